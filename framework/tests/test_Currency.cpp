@@ -1,0 +1,3 @@
+#include "rtl/Currency.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "rtl/Datetime.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "rtl/Format.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "rtl/Inifiles.h"
+
+#include <gtest/gtest.h>

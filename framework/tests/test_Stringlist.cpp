@@ -1,0 +1,3 @@
+#include "rtl/Stringlist.h"
+
+#include <gtest/gtest.h>

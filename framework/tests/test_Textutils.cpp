@@ -1,0 +1,3 @@
+#include "rtl/Textutils.h"
+
+#include <gtest/gtest.h>

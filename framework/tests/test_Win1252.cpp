@@ -1,0 +1,3 @@
+#include "rtl/Win1252.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,9 @@
+program oracle_format;
+
+uses SysUtils;
+
+{$I oracle_common.inc}
+
+begin
+  SetNlBE;
+end.
