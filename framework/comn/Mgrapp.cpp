@@ -1,0 +1,1 @@
+#include "Mgrapp.h"

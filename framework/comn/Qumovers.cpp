@@ -1,0 +1,1 @@
+#include "Qumovers.h"
