@@ -1,1 +1,11 @@
 #include "Mgrapp.h"
+
+namespace Mgrapp {
+
+TApplicationManager& ApplicationManager()
+{
+    static TApplicationManager manager;
+    return manager;
+}
+
+} // namespace Mgrapp

@@ -10,11 +10,15 @@
 // at the boundary of a user action and show its Message().
 
 #include "qumoframework_export.h"
+#include "rtl/Currency.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
+
+class QDate;
 
 // Base of the framework's own errors.
 class QUMOFRAMEWORK_EXPORT EQumoError : public Exception
@@ -67,5 +71,65 @@ namespace Qumoutils {
 QUMOFRAMEWORK_EXPORT QString Boolchars(bool value);
 // "+" reads as true; anything else as false.
 QUMOFRAMEWORK_EXPORT bool BoolcharToBool(const QString& text);
+
+// --- ages and amounts in words
+
+// Age in whole years on the date `on`: the years between the two dates, less
+// one while the birthday of that year is still to come. Someone born on
+// 29 February turns a year older on 1 March in a year without 29 February
+// (28 February is still "before the birthday"). A date before the birth date
+// gives a negative age (the whole years counted backwards, rounded down: the
+// day before the birth date is -1). A null or invalid date gives 0.
+QUMOFRAMEWORK_EXPORT int GetLeeftijd(const QDate& birth, const QDate& on);
+
+// The amount as Dutch words, lower case, as written on a payment order:
+//   - numbers are written as one word up to and including "duizend", with a
+//     blank after "duizend" ("duizend negenhonderdnegenennegentig"); units
+//     go before the tens joined by "en" ("eenentwintig", with a diaeresis
+//     after an e: "tweeëntwintig", "drieëntwintig"); "honderd" and
+//     "duizend" without "een" before them; "miljoen", "miljard" and
+//     "biljoen" are separate words ("een miljoen een", "twee miljard");
+//   - a negative amount starts with "min ".
+// With `bedrag` true the amount is rounded to cents (halves away from zero)
+// and written "<euro's> EUR", followed by " en <cents> cent" when there are
+// cents; the euros are always named, also when there are none:
+// "eenentwintig EUR en vijftig cent", "nul EUR en vijf cent", "nul EUR".
+// With `bedrag` false the number is written with all its decimals (up to
+// four, trailing zeros dropped), the decimals digit by digit after "komma":
+// 12,05 is "twaalf komma nul vijf", 3,25 "drie komma twee vijf".
+QUMOFRAMEWORK_EXPORT QString BedragVoluitNL(Currency amount, bool bedrag);
+
+// --- server-job descriptions
+
+// Registers texts[i] as the description of job first + i, replacing what was
+// registered under those numbers. Process-wide and safe from any thread.
+QUMOFRAMEWORK_EXPORT void RegisterJobDescriptionArray(int first, const QStringList& texts);
+// The registered description of the job; empty when none is registered.
+QUMOFRAMEWORK_EXPORT QString GetJobDescription(int job);
+
+// --- files and folders
+
+// The system's folder for temporary files, with a trailing "/".
+QUMOFRAMEWORK_EXPORT QString GetTempDirectory();
+// Creates a new, empty file with a unique name "<prefix><random>.tmp" in the
+// folder (the temporary folder when empty) and returns its full path; the
+// caller owns the file and removes it. Characters of the prefix that no file
+// name may hold become "_", so the file always lands in the folder. Raises
+// EQumoError when no file can be created there.
+QUMOFRAMEWORK_EXPORT QString GetTempFileName(const QString& folder, const QString& prefix);
+// The text as a file name that both Windows and Linux accept: every
+// character / \ : * ? " < > | and every control character becomes "_",
+// trailing dots and blanks are removed (so "." and ".." cannot come out),
+// and an empty result becomes "_".
+QUMOFRAMEWORK_EXPORT QString MakeValidfileName(const QString& text);
+// The file or folder name taken under the base folder when it is relative;
+// an absolute name ("/...", or a drive path such as "C:\data") stays as it
+// is. Both "/" and "\" separate folders (stored folder names were often typed
+// on Windows); the result is cleaned ("." and doubled separators removed) and
+// has no trailing separator. An empty name gives the base folder. The names
+// joined here come from the database, so a relative name whose ".." would
+// leave the base folder is refused with EClientError ("De map "..." ligt
+// buiten de basismap "..."."), instead of pointing somewhere else.
+QUMOFRAMEWORK_EXPORT QString ExpandFilenameBaseDir(const QString& name, const QString& baseDir);
 
 } // namespace Qumoutils
