@@ -1,0 +1,3 @@
+#include "OracleVectors.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,9 @@
+program oracle_components;
+
+uses SysUtils, Classes;
+
+{$I oracle_common.inc}
+
+begin
+  SetNlBE;
+end.

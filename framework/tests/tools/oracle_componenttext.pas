@@ -1,0 +1,9 @@
+program oracle_componenttext;
+
+uses SysUtils, Classes;
+
+{$I oracle_common.inc}
+
+begin
+  SetNlBE;
+end.
