@@ -51,7 +51,7 @@ struct TPacketField
 // Rows as the server sends them: values in the order of Fields; a null
 // QVariant is a null field. Dates are QDate, date-times QDateTime,
 // currencies qint64 raw units, blobs QByteArray.
-struct TDataPacket
+struct QUMOFRAMEWORK_EXPORT TDataPacket
 {
     QList<TPacketField> Fields;
     QList<QVariantList> Rows;

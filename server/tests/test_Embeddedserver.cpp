@@ -1,1 +1,390 @@
-#include <gtest/gtest.h>
+#include "Serverfixture.h"
+
+#include "Providercatalog.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+TUpdateRecord Insert(const TParamValues& values)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukInsert;
+    r.NewValues = values;
+    return r;
+}
+
+TUpdateRecord Modify(const TParamValues& oldValues, const TParamValues& newValues)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukModify;
+    r.OldValues = oldValues;
+    r.NewValues = newValues;
+    return r;
+}
+
+TUpdateRecord Delete(const TParamValues& oldValues)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukDelete;
+    r.OldValues = oldValues;
+    return r;
+}
+
+} // namespace
+
+// --- providers
+
+TEST_F(ServerTest, PupilBrowseFiltersOnInstitutionAndWorkDate)
+{
+    struct Case
+    {
+        TParamValues Params;
+        int Rows;
+        const char* FirstName;
+    };
+    const Case cases[] = {
+        {{}, 20, "Aerts"},
+        {Params({{"IS_ID", 1}, {"WERKDATUM", QDate(2025, 10, 1)}}), 12, "Claes"},
+        {Params({{"IS_ID", 1}, {"WERKDATUM", QDate(2026, 10, 1)}}), 6, "Jacobs"},
+        {Params({{"IS_ID", 2}, {"WERKDATUM", QDate(2026, 10, 1)}}), 10, "Aerts"},
+        // A null parameter takes the default (-1: every institution).
+        {Params({{"is_id", QVariant()}, {"SJ_ID", 2}}), 16, "Aerts"},
+        {Params({{"IS_ID", 2}, {"WERKDATUM", QDate(2025, 7, 1)}}), 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const TDataPacket packet = Session->GetRecords(QStringLiteral("DSPLeerlingen"), c.Params);
+        ASSERT_EQ(packet.Rows.size(), c.Rows);
+        if (c.FirstName) {
+            EXPECT_EQ(Value(packet, 0, QStringLiteral("LL_NAAM")).toString(), QString::fromUtf8(c.FirstName));
+        }
+    }
+}
+
+TEST_F(ServerTest, PacketFieldsCarryTypesSizesAndFlags)
+{
+    const TDataPacket packet = Session->GetRecords(
+        QStringLiteral("DSPLeerlingen"), Params({{"IS_ID", 1}, {"WERKDATUM", QDate(2025, 10, 1)}}));
+    auto field = [&](const char* name) { return packet.Fields.at(FieldIndex(packet, QString::fromLatin1(name))); };
+    EXPECT_EQ(field("LL_ID").DataType, TFieldType::ftInteger);
+    EXPECT_TRUE(field("LL_ID").InKey);
+    EXPECT_EQ(field("LL_NAAM").DataType, TFieldType::ftString);
+    EXPECT_EQ(field("LL_NAAM").Size, 80);
+    EXPECT_TRUE(field("LL_NAAM").Required);
+    EXPECT_EQ(field("LL_GESLACHT").Size, 1);
+    EXPECT_EQ(field("LL_GEBOORTEDATUM").DataType, TFieldType::ftDate);
+    EXPECT_EQ(field("LL_VERANDERDOP").DataType, TFieldType::ftDateTime);
+    EXPECT_EQ(field("LL_SCHOOLGELD").DataType, TFieldType::ftCurrency);
+    EXPECT_FALSE(field("LL_ACTIEF").Required); // has a default
+    // The class code comes from a sub-select: declared in the catalog, not written back.
+    EXPECT_EQ(field("KL_CODE").DataType, TFieldType::ftString);
+    EXPECT_EQ(field("KL_CODE").Size, 10);
+    EXPECT_TRUE(field("KL_CODE").ReadOnly);
+
+    const int claes = 0;
+    EXPECT_EQ(Value(packet, claes, QStringLiteral("LL_GEBOORTEDATUM")).toDate(), QDate(2013, 12, 19));
+    EXPECT_EQ(Value(packet, claes, QStringLiteral("KL_CODE")).toString(), QStringLiteral("6A"));
+    EXPECT_TRUE(Value(packet, claes, QStringLiteral("LL_SCHOOLGELD")).isNull());
+}
+
+TEST_F(ServerTest, CodeTablesByType)
+{
+    const TDataPacket packet = Session->GetRecords(QStringLiteral("ParmDropDown"), Params({{"P_Type", "GESLACHT"}}));
+    EXPECT_EQ(Column(packet, QStringLiteral("P_CODE")), (QStringList{"M", "V", "X"}));
+    EXPECT_EQ(Value(packet, 1, QStringLiteral("P_OMSCHRIJVING")).toString(), QStringLiteral("Vrouwelijk"));
+
+    const QList<TPacketField> params = Session->GetProviderParams(QStringLiteral("ParmDropDown"));
+    ASSERT_EQ(params.size(), 1);
+    EXPECT_EQ(params.at(0).Name, QStringLiteral("P_TYPE"));
+    EXPECT_TRUE(Session->GetProviderNames().contains(QStringLiteral("DSPLeerlingen")));
+    EXPECT_SERVER_ERROR(Session->GetRecords(QStringLiteral("DSPBestaatNiet"), {}), "Onbekende provider DSPBestaatNiet");
+}
+
+// --- apply updates
+
+TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
+{
+    const TApplyResult result = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Insert(Params({{"LL_NAAM", "Vandenberghe"},
+                        {"LL_VOORNAAM", "Mila"},
+                        {"LL_GEBOORTEDATUM", QDate(2015, 2, 28)},
+                        {"LL_SCHOOLGELD", qint64(1234500)},
+                        {"KL_CODE", "genegeerd"}}))},
+        0);
+    ASSERT_TRUE(result.Errors.isEmpty()) << result.Errors.at(0).Message.toStdString();
+    EXPECT_EQ(result.Applied, 1);
+
+    const TDataPacket all = Session->GetRecords(QStringLiteral("DSPLeerlingen"), {});
+    int row = -1;
+    for (int i = 0; i < all.Rows.size(); ++i) {
+        if (Value(all, i, QStringLiteral("LL_NAAM")).toString() == QStringLiteral("Vandenberghe"))
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_ID")).toInt(), 21); // the demo school ends at 20
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_GEBOORTEDATUM")).toDate(), QDate(2015, 2, 28));
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_SCHOOLGELD")).toLongLong(), 1234500);
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_ACTIEF")).toString(), QStringLiteral("+"));
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_VERANDERDDOOR")).toString(), QStringLiteral("admin"));
+    const QDateTime stamped = Value(all, row, QStringLiteral("LL_VERANDERDOP")).toDateTime();
+    EXPECT_LE(qAbs(stamped.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPLeerlingen")), 22);
+}
+
+TEST_F(ServerTest, ModifyChecksTheOriginalValuesOfChangedFields)
+{
+    const auto modify = [&](const char* oldName, const char* newName) {
+        return Session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {},
+                                     {Modify(Params({{"LL_ID", 1}, {"LL_NAAM", oldName}, {"LL_VOORNAAM", "Lotte"}}),
+                                             Params({{"LL_NAAM", newName}}))},
+                                     0);
+    };
+    TApplyResult first = modify("Peeters", "Peeters-Maes");
+    EXPECT_EQ(first.Applied, 1);
+    EXPECT_TRUE(first.Errors.isEmpty());
+
+    // A second client still holding the old name is refused.
+    TApplyResult stale = modify("Peeters", "Peters");
+    EXPECT_EQ(stale.Applied, 0);
+    ASSERT_EQ(stale.Errors.size(), 1);
+    EXPECT_EQ(stale.Errors.at(0).Index, 0);
+    EXPECT_TRUE(stale.Errors.at(0).Message.contains(QStringLiteral("andere gebruiker")));
+
+    // An unchanged field the other client changed does not block a change elsewhere.
+    const TApplyResult other = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Modify(Params({{"LL_ID", 1}, {"LL_NAAM", "Peeters"}, {"LL_EMAIL", "lotte.peeters@leerling.zonnedal.be"}}),
+                Params({{"LL_EMAIL", "lotte@voorbeeld.be"}}))},
+        0);
+    EXPECT_EQ(other.Applied, 1);
+
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_NAAM, LL_EMAIL, LL_VERANDERDDOOR FROM LEERLING WHERE LL_ID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Peeters-Maes"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("lotte@voorbeeld.be"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("admin"));
+}
+
+TEST_F(ServerTest, DeleteAndRowErrors)
+{
+    // Pupil 20 has an enrolment, so the foreign key refuses it; pupil 99 does not exist.
+    const TApplyResult result = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Delete(Params({{"LL_ID", 20}})), Delete(Params({{"LL_ID", 99}})),
+         Modify(Params({{"LL_ID", 2}}), Params({{"LL_GESLACHT", "MV"}}))},
+        -1);
+    EXPECT_EQ(result.Applied, 0);
+    ASSERT_EQ(result.Errors.size(), 3);
+    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("FOREIGN KEY"))) << result.Errors.at(0).Message.toStdString();
+    EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
+    EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
+
+    Session->Exec(QStringLiteral("DELETE FROM INSCHRIJVING WHERE IN_LL_FK = 20"));
+    const TApplyResult removed = Session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {Delete(Params({{"LL_ID", 20}}))}, 0);
+    EXPECT_EQ(removed.Applied, 1);
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 19);
+}
+
+TEST_F(ServerTest, MaxErrorsDecidesWhetherTheGoodRowsStay)
+{
+    struct Case
+    {
+        int MaxErrors;
+        int Applied;
+        int Errors;
+        int Kept; // new rows in the table afterwards
+    };
+    // Rows: good, bad, good, bad, good.
+    const Case cases[] = {
+        {-1, 3, 2, 3},
+        {0, 0, 1, 0},  // the first refusal rolls everything back
+        {1, 0, 2, 0},  // the second refusal exceeds the limit
+        {2, 3, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.MaxErrors);
+        Session->Exec(QStringLiteral("DELETE FROM PARAMETERS WHERE P_TYPE = 'TEST'"));
+        QList<TUpdateRecord> delta;
+        for (int i = 0; i < 5; ++i) {
+            // A code given twice breaks the unique (type, code) constraint.
+            const QString code = i % 2 == 0 ? QStringLiteral("C%1").arg(i) : QStringLiteral("C0");
+            delta << Insert(Params({{"P_TYPE", "TEST"}, {"P_CODE", code}}));
+        }
+        const TApplyResult result = Session->ApplyUpdates(QStringLiteral("ParmDropDown"), {}, delta, c.MaxErrors);
+        EXPECT_EQ(result.Applied, c.Applied);
+        EXPECT_EQ(result.Errors.size(), c.Errors);
+        if (!result.Errors.isEmpty()) {
+            EXPECT_EQ(result.Errors.at(0).Index, 1);
+        }
+        EXPECT_EQ(Session->GetRecords(QStringLiteral("ParmDropDown"), Params({{"P_TYPE", "TEST"}})).Rows.size(), c.Kept);
+    }
+}
+
+TEST_F(ServerTest, ReadOnlyProviderRefusesUpdates)
+{
+    EXPECT_SERVER_ERROR(Session->ApplyUpdates(QStringLiteral("DSPSelectIS"), {}, {Delete(Params({{"IS_ID", 1}}))}, 0),
+                        "kan geen wijzigingen bewaren");
+}
+
+// --- ids, commands, queries, files, information
+
+TEST_F(ServerTest, GeneratorsByProviderOrName)
+{
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("GEN_KLAS")), 8);
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("gen_klas")), 9);
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPKlassen")), 10);
+    const qint64 job = Session->GetNewID(QStringLiteral("GEN_JOBID"));
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("GEN_JOBID")), job + 1);
+    EXPECT_SERVER_ERROR(Session->GetNewID(QStringLiteral("GEN_ONBEKEND")), "Onbekende generator GEN_ONBEKEND");
+    EXPECT_SERVER_ERROR(Session->GetNewID(QStringLiteral("DSPSelectIS")), "heeft geen generator");
+}
+
+TEST_F(ServerTest, NamedCommandsAndQueries)
+{
+    EXPECT_EQ(Session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"),
+                                      Params({{"LL_ID", 3}, {"LL_EMAIL", "noor@voorbeeld.be"}})),
+              1);
+    EXPECT_EQ(Session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 999}})), 0);
+
+    // Bound values stay values: a quote cannot end the statement.
+    const QString sneaky = QStringLiteral("x'; DELETE FROM LEERLING; --");
+    Session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 4}, {"LL_EMAIL", sneaky}}));
+
+    const TDataPacket klas = Session->OpenQuery(QStringLiteral("LeerlingenInKlas"),
+                                                Params({{"KL_ID", 1}, {"DATUM", QDate(2026, 1, 15)}}));
+    EXPECT_EQ(klas.Rows.size(), 6);
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_EMAIL, LL_VERANDERDDOOR FROM LEERLING WHERE LL_ID = :ID"),
+                                Params({{"ID", 4}}));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), sneaky);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("admin"));
+
+    EXPECT_SERVER_ERROR(Session->ExecuteCommand(QStringLiteral("DropAlles"), {}), "Onbekende opdracht DropAlles");
+    EXPECT_SERVER_ERROR(Session->OpenQuery(QStringLiteral("Geen"), {}), "Onbekende query Geen");
+}
+
+TEST_F(ServerTest, FileDataRoundTrip)
+{
+    EXPECT_TRUE(Session->GetFileData(QStringLiteral("rapport.arf")).isEmpty());
+    const QByteArray data("\x00\x01binair\xff", 10);
+    Session->SetFileData(QStringLiteral("rapport.arf"), data);
+    EXPECT_EQ(Session->GetFileData(QStringLiteral("RAPPORT.arf")), data);
+    Session->SetFileData(QStringLiteral("rapport.arf"), QByteArray("nieuw"));
+    EXPECT_EQ(Session->GetFileData(QStringLiteral("rapport.arf")), QByteArray("nieuw"));
+}
+
+TEST_F(ServerTest, ServerInfoCalls)
+{
+    EXPECT_EQ(Session->ServerInfoCall(2001, QStringLiteral("start")), QStringLiteral("Discimus=0\nDiscimusUrlLocation=0"));
+    EXPECT_EQ(Session->ServerInfoCall(1006, QStringLiteral("regnamedb=QUMO")), QStringLiteral("Active=False\nUntill="));
+    const QString started = Session->ServerInfoCall(1005, QStringLiteral("min=30\r\nregnamedb=QUMO"));
+    EXPECT_TRUE(started.startsWith(QStringLiteral("Active=True\nUntill="))) << started.toStdString();
+    EXPECT_EQ(Session->ServerInfoCall(1006, QStringLiteral("regnamedb=qumo")), started);
+    EXPECT_SERVER_ERROR(Session->ServerInfoCall(4242, {}), "4242");
+
+    EXPECT_EQ(Session->GetApplicationName(), QStringLiteral("QUMO Administratie"));
+    EXPECT_EQ(Session->GetDatabaseNames(), QStringList{QStringLiteral("QUMO")});
+    Session->SetDatabaseName(QStringLiteral("qumo"));
+    EXPECT_SERVER_ERROR(Session->SetDatabaseName(QStringLiteral("ANDERE")), "Onbekende databank ANDERE");
+}
+
+// --- database file and catalog
+
+TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("school.db"));
+    {
+        TEmbeddedServer server(path);
+        EXPECT_EQ(server.SchemaVersion(), 2);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("pw"), true);
+        EXPECT_TRUE(server.CreateDemoSchool());
+        auto session = server.NewSession();
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("pw")).Valid);
+        QSqlQuery q = session->Exec(QStringLiteral("PRAGMA journal_mode"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+    }
+    TEmbeddedServer again(path);
+    EXPECT_EQ(again.SchemaVersion(), 2);
+    EXPECT_FALSE(again.CreateDemoSchool()); // the school is already there
+    auto session = again.NewSession();
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("ADMIN"), QStringLiteral("pw")).Valid);
+    EXPECT_EQ(session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
+TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)
+{
+    TProviderCatalog catalog;
+    catalog.Parse(QStringLiteral("-- provider: DSPTest\n"
+                                 "-- params: JOBID integer default -1 alias J_JOBID, NAAM varchar (20) default 'x y'\n"
+                                 "-- table: T   key: T_ID   generator: GEN_T\n"
+                                 "-- fields: AANTAL bigint readonly\n"
+                                 "SELECT ':NIET', \"a:b\", T_ID FROM T -- :OOK_NIET\n"
+                                 "WHERE T_JOB = :JOBID AND (:NAAM IS NULL OR T_NAAM = :NAAM) /* :NIET */;\n"
+                                 "\n"
+                                 "-- command: Wis\n"
+                                 "-- rights: TTestForm delete\n"
+                                 "DELETE FROM T WHERE T_ID = :ID\n"),
+                  QStringLiteral("test.sql"));
+    const TCatalogEntry* p = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("dsptest"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Editable());
+    EXPECT_EQ(p->Generator, QStringLiteral("GEN_T"));
+    EXPECT_EQ(p->RightsKey, QStringLiteral("DSPTest"));
+    ASSERT_EQ(p->Params.size(), 2);
+    EXPECT_TRUE(p->Params.at(0).Matches(QStringLiteral("j_JobId")));
+    EXPECT_EQ(p->Params.at(0).Default.toInt(), -1);
+    EXPECT_EQ(p->Params.at(1).Size, 20);
+    EXPECT_EQ(p->Params.at(1).Default.toString(), QStringLiteral("x y"));
+    EXPECT_EQ(p->FieldTypes.at(0).DataType, TFieldType::ftLargeint);
+    EXPECT_TRUE(p->FieldTypes.at(0).ReadOnly);
+    EXPECT_EQ(p->Compiled.Names, (QStringList{"JOBID", "NAAM", "NAAM"}));
+    EXPECT_TRUE(p->Compiled.Text.contains(QStringLiteral("':NIET'")));
+    EXPECT_TRUE(p->Compiled.Text.contains(QStringLiteral("T_JOB = ? AND (? IS NULL OR T_NAAM = ?)")));
+
+    const TCatalogEntry* c = catalog.Find(TCatalogKind::ckCommand, QStringLiteral("Wis"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->RightsKey, QStringLiteral("TTestForm"));
+    EXPECT_EQ(c->Right, int(urDelete));
+}
+
+TEST(ProviderCatalog, RefusesMalformedBlocks)
+{
+    const char* broken[] = {
+        "-- provider: A\n-- params: X\nSELECT 1",                  // parameter without a type
+        "-- provider: A\n-- params: X geheel\nSELECT 1",           // unknown type
+        "-- provider: A\n-- table: T\nSELECT 1",                   // table without key
+        "-- provider: A\n",                                        // no SQL
+        "-- provider: A\nSELECT 1\n-- provider: a\nSELECT 2",      // the same name twice
+        "SELECT 1",                                                // SQL outside a block
+        "-- command: A\n-- rights: K schrijven\nDELETE FROM T",    // unknown right
+    };
+    for (const char* text : broken) {
+        TProviderCatalog catalog;
+        EXPECT_THROW(catalog.Parse(QString::fromLatin1(text), QStringLiteral("x.sql")), EServerError) << text;
+    }
+}
+
+TEST(ProviderCatalog, ValueConversions)
+{
+    using namespace Providercatalog;
+    EXPECT_EQ(ToSqlValue(TFieldType::ftDate, 0, QDate(2026, 2, 3)), QVariant(QStringLiteral("2026-02-03")));
+    EXPECT_EQ(ToSqlValue(TFieldType::ftString, 1, true), QVariant(QStringLiteral("+")));
+    EXPECT_EQ(ToSqlValue(TFieldType::ftString, 1, false), QVariant(QStringLiteral("-")));
+    EXPECT_EQ(ToSqlValue(TFieldType::ftCurrency, 0, qint64(12345)), QVariant(qint64(12345)));
+    EXPECT_EQ(ToSqlValue(TFieldType::ftCurrency, 0, 1.5), QVariant(qint64(15000)));
+    EXPECT_TRUE(ToSqlValue(TFieldType::ftInteger, 0, QVariant()).isNull());
+    const QDateTime moment(QDate(2026, 1, 2), QTime(3, 4, 5, 678));
+    EXPECT_EQ(FromSqlValue(TFieldType::ftDateTime, ToSqlValue(TFieldType::ftDateTime, 0, moment)).toDateTime(), moment);
+    EXPECT_EQ(FromSqlValue(TFieldType::ftDate, QStringLiteral("2026-02-03")).toDate(), QDate(2026, 2, 3));
+    EXPECT_TRUE(FromSqlValue(TFieldType::ftDate, QVariant()).isNull());
+}

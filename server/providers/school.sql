@@ -1,0 +1,46 @@
+-- Institutions, school years, classes, staff and code tables.
+
+-- provider: DSPSelectIS
+SELECT IS_ID, IS_CODE, IS_NAAM, IS_NAAMGEBRUIKER, IS_INSTELLINGSNUMMER, IS_GEMEENTE
+FROM INSTELLING
+ORDER BY IS_CODE
+
+-- provider: DSPBrowseInstelling
+-- table: INSTELLING   key: IS_ID   generator: GEN_INSTELLING   rights: TInstellingForm
+-- fields: IM_NAAM varchar(80) readonly
+SELECT IS_ID, IS_IM_FK, IS_CODE, IS_INSTELLINGSNUMMER, IS_NAAM, IS_NAAMGEBRUIKER, IS_STRAAT, IS_HUISNUMMER,
+       IS_POSTNUMMER, IS_GEMEENTE, IS_VERANDERDDOOR, IS_VERANDERDOP, IM_NAAM
+FROM INSTELLING LEFT JOIN INRICHTENDEMACHT ON IM_ID = IS_IM_FK
+ORDER BY IS_CODE
+
+-- provider: DSPSchooljaren
+-- table: SCHOOLJAAR   key: SJ_ID   generator: GEN_SCHOOLJAAR   rights: TSchooljaarForm
+SELECT SJ_ID, SJ_CODE, SJ_BEGIN, SJ_EINDE, SJ_VERANDERDDOOR, SJ_VERANDERDOP
+FROM SCHOOLJAAR
+ORDER BY SJ_BEGIN
+
+-- provider: DSPKlassen
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: KLAS   key: KL_ID   generator: GEN_KLAS   rights: TKlasForm
+SELECT KL_ID, KL_IS_FK, KL_SJ_FK, KL_CODE, KL_OMSCHRIJVING, KL_TITULARIS_FK, KL_VERANDERDDOOR, KL_VERANDERDOP
+FROM KLAS
+WHERE (:IS_ID = -1 OR KL_IS_FK = :IS_ID) AND (:SJ_ID = -1 OR KL_SJ_FK = :SJ_ID)
+ORDER BY KL_CODE
+
+-- provider: DSPPersoneel
+-- params: IS_ID integer default -1
+-- table: PERSONEEL   key: PE_ID   generator: GEN_PERSONEEL   rights: TPersoneelBrowseForm
+SELECT PE_ID, PE_NAAM, PE_VOORNAAM, PE_GESLACHT, PE_GEBOORTEDATUM, PE_STAMBOEKNUMMER, PE_EMAIL, PE_IS_FK,
+       PE_VERANDERDDOOR, PE_VERANDERDOP
+FROM PERSONEEL
+WHERE :IS_ID = -1 OR PE_IS_FK = :IS_ID
+ORDER BY PE_NAAM, PE_VOORNAAM
+
+-- The code table of one type, for look-up fields.
+-- provider: ParmDropDown
+-- params: P_TYPE varchar(20)
+-- table: PARAMETERS   key: P_ID   generator: GEN_PARAMETERS   rights: TParameterForm
+SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_VOLGORDE, P_ACTIEF, P_VERANDERDDOOR, P_VERANDERDOP
+FROM PARAMETERS
+WHERE P_TYPE = :P_TYPE
+ORDER BY P_CODE

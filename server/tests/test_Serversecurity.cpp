@@ -1,0 +1,288 @@
+#include "Serverfixture.h"
+
+#include "Freeselect.h"
+#include "Passwordhash.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <functional>
+#include <thread>
+
+// --- users and passwords
+
+TEST_F(ServerTest, RefusedLoginsSayTheSameAndSignOut)
+{
+    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
+    auto session = Server->NewSession();
+    const TLoginResult good = session->ValidateUser(QStringLiteral("ELS"), QStringLiteral("pw-els"));
+    EXPECT_TRUE(good.Valid);
+    EXPECT_FALSE(good.IsAdministrator);
+    EXPECT_GT(good.UserID, 0);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"els", "verkeerd"}, {"els", ""}, {"niemand", "pw-els"}, {"", ""}, {"els", "PW-ELS"}};
+    for (const auto& [user, password] : refused) {
+        const TLoginResult r = session->ValidateUser(QString::fromLatin1(user), QString::fromLatin1(password));
+        EXPECT_FALSE(r.Valid) << user << "/" << password;
+        EXPECT_EQ(r.Message, QStringLiteral("Ongeldige gebruikersnaam of wachtwoord"));
+        // A refused login ends the earlier one.
+        EXPECT_SERVER_ERROR(session->GetUsers(), "Niet aangemeld");
+    }
+}
+
+TEST_F(ServerTest, PasswordsAreStoredAsSaltedHashes)
+{
+    Server->CreateUser(QStringLiteral("els"), QStringLiteral("zelfde"), false);
+    Server->CreateUser(QStringLiteral("jan"), QStringLiteral("zelfde"), false);
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT GB_SALT, GB_HASH, GB_ITERATIES FROM GEBRUIKER "
+                                               "WHERE GB_NAAM IN ('els', 'jan') ORDER BY GB_NAAM"));
+    QList<QByteArray> salts, hashes;
+    while (q.next()) {
+        salts << q.value(0).toByteArray();
+        hashes << q.value(1).toByteArray();
+        EXPECT_GE(q.value(2).toInt(), 100000);
+    }
+    ASSERT_EQ(hashes.size(), 2);
+    EXPECT_NE(salts.at(0), salts.at(1));
+    EXPECT_NE(hashes.at(0), hashes.at(1));
+    EXPECT_EQ(hashes.at(0).size(), 32);
+    EXPECT_FALSE(hashes.at(0).contains("zelfde"));
+
+    // A known PBKDF2-HMAC-SHA256 vector (RFC 7914, section 11).
+    EXPECT_EQ(Passwordhash::Derive(QStringLiteral("passwd"), "salt", 1).toHex(),
+              QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+
+    EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("ELS"), QStringLiteral("x"), false), "bestaat al");
+    EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("piet"), QString(), false), "mag niet leeg zijn");
+    EXPECT_EQ(Session->GetUsers(), (QStringList{"admin", "els", "jan"}));
+}
+
+TEST_F(ServerTest, ChangingPasswords)
+{
+    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
+    Server->CreateUser(QStringLiteral("jan"), QStringLiteral("pw-jan"), false);
+    auto els = UserSession(QStringLiteral("els"));
+
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("fout"), QStringLiteral("nieuw")),
+                        "Ongeldige gebruikersnaam of wachtwoord");
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("pw-els"), QString()),
+                        "mag niet leeg zijn");
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("jan"), QStringLiteral("pw-jan"), QStringLiteral("x")),
+                        "Onvoldoende rechten");
+
+    els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("pw-els"), QStringLiteral("nieuw-wachtwoord"));
+    auto other = Server->NewSession();
+    EXPECT_FALSE(other->ValidateUser(QStringLiteral("els"), QStringLiteral("pw-els")).Valid);
+    EXPECT_TRUE(other->ValidateUser(QStringLiteral("els"), QStringLiteral("nieuw-wachtwoord")).Valid);
+}
+
+// --- login and rights
+
+TEST_F(ServerTest, NothingButTheLoginWorksBeforeLogin)
+{
+    auto session = Server->NewSession();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"GetProviderNames", [&] { session->GetProviderNames(); }},
+        {"GetProviderParams", [&] { session->GetProviderParams(QStringLiteral("DSPLeerlingen")); }},
+        {"GetRecords", [&] { session->GetRecords(QStringLiteral("DSPLeerlingen"), {}); }},
+        {"ApplyUpdates", [&] { session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {}, 0); }},
+        {"ExecuteCommand", [&] { session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), {}); }},
+        {"OpenQuery", [&] { session->OpenQuery(QStringLiteral("LeerlingenInKlas"), {}); }},
+        {"OpenFreeSelect", [&] { session->OpenFreeSelect(QStringLiteral("SELECT 1"), {}, 1); }},
+        {"GetUsers", [&] { session->GetUsers(); }},
+        {"ChangeUserPassword", [&] { session->ChangeUserPassword("admin", "geheim-123", "x"); }},
+        {"GetServerDateTime", [&] { session->GetServerDateTime(); }},
+        {"GetNewID", [&] { session->GetNewID(QStringLiteral("GEN_LEERLING")); }},
+        {"ServerInfoCall", [&] { session->ServerInfoCall(2001, {}); }},
+        {"PrepareJob", [&] { session->PrepareJob(14, 1, {}); }},
+        {"ExecuteJob", [&] { session->ExecuteJob(14, 1, {}); }},
+        {"CleanJob", [&] { session->CleanJob(14, 1, {}); }},
+        {"GetFileData", [&] { session->GetFileData(QStringLiteral("x")); }},
+        {"SetFileData", [&] { session->SetFileData(QStringLiteral("x"), "y"); }},
+    };
+    auto expectRefused = [&](const char* when) {
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(std::string(when) + ": " + name);
+            EXPECT_SERVER_ERROR(call(), "Niet aangemeld");
+        }
+    };
+    expectRefused("before login");
+    // What a login dialog needs before the user is known.
+    EXPECT_EQ(session->GetApplicationName(), QStringLiteral("QUMO Administratie"));
+    EXPECT_EQ(session->GetDatabaseNames().size(), 1);
+
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+    EXPECT_NO_THROW(session->GetServerDateTime());
+    session->CloseSession();
+    expectRefused("after CloseSession");
+}
+
+TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
+{
+    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
+    Server->SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingBrowseForm"), urRead | urEdit);
+    TServerJobHandler guarded;
+    guarded.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
+    guarded.RightsKey = QStringLiteral("TJobForm");
+    Server->RegisterJobHandler(9100, guarded);
+    auto els = UserSession(QStringLiteral("els"));
+
+    EXPECT_EQ(els->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    TUpdateRecord modify;
+    modify.OldValues = Params({{"LL_ID", 5}});
+    modify.NewValues = Params({{"LL_EMAIL", "fien@voorbeeld.be"}});
+    EXPECT_EQ(els->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {modify}, 0).Applied, 1);
+
+    TUpdateRecord insert;
+    insert.Kind = TUpdateKind::ukInsert;
+    insert.NewValues = Params({{"LL_NAAM", "Nieuw"}, {"LL_VOORNAAM", "Kind"}});
+    EXPECT_SERVER_ERROR(els->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {modify, insert}, -1),
+                        "Onvoldoende rechten: toevoegen voor TLeerlingBrowseForm");
+    TUpdateRecord remove;
+    remove.Kind = TUpdateKind::ukDelete;
+    remove.OldValues = Params({{"LL_ID", 5}});
+    EXPECT_SERVER_ERROR(els->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {remove}, -1),
+                        "Onvoldoende rechten: verwijderen voor TLeerlingBrowseForm");
+    EXPECT_SERVER_ERROR(els->ApplyUpdates(QStringLiteral("ParmDropDown"), {}, {insert}, -1), "Onvoldoende rechten");
+    EXPECT_SERVER_ERROR(els->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 5}})),
+                        "Onvoldoende rechten: wijzigen voor TLeerlingFicheForm");
+    EXPECT_SERVER_ERROR(els->SetFileData(QStringLiteral("x"), "y"), "Onvoldoende rechten");
+    EXPECT_SERVER_ERROR(els->ExecuteJob(9100, 1, {}), "Onvoldoende rechten: wijzigen voor TJobForm");
+    // The job's scratch rows and the class list are open to every user.
+    EXPECT_NO_THROW(els->ExecuteJob(14, 3, QVariantList{1, QDate(2025, 10, 1), 100, QStringLiteral("-")}));
+
+    // Nothing of the refused calls reached the database.
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 20);
+
+    Server->SetUserRights(QStringLiteral("els"), QStringLiteral("tleerlingficheform"), urEdit);
+    EXPECT_EQ(els->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 5}})), 1);
+    Server->SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingFicheForm"), 0);
+    EXPECT_SERVER_ERROR(els->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 5}})),
+                        "Onvoldoende rechten");
+}
+
+// --- free selects
+
+TEST_F(ServerTest, FreeSelectReadsWithBoundParameters)
+{
+    const TDataPacket packet = Session->OpenFreeSelect(
+        QStringLiteral("-- leerlingen per geslacht\n"
+                       "SELECT LL_GESLACHT, COUNT(*) AS AANTAL, MIN(LL_GEBOORTEDATUM) AS OUDSTE FROM LEERLING "
+                       "WHERE LL_NAAM <> :NAAM GROUP BY LL_GESLACHT ORDER BY 1;  "),
+        Params({{"NAAM", "Peeters"}}), 0);
+    ASSERT_EQ(packet.Rows.size(), 2);
+    EXPECT_EQ(Column(packet, QStringLiteral("AANTAL")), (QStringList{"10", "9"}));
+    EXPECT_EQ(packet.Fields.at(1).DataType, TFieldType::ftInteger);
+
+    const TDataPacket with = Session->OpenFreeSelect(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) SELECT i FROM n"), {}, 0);
+    EXPECT_EQ(with.Rows.size(), 7);
+}
+
+TEST_F(ServerTest, FreeSelectRefusesAnythingButOneSelect)
+{
+    const char* refused[] = {
+        "INSERT INTO LEERLING (LL_NAAM, LL_VOORNAAM) VALUES ('a', 'b')",
+        "DELETE FROM LEERLING",
+        "UPDATE LEERLING SET LL_NAAM = 'x'",
+        "PRAGMA query_only = 0",
+        "ATTACH DATABASE ':memory:' AS x",
+        "DROP TABLE LEERLING",
+        "SELECT 1; SELECT 2",
+        "SELECT 1; DELETE FROM LEERLING",
+        "SELECT 1 -- ok\n; -- ok\n DELETE FROM LEERLING",
+        "WITH x AS (SELECT 1) DELETE FROM LEERLING",
+        "SELECT GB_NAAM, GB_HASH FROM GEBRUIKER",
+        "SELECT * FROM LEERLING WHERE LL_ID IN (SELECT GR_GB_FK FROM GEBRUIKERRECHT)",
+        "SELECT load_extension('/tmp/x')",
+        "",
+        "  -- alleen commentaar",
+        "SELECT 'onafgesloten",
+    };
+    for (const char* text : refused)
+        EXPECT_THROW(Session->OpenFreeSelect(QString::fromUtf8(text), {}, 10), EServerError) << text;
+    EXPECT_SERVER_ERROR(Session->OpenFreeSelect(QStringLiteral("SELECT 1; SELECT 2"), {}, 10),
+                        "Alleen één SELECT-opdracht is toegelaten");
+
+    // A ";" inside a literal or comment is no separator.
+    EXPECT_EQ(Session->OpenFreeSelect(QStringLiteral("SELECT 'a;b' /* ; */ AS X;"), {}, 10).Rows.at(0).at(0),
+              QVariant(QStringLiteral("a;b")));
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    // The write connection is unaffected by the read-only one.
+    EXPECT_EQ(Session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 1}})), 1);
+}
+
+TEST_F(ServerTest, FreeSelectRowAndTimeLimits)
+{
+    EXPECT_EQ(Session->OpenFreeSelect(QStringLiteral("SELECT LL_ID FROM LEERLING ORDER BY LL_ID"), {}, 5).Rows.size(), 5);
+
+    Server->SetFreeSelectLimits(std::chrono::milliseconds(200), 10);
+    EXPECT_SERVER_ERROR(Session->OpenFreeSelect(QStringLiteral("SELECT LL_ID FROM LEERLING"), {}, 0), "meer dan 10 rijen");
+    EXPECT_EQ(Session->OpenFreeSelect(QStringLiteral("SELECT LL_ID FROM LEERLING WHERE LL_ID <= 10"), {}, 0).Rows.size(), 10);
+    EXPECT_SERVER_ERROR(
+        Session->OpenFreeSelect(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                               "SELECT COUNT(*) FROM n"),
+                                {}, 1),
+        "werd afgebroken");
+    // The connection works again after an interrupted statement.
+    EXPECT_EQ(Session->OpenFreeSelect(QStringLiteral("SELECT 42"), {}, 1).Rows.at(0).at(0).toInt(), 42);
+}
+
+TEST(Freeselect, CheckSelectKeepsOneStatement)
+{
+    EXPECT_EQ(Freeselect::CheckSelect(QStringLiteral("  select 1 ;; ")), QStringLiteral("select 1"));
+    EXPECT_EQ(Freeselect::CheckSelect(QStringLiteral("/* kop */ WITH a AS (SELECT 1) SELECT * FROM a")),
+              QStringLiteral("/* kop */ WITH a AS (SELECT 1) SELECT * FROM a"));
+    EXPECT_THROW(Freeselect::CheckSelect(QStringLiteral("VALUES (1)")), EServerError);
+    EXPECT_THROW(Freeselect::CheckSelect(QStringLiteral("SELECT 1; /* x */ SELECT 2")), EServerError);
+}
+
+// --- threads
+
+TEST_F(ServerTest, TwoThreadsDrawDistinctIdsFromOneGenerator)
+{
+    constexpr int perThread = 40;
+    QList<qint64> ids[2];
+    QStringList failures[2];
+    auto work = [&](int t) {
+        try {
+            auto session = Server->NewSession();
+            if (!session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid)
+                throw EServerError(QStringLiteral("login"));
+            for (int i = 0; i < perThread; ++i) {
+                const qint64 id = session->GetNewID(QStringLiteral("GEN_LEERLING"));
+                TUpdateRecord insert;
+                insert.Kind = TUpdateKind::ukInsert;
+                // Every other row leaves the id to the server's generator.
+                insert.NewValues = Params({{"LL_NAAM", QStringLiteral("Draad%1").arg(t)}, {"LL_VOORNAAM", i}});
+                if (i % 2 == 0)
+                    insert.NewValues << TParamValue{QStringLiteral("LL_ID"), id};
+                const TApplyResult r = session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {insert}, 0);
+                if (r.Applied != 1)
+                    failures[t] << r.Errors.value(0).Message;
+                ids[t] << id;
+            }
+        } catch (const Exception& e) {
+            failures[t] << e.Message();
+        }
+    };
+    std::thread a(work, 0);
+    std::thread b(work, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(failures[0].isEmpty()) << failures[0].join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(failures[1].isEmpty()) << failures[1].join(QLatin1Char('|')).toStdString();
+    QSet<qint64> distinct;
+    for (const auto& list : ids)
+        for (qint64 id : list)
+            distinct.insert(id);
+    EXPECT_EQ(distinct.size(), 2 * perThread);
+
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT LL_ID) FROM LEERLING"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 20 + 2 * perThread);
+    EXPECT_EQ(q.value(1).toInt(), 20 + 2 * perThread);
+}
