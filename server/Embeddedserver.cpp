@@ -922,29 +922,36 @@ QVariant ColumnValue(const TColumnInfo& column, const QVariant& value)
     return stored;
 }
 
+// The server stamps who changed a row and when; a value the client sent for
+// those columns is replaced, keeping names and values aligned.
+void SetStamp(QStringList& names, QVariantList& values, const QString& column, const QVariant& value)
+{
+    const qsizetype at = names.indexOf(column);
+    if (at >= 0) {
+        names.removeAt(at);
+        values.removeAt(at);
+    }
+    names << column;
+    values << value;
+}
+
 void AddStamps(const TRowContext& ctx, QStringList& names, QVariantList& values)
 {
-    if (const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR"))) {
-        names.removeAll(by->Name);
-        names << by->Name;
-        values << ctx.User;
-    }
-    if (const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP"))) {
-        names.removeAll(on->Name);
-        names << on->Name;
-        values << QDateTime::currentDateTime().toString(DateTimeFormat);
-    }
+    if (const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR")))
+        SetStamp(names, values, by->Name, ctx.User);
+    if (const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP")))
+        SetStamp(names, values, on->Name, QDateTime::currentDateTime().toString(DateTimeFormat));
 }
 
 int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
     if (!q.prepare(sql))
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().databaseText()});
+        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().text()});
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().databaseText()});
+        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().text()});
     return q.numRowsAffected();
 }
 

@@ -134,6 +134,27 @@ TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
     EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPLeerlingen")), 22);
 }
 
+// A client that fills the stamp columns itself (a screen with changed-by and
+// changed-on fields) must not shift the other values: the server's stamps win.
+TEST_F(ServerTest, StampsSentByTheClientAreReplacedWithoutShiftingValues)
+{
+    const TApplyResult result = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Insert(Params({{"LL_VERANDERDDOOR", "iemand anders"},
+                        {"LL_NAAM", "Stempelmans"},
+                        {"LL_VERANDERDOP", QDateTime(QDate(2001, 1, 1), QTime(0, 0))},
+                        {"LL_VOORNAAM", "Lotte"}}))},
+        0);
+    ASSERT_TRUE(result.Errors.isEmpty()) << result.Errors.at(0).Message.toStdString();
+
+    QSqlQuery q = Session->Exec(QStringLiteral(
+        "SELECT LL_NAAM, LL_VOORNAAM, LL_VERANDERDDOOR, LL_VERANDERDOP FROM LEERLING WHERE LL_NAAM = 'Stempelmans'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Lotte"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("admin"));
+    EXPECT_FALSE(q.value(3).toString().startsWith(QLatin1String("2001")));
+}
+
 TEST_F(ServerTest, ModifyChecksTheOriginalValuesOfChangedFields)
 {
     const auto modify = [&](const char* oldName, const char* newName) {
