@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fp-compiler fp-units-base fp-units-fcl
-    zlib1g-dev python3 nlohmann-json3-dev libssl-dev libsqlite3-dev
+    zlib1g-dev libcurl4-openssl-dev python3 python3-aiosmtpd python3-pyftpdlib python3-openssl openssl nlohmann-json3-dev libssl-dev libsqlite3-dev
 )
 
 missing=()
