@@ -1,0 +1,324 @@
+// The executor: host functions bound by declaration, runtime errors with
+// routine and line, the call-depth limit against formulas that refer to each
+// other in a cycle, the instruction budget, and calls with arguments.
+
+#include "script/Scriptcompiler.h"
+#include "script/Scriptexec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const PuntDecl = "Function Punt(Vak,Periode : ansistring): Variant";
+
+// Compiles with the grade host functions declared for "SYSTEM".
+QByteArray CompileSheet(const QString& source)
+{
+    TScriptCompiler compiler;
+    compiler.OnUses = [](TScriptCompiler& c, const QString& unit) {
+        if (unit.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0) {
+            c.AddFunction(QString::fromLatin1(PuntDecl));
+            c.AddFunction(QStringLiteral("Procedure Noteer(var Teller : Integer; Stap : Integer);"));
+            c.AddFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"));
+        }
+        return true;
+    };
+    if (!compiler.Compile(source)) {
+        ADD_FAILURE() << compiler.Messages().constLast().ToString().toStdString();
+        return {};
+    }
+    return compiler.GetOutput();
+}
+
+struct TPunten
+{
+    QList<QStringList> Calls;
+
+    TScriptValue Punt(std::span<TScriptValue> a)
+    {
+        Calls << QStringList{a[0].RawString(), a[1].RawString()};
+        if (a[0].RawString() == QLatin1String("WIS"))
+            return TScriptValue(7500);
+        return TScriptValue::Null(); // no grade
+    }
+};
+
+TEST(ScriptExec, HostFunctionsBindByDeclaration)
+{
+    TPunten punten;
+    const QByteArray code = CompileSheet(QStringLiteral(
+        "Function D7 : Variant; var p : Variant; begin p := 1; Result := Punt('WIS', p) * 2; end;\n"
+        "Function D8 : Variant; begin Result := Punt('FRA', 'P1') * 2 + 1; end;\n"
+        "Function D9 : Integer; begin Result := 40; Noteer(Result, 2); end;"));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.RegisterFunction(QString::fromLatin1(PuntDecl), [&](std::span<TScriptValue> a) { return punten.Punt(a); }));
+    ASSERT_TRUE(exec.RegisterFunction(QStringLiteral("Procedure Noteer(var Teller : Integer; Stap : Integer)"),
+                                      [](std::span<TScriptValue> a) {
+                                          a[0] = TScriptValue(a[0].RawInteger() + a[1].RawInteger());
+                                          return TScriptValue();
+                                      }));
+    ASSERT_TRUE(exec.LoadData(code)) << exec.LastError().toStdString();
+
+    // A Variant holding 1 reaches the host as the declared ansistring.
+    EXPECT_TRUE(exec.RunProc(exec.GetProcNo(QStringLiteral("d7"))).Identical(TScriptValue(15000)));
+    ASSERT_EQ(punten.Calls.size(), 1);
+    EXPECT_EQ(punten.Calls[0], QStringList({QStringLiteral("WIS"), QStringLiteral("1")}));
+    // A missing grade (Null) stays Null through the formula.
+    EXPECT_TRUE(exec.RunProc(exec.GetProcNo(QStringLiteral("D8"))).IsNull());
+    // A var parameter is written back.
+    EXPECT_TRUE(exec.RunProc(exec.GetProcNo(QStringLiteral("D9"))).Identical(TScriptValue(42)));
+}
+
+TEST(ScriptExec, HostDeclarationMustMatchTheCompiledOne)
+{
+    const QByteArray code = CompileSheet(QStringLiteral("Function D7 : Variant; begin Result := Punt('WIS', 'P1'); end;"));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.RegisterFunction(QStringLiteral("Function Punt(Vak : ansistring; Periode : Integer): Variant"),
+                                      [](std::span<TScriptValue>) { return TScriptValue(); }));
+    EXPECT_FALSE(exec.LoadData(code));
+    EXPECT_TRUE(exec.LastError().contains(QLatin1String("Punt"))) << exec.LastError().toStdString();
+    EXPECT_FALSE(exec.RegisterFunction(QStringLiteral("Function (X"), [](std::span<TScriptValue>) { return TScriptValue(); }));
+}
+
+TEST(ScriptExec, UnregisteredHostFunctionFailsWhenCalled)
+{
+    const QByteArray code = CompileSheet(QStringLiteral(
+        "Function Rustig : Integer; begin Result := 1; end;\n"
+        "Function D7 : Variant;\nbegin\n  Result := Punt('WIS', 'P1');\nend;"));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadData(code)) << exec.LastError().toStdString();
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("Rustig")).ToInteger(), 1);
+    try {
+        exec.RunProcByName(QStringLiteral("D7"));
+        FAIL() << "no exception";
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.ProcName(), QStringLiteral("D7"));
+        EXPECT_EQ(e.Row(), 4);
+        EXPECT_EQ(e.ErrorText(), QStringLiteral("Host function 'Punt' is not registered"));
+    }
+}
+
+struct TRuntimeCase
+{
+    const char* Name;
+    const char* Source; // the failing statement is on row 3 of routine F
+    const char* Text;
+};
+
+class RuntimeErrors : public ::testing::TestWithParam<TRuntimeCase>
+{
+};
+
+TEST_P(RuntimeErrors, NameRoutineAndLine)
+{
+    const TRuntimeCase& c = GetParam();
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QString::fromUtf8(c.Source))) << compiler.LastErrorText().toStdString();
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    try {
+        exec.RunProcByName(QStringLiteral("F"));
+        FAIL() << c.Name << ": no exception";
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.ProcName(), QStringLiteral("F")) << c.Name;
+        EXPECT_EQ(e.Row(), 3) << c.Name;
+        EXPECT_EQ(e.ErrorText().toStdString(), c.Text) << c.Name;
+        EXPECT_EQ(e.Message().toStdString(), std::string("Runtime error in F at line 3: ") + c.Text);
+    }
+    // The executor stays usable.
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("Ok")).Identical(TScriptValue(1)));
+}
+
+const TRuntimeCase RuntimeCases[] = {
+    {"division by zero", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant; var n : Integer;\nbegin Result := 10 div n; end;",
+     "Division by zero"},
+    {"type mismatch", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Integer; var v : Variant;\nbegin v := 'abc'; Result := v; end;",
+     "Could not convert variant of type (String) into type (Integer)"},
+    {"null into integer", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Integer;\nbegin Result := Null; end;",
+     "Could not convert variant of type (Null) into type (Integer)"},
+    {"string index", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant; var s : String;\nbegin s := 'ab'; Result := s[3]; end;",
+     "Index out of bounds (3)"},
+    {"array index", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant; var a : Variant;\nbegin a := [1, 2]; Result := a[-1]; end;",
+     "Index out of bounds (-1)"},
+    {"null condition", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant;\nbegin if Null then Result := 1; end;",
+     "Could not convert variant of type (Null) into type (Boolean)"},
+    {"float division by zero",
+     "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant;\nbegin Result := 1.5 / 0; end;",
+     "Floating point division by zero"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RuntimeErrors, ::testing::ValuesIn(RuntimeCases),
+                         [](const ::testing::TestParamInfo<TRuntimeCase>& info) {
+                             std::string name = info.param.Name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             }
+                             return name;
+                         });
+
+TEST(ScriptExec, ErrorInCalleeNamesTheCallee)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "Function Deel(A, B : Integer) : Integer;\nbegin\n  Result := A div B;\nend;\n"
+        "Function F : Integer;\nbegin\n  Result := Deel(1, 0);\nend;")));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    try {
+        exec.RunProcByName(QStringLiteral("F"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.ProcName(), QStringLiteral("Deel"));
+        EXPECT_EQ(e.Row(), 3);
+    }
+}
+
+TEST(ScriptExec, CellsReferringToEachOtherInACycleStopWithAnError)
+{
+    // B3 = C3 + 1, C3 = B3 * 2: the shape a user creates by mistake.
+    const char* source =
+        "Function B3 : Variant;Forward;\nFunction C3 : Variant;Forward;\n"
+        "Function B3 : Variant;\nBegin\n  Result:=C3+1;\nEnd;\n"
+        "Function C3 : Variant;\nBegin\n  Result:=B3*2;\nEnd;\n"
+        "Function Zelf(N : Integer) : Integer;\nBegin\n  Result:=Zelf(N + 1);\nEnd;\n";
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QString::fromLatin1(source)));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    for (int depth : {1000, 50}) {
+        exec.SetMaxCallDepth(depth);
+        for (const char* start : {"B3", "Zelf"}) {
+            try {
+                if (QLatin1String(start) == QLatin1String("Zelf"))
+                    exec.RunProcByName(QString::fromLatin1(start), std::vector<TScriptValue>{TScriptValue(0)});
+                else
+                    exec.RunProcByName(QString::fromLatin1(start));
+                FAIL() << start;
+            } catch (const EScriptRuntimeError& e) {
+                EXPECT_TRUE(e.ErrorText().startsWith(QStringLiteral("Maximum call depth of %1 exceeded").arg(depth)))
+                    << e.ErrorText().toStdString();
+            }
+        }
+    }
+    // After the error the same executor still computes.
+    TScriptCompiler c2;
+    ASSERT_TRUE(c2.Compile(QStringLiteral("Function Een : Integer; begin Result := 1; end;")));
+    ASSERT_TRUE(exec.LoadProgram(c2.Program()));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("Een")).ToInteger(), 1);
+}
+
+TEST(ScriptExec, InstructionBudgetStopsEndlessLoops)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "Procedure Eindeloos;\nbegin\n  while True do ;\nend;\n"
+        "Function Kort : Integer; var i : Integer; begin for i := 1 to 10 do Result := Result + i; end;")));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    exec.SetInstructionBudget(10000);
+    try {
+        exec.RunProcByName(QStringLiteral("Eindeloos"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.ErrorText(), QStringLiteral("Instruction budget of 10000 exhausted"));
+        EXPECT_EQ(e.Row(), 3);
+    }
+    // The budget counts per run, so short runs keep working.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(exec.RunProcByName(QStringLiteral("Kort")).ToInteger(), 55);
+}
+
+TEST(ScriptExec, RunProcConvertsArgumentsAndChecksTheirNumber)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "Function Som(A : Integer; B : Double; var C : String) : Variant; begin C := C + '!'; Result := A + B; end;\n"
+        "Procedure Niets; begin end;")));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    const int som = exec.GetProcNo(QStringLiteral("SOM"));
+    ASSERT_GE(som, 0);
+    EXPECT_EQ(exec.GetProcName(som), QStringLiteral("Som"));
+    EXPECT_EQ(exec.GetProcNo(QStringLiteral("Onbekend")), -1);
+    EXPECT_TRUE(exec.RunProc(som, {TScriptValue(QStringLiteral("2")), TScriptValue(1), TScriptValue(QStringLiteral("x"))})
+                    .Identical(TScriptValue(3.0)));
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("Niets")).IsUnassigned());
+    EXPECT_THROW(exec.RunProc(som, {TScriptValue(1)}), EScriptRuntimeError);
+    EXPECT_THROW(exec.RunProc(-1), EScriptRuntimeError);
+    EXPECT_THROW(exec.RunProc(som, {TScriptValue(QStringLiteral("x")), TScriptValue(1), TScriptValue(QStringLiteral("x"))}),
+                 EScriptRuntimeError);
+}
+
+TEST(ScriptExec, HostMayCallBackIntoTheExecutor)
+{
+    const QByteArray code = CompileSheet(QStringLiteral(
+        "Function A1 : Variant; begin Result := 20; end;\n"
+        "Function Deel : Variant; begin Result := 1 div 0; end;\n"
+        "Function B1 : Variant; begin Result := Herbereken('A1') + 1; end;\n"
+        "Function C1 : Variant; begin Result := Herbereken('Deel'); end;"));
+    TScriptExec exec;
+    exec.RegisterFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"),
+                          [&](std::span<TScriptValue> a) { return exec.RunProcByName(a[0].RawString()); });
+    ASSERT_TRUE(exec.LoadData(code)) << exec.LastError().toStdString();
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("B1")).Identical(TScriptValue(21)));
+    try {
+        exec.RunProcByName(QStringLiteral("C1"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        // The innermost place is kept.
+        EXPECT_EQ(e.ProcName(), QStringLiteral("Deel"));
+    }
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("B1")).Identical(TScriptValue(21)));
+}
+
+TEST(ScriptExec, HostExceptionsBecomeRuntimeErrors)
+{
+    const QByteArray code = CompileSheet(QStringLiteral("Function D7 : Variant;\nbegin\n  Result := Punt('X', 'Y');\nend;"));
+    TScriptExec exec;
+    exec.RegisterFunction(QString::fromLatin1(PuntDecl),
+                          [](std::span<TScriptValue>) -> TScriptValue { throw EConvertError(QStringLiteral("kapot")); });
+    ASSERT_TRUE(exec.LoadData(code));
+    try {
+        exec.RunProcByName(QStringLiteral("D7"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Runtime error in D7 at line 3: kapot"));
+    }
+}
+
+TEST(ScriptExec, BuiltinsAndOperatorNamedHostFunctions)
+{
+    TScriptCompiler compiler;
+    compiler.OnUses = [](TScriptCompiler& c, const QString&) {
+        c.AddFunction(QStringLiteral("Function Mod(X,Y : Integer) : Integer"));
+        return true;
+    };
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "Function F : Variant; var i : Integer; s : String;\n"
+        "begin i := 5; Inc(i); Inc(i, 10); s := 'abcdef'; Delete(s, 2, 3);\n"
+        "  Result := IntToStr(i) + s + IntToStr(Mod(17, 5)) + IntToStr(17 mod 5) + Copy('xyz', 2, 5); end;")));
+    TScriptExec exec;
+    exec.RegisterFunction(QStringLiteral("Function Mod(X,Y : Integer) : Integer"),
+                          [](std::span<TScriptValue> a) { return TScriptValue(a[0].RawInteger() % a[1].RawInteger() * 100); });
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("F")).ToString(), QStringLiteral("16aef2002yz"));
+}
+
+TEST(ScriptExec, GlobalsStartTypedAndCanBeSet)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "var Niveau : Integer; Naam : String; Iets : Variant;\n"
+        "Function F : Variant; begin Result := Naam + IntToStr(Niveau) + VarToStr(Iets); end;")));
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("F")).ToString(), QStringLiteral("0"));
+    EXPECT_TRUE(exec.SetGlobal(QStringLiteral("niveau"), TScriptValue(QStringLiteral("3"))));
+    EXPECT_TRUE(exec.GetGlobal(QStringLiteral("Niveau")).Identical(TScriptValue(3)));
+    EXPECT_FALSE(exec.SetGlobal(QStringLiteral("Onbekend"), TScriptValue(1)));
+    EXPECT_TRUE(exec.SetGlobal(QStringLiteral("Naam"), TScriptValue(QStringLiteral("Jan"))));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("F")).ToString(), QStringLiteral("Jan3"));
+}
+
+} // namespace
