@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev
     fp-compiler fp-units-base fp-units-fcl
+    clang libclang-rt-14-dev
     zlib1g-dev libcurl4-openssl-dev python3 python3-aiosmtpd python3-pyftpdlib python3-openssl openssl nlohmann-json3-dev libssl-dev libsqlite3-dev
 )
 
