@@ -7,7 +7,7 @@ build="${QUMO_BUILD_DIR:-$root/build}"
 "$root/scripts/setup-deps.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QUMO_BUILD_TYPE:-Release}" "$@"
 fi
 jobs="${QUMO_JOBS:-$(nproc)}"
 cmake --build "$build" --parallel "$jobs"

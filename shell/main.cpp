@@ -1,55 +1,71 @@
 // QUMO Administratie: the desktop client of the school administration suite.
 //
-// The main window, login and feature modules are not in this build yet. The
-// program opens its embedded school database (creating it with the demo
-// school on first start) and reports what it found.
+// The start: the application record, the splash, the feature modules from
+// the plug-in folder, the main window (which opens the embedded database,
+// asks on a new database for the administrator and then for the login).
 
-#include "Embeddedserver.h"
-#include "rtl/Format.h"
-#include "rtl/Rtlerrors.h"
+#include "Adminmainform.h"
+#include "Qumoadminapp.h"
 
-#include <QCoreApplication>
+#include "comn/Mgrapp.h"
+#include "gui/Formmanager.h"
+#include "gui/Qumodlg.h"
+#include "gui/Splash.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTextStream>
+#include <QStringList>
+
+#include <memory>
 
 namespace {
 
-// The database lives in the user's data folder; QUMO_DATA_DIR chooses another
-// folder (tests, demonstrations).
-QString DatabasePath()
+// Every module in the plug-in folder, by its module name.
+QStringList ModulesInPluginFolder()
 {
-    QString folder = qEnvironmentVariable("QUMO_DATA_DIR");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("qumo.db"));
+    QStringList names;
+    const QDir folder(FormManager().PluginFolder());
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
+        QString name = file.completeBaseName();
+        if (name.startsWith(QStringLiteral("lib")))
+            name.remove(0, 3);
+        names.append(name);
+    }
+    return names;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("qumo"));
-    QCoreApplication::setApplicationName(QStringLiteral("QUMO Administratie"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));
+    Qumoadminapp::InitQumoAdmin();
+    Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
 
-    QTextStream out(stdout);
-    out << "QUMO Administratie " << QCoreApplication::applicationVersion() << Qt::endl;
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("qumo"));
+    QApplication::setApplicationName(Mgrapp::ApplicationManager().Title());
+    QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));
+
+    std::unique_ptr<TQumoadminMainForm> mainForm;
+    Basegui::StartSplash();
     try {
-        const QString path = DatabasePath();
-        const bool isNew = !QFileInfo::exists(path);
-        TEmbeddedServer server(path);
-        if (isNew && server.CreateDemoSchool())
-            out << "Nieuwe databank met de demoschool aangemaakt: " << path << Qt::endl;
-        else
-            out << "Databank: " << path << Qt::endl;
-        out << Sysutils::Format(QStringLiteral("Schemaversie %d"), {server.SchemaVersion()}) << Qt::endl;
-    } catch (const Exception& e) {
-        QTextStream(stderr) << e.Message() << Qt::endl;
+        Basegui::ShowSplashProgress(QStringLiteral("Modules laden"), 20);
+        FormManager().LoadModules(ModulesInPluginFolder());
+        for (const QString& error : FormManager().ModuleErrors())
+            qWarning("Module niet geladen: %s", qPrintable(error));
+        Basegui::ShowSplashProgress(QStringLiteral("Verbinden met de server"), 60);
+        mainForm = std::make_unique<TQumoadminMainForm>();
+        mainForm->setWindowTitle(QStringLiteral("QUMO Administratie Client"));
+    } catch (const std::exception& e) {
+        Basegui::StopSplash();
+        Qumodlg::ShowException(e);
         return 1;
     }
-    return 0;
+    Basegui::StopSplash();
+    mainForm->show();
+    const int result = QApplication::exec();
+    mainForm.reset();
+    FormManager().Clear();
+    return result;
 }

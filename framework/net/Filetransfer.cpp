@@ -188,6 +188,7 @@ void TQumoFileTransfer::Run(Op op, const QString& remotePath, QIODevice* device,
     const QByteArray caFile = FSettings.CAFile.toUtf8();
     const QByteArray knownHosts = FSettings.KnownHostsFile.toUtf8();
     const QByteArray hostKey = FSettings.HostKeySha256.toUtf8();
+    const QByteArray privateKey = FSettings.PrivateKeyFile.toUtf8();
 
     Restclient::EnsureCurlInitialised();
     CURL* curl = curl_easy_init();
@@ -211,7 +212,15 @@ void TQumoFileTransfer::Run(Op op, const QString& remotePath, QIODevice* device,
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     if (sftp) {
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        long authTypes = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+        if (!privateKey.isEmpty()) {
+            authTypes |= CURLSSH_AUTH_PUBLICKEY;
+            curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, privateKey.constData());
+            // An empty public key file lets libssh2 take the public half from
+            // the private key, instead of curl guessing a file in ~/.ssh.
+            curl_easy_setopt(curl, CURLOPT_SSH_PUBLIC_KEYFILE, "");
+        }
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, authTypes);
         if (!knownHosts.isEmpty())
             curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
         if (!hostKey.isEmpty())

@@ -50,6 +50,8 @@ struct QUMOFRAMEWORK_EXPORT TFileTransferSettings
     QString CAFile;           // FTP over TLS: PEM file of the only CAs trusted; empty: the system's
     QString KnownHostsFile;   // SFTP: OpenSSH known_hosts file holding the server's key
     QString HostKeySha256;    // SFTP: base64 SHA-256 fingerprint of the server's key
+    QString PrivateKeyFile;   // SFTP: unencrypted OpenSSH/PEM private key for public-key login;
+                              // empty: password login only
     int TimeoutMs = 60000;
 
     // The protocol from a configuration text: "ftp" (plain), "sftp", and

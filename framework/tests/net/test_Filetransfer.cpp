@@ -1,7 +1,7 @@
 // File transfer against pyftpdlib peers on loopback: FTP over explicit TLS
 // (data connections encrypted too), plain FTP where the configuration asks
-// for it, the errors; SFTP up to where a peer would be needed (no SSH server
-// runs in the tests).
+// for it, the errors; the SFTP settings and refusals that need no peer
+// (transfers against a real sshd are in test_Sftp.cpp).
 
 #include "Peerprocess.h"
 

@@ -1,0 +1,119 @@
+#include "Firststart.h"
+
+#include "comn/Mgrapp.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Firststart {
+
+QString CheckAdministrator(const QString& name, const QString& password, const QString& repeated)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Geef een gebruikersnaam in voor de beheerder.");
+    if (password.size() < MinPasswordLength)
+        return QStringLiteral("Het wachtwoord moet minstens %1 tekens lang zijn.").arg(MinPasswordLength);
+    if (password.trimmed().isEmpty())
+        return QStringLiteral("Het wachtwoord mag niet uit spaties alleen bestaan.");
+    if (password != repeated)
+        return QStringLiteral("De twee wachtwoorden zijn niet gelijk.");
+    return {};
+}
+
+} // namespace Firststart
+
+TFirstStartDialog::TFirstStartDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FirstStartDialog"));
+    QString title = Mgrapp::ApplicationManager().Title();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Eerste start") : QStringLiteral("Eerste start - %1").arg(title));
+
+    auto* intro = new QLabel(
+        QStringLiteral("Deze databank heeft nog geen gebruikers. Kies de naam en het wachtwoord van de "
+                       "beheerder; het wachtwoord telt minstens %1 tekens.")
+            .arg(Firststart::MinPasswordLength),
+        this);
+    intro->setWordWrap(true);
+
+    FUser = new QLineEdit(QStringLiteral("admin"), this);
+    FUser->setObjectName(QStringLiteral("EDGebruiker"));
+    FPassword = new QLineEdit(this);
+    FPassword->setObjectName(QStringLiteral("EDWachtwoord"));
+    FPassword->setEchoMode(QLineEdit::Password);
+    FRepeated = new QLineEdit(this);
+    FRepeated->setObjectName(QStringLiteral("EDHerhaling"));
+    FRepeated->setEchoMode(QLineEdit::Password);
+    FDemo = new QCheckBox(QStringLiteral("De &demoschool in de databank zetten"), this);
+    FDemo->setObjectName(QStringLiteral("CBDemoschool"));
+    FDemo->setChecked(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Gebruiker:"), FUser);
+    form->addRow(QStringLiteral("&Wachtwoord:"), FPassword);
+    form->addRow(QStringLiteral("&Herhaal wachtwoord:"), FRepeated);
+    form->addRow(QString(), FDemo);
+
+    FMessage = new QLabel(this);
+    FMessage->setObjectName(QStringLiteral("LMelding"));
+    FMessage->setWordWrap(true);
+    FMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
+    FMessage->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("BOK"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("BAnnuleren"));
+    connect(ok, &QPushButton::clicked, this, [this] { TryAccept(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(FMessage);
+    layout->addWidget(buttons);
+    FPassword->setFocus();
+}
+
+TFirstStartDialog::~TFirstStartDialog() = default;
+
+QString TFirstStartDialog::UserName() const
+{
+    return FUser->text().trimmed();
+}
+
+QString TFirstStartDialog::Password() const
+{
+    return FPassword->text();
+}
+
+bool TFirstStartDialog::CreateDemoSchool() const
+{
+    return FDemo->isChecked();
+}
+
+QString TFirstStartDialog::Message() const
+{
+    return FMessage->isHidden() ? QString() : FMessage->text();
+}
+
+bool TFirstStartDialog::TryAccept()
+{
+    const QString problem = Firststart::CheckAdministrator(FUser->text(), FPassword->text(), FRepeated->text());
+    if (!problem.isEmpty()) {
+        FMessage->setText(problem);
+        FMessage->show();
+        FRepeated->clear();
+        FPassword->setFocus();
+        return false;
+    }
+    accept();
+    return true;
+}

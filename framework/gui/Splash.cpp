@@ -1,0 +1,148 @@
+#include "Splash.h"
+
+#include "comn/Mgrapp.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TSplashForm::TSplashForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("SplashForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    FPicture = new QLabel(this);
+    FPicture->setObjectName(QStringLiteral("ISplash"));
+    FPicture->setAlignment(Qt::AlignCenter);
+    FPicture->setMinimumSize(480, 240);
+    FProgress = new QLabel(this);
+    FProgress->setObjectName(QStringLiteral("LProgress"));
+    FBar = new QProgressBar(this);
+    FBar->setObjectName(QStringLiteral("PBProgress"));
+    FBar->setRange(0, 100);
+    FBar->setValue(0);
+    FBar->setTextVisible(false);
+    layout->addWidget(FPicture, 1);
+    layout->addWidget(FProgress);
+    layout->addWidget(FBar);
+}
+
+TSplashForm::~TSplashForm() = default;
+
+QString TSplashForm::GetProgress() const
+{
+    return FProgress->text();
+}
+
+void TSplashForm::SetProgress(const QString& text, int percent)
+{
+    FProgress->setText(text);
+    if (percent >= 0)
+        FBar->setValue(qBound(0, percent, 100));
+}
+
+int TSplashForm::GetPercent() const
+{
+    return FBar->value();
+}
+
+QString TSplashForm::SplashPictureName() const
+{
+    return {};
+}
+
+void TSplashForm::showEvent(QShowEvent* event)
+{
+    // The picture is chosen by a virtual, which a constructor cannot call.
+    if (!FPictureLoaded)
+        LoadPicture();
+    QWidget::showEvent(event);
+}
+
+void TSplashForm::LoadPicture()
+{
+    FPictureLoaded = true;
+    const QString name = SplashPictureName();
+    QPixmap picture;
+    if (!name.isEmpty())
+        picture.load(name);
+    if (!picture.isNull()) {
+        FPicture->setPixmap(picture);
+        return;
+    }
+    QString product = Mgrapp::ApplicationManager().ProductName();
+    if (product.isEmpty())
+        product = QApplication::applicationName();
+    QFont font = FPicture->font();
+    font.setPointSize(font.pointSize() * 2 + 4);
+    font.setBold(true);
+    FPicture->setFont(font);
+    FPicture->setText(product);
+}
+
+namespace Basegui {
+
+namespace {
+
+QPointer<TSplashForm>& Current()
+{
+    static QPointer<TSplashForm> splash;
+    return splash;
+}
+
+} // namespace
+
+TSplashFormFactory& SplashFormClass()
+{
+    static TSplashFormFactory factory;
+    return factory;
+}
+
+void StartSplash()
+{
+    StopSplash();
+    TSplashForm* splash = SplashFormClass() ? SplashFormClass()() : new TSplashForm;
+    Current() = splash;
+    splash->adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = splash->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        splash->move(frame.topLeft());
+    }
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StopSplash()
+{
+    if (TSplashForm* splash = Current()) {
+        Current() = nullptr;
+        splash->hide();
+        delete splash;
+    }
+}
+
+void ShowSplashProgress(const QString& text, int percent)
+{
+    if (TSplashForm* splash = Current()) {
+        splash->SetProgress(text, percent);
+        splash->repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+TSplashForm* CurrentSplash()
+{
+    return Current();
+}
+
+} // namespace Basegui

@@ -1,0 +1,95 @@
+// The pupils browse screen: registered by the module's entry point, opened
+// by class name, showing the demo school's pupils.
+
+#include "Testserver.h"
+#include "data/Qumoclientdataset.h"
+#include "gui/Dbgrid.h"
+#include "gui/Formmanager.h"
+#include "gui/Qumoform.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeerlingBrowseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FConfig.isValid());
+        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
+        FServer.MakeDefault();
+        FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
+        TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
+        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+    }
+
+    void TearDown() override
+    {
+        FormManager().Clear();
+        qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    QTemporaryDir FConfig;
+    TTestServer FServer;
+};
+
+TEST_F(LeerlingBrowseTest, ModuleRegistersTheScreenUnderLeerlingen)
+{
+    const TQumoFormDef* def = FormManager().FindFormDef(QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->Module, QStringLiteral("pupiladmin"));
+    EXPECT_EQ(def->TopMenu, QStringLiteral("Leerlingen"));
+    EXPECT_EQ(def->MenuPath, QStringLiteral("Leerlingen overzicht"));
+
+    const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems();
+    const auto entry = std::find_if(menu.begin(), menu.end(), [](const TQumoMenuItem& item) {
+        return item.FormClassName == QStringLiteral("TLeerlingBrowseForm");
+    });
+    ASSERT_NE(entry, menu.end());
+    EXPECT_EQ(entry->Caption, QStringLiteral("Leerlingen overzicht"));
+}
+
+TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
+{
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    ASSERT_NE(grid, nullptr);
+
+    // The grid shows what the server holds, row for row.
+    TQumoClientDataSet all(QStringLiteral("DSPLeerlingen"));
+    all.Open();
+    ASSERT_EQ(all.RecordCount(), 20);
+    QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 20);
+
+    const int naam = grid->ColumnByName(QStringLiteral("LL_NAAM"));
+    const int voornaam = grid->ColumnByName(QStringLiteral("LL_VOORNAAM"));
+    ASSERT_GE(naam, 0);
+    ASSERT_GE(voornaam, 0);
+    EXPECT_EQ(model->headerData(naam, Qt::Horizontal).toString(), QStringLiteral("Naam"));
+    int row = 0;
+    for (all.First(); !all.Eof(); all.Next(), ++row) {
+        EXPECT_EQ(model->index(row, naam).data().toString(), all.FieldByName(QStringLiteral("LL_NAAM"))->AsString())
+            << "row " << row;
+        EXPECT_EQ(model->index(row, voornaam).data().toString(),
+                  all.FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString())
+            << "row " << row;
+    }
+
+    // Technical columns stay out of sight.
+    EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_ID")));
+    EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_NAAMSORT")));
+    EXPECT_TRUE(grid->ColumnVisible(QStringLiteral("KL_CODE")));
+
+    form->close();
+    delete form.data();
+}
+
+} // namespace
