@@ -2,6 +2,8 @@
 
 #include "comn/Mgrapp.h"
 
+#include "Qumodlg.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -65,14 +67,7 @@ TFirstStartDialog::TFirstStartDialog(QWidget* parent)
     FMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
     FMessage->hide();
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BAnnuleren"));
-    connect(ok, &QPushButton::clicked, this, [this] { TryAccept(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox* buttons = Qumodlg::AddOkCancelButtons(this, [this] { TryAccept(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

@@ -6,6 +6,8 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Rtlerrors.h"
 
+#include "Qumodlg.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -82,14 +84,7 @@ TLoginDialog::TLoginDialog(std::shared_ptr<TCustomQumoConnection> connection, QW
     FMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
     FMessage->hide();
 
-    auto* buttons = new QDialogButtonBox(this);
-    FOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    FOK->setObjectName(QStringLiteral("BOK"));
-    FOK->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BAnnuleren"));
-    connect(FOK, &QPushButton::clicked, this, [this] { TryLogin(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox* buttons = Qumodlg::AddOkCancelButtons(this, [this] { TryLogin(); }, &FOK);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

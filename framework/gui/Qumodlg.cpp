@@ -5,6 +5,8 @@
 #include "rtl/Rtlerrors.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QHash>
 #include <QInputDialog>
@@ -362,6 +364,25 @@ bool RunAction(const std::function<void()>& action)
 void AssertFailed(const char* condition, const char* file, int line)
 {
     qWarning("Interne fout: \"%s\" in %s:%d", condition, file, line);
+}
+
+} // namespace Qumodlg
+
+namespace Qumodlg {
+
+QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, std::function<void()> onOk, QPushButton** okButton)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("BOK"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("BAnnuleren"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (okButton)
+        *okButton = ok;
+    return buttons;
 }
 
 } // namespace Qumodlg

@@ -164,7 +164,18 @@ public:
     virtual bool Input(const TDialogRequest& request, QString& value) = 0;
 };
 
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+
 namespace Qumodlg {
+
+// The "OK" (BOK, default) and "Annuleren" (BAnnuleren) buttons of the
+// program's own dialogs: OK runs onOk, Annuleren rejects the dialog. The
+// caller adds the box to its layout; okButton receives the OK button.
+QUMOFRAMEWORK_EXPORT QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, std::function<void()> onOk,
+                                                          QPushButton** okButton = nullptr);
+
 
 // Installs `handler` (nullptr: the program's Qt message boxes) and returns
 // the one it replaces, for the caller to put back. The caller keeps ownership.

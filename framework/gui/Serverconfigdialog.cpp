@@ -4,6 +4,8 @@
 #include "comn/Mgrapp.h"
 #include "rtl/Inifiles.h"
 
+#include "Qumodlg.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -69,14 +71,7 @@ TServerConfigDialog::TServerConfigDialog(const TServerConfig& config, QWidget* p
     grid->addWidget(new QLabel(QStringLiteral("Serveradres:"), this), 3, 0);
     grid->addWidget(FAddress, 3, 1, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BAnnuleren"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox* buttons = Qumodlg::AddOkCancelButtons(this, [this] { accept(); });
     connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
     connect(FEmbedded, &QRadioButton::toggled, this, [this] { UpdateEnabled(); });
 
