@@ -5,6 +5,7 @@
 #include "gui/Firststart.h"
 #include "gui/Formmanager.h"
 #include "gui/Logindialog.h"
+#include "gui/Preferencesdialog.h"
 #include "gui/Qumodlg.h"
 #include "gui/Qumoform.h"
 #include "gui/Qumostatus.h"
@@ -77,6 +78,10 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FFileMenu->addSeparator();
     FServerConfigAction = FFileMenu->addAction(QStringLiteral("&Connectie met Server..."));
     FServerConfigAction->setObjectName(QStringLiteral("AConfigServer"));
+    QAction* preferences = FFileMenu->addAction(QStringLiteral("&Voorkeuren..."));
+    preferences->setObjectName(QStringLiteral("AVoorkeuren"));
+    connect(preferences, &QAction::triggered, this,
+            [this] { Qumodlg::RunAction([this] { TPreferencesDialog::Execute(this, GetCurrentForm()); }); });
     FFileMenu->addSeparator();
     FExitAction = FFileMenu->addAction(QStringLiteral("Af&sluiten"));
     FExitAction->setObjectName(QStringLiteral("MExit"));

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -242,6 +244,11 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
                            QStringLiteral("Cursisten"), QStringLiteral("Web Rapporten"), QStringLiteral("DKO"),
                            QStringLiteral("HBO"), QStringLiteral("E&xtra"), QStringLiteral("&Debug"),
                            QStringLiteral("Ontspanning"), QStringLiteral("&Vensters")}));
+    // The preferences are reachable from the Bestand menu.
+    QMenu* file = FMain->findChild<QMenu*>(QStringLiteral("MFile"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(std::any_of(file->actions().cbegin(), file->actions().cend(),
+                            [](const QAction* a) { return a->objectName() == QLatin1String("AVoorkeuren"); }));
     QMenu* extra = FMain->FindMenu(QStringLiteral("E&xtra|"));
     ASSERT_NE(extra, nullptr);
     EXPECT_NE(FMain->FindMenu(QStringLiteral("E&xtra|&Onderhoud server")), nullptr);
