@@ -1,6 +1,7 @@
 #include "comn/Zending.h"
 
 #include "comn/Qumoutils.h"
+#include "data/Db.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Win1252.h"
 
@@ -147,8 +148,7 @@ int TZending::ReadHeader(QIODevice& stream)
 
 int TZending::ReadHeaderFromDataset(TDataSet& dataset)
 {
-    Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s kan nog niet uit een dataset gelezen worden"),
-                              {::Zending::ClassNameOf(typeid(*this))});
+    return 0;
 }
 
 QString TZending::ExtractBerichtType(const QString& line)
@@ -183,10 +183,56 @@ void TZending::SaveToStream(QIODevice& stream)
     }
 }
 
+// The rows hold one line each, in the order of their sequence number; each
+// line takes the row's private values. Reading errors are recorded as for a
+// file, with the row's place in that order as line number.
 void TZending::ReadFromDataset(TDataSet& dataset)
 {
-    Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s kan nog niet uit een dataset gelezen worden"),
-                              {::Zending::ClassNameOf(typeid(*this))});
+    // Checked first, so that a wrong dataset leaves the shipment as it was.
+    TField* lijnField = dataset.FindField(FLijnFieldName);
+    if (!lijnField)
+        Qumoutils::RaiseQumoError(QStringLiteral("Veld '%s' niet gevonden"), {FLijnFieldName});
+
+    Clear();
+    FReadLineNr = 0;
+    try {
+        ReadHeaderFromDataset(dataset);
+    } catch (const std::exception& e) {
+        AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {1, ExceptionText(e)});
+    }
+    TField* privates[3] = {dataset.FindField(FPrivateFieldNames[0]), dataset.FindField(FPrivateFieldNames[1]),
+                           dataset.FindField(FPrivateFieldNames[2])};
+
+    const QString oldIndex = dataset.IndexFieldNames();
+    dataset.DisableControls();
+    try {
+        if (dataset.FindField(FVolgnummerFieldName))
+            dataset.SetIndexFieldNames(FVolgnummerFieldName);
+        TBericht* current = nullptr;
+        for (dataset.First(); !dataset.Eof(); dataset.Next()) {
+            ++FReadLineNr;
+            const QString line = lijnField->AsString();
+            if (line.isEmpty())
+                continue;
+            CheckLineLength(Win1252::Encode(line).size());
+            try {
+                if (TZendingLijn* lijn = ReadBerichtLine(line, current)) {
+                    lijn->SetPrivate(privates[0] ? privates[0]->AsInteger() : 0,
+                                     privates[1] ? privates[1]->AsInteger() : 0,
+                                     privates[2] ? privates[2]->AsInteger() : 0);
+                }
+            } catch (const std::exception& e) {
+                AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {FReadLineNr, ExceptionText(e)});
+            }
+        }
+        CheckMessageClosed(current);
+    } catch (...) {
+        dataset.SetIndexFieldNames(oldIndex);
+        dataset.EnableControls();
+        throw;
+    }
+    dataset.SetIndexFieldNames(oldIndex);
+    dataset.EnableControls();
 }
 
 void TZending::SaveToFile(const QString& fileName)
@@ -226,6 +272,11 @@ void TZending::LoadFromStream(QIODevice& stream)
             AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {FReadLineNr, ExceptionText(e)});
         }
     }
+    CheckMessageClosed(current);
+}
+
+void TZending::CheckMessageClosed(const TBericht* current)
+{
     if (current && current->EindeBerichtTypeLijn())
         AddtoErrorsFmt(QStringLiteral("Bericht %d (%s) is niet afgesloten: het bestand eindigt na lijn %d"),
                        {IndexOf(current) + 1, current->BerichtDescription(), FReadLineNr});
@@ -233,14 +284,14 @@ void TZending::LoadFromStream(QIODevice& stream)
 
 // A line outside a message opens one; the line is then the message's first
 // line, so a message's header is parsed like any of its lines.
-void TZending::ReadBerichtLine(const QString& line, TBericht*& current)
+TZendingLijn* TZending::ReadBerichtLine(const QString& line, TBericht*& current)
 {
     if (!current) {
         const QString type = ExtractBerichtType(line);
         const TBerichtClass berichtClass = BerichtTypeClass(type);
         if (!berichtClass) {
             AddtoErrorsFmt(QStringLiteral("Lijn %d: onbekend berichttype \"%s\""), {FReadLineNr, type});
-            return;
+            return nullptr;
         }
         current = berichtClass.Create(this);
     }
@@ -249,13 +300,14 @@ void TZending::ReadBerichtLine(const QString& line, TBericht*& current)
     if (!lijnClass) {
         AddtoErrorsFmt(QStringLiteral("Lijn %d: onbekend lijntype \"%s\" in bericht %d (%s)"),
                        {FReadLineNr, type, IndexOf(current) + 1, current->BerichtDescription()});
-        return;
+        return nullptr;
     }
     TZendingLijn* lijn = lijnClass.Create(this, current);
     // A message ends even when its closing line does not parse.
     if (current->EindeBerichtTypeLijn().IsInstance(lijn))
         current = nullptr;
     lijn->SetAsString(line);
+    return lijn;
 }
 
 bool TZending::ReadLine(QIODevice& stream, QByteArray& line)
@@ -294,11 +346,16 @@ bool TZending::ReadLine(QIODevice& stream, QByteArray& line)
         if (!line.isEmpty())
             break;
     }
-    if (FLineLength > 0 && line.size() != FLineLength)
-        AddtoErrorsFmt(line.size() > FLineLength ? QStringLiteral("Lijn %d is te lang: %d tekens in plaats van %d")
-                                                 : QStringLiteral("Lijn %d is te kort: %d tekens in plaats van %d"),
-                       {FReadLineNr, int(line.size()), FLineLength});
+    CheckLineLength(line.size());
     return true;
+}
+
+void TZending::CheckLineLength(qsizetype length)
+{
+    if (FLineLength > 0 && length != FLineLength)
+        AddtoErrorsFmt(length > FLineLength ? QStringLiteral("Lijn %d is te lang: %d tekens in plaats van %d")
+                                            : QStringLiteral("Lijn %d is te kort: %d tekens in plaats van %d"),
+                       {FReadLineNr, int(length), FLineLength});
 }
 
 void TZending::Clear()

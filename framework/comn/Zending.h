@@ -205,7 +205,7 @@ public:
     // Reads the shipment's own header lines before the messages and gives
     // how many it read; the default reads none.
     virtual int ReadHeader(QIODevice& stream);
-    // Not available until the dataset layer exists: raises EQumoError.
+    // The header from the rows a shipment is read from; the default reads none.
     virtual int ReadHeaderFromDataset(TDataSet& dataset);
     // The message type of a line that opens a message; empty by default.
     virtual QString ExtractBerichtType(const QString& line);
@@ -214,7 +214,10 @@ public:
     // The header line and every line of every message, each followed by the
     // separator. A device that refuses the bytes raises EQumoError.
     virtual void SaveToStream(QIODevice& stream);
-    // Not available until the dataset layer exists: raises EQumoError.
+    // Reads the lines from dataset rows (one line each, in the order of the
+    // sequence-number field, private values copied into each line), the
+    // caller's sort order kept; a dataset without the line field raises and
+    // leaves the shipment as it was.
     virtual void ReadFromDataset(TDataSet& dataset);
 
     // Replaces the file as a whole; a file that cannot be written raises
@@ -252,7 +255,10 @@ protected:
 private:
     friend class TBericht;
 
-    void ReadBerichtLine(const QString& line, TBericht*& current);
+    // The line made from the text, nullptr when its type is unknown.
+    TZendingLijn* ReadBerichtLine(const QString& line, TBericht*& current);
+    void CheckLineLength(qsizetype length);
+    void CheckMessageClosed(const TBericht* current);
     void WriteLine(QIODevice& stream, const TZendingLijn& line);
 
     int FLineLength = 0;

@@ -3,6 +3,8 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Textutils.h"
 
+#include "data/Db.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -617,12 +619,11 @@ TEST(TZending, MisuseAndUnavailableServicesRaise)
               QStringLiteral("List index (0) out of bounds"));
     EXPECT_EQ(QumoErrorText([&] { zending.GetError(0); }), QStringLiteral("List index (0) out of bounds"));
 
-    // The dataset class does not exist yet; the default never touches it.
-    alignas(16) char plaats[16] = {};
-    TDataSet& dataset = *reinterpret_cast<TDataSet*>(plaats);
-    EXPECT_TRUE(QumoErrorText([&] { zending.ReadFromDataset(dataset); }).startsWith(QStringLiteral("Interne fout: ")));
-    EXPECT_TRUE(QumoErrorText([&] { zending.ReadHeaderFromDataset(dataset); })
-                    .startsWith(QStringLiteral("Interne fout: ")));
+    // A dataset without the line field cannot be read.
+    TDataSet zonderLijn;
+    zonderLijn.FieldDefs().Add(QStringLiteral("EZ_ID"), TFieldType::ftInteger);
+    zonderLijn.CreateDataSet();
+    EXPECT_EQ(QumoErrorText([&] { zending.ReadFromDataset(zonderLijn); }), QStringLiteral("Veld 'EZ_LIJN' niet gevonden"));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -631,4 +632,49 @@ TEST(TZending, MisuseAndUnavailableServicesRaise)
     EXPECT_TRUE(QumoErrorText([&] { zending.SaveToFile(dir.filePath(QStringLiteral("geen/map/zending.txt"))); })
                     .startsWith(QStringLiteral("Cannot create file")));
     EXPECT_EQ(zending.GetBerichtCount(), 1);
+}
+
+// Rows of a submission table: read in the order of their sequence number, each
+// line with the row's private values; the result matches reading the file.
+TEST(TZending, ReadsTheLinesOfADatasetInSequenceOrderWithTheirPrivateValues)
+{
+    const QList<const char*> lines = {"B0010001Leerlingen  ", "NAn                 ", "G000012500          ",
+                                      "E0003               ", "B0030003Open        ", "NBert               "};
+    TDataSet rows;
+    rows.FieldDefs().Add(QStringLiteral("EZ_ID"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("EZ_LIJN"), TFieldType::ftString, 210);
+    rows.FieldDefs().Add(QStringLiteral("EZ_VOLGNUMMER"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("EZ_PRIVATE1"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("EZ_PRIVATE2"), TFieldType::ftInteger);
+    rows.CreateDataSet();
+    // Stored in reverse; the sequence number gives the order.
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("EZ_ID"))->SetAsInteger(100 + i);
+        rows.FieldByName(QStringLiteral("EZ_LIJN"))->SetAsString(QString::fromLatin1(lines.at(i)));
+        rows.FieldByName(QStringLiteral("EZ_VOLGNUMMER"))->SetAsInteger(i + 1);
+        rows.FieldByName(QStringLiteral("EZ_PRIVATE1"))->SetAsInteger(1000 + i);
+        rows.FieldByName(QStringLiteral("EZ_PRIVATE2"))->SetAsInteger(2000 + i);
+        rows.Post();
+    }
+    rows.SetIndexFieldNames(QStringLiteral("EZ_ID DESC"));
+
+    TTestZending fromRows;
+    fromRows.ReadFromDataset(rows);
+    // The file form starts with the shipment's header line; the rows hold no header.
+    TTestZending fromFile;
+    QByteArray bytes = "K000123Testzending  \r\n";
+    for (const char* line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    Load(fromFile, bytes);
+
+    EXPECT_EQ(Describe(fromRows), Describe(fromFile));
+    EXPECT_EQ(fromRows.Errors(), fromFile.Errors());
+    ASSERT_EQ(fromRows.GetBerichtCount(), 2);
+    const TZendingLijn* bedrag = fromRows.GetBericht(0)->GetLine(2);
+    EXPECT_EQ(bedrag->Private1(), 1002);
+    EXPECT_EQ(bedrag->Private2(), 2002);
+    EXPECT_EQ(bedrag->Private3(), 0); // no such field
+    // The caller's order of the rows is left as it was.
+    EXPECT_EQ(rows.IndexFieldNames(), QStringLiteral("EZ_ID DESC"));
 }
