@@ -51,6 +51,30 @@ void Guarded(TDBControlLink& link, F&& action)
     }
 }
 
+// Typing into a line edit puts the dataset in edit state; entering that state
+// may show the field again, so the typed text and cursor are put back. Enter
+// writes the record.
+void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &link, &loading] {
+        if (loading)
+            return;
+        Guarded(link, [edit, &link, &loading] {
+            const QString typed = edit->text();
+            const int cursor = edit->cursorPosition();
+            if (link.Edit()) {
+                link.SetModified(true);
+                if (edit->text() != typed) {
+                    TFlagScope scope(loading);
+                    edit->setText(typed);
+                    edit->setCursorPosition(cursor);
+                }
+            }
+        });
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { Guarded(link, [&link] { link.UpdateRecord(); }); });
+}
+
 } // namespace
 
 // --- TDBControlLink ------------------------------------------------------------------
@@ -274,24 +298,7 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
     };
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
     FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (FLoading)
-            return;
-        Guarded(*FLink, [this] {
-            const QString typed = text();
-            const int cursor = cursorPosition();
-            if (FLink->Edit()) {
-                FLink->SetModified(true);
-                // Entering the edit state may have shown the field again.
-                if (text() != typed) {
-                    TFlagScope loading(FLoading);
-                    setText(typed);
-                    setCursorPosition(cursor);
-                }
-            }
-        });
-    });
-    connect(this, &QLineEdit::returnPressed, this, [this] { Guarded(*FLink, [this] { FLink->UpdateRecord(); }); });
+    ConnectLineEditTyping(this, *FLink, FLoading);
 }
 
 TQumoDBEdit::~TQumoDBEdit() = default;
@@ -647,21 +654,7 @@ TQumoDBDateEdit::TQumoDBDateEdit(QWidget* parent) : QLineEdit(parent), FLink(std
             throw EConvertError(QStringLiteral("\"%1\" is geen geldige datum").arg(text()));
         FLink->WriteValue(date.isValid() ? QVariant(date) : QVariant());
     };
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (FLoading)
-            return;
-        Guarded(*FLink, [this] {
-            const QString typed = text();
-            if (FLink->Edit()) {
-                FLink->SetModified(true);
-                if (text() != typed) {
-                    TFlagScope loading(FLoading);
-                    setText(typed);
-                }
-            }
-        });
-    });
-    connect(this, &QLineEdit::returnPressed, this, [this] { Guarded(*FLink, [this] { FLink->UpdateRecord(); }); });
+    ConnectLineEditTyping(this, *FLink, FLoading);
 }
 
 TQumoDBDateEdit::~TQumoDBDateEdit() = default;
