@@ -600,9 +600,15 @@ bool TEmbeddedServer::CreateDemoSchool()
         if (q.next() && q.value(0).toInt() > 0)
             return false;
     }
-    const QString script = ReadResource(QStringLiteral(":/qumoserver/demo/demo.sql"));
+    // demo.sql lays the school itself; the other files add the rows of one
+    // area each and run after it in name order.
+    const QDir dir(QStringLiteral(":/qumoserver/demo"));
+    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    files.removeAll(QStringLiteral("demo.sql"));
+    files.prepend(QStringLiteral("demo.sql"));
     TTransaction transaction(db);
-    ExecScript(Handle(db), script, QStringLiteral("demo.sql"));
+    for (const QString& file : files)
+        ExecScript(Handle(db), ReadResource(dir.filePath(file)), file);
     transaction.Commit();
     return true;
 }
