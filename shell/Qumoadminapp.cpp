@@ -1,6 +1,7 @@
 #include "Qumoadminapp.h"
 
 #include "comn/Mgrapp.h"
+#include "types/Admjobtypes.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ void InitQumoAdmin()
     app.SetServerInterfaceName(QStringLiteral("QumoAdminServer"));
     app.SetProductName(QStringLiteral("QUMO Administratie"));
     app.SetUsesAppServer(true);
+    Admjobtypes::RegisterJobDescriptions();
 }
 
 } // namespace Qumoadminapp

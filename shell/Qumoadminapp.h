@@ -1,10 +1,12 @@
 #pragma once
-// The identity of QUMO Administratie in the framework's application record.
-// (It moves to the shared school core once that exists.)
+// The identity of QUMO Administratie in the framework's application record:
+// the settings key, the titles, and which server, service and interface the
+// connection reaches.
 
 namespace Qumoadminapp {
 
-// Fills the application record; the program's first call.
+// Fills the application record; the program's first call, before the splash
+// screen and the main window.
 void InitQumoAdmin();
 
 } // namespace Qumoadminapp

@@ -1,0 +1,16 @@
+#include "types/Squmoadmin_intf.h"
+
+#include "comn/Qumoutils.h"
+#include "data/Connection.h"
+
+std::shared_ptr<IQumoAdminServer> CoQumoAdminServer::Create()
+{
+    return Create(Connection::RequireDefault());
+}
+
+std::shared_ptr<IQumoAdminServer> CoQumoAdminServer::Create(const std::shared_ptr<TCustomQumoConnection>& connection)
+{
+    if (!connection)
+        Qumoutils::RaiseClientError(QStringLiteral("Er is geen verbinding met de server"));
+    return connection->RequireServer();
+}
