@@ -1,4 +1,5 @@
 #include "Serverjobs.h"
+#include "Documentjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -79,6 +80,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     };
     klassen.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobKlasSelectielijst, std::move(klassen));
+    Documentjobs::RegisterDocumentJobs(server);
 }
 
 } // namespace Serverjobs

@@ -3,6 +3,7 @@
 #include "Providercatalog.h"
 
 #include <QDate>
+#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -315,14 +316,26 @@ TEST_F(ServerTest, ServerInfoCalls)
 
 // --- database file and catalog
 
+// The migrations the server carries: their count and the highest number.
+static std::pair<int, int> ShippedMigrations()
+{
+    const QStringList files = QDir(QStringLiteral(":/qumoserver/schema")).entryList({QStringLiteral("*.sql")});
+    int highest = 0;
+    for (const QString& file : files)
+        highest = qMax(highest, file.section(QLatin1Char('_'), 0, 0).toInt());
+    return {int(files.size()), highest};
+}
+
 TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
 {
+    const auto [migrations, version] = ShippedMigrations();
+    ASSERT_GE(migrations, 2);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("school.db"));
     {
         TEmbeddedServer server(path);
-        EXPECT_EQ(server.SchemaVersion(), 2);
+        EXPECT_EQ(server.SchemaVersion(), version);
         server.CreateUser(QStringLiteral("admin"), QStringLiteral("pw"), true);
         EXPECT_TRUE(server.CreateDemoSchool());
         auto session = server.NewSession();
@@ -332,14 +345,14 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
     }
     TEmbeddedServer again(path);
-    EXPECT_EQ(again.SchemaVersion(), 2);
+    EXPECT_EQ(again.SchemaVersion(), version);
     EXPECT_FALSE(again.CreateDemoSchool()); // the school is already there
     auto session = again.NewSession();
     ASSERT_TRUE(session->ValidateUser(QStringLiteral("ADMIN"), QStringLiteral("pw")).Valid);
     EXPECT_EQ(session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(0).toInt(), migrations);
 }
 
 TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)

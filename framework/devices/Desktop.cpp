@@ -1,0 +1,47 @@
+#include "devices/Desktop.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Desktop {
+
+namespace {
+
+std::function<bool(const QString&)>& Opener()
+{
+    static std::function<bool(const QString&)> opener;
+    return opener;
+}
+
+bool OpenLocal(const QString& path)
+{
+    if (Opener())
+        return Opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+bool OpenDocument(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    return OpenLocal(info.absoluteFilePath());
+}
+
+bool OpenFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    return OpenLocal(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+}
+
+void SetOpener(std::function<bool(const QString&)> opener)
+{
+    Opener() = std::move(opener);
+}
+
+} // namespace Desktop

@@ -1,0 +1,296 @@
+#include "files/Zip.h"
+
+#include "rtl/Format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+EZipError::~EZipError() = default;
+
+namespace {
+
+[[noreturn]] void Fail(const QString& format, std::initializer_list<Sysutils::FormatArg> args)
+{
+    throw EZipError(Sysutils::Format(format, args));
+}
+
+QString ZipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+QString ArchiveErrorText(zip_t* archive)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+}
+
+// Names a writer may store: relative, no climbing out.
+void CheckEntryName(const QString& name)
+{
+    const QString n = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    bool bad = n.isEmpty() || n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':'));
+    const QStringList parts = n.split(QLatin1Char('/'));
+    for (const QString& part : parts)
+        if (part == QLatin1String(".."))
+            bad = true;
+    if (bad)
+        Fail(QStringLiteral("Ongeldige naam in een zip-bestand: \"%s\""), {name});
+}
+
+constexpr qint64 RatioExemptSize = qint64(1) << 20;
+
+} // namespace
+
+// --- writer
+
+TZipWriter::TZipWriter(const QString& fileName)
+    : FFileName(fileName)
+{
+    int error = 0;
+    FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (FZip == nullptr)
+        Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet aangemaakt worden: %s"), {fileName, ZipErrorText(error)});
+}
+
+TZipWriter::~TZipWriter()
+{
+    if (FZip != nullptr)
+        zip_discard(FZip);
+    qDeleteAll(FBuffers);
+}
+
+void TZipWriter::AddData(const QString& entryName, const QByteArray& data)
+{
+    if (FZip == nullptr)
+        Fail(QStringLiteral("Het zip-bestand \"%s\" is al gesloten"), {FFileName});
+    CheckEntryName(entryName);
+    auto* buffer = new QByteArray(data);
+    FBuffers.append(buffer);
+    zip_source_t* source = zip_source_buffer(FZip, buffer->constData(), zip_uint64_t(buffer->size()), 0);
+    if (source == nullptr)
+        Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
+    const zip_int64_t index = zip_file_add(FZip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
+    }
+    zip_set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+}
+
+void TZipWriter::AddFile(const QString& entryName, const QString& sourceFile)
+{
+    QFile file(sourceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("Het bestand \"%s\" kan niet gelezen worden: %s"), {sourceFile, file.errorString()});
+    AddData(entryName, file.readAll());
+}
+
+void TZipWriter::AddFolder(const QString& folder, const QString& prefix)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        Fail(QStringLiteral("De map \"%s\" bestaat niet"), {folder});
+    const QFileInfoList items = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                                  QDir::Name);
+    for (const QFileInfo& info : items) {
+        const QString name = prefix.isEmpty() ? info.fileName() : prefix + QLatin1Char('/') + info.fileName();
+        if (info.isDir())
+            AddFolder(info.filePath(), name);
+        else
+            AddFile(name, info.filePath());
+    }
+}
+
+void TZipWriter::Close()
+{
+    if (FZip == nullptr)
+        return;
+    if (zip_close(FZip) != 0) {
+        const QString text = ArchiveErrorText(FZip);
+        zip_discard(FZip);
+        FZip = nullptr;
+        Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geschreven worden: %s"), {FFileName, text});
+    }
+    FZip = nullptr;
+    qDeleteAll(FBuffers);
+    FBuffers.clear();
+}
+
+// --- reader
+
+TZipReader::TZipReader(const QString& fileName, const TZipLimits& limits)
+    : FFileName(fileName)
+    , FLimits(limits)
+{
+    int error = 0;
+    FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    if (FZip == nullptr)
+        Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geopend worden: %s"), {fileName, ZipErrorText(error)});
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    if (count > FLimits.MaxEntries) {
+        zip_discard(FZip);
+        FZip = nullptr;
+        Fail(QStringLiteral("Het zip-bestand \"%s\" bevat te veel bestanden (meer dan %d)"), {fileName, FLimits.MaxEntries});
+    }
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        TZipEntryInfo info;
+        info.Name = QString::fromUtf8(st.name);
+        info.Size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        info.CompressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
+        if (st.valid & ZIP_STAT_MTIME)
+            info.Modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+        info.IsDir = info.Name.endsWith(QLatin1Char('/'));
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0
+            && opsys == ZIP_OPSYS_UNIX) {
+            const mode_t mode = mode_t(attributes >> 16);
+            info.IsLink = S_ISLNK(mode);
+        }
+        FEntries.append(info);
+    }
+}
+
+TZipReader::~TZipReader()
+{
+    if (FZip != nullptr)
+        zip_discard(FZip);
+}
+
+int TZipReader::IndexOf(const QString& entryName) const
+{
+    for (int i = 0; i < FEntries.size(); ++i)
+        if (FEntries.at(i).Name == entryName)
+            return i;
+    return -1;
+}
+
+QByteArray TZipReader::ReadIndex(int index, qint64& total) const
+{
+    const TZipEntryInfo& info = FEntries.at(index);
+    zip_file_t* file = zip_fopen_index(FZip, zip_uint64_t(index), 0);
+    if (file == nullptr)
+        Fail(QStringLiteral("\"%s\" kan niet gelezen worden uit het zip-bestand: %s"), {info.Name, ArchiveErrorText(FZip)});
+    QByteArray data;
+    char chunk[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
+        if (n < 0) {
+            const QString text = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+            zip_fclose(file);
+            Fail(QStringLiteral("\"%s\" kan niet gelezen worden uit het zip-bestand: %s"), {info.Name, text});
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, int(n));
+        total += n;
+        const qint64 size = data.size();
+        const bool tooBig = size > FLimits.MaxEntrySize || total > FLimits.MaxTotalSize;
+        const bool tooDense = size > RatioExemptSize && size > qMax<qint64>(info.CompressedSize, 1) * FLimits.MaxRatio;
+        if (tooBig || tooDense || size > info.Size) {
+            zip_fclose(file);
+            Fail(QStringLiteral("\"%s\" in het zip-bestand is groter dan toegelaten; uitpakken gestopt"), {info.Name});
+        }
+    }
+    zip_fclose(file);
+    return data;
+}
+
+QByteArray TZipReader::Read(const QString& entryName) const
+{
+    const int index = IndexOf(entryName);
+    if (index < 0)
+        Fail(QStringLiteral("\"%s\" komt niet voor in het zip-bestand \"%s\""), {entryName, FFileName});
+    if (FEntries.at(index).IsLink)
+        Fail(QStringLiteral("Het zip-bestand bevat een koppeling \"%s\"; uitpakken geweigerd"), {entryName});
+    qint64 total = 0;
+    return ReadIndex(index, total);
+}
+
+QStringList TZipReader::ExtractAll(const QString& targetFolder) const
+{
+    // All names first: a hostile archive writes nothing at all.
+    QStringList paths;
+    for (const TZipEntryInfo& info : FEntries) {
+        if (info.IsLink)
+            Fail(QStringLiteral("Het zip-bestand bevat een koppeling \"%s\"; uitpakken geweigerd"), {info.Name});
+        paths.append(Zip::SafeEntryPath(targetFolder, info.Name));
+    }
+    QDir target(targetFolder);
+    if (!target.exists() && !QDir().mkpath(targetFolder))
+        Fail(QStringLiteral("De map \"%s\" kan niet aangemaakt worden"), {targetFolder});
+    const QString root = QFileInfo(targetFolder).canonicalFilePath();
+
+    QStringList written;
+    qint64 total = 0;
+    for (int i = 0; i < FEntries.size(); ++i) {
+        const TZipEntryInfo& info = FEntries.at(i);
+        const QString path = paths.at(i);
+        const QString folder = info.IsDir ? path : QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+            Fail(QStringLiteral("De map \"%s\" kan niet aangemaakt worden"), {folder});
+        // A link already lying in the target folder must not lead a write elsewhere.
+        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        if (realFolder != root && !realFolder.startsWith(root + QLatin1Char('/')))
+            Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {info.Name});
+        if (info.IsDir)
+            continue;
+        if (QFileInfo(path).isSymLink())
+            Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {info.Name});
+        const QByteArray data = ReadIndex(i, total);
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            Fail(QStringLiteral("Het bestand \"%s\" kan niet geschreven worden: %s"), {path, out.errorString()});
+        written.append(path);
+    }
+    return written;
+}
+
+// --- routines
+
+namespace Zip {
+
+QString SafeEntryPath(const QString& targetFolder, const QString& entryName)
+{
+    const QString name = QString(entryName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    bool bad = name.isEmpty() || name.startsWith(QLatin1Char('/')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+               || name.contains(QChar(0));
+    for (const QString& part : name.split(QLatin1Char('/')))
+        if (part == QLatin1String(".."))
+            bad = true;
+    const QString root = QDir::cleanPath(QDir(targetFolder).absolutePath());
+    const QString path = QDir::cleanPath(root + QLatin1Char('/') + name);
+    if (bad || !path.startsWith(root + QLatin1Char('/')))
+        Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {entryName});
+    return path;
+}
+
+void ZipFiles(const QString& zipFile, const QStringList& files)
+{
+    TZipWriter writer(zipFile);
+    for (const QString& file : files)
+        writer.AddFile(QFileInfo(file).fileName(), file);
+    writer.Close();
+}
+
+QStringList ExtractZip(const QString& zipFile, const QString& targetFolder, const TZipLimits& limits)
+{
+    TZipReader reader(zipFile, limits);
+    return reader.ExtractAll(targetFolder);
+}
+
+} // namespace Zip
