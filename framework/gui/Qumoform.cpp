@@ -2,13 +2,21 @@
 
 #include "comn/Cliconf.h"
 #include "data/Connection.h"
+#include "data/Db.h"
 #include "data/Serverjobs.h"
+#include "gui/Qumodbform.h"
 #include "gui/Qumodlg.h"
 #include "gui/Settingsframe.h"
+#include "report/Appqumoglue.h"
+#include "report/Pdfviewer.h"
+#include "report/Printmanager.h"
+#include "report/Reportoutput.h"
+#include "report/Reportrender.h"
 #include "rtl/Inifiles.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QtGlobal>
@@ -24,9 +32,17 @@ std::function<void(QStringList& params)>& GlobalParamsHandler()
     return handler;
 }
 
-const QString NotPrintable()
+// The datasets a layout of the screen can name: the main one and the
+// masters it follows, each under its own name.
+void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
 {
-    return QStringLiteral("Afdrukken is nog niet beschikbaar");
+    QList<TDataSet*> seen;
+    for (TDataSet* ds = main; ds && !seen.contains(ds);
+         ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr) {
+        seen << ds;
+        if (!ds->Name().isEmpty() && !renderer.FindDataSet(ds->Name()))
+            renderer.SetDataSet(ds->Name(), ds);
+    }
 }
 
 // The widget whose frame the user moves: the MDI sub-window when hosted.
@@ -260,14 +276,19 @@ void TQumoForm::Preview(const QString& reportName)
 void TQumoForm::ReportExport(const QString& reportName, const QString& format, const QString& fileName,
                              bool showAfter)
 {
-    Q_UNUSED(showAfter);
     RunPrint(TPrintMode::pmExport, reportName, format, fileName);
+    if (showAfter && QFileInfo::exists(fileName)) {
+        auto* viewer = new TPDFViewerForm(this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->SetFileName(fileName);
+        viewer->show();
+    }
 }
 
 void TQumoForm::CreateReport(const QString& reportName)
 {
     Q_UNUSED(reportName);
-    Qumoutils::RaiseClientError(NotPrintable());
+    Qumoutils::RaiseClientError(QStringLiteral("Rapporten ontwerpen is in dit programma niet beschikbaar."));
 }
 
 void TQumoForm::RunPrint(TPrintMode mode, const QString& reportName, const QString& format,
@@ -299,16 +320,58 @@ void TQumoForm::DoOnGetPrintParams(QStringList& params)
 void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                         const QString& fileName)
 {
-    Q_UNUSED(mode);
-    Q_UNUSED(format);
-    Q_UNUSED(fileName);
-    // The parameters are gathered as a renderer would, so their handlers
-    // run (and fail) where they will once printing exists.
     QStringList params;
     GetGlobalParams(params);
     DoOnGetPrintParams(params);
-    GetReportFileName(reportName);
-    Qumoutils::RaiseClientError(NotPrintable());
+    const QString reportFile = GetReportFileName(reportName);
+    if (mode == TPrintMode::pmExport) {
+        if (!format.isEmpty() && format.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
+            Qumoutils::RaiseClientError(QStringLiteral("Exporteren naar '%s' is niet mogelijk; kies PDF."), {format});
+        if (fileName.trimmed().isEmpty())
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen bestandsnaam opgegeven voor de PDF-export."));
+    }
+    Appqumoglue::MaybeInitAppPrint();
+    const QString layoutFile = Printmanager::PrintManager()->ReportFilePath(reportFile);
+    TDataSet* main = nullptr;
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(this))
+        main = dbForm->MainDataSet();
+
+    TPreparedReport report;
+    if (!layoutFile.isEmpty() && QFileInfo::exists(layoutFile)) {
+        TReportRenderer renderer;
+        renderer.LoadLayoutFromFile(layoutFile);
+        BindScreenDataSets(renderer, main);
+        renderer.SetVariables(params);
+        report = renderer.Prepare();
+        for (const QString& line : renderer.Log().Lines())
+            qInfo("%s: %s", qUtf8Printable(reportFile), qUtf8Printable(line));
+    } else {
+        // No layout for this print: the screen's list, so that printing
+        // always gives something usable.
+        if (!main || !main->Active())
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen lay-out '%s' en geen lijst om af te drukken."),
+                                        {reportFile});
+        QString title = Caption();
+        if (title.isEmpty())
+            title = reportName.isEmpty() ? QStringLiteral("Lijst") : reportName;
+        report = Reportrender::PrepareListReport(*main, title);
+    }
+
+    TReportOutputRequest request;
+    request.Parent = this;
+    request.FileName = fileName;
+    switch (mode) {
+    case TPrintMode::pmPrint:
+        request.Mode = TReportOutputMode::omPrint;
+        break;
+    case TPrintMode::pmPreview:
+        request.Mode = TReportOutputMode::omPreview;
+        break;
+    case TPrintMode::pmExport:
+        request.Mode = TReportOutputMode::omExport;
+        break;
+    }
+    Reportoutput::Output(report, request);
 }
 
 QString TQumoForm::GetReportFileName(const QString& reportName)

@@ -139,7 +139,9 @@ public:
     // Settingsframe.h); a null class when it offers none.
     virtual TSettingsFrameClass SettingsFrameClass() const;
 
-    // --- printing (the report renderer is not there yet: printing raises)
+    // --- printing: the layout of that name from the report folder, filled
+    // from the main dataset and its masters; without one, the main dataset
+    // as a titled list
     void Print(const QString& reportName = QString());
     void Preview(const QString& reportName = QString());
     // format: "PDF"; showAfter: open the file when done.
@@ -221,7 +223,7 @@ protected:
     virtual bool DoBeforePrint(const QString& reportName);
     virtual void DoAfterPrint(const QString& reportName);
     virtual void DoOnGetPrintParams(QStringList& params);
-    // Renders the report; raises until the report renderer exists.
+    // Renders the report in the asked mode (print, preview, cabinet, export).
     virtual void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                          const QString& fileName);
     // The report file of a report name ("LLFiche.arf"); the event may change it.

@@ -1,6 +1,7 @@
 // Screens: closing (three-valued), settings per screen in the settings ini,
 // server jobs cleaned on close, the master chain, form links, rights,
-// printing stubs, user actions and scheduled-job dialogs.
+// printing (generic list, layouts, preview, export), user actions and
+// scheduled-job dialogs.
 
 #include "Testserver.h"
 
@@ -16,6 +17,9 @@
 #include "gui/Qumoform.h"
 #include "gui/Scheduledjobform.h"
 #include "gui/Scripteddialogs.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "report/Reportpreview.h"
 #include "rtl/Inifiles.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +27,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -393,9 +400,11 @@ TEST_F(QumoFormTest, RightsReadOnlyAndHandlersDecideWhatTheUserMayDo)
     Server.MakeDefault();
 }
 
-TEST_F(QumoFormTest, PrintingRunsItsHooksThenReportsItIsNotAvailable)
+TEST_F(QumoFormTest, PrintingRunsItsHooksThenRendersTheScreensReport)
 {
     TKlassenProbeForm form;
+    form.Klassen.SetName(QStringLiteral("Klassen"));
+    form.SetCaption(QStringLiteral("Klassen van de school"));
     form.AddReportDef(QStringLiteral("Klaslijst"), QStringLiteral("Klaslijst.arf"));
     form.AddReportDef(QStringLiteral("Etiketten"), QStringLiteral("Etiket.arf"), true);
     EXPECT_EQ(form.DefaultReportDef()->FileName, QStringLiteral("Etiket.arf"));
@@ -409,12 +418,12 @@ TEST_F(QumoFormTest, PrintingRunsItsHooksThenReportsItIsNotAvailable)
         calls << QStringLiteral("params");
     };
     form.OnGetReportFileName = [&](TQumoForm&, QString& fileName) { calls << QStringLiteral("file ") + fileName; };
+    form.OnAfterPrint = [&](TQumoForm&, const QString& report) { calls << QStringLiteral("after ") + report; };
 
     // A print the screen refuses does nothing, silently.
     EXPECT_NO_THROW(form.Print(QStringLiteral("Geweigerd")));
     EXPECT_EQ(calls, QStringList{QStringLiteral("before Geweigerd")});
 
-    calls.clear();
     const auto message = [](const std::function<void()>& action) {
         try {
             action();
@@ -423,24 +432,70 @@ TEST_F(QumoFormTest, PrintingRunsItsHooksThenReportsItIsNotAvailable)
         }
         return QString();
     };
-    EXPECT_EQ(message([&] { form.Print(QStringLiteral("Klaslijst")); }),
-              QStringLiteral("Afdrukken is nog niet beschikbaar"));
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("before Klaslijst"), QStringLiteral("params"),
-                                  QStringLiteral("file Klaslijst.arf")}));
-    EXPECT_EQ(message([&] { form.Preview(); }), QStringLiteral("Afdrukken is nog niet beschikbaar"));
-    EXPECT_EQ(message([&] {
-                  form.ReportExport(QStringLiteral("Klaslijst"), QStringLiteral("PDF"), QStringLiteral("/tmp/x.pdf"), false);
-              }),
-              QStringLiteral("Afdrukken is nog niet beschikbaar"));
+    const auto pdfText = [](const QString& fileName) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
 
-    // With SaveOnPrint the row being edited is posted first.
+    // Without a layout the screen's list is printed: captions and rows.
+    calls.clear();
+    const QString list = out.filePath(QStringLiteral("lijst.pdf"));
+    form.ReportExport(QStringLiteral("Klaslijst"), QStringLiteral("PDF"), list, false);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("before Klaslijst"), QStringLiteral("params"),
+                                  QStringLiteral("file Klaslijst.arf"), QStringLiteral("after Klaslijst")}));
+    QString text = pdfText(list);
+    EXPECT_TRUE(text.contains(QStringLiteral("Klassen van de school"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("KL_CODE"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1B"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 1 van 1"))) << text.toStdString();
+
+    // A layout in the report folder is filled from the screen's data and parameters.
+    QDir(ConfigDir.path()).mkpath(QStringLiteral("reports"));
+    QFile layout(ConfigDir.filePath(QStringLiteral("reports/Klaslijst.arf")));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write(R"(<TfrxReport><TfrxReportPage Name="P">
+        <TfrxMasterData Name="MasterData1" Height="18" DataSetName="Klassen">
+          <TfrxMemoView Name="M" Width="400" Height="18" Text="Klas [Klassen.&#34;KL_CODE&#34;] van instelling [IS_ID]"/>
+        </TfrxMasterData></TfrxReportPage></TfrxReport>)");
+    layout.close();
+    const QString filled = out.filePath(QStringLiteral("klaslijst.pdf"));
+    form.ReportExport(QStringLiteral("Klaslijst"), QStringLiteral("pdf"), filled, false);
+    text = pdfText(filled);
+    EXPECT_TRUE(text.contains(QStringLiteral("Klas 1B van instelling 2"))) << text.toStdString();
+
+    // Preview opens the preview window over the screen.
+    form.Preview(QStringLiteral("Klaslijst"));
+    auto* preview = form.findChild<TReportPreviewForm*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_GE(preview->PageCount(), 1);
+    preview->close();
+
+    EXPECT_EQ(message([&] { form.ReportExport(QStringLiteral("Klaslijst"), QStringLiteral("XLS"), list, false); }),
+              QStringLiteral("Exporteren naar 'XLS' is niet mogelijk; kies PDF."));
+    EXPECT_EQ(message([&] { form.ReportExport(QStringLiteral("Klaslijst"), QStringLiteral("PDF"), QString(), false); }),
+              QStringLiteral("Er is geen bestandsnaam opgegeven voor de PDF-export."));
+    TQumoForm bare;
+    EXPECT_EQ(message([&] { bare.Preview(QStringLiteral("Geen")); }),
+              QStringLiteral("Er is geen lay-out 'Geen.arf' en geen lijst om af te drukken."));
+
+    // With SaveOnPrint the row being edited is posted first, also when the
+    // print itself fails (here: no printer).
     form.SetSaveOnPrint(true);
     ASSERT_TRUE(form.Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
     form.Klassen.Edit();
     form.Klassen.FieldByName(QStringLiteral("KL_OMSCHRIJVING"))->SetAsString(QStringLiteral("Eerste B"));
-    EXPECT_THROW(form.Print(QStringLiteral("Klaslijst")), EClientError);
+    Appqumoglue::MaybeInitAppPrint();
+    Printmanager::PrintManager()->Options().PrinterName = QStringLiteral("Geen printer");
+    EXPECT_EQ(message([&] { form.Print(QStringLiteral("Klaslijst")); }),
+              QStringLiteral("De printer 'Geen printer' is niet beschikbaar."));
     EXPECT_EQ(form.Klassen.State(), dsBrowse);
     EXPECT_EQ(Omschrijving(QStringLiteral("1B")), QStringLiteral("Eerste B"));
+    Printmanager::FreePrintManager();
 }
 
 TEST_F(QumoFormTest, UserActionsShowWhatTheyThrow)
