@@ -1,0 +1,43 @@
+-- Absence calendars and adult-education lesson moments.
+
+-- provider: DSPAbsentieCodes
+-- table: ABSENTIECODE   key: AC_ID   generator: GEN_ABSENTIECODE   rights: TAbsentieCodeForm
+SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG, AC_OMSCHRIJVING
+FROM ABSENTIECODE
+ORDER BY AC_CODE
+
+-- The absence calendar of one pupil.
+-- provider: DSPAfwezigheidskalender
+-- params: LL_ID integer default -1
+-- table: AFWEZIGHEIDSKALENDER   key: AK_ID   generator: GEN_AFWEZIGHEIDSKALENDER   rights: TAfwezigheidskalenderForm
+SELECT AK_ID, AK_LL_FK, AK_VAN, AK_TOT, AK_VANUUR, AK_TOTUUR, AK_VANWEEKDAG, AK_TOTWEEKDAG, AK_CODE_FKP,
+       AK_AGENDAOMSCHRIJVING, AK_VERANDERDDOOR, AK_VERANDERDOP
+FROM AFWEZIGHEIDSKALENDER
+WHERE :LL_ID = -1 OR AK_LL_FK = :LL_ID
+ORDER BY AK_VAN, AK_VANUUR, AK_ID
+
+-- The lesson moments of one class, older tables.
+-- provider: DSPKlasmomenten
+-- params: KL_ID integer default -1
+-- table: KLASMOMENT   key: KM_ID   generator: GEN_KLASMOMENT   rights: TKlasmomentForm
+SELECT KM_ID, KM_KLAS_FK, KM_DATUM, KM_VERVALT, KM_VANUUR, KM_TOTUUR, KM_LESUREN, KM_KLASEENHEID_FK,
+       KM_TRIMESTER, KM_LESMOMENT, KM_VERANDERDDOOR, KM_VERANDERDOP
+FROM KLASMOMENT
+WHERE :KL_ID = -1 OR KM_KLAS_FK = :KL_ID
+ORDER BY KM_DATUM, KM_VANUUR, KM_ID
+
+-- The lesson moments of one class, newer tables.
+-- provider: DSPVWOLesmomenten
+-- params: KL_ID integer default -1
+-- table: VWOLESMOMENT   key: VWL_ID   generator: GEN_VWOLESMOMENT   rights: TVWOLesmomentForm
+SELECT VWL_ID, VWL_KLAS_FK, VWL_DATUM, VWL_FLAGS, VWL_VANUUR, VWL_TOTUUR, VWL_LESUREN, VWL_INGMODULEVARIANT_FK,
+       VWL_TRIMESTER, VWL_VERANDERDDOOR, VWL_VERANDERDOP
+FROM VWOLESMOMENT
+WHERE :KL_ID = -1 OR VWL_KLAS_FK = :KL_ID
+ORDER BY VWL_DATUM, VWL_VANUUR, VWL_ID
+
+-- provider: DSPOnderwijsAfwezigheidsCodes
+-- table: ONDERWIJSAFWEZIGHEIDSCODE   key: OC_ID   generator: GEN_ONDERWIJSAFWEZIGHEIDSCODE   rights: TOnderwijsAfwezigheidsCodeForm
+SELECT OC_ID, OC_CODE, OC_KBICODE, OC_VERIFICATIECODE, OC_OMSCHRIJVING, OC_KLEUR, OC_FLAGS
+FROM ONDERWIJSAFWEZIGHEIDSCODE
+ORDER BY OC_ID
