@@ -2366,8 +2366,11 @@ void TDataSet::EnableControls()
     }
 }
 
+void TDataSet::OwnDataEvent(TDataEvent, TField*) {}
+
 void TDataSet::DataEvent(TDataEvent event, TField* field)
 {
+    OwnDataEvent(event, field);
     if (FDisableCount > 0)
         return;
     const QList<TDataSource*> sources = d->Sources;

@@ -384,9 +384,11 @@ public:
     void Append();
     void Insert();
     void Edit();
-    void Post();
+    // Virtual, so a post or delete through a TDataSet pointer takes the same
+    // path as one on the derived dataset (stamps, ids, commit).
+    virtual void Post();
     void Cancel();
-    void Delete();
+    virtual void Delete();
     // Posts a modified record, cancels an untouched one.
     void CheckBrowseMode();
     // Asks the data sources' controls to write their pending edits.
@@ -485,8 +487,12 @@ protected:
     // Replaces field definitions and rows by the packet's, without events;
     // the change log is emptied. For InternalOpen.
     void AssignPacket(const TDataPacket& packet);
-    // Sends the data sources an event (unless controls are disabled).
+    // Sends the data sources an event (unless controls are disabled). The
+    // dataset's own hook below hears every event, disabled controls or not.
     void DataEvent(TDataEvent event, TField* field = nullptr);
+    // For a derived dataset that must follow its own states and posts (ids of
+    // new rows, commits): called for every event before the data sources.
+    virtual void OwnDataEvent(TDataEvent event, TField* field);
 
 private:
     friend class TField;

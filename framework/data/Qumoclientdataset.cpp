@@ -152,7 +152,7 @@ bool IsTicked(const QVariant& value)
 
 } // namespace
 
-// The dataset's own work on itself: its data-source hook stays out. For
+// The dataset's own work on itself: its own event hook stays out. For
 // work behind the user's back (replaying, restoring) the controls wait for
 // the end and the user's handlers are off.
 class TQumoClientDataSet::TInternalScope
@@ -206,17 +206,9 @@ TQumoClientDataSet::TQumoClientDataSet(const QString& provName, std::shared_ptr<
     Init();
 }
 
-TQumoClientDataSet::~TQumoClientDataSet()
-{
-    // The own source goes before the dataset, which it would tell.
-    FOwnSource.reset();
-}
+TQumoClientDataSet::~TQumoClientDataSet() = default;
 
-void TQumoClientDataSet::Init()
-{
-    FOwnSource = std::make_unique<TDataSource>(this);
-    FOwnSource->AddObserver([this](TDataEvent event, TField*) { OwnDataEvent(event); });
-}
+void TQumoClientDataSet::Init() {}
 
 std::shared_ptr<TCustomQumoConnection> TQumoClientDataSet::GetConnection() const
 {
@@ -688,7 +680,7 @@ void TQumoClientDataSet::PrepareForPost()
 
 // --- noticing posts
 
-void TQumoClientDataSet::OwnDataEvent(TDataEvent event)
+void TQumoClientDataSet::OwnDataEvent(TDataEvent event, TField*)
 {
     if (FInternal > 0)
         return;
@@ -742,7 +734,7 @@ void TQumoClientDataSet::Post()
         return;
     }
     // AfterPost belongs after the commit, as when the post is noticed
-    // through the own data source.
+    // through the own event hook.
     // The controls write their edits first (they hear nothing while the
     // dataset's own hook is out).
     UpdateRecord();

@@ -40,12 +40,11 @@
 // on every post of a changed row with the signed-in user, the id in an
 // integer field and the name in a text field, and the server's date-time).
 //
-// How the dataset notices posts: through its own data source, so posts made
-// through a TDataSet pointer (data-aware controls, navigation posting an
-// edited row) are stamped and committed too. While the dataset's controls
-// are disabled that source hears nothing: then only Post and Delete called
-// on this class stamp and commit, and posts made otherwise wait for the next
-// of those calls (or ApplyUpdates, or EnableControls).
+// How the dataset notices posts: through the dataset's own event hook, which
+// hears every state change and post, so posts made through a TDataSet
+// pointer (data-aware controls, navigation posting an edited row, models
+// holding a plain dataset) are stamped and committed too, also while the
+// controls are disabled.
 
 #include "qumoframework_export.h"
 #include "data/Db.h"
@@ -146,8 +145,8 @@ public:
     // Why the server refused rows in the last ApplyUpdates.
     const QList<TApplyError>& LastApplyErrors() const { return FLastErrors; }
     // Post and Delete of the base, stamped and committed (see above).
-    void Post();
-    void Delete();
+    void Post() override;
+    void Delete() override;
 
     // --- fields the dataset fills
     const QString& IDField() const { return FIDField; }
@@ -184,7 +183,7 @@ private:
     struct TRestorePoint;
 
     void Init();
-    void OwnDataEvent(TDataEvent event);
+    void OwnDataEvent(TDataEvent event, TField* field) override;
     bool CanCommit() const;
     void FillNewRecord(bool quiet);
     void PrepareForPost();
@@ -217,7 +216,6 @@ private:
     TBookmark FDeleteBookmark = 0;
     bool FPostAnnounced = false;
     TDataSetState FLastState = dsInactive;
-    std::unique_ptr<TDataSource> FOwnSource;
 };
 
 // A dataset whose rows (one provider, one set of parameter values, one

@@ -176,8 +176,8 @@ TEST_F(ClientDataSetTest, AutoCommitAppliesEveryPostAtOnce)
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
     EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 3, QStringLiteral("LL_STRAAT")), QStringLiteral("Kerkstraat"));
 
-    // With the controls disabled the dataset hears only its own Post; other
-    // posts go to the server when the controls come back.
+    // Disabled controls change nothing for the dataset itself: every post,
+    // through this class or the base, goes to the server at once.
     const qint64 current = leerlingen.FieldByName(QStringLiteral("LL_ID"))->AsLargeInt();
     leerlingen.DisableControls();
     leerlingen.Edit();
@@ -187,10 +187,10 @@ TEST_F(ClientDataSetTest, AutoCommitAppliesEveryPostAtOnce)
     base.Edit();
     base.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Kouter"));
     base.Post();
-    EXPECT_EQ(leerlingen.ChangeCount(), 1);
-    leerlingen.EnableControls();
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
     EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), current, QStringLiteral("LL_STRAAT")), QStringLiteral("Kouter"));
+    leerlingen.EnableControls();
+    EXPECT_EQ(leerlingen.ChangeCount(), 0);
 
     // Inserts and deletes too.
     leerlingen.SetIDField(QStringLiteral("LL_ID"));
@@ -276,6 +276,32 @@ TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
     klassen.Post();
     EXPECT_EQ(ServerValue(QStringLiteral("DSPKlassen"), id, QStringLiteral("KL_CODE")), QStringLiteral("5A"));
     EXPECT_TRUE(klassen.LocateID(id));
+}
+
+// Code that holds a client dataset as a plain TDataSet (field maps, models)
+// must get the same post and delete as the screens, also with the controls
+// switched off.
+TEST_F(ClientDataSetTest, PostAndDeleteThroughTheBaseCommitWithControlsDisabled)
+{
+    TQumoClientDataSet klassen(QStringLiteral("DSPKlassen"));
+    klassen.SetIDField(QStringLiteral("KL_ID"));
+    klassen.Open();
+    klassen.DisableControls();
+    TDataSet& base = klassen;
+    base.Append();
+    const qint64 id = base.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
+    ASSERT_GT(id, 0);
+    base.FieldByName(QStringLiteral("KL_IS_FK"))->SetAsInteger(1);
+    base.FieldByName(QStringLiteral("KL_SJ_FK"))->SetAsInteger(2);
+    base.FieldByName(QStringLiteral("KL_CODE"))->SetAsString(QStringLiteral("3C"));
+    base.Post();
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPKlassen"), id, QStringLiteral("KL_CODE")), QStringLiteral("3C"));
+    EXPECT_FALSE(klassen.Modified());
+
+    ASSERT_TRUE(klassen.LocateID(id));
+    base.Delete();
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPKlassen"), id, QStringLiteral("KL_CODE")), QStringLiteral("<geen rij>"));
+    klassen.EnableControls();
 }
 
 TEST_F(ClientDataSetTest, ParamToFieldsFillsNewRows)
