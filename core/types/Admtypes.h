@@ -288,3 +288,6 @@ SCHOOLCORE_EXPORT void GetKlasPeriodeDatums(TKlasPeriode periode, const QDate& d
 SCHOOLCORE_EXPORT void GetAOPFilterPeriode(int filterIndex, const QDate& date, QDateTime& van, QDateTime& tot);
 
 } // namespace Admtypes
+
+// The shared enumerations, code lists and captions of the unit.
+#include "types/Admtypescodes.h"

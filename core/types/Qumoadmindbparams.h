@@ -14,15 +14,13 @@
 #include "schoolcore_export.h"
 #include "comn/Qumodbparams.h"
 #include "persona/PersonaTypes.h"
+#include "types/Admtypes.h" // TMaatwerktype
 
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
 class TField;
-
-// The kind of custom work the school's database carries.
-enum class TMaatwerktype : quint8 { mtVendal, mtNone };
 
 class SCHOOLCORE_EXPORT TQumoadminDBParams : public TQumoDBParams
 {
