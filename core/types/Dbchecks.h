@@ -17,14 +17,27 @@
 #include "schoolcore_export.h"
 
 #include <QDate>
+#include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
+class Exception;
 class TDataSet;
+class TField;
+class TIDList;
 
 // How a date in the summer holiday (July, August) is placed: with the school
 // year that ends, with the one that starts, or July with the one that ends
 // and August with the one that starts.
 enum TVakantieTo : quint8 { vtVorig, vtVolgend, vtSplit };
+
+// An address line split into street, house number and box (SplitAdres).
+struct TAdres
+{
+    QString Straat;
+    QString Nummer;
+    QString Bus;
+};
 
 // Easter Sunday of a year: day, then month.
 struct TEasterDay
@@ -172,5 +185,89 @@ SCHOOLCORE_EXPORT bool IsDeeltijdsLeerplichtig(const QDate& geboorteDatum, const
 // date is returned unchanged.
 SCHOOLCORE_EXPORT QDate GetIRDatumInSchooljaarFrom(const QDate& geboorteDatum, const QDate& referentieDatum,
                                                    const QDate& date);
+
+// --- record checks ---------------------------------------------------------------------
+
+// Raises EDatabaseError "Datum "<label 1>" moet voor datum "<label 2>" liggen."
+// (the fields' display labels) when the first field's date lies after the
+// second's, or on it while allowEqual is false. An empty field reads as the
+// zero date (30 December 1899).
+SCHOOLCORE_EXPORT void DateIsLess(TField* first, TField* second, bool allowEqual);
+// Whether a row valid from `vanaf` to `tot` (either may be empty: open ended)
+// applies on the date; both bounds included.
+SCHOOLCORE_EXPORT bool ValidParamOnDate(const QDate& date, TField* vanaf, TField* tot);
+
+// The old Belgian account number: 12 digits after trimming, the first ten
+// modulo 97 written in the last two, a remainder of 0 written as 97. Check
+// digits 00 are refused: the bank rule never writes them.
+SCHOOLCORE_EXPORT bool TryCheckAccountNumber(const QString& number);
+// RaiseQumoError with the message when TryCheckAccountNumber fails.
+SCHOOLCORE_EXPORT void CheckAccountNumber(const QString& number, const QString& message);
+// The same with "Ongeldig bankrekeningnummer: 123-4567890-12".
+SCHOOLCORE_EXPORT void CheckAccountNumber(const QString& number);
+
+// The staff register number against a birth date and gender code ("M", "V";
+// "X" or empty: not checked). Empty when acceptable, else the first failing
+// rule's text (length, birth date, check digits, gender). An empty number
+// is acceptable.
+SCHOOLCORE_EXPORT QString ControlePersoneelStamboekNummer(const QString& nummer, const QDate& geboorteDatum,
+                                                          const QString& geslacht);
+
+// --- passwords
+
+SCHOOLCORE_EXPORT bool HasDigit(const QString& text);
+SCHOOLCORE_EXPORT bool HasUpperCase(const QString& text);
+SCHOOLCORE_EXPORT bool HasLowerCase(const QString& text);
+// One of ! " # $ % & ( ) * + , - . / : ; < = > ? @ [ \ ] ^ _ ` { | } ~ or the
+// acute accent (U+00B4); the apostrophe does not count.
+SCHOOLCORE_EXPORT bool HasSymbol(const QString& text);
+// At least 8 characters (no upper limit, so pass phrases are welcome) and
+// at least three of: digit, lower case, upper case, symbol.
+SCHOOLCORE_EXPORT bool CheckStrongPassword(const QString& text);
+inline constexpr int MinPasswordLength = 8;
+
+// --- names, codes and texts
+
+// Lower case, accents folded, only 'a'..'z' kept: "Van den Broeck-Dupré"
+// gives "vandenbroeckdupre".
+SCHOOLCORE_EXPORT QString MakeSortName(const QString& naam);
+// The print abbreviation of a philosophy-of-life code ("52" gives "CBS");
+// empty for an unknown code.
+SCHOOLCORE_EXPORT QString LevensBeschouwingVoorAfdruk(const QString& code);
+// A non-empty text padded on the left with "0" up to the length.
+SCHOOLCORE_EXPORT QString AddZero(const QString& text, int length);
+SCHOOLCORE_EXPORT QString StripZero(const QString& text);
+SCHOOLCORE_EXPORT QString RemoveSpaces(const QString& text);
+// Whether an integer element of the list equals the value; other elements
+// are skipped.
+SCHOOLCORE_EXPORT bool IntegerIn(qint64 value, const QVariantList& list);
+// Whether a text element (QString, QChar, or 8-bit QByteArray read as
+// Windows-1252) equals the text without regard to case.
+SCHOOLCORE_EXPORT bool StringIn(const QString& text, const QVariantList& list);
+// "Kerkstraat 12/3" gives street "Kerkstraat", number "12", box "3".
+SCHOOLCORE_EXPORT void SplitAdres(const QString& adres, TAdres& result);
+
+// --- datasets
+
+// "LL_NAAM" becomes "LL_NAAMSORT" and "LL_VOORNAAM" "LL_VOORNAAMSORT" when
+// the dataset has that sort field.
+SCHOOLCORE_EXPORT void DoLeerlingSortField(TDataSet* dataSet, QString& fieldName);
+// Adds the id of every record to the list (not cleared first). Without a
+// field name: the client dataset's IDField, else its last key field, else
+// RaiseQumoError "Kon ID veld niet bepalen". Afterwards the cursor is back on
+// its record (keepPosition) or on the first.
+SCHOOLCORE_EXPORT void FillIDList(TIDList& list, TDataSet* dataSet, const QString& idFieldName, bool keepPosition);
+// Opens the dataset and finds the pupil by national number
+// (LL_Rijksregisternr), else by name, first name and birth date without
+// regard to case; LL_ID of the record found, -1 when none (or no dataset).
+SCHOOLCORE_EXPORT int LookupLeerling(TDataSet* dataSet, const QString& rijksregisterNr, const QString& naam,
+                                     const QString& voornaam, const QDate& geboorteDatum);
+
+// The server's refusal of a contingent with too many seated pupils, three
+// lines separated by CR LF.
+SCHOOLCORE_EXPORT extern const QString SErrContingentTeveelZittenden;
+// Appends the explanation of how to fill the seated pupils when the
+// exception's message holds SErrContingentTeveelZittenden; returns it.
+SCHOOLCORE_EXPORT Exception& VervolledigIRCapaciteitException(Exception& e);
 
 } // namespace Dbchecks

@@ -1,0 +1,293 @@
+#include "checks/Bankiban.h"
+
+#include "comn/Qumoutils.h"
+#include "data/Db.h"
+#include "rtl/Format.h"
+#include "rtl/Rtlerrors.h"
+#include "rtl/Textutils.h"
+#include "types/Dbchecks.h"
+
+#include <memory>
+
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool AllDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+// Neither value may end the quoted text of the maintenance statements.
+QString WithoutQuotes(QString text)
+{
+    return text.remove(QLatin1Char('\''));
+}
+
+} // namespace
+
+namespace Bankiban {
+
+QString TrimIban(const QString& iban)
+{
+    QString result = Sysutils::Trim(iban);
+    result.remove(QLatin1Char(' '));
+    return Sysutils::UpperCase(result);
+}
+
+QString IbanAlphaToDigit(const QString& text)
+{
+    const QString upper = Sysutils::UpperCase(text);
+    QString result;
+    result.reserve(upper.size() * 2);
+    for (const QChar c : upper) {
+        if (IsDigit(c))
+            result += c;
+        else
+            result += QString::number(int(c.unicode()) - 55);
+    }
+    return result;
+}
+
+int CalcMod(const QString& digits, int modulus)
+{
+    qint64 rest = 0;
+    qint64 weight = 1 % modulus;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        const QChar c = digits.at(i);
+        if (!IsDigit(c))
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
+        rest = (rest + (c.unicode() - '0') * weight) % modulus;
+        weight = weight * 10 % modulus;
+    }
+    return int(rest);
+}
+
+QString TryCheckIban(const QString& iban)
+{
+    const QString compact = TrimIban(iban);
+    if (compact.size() <= 4)
+        return Sysutils::Format(QStringLiteral("Ongeldige lengte voor IBAN nummer \"%s\""), {iban});
+
+    // A character that has no number in the mod 97-10 scheme (a dash, a
+    // dot) makes the number as wrong as a bad checksum does.
+    const QString digits = IbanAlphaToDigit(compact.mid(4) + compact.left(4));
+    if (!AllDigits(digits) || CalcMod(digits, 97) != 1)
+        return Sysutils::Format(QStringLiteral("Checksum voor IBAN %s verkeerd"), {iban});
+
+    if (compact.startsWith(QLatin1String("BE"))) {
+        const QString bban = compact.mid(4);
+        if (!Dbchecks::TryCheckAccountNumber(bban))
+            return Sysutils::Format(QStringLiteral("\"%s\" is geen geldig Belgisch bankrekeningnummer"), {bban});
+    }
+    return {};
+}
+
+void CheckIban(const QString& iban)
+{
+    const QString fout = TryCheckIban(iban);
+    if (!fout.isEmpty())
+        Qumoutils::RaiseQumoError(fout);
+}
+
+QString FormatIban(const QString& iban)
+{
+    const QString compact = TrimIban(iban);
+    QString result;
+    result.reserve(compact.size() + compact.size() / 4);
+    for (qsizetype i = 0; i < compact.size(); i += 4) {
+        if (i > 0)
+            result += QLatin1Char(' ');
+        result += QStringView(compact).mid(i, 4);
+    }
+    return result;
+}
+
+QString IBANtoBBank(const QString& iban)
+{
+    const QString compact = TrimIban(iban);
+    if (compact.size() != 16 || !compact.startsWith(QLatin1String("BE")))
+        throw Exception(Sysutils::Format(QStringLiteral("\"%s\" is geen geldig Belgisch IBAN nummer"), {iban}));
+    const QString bban = compact.mid(4);
+    Dbchecks::CheckAccountNumber(bban);
+    return bban;
+}
+
+QString BBankToIBAN(const QString& bban)
+{
+    Dbchecks::CheckAccountNumber(bban);
+    const QString nummer = Sysutils::Trim(bban);
+    // The ISO 13616 check digits of the number followed by "BE00" (B = 11,
+    // E = 14): twelve digits fit a 64-bit integer after six more.
+    const qint64 waarde = Sysutils::StrToInt64(nummer);
+    const int controle = int(98 - (waarde * 1000000 + 111400) % 97);
+    return Sysutils::Format(QStringLiteral("BE%.2d%s"), {controle, nummer});
+}
+
+} // namespace Bankiban
+
+// --- TBankTrio ------------------------------------------------------------------------
+
+TBankTrio::TBankTrio(int prefix, const QString& bic, const QString& name)
+    : FPrefix(prefix)
+    , FBank(name)
+    , FBic(bic)
+{
+}
+
+void TBankTrio::LoadFromMap(const TBankTrioFieldMap& map)
+{
+    FBic = map.Code->AsString();
+    FBank = map.Bank->AsString();
+    FPrefix = map.Prefix && !map.Prefix->IsNull() ? map.Prefix->AsInteger() : -1;
+    FBicID = map.BicID && !map.BicID->IsNull() ? map.BicID->AsInteger() : -1;
+}
+
+QString TBankTrio::AsBICParam() const
+{
+    QString bic = FBic;
+    bic.remove(QLatin1Char(' '));
+    return Sysutils::Format(
+        QStringLiteral("INSERT INTO BANKBIC (BI_ID,BI_VERANDERDDOOR,BI_VERANDERDOP,BI_CODE,BI_BANK) "
+                       "VALUES (GEN_ID(GEN_BANKBIC,1),0,'NOW','%s','%s');"),
+        {WithoutQuotes(bic), WithoutQuotes(FBank)});
+}
+
+QString TBankTrio::AsNummer() const
+{
+    QString bic = FBic;
+    bic.remove(QLatin1Char(' '));
+    return Sysutils::Format(
+        QStringLiteral("INSERT INTO BANKNUMMERS (BN_ID,BN_VERANDERDDOOR,BN_VERANDERDOP,BN_PREFIX,BN_BIC_FK) "
+                       "VALUES (GEN_ID(GEN_BANKNUMMERS,1),0,'NOW',%d,(SELECT BI_ID FROM BANKBIC WHERE (BI_CODE='%s')));"),
+        {FPrefix, WithoutQuotes(bic)});
+}
+
+// --- TBankTrioFieldMap -----------------------------------------------------------------
+
+TBankTrioFieldMap::TBankTrioFieldMap(TDataSet* dataSet)
+    : TFieldMap(dataSet)
+{
+    TBankTrioFieldMap::InitFields();
+}
+
+TBankTrioFieldMap::~TBankTrioFieldMap() = default;
+
+void TBankTrioFieldMap::InitFields()
+{
+    TFieldMap::InitFields();
+    Code = FieldByName(QStringLiteral("BI_CODE"));
+    Bank = FieldByName(QStringLiteral("BI_BANK"));
+    Prefix = FindField(QStringLiteral("BN_PREFIX"));
+    BicID = FindField(QStringLiteral("BI_ID"));
+}
+
+// --- TIBANData -------------------------------------------------------------------------
+
+TIBANData::TIBANData(TComponent* owner)
+    : TComponent(owner)
+    , FPrefixes(1000)
+{
+    FPrefixes.SetSorted(true);
+    FBics.SetSorted(true);
+}
+
+TIBANData::~TIBANData()
+{
+    Clear();
+}
+
+void TIBANData::Clear()
+{
+    for (int i = 0; i < FPrefixes.Count(); ++i)
+        delete static_cast<TBankTrio*>(FPrefixes.GetObject(i));
+    FPrefixes.Clear();
+    FBics.Clear();
+}
+
+void TIBANData::LoadFromDataSet(TDataSet* dataSet)
+{
+    TBankTrioFieldMap map(dataSet);
+    LoadFromMap(map);
+}
+
+void TIBANData::LoadFromMap(TBankTrioFieldMap& map)
+{
+    Clear();
+    // Appending unsorted and sorting once is what keeps a load linear; the
+    // lists must be sorted again whatever happens, or every look-up after a
+    // failed load would search an unsorted list.
+    FPrefixes.SetSorted(false);
+    FBics.SetSorted(false);
+    auto sorteer = [this] {
+        FPrefixes.SetSorted(true);
+        FBics.SetSorted(true);
+    };
+    try {
+        TDataSet* dataSet = map.DataSet();
+        while (!dataSet->Eof()) {
+            auto trio = std::make_unique<TBankTrio>(-1, QString(), QString());
+            trio->LoadFromMap(map);
+            if (trio->Prefix() == -1)
+                trio->SetPrefix(~FPrefixes.Count());
+            TBankTrio* t = trio.release();
+            FPrefixes.AddObject(t->Prefix(), t);
+            if (FBics.IndexOf(t->Bic()) < 0)
+                FBics.AddObject(t->Bic(), t);
+            dataSet->Next();
+        }
+    } catch (...) {
+        sorteer();
+        throw;
+    }
+    sorteer();
+}
+
+TBankTrio* TIBANData::FindByPrefix(int prefix) const
+{
+    const int index = FPrefixes.IndexOf(prefix);
+    return index < 0 ? nullptr : static_cast<TBankTrio*>(FPrefixes.GetObject(index));
+}
+
+QString TIBANData::BicFromPrefix(int prefix) const
+{
+    const TBankTrio* trio = FindByPrefix(prefix);
+    return trio ? trio->Bic() : QString();
+}
+
+TBankTrio* TIBANData::FindByBic(const QString& code) const
+{
+    const int index = FBics.IndexOf(code);
+    return index < 0 ? nullptr : static_cast<TBankTrio*>(FBics.Objects(index));
+}
+
+QString TIBANData::BIBANToBIC(const QString& biban) const
+{
+    const QString compact = Bankiban::TrimIban(biban);
+    if (!compact.startsWith(QLatin1String("BE")))
+        return {};
+    const QString code = compact.mid(4, 3);
+    if (code.size() != 3 || !AllDigits(code))
+        return {};
+    return BicFromPrefix(code.toInt());
+}
+
+TBankTrio* TIBANData::BankData(int index) const
+{
+    if (index < 0 || index >= FPrefixes.Count())
+        return nullptr;
+    return static_cast<TBankTrio*>(FPrefixes.GetObject(index));
+}
+
+TBankTrio* TIBANData::BICData(int index) const
+{
+    if (index < 0 || index >= FBics.Count())
+        return nullptr;
+    return static_cast<TBankTrio*>(FBics.Objects(index));
+}

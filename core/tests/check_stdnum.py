@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Compares our IBAN, bank-table, national-number, creditor-identifier and
+BIC rules with python3-stdnum, over generated inputs.
+
+    check_stdnum.py generate <folder> [seed]
+        writes <folder>/inputs.txt (kind TAB input, one a line) and
+        <folder>/banks.txt (bank code TAB BIC TAB bank name), a flat copy of
+        stdnum's Belgian bank table (stdnum/be/banks.dat);
+    check_stdnum.py compare <folder>
+        reads <folder>/answers.txt, which the StdnumWire test case wrote
+        (kind TAB input TAB our answers ...), and compares.
+
+Where the rules differ on purpose, the comparison says how:
+  iban   our check has no country lengths or layouts: whatever stdnum.iban
+         accepts must pass ours; ours must pass exactly when the ISO 7064
+         mod 97-10 check passes and, for "BE", the Belgian account check
+         (remainder 0 written 97). Compact and display forms are equal.
+         ControleBankrekening with kind "I" agrees with mod 97-10.
+  beiban the BIC of each bank code equals stdnum.be.iban's (none: empty).
+  nn     stdnum tries the 2000+ check digits only for years up to the
+         current one; ours always tries them after the 1900+ ones. A number
+         stdnum accepts must pass ours with the same birth date; one only
+         ours accepts must be a 20yy number with 2000 + yy after this year.
+  at02   equal answers (inputs of digits and capitals only).
+  bic    ours is stricter at position 7 (no 0 or 1) and 8 (no O): where
+         ours accepts, stdnum must; where stdnum accepts and ours does
+         not, the difference must be one of those two positions.
+"""
+
+import datetime
+import os
+import random
+import re
+import string
+import sys
+
+import stdnum
+from stdnum import bic as std_bic
+from stdnum import iban as std_iban
+from stdnum.be import iban as std_be_iban
+from stdnum.be import nn as std_nn
+from stdnum.eu import at_02 as std_at02
+from stdnum.iso7064 import mod_97_10
+
+DIGITS = string.digits
+UPPER = string.ascii_uppercase
+ALNUM = DIGITS + UPPER
+
+
+def stdnum_file(name):
+    return os.path.join(os.path.dirname(stdnum.__file__), name)
+
+
+def read_numdb(name):
+    """Yields (low, high, {key: value}) of the top-level lines of a numdb file."""
+    prop = re.compile(r'(\w+)="([^"]*)"')
+    with open(stdnum_file(name), encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#") or line[0].isspace():
+                continue
+            head = line.split()[0]
+            low, _, high = head.partition("-")
+            yield low, high or low, dict(prop.findall(line))
+
+
+# --- generating ----------------------------------------------------------------
+
+def random_bban(rng, structure):
+    parts = []
+    for count, kind in re.findall(r"(\d+)!([nac])", structure):
+        chars = {"n": DIGITS, "a": UPPER, "c": ALNUM}[kind]
+        parts.append("".join(rng.choice(chars) for _ in range(int(count))))
+    return "".join(parts)
+
+
+def be_bban(rng, code=None, zero_as_00=False):
+    code = "%03d" % (rng.randrange(1000) if code is None else code)
+    body = code + "".join(rng.choice(DIGITS) for _ in range(7))
+    rest = int(body) % 97
+    if zero_as_00:
+        return body + "%02d" % rest
+    return body + "%02d" % (rest or 97)
+
+
+def with_check(country, bban):
+    return country + std_iban.calc_check_digits(country + "00" + bban) + bban
+
+
+def mutate(rng, text):
+    if len(text) < 5:
+        return text + rng.choice(ALNUM)
+    pos = rng.randrange(2, len(text))
+    choice = rng.randrange(3)
+    if choice == 0:
+        return text[:pos] + rng.choice(DIGITS) + text[pos + 1:]
+    if choice == 1 and pos + 1 < len(text):
+        return text[:pos] + text[pos + 1] + text[pos] + text[pos + 2:]
+    return text[:pos] + text[pos + 1:]
+
+
+def spaced(rng, text):
+    """The number as people type it: groups, blanks around, lower case."""
+    if rng.random() < 0.5:
+        text = std_iban.format(text)
+    if rng.random() < 0.3:
+        text = text.lower()
+    if rng.random() < 0.2:
+        text = "  " + text + " "
+    return text
+
+
+def generate_ibans(rng):
+    countries = [(low, props["bban"]) for low, _, props in read_numdb("iban.dat") if "bban" in props]
+    out = []
+    for _ in range(3000):
+        country, structure = rng.choice(countries)
+        number = with_check(country, random_bban(rng, structure))
+        out.append(spaced(rng, number))
+        out.append(mutate(rng, number))
+    for _ in range(2000):
+        number = with_check("BE", be_bban(rng))
+        out.append(spaced(rng, number))
+        out.append(mutate(rng, number))
+    # Remainder 0: check digits 97, and the 00 the Belgian rule never writes.
+    for _ in range(200):
+        body = "%010d" % (rng.randrange(1, 10**10 // 97) * 97)
+        out.append(with_check("BE", body + "97"))
+        out.append(with_check("BE", body + "00"))
+    for length in range(0, 8):
+        for _ in range(30):
+            out.append("".join(rng.choice(ALNUM) for _ in range(length)))
+    for _ in range(500):
+        out.append("".join(rng.choice(ALNUM) for _ in range(rng.randrange(8, 35))))
+    return [("iban", x) for x in out]
+
+
+def generate_be_ibans(rng):
+    out = []
+    for code in range(1000):
+        out.append(with_check("BE", be_bban(rng, code)))
+    return [("beiban", x) for x in out]
+
+
+def nn_number(yymmdd, seq, born_2000):
+    base = yymmdd + "%03d" % seq
+    value = int(("2" if born_2000 else "") + base)
+    return base + "%02d" % (97 - value % 97)
+
+
+def generate_nn(rng):
+    out = []
+    first = datetime.date(1900, 1, 1).toordinal()
+    last = datetime.date(2099, 12, 31).toordinal()
+    for _ in range(6000):
+        born = datetime.date.fromordinal(rng.randrange(first, last + 1))
+        number = nn_number(born.strftime("%y%m%d"), rng.randrange(1, 998), born.year >= 2000)
+        out.append(number)
+        if rng.random() < 0.3:
+            wrong = (int(number[9:]) + rng.randrange(1, 97)) % 100
+            out.append(number[:9] + "%02d" % wrong)
+    return [("nn", x) for x in out]
+
+
+def generate_at02(rng):
+    out = []
+    for _ in range(3000):
+        country = rng.choice(["BE", "NL", "DE", "FR", "ES", "IT", "AT", "LU"])
+        business = "ZZZ" if rng.random() < 0.6 else "".join(rng.choice(ALNUM) for _ in range(3))
+        alphabet = DIGITS if rng.random() < 0.5 else ALNUM
+        national = "".join(rng.choice(alphabet) for _ in range(rng.randrange(1, 29)))
+        number = country + "00" + business + national
+        number = number[:2] + std_at02.calc_check_digits(number) + number[4:]
+        out.append(number)
+        out.append(mutate(rng, number))
+    return [("at02", x) for x in out]
+
+
+def generate_bic(rng):
+    out = []
+    for _ in range(4000):
+        length = rng.choice([7, 8, 8, 11, 11, 12])
+        chars = []
+        for i in range(length):
+            if i < 6:
+                alphabet = UPPER if rng.random() < 0.97 else ALNUM
+            else:
+                alphabet = ALNUM
+            chars.append(rng.choice(alphabet))
+        out.append("".join(chars))
+    return [("bic", x) for x in out]
+
+
+def write_atomically(path, text):
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def generate(folder, seed):
+    rng = random.Random(seed)
+    os.makedirs(folder, exist_ok=True)
+    banks = []
+    for low, high, props in read_numdb("be/banks.dat"):
+        for code in range(int(low), int(high) + 1):
+            banks.append("%d\t%s\t%s\n" % (code, props.get("bic", ""), props.get("bank", "")))
+    items = (generate_ibans(rng) + generate_be_ibans(rng) + generate_nn(rng) + generate_at02(rng)
+             + generate_bic(rng))
+    for kind, value in items:
+        assert "\t" not in value and "\n" not in value
+    write_atomically(os.path.join(folder, "banks.txt"), "".join(banks))
+    write_atomically(os.path.join(folder, "inputs.txt"), "".join("%s\t%s\n" % item for item in items))
+    print("%d inputs, %d bank codes written (seed %s)" % (len(items), len(banks), seed))
+    return 0
+
+
+# --- comparing -------------------------------------------------------------------
+
+def be_national_ok(compact):
+    bban = compact[4:]
+    if len(bban) != 12 or not bban.isdigit():
+        return False
+    return int(bban[10:]) == (int(bban[:10]) % 97 or 97)
+
+
+def mod97_ok(compact):
+    try:
+        return mod_97_10.is_valid(compact[4:] + compact[:4])
+    except Exception:  # noqa: B902 - characters without a number
+        return False
+
+
+def compare_iban(value, answer):
+    ours_valid, ours_compact, ours_format, ours_controle = answer
+    problems = []
+    compact = std_iban.compact(value)
+    if ours_compact != compact:
+        problems.append("compact %r, stdnum %r" % (ours_compact, compact))
+    if ours_format != std_iban.format(value):
+        problems.append("display %r, stdnum %r" % (ours_format, std_iban.format(value)))
+    expected = len(compact) > 4 and mod97_ok(compact) and (not compact.startswith("BE") or be_national_ok(compact))
+    if (ours_valid == "1") != expected:
+        problems.append("valid %s, mod 97-10 and Belgian rule say %s" % (ours_valid, expected))
+    if std_iban.is_valid(value) and ours_valid != "1":
+        problems.append("stdnum.iban accepts it, ours does not")
+    if len(compact) >= 4 and all(c in ALNUM for c in compact):
+        if (ours_controle == "1") != mod_97_10.is_valid(compact[4:] + compact[:4]):
+            problems.append("ControleBankrekening kind I says %s" % ours_controle)
+    return problems
+
+
+def compare_be_iban(value, answer):
+    (ours_bic,) = answer
+    expected = std_be_iban.info(value).get("bic") or ""
+    return [] if ours_bic == str(expected) else ["BIC %r, stdnum %r" % (ours_bic, str(expected))]
+
+
+def compare_nn(value, answer):
+    ours_valid, ours_date = answer
+    problems = []
+    this_year = datetime.date.today().year
+    if std_nn.is_valid(value):
+        if ours_valid != "1":
+            problems.append("stdnum accepts it, ours does not")
+        elif ours_date != std_nn.get_birth_date(value).isoformat():
+            problems.append("birth date %s, stdnum %s" % (ours_date, std_nn.get_birth_date(value)))
+    elif ours_valid == "1":
+        yy = int(value[:2])
+        only_2000 = 97 - int("2" + value[:9]) % 97 == int(value[9:])
+        if not (only_2000 and 2000 + yy > this_year and ours_date.startswith("%d-" % (2000 + yy))):
+            problems.append("ours accepts it (%s), stdnum does not, and it is no future 20yy number" % ours_date)
+    return problems
+
+
+def compare_at02(value, answer):
+    (ours_valid,) = answer
+    expected = std_at02.is_valid(value)
+    return [] if (ours_valid == "1") == expected else ["valid %s, stdnum %s" % (ours_valid, expected)]
+
+
+def compare_bic(value, answer):
+    (ours_valid,) = answer
+    theirs = std_bic.is_valid(value)
+    if ours_valid == "1":
+        return [] if theirs else ["ours accepts it, stdnum does not"]
+    if theirs and not (value[6] in "01" or value[7] == "O"):
+        return ["stdnum accepts it, ours does not, and positions 7-8 are fine"]
+    return []
+
+
+COMPARE = {
+    "iban": compare_iban,
+    "beiban": compare_be_iban,
+    "nn": compare_nn,
+    "at02": compare_at02,
+    "bic": compare_bic,
+}
+
+
+def compare(folder):
+    with open(os.path.join(folder, "inputs.txt"), encoding="utf-8") as f:
+        inputs = [line.rstrip("\n").split("\t") for line in f if line.strip("\n")]
+    with open(os.path.join(folder, "answers.txt"), encoding="utf-8") as f:
+        answers = [line.rstrip("\n").split("\t") for line in f if line.strip("\n")]
+    problems = []
+    if len(inputs) != len(answers):
+        problems.append("%d inputs, %d answers" % (len(inputs), len(answers)))
+    counts = {}
+    agree = {}
+    for given, answer in zip(inputs, answers):
+        kind, value = given
+        if answer[:2] != given:
+            problems.append("answer for %r is for %r" % (given, answer[:2]))
+            continue
+        found = COMPARE[kind](value, answer[2:])
+        counts[kind] = counts.get(kind, 0) + 1
+        if found:
+            problems.extend("%s %r: %s" % (kind, value, p) for p in found)
+        else:
+            agree[kind] = agree.get(kind, 0) + 1
+    for problem in problems[:60]:
+        print(problem)
+    for kind in COMPARE:
+        print("%-6s %5d of %5d agree" % (kind, agree.get(kind, 0), counts.get(kind, 0)))
+    if problems:
+        print("%d differences" % len(problems))
+        return 1
+    return 0
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "generate":
+        return generate(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 20240901)
+    if len(sys.argv) == 3 and sys.argv[1] == "compare":
+        return compare(sys.argv[2])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,172 @@
+// The national register and bis number check: steps in order, the result
+// record, the messages in Foutcode and the raising forms.
+
+#include "checks/Insz.h"
+
+#include <QDate>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDate D(const char* iso)
+{
+    return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
+}
+
+QString N(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+const QString Lengte = QStringLiteral("\r\nDe lengte van het INSZ nummer is niet correct!");
+const QString Inhoud = QStringLiteral("\r\nHet rijksregister bevat een ongeldige inhoud!");
+const QString GeslachtRR = QStringLiteral("\r\nHet rijksregisternummer komt niet overeen met het geslacht!");
+const QString GeslachtBis = QStringLiteral("\r\nHet bisnummer komt niet overeen met het geslacht!");
+const QString DatumRR = QStringLiteral("\r\nHet rijksregisternummer komt niet overeen met de geboortedatum!");
+const QString DatumBis = QStringLiteral("\r\nHet bisnummer komt niet overeen met de geboortedatum!");
+const QString Ongekend = QStringLiteral("\r\nFout in controle geboortedatum ongekend");
+
+} // namespace
+
+TEST(Insz, NumberAloneFillsTheRecord)
+{
+    struct Case
+    {
+        const char* nummer;
+        int dag, maand, jaar;
+        bool ongekend, bis;
+        const char* geslacht;
+        int index;
+    };
+    const Case cases[] = {
+        {"85073003328", 30, 7, 1985, false, false, "M", 0},
+        {" 85073003427 ", 30, 7, 1985, false, false, "V", 1}, // trimmed; even sequence number
+        {"17073003384", 30, 7, 2017, false, false, "M", 0},   // only the "2" check fits
+        {"05010100212", 1, 1, 2005, false, false, "V", 1},
+        {"85003000309", 30, 1, 1985, true, false, "M", 0},    // month 00
+        {"85070000385", 1, 7, 1985, true, false, "M", 0},     // day 00
+        {"85253000387", 30, 5, 1985, false, true, "O", 2},    // bis, gender unknown
+        {"85253000486", 30, 5, 1985, false, true, "O", 2},
+        {"85453000333", 30, 5, 1985, false, true, "M", 0},    // bis, gender known
+    };
+    for (const Case& c : cases) {
+        const TInszresult r = TINSZ::ControleINSZNummer(N(c.nummer));
+        SCOPED_TRACE(c.nummer);
+        EXPECT_EQ(r.Foutcode, QString());
+        EXPECT_TRUE(r.ValidINSZNummer);
+        EXPECT_EQ(r.Geboortedag, c.dag);
+        EXPECT_EQ(r.GeboorteMaand, c.maand);
+        EXPECT_EQ(r.GeboorteJaar, c.jaar);
+        EXPECT_EQ(r.GeboorteDatum, QDate(c.jaar, c.maand, c.dag));
+        EXPECT_EQ(r.GeboorteDatumOngekend, c.ongekend);
+        EXPECT_EQ(r.IsBis, c.bis);
+        EXPECT_EQ(r.Geslacht, N(c.geslacht));
+        EXPECT_EQ(r.IGeslacht, c.index);
+    }
+}
+
+TEST(Insz, ErrorsOfTheNumberItself)
+{
+    struct Case
+    {
+        const char* nummer;
+        QString fout;
+    };
+    const Case cases[] = {
+        {"8507300332", Lengte},
+        {"850730033288", Lengte},
+        {"85.07.30-033.28", Lengte}, // separators are not removed
+        {"85073003329", Inhoud},     // check digits
+        // Mended: a non-digit or a date that does not exist is reported like
+        // wrong check digits, not raised as a conversion error.
+        {"85O73003328", Inhoud},
+        {"8507300332X", Inhoud},
+        {"-5073003328", Inhoud},
+        {"85023000323", Inhoud}, // 30 February, check digits right
+        {"85333000346", Inhoud}, // month 33 - 20 = 13
+    };
+    for (const Case& c : cases) {
+        TInszresult r;
+        ASSERT_NO_THROW(r = TINSZ::ControleINSZNummer(N(c.nummer), D("1985-07-30"), QStringLiteral("M"))) << c.nummer;
+        EXPECT_EQ(r.Foutcode, c.fout) << c.nummer;
+        EXPECT_FALSE(r.ValidINSZNummer) << c.nummer;
+        EXPECT_THROW(TINSZ::ControleINSZNummerErr(N(c.nummer)), ControleINSZException) << c.nummer;
+    }
+    for (const char* leeg : {"", "   "}) {
+        const TInszresult r = TINSZ::ControleINSZNummerErr(N(leeg), D("1985-07-30"), QStringLiteral("M"), true);
+        EXPECT_FALSE(r.ValidINSZNummer);
+        EXPECT_EQ(r.Foutcode, QString());
+        EXPECT_EQ(r.IGeslacht, -1);
+        EXPECT_EQ(r.Geslacht, QString());
+    }
+}
+
+TEST(Insz, GenderBirthDateAndDateUnknownChecks)
+{
+    struct Case
+    {
+        const char* nummer;
+        const char* geboren; // null: none given
+        const char* geslacht;
+        bool ongekend;
+        QString fout;
+    };
+    const Case cases[] = {
+        {"85073003328", "1985-07-30", "M", false, QString()},
+        {"85073003328", "1985-07-30", "m", false, QString()},
+        {"85073003427", "1985-07-30", "v", false, QString()},
+        {"85073003328", "1985-07-30", "X", false, QString()},     // never a gender error
+        {"85073003328", "1985-07-30", "", false, QString()},
+        {"85073003328", "1985-07-30", "V", false, GeslachtRR},
+        {"85073003328", "1985-07-30", "O", false, GeslachtRR},
+        {"85253000387", "1985-05-30", "M", false, GeslachtBis},  // bis without known gender
+        {"85253000387", "1985-05-30", "O", false, QString()},
+        {"85453000333", "1985-05-30", "V", false, GeslachtBis},
+        {"85073003328", "1985-07-31", "M", false, DatumRR},
+        {"85253000387", "1985-05-31", "", false, DatumBis},
+        // Date unknown in the number: only the year is compared.
+        {"85003000309", "1985-12-12", "M", true, QString()},
+        {"85003000309", "1986-01-30", "M", true, DatumRR},
+        // The caller's flag must agree with the number, when a date is given.
+        {"85003000309", "1985-12-12", "M", false, Ongekend},
+        {"85073003328", "1985-07-30", "M", true, Ongekend},
+        {"85073003328", nullptr, "M", true, QString()},
+        // At most one gender and one date error, then the flag.
+        {"85073003328", "1990-01-01", "V", true, GeslachtRR + DatumRR + Ongekend},
+    };
+    for (const Case& c : cases) {
+        const TInszresult r =
+            TINSZ::ControleINSZNummer(N(c.nummer), c.geboren ? D(c.geboren) : QDate(), N(c.geslacht), c.ongekend);
+        SCOPED_TRACE(std::string(c.nummer) + " " + (c.geboren ? c.geboren : "-") + " " + c.geslacht);
+        EXPECT_EQ(r.Foutcode, c.fout);
+        // Errors after the number itself passed leave it valid.
+        EXPECT_TRUE(r.ValidINSZNummer);
+    }
+}
+
+TEST(Insz, OverloadsFillTheMissingArguments)
+{
+    const QString nr = N("85073003328");
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr).Foutcode, QString());
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-31")).Foutcode, DatumRR);
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-30"), QStringLiteral("V")).Foutcode, GeslachtRR);
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-30"), "V").Foutcode, GeslachtRR);
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-30"), true).Foutcode, Ongekend);
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-30"), QStringLiteral("V"), true).Foutcode, GeslachtRR + Ongekend);
+
+    EXPECT_NO_THROW(TINSZ::ControleINSZNummerErr(nr));
+    EXPECT_NO_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30")));
+    EXPECT_NO_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), "M"));
+    EXPECT_NO_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), false));
+    try {
+        TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), QStringLiteral("V"), true);
+        FAIL();
+    } catch (const ControleINSZException& e) {
+        EXPECT_EQ(e.Message(), GeslachtRR + Ongekend);
+    }
+    EXPECT_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-31")), ControleINSZException);
+    EXPECT_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), QStringLiteral("V")), ControleINSZException);
+    EXPECT_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), true), ControleINSZException);
+}
