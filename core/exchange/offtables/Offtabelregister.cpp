@@ -1,0 +1,108 @@
+#include "exchange/offtables/Offtabelregister.h"
+
+#include "exchange/offtables/Codetabelimporters.h"
+#include "exchange/offtables/Offtabellenimporter.h"
+
+#include <QList>
+
+namespace {
+
+enum TKind { kCsv, kFullCsv, kApi, kFullApi };
+
+// The class reference of an importer that is not part of the program yet:
+// listed, offered and marked like the others, never run.
+TTableImporterClass Pending(const char* className, const char* tableName, const char* description, TKind kind,
+                            bool selectable = true, bool vwo = false)
+{
+    TTableImporterClassInfo::TData data;
+    data.ClassName = QString::fromUtf8(className);
+    data.TableName = QString::fromUtf8(tableName);
+    data.Description = QString::fromUtf8(description);
+    data.Selectable = selectable;
+    data.IsVwoTable = vwo;
+    data.CanImportOnlyChanges = kind == kCsv || kind == kApi;
+    return new TTableImporterClassInfo(std::move(data));
+}
+
+// The classes in registration (= import) order.
+const QList<TTableImporterClass>& Classes()
+{
+    static const QList<TTableImporterClass> classes = {
+        TNationaliteitImporter::StaticClass(),
+        TAmbtCodes::StaticClass(),
+        TVakCodesImporter::StaticClass(),
+        Pending("TScholenAPIImporter", "scholen", "Instellingen API", kApi),
+        TDienstonderbrekingImporter::StaticClass(),
+        TBasisoptieImporter::StaticClass(),
+        Pending("TStandaardTrajectenDuaal", "Duaal_standaardtrajecten", "Standaardtrajecten Duaal", kCsv),
+        TPakketbijbasisoptieImporter::StaticClass(),
+        Pending("TKwalificatieImporter", "Duaal_kwalificaties", "Kwalificaties Duaal", kCsv),
+        Pending("TMNGIContactgegevens", "MNGI_contactgegevens", "MNGI contactgegevens", kFullCsv),
+        Pending("TBeroepsKwalificatieAPIImporter", "Beroepskwalificaties", "Beroepskwalificaties", kApi),
+        Pending("TDeelKwalificatieAPIImporter", "Deelkwalificatie", "Deelkwalificaties", kApi, false),
+        Pending("TStructuurOnderdeelGroepAPIImporter", "StructuuronderdeelGroep", "StructuurOnderdeelGroep", kApi),
+        Pending("TStructuurOnderdeelImporter", "Structuuronderdelen", "Structuuronderdelen", kApi, false),
+        Pending("TStructuurOnderdeelParamsImporter", "Structuuronderdeelparams", "Structuuronderdeelparams", kApi,
+                false),
+        Pending("TStructuurOnderdeelDetailsImporter", "StructuuronderdeelDetail", "Structuuronderdeeldetails", kApi,
+                false),
+        Pending("TStudieBKImporter", "Studiebekrachtiging", "Studiebekrachtiging", kApi, false),
+        Pending("TOTrajectImporter", "Opleidingstraject", "Opleidingstraject", kApi, false),
+        Pending("TStructuurOnderdeelDetailItemImporter", "StructuuronderdeelDetailItem",
+                "StructuuronderdeelDetailItem", kApi, false),
+        Pending("TAdmgroep", "AG", "Administratieve groepen", kApi),
+        TADMGroepBasisoptie::StaticClass(),
+        Pending("TOpleidingVWOImporter", "opleiding VWO", "Opleidingen VWO", kCsv, true, true),
+        Pending("TOpleidingHistVwoImporter", "opleiding VWO", "Opleidingshist. VWO", kFullCsv, true, true),
+        Pending("TStudiegebiedVwoImporter", "studiegebied VWO", "Studiegebieden VWO", kCsv, true, true),
+        Pending("TIngerichteAmbtenImporter", "ingerichte ambten", "Ingerichte ambten", kFullCsv),
+        Pending("TIngerichteVakkenImporter", "ingerichte vakken", "Ingerichte vakken", kFullCsv),
+        Pending("TOpleidingStudiegebiedVWoImporter", "opleiding_studiegebied VWO", "Opleidingen - Studiegebieden VWO",
+                kCsv, true, true),
+        Pending("TModuleEpdVwoImporter", "moduleEPD_opleiding VWO", "Modules VWO", kCsv, true, true),
+        Pending("TZwevendeModuleEpdVwo", "zwevende moduleEPD VWO", "Zwevende modules VWO", kCsv, true, true),
+        Pending("TAdmGroepKoppelingBKW", "koppeling-AG-brondata", "AG-BKW koppeling", kFullCsv),
+        Pending("TBeroepsKwalificatieDetailsAPIImporter", "Beroepskwalificatie Details", "Beroepskwalificatie Details",
+                kApi),
+    };
+    return classes;
+}
+
+// Dependencies by row number (1-based, as the register lists them).
+struct TDependency
+{
+    int Row;
+    QList<int> On;
+};
+
+const QList<TDependency>& Dependencies()
+{
+    static const QList<TDependency> list = {
+        {8, {6}}, {9, {7}}, {20, {7}}, {21, {20}}, {25, {2}}, {26, {2, 3}},
+        {27, {22, 24}}, {28, {22}}, {29, {24}}, {30, {20, 11}}, {31, {30}},
+    };
+    return list;
+}
+
+} // namespace
+
+void Offtabelregister::RegisterAll(TRegisteredImporters& AImporters)
+{
+    const QList<TTableImporterClass>& classes = Classes();
+    for (TTableImporterClass cls : classes)
+        AImporters.RegisterImporter(cls);
+    for (const TDependency& d : Dependencies()) {
+        TRegisteredImporter* row = AImporters.GetImporterInfo(classes.at(d.Row - 1));
+        for (int on : d.On)
+            row->AddDependencyImporter(classes.at(on - 1));
+    }
+}
+
+TTableImporterClass Offtabelregister::ClassByName(const QString& AClassName)
+{
+    for (TTableImporterClass cls : Classes()) {
+        if (cls->ClassName() == AClassName)
+            return cls;
+    }
+    return nullptr;
+}
