@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers shared by the report-core tests.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace Reporttest {
+
+inline QString DataPath(const QString& name)
+{
+    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + name;
+}
+
+inline QByteArray ReadData(const char* name)
+{
+    QFile f(DataPath(QLatin1String(name)));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("fixture missing: ") + name);
+    return f.readAll();
+}
+
+// Writes through a function taking a QIODevice into bytes.
+template <class F>
+QByteArray Bytes(F&& write)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    write(b);
+    return b.data();
+}
+
+} // namespace Reporttest
