@@ -195,32 +195,30 @@ void TZending::ReadFromDataset(TDataSet& dataset)
 
     Clear();
     FReadLineNr = 0;
-    try {
-        ReadHeaderFromDataset(dataset);
-    } catch (const std::exception& e) {
-        AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {1, ExceptionText(e)});
-    }
-    TField* privates[3] = {dataset.FindField(FPrivateFieldNames[0]), dataset.FindField(FPrivateFieldNames[1]),
-                           dataset.FindField(FPrivateFieldNames[2])};
-
     const QString oldIndex = dataset.IndexFieldNames();
     dataset.DisableControls();
     try {
         if (dataset.FindField(FVolgnummerFieldName))
             dataset.SetIndexFieldNames(FVolgnummerFieldName);
+        dataset.First();
+        // The shipment's own header rows come first; the messages follow
+        // from wherever the header left the cursor.
+        try {
+            FReadLineNr = std::max(ReadHeaderFromDataset(dataset), 0);
+        } catch (const std::exception& e) {
+            AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {1, ExceptionText(e)});
+            FReadLineNr = std::max(dataset.RecNo() - 1, 0);
+        }
         TBericht* current = nullptr;
-        for (dataset.First(); !dataset.Eof(); dataset.Next()) {
+        for (; !dataset.Eof(); dataset.Next()) {
             ++FReadLineNr;
             const QString line = lijnField->AsString();
             if (line.isEmpty())
                 continue;
             CheckLineLength(Win1252::Encode(line).size());
             try {
-                if (TZendingLijn* lijn = ReadBerichtLine(line, current)) {
-                    lijn->SetPrivate(privates[0] ? privates[0]->AsInteger() : 0,
-                                     privates[1] ? privates[1]->AsInteger() : 0,
-                                     privates[2] ? privates[2]->AsInteger() : 0);
-                }
+                if (TZendingLijn* lijn = ReadBerichtLine(line, current))
+                    SetPrivate(*lijn, dataset);
             } catch (const std::exception& e) {
                 AddtoErrorsFmt(QStringLiteral("Lijn %d: %s"), {FReadLineNr, ExceptionText(e)});
             }
@@ -233,6 +231,16 @@ void TZending::ReadFromDataset(TDataSet& dataset)
     }
     dataset.SetIndexFieldNames(oldIndex);
     dataset.EnableControls();
+}
+
+void TZending::SetPrivate(TZendingLijn& line, const TDataSet& dataset) const
+{
+    int values[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (const TField* field = dataset.FindField(FPrivateFieldNames[i]))
+            values[i] = field->AsInteger();
+    }
+    line.SetPrivate(values[0], values[1], values[2]);
 }
 
 void TZending::SaveToFile(const QString& fileName)

@@ -217,7 +217,8 @@ public:
     // Reads the lines from dataset rows (one line each, in the order of the
     // sequence-number field, private values copied into each line), the
     // caller's sort order kept; a dataset without the line field raises and
-    // leaves the shipment as it was.
+    // leaves the shipment as it was. ReadHeaderFromDataset starts at the first
+    // row in that order; the messages are read from where it left the cursor.
     virtual void ReadFromDataset(TDataSet& dataset);
 
     // Replaces the file as a whole; a file that cannot be written raises
@@ -251,6 +252,9 @@ protected:
     // The shipment takes the line (made without a message) and frees the
     // previous one.
     void SetHeaderLine(TZendingLijn* line);
+    // Copies the private values of the dataset's current row into the line's
+    // tags (0 for a field the rows lack or leave empty).
+    void SetPrivate(TZendingLijn& line, const TDataSet& dataset) const;
 
 private:
     friend class TBericht;

@@ -678,3 +678,52 @@ TEST(TZending, ReadsTheLinesOfADatasetInSequenceOrderWithTheirPrivateValues)
     // The caller's order of the rows is left as it was.
     EXPECT_EQ(rows.IndexFieldNames(), QStringLiteral("EZ_ID DESC"));
 }
+
+// A shipment whose first row in sequence order is its own header: the header
+// takes that row (with its private values) and the messages start after it.
+TEST(TZending, TheHeaderTakesTheFirstRowInSequenceOrder)
+{
+    class TKopZending : public TTestZending
+    {
+    public:
+        int ReadHeaderFromDataset(TDataSet& dataset) override
+        {
+            if (dataset.Eof())
+                return 0;
+            TTestKop* kop = MaakKop();
+            kop->SetAsString(dataset.FieldByName(LijnFieldName())->AsString());
+            SetPrivate(*kop, dataset);
+            dataset.Next();
+            return 1;
+        }
+    };
+    const QList<const char*> lines = {"K000123Testzending  ", "B0010001Leerlingen  ", "NAn                 ",
+                                      "E0001               "};
+    TDataSet rows;
+    rows.FieldDefs().Add(QStringLiteral("EZ_LIJN"), TFieldType::ftString, 210);
+    rows.FieldDefs().Add(QStringLiteral("EZ_VOLGNUMMER"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("EZ_PRIVATE1"), TFieldType::ftInteger);
+    rows.CreateDataSet();
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("EZ_LIJN"))->SetAsString(QString::fromLatin1(lines.at(i)));
+        rows.FieldByName(QStringLiteral("EZ_VOLGNUMMER"))->SetAsInteger(i + 1);
+        rows.FieldByName(QStringLiteral("EZ_PRIVATE1"))->SetAsInteger(100 + i);
+        rows.Post();
+    }
+
+    TKopZending fromRows;
+    fromRows.ReadFromDataset(rows);
+    TTestZending fromFile;
+    QByteArray bytes;
+    for (const char* line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    Load(fromFile, bytes);
+
+    EXPECT_TRUE(fromRows.Errors().isEmpty()) << fromRows.Errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Describe(fromRows), Describe(fromFile));
+    ASSERT_NE(fromRows.Kop(), nullptr);
+    EXPECT_EQ(fromRows.Kop()->Instelling, 123);
+    EXPECT_EQ(fromRows.Kop()->Private1(), 100);
+    EXPECT_EQ(fromRows.GetBericht(0)->GetLine(1)->Private1(), 102);
+}

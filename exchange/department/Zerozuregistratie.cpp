@@ -1,0 +1,23 @@
+#include "Zerozuregistratie.h"
+
+namespace Zerozuregistratie {
+
+void RegisterBerichten()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // Message units register here, in this order. Each unit offers one
+    // function that registers its kinds in the order they must take.
+}
+
+} // namespace Zerozuregistratie
+
+namespace {
+
+// Static initialisers of different files run in no fixed order; this one is
+// the only one that registers message kinds, so the order above holds.
+[[maybe_unused]] const bool berichtenRegistered = (Zerozuregistratie::RegisterBerichten(), true);
+
+} // namespace
