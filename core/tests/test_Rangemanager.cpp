@@ -252,6 +252,14 @@ TEST_F(RangeManagerTest, FieldNamesFollowThePrefix)
     other.SetCode(QStringLiteral("AK_VANUUR"));
     other.SetID(QStringLiteral("AK_ID"));
     EXPECT_EQ(other.Code(), QStringLiteral("AK_VANUUR"));
+
+    // A source freed under a manager is forgotten, not used.
+    {
+        TDataSource shortLived(&Calendar);
+        other.SetDataSource(&shortLived);
+        EXPECT_EQ(other.DataSource(), &shortLived);
+    }
+    EXPECT_EQ(other.DataSource(), nullptr);
 }
 
 TEST_F(RangeManagerTest, MapWeekFromAFriday)

@@ -301,12 +301,24 @@ TRangeManager::TRangeManager(TComponent* owner)
 
 TRangeManager::~TRangeManager()
 {
+    SetDataSource(nullptr);
     FLookupList.Clear();
 }
 
 void TRangeManager::SetDataSource(TDataSource* value)
 {
+    if (FDataSource == value)
+        return;
+    if (FDataSource && FFreeWatch != 0)
+        FDataSource->RemoveFreeNotification(FFreeWatch);
+    FFreeWatch = 0;
     FDataSource = value;
+    // A source freed under the manager is forgotten.
+    if (FDataSource)
+        FFreeWatch = FDataSource->AddFreeNotification([this](TDataSource&) {
+            FFreeWatch = 0;
+            FDataSource = nullptr;
+        });
 }
 
 TDataSet* TRangeManager::DataSet() const

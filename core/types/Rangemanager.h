@@ -26,8 +26,8 @@
 // list; the weekday fields hold 1 (Monday) to 7 (Sunday), and a row with a
 // start weekday above 0 repeats weekly within its dates.
 //
-// The manager does not own the data source: keep it alive while the manager
-// uses it, or set the data source to nullptr before it goes.
+// The manager does not own the data source; when the source is freed the
+// manager forgets it.
 
 #include "schoolcore_export.h"
 #include "classes/Classes.h"
@@ -291,6 +291,7 @@ private:
     void WriteRange(TDataSet& dataSet, const TDateHourRange& range);
 
     TDataSource* FDataSource = nullptr;
+    int FFreeWatch = 0;
     QString FID;
     QString FStartDate;
     QString FEndDate;

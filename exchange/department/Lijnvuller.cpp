@@ -37,7 +37,24 @@ TLijnVuller::TLijnVuller(TComponent* owner)
 {
 }
 
-TLijnVuller::~TLijnVuller() = default;
+TLijnVuller::~TLijnVuller()
+{
+    for (int i = 1; i <= DataSourceCount; ++i)
+        Unwatch(i);
+}
+
+void TLijnVuller::Watch(int index)
+{
+    if (TDataSource* source = FDataSources[index])
+        FWatchIds[index] = source->AddFreeNotification([this](TDataSource& freed) { Notification(&freed); });
+}
+
+void TLijnVuller::Unwatch(int index)
+{
+    if (FDataSources[index] && FWatchIds[index] != 0)
+        FDataSources[index]->RemoveFreeNotification(FWatchIds[index]);
+    FWatchIds[index] = 0;
+}
 
 TDataSource* TLijnVuller::GetDataSource(int index) const
 {
@@ -52,7 +69,9 @@ void TLijnVuller::SetDataSource(int index, TDataSource* dataSource)
         Error(Sysutils::Format(QStringLiteral("Ongeldige datasource %d."), {index}));
     if (FDataSources[index] == dataSource)
         return;
+    Unwatch(index);
     FDataSources[index] = dataSource;
+    Watch(index);
     FFieldsBound = false;
 }
 
@@ -62,6 +81,7 @@ void TLijnVuller::Notification(TDataSource* dataSource)
         return;
     for (int i = 1; i <= DataSourceCount; ++i) {
         if (FDataSources[i] == dataSource) {
+            Unwatch(i);
             FDataSources[i] = nullptr;
             // Fields bound through it went with it.
             FFieldsBound = false;

@@ -5,9 +5,8 @@
 // data sources, then converts their values into the line's properties
 // (DoVullijn).
 //
-// Data sources are not components here, so nothing tells a filler that one
-// of them is being freed: whoever frees a data source that a filler still
-// refers to calls the filler's Notification first, which clears its slot.
+// A filler asks each of its data sources to tell it when the source is
+// freed (Notification then clears the slot), so a freed source is never used.
 
 #include "deptexchange_export.h"
 
@@ -96,7 +95,11 @@ protected:
     bool FFieldsBound = false;
 
 private:
+    void Watch(int index);
+    void Unwatch(int index);
+
     TDataSource* FDataSources[DataSourceCount + 1] = {};
+    int FWatchIds[DataSourceCount + 1] = {};
 };
 
 // Fills the shipment header (TZerozuHeader) from SC_INSTELLINGSNUMMER,

@@ -3081,11 +3081,30 @@ TDataSource::TDataSource(TDataSet* dataSet)
 
 TDataSource::~TDataSource()
 {
+    const auto freeNotifications = std::exchange(FFreeNotifications, {});
+    for (const auto& [id, handler] : freeNotifications)
+        handler(*this);
     if (FDataSet)
         FDataSet->DetachSource(this);
     const QList<TDataSet*> details = FDetails;
     for (TDataSet* detail : details)
         detail->FMasterSource = nullptr;
+}
+
+int TDataSource::AddFreeNotification(std::function<void(TDataSource&)> handler)
+{
+    const int id = FNextObserverId++;
+    FFreeNotifications.append({id, std::move(handler)});
+    return id;
+}
+
+void TDataSource::RemoveFreeNotification(int id)
+{
+    for (int i = 0; i < FFreeNotifications.size(); ++i)
+        if (FFreeNotifications[i].first == id) {
+            FFreeNotifications.removeAt(i);
+            return;
+        }
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet)

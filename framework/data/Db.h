@@ -649,6 +649,12 @@ public:
     int AddObserver(TDataEventHandler handler);
     void RemoveObserver(int id);
 
+    // Called once when this source is destroyed, so whoever holds it can
+    // forget it. An id for RemoveFreeNotification, which a holder calls when
+    // it lets go of the source or goes first.
+    int AddFreeNotification(std::function<void(TDataSource& source)> handler);
+    void RemoveFreeNotification(int id);
+
     // deFieldChange (the field), deRecordChange, deDataSetChange and
     // deDataSetScroll (no field).
     std::function<void(TDataSource& source, TField* field)> OnDataChange;
@@ -667,5 +673,6 @@ private:
     TDataSetState FLastState = dsInactive;
     int FNextObserverId = 1;
     QList<std::pair<int, TDataEventHandler>> FObservers;
+    QList<std::pair<int, std::function<void(TDataSource&)>>> FFreeNotifications;
     QList<TDataSet*> FDetails;
 };

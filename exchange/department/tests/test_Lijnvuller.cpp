@@ -117,11 +117,19 @@ TEST(TLijnVuller, BindsAgainAfterADataSourceChanges)
     EXPECT_EQ(vuller.DataSource2(), &andere);
 
     // A data source being freed leaves its slot empty.
+    {
+        auto tijdelijk = std::make_unique<TDataSource>(andere.DataSet());
+        vuller.SetDataSource2(tijdelijk.get());
+        vuller.VulLijn(*header);
+        EXPECT_EQ(vuller.BindCount, 3);
+    }
+    EXPECT_EQ(vuller.DataSource2(), nullptr);
+    vuller.SetDataSource2(&andere);
     vuller.Notification(&andere);
     EXPECT_EQ(vuller.DataSource2(), nullptr);
     EXPECT_EQ(vuller.DataSource1(), &bron1);
     vuller.VulLijn(*header);
-    EXPECT_EQ(vuller.BindCount, 3);
+    EXPECT_EQ(vuller.BindCount, 4);
     EXPECT_EQ(header->ReferentieNummer(), QStringLiteral("eerste"));
 }
 
