@@ -1932,11 +1932,7 @@ TIngavePunt* TIngavePunten::PeriodeByID(int periodeID) const
 
 int TIngavePunten::ModifiedCount() const
 {
-    int count = 0;
-    for (const auto& punt : FItems)
-        if (punt->Modified())
-            ++count;
-    return count;
+    return CountModifiedItems();
 }
 
 bool TIngavePunten::Modified() const
@@ -1946,8 +1942,7 @@ bool TIngavePunten::Modified() const
 
 void TIngavePunten::SetModified(bool value)
 {
-    for (const auto& punt : FItems)
-        punt->SetModified(value);
+    SetItemsModified(value);
 }
 
 void TIngavePunten::LoadFromStream(QIODevice& stream)
@@ -2038,11 +2033,7 @@ TIngaveVakPuntenItem* TIngaveVakPunten::VakByID(int vakID) const
 
 int TIngaveVakPunten::ModifiedCount() const
 {
-    int count = 0;
-    for (const auto& vak : FItems)
-        if (vak->Modified())
-            ++count;
-    return count;
+    return CountModifiedItems();
 }
 
 bool TIngaveVakPunten::Modified() const
@@ -2052,8 +2043,7 @@ bool TIngaveVakPunten::Modified() const
 
 void TIngaveVakPunten::SetModified(bool value)
 {
-    for (const auto& vak : FItems)
-        vak->SetModified(value);
+    SetItemsModified(value);
 }
 
 void TIngaveVakPunten::LoadFromStream(QIODevice& stream)
@@ -2155,11 +2145,7 @@ TIngavePuntenGroepItem* TIngavePuntenGroep::LeerlingByLBID(int lbID) const
 
 int TIngavePuntenGroep::ModifiedCount() const
 {
-    int count = 0;
-    for (const auto& leerling : FItems)
-        if (leerling->Modified())
-            ++count;
-    return count;
+    return CountModifiedItems();
 }
 
 bool TIngavePuntenGroep::Modified() const
@@ -2169,8 +2155,7 @@ bool TIngavePuntenGroep::Modified() const
 
 void TIngavePuntenGroep::SetModified(bool value)
 {
-    for (const auto& leerling : FItems)
-        leerling->SetModified(value);
+    SetItemsModified(value);
 }
 
 void TIngavePuntenGroep::CalcSumTotaal(int vakIndex, int periodeIndex, int& sum, int& total) const

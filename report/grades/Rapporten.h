@@ -141,6 +141,21 @@ public:
     void Clear() { FItems.clear(); }
 
 protected:
+    // For lists of items that carry a modified mark.
+    int CountModifiedItems() const
+    {
+        int count = 0;
+        for (const auto& item : FItems)
+            if (item->Modified())
+                ++count;
+        return count;
+    }
+    void SetItemsModified(bool value)
+    {
+        for (const auto& item : FItems)
+            item->SetModified(value);
+    }
+
     template <class TDerived>
     TDerived* Append(std::unique_ptr<TDerived> item)
     {

@@ -362,21 +362,21 @@ void TROTreeMessage::WriteVariant(const QString& name, const QVariant& value, TP
     Append(Scalar(TROMessageNode::TKind::Variant, name, value, attributes));
 }
 
-void TROTreeMessage::WriteStruct(const QString& name, const TROComplexType* value, const QString& className,
-                                 TParamAttributes attributes)
+// A structure or array node: its children are what the value writes.
+template <typename TValue>
+void TROTreeMessage::WriteNested(TROMessageNode::TKind kind, const QString& name, const TValue* value,
+                                 const QString& className, TParamAttributes attributes)
 {
     TROMessageNode node;
     node.Name = name;
     node.TypeName = className;
     node.Attributes = attributes;
-    if (!value) {
-        Append(std::move(node));
-        return;
-    }
-    node.Kind = TROMessageNode::TKind::Struct;
+    if (value)
+        node.Kind = kind;
     Append(std::move(node));
-    TROMessageNode* written = &FWriteStack.last()->Children.last();
-    FWriteStack.append(written);
+    if (!value)
+        return;
+    FWriteStack.append(&FWriteStack.last()->Children.last());
     try {
         value->WriteComplex(*this);
     } catch (...) {
@@ -386,28 +386,16 @@ void TROTreeMessage::WriteStruct(const QString& name, const TROComplexType* valu
     FWriteStack.removeLast();
 }
 
+void TROTreeMessage::WriteStruct(const QString& name, const TROComplexType* value, const QString& className,
+                                 TParamAttributes attributes)
+{
+    WriteNested(TROMessageNode::TKind::Struct, name, value, className, attributes);
+}
+
 void TROTreeMessage::WriteArray(const QString& name, const TROArray* value, const QString& className,
                                 TParamAttributes attributes)
 {
-    TROMessageNode node;
-    node.Name = name;
-    node.TypeName = className;
-    node.Attributes = attributes;
-    if (!value) {
-        Append(std::move(node));
-        return;
-    }
-    node.Kind = TROMessageNode::TKind::Array;
-    Append(std::move(node));
-    TROMessageNode* written = &FWriteStack.last()->Children.last();
-    FWriteStack.append(written);
-    try {
-        value->WriteComplex(*this);
-    } catch (...) {
-        FWriteStack.removeLast();
-        throw;
-    }
-    FWriteStack.removeLast();
+    WriteNested(TROMessageNode::TKind::Array, name, value, className, attributes);
 }
 
 const TROMessageNode& TROTreeMessage::Take(const QString& name, TROMessageNode::TKind kind)
@@ -454,6 +442,34 @@ QVariant TROTreeMessage::ReadVariant(const QString& name, TParamAttributes)
     return Take(name, TROMessageNode::TKind::Variant).Value;
 }
 
+void TROTreeMessage::ReadChildren(const TROMessageNode& node, const std::function<void()>& read)
+{
+    FReadStack.append({&node, QList<bool>(node.Children.size(), false)});
+    try {
+        read();
+    } catch (...) {
+        FReadStack.removeLast();
+        throw;
+    }
+    FReadStack.removeLast();
+}
+
+namespace {
+
+// A new value of a registered class, of the kind the caller reads.
+template <typename TValue>
+std::unique_ptr<TValue> CreateValueOf(const QString& className)
+{
+    std::unique_ptr<TROValue> created(CreateROValue(className));
+    auto* value = dynamic_cast<TValue*>(created.get());
+    if (!value)
+        throw EROMessageError(Sysutils::Format(QStringLiteral("Onbekend type \"%s\" in het antwoord."), {className}));
+    created.release();
+    return std::unique_ptr<TValue>(value);
+}
+
+} // namespace
+
 TROComplexType* TROTreeMessage::ReadStruct(const QString& name, TROComplexType*, const QString& className,
                                            TParamAttributes)
 {
@@ -462,20 +478,9 @@ TROComplexType* TROTreeMessage::ReadStruct(const QString& name, TROComplexType*,
         return nullptr;
     // Like the maker's binary messages, a structure is read into a new value
     // of its class; the caller lets it replace the one it held.
-    std::unique_ptr<TROValue> created(CreateROValue(className));
-    auto* value = dynamic_cast<TROComplexType*>(created.get());
-    if (!value)
-        throw EROMessageError(Sysutils::Format(QStringLiteral("Onbekend type \"%s\" in het antwoord."), {className}));
-    FReadStack.append({&node, QList<bool>(node.Children.size(), false)});
-    try {
-        value->ReadComplex(*this);
-    } catch (...) {
-        FReadStack.removeLast();
-        throw;
-    }
-    FReadStack.removeLast();
-    created.release();
-    return value;
+    std::unique_ptr<TROComplexType> value = CreateValueOf<TROComplexType>(className);
+    ReadChildren(node, [&] { value->ReadComplex(*this); });
+    return value.release();
 }
 
 TROArray* TROTreeMessage::ReadArray(const QString& name, TROArray* value, const QString& className,
@@ -484,24 +489,14 @@ TROArray* TROTreeMessage::ReadArray(const QString& name, TROArray* value, const 
     const TROMessageNode& node = Take(name, TROMessageNode::TKind::Array);
     if (node.Kind == TROMessageNode::TKind::Null)
         return nullptr;
-    std::unique_ptr<TROValue> created;
+    std::unique_ptr<TROArray> created;
     if (!value) {
-        created.reset(CreateROValue(className));
-        value = dynamic_cast<TROArray*>(created.get());
-        if (!value)
-            throw EROMessageError(
-                Sysutils::Format(QStringLiteral("Onbekend type \"%s\" in het antwoord."), {className}));
+        created = CreateValueOf<TROArray>(className);
+        value = created.get();
     }
     // The array is sized before its items are read.
     value->IntResize(int(node.ValueChildren().size()), false);
-    FReadStack.append({&node, QList<bool>(node.Children.size(), false)});
-    try {
-        value->ReadComplex(*this);
-    } catch (...) {
-        FReadStack.removeLast();
-        throw;
-    }
-    FReadStack.removeLast();
+    ReadChildren(node, [&] { value->ReadComplex(*this); });
     created.release();
     return value;
 }

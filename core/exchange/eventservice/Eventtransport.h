@@ -447,7 +447,12 @@ public:
 
 private:
     void Append(TROMessageNode node);
+    template <typename TValue>
+    void WriteNested(TROMessageNode::TKind kind, const QString& name, const TValue* value, const QString& className,
+                     TParamAttributes attributes);
     const TROMessageNode& Take(const QString& name, TROMessageNode::TKind kind);
+    // Reads the children of a structure or array node.
+    void ReadChildren(const TROMessageNode& node, const std::function<void()>& read);
 
     bool FStrictOrder = true;
     QString FDefaultNamespaces;
