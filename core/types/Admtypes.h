@@ -205,6 +205,9 @@ inline constexpr THoofdstructuurSet HSDBSO{hs312};
 inline constexpr THoofdstructuurSet HSBuso{hs321};
 inline constexpr THoofdstructuurSet HSBasisOnderwijs{hs111, hs121, hs211, hs221};
 inline constexpr THoofdstructuurSet HSSecundair{hs311, hs312, hs321};
+// The codes of secondary education, as the department's tables list them.
+inline constexpr QLatin1StringView cHoofdSecundair[] = {QLatin1StringView("311"), QLatin1StringView("312"),
+                                                        QLatin1StringView("321")};
 inline constexpr THoofdstructuurSet HSSecVolDeel{hs311, hs312};
 inline constexpr THoofdstructuurSet HSVoorAnderstalige{hs111, hs211, hs312, hs315};
 inline constexpr THoofdstructuurSet HSSyntra{hs315};
@@ -291,3 +294,6 @@ SCHOOLCORE_EXPORT void GetAOPFilterPeriode(int filterIndex, const QDate& date, Q
 
 // The shared enumerations, code lists and captions of the unit.
 #include "types/Admtypescodes.h"
+
+// Period choices of list screens and lesson recipes.
+#include "types/Admtypesperiodes.h"
