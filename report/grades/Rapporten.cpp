@@ -1,5 +1,6 @@
 #include "Rapporten.h"
 
+#include "comn/Compression.h"
 #include "comn/Streamcoll.h"
 #include "data/Db.h"
 #include "gui/Qumodlg.h"
@@ -12,6 +13,9 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <QVariant>
+
+#include <algorithm>
+#include <array>
 
 ERapporten::~ERapporten() = default;
 
@@ -2182,4 +2186,677 @@ void TIngavePuntenGroep::CalcSumTotaal(int vakIndex, int periodeIndex, int& sum,
         ++n;
     }
     total = n * Rapporten::StandaardNoemer;
+}
+
+// ====================================================================== class grade matrix
+
+QUMO_BEGIN_CLASS(TKlasPunten, TComponent)
+QUMO_END_CLASS
+
+namespace {
+
+// The most a grade blob may unpack to: far beyond any class (a hundred
+// subject parts, fifty periods and fifty pupils take half a megabyte), small
+// enough that a damaged or hostile blob cannot claim the memory.
+constexpr qint64 MaxKlasPuntenBody = 64 * 1024 * 1024;
+
+// The quotient rounded to the nearest integer, halves to the even one; for
+// a numerator of 0 or more and a positive denominator.
+qint64 DeelAfgerond(qint64 teller, qint64 noemer)
+{
+    qint64 q = teller / noemer;
+    const qint64 r2 = 2 * (teller % noemer);
+    if (r2 > noemer || (r2 == noemer && (q % 2) != 0))
+        ++q;
+    return q;
+}
+
+// A count read from a grade stream, refused when it is negative or when
+// `minBytes` per item cannot fit in what the stream has left.
+qint32 ReadCount(QIODevice& stream, qint64 minBytes)
+{
+    const qint32 count = ReadInt(stream);
+    if (count < 0 || (minBytes > 0 && count > stream.bytesAvailable() / minBytes))
+        Raise(QStringLiteral("Ongeldige gegevensstroom: ongeldig aantal %d"), {count});
+    return count;
+}
+
+qint16 ReadInt16(QIODevice& stream)
+{
+    char bytes[2];
+    if (stream.read(bytes, 2) != 2)
+        Raise(QStringLiteral("Ongeldige gegevensstroom: onverwacht einde"));
+    return qFromLittleEndian<qint16>(bytes);
+}
+
+} // namespace
+
+TKlasPunten::TKlasPunten(TComponent* owner) : TComponent(owner) {}
+
+TKlasPunten::~TKlasPunten()
+{
+    const auto notifies = std::move(FFreeNotifies);
+    FFreeNotifies.clear();
+    for (const auto& notify : notifies) {
+        // A handler only lets go of its pointer; nothing it throws may
+        // escape a destructor.
+        try {
+            if (notify.second)
+                notify.second(this);
+        } catch (...) {
+        }
+    }
+}
+
+void TKlasPunten::FreeNotification(const void* client, TFreeNotifyEvent handler)
+{
+    for (auto& notify : FFreeNotifies) {
+        if (notify.first == client) {
+            notify.second = std::move(handler);
+            return;
+        }
+    }
+    FFreeNotifies.append(qMakePair(client, std::move(handler)));
+}
+
+void TKlasPunten::RemoveFreeNotification(const void* client)
+{
+    for (qsizetype i = FFreeNotifies.size() - 1; i >= 0; --i)
+        if (FFreeNotifies[i].first == client)
+            FFreeNotifies.removeAt(i);
+}
+
+// ---------------------------------------------------------------------- maps
+
+void TKlasPunten::ClearMaps()
+{
+    FPeriodes.clear();
+    FVakken.clear();
+    FLeerlingen.clear();
+}
+
+int TKlasPunten::AddPeriode(const QString& naam, const QString& code, int id, int positie)
+{
+    FPeriodes.append(TKlasPuntenPeriode{id, positie, code, naam});
+    return int(FPeriodes.size()) - 1;
+}
+
+int TKlasPunten::AddVak(const QString& naam, const QString& code, int id)
+{
+    FVakken.append(TKlasPuntenVak{id, code, naam});
+    return int(FVakken.size()) - 1;
+}
+
+int TKlasPunten::AddLeerling(int lbID, int iuID, int llID)
+{
+    FLeerlingen.append(TKlasPuntenLeerling{llID, lbID, iuID});
+    return int(FLeerlingen.size()) - 1;
+}
+
+void TKlasPunten::LoadPeriodeFromDataset(TDataSet& dataSet)
+{
+    TField* id = dataSet.FieldByName(QStringLiteral("PE_ID"));
+    TField* code = dataSet.FieldByName(QStringLiteral("PE_CODE"));
+    TField* omschrijving = dataSet.FieldByName(QStringLiteral("PE_OMSCHRIJVING"));
+    TField* kolom = dataSet.FieldByName(QStringLiteral("PE_KOLOM"));
+    FPeriodes.clear();
+    for (; !dataSet.Eof(); dataSet.Next())
+        AddPeriode(omschrijving->AsString(), code->AsString(), id->AsInteger(), kolom->AsInteger() - 1);
+}
+
+void TKlasPunten::LoadVakkenFromDataset(TDataSet& dataSet)
+{
+    TField* id = dataSet.FieldByName(QStringLiteral("MN_ID"));
+    TField* code = dataSet.FieldByName(QStringLiteral("MN_CODE"));
+    TField* omschrijving = dataSet.FieldByName(QStringLiteral("MN_OMSCHRIJVING"));
+    FVakken.clear();
+    for (; !dataSet.Eof(); dataSet.Next())
+        AddVak(omschrijving->AsString(), code->AsString(), id->AsInteger());
+}
+
+void TKlasPunten::LoadLeerlingenFromDataset(TDataSet& dataSet)
+{
+    TField* lb = dataSet.FieldByName(QStringLiteral("LB_ID"));
+    TField* iu = dataSet.FieldByName(QStringLiteral("IU_ID"));
+    TField* ll = dataSet.FieldByName(QStringLiteral("LL_ID"));
+    FLeerlingen.clear();
+    for (; !dataSet.Eof(); dataSet.Next())
+        AddLeerling(lb->AsInteger(), iu->AsInteger(), ll->AsInteger());
+}
+
+void TKlasPunten::LoadPuntenFromDataset(TDataSet& dataSet, bool allocate)
+{
+    using Rapporten::PuntenPerBlok;
+
+    int grootste = -1;
+    for (const TKlasPuntenPeriode& periode : FPeriodes)
+        grootste = std::max(grootste, periode.Positie);
+    if (grootste < 0)
+        Raise(QStringLiteral("Geen periodes gevonden om een lijst mee te maken."));
+
+    // Which period each column of each block feeds, in a table as large as
+    // the periods need: any number of blocks and periods.
+    const int blokken = (grootste + PuntenPerBlok) / PuntenPerBlok;
+    std::vector<int> kolomPeriode(size_t(blokken) * PuntenPerBlok, -1);
+    std::array<TField*, PuntenPerBlok> velden{};
+    for (int k = 0; k < FPeriodes.size(); ++k) {
+        const int positie = FPeriodes[k].Positie;
+        // A period without a grade column (a total) has nothing stored.
+        if (positie < 0)
+            continue;
+        kolomPeriode[size_t(positie)] = k;
+        TField*& veld = velden[size_t(positie % PuntenPerBlok)];
+        if (veld == nullptr)
+            veld = dataSet.FieldByName(Sysutils::Format(QStringLiteral("LP_PUNT%D"), {positie % PuntenPerBlok}));
+    }
+    TField* llVeld = dataSet.FieldByName(QStringLiteral("LL_ID"));
+    TField* vakVeld = dataSet.FieldByName(QStringLiteral("LP_VAKONDERDEEL_FK"));
+    TField* blokVeld = dataSet.FieldByName(QStringLiteral("LP_BLOK"));
+    TField* opmerkingVeld = dataSet.FieldByName(QStringLiteral("LP_OPMERKING"));
+
+    if (allocate)
+        AllocatePuntenFromMaps();
+    const int eerstePeriodeID = FPeriodes.isEmpty() ? -1 : FPeriodes.first().ID;
+
+    bool eersteRij = true;
+    int llID = -1;
+    int vakID = -1;
+    int llIndex = -1;
+    int vakIndex = -1;
+    for (; !dataSet.Eof(); dataSet.Next()) {
+        const int rijLL = llVeld->AsInteger();
+        const int rijVak = vakVeld->AsInteger();
+        if (eersteRij || rijLL != llID) {
+            llID = rijLL;
+            llIndex = IndexOfLeerlingID(llID);
+        }
+        if (eersteRij || rijVak != vakID) {
+            vakID = rijVak;
+            vakIndex = IndexOfVakID(vakID);
+        }
+        eersteRij = false;
+
+        const int blok = blokVeld->AsInteger();
+        if (blok >= 0 && blok < blokken) {
+            for (int k = 0; k < PuntenPerBlok; ++k) {
+                const int periode = kolomPeriode[size_t(blok) * PuntenPerBlok + size_t(k)];
+                if (periode < 0 || velden[size_t(k)]->IsNull())
+                    continue;
+                SetPunten(llIndex, vakIndex, periode, static_cast<qint16>(velden[size_t(k)]->AsInteger()));
+            }
+        }
+        if (blok == 0 && !opmerkingVeld->IsNull()) {
+            TVakOpmerkingen opmerkingen;
+            opmerkingen.LoadFromField(*opmerkingVeld);
+            for (int i = 0; i < opmerkingen.Count(); ++i) {
+                const TVakOpmerking* o = opmerkingen.Items(i);
+                AddOpmerking(llID, vakID, o->PeriodeID() == -1 ? eerstePeriodeID : o->PeriodeID(), o->Opmerking());
+            }
+        }
+    }
+}
+
+int TKlasPunten::IndexOfPeriode(const QString& naam) const
+{
+    for (int i = int(FPeriodes.size()) - 1; i >= 0; --i)
+        if (FPeriodes[i].Naam == naam)
+            return i;
+    return IndexOfPeriodeCode(naam);
+}
+
+int TKlasPunten::IndexOfPeriodeCode(const QString& code) const
+{
+    for (int i = int(FPeriodes.size()) - 1; i >= 0; --i)
+        if (FPeriodes[i].Code == code)
+            return i;
+    return -1;
+}
+
+int TKlasPunten::IndexOfPeriodeID(int id) const
+{
+    for (int i = int(FPeriodes.size()) - 1; i >= 0; --i)
+        if (FPeriodes[i].ID == id)
+            return i;
+    return -1;
+}
+
+int TKlasPunten::IndexOfVak(const QString& naam) const
+{
+    for (int i = int(FVakken.size()) - 1; i >= 0; --i)
+        if (FVakken[i].Naam == naam)
+            return i;
+    return IndexOfVakCode(naam);
+}
+
+int TKlasPunten::IndexOfVakCode(const QString& code) const
+{
+    for (int i = int(FVakken.size()) - 1; i >= 0; --i)
+        if (FVakken[i].Code == code)
+            return i;
+    return -1;
+}
+
+int TKlasPunten::IndexOfVakID(int id) const
+{
+    for (int i = int(FVakken.size()) - 1; i >= 0; --i)
+        if (FVakken[i].ID == id)
+            return i;
+    return -1;
+}
+
+int TKlasPunten::IndexOfLeerlingID(int llID) const
+{
+    for (int i = int(FLeerlingen.size()) - 1; i >= 0; --i)
+        if (FLeerlingen[i].LLID == llID)
+            return i;
+    return -1;
+}
+
+int TKlasPunten::LeerlingID(int index) const
+{
+    if (index < 0 || index >= FLeerlingen.size())
+        return -1;
+    return FLeerlingen[index].LLID;
+}
+
+void TKlasPunten::SetCurrentLeerling(int index)
+{
+    FCurrentLeerling = index;
+    FCurrentLeerlingID = LeerlingID(index);
+}
+
+void TKlasPunten::SetCurrentLeerlingID(int llID)
+{
+    FCurrentLeerlingID = llID;
+    FCurrentLeerling = IndexOfLeerlingID(llID);
+}
+
+// ---------------------------------------------------------------------- grades
+
+void TKlasPunten::ClearPunten()
+{
+    FPunten.clear();
+    FPunten.shrink_to_fit();
+    FStatistieken.clear();
+    FVakCount = 0;
+    FPeriodeCount = 0;
+    FLeerlingCount = 0;
+}
+
+void TKlasPunten::AllocatePuntenFromMaps()
+{
+    ClearPunten();
+    FPunten.assign(size_t(FVakken.size()) * size_t(FPeriodes.size()) * size_t(FLeerlingen.size()),
+                   qint16(Rapporten::GeenPunt));
+    FVakCount = int(FVakken.size());
+    FPeriodeCount = int(FPeriodes.size());
+    FLeerlingCount = int(FLeerlingen.size());
+}
+
+void TKlasPunten::CheckIndex(int leerling, int vak, int periode) const
+{
+    if (leerling < 0 || leerling >= FLeerlingCount)
+        Raise(QStringLiteral("\"%d\" is geen geldige leerling index."), {leerling});
+    if (vak < 0 || vak >= FVakCount)
+        Raise(QStringLiteral("\"%d\" is geen geldige vak index."), {vak});
+    if (periode < 0 || periode >= FPeriodeCount)
+        Raise(QStringLiteral("\"%d\" is geen geldige periode index."), {periode});
+}
+
+size_t TKlasPunten::PuntIndex(int leerling, int vak, int periode) const
+{
+    return (size_t(vak) * size_t(FPeriodeCount) + size_t(periode)) * size_t(FLeerlingCount) + size_t(leerling);
+}
+
+qint16 TKlasPunten::Punten(int leerling, int vak, int periode) const
+{
+    CheckIndex(leerling, vak, periode);
+    return FPunten[PuntIndex(leerling, vak, periode)];
+}
+
+void TKlasPunten::SetPunten(int leerling, int vak, int periode, qint16 value)
+{
+    CheckIndex(leerling, vak, periode);
+    FPunten[PuntIndex(leerling, vak, periode)] = value;
+    FModified = true;
+}
+
+int TKlasPunten::Punt(const QString& periode, const QString& vak) const
+{
+    const int p = IndexOfPeriode(periode);
+    const int v = IndexOfVak(vak);
+    if (p < 0 || v < 0)
+        return Rapporten::PuntNietGevonden;
+    return Punten(FCurrentLeerling, v, p);
+}
+
+int TKlasPunten::LeerlingPunt(int llID, const QString& periode, const QString& vak) const
+{
+    const int l = IndexOfLeerlingID(llID);
+    const int p = IndexOfPeriode(periode);
+    const int v = IndexOfVak(vak);
+    if (l < 0 || p < 0 || v < 0)
+        return Rapporten::PuntNietGevonden;
+    return Punten(l, v, p);
+}
+
+// ---------------------------------------------------------------------- remarks
+
+int TKlasPunten::ZoekVak(const QString& vak) const
+{
+    const int v = IndexOfVak(vak);
+    if (v < 0)
+        Raise(QStringLiteral("\"%s\" is geen geldige vaknaam."), {vak});
+    return v;
+}
+
+int TKlasPunten::ZoekPeriode(const QString& periode) const
+{
+    const int p = IndexOfPeriode(periode);
+    if (p < 0)
+        Raise(QStringLiteral("\"%s\" is geen geldige vaknaam."), {periode});
+    return p;
+}
+
+QString TKlasPunten::LeerlingOpmerking(int llID, const QString& vak, const QString& periode) const
+{
+    const int vakID = FVakken[ZoekVak(vak)].ID;
+    const int periodeID = FPeriodes[ZoekPeriode(periode)].ID;
+    for (int i = OpmerkingCount() - 1; i >= 0; --i) {
+        const TOpmerking* o = FOpmerkingen.Items(i);
+        if (o->LL_ID == llID && o->VK_ID == vakID && o->PE_ID == periodeID)
+            return o->Opmerking;
+    }
+    return QString();
+}
+
+QString TKlasPunten::Opmerking(const QString& vak, const QString& periode) const
+{
+    return LeerlingOpmerking(FCurrentLeerlingID, vak, periode);
+}
+
+TOpmerking* TOpmerkingen::AddOpmerking(int llID, int vkID, int peID, const QString& opmerking)
+{
+    auto o = std::make_unique<TOpmerking>();
+    o->LL_ID = llID;
+    o->VK_ID = vkID;
+    o->PE_ID = peID;
+    o->Opmerking = opmerking;
+    return Append(std::move(o));
+}
+
+void TKlasPunten::AddOpmerking(int llID, int vkID, int peID, const QString& opmerking)
+{
+    FOpmerkingen.AddOpmerking(llID, vkID, peID, opmerking);
+}
+
+// ---------------------------------------------------------------------- statistics
+
+void TKlasPunten::CalcStatistics()
+{
+    FStatistieken.assign(size_t(FVakCount) * size_t(FPeriodeCount), TStatistiek{{-1, -1, -1, -1, -1, -1}});
+    std::vector<qint64> punten;
+    punten.reserve(size_t(FLeerlingCount));
+    for (int v = 0; v < FVakCount; ++v) {
+        for (int p = 0; p < FPeriodeCount; ++p) {
+            punten.clear();
+            qint64 som = 0;
+            for (int l = 0; l < FLeerlingCount; ++l) {
+                const qint16 punt = FPunten[PuntIndex(l, v, p)];
+                // Letters, text codes and "no grade" are negative.
+                if (punt < 0)
+                    continue;
+                punten.push_back(punt);
+                som += punt;
+            }
+            std::sort(punten.begin(), punten.end());
+            qint32* waarden = FStatistieken[size_t(v) * size_t(FPeriodeCount) + size_t(p)].Waarden;
+            const qint64 aantal = qint64(punten.size());
+            waarden[sdCount] = qint32(aantal);
+            if (aantal == 0)
+                continue;
+            waarden[sdSum] = qint32(som);
+            waarden[sdGemiddelde] = qint32(DeelAfgerond(som, aantal));
+            const size_t midden = size_t(aantal / 2);
+            waarden[sdMediaan] = aantal % 2 != 0 ? qint32(punten[midden])
+                                                 : qint32(DeelAfgerond(punten[midden - 1] + punten[midden], 2));
+            waarden[sdMin] = qint32(punten.front());
+            waarden[sdMax] = qint32(punten.back());
+        }
+    }
+    FModified = false;
+}
+
+qint32 TKlasPunten::Statistiek(TStatisticalData kind, int vak, int periode)
+{
+    if (vak < 0 || vak >= FVakCount)
+        Qumoutils::RaiseQumoError(QStringLiteral("\"%d\" is geen geldige vak index."), {vak});
+    if (periode < 0 || periode >= FPeriodeCount)
+        Qumoutils::RaiseQumoError(QStringLiteral("\"%d\" is geen geldige periode index."), {periode});
+    if (FStatistieken.empty() || FModified)
+        CalcStatistics();
+    return FStatistieken[size_t(vak) * size_t(FPeriodeCount) + size_t(periode)].Waarden[kind];
+}
+
+qint32 TKlasPunten::GetStatistics(TStatisticalData kind, const QString& vak, const QString& periode)
+{
+    const int v = IndexOfVak(vak);
+    const int p = IndexOfPeriode(periode);
+    if (v < 0 || p < 0)
+        return -1;
+    return Statistiek(kind, v, p);
+}
+
+qint32 TKlasPunten::GetStatisticsByID(TStatisticalData kind, int vakID, int periodeID)
+{
+    const int v = IndexOfVakID(vakID);
+    const int p = IndexOfPeriodeID(periodeID);
+    if (v < 0 || p < 0)
+        return -1;
+    return Statistiek(kind, v, p);
+}
+
+// ---------------------------------------------------------------------- description lines
+
+QString TKlasPunten::GetLLDescr(int index) const
+{
+    if (index < 0 || index >= FLeerlingen.size())
+        Rapporten::RaiseIndexError(index, int(FLeerlingen.size()));
+    const TKlasPuntenLeerling& l = FLeerlingen[index];
+    return Sysutils::Format(QStringLiteral("%d : LL:%d IU:%d LB:%d"), {index, l.LLID, l.IUID, l.LBID});
+}
+
+QString TKlasPunten::GetVakDescr(int index) const
+{
+    if (index < 0 || index >= FVakken.size())
+        Rapporten::RaiseIndexError(index, int(FVakken.size()));
+    const TKlasPuntenVak& v = FVakken[index];
+    return Sysutils::Format(QStringLiteral("%d : ID:%d Code:\"%s\" Oms:\"%s\""), {index, v.ID, v.Code, v.Naam});
+}
+
+QString TKlasPunten::GetPeriodeDescr(int index) const
+{
+    if (index < 0 || index >= FPeriodes.size())
+        Rapporten::RaiseIndexError(index, int(FPeriodes.size()));
+    const TKlasPuntenPeriode& p = FPeriodes[index];
+    return Sysutils::Format(QStringLiteral("%d : ID:%d Code:\"%s\" Oms:\"%s\""), {index, p.ID, p.Code, p.Naam});
+}
+
+int TKlasPunten::GetLeerlingList(TStringList& list) const
+{
+    list.Clear();
+    for (int i = 0; i < FLeerlingen.size(); ++i)
+        list.Add(GetLLDescr(i));
+    return list.Count();
+}
+
+int TKlasPunten::GetVakList(TStringList& list) const
+{
+    list.Clear();
+    for (int i = 0; i < FVakken.size(); ++i)
+        list.Add(GetVakDescr(i));
+    return list.Count();
+}
+
+int TKlasPunten::GetPeriodeList(TStringList& list) const
+{
+    list.Clear();
+    for (int i = 0; i < FPeriodes.size(); ++i)
+        list.Add(GetPeriodeDescr(i));
+    return list.Count();
+}
+
+int TKlasPunten::GetLeerlingPunten(int leerling, TStringList& list) const
+{
+    list.Clear();
+    for (int v = 0; v < FVakCount; ++v) {
+        QString regel = GetVakDescr(v) + QStringLiteral(" : ");
+        for (int p = 0; p < FPeriodeCount; ++p)
+            regel += QLatin1Char(',') + QString::number(Punten(leerling, v, p));
+        list.Add(regel);
+    }
+    return list.Count();
+}
+
+// ---------------------------------------------------------------------- stream
+
+void TKlasPunten::SaveToStream(QIODevice& stream) const
+{
+    if (FVakken.size() != FVakCount || FPeriodes.size() != FPeriodeCount || FLeerlingen.size() != FLeerlingCount)
+        Raise(QStringLiteral("Interne fout: TKlasPunten.SaveToStream: de lijsten van %d vakken, %d periodes en "
+                             "%d leerlingen passen niet bij de punten (%d x %d x %d)."),
+              {int(FVakken.size()), int(FPeriodes.size()), int(FLeerlingen.size()), FVakCount, FPeriodeCount,
+               FLeerlingCount});
+
+    QByteArray body;
+    {
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        WriteInt(buffer, qint32(FPeriodes.size()));
+        for (const TKlasPuntenPeriode& p : FPeriodes) {
+            WriteInt(buffer, p.ID);
+            WriteInt(buffer, p.Positie);
+            Streamcoll::ColWriteString(buffer, p.Code);
+            Streamcoll::ColWriteString(buffer, p.Naam);
+        }
+        WriteInt(buffer, qint32(FVakken.size()));
+        for (const TKlasPuntenVak& v : FVakken) {
+            WriteInt(buffer, v.ID);
+            Streamcoll::ColWriteString(buffer, v.Code);
+            Streamcoll::ColWriteString(buffer, v.Naam);
+        }
+        WriteInt(buffer, qint32(FLeerlingen.size()));
+        for (const TKlasPuntenLeerling& l : FLeerlingen) {
+            WriteInt(buffer, l.LLID);
+            WriteInt(buffer, l.LBID);
+            WriteInt(buffer, l.IUID);
+        }
+        // The array is laid out as the stream wants it: pupils within
+        // periods within subjects.
+        QByteArray run(qsizetype(FPunten.size()) * 2, Qt::Uninitialized);
+        for (size_t i = 0; i < FPunten.size(); ++i)
+            qToLittleEndian<qint16>(FPunten[i], run.data() + 2 * i);
+        buffer.write(run);
+        WriteInt(buffer, OpmerkingCount());
+        for (int i = 0; i < OpmerkingCount(); ++i) {
+            const TOpmerking* o = FOpmerkingen.Items(i);
+            WriteInt(buffer, o->LL_ID);
+            WriteInt(buffer, o->VK_ID);
+            WriteInt(buffer, o->PE_ID);
+            Streamcoll::ColWriteString(buffer, o->Opmerking);
+        }
+    }
+    WriteInt(stream, Versie);
+    Compression::Deflate(body, stream, Compression::BestCompression);
+}
+
+void TKlasPunten::LoadFromStream(QIODevice& stream)
+{
+    const qint32 versie = ReadInt(stream);
+    if (versie > Versie)
+        Raise(QStringLiteral("Ongeldige gegevensstroom: %D is geen geldig versienummer."), {versie});
+    // The whole body first, so that every count can be checked against the
+    // bytes behind it and a damaged blob changes nothing.
+    QByteArray body = Compression::Inflate(stream, MaxKlasPuntenBody);
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::ReadOnly);
+
+    QList<TKlasPuntenPeriode> periodes;
+    const qint32 p = ReadCount(buffer, 16);
+    for (qint32 i = 0; i < p; ++i) {
+        TKlasPuntenPeriode periode;
+        periode.ID = ReadInt(buffer);
+        periode.Positie = ReadInt(buffer);
+        periode.Code = Streamcoll::ColReadString(buffer);
+        periode.Naam = Streamcoll::ColReadString(buffer);
+        periodes.append(periode);
+    }
+    QList<TKlasPuntenVak> vakken;
+    const qint32 v = ReadCount(buffer, 12);
+    for (qint32 i = 0; i < v; ++i) {
+        TKlasPuntenVak vak;
+        vak.ID = ReadInt(buffer);
+        vak.Code = Streamcoll::ColReadString(buffer);
+        vak.Naam = Streamcoll::ColReadString(buffer);
+        vakken.append(vak);
+    }
+    QList<TKlasPuntenLeerling> leerlingen;
+    const qint32 l = ReadCount(buffer, 12);
+    for (qint32 i = 0; i < l; ++i) {
+        TKlasPuntenLeerling leerling;
+        leerling.LLID = ReadInt(buffer);
+        leerling.LBID = ReadInt(buffer);
+        leerling.IUID = ReadInt(buffer);
+        leerlingen.append(leerling);
+    }
+    const qint64 aantalPunten = qint64(v) * qint64(p) * qint64(l);
+    if (aantalPunten * 2 > buffer.bytesAvailable())
+        Raise(QStringLiteral("Ongeldige gegevensstroom: onverwacht einde"));
+    std::vector<qint16> punten(size_t(aantalPunten), qint16(Rapporten::GeenPunt));
+    for (qint64 i = 0; i < aantalPunten; ++i)
+        punten[size_t(i)] = ReadInt16(buffer);
+
+    TOpmerkingen opmerkingen;
+    const qint32 r = ReadCount(buffer, versie >= 2 ? 16 : 12);
+    for (qint32 i = 0; i < r; ++i) {
+        const qint32 llID = ReadInt(buffer);
+        const qint32 vkID = ReadInt(buffer);
+        const qint32 peID = versie >= 2 ? ReadInt(buffer) : -1;
+        opmerkingen.AddOpmerking(llID, vkID, peID, Streamcoll::ColReadString(buffer));
+    }
+
+    ClearPunten();
+    FPeriodes = std::move(periodes);
+    FVakken = std::move(vakken);
+    FLeerlingen = std::move(leerlingen);
+    AllocatePuntenFromMaps();
+    FPunten = std::move(punten);
+    FOpmerkingen.Swap(opmerkingen);
+    FModified = false;
+}
+
+void TKlasPunten::LoadFromBlobField(const TField& field)
+{
+    QByteArray bytes = FieldBytes(field);
+    if (bytes.isEmpty()) {
+        // A class whose grades were never stored.
+        ClearPunten();
+        ClearMaps();
+        FOpmerkingen.Clear();
+        FModified = false;
+        return;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LoadFromStream(buffer);
+}
+
+void TKlasPunten::SaveToBlobField(TField& field) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SaveToStream(buffer);
+    buffer.close();
+    SetFieldBytes(field, bytes);
 }

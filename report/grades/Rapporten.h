@@ -12,7 +12,8 @@
 // The period model (TPeriodeDefs: entry, list and total columns, their totals
 // with weighted terms, their rows in the period table), the subject tree
 // (blocks, subjects, subject parts), the pupil roster and the grade-entry
-// batches that the entry screens exchange with the server.
+// batches that the entry screens exchange with the server, and the class
+// grade matrix (TKlasPunten) from which report cards are computed.
 //
 // Binary forms (legacy totals, remark lists, entry batches) write 32-bit
 // little-endian integers and texts as an Int32 length followed by Windows-1252
@@ -20,15 +21,18 @@
 
 #include "reportbase_export.h"
 
+#include "classes/Classes.h"
 #include "comn/Qumoutils.h"
 #include "data/Fieldmap.h"
 #include "rtl/Currency.h"
 #include "rtl/Stringlist.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -1228,4 +1232,236 @@ public:
     // these indexes of the first pupil, over every pupil that has that part
     // and period (found by their ids), and total = 10000 per grade counted.
     void CalcSumTotaal(int vakIndex, int periodeIndex, int& sum, int& total) const;
+};
+
+// ------------------------------------------------------------------ class grade matrix
+
+enum TStatisticalData : int
+{
+    sdGemiddelde = 0,
+    sdMediaan = 1,
+    sdMin = 2,
+    sdMax = 3,
+    sdCount = 4,
+    sdSum = 5
+};
+
+// A remark of a pupil on a subject part for a period (-1: none).
+class REPORTBASE_EXPORT TOpmerking
+{
+public:
+    int LL_ID = -1;
+    int PE_ID = -1;
+    int VK_ID = -1;
+    QString Opmerking;
+};
+
+class REPORTBASE_EXPORT TOpmerkingen : public TRapportList<TOpmerking>
+{
+public:
+    TOpmerking* AddOpmerking(int llID, int vkID, int peID, const QString& opmerking);
+    void Swap(TOpmerkingen& other) noexcept { FItems.swap(other.FItems); }
+};
+
+// The map records of a grade matrix.
+struct REPORTBASE_EXPORT TKlasPuntenPeriode
+{
+    int ID = -1;
+    // The 0-based grade column of the period.
+    int Positie = -1;
+    QString Code;
+    QString Naam;
+};
+
+struct REPORTBASE_EXPORT TKlasPuntenVak
+{
+    int ID = -1;
+    QString Code;
+    QString Naam;
+};
+
+struct REPORTBASE_EXPORT TKlasPuntenLeerling
+{
+    int LLID = -1;
+    int LBID = -1;
+    int IUID = -1;
+};
+
+// Every grade of one class for one report: per subject part, period and
+// pupil one grade on the standard scale (-1 after allocation), the pupils'
+// remarks, and the class statistics per subject part and period, computed
+// on demand and again after a grade changed.
+//
+// Grades are addressed by map positions; the maps say which subject part,
+// period and pupil a position stands for. Look-ups by name or id answer -1
+// (or -9999 for a grade) when nothing matches; index access outside the
+// grade array raises ERapporten.
+//
+// Stream (the class's grade blob): Int32 version 2, not compressed, then one
+// zlib stream at level 9 holding the maps, the grades as Int16 runs of the
+// pupils per subject and period, and the remarks (PE_ID from version 2).
+//
+// Objects that keep a pointer to a matrix register with FreeNotification
+// and are told when it is destroyed.
+class REPORTBASE_EXPORT TKlasPunten : public TComponent
+{
+    QUMO_CLASS(TKlasPunten)
+public:
+    static constexpr int Versie = 2;
+
+    using TFreeNotifyEvent = std::function<void(TKlasPunten* sender)>;
+
+    explicit TKlasPunten(TComponent* owner = nullptr);
+    ~TKlasPunten() override;
+
+    // `client` identifies the registration; registering it again replaces
+    // the handler. The handler runs once, while the matrix is destroyed.
+    void FreeNotification(const void* client, TFreeNotifyEvent handler);
+    void RemoveFreeNotification(const void* client);
+
+    // --- maps
+    const QList<TKlasPuntenPeriode>& PeriodeMap() const { return FPeriodes; }
+    const QList<TKlasPuntenVak>& VakMap() const { return FVakken; }
+    const QList<TKlasPuntenLeerling>& LeerlingMap() const { return FLeerlingen; }
+    void ClearMaps();
+    int AddPeriode(const QString& naam, const QString& code, int id, int positie);
+    int AddVak(const QString& naam, const QString& code, int id);
+    int AddLeerling(int lbID, int iuID, int llID);
+
+    // From the dataset's current row to its end; each replaces its map.
+    // Periods: PE_ID, PE_CODE, PE_OMSCHRIJVING, PE_KOLOM (position is the
+    // column - 1); subject parts: MN_ID, MN_CODE, MN_OMSCHRIJVING; pupils:
+    // LB_ID, IU_ID, LL_ID.
+    void LoadPeriodeFromDataset(TDataSet& dataSet);
+    void LoadVakkenFromDataset(TDataSet& dataSet);
+    void LoadLeerlingenFromDataset(TDataSet& dataSet);
+    // The server's grade rows from the current row on: per row a pupil
+    // (LL_ID), a subject part (LP_VAKONDERDEEL_FK), a block (LP_BLOK) of 18
+    // grade columns LP_PUNT0..LP_PUNT17 and, in block 0, the remark list
+    // (LP_OPMERKING). `allocate` first makes a fresh grade array. Raises
+    // ERapporten "Geen periodes gevonden om een lijst mee te maken." when no
+    // period has a grade column.
+    void LoadPuntenFromDataset(TDataSet& dataSet, bool allocate);
+
+    // From the last record. By name exactly (case counts), then by code.
+    int IndexOfPeriode(const QString& naam) const;
+    int IndexOfPeriodeCode(const QString& code) const;
+    int IndexOfPeriodeID(int id) const;
+    int IndexOfVak(const QString& naam) const;
+    int IndexOfVakCode(const QString& code) const;
+    int IndexOfVakID(int id) const;
+    int IndexOfLeerlingID(int llID) const;
+    // -1 for an index outside the map.
+    int LeerlingID(int index) const;
+
+    // --- grades
+    int VakCount() const { return FVakCount; }
+    int PeriodeCount() const { return FPeriodeCount; }
+    int LeerlingCount() const { return FLeerlingCount; }
+    // Drops the grade array and the statistics.
+    void ClearPunten();
+    // A fresh grade array of the map sizes, every grade -1.
+    void AllocatePuntenFromMaps();
+    // Raise ERapporten "\"%d\" is geen geldige leerling index." (then vak,
+    // then periode) outside the array; writing sets Modified.
+    qint16 Punten(int leerling, int vak, int periode) const;
+    void SetPunten(int leerling, int vak, int periode, qint16 value);
+    // The current pupil's grade by period and subject name (or code);
+    // -9999 when either is unknown.
+    int Punt(const QString& periode, const QString& vak) const;
+    // -9999 when the pupil, period or subject is unknown.
+    int LeerlingPunt(int llID, const QString& periode, const QString& vak) const;
+    bool Modified() const { return FModified; }
+
+    // --- remarks
+    // The remark text of the pupil for the subject and period (names or
+    // codes), the empty text when there is none. An unknown subject or
+    // period raises ERapporten "\"%s\" is geen geldige vaknaam.".
+    QString LeerlingOpmerking(int llID, const QString& vak, const QString& periode) const;
+    QString Opmerking(const QString& vak, const QString& periode) const;
+    // Appends, without looking for an existing one.
+    void AddOpmerking(int llID, int vkID, int peID, const QString& opmerking);
+    int OpmerkingCount() const { return FOpmerkingen.Count(); }
+    TOpmerking* Opmerkingen(int index) const { return FOpmerkingen.Items(index); }
+    void ClearOpmerkingen() { FOpmerkingen.Clear(); }
+
+    // --- statistics (32-bit, so large class sums come out right)
+    // -1 when the subject or period is unknown; EQumoError "\"%d\" is geen
+    // geldige vak index." (or periode) when the maps reach beyond the array.
+    qint32 GetStatistics(TStatisticalData kind, const QString& vak, const QString& periode);
+    qint32 GetStatisticsByID(TStatisticalData kind, int vakID, int periodeID);
+    qint32 Gemiddelde(const QString& vak, const QString& periode) { return GetStatistics(sdGemiddelde, vak, periode); }
+    qint32 Mediaan(const QString& vak, const QString& periode) { return GetStatistics(sdMediaan, vak, periode); }
+    qint32 KlasMinimum(const QString& vak, const QString& periode) { return GetStatistics(sdMin, vak, periode); }
+    qint32 KlasMaximum(const QString& vak, const QString& periode) { return GetStatistics(sdMax, vak, periode); }
+    qint32 PuntenAantal(const QString& vak, const QString& periode) { return GetStatistics(sdCount, vak, periode); }
+    qint32 PuntenSom(const QString& vak, const QString& periode) { return GetStatistics(sdSum, vak, periode); }
+    qint32 GemiddeldeByID(int vakID, int periodeID) { return GetStatisticsByID(sdGemiddelde, vakID, periodeID); }
+    qint32 MediaanByID(int vakID, int periodeID) { return GetStatisticsByID(sdMediaan, vakID, periodeID); }
+    qint32 KlasMinimumByID(int vakID, int periodeID) { return GetStatisticsByID(sdMin, vakID, periodeID); }
+    qint32 KlasMaximumByID(int vakID, int periodeID) { return GetStatisticsByID(sdMax, vakID, periodeID); }
+    qint32 PuntenAantalByID(int vakID, int periodeID) { return GetStatisticsByID(sdCount, vakID, periodeID); }
+    qint32 PuntenSomByID(int vakID, int periodeID) { return GetStatisticsByID(sdSum, vakID, periodeID); }
+
+    // --- description lines; the list forms clear the list and answer its count
+    int GetLeerlingList(TStringList& list) const;
+    int GetVakList(TStringList& list) const;
+    int GetPeriodeList(TStringList& list) const;
+    // Per subject: its description, " : ", then "," and the grade per period.
+    int GetLeerlingPunten(int leerling, TStringList& list) const;
+    QString GetLLDescr(int index) const;
+    QString GetVakDescr(int index) const;
+    QString GetPeriodeDescr(int index) const;
+
+    // --- stream
+    // A version above 2 raises ERapporten "Ongeldige gegevensstroom: %d is
+    // geen geldig versienummer."; a damaged or short body raises (zlib
+    // errors as ECompressionError) and leaves the matrix as it was.
+    void LoadFromStream(QIODevice& stream);
+    // Raises ERapporten "Interne fout: ..." when the maps do not match the
+    // grade array, which would make the stream unreadable.
+    void SaveToStream(QIODevice& stream) const;
+    void LoadFromBlobField(const TField& field);
+    void SaveToBlobField(TField& field) const;
+
+    // --- current pupil
+    int CurrentLeerling() const { return FCurrentLeerling; }
+    // Also sets CurrentLeerlingID (-1 outside the map).
+    void SetCurrentLeerling(int index);
+    int CurrentLeerlingID() const { return FCurrentLeerlingID; }
+    // Also sets CurrentLeerling (-1 when unknown).
+    void SetCurrentLeerlingID(int llID);
+
+protected:
+    // Recomputes every statistic and clears Modified.
+    virtual void CalcStatistics();
+
+private:
+    struct TStatistiek
+    {
+        qint32 Waarden[6];
+    };
+
+    void CheckIndex(int leerling, int vak, int periode) const;
+    size_t PuntIndex(int leerling, int vak, int periode) const;
+    // The stored statistic at these indexes, recomputed when due.
+    qint32 Statistiek(TStatisticalData kind, int vak, int periode);
+    int ZoekVak(const QString& vak) const;
+    int ZoekPeriode(const QString& periode) const;
+
+    QList<TKlasPuntenPeriode> FPeriodes;
+    QList<TKlasPuntenVak> FVakken;
+    QList<TKlasPuntenLeerling> FLeerlingen;
+    int FVakCount = 0;
+    int FPeriodeCount = 0;
+    int FLeerlingCount = 0;
+    // [vak][periode][leerling]
+    std::vector<qint16> FPunten;
+    // [vak][periode]; empty until computed.
+    std::vector<TStatistiek> FStatistieken;
+    TOpmerkingen FOpmerkingen;
+    int FCurrentLeerling = -1;
+    int FCurrentLeerlingID = -1;
+    bool FModified = false;
+    QList<QPair<const void*, TFreeNotifyEvent>> FFreeNotifies;
 };
