@@ -689,6 +689,10 @@ TEST_F(OffTablesTest, CodeTablesImportAndASecondRunWritesNothing)
                                 QStringLiteral("TVakCodesImporter"), QStringLiteral("TDienstonderbrekingImporter"),
                                 QStringLiteral("TBasisoptieImporter"), QStringLiteral("TPakketbijbasisoptieImporter"),
                                 QStringLiteral("TADMGroepBasisoptie")};
+    // The administrative groups (which the basis options need) are up to
+    // date, so they are not pulled in from the department's API.
+    Exec(QStringLiteral("INSERT INTO OFFTABELIMPORT (TI_ID, TI_TABEL, TI_LAATSTEVERSIE) VALUES "
+                        "(99, 'AG', '2024-05-10T00:00:00.000')"));
     Driver->PrepareImport();
     MarkOnly(tables);
     Driver->ExecuteImport(QString(), 0);

@@ -366,6 +366,8 @@ public:
     void SetAdministratievegroep_buitengewoon(bool value) { Fadministratievegroep_buitengewoon = value; }
     TDepCodeOmschrijving* administratievegroep_soort_programma() const { return Fadministratievegroep_soort_programma.Get(); }
     void SetAdministratievegroep_soort_programma(TDepCodeOmschrijving* value) { Fadministratievegroep_soort_programma.Set(value); }
+    TDepCodeOmschrijving* administratievegroep_domein() const { return Fadministratievegroep_domein.Get(); }
+    void SetAdministratievegroep_domein(TDepCodeOmschrijving* value) { Fadministratievegroep_domein.Set(value); }
     TDepCodeOmschrijving* administratievegroep_graad() const { return Fadministratievegroep_graad.Get(); }
     void SetAdministratievegroep_graad(TDepCodeOmschrijving* value) { Fadministratievegroep_graad.Set(value); }
     TDepCodeOmschrijving* administratievegroep_leerjaar() const { return Fadministratievegroep_leerjaar.Get(); }
@@ -421,6 +423,7 @@ private:
     bool Fadministratievegroep_buitengewoon = false;
     TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_soort_programma;
     TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_graad;
+    TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_domein;
     TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_leerjaar;
     TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_soortleerjaar;
     TDepOwned<TDepCodeOmschrijving> Fadministratievegroep_onderwijsvorm;

@@ -1,7 +1,13 @@
 #include "exchange/offtables/Offtabelregister.h"
 
+#include "exchange/offtables/Admgroepimporter.h"
 #include "exchange/offtables/Codetabelimporters.h"
+#include "exchange/offtables/Ingerichteambten.h"
+#include "exchange/offtables/Mngicontacten.h"
+#include "exchange/offtables/Duaalimporters.h"
+#include "exchange/offtables/Instellingimporter.h"
 #include "exchange/offtables/Offtabellenimporter.h"
+#include "exchange/offtables/Vwoimporters.h"
 
 #include <QList>
 
@@ -31,13 +37,13 @@ const QList<TTableImporterClass>& Classes()
         TNationaliteitImporter::StaticClass(),
         TAmbtCodes::StaticClass(),
         TVakCodesImporter::StaticClass(),
-        Pending("TScholenAPIImporter", "scholen", "Instellingen API", kApi),
+        TScholenAPIImporter::StaticClass(),
         TDienstonderbrekingImporter::StaticClass(),
         TBasisoptieImporter::StaticClass(),
-        Pending("TStandaardTrajectenDuaal", "Duaal_standaardtrajecten", "Standaardtrajecten Duaal", kCsv),
+        TStandaardTrajectenDuaal::StaticClass(),
         TPakketbijbasisoptieImporter::StaticClass(),
-        Pending("TKwalificatieImporter", "Duaal_kwalificaties", "Kwalificaties Duaal", kCsv),
-        Pending("TMNGIContactgegevens", "MNGI_contactgegevens", "MNGI contactgegevens", kFullCsv),
+        TKwalificatieImporter::StaticClass(),
+        TMNGIContactgegevens::StaticClass(),
         Pending("TBeroepsKwalificatieAPIImporter", "Beroepskwalificaties", "Beroepskwalificaties", kApi),
         Pending("TDeelKwalificatieAPIImporter", "Deelkwalificatie", "Deelkwalificaties", kApi, false),
         Pending("TStructuurOnderdeelGroepAPIImporter", "StructuuronderdeelGroep", "StructuurOnderdeelGroep", kApi),
@@ -50,17 +56,16 @@ const QList<TTableImporterClass>& Classes()
         Pending("TOTrajectImporter", "Opleidingstraject", "Opleidingstraject", kApi, false),
         Pending("TStructuurOnderdeelDetailItemImporter", "StructuuronderdeelDetailItem",
                 "StructuuronderdeelDetailItem", kApi, false),
-        Pending("TAdmgroep", "AG", "Administratieve groepen", kApi),
+        TAdmgroep::StaticClass(),
         TADMGroepBasisoptie::StaticClass(),
-        Pending("TOpleidingVWOImporter", "opleiding VWO", "Opleidingen VWO", kCsv, true, true),
-        Pending("TOpleidingHistVwoImporter", "opleiding VWO", "Opleidingshist. VWO", kFullCsv, true, true),
-        Pending("TStudiegebiedVwoImporter", "studiegebied VWO", "Studiegebieden VWO", kCsv, true, true),
-        Pending("TIngerichteAmbtenImporter", "ingerichte ambten", "Ingerichte ambten", kFullCsv),
-        Pending("TIngerichteVakkenImporter", "ingerichte vakken", "Ingerichte vakken", kFullCsv),
-        Pending("TOpleidingStudiegebiedVWoImporter", "opleiding_studiegebied VWO", "Opleidingen - Studiegebieden VWO",
-                kCsv, true, true),
-        Pending("TModuleEpdVwoImporter", "moduleEPD_opleiding VWO", "Modules VWO", kCsv, true, true),
-        Pending("TZwevendeModuleEpdVwo", "zwevende moduleEPD VWO", "Zwevende modules VWO", kCsv, true, true),
+        TOpleidingVWOImporter::StaticClass(),
+        TOpleidingHistVwoImporter::StaticClass(),
+        TStudiegebiedVwoImporter::StaticClass(),
+        TIngerichteAmbtenImporter::StaticClass(),
+        TIngerichteVakkenImporter::StaticClass(),
+        TOpleidingStudiegebiedVWoImporter::StaticClass(),
+        TModuleEpdVwoImporter::StaticClass(),
+        TZwevendeModuleEpdVwo::StaticClass(),
         Pending("TAdmGroepKoppelingBKW", "koppeling-AG-brondata", "AG-BKW koppeling", kFullCsv),
         Pending("TBeroepsKwalificatieDetailsAPIImporter", "Beroepskwalificatie Details", "Beroepskwalificatie Details",
                 kApi),
