@@ -1,5 +1,7 @@
 #include "Zerozuregistratie.h"
 
+#include "Zerozuleerlingentelling.h"
+
 namespace Zerozuregistratie {
 
 void RegisterBerichten()
@@ -10,6 +12,9 @@ void RegisterBerichten()
     registered = true;
     // Message units register here, in this order. Each unit offers one
     // function that registers its kinds in the order they must take.
+    // The pupil-count family comes first: its kinds keep the codes they
+    // share with later units.
+    Zerozuleerlingentelling::RegisterBerichten();
 }
 
 } // namespace Zerozuregistratie
