@@ -148,6 +148,36 @@ begin
   end;
 end;
 
+{ The old values of a synchronisation queue row ("name=value" pairs joined
+  with "|") become a string list by quoting every pair and reading the
+  result as comma text; values may hold commas, quotes and blanks. }
+const
+  OldValueTexts: array[0..7] of AnsiString = ('A=1|B=2020-02-30|C=x',
+    'LL_NAAM=Van Dam, Jr.|LL_VOORNAAM=Piet', 'LL_NAAM=O''Brien|LL_ROEPNAAM=Sean "Shay"',
+    'LL_STRAAT=Lange "Kerk"straat 5, bus 2', 'A=|B= ', 'ID=12', 'X=a,b,c|Y=""', 'LL_NAAM=  Peeters  ');
+
+procedure OldValues;
+var
+  L: TStringList;
+  i: Integer;
+  s: AnsiString;
+  v: TStrArr;
+begin
+  for i := 0 to High(OldValueTexts) do
+  begin
+    s := '"' + StringReplace(OldValueTexts[i], '|', '","', [rfReplaceAll]) + '"';
+    L := NewList;
+    L.CommaText := s;
+    v := nil;
+    Push(v, 'sl.set');
+    Push(v, s);
+    Push(v, '0');
+    PushList(v, L);
+    Emit(v);
+    L.Free;
+  end;
+end;
+
 const
   TextParts: array[0..7] of AnsiString = ('a', #13#10, #10, #13, '', ' b ', #13#13#10, #10#13);
 
@@ -553,6 +583,7 @@ begin
   SetNlBE;
   ListGet;
   ListSet;
+  OldValues;
   ListText;
   ListPairs;
   ListSorted;
