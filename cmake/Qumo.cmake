@@ -57,8 +57,13 @@ function(qumo_add_executable name)
 endfunction()
 
 # qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...])
-# One GoogleTest executable, its cases discovered by CTest when the tests run.
+# One GoogleTest executable, run by CTest as one test (QUMO_TEST_PER_CASE=ON
+# registers every case on its own instead, for finer selection while
+# developing). Cases named ...Wire.* write files for checks against outside
+# tools and run only as those checks' set-up steps.
 # QUMO_TEST_DATA_DIR points at the tests/data folder beside the sources.
+# Test code is compiled without optimisation: it runs briefly, and the
+# libraries it tests keep the build's optimisation.
 function(qumo_add_test name)
     if(NOT QUMO_BUILD_TESTS)
         return()
@@ -73,10 +78,18 @@ function(qumo_add_test name)
         QUMO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         QUMO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     _qumo_common_options(${name})
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        TEST_PREFIX "${name}."
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+    if(NOT QUMO_ASAN)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
+    if(QUMO_TEST_PER_CASE)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_PREFIX "${name}."
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_filter=-*Wire.*)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+    endif()
 endfunction()
 
 # qumo_add_benchmark(name SOURCES ... [LINKS ...])

@@ -45,6 +45,8 @@ QString PersonaVragen::PathSegment(const QString& id)
 
 // ============================================================ body objects
 
+namespace PersonaVragen {
+
 TAdres::TAdres() = default;
 TAdres::~TAdres() = default;
 
@@ -56,6 +58,8 @@ QUMO_BEGIN_CLASS(TAdres, TPersonaBase)
     .String("gemeente", &TAdres::gemeente, &TAdres::Setgemeente)
     .String("landcode", &TAdres::landcode, &TAdres::Setlandcode)
 QUMO_END_CLASS
+
+} // namespace PersonaVragen
 
 TRekeningnummer::TRekeningnummer() = default;
 TRekeningnummer::~TRekeningnummer() = default;
@@ -250,7 +254,7 @@ void TMaakPersoonAanvraag::Setfiscale_toestand(TFiscaleToestand* value)
     ReplaceOwned(Ffiscale_toestand, value);
 }
 
-void TMaakPersoonAanvraag::Setverblijfplaats(TAdres* value)
+void TMaakPersoonAanvraag::Setverblijfplaats(PersonaVragen::TAdres* value)
 {
     ReplaceOwned(Fverblijfplaats, value);
 }
@@ -260,7 +264,7 @@ QUMO_BEGIN_CLASS(TMaakPersoonAanvraag, TPersonaliaVraag)
     .Object<TPersoonsgegevens>("persoonsgegevens", &TMaakPersoonAanvraag::persoonsgegevens)
     .Object<TRekeningnummer>("rekeningnummer", &TMaakPersoonAanvraag::rekeningnummer)
     .Object<TFiscaleToestand>("fiscale_toestand", &TMaakPersoonAanvraag::fiscale_toestand)
-    .Object<TAdres>("verblijfplaats", &TMaakPersoonAanvraag::verblijfplaats)
+    .Object<PersonaVragen::TAdres>("verblijfplaats", &TMaakPersoonAanvraag::verblijfplaats)
     .String("ingerichteInstellingsstructuur", &TMaakPersoonAanvraag::ingerichteInstellingsstructuur,
             &TMaakPersoonAanvraag::SetingerichteInstellingsstructuur)
 QUMO_END_CLASS
@@ -284,18 +288,18 @@ QString TPersoonNieuweVerblijfplaatsAanvraag::Endpoint() const
     return PersoonPath(QStringLiteral("persoon/%1/verblijfplaats"), EndpointID());
 }
 
-TAdres* TPersoonNieuweVerblijfplaatsAanvraag::verblijfplaats()
+PersonaVragen::TAdres* TPersoonNieuweVerblijfplaatsAanvraag::verblijfplaats()
 {
     return CreateOnRead(Fverblijfplaats);
 }
 
-void TPersoonNieuweVerblijfplaatsAanvraag::Setverblijfplaats(TAdres* value)
+void TPersoonNieuweVerblijfplaatsAanvraag::Setverblijfplaats(PersonaVragen::TAdres* value)
 {
     ReplaceOwned(Fverblijfplaats, value);
 }
 
 QUMO_BEGIN_CLASS(TPersoonNieuweVerblijfplaatsAanvraag, TPersonaPersoonVraagPUT)
-    .Object<TAdres>("verblijfplaats", &TPersoonNieuweVerblijfplaatsAanvraag::verblijfplaats)
+    .Object<PersonaVragen::TAdres>("verblijfplaats", &TPersoonNieuweVerblijfplaatsAanvraag::verblijfplaats)
     .DateTime("begindatum", DateGetter(&TPersoonNieuweVerblijfplaatsAanvraag::begindatum),
               DateSetter(&TPersoonNieuweVerblijfplaatsAanvraag::Setbegindatum))
     .DateTime("einddatum", DateGetter(&TPersoonNieuweVerblijfplaatsAanvraag::einddatum),
@@ -548,10 +552,10 @@ namespace {
 const bool vragenDescribed = [] {
     using A = TFieldType;
     // --- bodies
-    Jsonmapper::Describe<TAdres>()
+    Jsonmapper::Describe<PersonaVragen::TAdres>()
         .Name("straatnaam", "A").Name("huisnummer", "B").Name("busnummer", "C")
         .Name("postcode", "D").Name("gemeente", "E").Name("landcode", "F");
-    PersonaAttributes::Describe<TAdres>()
+    PersonaAttributes::Describe<PersonaVragen::TAdres>()
         .Class(PersonaTableNameAttribute(QStringLiteral("Adres")))
         .Property("straatnaam", PersonaRequiredAttribute(), PersonaFieldDefAttribute(A::ftString, 50))
         .Property("huisnummer", PersonaMinMaxStringLengthAttribute(1, 5), PersonaFieldDefAttribute(A::ftString, 5))
@@ -608,7 +612,7 @@ const bool vragenDescribed = [] {
         .Name("insz", "A").Name("persoonsgegevens", "B").Name("rekeningnummer", "C").Name("fiscale_toestand", "D")
         .Name("verblijfplaats", "E").Name("ingerichteInstellingsstructuur", "F")
         .Creates("verblijfplaats", [](TMaakPersoonAanvraag& o) {
-            o.Setverblijfplaats(new TAdres);
+            o.Setverblijfplaats(new PersonaVragen::TAdres);
             return o.verblijfplaats();
         });
     PersonaAttributes::Describe<TMaakPersoonAanvraag>()

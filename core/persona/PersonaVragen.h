@@ -23,6 +23,10 @@
 
 // ============================================================ body objects
 
+// In a namespace of its own: the program knows other address records of
+// this name (the Bingel exchange, the address split of the record checks).
+namespace PersonaVragen {
+
 class SCHOOLCORE_EXPORT TAdres : public TPersonaBase
 {
     QUMO_CLASS(TAdres)
@@ -52,6 +56,9 @@ private:
     QString Fgemeente;
     QString Flandcode;
 };
+
+} // namespace PersonaVragen
+
 
 class SCHOOLCORE_EXPORT TRekeningnummer : public TPersonaBase
 {
@@ -257,8 +264,8 @@ public:
     TFiscaleToestand* fiscale_toestand();
     void Setfiscale_toestand(TFiscaleToestand* value);
     // Not created on read: absent unless set.
-    TAdres* verblijfplaats() const { return Fverblijfplaats.get(); }
-    void Setverblijfplaats(TAdres* value);
+    PersonaVragen::TAdres* verblijfplaats() const { return Fverblijfplaats.get(); }
+    void Setverblijfplaats(PersonaVragen::TAdres* value);
     const QString& ingerichteInstellingsstructuur() const { return FingerichteInstellingsstructuur; }
     void SetingerichteInstellingsstructuur(const QString& value) { FingerichteInstellingsstructuur = value; }
 
@@ -267,7 +274,7 @@ private:
     std::unique_ptr<TPersoonsgegevens> Fpersoonsgegevens;
     std::unique_ptr<TRekeningnummer> Frekeningnummer;
     std::unique_ptr<TFiscaleToestand> Ffiscale_toestand;
-    std::unique_ptr<TAdres> Fverblijfplaats;
+    std::unique_ptr<PersonaVragen::TAdres> Fverblijfplaats;
     QString FingerichteInstellingsstructuur;
 };
 
@@ -283,15 +290,15 @@ public:
     QString Endpoint() const override;
 
     // Created on first read.
-    TAdres* verblijfplaats();
-    void Setverblijfplaats(TAdres* value);
+    PersonaVragen::TAdres* verblijfplaats();
+    void Setverblijfplaats(PersonaVragen::TAdres* value);
     const QDate& begindatum() const { return Fbegindatum; }
     void Setbegindatum(const QDate& value) { Fbegindatum = value; }
     const QDate& einddatum() const { return Feinddatum; }
     void Seteinddatum(const QDate& value) { Feinddatum = value; }
 
 private:
-    std::unique_ptr<TAdres> Fverblijfplaats;
+    std::unique_ptr<PersonaVragen::TAdres> Fverblijfplaats;
     QDate Fbegindatum;
     QDate Feinddatum;
 };

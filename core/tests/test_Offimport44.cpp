@@ -380,7 +380,7 @@ TEST_F(Offimport44AGTest, OrdinaryRunAddsOnlyNewCodesPrimaryFirst)
              "INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_HOOFDSTRUCTUUR_FKP) "
              "VALUES (700, '002001', 'Oud', 'O', %1)")
              .arg(Hoof.value(QStringLiteral("311"))));
-    Run(TAdmgroep::StaticClass(), QString());
+    Run(Admgroepimporter::TAdmgroep::StaticClass(), QString());
     EXPECT_EQ(LastSummary(), Summary(3, 0, 0));
     EXPECT_EQ(AG(QStringLiteral("002001"), QStringLiteral("AG_OMSCHRIJVING")).toString(),
               QStringLiteral("Oud"));
@@ -402,7 +402,7 @@ TEST_F(Offimport44AGTest, OrdinaryRunAddsOnlyNewCodesPrimaryFirst)
 
     // A full import updates every group of both offers; the groups added
     // before are unchanged.
-    Run(TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
+    Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
     EXPECT_EQ(LastSummary(), Summary(0, 1, 0));
     EXPECT_EQ(AG(QStringLiteral("002001"), QStringLiteral("AG_OMSCHRIJVING")).toString(),
               QStringLiteral("Latijn tweede graad"));
@@ -412,7 +412,7 @@ TEST_F(Offimport44AGTest, OrdinaryRunAddsOnlyNewCodesPrimaryFirst)
 
 TEST_F(Offimport44AGTest, OneGroupKnownOnlyInSecondary)
 {
-    Run(TAdmgroep::StaticClass(), QString(), QStringLiteral("agGroep"), 3001);
+    Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agGroep"), 3001);
     EXPECT_EQ(LastSummary(), Summary(1, 0, 0));
     EXPECT_EQ(Log.count(QStringLiteral("    administratieve groep 3001 geladen")), 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ADMGROEP")).toInt(), 1);
@@ -425,7 +425,7 @@ TEST_F(Offimport44AGTest, OrganisedGroupsPerInstitutionNumber)
         "UPDATE INSTELLING SET IS_INSTELLINGSNUMMER = '123456', IS_HOOFDSTRUCTUUR = '211' WHERE IS_ID = 1"));
     Exec(QStringLiteral(
         "UPDATE INSTELLING SET IS_INSTELLINGSNUMMER = '654321', IS_HOOFDSTRUCTUUR = '311' WHERE IS_ID = 2"));
-    auto importer = Run(TAdmgroep::StaticClass(), QString(), QStringLiteral("agIngericht"));
+    auto importer = Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agIngericht"));
     EXPECT_EQ(LastSummary(), Summary(2, 0, 0));
     EXPECT_TRUE(Log.contains(QStringLiteral("    1 administratieve groepen geladen voor instelling 123456")));
     EXPECT_TRUE(Log.contains(QStringLiteral("    1 administratieve groepen geladen voor instelling 654321")));
@@ -437,7 +437,7 @@ TEST_F(Offimport44AGTest, OrganisedGroupsPerInstitutionNumber)
 
 TEST_F(Offimport44AGTest, DerivedParametersOfEveryKindOfGroup)
 {
-    Run(TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
+    Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
     EXPECT_EQ(LastSummary(), Summary(4, 0, 0));
 
     // Primary: end date 0 stored as 31 December 4444, "999" and grade "9"
@@ -499,7 +499,7 @@ TEST_F(Offimport44AGTest, DerivedParametersOfEveryKindOfGroup)
     EXPECT_TRUE(AG(m, QStringLiteral("AG_STRUCTUURONDERDEEL_FK")).isNull());
 
     // Nothing changes on a second full import.
-    Run(TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
+    Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agVolledig"));
     EXPECT_EQ(LastSummary(), Summary(0, 0, 0));
 }
 

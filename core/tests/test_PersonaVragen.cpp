@@ -236,7 +236,7 @@ TEST(PersonaVragen, CreatePersonBodyInBothKeyFormsReadsBackEqual)
     partner->Setpartner_beroepsinkomen(Tpartner_beroepsinkomen::BEPERKT_INKOMEN);
     partner->Setpartner_invalide(true);
     vraag.fiscale_toestand()->Setfiscale_toestand_partner(partner);
-    auto* adres = new TAdres;
+    auto* adres = new PersonaVragen::TAdres;
     adres->Setstraatnaam(QStringLiteral("Kerkstraat"));
     adres->Setgemeente(QStringLiteral("Gent"));
     adres->Setlandcode(QStringLiteral("150"));

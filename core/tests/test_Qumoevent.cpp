@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace Qumoevent_intf;
+
 namespace {
 
 // What a request node holds, flattened: "notice:Class" for a class-change

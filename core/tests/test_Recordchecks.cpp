@@ -310,7 +310,7 @@ TEST(RecordchecksTexts, SplitAdres)
         {"", "", "", ""},
     };
     for (const Case& c : cases) {
-        TAdres adres;
+        Dbchecks::TAdres adres;
         adres.Straat = QStringLiteral("oud");
         SplitAdres(S(c.lijn), adres);
         EXPECT_EQ(adres.Straat, S(c.straat)) << c.lijn;

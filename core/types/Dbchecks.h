@@ -32,12 +32,16 @@ class TIDList;
 enum TVakantieTo : quint8 { vtVorig, vtVolgend, vtSplit };
 
 // An address line split into street, house number and box (SplitAdres).
+namespace Dbchecks {
+
 struct TAdres
 {
     QString Straat;
     QString Nummer;
     QString Bus;
 };
+
+} // namespace Dbchecks
 
 // Easter Sunday of a year: day, then month.
 struct TEasterDay

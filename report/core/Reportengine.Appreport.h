@@ -78,6 +78,8 @@ public:
 // ---------------------------------------------------------------- small sets
 
 // A set over an enumeration with ordinals 0..Count-1, kept as a bit mask.
+namespace Reportengine {
+
 template <class E, int Count>
 class TEnumSet
 {
@@ -116,6 +118,8 @@ private:
     quint32 FMask = 0;
 };
 
+} // namespace Reportengine
+
 // ---------------------------------------------------------------- parameters
 
 // Kind of a program parameter. A definition may hold an ordinal outside this
@@ -138,7 +142,7 @@ enum TReportDataType : qint32 {
     rdtProvider = 2,
     rdtFile = 3,
 };
-using TReportDataTypes = TEnumSet<TReportDataType, 4>;
+using TReportDataTypes = Reportengine::TEnumSet<TReportDataType, 4>;
 
 // A program parameter the report asks for before it runs; its name is also
 // the name of the report variable and of the dataset parameter it feeds.
@@ -620,7 +624,7 @@ enum TReportKind : qint32 {
     rkArf = 0,
     rkWrp = 1,
 };
-using TReportKinds = TEnumSet<TReportKind, 2>;
+using TReportKinds = Reportengine::TEnumSet<TReportKind, 2>;
 
 class TReportFileInfos;
 

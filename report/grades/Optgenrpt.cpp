@@ -39,7 +39,7 @@ int ValueOf(const TStringList& strings, const QString& name, int defaultValue)
 
 } // namespace
 
-void WriteFontToStrings(int index, const TReportFont& font, TStringList& strings)
+void WriteFontToStrings(int index, const Optgenrpt::TReportFont& font, TStringList& strings)
 {
     const QString prefix = Prefix(index);
     strings.SetValues(prefix + QStringLiteral("Name"), font.Name);
@@ -49,7 +49,7 @@ void WriteFontToStrings(int index, const TReportFont& font, TStringList& strings
     strings.SetValues(prefix + QStringLiteral("Style"), QString::number(font.Style.toInt()));
 }
 
-void ReadFontFromStrings(int index, TReportFont& font, const TStringList& strings)
+void ReadFontFromStrings(int index, Optgenrpt::TReportFont& font, const TStringList& strings)
 {
     const QString prefix = Prefix(index);
     font.Name = strings.Values(prefix + QStringLiteral("Name"));

@@ -34,6 +34,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TReportFontStyles)
 // A font as the options keep it; screens turn it into a QFont and a colour.
 // The colour is the original platform's 32-bit colour value (red in the low
 // byte, system colours by their own values).
+namespace Optgenrpt {
+
 struct REPORTBASE_EXPORT TReportFont
 {
     QString Name;
@@ -45,6 +47,8 @@ struct REPORTBASE_EXPORT TReportFont
     bool operator==(const TReportFont& other) const = default;
 };
 
+} // namespace Optgenrpt
+
 namespace Optgenrpt {
 
 // The pupil orders: 0 by name, 1 by class number.
@@ -52,10 +56,10 @@ inline constexpr int ReportSortCount = 2;
 
 // Sets "<prefix>Name", "Color", "Size", "Pitch" and "Style" in the list; the
 // prefix is "Font<index>", or nothing for index -1.
-REPORTBASE_EXPORT void WriteFontToStrings(int index, const TReportFont& font, TStringList& strings);
+REPORTBASE_EXPORT void WriteFontToStrings(int index, const Optgenrpt::TReportFont& font, TStringList& strings);
 // The font of those lines; an absent or unreadable value gives its default
 // (empty name, colour 0, size 12, default pitch, no style).
-REPORTBASE_EXPORT void ReadFontFromStrings(int index, TReportFont& font, const TStringList& strings);
+REPORTBASE_EXPORT void ReadFontFromStrings(int index, Optgenrpt::TReportFont& font, const TStringList& strings);
 
 // Empties the list and adds the two orders' captions, or their field lists.
 REPORTBASE_EXPORT void GetReportSortFields(TStringList& strings, bool captions);

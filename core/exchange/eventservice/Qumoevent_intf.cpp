@@ -19,6 +19,8 @@ QString DefaultNamespaces()
 
 } // namespace Qumoevent_intf
 
+namespace Qumoevent_intf {
+
 QString TLibraryAttributes::LibraryUID()
 {
     return Qumoevent_intf::LibraryUID;
@@ -965,7 +967,7 @@ const TLibraryRegistration LibraryRegistration;
 
 } // namespace
 
-void Qumoevent_intf::RegisterLibrary()
+void RegisterLibrary()
 {
     RegisterValue<TLeerlingenAantal>();
     RegisterValue<TBaseParam>();
@@ -1000,7 +1002,7 @@ void Qumoevent_intf::RegisterLibrary()
     RegisterProxyClass(IOpleidingen_IID, QStringLiteral("TOpleidingen_Proxy"), ProxyFactory<TOpleidingen_Proxy>());
 }
 
-void Qumoevent_intf::UnregisterLibrary()
+void UnregisterLibrary()
 {
     for (const QString& name : ValueClassNames())
         UnregisterROClass(name);
@@ -1008,3 +1010,5 @@ void Qumoevent_intf::UnregisterLibrary()
     UnregisterProxyClass(ISvcLeerlingenAantallen_IID);
     UnregisterProxyClass(IOpleidingen_IID);
 }
+
+} // namespace Qumoevent_intf

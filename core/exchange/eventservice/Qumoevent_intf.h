@@ -36,6 +36,10 @@ SCHOOLCORE_EXPORT void UnregisterLibrary();
 
 } // namespace Qumoevent_intf
 
+// The library's types live in its namespace: several of their names (TParam,
+// TEvent) are taken elsewhere in the program.
+namespace Qumoevent_intf {
+
 class SCHOOLCORE_EXPORT TLibraryAttributes
 {
 public:
@@ -802,3 +806,5 @@ QUMO_RO_CREATOR(CoQumoEvent_AsyncEx, IQumoEvent_AsyncEx)
 QUMO_RO_CREATOR(CoSvcLeerlingenAantallen_AsyncEx, ISvcLeerlingenAantallen_AsyncEx)
 QUMO_RO_CREATOR(CoOpleidingen_AsyncEx, IOpleidingen_AsyncEx)
 #undef QUMO_RO_CREATOR
+
+} // namespace Qumoevent_intf

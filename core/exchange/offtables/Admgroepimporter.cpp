@@ -205,23 +205,23 @@ QString Admgroepimporter::StudiebewijsCombinatieGroep(const TCombinatieGegevens&
 
 // --- the importer ---------------------------------------------------------------------
 
-TAdmgroep::TAdmgroep(TOffTabellenImporter* AImporter, const QString& ACsvDownloadLink,
+Admgroepimporter::TAdmgroep::TAdmgroep(TOffTabellenImporter* AImporter, const QString& ACsvDownloadLink,
                      const QDateTime& FilterDate)
     : TAPITableImporter(AImporter, ACsvDownloadLink, FilterDate)
 {
 }
 
-TAdmgroep::~TAdmgroep() = default;
+Admgroepimporter::TAdmgroep::~TAdmgroep() = default;
 
-TTableImporterClass TAdmgroep::StaticClass()
+TTableImporterClass Admgroepimporter::TAdmgroep::StaticClass()
 {
-    static const TTableImporterClassInfo info = Tableimporter::DefineClass<TAdmgroep>(
+    static const TTableImporterClassInfo info = Tableimporter::DefineClass<Admgroepimporter::TAdmgroep>(
         {QStringLiteral("TAdmgroep"), QStringLiteral("AG"), QStringLiteral("Administratieve groepen"),
          Admgroepimporter::DoelProvider(), QStringLiteral("GEN_ADMGROEP")});
     return &info;
 }
 
-void TAdmgroep::PrepareImport(const QString& typeImport, int admgroep)
+void Admgroepimporter::TAdmgroep::PrepareImport(const QString& typeImport, int admgroep)
 {
     FImporter->Log(QStringLiteral("Importeren van gegevens uit \"%s\""), {Description()});
     PrepareDataset();
@@ -248,7 +248,7 @@ void TAdmgroep::PrepareImport(const QString& typeImport, int admgroep)
     };
 }
 
-void TAdmgroep::LoadParameters()
+void Admgroepimporter::TAdmgroep::LoadParameters()
 {
     FHOOF = GetParamsDataset(QStringLiteral("HOOF"), QString(), false);
     FONDV = GetParamsDataset(QStringLiteral("ONDV"), NVT(), false);
@@ -272,7 +272,7 @@ void TAdmgroep::LoadParameters()
     GetParamsDataset(QStringLiteral("DKGR"), QStringLiteral("01"), false);
 }
 
-QList<int> TAdmgroep::StoredCodes()
+QList<int> Admgroepimporter::TAdmgroep::StoredCodes()
 {
     QList<int> codes;
     TDataSet* ds = GetDataset(QStringLiteral("DSPAGCodes"));
@@ -292,7 +292,7 @@ QList<int> TAdmgroep::StoredCodes()
     return codes;
 }
 
-QStringList TAdmgroep::InstellingNummers(const QString& AProvider)
+QStringList Admgroepimporter::TAdmgroep::InstellingNummers(const QString& AProvider)
 {
     QStringList numbers;
     TDataSet* ds = GetDataset(AProvider);
@@ -306,7 +306,7 @@ QStringList TAdmgroep::InstellingNummers(const QString& AProvider)
     return numbers;
 }
 
-void TAdmgroep::PrepareAdmGroepenList(const QString& typeImport, int admgroep)
+void Admgroepimporter::TAdmgroep::PrepareAdmGroepenList(const QString& typeImport, int admgroep)
 {
     using TType = TDepTabelAPi::TOnderwijsAanbodType;
     FAdmgroepDict.clear();
@@ -373,7 +373,7 @@ void TAdmgroep::PrepareAdmGroepenList(const QString& typeImport, int admgroep)
                         int(FAdmgroepDict.size()));
 }
 
-void TAdmgroep::DoExecute()
+void Admgroepimporter::TAdmgroep::DoExecute()
 {
     int count = 0;
     for (auto& [code, ag] : FAdmgroepDict) {
@@ -387,7 +387,7 @@ void TAdmgroep::DoExecute()
     FCurrentAG = nullptr;
 }
 
-void TAdmgroep::AfterImportTable()
+void Admgroepimporter::TAdmgroep::AfterImportTable()
 {
     TAPITableImporter::AfterImportTable();
     for (TDataSet* ds :
@@ -397,7 +397,7 @@ void TAdmgroep::AfterImportTable()
     }
 }
 
-void TAdmgroep::InitFields()
+void Admgroepimporter::TAdmgroep::InitFields()
 {
     const auto f = [this](const char* name) { return FDataset->FieldByName(QString::fromLatin1(name)); };
     FID = f("AG_ID");
@@ -446,7 +446,7 @@ void TAdmgroep::InitFields()
     FAG_LEERWEG_FKP = f("AG_LEERWEG_FKP");
 }
 
-bool TAdmgroep::FindRecord()
+bool Admgroepimporter::TAdmgroep::FindRecord()
 {
     const QString hs = CodeOf(FCurrentAG->administratievegroep_hoofdstructuur());
     return FDataset->Locate(QStringLiteral("AG_CODE;AG_HOOFDSTRUCTUUR_FKP;AG_RECORDTYPE"),
@@ -454,17 +454,17 @@ bool TAdmgroep::FindRecord()
                                          FHOOF->GetIdFromCode(hs), RecordTypeOfficial()});
 }
 
-QString TAdmgroep::FindRecordKey()
+QString Admgroepimporter::TAdmgroep::FindRecordKey()
 {
     return QStringLiteral("AG_CODE;AG_HOOFDSTRUCTUUR_FKP;AG_RECORDTYPE");
 }
 
-QString TAdmgroep::KeyValue()
+QString Admgroepimporter::TAdmgroep::KeyValue()
 {
     return QString();
 }
 
-bool TAdmgroep::CopyRecord()
+bool Admgroepimporter::TAdmgroep::CopyRecord()
 {
     const TDepAGDetail& ag = *FCurrentAG;
     const QString graad = CodeOf(ag.administratievegroep_graad());
@@ -557,7 +557,7 @@ bool TAdmgroep::CopyRecord()
     return true;
 }
 
-void TAdmgroep::CopyStudierichting(const TDepAGDetail& ag)
+void Admgroepimporter::TAdmgroep::CopyStudierichting(const TDepAGDetail& ag)
 {
     const QString code = CodeOf(ag.administratievegroep_studierichting()).trimmed();
     const QString omschrijving = OmschrijvingOf(ag.administratievegroep_studierichting());
@@ -575,7 +575,7 @@ void TAdmgroep::CopyStudierichting(const TDepAGDetail& ag)
         CopyParameter(FBSAF, NVT(), FAG_AFDELING_FKP, true);
 }
 
-void TAdmgroep::CopyStructuuronderdeel(const TDepAGDetail& ag)
+void Admgroepimporter::TAdmgroep::CopyStructuuronderdeel(const TDepAGDetail& ag)
 {
     const QString nummer = ag.structuuronderdeel()->structuuronderdeel_nummer().trimmed();
     int id = 0;
@@ -596,7 +596,7 @@ void TAdmgroep::CopyStructuuronderdeel(const TDepAGDetail& ag)
         FAG_STRUCTUURONDERDEEL_FK->Clear();
 }
 
-void TAdmgroep::CopyStudiegebied(const TDepAGDetail& ag)
+void Admgroepimporter::TAdmgroep::CopyStudiegebied(const TDepAGDetail& ag)
 {
     const QString omschrijving = OmschrijvingOf(ag.administratievegroep_studiegebied()).trimmed();
     if (omschrijving.isEmpty()) {
@@ -631,7 +631,7 @@ void TAdmgroep::CopyStudiegebied(const TDepAGDetail& ag)
     }
 }
 
-void TAdmgroep::CopyCombinatieGroep(const TDepAGDetail& ag, const QString& leerjaarInGraad)
+void Admgroepimporter::TAdmgroep::CopyCombinatieGroep(const TDepAGDetail& ag, const QString& leerjaarInGraad)
 {
     Admgroepimporter::TCombinatieGegevens g;
     g.Hoofdstructuur = IntOf(CodeOf(ag.administratievegroep_hoofdstructuur()));

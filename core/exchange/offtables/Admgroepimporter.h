@@ -67,6 +67,10 @@ SCHOOLCORE_EXPORT QDate VolgendSchooljaarBegin(const QDate& ADate);
 
 } // namespace Admgroepimporter
 
+// In the namespace of its unit: the study-certificate data have their own
+// TAdmgroep.
+namespace Admgroepimporter {
+
 class SCHOOLCORE_EXPORT TAdmgroep : public TAPITableImporter
 {
 public:
@@ -170,3 +174,5 @@ private:
     TField* FAG_STRUCTUURONDERDEEL_FK = nullptr;
     TField* FAG_LEERWEG_FKP = nullptr;
 };
+
+} // namespace Admgroepimporter

@@ -56,7 +56,7 @@ const QList<TTableImporterClass>& Classes()
         Pending("TOTrajectImporter", "Opleidingstraject", "Opleidingstraject", kApi, false),
         Pending("TStructuurOnderdeelDetailItemImporter", "StructuuronderdeelDetailItem",
                 "StructuuronderdeelDetailItem", kApi, false),
-        TAdmgroep::StaticClass(),
+        Admgroepimporter::TAdmgroep::StaticClass(),
         TADMGroepBasisoptie::StaticClass(),
         TOpleidingVWOImporter::StaticClass(),
         TOpleidingHistVwoImporter::StaticClass(),

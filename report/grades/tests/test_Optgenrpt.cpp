@@ -22,7 +22,7 @@ using namespace Optgenrpt;
 
 TEST(Optgenrpt, FontWithIndexWritesPrefixedLinesAndReadsBack)
 {
-    TReportFont font;
+    Optgenrpt::TReportFont font;
     font.Name = S("Arial");
     font.Size = 10;
     font.Color = 0x00FF0000;
@@ -40,12 +40,12 @@ TEST(Optgenrpt, FontWithIndexWritesPrefixedLinesAndReadsBack)
     EXPECT_EQ(lines.Values(S("Andere")), S("blijft"));
     EXPECT_EQ(lines.Count(), 6);
 
-    TReportFont terug;
+    Optgenrpt::TReportFont terug;
     ReadFontFromStrings(2, terug, lines);
     EXPECT_EQ(terug, font);
     // Another index finds nothing and reads the defaults.
     ReadFontFromStrings(3, terug, lines);
-    EXPECT_EQ(terug, TReportFont());
+    EXPECT_EQ(terug, Optgenrpt::TReportFont());
 }
 
 TEST(Optgenrpt, StyleBitsAndTheUnprefixedForm)
@@ -57,14 +57,14 @@ TEST(Optgenrpt, StyleBitsAndTheUnprefixedForm)
     } gevallen[] = {{rfsBold, "1"}, {rfsItalic, "2"}, {rfsUnderline, "4"}, {rfsStrikeOut, "8"},
                     {rfsBold | rfsUnderline | rfsStrikeOut, "13"}, {{}, "0"}};
     for (const auto& g : gevallen) {
-        TReportFont font;
+        Optgenrpt::TReportFont font;
         font.Name = S("Courier New");
         font.Style = g.Style;
         TStringList lines;
         WriteFontToStrings(-1, font, lines);
         EXPECT_EQ(lines.Values(S("Style")), S(g.Tekst));
         EXPECT_EQ(lines.Values(S("Name")), S("Courier New"));
-        TReportFont terug;
+        Optgenrpt::TReportFont terug;
         ReadFontFromStrings(-1, terug, lines);
         EXPECT_EQ(terug, font) << g.Tekst;
     }
@@ -72,7 +72,7 @@ TEST(Optgenrpt, StyleBitsAndTheUnprefixedForm)
 
 TEST(Optgenrpt, AbsentOrUnreadableValuesGiveTheDefaults)
 {
-    TReportFont font;
+    Optgenrpt::TReportFont font;
     font.Name = S("oud");
     font.Size = 30;
     font.Color = 5;
@@ -89,7 +89,7 @@ TEST(Optgenrpt, AbsentOrUnreadableValuesGiveTheDefaults)
     TStringList slecht;
     slecht.SetText(S("Font0Color=rood\nFont0Size=groot\nFont0Pitch=7\nFont0Style=x\n"));
     ReadFontFromStrings(0, font, slecht);
-    EXPECT_EQ(font, TReportFont());
+    EXPECT_EQ(font, Optgenrpt::TReportFont());
 }
 
 TEST(Optgenrpt, SortOrders)
