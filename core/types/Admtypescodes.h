@@ -470,7 +470,7 @@ SCHOOLCORE_EXPORT TDocType GetDocType(const QString& code);
 // (Onbekende gebeurteniscode : <code>)".
 SCHOOLCORE_EXPORT QString GetRLDescription(int rlType, int gebeurtenisCode = 0);
 
-// The kinds of function specification: FunctieAard(0 .. FunctieAardCount()-1).
+// The natures of a staff function: FunctieAard(0 .. FunctieAardCount()-1).
 SCHOOLCORE_EXPORT int FunctieAardCount();
 SCHOOLCORE_EXPORT QString FunctieAard(int aard);
 // The kind of person in an accident-prevention record.
