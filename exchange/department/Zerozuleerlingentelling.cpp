@@ -2,6 +2,7 @@
 
 #include "Bericht0211.h"
 #include "Bericht0250.h"
+#include "Tellinglijnen.h"
 
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -43,17 +44,39 @@ int TLeerlingTellingBericht::GetSoortGebeurtenis() const
 
 TZendingLijnClass TLeerlingTellingBericht::LineTypeClass(const QString& type)
 {
-    // The record classes of the family join this table as they are built:
-    // 131, 140, 141, 142, 143, 260, 280, 330, 350, 400, 410, 500, and 251,
-    // whose layouts before version "07" (FLLTV compared as text) have a class
-    // of their own.
     switch (ToCode(type)) {
     case 5:
         return LijnClass<TLeerlingTellingBerichtHeader>();
+    case 131:
+        return Tellinglijnen::Record0131();
+    case 140:
+        return Tellinglijnen::Record0140();
+    case 141:
+        return Tellinglijnen::Record0141();
+    case 142:
+        return Tellinglijnen::Record0142();
+    case 143:
+        return Tellinglijnen::Record0143();
     case 211:
         return LijnClass<TIdentificatieLijn>();
     case 250:
         return LijnClass<TBOInschrijvingsLijn>();
+    case 251:
+        return Tellinglijnen::Record0251(type);
+    case 260:
+        return Tellinglijnen::Record0260();
+    case 280:
+        return Tellinglijnen::Record0280();
+    case 330:
+        return Tellinglijnen::Record0330();
+    case 350:
+        return Tellinglijnen::Record0350();
+    case 400:
+        return Tellinglijnen::Record0400();
+    case 410:
+        return Tellinglijnen::Record0410();
+    case 500:
+        return Tellinglijnen::Record0500();
     case 9995:
         return LijnClass<TBerichtEinde>();
     default:

@@ -1,6 +1,7 @@
 #include "Zerozuregistratie.h"
 
 #include "Zerozuleerlingentelling.h"
+#include "Zerozurl.h"
 
 namespace Zerozuregistratie {
 
@@ -15,6 +16,7 @@ void RegisterBerichten()
     // The pupil-count family comes first: its kinds keep the codes they
     // share with later units.
     Zerozuleerlingentelling::RegisterBerichten();
+    Zerozurl::RegisterBerichten();
 }
 
 } // namespace Zerozuregistratie

@@ -1,0 +1,10 @@
+#include "Tellinglijnen.h"
+
+namespace Tellinglijnen {
+
+TZendingLijnClass Record0251(const QString&)
+{
+    return nullptr;
+}
+
+} // namespace Tellinglijnen

@@ -1,0 +1,10 @@
+#include "Tellinglijnen.h"
+
+namespace Tellinglijnen {
+
+TZendingLijnClass Record0330()
+{
+    return nullptr;
+}
+
+} // namespace Tellinglijnen

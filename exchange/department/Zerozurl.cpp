@@ -1,0 +1,9 @@
+#include "Zerozurl.h"
+
+namespace Zerozurl {
+
+void RegisterBerichten()
+{
+}
+
+} // namespace Zerozurl
