@@ -1,0 +1,1 @@
+// The Graph REST client; see Graph.Api.h.
