@@ -9,9 +9,8 @@
 
 namespace Tellinglijnen {
 
-// 0251 has a class per layout; `type` is the record type as the message
-// extracted it.
-TZendingLijnClass Record0251(const QString& type);
+// 0251 has a class per layout; `versie` is the line's version (positions 5-6).
+TZendingLijnClass Record0251(const QString& versie);
 
 TZendingLijnClass Record0131();
 TZendingLijnClass Record0260();

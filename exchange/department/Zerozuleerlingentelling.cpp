@@ -62,7 +62,9 @@ TZendingLijnClass TLeerlingTellingBericht::LineTypeClass(const QString& type)
     case 250:
         return LijnClass<TBOInschrijvingsLijn>();
     case 251:
-        return Tellinglijnen::Record0251(type);
+        // The layout follows the version (positions 5-6) that ExtractLineType
+        // kept for this line.
+        return Tellinglijnen::Record0251(FLLTV);
     case 260:
         return Tellinglijnen::Record0260();
     case 280:

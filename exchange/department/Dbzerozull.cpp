@@ -1,0 +1,655 @@
+#include "Dbzerozull.h"
+
+#include "Bericht0211.h"
+#include "Bericht0250.h"
+#include "Bericht0251.h"
+#include "Zerozuleerlingentelling.h"
+
+#include "data/Db.h"
+#include "types/Admtypes.h"
+#include "types/Dbchecks.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool IsIn(int value, std::initializer_list<int> values)
+{
+    for (int v : values) {
+        if (v == value)
+            return true;
+    }
+    return false;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString AlleenCijfers(const QString& tekst)
+{
+    QString cijfers;
+    for (QChar c : tekst) {
+        if (IsAsciiDigit(c))
+            cijfers += c;
+    }
+    return cijfers;
+}
+
+QString ZonderPuntEnKomma(QString tekst)
+{
+    return tekst.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+}
+
+bool IsLateInschrijving(const TZendingLijn& lijn)
+{
+    return dynamic_cast<const TLeerlingMeldingLateInschrijvingBericht*>(lijn.Bericht()) != nullptr;
+}
+
+// A pupil the department knows already: its identification record has a
+// national or bis number.
+bool HeeftIdentificatieNummer(const TInschrijvingsLijn& lijn)
+{
+    const TIdentificatieLijn* identificatie = lijn.Identificatierecord();
+    return identificatie && identificatie->IdentificatieNummer() > 0;
+}
+
+const QString NVT = QStringLiteral("NVT");
+const QChar Blank = QLatin1Char(' ');
+
+} // namespace
+
+// ------------------------------------------------------------ TTellingVuller
+
+TTellingVuller::~TTellingVuller() = default;
+
+void TTellingVuller::SetUseCurriculum(bool value)
+{
+    if (FUseCurriculum == value)
+        return;
+    FUseCurriculum = value;
+    FFieldsBound = false;
+}
+
+int TTellingVuller::StamboekNummerVan(const QString& tekst)
+{
+    const QString cijfers = AlleenCijfers(tekst);
+    if (cijfers.isEmpty())
+        return -1;
+    bool ok = false;
+    const int nummer = cijfers.toInt(&ok);
+    return ok ? nummer : -1;
+}
+
+void TTellingVuller::BindFields()
+{
+    FInstelling = FieldByName(QStringLiteral("SC_INSTELLINGSNUMMER"));
+    FHoofdStructuur = FieldByName(QStringLiteral("AG_HOOFDSTRUCTUUR"));
+    FStamboekNummer = FieldByName(QStringLiteral("IU_STAMBOEKNUMMER"));
+    FLeerlingID = FieldByName(QStringLiteral("LL_ID"));
+    FInschrijvingID = FieldByName(QStringLiteral("IU_ID"));
+    FLoopbaanID = FUseCurriculum ? FindField(QStringLiteral("CU_ID")) : FieldByName(QStringLiteral("LB_ID"));
+}
+
+void TTellingVuller::DoVullijn(TZendingLijn& lijn)
+{
+    auto& telling = LijnAls<TTellingLijn>(lijn);
+    telling.SetInstellingsNummer(FieldToInt(FInstelling));
+    telling.SetHoofdStructuur(FieldToHS(*FHoofdStructuur));
+    telling.SetStamboekNummer(FStamboekNummer->IsNull() ? -1 : StamboekNummerVan(FStamboekNummer->AsString()));
+    telling.SetPrivate(FieldToInt(FLeerlingID), FieldToInt(FInschrijvingID), FieldToInt(FLoopbaanID));
+}
+
+int TTellingVuller::Schooljaar(const TZendingLijn& lijn)
+{
+    const auto* bericht = dynamic_cast<const TZerozuBericht*>(lijn.Bericht());
+    return bericht ? bericht->HuidigSchooljaar() : Dbchecks::GetSchooljaarFrom(QDate());
+}
+
+QString TTellingVuller::Tekst(const TField* field)
+{
+    return field ? field->AsString() : QString();
+}
+
+QChar TTellingVuller::EersteTeken(const TField* field)
+{
+    const QString tekst = Tekst(field);
+    return tekst.isEmpty() ? QChar() : tekst.at(0);
+}
+
+// ------------------------------------------------------------ TBSTVuller
+
+TBSTVuller::~TBSTVuller() = default;
+
+void TBSTVuller::BindFields()
+{
+    FInstelling = FieldByName(QStringLiteral("SC_INSTELLINGSNUMMER"));
+    FHoofdStructuur = FindField(QStringLiteral("SC_HOOFDSTRUCTUUR"));
+    if (!FHoofdStructuur)
+        FHoofdStructuur = FieldByName(QStringLiteral("AG_Hoofdstructuur"));
+}
+
+void TBSTVuller::DoVullijn(TZendingLijn& lijn)
+{
+    if (auto* extra = dynamic_cast<TExtraInfoLijn*>(&lijn)) {
+        extra->SetInstellingsNummer(FieldToInt(FInstelling));
+        extra->SetHoofdStructuur(FieldToHS(*FHoofdStructuur));
+    }
+}
+
+// ------------------------------------------------------------ TInschrijvingsRecordVuller
+
+TInschrijvingsRecordVuller::~TInschrijvingsRecordVuller() = default;
+
+int TInschrijvingsRecordVuller::gok() const
+{
+    return FGok >= 0 ? FGok : FieldToInt(FGOK);
+}
+
+int TInschrijvingsRecordVuller::GOKWoord() const
+{
+    // An empty LL_GOK reads as -1, whose bits would claim every language and
+    // the highest education level.
+    const int woord = gok();
+    return woord < 0 ? 0 : woord;
+}
+
+void TInschrijvingsRecordVuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FVestigingsPlaats = FieldByName(QStringLiteral("VP_CODE"));
+    FAdmGroep = FieldByName(QStringLiteral("AG_CODE"));
+    FFinancierbaarheid = FieldByName(QStringLiteral("LB_FINANCIERBAARHEID"));
+    FLevensbeschouwing = FieldByName(QStringLiteral("LB_LEVENSBESCHOUWING"));
+    FVerblijfsRegeling = FieldByName(QStringLiteral("LB_VERBLIJFSREGELING"));
+    FDoelGroepLeerling = FieldByName(QStringLiteral("LB_DOELGROEPLEERLING"));
+    FVorigeInstelling = FindField(QStringLiteral("SCVJ_INSTELLINGSNUMMER"));
+    FVorigeAdmGroep = FindField(QStringLiteral("AGVJ_CODE"));
+    FGOK = FieldByName(QStringLiteral("LL_GOK"));
+}
+
+void TInschrijvingsRecordVuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& inschrijving = LijnAls<TInschrijvingsLijn>(lijn);
+    inschrijving.SetVestigingsPlaats(qint16(FieldToInt(FVestigingsPlaats)));
+    inschrijving.SetHuidigeAdmGroep(FieldToInt(FAdmGroep));
+    inschrijving.SetFinancierBaarheid(qint8(FieldToInt(FFinancierbaarheid)));
+    inschrijving.SetLevensbeschouwing(
+        Admtypes::HSKleuterOnderwijs.contains(inschrijving.HoofdStructuur()) ? qint16(0)
+                                                                            : qint16(FieldToInt(FLevensbeschouwing)));
+    inschrijving.SetVerblijfsRegeling(qint8(FieldToInt(FVerblijfsRegeling)));
+}
+
+void TInschrijvingsRecordVuller::VulGOKVelden(TInschrijvingsLijn& lijn) const
+{
+    const int woord = GOKWoord();
+    const auto bit = [woord](int nr) { return (woord >> nr) & 1; };
+    lijn.SetGOKBeschikbaar(bit(0) ? ebTrue : ebFalse);
+    if (lijn.GOKBeschikbaar() != ebTrue) {
+        ClearGOKSpreektalen(lijn);
+        return;
+    }
+    for (int nr = TInschrijvingsLijn::bitEersteSpreektaal; nr <= TInschrijvingsLijn::bitLaatsteSpreektaal; ++nr)
+        lijn.Setbit(nr, bit(nr) ? ebTrue : ebFalse);
+    int niveau = 0;
+    for (int nr = 25; nr >= 21; --nr) {
+        if (bit(nr)) {
+            niveau = nr - 20;
+            break;
+        }
+    }
+    lijn.SetOpleidingsNiveauMoeder(niveau);
+}
+
+void TInschrijvingsRecordVuller::ClearGOKSpreektalen(TInschrijvingsLijn& lijn)
+{
+    for (int nr = TInschrijvingsLijn::bitEersteSpreektaal; nr <= TInschrijvingsLijn::bitLaatsteSpreektaal; ++nr)
+        lijn.Setbit(nr, ebEmpty);
+    lijn.SetOpleidingsNiveauMoeder(-1);
+}
+
+void TInschrijvingsRecordVuller::ClearGOKVelden(TInschrijvingsLijn& lijn)
+{
+    lijn.SetGOKBeschikbaar(ebEmpty);
+    ClearGOKSpreektalen(lijn);
+}
+
+void TInschrijvingsRecordVuller::VulThuisloosTrekkend(TInschrijvingsLijn& lijn) const
+{
+    if (Admtypes::HSBuitengewoonOnderwijs.contains(lijn.HoofdStructuur())) {
+        lijn.SetThuisloos(ebEmpty);
+        lijn.SetTrekkendeBevolking(ebEmpty);
+        return;
+    }
+    const int woord = GOKWoord();
+    lijn.SetThuisloos((woord & 2) ? ebTrue : ebFalse);
+    lijn.SetTrekkendeBevolking((woord & 4) ? ebTrue : ebFalse);
+}
+
+void TInschrijvingsRecordVuller::VulISAG(TInschrijvingsLijn& lijn) const
+{
+    lijn.SetVorigeAdmgroep(-1);
+    lijn.SetVorigeInstelling(-1);
+    if (!FVorigeAdmGroep)
+        return;
+    const THoofdStructuur hs = lijn.HoofdStructuur();
+    if (!Admtypes::HSBasisOnderwijs.contains(hs) && HeeftIdentificatieNummer(lijn) && !IsLateInschrijving(lijn))
+        return;
+    int groep = FieldToInt(FVorigeAdmGroep);
+    int instelling = FieldToInt(FVorigeInstelling);
+    const bool secundairOfHoger = Admtypes::HSMiddelbaarOnderwijs.contains(hs) || hs == hs411 || hs == hs417;
+    if (secundairOfHoger && groep == 999999)
+        groep = -1;
+    if (secundairOfHoger && instelling == 999999)
+        instelling = -1;
+    lijn.SetVorigeAdmgroep(groep);
+    lijn.SetVorigeInstelling(instelling);
+}
+
+std::pair<QChar, int> TInschrijvingsRecordVuller::VroegeUitschrijving(const TZerozuLijn& lijn, const TField* tot,
+                                                                       const TField& reden,
+                                                                       const TField& situatie) const
+{
+    const TZerozuBericht* bericht = lijn.ZerozuBericht();
+    if (tot && bericht) {
+        const QDate einde = FieldToDate(tot);
+        if (einde.isValid() && einde > bericht->GeldigheidsDatum())
+            return {Blank, 0};
+    }
+    if (!bericht || bericht->GetGebeurtenisCode() != 10006)
+        return {Blank, 0};
+    const int situatieNa = situatie.IsNull() ? 0 : FieldToInt(&situatie);
+    const int y = bericht->HuidigSchooljaar();
+    if (situatieNa == 7 && y >= 2005 && y <= 2006)
+        return {Blank, situatieNa};
+    if (reden.AsString() == NVT)
+        return {Blank, situatieNa};
+    return {FieldToChar(reden), situatieNa};
+}
+
+TZerozuBoolean TInschrijvingsRecordVuller::JaNee(const TField& field)
+{
+    if (field.IsNull())
+        return ebEmpty;
+    return field.AsString() == QLatin1String("J") ? ebTrue : ebFalse;
+}
+
+// ------------------------------------------------------------ TRecord211Vuller
+
+TRecord211Vuller::~TRecord211Vuller() = default;
+
+void TRecord211Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FBisNummer = FieldByName(QStringLiteral("LL_BISNUMMER"));
+    FRijksregisterNr = FieldByName(QStringLiteral("LL_RIJKSREGISTERNR"));
+    FGeboortedatum = FieldByName(QStringLiteral("LL_GEBOORTEDATUM"));
+    FGeboortedatumOngekend = FieldByName(QStringLiteral("LL_GEBOORTEDATUMONGEKEND"));
+    FGeslacht = FieldByName(QStringLiteral("LL_GESLACHT"));
+    FNaam = FieldByName(QStringLiteral("LL_NAAM"));
+    FVoornaam = FieldByName(QStringLiteral("LL_VOORNAAM"));
+    FStraat = FieldByName(QStringLiteral("LA_STRAAT"));
+    FStraatNr = FieldByName(QStringLiteral("LA_STRAATNR"));
+    FStraatBus = FieldByName(QStringLiteral("LA_STRAATBUS"));
+    FGemeente = FieldByName(QStringLiteral("LA_GEMEENTE"));
+    FLand = FieldByName(QStringLiteral("LA_LAND"));
+    FNationaliteit = FieldByName(QStringLiteral("LL_NATIONALITEIT"));
+}
+
+void TRecord211Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& id = LijnAls<TIdentificatieLijn>(lijn);
+    const int y = Schooljaar(lijn);
+
+    id.SetIdentificatieNummer(FieldToInt64(FRijksregisterNr->IsNull() ? FBisNummer : FRijksregisterNr));
+    id.SetGeboortedatum(FieldToDate(FGeboortedatum));
+    id.SetGeboorteDatumOnbekend(FieldToBool(*FGeboortedatumOngekend));
+    id.SetGeslacht(FieldToChar(*FGeslacht).toUpper());
+
+    const QString naam = FNaam->AsString();
+    if (FNaam->IsNull() || naam.isEmpty())
+        id.SetFamilieNaam(QStringLiteral("ONBEKEND"));
+    else
+        id.SetFamilieNaam(y < 2005 ? ZonderPuntEnKomma(naam) : naam);
+
+    QString voornaam = FVoornaam->AsString();
+    const QString hoofdletters = voornaam.toUpper();
+    if (hoofdletters == QLatin1String("ONBEKEND") || hoofdletters == QLatin1String("GEEN") ||
+        hoofdletters == QLatin1String("-")) {
+        voornaam.clear();
+    } else {
+        if (y < 2005)
+            voornaam = ZonderPuntEnKomma(voornaam);
+        if (!FAllowFirstNameSpaces) {
+            const qsizetype spatie = voornaam.indexOf(QLatin1Char(' '));
+            if (spatie >= 0)
+                voornaam = voornaam.left(spatie);
+        }
+    }
+    id.SetVoorNaam(voornaam);
+
+    id.SetStraat(FStraat->AsString());
+
+    const QString straatNr = FStraatNr->AsString();
+    qsizetype cijfers = 0;
+    while (cijfers < straatNr.size() && IsAsciiDigit(straatNr.at(cijfers)))
+        ++cijfers;
+    bool ok = false;
+    const int huisNummer = cijfers > 0 ? straatNr.left(cijfers).toInt(&ok) : -1;
+    id.SetHuisNummer(ok ? huisNummer : -1);
+    const QString rest = straatNr.mid(cijfers);
+    const QString bus = FStraatBus->AsString();
+    id.SetBus(rest.isEmpty() ? bus : (rest + Blank + bus).left(6));
+
+    int land = FieldToInt(FLand);
+    QString postcode = FGemeente->AsString();
+    switch (land) {
+    case 103:
+    case 111:
+    case 113:
+    case 999:
+        break;
+    case 129:
+        if (y < 2007) {
+            postcode = AlleenCijfers(postcode);
+        } else {
+            // "1234AB" as "1234 AB", the form the department's check knows.
+            if (postcode.size() == 6)
+                postcode.insert(4, Blank);
+            postcode = postcode.toUpper();
+        }
+        break;
+    case 150:
+        postcode = y < 2007 ? AlleenCijfers(postcode) : postcode.left(4);
+        break;
+    default:
+        land = 999;
+        break;
+    }
+    id.SetLand(land);
+    id.SetPostcode(postcode);
+    id.SetNationaliteit(FieldToInt(FNationaliteit));
+}
+
+// ------------------------------------------------------------ TRecord250Vuller
+
+TRecord250Vuller::~TRecord250Vuller() = default;
+
+int TRecord250Vuller::TypeBOVanAdmGroep(int admGroep)
+{
+    if (admGroep >= 15065 && admGroep <= 15070)
+        return admGroep - 15063;
+    if (admGroep >= 15072 && admGroep <= 15079)
+        return admGroep - 15071;
+    return 0;
+}
+
+void TRecord250Vuller::BindFields()
+{
+    TInschrijvingsRecordVuller::BindFields();
+    FTaalInschrijving = FieldByName(QStringLiteral("IU_TAALINSCHRIJVING"));
+    FTweedeTaal = FieldByName(QStringLiteral("VK_TWTL"));
+    FAnderstaligeNieuwkomer = FieldByName(QStringLiteral("LB_ANDERSTALIGENIEUWKOMER"));
+    FTaalinitiatieAndere = FieldByName(QStringLiteral("LB_TaalinitiatieAndere"));
+    FTaalinitiatieFrans = FieldByName(QStringLiteral("LB_TaalinitiatieFrans"));
+}
+
+void TRecord250Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TInschrijvingsRecordVuller::DoVullijn(lijn);
+    auto& bo = LijnAls<TBOInschrijvingsLijn>(lijn);
+    VulISAG(bo);
+
+    // The version the line's own check expects for the count date.
+    const TZerozuBericht* bericht = bo.ZerozuBericht();
+    const int versie = TBOInschrijvingsLijn::VersieVoorTellingsDatum(bericht ? bericht->GeldigheidsDatum() : QDate());
+    bo.SetVersieNummer(versie);
+
+    bo.SetOnderwijsTaal(qint8(FieldToInt(FTaalInschrijving)));
+    bo.SetTweedeTaal(qint8(FieldToInt(FTweedeTaal)));
+    bo.SetAndersTaligeNieuwkomer(0);
+
+    const THoofdStructuur hs = bo.HoofdStructuur();
+    const bool buitengewoon = Admtypes::HSBuitengewoonOnderwijs.contains(hs);
+    const bool frans = FieldToBool(*FTaalinitiatieFrans);
+    bo.SetTaalInitiatieFrans(frans);
+
+    if (versie < 3) {
+        bo.SetDoelGroepLeerling(buitengewoon ? qint8(FieldToInt(FDoelGroepLeerling)) : qint8(9));
+        bo.SetTaalinitiatieAndere(frans ? FieldToInt(FTaalinitiatieAndere) : 0);
+        return;
+    }
+
+    bo.SetDoelGroepLeerling(0);
+    bo.SetTaalinitiatieAndere(!frans && bo.TweedeTaal() != 2 ? 9999 : FieldToInt(FTaalinitiatieAndere));
+    VulThuisloosTrekkend(bo);
+    if (buitengewoon && !IsIn(TypeBOVanAdmGroep(bo.HuidigeAdmGroep()), {1, 3}) &&
+        !IsIn(bo.InstellingsNummer(), {3327, 25321, 25379, 25403, 25411}))
+        ClearGOKVelden(bo);
+    else
+        VulGOKVelden(bo);
+}
+
+// ------------------------------------------------------------ TRecord251Vuller
+
+TRecord251Vuller::~TRecord251Vuller() = default;
+
+void TRecord251Vuller::BindFields()
+{
+    TInschrijvingsRecordVuller::BindFields();
+    FTaalregime = FieldByName(QStringLiteral("IU_TAALREGIME"));
+    for (int i = 0; i < 5; ++i)
+        FVreemdeTaalVak[i] = FieldByName(QStringLiteral("VK_VREEMDETAALVAK%1").arg(i + 1));
+    FTopsportStatuut = FieldByName(QStringLiteral("LB_TOPSPORTSTATUUT"));
+    FSoortSport = FieldByName(QStringLiteral("LB_SOORTSPORT"));
+    FSoortDeeltijds = FieldByName(QStringLiteral("LB_SOORTDEELTIJDS"));
+    FSoortContract = FieldByName(QStringLiteral("LB_SOORTCONTRACT"));
+    FTypeBO = FieldByName(QStringLiteral("LB_TYPEBO"));
+    FRedenUitschrijving = FieldByName(QStringLiteral("IU_REDENUITSCHRIJVING"));
+    FSituatieNaUitschrijving = FieldByName(QStringLiteral("IU_SITUATIENAUITSCHRIJVING"));
+    FStatuutVerpleegkunde = FieldByName(QStringLiteral("LB_STATUUTVERPLEEGKUNDE"));
+    FSpreidingLesprogramma = FieldByName(QStringLiteral("LB_SPREIDINGLESPROGRAMMA"));
+    FOKAN = FieldByName(QStringLiteral("LB_OKAN"));
+    FION = FieldByName(QStringLiteral("LB_ION"));
+    FVorigeHoofdStructuur = FindField(QStringLiteral("IU_VORIGEHOOFDSTRUCTUUR"));
+    FTot = FindField(QStringLiteral("LB_TOT"));
+    FThuisTaal = FindField(QStringLiteral("LL_ThuisTaal"));
+}
+
+void TRecord251Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TInschrijvingsRecordVuller::DoVullijn(lijn);
+    auto& so = LijnAls<TSOInschrijvingsLijn>(lijn);
+    so.SetVersieNummer(7);
+
+    so.SetTaalregime(qint8(FieldToInt(FTaalregime)));
+    for (int i = 0; i < 5; ++i)
+        so.SetVreemdeTaalVak(i + 1, qint16(FieldToInt(FVreemdeTaalVak[i])));
+    so.SetSportStatuut(FTopsportStatuut->AsString() == NVT ? Blank : FieldToChar(*FTopsportStatuut));
+    so.SetSoortSport(qint8(FieldToInt(FSoortSport)));
+    so.SetTypeBO(FTypeBO->AsString());
+
+    const auto [reden, situatie] = VroegeUitschrijving(so, FTot, *FRedenUitschrijving, *FSituatieNaUitschrijving);
+    so.SetRedenVroegeUitschrijving(reden);
+    so.SetSituatieNaUitschrijving(qint8(situatie));
+
+    const THoofdStructuur hs = so.HoofdStructuur();
+    so.SetInclusiefOnderw(hs == hs311 || hs == hs312 ? JaNee(*FION) : ebFalse);
+    so.SetSpreidingLesProgramma(FSpreidingLesprogramma->AsString() == NVT ? QChar()
+                                                                          : FieldToChar(*FSpreidingLesprogramma));
+    so.SetOKAN(hs == hs312 ? JaNee(*FOKAN) : ebFalse);
+
+    VulThuisloosTrekkend(so);
+    if (hs == hs321 && so.TypeBO() != QLatin1String("01") && so.TypeBO() != QLatin1String("03"))
+        ClearGOKVelden(so);
+    else
+        VulGOKVelden(so);
+
+    so.SetVorigeHoofdStructuur(FVorigeHoofdStructuur ? FieldToHS(*FVorigeHoofdStructuur) : hsOnbekend);
+}
+
+// ------------------------------------------------------------ TRecordOude251Vuller
+
+TRecordOude251Vuller::~TRecordOude251Vuller() = default;
+
+void TRecordOude251Vuller::SetVulDiplomaFields(bool value)
+{
+    if (FVulDiplomaFields == value)
+        return;
+    FVulDiplomaFields = value;
+    FFieldsBound = false;
+}
+
+void TRecordOude251Vuller::BindFields()
+{
+    TInschrijvingsRecordVuller::BindFields();
+    FTaalregime = FieldByName(QStringLiteral("IU_TAALREGIME"));
+    for (int i = 0; i < 5; ++i)
+        FVreemdeTaalVak[i] = FieldByName(QStringLiteral("VK_VREEMDETAALVAK%1").arg(i + 1));
+    FTopsportStatuut = FieldByName(QStringLiteral("LB_TOPSPORTSTATUUT"));
+    FSoortSport = FieldByName(QStringLiteral("LB_SOORTSPORT"));
+    FSoortDeeltijds = FieldByName(QStringLiteral("LB_SOORTDEELTIJDS"));
+    FSoortContract = FieldByName(QStringLiteral("LB_SOORTCONTRACT"));
+    FTypeBO = FieldByName(QStringLiteral("LB_TYPEBO"));
+    FRedenUitschrijving = FieldByName(QStringLiteral("IU_REDENUITSCHRIJVING"));
+    FSituatieNaUitschrijving = FieldByName(QStringLiteral("IU_SITUATIENAUITSCHRIJVING"));
+    FStatuutVerpleegkunde = FieldByName(QStringLiteral("LB_STATUUTVERPLEEGKUNDE"));
+    FVorigeHoofdStructuur = FindField(QStringLiteral("IU_VORIGEHOOFDSTRUCTUUR"));
+    FVorigTypeBO = FindField(QStringLiteral("LB_VORIGTYPEBO"));
+    FBehaaldAttestVorig = FindField(QStringLiteral("LB_BEHAALDATTEST"));
+    FTot = FindField(QStringLiteral("LB_TOT"));
+    FGraad = FindField(QStringLiteral("LB_Graad"));
+    FBasisOnderwijsNL = FindField(QStringLiteral("LB_BasisOnderwijsNL"));
+    FThuisTaal = FindField(QStringLiteral("LL_ThuisTaal"));
+    FStudiebewijsAB = FindField(QStringLiteral("LB_STUDIEBEWIJSAB"));
+    if (FVulDiplomaFields) {
+        FBehaaldStudiebewijs = FieldByName(QStringLiteral("LB_BEHAALDSTUDIEBEWIJS"));
+        FDiplomaVerpleegkundige = FieldByName(QStringLiteral("LB_DIPLOMAVERPLEEGKUNDIGE"));
+        FBehaaldCertificaat = FieldByName(QStringLiteral("LB_BEHAALDCERTIFICAAT"));
+        FAttest = FieldByName(QStringLiteral("LB_ATTEST"));
+        FGetuigschrift2GDBSO = FieldByName(QStringLiteral("LB_GETUIGSCHRIFT2GDBSO"));
+        FGetuigschriftBB = FieldByName(QStringLiteral("LB_GETUIGSCHRIFTBB"));
+    } else {
+        FBehaaldStudiebewijs = nullptr;
+        FDiplomaVerpleegkundige = nullptr;
+        FBehaaldCertificaat = nullptr;
+        FAttest = nullptr;
+        FGetuigschrift2GDBSO = nullptr;
+        FGetuigschriftBB = nullptr;
+    }
+}
+
+void TRecordOude251Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TInschrijvingsRecordVuller::DoVullijn(lijn);
+    auto& oud = LijnAls<TOudeSOInschrijvingsLijn>(lijn);
+    const TZerozuBericht* bericht = oud.ZerozuBericht();
+    const int e = bericht ? bericht->GetGebeurtenisCode() : 0;
+    const int y = Schooljaar(lijn);
+    const int versie =
+        TOudeSOInschrijvingsLijn::VersieVoorTellingsDatum(bericht ? bericht->GeldigheidsDatum() : QDate());
+    oud.SetVersieNummer(versie);
+    const THoofdStructuur hs = oud.HoofdStructuur();
+    const bool buitengewoon = Admtypes::HSBuitengewoonOnderwijs.contains(hs);
+
+    oud.SetTaalregime(qint8(FieldToInt(FTaalregime)));
+    for (int i = 0; i < 5; ++i)
+        oud.SetVreemdeTaalVak(i + 1, qint16(FieldToInt(FVreemdeTaalVak[i])));
+    oud.SetSportStatuut(FTopsportStatuut->AsString() == NVT ? Blank : FieldToChar(*FTopsportStatuut));
+    oud.SetSoortSport(qint8(FieldToInt(FSoortSport)));
+    oud.SetSoortDeeltijdsOnderwijs(qint8(FieldToInt(FSoortDeeltijds)));
+    oud.SetSoortContract(qint8(FieldToInt(FSoortContract)));
+    oud.SetTypeBO(qint8(FieldToInt(FTypeBO)));
+    const auto [reden, situatie] = VroegeUitschrijving(oud, FTot, *FRedenUitschrijving, *FSituatieNaUitschrijving);
+    oud.SetRedenVroegeUitschrijving(reden);
+    oud.SetSituatieNaUitschrijving(qint8(situatie));
+
+    if (versie < 5) {
+        oud.SetDoelGroepLeerling(buitengewoon ? qint8(FieldToInt(FDoelGroepLeerling)) : qint8(2));
+    } else {
+        oud.SetDoelGroepLeerling(0);
+        oud.SetDatumEersteInschrijving(QDate());
+        VulThuisloosTrekkend(oud);
+        const bool zonderGOK = y < 2008 ? buitengewoon : hs == hs321 && oud.TypeBO() != 1 && oud.TypeBO() != 3;
+        if (zonderGOK)
+            ClearGOKVelden(oud);
+        else
+            VulGOKVelden(oud);
+        if (FStudiebewijsAB && FStudiebewijsAB->AsString() != NVT)
+            oud.SetStudiebewijsAB(EersteTeken(FStudiebewijsAB));
+    }
+
+    // Previous career: only for pupils the department does not know yet.
+    const THoofdStructuur vorige = FVorigeHoofdStructuur ? FieldToHS(*FVorigeHoofdStructuur) : hsOnbekend;
+    oud.SetVorigeHoofdStructuur(vorige);
+    oud.SetVorigAttest(4);
+    oud.SetVorigTypeBO(0);
+    oud.SetVorigeAdmgroep(-1);
+    oud.SetVorigeInstelling(-1);
+    const bool late = IsLateInschrijving(oud);
+    if (!HeeftIdentificatieNummer(oud) || late) {
+        if (vorige == hs321 && hs == hs321)
+            oud.SetVorigTypeBO(qint8(FieldToInt(FVorigTypeBO)));
+        if (THoofdstructuurSet{hs311, hs312, hs313, hs321}.contains(vorige)) {
+            VulISAG(oud);
+            if (late) {
+                oud.SetVorigAttest(5);
+            } else if (vorige == hs311 || vorige == hs321) {
+                // The certificate of the year as the career stores it: 5
+                // (no certificate) is 4 in the file, the higher codes are
+                // the same certificates counted from 6.
+                int attest = FieldToInt(FBehaaldAttestVorig);
+                if (attest == 5)
+                    attest = 4;
+                else if (attest > 5)
+                    attest -= 5;
+                oud.SetVorigAttest(qint8(attest));
+            }
+        }
+    }
+
+    // Certificates.
+    if (IsIn(e, {10004, 10007, 10019, 10022}) && (FVulDiplomaFields || e == 10007 || e == 10022)) {
+        oud.SetLaatsteStudieBewijs(qint8(FieldToInt(FBehaaldStudiebewijs)));
+        oud.SetDiplomaVerpleegkunde(EersteTeken(FDiplomaVerpleegkundige));
+        const QString certificaat = Tekst(FBehaaldCertificaat);
+        if (y < 2008)
+            oud.SetBehaaldCertificaat(EersteTeken(FBehaaldCertificaat));
+        else if (certificaat == NVT || certificaat == QLatin1String("N") || certificaat.isEmpty())
+            oud.SetBehaaldCertificaat(QChar());
+        else
+            oud.SetBehaaldCertificaat(certificaat.at(0));
+        oud.SetBehaaldAttest(qint8(FieldToInt(FAttest)));
+        oud.SetStatuutVerpleegkunde(qint8(FieldToInt(FStatuutVerpleegkunde)));
+        if (Tekst(FGetuigschrift2GDBSO) == NVT || y >= 2008)
+            oud.SetGetuigSchrift2GDBSO(Blank);
+        else
+            oud.SetGetuigSchrift2GDBSO(EersteTeken(FGetuigschrift2GDBSO));
+        oud.SetGetuigSchriftBB(Tekst(FGetuigschriftBB) == NVT ? Blank : EersteTeken(FGetuigschriftBB));
+    } else {
+        oud.SetLaatsteStudieBewijs(0);
+        oud.SetDiplomaVerpleegkunde(QLatin1Char('N'));
+        oud.SetBehaaldCertificaat(QLatin1Char('N'));
+        oud.SetBehaaldAttest(0);
+        oud.SetStatuutVerpleegkunde(0);
+        oud.SetGetuigSchrift2GDBSO(Blank);
+        oud.SetGetuigSchriftBB(Blank);
+    }
+
+    oud.SetGraadDBSO(Admtypes::HSDeeltijdsOnderwijs.contains(hs) ? EersteTeken(FGraad) : Blank);
+
+    if (TOudeSOInschrijvingsLijn::NederlandstaligeAdmGroep(oud.HuidigeAdmGroep())) {
+        if (versie < 5)
+            oud.SetThuisTaalNL(Tekst(FThuisTaal).compare(QLatin1String("Nederlands"), Qt::CaseInsensitive) == 0
+                                   ? QLatin1Char('J')
+                                   : QLatin1Char('N'));
+        oud.SetBasisOnderwijsNL(EersteTeken(FBasisOnderwijsNL));
+    } else {
+        const QChar waarde = versie == 3 ? QLatin1Char('N') : Blank;
+        oud.SetThuisTaalNL(waarde);
+        oud.SetBasisOnderwijsNL(waarde);
+    }
+}
