@@ -922,7 +922,7 @@ void TReportFileInfos::SetBaseDir(const QString& value)
 void TReportFileInfos::LoadFromDir(const QString& dir, bool recurse)
 {
     SetBaseDir(dir);
-    const TReportKinds kinds = FReportKinds.IsEmpty() ? TReportKinds{rkArf} : FReportKinds;
+    const TReportKinds kinds = FReportKinds.isEmpty() ? TReportKinds{rkArf} : FReportKinds;
     ListDir(dir, recurse, kinds);
 }
 
@@ -944,11 +944,11 @@ void TReportFileInfos::ListDir(const QString& dir, bool recurse, TReportKinds ki
             for (const QString& sub : subdirs)
                 list(folder.filePath(sub));
         }
-        if (kinds.Contains(rkArf)) {
+        if (kinds.contains(rkArf)) {
             for (const QString& f : folder.entryList({QStringLiteral("*.arf")}, QDir::Files, QDir::Unsorted))
                 AddFromFile(folder.filePath(f));
         }
-        if (kinds.Contains(rkWrp)) {
+        if (kinds.contains(rkWrp)) {
             for (const QString& f : folder.entryList({QStringLiteral("*.wrp")}, QDir::Files, QDir::Unsorted))
                 AddFromWrpFile(folder.filePath(f));
         }

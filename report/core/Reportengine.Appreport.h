@@ -26,6 +26,7 @@
 #include "classes/Classes.h"
 #include "comn/Streamcoll.h"
 #include "rtl/Currency.h"
+#include "rtl/Enumset.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
 
@@ -75,51 +76,6 @@ public:
     ~EFCreateError() override;
 };
 
-// ---------------------------------------------------------------- small sets
-
-// A set over an enumeration with ordinals 0..Count-1, kept as a bit mask.
-namespace Reportengine {
-
-template <class E, int Count>
-class TEnumSet
-{
-public:
-    constexpr TEnumSet() = default;
-    constexpr TEnumSet(std::initializer_list<E> values)
-    {
-        for (E v : values)
-            Include(v);
-    }
-    // Bits beyond the enumeration are dropped.
-    static constexpr TEnumSet FromMask(quint32 mask)
-    {
-        TEnumSet s;
-        s.FMask = mask & AllBits;
-        return s;
-    }
-    constexpr quint32 Mask() const { return FMask; }
-    constexpr bool Contains(E v) const { return InRange(v) && (FMask & (1u << int(v))) != 0; }
-    constexpr void Include(E v)
-    {
-        if (InRange(v))
-            FMask |= 1u << int(v);
-    }
-    constexpr void Exclude(E v)
-    {
-        if (InRange(v))
-            FMask &= ~(1u << int(v));
-    }
-    constexpr bool IsEmpty() const { return FMask == 0; }
-    friend constexpr bool operator==(TEnumSet a, TEnumSet b) = default;
-
-private:
-    static constexpr quint32 AllBits = (1u << Count) - 1;
-    static constexpr bool InRange(E v) { return int(v) >= 0 && int(v) < Count; }
-    quint32 FMask = 0;
-};
-
-} // namespace Reportengine
-
 // ---------------------------------------------------------------- parameters
 
 // Kind of a program parameter. A definition may hold an ordinal outside this
@@ -142,7 +98,7 @@ enum TReportDataType : qint32 {
     rdtProvider = 2,
     rdtFile = 3,
 };
-using TReportDataTypes = Reportengine::TEnumSet<TReportDataType, 4>;
+using TReportDataTypes = TEnumSet<TReportDataType, 4>;
 
 // A program parameter the report asks for before it runs; its name is also
 // the name of the report variable and of the dataset parameter it feeds.
@@ -624,7 +580,7 @@ enum TReportKind : qint32 {
     rkArf = 0,
     rkWrp = 1,
 };
-using TReportKinds = Reportengine::TEnumSet<TReportKind, 2>;
+using TReportKinds = TEnumSet<TReportKind, 2>;
 
 class TReportFileInfos;
 

@@ -69,7 +69,7 @@ TEST(Catalogue, RecursiveListingSubfoldersFirstArfBeforeWrp)
     TReportFileInfos infos;
     infos.LoadFromDir(tree.base, true);
     EXPECT_EQ(infos.BaseDir(), tree.base + "/");
-    EXPECT_TRUE(infos.ReportKinds().IsEmpty());
+    EXPECT_TRUE(infos.ReportKinds().isEmpty());
     QStringList names = Names(infos);
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names.takeFirst(), QStringLiteral("Leerlingen|B.arf"));
