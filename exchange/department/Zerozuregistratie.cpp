@@ -1,5 +1,10 @@
 #include "Zerozuregistratie.h"
 
+#include "Aanwezigtelling.h"
+#include "Goktelling.h"
+#include "Gontelling.h"
+#include "Internaat.h"
+#include "Middelen.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozurl.h"
 
@@ -17,6 +22,11 @@ void RegisterBerichten()
     // share with later units.
     Zerozuleerlingentelling::RegisterBerichten();
     Zerozurl::RegisterBerichten();
+    Internaat::RegisterBerichten();
+    Goktelling::RegisterBerichten();
+    Gontelling::RegisterBerichten();
+    Middelen::RegisterBerichten();
+    Aanwezigtelling::RegisterBerichten();
 }
 
 } // namespace Zerozuregistratie
