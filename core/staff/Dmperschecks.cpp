@@ -1,5 +1,6 @@
 #include "staff/Dmperschecks.h"
 
+#include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
 
 #include "comn/Qumoutils.h"
@@ -8,6 +9,10 @@
 #include "rtl/Textutils.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -171,18 +176,6 @@ void TPersChecksDataModule::CheckOpdrachtRecord(TDataSet& dataSet)
         if (!FSkipVervangingChecks)
             CheckVervanging(dataSet);
     }
-}
-
-void TPersChecksDataModule::CheckDienstOnderbrekingRecord(TDataSet& dataSet, int doCode, int gebeurtenisCode,
-                                                          TField* pGeldigVan, TField* pGeldigTot)
-{
-    // The interruption rules arrive with their own change; until then every
-    // interruption passes.
-    Q_UNUSED(dataSet);
-    Q_UNUSED(doCode);
-    Q_UNUSED(gebeurtenisCode);
-    Q_UNUSED(pGeldigVan);
-    Q_UNUSED(pGeldigTot);
 }
 
 void TPersChecksDataModule::ClearCodes()
@@ -688,16 +681,690 @@ void TPersChecksDataModule::CheckTBSOB(TDataSet& dataSet)
     }
 }
 
+// --- origin of staffing --------------------------------------------------------
+
+namespace {
+
+// The (main structure, office) pairs that admit an OOM code, written as the
+// department publishes them: "main structures: offices; ...", ranges with "-".
+const char* PaarSpec(int oom)
+{
+    switch (oom) {
+    case 8:
+        return "111,211:32-36;121,221:34,35,40-43;311,312,313:6,7,8;321:1-6";
+    case 9:
+        return "311,312,313:6-11,25,164;321:1-6,9,10,14-17,25,27,28,30,143,162,164";
+    case 37:
+        return "111:14,32,36;121:14-17,27,28,30,40,42,43,143,162;211:33-36;"
+               "221:14-17,27-30,34,35,41-43,143,162;311,312:4,6,7;321:1-7,14-17,27,28,30,143,162";
+    case 38:
+        return "111:14,236-238,242-245,251-253,255,257,324,325;"
+               "121:14-17,27,28,30,143,162,236-238,242-245,251-253,255,257,324,325;"
+               "211:14-17,27,162,236-238,242-245,251-253,255,257,324,325;"
+               "221:14-17,27-30,143,162,236-238,242-245,251-253,255,257,324,325;"
+               "311,312:253,255,257,305-310;321:14-17,27,28,30,143,162,253,255,257,305-310";
+    case 40:
+        return "317:9,10,12,165,208,210,212,253,255,257,272-274,276,312,321-323,327;"
+               "417:9,10,12,165,209,211,212,272-274,276,312;618:70,256,282-286";
+    default:
+        return nullptr;
+    }
+}
+
+// "6-11,25" as its numbers.
+QList<int> Getallen(const QString& tekst)
+{
+    QList<int> getallen;
+    for (const QString& deel : tekst.split(u',', Qt::SkipEmptyParts)) {
+        const QString van = deel.section(u'-', 0, 0).trimmed();
+        const QString tot = deel.section(u'-', 1, 1).trimmed();
+        const int a = van.toInt();
+        const int b = tot.isEmpty() ? a : tot.toInt();
+        for (int n = a; n <= b; ++n)
+            getallen << n;
+    }
+    return getallen;
+}
+
+quint32 PaarSleutel(THoofdStructuur hs, int ambt)
+{
+    return (quint32(hs) << 16) | quint32(ambt & 0xFFFF);
+}
+
+const QSet<quint32>& PaarTabel(int oom)
+{
+    static const QHash<int, QSet<quint32>> kTabellen = [] {
+        QHash<int, QSet<quint32>> tabellen;
+        for (int oom : {8, 9, 37, 38, 40}) {
+            QSet<quint32>& paren = tabellen[oom];
+            for (const QString& regel : QString::fromLatin1(PaarSpec(oom)).split(u';')) {
+                const QList<int> ambten = Getallen(regel.section(u':', 1));
+                for (const QString& hs : regel.section(u':', 0, 0).split(u','))
+                    for (int ambt : ambten)
+                        paren.insert(PaarSleutel(Admtypes::StringToHS(hs), ambt));
+            }
+        }
+        return tabellen;
+    }();
+    static const QSet<quint32> kLeeg;
+    const auto it = kTabellen.constFind(oom);
+    return it == kTabellen.constEnd() ? kLeeg : *it;
+}
+
+constexpr int kOOM39Ambten[] = {14, 15, 16, 17, 19, 24, 26, 27, 28, 30, 97, 98, 143, 159, 160};
+
+// The validity of the interruption codes 1 to 183 in the department's
+// reporting rules; a code without a rule runs from 31/12/1899 to 31/12/2999.
+struct TDOGeldigheid
+{
+    bool Geldig = true;
+    QDate Van{1899, 12, 31};
+    QDate Tot{2999, 12, 31};
+};
+
+TDOGeldigheid DOGeldigheid(int code)
+{
+    static const QHash<int, TDOGeldigheid> kTabel = [] {
+        QHash<int, TDOGeldigheid> tabel;
+        for (int code : Getallen(QStringLiteral("52,54,57-60,69,71,73-85,92,93,99-103,117,120,123-135,164,166-181")))
+            tabel[code].Geldig = false;
+        const struct
+        {
+            const char* datum;
+            const char* codes;
+        } vanaf[] = {
+            {"1991-09-01", "86"},         {"1993-09-01", "26"},          {"1995-09-01", "87-89,94"},
+            {"1996-09-01", "68"},         {"1997-01-01", "29"},          {"1998-09-01", "96,97,122"},
+            {"1999-09-01", "109,112,113,144"}, {"2000-01-01", "106"},   {"2000-09-01", "98"},
+            {"2001-01-01", "49"},         {"2002-06-01", "104,105"},     {"2002-09-01", "110,111"},
+            {"2003-01-01", "107,108"},    {"2003-09-01", "114-116"},     {"2004-07-01", "118"},
+            {"2005-09-01", "119"},        {"2006-09-01", "136-138"},     {"2007-09-01", "149"},
+            {"2009-03-01", "150"},        {"2009-04-01", "143,145,148"}, {"2009-09-01", "146,147"},
+            {"2011-09-01", "151-163"},    {"2012-09-01", "165,182,183"},
+        },
+          tot[] = {
+              {"1998-08-31", "20,21"},   {"1999-08-31", "23"},       {"2000-08-31", "61"},
+              {"2000-09-30", "91"},      {"2003-08-31", "24,25,64"}, {"2004-06-30", "4"},
+              {"2006-08-31", "50"},      {"2009-06-30", "5"},        {"2010-03-31", "63"},
+              {"2011-08-31", "2,6,146"},
+          };
+        for (const auto& v : vanaf)
+            for (int code : Getallen(QLatin1StringView(v.codes)))
+                tabel[code].Van = QDate::fromString(QLatin1StringView(v.datum), Qt::ISODate);
+        for (const auto& t : tot)
+            for (int code : Getallen(QLatin1StringView(t.codes)))
+                tabel[code].Tot = QDate::fromString(QLatin1StringView(t.datum), Qt::ISODate);
+        return tabel;
+    }();
+    return kTabel.value(code);
+}
+
+} // namespace
+
+bool Dmperschecks::OOMAmbtToegelaten(int oom, THoofdStructuur hs, int ambt)
+{
+    if (oom == 39)
+        return InList(ambt, kOOM39Ambten);
+    return PaarTabel(oom).contains(PaarSleutel(hs, ambt));
+}
+
 void TPersChecksDataModule::CheckTivoli(TDataSet& dataSet)
 {
-    // The origin-of-staffing rules arrive with their own change.
     Q_UNUSED(dataSet);
+    CheckTivoliGeldigheid();
+    CheckTivoliKeten();
+    CheckTivoliAlgemeen();
+}
+
+void TPersChecksDataModule::CheckTivoliGeldigheid()
+{
+    switch (FTivoli) {
+    case 1:
+        if (FBeginDatum >= Datum(2011, 9, 1))
+            RaiseQumoError(SErr142);
+        break;
+    case 10:
+        if (FBeginDatum >= Datum(2015, 9, 1))
+            RaiseQumoError(SErr156);
+        break;
+    case 22:
+        if (FBeginDatum < Datum(2016, 1, 1))
+            RaiseQumoError(SErr161);
+        break;
+    case 20:
+        if (FEindDatum > Datum(2018, 8, 31))
+            RaiseQumoError(SErr167);
+        break;
+    case 25:
+        if (FBeginDatum < Datum(2018, 10, 1))
+            RaiseQumoError(SErr165);
+        break;
+    case 26:
+        if (FBeginDatum < Datum(2018, 9, 1))
+            RaiseQumoError(SErr166);
+        break;
+    case 27:
+        if (FBeginDatum < Datum(2018, 9, 1))
+            RaiseQumoError(SErr164);
+        if ((Admtypes::HSKleuterOnderwijs + Admtypes::HSLagerOnderWijs).contains(FHS)
+            && In(FambtNR, {13, 236, 237, 238, 251, 252}))
+            RaiseQumoError(SErr169);
+        break;
+    case 32:
+        if (FBeginDatum < Datum(2021, 3, 1))
+            RaiseQumoError(SErr176);
+        if (FEindDatum > Datum(2022, 12, 31))
+            RaiseQumoError(SErr1061);
+        break;
+    case 33:
+        if (FBeginDatum < Datum(2021, 3, 3))
+            RaiseQumoError(SErr179);
+        // OOM 33 runs until 30/06/2022 (the department extended it by a
+        // school year); the message says so.
+        if (FEindDatum > Datum(2022, 6, 30))
+            RaiseQumoError(SErr1060);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPersChecksDataModule::CheckTivoliKeten()
+{
+    const bool ato12 = FATO == 1 || FATO == 2;
+    const bool tao = FTAO == kPlus;
+    const bool rw = FMeldingRW == QLatin1StringView("R") || FMeldingRW == QLatin1StringView("W");
+    const QString ambtNr = QString::number(FambtNR);
+    const QString hsCode = Admtypes::HSToString(FHS);
+    // (90) of the older codes names the office and main structure by their
+    // codes; the codes from 37 on name them by number and structure.
+    const auto fout90 = [this] { RaiseQumoError(SErr90, {FTivoli, FambtCode, FHoofdstructuur}); };
+    const auto fout90Nr = [&] { RaiseQumoError(SErr90, {FTivoli, ambtNr, hsCode}); };
+    const auto fout1072 = [this] { RaiseQumoError(SErr1072, {FTivoli, FHoofdstructuur}); };
+    const auto vanaf = [this](int dag, int maand, int jaar, const char* tekst) {
+        if (FBeginDatum < Datum(jaar, maand, dag))
+            RaiseQumoError(SErr1069, {FTivoli, QString::fromLatin1(tekst)});
+    };
+    const auto tot = [this](int dag, int maand, int jaar, const char* tekst) {
+        if (FEindDatum > Datum(jaar, maand, dag))
+            RaiseQumoError(SErr1070, {FTivoli, QString::fromLatin1(tekst)});
+    };
+    const auto enkel = [this](const char* tekst) { RaiseQumoError(SErr1082, {FTivoli, QString::fromLatin1(tekst)}); };
+    const auto basisSecundair = [this] {
+        return InHS(FHS, {hs111, hs121, hs211, hs221, hs311, hs312, hs321});
+    };
+
+    switch (FTivoli) {
+    case 16:
+        if (!ato12)
+            RaiseQumoError(SErr148OOM16);
+        break;
+    case 7:
+        if (!Admtypes::HSBasisOnderwijs.contains(FHS))
+            fout1072();
+        break;
+    case 8:
+        if (!(ato12 && !tao && FMeldingRW.isEmpty()))
+            RaiseQumoError(SErr91OOM8);
+        // Short replacements only, except for those that start in June.
+        if (FATO == 1 && Dateutils::MonthOf(FBeginDatum) != 6 && FEindDatum - FBeginDatum + 1 > 14)
+            RaiseQumoError(SErr105);
+        if (FBeginDatum < Datum(2005, 11, 1))
+            RaiseQumoError(SErr94);
+        if (!OOMAmbtToegelaten(8, FHS, FambtNR) && !(FHS == hs321 && FOplv == 4 && In(FambtNR, {6, 7})))
+            fout90();
+        break;
+    case 9:
+        if (FBeginDatum < Datum(2005, 11, 1))
+            RaiseQumoError(SErr94);
+        if (!OOMAmbtToegelaten(9, FHS, FambtNR))
+            fout90();
+        if (!(ato12 && !tao))
+            RaiseQumoError(SErr91OOM9);
+        break;
+    case 10:
+        if (!(FHS == hs317 && FambtNR == 208
+              && (In(FOffVakNr, {186, 866, 867}) || In(FOffVakGelijkNr, {186, 866, 867}))))
+            RaiseQumoError(SErr96);
+        break;
+    case 20:
+        if (!(FHS == hs317 && FambtNR == 208 && ato12))
+            RaiseQumoError(SErr159);
+        if (FambtNR == 208 && !In(FOpleidingVWO, {346, 830}))
+            RaiseQumoError(SErr160);
+        break;
+    case 21:
+        if (!(FHS == hs417 && FambtNR == 290 && ato12 && FStudiegebiedVWO != 4011))
+            RaiseQumoError(SErr155);
+        break;
+    case 22:
+        if (!(FHS == hs317 && In(FambtNR, {208, 210, 272, 273, 274}) && In(FATO, {1, 2, 4})))
+            RaiseQumoError(SErr157);
+        if (FambtNR == 208 && !In(FStudiegebiedVWO, {25, 80, 340, 341}))
+            RaiseQumoError(SErr158);
+        break;
+    case 13:
+    case 14:
+        if (!(FHS == hs317 && FambtNR == 208))
+            RaiseQumoError(SErr134);
+        if (FATO == 4)
+            RaiseQumoError(SErr136);
+        if (!In(FStudiegebiedVWO, {25, 340, 341}))
+            RaiseQumoError(SErr135);
+        break;
+    case 31:
+        if (In(FambtNR, {166, 267, 275, 277}))
+            fout90();
+        break;
+    case 23:
+        if (FATO != 4)
+            RaiseQumoError(SErr1057);
+        break;
+    case 34:
+        vanaf(1, 9, 2021, "01/09/2021");
+        if (FambtNR != 208)
+            fout90();
+        if (!In(FOpleidingVWO, {909, 910, 921, 889, 943, 991, 993}))
+            RaiseQumoError(SErr1062);
+        break;
+    case 35:
+        vanaf(1, 9, 2021, "01/09/2021");
+        tot(31, 8, 2022, "31/08/2022");
+        if (!(FHS == hs317 || FHS == hs618) || FInstellingsNummer == 112516)
+            fout1072();
+        if (!In(FambtNR, {323, 285}))
+            fout90();
+        break;
+    case 36:
+        vanaf(1, 9, 2021, "01/09/2021");
+        tot(31, 12, 2022, "31/12/2022");
+        if (FHS != hs316)
+            fout1072();
+        if (!In(FambtNR, {7, 8}))
+            fout90();
+        if (FambtNR == 7 && !DkoOom36Graden(FGraad))
+            RaiseQumoError(SErr1071);
+        break;
+    case 37:
+        if (!ato12)
+            enkel("ATO 1 en ATO 2");
+        if (!OOMAmbtToegelaten(37, FHS, FambtNR))
+            fout90Nr();
+        break;
+    case 38:
+        if (FBeginDatum < Datum(2022, 9, 1))
+            RaiseQumoError(SErr180);
+        if (!basisSecundair())
+            RaiseQumoError(SErr1081);
+        if (!ato12)
+            enkel("ATO 1 en ATO 2");
+        if (rw)
+            RaiseQumoError(SErr1083);
+        if (!In(FTADD, {0, 1}))
+            RaiseQumoError(SErr1084);
+        if (!In(FPool, {0, 1, 4}))
+            RaiseQumoError(SErr1085);
+        if (!OOMAmbtToegelaten(38, FHS, FambtNR))
+            fout90Nr();
+        break;
+    case 39:
+        if (FATO != 4)
+            enkel("ATO 4");
+        if (!OOMAmbtToegelaten(39, FHS, FambtNR))
+            fout90Nr();
+        break;
+    case 40:
+        if (!ato12)
+            enkel("ATO 1 en ATO 2");
+        if (In(FambtNR, {208, 209, 282}) && !In(FStudiegebiedVWO, {340, 341}))
+            enkel("studiegebieden 0340 en 0341 bij leraren");
+        if (!OOMAmbtToegelaten(40, FHS, FambtNR))
+            fout90Nr();
+        tot(31, 12, 2023, "31/12/2023");
+        if (FHS == hs618)
+            vanaf(1, 7, 2023, "01/07/2023");
+        else
+            vanaf(1, 9, 2023, "01/09/2023");
+        break;
+    case 41: {
+        vanaf(1, 9, 2023, "01/09/2023");
+        if (!ato12)
+            enkel("ATO 1 en ATO 2");
+        if (!basisSecundair())
+            fout1072();
+        const bool toegelaten = (InHS(FHS, {hs111, hs121, hs211, hs221}) && FAmbtCategorie == 17)
+                                || (InHS(FHS, {hs311, hs312, hs321}) && FAmbtCategorie == 13)
+                                || (InHS(FHS, {hs121, hs221, hs321}) && In(FAmbtCategorie, {7, 10, 11, 12, 19}))
+                                || FambtNR == 344;
+        if (!toegelaten || (FambtNR == 14 && InHS(FHS, {hs111, hs121})))
+            fout90();
+        for (int vak : {FOffVakNr, FOffVakGelijkNr})
+            if (In(vak, {1746, 1778, 1777, 898, 699}))
+                RaiseQumoError(SErr1088, {FTivoli, QStringLiteral("vak ") + QString::number(vak)});
+        if (!In(FTADD, {0, 1}))
+            RaiseQumoError(SErr1088, {FTivoli, QStringLiteral("aanstellingscode 00, 01(TADD)")});
+        if (!In(FPool, {0, 1, 4}))
+            RaiseQumoError(SErr1088,
+                           {FTivoli, QStringLiteral("herwaarderingscodes 00, 01(herintreder) en 04(werken na pensioen)")});
+        break;
+    }
+    case 42:
+        // OOM 42 follows OOM 41: ATO 1 in basic and secondary education. An
+        // office test restricting it to adult education (317, office 208)
+        // contradicted the main-structure test and refused every assignment.
+        if (FATO != 1)
+            enkel("ATO 1");
+        if (!basisSecundair())
+            fout1072();
+        break;
+    default:
+        if (FATO == 2 && FTivoli == 1 && !(In(FOffVakNr, {597, 616}) && !tao))
+            RaiseQumoError(SErr21);
+        if (FTivoli != -1 && FTivoli != 0 && !FOffVakCode.isEmpty() && CategorieBekend() && FAmbtSoort != -1
+            && !NegeerTivoliVakAmbt() && !IsOnderwijzend() && !In(FambtNR, {14, 17})
+            && !(FTivoli == 5 && FOffVakNr == 1365))
+            RaiseQumoError(SErr46);
+        if (FTivoli == 5 && FOffVakNr == 789 && FambtNR == 236)
+            RaiseQumoError(SErr137);
+        break;
+    }
+}
+
+void TPersChecksDataModule::CheckTivoliAlgemeen()
+{
+    if (FTivoli != 10 && (FOffVakNr == 867 || FOffVakGelijkNr == 867))
+        RaiseQumoError(SErr97);
+    if (FambtNR >= 253 && FambtNR <= 257 && FOffVakNr == 785 && FTivoli != 5
+        && !InHS(FHS, {hs411, hs417, hsIH0, hsII0, hskoepel}))
+        RaiseQumoError(SErr139, {SAmbtICTVak785});
+    if (FTivoli != 5 && FOffVakNr == 435 && FambtNR == 14)
+        RaiseQumoError(SErr139, {SAmbtKinderverzorgingVak435});
+    if (FTivoli == 32 && FPool != 0)
+        RaiseQumoError(SErr178);
+    if (FTivoli == 32 && FTADD == 8)
+        RaiseQumoError(SErr1059);
+}
+
+bool TPersChecksDataModule::NegeerTivoliVakAmbt() const
+{
+    const int ambt = FambtNR;
+    const int vak = FOffVakNr;
+    return (ambt >= 236 && ambt <= 245) || (ambt >= 251 && ambt <= 257) || (ambt == 14 && vak == 597)
+           || (In(ambt, {15, 16}) && vak == 595)
+           || (In(ambt, {13, 70, 344}) && In(vak, {434, 785, 790, 791, 805, 806}))
+           || (In(ambt, {32, 33, 40, 41}) && vak == 805)
+           || (In(ambt, {324, 325}) && In(vak, {786, 805, 1746, 1777, 1778}));
+}
+
+// --- combination tables ----------------------------------------------------------
+
+namespace {
+
+// One row of table B: the combinations of the redrawing of basic education.
+struct TTabelBRij
+{
+    int Groep;
+    int Vak;
+    int OOM;
+    int ATO;
+    THoofdstructuurSet Uitgesloten;
+    QDate Van;
+    QDate Tot;
+};
+
+// Table B grouped as the department lists it: office group, subject (-1 for
+// none), validity, then "OOM: ATO values" per OOM; each (OOM, ATO) is a row.
+const QList<TTabelBRij>& TabelB()
+{
+    static const QList<TTabelBRij> kRijen = [] {
+        struct Groep
+        {
+            int groep;
+            int vak;
+            const char* van;
+            const char* tot;
+            const char* oomAto;
+            THoofdstructuurSet uitgesloten;
+        };
+        const THoofdstructuurSet bo{hs121, hs221};
+        const Groep groepen[] = {
+            {236, 785, "2003-09-01", "2005-08-31", "0:1;5:1,2", {}},
+            {236, -1, "2003-09-01", "2999-12-31", "0:1,2,4", {}},
+            {236, -1, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {236, -1, "2004-09-01", "2999-12-31", "6:1,2;7:1,2", {}},
+            {236, 790, "2003-09-01", "2005-08-31", "0:1,2,4", {}},
+            {236, 790, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {236, 790, "2004-09-01", "2005-08-31", "7:1,2", {}},
+            {236, 805, "2005-09-01", "2999-12-31", "7:1,2", {}},
+            {242, -1, "2003-09-01", "2999-12-31", "0:4", {}},
+            {242, 790, "2003-09-01", "2005-08-31", "0:4", {}},
+            {239, 785, "2003-09-01", "2005-08-31", "0:1;5:1,2", {}},
+            {239, 790, "2003-09-01", "2005-08-31", "0:1,2,4", {}},
+            {239, 790, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {239, 790, "2004-09-01", "2005-08-31", "7:1,2", {}},
+            {239, 791, "2003-09-01", "2005-08-31", "0:1,4;4:1,2", {}},
+            {239, 791, "2003-09-01", "2005-08-31", "0:2", bo},
+            {239, 791, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {239, 791, "2004-09-01", "2005-08-31", "7:1,2", {}},
+            {13, 785, "2005-09-01", "2999-12-31", "5:1,2", {}},
+            {13, 791, "2003-09-01", "2999-12-31", "0:1,2,3,4;4:1,2", {}},
+            {13, 791, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {13, 791, "2004-09-01", "2999-12-31", "7:1,2", {}},
+            {13, 790, "2003-09-01", "2999-12-31", "0:1,2,3,4", {}},
+            {13, 790, "2003-09-01", "2004-08-31", "2:1,2;3:1,2", {}},
+            {13, 790, "2004-09-01", "2999-12-31", "7:1,2", {}},
+            {13, 805, "2005-09-01", "2999-12-31", "7:1,2", {}},
+            {13, 806, "2005-09-01", "2999-12-31", "7:1,2", {}},
+            {251, -1, "2005-09-01", "2999-12-31", "0:1,2,4", bo},
+            {251, -1, "2005-09-01", "2999-12-31", "4:1,2;7:1,2", {}},
+            {251, 897, "2007-09-01", "2008-08-31", "0:1;4:1,2;7:1,2", {}},
+            {251, 805, "2005-09-01", "2999-12-31", "7:1,2", {}},
+            {253, -1, "2005-09-01", "2999-12-31", "0:1,2,4;7:1,2", {}},
+            {253, 785, "2005-09-01", "2999-12-31", "5:1,2", {}},
+            {253, 805, "2005-09-01", "2999-12-31", "7:1,2", {}},
+            {32, 805, "2005-09-01", "2999-12-31", "7:1,2", {}},
+        };
+        QList<TTabelBRij> rijen;
+        for (const Groep& g : groepen) {
+            const QDate van = QDate::fromString(QLatin1StringView(g.van), Qt::ISODate);
+            const QDate tot = QDate::fromString(QLatin1StringView(g.tot), Qt::ISODate);
+            for (const QString& deel : QString::fromLatin1(g.oomAto).split(u';')) {
+                const int oom = deel.section(u':', 0, 0).toInt();
+                for (int ato : Getallen(deel.section(u':', 1)))
+                    rijen.append({g.groep, g.vak, oom, ato, g.uitgesloten, van, tot});
+            }
+        }
+        return rijen;
+    }();
+    return kRijen;
+}
+
+int AmbtGroep(int ambt)
+{
+    if (In(ambt, {13, 70}))
+        return 13;
+    if (In(ambt, {32, 33, 40, 41}))
+        return 32;
+    if (ambt >= 236 && ambt <= 238)
+        return 236;
+    if (ambt == 239 || ambt == 240)
+        return 239;
+    if (ambt >= 242 && ambt <= 245)
+        return 242;
+    if (ambt == 251 || ambt == 252)
+        return 251;
+    if (ambt >= 253 && ambt <= 257)
+        return 253;
+    return 0;
+}
+
+// "%d/%d/%d": day, month and year without leading zeros.
+QString DagMaandJaar(const QDate& datum)
+{
+    return QStringLiteral("%1/%2/%3").arg(datum.day()).arg(datum.month()).arg(datum.year());
+}
+
+// The main structures of a row of table A: codes separated by commas,
+// semicolons or blanks.
+THoofdstructuurSet HoofdstructurenVan(const QString& tekst)
+{
+    THoofdstructuurSet set;
+    static const QRegularExpression kScheiding(QStringLiteral("[,;\\s]+"));
+    for (const QString& code : tekst.split(kScheiding, Qt::SkipEmptyParts)) {
+        const THoofdStructuur hs = Admtypes::StringToHS(code.trimmed().toUpper());
+        if (hs != hsOnbekend)
+            set += THoofdstructuurSet{hs};
+    }
+    return set;
+}
+
+// Puts a shared dataset's cursor back where its screen had it.
+class TCursorTerug
+{
+public:
+    explicit TCursorTerug(TDataSet& dataSet) : FDataSet(dataSet), FBookmark(dataSet.GetBookmark())
+    {
+        FDataSet.DisableControls();
+    }
+    ~TCursorTerug()
+    {
+        if (FDataSet.BookmarkValid(FBookmark))
+            FDataSet.GotoBookmark(FBookmark);
+        FDataSet.EnableControls();
+    }
+    TCursorTerug(const TCursorTerug&) = delete;
+    TCursorTerug& operator=(const TCursorTerug&) = delete;
+
+private:
+    TDataSet& FDataSet;
+    TBookmark FBookmark;
+};
+
+} // namespace
+
+const QStringList& Dmperschecks::SCombinatieTabelAVelden()
+{
+    static const QStringList kVelden{QStringLiteral("CA_ATO"),  QStringLiteral("CA_TAO"),  QStringLiteral("CA_RW"),
+                                     QStringLiteral("CA_TADD"), QStringLiteral("CA_OOM"),  QStringLiteral("CA_POOL"),
+                                     QStringLiteral("CA_HOOFDSTRUCTUREN")};
+    return kVelden;
 }
 
 void TPersChecksDataModule::CheckTabel(TDataSet& dataSet)
 {
-    // The combination tables arrive with their own change.
     Q_UNUSED(dataSet);
+    const int ambt = FambtNR;
+    const int vak = FOffVakNr;
+    const int oom = FTivoli;
+    // Combinations the department admits outside the tables.
+    if (ambt == 237 && vak == 789 && FATO == 8 && oom == 7)
+        return;
+    if (In(ambt, {324, 325}) && In(oom, {4, 7}))
+        return;
+    if (FATO == 1 || FATO == 2) {
+        if (In(ambt, {13, 70, 344})
+            && ((In(vak, {785, 790, 805, 806}) && oom == 7) || (In(vak, {791, 434}) && In(oom, {4, 7}))))
+            return;
+        if (ambt >= 236 && ambt <= 238 && In(oom, {6, 7}))
+            return;
+        if (ambt >= 251 && ambt <= 257 && oom == 7)
+            return;
+        if (In(ambt, {32, 33, 40, 41}) && vak == 805 && oom == 7)
+            return;
+    }
+
+    const QString r1 = RegelTabelA();
+    if (r1.isEmpty())
+        return;
+
+    const bool hertekening = (ambt >= 236 && ambt <= 240) || (ambt >= 242 && ambt <= 245)
+                             || (ambt >= 251 && ambt <= 257)
+                             || (In(ambt, {13, 32, 33, 40, 41, 70}) && In(vak, {785, 789, 790, 791, 805, 806})
+                                 && (Admtypes::HSKleuterOnderwijs + Admtypes::HSLagerOnderWijs).contains(FHS));
+    if (hertekening) {
+        const QString r2 = RegelTabelB();
+        if (r2.isEmpty())
+            return;
+        Qumoutils::RaiseClientError(SHertekeningBasisonderwijs, {r1, r2});
+    }
+    Qumoutils::RaiseClientError(r1);
+}
+
+QString TPersChecksDataModule::RegelTabelA()
+{
+    const QString tao = FTAO == kPlus ? QStringLiteral("J") : QStringLiteral(" ");
+    const QChar rwTeken = FMeldingRW.isEmpty() ? QChar() : FMeldingRW.at(0);
+    const QString rw = rwTeken == u'R' || rwTeken == u'W' ? QString(rwTeken) : QStringLiteral(" ");
+    const int tadd = FTADD == -1 ? 0 : FTADD;
+    const int pool = FPool == -1 ? 0 : FPool;
+    int oom = FTivoli == -1 ? 0 : FTivoli;
+    if (FBeginDatum >= Datum(2003, 9, 25) && In(FambtNR, {13, 37, 38, 39, 70}) && In(oom, {2, 3, 4}))
+        oom = 0;
+    if (In(oom, {10, 13, 14, 20, 22, 23}))
+        oom = 0;
+
+    if (oom == 15) {
+        // OOM 15 (NT2 colouring) belongs to three institutions, in adult
+        // education only; the table has no rows for it.
+        if (FInstellingsNummer <= 0)
+            return QString();
+        if (In(FInstellingsNummer, {28431, 29124, 46474}))
+            return FHS == hs317 ? QString() : SErr147;
+        return SErr148OOM15;
+    }
+
+    TDataSet* tabel = FCombinatieTabelA;
+    if (!tabel || !tabel->Active() || tabel->IsEmpty())
+        Qumoutils::RaiseClientError(SErrTabelANietGeladen);
+
+    const QStringList& namen = SCombinatieTabelAVelden();
+    const TField* fAto = tabel->FieldByName(namen.at(0));
+    const TField* fTao = tabel->FieldByName(namen.at(1));
+    const TField* fRw = tabel->FieldByName(namen.at(2));
+    const TField* fTadd = tabel->FieldByName(namen.at(3));
+    const TField* fOom = tabel->FieldByName(namen.at(4));
+    const TField* fPool = tabel->FieldByName(namen.at(5));
+    const TField* fHs = tabel->FieldByName(namen.at(6));
+    const QString taoSleutel = tao.trimmed();
+    const QString rwSleutel = rw.trimmed();
+
+    // Searched from the last row to the first: the last equal row counts.
+    bool gevonden = false;
+    THoofdstructuurSet toegelaten;
+    {
+        TCursorTerug terug(*tabel);
+        for (tabel->First(); !tabel->Eof(); tabel->Next()) {
+            if (fAto->AsInteger() == FATO && fTadd->AsInteger() == tadd && fOom->AsInteger() == oom
+                && fPool->AsInteger() == pool && fTao->AsString().trimmed().toUpper() == taoSleutel
+                && fRw->AsString().trimmed().toUpper() == rwSleutel) {
+                gevonden = true;
+                toegelaten = HoofdstructurenVan(fHs->AsString());
+            }
+        }
+    }
+    if (!gevonden)
+        return Sysutils::Format(SErr48, {FATO, tao, rw, tadd, FTivoli, pool});
+    if (!toegelaten.contains(FHS))
+        return Sysutils::Format(SErr49, {FATO, tao, rw, tadd, FTivoli, pool, Admtypes::HSToString(FHS)});
+    return QString();
+}
+
+QString TPersChecksDataModule::RegelTabelB() const
+{
+    const int groep = AmbtGroep(FambtNR);
+    const int oom = FTivoli == -1 ? 0 : FTivoli;
+    const QList<TTabelBRij>& rijen = TabelB();
+    for (auto it = rijen.crbegin(); it != rijen.crend(); ++it) {
+        if (it->Groep != groep || it->Vak != FOffVakNr || it->OOM != oom || it->ATO != FATO)
+            continue;
+        QString r2;
+        if (FBeginDatum < Sysutils::QDateToDateTime(it->Van) || FEindDatum > Sysutils::QDateToDateTime(it->Tot))
+            r2 = Sysutils::Format(SErr84, {FambtCode, FOffVakNr, oom, FATO, DagMaandJaar(it->Van), DagMaandJaar(it->Tot)});
+        if (it->Uitgesloten.contains(FHS))
+            r2 = Sysutils::Format(SErr81, {FambtCode, FOffVakNr, oom, FATO, FHoofdstructuur});
+        return r2;
+    }
+    return Sysutils::Format(SErr80, {FambtCode, FOffVakNr, oom, FATO});
 }
 
 void TPersChecksDataModule::CheckPool(TDataSet& dataSet)
@@ -997,6 +1664,401 @@ void TPersChecksDataModule::CheckSGI(TDataSet& dataSet)
         RaiseQumoError(SErr1075);
     if (OnGetTivoliCode && InList(CodeNr(OnGetTivoliCode, dataSet, "OP_TIVOLI_FKP"), kVerbodenOOM))
         RaiseQumoError(SErr1076);
+}
+
+// --- service interruptions -------------------------------------------------------
+
+void TPersChecksDataModule::CheckDienstOnderbrekingRecord(TDataSet& dataSet, int doCode, int gebeurtenisCode,
+                                                          TField* pGeldigVan, TField* pGeldigTot)
+{
+    const TField* begin = Veld(dataSet, "DO_BEGINDATUM");
+    const TField* einde = Veld(dataSet, "DO_EINDDATUM");
+    // Looked up so that a dataset without them is caught while a screen is
+    // built, not when a later rule comes to need them.
+    for (const char* naam : {"DO_CODE_FKP", "DO_INPERS", "DO_INRL", "DO_OPMERKING", "DO_PERSONEEL_FK"})
+        Veld(dataSet, naam);
+    const TField* kinderen = Veld(dataSet, "DO_AANTALKINDEREN");
+    const TField* arbeidsongeval = Veld(dataSet, "DO_ARBEIDSONGEVALDATUM");
+    const TField* vermoedelijk = Veld(dataSet, "DO_BEVALLINGVERMOEDELIJK");
+    const TField* werkelijk = Veld(dataSet, "DO_BEVALLINGWERKELIJK");
+    const TField* prestatie = Veld(dataSet, "DO_BEVALLINGPRESTATIE");
+    const TField* miskraam = Veld(dataSet, "DO_MISKRAAM");
+    const TField* miskraamDatum = Veld(dataSet, "DO_MISKRAAMDATUM");
+    const TField* opdrachtgever = Veld(dataSet, "DO_OPDRACHTGEVER");
+    TField* stakingsdagen = Veld(dataSet, "DO_STAKINGSDAGEN");
+    TField* stakingsuren = Veld(dataSet, "DO_STAKINGSUREN");
+
+    int code = doCode;
+    if (doCode == 0) {
+        const TField* pCode = dataSet.FindField(QStringLiteral("P_CODE"));
+        if (!pCode)
+            RaiseQumoError(SErrMin1);
+        bool ok = false;
+        code = pCode->AsString().trimmed().toInt(&ok);
+        if (!ok)
+            RaiseQumoError(SErr1000, {pCode->AsString()});
+    }
+
+    if (gebeurtenisCode != 0 && code != gebeurtenisCode % 1000)
+        RaiseQumoError(SErr1001, {gebeurtenisCode, code});
+
+    const TDateTime b = begin->AsDateTime();
+    const TDateTime e = einde->AsDateTime();
+    if (std::trunc(e) == Sysutils::QDateToDateTime(Admtypes::EndOfZerozu)
+        && !In(code, {3, 17, 18, 33, 50, 53, 67}))
+        RaiseQumoError(SErr1002);
+    if (b > e)
+        RaiseQumoError(SErr1003, {KorteDatum(e), KorteDatum(b)});
+    if (FZerozuSinds != 0) {
+        const TDateTime start =
+            Sysutils::QDateToDateTime(Dbchecks::GetSchooljaarStartFrom(Sysutils::DateTimeToQDate(FZerozuSinds)));
+        if (e < start)
+            RaiseQumoError(SErr1004, {KorteDatum(start - 1)});
+    }
+
+    if (!vermoedelijk->IsNull()) {
+        if (code != 3)
+            RaiseQumoError(SErr1005);
+        if (vermoedelijk->AsDateTime() < b)
+            RaiseQumoError(SErr1006);
+    }
+    const QString prestatieTekst = prestatie->AsString();
+    const bool prestatieLeeg = prestatieTekst.trimmed().isEmpty();
+    if (!werkelijk->IsNull()) {
+        const TDateTime w = werkelijk->AsDateTime();
+        if (code != 3 && code != 4)
+            RaiseQumoError(SErr1007);
+        if (b <= Datum(2021, 8, 31)) {
+            if (w < b)
+                RaiseQumoError(SErr1008);
+        } else {
+            // From September 2021 the delivery day itself may be a working
+            // day; the leave then starts the day after.
+            if (prestatieLeeg)
+                RaiseQumoError(SErr1064);
+            if (prestatieTekst == QLatin1StringView("N") && w < b)
+                RaiseQumoError(SErr1008);
+            if (prestatieTekst == QLatin1StringView("J") && std::trunc(b) != std::trunc(w) + 1)
+                RaiseQumoError(SErr1066);
+        }
+        if (e <= w)
+            RaiseQumoError(SErr1034);
+    }
+    if (!prestatieLeeg && code != 3)
+        RaiseQumoError(SErr1065);
+
+    if (pGeldigVan && pGeldigTot && !pGeldigVan->IsNull() && !pGeldigTot->IsNull()) {
+        const TDateTime van = pGeldigVan->AsDateTime();
+        const TDateTime tot = pGeldigTot->AsDateTime();
+        if (!(van <= b && b <= tot)) {
+            const QString formaat = QStringLiteral("dd/mm/yyyy");
+            RaiseQumoError(SErr1058, {Sysutils::FormatDateTime(formaat, b), Sysutils::FormatDateTime(formaat, van),
+                                      Sysutils::FormatDateTime(formaat, tot)});
+        }
+    }
+
+    if (code == 4 && werkelijk->IsNull())
+        RaiseQumoError(SErr1009);
+
+    if (code == 3) {
+        if (Sysutils::Date() < Datum(2021, 8, 1) && b > Datum(2021, 8, 31))
+            RaiseQumoError(SErr1068);
+        if (vermoedelijk->IsNull())
+            RaiseQumoError(SErr1010);
+        if (kinderen->AsInteger() == 0)
+            RaiseQumoError(SErr1011);
+        if (kinderen->AsInteger() > 9)
+            RaiseQumoError(SErr1063);
+        if (std::nearbyint(vermoedelijk->AsDateTime() - b) < 7)
+            RaiseQumoError(SErr1039);
+    }
+
+    if (!miskraam->IsNull()) {
+        if (code != 3)
+            RaiseQumoError(SErr1013);
+        if (miskraam->AsInteger() < 181)
+            RaiseQumoError(SErr1014);
+    }
+    if (!miskraamDatum->IsNull()) {
+        if (code != 3)
+            RaiseQumoError(SErr1015);
+        if (!werkelijk->IsNull() && werkelijk->AsDateTime() != miskraamDatum->AsDateTime())
+            RaiseQumoError(SErr1016);
+    }
+    if (miskraam->IsNull() != miskraamDatum->IsNull())
+        RaiseQumoError(SErr1017);
+
+    // A work-accident date goes with code 8, the code that requires it.
+    if (!arbeidsongeval->IsNull() && code != 8)
+        RaiseQumoError(SErr1018);
+    if (code == 8 && arbeidsongeval->IsNull())
+        RaiseQumoError(SErr1019);
+
+    if (!stakingsdagen->IsNull()) {
+        if (code != 45 && code != 144)
+            RaiseQumoError(SErr1020);
+        PosField(1031, *stakingsdagen, QStringLiteral("Duur in dagen"));
+        if (!In(int(std::nearbyint(stakingsdagen->AsFloat() * 10)), {0, 5, 10}))
+            RaiseQumoError(code == 144 ? SErr1029Duur : SErr1029Staking);
+    }
+    if (!stakingsuren->IsNull()) {
+        if (code != 45)
+            RaiseQumoError(SErr1021);
+        PosField(1032, *stakingsuren);
+        const double uren = std::nearbyint(stakingsuren->AsFloat());
+        if (uren > 8)
+            RaiseQumoError(SErr1030);
+        if (uren != 1 && uren != 4 && uren != 8)
+            RaiseQumoError(SErr1031);
+    }
+    if (code == 45) {
+        if (stakingsdagen->IsNull() && stakingsuren->IsNull())
+            RaiseQumoError(SErr1022);
+        if (!stakingsdagen->IsNull() && !stakingsuren->IsNull())
+            RaiseQumoError(SErr1023);
+    }
+
+    if (!opdrachtgever->IsNull() && !opdrachtgever->AsString().isEmpty() && !In(code, {17, 18, 25, 31}))
+        RaiseQumoError(SErr1024);
+    if (code == 149)
+        RaiseQumoError(SErr1048);
+    if (code == 150 && b > Datum(2021, 8, 31))
+        RaiseQumoError(SErr1067);
+
+    if (code >= 1 && code <= 183) {
+        const TDOGeldigheid g = DOGeldigheid(code);
+        if (!g.Geldig)
+            RaiseQumoError(SErr1000, {QString::number(code)});
+        if (b < Sysutils::QDateToDateTime(g.Van))
+            RaiseQumoError(SErr1040, {code, g.Van.day(), g.Van.month(), g.Van.year()});
+        if (e > Sysutils::QDateToDateTime(g.Tot))
+            RaiseQumoError(SErr1041, {code, g.Tot.day(), g.Tot.month(), g.Tot.year()});
+    }
+
+    if (code == 3 && !kinderen->IsNull() && !vermoedelijk->IsNull() && werkelijk->IsNull()) {
+        const int dagen = int(std::nearbyint(e - b)) + 1;
+        if (kinderen->AsInteger() == 1 && dagen > 105)
+            RaiseQumoError(SErr1037, {dagen});
+        if (kinderen->AsInteger() > 1 && dagen > 133)
+            RaiseQumoError(SErr1038, {dagen});
+    }
+
+    if (code == 118) {
+        if (std::nearbyint(e - b + 1) > 168)
+            RaiseQumoError(SErr1043);
+        if (!vermoedelijk->IsNull() || !werkelijk->IsNull())
+            RaiseQumoError(SErr1044);
+    }
+
+    if (In(code, {27, 28, 29, 88, 94, 151, 152, 153, 182, 183, 185, 186, 187, 188}) && b > Datum(2016, 9, 1))
+        RaiseQumoError(SErr1055, {code});
+    if (code == 165 && b >= Datum(2017, 9, 1))
+        RaiseQumoError(SDO165NietMeerGeldig);
+}
+
+// --- benefits in kind ----------------------------------------------------------------
+
+namespace {
+
+// The type code is looked for in the list, case-insensitively; an empty code
+// is in no list.
+bool InLijst(const QString& code, const char* lijst)
+{
+    return !code.isEmpty() && QLatin1StringView(lijst).contains(code, Qt::CaseInsensitive);
+}
+
+bool IsType(const QString& code, const char* type)
+{
+    return code.compare(QLatin1StringView(type), Qt::CaseInsensitive) == 0;
+}
+
+// A minimum from a code table's extra text, written with "." as decimal
+// separator whatever the user's settings; -1 when it is no number.
+Currency Minimum(const TField* extra)
+{
+    return Sysutils::StrToCurrDef(extra->AsString().trimmed(), Currency(-1), TFormatSettings::Invariant());
+}
+
+} // namespace
+
+TVoordeelAlleAardChecker::TVoordeelAlleAardChecker(TDataSet* aAtoCodes, TDataSet* aTypeVoordeelCodes,
+                                                   TDataSet* aVAAMBCodes, TDataSet* aVAASBCodes)
+    : FAtoCodes(aAtoCodes), FTypeVoordeelCodes(aTypeVoordeelCodes), FVaamBCodes(aVAAMBCodes),
+      FVAASBCodes(aVAASBCodes)
+{
+}
+
+bool TVoordeelAlleAardChecker::BedragAllowed(const QString& aVAAType)
+{
+    return InLijst(aVAAType, "0006;0009");
+}
+
+bool TVoordeelAlleAardChecker::PriveGebruikAllowed(const QString& aVAAType)
+{
+    return InLijst(aVAAType, "0001;0004;0010");
+}
+
+bool TVoordeelAlleAardChecker::EigenBijdrageAllowed(const QString& aVAAType)
+{
+    return InLijst(aVAAType, "0001;0002;0003;0004;0005;0006;0009;0010");
+}
+
+bool TVoordeelAlleAardChecker::IsBedrijsWagenType(const QString& aVAAType)
+{
+    return IsType(aVAAType, "0009");
+}
+
+bool TVoordeelAlleAardChecker::NeedEersteMaandBegindatum(const QString& aVAAType)
+{
+    return InLijst(aVAAType, "0001;0002;0003;0004;0005;0010");
+}
+
+bool TVoordeelAlleAardChecker::NeedLaatsteMaandEindDatum(const QString& aVAAType)
+{
+    return InLijst(aVAAType, "0001;0002;0003;0004;0005;0010");
+}
+
+void TVoordeelAlleAardChecker::Fout(const QString& tekst)
+{
+    FErrors += tekst + QStringLiteral("\r\n");
+}
+
+void TVoordeelAlleAardChecker::Check(TDataSet* aDataset)
+{
+    FErrors.clear();
+    FVoordeelDataSet = aDataset;
+
+    const struct
+    {
+        TDataSet* dataSet;
+        const char* naam;
+    } nodig[] = {
+        {FAtoCodes, "Ato codes"},
+        {FTypeVoordeelCodes, "Type voordeel codes"},
+        {FVoordeelDataSet, "Voordeel alle aard"},
+        {FVaamBCodes, "Minimum jaarbedragen bedrijfswagens"},
+        {FVAASBCodes, "Minimum bedrag solidariteitsbijdrage"},
+    };
+    for (const auto& n : nodig)
+        if (!n.dataSet || !n.dataSet->Active())
+            RaiseQumoError(SVAADataset, {QString::fromLatin1(n.naam)});
+
+    TDataSet& vaa = *FVoordeelDataSet;
+    const TField* beginDatum = Veld(vaa, "VAA_BEGINDATUM");
+    const TField* eindDatum = Veld(vaa, "VAA_EINDDATUM");
+    const TField* flags = Veld(vaa, "VAA_FLAGS");
+    const TField* typeVoordeelFKP = Veld(vaa, "VAA_TYPEVOORDEEL_FKP");
+    const TField* bedrag = Veld(vaa, "VAA_BEDRAG");
+    const TField* atoFKP = Veld(vaa, "VAA_ADMTOESTAND_FKP");
+    const TField* priveGebruik = Veld(vaa, "VAA_PRIVETEBETALEN_FKP");
+    const TField* eigenBijdrage = Veld(vaa, "VAA_EIGENBIJDRAGE");
+    const TField* typeGebruik = Veld(vaa, "VAA_TYPEGEBRUIKWAGEN_FKP");
+    const TField* solidariteit = Veld(vaa, "VAA_SOLIDARITEITSBIJDRAGE");
+    const TField* nummerplaat = Veld(vaa, "VAA_NUMMERPLAAT");
+    const TField* typeCode = Veld(*FTypeVoordeelCodes, "P_CODE");
+    const TField* typeOmschrijving = Veld(*FTypeVoordeelCodes, "P_OMSCHRIJVING");
+    const TField* atoCode = Veld(*FAtoCodes, "P_CODE");
+    const TField* minimumBedrag = Veld(*FVaamBCodes, "P_EXTRA");
+    const TField* solidariteitJaar = Veld(*FVAASBCodes, "P_CODE");
+    const TField* minimumSolidariteit = Veld(*FVAASBCodes, "P_EXTRA");
+
+    // A report looks at its own reference date, not at when the benefit began.
+    const TDateTime begin = beginDatum->AsDateTime();
+    const TDateTime referentie = FRLDatum.isValid() ? Sysutils::QDateToDateTime(FRLDatum) : begin;
+    const int jaar = Dateutils::YearOf(referentie);
+
+    const int typeID = typeVoordeelFKP->AsInteger();
+    if (!FTypeVoordeelCodes->Locate(QStringLiteral("P_ID"), typeID))
+        RaiseQumoError(SVAANietGevonden, {QStringLiteral("type voordeel"), typeID});
+    if (!FVaamBCodes->Locate(QStringLiteral("P_CODE"), QString::number(jaar + 1)))
+        RaiseQumoError(SVAAAanslagjaar, {jaar + 1});
+    const int atoID = atoFKP->AsInteger();
+    if (!FAtoCodes->Locate(QStringLiteral("P_ID"), atoID))
+        RaiseQumoError(SVAAAto, {atoID});
+    if (!FVAASBCodes->Locate(QStringLiteral("P_CODE"), QString::number(jaar)))
+        RaiseQumoError(SVAASolidariteitMinimum);
+
+    const QString type = typeCode->AsString().trimmed();
+    const bool bedrijfswagen = IsBedrijsWagenType(type);
+
+    // An open end is no end before the begin.
+    if (!eindDatum->IsNull() && begin > eindDatum->AsDateTime())
+        Fout(SVAABeginNaEinde);
+
+    if ((flags->AsInteger() & 1) != 0) {
+        const Currency waarde = bedrag->AsCurrency();
+        if (BedragAllowed(type)) {
+            if (bedrag->IsNull() || waarde <= Currency(0))
+                Fout(SVAABedragMinstens1);
+        } else if (!bedrag->IsNull()) {
+            Fout(SVAABedragNietToegestaan);
+        }
+        if (bedrijfswagen && Minimum(minimumBedrag) > waarde)
+            Fout(Sysutils::Format(SVAABedragMinimum, {minimumBedrag->AsString()}));
+
+        if (NeedEersteMaandBegindatum(type) && Dateutils::DayOf(referentie) != 1)
+            Fout(SVAAEersteDag);
+        if (NeedLaatsteMaandEindDatum(type) && Dateutils::DayOf(eindDatum->AsDateTime() + 1) != 1)
+            Fout(SVAALaatsteDag);
+
+        if (!InLijst(atoCode->AsString().trimmed(), "1,2,3,4,8,9"))
+            Fout(SVAAAtoCode);
+
+        if (PriveGebruikAllowed(type)) {
+            if (priveGebruik->IsNull())
+                Fout(SVAAPriveVerplicht);
+        } else if (!priveGebruik->IsNull()) {
+            Fout(SVAAPriveNietToegestaan);
+        }
+
+        if (!eigenBijdrage->IsNull()) {
+            const Currency bijdrage = eigenBijdrage->AsCurrency();
+            if (!EigenBijdrageAllowed(type)) {
+                Fout(SVAAEigenBijdrageNietToegestaan);
+            } else if (IsType(type, "0006") || IsType(type, "0009")) {
+                if (bijdrage > waarde)
+                    Fout(SVAAEigenBijdrageKleiner);
+            } else {
+                int plafond = 0;
+                if (IsType(type, "0001") || IsType(type, "0010"))
+                    plafond = 60;
+                else if (IsType(type, "0002"))
+                    plafond = 72;
+                else if (IsType(type, "0003") || IsType(type, "0005"))
+                    plafond = 36;
+                else if (IsType(type, "0004"))
+                    plafond = 48;
+                if (bijdrage > Currency(plafond))
+                    Fout(Sysutils::Format(SVAAEigenBijdrageMaximum, {typeOmschrijving->AsString(), plafond}));
+            }
+        }
+
+        if (bedrijfswagen) {
+            if (typeGebruik->IsNull())
+                Fout(SVAATypeGebruikVerplicht);
+        } else if (!typeGebruik->IsNull()) {
+            Fout(SVAATypeGebruikNietToegestaan);
+        }
+
+        if (bedrijfswagen) {
+            if (solidariteit->IsNull())
+                Fout(SVAASolidariteitVerplicht);
+            else if (solidariteit->AsCurrency() < Minimum(minimumSolidariteit))
+                Fout(Sysutils::Format(SVAASolidariteitMinstens,
+                                      {minimumSolidariteit->AsString(), solidariteitJaar->AsString()}));
+        } else if (!solidariteit->IsNull()) {
+            Fout(SVAASolidariteitNietToegestaan);
+        }
+
+        const bool metNummerplaat = !nummerplaat->AsString().trimmed().isEmpty();
+        if (bedrijfswagen && !metNummerplaat)
+            Fout(SVAANummerplaatVerplicht);
+        else if (!bedrijfswagen && metNummerplaat)
+            Fout(SVAANummerplaatNietToegestaan);
+    }
+
+    if (!FErrors.isEmpty())
+        RaiseQumoError(FErrors);
 }
 
 // --- hour norms ------------------------------------------------------------------------
@@ -1343,7 +2405,8 @@ const QString SErr91OOM8 = QStringLiteral("(91) OOM 8 kan alleen met ATO 1 of 2,
 const QString SErr91OOM9 = QStringLiteral("(91) OOM 9 kan alleen met ATO 1 of 2 en niet TAO");
 const QString SErr94 = QStringLiteral("(94) OOM 8 en 9 mogen alleen gebruikt worden na 1/11/2005");
 const QString SErr96 = QStringLiteral("(96) Terugvordering code 10 kan alleen in hoofdstruktuur 317 en met ambt 208 en vak 186,866 of 867");
-const QString SErr105 = QStringLiteral("(105) OOM 8 kan alleen voor korte vervangingen (minder dan 10 dagen)");
+// The rule admits replacements of up to 14 days; the text says so.
+const QString SErr105 = QStringLiteral("(105) OOM 8 kan alleen voor korte vervangingen (maximaal 14 dagen)");
 const QString SErr134 = QStringLiteral("(134) Terugvordering codes 13 en 14 kunnen alleen bij hoofdstructuur 317, ambt 208");
 const QString SErr135 = QStringLiteral("(135) Terugvordering codes 13 en 14 kunnen alleen opleiding 25 (nederlands 2de taal)");
 const QString SErr136 = QStringLiteral("(136) Vaste benoeming (ATO 4) kan niet bij Terugvordering codes 13 en 14");
@@ -1371,7 +2434,7 @@ const QString SErr179 = QStringLiteral("(179) OOM 33 is geldig vanaf 03/03/2021"
 const QString SErr180 = QStringLiteral("(180) OOM 38 is geldig vanaf 01/09/2022");
 const QString SErr1057 = QStringLiteral("(1057) OOM 23  kan enkel in combinatie met ATO 4");
 const QString SErr1059 = QStringLiteral("(1059) OOM 32 De MLD-opdracht kan niet met aanstellingscode 08 gecombineerd worden ");
-const QString SErr1060 = QStringLiteral("(1060) OOM 33 is geldig tot en met 30-06-2021");
+const QString SErr1060 = QStringLiteral("(1060) OOM 33 is geldig tot en met 30-06-2022");
 const QString SErr1061 = QStringLiteral("(1061) OOM 32 is geldig tot en met 31-12-2022");
 const QString SErr1062 = QStringLiteral("(1062) EVC traject niet goedgekeurd voor deze opleiding");
 const QString SErr1069 = QStringLiteral("(1069) OOM code %d kan pas vanaf %s");
@@ -1387,12 +2450,13 @@ const QString SErr1088 = QStringLiteral("(1088) OOM code %d mag niet gebruikt wo
 const QString SAmbtICTVak785 = QStringLiteral("ambt ICT coordinator (253-257) en vak 785 (ICT)");
 const QString SAmbtKinderverzorgingVak435 = QStringLiteral("ambt kinderverzorging (14) en vak instaplestijden (435)");
 const QString SHertekeningBasisonderwijs = QStringLiteral("Opdracht voldoet niet aan de gewone regels: \r\n%s \r\n en niet aan de regels voor hertekening basisonderwijs:\r\n%s");
+const QString SErrTabelANietGeladen = QStringLiteral("Combinatietabel A van het departement is niet geladen: de opdracht kan niet gecontroleerd worden voor de melding met zerozu. Laad eerst de combinatietabel van het departement.");
 
 // Service-interruption rules.
 const QString SErrMin1 = QStringLiteral("(-1) Interne fout: geen code diensnderbreking beschikbaar");
 const QString SErr1000 = QStringLiteral("(1000) Ongeldige code dienstonderbreking (%s)");
 const QString SErr1001 = QStringLiteral("(1001) Gebeurteniscode %d stemt niet overeen met code dienstonderbreking %d");
-const QString SErr1002 = QStringLiteral("(1002) Einddatum 31/12/2999 kan alleen bij codes 3,17,18,33,50,53");
+const QString SErr1002 = QStringLiteral("(1002) Einddatum 31/12/2999 kan alleen bij codes 3,17,18,33,50,53,67");
 const QString SErr1003 = QStringLiteral("(1003) Einddatum dienstonderbreking (%s) ligt voor begindatum (%s)");
 const QString SErr1004 = QStringLiteral("(1004) Einddatum moet na %s liggen");
 const QString SErr1005 = QStringLiteral("(1005) Vermoedelijke bevallingsdatum kan alleen bij code 3");
@@ -1407,7 +2471,7 @@ const QString SErr1014 = QStringLiteral("(1014) Dag miskraam moet groter zijn da
 const QString SErr1015 = QStringLiteral("(1015) Datum miskraam kan alleen bij code 3");
 const QString SErr1016 = QStringLiteral("(1016) datum miskraam moet gelijk zijn aan werkelijke bevallingsdatum");
 const QString SErr1017 = QStringLiteral("(1017) Dag en datum miskraam moeten samen ingevuld zijn");
-const QString SErr1018 = QStringLiteral("(1018) Datum arbeidsongeval alleen bij code 4");
+const QString SErr1018 = QStringLiteral("(1018) Datum arbeidsongeval alleen bij code 8");
 const QString SErr1019 = QStringLiteral("(1019) Bij code 8 is datum arbeidsongeval verplicht");
 const QString SErr1020 = QStringLiteral("(1020) Duur in dagen alleen bij code 45 en 144");
 const QString SErr1021 = QStringLiteral("(1021) Stakingsuren alleen bij code 45");
@@ -1435,6 +2499,33 @@ const QString SErr1065 = QStringLiteral("(1065) Prestatie op effectieve bevallin
 const QString SErr1066 = QStringLiteral("(1066) Bij prestatie op de effectieve bevallingsdatum moet de effectieve bevallingsdatum verplicht gelijk zijn aan de begindatum van de bevallingsrust min 1 dag.");
 const QString SErr1067 = QStringLiteral("(1067) Verlenging bevallingsverlof 1 dag is niet meer geldig voor bevallingsverlof met begindatum vanaf 01/09/2021. Hiervoor moet je het veld \"prestatie op effectieve bevallingsdatum\" invullen bij het bevallingsverlof zelf.");
 const QString SErr1068 = QStringLiteral("(1068) Bevallingsverlof met begindatum vanaf 01/09/2021 kan pas verwerkt worden vanaf 01/08/2021 omwille van wijzigingen in het RL2-document.");
+const QString SDO165NietMeerGeldig = QStringLiteral("DO 165 is niet meer geldig.");
+
+// Benefit-in-kind checker.
+const QString SVAADataset = QStringLiteral("Voordeel alle aard checker heeft actieve dataset van type %s nodig");
+const QString SVAANietGevonden = QStringLiteral("Kon %s met id %d niet vinden");
+const QString SVAAAanslagjaar = QStringLiteral("Kon aanslagjaar met code %d niet vinden");
+const QString SVAAAto = QStringLiteral("Kon administratieve toestand met id %d niet vinden");
+const QString SVAASolidariteitMinimum = QStringLiteral("Kon minimumbedrag solidariteitsbijdrage niet bepalen");
+const QString SVAABeginNaEinde = QStringLiteral("Begindatum mag niet na einddatum vallen");
+const QString SVAABedragMinstens1 = QStringLiteral("Jaarlijks waardevoordeel moet minstens 1 zijn");
+const QString SVAABedragNietToegestaan = QStringLiteral("Bedrag mag niet ingevuld zijn voor dit type voordeel");
+const QString SVAABedragMinimum = QStringLiteral("Jaarlijks waardevoordeel moet minstens %s zijn");
+const QString SVAAEersteDag = QStringLiteral("Begindatum moet vallen op de eerste dag van de maand");
+const QString SVAALaatsteDag = QStringLiteral("Einddatum moet de laatste dag van de maand zijn");
+const QString SVAAAtoCode = QStringLiteral("Administratieve toestand moet een geldige ato code bevatten");
+const QString SVAAPriveVerplicht = QStringLiteral("Soort gebruik is verplicht in te geven bij dit type voordeel");
+const QString SVAAPriveNietToegestaan = QStringLiteral("Soort gebruik is niet toegstaan bij dit type voordeel");
+const QString SVAAEigenBijdrageNietToegestaan = QStringLiteral("Eigen bijdrage is niet toegstaan bij dit type voordeel");
+const QString SVAAEigenBijdrageKleiner = QStringLiteral("Eigen bijdrage moet kleiner zijn dan jaarlijks waarde voordeel");
+const QString SVAAEigenBijdrageMaximum = QStringLiteral("Eigen bijdrage voor %s mag niet groter zijn dan %d");
+const QString SVAATypeGebruikVerplicht = QStringLiteral("Type gebruik moet ingevuld zijn  bij dit type voordeel");
+const QString SVAATypeGebruikNietToegestaan = QStringLiteral("Type gebruik is niet toegestaan bij dit type voordeel");
+const QString SVAASolidariteitVerplicht = QStringLiteral("Solidariteitsbijdrage is verplicht voor dit type voordeel");
+const QString SVAASolidariteitMinstens = QStringLiteral("Solidariteitsbijdrage moet minstens %s zijn voor jaar %s");
+const QString SVAASolidariteitNietToegestaan = QStringLiteral("Solidariteitsbijdrage is niet toegestaan bij dit type");
+const QString SVAANummerplaatVerplicht = QStringLiteral("Nummerplaat is verplicht bij dit type voordeel");
+const QString SVAANummerplaatNietToegestaan = QStringLiteral("Nummerplaat is niet toegestaan bij dit type voordeel");
 
 } // namespace Dmperschecks
 
@@ -1624,6 +2715,7 @@ const QStringList& Dmperschecks::MessageTable()
         SAmbtICTVak785,
         SAmbtKinderverzorgingVak435,
         SHertekeningBasisonderwijs,
+        SErrTabelANietGeladen,
         SErrMin1,
         SErr1000,
         SErr1001,
@@ -1670,6 +2762,7 @@ const QStringList& Dmperschecks::MessageTable()
         SErr1066,
         SErr1067,
         SErr1068,
+        SDO165NietMeerGeldig,
     };
     return kTabel;
 }

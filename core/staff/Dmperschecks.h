@@ -10,7 +10,8 @@
 // run, and calls CheckOpdrachtRecord or CheckDienstOnderbrekingRecord from
 // its before-post handler. The first rule that fails raises EQumoError with a
 // numbered Dutch text that users and support know by its number; nothing is
-// collected and no record is ever changed.
+// collected and no record is ever changed. The combination-table rules raise
+// EClientError (the screen shows the text and keeps the record as it was).
 //
 // Every look-up event is optional. An unassigned event leaves its value not
 // known (-1, an empty text or false), and the rules that test such a value
@@ -27,6 +28,7 @@
 #include "rtl/Datetime.h"
 
 #include <QChar>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -78,7 +80,11 @@ public:
     // to be reported (OP_INRL "+") the reporting rules and, unless
     // SkipVervangingChecks, the replacement rules.
     void CheckOpdrachtRecord(TDataSet& dataSet);
-    // The current service-interruption record.
+    // The current service-interruption record. doCode is the interruption
+    // code the screen knows (0: read it from the record's P_CODE);
+    // gebeurtenisCode the department event the record answers (0: none); the
+    // two fields are the validity of the chosen code's table row (either may
+    // be null, and then the validity rule is skipped).
     void CheckDienstOnderbrekingRecord(TDataSet& dataSet, int doCode, int gebeurtenisCode, TField* pGeldigVan,
                                        TField* pGeldigTot);
     // The replacement rules alone; the assignment screen also calls it when a
@@ -112,6 +118,18 @@ public:
     void SetIsCLIL(bool value) { FIsCLIL = value; }
     bool SkipVervangingChecks() const { return FSkipVervangingChecks; }
     void SetSkipVervangingChecks(bool value) { FSkipVervangingChecks = value; }
+
+    // Combination table A: the department's list of the ATO, TAO, RW, TADD,
+    // OOM and pool combinations a reported assignment may carry, each with
+    // the main structures it is allowed in. The screens open it on the
+    // provider "DSPCombinatieTabelA" and hand it over; the caller owns it,
+    // and the checks only move its cursor (and put it back). Columns, see
+    // Dmperschecks::SCombinatieTabelAVelden. Without it, or while it holds no
+    // rows, a reported assignment that needs the table is refused with
+    // Dmperschecks::SErrTabelANietGeladen: it cannot be checked, and the
+    // department would refuse what it does not admit.
+    TDataSet* CombinatieTabelA() const { return FCombinatieTabelA; }
+    void SetCombinatieTabelA(TDataSet* value) { FCombinatieTabelA = value; }
 
     // What the last run derived.
     QDateTime Begindatum() const;
@@ -190,7 +208,14 @@ private:
     void CheckTBSOB(TDataSet& dataSet);
     // Origin-of-staffing rules (step 18) and the combination tables (step 23).
     void CheckTivoli(TDataSet& dataSet);
+    void CheckTivoliGeldigheid();
+    void CheckTivoliKeten();
+    void CheckTivoliAlgemeen();
+    // Offices and subjects for which a non-teaching OOM code is no fault.
+    bool NegeerTivoliVakAmbt() const;
     void CheckTabel(TDataSet& dataSet);
+    QString RegelTabelA();
+    QString RegelTabelB() const;
     void CheckPool(TDataSet& dataSet);
     void CheckOpleidingsvorm();
     void CheckOnderwijsvormen();
@@ -246,6 +271,52 @@ private:
     bool FVoorlopigModulair = false;
     int FInstellingsNummer = 0;
     bool FSkipVervangingChecks = false;
+    TDataSet* FCombinatieTabelA = nullptr;
+};
+
+// Checks one benefit-in-kind record (company car, housing, heating and the
+// like) before it is stored and reported. Unlike the staff checks it collects
+// every failed rule and raises one EQumoError that lists them, each line
+// ended by CR LF, so the user can mend the record in one go. A missing code
+// table or a code that cannot be found raises at once.
+//
+// The four code tables are open datasets of the caller (P_ID, P_CODE,
+// P_OMSCHRIJVING, P_EXTRA); Check moves their cursors to the rows it uses.
+class SCHOOLCORE_EXPORT TVoordeelAlleAardChecker
+{
+public:
+    // The administrative states, the benefit types, the minimum yearly values
+    // of company cars per assessment year and the minimum solidarity
+    // contributions per year. Null pointers are reported by Check.
+    TVoordeelAlleAardChecker(TDataSet* aAtoCodes, TDataSet* aTypeVoordeelCodes, TDataSet* aVAAMBCodes,
+                             TDataSet* aVAASBCodes);
+
+    // The current record of the benefit dataset.
+    void Check(TDataSet* aDataset);
+
+    // The reference date of a department report; a null date means none, and
+    // the record's begin date is used.
+    QDate RLDatum() const { return FRLDatum; }
+    void SetRLDatum(const QDate& value) { FRLDatum = value; }
+
+    // Which rules a benefit type (its code, e.g. "0009") falls under.
+    static bool BedragAllowed(const QString& aVAAType);
+    static bool PriveGebruikAllowed(const QString& aVAAType);
+    static bool EigenBijdrageAllowed(const QString& aVAAType);
+    static bool IsBedrijsWagenType(const QString& aVAAType);
+    static bool NeedEersteMaandBegindatum(const QString& aVAAType);
+    static bool NeedLaatsteMaandEindDatum(const QString& aVAAType);
+
+private:
+    void Fout(const QString& tekst);
+
+    TDataSet* FAtoCodes = nullptr;
+    TDataSet* FTypeVoordeelCodes = nullptr;
+    TDataSet* FVoordeelDataSet = nullptr;
+    TDataSet* FVaamBCodes = nullptr;
+    TDataSet* FVAASBCodes = nullptr;
+    QString FErrors;
+    QDate FRLDatum;
 };
 
 namespace Dmperschecks {
@@ -278,6 +349,18 @@ SCHOOLCORE_EXPORT bool GetPensioen(const QDateTime& beginDatum, const QDateTime&
 
 // Every message the staff rules can raise, each text once.
 SCHOOLCORE_EXPORT const QStringList& MessageTable();
+
+// The columns of combination table A, in this order: CA_ATO (integer),
+// CA_TAO ("J" or blank), CA_RW ("R", "W" or blank), CA_TADD, CA_OOM, CA_POOL
+// (integers) and CA_HOOFDSTRUCTUREN (the codes of the main structures the
+// combination is allowed in, separated by commas). Rows are searched from
+// the last to the first; the first equal one counts.
+SCHOOLCORE_EXPORT const QStringList& SCombinatieTabelAVelden();
+
+// The (main structure, office) pairs that admit OOM code 8, 9, 37, 38 or 40,
+// and the offices admitted with OOM 39 in any main structure; false for any
+// other code.
+SCHOOLCORE_EXPORT bool OOMAmbtToegelaten(int oom, THoofdStructuur hs, int ambt);
 
 // --- the messages
 // A text begins with its rule's number in parentheses; "(%d)" texts take the
@@ -471,6 +554,7 @@ extern SCHOOLCORE_EXPORT const QString SErr1088;
 extern SCHOOLCORE_EXPORT const QString SAmbtICTVak785;
 extern SCHOOLCORE_EXPORT const QString SAmbtKinderverzorgingVak435;
 extern SCHOOLCORE_EXPORT const QString SHertekeningBasisonderwijs;
+extern SCHOOLCORE_EXPORT const QString SErrTabelANietGeladen;
 
 // Service-interruption rules.
 extern SCHOOLCORE_EXPORT const QString SErrMin1;
@@ -519,5 +603,32 @@ extern SCHOOLCORE_EXPORT const QString SErr1065;
 extern SCHOOLCORE_EXPORT const QString SErr1066;
 extern SCHOOLCORE_EXPORT const QString SErr1067;
 extern SCHOOLCORE_EXPORT const QString SErr1068;
+extern SCHOOLCORE_EXPORT const QString SDO165NietMeerGeldig;
+
+// Benefit-in-kind checker.
+extern SCHOOLCORE_EXPORT const QString SVAADataset;
+extern SCHOOLCORE_EXPORT const QString SVAANietGevonden;
+extern SCHOOLCORE_EXPORT const QString SVAAAanslagjaar;
+extern SCHOOLCORE_EXPORT const QString SVAAAto;
+extern SCHOOLCORE_EXPORT const QString SVAASolidariteitMinimum;
+extern SCHOOLCORE_EXPORT const QString SVAABeginNaEinde;
+extern SCHOOLCORE_EXPORT const QString SVAABedragMinstens1;
+extern SCHOOLCORE_EXPORT const QString SVAABedragNietToegestaan;
+extern SCHOOLCORE_EXPORT const QString SVAABedragMinimum;
+extern SCHOOLCORE_EXPORT const QString SVAAEersteDag;
+extern SCHOOLCORE_EXPORT const QString SVAALaatsteDag;
+extern SCHOOLCORE_EXPORT const QString SVAAAtoCode;
+extern SCHOOLCORE_EXPORT const QString SVAAPriveVerplicht;
+extern SCHOOLCORE_EXPORT const QString SVAAPriveNietToegestaan;
+extern SCHOOLCORE_EXPORT const QString SVAAEigenBijdrageNietToegestaan;
+extern SCHOOLCORE_EXPORT const QString SVAAEigenBijdrageKleiner;
+extern SCHOOLCORE_EXPORT const QString SVAAEigenBijdrageMaximum;
+extern SCHOOLCORE_EXPORT const QString SVAATypeGebruikVerplicht;
+extern SCHOOLCORE_EXPORT const QString SVAATypeGebruikNietToegestaan;
+extern SCHOOLCORE_EXPORT const QString SVAASolidariteitVerplicht;
+extern SCHOOLCORE_EXPORT const QString SVAASolidariteitMinstens;
+extern SCHOOLCORE_EXPORT const QString SVAASolidariteitNietToegestaan;
+extern SCHOOLCORE_EXPORT const QString SVAANummerplaatVerplicht;
+extern SCHOOLCORE_EXPORT const QString SVAANummerplaatNietToegestaan;
 
 } // namespace Dmperschecks

@@ -3,6 +3,7 @@
 // replacement and pension rules, the hour norms and the description lines.
 
 #include "staff/Dmperschecks.h"
+#include "test_DmperschecksHulp.h"
 
 #include "comn/Qumoutils.h"
 #include "data/Db.h"
@@ -27,194 +28,8 @@ using namespace Dmperschecks;
 
 namespace {
 
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using namespace Perschecktest;
 
-QDateTime DT(const QString& iso)
-{
-    return QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
-}
-
-// Fields whose value in a case is a code: the fixture stores an id and the
-// look-up events answer the code from a small code table.
-const QStringList kCodeVelden = {
-    QStringLiteral("ambt"), QStringLiteral("vak"), QStringLiteral("gelijkvak"), QStringLiteral("hs"),
-    QStringLiteral("graad"), QStringLiteral("richtgraad"), QStringLiteral("leerjaar"), QStringLiteral("ondv"),
-    QStringLiteral("ondvgelijk"), QStringLiteral("oplv"), QStringLiteral("ato"), QStringLiteral("rw"),
-    QStringLiteral("tadd"), QStringLiteral("oom"), QStringLiteral("mandaat"), QStringLiteral("pool"),
-    QStringLiteral("module"), QStringLiteral("opleiding"), QStringLiteral("studiegebied")};
-
-const QHash<QString, QString> kKeyVeld = {
-    {QStringLiteral("ambt"), QStringLiteral("OP_AMBT_FK")},
-    {QStringLiteral("vak"), QStringLiteral("OP_VAK_FK")},
-    {QStringLiteral("gelijkvak"), QStringLiteral("OP_GELIJKSTELVAK_FK")},
-    {QStringLiteral("hs"), QStringLiteral("OP_HOOFDSTRUCTUUR_FKP")},
-    {QStringLiteral("graad"), QStringLiteral("OP_GRAAD_FKP")},
-    {QStringLiteral("richtgraad"), QStringLiteral("OP_RICHTGRAAD_FKP")},
-    {QStringLiteral("leerjaar"), QStringLiteral("OP_LEERJAAR_FKP")},
-    {QStringLiteral("ondv"), QStringLiteral("OP_ONDERWIJSVORM_FKP")},
-    {QStringLiteral("ondvgelijk"), QStringLiteral("OP_GELIJKSTELONDV_FKP")},
-    {QStringLiteral("oplv"), QStringLiteral("OP_OPLEIDINGSVORM_FKP")},
-    {QStringLiteral("ato"), QStringLiteral("OP_ADMTOESTAND_FKP")},
-    {QStringLiteral("rw"), QStringLiteral("OP_MELDINGRW_FKP")},
-    {QStringLiteral("tadd"), QStringLiteral("OP_TADD_FKP")},
-    {QStringLiteral("oom"), QStringLiteral("OP_TIVOLI_FKP")},
-    {QStringLiteral("mandaat"), QStringLiteral("OP_MANDAAT_FKP")},
-    {QStringLiteral("pool"), QStringLiteral("OP_HERWAARDERING_FKP")},
-    {QStringLiteral("module"), QStringLiteral("OP_VWOMODULE_FK")},
-    {QStringLiteral("opleiding"), QStringLiteral("OP_OFFOSPOPLEIDING_FK")},
-    {QStringLiteral("studiegebied"), QStringLiteral("OP_VWOSTUDIEGEBIED_FK")},
-};
-
-// A reported temporary assignment that passes every rule: office 100
-// (teaching staff, needs a subject) in main structure 311, grade 2, ASO,
-// 20 of 20 hours from 1/9/2020 to 30/6/2021.
-const char* const kBasis =
-    "OP_BEGINDATUM=2020-09-01;OP_EINDDATUM=2021-06-30;OP_AANTALUREN=20;OP_VOLLEDIGEUREN=20;OP_SCHAAL=0;OP_FLAGS=0;"
-    "OP_INRL=+;OP_PERSONEEL_FK=1;OP_SCHOOL_FK=3;"
-    "ambt=00000100;vak=0100;hs=311;graad=2;ondv=ASO;ato=2;rw=NVT;tadd=0;oom=0;mandaat=0;pool=0;"
-    "cat=3;regl=3;soort=1;vaknodig=+";
-
-// One assignment in a local dataset and a checks module wired to answer
-// from it.
-struct Opdracht
-{
-    TDataSet ds;
-    TPersChecksDataModule dm;
-    QHash<int, QString> codes;
-    QHash<QString, QString> antwoord; // the look-up answers of the case
-    int volgendID = 1000;
-
-    explicit Opdracht(bool dvPersoneel = false)
-    {
-        auto& defs = ds.FieldDefs();
-        defs.Add(QStringLiteral("OP_BEGINDATUM"), TFieldType::ftDateTime);
-        defs.Add(QStringLiteral("OP_EINDDATUM"), TFieldType::ftDateTime);
-        for (const char* n : {"OP_AANTALUREN", "OP_VOLLEDIGEUREN", "OP_TBSOB", "OP_TBSOBAFSTAND"})
-            defs.Add(QLatin1StringView(n), TFieldType::ftFloat);
-        for (const char* n : {"OP_SCHAAL", "OP_FLAGS", "OP_VERVANGTPERSONEEL_FK", "OP_VERVANGTDO_FK",
-                              "OP_VERVANGTOPDRACHT_FK", "OP_SCHOOL_FK"})
-            defs.Add(QLatin1StringView(n), TFieldType::ftInteger);
-        defs.Add(dvPersoneel ? QStringLiteral("DV_PERSONEEL_FK") : QStringLiteral("OP_PERSONEEL_FK"),
-                 TFieldType::ftInteger);
-        for (const char* n : {"OP_INRL", "OP_INPERS", "OP_TAO", "OP_GEENKANDIDAATVEVO", "OP_GEENKANDIDAATTAAL",
-                              "OP_VOLLEDIGJAAR", "OP_GEENKANDIDAATHOOFDAMBT"})
-            defs.Add(QLatin1StringView(n), TFieldType::ftString, 1);
-        for (const QString& key : kKeyVeld)
-            defs.Add(key, TFieldType::ftInteger);
-        ds.CreateDataSet();
-        ds.FieldByName(QStringLiteral("OP_AANTALUREN"))->SetDisplayLabel(QStringLiteral("Aantal uren"));
-        ds.Append();
-        ds.Post();
-
-        const auto code = [this](int id) { return codes.value(id); };
-        for (TGetCode* ev : {&dm.OnGetAmbtCode, &dm.OnGetVakCode, &dm.OnGetHOOFCode, &dm.OnGetGraadCode,
-                             &dm.OnGetRichtGraadCode, &dm.OnGetLeerjaarCode, &dm.OnGetOnderwijsvormCode,
-                             &dm.OnGetOpleidingsvormCode, &dm.OnGetATOCode, &dm.OnGetRWCode, &dm.OnGetTADDCode,
-                             &dm.OnGetTivoliCode, &dm.OnGetMandaatCode, &dm.OnGetPoolCode, &dm.OnGetModuleCode,
-                             &dm.OnGetOpleidingVWOCode, &dm.OnGetStudiegebiedVWOCode})
-            *ev = code;
-        const auto ambtAntwoord = [this](const char* naam) {
-            return [this, naam](int id) {
-                return id == Veld("OP_AMBT_FK")->AsInteger() ? antwoord.value(QLatin1StringView(naam)) : QString();
-            };
-        };
-        dm.OnGetAmbtCategorie = ambtAntwoord("cat");
-        dm.OnGetAmbtCategorieRegl = ambtAntwoord("regl");
-        dm.OnGetAmbtSoort = ambtAntwoord("soort");
-        dm.OnGetAmbtNeedsVak = ambtAntwoord("vaknodig");
-        dm.OnGetVakNeedsGelijkStelling = [this](int vak, int, int, int, const QDateTime&, TDataSet&) {
-            if (vak == Veld("OP_VAK_FK")->AsInteger())
-                return antwoord.value(QStringLiteral("gelijknodig"));
-            return antwoord.value(QStringLiteral("gggelijknodig"));
-        };
-        dm.OnGetIsHomogeneOpdracht = [this](TField*, TField*) { return Ja("homogeen"); };
-        dm.OnGetIsCLIL = [this](int) { return !antwoord.contains(QStringLiteral("clil")) || Ja("clil"); };
-        dm.OnCheckModuleOpleidingCombinatie = [this](int, int, bool& allow) { allow = !Nee("allowMO"); };
-        dm.OnCheckCheckModuleStudiegebiedCombinatie = [this](int, int, bool& allow) { allow = !Nee("allowMS"); };
-        dm.OnCheckOpleidingStudiegebiedCombinatie = [this](int, int, bool& allow) { allow = !Nee("allowSO"); };
-        dm.OnGetPensioenDatum = [this] { return DT(antwoord.value(QStringLiteral("pensioen"))); };
-        dm.OnGetGeboorteDatum = [this] { return DT(antwoord.value(QStringLiteral("geboorte"))); };
-    }
-
-    bool Ja(const char* naam) const { return antwoord.value(QLatin1StringView(naam)) == QLatin1StringView("+"); }
-    bool Nee(const char* naam) const { return antwoord.value(QLatin1StringView(naam)) == QLatin1StringView("-"); }
-    TField* Veld(const char* naam) const { return ds.FieldByName(QLatin1StringView(naam)); }
-
-    // "NAAM=waarde;..." over the current values. A dataset field (OP_...)
-    // takes the value (empty = null); a code field stores a new id whose code
-    // is the value (empty = null key); "-event" unassigns an event; anything
-    // else is a look-up answer.
-    void Zet(const QString& spec)
-    {
-        ds.Edit();
-        for (const QString& deel : spec.split(u';', Qt::SkipEmptyParts)) {
-            const QString naam = deel.section(u'=', 0, 0);
-            const QString waarde = deel.section(u'=', 1);
-            if (naam.startsWith(u'-')) {
-                Unassign(naam.mid(1));
-            } else if (naam.startsWith(QLatin1StringView("OP_")) || naam.startsWith(QLatin1StringView("DV_"))) {
-                TField* f = ds.FindField(naam);
-                if (!f && naam == QLatin1StringView("OP_PERSONEEL_FK"))
-                    f = ds.FieldByName(QStringLiteral("DV_PERSONEEL_FK"));
-                if (!f)
-                    f = ds.FieldByName(naam);
-                if (waarde.isEmpty())
-                    f->Clear();
-                else if (f->DataType() == TFieldType::ftDateTime)
-                    f->SetAsDateTime(Sysutils::QDateTimeToDateTime(DT(waarde)));
-                else
-                    f->SetAsString(waarde);
-            } else if (kCodeVelden.contains(naam)) {
-                TField* f = ds.FieldByName(kKeyVeld.value(naam));
-                if (waarde.isEmpty()) {
-                    f->Clear();
-                } else {
-                    codes.insert(++volgendID, waarde);
-                    f->SetAsInteger(volgendID);
-                }
-            } else {
-                antwoord.insert(naam, waarde);
-            }
-        }
-        ds.Post();
-    }
-
-    void Unassign(const QString& event)
-    {
-        if (event == QLatin1StringView("atoevent"))
-            dm.OnGetATOCode = nullptr;
-        else if (event == QLatin1StringView("gelijkevent"))
-            dm.OnGetVakNeedsGelijkStelling = nullptr;
-        else if (event == QLatin1StringView("pensioenevent"))
-            dm.OnGetPensioenDatum = nullptr;
-        else
-            FAIL() << "unknown event " << event.toStdString();
-    }
-
-    // The text of the refusal, or empty when the record passes.
-    QString Check()
-    {
-        try {
-            dm.CheckOpdrachtRecord(ds);
-        } catch (const EQumoError& e) {
-            return e.Message();
-        }
-        return QString();
-    }
-};
-
-struct Geval
-{
-    const char* naam;
-    const char* spec;     // over the passing record
-    const char* verwacht; // exact text; "" = passes
-};
-
-// Each rule with a minimal record that fails it, and where it matters the
-// neighbour that passes it (or shows which later rule comes next).
 const Geval kGevallen[] = {
     {"basis passes", "", ""},
     // general rules
@@ -254,7 +69,7 @@ const Geval kGevallen[] = {
     {"58 subject 690", "hs=321;vak=0690;oplv=2", "(58) Officieel vak 690 mag alleen in hoofdstructuur 321, leerjaar 1 en opleidingsvorm 3"},
     {"58 subject 690 allowed", "hs=321;vak=0690;oplv=3;leerjaar=1;ambt=00000005", ""},
     {"97 subject 867", "vak=0867", "(97) Terugvordering code 10 is verplicht bij vak 867 of vak gelijkstelling 867"},
-    {"97 subject 867 with OOM 10", "vak=0867;oom=10", ""},
+    {"97 subject 867 with OOM 10: on to the OOM rules", "vak=0867;oom=10", "(156) OOM 10 mag niet meer gebruikt worden vanaf 01/09/2015"},
     {"1087 subject 789", "vak=0789", "(1087) Voor dit ambt mag geen vak meer doorgestuurd worden."},
     {"153 CLIL", "vak=1351;clil=-", "(153) Uw instelling mag geen CLIL vakken aanbieden"},
     {"153 CLIL allowed", "vak=1351;clil=+", ""},
@@ -354,7 +169,7 @@ const Geval kGevallen[] = {
     {"151 pool 5 before 2014", "pool=5;OP_BEGINDATUM=2013-09-01;OP_EINDDATUM=2014-06-30", "(151) Pool/herwaardering 05 (professionaliseringstraject) is alleen geldig na 01/09/2014"},
     {"152 pool 5 not tenured", "pool=5", "(152) Pool/herwaardering 05 (professionaliseringstraject) kan alleen bij ATO4"},
     {"1077 pool 5 in 311", "pool=5;ato=4", "(1077) Pool/herwaardering 05 (professionaliseringstraject) kan alleen bij hoofdstructuur 317 en 417"},
-    {"1079 pool 5 OOM", "pool=5;ato=4;hs=317;oom=1", "(1079) Deze terugvorderingscode is niet toegelaten bij Pool/herwaardering 05 (professionaliseringstraject)"},
+    {"1079 pool 5 OOM", "pool=5;ato=4;hs=317;oom=31", "(1079) Deze terugvorderingscode is niet toegelaten bij Pool/herwaardering 05 (professionaliseringstraject)"},
     {"1080 pool 5 TADD", "pool=5;ato=4;hs=317;tadd=1", "(1080) Enkel aanstellingscode 00 en 08 zijn toegelaten bij Pool/herwaardering 05 (professionaliseringstraject)"},
     {"150 pool 5 without TBSOB", "pool=5;ato=4;hs=317", "(150) Bij pool/herwaardering 05 (professionaliseringstraject) moet het aantal TBSOB uren ingevuld zijn"},
     {"pool 5 passes", "pool=5;ato=4;hs=317;OP_TBSOB=2", ""},
@@ -433,11 +248,6 @@ const Geval kGevallen[] = {
     {"mandate passes", "mandaat=1", ""},
 };
 
-void PrintTo(const Geval& g, std::ostream* os)
-{
-    *os << g.naam;
-}
-
 class Regels : public ::testing::TestWithParam<Geval>
 {
 };
@@ -453,10 +263,7 @@ TEST_P(Regels, FirstFailingRuleWithItsText)
 
 INSTANTIATE_TEST_SUITE_P(Dmperschecks, Regels, ::testing::ValuesIn(kGevallen),
                          [](const ::testing::TestParamInfo<Geval>& info) {
-                             std::string naam;
-                             for (const char* c = info.param.naam; *c; ++c)
-                                 naam += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return naam + "_" + std::to_string(info.index);
+                             return GevalNaam(info.param.naam, info.index);
                          });
 
 TEST(Dmperschecks, DerivedValuesAreReadable)
@@ -656,14 +463,17 @@ TEST(Dmperschecks, PosFieldNamesTheFieldOrTheDescription)
 TEST(Dmperschecks, MessageTableHoldsEveryTextOnce)
 {
     const QStringList& tabel = MessageTable();
-    EXPECT_EQ(tabel.size(), 229);
+    // The department's 229 texts, the unnumbered text of code 165 and the
+    // refusal while combination table A is not loaded.
+    EXPECT_EQ(tabel.size(), 231);
+    EXPECT_TRUE(tabel.contains(SDO165NietMeerGeldig) && tabel.contains(SErrTabelANietGeladen));
     EXPECT_EQ(QSet<QString>(tabel.begin(), tabel.end()).size(), tabel.size());
     EXPECT_TRUE(tabel.contains(SErr91OOM8) && tabel.contains(SErr91OOM9));
     EXPECT_EQ(SHertekeningBasisonderwijs.count(QStringLiteral("\r\n")), 3);
     EXPECT_EQ(SErr1064.count(u'"'), 2);
 }
 
-TEST(Dmperschecks, OmittedInterruptionAndSGIChecksPass)
+TEST(Dmperschecks, SGIChecksPassAndOOM36Grades)
 {
     Opdracht op;
     op.Zet(QLatin1StringView(kBasis));
