@@ -1,11 +1,18 @@
 #include "Dbzerozull.h"
 
+#include "Bericht0131.h"
+#include "Bericht0140.h"
 #include "Bericht0211.h"
 #include "Bericht0250.h"
 #include "Bericht0251.h"
+#include "Bericht0260.h"
+#include "Bericht0280.h"
+#include "Bericht0330.h"
 #include "Zerozuleerlingentelling.h"
 
 #include "data/Db.h"
+#include "rtl/Format.h"
+#include "rtl/Textutils.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
 
@@ -57,6 +64,20 @@ bool HeeftIdentificatieNummer(const TInschrijvingsLijn& lijn)
 
 const QString NVT = QStringLiteral("NVT");
 const QChar Blank = QLatin1Char(' ');
+
+// A code kept as text that should hold a number: 0 when it does not.
+int GetalUitTekst(const TField* field)
+{
+    return field ? Sysutils::StrToIntDef(field->AsString().trimmed(), 0) : 0;
+}
+
+// "1234ab" as "1234 AB", the form the department knows Dutch postcodes in.
+QString NederlandsePostcode(QString postcode)
+{
+    if (postcode.size() == 6)
+        postcode.insert(4, Blank);
+    return postcode.toUpper();
+}
 
 } // namespace
 
@@ -356,10 +377,7 @@ void TRecord211Vuller::DoVullijn(TZendingLijn& lijn)
         if (y < 2007) {
             postcode = AlleenCijfers(postcode);
         } else {
-            // "1234AB" as "1234 AB", the form the department's check knows.
-            if (postcode.size() == 6)
-                postcode.insert(4, Blank);
-            postcode = postcode.toUpper();
+            postcode = NederlandsePostcode(postcode);
         }
         break;
     case 150:
@@ -652,4 +670,507 @@ void TRecordOude251Vuller::DoVullijn(TZendingLijn& lijn)
         oud.SetThuisTaalNL(waarde);
         oud.SetBasisOnderwijsNL(waarde);
     }
+}
+
+// ------------------------------------------------------------ TCursistVuller
+
+TCursistVuller::TCursistVuller(TComponent* owner)
+    : TTellingVuller(owner)
+{
+    SetUseCurriculum(true);
+}
+
+TCursistVuller::~TCursistVuller() = default;
+
+QString TCursistVuller::CursusCodeVan(int kursusID)
+{
+    return Sysutils::Format(QStringLiteral("%.10x"), {kursusID});
+}
+
+void TCursistVuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FKursusID = FieldByName(QStringLiteral("KH_ID"));
+    FLesplaats = FieldByName(QStringLiteral("OLP_Nummer"));
+    FEenheid = FieldByName(QStringLiteral("OE_Code"));
+    FAdmGroep = FieldByName(QStringLiteral("AG_Code"));
+}
+
+void TCursistVuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& cursist = LijnAls<TCursistBasisLijn>(lijn);
+    cursist.SetCursusCode(CursusCodeVan(FieldToInt(FKursusID)));
+    cursist.Setvestigingsplaats(FieldToInt(FLesplaats));
+    cursist.SetEenheid(FieldToInt(FEenheid));
+    cursist.SetAdmGroep(FieldToInt(FAdmGroep));
+}
+
+// ------------------------------------------------------------ TRecord131Vuller
+
+TRecord131Vuller::~TRecord131Vuller() = default;
+
+void TRecord131Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAdmGroep = FieldByName(QStringLiteral("AG_CODE"));
+    FToelatingsVoorwaarde = FieldByName(QStringLiteral("DKV_TOELATINGSVOORWAARDE"));
+    FFinancierbaarheid = FieldByName(QStringLiteral("DKV_FINANCIERBAARHEID"));
+    FVerificatieOp = FieldByName(QStringLiteral("DKV_VERIFICATIEOP"));
+    FRedenWijziging = FieldByName(QStringLiteral("DKV_REDENWIJZIGING"));
+    FFlags = FieldByName(QStringLiteral("DKV_FLAGS"));
+}
+
+void TRecord131Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& dko = LijnAls<TDKOInschrijvingsLijn>(lijn);
+    dko.SetAdmGroep(GetalUitTekst(FAdmGroep));
+    dko.SetToelatingsVoorwaarde(GetalUitTekst(FToelatingsVoorwaarde));
+    dko.SetFinancierbaarheid(GetalUitTekst(FFinancierbaarheid));
+    const bool geverifieerd = !FVerificatieOp->IsNull();
+    dko.SetGeverifieerd(geverifieerd ? 1 : 0);
+    dko.SetRedenwijziging(geverifieerd ? GetalUitTekst(FRedenWijziging) : 0);
+    // Empty flags are no flags (not the -1 of a missing number).
+    const int flags = FFlags->IsNull() ? 0 : FieldToInt(FFlags);
+    dko.SetEersteOptie((flags & 1) ? ebFalse : ebTrue);
+}
+
+// ------------------------------------------------------------ TRecord140Vuller
+
+TRecord140Vuller::~TRecord140Vuller() = default;
+
+void TRecord140Vuller::BindFields()
+{
+    TBSTVuller::BindFields();
+    FAdmGroep = FieldByName(QStringLiteral("AG_Code"));
+    FEenheid = FieldByName(QStringLiteral("OE_Code"));
+    FContractOnderwijs = FieldByName(QStringLiteral("KH_ContractOnderwijs"));
+    FLestijden = FieldByName(QStringLiteral("EE_Lestijden"));
+    FVan = FieldByName(QStringLiteral("KH_ZEROZUVAN"));
+    FTot = FieldByName(QStringLiteral("KH_ZEROZUTOT"));
+    FRegistratiemoment = FieldByName(QStringLiteral("KH_REGISTRATIEMOMENT"));
+    FLesplaats = FieldByName(QStringLiteral("OLP_Nummer"));
+    FKursusID = FieldByName(QStringLiteral("KH_ID"));
+    FLesmoment = FieldByName(QStringLiteral("KH_LESMOMENT"));
+    FFinancieringsbron = FieldByName(QStringLiteral("KH_Financieringsbron"));
+    FOrganisatieVorm = FieldByName(QStringLiteral("KH_ORGANISATIEVORM"));
+    FContactlestijden = FieldByName(QStringLiteral("KH_Contactlestijden"));
+    FSamenwerkingsverband = FieldByName(QStringLiteral("KH_Samenwerkingsverband"));
+    for (int i = 0; i < 5; ++i) {
+        FSoortPartner[i] = FieldByName(QStringLiteral("KH_PARTNER%1").arg(i + 1));
+        FPartner[i] = FieldByName(QStringLiteral("KH_SAMENWERKINGSPARTNER%1").arg(i + 1));
+    }
+    FNietVermeldePartners = FieldByName(QStringLiteral("KH_NIETVERMELDEPARTNERS"));
+}
+
+void TRecord140Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TBSTVuller::DoVullijn(lijn);
+    auto& eenheid = LijnAls<TIngEenheidLijn>(lijn);
+
+    // The message takes its school year from this very line, which is not
+    // filled yet: the registration moment of the row decides the layout.
+    const QDate registratiemoment = FieldToDate(FRegistratiemoment);
+    eenheid.SetVersieNummer(TIngEenheidLijn::VersieVoorSchooljaar(Dbchecks::GetSchooljaarFrom(registratiemoment)));
+
+    eenheid.SetLesplaats(FieldToInt(FLesplaats));
+    eenheid.SetAdmGroep(FieldToInt(FAdmGroep));
+    eenheid.SetEenheid(FieldToInt(FEenheid));
+    eenheid.SetCursusCode(TCursistVuller::CursusCodeVan(FieldToInt(FKursusID)));
+
+    eenheid.SetLineairModulair(eenheid.Eenheid() == TIngEenheidLijn::GeenEenheid ? 1 : 2);
+    eenheid.SetFinancieringsbron(FieldToInt(FFinancieringsbron));
+    const int lestijden = FieldToInt(FLestijden);
+    eenheid.SetAantalLestijden(lestijden);
+    eenheid.SetAangewendeLestijden(lestijden);
+    eenheid.SetBegindatum(FieldToDate(FVan));
+    eenheid.SetEinddatum(FieldToDate(FTot));
+    eenheid.SetRegistratiemoment(registratiemoment);
+
+    if (eenheid.VersieNummer() != 2)
+        return;
+    eenheid.SetIndicatieLesmoment(FieldToInt(FLesmoment));
+    const int vorm = FieldToInt(FOrganisatieVorm);
+    eenheid.SetOrganisatieVorm(vorm);
+    if (eenheid.Begindatum() >= QDate(2009, 9, 1)) {
+        switch (vorm) {
+        case 1:
+            eenheid.SetAantalContactUren(lestijden);
+            break;
+        case 2:
+            eenheid.SetAantalContactUren(0);
+            break;
+        case 3:
+            eenheid.SetAantalContactUren(FieldToInt(FContactlestijden));
+            break;
+        default:
+            break;
+        }
+    } else {
+        eenheid.SetAantalContactUren(vorm == 1 || vorm == 2 ? 0 : FieldToInt(FContactlestijden));
+    }
+    eenheid.SetSamenwerkingsverband(FieldToInt(FSamenwerkingsverband));
+    for (int i = 0; i < 5; ++i) {
+        eenheid.SetPartner(i + 1, FieldToInt(FPartner[i]));
+        eenheid.SetSoortPartner(i + 1, FieldToInt(FSoortPartner[i]));
+    }
+    eenheid.SetAantalNietVermeldePartners(FieldToInt(FNietVermeldePartners));
+}
+
+// ------------------------------------------------------------ TRecord141Vuller
+
+TRecord141Vuller::TRecord141Vuller(TComponent* owner)
+    : TTellingVuller(owner)
+{
+    SetUseCurriculum(true);
+}
+
+TRecord141Vuller::~TRecord141Vuller() = default;
+
+void TRecord141Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FRijksregisterNr = FieldByName(QStringLiteral("LL_Rijksregisternr"));
+    FNaam = FieldByName(QStringLiteral("LL_Naam"));
+    FVoornaam = FieldByName(QStringLiteral("LL_VoorNaam"));
+    FVoornaam2 = FieldByName(QStringLiteral("LL_Voornaam2"));
+    FStraat = FieldByName(QStringLiteral("LA_STRAAT"));
+    FStraatNr = FieldByName(QStringLiteral("LA_STRAATNR"));
+    FStraatBus = FieldByName(QStringLiteral("LA_STRAATBUS"));
+    FGemeente = FieldByName(QStringLiteral("LA_GEMEENTE"));
+    FLand = FieldByName(QStringLiteral("LA_Land"));
+    FNationaliteit = FieldByName(QStringLiteral("LL_Nationaliteit"));
+    FGeboortedatum = FieldByName(QStringLiteral("LL_Geboortedatum"));
+    FGeboortedatumOngekend = FieldByName(QStringLiteral("LL_GeboorteDatumOngekend"));
+    FGeslacht = FieldByName(QStringLiteral("LL_Geslacht"));
+}
+
+void TRecord141Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& id = LijnAls<TOSPIdentificatieLijn>(lijn);
+
+    const bool geenNummer = FRijksregisterNr->IsNull() || FRijksregisterNr->AsString().isEmpty();
+    id.SetIdentificatieNummer(geenNummer ? 99999999998LL : FieldToInt64(FRijksregisterNr));
+
+    id.SetFamilieNaam(FNaam->AsString());
+    // The file allows no blank in the first name.
+    id.SetVoorNaam(FVoornaam->AsString().replace(Blank, QLatin1Char('-')));
+    id.SetAndereVoorNamen(FVoornaam2->AsString());
+
+    id.SetLand(FieldToInt(FLand));
+    id.SetAdres(FStraat->AsString().trimmed() + Blank + FStraatNr->AsString().trimmed() + Blank +
+                FStraatBus->AsString().trimmed());
+    id.SetPostcode(FGemeente->AsString());
+
+    id.SetNationaliteit(FieldToInt(FNationaliteit));
+    id.SetGeboortedatum(FieldToDate(FGeboortedatum));
+    id.SetGeboorteDatumOnbekend(FieldToBool(*FGeboortedatumOngekend));
+    id.SetGeslacht(FieldToChar(*FGeslacht));
+}
+
+// ------------------------------------------------------------ TRecord142Vuller
+
+TRecord142Vuller::~TRecord142Vuller() = default;
+
+void TRecord142Vuller::BindFields()
+{
+    TCursistVuller::BindFields();
+    FFinancierbaarheid = FieldByName(QStringLiteral("CU_FINANCIERBAARHEID"));
+    FVestigingsPlaats = FieldByName(QStringLiteral("VP_Code"));
+    FOpleidingsNiveau = FieldByName(QStringLiteral("CLL_OpleidingsNiveau"));
+    FAanvraagKredieturen = FieldByName(QStringLiteral("CU_AanvraagKredieturen"));
+    FSocEcStatuut = FieldByName(QStringLiteral("CLL_SocEcStatuut"));
+    FUrenVrijstelling = FieldByName(QStringLiteral("CU_UrenVrijstelling"));
+    FLesdag1Aanwezig = FieldByName(QStringLiteral("CU_LESDAG1AANWEZIG"));
+    FCreatieDatum = FieldByName(QStringLiteral("CU_CREATIEDATUM"));
+    FBedrag = FieldByName(QStringLiteral("CU_ZEROZUBEDRAG"));
+    FVrijstelling = FieldByName(QStringLiteral("OVI_Code"));
+    FInschrijvingOp = FindField(QStringLiteral("OI_INSCHRIJVINGOP"));
+}
+
+void TRecord142Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TCursistVuller::DoVullijn(lijn);
+    auto& inschrijving = LijnAls<TOSPInschrijvingsLijn>(lijn);
+    inschrijving.SetSocEcStatuut(FieldToInt(FSocEcStatuut));
+    inschrijving.SetOpleidingsNiveau(FieldToInt(FOpleidingsNiveau));
+    inschrijving.SetFinancierbaarheid(FieldToInt(FFinancierbaarheid));
+    inschrijving.SetUrenVrijstelling(FieldToInt(FUrenVrijstelling));
+    inschrijving.SetEersteLesAanwezig(FieldToInt(FLesdag1Aanwezig));
+    inschrijving.SetVrijstellingInschrGeld(FieldToInt(FVrijstelling));
+    inschrijving.SetKredieturen(FieldToBool(*FAanvraagKredieturen) ? QLatin1Char('J') : QLatin1Char('N'));
+    inschrijving.SetInschrijvingsbedrag(float(FieldToFloat(FBedrag)));
+    const bool ingeschrevenOp = FInschrijvingOp && !FInschrijvingOp->IsNull();
+    inschrijving.SetInschrijvingsdatum(FieldToDate(ingeschrevenOp ? FInschrijvingOp : FCreatieDatum));
+}
+
+// ------------------------------------------------------------ TRecord143Vuller
+
+TRecord143Vuller::~TRecord143Vuller() = default;
+
+void TRecord143Vuller::BindFields()
+{
+    TCursistVuller::BindFields();
+    FEvaluatieResultaat = FieldByName(QStringLiteral("CU_EvaluatieResultaat"));
+    FStudiebewijs = FieldByName(QStringLiteral("CU_Studiebewijs"));
+}
+
+void TRecord143Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TCursistVuller::DoVullijn(lijn);
+    auto& studiebewijs = LijnAls<TOSPStudiebewijsLijn>(lijn);
+    studiebewijs.SetEvaluatieResultaat(FieldToInt(FEvaluatieResultaat));
+    studiebewijs.SetStudiebewijs(FieldToInt(FStudiebewijs));
+}
+
+// ------------------------------------------------------------ TRecord260Vuller
+
+TRecord260Vuller::~TRecord260Vuller() = default;
+
+void TRecord260Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAdmGroep = FieldByName(QStringLiteral("AG_Code"));
+    FVestigingsPlaats = FieldByName(QStringLiteral("VP_Code"));
+    FFinancierbaarheid = FieldByName(QStringLiteral("LB_Financierbaarheid"));
+    FOrienteringsattest = FieldByName(QStringLiteral("LB_Orienteringsattest"));
+    FStudiebewijs = FieldByName(QStringLiteral("LB_Studiebewijs"));
+    FDiplomaVerpleegkunde = FieldByName(QStringLiteral("LB_DiplomaVerpleegkunde"));
+    FCertificaat = FieldByName(QStringLiteral("LB_Certificaat"));
+    FStudiebewijsAB = FieldByName(QStringLiteral("LB_StudiebewijsAB"));
+    FGetuigschriftBB = FieldByName(QStringLiteral("LB_GetuigschriftBB"));
+}
+
+void TRecord260Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& sb = LijnAls<TStudiebewijzenLijn>(lijn);
+    sb.SetHuidigeAdmGroep(FieldToInt(FAdmGroep));
+    sb.SetVestigingsPlaats(qint16(FieldToInt(FVestigingsPlaats)));
+    sb.SetFinancierBaarheid(qint8(FieldToInt(FFinancierbaarheid)));
+    sb.SetTaalregime(1);
+    sb.SetOrienteringsAttest(qint8(FieldToInt(FOrienteringsattest)));
+    sb.SetStudieBewijs(FStudiebewijs->AsString() == QLatin1String("?") ? qint8(99)
+                                                                       : qint8(FieldToInt(FStudiebewijs)));
+    sb.SetDiplomaVerpleegkunde(FieldToChar(*FDiplomaVerpleegkunde));
+
+    // Only the known codes; anything else is sent blank.
+    const auto code = [](const TField& field, std::initializer_list<const char*> codes) {
+        const QString tekst = field.AsString();
+        for (const char* c : codes) {
+            if (tekst == QLatin1String(c))
+                return tekst.at(0);
+        }
+        return Blank;
+    };
+    sb.SetCertificaat(code(*FCertificaat, {"D", "M"}));
+    sb.SetStudiebewijsAB(code(*FStudiebewijsAB, {"A", "G"}));
+    sb.SetGetuigSchriftBB(code(*FGetuigschriftBB, {"J", "N"}));
+}
+
+// ------------------------------------------------------------ TRecord280Vuller
+
+TRecord280Vuller::~TRecord280Vuller() = default;
+
+void TRecord280Vuller::BindFields()
+{
+    TBSTVuller::BindFields();
+    FVestigingsPlaats = FieldByName(QStringLiteral("VP_Code"));
+    FAdmGroep = FieldByName(QStringLiteral("AG_Code"));
+    FGeldigVan = FieldByName(QStringLiteral("VK_GeldigVan"));
+    FGeldigTot = FieldByName(QStringLiteral("VK_GeldigTot"));
+}
+
+void TRecord280Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TBSTVuller::DoVullijn(lijn);
+    auto& module = LijnAls<TModuleLijn>(lijn);
+    module.SetVestigingsplaats(qint16(FieldToInt(FVestigingsPlaats)));
+    module.SetAdmGroep(FieldToInt(FAdmGroep));
+    module.SetBegindatum(FieldToDate(FGeldigVan));
+    module.SetEinddatum(FieldToDate(FGeldigTot));
+    module.SetTaalregime(1);
+    module.SetTypeBuitengOnderwijs(0);
+}
+
+// ------------------------------------------------------------ TRecord330Vuller
+
+TRecord330Vuller::~TRecord330Vuller() = default;
+
+QString TRecord330Vuller::PostcodeVoorLand(const QString& postcode, int land)
+{
+    switch (land) {
+    case 129:
+        return NederlandsePostcode(postcode);
+    case 150:
+        return postcode.left(4);
+    case 103:
+    case 111:
+    case 113:
+        return AlleenCijfers(postcode);
+    default:
+        return QString();
+    }
+}
+
+void TRecord330Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAdmGroep = FieldByName(QStringLiteral("AG_Code"));
+    FFinancierbaarheid = FieldByName(QStringLiteral("LB_Financierbaarheid"));
+    FOndernemingsnummer = FieldByName(QStringLiteral("BD_Ondernemingsnummer"));
+    FNaam = FieldByName(QStringLiteral("BD_Naam"));
+    FStraat = FieldByName(QStringLiteral("BD_Straat"));
+    FStraatNr = FieldByName(QStringLiteral("BD_StraatNR"));
+    FStraatBus = FieldByName(QStringLiteral("BD_StraatBus"));
+    FPostnummer = FieldByName(QStringLiteral("GM_Postnummer"));
+    FLand = FieldByName(QStringLiteral("LN_NISCode"));
+    FParitairComite = FieldByName(QStringLiteral("LC_Paritaircomitee"));
+    FNace = FieldByName(QStringLiteral("LC_NACE"));
+    FRSZKengetal = FieldByName(QStringLiteral("LC_RSZKENGETAL"));
+    FVan = FieldByName(QStringLiteral("LC_Van"));
+    FTot = FieldByName(QStringLiteral("LC_Tot"));
+    FSoortStage = FieldByName(QStringLiteral("LC_SoortStage"));
+    FAantalHalveDagen = FieldByName(QStringLiteral("LC_AantalHalveDagen"));
+    FVoortijdigEinde = FieldByName(QStringLiteral("LC_Voortijdigeinde"));
+    FGezondheidstoezicht = FieldByName(QStringLiteral("LC_Gezondheidstoezicht"));
+    FPermanenteAanwezigheid = FieldByName(QStringLiteral("LC_PERMANENTEAANWEZIGHEID"));
+}
+
+void TRecord330Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& stage = LijnAls<TLeerlingStagesLijn>(lijn);
+    stage.SetAdmGroep(FieldToInt(FAdmGroep));
+    stage.SetFinancierbaarheid(FieldToInt(FFinancierbaarheid));
+    stage.SetStagegeverNummer(FieldToInt64(FOndernemingsnummer));
+    stage.SetStagegeverNaam(FNaam->AsString());
+    stage.SetStagegeverStraat(FStraat->AsString());
+    stage.SetStagegeverHuisnummer(FieldToInt(FStraatNr));
+    stage.SetStagegeverBusnummer(FStraatBus->AsString());
+    const int land = FieldToInt(FLand);
+    stage.SetStagegeverLand(land);
+    stage.SetStagegeverPostcode(PostcodeVoorLand(FPostnummer->AsString(), land));
+
+    const QString comite = FParitairComite->AsString();
+    stage.SetParitairComite(comite);
+    const int kengetal = FieldToInt(FRSZKengetal);
+    stage.SetRSZwerkgeverskengetal(kengetal);
+    // The activity code only counts where the joint committee does not tell
+    // the sector: committee 999, or neither committee nor employer code.
+    const QString ongekendComite = QStringLiteral("999");
+    const bool sectorGekend = (kengetal > 0 || !comite.isEmpty()) && comite != ongekendComite;
+    stage.SetNace(sectorGekend ? -1 : FieldToInt(FNace));
+
+    stage.SetBegindatum(FieldToDate(FVan));
+    stage.SetEinddatum(FieldToDate(FTot));
+    stage.SetStagesoort(FieldToChar(*FSoortStage));
+    stage.SetAantalHalveDagen(FieldToInt(FAantalHalveDagen));
+    stage.SetVoortijdigeStopzetting(FieldToDate(FVoortijdigEinde));
+    stage.SetGezondheidstoezicht(FieldToChar(*FGezondheidstoezicht));
+
+    if (stage.VersieNummer() == 3) {
+        const QString aanwezig = FPermanenteAanwezigheid->AsString();
+        stage.SetPermanenteAanw(aanwezig == NVT ? QString() : aanwezig);
+    }
+}
+
+// ------------------------------------------------------------ TRecord350Vuller
+
+TRecord350Vuller::~TRecord350Vuller() = default;
+
+void TRecord350Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAanwezigheden = FieldByName(QStringLiteral("LB_AANWEZIGHEDEN"));
+}
+
+void TRecord350Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    LijnAls<TKleuterAanwezigheidLijn>(lijn).SetAantalHalveDagen(FieldToInt(FAanwezigheden));
+}
+
+// ------------------------------------------------------------ TRecord400Vuller
+
+TRecord400Vuller::~TRecord400Vuller() = default;
+
+void TRecord400Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FVan = FieldByName(QStringLiteral("LOH_VAN"));
+    FTot = FieldByName(QStringLiteral("LOH_TOT"));
+    FVervolg = FieldByName(QStringLiteral("LOH_VERVOLG"));
+    FSoort = FieldByName(QStringLiteral("LOH_SOORT"));
+    FUren = FieldByName(QStringLiteral("LOH_UREN"));
+    FVerblijfplaats = FieldByName(QStringLiteral("LOH_VERBLIJFPLAATS"));
+    FStraat = FieldByName(QStringLiteral("LA_STRAAT"));
+    FStraatNr = FieldByName(QStringLiteral("LA_STRAATNR"));
+    FStraatBus = FieldByName(QStringLiteral("LA_STRAATBUS"));
+    FPostnummer = FieldByName(QStringLiteral("GM_POSTNUMMER"));
+    FLand = FieldByName(QStringLiteral("LN_NISCODE"));
+    FAfstand = FieldByName(QStringLiteral("LOH_AFSTAND"));
+}
+
+void TRecord400Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& oah = LijnAls<TLeerlingOnderwijsAanhuisLijn>(lijn);
+    oah.SetBeginDatum(FieldToDate(FVan));
+    oah.SetEindDatum(FieldToDate(FTot));
+    oah.SetVervolg(FieldToChar(*FVervolg));
+    oah.SetSoort(FSoort->AsString());
+    oah.SetUren(quint8(FieldToInt(FUren)));
+    const int verblijfplaats = FieldToInt(FVerblijfplaats);
+    oah.SetVerblijfPlaats(quint8(verblijfplaats));
+    // At the residence the department knows the address already.
+    if (verblijfplaats != 1) {
+        oah.SetStraat(FStraat->AsString());
+        oah.SetHuisNummer(FieldToInt(FStraatNr));
+        oah.SetBusNummer(FStraatBus->AsString());
+        oah.SetPostCode(FPostnummer->AsString());
+        oah.SetLandCode(FieldToInt(FLand));
+    }
+    oah.SetAfstand(FieldToInt(FAfstand));
+}
+
+// ------------------------------------------------------------ TRecord410Vuller
+
+TRecord410Vuller::~TRecord410Vuller() = default;
+
+void TRecord410Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAdmGroep = FieldByName(QStringLiteral("LBC_ADMGROEP"));
+    FOnderwijsVorm = FieldByName(QStringLiteral("LBC_ONDERWIJSVORM"));
+}
+
+void TRecord410Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& clausule = LijnAls<TLeerlingClausuleringLijn>(lijn);
+    const int groep = GetalUitTekst(FAdmGroep);
+    clausule.SetAdmGroep(groep == 999999 ? 0 : groep);
+    clausule.SetOnderwijsVorm(FOnderwijsVorm->AsString());
+}
+
+// ------------------------------------------------------------ TRecord500Vuller
+
+TRecord500Vuller::~TRecord500Vuller() = default;
+
+void TRecord500Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FKCodes = FieldByName(QStringLiteral("KCodes"));
+    FMCodes = FieldByName(QStringLiteral("MCodes"));
+}
+
+void TRecord500Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& engagement = LijnAls<TVoltijdsEngagementLijn>(lijn);
+    engagement.SetKCodes(FieldToInt(FKCodes));
+    engagement.SetMCodes(FieldToInt(FMCodes));
 }

@@ -100,9 +100,24 @@ protected:
     // class is left untouched.
     void DoVullijn(TZendingLijn& lijn) override;
 
+    // The line as T; another class is the caller's mistake and raises
+    // ELineVuller.
+    template<class T>
+    T& LijnAls(TZendingLijn& lijn) const;
+
     TField* FInstelling = nullptr;
     TField* FHoofdStructuur = nullptr;
 };
+
+template<class T>
+T& TBSTVuller::LijnAls(TZendingLijn& lijn) const
+{
+    auto* typed = dynamic_cast<T*>(&lijn);
+    if (!typed)
+        Error(QStringLiteral("Ongeldige lijn: %1 verwacht, %2 gekregen.")
+                  .arg(Zending::ClassNameOf(typeid(T)), lijn.ClassName()));
+    return *typed;
+}
 
 // The base of the enrolment fillers: establishment, groups, fundability,
 // philosophy of life, residence and the equal-opportunity (GOK) data.
@@ -292,4 +307,304 @@ protected:
 
 private:
     bool FVulDiplomaFields = false;
+};
+
+// ------------------------------------------------------------ further records
+//
+// Unless said otherwise a number is the field's whole number, a date its
+// date, a code its first character and a text the field's text cut to the
+// line's field; every field is required.
+
+// The course part of an adult-education participant's lines (0142, 0143):
+// the course as KH_ID in ten upper-case hexadecimal digits, establishment
+// (OLP_Nummer), unit (OE_Code) and group (AG_Code). The third tag comes
+// from CU_ID.
+class DEPTEXCHANGE_EXPORT TCursistVuller : public TTellingVuller
+{
+public:
+    explicit TCursistVuller(TComponent* owner = nullptr);
+    ~TCursistVuller() override;
+
+    // The course code of a course id: "%.10x", so 255 is "00000000FF".
+    static QString CursusCodeVan(int kursusID);
+
+protected:
+    void BindFields() override;
+    // The line must be a TCursistBasisLijn.
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FKursusID = nullptr;
+    TField* FLesplaats = nullptr;
+    TField* FEenheid = nullptr;
+    TField* FAdmGroep = nullptr;
+};
+
+// Record 0131, the part-time arts enrolment: group, admission condition and
+// fundability as numbers in text (0 when not), verification and the first
+// option (N when bit 0 of DKV_FLAGS is set).
+class DEPTEXCHANGE_EXPORT TRecord131Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord131Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAdmGroep = nullptr;
+    TField* FToelatingsVoorwaarde = nullptr;
+    TField* FFinancierbaarheid = nullptr;
+    TField* FVerificatieOp = nullptr;
+    TField* FRedenWijziging = nullptr;
+    TField* FFlags = nullptr;
+};
+
+// Record 0140, the organised course unit. The line gets the version of the
+// school year of its registration moment before it is filled, so that a new
+// line carries the organisation form, contact periods and partners its check
+// asks for.
+class DEPTEXCHANGE_EXPORT TRecord140Vuller : public TBSTVuller
+{
+public:
+    using TBSTVuller::TBSTVuller;
+    ~TRecord140Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAdmGroep = nullptr;
+    TField* FEenheid = nullptr;
+    TField* FContractOnderwijs = nullptr;
+    TField* FLestijden = nullptr;
+    TField* FVan = nullptr;
+    TField* FTot = nullptr;
+    TField* FRegistratiemoment = nullptr;
+    TField* FLesplaats = nullptr;
+    TField* FKursusID = nullptr;
+    TField* FLesmoment = nullptr;
+    TField* FFinancieringsbron = nullptr;
+    TField* FOrganisatieVorm = nullptr;
+    TField* FContactlestijden = nullptr;
+    TField* FSamenwerkingsverband = nullptr;
+    TField* FSoortPartner[5] = {};
+    TField* FPartner[5] = {};
+    TField* FNietVermeldePartners = nullptr;
+};
+
+// Record 0141, the adult-education participant's identification; a
+// participant without national number gets 99999999998, the number the
+// department replaces.
+class DEPTEXCHANGE_EXPORT TRecord141Vuller : public TTellingVuller
+{
+public:
+    explicit TRecord141Vuller(TComponent* owner = nullptr);
+    ~TRecord141Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FRijksregisterNr = nullptr;
+    TField* FNaam = nullptr;
+    TField* FVoornaam = nullptr;
+    TField* FVoornaam2 = nullptr;
+    TField* FStraat = nullptr;
+    TField* FStraatNr = nullptr;
+    TField* FStraatBus = nullptr;
+    TField* FGemeente = nullptr;
+    TField* FLand = nullptr;
+    TField* FNationaliteit = nullptr;
+    TField* FGeboortedatum = nullptr;
+    TField* FGeboortedatumOngekend = nullptr;
+    TField* FGeslacht = nullptr;
+};
+
+// Record 0142, the participant's enrolment. The enrolment date is
+// OI_INSCHRIJVINGOP when a source has it filled, else the creation date.
+class DEPTEXCHANGE_EXPORT TRecord142Vuller : public TCursistVuller
+{
+public:
+    using TCursistVuller::TCursistVuller;
+    ~TRecord142Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FFinancierbaarheid = nullptr;
+    TField* FVestigingsPlaats = nullptr;
+    TField* FOpleidingsNiveau = nullptr;
+    TField* FAanvraagKredieturen = nullptr;
+    TField* FSocEcStatuut = nullptr;
+    TField* FUrenVrijstelling = nullptr;
+    TField* FLesdag1Aanwezig = nullptr;
+    TField* FCreatieDatum = nullptr;
+    TField* FBedrag = nullptr;
+    TField* FVrijstelling = nullptr;
+    TField* FInschrijvingOp = nullptr;
+};
+
+// Record 0143, the participant's result and certificate.
+class DEPTEXCHANGE_EXPORT TRecord143Vuller : public TCursistVuller
+{
+public:
+    using TCursistVuller::TCursistVuller;
+    ~TRecord143Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FEvaluatieResultaat = nullptr;
+    TField* FStudiebewijs = nullptr;
+};
+
+// Record 0260, the certificates of the school year; a study certificate "?"
+// (not decided) is sent as 99.
+class DEPTEXCHANGE_EXPORT TRecord260Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord260Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAdmGroep = nullptr;
+    TField* FVestigingsPlaats = nullptr;
+    TField* FFinancierbaarheid = nullptr;
+    TField* FOrienteringsattest = nullptr;
+    TField* FStudiebewijs = nullptr;
+    TField* FDiplomaVerpleegkunde = nullptr;
+    TField* FCertificaat = nullptr;
+    TField* FStudiebewijsAB = nullptr;
+    TField* FGetuigschriftBB = nullptr;
+};
+
+// Record 0280, a nursing module: language regime 1, no special education.
+class DEPTEXCHANGE_EXPORT TRecord280Vuller : public TBSTVuller
+{
+public:
+    using TBSTVuller::TBSTVuller;
+    ~TRecord280Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FVestigingsPlaats = nullptr;
+    TField* FAdmGroep = nullptr;
+    TField* FGeldigVan = nullptr;
+    TField* FGeldigTot = nullptr;
+};
+
+// Record 0330, a work placement. The company's postcode is sent only for the
+// countries the department knows the form of, in that form.
+class DEPTEXCHANGE_EXPORT TRecord330Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord330Vuller() override;
+
+    // The postcode as sent for the country: 129 "1234 AB" in upper case, 150
+    // its first four characters, 103, 111 and 113 only its digits; empty for
+    // every other country.
+    static QString PostcodeVoorLand(const QString& postcode, int land);
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAdmGroep = nullptr;
+    TField* FFinancierbaarheid = nullptr;
+    TField* FOndernemingsnummer = nullptr;
+    TField* FNaam = nullptr;
+    TField* FStraat = nullptr;
+    TField* FStraatNr = nullptr;
+    TField* FStraatBus = nullptr;
+    TField* FPostnummer = nullptr;
+    TField* FLand = nullptr;
+    TField* FParitairComite = nullptr;
+    TField* FNace = nullptr;
+    TField* FRSZKengetal = nullptr;
+    TField* FVan = nullptr;
+    TField* FTot = nullptr;
+    TField* FSoortStage = nullptr;
+    TField* FAantalHalveDagen = nullptr;
+    TField* FVoortijdigEinde = nullptr;
+    TField* FGezondheidstoezicht = nullptr;
+    TField* FPermanenteAanwezigheid = nullptr;
+};
+
+// Record 0350, the half days a toddler attended.
+class DEPTEXCHANGE_EXPORT TRecord350Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord350Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAanwezigheden = nullptr;
+};
+
+// Record 0400, a period of home education; the address of the place of stay
+// only when that is not the pupil's residence (1).
+class DEPTEXCHANGE_EXPORT TRecord400Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord400Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FVan = nullptr;
+    TField* FTot = nullptr;
+    TField* FVervolg = nullptr;
+    TField* FSoort = nullptr;
+    TField* FUren = nullptr;
+    TField* FVerblijfplaats = nullptr;
+    TField* FStraat = nullptr;
+    TField* FStraatNr = nullptr;
+    TField* FStraatBus = nullptr;
+    TField* FPostnummer = nullptr;
+    TField* FLand = nullptr;
+    TField* FAfstand = nullptr;
+};
+
+// Record 0410, a clause registration; group 999999 (any group) is sent as 0.
+class DEPTEXCHANGE_EXPORT TRecord410Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord410Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAdmGroep = nullptr;
+    TField* FOnderwijsVorm = nullptr;
+};
+
+// Record 0500, the K and M codes of a full-time engagement.
+class DEPTEXCHANGE_EXPORT TRecord500Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord500Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FKCodes = nullptr;
+    TField* FMCodes = nullptr;
 };
