@@ -632,9 +632,13 @@ public:
 
     // "D7".
     QString CellStr() const;
-    // Appends the body of one formula to `lines`.
+    // Appends the body of one formula (own or generated) to `lines`, as the
+    // formula editors show it: a text of several lines as it is, else
+    // "Begin", the statement and "End;". Answers the index of the last line,
+    // or the line count for a text of several lines.
     int GetFullCode(TStringList& lines, TFormulaType formulaType) const;
-    // Copies formulas and resolved format into a spreadsheet cell.
+    // Copies the three formulas and the resolved format into a spreadsheet
+    // cell; outside a deliberation column without the deliberation indicator.
     void AssignToCell(TCell& cell) const;
 
     virtual void SaveToStream(QIODevice& stream) const;
@@ -743,10 +747,17 @@ public:
     TFontDef& GetFont(int index) const { return FOptions.GetFont(index); }
 
     // --- generated formulas and the spreadsheet
+    // Built anew at every call, never kept. Codes go into the script as text
+    // constants (quotes doubled). Errors of the model raise EPuntenModel; a
+    // total naming a period without a column raises ColByPeriode's message.
     QString GetFormula(const TCellDef& cell) const;
     QString GetStyleFormula(const TCellDef& cell) const;
     QString GetTekortFormula(const TCellDef& cell) const;
+    // 0..7, the standard styles.
     int GetDefaultStyleIndex(const TCellDef& cell) const;
+    // Clears the sheet (grades included) and fills it: common code, rows,
+    // columns, cells with their formulas and formats, styles. The caller
+    // compiles it; after an error it is partly filled and to be discarded.
     void CreateRekenBlad(TRekenBlad& rekenBlad) const;
     // The weight of a period in the weighting model of a row's item (1
     // without one).

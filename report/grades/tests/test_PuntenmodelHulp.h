@@ -192,3 +192,101 @@ inline void LaadModel(TPuntenModel& model, QByteArray bytes)
     buffer.open(QIODevice::ReadOnly);
     model.LoadFromStream(buffer);
 }
+
+// A points model over period and subject models that a test fills itself,
+// with look-ups of cells by column type, period code and row code.
+struct TModelBouw
+{
+    TPeriodeDefs Periodes;
+    TVakkenModel Vakken;
+    // Declared last: it refers to the lists above and goes first.
+    TPuntenModel Model;
+
+    TPeriodeDef* Punt(int id, const char* code, const char* omschrijving = nullptr, int schaal = 100)
+    {
+        TPeriodeDef* p = Periodes.AddPeriode();
+        p->SetID(id);
+        p->SetCode(QString::fromUtf8(code));
+        p->SetOmschrijving(QString::fromUtf8(omschrijving != nullptr ? omschrijving : code));
+        p->SetPeriodeType(ptPunt);
+        p->SetSchaal(schaal);
+        return p;
+    }
+
+    // `termen` as a total's text: "P1+2*P2".
+    TPeriodeDef* Totaal(int id, const char* code, TTotaalType type, const char* termen, int schaal = 100)
+    {
+        TPeriodeDef* p = Punt(id, code, code, schaal);
+        p->SetPeriodeType(ptTotaal);
+        p->TotaalDef().SetTotaalType(type);
+        p->TotaalDef().SetAsString(QString::fromUtf8(termen));
+        p->TotaalDef().Termen().BindPeriodes();
+        return p;
+    }
+
+    TVakkenBlokDef* Blok(int id, const char* code)
+    {
+        TVakkenBlokDef* b = Vakken.VakkenBlokken().AddBlok();
+        TPuntenFixture::Vul(*b, id, code);
+        return b;
+    }
+
+    TVakDef* Vak(TVakkenBlokDef* blok, int id, const char* code, int weging = 1)
+    {
+        TVakDef* v = blok->Vakken().AddVak();
+        TPuntenFixture::Vul(*v, id, code);
+        v->SetWeging(weging);
+        return v;
+    }
+
+    TVakOnderdeelDef* Onderdeel(TVakDef* vak, int id, const char* code, int weging = 1)
+    {
+        TVakOnderdeelDef* o = vak->VakOnderdelen().AddVakonderdeel();
+        TPuntenFixture::Vul(*o, id, code);
+        o->SetWeging(weging);
+        return o;
+    }
+
+    void Bouw(const TVakOptions& vak, const TPeriodeOptions& periode = {})
+    {
+        Model.Cols().SetPeriodeDefs(&Periodes);
+        Model.Rows().SetVakkenModel(&Vakken);
+        Model.Options().SetVakOptions(vak);
+        Model.Options().SetPeriodeOptions(periode);
+        Model.BuildCols();
+        Model.BuildRows();
+        Model.BuildCells();
+    }
+
+    // The first column of the type bound to the period code (or without
+    // period for an empty code); -1 when none.
+    int Kol(TColDefType type, const char* periode = "") const
+    {
+        for (int i = 0; i < Model.Cols().Count(); ++i) {
+            const TColDef* col = Model.Cols().Items(i);
+            const QString code = col->PeriodeDef() != nullptr ? col->PeriodeDef()->Code() : QString();
+            if (col->ColType() == type && code == QString::fromUtf8(periode))
+                return i;
+        }
+        return -1;
+    }
+
+    // The first row with the resolved code; "K" and "H" for the header rows.
+    int Rij(const char* code) const
+    {
+        const QString tekst = QString::fromUtf8(code);
+        for (int i = 0; i < Model.Rows().Count(); ++i) {
+            const TRowDef* row = Model.Rows().Items(i);
+            if ((row->RowType() == rdtColCode && tekst == QStringLiteral("K")) ||
+                (row->RowType() == rdtColHeader && tekst == QStringLiteral("H")) ||
+                ((row->RowType() != rdtColCode && row->RowType() != rdtColHeader) && row->Code() == tekst))
+                return i;
+        }
+        return -1;
+    }
+
+    TCellDef* Cel(TColDefType type, const char* periode, const char* rij) const
+    {
+        return Model.GetCell(Kol(type, periode), Rij(rij));
+    }
+};
