@@ -12,6 +12,9 @@ namespace {
 #define QUMO_INTKIND(A)                                                                                      \
     "((VarType(" A ") = varInteger) or (VarType(" A ") = varSmallint) or (VarType(" A ") = varWord) or "    \
     "(VarType(" A ") = varInt64))"
+// A grade may also be a fraction: the mean another ScaledSum gives back (a
+// block total over subject totals, a report total over block totals).
+#define QUMO_GRADEKIND(A) "(" QUMO_INTKIND(A) " or (VarType(" A ") = varDouble))"
 
 const char* const ConstantsText[] = {
     "{ Indexen voor lettertypes en kleuren }",
@@ -30,11 +33,13 @@ const char* const ConstantsText[] = {
 
 // Pairs (value, weight); pairs with a negative product (no grade, a letter,
 // a text code) drop out. Only complete pairs count, so a short or empty
-// array cannot index past its end.
+// array cannot index past its end. The numerator is a float so that the
+// means of nested sums count with their fractions.
 const char* const ScaledSumText[] = {
     "Function ScaledSum(Args : array of variant) : Variant;",
     "var",
-    "  i, Teller, Noemer : Integer;",
+    "  i, Noemer : Integer;",
+    "  Teller : Double;",
     "  A, B, r : Variant;",
     "Begin",
     "  Teller := 0;",
@@ -43,7 +48,7 @@ const char* const ScaledSumText[] = {
     "  Begin",
     "    A := Args[2 * i];",
     "    B := Args[2 * i + 1];",
-    "    If not VarIsNull(A) and not VarIsNull(B) and " QUMO_INTKIND("A") " and " QUMO_INTKIND("B") " then",
+    "    If not VarIsNull(A) and not VarIsNull(B) and " QUMO_GRADEKIND("A") " and " QUMO_INTKIND("B") " then",
     "    Begin",
     "      r := A * B;",
     "      If r >= 0 then",
@@ -66,7 +71,7 @@ const char* const ScaledPointText[] = {
     "Begin",
     "  If VarIsNull(A) then",
     "    Result := Null",
-    "  else if " QUMO_INTKIND("A") " then",
+    "  else if " QUMO_GRADEKIND("A") " then",
     "    Result := A * Scale / 10000",
     "  else",
     "    Result := A;",
@@ -79,7 +84,7 @@ const char* const IsTekortText[] = {
     "Begin",
     "  If VarIsNull(A) then",
     "    Result := False",
-    "  else if " QUMO_INTKIND("A") " then",
+    "  else if " QUMO_GRADEKIND("A") " then",
     "    Result := A < Scale * 100",
     "  else",
     "    Result := False;",
@@ -91,7 +96,7 @@ const char* const BuisPuntText[] = {
     "Function BuisPunt(A : Variant; Weging : Integer) : Variant;",
     "Begin",
     "  Result := 0;",
-    "  If not VarIsNull(A) and (" QUMO_INTKIND("A") " or (VarType(A) = varDouble)) then",
+    "  If not VarIsNull(A) and " QUMO_GRADEKIND("A") " then",
     "  Begin",
     "    If A > 5000 then",
     "      Result := 0",
@@ -108,7 +113,7 @@ const char* const IsTekortRoundText[] = {
     "  D : Variant;",
     "Begin",
     "  Result := False;",
-    "  If not VarIsNull(A) and " QUMO_INTKIND("A") " then",
+    "  If not VarIsNull(A) and " QUMO_GRADEKIND("A") " then",
     "  Begin",
     "    Case RoundDigits of",
     "      1 : D := Trunc((A + 5) / 10) * 10;",
@@ -122,6 +127,7 @@ const char* const IsTekortRoundText[] = {
     "",
 };
 
+#undef QUMO_GRADEKIND
 #undef QUMO_INTKIND
 
 template <size_t N>

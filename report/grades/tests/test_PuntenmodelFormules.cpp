@@ -824,10 +824,9 @@ TEST(PuntenmodelFormules, RekenbladUitModel)
     EXPECT_EQ(blad.CalcStyle(1, 5), Rekenblad::fiPunt);
 }
 
-// Totals of totals, and totals on the printed maximum: the standard functions
-// only take whole numbers, so a sum of sums and a scaled sum leave out what
-// a sum gave back. Enable once they accept a sum's result.
-TEST(PuntenmodelFormules, DISABLED_TotalenVanTotalen)
+// Totals of totals, and totals on the printed maximum: a sum of sums and a
+// scaled sum count what a sum gave back, fraction included.
+TEST(PuntenmodelFormules, TotalenVanTotalen)
 {
     TModelBouw m;
     VolledigModel(m, {voTotaal, voBlok, voVak, voOmschrijvingCol});
