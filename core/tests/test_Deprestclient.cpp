@@ -10,104 +10,27 @@
 #include "net/Secrets.h"
 #include "rtl/Inifiles.h"
 
+#include "Peerprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
 // The peer process, shared by the tests of the suite.
-class TDepPeer
+class TDepPeer : public THttpsTestPeer
 {
 public:
     bool Start(QString& error)
     {
-        if (!FDir.isValid()) {
-            error = QStringLiteral("no temporary folder");
-            return false;
-        }
-        FCert = FDir.filePath(QStringLiteral("peer.crt"));
-        const QString key = FDir.filePath(QStringLiteral("peer.key"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=dep-peer"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), FCert});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-            error = QStringLiteral("openssl: ") + QString::fromUtf8(openssl.readAllStandardError());
-            return false;
-        }
-        FProcess.setProgram(QStringLiteral("/usr/bin/python3"));
-        FProcess.setArguments({QStringLiteral("-u"), QStringLiteral(QUMO_TEST_DATA_DIR "/../dep_peer.py"), FCert, key,
-                               QStringLiteral(QUMO_TEST_DATA_DIR "/deptapi")});
-        // The peer must not outlive a test process that crashes.
-        FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        FProcess.start();
-        const QByteArray line = ReadLine(10000);
-        FPort = line.trimmed().toUShort();
-        if (FPort == 0)
-            error = QStringLiteral("peer gave no port: ") + QString::fromUtf8(line + FProcess.readAllStandardError());
-        return FPort != 0;
+        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/../dep_peer.py"),
+                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/deptapi")}, error,
+                                     QStringLiteral("dep-peer"));
     }
-
-    ~TDepPeer()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(3000))
-                FProcess.kill();
-            FProcess.waitForFinished(3000);
-        }
-    }
-
-    QString Base() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort); }
-    const QString& CertFile() const { return FCert; }
-
-    // The requests the peer logged so far, waiting a little for late lines.
-    QList<QJsonObject> Requests(int settleMs = 300)
-    {
-        QList<QJsonObject> result;
-        for (;;) {
-            const QByteArray line = ReadLine(settleMs);
-            if (line.isEmpty())
-                break;
-            result << QJsonDocument::fromJson(line).object();
-        }
-        return result;
-    }
-
-private:
-    QByteArray ReadLine(int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!FPending.contains('\n')) {
-            const int left = timeoutMs - int(clock.elapsed());
-            if (left <= 0 || (FProcess.bytesAvailable() == 0 && !FProcess.waitForReadyRead(left)))
-                return {};
-            FPending += FProcess.readAllStandardOutput();
-        }
-        const qsizetype end = FPending.indexOf('\n');
-        const QByteArray line = FPending.left(end);
-        FPending.remove(0, end + 1);
-        return line;
-    }
-
-    QTemporaryDir FDir;
-    QString FCert;
-    QProcess FProcess;
-    QByteArray FPending;
-    quint16 FPort = 0;
 };
 
 QStringList Queries(const QList<QJsonObject>& requests)

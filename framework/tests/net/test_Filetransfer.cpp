@@ -3,7 +3,7 @@
 // for it, the errors; the SFTP settings and refusals that need no peer
 // (transfers against a real sshd are in test_Sftp.cpp).
 
-#include "Peerprocess.h"
+#include "Netpeers.h"
 
 #include "net/Filetransfer.h"
 #include "net/Secrets.h"
@@ -40,7 +40,7 @@ public:
             }
             args << QStringLiteral("--cert") << FCert.CertFile << QStringLiteral("--key") << FCert.KeyFile;
         }
-        FPeer.emplace(PeerProcess::Script(QStringLiteral("ftp_peer.py")), args);
+        FPeer.emplace(PeerScript(QStringLiteral("ftp_peer.py")), args);
         if (!FPeer->Started())
             FError = FPeer->Error();
         FTls = tls;

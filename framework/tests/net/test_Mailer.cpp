@@ -3,7 +3,7 @@
 // it receives with Python's strict mail parser, so the checks below read the
 // message as another mail program would.
 
-#include "Peerprocess.h"
+#include "Netpeers.h"
 
 #include "comn/Qumoutils.h"
 #include "net/Mailer.h"
@@ -64,7 +64,7 @@ public:
                          security == TMailSecurity::StartTls ? QStringLiteral("starttls") : QStringLiteral("tls")};
         if (withAuth)
             args << QStringLiteral("--user") << cUser << QStringLiteral("--password") << cPassword;
-        FPeer.emplace(PeerProcess::Script(QStringLiteral("smtp_peer.py")), args);
+        FPeer.emplace(PeerScript(QStringLiteral("smtp_peer.py")), args);
         if (!FPeer->Started())
             FError = FPeer->Error();
         FSecurity = security;

@@ -1,4 +1,4 @@
-#include "Peerprocess.h"
+#include "Netpeers.h"
 
 #include "net/Httplog.h"
 #include "net/Restclient.h"
@@ -35,7 +35,7 @@ protected:
         QString error;
         ASSERT_TRUE(TestCertificate::Make(FDir.path(), QStringLiteral("peer"), FCert, &error))
             << error.toStdString();
-        FPeer = std::make_unique<PeerProcess>(PeerProcess::Script(QStringLiteral("http_peer.py")),
+        FPeer = std::make_unique<PeerProcess>(PeerScript(QStringLiteral("http_peer.py")),
                                               QStringList{QStringLiteral("--tls"), FCert.CertFile, FCert.KeyFile});
         ASSERT_TRUE(FPeer->Started()) << FPeer->Error().toStdString();
         FClient.SetBaseURL(QStringLiteral("https://127.0.0.1:%1").arg(FPeer->Port()));
@@ -186,7 +186,7 @@ TEST_F(RestClientTest, RedirectsAreFollowedUpToTheLimit)
 
 TEST_F(RestClientTest, HttpsNeverRedirectsToPlainHttp)
 {
-    PeerProcess plain(PeerProcess::Script(QStringLiteral("http_peer.py")));
+    PeerProcess plain(PeerScript(QStringLiteral("http_peer.py")));
     ASSERT_TRUE(plain.Started()) << plain.Error().toStdString();
     TQumoRestRequest request(TRESTRequestMethod::rmGET, QStringLiteral("/redirect-to"));
     request.AddQueryParameter(QStringLiteral("u"), QStringLiteral("http://127.0.0.1:%1/echo").arg(plain.Port()));
@@ -199,7 +199,7 @@ TEST_F(RestClientTest, CertificatesThatDoNotVerifyAreRefused)
     ASSERT_TRUE(TestCertificate::Make(FDir.path(), QStringLiteral("elders"), otherHost, nullptr,
                                       {QStringLiteral("DNS:elders.example")}));
     ASSERT_TRUE(TestCertificate::Make(FDir.path(), QStringLiteral("andere-ca"), otherCa));
-    PeerProcess wrongName(PeerProcess::Script(QStringLiteral("http_peer.py")),
+    PeerProcess wrongName(PeerScript(QStringLiteral("http_peer.py")),
                           {QStringLiteral("--tls"), otherHost.CertFile, otherHost.KeyFile});
     ASSERT_TRUE(wrongName.Started()) << wrongName.Error().toStdString();
 
@@ -228,7 +228,7 @@ TEST_F(RestClientTest, CertificatesThatDoNotVerifyAreRefused)
 
 TEST_F(RestClientTest, PlainHttpWithCredentialsIsRefusedBeforeSending)
 {
-    PeerProcess plain(PeerProcess::Script(QStringLiteral("http_peer.py")));
+    PeerProcess plain(PeerScript(QStringLiteral("http_peer.py")));
     ASSERT_TRUE(plain.Started()) << plain.Error().toStdString();
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(plain.Port());
     TQumoRestClient client;
@@ -357,7 +357,7 @@ TEST_F(RestClientTest, AnswerHeadersAndTextDecoding)
 
 TEST_F(RestClientTest, ProxyComesFromTheEnvironment)
 {
-    PeerProcess proxy(PeerProcess::Script(QStringLiteral("http_peer.py")));
+    PeerProcess proxy(PeerScript(QStringLiteral("http_peer.py")));
     ASSERT_TRUE(proxy.Started()) << proxy.Error().toStdString();
     const QByteArray oldProxy = qgetenv("http_proxy");
     const QByteArray oldNoProxy = qgetenv("no_proxy");

@@ -1,4 +1,4 @@
-#include "Peerprocess.h"
+#include "Netpeers.h"
 
 #include "net/Httplog.h"
 #include "net/Soapclient.h"
@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         QString error;
         ASSERT_TRUE(TestCertificate::Make(FDir.path(), QStringLiteral("soap"), FCert, &error)) << error.toStdString();
-        FPeer = std::make_unique<PeerProcess>(PeerProcess::Script(QStringLiteral("soap_peer.py")),
+        FPeer = std::make_unique<PeerProcess>(PeerScript(QStringLiteral("soap_peer.py")),
                                               QStringList{QStringLiteral("--tls"), FCert.CertFile, FCert.KeyFile});
         ASSERT_TRUE(FPeer->Started()) << FPeer->Error().toStdString();
         FSoap.Http().SetCAFile(FCert.CertFile);

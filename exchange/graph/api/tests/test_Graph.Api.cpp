@@ -8,105 +8,28 @@
 #include "Graph.Team.h"
 #include "Graph.User.h"
 #include "Graphtesthelpers.h"
+#include "Peerprocess.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 
 namespace {
 
 // The peer process, shared by the tests of the suite.
-class TGraphPeer
+class TGraphPeer : public THttpsTestPeer
 {
 public:
     bool Start(QString& error)
     {
-        if (!FDir.isValid()) {
-            error = QStringLiteral("geen tijdelijke map");
-            return false;
-        }
-        FCert = FDir.filePath(QStringLiteral("peer.crt"));
-        const QString key = FDir.filePath(QStringLiteral("peer.key"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=graph-peer"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), FCert});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-            error = QStringLiteral("openssl: ") + QString::fromUtf8(openssl.readAllStandardError());
-            return false;
-        }
-        FProcess.setProgram(QStringLiteral(CLOUDAPI_PYTHON3));
-        FProcess.setArguments({QStringLiteral("-u"), Graphtest::DataFile(QStringLiteral("graph_peer.py")), FCert, key,
-                               QStringLiteral(QUMO_TEST_DATA_DIR)});
-        // The peer must not outlive a test process that crashes.
-        FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        FProcess.start();
-        const QByteArray line = ReadLine(10000);
-        FPort = line.trimmed().toUShort();
-        if (FPort == 0)
-            error = QStringLiteral("de peer gaf geen poort: ") + QString::fromUtf8(line + FProcess.readAllStandardError());
-        return FPort != 0;
+        return THttpsTestPeer::Start(Graphtest::DataFile(QStringLiteral("graph_peer.py")),
+                                     {QStringLiteral(QUMO_TEST_DATA_DIR)}, error, QStringLiteral("graph-peer"));
     }
 
-    ~TGraphPeer()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(3000))
-                FProcess.kill();
-            FProcess.waitForFinished(3000);
-        }
-    }
-
-    QString Host() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort); }
-    const QString& CertFile() const { return FCert; }
-
-    // The requests the peer logged so far, waiting a little for late lines.
-    QList<QJsonObject> Requests(int settleMs = 300)
-    {
-        QList<QJsonObject> result;
-        for (;;) {
-            const QByteArray line = ReadLine(settleMs);
-            if (line.isEmpty())
-                break;
-            result << QJsonDocument::fromJson(line).object();
-        }
-        return result;
-    }
-
-private:
-    QByteArray ReadLine(int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!FPending.contains('\n')) {
-            const int left = timeoutMs - int(clock.elapsed());
-            if (left <= 0 || (FProcess.bytesAvailable() == 0 && !FProcess.waitForReadyRead(left)))
-                return {};
-            FPending += FProcess.readAllStandardOutput();
-        }
-        const qsizetype end = FPending.indexOf('\n');
-        const QByteArray line = FPending.left(end);
-        FPending.remove(0, end + 1);
-        return line;
-    }
-
-    QTemporaryDir FDir;
-    QString FCert;
-    QProcess FProcess;
-    QByteArray FPending;
-    quint16 FPort = 0;
+    QString Host() const { return Base(); }
 };
 
 QStringList Paths(const QList<QJsonObject>& requests)

@@ -1,10 +1,10 @@
 #pragma once
 
-// Test peers for the networking tests: a Python server started on a free
-// loopback port for the duration of one test, and self-signed certificates
-// made on the spot for the TLS peers.
+// Test peers: a Python server started on a free loopback port for the
+// duration of one test, self-signed certificates made on the spot for the TLS
+// peers, and the HTTPS peer that logs every request it serves.
 //
-//   PeerProcess peer(PeerProcess::Script("http_peer.py"), {"--tls", cert.CertFile, cert.KeyFile});
+//   PeerProcess peer(script, {"--tls", cert.CertFile, cert.KeyFile});
 //   ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();
 //   client.SetBaseURL(QStringLiteral("https://127.0.0.1:%1").arg(peer.Port()));
 //
@@ -16,8 +16,11 @@
 // test leaves no server behind.
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -53,8 +56,6 @@ public:
 
     // The Debian Python, which has the peer modules (aiosmtpd, pyftpdlib).
     static QString Python();
-    // Full path of a script in the peers folder of the networking tests.
-    static QString Script(const QString& fileName);
 
 private:
     std::unique_ptr<QProcess> FProcess;
@@ -80,4 +81,31 @@ struct TestCertificate
                      QString* error = nullptr,
                      const QStringList& altNames = {QStringLiteral("IP:127.0.0.1"),
                                                     QStringLiteral("DNS:localhost")});
+};
+
+// An HTTPS peer on loopback with a certificate made for it: the script is
+// started as `script cert key args...`, serves with that certificate and
+// prints every request it answers as one JSON object per line. Clients
+// trust it by taking CertFile as their CA file.
+class THttpsTestPeer
+{
+public:
+    // Never throws: false with the reason in `error`.
+    bool Start(const QString& script, const QStringList& args, QString& error,
+               const QString& commonName = QStringLiteral("test-peer"));
+
+    quint16 Port() const { return FPeer ? FPeer->Port() : 0; }
+    // "https://127.0.0.1:<port>"
+    QString Base() const;
+    const QString& CertFile() const { return FCertificate.CertFile; }
+    const QString& KeyFile() const { return FCertificate.KeyFile; }
+
+    // The requests logged since the last call, waiting settleMs for late lines.
+    QList<QJsonObject> Requests(int settleMs = 300);
+    PeerProcess& Process() { return *FPeer; }
+
+private:
+    QTemporaryDir FDir;
+    TestCertificate FCertificate;
+    std::unique_ptr<PeerProcess> FPeer;
 };

@@ -2,15 +2,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QProcess>
 
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
-
-#ifndef QUMO_TEST_DATA_DIR
-#error "QUMO_TEST_DATA_DIR must name the data folder of the networking tests"
-#endif
 
 namespace {
 
@@ -139,11 +136,6 @@ QString PeerProcess::Python()
     return QStringLiteral("/usr/bin/python3");
 }
 
-QString PeerProcess::Script(const QString& fileName)
-{
-    return QDir::cleanPath(QStringLiteral(QUMO_TEST_DATA_DIR "/../peers/") + fileName);
-}
-
 bool TestCertificate::Make(const QString& folder, const QString& baseName, TestCertificate& out,
                            QString* error, const QStringList& altNames)
 {
@@ -165,4 +157,39 @@ bool TestCertificate::Make(const QString& folder, const QString& baseName, TestC
     if (!ok && error)
         *error = QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAllStandardError());
     return ok;
+}
+
+bool THttpsTestPeer::Start(const QString& script, const QStringList& args, QString& error, const QString& commonName)
+{
+    if (!FDir.isValid()) {
+        error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (!TestCertificate::Make(FDir.path(), commonName, FCertificate, &error))
+        return false;
+    FPeer = std::make_unique<PeerProcess>(script, QStringList{FCertificate.CertFile, FCertificate.KeyFile} + args);
+    if (!FPeer->Started()) {
+        error = FPeer->Error();
+        return false;
+    }
+    return true;
+}
+
+QString THttpsTestPeer::Base() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(Port());
+}
+
+QList<QJsonObject> THttpsTestPeer::Requests(int settleMs)
+{
+    QList<QJsonObject> result;
+    if (!FPeer)
+        return result;
+    for (;;) {
+        const QByteArray line = FPeer->ReadLine(settleMs);
+        if (line.isEmpty())
+            break;
+        result << QJsonDocument::fromJson(line).object();
+    }
+    return result;
 }
