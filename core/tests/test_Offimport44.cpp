@@ -10,103 +10,43 @@
 #include "exchange/offtables/Instellingimporter.h"
 #include "exchange/offtables/Offtabelclient.h"
 #include "exchange/offtables/Offtabellenimporter.h"
+#include "Peerprocess.h"
 #include "Testserver.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
-class TPeer44
+class TPeer44 : public THttpsTestPeer
 {
 public:
     bool Start(QString& error)
     {
-        FCert = FDir.filePath(QStringLiteral("peer.crt"));
-        const QString key = FDir.filePath(QStringLiteral("peer.key"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=peer44"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), FCert});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-            error = QStringLiteral("openssl: ") + QString::fromUtf8(openssl.readAllStandardError());
-            return false;
-        }
-        FProcess.setProgram(QStringLiteral("/usr/bin/python3"));
-        FProcess.setArguments({QStringLiteral("-u"),
-                               QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44/peer44.py"), FCert, key,
-                               QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44")});
-        FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        FProcess.start();
-        QElapsedTimer clock;
-        clock.start();
-        while (!FBuffer.contains('\n') && clock.elapsed() < 10000) {
-            if (FProcess.bytesAvailable() == 0)
-                FProcess.waitForReadyRead(200);
-            FBuffer += FProcess.readAllStandardOutput();
-        }
-        const int eol = int(FBuffer.indexOf('\n'));
-        FPort = eol > 0 ? FBuffer.left(eol).trimmed().toUShort() : 0;
-        FBuffer = eol > 0 ? FBuffer.mid(eol + 1) : QByteArray();
-        if (FPort == 0)
-            error = QStringLiteral("peer gave no port: ") +
-                    QString::fromUtf8(FBuffer + FProcess.readAllStandardError());
-        return FPort != 0;
+        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44/peer44.py"),
+                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44")}, error,
+                                     QStringLiteral("peer44"));
     }
-
-    ~TPeer44()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(3000))
-                FProcess.kill();
-            FProcess.waitForFinished(3000);
-        }
-    }
-
-    QString Base() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort); }
-    const QString& CertFile() const { return FCert; }
 
     // The requests received since the last call: path, then the query pairs
     // as "name=value" (decoded).
     QList<QStringList> TakeRequests()
     {
-        FProcess.waitForReadyRead(100);
-        FBuffer += FProcess.readAllStandardOutput();
         QList<QStringList> result;
-        for (const QByteArray& line : FBuffer.split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            const QJsonObject o = QJsonDocument::fromJson(line).object();
+        for (const QJsonObject& o : Requests(100)) {
             QStringList request{o.value(QLatin1String("path")).toString()};
             for (const QJsonValue& pair : o.value(QLatin1String("query")).toArray())
                 request << pair.toArray().at(0).toString() + QLatin1Char('=') +
                                pair.toArray().at(1).toString();
             result << request;
         }
-        FBuffer.clear();
         return result;
     }
-
-private:
-    QTemporaryDir FDir;
-    QString FCert;
-    QProcess FProcess;
-    QByteArray FBuffer;
-    quint16 FPort = 0;
 };
 
 TPeer44* Peer = nullptr;

@@ -7,10 +7,11 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Rtlerrors.h"
 
+#include "Peerprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,28 +35,19 @@ protected:
     {
         ASSERT_TRUE(FDir.isValid());
         ASSERT_TRUE(FTemp.isValid());
-        FCert = FDir.filePath(QStringLiteral("peer.crt"));
-        const QString key = FDir.filePath(QStringLiteral("peer.key"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), FCert, QStringLiteral("-days"), QStringLiteral("1"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        ASSERT_TRUE(openssl.waitForFinished(30000));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-        FKey = key;
+        TestCertificate certificate;
+        QString error;
+        ASSERT_TRUE(TestCertificate::Make(FDir.path(), QStringLiteral("127.0.0.1"), certificate, &error))
+            << error.toStdString();
+        FCert = certificate.CertFile;
+        FKey = certificate.KeyFile;
         FOldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", FTemp.path().toLocal8Bit());
     }
 
     void TearDown() override
     {
-        if (FPeer) {
-            FPeer->kill();
-            FPeer->waitForFinished(5000);
-        }
+        FPeer.reset();
         if (FOldTmp.isEmpty())
             qunsetenv("TMPDIR");
         else
@@ -66,15 +58,13 @@ protected:
     // for the reader.
     QString StartPeer(const QString& mode)
     {
-        FPeer = std::make_unique<QProcess>();
-        FPeer->start(QStringLiteral("/usr/bin/python3"),
-                     {FixtureDir() + QStringLiteral("/https_peer.py"), FCert, FKey, FixtureDir(), mode});
-        if (!FPeer->waitForStarted(10000))
+        FPeer = std::make_unique<PeerProcess>(FixtureDir() + QStringLiteral("/https_peer.py"),
+                                              QStringList{FCert, FKey, FixtureDir(), mode});
+        if (!FPeer->Started()) {
+            ADD_FAILURE() << FPeer->Error().toStdString();
             return QString();
-        while (!FPeer->canReadLine() && FPeer->waitForReadyRead(10000)) {
         }
-        const int port = FPeer->readLine().trimmed().toInt();
-        EXPECT_GT(port, 0) << FPeer->readAllStandardError().toStdString();
+        const int port = FPeer->Port();
         return QStringLiteral("127.0.0.1:%1").arg(port);
     }
 
@@ -93,7 +83,7 @@ protected:
     QString FCert;
     QString FKey;
     QByteArray FOldTmp;
-    std::unique_ptr<QProcess> FPeer;
+    std::unique_ptr<PeerProcess> FPeer;
     QStringList FLog;
 };
 
