@@ -133,13 +133,7 @@ TLookupValue* TBaseGemeenteLookupTable::DoRecordToData(int id)
 
 TGemeenteValue* TBaseGemeenteLookupTable::GetGemeenteData(int id)
 {
-    TCloseGuard closer(FDataset);
-    FDataset->Close();
-    SetSQL(GetQuery(id));
-    FDataset->Open();
-    if (FDataset->IsEmpty())
-        return nullptr;
-    return RecordToData(FDataset, id);
+    return static_cast<TGemeenteValue*>(FetchOne(GetQuery(id), id));
 }
 
 TGemeenteValue* TBaseGemeenteLookupTable::LookupGemeenteID(int id)
@@ -190,13 +184,7 @@ TLookupValue* TBaseVWOParamLookupTable::DoRecordToData(int id)
 
 TVWOParamValue* TBaseVWOParamLookupTable::GetParamData(int id)
 {
-    TCloseGuard closer(FDataset);
-    FDataset->Close();
-    SetSQL(GetQuery(id));
-    FDataset->Open();
-    if (FDataset->IsEmpty())
-        return nullptr;
-    return RecordToData(id);
+    return static_cast<TVWOParamValue*>(FetchOne(GetQuery(id), id));
 }
 
 TVWOParamValue* TBaseVWOParamLookupTable::LookupParamID(int id)

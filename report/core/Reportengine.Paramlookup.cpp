@@ -74,6 +74,17 @@ int TCoreLookupTable::CacheFromSQL(const TLookupQuery& query)
     return count;
 }
 
+TLookupValue* TCoreLookupTable::FetchOne(const TLookupQuery& query, int id)
+{
+    TCloseGuard closer(FDataset);
+    FDataset->Close();
+    SetSQL(query);
+    FDataset->Open();
+    if (FDataset->IsEmpty())
+        return nullptr;
+    return DoRecordToData(id);
+}
+
 TLookupValue* TCoreLookupTable::FindCached(int id) const
 {
     int index = -1;
@@ -130,13 +141,7 @@ TLookupParamValue* TCoreParamLookupTable::RecordToData(int id)
 
 TLookupParamValue* TCoreParamLookupTable::GetParamData(int id)
 {
-    TCloseGuard closer(FDataset);
-    FDataset->Close();
-    SetSQL(GetQuery(id));
-    FDataset->Open();
-    if (FDataset->IsEmpty())
-        return nullptr;
-    return RecordToData(id);
+    return static_cast<TLookupParamValue*>(FetchOne(GetQuery(id), id));
 }
 
 TLookupParamValue* TCoreParamLookupTable::LookupParamID(int id)

@@ -109,6 +109,10 @@ public:
     int CacheFromSQL(const TLookupQuery& query);
 
 protected:
+    // Runs the query of one id and caches its row through DoRecordToData;
+    // nullptr when the query gives no row. The dataset is closed afterwards
+    // in every case.
+    TLookupValue* FetchOne(const TLookupQuery& query, int id);
     // The name of the id column of a cached query.
     virtual QString IDFieldName() const = 0;
     // The dataset's current row as a cached object under the id (the
