@@ -1,0 +1,80 @@
+#pragma once
+// The file of received payments a collection service returns: one line of
+// 40 characters per payment (document number, structured message, date of
+// receipt, sign, amount), lines ended by LF. All lines form one message
+// without a closing line. The file is only read.
+
+#include "comn/Zending.h"
+#include "schoolcore_export.h"
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+class SCHOOLCORE_EXPORT TBetaling : public TZending
+{
+public:
+    TBetaling();
+    ~TBetaling() override;
+
+    // "BERICHT" for the first line the shipment sees, empty afterwards, so
+    // the first line opens the one message the rest falls into.
+    QString ExtractBerichtType(const QString& line) override;
+    TBerichtClass BerichtTypeClass(const QString& type) override;
+
+    bool FirstSeen() const { return FFirstSeen; }
+
+private:
+    bool FFirstSeen = false;
+};
+
+class SCHOOLCORE_EXPORT TBetalingBericht : public TBericht
+{
+public:
+    using TBericht::TBericht;
+    ~TBetalingBericht() override;
+
+    // "Betaling".
+    QString BerichtDescription() const override;
+    // Always "BETALINGLIJN".
+    QString ExtractLineType(const QString& line) override;
+    TZendingLijnClass LineTypeClass(const QString& type) override;
+};
+
+class SCHOOLCORE_EXPORT TBetalingLijn : public TZendingLijn
+{
+public:
+    using TZendingLijn::TZendingLijn;
+    ~TBetalingLijn() override;
+
+    void InitLine() override;
+    // Missing positions of a short line give empty or zero fields. A date
+    // that does not exist (31 April) leaves the line without a date and
+    // is reported, on the line and on the shipment with the line number,
+    // so the other payments still load.
+    void SetLine(const QString& line) override;
+    // Nothing: the file is not written.
+    QString GetLine() const override;
+    // "BETALINGLIJN".
+    QString LineType() const override;
+
+    QString DocumentNummer() const { return FDocumentNummer; }
+    void SetDocumentNummer(const QString& value) { FDocumentNummer = value.left(10); }
+    QString GestructureerdNummer() const { return FGestructureerdNummer; }
+    void SetGestructureerdNummer(const QString& value) { FGestructureerdNummer = value.left(12); }
+    // Null when the line holds none.
+    QDate DatumOntvangst() const { return FDatumOntvangst; }
+    void SetDatumOntvangst(const QDate& value) { FDatumOntvangst = value; }
+    // Null when the line is too short to hold one.
+    QChar TekenBedrag() const { return FTekenBedrag; }
+    void SetTekenBedrag(QChar value) { FTekenBedrag = value; }
+    double BedragOntvangen() const { return FBedragOntvangen; }
+    void SetBedragOntvangen(double value) { FBedragOntvangen = value; }
+
+private:
+    QString FDocumentNummer;
+    QString FGestructureerdNummer;
+    QDate FDatumOntvangst;
+    QChar FTekenBedrag;
+    double FBedragOntvangen = 0;
+};
