@@ -1,6 +1,7 @@
 #include "exchange/offtables/Offtabelregister.h"
 
 #include "exchange/offtables/Admgroepimporter.h"
+#include "exchange/offtables/Beroepskwalificatieimporters.h"
 #include "exchange/offtables/Codetabelimporters.h"
 #include "exchange/offtables/Ingerichteambten.h"
 #include "exchange/offtables/Mngicontacten.h"
@@ -44,8 +45,8 @@ const QList<TTableImporterClass>& Classes()
         TPakketbijbasisoptieImporter::StaticClass(),
         TKwalificatieImporter::StaticClass(),
         TMNGIContactgegevens::StaticClass(),
-        Pending("TBeroepsKwalificatieAPIImporter", "Beroepskwalificaties", "Beroepskwalificaties", kApi),
-        Pending("TDeelKwalificatieAPIImporter", "Deelkwalificatie", "Deelkwalificaties", kApi, false),
+        TBeroepsKwalificatieAPIImporter::StaticClass(),
+        TDeelKwalificatieAPIImporter::StaticClass(),
         Pending("TStructuurOnderdeelGroepAPIImporter", "StructuuronderdeelGroep", "StructuurOnderdeelGroep", kApi),
         Pending("TStructuurOnderdeelImporter", "Structuuronderdelen", "Structuuronderdelen", kApi, false),
         Pending("TStructuurOnderdeelParamsImporter", "Structuuronderdeelparams", "Structuuronderdeelparams", kApi,
@@ -66,9 +67,8 @@ const QList<TTableImporterClass>& Classes()
         TOpleidingStudiegebiedVWoImporter::StaticClass(),
         TModuleEpdVwoImporter::StaticClass(),
         TZwevendeModuleEpdVwo::StaticClass(),
-        Pending("TAdmGroepKoppelingBKW", "koppeling-AG-brondata", "AG-BKW koppeling", kFullCsv),
-        Pending("TBeroepsKwalificatieDetailsAPIImporter", "Beroepskwalificatie Details", "Beroepskwalificatie Details",
-                kApi),
+        TAdmGroepKoppelingBKW::StaticClass(),
+        TBeroepsKwalificatieDetailsAPIImporter::StaticClass(),
     };
     return classes;
 }
