@@ -1,5 +1,6 @@
 #include "pupils/Studiebewijzen.h"
 
+#include "comn/Qumoutils.h"
 #include "data/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
@@ -8,7 +9,9 @@
 #include "rtl/Textutils.h"
 #include "types/Dbchecks.h"
 
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -1552,4 +1555,417 @@ void TStudieresultaat::Check30303()
                                                 "de toekomst. Probeer later opnieuw te zenden"),
                                  {sb->Attest()->Code()}));
     }
+}
+
+// ---------------------------------------------------------------------------
+// TClausuleringWriter
+
+namespace {
+
+// Holds a dataset's controls off and puts the cursor back where the caller
+// had it, whatever happens during the walk.
+class TCursorKeeper
+{
+public:
+    explicit TCursorKeeper(TDataSet* dataSet) : FDataSet(dataSet)
+    {
+        FDataSet->DisableControls();
+        FHadRecord = !FDataSet->IsEmpty();
+        if (FHadRecord)
+            FBookmark = FDataSet->GetBookmark();
+    }
+    TCursorKeeper(const TCursorKeeper&) = delete;
+    TCursorKeeper& operator=(const TCursorKeeper&) = delete;
+    ~TCursorKeeper()
+    {
+        try {
+            if (FHadRecord && FDataSet->BookmarkValid(FBookmark))
+                FDataSet->GotoBookmark(FBookmark);
+        } catch (...) {
+            // The walk's own error, if any, is the one the caller must see.
+        }
+        FDataSet->EnableControls();
+    }
+
+private:
+    TDataSet* FDataSet;
+    TBookmark FBookmark = 0;
+    bool FHadRecord = false;
+};
+
+bool HeeftRecords(const TDataSet* dataSet)
+{
+    return !(dataSet->Bof() && dataSet->Eof());
+}
+
+QString FieldText(TDataSet* dataSet, const char* name)
+{
+    return dataSet->FieldByName(QLatin1String(name))->AsString();
+}
+
+bool BevatTekst(const QStringList& items, const QString& item)
+{
+    return items.contains(item, Qt::CaseInsensitive);
+}
+
+// Writes the items as " item" with the join rule between them; items that
+// carry their own leading blank are written as they are.
+QString VoegSamen(const QStringList& items, bool flag)
+{
+    QString result;
+    const int count = static_cast<int>(items.size());
+    for (int i = 0; i < count; ++i) {
+        result += items.at(i);
+        TClausuleringWriter::AddKommaOfEn(count, i + 1, result, flag);
+    }
+    return result;
+}
+
+const char* const AGFicheVelden[] = {"AG_CODE", "LEERJAARINGRAAD", "GRAAD", "ONDERWIJSVORM", "LEERJAAR",
+                                     "AG_LEERJAAR_FKP"};
+const char* const OndvVelden[] = {"GTC_ONDVCODE", "GTC_ONDVOMSCHRIJVING", "GTC_ADMGROEP_FK", "GTC_FLAGS",
+                                  "GTC_GETUIGSCHRIFT_FK", "GTC_ID", "GTC_ONDERWIJSVORM_FKP", "GTC_VERANDERDDOOR",
+                                  "GTC_VERANDERDOP", "GTC_FINALITEIT_FKP"};
+const char* const OnderverdelingVelden[] = {"GTC_AGCODE", "GTC_AGOMSCHRIJVING", "GTC_ONDERWIJSVORM",
+                                            "GTC_STUDIERICHTING", "GTC_ADMGROEP_FK", "GTC_FLAGS",
+                                            "GTC_GETUIGSCHRIFT_FK", "GTC_ID", "GTC_ONDERWIJSVORM_FKP",
+                                            "GTC_VERANDERDDOOR", "GTC_VERANDERDOP", "GTC_FINALITEIT_FKP",
+                                            "GTC_FINALITEIT"};
+const char* const FinaliteitVelden[] = {"GTC_ADMGROEP_FK", "GTC_FINALITEIT_FKP", "GTC_FLAGS",
+                                        "GTC_GETUIGSCHRIFT_FK", "GTC_ID", "GTC_ONDERWIJSVORM_FKP",
+                                        "GTC_VERANDERDDOOR", "GTC_VERANDERDOP", "GTC_FINACODE",
+                                        "GTC_FINAOMSCHRIJVING"};
+
+void CheckVelden(const TDataSet* dataSet, const char* const* names, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (dataSet->FindField(QLatin1String(names[i])) == nullptr)
+            Qumoutils::RaiseQumoError(QStringLiteral("Veld %s nodig"), {QString::fromLatin1(names[i])});
+}
+
+} // namespace
+
+TClausuleringWriter::TClausuleringWriter() = default;
+
+TClausuleringWriter::~TClausuleringWriter() = default;
+
+void TClausuleringWriter::Init(int aTypeclausulering, TDataSet* aAGFicheDataSet, TDataSet* aClausuleringONDVDataSet,
+                               TDataSet* aOnderverdelingenDataSet, TDataSet* aUitzonderingenDataset,
+                               TDataSet* aclausuleringFinaliteitenDataset, int Schooljaar, int AGTFlags)
+{
+    const std::pair<TDataSet*, const char*> datasets[] = {
+        {aAGFicheDataSet, "AgFiche"},
+        {aClausuleringONDVDataSet, "Clausulering ONDV"},
+        {aOnderverdelingenDataSet, "Onderverdelingen"},
+        {aUitzonderingenDataset, "Uitzonderingen"},
+        {aclausuleringFinaliteitenDataset, "clausulering finaliteiten"},
+    };
+    for (const auto& [dataSet, name] : datasets)
+        if (dataSet == nullptr || !dataSet->Active())
+            Qumoutils::RaiseQumoError(QStringLiteral("Actieve %s nodig"), {QString::fromLatin1(name)});
+
+    CheckVelden(aAGFicheDataSet, AGFicheVelden, int(std::size(AGFicheVelden)));
+    CheckVelden(aClausuleringONDVDataSet, OndvVelden, int(std::size(OndvVelden)));
+    CheckVelden(aOnderverdelingenDataSet, OnderverdelingVelden, int(std::size(OnderverdelingVelden)));
+    // Exceptions carry no finality columns.
+    CheckVelden(aUitzonderingenDataset, OnderverdelingVelden, int(std::size(OnderverdelingVelden)) - 2);
+    CheckVelden(aclausuleringFinaliteitenDataset, FinaliteitVelden, int(std::size(FinaliteitVelden)));
+
+    FTypeClausulering = aTypeclausulering;
+    FSchooljaar = Schooljaar;
+    FAGFicheDataset = aAGFicheDataSet;
+    FclausuleringOndvDataset = aClausuleringONDVDataSet;
+    FOnderverdelingenDataset = aOnderverdelingenDataSet;
+    FUitzonderingenDataset = aUitzonderingenDataset;
+    FClausuleringFINA = aclausuleringFinaliteitenDataset;
+
+    const QString leerjaarInGraad = FieldText(FAGFicheDataset, "LEERJAARINGRAAD");
+    const QString graad = FieldText(FAGFicheDataset, "GRAAD");
+    const QString vorm = FieldText(FAGFicheDataset, "ONDERWIJSVORM");
+    bool ok = false;
+    const int agCode = FieldText(FAGFicheDataset, "AG_CODE").trimmed().toInt(&ok);
+    const auto is = [&](const char* jaar, const char* gr) {
+        return leerjaarInGraad == QLatin1String(jaar) && graad == QLatin1String(gr);
+    };
+
+    FIs1A = ok && (agCode == 6246 || agCode == 16500);
+    FIS5TSO = is("1", "3") && vorm == QLatin1String("TSO");
+    FIS5KSO = is("1", "3") && vorm == QLatin1String("KSO");
+    FIsVijfdeMiddelbaarVanaf2023 = is("1", "3") && Schooljaar >= 2023;
+    FIs4BSO = is("2", "2") && vorm == QLatin1String("BSO");
+    FIsTweedeMiddelbaarVanaf2020 = is("2", "1") && Schooljaar >= 2020;
+    FIsDerdeMiddelbaarVanaf2021 = is("1", "2") && Schooljaar >= 2021;
+    FIsVierdeMiddelbaarVanaf2022 = is("2", "2") && Schooljaar >= 2022;
+    FEnkelStandaard = FIs1A || FIS5TSO || FIS5KSO || FIsVijfdeMiddelbaarVanaf2023;
+    FClausuleringOpFinaliteit = (AGTFlags & 4) != 0;
+}
+
+bool TClausuleringWriter::KanClausulerenOpFinaliteit() const
+{
+    return FIsTweedeMiddelbaarVanaf2020 || FIsDerdeMiddelbaarVanaf2021 || FIsVierdeMiddelbaarVanaf2022
+        || FIsVijfdeMiddelbaarVanaf2023;
+}
+
+bool TClausuleringWriter::ErZijnOnderwijsvormen() const
+{
+    return FclausuleringOndvDataset != nullptr && HeeftRecords(FclausuleringOndvDataset);
+}
+
+bool TClausuleringWriter::ErZijnOnderverdelingen() const
+{
+    return FOnderverdelingenDataset != nullptr && HeeftRecords(FOnderverdelingenDataset);
+}
+
+bool TClausuleringWriter::ErZijnUitzonderingen() const
+{
+    return FUitzonderingenDataset != nullptr && HeeftRecords(FUitzonderingenDataset);
+}
+
+bool TClausuleringWriter::ErZijnFinaliteiten() const
+{
+    return FClausuleringFINA != nullptr && HeeftRecords(FClausuleringFINA);
+}
+
+bool TClausuleringWriter::UseStructuuronderdelen() const
+{
+    return ErZijnUitzonderingen() || ErZijnOnderverdelingen() || (ErZijnOnderwijsvormen() && ErZijnFinaliteiten());
+}
+
+void TClausuleringWriter::AddKommaOfEn(int aCount, int aIndex, QString& aText, bool aFlag)
+{
+    if (aCount == 1)
+        aText += QLatin1Char(' ');
+    else if (aIndex >= aCount)
+        return;
+    else if (aIndex == aCount - 1 && !aFlag)
+        aText += QLatin1String(" en");
+    else
+        aText += QLatin1Char(',');
+}
+
+QString TClausuleringWriter::ClausuleringTekst()
+{
+    if (FAGFicheDataset == nullptr)
+        Qumoutils::RaiseQumoError(QStringLiteral("Actieve %s nodig"), {QStringLiteral("AgFiche")});
+
+    QString result;
+    if (FIs1A)
+        result = Clausulering1ATekst();
+    else if (FIsVijfdeMiddelbaarVanaf2023)
+        result = Clausulering5VanafTekst();
+    else if (FIS5TSO || FIS5KSO)
+        result = Clausulering5TSOTekst();
+    else if (ErZijnOnderverdelingen() || ErZijnUitzonderingen())
+        result = OnderverdelingenTekst();
+    else
+        result = OnderwijsvormenTekst();
+
+    if (KanClausulerenOpFinaliteit() && !FEnkelStandaard) {
+        const QString finaliteiten = FinaliteitenTekst();
+        if (!finaliteiten.isEmpty()) {
+            if (result.isEmpty()) {
+                result = finaliteiten;
+            } else {
+                const int ondv = FclausuleringOndvDataset->RecordCount();
+                const int onderverdelingen = FOnderverdelingenDataset->RecordCount();
+                const bool metEn = ondv <= 1 && !(ondv > 0 && onderverdelingen > 0) && onderverdelingen <= 1;
+                result = finaliteiten + (metEn ? QStringLiteral(" en ") : QStringLiteral(", ")) + result;
+            }
+        }
+    }
+    return result;
+}
+
+QString TClausuleringWriter::Clausulering1ATekst()
+{
+    FTypeClausulering = -1;
+    QString result = QStringLiteral(" ");
+    if (ErZijnOnderwijsvormen()) {
+        result = QStringLiteral("het tweede leerjaar van de eerste graad");
+        FTypeClausulering = 0;
+    } else if (ErZijnOnderverdelingen()) {
+        FTypeClausulering = 1;
+        // A plain positioning: the dialog shows the row that made the long list.
+        if (FOnderverdelingenDataset->Locate(QStringLiteral("GTC_AGCODE"), QStringLiteral("020104")))
+            result = QStringLiteral("Grieks-Latijn, Latijn, Moderne wetenschappen, R. Steinerpedagogie en Yeshiva");
+        else
+            result = QStringLiteral("Grieks-Latijn en Latijn");
+    }
+    return result;
+}
+
+QString TClausuleringWriter::Clausulering5TSOTekst()
+{
+    FTypeClausulering = -1;
+    if (!ErZijnOnderwijsvormen())
+        return QString();
+    FTypeClausulering = 0;
+    return QStringLiteral("technisch secundair onderwijs");
+}
+
+QString TClausuleringWriter::Clausulering5VanafTekst()
+{
+    FTypeClausulering = -1;
+    if (!ErZijnFinaliteiten())
+        return QString();
+    FTypeClausulering = 1;
+    return QStringLiteral("de structuuronderdelen: alle structuuronderdelen van de dubbele finaliteit");
+}
+
+QString TClausuleringWriter::OnderwijsvormenTekst()
+{
+    if (!ErZijnOnderwijsvormen()) {
+        FTypeClausulering = -1;
+        return QString();
+    }
+    const bool kan = KanClausulerenOpFinaliteit();
+    const bool structuur = kan && UseStructuuronderdelen();
+    FTypeClausulering = structuur ? 1 : 0;
+    if (FIs4BSO)
+        return QStringLiteral("het eerste leerjaar van de derde graad B.S.O.");
+
+    QStringList items;
+    {
+        TCursorKeeper keeper(FclausuleringOndvDataset);
+        for (FclausuleringOndvDataset->First(); !FclausuleringOndvDataset->Eof(); FclausuleringOndvDataset->Next()) {
+            if (structuur)
+                items << Sysutils::Format(QStringLiteral(" alle structuuronderdelen %s"),
+                                          {FieldText(FclausuleringOndvDataset, "GTC_ONDVCODE").trimmed()});
+            else
+                items << QLatin1Char(' ')
+                        + FieldText(FclausuleringOndvDataset, "GTC_ONDVOMSCHRIJVING").toLower().trimmed();
+        }
+    }
+    QString result = VoegSamen(items, structuur ? ErZijnOnderverdelingen() : false);
+    if (kan && !structuur)
+        result = Sysutils::Format(items.size() == 1 ? QStringLiteral("de onderwijsvorm: %s")
+                                                    : QStringLiteral("de onderwijsvormen: %s"),
+                                  {result.trimmed()});
+    return result.trimmed();
+}
+
+QString TClausuleringWriter::UitzonderingenTekst(int aOnderwijsvormID)
+{
+    TDataSet* ds = FUitzonderingenDataset;
+    QStringList items;
+    {
+        TCursorKeeper keeper(ds);
+        const bool wasFiltered = ds->Filtered();
+        struct TFilterReset
+        {
+            TDataSet* ds;
+            bool filtered;
+            ~TFilterReset()
+            {
+                try {
+                    ds->SetFilter(QString());
+                    ds->SetFiltered(filtered);
+                } catch (...) {
+                }
+            }
+        } reset{ds, wasFiltered};
+        ds->SetFilter(Sysutils::Format(QStringLiteral("GTC_ONDERWIJSVORM_FKP = %d"), {aOnderwijsvormID}));
+        ds->SetFiltered(true);
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const QString item = Sysutils::Format(QStringLiteral("%s (%s)"),
+                                                  {FieldText(ds, "GTC_STUDIERICHTING").toLower().trimmed(),
+                                                   FieldText(ds, "GTC_ONDERWIJSVORM").trimmed()});
+            if (!BevatTekst(items, item))
+                items << item;
+        }
+    }
+    if (items.isEmpty())
+        return QString();
+    for (QString& item : items)
+        item.prepend(QLatin1Char(' '));
+    return (QStringLiteral("uitgezonderd") + VoegSamen(items, false)).trimmed();
+}
+
+QString TClausuleringWriter::OnderverdelingenTekst()
+{
+    const bool kan = KanClausulerenOpFinaliteit();
+    QStringList vormItems;
+    {
+        TCursorKeeper keeper(FclausuleringOndvDataset);
+        for (FclausuleringOndvDataset->First(); !FclausuleringOndvDataset->Eof(); FclausuleringOndvDataset->Next()) {
+            QString item = Sysutils::Format(kan ? QStringLiteral(" alle structuuronderdelen %s")
+                                                : QStringLiteral(" alle onderverdelingen %s"),
+                                            {FieldText(FclausuleringOndvDataset, "GTC_ONDVCODE").trimmed()});
+            const int vormID = FclausuleringOndvDataset->FieldByName(QStringLiteral("GTC_ONDERWIJSVORM_FKP"))->AsInteger();
+            const QString uitzonderingen = UitzonderingenTekst(vormID);
+            if (!uitzonderingen.isEmpty())
+                item += QLatin1Char(' ') + uitzonderingen;
+            vormItems << item;
+        }
+    }
+    const QString vormDeel = VoegSamen(vormItems, kan ? ErZijnOnderverdelingen() : false).trimmed();
+
+    QStringList items;
+    QStringList gezien;
+    {
+        TCursorKeeper keeper(FOnderverdelingenDataset);
+        for (FOnderverdelingenDataset->First(); !FOnderverdelingenDataset->Eof(); FOnderverdelingenDataset->Next()) {
+            const QString richting = FieldText(FOnderverdelingenDataset, "GTC_STUDIERICHTING").trimmed();
+            const QString vorm = FieldText(FOnderverdelingenDataset, "GTC_ONDERWIJSVORM").trimmed();
+            const QString item = Sysutils::Format(kan ? QStringLiteral(" %s (%s)") : QStringLiteral(" %s %s"),
+                                                  {richting, vorm});
+            if (!BevatTekst(items, item))
+                items << item;
+        }
+    }
+
+    FTypeClausulering = 1;
+    QString result;
+    if (items.isEmpty()) {
+        result = vormDeel;
+    } else {
+        const QString lijst = VoegSamen(items, false).trimmed();
+        if (kan) {
+            if (vormDeel.isEmpty())
+                result = Sysutils::Format(items.size() == 1 ? QStringLiteral("het structuuronderdeel: %s")
+                                                            : QStringLiteral("de structuuronderdelen: %s"),
+                                          {lijst});
+            else
+                result = vormDeel
+                    + Sysutils::Format(items.size() == 1 ? QStringLiteral(" en het structuuronderdeel %s")
+                                                         : QStringLiteral(" en de structuuronderdelen %s"),
+                                       {lijst});
+        } else {
+            result = vormDeel.isEmpty() ? lijst : vormDeel + Sysutils::Format(QStringLiteral(", %s"), {lijst});
+        }
+    }
+    return result.trimmed();
+}
+
+QString TClausuleringWriter::FinaliteitenTekst()
+{
+    if (!ErZijnFinaliteiten()) {
+        FClausuleringOpFinaliteit = false;
+        return QString();
+    }
+    QStringList namen;
+    {
+        TCursorKeeper keeper(FClausuleringFINA);
+        for (FClausuleringFINA->First(); !FClausuleringFINA->Eof(); FClausuleringFINA->Next())
+            namen << FieldText(FClausuleringFINA, "GTC_FINAOMSCHRIJVING").toLower();
+    }
+    FClausuleringOpFinaliteit = true;
+    const bool uitzonderingen = ErZijnUitzonderingen();
+    const bool onderverdelingen = ErZijnOnderverdelingen();
+    const bool ondv = ErZijnOnderwijsvormen();
+    if (!uitzonderingen && !onderverdelingen && !ondv)
+        FTypeClausulering = 5;
+
+    const bool structuur = onderverdelingen || uitzonderingen || UseStructuuronderdelen();
+    const int count = static_cast<int>(namen.size());
+    QString result;
+    for (int i = 0; i < count; ++i) {
+        if (structuur)
+            result += QLatin1String(" alle structuuronderdelen van de");
+        result += QLatin1Char(' ') + namen.at(i).trimmed();
+        AddKommaOfEn(count, i + 1, result, ondv || onderverdelingen);
+    }
+    if (!result.trimmed().isEmpty() && !structuur)
+        result.prepend(count == 1 ? QStringLiteral("de finaliteit:") : QStringLiteral("de finaliteiten:"));
+    return result.trimmed();
 }

@@ -850,3 +850,79 @@ private:
     TStringList* FAdmGroepenAStroom = nullptr;
     QDate FLLGeboortedatum;
 };
+
+// Composes the clause of a B attest: the Dutch sentence fragment naming the
+// education forms, subdivisions and finalities a pupil may no longer enter
+// (with their exceptions), and decides the clause type the certificate
+// stores: -1 no text, 0 education forms, 1 structure parts or subdivisions,
+// 5 finalities alone. The datasets belong to the caller; the writer moves
+// their cursors but puts each back on its record.
+class SCHOOLCORE_EXPORT TClausuleringWriter
+{
+public:
+    TClausuleringWriter();
+    TClausuleringWriter(const TClausuleringWriter&) = delete;
+    TClausuleringWriter& operator=(const TClausuleringWriter&) = delete;
+    ~TClausuleringWriter();
+
+    // Raises "Actieve %s nodig" or "Veld %s nodig" before anything of the
+    // writer changes.
+    void Init(int aTypeclausulering, TDataSet* aAGFicheDataSet, TDataSet* aClausuleringONDVDataSet,
+              TDataSet* aOnderverdelingenDataSet, TDataSet* aUitzonderingenDataset,
+              TDataSet* aclausuleringFinaliteitenDataset, int Schooljaar, int AGTFlags);
+    QString ClausuleringTekst();
+
+    int TYpeClausulering() const { return FTypeClausulering; }
+    bool ClausuleringOpFinaliteit() const { return FClausuleringOpFinaliteit; }
+    void SetClausuleringOpFinaliteit(bool value) { FClausuleringOpFinaliteit = value; }
+
+    bool Is1A() const { return FIs1A; }
+    bool IS5TSO() const { return FIS5TSO; }
+    bool IS5KSO() const { return FIS5KSO; }
+    bool IsVijfdeMiddelbaarVanaf2023() const { return FIsVijfdeMiddelbaarVanaf2023; }
+    bool Is4BSO() const { return FIs4BSO; }
+    bool IsTweedeMiddelbaarVanaf2020() const { return FIsTweedeMiddelbaarVanaf2020; }
+    bool IsDerdeMiddelbaarVanaf2021() const { return FIsDerdeMiddelbaarVanaf2021; }
+    bool IsVierdeMiddelbaarVanaf2022() const { return FIsVierdeMiddelbaarVanaf2022; }
+    bool EnkelStandaard() const { return FEnkelStandaard; }
+    int Schooljaar() const { return FSchooljaar; }
+
+    bool KanClausulerenOpFinaliteit() const;
+    bool ErZijnOnderwijsvormen() const;
+    bool ErZijnOnderverdelingen() const;
+    bool ErZijnUitzonderingen() const;
+    bool ErZijnFinaliteiten() const;
+    bool UseStructuuronderdelen() const;
+
+    // Writes the separator after item aIndex (1-based) of aCount: " " for a
+    // single item, " en" after the second-to-last unless aFlag, "," between
+    // the others, nothing after the last of several.
+    static void AddKommaOfEn(int aCount, int aIndex, QString& aText, bool aFlag);
+
+private:
+    QString Clausulering1ATekst();
+    QString Clausulering5TSOTekst();
+    QString Clausulering5VanafTekst();
+    QString OnderwijsvormenTekst();
+    QString OnderverdelingenTekst();
+    QString UitzonderingenTekst(int aOnderwijsvormID);
+    QString FinaliteitenTekst();
+
+    TDataSet* FAGFicheDataset = nullptr;
+    TDataSet* FclausuleringOndvDataset = nullptr;
+    TDataSet* FOnderverdelingenDataset = nullptr;
+    TDataSet* FUitzonderingenDataset = nullptr;
+    TDataSet* FClausuleringFINA = nullptr;
+    bool FIs1A = false;
+    bool FIS5TSO = false;
+    bool FIS5KSO = false;
+    bool FIsVijfdeMiddelbaarVanaf2023 = false;
+    bool FIs4BSO = false;
+    bool FIsTweedeMiddelbaarVanaf2020 = false;
+    bool FIsDerdeMiddelbaarVanaf2021 = false;
+    bool FIsVierdeMiddelbaarVanaf2022 = false;
+    bool FEnkelStandaard = false;
+    bool FClausuleringOpFinaliteit = false;
+    int FTypeClausulering = -1;
+    int FSchooljaar = 0;
+};
