@@ -8,75 +8,24 @@
 #include "exchange/offtables/Depapibron.h"
 #include "exchange/offtables/Offtabelclient.h"
 #include "exchange/offtables/Offtabellenimporter.h"
+#include "Peerprocess.h"
 #include "Testserver.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
-class TPeer45
+class TPeer45 : public THttpsTestPeer
 {
 public:
     bool Start(QString& error)
     {
-        FCert = FDir.filePath(QStringLiteral("peer.crt"));
-        const QString key = FDir.filePath(QStringLiteral("peer.key"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=peer45"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), FCert});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-            error = QStringLiteral("openssl: ") + QString::fromUtf8(openssl.readAllStandardError());
-            return false;
-        }
-        FProcess.setProgram(QStringLiteral("/usr/bin/python3"));
-        FProcess.setArguments({QStringLiteral("-u"), QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45/peer45.py"),
-                               FCert, key, QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45")});
-        FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        FProcess.start();
-        QByteArray buffer;
-        QElapsedTimer clock;
-        clock.start();
-        while (!buffer.contains('\n') && clock.elapsed() < 10000) {
-            if (FProcess.bytesAvailable() == 0)
-                FProcess.waitForReadyRead(200);
-            buffer += FProcess.readAllStandardOutput();
-        }
-        FPort = buffer.trimmed().toUShort();
-        if (FPort == 0)
-            error = QStringLiteral("peer gave no port: ") + QString::fromUtf8(FProcess.readAllStandardError());
-        return FPort != 0;
+        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45/peer45.py"),
+                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45")}, error,
+                                     QStringLiteral("peer45"));
     }
-
-    ~TPeer45()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(3000))
-                FProcess.kill();
-            FProcess.waitForFinished(3000);
-        }
-    }
-
-    QString Base() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort); }
-    const QString& CertFile() const { return FCert; }
-
-private:
-    QTemporaryDir FDir;
-    QString FCert;
-    QProcess FProcess;
-    quint16 FPort = 0;
 };
 
 TPeer45* Peer = nullptr;
