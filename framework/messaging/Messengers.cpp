@@ -210,7 +210,8 @@ bool TMessengerManager::IsSecretSetting(const QString& name)
     const QString n = name.toLower();
     return n.contains(QLatin1String("password")) || n.contains(QLatin1String("wachtwoord"))
            || n.contains(QLatin1String("pwd")) || n.contains(QLatin1String("key"))
-           || n.contains(QLatin1String("secret")) || n.contains(QLatin1String("token"));
+           || n.contains(QLatin1String("secret")) || n.contains(QLatin1String("token"))
+           || QString(n).remove(QLatin1Char('_')).contains(QLatin1String("apiid"));
 }
 
 static QString SettingsSection(const TMessengerDefinition& definition)

@@ -109,7 +109,7 @@ private:
     QString FSubject;
 };
 
-struct TMessengerDefinition
+struct QUMOFRAMEWORK_EXPORT TMessengerDefinition
 {
     QString Name;
     int Type = 0;

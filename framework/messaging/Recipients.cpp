@@ -2,8 +2,13 @@
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
+#include "data/Appserver.h"
+#include "data/Connection.h"
 #include "data/Db.h"
 #include "data/Qumoclientdataset.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 // --- TRecipient
 
@@ -219,25 +224,32 @@ QString IDText(const QList<qint64>& ids)
     return parts.isEmpty() ? QStringLiteral("-1") : parts.join(QLatin1Char(','));
 }
 
-// The rows of the type read from the server. The query text comes from the
-// registered type and the ids are numbers: nothing a user typed reaches it.
+// The ids as the one parameter of a named query: a JSON array of numbers.
+QString IDsParam(const QList<qint64>& ids)
+{
+    QJsonArray array;
+    for (const qint64 id : ids)
+        array.append(id);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// The rows of the type read from the server: its named query with the ids
+// bound, or its table and fields (names of the registered type; the ids are
+// numbers), so nothing a user typed reaches a statement.
 std::unique_ptr<TQumoClientDataSet> ServerRows(const TRecipientMap& map, const QList<qint64>& ids)
 {
-    const QString idField = map.GetFieldName(rfID);
-    QString sql = map.GetSQL();
-    if (sql.isEmpty()) {
-        QStringList fields;
-        for (int f = rfID; f <= rfAddress; ++f) {
-            const QString name = map.GetFieldName(TRecipientField(f));
-            if (!name.isEmpty())
-                fields << name;
-        }
-        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%IDS%)")
-                  .arg(fields.join(QLatin1String(", ")), map.GetTableName(), idField);
-    } else if (!sql.contains(QLatin1String("%IDS%"))) {
-        sql = QStringLiteral("SELECT * FROM (%1) WHERE %2 IN (%IDS%)").arg(sql, idField);
+    const QString query = map.GetSQL();
+    if (!query.isEmpty())
+        return Recipients::OpenRecipientQuery(query, ids);
+    QStringList fields;
+    for (int f = rfID; f <= rfAddress; ++f) {
+        const QString name = map.GetFieldName(TRecipientField(f));
+        if (!name.isEmpty())
+            fields << name;
     }
-    sql.replace(QLatin1String("%IDS%"), IDText(ids));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                            .arg(fields.join(QLatin1String(", ")), map.GetTableName(), map.GetFieldName(rfID),
+                                 IDText(ids));
     auto cds = std::make_unique<TQumoClientDataSet>(QStringLiteral("DSPReports"));
     cds->SetCommandText(sql);
     cds->Open();
@@ -306,6 +318,14 @@ TRecipientManager& RecipientManager()
 {
     static TRecipientManager manager;
     return manager;
+}
+
+std::unique_ptr<TQumoClientDataSet> OpenRecipientQuery(const QString& queryName, const QList<qint64>& ids)
+{
+    auto cds = std::make_unique<TQumoClientDataSet>();
+    cds->LoadFromPacket(
+        cds->GetConnection()->RequireServer()->OpenQuery(queryName, {{QStringLiteral("IDS"), IDsParam(ids)}}));
+    return cds;
 }
 
 } // namespace Recipients

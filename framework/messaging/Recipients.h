@@ -96,8 +96,9 @@ public:
     virtual QString GetTableName() const { return QString(); }
     // True when the dataset lacks a field the map needs.
     virtual bool MissingFields(const TDataSet& dataset) const;
-    // A query that yields the recipient rows; "%IDS%" stands for the list of
-    // selected ids. Empty: the table and the fields are enough.
+    // The name of a server query that yields the recipient rows of the ids
+    // bound as its parameter IDS (a JSON array of numbers). Empty: the table
+    // and the fields are enough.
     virtual QString GetSQL() const { return QString(); }
     // Whether recipients can be taken from this dataset (it has the id field).
     virtual bool HandlesDataset(const TDataSet& dataset) const;
@@ -205,17 +206,24 @@ public:
 
     // Adds the recipients of the dataset's rows (those whose id is in ids,
     // every row when ids is null) to out. When the dataset lacks fields the
-    // type needs, the rows are read from the server: the type's query (its
-    // "%IDS%" replaced by the ids), or its table and fields, limited to the
-    // ids of the dataset's rows.
+    // type needs, the rows are read from the server: the type's named query
+    // with the ids of the dataset's rows bound, or its table and fields
+    // limited to those ids.
     void CollectRecipients(const QString& code, TDataSet& dataset, const TIDList* ids, TRecipients& out);
 
 private:
     QList<TRecipientType> FTypes;
 };
 
+class TQumoClientDataSet;
+
 namespace Recipients {
 QUMOFRAMEWORK_EXPORT TRecipientManager& RecipientManager();
+// The rows of a named recipient query of the server for the ids (bound as
+// its parameter IDS, a JSON array of numbers), opened. Raises the server's
+// error for an unknown query.
+QUMOFRAMEWORK_EXPORT std::unique_ptr<TQumoClientDataSet> OpenRecipientQuery(const QString& queryName,
+                                                                            const QList<qint64>& ids);
 } // namespace Recipients
 
 inline TRecipientManager& RecipientManager() { return Recipients::RecipientManager(); }

@@ -580,8 +580,7 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     if (code != CURLE_OK) {
         if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
             throw failure(QStringLiteral("Het antwoord van %1 is groter dan %2 bytes")
-                     .arg(Httplog::RedactURL(url))
-                     .arg(FMaxResponseSize),
+                     .arg(Httplog::RedactURL(url), QString::number(FMaxResponseSize)),
                  TNetFailure::TooLarge);
         if (code == CURLE_UNSUPPORTED_PROTOCOL && status >= 300 && status < 400)
             throw failure(QStringLiteral("Aanvraag aan %1 geweigerd: omleiding naar een niet-beveiligd adres")
@@ -610,10 +609,10 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     response.FRawBytes = std::move(transfer.Body);
 
     if (FRaiseExceptionOn500 && status >= 500) {
+        // One pass, so that percent signs in the address are not taken for
+        // markers.
         const QString message = QStringLiteral("De server %1 antwoordde met fout %2 (%3)")
-                                    .arg(Httplog::RedactURL(url))
-                                    .arg(status)
-                                    .arg(response.FStatusText);
+                                    .arg(Httplog::RedactURL(url), QString::number(status), response.FStatusText);
         log.Error = message;
         writeLog();
         throw EHTTPProtocolException(int(status), response.FStatusText, message);

@@ -160,6 +160,17 @@ TEST_F(RestClientTest, ErrorStatusesAreAnswersExceptServerErrorsWhenAskedToRaise
             EXPECT_EQ(error.Failure(), TNetFailure::Protocol);
             EXPECT_TRUE(error.Message().contains(QString::number(status)));
         }
+        // Percent signs in the address are part of it, not markers of the
+        // message.
+        try {
+            FClient.Get(QStringLiteral("/status/%1?tekst=a%262%2B3").arg(status));
+            ADD_FAILURE() << "no exception";
+        } catch (const EHTTPProtocolException& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("tekst=a%262%2B3"))) << error.Message().toStdString();
+            EXPECT_TRUE(error.Message().endsWith(QStringLiteral("antwoordde met fout %1 (%2)")
+                                                     .arg(QString::number(status), error.ErrorMessage())))
+                << error.Message().toStdString();
+        }
         FClient.SetRaiseExceptionOn500(false);
         const TQumoRestResponse answer = FClient.Get(QStringLiteral("/status/%1").arg(status));
         EXPECT_EQ(answer.StatusCode(), status);
