@@ -8,6 +8,8 @@
 #include "Bericht0260.h"
 #include "Bericht0280.h"
 #include "Bericht0330.h"
+#include "Probafw.h"
+#include "Statistischetelling.h"
 #include "Zerozuleerlingentelling.h"
 
 #include "data/Db.h"
@@ -1173,4 +1175,298 @@ void TRecord500Vuller::DoVullijn(TZendingLijn& lijn)
     auto& engagement = LijnAls<TVoltijdsEngagementLijn>(lijn);
     engagement.SetKCodes(FieldToInt(FKCodes));
     engagement.SetMCodes(FieldToInt(FMCodes));
+}
+
+// ------------------------------------------------------------ TBSTAantallenVuller
+
+TBSTAantallenVuller::~TBSTAantallenVuller() = default;
+
+void TBSTAantallenVuller::BindFields()
+{
+    TBSTVuller::BindFields();
+    FVelden.clear();
+    for (const QString& naam : VeldNamen())
+        FVelden.append(FieldByName(naam));
+}
+
+void TBSTAantallenVuller::DoVullijn(TZendingLijn& lijn)
+{
+    TBSTVuller::DoVullijn(lijn);
+    ControleerLijn(lijn);
+    auto& bst = LijnAls<TBSTLijn>(lijn);
+    bst.SetInstellingsNummer(FieldToInt(FInstelling));
+    bst.SetHoofdStructuur(FieldToHS(*FHoofdStructuur));
+    int veld = 0;
+    if (bst.HeeftVestiging()) {
+        bst.SetVestigingsPlaats(FieldToInt(FVelden.value(0)));
+        // The language system has no property on the base class; both lines
+        // that carry it hold it in the same place.
+        if (auto* basis = dynamic_cast<TBSTBasisOnderwijs*>(&bst))
+            basis->SetTaalStelsel(FieldToInt(FVelden.value(1)));
+        else if (auto* buitengewoon = dynamic_cast<TBSTBuitengewoonBasisOnderwijs*>(&bst))
+            buitengewoon->SetTaalstelsel(FieldToInt(FVelden.value(1)));
+        veld = 2;
+    }
+    for (int i = 0; i < bst.AantalCount(); ++i)
+        bst.SetAantal(i, FieldToInt(FVelden.value(veld + i)));
+}
+
+TRecord170Vuller::~TRecord170Vuller() = default;
+
+QStringList TRecord170Vuller::VeldNamen() const
+{
+    return {QStringLiteral("VP_CODE"),
+            QStringLiteral("BST_TAALSTELSEL"),
+            QStringLiteral("BST_AANTALKLEUTERS"),
+            QStringLiteral("BST_AANTALEERSTEJAAR"),
+            QStringLiteral("BST_AANTALTWEEDEJAAR"),
+            QStringLiteral("BST_AANTALDERDEJAAR"),
+            QStringLiteral("BST_AANTALVIERDEJAAR"),
+            QStringLiteral("BST_AANTALVIJFDEJAAR"),
+            QStringLiteral("BST_AANTALZESDEJAAR")};
+}
+
+void TRecord170Vuller::ControleerLijn(TZendingLijn& lijn) const
+{
+    LijnAls<TBSTBasisOnderwijs>(lijn);
+}
+
+TRecord171Vuller::~TRecord171Vuller() = default;
+
+QStringList TRecord171Vuller::VeldNamen() const
+{
+    QStringList namen{QStringLiteral("BST_VESTIGINGSPLAATS"), QStringLiteral("BST_TAALSTELSEL")};
+    for (int type = 2; type <= 7; ++type)
+        namen.append(QStringLiteral("BST_AANTALKLEUTERTYPE%1").arg(type));
+    for (int type = 1; type <= 8; ++type)
+        namen.append(QStringLiteral("BST_AANTALBASISTYPE%1").arg(type));
+    return namen;
+}
+
+void TRecord171Vuller::ControleerLijn(TZendingLijn& lijn) const
+{
+    LijnAls<TBSTBuitengewoonBasisOnderwijs>(lijn);
+}
+
+TRecord172Vuller::~TRecord172Vuller() = default;
+
+QStringList TRecord172Vuller::VeldNamen() const
+{
+    return {QStringLiteral("BST_AANTALAnderstaligeNieuwKomers"),
+            QStringLiteral("BST_AANTALLJ1A"),
+            QStringLiteral("BST_AANTALLJ2G1"),
+            QStringLiteral("BST_AANTALLJ1B"),
+            QStringLiteral("BST_AANTALBV"),
+            QStringLiteral("BST_AANTALASOLJ1G2"),
+            QStringLiteral("BST_AANTALASOLJ2G2"),
+            QStringLiteral("BST_AANTALASOLJ1G3"),
+            QStringLiteral("BST_AANTALASOLJ2G3"),
+            QStringLiteral("BST_AANTALASOLJ3G3"),
+            QStringLiteral("BST_AANTALTSOLJ1G2"),
+            QStringLiteral("BST_AANTALTSOLJ2G2"),
+            QStringLiteral("BST_AANTALTSOLJ1G3"),
+            QStringLiteral("BST_AANTALTSOLJ2G3"),
+            QStringLiteral("BST_AANTALTSOLJ3G3"),
+            QStringLiteral("BST_AANTALBSOLJ1G2"),
+            QStringLiteral("BST_AANTALBSOLJ2G2"),
+            QStringLiteral("BST_AANTALBSOLJ3G2"),
+            QStringLiteral("BST_AANTALBSOLJ1G3"),
+            QStringLiteral("BST_AANTALBSOLJ2G3"),
+            QStringLiteral("BST_AANTALBSOLJ3G3"),
+            QStringLiteral("BST_AANTALBSOLJ1G4"),
+            QStringLiteral("BST_AANTALBSOLJ2G4"),
+            QStringLiteral("BST_AANTALBSOLJ3G4"),
+            QStringLiteral("BST_AANTALBSOModulair"),
+            QStringLiteral("BST_AANTALKSOLJ1G2"),
+            QStringLiteral("BST_AANTALKSOLJ2G2"),
+            QStringLiteral("BST_AANTALKSOLJ1G3"),
+            QStringLiteral("BST_AANTALKSOLJ2G3"),
+            QStringLiteral("BST_AANTALKSOLJ3G3")};
+}
+
+void TRecord172Vuller::ControleerLijn(TZendingLijn& lijn) const
+{
+    LijnAls<TBSTSecundairOnderwijs>(lijn);
+}
+
+TRecord173Vuller::~TRecord173Vuller() = default;
+
+QStringList TRecord173Vuller::VeldNamen() const
+{
+    QStringList namen;
+    for (int type = 1; type <= 7; ++type)
+        namen.append(QStringLiteral("BST_AANTALType%1").arg(type));
+    for (int vorm = 1; vorm <= 4; ++vorm)
+        namen.append(QStringLiteral("BST_AANTALOL%1").arg(vorm));
+    return namen;
+}
+
+void TRecord173Vuller::ControleerLijn(TZendingLijn& lijn) const
+{
+    LijnAls<TBSTBuitengewoonSecundairOnderwijs>(lijn);
+}
+
+// ------------------------------------------------------------ TRecord230Vuller
+
+namespace {
+
+// An optional bit word: a missing or empty field has no bits set (the -1 of
+// the conversions would set them all).
+int BitWoord(const TField* field)
+{
+    if (!field || field->IsNull())
+        return 0;
+    return Sysutils::StrToIntDef(field->AsString().trimmed(), 0);
+}
+
+bool BitGezet(int woord, int bit)
+{
+    return bit >= 0 && bit < 32 && (quint32(woord) & (quint32(1) << bit)) != 0;
+}
+
+TZerozuBoolean JN(bool value)
+{
+    return value ? ebTrue : ebFalse;
+}
+
+} // namespace
+
+TRecord230Vuller::~TRecord230Vuller() = default;
+
+void TRecord230Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FAfwezigheidsCode = FieldByName(QStringLiteral("LP_AFWEZIGHEIDSCODE"));
+    FAantalCodes = FieldByName(QStringLiteral("LP_AantalCodes"));
+    FDatumEersteCode = FieldByName(QStringLiteral("LP_DATUMEERSTECODE"));
+    FDatumTweedeBCode = FieldByName(QStringLiteral("LP_DATUMTWEEDEBCODE"));
+    FDatumDerdeBCode = FieldByName(QStringLiteral("LP_DATUMDERDEBCODE"));
+    FOorzaken = FindField(QStringLiteral("LP_OORZAKEN"));
+    FAndereOorzaak = FindField(QStringLiteral("LP_ANDEREOORZAAK"));
+    FBetrokkenExternen = FindField(QStringLiteral("LP_BETROKKENEXTERNEN"));
+    FAndereExterne1 = FindField(QStringLiteral("LP_ANDEREEXTERNE1"));
+    FExtraInfo = FindField(QStringLiteral("LP_EXTRAINFO"));
+}
+
+void TRecord230Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& oorzaken = LijnAls<TOorzakenExternenLijn>(lijn);
+    oorzaken.SetAfwezigCode(EersteTeken(FAfwezigheidsCode));
+    oorzaken.SetAantalCodes(FieldToInt(FAantalCodes));
+    oorzaken.SetDatumEersteCode(FieldToDate(FDatumEersteCode));
+    if (oorzaken.AfwezigCode() == QLatin1Char('B')) {
+        oorzaken.SetDatumTweedeCode(FieldToDate(FDatumTweedeBCode));
+        oorzaken.SetDatumDerdeCode(FieldToDate(FDatumDerdeBCode));
+    } else {
+        oorzaken.SetDatumTweedeCode(QDate());
+        oorzaken.SetDatumDerdeCode(QDate());
+    }
+    if (!oorzaken.IsSecundair())
+        return;
+    const int oorzaakBits = BitWoord(FOorzaken);
+    for (int n = 1; n <= TOorzakenExternenLijn::OorzaakAantal; ++n)
+        oorzaken.WriteOorzaak(n, JN(BitGezet(oorzaakBits, n)));
+    oorzaken.SetAndereOorzaken(Tekst(FAndereOorzaak));
+    const int betrokkenBits = BitWoord(FBetrokkenExternen);
+    oorzaken.WriteBetrokken(1, JN(BitGezet(betrokkenBits, 26)));
+    for (int n = 2; n <= TOorzakenExternenLijn::BetrokkenAantal; ++n)
+        oorzaken.WriteBetrokken(n, JN(BitGezet(betrokkenBits, n)));
+    oorzaken.SetAndereExternen(Tekst(FAndereExterne1));
+    oorzaken.SetZorgwekkend(JN(BitGezet(betrokkenBits, 3)));
+}
+
+// ------------------------------------------------------------ TRecord231Vuller
+
+TRecord231Vuller::~TRecord231Vuller() = default;
+
+void TRecord231Vuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    FNaamSchool = FieldByName(QStringLiteral("LP_LLBEGELEIDERNAAM"));
+    FTelefoonSchool = FieldByName(QStringLiteral("LP_LLBEGELEIDERTELEFOON"));
+    FNaamCLB = FieldByName(QStringLiteral("LP_LLBEGELEIDERCLBNAAM"));
+    FTelefoonCLB = FieldByName(QStringLiteral("LP_LLBEGELEIDERCLBTELEFOON"));
+    FDatumOverleg = FieldByName(QStringLiteral("LP_CLBOVERLEGDATUM"));
+}
+
+void TRecord231Vuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& begeleiders = LijnAls<TIdBegeleiders>(lijn);
+    begeleiders.SetNaamVerantwSchool(Tekst(FNaamSchool));
+    begeleiders.SetTelefoonVerantwSchool(Tekst(FTelefoonSchool));
+    begeleiders.SetNaamVerantwCLB(Tekst(FNaamCLB));
+    begeleiders.SetTelefoonVerantwCLB(Tekst(FTelefoonCLB));
+    begeleiders.SetDatumOverleg(FieldToDate(FDatumOverleg));
+}
+
+// ------------------------------------------------------------ TLeerplichtVerantWVuller
+
+TLeerplichtVerantWVuller::~TLeerplichtVerantWVuller() = default;
+
+void TLeerplichtVerantWVuller::BindFields()
+{
+    TTellingVuller::BindFields();
+    const QString suffix = Suffix();
+    FNaam = FieldByName(QStringLiteral("LP_LPVERANTWNAAM") + suffix);
+    FVoornaam = FieldByName(QStringLiteral("LP_LPVERANTWVOORNAAM") + suffix);
+    FGeslacht = FieldByName(QStringLiteral("LP_LPVERANTWGESLACHT") + suffix);
+    FStraat = FieldByName(QStringLiteral("LP_LPVERANTWSTRAAT") + suffix);
+    FHuisNr = FieldByName(QStringLiteral("LP_LPVERANTWHUISNR") + suffix);
+    FBusNummer = FieldByName(QStringLiteral("LP_LPVERANTWBUSNUMMER") + suffix);
+    FPostcode = FieldByName(QStringLiteral("LP_LPVERANTWPOSTCODE") + suffix);
+    FLand = FieldByName(QStringLiteral("LP_LPVERANTWLAND") + suffix);
+}
+
+void TLeerplichtVerantWVuller::DoVullijn(TZendingLijn& lijn)
+{
+    TTellingVuller::DoVullijn(lijn);
+    auto& persoon = LijnAls<TIdLeerplichtVerantwoordelijke>(lijn);
+    persoon.SetNaam(Tekst(FNaam).left(50));
+    persoon.SetVoornaam(Tekst(FVoornaam).left(30));
+    persoon.SetGeslacht(FGeslacht->IsNull() ? Blank : EersteTeken(FGeslacht));
+    persoon.SetStraat(Tekst(FStraat).left(33));
+    persoon.SetStraatNr(FHuisNr->IsNull() ? 0 : FieldToInt(FHuisNr));
+    persoon.SetBusNummer(Tekst(FBusNummer).trimmed().left(6));
+
+    const QString landTekst = Tekst(FLand).trimmed();
+    int land = landTekst.isEmpty() ? 999 : FieldToInt(FLand);
+    const QString postcode = Tekst(FPostcode);
+    QString code;
+    switch (land) {
+    case 111:
+    case 113:
+    case 134:
+    case 999:
+        code = postcode;
+        break;
+    case 129:
+        code = NederlandsePostcode(postcode);
+        break;
+    case 150:
+        code = postcode.left(4);
+        break;
+    default:
+        // The department knows no address of another country here.
+        land = 999;
+        code = postcode;
+        break;
+    }
+    persoon.SetLand(land);
+    persoon.SetPostcode(code.left(8));
+}
+
+TRecord232Vuller::~TRecord232Vuller() = default;
+
+QString TRecord232Vuller::Suffix() const
+{
+    return QString();
+}
+
+TRecord233Vuller::~TRecord233Vuller() = default;
+
+QString TRecord233Vuller::Suffix() const
+{
+    return QStringLiteral("2");
 }

@@ -20,7 +20,9 @@
 #include "Lijnvuller.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <typeinfo>
@@ -607,4 +609,162 @@ protected:
 
     TField* FKCodes = nullptr;
     TField* FMCodes = nullptr;
+};
+
+// The statistical-count fillers: institution and main structure as their
+// base fills them, then every field of the line in line order; each field is
+// required and a null value gives -1 (written 000).
+class DEPTEXCHANGE_EXPORT TBSTAantallenVuller : public TBSTVuller
+{
+public:
+    using TBSTVuller::TBSTVuller;
+    ~TBSTAantallenVuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+    // The dataset fields, in line order (establishment and language system
+    // first for the lines that have them).
+    virtual QStringList VeldNamen() const = 0;
+    // The line must be of the filler's own class.
+    virtual void ControleerLijn(TZendingLijn& lijn) const = 0;
+
+    QList<TField*> FVelden;
+};
+
+// 0170 (TBSTBasisOnderwijs).
+class DEPTEXCHANGE_EXPORT TRecord170Vuller : public TBSTAantallenVuller
+{
+public:
+    using TBSTAantallenVuller::TBSTAantallenVuller;
+    ~TRecord170Vuller() override;
+
+protected:
+    QStringList VeldNamen() const override;
+    void ControleerLijn(TZendingLijn& lijn) const override;
+};
+
+// 0171 (TBSTBuitengewoonBasisOnderwijs).
+class DEPTEXCHANGE_EXPORT TRecord171Vuller : public TBSTAantallenVuller
+{
+public:
+    using TBSTAantallenVuller::TBSTAantallenVuller;
+    ~TRecord171Vuller() override;
+
+protected:
+    QStringList VeldNamen() const override;
+    void ControleerLijn(TZendingLijn& lijn) const override;
+};
+
+// 0172 (TBSTSecundairOnderwijs).
+class DEPTEXCHANGE_EXPORT TRecord172Vuller : public TBSTAantallenVuller
+{
+public:
+    using TBSTAantallenVuller::TBSTAantallenVuller;
+    ~TRecord172Vuller() override;
+
+protected:
+    QStringList VeldNamen() const override;
+    void ControleerLijn(TZendingLijn& lijn) const override;
+};
+
+// 0173 (TBSTBuitengewoonSecundairOnderwijs).
+class DEPTEXCHANGE_EXPORT TRecord173Vuller : public TBSTAantallenVuller
+{
+public:
+    using TBSTAantallenVuller::TBSTAantallenVuller;
+    ~TRecord173Vuller() override;
+
+protected:
+    QStringList VeldNamen() const override;
+    void ControleerLijn(TZendingLijn& lijn) const override;
+};
+
+// The current 0230 (TOorzakenExternenLijn). Causes, other causes, parties
+// and other externals are optional fields: a missing one counts as 0 or
+// empty.
+class DEPTEXCHANGE_EXPORT TRecord230Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord230Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FAfwezigheidsCode = nullptr;
+    TField* FAantalCodes = nullptr;
+    TField* FDatumEersteCode = nullptr;
+    TField* FDatumTweedeBCode = nullptr;
+    TField* FDatumDerdeBCode = nullptr;
+    TField* FOorzaken = nullptr;
+    TField* FAndereOorzaak = nullptr;
+    TField* FBetrokkenExternen = nullptr;
+    TField* FAndereExterne1 = nullptr;
+    // Looked up but not used: the worrying flag comes from bit 3 of the
+    // involved parties, as the reports have always sent it.
+    TField* FExtraInfo = nullptr;
+};
+
+// 0231 (TIdBegeleiders).
+class DEPTEXCHANGE_EXPORT TRecord231Vuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TRecord231Vuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+
+    TField* FNaamSchool = nullptr;
+    TField* FTelefoonSchool = nullptr;
+    TField* FNaamCLB = nullptr;
+    TField* FTelefoonCLB = nullptr;
+    TField* FDatumOverleg = nullptr;
+};
+
+// The base of the 0232 and 0233 fillers: a person responsible for
+// compulsory education, from the fields LP_LPVERANTW... with the suffix.
+class DEPTEXCHANGE_EXPORT TLeerplichtVerantWVuller : public TTellingVuller
+{
+public:
+    using TTellingVuller::TTellingVuller;
+    ~TLeerplichtVerantWVuller() override;
+
+protected:
+    void BindFields() override;
+    void DoVullijn(TZendingLijn& lijn) override;
+    // "" for the first person, "2" for the second.
+    virtual QString Suffix() const = 0;
+
+    TField* FNaam = nullptr;
+    TField* FVoornaam = nullptr;
+    TField* FGeslacht = nullptr;
+    TField* FStraat = nullptr;
+    TField* FHuisNr = nullptr;
+    TField* FBusNummer = nullptr;
+    TField* FPostcode = nullptr;
+    TField* FLand = nullptr;
+};
+
+class DEPTEXCHANGE_EXPORT TRecord232Vuller : public TLeerplichtVerantWVuller
+{
+public:
+    using TLeerplichtVerantWVuller::TLeerplichtVerantWVuller;
+    ~TRecord232Vuller() override;
+
+protected:
+    QString Suffix() const override;
+};
+
+class DEPTEXCHANGE_EXPORT TRecord233Vuller : public TLeerplichtVerantWVuller
+{
+public:
+    using TLeerplichtVerantWVuller::TLeerplichtVerantWVuller;
+    ~TRecord233Vuller() override;
+
+protected:
+    QString Suffix() const override;
 };

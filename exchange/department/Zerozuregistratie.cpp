@@ -5,6 +5,9 @@
 #include "Gontelling.h"
 #include "Internaat.h"
 #include "Middelen.h"
+#include "Probafw.h"
+#include "Statistischetelling.h"
+#include "Terugzending.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozurl.h"
 
@@ -27,6 +30,9 @@ void RegisterBerichten()
     Gontelling::RegisterBerichten();
     Middelen::RegisterBerichten();
     Aanwezigtelling::RegisterBerichten();
+    Terugzending::RegisterBerichten();
+    Statistischetelling::RegisterBerichten();
+    Probafw::RegisterBerichten();
 }
 
 } // namespace Zerozuregistratie
