@@ -8,28 +8,12 @@
 #include "exchange/offtables/Duaalimporters.h"
 #include "exchange/offtables/Instellingimporter.h"
 #include "exchange/offtables/Offtabellenimporter.h"
+#include "exchange/offtables/Structuuronderdeelimporters.h"
 #include "exchange/offtables/Vwoimporters.h"
 
 #include <QList>
 
 namespace {
-
-enum TKind { kCsv, kFullCsv, kApi, kFullApi };
-
-// The class reference of an importer that is not part of the program yet:
-// listed, offered and marked like the others, never run.
-TTableImporterClass Pending(const char* className, const char* tableName, const char* description, TKind kind,
-                            bool selectable = true, bool vwo = false)
-{
-    TTableImporterClassInfo::TData data;
-    data.ClassName = QString::fromUtf8(className);
-    data.TableName = QString::fromUtf8(tableName);
-    data.Description = QString::fromUtf8(description);
-    data.Selectable = selectable;
-    data.IsVwoTable = vwo;
-    data.CanImportOnlyChanges = kind == kCsv || kind == kApi;
-    return new TTableImporterClassInfo(std::move(data));
-}
 
 // The classes in registration (= import) order.
 const QList<TTableImporterClass>& Classes()
@@ -47,16 +31,13 @@ const QList<TTableImporterClass>& Classes()
         TMNGIContactgegevens::StaticClass(),
         TBeroepsKwalificatieAPIImporter::StaticClass(),
         TDeelKwalificatieAPIImporter::StaticClass(),
-        Pending("TStructuurOnderdeelGroepAPIImporter", "StructuuronderdeelGroep", "StructuurOnderdeelGroep", kApi),
-        Pending("TStructuurOnderdeelImporter", "Structuuronderdelen", "Structuuronderdelen", kApi, false),
-        Pending("TStructuurOnderdeelParamsImporter", "Structuuronderdeelparams", "Structuuronderdeelparams", kApi,
-                false),
-        Pending("TStructuurOnderdeelDetailsImporter", "StructuuronderdeelDetail", "Structuuronderdeeldetails", kApi,
-                false),
-        Pending("TStudieBKImporter", "Studiebekrachtiging", "Studiebekrachtiging", kApi, false),
-        Pending("TOTrajectImporter", "Opleidingstraject", "Opleidingstraject", kApi, false),
-        Pending("TStructuurOnderdeelDetailItemImporter", "StructuuronderdeelDetailItem",
-                "StructuuronderdeelDetailItem", kApi, false),
+        TStructuurOnderdeelGroepAPIImporter::StaticClass(),
+        TStructuurOnderdeelImporter::StaticClass(),
+        TStructuurOnderdeelParamsImporter::StaticClass(),
+        TStructuurOnderdeelDetailsImporter::StaticClass(),
+        TStudieBKImporter::StaticClass(),
+        TOTrajectImporter::StaticClass(),
+        TStructuurOnderdeelDetailItemImporter::StaticClass(),
         Admgroepimporter::TAdmgroep::StaticClass(),
         TADMGroepBasisoptie::StaticClass(),
         TOpleidingVWOImporter::StaticClass(),

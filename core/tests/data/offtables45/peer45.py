@@ -8,13 +8,16 @@ scenario folder of DATADIR; within it:
   /S/NAME.csv                   the file NAME.csv
   /S/beroepskwalificatie/v1     beroepskwalificaties.json
   /S/beroepskwalificatie/v1/X   detail_X.json, else the JSON text null
+  /S/kwalificaties-en-curriculum/structuuronderdelen/v1/structuuronderdeelgroep?pagenr=N
+                                groepen_N.json, "{BASE}" replaced by the
+                                scenario's own address (for the next links)
 Anything else is 404.
 """
 import os
 import ssl
 import sys
 from http.server import BaseHTTPRequestHandler, HTTPServer
-from urllib.parse import unquote, urlsplit
+from urllib.parse import parse_qs, unquote, urlsplit
 
 CERT, KEY, DATA = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -52,6 +55,18 @@ class Handler(BaseHTTPRequestHandler):
             self.send_file(os.path.join(folder, "beroepskwalificaties.json"), "application/json", (404, b"{}"))
         elif len(rest) == 3 and rest[:2] == ["beroepskwalificatie", "v1"]:
             self.send_file(os.path.join(folder, "detail_%s.json" % rest[2]), "application/json", (200, b"null"))
+        elif rest == ["kwalificaties-en-curriculum", "structuuronderdelen", "v1", "structuuronderdeelgroep"]:
+            page = parse_qs(urlsplit(self.path).query).get("pagenr", ["1"])[0]
+            if not page.isdigit():
+                self.send(404, b"{}")
+                return
+            path = os.path.join(folder, "groepen_%s.json" % page)
+            if not os.path.isfile(path):
+                self.send(404, b"{}")
+                return
+            with open(path, "rb") as f:
+                base = "https://%s/%s" % (self.headers.get("Host", ""), scenario)
+                self.send(200, f.read().replace(b"{BASE}", base.encode()), "application/json")
         else:
             self.send(404, b"{}")
 
