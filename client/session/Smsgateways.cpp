@@ -1,6 +1,7 @@
 #include "Smsgateways.h"
 
 #include "Qumorecipients.h"
+#include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "net/Httplog.h"
 #include "net/Restclient.h"
@@ -497,9 +498,20 @@ void LoadGatewayEndpoints(TCustomIniFile& ini)
 
 QString GatewayEndpoint(const QString& key)
 {
-    TGatewayConfig& config = Config();
-    QMutexLocker locker(&config.Lock);
-    return config.Endpoints.value(key.toLower());
+    {
+        TGatewayConfig& config = Config();
+        QMutexLocker locker(&config.Lock);
+        const auto it = config.Endpoints.constFind(key.toLower());
+        if (it != config.Endpoints.cend())
+            return it.value();
+    }
+    // Not set by the program: the user's settings file, read each time so a
+    // changed address counts at the next sending.
+    try {
+        return Cliconf::CreateIniFile(QString(), false)->ReadString(cEndpointSection, key, QString()).trimmed();
+    } catch (const EQumoError&) {
+        return QString(); // no application key (yet): no settings file
+    }
 }
 
 void SetGatewayEndpoint(const QString& key, const QString& url)

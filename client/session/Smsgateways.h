@@ -142,7 +142,9 @@ SERVERLINK_EXPORT QString RingRingStatusText(int status);
 SERVERLINK_EXPORT extern const QString cEndpointSection; // "SMSGateways"
 // Reads the endpoints of section "SMSGateways".
 SERVERLINK_EXPORT void LoadGatewayEndpoints(TCustomIniFile& ini);
-// The endpoint of a key ("SMSToolsURL", ...); "" when none is set.
+// The endpoint of a key ("SMSToolsURL", ...): the one set by the program,
+// else the one in section "SMSGateways" of the user's settings file; "" when
+// none is set.
 SERVERLINK_EXPORT QString GatewayEndpoint(const QString& key);
 SERVERLINK_EXPORT void SetGatewayEndpoint(const QString& key, const QString& url);
 // Extra certificate authorities (PEM) trusted for the gateways.

@@ -3,6 +3,8 @@
 #include "Smsgateways.h"
 
 #include "Peerprocess.h"
+#include "comn/Cliconf.h"
+#include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
 #include "net/Httplog.h"
 #include "net/Restclient.h"
@@ -316,6 +318,32 @@ TEST_F(SMSGateway, EndpointMustBeSetAndHttps)
                   "Er is geen adres ingesteld voor de SMS-gateway RingRing: vul de instelling \"RingRingURL\" in de "
                   "sectie \"SMSGateways\" van de instellingen in.");
     }
+}
+
+// An address the program did not set comes from the user's settings file,
+// read at each sending.
+TEST(SMSGatewaySettings, AnUnsetEndpointComesFromTheSettingsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldDir = qgetenv("QUMO_CONFIG_DIR");
+    const QString oldKey = Mgrapp::ApplicationManager().ApplicationKey();
+    qputenv("QUMO_CONFIG_DIR", dir.path().toUtf8());
+    Mgrapp::ApplicationManager().SetApplicationKey(QStringLiteral("CSQumoAdmin"));
+    EXPECT_EQ(GatewayEndpoint(QStringLiteral("ProefURL")), QString());
+    {
+        auto ini = Cliconf::CreateIniFile(QString(), true);
+        ini->WriteString(QStringLiteral("SMSGateways"), QStringLiteral("ProefURL"), QStringLiteral(" https://sms.example/ "));
+    }
+    EXPECT_EQ(GatewayEndpoint(QStringLiteral("ProefURL")), QStringLiteral("https://sms.example/"));
+    // One set by the program wins.
+    SetGatewayEndpoint(QStringLiteral("ProefURL"), QStringLiteral("https://elders.example/"));
+    EXPECT_EQ(GatewayEndpoint(QStringLiteral("ProefURL")), QStringLiteral("https://elders.example/"));
+    Mgrapp::ApplicationManager().SetApplicationKey(oldKey);
+    if (oldDir.isEmpty())
+        qunsetenv("QUMO_CONFIG_DIR");
+    else
+        qputenv("QUMO_CONFIG_DIR", oldDir);
 }
 
 } // namespace
