@@ -169,10 +169,7 @@ void TDeelKwalificatieAPIImporter::PrepareImport(const QString& typeImport, int 
                                       Self->FImporter->AllBeroepskwalificatieversies()->GetdeelkwalificiatieCount());
         }
     } finally{this};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
 }
 
 void TDeelKwalificatieAPIImporter::DoExecute()

@@ -186,10 +186,7 @@ void TStructuurOnderdeelImporter::PrepareImport(const QString& typeImport, int a
     TFinally finally{[this] {
         FImporter->StepInit(Caption(Description()), FImporter->StructuurOnderdeelGroepen()->StructuuronderdelenCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
 }
 
 void TStructuurOnderdeelImporter::DoExecute()
@@ -320,10 +317,7 @@ void TStructuurOnderdeelParamsImporter::PrepareImport(const QString& typeImport,
         FImporter->StepInit(Caption(Description()),
                             FImporter->StructuurOnderdeelGroepen()->StructuurOnderdeelParamsCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
 }
 
 void TStructuurOnderdeelParamsImporter::DoExecute()
@@ -443,10 +437,7 @@ void TStructuurOnderdeelDetailsImporter::PrepareImport(const QString& typeImport
         FImporter->StepInit(Caption(Description()),
                             FImporter->StructuurOnderdeelGroepen()->StructuurOnderdeelDetailsCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
     FBeroepskwalificaties = GetDataset(QStringLiteral("DSPBeroepsKwalificaties"));
     FDeelkwalificaties = GetDataset(QStringLiteral("DSPDeelkwalificatie"));
 }
@@ -583,10 +574,7 @@ void TStudieBKImporter::PrepareImport(const QString& typeImport, int admgroep)
         FImporter->StepInit(Caption(Description()),
                             FImporter->StructuurOnderdeelGroepen()->StudiebekrachtigingenCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
     FBeroepskwalificaties = GetDataset(QStringLiteral("DSPBeroepsKwalificaties"));
     FDeelkwalificaties = GetDataset(QStringLiteral("DSPDeelkwalificatie"));
     FBewijstypes = GetParamsDataset(QStringLiteral("LDBW"), QString(), false);
@@ -721,10 +709,7 @@ void TOTrajectImporter::PrepareImport(const QString& typeImport, int admgroep)
         FImporter->StepInit(Caption(Description()),
                             FImporter->StructuurOnderdeelGroepen()->OpleidingsTrajectenCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
     FTypes = GetParamsDataset(QStringLiteral("OTTP"), QString(), false);
 }
 
@@ -811,10 +796,7 @@ void TStructuurOnderdeelDetailItemImporter::PrepareImport(const QString& typeImp
     TFinally finally{[this] {
         FImporter->StepInit(Caption(Description()), FImporter->StructuurOnderdeelGroepen()->DetailItemsCount());
     }};
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
 }
 
 void TStructuurOnderdeelDetailItemImporter::ImportItem(int AKind, int ASourceID, int AOptionID, int& AStep)

@@ -377,6 +377,14 @@ void TTableImporter::PrepareDataset()
         FDataset->Open();
 }
 
+void TTableImporter::PrepareTarget()
+{
+    PrepareDataset();
+    InitFields();
+    FFindRecordKey = FindRecordKey();
+    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+}
+
 TParamsDataset* TTableImporter::GetParamsDataset(const QString& AParamType, const QString& ADefaultCode,
                                                  bool ALookupInDescription)
 {
@@ -485,10 +493,7 @@ void TCSVTableImporter::PrepareImport(const QString& typeImport, int admgroep)
         }
     } remove{fileName};
     GetCsvData();
-    PrepareDataset();
-    InitFields();
-    FFindRecordKey = FindRecordKey();
-    FImporter->SetDatasetProperties(FDataset, FID, FChangedBy, FChangedOn);
+    PrepareTarget();
     const int count = FCsvDataset->RecordCount();
     FImporter->StepInit(QStringLiteral("Importeren van ") + Quoted(Description()), count);
     FImporter->Log(QStringLiteral("    %d records in bestand gevonden"), {count});

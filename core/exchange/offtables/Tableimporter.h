@@ -197,6 +197,9 @@ public:
     TDataSet* GetDataset(const QString& AProviderName);
     // The target: GetDataset(ProviderName), SetDataSetParams, open.
     void PrepareDataset();
+    // The target opened and bound: PrepareDataset, InitFields, the record
+    // key, and the driver's id and change fields on the dataset.
+    void PrepareTarget();
     TParamsDataset* GetParamsDataset(const QString& AParamType, const QString& ADefaultCode,
                                      bool ALookupInDescription);
     // One source record (find, copy, post when changed); a failing record
