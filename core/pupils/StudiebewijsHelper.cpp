@@ -30,7 +30,7 @@ QString MaakTekst(TDataSet* specificaties, TDataSet* lookup, const TSpecificatie
     if (cluster == nullptr)
         Qumoutils::RaiseQumoError(QStringLiteral("Need BO_ADMGRCLUSTER"));
 
-    // Both datasets may be shown in grids; the specification rows go back to
+    // Both datasets may be shown in grids; the certificate-detail rows go back to
     // the record the screen had, also when a look-up fails.
     struct TRestore
     {

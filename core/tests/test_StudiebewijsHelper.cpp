@@ -1,4 +1,4 @@
-// Specification texts of certificates.
+// The option texts of a certificate, from its detail rows.
 
 #include "pupils/StudiebewijsHelper.h"
 #include "comn/Qumoutils.h"
@@ -67,7 +67,7 @@ QString Fout(const std::function<void()>& call)
 
 } // namespace
 
-TEST(GetuigschriftHelper, TextsFromSpecificationRows)
+TEST(GetuigschriftHelper, TextsFromDetailRows)
 {
     TSpecData data({5, QVariant(), 7, 6});
     data.Specificaties.First();
