@@ -7,12 +7,7 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
+using Zerozuzending::ToCode;
 
 bool IsLeeg(QChar c)
 {

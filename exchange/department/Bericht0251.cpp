@@ -67,8 +67,7 @@ QString VorigeHSTekst(THoofdStructuur hs)
 
 THoofdStructuur LeesVorigeHS(const QString& tekst)
 {
-    const THoofdStructuur hs = Admtypes::StringToHS(tekst);
-    return hs == hs999 ? hsOnbekend : hs;
+    return Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(tekst));
 }
 
 TAdmgroepInfo GroepInfo(const TZerozuLijn& lijn, int admGroep)

@@ -5,12 +5,7 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
 bool IsGOKStructuur(THoofdStructuur hs)
 {

@@ -6,17 +6,8 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
-THoofdStructuur GeenOf(THoofdStructuur hs)
-{
-    return hs == hs999 ? hsOnbekend : hs;
-}
 
 bool IsLeeg(QChar c)
 {
@@ -117,7 +108,7 @@ TGONTellingLijn::~TGONTellingLijn() = default;
 
 void TGONTellingLijn::SethoofdstrGewoonOnd(THoofdStructuur value)
 {
-    FhoofdstrGewoonOnd = GeenOf(value);
+    FhoofdstrGewoonOnd = Zerozuzending::GeenStructuurBij999(value);
 }
 
 void TGONTellingLijn::InitLine()
@@ -150,7 +141,7 @@ void TGONTellingLijn::SetLine(const QString& line)
 {
     TTellingLijn::SetLine(line);
     FInstellingGewoonOnd = ZerozuNumberToInt(line, 31, 6);
-    FhoofdstrGewoonOnd = GeenOf(Admtypes::StringToHS(ZerozuStringToStr(line, 37, 3)));
+    FhoofdstrGewoonOnd = Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(ZerozuStringToStr(line, 37, 3)));
     FIntegratieplan = ZerozuStringToChar(line, 40);
     FTypeBuitengewoon = ZerozuStringToStr(line, 41, 2);
     FAardHandicap = ZerozuNumberToInt(line, 43, 2);

@@ -5,18 +5,7 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
-
-// In the school fields of this record "999" stands for no structure.
-THoofdStructuur GeenOf(THoofdStructuur hs)
-{
-    return hs == hs999 ? hsOnbekend : hs;
-}
+using Zerozuzending::ToCode;
 
 } // namespace
 
@@ -97,7 +86,7 @@ bool TInternInschrijvingsLijn::IsEuropeseSchool(int instellingsNummer)
 
 void TInternInschrijvingsLijn::SetLeerlingHoofdstructuur(THoofdStructuur value)
 {
-    FLeerlingHoofdstructuur = GeenOf(value);
+    FLeerlingHoofdstructuur = Zerozuzending::GeenStructuurBij999(value);
 }
 
 void TInternInschrijvingsLijn::InitLine()
@@ -124,7 +113,9 @@ void TInternInschrijvingsLijn::SetLine(const QString& line)
     TTellingLijn::SetLine(line);
     FVestigingsPLaats = ZerozuNumberToInt(line, 31, 3);
     FLeerlingSchool = ZerozuNumberToInt(line, 34, 6);
-    FLeerlingHoofdstructuur = GeenOf(Admtypes::StringToHS(ZerozuStringToStr(line, 40, 3)));
+    // "999" in the school fields of this record stands for no structure.
+    FLeerlingHoofdstructuur =
+        Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(ZerozuStringToStr(line, 40, 3)));
     FLeerlingStamboekNummer = ZerozuNumberToInt(line, 43, 9);
     CheckTrailer(line, 159);
 }

@@ -7,12 +7,7 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
 // The rows of the source's dataset, the cursor put back where it was.
 template<class T, class F>

@@ -4,12 +4,7 @@
 
 namespace {
 
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
 const char* const SecundairLabels[30] = {
     "Aantal Anderstalige Nieuwkomers", "Aantal LJ1A", "Aantal LJ2G1", "Aantal LJ1B",

@@ -2,13 +2,7 @@
 
 namespace {
 
-// The record type or event code of a text; -1 when it is no number.
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
 } // namespace
 

@@ -10,14 +10,7 @@
 
 namespace {
 
-// Record types and event codes are whole numbers in the files; anything else
-// is -1.
-int ToCode(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+using Zerozuzending::ToCode;
 
 bool IsDag(const QDate& date, int day, int month)
 {

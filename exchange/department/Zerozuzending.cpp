@@ -978,6 +978,18 @@ void TZerozuZending::SaveToStream(QIODevice& stream)
 
 namespace Zerozuzending {
 
+int ToCode(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+THoofdStructuur GeenStructuurBij999(THoofdStructuur hs)
+{
+    return hs == hs999 ? hsOnbekend : hs;
+}
+
 void RegisterZerozuBericht(const TBerichtClass& berichtClass)
 {
     // The code is the kind's own; a message made without a shipment answers it.

@@ -432,6 +432,12 @@ DEPTEXCHANGE_EXPORT TBerichtClass FindberichtType(int code);
 // The Dutch description of an event code; `unchanged` for a code without one.
 DEPTEXCHANGE_EXPORT QString GebeurtenisOmschrijving(int code, const QString& unchanged = QString());
 
+// A record type or event code as a file holds it: the whole number, -1 for
+// anything else.
+DEPTEXCHANGE_EXPORT int ToCode(const QString& text);
+// A main structure read from a field where "999" stands for none.
+DEPTEXCHANGE_EXPORT THoofdStructuur GeenStructuurBij999(THoofdStructuur hs);
+
 // "yyyymmdd" followed by the number in at least 9 digits.
 DEPTEXCHANGE_EXPORT QString MakeReferentieNr(const QDate& date, int number);
 // MakeReferentieNr followed by the suffix.
