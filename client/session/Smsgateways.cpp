@@ -535,20 +535,4 @@ void SetGatewayLog(std::function<void(const THttpLogEntry&)> handler)
     config.Log = std::move(handler);
 }
 
-bool IsGatewaySecret(const QString& name)
-{
-    return TMessengerManager::IsSecretSetting(name) || Restclient::IsCredentialName(name);
-}
-
-QMap<QString, QString> LoadGatewaySettings(TCustomIniFile& ini, const TMessengerDefinition& definition)
-{
-    return TMessengerManager::LoadSettings(ini, definition);
-}
-
-void SaveGatewaySettings(TCustomIniFile& ini, const TMessengerDefinition& definition,
-                         const QMap<QString, QString>& values)
-{
-    TMessengerManager::SaveSettings(ini, definition, values);
-}
-
 } // namespace Smsgateways

@@ -14,7 +14,6 @@
 #include "serverlink_export.h"
 #include "messaging/Messengers.h"
 
-#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -152,11 +151,7 @@ SERVERLINK_EXPORT void SetGatewayCAFile(const QString& path);
 // Receives every exchange with a gateway, redacted.
 SERVERLINK_EXPORT void SetGatewayLog(std::function<void(const THttpLogEntry&)> handler);
 
-// --- the user's settings of a gateway: secrets (the framework's, and the
-// Clickatell API id) are kept sealed.
-SERVERLINK_EXPORT bool IsGatewaySecret(const QString& name);
-SERVERLINK_EXPORT QMap<QString, QString> LoadGatewaySettings(TCustomIniFile& ini, const TMessengerDefinition& definition);
-SERVERLINK_EXPORT void SaveGatewaySettings(TCustomIniFile& ini, const TMessengerDefinition& definition,
-                                           const QMap<QString, QString>& values);
+// The user's settings of a gateway (passwords, API keys and ids sealed) are
+// read and written by the framework's messenger manager.
 
 } // namespace Smsgateways

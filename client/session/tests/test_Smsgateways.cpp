@@ -71,12 +71,12 @@ TEST(SMSGatewayRegistration, SecretsAreSealedInTheSettingsFile)
     const TMessengerDefinition* d = MessengerManager().FindDefinition(QStringLiteral("ClickATell"));
     ASSERT_NE(d, nullptr);
     TMemIniFile ini(QString{});
-    SaveGatewaySettings(ini, *d, {{"UserName", "school"}, {"password", "geheim+&pw"}, {"API_ID", "3456789"}, {"Sender", ""}});
+    TMessengerManager::SaveSettings(ini, *d, {{"UserName", "school"}, {"password", "geheim+&pw"}, {"API_ID", "3456789"}, {"Sender", ""}});
     const QString section = QStringLiteral("Messenger ClickATell");
     EXPECT_EQ(ini.ReadString(section, "UserName", {}), QStringLiteral("school"));
     EXPECT_FALSE(ini.ReadString(section, "password", {}).contains(QStringLiteral("geheim")));
     EXPECT_FALSE(ini.ReadString(section, "API_ID", {}).contains(QStringLiteral("3456789")));
-    const QMap<QString, QString> back = LoadGatewaySettings(ini, *d);
+    const QMap<QString, QString> back = TMessengerManager::LoadSettings(ini, *d);
     EXPECT_EQ(back.value("password"), QStringLiteral("geheim+&pw"));
     EXPECT_EQ(back.value("API_ID"), QStringLiteral("3456789"));
 }
