@@ -17,12 +17,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <bit>
-#include <cstddef>
-#include <initializer_list>
-#include <iterator>
-#include <type_traits>
-
 // --- main structures -----------------------------------------------------------
 
 // The main structures of education, in the order of the database's codes
