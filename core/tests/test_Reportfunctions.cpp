@@ -1,6 +1,7 @@
 #include "reportfunctions/Schoolcore.Rapportutils.h"
 #include "reportfunctions/Schoolcore.Reportfunctions.h"
 
+#include "Scriptrun.h"
 #include "Testserver.h"
 #include "comn/Contactvalidation.h"
 #include "data/Qumoclientdataset.h"
@@ -163,43 +164,6 @@ protected:
     {
         Reportengine::Paramlookup::SetClientDataSetQuery(dataset, query);
     }
-};
-
-// Compiles one function "F" over the functions of one table and runs it.
-template<class TFunctions>
-class TScriptRun
-{
-public:
-    TScriptRun() : Functions(std::make_shared<TFunctions>(Table)) { Table.Keep(Functions); }
-
-    TScriptValue Run(const QString& body)
-    {
-        TScriptCompiler compiler;
-        compiler.OnUses = [this](TScriptCompiler& c, const QString& unit) {
-            if (unit.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0)
-                for (const QString& u : Table.Units())
-                    Table.DeclareUnit(c, u);
-            return true;
-        };
-        const QString source = QStringLiteral("Function F : Variant;\nbegin\n%1\nend;\n").arg(body);
-        if (!compiler.Compile(source))
-            throw std::runtime_error(compiler.LastErrorText().toStdString() + " in " + source.toStdString());
-        TScriptExec exec;
-        Table.RegisterAll(exec);
-        if (!exec.LoadProgram(compiler.Program()))
-            throw std::runtime_error(exec.LastError().toStdString());
-        return exec.RunProcByName(QStringLiteral("F"));
-    }
-
-    QString Eval(const QString& expression) { return Run(QStringLiteral("Result := %1;").arg(expression)).ToString(); }
-    // A date result as dd/mm/yyyy.
-    QString EvalDate(const QString& expression)
-    {
-        return Eval(QStringLiteral("FormatDateTime('dd/mm/yyyy', %1)").arg(expression));
-    }
-
-    TScriptFunctionTable Table;
-    std::shared_ptr<TFunctions> Functions;
 };
 
 using TAdminRun = TScriptRun<TTestAdminFunctions>;

@@ -4,6 +4,7 @@
 
 #include "Reporttesthelpers.h"
 
+#include "Scriptrun.h"
 #include "Testserver.h"
 #include "comn/Mgrapp.h"
 #include "data/Qumoclientdataset.h"
@@ -65,37 +66,7 @@ private:
     }
 };
 
-// Compiles one function "F" and runs it with the core functions of a fresh
-// functions object (counters and variables start empty).
-class TScriptRun
-{
-public:
-    TScriptRun() : Functions(std::make_shared<TTestFunctions>(Table)) { Table.Keep(Functions); }
-
-    TScriptValue Run(const QString& body)
-    {
-        TScriptCompiler compiler;
-        compiler.OnUses = [this](TScriptCompiler& c, const QString& unit) {
-            if (unit.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0)
-                for (const QString& u : Table.Units())
-                    Table.DeclareUnit(c, u);
-            return true;
-        };
-        const QString source = QStringLiteral("Function F : Variant;\nbegin\n%1\nend;\n").arg(body);
-        if (!compiler.Compile(source))
-            throw std::runtime_error(compiler.LastErrorText().toStdString() + " in " + source.toStdString());
-        TScriptExec exec;
-        Table.RegisterAll(exec);
-        if (!exec.LoadProgram(compiler.Program()))
-            throw std::runtime_error(exec.LastError().toStdString());
-        return exec.RunProcByName(QStringLiteral("F"));
-    }
-
-    QString Eval(const QString& expression) { return Run(QStringLiteral("Result := %1;").arg(expression)).ToString(); }
-
-    TScriptFunctionTable Table;
-    std::shared_ptr<TTestFunctions> Functions;
-};
+using TTestRun = TScriptRun<TTestFunctions>;
 
 } // namespace
 
@@ -150,14 +121,14 @@ TEST(ReportFunctions, ExpressionsGiveTheirResults)
         {"OpenQuery('Q')", "False"},
     };
     for (const auto& c : cases) {
-        TScriptRun run;
+        TTestRun run;
         EXPECT_EQ(run.Eval(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
     }
 }
 
 TEST(ReportFunctions, CountersAndVariablesLastForTheFunctionsObject)
 {
-    TScriptRun run;
+    TTestRun run;
     EXPECT_EQ(run.Eval(QStringLiteral("GetCounter('Blad')")), QStringLiteral("0"));
     EXPECT_EQ(run.Functions->Counters().Count(), 0) << "reading a counter must not create it";
     EXPECT_EQ(run.Eval(QStringLiteral("IncCounter('Blad', 5)")), QStringLiteral("5"));
@@ -179,7 +150,7 @@ TEST(ReportFunctions, CountersAndVariablesLastForTheFunctionsObject)
 TEST(ReportFunctions, DivisionByZeroIsAScriptError)
 {
     for (const char* expression : {"Mod(5, 0)", "Div(5, 0)"}) {
-        TScriptRun run;
+        TTestRun run;
         try {
             run.Eval(QString::fromLatin1(expression));
             ADD_FAILURE() << expression << " did not fail";
@@ -227,7 +198,7 @@ TEST(ReportFunctions, ParameterLookupsGoThroughTheDescendantsCache)
 {
     TTestServer server;
     server.MakeDefault();
-    TScriptRun run;
+    TTestRun run;
     const int count = run.Run(QStringLiteral("Result := CacheParameterType('GESLACHT');")).ToInteger();
     EXPECT_GT(count, 0);
     TQumoClientDataSet rows(QStringLiteral("ParmDropDown"));
@@ -250,7 +221,7 @@ TEST(ReportFunctions, SettingsDirIsTheApplicationKeyUnderTheConfigFolder)
     const QString dir = Reportengine::Reportfunctions::GetSettingsDir();
     EXPECT_EQ(dir, home.path() + QStringLiteral("/config/CSQumoAdmin/"));
     EXPECT_TRUE(QDir(dir).exists());
-    TScriptRun run;
+    TTestRun run;
     EXPECT_EQ(run.Eval(QStringLiteral("GetSettingsDir")), dir);
 
     // A folder that cannot be made gives an empty text.
