@@ -1,37 +1,51 @@
 include(GenerateExportHeader)
 
-# Splits a target's link list into our own libraries (checked against the
-# deliverable list) and outside ones.
+# Records a target's kind and its whole link list; which of the links are
+# our own is decided when every target exists (qumo_check_deliverable_links),
+# so a link to a target declared later is checked too.
 function(_qumo_register_target target kind)
-    set(own "")
-    foreach(link IN LISTS ARGN)
-        if(TARGET ${link})
-            get_property(is_own GLOBAL PROPERTY QUMO_KIND_${link} SET)
-            if(is_own)
-                list(APPEND own ${link})
-            endif()
-        endif()
-    endforeach()
     set_property(GLOBAL APPEND PROPERTY QUMO_OWN_TARGETS ${target})
     set_property(GLOBAL PROPERTY QUMO_KIND_${target} ${kind})
-    set_property(GLOBAL PROPERTY QUMO_LINKS_${target} ${own})
+    set_property(GLOBAL PROPERTY QUMO_ALL_LINKS_${target} ${ARGN})
 endfunction()
 
 function(_qumo_common_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# qumo_add_library(name SOURCES ... [PUBLIC_LINKS ...] [PRIVATE_LINKS ...])
+# The precompiled header of a library: the Qt and standard headers nearly
+# every unit of it includes (cmake/pch/<name>.h). A precompiled header is only
+# used where its compile options match, so each target gets its own.
+function(_qumo_precompile target pch)
+    if(pch AND QUMO_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${pch}.h)
+    endif()
+endfunction()
+
+# qumo_add_library(name SOURCES ... [PUBLIC_LINKS ...] [PRIVATE_LINKS ...] [PCH set])
 # A shared library with hidden visibility and an export header
-# <name>_export.h defining <NAME>_EXPORT.
+# <name>_export.h defining <NAME>_EXPORT; the folder of the CMakeLists.txt
+# is its include root.
 function(qumo_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PCH" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
     generate_export_header(${name} EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/${name}_export.h)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     _qumo_common_options(${name})
+    _qumo_precompile(${name} "${ARG_PCH}")
     _qumo_register_target(${name} library ${ARG_PUBLIC_LINKS} ${ARG_PRIVATE_LINKS})
+endfunction()
+
+# qumo_add_test_support(name SOURCES ... [LINKS ...])
+# A static helper library for test and benchmark programs only.
+function(qumo_add_test_support name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    _qumo_common_options(${name})
+    _qumo_register_target(${name} testsupport ${ARG_LINKS})
 endfunction()
 
 # qumo_add_plugin(name SOURCES ... [LINKS ...])
@@ -44,13 +58,17 @@ function(qumo_add_plugin name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     _qumo_common_options(${name})
+    _qumo_precompile(${name} gui)
     _qumo_register_target(${name} plugin ${ARG_LINKS})
 endfunction()
 
-# qumo_add_executable(name SOURCES ... [LINKS ...])
+# qumo_add_executable(name SOURCES ... [LINKS ...] [EXCLUDE_FROM_ALL])
 function(qumo_add_executable name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(ARG_EXCLUDE_FROM_ALL)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     _qumo_common_options(${name})
     _qumo_register_target(${name} program ${ARG_LINKS})

@@ -3,7 +3,7 @@
 #include "Freeselect.h"
 #include "Passwordhash.h"
 #include "Providercatalog.h"
-#include "jobs/Serverjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
@@ -505,7 +505,7 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
 TEmbeddedServer::TEmbeddedServer(const QString& databasePath, const QString& databaseName)
     : FCore(std::make_shared<TServerCore>(databasePath, databaseName))
 {
-    Serverjobs::RegisterBuiltinJobs(*this);
+    Builtinjobs::RegisterBuiltinJobs(*this);
 }
 
 TEmbeddedServer::~TEmbeddedServer() = default;

@@ -37,7 +37,7 @@
 // from the generator GEN_JOBID.
 
 #include "qumoserver_export.h"
-#include "data/Appserver.h"
+#include "db/Appserver.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -42,7 +42,7 @@
 //   - BOOLEAN columns hold 0/1.
 
 #include "qumoserver_export.h"
-#include "data/Appserver.h"
+#include "db/Appserver.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "Adminmainform.h"
 
 #include "Embeddedserver.h"
+#include "school/Schooljobs.h"
 #include "comn/Qumoutils.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@ public:
     explicit TEmbeddedDatabase(const QString& path)
         : FServer(path)
     {
+        Schooljobs::RegisterSchoolJobs(FServer);
     }
 
     bool HasUsers() override { return FServer.HasUsers(); }

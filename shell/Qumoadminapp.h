@@ -3,10 +3,12 @@
 // the settings key, the titles, and which server, service and interface the
 // connection reaches.
 
+#include "qumoadminapp_export.h"
+
 namespace Qumoadminapp {
 
 // Fills the application record; the program's first call, before the splash
 // screen and the main window.
-void InitQumoAdmin();
+QUMOADMINAPP_EXPORT void InitQumoAdmin();
 
 } // namespace Qumoadminapp

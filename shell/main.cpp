@@ -8,9 +8,9 @@
 #include "Qumoadminapp.h"
 
 #include "comn/Mgrapp.h"
-#include "gui/Formmanager.h"
-#include "gui/Qumodlg.h"
-#include "gui/Splash.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Splash.h"
 
 #include <QApplication>
 #include <QDir>

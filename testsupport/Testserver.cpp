@@ -1,7 +1,7 @@
 #include "Testserver.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QCoreApplication>
 

@@ -13,7 +13,7 @@
 // and the code tables GESLACHT, NATIONALITEIT, UITSCHRIJVING and RELATIE.
 
 #include "Embeddedserver.h"
-#include "data/Connection.h"
+#include "db/Connection.h"
 
 #include <QString>
 

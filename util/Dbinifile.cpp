@@ -1,6 +1,6 @@
 #include "Dbinifile.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Stringlist.h"
 
 #include <QVariantList>

@@ -1,9 +1,9 @@
 #include "Qumorecipients.h"
 
 #include "comn/Idlist.h"
-#include "data/Connection.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Connection.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "checks/Bankiban.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Textutils.h"

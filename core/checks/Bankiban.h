@@ -15,7 +15,7 @@
 
 #include "classes/Classes.h"
 #include "comn/Idlist.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 #include "rtl/Stringlist.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 #include "checks/Omrekening.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 

@@ -4,7 +4,7 @@
 // receipt, sign, amount), lines ended by LF. All lines form one message
 // without a closing line. The file is only read.
 
-#include "comn/Zending.h"
+#include "files/Zending.h"
 #include "schoolcore_export.h"
 
 #include <QChar>

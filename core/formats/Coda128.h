@@ -10,7 +10,7 @@
 // padded, a negative number becomes zeros and a number wider than its field
 // keeps its leftmost digits.
 
-#include "comn/Zending.h"
+#include "files/Zending.h"
 #include "schoolcore_export.h"
 
 #include <QDate>

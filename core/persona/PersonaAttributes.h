@@ -34,7 +34,7 @@
 
 #include "schoolcore_export.h"
 #include "classes/Classes.h"
-#include "data/Appserver.h" // TFieldType
+#include "db/Appserver.h" // TFieldType
 
 #include <QDate>
 #include <QDateTime>

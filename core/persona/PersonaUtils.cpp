@@ -7,7 +7,7 @@
 
 #include "classes/Classes.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Currency.h"
 
 #include <QTime>

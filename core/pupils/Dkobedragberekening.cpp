@@ -1,6 +1,6 @@
 #include "pupils/Dkobedragberekening.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "types/Dbchecks.h"
 
 namespace {

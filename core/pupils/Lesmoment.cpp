@@ -1,7 +1,7 @@
 #include "pupils/Lesmoment.h"
 
 #include "comn/Idlist.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/FormatSettings.h"
 
 #include <functional>

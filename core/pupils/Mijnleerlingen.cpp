@@ -1,8 +1,8 @@
 #include "pupils/Mijnleerlingen.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Connection.h"
-#include "data/Db.h"
+#include "db/Connection.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 
 #include <QtGlobal>

@@ -17,7 +17,7 @@
 #include "schoolcore_export.h"
 #include "classes/Classes.h"
 #include "comn/Idlist.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
 #include "types/Admtypescodes.h"

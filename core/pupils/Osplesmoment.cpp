@@ -1,8 +1,8 @@
 #include "pupils/Osplesmoment.h"
 
 #include "comn/Idlist.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -25,7 +25,7 @@
 
 #include "schoolcore_export.h"
 #include "classes/Classes.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
 

@@ -1,7 +1,7 @@
 #include "pupils/StudiebewijsHelper.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QStringList>
 

@@ -20,7 +20,7 @@
 
 #include "schoolcore_export.h"
 #include "comn/Idlist.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "pupils/Vwocommon.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 
 #include <QStringList>

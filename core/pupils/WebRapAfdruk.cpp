@@ -5,7 +5,7 @@
 
 #include "classes/Componentstream.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Textutils.h"
 
 #include <QFile>

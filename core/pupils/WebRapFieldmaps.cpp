@@ -1,6 +1,6 @@
 #include "pupils/WebRapFieldmaps.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 TWebRapVakkenBlokFieldMap::TWebRapVakkenBlokFieldMap(TDataSet* dataSet)
     : TFieldMap(dataSet)

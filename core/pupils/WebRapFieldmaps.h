@@ -11,7 +11,7 @@
 //         use(vakken.ID()->AsInteger(), vakken.OMSCHRIJVING()->AsString());
 
 #include "schoolcore_export.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 
 class TDataSet;
 class TField;

@@ -3,7 +3,7 @@
 #include "pupils/WebRapAfdruk.h"
 
 #include "classes/Componentstream.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 using enum TWebRapVaktype;
 using enum TWebRapStyleDefTypes;

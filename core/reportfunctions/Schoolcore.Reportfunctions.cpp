@@ -7,7 +7,7 @@
 #include "comn/Contactvalidation.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "script/Scriptlibs.h"

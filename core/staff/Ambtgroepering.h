@@ -21,7 +21,7 @@
 
 #include "classes/Classes.h"
 #include "comn/Idlist.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 #include "rtl/Currency.h"
 #include "rtl/Stringlist.h"
 

@@ -7,7 +7,7 @@
 #include "comn/Qumoflags.h"
 #include "comn/Qumoperiodes.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
 

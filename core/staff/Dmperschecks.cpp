@@ -4,7 +4,7 @@
 #include "types/Dbchecks.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
 

@@ -20,7 +20,7 @@
 #include "schoolcore_export.h"
 
 #include "classes/Classes.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 #include "rtl/Currency.h"
 
 #include <QDate>

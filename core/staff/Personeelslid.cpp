@@ -1,6 +1,6 @@
 #include "staff/Personeelslid.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 
 // --- entry into service ---------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "schoolcore_export.h"
 
 #include "classes/Classes.h"
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 
 #include <QChar>
 #include <QDate>

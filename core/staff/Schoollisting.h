@@ -7,7 +7,7 @@
 
 #include "schoolcore_export.h"
 
-#include "comn/Zending.h"
+#include "files/Zending.h"
 #include "rtl/Currency.h"
 
 #include <QChar>

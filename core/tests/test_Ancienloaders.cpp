@@ -6,7 +6,7 @@
 
 #include "classes/Classes.h"
 #include "comn/Qumoperiodes.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QDate>
 #include <QMap>

@@ -7,7 +7,7 @@
 #include "checks/Controles.h"
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QFile>
 #include <QRandomGenerator>

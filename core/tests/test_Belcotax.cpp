@@ -5,8 +5,8 @@
 
 #include "formats/Belcotax.h"
 
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Rtlerrors.h"
 

@@ -2,7 +2,7 @@
 
 #include "pupils/Studiebewijzen.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QString>
 #include <QStringList>

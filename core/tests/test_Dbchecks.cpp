@@ -4,7 +4,7 @@
 
 #include "types/Dbchecks.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -4,7 +4,7 @@
 
 #include "pupils/Dkobedragberekening.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Currency.h"
 
 #include <QString>

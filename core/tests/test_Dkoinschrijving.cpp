@@ -6,7 +6,7 @@
 #include "pupils/Dkoinschrijving.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Dbchecks.h"
 

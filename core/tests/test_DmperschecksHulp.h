@@ -6,7 +6,7 @@
 #include "staff/Dmperschecks.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 
 #include <QDate>

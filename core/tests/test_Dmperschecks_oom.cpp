@@ -8,9 +8,9 @@
 #include "test_DmperschecksHulp.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Csvdataset.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Csvdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "Testserver.h"
 
 #include <QString>

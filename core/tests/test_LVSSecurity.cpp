@@ -2,8 +2,8 @@
 
 #include "pupils/Mijnleerlingen.h"
 #include "pupils/Mijnvwoleerlingen.h"
-#include "data/Connection.h"
-#include "data/Db.h"
+#include "db/Connection.h"
+#include "db/Db.h"
 #include "Testserver.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pupils/Lesmoment.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "pupils/Mijnleerlingen.h"
 #include "pupils/Mijnvwoleerlingen.h"
 #include "comn/Idlist.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QString>
 #include <QVariant>

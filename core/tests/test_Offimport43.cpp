@@ -11,7 +11,7 @@
 #include "exchange/offtables/Offtabellenimporter.h"
 #include "exchange/offtables/Offtabelregister.h"
 #include "exchange/offtables/Vwoimporters.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Rtlerrors.h"
 #include "Peerprocess.h"
 #include "Testserver.h"

@@ -4,7 +4,7 @@
 #include "staff/Ancienperiodes.h"
 
 #include "comn/Idlist.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "Testserver.h"
 #include "comn/Idlist.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "staff/Pensioenberekening.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

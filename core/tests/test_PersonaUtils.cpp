@@ -8,8 +8,8 @@
 
 #include "classes/Classes.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <gtest/gtest.h>
 

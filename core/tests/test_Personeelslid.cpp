@@ -2,7 +2,7 @@
 
 #include "staff/Personeelslid.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

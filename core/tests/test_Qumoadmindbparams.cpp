@@ -1,6 +1,6 @@
 #include "types/Qumoadmindbparams.h"
 
-#include "data/Qumoclientdataset.h"
+#include "db/Qumoclientdataset.h"
 
 #include <gtest/gtest.h>
 

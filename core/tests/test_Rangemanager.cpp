@@ -1,8 +1,8 @@
 #include "types/Rangemanager.h"
 
 #include "Testserver.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QByteArray>
 #include <QChar>

@@ -4,7 +4,7 @@
 #include "Scriptrun.h"
 #include "Testserver.h"
 #include "comn/Contactvalidation.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"

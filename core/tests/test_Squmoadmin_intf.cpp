@@ -2,7 +2,7 @@
 
 #include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
-#include "data/Connection.h"
+#include "db/Connection.h"
 #include "Testserver.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,6 @@
 #include <QString>
 
 #include <memory>
-
-// The program's identity lives with the program; its source is compiled in
-// here so that the values it writes are checked where the framework reads
-// them.
-#include "../../shell/Qumoadminapp.cpp"
 
 namespace {
 
@@ -78,19 +73,4 @@ TEST_F(SqumoadminIntf, NoServerToReach)
     EXPECT_THROW(CoQumoAdminServer::Create(nullptr), EClientError);
     const auto unconnected = std::make_shared<TCustomQumoConnection>();
     EXPECT_THROW(CoQumoAdminServer::Create(unconnected), EClientError);
-}
-
-TEST(Qumoadminapp, InitQumoAdminFillsTheApplicationRecord)
-{
-    TApplicationManager& app = Mgrapp::ApplicationManager();
-    app = TApplicationManager();
-    Qumoadminapp::InitQumoAdmin();
-    EXPECT_EQ(app.ApplicationKey(), QStringLiteral("CSQumoAdmin"));
-    EXPECT_EQ(app.Title(), QStringLiteral("QUMO Administratie"));
-    EXPECT_EQ(app.ServerName(), QStringLiteral("SQumoadminServer"));
-    EXPECT_EQ(app.ServiceName(), QStringLiteral("QUMOAdminService"));
-    EXPECT_EQ(app.ServerInterfaceName(), QStringLiteral("QumoAdminServer"));
-    EXPECT_EQ(app.ServerInterfaceName(), Squmoadmin_intf::InterfaceName.toString());
-    EXPECT_EQ(app.ProductName(), QStringLiteral("QUMO Administratie"));
-    EXPECT_TRUE(app.UsesAppServer());
 }

@@ -2,7 +2,7 @@
 
 #include "pupils/StudiebewijsHelper.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "pupils/Studiebewijzen.h"
 
-#include "data/Appserver.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Appserver.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/sync/Admsynctypes.h"
 #include "exchange/sync/Llinkidtypes.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
 

@@ -6,7 +6,7 @@
 #include "exchange/taxonomy/Kbitaxonomieimport.h"
 #include "Testserver.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

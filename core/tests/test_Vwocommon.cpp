@@ -1,8 +1,8 @@
 #include "pupils/Vwocommon.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>

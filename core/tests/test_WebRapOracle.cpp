@@ -7,8 +7,8 @@
 #include "pupils/WebRapStylesheet.h"
 
 #include "classes/Componentstream.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QDir>
 #include <QMap>

@@ -4,8 +4,8 @@
 
 #include "classes/Componentstream.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QColor>
 #include <QFont>

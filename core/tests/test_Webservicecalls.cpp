@@ -1,7 +1,7 @@
 #include "exchange/calllog/Webservicecalls.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QMap>
 

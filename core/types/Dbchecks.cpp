@@ -2,8 +2,8 @@
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
 #include "rtl/Win1252.h"

@@ -1,7 +1,7 @@
 #include "types/Qumoadmindbparams.h"
 
 #include "comn/Qumoflags.h"
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "types/Rangemanager.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 

@@ -1,7 +1,7 @@
 #include "types/Squmoadmin_intf.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Connection.h"
+#include "db/Connection.h"
 
 std::shared_ptr<IQumoAdminServer> CoQumoAdminServer::Create()
 {

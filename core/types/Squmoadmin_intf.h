@@ -13,7 +13,7 @@
 // the transport) to the caller; the interface keeps nothing of a failed call.
 
 #include "schoolcore_export.h"
-#include "data/Appserver.h"
+#include "db/Appserver.h"
 
 #include <QStringView>
 

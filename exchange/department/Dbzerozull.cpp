@@ -12,7 +12,7 @@
 #include "Statistischetelling.h"
 #include "Zerozuleerlingentelling.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
 #include "types/Admtypes.h"

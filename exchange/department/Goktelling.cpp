@@ -1,6 +1,6 @@
 #include "Goktelling.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "types/Admtypes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Gontelling.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
 

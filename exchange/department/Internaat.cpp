@@ -1,6 +1,6 @@
 #include "Internaat.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "types/Admtypes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Lijnvuller.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"

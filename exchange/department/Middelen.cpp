@@ -1,6 +1,6 @@
 #include "Middelen.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"

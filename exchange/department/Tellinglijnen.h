@@ -3,7 +3,7 @@
 // table (`TLeerlingTellingBericht::LineTypeClass`). Each record's own unit
 // defines its function; nil means the record type has no line class.
 
-#include "comn/Zending.h"
+#include "files/Zending.h"
 
 #include <QString>
 

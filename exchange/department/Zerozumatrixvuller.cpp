@@ -2,7 +2,7 @@
 
 #include "Zerozumatrix.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "types/Departementutils.h"

@@ -3,7 +3,7 @@
 #include "Zerozurl.h"
 #include "Zerozurldetail.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Currency.h"
 #include "rtl/Format.h"
 

@@ -2,7 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "comn/Qumovers.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/FormatSettings.h"

@@ -28,7 +28,7 @@
 
 #include "deptexchange_export.h"
 
-#include "comn/Zending.h"
+#include "files/Zending.h"
 #include "types/Admtypes.h"
 
 #include <QChar>

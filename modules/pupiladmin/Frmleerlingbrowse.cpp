@@ -1,8 +1,8 @@
 #include "Frmleerlingbrowse.h"
 
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
-#include "gui/Dbgrid.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
 
 #include <QHeaderView>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The list of all pupils: one row per pupil with the class of the current
 // enrolment, read from the provider DSPLeerlingen.
 
-#include "gui/Qumodbform.h"
+#include "widgets/Qumodbform.h"
 
 #include <memory>
 

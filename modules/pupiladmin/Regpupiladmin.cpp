@@ -1,7 +1,7 @@
 #include "Regpupiladmin.h"
 
 #include "Frmleerlingbrowse.h"
-#include "gui/Formmanager.h"
+#include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
 

@@ -10,8 +10,8 @@
 #include "Qumoadminapp.h"
 
 #include "comn/Mgrapp.h"
-#include "gui/Formmanager.h"
-#include "gui/Splash.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Splash.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,16 +1,14 @@
-// The assistant tests need widgets, and every test keeps its settings files
-// in a folder of its own: one QApplication and one settings folder for the
-// whole run.
-#include <QApplication>
+// Every test keeps its settings files in a folder of its own: one settings
+// folder for the whole run.
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configDir;
     qputenv("QUMO_CONFIG_DIR", configDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,8 +3,8 @@
 #include "Qumorecipients.h"
 
 #include "Testserver.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QProcess>
 #include <QJsonArray>

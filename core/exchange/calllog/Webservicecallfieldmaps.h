@@ -8,7 +8,7 @@
 
 #include "schoolcore_export.h"
 
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 
 class TDataSet;
 class TField;

@@ -7,7 +7,7 @@
 
 #include "schoolcore_export.h"
 
-#include "data/Appserver.h"
+#include "db/Appserver.h"
 #include "exchange/eventservice/Eventtransport.h"
 
 namespace Qumodatasnap_intf {

@@ -1,6 +1,6 @@
 #include "exchange/offtables/Admgroepimporter.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "exchange/deptapi/Depmodels.h"
 #include "exchange/offtables/Depapibron.h"
 #include "exchange/offtables/Offtabellenimporter.h"

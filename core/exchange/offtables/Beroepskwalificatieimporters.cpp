@@ -1,8 +1,8 @@
 #include "exchange/offtables/Beroepskwalificatieimporters.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Csvdataset.h"
-#include "data/Db.h"
+#include "db/Csvdataset.h"
+#include "db/Db.h"
 #include "exchange/deptapi/Depberoepskwalificaties.h"
 #include "exchange/deptapi/Deprestclient.h"
 #include "exchange/offtables/Depapibron.h"

@@ -1,7 +1,7 @@
 #include "exchange/offtables/Codetabelimporters.h"
 
-#include "data/Csvdataset.h"
-#include "data/Db.h"
+#include "db/Csvdataset.h"
+#include "db/Db.h"
 #include "exchange/offtables/Offtabellenimporter.h"
 
 #include <QVariantList>

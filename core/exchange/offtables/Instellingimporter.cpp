@@ -1,7 +1,7 @@
 #include "exchange/offtables/Instellingimporter.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "exchange/deptapi/Depmodels.h"
 #include "exchange/deptapi/Deprestclient.h"
 #include "exchange/offtables/Admgroepimporter.h"

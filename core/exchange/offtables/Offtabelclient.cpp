@@ -1,9 +1,9 @@
 #include "exchange/offtables/Offtabelclient.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Connection.h"
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Connection.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 TOffTabellenClientImporter::TOffTabellenClientImporter(std::shared_ptr<TCustomQumoConnection> connection)
     : FConnection(std::move(connection))

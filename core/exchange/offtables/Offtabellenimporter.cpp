@@ -1,8 +1,8 @@
 #include "exchange/offtables/Offtabellenimporter.h"
 
 #include "comn/Cliconf.h"
-#include "data/Csvdataset.h"
-#include "data/Db.h"
+#include "db/Csvdataset.h"
+#include "db/Db.h"
 #include "exchange/deptapi/Depberoepskwalificaties.h"
 #include "exchange/deptapi/Depstructuuronderdelen.h"
 #include "exchange/offtables/Offtabelregister.h"

@@ -31,7 +31,7 @@
 // description update is "OffTabParamOmschrijving".
 
 #include "schoolcore_export.h"
-#include "data/Appserver.h"
+#include "db/Appserver.h"
 #include "exchange/offtables/Importcallbacks.h"
 #include "exchange/offtables/Tableimporter.h"
 #include "comn/Qumoutils.h"

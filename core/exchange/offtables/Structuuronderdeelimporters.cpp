@@ -1,6 +1,6 @@
 #include "exchange/offtables/Structuuronderdeelimporters.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "exchange/deptapi/Deprestclient.h"
 #include "exchange/deptapi/Depstructuuronderdelen.h"
 #include "exchange/offtables/Depapibron.h"

@@ -1,8 +1,8 @@
 #include "exchange/offtables/Tableimporter.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Csvdataset.h"
-#include "data/Db.h"
+#include "db/Csvdataset.h"
+#include "db/Db.h"
 #include "exchange/offtables/Offtabellenimporter.h"
 #include "rtl/Datetime.h"
 

@@ -5,7 +5,7 @@
 
 #include "schoolcore_export.h"
 
-#include "data/Fieldmap.h"
+#include "db/Fieldmap.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "exchange/taxonomy/Davincitaxonomieimport.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "exchange/taxonomy/Kbitaxonomieimport.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 using namespace Taxonomie;
 

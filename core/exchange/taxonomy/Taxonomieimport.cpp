@@ -1,7 +1,7 @@
 #include "exchange/taxonomy/Taxonomieimport.h"
 
 #include "comn/Qumoutils.h"
-#include "data/Connection.h"
+#include "db/Connection.h"
 #include "exchange/taxonomy/Taxonomiebase.h"
 
 using Sysutils::Format;

@@ -18,7 +18,7 @@
 
 #include "schoolcore_export.h"
 
-#include "data/Qumoclientdataset.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Admtypescodes.h"

@@ -1,7 +1,7 @@
 #include "Aanwezigtelling.h"
 #include "Tellingtestdata.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QMap>
 #include <QVariant>

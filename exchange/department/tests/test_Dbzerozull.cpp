@@ -3,7 +3,7 @@
 #include "Bericht0251.h"
 #include "Tellingtestdata.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "types/Admtypescodes.h"
 
 #include <QDateTime>

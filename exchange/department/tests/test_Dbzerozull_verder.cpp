@@ -7,7 +7,7 @@
 #include "Bericht0330.h"
 #include "Tellingtestdata.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QMap>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "Lijnvuller.h"
 #include "Testberichten.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 
 #include <gtest/gtest.h>

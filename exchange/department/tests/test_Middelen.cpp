@@ -3,8 +3,8 @@
 
 #include "Testserver.h"
 
-#include "data/Db.h"
-#include "data/Qumoclientdataset.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QFile>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "Probafw.h"
 #include "Tellingtestdata.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

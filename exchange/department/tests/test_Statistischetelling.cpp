@@ -1,7 +1,7 @@
 #include "Dbzerozull.h"
 #include "Statistischetelling.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Terugzending.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

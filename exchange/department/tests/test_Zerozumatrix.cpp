@@ -1,6 +1,6 @@
 #include "Zerozumatrix.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Win1252.h"
 
 #include <QBuffer>

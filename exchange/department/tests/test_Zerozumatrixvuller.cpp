@@ -1,7 +1,7 @@
 #include "Zerozumatrix.h"
 #include "Zerozumatrixvuller.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <QDate>
 #include <QVariant>

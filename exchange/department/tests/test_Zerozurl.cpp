@@ -7,7 +7,7 @@
 #include "Zerozurl.h"
 #include "Zerozurldetail.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/Win1252.h"
 
 #include <QBuffer>

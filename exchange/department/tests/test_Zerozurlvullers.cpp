@@ -4,7 +4,7 @@
 
 #include "Zerozurlvullers.h"
 
-#include "data/Db.h"
+#include "db/Db.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "comn/Qumoutils.h"
 #include "comn/Qumovers.h"
-#include "data/Db.h"
+#include "db/Db.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Win1252.h"
 

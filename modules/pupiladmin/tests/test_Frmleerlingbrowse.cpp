@@ -2,10 +2,10 @@
 // by class name, showing the demo school's pupils.
 
 #include "Testserver.h"
-#include "data/Qumoclientdataset.h"
-#include "gui/Dbgrid.h"
-#include "gui/Formmanager.h"
-#include "gui/Qumoform.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

@@ -1,0 +1,4 @@
+// Precompiled for the widget libraries and the feature modules.
+#include "data.h"
+
+#include <QWidget>

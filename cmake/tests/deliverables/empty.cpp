@@ -1,0 +1,1 @@
+// Nothing: the fixture only configures.

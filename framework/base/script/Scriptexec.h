@@ -1,0 +1,109 @@
+#pragma once
+// Executor of compiled script programs (Scriptcompiler.h).
+//
+//     TScriptExec exec;
+//     exec.RegisterFunction("Function Punt(Vak,Periode : ansistring): Variant",
+//                           [&](std::span<TScriptValue> a) { return punten.Punt(a[0].RawString(), ...); });
+//     if (!exec.LoadData(code)) ... exec.LastError()
+//     int no = exec.GetProcNo("B3");          // -1 when unknown
+//     TScriptValue v = exec.RunProc(no);      // or RunProc(no, {arg1, arg2})
+//
+// Host functions are registered by their declaration text; a program that
+// was compiled against another declaration of the same name does not load.
+// Arguments reach the host converted to the declared parameter types, and the
+// host's result is converted to the declared result type. A by-reference
+// (var/out) parameter is written back to the caller's variable after the
+// host returns. A host function the program calls but nobody registered
+// fails when it is called, not at load.
+//
+// A failure while running (division by zero, type mismatch, index out of
+// range, a host function's exception, the call-depth limit, the instruction
+// budget) raises EScriptRuntimeError naming the routine and the source row.
+// The executor stays usable afterwards.
+//
+// Calls between script routines run in one loop, without C++ recursion; the
+// call-depth limit (default 1000) turns runaway recursion, such as formulas
+// that refer to each other in a cycle, into an error. The instruction budget
+// (0 = none, the default) bounds the instructions of one RunProc.
+
+#include "qumobase_export.h"
+#include "rtl/Rtlerrors.h"
+#include "script/Scriptvalue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+class TScriptProgram;
+
+class QUMOBASE_EXPORT EScriptRuntimeError : public Exception
+{
+public:
+    // Message: "Runtime error in B3 at line 12: Division by zero" (without
+    // "at line" when the row is not known).
+    EScriptRuntimeError(QString procName, int row, QString text);
+    ~EScriptRuntimeError() override;
+    const QString& ProcName() const noexcept { return FProcName; }
+    int Row() const noexcept { return FRow; }
+    // The error itself, without routine and row.
+    const QString& ErrorText() const noexcept { return FText; }
+
+private:
+    QString FProcName;
+    int FRow;
+    QString FText;
+};
+
+using TScriptHostFunction = std::function<TScriptValue(std::span<TScriptValue> args)>;
+
+class QUMOBASE_EXPORT TScriptExec
+{
+public:
+    TScriptExec();
+    ~TScriptExec();
+    TScriptExec(const TScriptExec&) = delete;
+    TScriptExec& operator=(const TScriptExec&) = delete;
+
+    // Registers (or replaces) a host function under the name of its
+    // declaration. False when the declaration does not parse.
+    bool RegisterFunction(const QString& declaration, TScriptHostFunction function);
+    // The same under another name than the declaration's.
+    bool RegisterFunction(const QString& name, const QString& declaration, TScriptHostFunction function);
+
+    // Loads a compiled program (TScriptCompiler::GetOutput). False with
+    // LastError() set when the bytes are not ours, are damaged, or import a
+    // registered host function with another declaration.
+    bool LoadData(const QByteArray& data);
+    bool LoadProgram(std::shared_ptr<const TScriptProgram> program);
+    const QString& LastError() const noexcept;
+    bool Loaded() const noexcept;
+
+    // The number of a routine by name (without regard to case); -1 when
+    // the program has none of that name.
+    int GetProcNo(const QString& name) const;
+    QString GetProcName(int procNo) const;
+
+    // Runs routine `procNo` with the arguments (converted to the declared
+    // parameter types; by-reference parameters get a copy) and returns its
+    // result (Unassigned for a procedure). Raises EScriptRuntimeError.
+    TScriptValue RunProc(int procNo, std::span<const TScriptValue> args = {});
+    TScriptValue RunProc(int procNo, std::initializer_list<TScriptValue> args);
+    TScriptValue RunProcByName(const QString& name, std::span<const TScriptValue> args = {});
+
+    void SetMaxCallDepth(int depth);
+    int MaxCallDepth() const noexcept;
+    // Instructions one RunProc may execute; 0 for no limit.
+    void SetInstructionBudget(qint64 budget);
+    qint64 InstructionBudget() const noexcept;
+
+    // Global variables of the program, by name (without regard to case).
+    TScriptValue GetGlobal(const QString& name) const;
+    bool SetGlobal(const QString& name, const TScriptValue& value);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Joins the report engine to the program: the first print of a session sets
+// up the print manager.
+
+#include "qumodata_export.h"
+
+namespace Appqumoglue {
+
+// Makes sure the print manager exists (Printmanager::PrintManager()); does
+// nothing the second time. Call it before touching the print options.
+QUMODATA_EXPORT void MaybeInitAppPrint();
+
+} // namespace Appqumoglue

@@ -1,0 +1,287 @@
+#include "report/Preparedreport.h"
+
+#include "comn/Qumoutils.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPolygonF>
+
+#include <cmath>
+
+QSizeF TPreparedPage::SizeInUnits() const
+{
+    return QSizeF(TReportLayout::MMToUnits(PaperSize.width()), TReportLayout::MMToUnits(PaperSize.height()));
+}
+
+QStringList TPreparedReport::PageTexts(int pageIndex) const
+{
+    QStringList texts;
+    if (pageIndex < 0 || pageIndex >= PageCount())
+        return texts;
+    for (const TPreparedItem& item : Pages.at(pageIndex).Items)
+        if (item.Kind == TPreparedItemKind::ikText && !item.Text.isEmpty())
+            texts << item.Text;
+    return texts;
+}
+
+namespace {
+
+int TextFlags(const TPreparedItem& item)
+{
+    int flags = int(item.Alignment);
+    if (item.WordWrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+// A 96-dpi image that measuring happens on, so that measured and painted
+// text agree.
+const QImage& ReferenceDevice()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = int(std::lround(96.0 / 0.0254));
+        i.setDotsPerMeterX(dotsPerMeter);
+        i.setDotsPerMeterY(dotsPerMeter);
+        return i;
+    }();
+    return image;
+}
+
+QPen FramePen(const QColor& color, double width)
+{
+    QPen pen(color.isValid() ? color : QColor(Qt::black));
+    pen.setWidthF(std::max(0.0, width));
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void PaintText(QPainter& painter, const TPreparedItem& item, double logicalDpi)
+{
+    if (item.FillColor.isValid())
+        painter.fillRect(item.Rect, item.FillColor);
+    if (!item.Text.isEmpty()) {
+        painter.setFont(Preparedreport::ToQFont(item.Font, logicalDpi));
+        painter.setPen(item.Font.Color.isValid() ? item.Font.Color : QColor(Qt::black));
+        const QRectF inner = item.Rect.adjusted(item.GapX, item.GapY, -item.GapX, -item.GapY);
+        painter.drawText(inner, TextFlags(item), item.Text);
+    }
+    if (item.FrameSides != 0 && item.FrameWidth > 0) {
+        painter.setPen(FramePen(item.FrameColor, item.FrameWidth));
+        const QRectF& r = item.Rect;
+        if (item.FrameSides & fsLeft)
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+        if (item.FrameSides & fsRight)
+            painter.drawLine(r.topRight(), r.bottomRight());
+        if (item.FrameSides & fsTop)
+            painter.drawLine(r.topLeft(), r.topRight());
+        if (item.FrameSides & fsBottom)
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+}
+
+void PaintShape(QPainter& painter, const TPreparedItem& item)
+{
+    painter.setPen(item.FrameWidth > 0 ? FramePen(item.FrameColor, item.FrameWidth) : QPen(Qt::NoPen));
+    painter.setBrush(item.FillColor.isValid() ? QBrush(item.FillColor) : QBrush(Qt::NoBrush));
+    const QRectF& r = item.Rect;
+    switch (item.Shape) {
+    case TShapeKind::skRectangle:
+        painter.drawRect(r);
+        break;
+    case TShapeKind::skRoundRectangle: {
+        const double radius = std::min(r.width(), r.height()) / 4;
+        painter.drawRoundedRect(r, radius, radius);
+        break;
+    }
+    case TShapeKind::skEllipse:
+        painter.drawEllipse(r);
+        break;
+    case TShapeKind::skTriangle:
+        painter.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+        break;
+    case TShapeKind::skDiamond:
+        painter.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                                       QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+        break;
+    case TShapeKind::skDiagonal1:
+        painter.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    case TShapeKind::skDiagonal2:
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void PaintImage(QPainter& painter, const TPreparedItem& item)
+{
+    if (item.Image.isNull())
+        return;
+    const QRectF& r = item.Rect;
+    QRectF target;
+    if (item.Stretched) {
+        target = r;
+        if (item.KeepAspectRatio) {
+            QSizeF size = QSizeF(item.Image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            target = QRectF(r.topLeft(), size);
+        }
+    } else {
+        // Pixels of the picture are layout units.
+        target = QRectF(r.topLeft(), QSizeF(item.Image.size()));
+    }
+    if (item.Center)
+        target.moveCenter(r.center());
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    painter.drawImage(target, item.Image);
+    painter.restore();
+}
+
+void PaintOnDevice(QPainter& painter, const TPreparedPage& page, double scale, double logicalDpi)
+{
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const TPreparedItem& item : page.Items) {
+        switch (item.Kind) {
+        case TPreparedItemKind::ikText:
+            PaintText(painter, item, logicalDpi);
+            break;
+        case TPreparedItemKind::ikLine:
+            if (item.FrameWidth > 0) {
+                painter.setPen(FramePen(item.FrameColor, item.FrameWidth));
+                painter.drawLine(item.P1, item.P2);
+            }
+            break;
+        case TPreparedItemKind::ikShape:
+            PaintShape(painter, item);
+            break;
+        case TPreparedItemKind::ikImage:
+            PaintImage(painter, item);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QPageLayout LayoutOf(const TPreparedPage& page)
+{
+    const QSizeF size = page.PaperSize;
+    const bool wide = size.width() > size.height();
+    const QSizeF portrait = wide ? size.transposed() : size;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+namespace Preparedreport {
+
+QFont ToQFont(const TReportFont& font, double logicalDpi)
+{
+    QFont f(font.Name);
+    f.setPointSizeF(std::max(1.0, font.PointSize) * 96.0 / (logicalDpi > 0 ? logicalDpi : 96.0));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.StrikeOut);
+    return f;
+}
+
+double TextHeight(const QString& text, const TReportFont& font, double width, bool wordWrap)
+{
+    // Fonts are looked up once per kind: a long list measures thousands of
+    // texts in a handful of fonts.
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = QStringLiteral("%1|%2|%3%4%5%6")
+                            .arg(font.Name)
+                            .arg(font.PointSize)
+                            .arg(font.Bold)
+                            .arg(font.Italic)
+                            .arg(font.Underline)
+                            .arg(font.StrikeOut);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, QFontMetricsF(ToQFont(font, 96.0), &ReferenceDevice()));
+    if (text.isEmpty())
+        return it->height();
+    const int flags = wordWrap ? Qt::TextWordWrap : 0;
+    return it->boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), flags, text).height();
+}
+
+void PaintPage(QPainter& painter, const TPreparedPage& page, double scale)
+{
+    PaintOnDevice(painter, page, scale, painter.device() ? painter.device()->logicalDpiY() : 96.0);
+}
+
+QImage RenderPage(const TPreparedReport& report, int pageIndex, double zoom)
+{
+    if (pageIndex < 0 || pageIndex >= report.PageCount())
+        return {};
+    const TPreparedPage& page = report.Pages.at(pageIndex);
+    const QSizeF units = page.SizeInUnits();
+    zoom = std::clamp(zoom, 0.05, 8.0);
+    QImage image(QSize(int(std::ceil(units.width() * zoom)), int(std::ceil(units.height() * zoom))),
+                 QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = int(std::lround(96.0 * zoom / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintOnDevice(painter, page, zoom, image.logicalDpiY());
+    return image;
+}
+
+void ExportToPDF(const TPreparedReport& report, const QString& fileName)
+{
+    if (report.Pages.isEmpty())
+        Qumoutils::RaiseClientError(QStringLiteral("Het rapport heeft geen pagina's om te bewaren."));
+    QPdfWriter writer(fileName);
+    writer.setResolution(600);
+    writer.setTitle(report.Title);
+    writer.setCreator(QStringLiteral("QUMO Administratie"));
+    writer.setPageLayout(LayoutOf(report.Pages.first()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        Qumoutils::RaiseClientError(QStringLiteral("Het PDF-bestand '%s' kan niet geschreven worden."), {fileName});
+    const double dpi = writer.resolution();
+    for (int i = 0; i < report.PageCount(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(LayoutOf(report.Pages.at(i)));
+            writer.newPage();
+        }
+        PaintOnDevice(painter, report.Pages.at(i), dpi / 96.0, writer.logicalDpiY());
+    }
+    if (!painter.end() || !QFileInfo::exists(fileName))
+        Qumoutils::RaiseClientError(QStringLiteral("Het PDF-bestand '%s' kan niet geschreven worden."), {fileName});
+}
+
+void PaintPages(const TPreparedReport& report, QPagedPaintDevice& device, double resolution,
+                const QString& failure)
+{
+    if (report.Pages.isEmpty())
+        return;
+    device.setPageLayout(LayoutOf(report.Pages.first()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        Qumoutils::RaiseClientError(failure);
+    for (int i = 0; i < report.PageCount(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(LayoutOf(report.Pages.at(i)));
+            device.newPage();
+        }
+        PaintOnDevice(painter, report.Pages.at(i), resolution / 96.0, painter.device()->logicalDpiY());
+    }
+    painter.end();
+}
+
+} // namespace Preparedreport

@@ -1,0 +1,104 @@
+#pragma once
+// The print manager: the options every print goes out with (printer, copies,
+// the printer dialog), kept on a stack so that a screen can change them for
+// one batch and put them back, and the temporary files of report templates
+// and report data.
+//
+//     Appqumoglue::MaybeInitAppPrint();
+//     TPrintManager* pm = Printmanager::PrintManager();
+//     pm->PushPrintOptions(true);
+//     pm->Options().PrinterName = pm->GetDefaultPrinterName();
+//     ... print ...
+//     pm->PopPrintOptions();          // in a finally (TPrintOptionsGuard)
+//
+// The manager exists once MaybeInitAppPrint ran; before that PrintManager()
+// is nullptr and prints use the default options.
+
+#include "qumodata_export.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct QUMODATA_EXPORT TPrintOptions
+{
+    // Empty: the system's default printer.
+    QString PrinterName;
+    int Copies = 1;
+    bool Collate = true;
+    // Show the printer dialog before printing (the user may change printer
+    // and copies, or cancel).
+    bool ShowPrinterSetup = false;
+    // Print to this PDF file instead of a printer (when not empty).
+    QString OutputFileName;
+};
+
+class QUMODATA_EXPORT TPrintManager
+{
+public:
+    TPrintManager();
+    ~TPrintManager();
+    TPrintManager(const TPrintManager&) = delete;
+    TPrintManager& operator=(const TPrintManager&) = delete;
+
+    // The options in force; change them after a push.
+    TPrintOptions& Options() { return FOptions; }
+    const TPrintOptions& Options() const { return FOptions; }
+    // Saves the options in force. With `keepCurrent` the new options start
+    // as a copy of them, otherwise from the defaults.
+    void PushPrintOptions(bool keepCurrent = true);
+    // Back to the options saved by the matching push; a pop without a push
+    // restores the defaults.
+    void PopPrintOptions();
+    int PushCount() const { return static_cast<int>(FStack.size()); }
+
+    // The system's default printer; empty when there is none.
+    QString GetDefaultPrinterName() const;
+    QStringList GetPrinterNames() const;
+
+    // New, empty temporary files for report data and report templates, in
+    // the manager's own temporary folder; all left over are removed when the
+    // manager goes.
+    QString TempDataFilename();
+    QString TempReportFilename();
+    const QString& TempDirectory() const { return FTempDir; }
+
+    // Where the report templates (".arf") of the program are looked up. By
+    // default the folder in QUMO_REPORT_DIR, else "reports" in the config
+    // folder.
+    QString ReportDir() const;
+    void SetReportDir(const QString& folder) { FReportDir = folder; }
+    // The template file of a name: as given when absolute, else in ReportDir.
+    QString ReportFilePath(const QString& fileName) const;
+
+private:
+    QString NewTempFile(const QString& suffix);
+
+    TPrintOptions FOptions;
+    QList<TPrintOptions> FStack;
+    QString FTempDir;
+    QString FReportDir;
+};
+
+// Pushes on creation, pops when it goes (also after an exception).
+class QUMODATA_EXPORT TPrintOptionsGuard
+{
+public:
+    explicit TPrintOptionsGuard(TPrintManager& manager, bool keepCurrent = true);
+    ~TPrintOptionsGuard();
+    TPrintOptionsGuard(const TPrintOptionsGuard&) = delete;
+    TPrintOptionsGuard& operator=(const TPrintOptionsGuard&) = delete;
+
+private:
+    TPrintManager& FManager;
+};
+
+namespace Printmanager {
+
+// The program's print manager; nullptr until Appqumoglue::MaybeInitAppPrint.
+QUMODATA_EXPORT TPrintManager* PrintManager();
+// Removes the print manager (its temporary files go with it). For the end of
+// the program and for tests.
+QUMODATA_EXPORT void FreePrintManager();
+
+} // namespace Printmanager

@@ -1,0 +1,1988 @@
+#include "report/Reportrender.h"
+
+#include "db/Db.h"
+#include "rtl/Datetime.h"
+#include "rtl/Format.h"
+#include "script/Scriptcompiler.h"
+#include "script/Scriptexec.h"
+#include "script/Scriptlibs.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+EReportRenderError::~EReportRenderError() = default;
+
+namespace {
+
+constexpr double Tolerance = 0.01;
+
+enum class TAggKind
+{
+    Sum,
+    Avg,
+    Min,
+    Max,
+    Count
+};
+
+struct TAggregate
+{
+    TAggKind Kind = TAggKind::Sum;
+    int Expr = -1;               // the summed expression; -1 for COUNT
+    QString BandName;            // as written; empty: the host's data band
+    const TReportBand* Host = nullptr;
+    const TReportBand* DataBand = nullptr;
+    TScriptValue Sum;
+    TScriptValue MinValue;
+    TScriptValue MaxValue;
+    int Count = 0;
+
+    void Reset()
+    {
+        Sum = TScriptValue();
+        MinValue = TScriptValue();
+        MaxValue = TScriptValue();
+        Count = 0;
+    }
+};
+
+struct TExpression
+{
+    QString Source;
+    QString Pascal;
+    QString Where;     // the object or band, for messages
+    int ProcNo = -1;
+    bool Broken = false;
+};
+
+struct TTextPart
+{
+    QString Literal;
+    int Expr = -1;
+};
+
+using TCompiledText = QList<TTextPart>;
+
+struct TFieldRef
+{
+    QString DataSet;
+    QString Field;
+    TField* Resolved = nullptr;
+    bool Warned = false;
+};
+
+// The special variables of the engine.
+enum TSystemVar
+{
+    svPage = -1,
+    svTotalPages = -2,
+    svLine = -3
+};
+
+struct TRunVar
+{
+    QString Name;
+    bool IsExpression = false;
+    TScriptValue Value;
+    int Expr = -1;
+    bool Evaluating = false;
+};
+
+struct TDataNode
+{
+    const TReportBand* Band = nullptr;
+    const TReportBand* Header = nullptr;
+    const TReportBand* Footer = nullptr;
+    QList<const TReportBand*> GroupHeaders;
+    QList<const TReportBand*> GroupFooters; // same index as their headers; may be nullptr
+    std::vector<std::unique_ptr<TDataNode>> Details;
+    TDataNode* Parent = nullptr;
+};
+
+struct TPageStructure
+{
+    const TReportPage* Page = nullptr;
+    const TReportBand* Title = nullptr;
+    const TReportBand* PageHeader = nullptr;
+    const TReportBand* ColumnHeader = nullptr;
+    const TReportBand* PageFooter = nullptr;
+    const TReportBand* Summary = nullptr;
+    std::vector<std::unique_ptr<TDataNode>> Roots;
+    // The data node a data, header, footer or group band belongs to.
+    QHash<const TReportBand*, TDataNode*> NodeOfBand;
+    const TReportBand* FirstDataBand = nullptr;
+};
+
+struct TActiveNode
+{
+    TDataNode* Node = nullptr;
+    int Line = 0;
+    int OpenGroups = 0;
+};
+
+struct TKeepMark
+{
+    int Page = -1;
+    qsizetype Item = 0;
+    double Y = 0;
+};
+
+bool IsIdentStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool IsIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+QString Lower(const QString& s)
+{
+    return s.toLower();
+}
+
+TScriptValue FieldValue(const TField& field)
+{
+    if (field.IsNull())
+        return TScriptValue::Null();
+    switch (field.DataType()) {
+    case TFieldType::ftInteger:
+        return field.AsInteger();
+    case TFieldType::ftLargeint:
+        return TScriptValue::FromInteger(field.AsLargeInt());
+    case TFieldType::ftFloat:
+        return field.AsFloat();
+    case TFieldType::ftCurrency:
+        return field.AsCurrency();
+    case TFieldType::ftBoolean:
+        return field.AsBoolean();
+    case TFieldType::ftDate:
+        return TScriptValue::FromQDate(field.AsDate());
+    case TFieldType::ftDateTime:
+        return TScriptValue::FromDateTime(field.AsDateTime());
+    default:
+        return field.AsString();
+    }
+}
+
+TScriptValue FromVariant(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return TScriptValue::Null();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toInt();
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        return TScriptValue::FromInteger(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QDate:
+        return TScriptValue::FromQDate(value.toDate());
+    case QMetaType::QDateTime:
+        return TScriptValue::FromDateTime(Sysutils::QDateTimeToDateTime(value.toDateTime()));
+    default:
+        if (value.metaType() == QMetaType::fromType<Currency>())
+            return value.value<Currency>();
+        return value.toString();
+    }
+}
+
+bool SameValue(const TScriptValue& a, const TScriptValue& b)
+{
+    try {
+        return Scriptvalue::Compare(Scriptvalue::TScriptOp::Equal, a, b);
+    } catch (const Exception&) {
+        return a.KindName() == b.KindName() && Variants::VarToStr(a) == Variants::VarToStr(b);
+    }
+}
+
+// The conversion letter of the first specifier of a Format pattern.
+QChar FormatType(const QString& pattern)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) != QLatin1Char('%'))
+            continue;
+        if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < pattern.size()
+               && (pattern.at(j).isDigit() || pattern.at(j) == QLatin1Char('.') || pattern.at(j) == QLatin1Char('-')
+                   || pattern.at(j) == QLatin1Char(':') || pattern.at(j) == QLatin1Char('*')))
+            ++j;
+        return j < pattern.size() ? pattern.at(j).toLower() : QChar();
+    }
+    return QChar();
+}
+
+QString FormatValue(const TScriptValue& value, const TReportObject& o)
+{
+    if (value.IsNull() || value.IsUnassigned())
+        return QString();
+    if (o.HideZeros && value.IsNumeric()) {
+        try {
+            if (value.ToDouble() == 0)
+                return QString();
+        } catch (const Exception&) {
+        }
+    }
+    try {
+        switch (o.FormatKind) {
+        case TDisplayFormatKind::fkNumeric: {
+            if (o.FormatStr.isEmpty())
+                break;
+            TScriptValue number = value;
+            if (value.IsString()) {
+                double d = 0;
+                if (!Sysutils::TryStrToFloat(value.RawString().trimmed(), d))
+                    break;
+                number = d;
+            } else if (value.IsBoolean() || value.IsArray()) {
+                break;
+            }
+            if (o.FormatStr.contains(QLatin1Char('%'))) {
+                const QChar type = FormatType(o.FormatStr);
+                if (type == QLatin1Char('d') || type == QLatin1Char('u') || type == QLatin1Char('x'))
+                    return Sysutils::Format(o.FormatStr, {number.ToInt64()});
+                if (number.Kind() == TScriptKind::Currency)
+                    return Sysutils::Format(o.FormatStr, {number.RawCurrency()});
+                return Sysutils::Format(o.FormatStr, {number.ToDouble()});
+            }
+            if (number.Kind() == TScriptKind::Currency)
+                return Sysutils::FormatCurr(o.FormatStr, number.RawCurrency());
+            return Sysutils::FormatFloat(o.FormatStr, number.ToDouble());
+        }
+        case TDisplayFormatKind::fkDateTime:
+            if (o.FormatStr.isEmpty() || !(value.IsDateTime() || value.IsNumeric() || value.IsString()))
+                break;
+            return Sysutils::FormatDateTime(o.FormatStr, value.ToDateTime());
+        case TDisplayFormatKind::fkBoolean: {
+            const QStringList words = o.FormatStr.split(QLatin1Char(','));
+            if (words.size() < 2)
+                break;
+            return value.ToBoolean() ? words.at(1) : words.at(0);
+        }
+        case TDisplayFormatKind::fkText:
+            break;
+        }
+    } catch (const Exception&) {
+        // A value that does not suit the format prints unformatted.
+    }
+    return Variants::VarToStr(value);
+}
+
+class TReportRun
+{
+public:
+    TReportRun(const TReportLayout& layout, TReportLoadLog& log, const QHash<QString, std::pair<QString, TDataSet*>>& dataSets)
+        : L(layout)
+        , Log(log)
+        , DataSets(dataSets)
+    {
+    }
+
+    void AddVariable(const QString& name, const QVariant& value, const QString& expression, bool isExpression)
+    {
+        const QString key = Lower(name);
+        int index = VarIndex.value(key, -1);
+        if (index < 0) {
+            index = int(Vars.size());
+            Vars.append(TRunVar());
+            VarIndex.insert(key, index);
+        }
+        TRunVar& v = Vars[index];
+        v.Name = name;
+        v.IsExpression = isExpression;
+        v.Value = isExpression ? TScriptValue() : FromVariant(value);
+        v.Expr = -1;
+        if (isExpression)
+            FVarSources.insert(index, expression);
+        else
+            FVarSources.remove(index);
+    }
+
+    void AddFunction(const QString& declaration, const TScriptHandler& handler)
+    {
+        FExtraFunctions.append({declaration, handler});
+    }
+
+    void Compile();
+    TPreparedReport Run(int totalPages);
+    bool UsesTotalPages() const { return FUsesTotalPages; }
+
+private:
+    // --- compiling
+    void BuildStructures();
+    void BuildStructure(const TReportPage& page, TPageStructure& st);
+    int AddExpression(const QString& source, const QString& where, const TReportBand* host);
+    TCompiledText CompileText(const QString& text, const QString& where, const TReportBand* host);
+    QString Rewrite(const QString& src, const QString& where, const TReportBand* host);
+    bool ReferenceFor(const QString& inner, QString& replacement);
+    QString FieldRef(const QString& dataSet, const QString& field);
+    int SystemVar(const QString& name) const;
+    bool IsBandName(QString name) const;
+    QStringList SplitArgs(const QString& src, qsizetype open, qsizetype& close) const;
+    void ResolveAggregates();
+    QString BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows) const;
+
+    // --- running
+    TScriptValue Eval(int expr);
+    QString EvalText(const TCompiledText& text, const TReportObject& o);
+    TScriptValue HostField(int index);
+    TScriptValue HostVar(int index);
+    TScriptValue HostAggregate(int index);
+
+    void RunPage(TPageStructure& st);
+    void BeginPage(bool withTitle);
+    void EndPage();
+    void NewPage();
+    void RunDataNode(TDataNode& node);
+    bool AllDetailsEmpty(const TDataNode& node) const;
+    void ShowBand(const TReportBand& band, bool dataRow = false);
+    void BuildItems(const TReportBand& band, QList<TPreparedItem>& items, double& height);
+    void Place(QList<TPreparedItem>& items, double y);
+    void Accumulate(const TReportBand& dataBand);
+    void ResetHosted(const TReportBand& band);
+    void KeepStart();
+    void KeepEnd();
+    void CloseKeepWithData();
+    TDataSet* DataSetOf(const QString& name, const QString& where);
+    QImage PictureOf(const TReportObject& o);
+
+    const TReportLayout& L;
+    TReportLoadLog& Log;
+    const QHash<QString, std::pair<QString, TDataSet*>>& DataSets;
+
+    QList<TExpression> Exprs;
+    QHash<int, const TReportBand*> ExprHost;
+    QList<TAggregate> Aggs;
+    QList<TFieldRef> Fields;
+    QHash<QString, int> FieldIndex;
+    QList<TRunVar> Vars;
+    QHash<QString, int> VarIndex;
+    QHash<int, QString> FVarSources;
+    QList<std::pair<QString, TScriptHandler>> FExtraFunctions;
+    QHash<QString, const TReportBand*> BandsByName;
+    QHash<const TReportObject*, TCompiledText> Texts;
+    QHash<const TReportObject*, TCompiledText> FileLinks;
+    QHash<const TReportBand*, int> Conditions;
+    QHash<const TReportBand*, bool> HostsAggregate;
+    QHash<QString, QImage> ImageCache;
+    QSet<QString> Warned;
+    std::vector<std::unique_ptr<TPageStructure>> Structures;
+    QSet<QString> SubReportPages;
+    bool FUsesTotalPages = false;
+    bool FScriptUsable = false;
+
+    TScriptFunctionTable FTable;
+    TScriptExec FExec;
+
+    // --- layout state
+    TPreparedReport Out;
+    TPageStructure* Cur = nullptr;
+    int PageNo = 0;
+    int TotalPages = 0;
+    double Y = 0;
+    double PageBottom = 0;
+    double FreeTop = 0;
+    double XOffset = 0;
+    bool InPageFrame = false;
+    int KeepDepth = 0;
+    int PendingWithData = 0;
+    TKeepMark Mark;
+    QList<TActiveNode> Active;
+    int CurrentLine = 0;
+    int VarDepth = 0;
+};
+
+// --- compiling ---------------------------------------------------------------------
+
+void TReportRun::BuildStructures()
+{
+    for (const TReportPage& page : L.Pages) {
+        for (const TReportBand& band : page.Bands) {
+            if (!band.Name.isEmpty())
+                BandsByName.insert(Lower(band.Name), &band);
+            for (const TReportObject& o : band.Objects)
+                if (o.Type == TReportObjectType::otSubReport && !o.SubReportPage.isEmpty())
+                    SubReportPages.insert(Lower(o.SubReportPage));
+        }
+    }
+    for (const TReportPage& page : L.Pages) {
+        auto st = std::make_unique<TPageStructure>();
+        BuildStructure(page, *st);
+        Structures.push_back(std::move(st));
+    }
+}
+
+void TReportRun::BuildStructure(const TReportPage& page, TPageStructure& st)
+{
+    st.Page = &page;
+    const TReportBand* pendingHeader = nullptr;
+    QList<const TReportBand*> pendingGroups;
+    TDataNode* lastAtLevel[4] = {nullptr, nullptr, nullptr, nullptr};
+    TDataNode* last = nullptr;
+    QSet<QString> children;
+    for (const TReportBand& band : page.Bands)
+        if (!band.ChildName.isEmpty())
+            children.insert(Lower(band.ChildName));
+    const auto once = [&](const TReportBand*& slot, const TReportBand& band) {
+        if (slot)
+            Log.Warning(Sysutils::Format(QStringLiteral("Band %s komt twee keer voor op pagina %s; de tweede wordt "
+                                                        "overgeslagen."),
+                                         {band.Name, page.Name}));
+        else
+            slot = &band;
+    };
+    for (const TReportBand& band : page.Bands) {
+        switch (band.Type) {
+        case TReportBandType::btReportTitle:
+            once(st.Title, band);
+            break;
+        case TReportBandType::btPageHeader:
+            once(st.PageHeader, band);
+            break;
+        case TReportBandType::btColumnHeader:
+            once(st.ColumnHeader, band);
+            break;
+        case TReportBandType::btPageFooter:
+            once(st.PageFooter, band);
+            break;
+        case TReportBandType::btReportSummary:
+            once(st.Summary, band);
+            break;
+        case TReportBandType::btChild:
+            if (!children.contains(Lower(band.Name)))
+                Log.Warning(Sysutils::Format(QStringLiteral("Band %s is door geen enkele band als vervolg genoemd en "
+                                                            "wordt niet afgedrukt."),
+                                             {band.Name}));
+            break;
+        case TReportBandType::btHeader:
+            pendingHeader = &band;
+            break;
+        case TReportBandType::btGroupHeader:
+            pendingGroups.append(&band);
+            break;
+        case TReportBandType::btMasterData:
+        case TReportBandType::btDetailData:
+        case TReportBandType::btSubDetailData: {
+            int level = band.Type == TReportBandType::btMasterData ? 1
+                        : band.Type == TReportBandType::btDetailData ? 2
+                                                                     : 3;
+            while (level > 1 && !lastAtLevel[level - 1])
+                --level;
+            auto node = std::make_unique<TDataNode>();
+            node->Band = &band;
+            node->Header = pendingHeader;
+            node->GroupHeaders = pendingGroups;
+            node->GroupFooters = QList<const TReportBand*>(pendingGroups.size(), nullptr);
+            pendingHeader = nullptr;
+            pendingGroups.clear();
+            TDataNode* raw = node.get();
+            if (level == 1) {
+                st.Roots.push_back(std::move(node));
+                if (!st.FirstDataBand)
+                    st.FirstDataBand = &band;
+            } else {
+                raw->Parent = lastAtLevel[level - 1];
+                raw->Parent->Details.push_back(std::move(node));
+            }
+            lastAtLevel[level] = raw;
+            for (int l = level + 1; l < 4; ++l)
+                lastAtLevel[l] = nullptr;
+            last = raw;
+            st.NodeOfBand.insert(&band, raw);
+            if (raw->Header)
+                st.NodeOfBand.insert(raw->Header, raw);
+            for (const TReportBand* g : raw->GroupHeaders)
+                st.NodeOfBand.insert(g, raw);
+            break;
+        }
+        case TReportBandType::btGroupFooter: {
+            bool placed = false;
+            for (TDataNode* n = last; n && !placed; n = n->Parent) {
+                for (qsizetype i = n->GroupFooters.size() - 1; i >= 0; --i) {
+                    if (!n->GroupFooters.at(i)) {
+                        n->GroupFooters[i] = &band;
+                        st.NodeOfBand.insert(&band, n);
+                        placed = true;
+                        break;
+                    }
+                }
+            }
+            if (!placed)
+                Log.Warning(Sysutils::Format(QStringLiteral("Groepsvoet %s hoort bij geen groep en wordt niet "
+                                                            "afgedrukt."),
+                                             {band.Name}));
+            break;
+        }
+        case TReportBandType::btFooter: {
+            bool placed = false;
+            for (TDataNode* n = last; n && !placed; n = n->Parent) {
+                if (!n->Footer) {
+                    n->Footer = &band;
+                    st.NodeOfBand.insert(&band, n);
+                    placed = true;
+                }
+            }
+            if (!placed)
+                Log.Warning(Sysutils::Format(QStringLiteral("Voet %s hoort bij geen databand en wordt niet "
+                                                            "afgedrukt."),
+                                             {band.Name}));
+            break;
+        }
+        }
+    }
+    if (pendingHeader || !pendingGroups.isEmpty())
+        Log.Warning(Sysutils::Format(QStringLiteral("Pagina %s heeft een kop zonder databand eronder; die wordt niet "
+                                                    "afgedrukt."),
+                                     {page.Name}));
+}
+
+int TReportRun::AddExpression(const QString& source, const QString& where, const TReportBand* host)
+{
+    const int index = int(Exprs.size());
+    Exprs.append(TExpression{source, QString(), where});
+    ExprHost.insert(index, host);
+    Exprs[index].Pascal = Rewrite(source, where, host);
+    return index;
+}
+
+TCompiledText TReportRun::CompileText(const QString& text, const QString& where, const TReportBand* host)
+{
+    TCompiledText parts;
+    QString literal;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('[')) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        // Find the matching bracket, passing over texts in quotes.
+        int depth = 0;
+        qsizetype j = i;
+        bool closed = false;
+        while (j < n) {
+            const QChar d = text.at(j);
+            if (d == QLatin1Char('\'') || d == QLatin1Char('"')) {
+                const qsizetype end = text.indexOf(d, j + 1);
+                j = end < 0 ? n : end + 1;
+                continue;
+            }
+            if (d == QLatin1Char('['))
+                ++depth;
+            else if (d == QLatin1Char(']') && --depth == 0) {
+                closed = true;
+                break;
+            }
+            ++j;
+        }
+        if (!closed) {
+            literal += text.mid(i);
+            break;
+        }
+        const QString source = text.mid(i + 1, j - i - 1).trimmed();
+        if (!literal.isEmpty()) {
+            parts.append({literal, -1});
+            literal.clear();
+        }
+        if (!source.isEmpty())
+            parts.append({QString(), AddExpression(source, where, host)});
+        i = j + 1;
+    }
+    if (!literal.isEmpty())
+        parts.append({literal, -1});
+    return parts;
+}
+
+int TReportRun::SystemVar(const QString& name) const
+{
+    const QString n = Lower(name);
+    if (n == QLatin1String("page#") || n == QLatin1String("page"))
+        return svPage;
+    if (n == QLatin1String("totalpages#") || n == QLatin1String("totalpages"))
+        return svTotalPages;
+    if (n == QLatin1String("line#") || n == QLatin1String("line"))
+        return svLine;
+    return 0;
+}
+
+bool TReportRun::IsBandName(QString name) const
+{
+    name = name.trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('\'')) && name.endsWith(QLatin1Char('\'')))
+        name = name.mid(1, name.size() - 2);
+    return BandsByName.contains(Lower(name));
+}
+
+QString TReportRun::FieldRef(const QString& dataSet, const QString& field)
+{
+    const QString key = Lower(dataSet) + QLatin1Char('\x1') + Lower(field);
+    int index = FieldIndex.value(key, -1);
+    if (index < 0) {
+        index = int(Fields.size());
+        Fields.append(TFieldRef{dataSet, field});
+        FieldIndex.insert(key, index);
+    }
+    return QStringLiteral("_RFld(%1)").arg(index);
+}
+
+bool TReportRun::ReferenceFor(const QString& inner, QString& replacement)
+{
+    // Dataset."Field"
+    const qsizetype dot = inner.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString ds = inner.left(dot).trimmed();
+        QString field = inner.mid(dot + 1).trimmed();
+        bool ident = !ds.isEmpty() && IsIdentStart(ds.at(0));
+        for (QChar c : ds)
+            ident = ident && IsIdentChar(c);
+        if (ident && field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"'))) {
+            replacement = FieldRef(ds, field.mid(1, field.size() - 2));
+            return true;
+        }
+        if (ident && DataSets.contains(Lower(ds)) && !field.isEmpty()) {
+            replacement = FieldRef(ds, field);
+            return true;
+        }
+    }
+    if (const int sys = SystemVar(inner)) {
+        if (sys == svTotalPages)
+            FUsesTotalPages = true;
+        replacement = QStringLiteral("_RVar(%1)").arg(sys);
+        return true;
+    }
+    const int var = VarIndex.value(Lower(inner), -1);
+    if (var >= 0) {
+        replacement = QStringLiteral("_RVar(%1)").arg(var);
+        return true;
+    }
+    return false;
+}
+
+QStringList TReportRun::SplitArgs(const QString& src, qsizetype open, qsizetype& close) const
+{
+    QStringList args;
+    int depth = 0;
+    qsizetype start = open + 1;
+    for (qsizetype i = open; i < src.size(); ++i) {
+        const QChar c = src.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = src.indexOf(c, i + 1);
+            if (end < 0)
+                break;
+            i = end;
+            continue;
+        }
+        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
+            if (--depth == 0) {
+                const QString last = src.mid(start, i - start).trimmed();
+                if (!last.isEmpty() || !args.isEmpty())
+                    args << last;
+                close = i;
+                return args;
+            }
+        } else if (c == QLatin1Char(',') && depth == 1) {
+            args << src.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    close = -1;
+    return {};
+}
+
+QString TReportRun::Rewrite(const QString& src, const QString& where, const TReportBand* host)
+{
+    QString out;
+    qsizetype i = 0;
+    const qsizetype n = src.size();
+    QChar prevSignificant;
+    const auto skipSpaces = [&](qsizetype k) {
+        while (k < n && src.at(k).isSpace())
+            ++k;
+        return k;
+    };
+    while (i < n) {
+        const QChar c = src.at(i);
+        if (c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (src.at(j) == QLatin1Char('\'')) {
+                    if (j + 1 < n && src.at(j + 1) == QLatin1Char('\'')) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += src.mid(i, j - i + 1);
+            i = j + 1;
+            prevSignificant = c;
+            continue;
+        }
+        if (c == QLatin1Char('{')) {
+            const qsizetype end = src.indexOf(QLatin1Char('}'), i);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('<')) {
+            const qsizetype end = src.indexOf(QLatin1Char('>'), i + 1);
+            QString replacement;
+            if (end > i && ReferenceFor(src.mid(i + 1, end - i - 1).trimmed(), replacement)) {
+                out += replacement;
+                i = end + 1;
+                prevSignificant = QLatin1Char(')');
+                continue;
+            }
+            out += c;
+            ++i;
+            prevSignificant = c;
+            continue;
+        }
+        if (c.isDigit() || c == QLatin1Char('$') || c == QLatin1Char('#')) {
+            qsizetype j = i + 1;
+            while (j < n && (src.at(j).isLetterOrNumber() || (src.at(j) == QLatin1Char('.') && j + 1 < n && src.at(j + 1).isDigit())))
+                ++j;
+            out += src.mid(i, j - i);
+            i = j;
+            prevSignificant = QLatin1Char('0');
+            continue;
+        }
+        if (!IsIdentStart(c)) {
+            out += c;
+            ++i;
+            if (!c.isSpace())
+                prevSignificant = c;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && IsIdentChar(src.at(j)))
+            ++j;
+        QString id = src.mid(i, j - i);
+        if (j < n && src.at(j) == QLatin1Char('#')) {
+            id += QLatin1Char('#');
+            ++j;
+        }
+        const bool member = prevSignificant == QLatin1Char('.');
+        prevSignificant = QLatin1Char('a');
+        // Dataset."Field" and Dataset.Field of a bound dataset.
+        qsizetype k = skipSpaces(j);
+        if (!member && k < n && src.at(k) == QLatin1Char('.')) {
+            const qsizetype m = skipSpaces(k + 1);
+            if (m < n && src.at(m) == QLatin1Char('"')) {
+                const qsizetype end = src.indexOf(QLatin1Char('"'), m + 1);
+                if (end > m) {
+                    out += FieldRef(id, src.mid(m + 1, end - m - 1));
+                    i = end + 1;
+                    prevSignificant = QLatin1Char(')');
+                    continue;
+                }
+            } else if (m < n && IsIdentStart(src.at(m)) && DataSets.contains(Lower(id))) {
+                qsizetype e = m;
+                while (e < n && IsIdentChar(src.at(e)))
+                    ++e;
+                out += FieldRef(id, src.mid(m, e - m));
+                i = e;
+                prevSignificant = QLatin1Char(')');
+                continue;
+            }
+        }
+        const bool call = k < n && src.at(k) == QLatin1Char('(');
+        if (!member && call) {
+            const QString upper = id.toUpper();
+            static const QHash<QString, TAggKind> aggregates = {
+                {QStringLiteral("SUM"), TAggKind::Sum},   {QStringLiteral("AVG"), TAggKind::Avg},
+                {QStringLiteral("MIN"), TAggKind::Min},   {QStringLiteral("MAX"), TAggKind::Max},
+                {QStringLiteral("COUNT"), TAggKind::Count},
+            };
+            const auto agg = aggregates.find(upper);
+            if (agg != aggregates.end()) {
+                qsizetype close = -1;
+                const QStringList args = SplitArgs(src, k, close);
+                bool isAggregate = false;
+                QString bandArg;
+                if (close > 0) {
+                    if (*agg == TAggKind::Count) {
+                        isAggregate = !args.isEmpty() && args.size() <= 2 && IsBandName(args.at(0));
+                        if (isAggregate)
+                            bandArg = args.at(0);
+                    } else if (*agg == TAggKind::Sum || *agg == TAggKind::Avg) {
+                        isAggregate = !args.isEmpty() && args.size() <= 3 && (args.size() == 1 || IsBandName(args.at(1)));
+                    } else {
+                        isAggregate = args.size() == 1 || (args.size() >= 2 && args.size() <= 3 && IsBandName(args.at(1)));
+                    }
+                    if (isAggregate && *agg != TAggKind::Count && args.size() >= 2)
+                        bandArg = args.at(1);
+                }
+                if (isAggregate) {
+                    TAggregate a;
+                    a.Kind = *agg;
+                    a.Host = host;
+                    bandArg = bandArg.trimmed();
+                    if (bandArg.startsWith(QLatin1Char('\'')))
+                        bandArg = bandArg.mid(1, bandArg.size() - 2);
+                    a.BandName = bandArg;
+                    if (*agg != TAggKind::Count)
+                        a.Expr = AddExpression(args.at(0), where, host);
+                    Aggs.append(a);
+                    if (host)
+                        HostsAggregate.insert(host, true);
+                    out += QStringLiteral("_RAgg(%1)").arg(Aggs.size() - 1);
+                    i = close + 1;
+                    prevSignificant = QLatin1Char(')');
+                    continue;
+                }
+            }
+        }
+        if (!member && !call) {
+            QString replacement;
+            if (ReferenceFor(id, replacement)) {
+                out += replacement;
+                i = j;
+                continue;
+            }
+        }
+        out += id;
+        i = j;
+    }
+    return out;
+}
+
+void TReportRun::ResolveAggregates()
+{
+    for (TAggregate& a : Aggs) {
+        if (!a.BandName.isEmpty()) {
+            a.DataBand = BandsByName.value(Lower(a.BandName));
+            continue;
+        }
+        for (const auto& st : Structures) {
+            if (!a.Host)
+                break;
+            bool onPage = false;
+            for (const TReportBand& b : st->Page->Bands)
+                onPage = onPage || &b == a.Host;
+            if (!onPage)
+                continue;
+            if (TDataNode* node = st->NodeOfBand.value(a.Host))
+                a.DataBand = node->Band;
+            else
+                a.DataBand = st->FirstDataBand;
+        }
+        if (!a.DataBand)
+            Log.Warning(QStringLiteral("Een totaal vindt geen databand om op te tellen en blijft 0."));
+    }
+}
+
+QString TReportRun::BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows) const
+{
+    QString source;
+    int row = 1;
+    scriptRows = 0;
+    if (withScript && !L.ScriptText.trimmed().isEmpty()) {
+        QString script = L.ScriptText;
+        // The layout's script may end in a main block; only its routines are used.
+        const QRegularExpression mainBlock(QStringLiteral("\\bbegin\\s*(?:\\s*end)?\\s*\\.\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = mainBlock.match(script);
+        if (m.hasMatch())
+            script.truncate(m.capturedStart());
+        source += script + QLatin1Char('\n');
+        scriptRows = int(script.count(QLatin1Char('\n'))) + 1;
+        row += scriptRows;
+    }
+    rowOfExpr = QList<int>(Exprs.size(), 0);
+    for (int e = 0; e < Exprs.size(); ++e) {
+        if (Exprs.at(e).Broken)
+            continue;
+        rowOfExpr[e] = row;
+        const QString& pascal = Exprs.at(e).Pascal;
+        source += QStringLiteral("Function _RE%1 : Variant;\nbegin\n  Result := %2;\nend;\n").arg(e).arg(pascal);
+        row += 4 + int(pascal.count(QLatin1Char('\n')));
+    }
+    return source;
+}
+
+void TReportRun::Compile()
+{
+    BuildStructures();
+    // Variables first: expressions refer to them by name.
+    for (auto it = FVarSources.cbegin(); it != FVarSources.cend(); ++it)
+        Vars[it.key()].Expr = AddExpression(it.value(), QStringLiteral("variabele ") + Vars.at(it.key()).Name, nullptr);
+    for (const TReportPage& page : L.Pages) {
+        for (const TReportBand& band : page.Bands) {
+            if (!band.Condition.trimmed().isEmpty())
+                Conditions.insert(&band, AddExpression(band.Condition, band.Name, &band));
+            for (const TReportObject& o : band.Objects) {
+                if (o.Type == TReportObjectType::otMemo) {
+                    if (o.AllowExpressions)
+                        Texts.insert(&o, CompileText(o.Text, o.Name, &band));
+                    else
+                        Texts.insert(&o, TCompiledText{{o.Text, -1}});
+                } else if (o.Type == TReportObjectType::otPicture && !o.FileLink.isEmpty()) {
+                    FileLinks.insert(&o, CompileText(o.FileLink, o.Name, &band));
+                }
+            }
+        }
+    }
+    ResolveAggregates();
+
+    // The functions every expression may call.
+    Scriptlibs::FillFunctionTable(FTable);
+    FTable.AddFunction(QStringLiteral("Function _RFld(K : Integer) : Variant"),
+                       [this](std::span<TScriptValue> a) { return HostField(a[0].ToInteger()); });
+    FTable.AddFunction(QStringLiteral("Function _RVar(K : Integer) : Variant"),
+                       [this](std::span<TScriptValue> a) { return HostVar(a[0].ToInteger()); });
+    FTable.AddFunction(QStringLiteral("Function _RAgg(K : Integer) : Variant"),
+                       [this](std::span<TScriptValue> a) { return HostAggregate(a[0].ToInteger()); });
+    for (const auto& f : FExtraFunctions) {
+        try {
+            FTable.AddFunction(f.first, f.second);
+        } catch (const Exception& e) {
+            Log.Warning(Sysutils::Format(QStringLiteral("Functie '%s' kan niet toegevoegd worden: %s"),
+                                         {f.first, e.Message()}));
+        }
+    }
+
+    bool withScript = !L.ScriptText.trimmed().isEmpty();
+    for (int attempt = 0; attempt <= Exprs.size() + 1; ++attempt) {
+        QList<int> rowOfExpr;
+        int scriptRows = 0;
+        const QString source = BuildSource(withScript, rowOfExpr, scriptRows);
+        TScriptCompiler compiler;
+        QSet<QString> declared;
+        compiler.OnUses = [this, &declared](TScriptCompiler& c, const QString& unit) {
+            const auto declare = [&](const QString& u) {
+                if (!declared.contains(Lower(u))) {
+                    declared.insert(Lower(u));
+                    FTable.DeclareUnit(c, u);
+                }
+            };
+            if (unit.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0) {
+                for (const QString& u : FTable.Units())
+                    declare(u);
+            } else {
+                declare(unit);
+            }
+            return true;
+        };
+        if (compiler.Compile(source)) {
+            FTable.RegisterAll(FExec);
+            if (!FExec.LoadProgram(compiler.Program()))
+                throw EReportRenderError(Sysutils::Format(QStringLiteral("De expressies van het rapport kunnen niet "
+                                                                         "geladen worden: %s"),
+                                                          {FExec.LastError()}));
+            for (int e = 0; e < Exprs.size(); ++e)
+                if (!Exprs.at(e).Broken)
+                    Exprs[e].ProcNo = FExec.GetProcNo(QStringLiteral("_RE%1").arg(e));
+            FScriptUsable = withScript;
+            return;
+        }
+        const TScriptMessage message = compiler.Messages().isEmpty() ? TScriptMessage() : compiler.Messages().constLast();
+        if (withScript && message.Row > 0 && message.Row <= scriptRows) {
+            Log.Warning(Sysutils::Format(QStringLiteral("Het script van de lay-out wordt niet gebruikt: %s"),
+                                         {message.ToString()}));
+            withScript = false;
+            continue;
+        }
+        int failing = -1;
+        for (int e = 0; e < Exprs.size(); ++e)
+            if (!Exprs.at(e).Broken && rowOfExpr.at(e) <= message.Row)
+                failing = e;
+        if (failing < 0)
+            throw EReportRenderError(Sysutils::Format(QStringLiteral("De expressies van het rapport zijn niet geldig: %s"),
+                                                      {message.ToString()}));
+        Exprs[failing].Broken = true;
+        Log.Warning(Sysutils::Format(QStringLiteral("Expressie [%s] van %s is niet geldig en wordt als tekst "
+                                                    "afgedrukt: %s"),
+                                     {Exprs.at(failing).Source, Exprs.at(failing).Where, message.Text}));
+    }
+    throw EReportRenderError(QStringLiteral("De expressies van het rapport zijn niet geldig."));
+}
+
+// --- evaluating --------------------------------------------------------------------
+
+TScriptValue TReportRun::Eval(int expr)
+{
+    const TExpression& e = Exprs.at(expr);
+    if (e.Broken || e.ProcNo < 0)
+        return QStringLiteral("[%1]").arg(e.Source);
+    try {
+        return FExec.RunProc(e.ProcNo);
+    } catch (const EReportRenderError&) {
+        throw;
+    } catch (const Exception& error) {
+        QString text = error.Message();
+        if (const auto* runtime = dynamic_cast<const EScriptRuntimeError*>(&error))
+            text = runtime->ErrorText();
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
+                                                  {e.Source, e.Where, text}));
+    }
+}
+
+QString TReportRun::EvalText(const TCompiledText& text, const TReportObject& o)
+{
+    if (text.size() == 1 && text.first().Expr < 0)
+        return text.first().Literal;
+    QString result;
+    for (const TTextPart& part : text) {
+        if (part.Expr < 0)
+            result += part.Literal;
+        else if (Exprs.at(part.Expr).Broken)
+            result += QStringLiteral("[%1]").arg(Exprs.at(part.Expr).Source);
+        else
+            result += FormatValue(Eval(part.Expr), o);
+    }
+    return result;
+}
+
+TDataSet* TReportRun::DataSetOf(const QString& name, const QString& where)
+{
+    const auto it = DataSets.find(Lower(name));
+    if (it != DataSets.end() && it->second)
+        return it->second;
+    const QString key = QStringLiteral("ds:") + Lower(name);
+    if (!Warned.contains(key)) {
+        Warned.insert(key);
+        Log.Warning(Sysutils::Format(QStringLiteral("Dataset '%s' (%s) is niet aan het rapport gekoppeld."),
+                                     {name, where}));
+    }
+    return nullptr;
+}
+
+TScriptValue TReportRun::HostField(int index)
+{
+    if (index < 0 || index >= Fields.size())
+        return TScriptValue::Null();
+    TFieldRef& ref = Fields[index];
+    if (!ref.Resolved) {
+        TDataSet* ds = DataSetOf(ref.DataSet, QStringLiteral("veld ") + ref.Field);
+        if (!ds)
+            return TScriptValue::Null();
+        ref.Resolved = ds->FindField(ref.Field);
+        if (!ref.Resolved) {
+            if (!ref.Warned)
+                Log.Warning(Sysutils::Format(QStringLiteral("Dataset '%s' heeft geen veld '%s'; het blijft leeg."),
+                                             {ref.DataSet, ref.Field}));
+            ref.Warned = true;
+            return TScriptValue::Null();
+        }
+    }
+    if (!ref.Resolved->DataSet()->Active())
+        return TScriptValue::Null();
+    return FieldValue(*ref.Resolved);
+}
+
+TScriptValue TReportRun::HostVar(int index)
+{
+    switch (index) {
+    case svPage:
+        return PageNo;
+    case svTotalPages:
+        return TotalPages;
+    case svLine:
+        return CurrentLine;
+    default:
+        break;
+    }
+    if (index < 0 || index >= Vars.size())
+        return TScriptValue::Null();
+    TRunVar& v = Vars[index];
+    if (!v.IsExpression)
+        return v.Value;
+    if (v.Evaluating || VarDepth > 64)
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Variabele '%s' verwijst naar zichzelf."), {v.Name}));
+    v.Evaluating = true;
+    ++VarDepth;
+    try {
+        TScriptValue value = v.Expr >= 0 ? Eval(v.Expr) : TScriptValue::Null();
+        v.Evaluating = false;
+        --VarDepth;
+        return value;
+    } catch (...) {
+        v.Evaluating = false;
+        --VarDepth;
+        throw;
+    }
+}
+
+TScriptValue TReportRun::HostAggregate(int index)
+{
+    if (index < 0 || index >= Aggs.size())
+        return TScriptValue::Null();
+    const TAggregate& a = Aggs.at(index);
+    switch (a.Kind) {
+    case TAggKind::Count:
+        return a.Count;
+    case TAggKind::Sum:
+        return a.Sum.IsUnassigned() ? TScriptValue(0) : a.Sum;
+    case TAggKind::Avg:
+        if (a.Count == 0)
+            return 0;
+        return Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Divide, a.Sum, TScriptValue(a.Count));
+    case TAggKind::Min:
+        return a.MinValue.IsUnassigned() ? TScriptValue(0) : a.MinValue;
+    case TAggKind::Max:
+        return a.MaxValue.IsUnassigned() ? TScriptValue(0) : a.MaxValue;
+    }
+    return TScriptValue::Null();
+}
+
+void TReportRun::Accumulate(const TReportBand& dataBand)
+{
+    for (TAggregate& a : Aggs) {
+        if (a.DataBand != &dataBand)
+            continue;
+        if (a.Kind == TAggKind::Count) {
+            ++a.Count;
+            continue;
+        }
+        TScriptValue v = Eval(a.Expr);
+        if (v.IsNull() || v.IsUnassigned())
+            continue;
+        if (v.IsString()) {
+            double d = 0;
+            if (!Sysutils::TryStrToFloat(v.RawString().trimmed(), d))
+                continue;
+            v = d;
+        }
+        ++a.Count;
+        a.Sum = a.Sum.IsUnassigned() ? v : Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Add, a.Sum, v);
+        if (a.MinValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Less, v, a.MinValue))
+            a.MinValue = v;
+        if (a.MaxValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Greater, v, a.MaxValue))
+            a.MaxValue = v;
+    }
+}
+
+void TReportRun::ResetHosted(const TReportBand& band)
+{
+    for (TAggregate& a : Aggs)
+        if (a.Host == &band)
+            a.Reset();
+}
+
+// --- laying out ----------------------------------------------------------------------
+
+TPreparedReport TReportRun::Run(int totalPages)
+{
+    Out = TPreparedReport();
+    Out.Title = L.Title.isEmpty() ? L.Name : L.Title;
+    TotalPages = totalPages;
+    PageNo = 0;
+    KeepDepth = 0;
+    PendingWithData = 0;
+    Active.clear();
+    for (TAggregate& a : Aggs)
+        a.Reset();
+    for (auto& st : Structures) {
+        if (!st->Page->Visible || SubReportPages.contains(Lower(st->Page->Name)))
+            continue;
+        RunPage(*st);
+    }
+    if (Out.Pages.isEmpty())
+        throw EReportRenderError(QStringLiteral("Het rapport heeft geen zichtbare pagina's."));
+    return std::move(Out);
+}
+
+void TReportRun::RunPage(TPageStructure& st)
+{
+    Cur = &st;
+    XOffset = 0;
+    BeginPage(true);
+    for (auto& root : st.Roots)
+        RunDataNode(*root);
+    if (st.Summary)
+        ShowBand(*st.Summary);
+    EndPage();
+}
+
+void TReportRun::BeginPage(bool withTitle)
+{
+    const TReportPage& page = *Cur->Page;
+    TPreparedPage out;
+    out.PaperSize = QSizeF(page.PaperWidth, page.PaperHeight);
+    out.Landscape = page.Landscape;
+    Out.Pages.append(out);
+    ++PageNo;
+    Y = TReportLayout::MMToUnits(page.TopMargin);
+    PageBottom = TReportLayout::MMToUnits(page.PaperHeight - page.BottomMargin);
+    if (Cur->PageFooter && (PageNo > 1 || Cur->PageFooter->PrintOnFirstPage))
+        PageBottom -= Cur->PageFooter->Height;
+    InPageFrame = true;
+    if (withTitle && Cur->Title)
+        ShowBand(*Cur->Title);
+    if (Cur->PageHeader && (PageNo > 1 || Cur->PageHeader->PrintOnFirstPage))
+        ShowBand(*Cur->PageHeader);
+    if (Cur->ColumnHeader)
+        ShowBand(*Cur->ColumnHeader);
+    if (!withTitle) {
+        // The data that goes on gets its headers again where asked.
+        for (const TActiveNode& a : Active) {
+            if (a.Node->Header && a.Node->Header->ReprintOnNewPage)
+                ShowBand(*a.Node->Header);
+            for (int g = 0; g < a.OpenGroups && g < a.Node->GroupHeaders.size(); ++g)
+                if (a.Node->GroupHeaders.at(g)->ReprintOnNewPage)
+                    ShowBand(*a.Node->GroupHeaders.at(g));
+        }
+    }
+    InPageFrame = false;
+    FreeTop = Y;
+}
+
+void TReportRun::EndPage()
+{
+    const TReportPage& page = *Cur->Page;
+    if (Cur->PageFooter && (PageNo > 1 || Cur->PageFooter->PrintOnFirstPage)) {
+        InPageFrame = true;
+        Y = TReportLayout::MMToUnits(page.PaperHeight - page.BottomMargin) - Cur->PageFooter->Height;
+        ShowBand(*Cur->PageFooter);
+        InPageFrame = false;
+    }
+}
+
+void TReportRun::NewPage()
+{
+    const int pageIndex = int(Out.Pages.size()) - 1;
+    const bool move = KeepDepth > 0 && Mark.Page == pageIndex && Mark.Y > FreeTop + Tolerance;
+    QList<TPreparedItem> moved;
+    const double oldY = Y;
+    const double fromY = Mark.Y;
+    if (move) {
+        QList<TPreparedItem>& items = Out.Pages[pageIndex].Items;
+        moved = items.mid(Mark.Item);
+        items.resize(Mark.Item);
+    }
+    EndPage();
+    BeginPage(false);
+    QList<TPreparedItem>& items = Out.Pages.last().Items;
+    const int newIndex = int(Out.Pages.size()) - 1;
+    if (KeepDepth > 0)
+        Mark = TKeepMark{newIndex, items.size(), Y};
+    if (move) {
+        const double dy = Y - fromY;
+        for (TPreparedItem& item : moved) {
+            item.Rect.translate(0, dy);
+            item.P1 += QPointF(0, dy);
+            item.P2 += QPointF(0, dy);
+            items.append(item);
+        }
+        Y += oldY - fromY;
+    }
+}
+
+void TReportRun::KeepStart()
+{
+    if (KeepDepth++ == 0)
+        Mark = TKeepMark{int(Out.Pages.size()) - 1, Out.Pages.last().Items.size(), Y};
+}
+
+void TReportRun::KeepEnd()
+{
+    if (KeepDepth > 0)
+        --KeepDepth;
+}
+
+void TReportRun::CloseKeepWithData()
+{
+    while (PendingWithData > 0) {
+        --PendingWithData;
+        KeepEnd();
+    }
+}
+
+bool TReportRun::AllDetailsEmpty(const TDataNode& node) const
+{
+    for (const auto& detail : node.Details) {
+        const QString& name = detail->Band->DataSetName;
+        if (name.isEmpty())
+            return false;
+        const auto it = DataSets.find(Lower(name));
+        if (it == DataSets.end() || !it->second)
+            continue;
+        if (it->second->Active() && !it->second->IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+void TReportRun::RunDataNode(TDataNode& node)
+{
+    const TReportBand& band = *node.Band;
+    TDataSet* ds = nullptr;
+    int rowCount = 0;
+    if (!band.DataSetName.isEmpty()) {
+        ds = DataSetOf(band.DataSetName, band.Name);
+        if (!ds)
+            return;
+        if (!ds->Active()) {
+            const QString key = QStringLiteral("closed:") + Lower(band.DataSetName);
+            if (!Warned.contains(key)) {
+                Warned.insert(key);
+                Log.Warning(Sysutils::Format(QStringLiteral("Dataset '%s' is niet geopend; band %s blijft leeg."),
+                                             {band.DataSetName, band.Name}));
+            }
+            return;
+        }
+        if (ds->IsEmpty())
+            return;
+        ds->First();
+    } else {
+        rowCount = band.RowCount;
+        if (rowCount <= 0)
+            return;
+    }
+
+    Active.append(TActiveNode{&node, 0, 0});
+    const int activeIndex = int(Active.size()) - 1;
+    const int pendingBefore = PendingWithData;
+    if (node.Header) {
+        KeepStart();
+        ++PendingWithData;
+        ShowBand(*node.Header);
+    }
+    const int groups = int(node.GroupHeaders.size());
+    QList<TScriptValue> previous;
+    int row = 0;
+    bool first = true;
+    const auto atEnd = [&] { return ds ? ds->Eof() : row >= rowCount; };
+    const auto closeGroups = [&](int from) {
+        for (int g = groups - 1; g >= from; --g) {
+            if (const TReportBand* footer = node.GroupFooters.at(g))
+                ShowBand(*footer);
+            if (node.GroupHeaders.at(g)->KeepTogether)
+                KeepEnd();
+            Active[activeIndex].OpenGroups = g;
+        }
+    };
+    while (!atEnd()) {
+        QList<TScriptValue> values;
+        values.reserve(groups);
+        for (const TReportBand* g : node.GroupHeaders) {
+            const int expr = Conditions.value(g, -1);
+            values.append(expr >= 0 ? Eval(expr) : TScriptValue::Null());
+        }
+        int changed = first ? 0 : groups;
+        for (int g = 0; !first && g < groups; ++g) {
+            if (!SameValue(previous.at(g), values.at(g))) {
+                changed = g;
+                break;
+            }
+        }
+        if (!first && changed < groups) {
+            // The footers show the group's last row.
+            if (ds)
+                ds->Prior();
+            closeGroups(changed);
+            if (ds)
+                ds->Next();
+        }
+        for (int g = changed; g < groups; ++g) {
+            const TReportBand& header = *node.GroupHeaders.at(g);
+            if (header.KeepTogether)
+                KeepStart();
+            KeepStart();
+            ++PendingWithData;
+            ShowBand(header);
+            Active[activeIndex].OpenGroups = g + 1;
+        }
+        previous = values;
+        const bool skip = !band.PrintIfDetailEmpty && !node.Details.empty() && AllDetailsEmpty(node);
+        if (!skip) {
+            ++Active[activeIndex].Line;
+            if (band.KeepTogether)
+                KeepStart();
+            ShowBand(band, true);
+            CloseKeepWithData();
+            for (auto& detail : node.Details)
+                RunDataNode(*detail);
+            if (band.KeepTogether)
+                KeepEnd();
+        }
+        first = false;
+        if (ds)
+            ds->Next();
+        else
+            ++row;
+    }
+    closeGroups(0);
+    while (PendingWithData > pendingBefore) {
+        --PendingWithData;
+        KeepEnd();
+    }
+    if (node.Footer)
+        ShowBand(*node.Footer);
+    Active.removeAt(activeIndex);
+}
+
+void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
+{
+    if (!band.Visible)
+        return;
+    if (!InPageFrame && band.StartNewPage && Y > FreeTop + Tolerance)
+        NewPage();
+    if (dataRow) {
+        CurrentLine = Active.isEmpty() ? 0 : Active.last().Line;
+    } else {
+        CurrentLine = 0;
+        for (const TActiveNode& a : Active)
+            CurrentLine = a.Line;
+    }
+    QList<TPreparedItem> items;
+    double height = band.Height;
+    bool built = false;
+    if (band.Stretched) {
+        BuildItems(band, items, height);
+        built = true;
+    }
+    if (!InPageFrame && Y + height > PageBottom + Tolerance && Y > FreeTop + Tolerance)
+        NewPage();
+    if (dataRow)
+        Accumulate(band);
+    if (!built || HostsAggregate.contains(&band)) {
+        items.clear();
+        height = band.Height;
+        BuildItems(band, items, height);
+    }
+    Place(items, Y);
+    Y += height;
+    if (band.Type == TReportBandType::btFooter || band.Type == TReportBandType::btGroupFooter
+        || band.Type == TReportBandType::btPageFooter)
+        ResetHosted(band);
+    for (const TReportObject& o : band.Objects) {
+        if (o.Type != TReportObjectType::otSubReport || !o.Visible || o.SubReportPage.isEmpty())
+            continue;
+        for (auto& st : Structures) {
+            if (st->Page->Name.compare(o.SubReportPage, Qt::CaseInsensitive) != 0)
+                continue;
+            const double saved = XOffset;
+            XOffset += o.Bounds.left();
+            for (auto& root : st->Roots)
+                RunDataNode(*root);
+            XOffset = saved;
+        }
+    }
+    if (!band.ChildName.isEmpty()) {
+        const TReportBand* child = Cur->Page->FindBand(band.ChildName);
+        if (child && child != &band && child->Type == TReportBandType::btChild)
+            ShowBand(*child, false);
+    }
+}
+
+QImage TReportRun::PictureOf(const TReportObject& o)
+{
+    QImage image;
+    if (!o.DataField.isEmpty()) {
+        TDataSet* ds = DataSetOf(o.DataSetName, o.Name);
+        TField* field = ds ? ds->FindField(o.DataField) : nullptr;
+        if (field && ds->Active() && !field->IsNull())
+            image.loadFromData(field->AsBytes());
+        return image;
+    }
+    if (FileLinks.contains(&o)) {
+        const QString fileName = EvalText(FileLinks.value(&o), o).trimmed();
+        if (fileName.isEmpty())
+            return image;
+        const auto cached = ImageCache.find(fileName);
+        if (cached != ImageCache.end())
+            return *cached;
+        if (!image.load(fileName))
+            Log.Warning(Sysutils::Format(QStringLiteral("Afbeelding '%s' van %s kan niet gelezen worden."),
+                                         {fileName, o.Name}));
+        ImageCache.insert(fileName, image);
+        return image;
+    }
+    if (!o.PictureData.isEmpty()) {
+        const QString key = QStringLiteral("obj:%1").arg(quintptr(&o));
+        const auto cached = ImageCache.find(key);
+        if (cached != ImageCache.end())
+            return *cached;
+        if (!image.loadFromData(o.PictureData))
+            Log.Warning(Sysutils::Format(QStringLiteral("De afbeelding van %s kan niet gelezen worden."), {o.Name}));
+        ImageCache.insert(key, image);
+    }
+    return image;
+}
+
+void TReportRun::BuildItems(const TReportBand& band, QList<TPreparedItem>& items, double& height)
+{
+    struct TGrowth
+    {
+        qsizetype Item;
+        double OriginalBottom;
+        double Growth;
+        bool MaxHeight;
+    };
+    QList<TGrowth> growths;
+    for (const TReportObject& o : band.Objects) {
+        if (!o.Visible || o.Type == TReportObjectType::otSubReport)
+            continue;
+        TPreparedItem item;
+        item.Rect = o.Bounds;
+        item.FrameSides = o.FrameSides;
+        item.FrameWidth = o.FrameWidth;
+        item.FrameColor = o.FrameColor;
+        item.FillColor = o.FillColor;
+        switch (o.Type) {
+        case TReportObjectType::otMemo: {
+            item.Kind = TPreparedItemKind::ikText;
+            item.Text = EvalText(Texts.value(&o), o);
+            item.Font = o.Font;
+            item.Alignment = o.HAlign | o.VAlign;
+            item.WordWrap = o.WordWrap;
+            item.GapX = o.GapX;
+            item.GapY = o.GapY;
+            if (band.Stretched && o.StretchMode != TStretchMode::smDontStretch) {
+                const double needed = Preparedreport::TextHeight(item.Text, o.Font, o.Bounds.width() - 2 * o.GapX,
+                                                                 o.WordWrap)
+                                      + 2 * o.GapY;
+                const double h = o.StretchMode == TStretchMode::smActualHeight ? needed
+                                                                                : std::max(o.Bounds.height(), needed);
+                growths.append({items.size(), o.Bounds.bottom(), h - o.Bounds.height(),
+                                o.StretchMode == TStretchMode::smMaxHeight});
+                item.Rect.setHeight(h);
+            }
+            break;
+        }
+        case TReportObjectType::otLine:
+            item.Kind = TPreparedItemKind::ikLine;
+            item.P1 = o.Bounds.topLeft();
+            item.P2 = o.Diagonal || (o.Bounds.width() != 0 && o.Bounds.height() != 0)
+                          ? o.Bounds.bottomRight()
+                          : QPointF(o.Bounds.left() + o.Bounds.width(), o.Bounds.top() + o.Bounds.height());
+            break;
+        case TReportObjectType::otShape:
+            item.Kind = TPreparedItemKind::ikShape;
+            item.Shape = o.Shape;
+            break;
+        case TReportObjectType::otPicture:
+            item.Kind = TPreparedItemKind::ikImage;
+            item.Image = PictureOf(o);
+            item.Stretched = o.Stretched;
+            item.KeepAspectRatio = o.KeepAspectRatio;
+            item.Center = o.Center;
+            break;
+        case TReportObjectType::otSubReport:
+            break;
+        }
+        items.append(item);
+    }
+    if (!band.Stretched) {
+        height = band.Height;
+        return;
+    }
+    // What lies below a grown text moves down with it.
+    if (!growths.isEmpty()) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            double shift = 0;
+            for (const TGrowth& g : growths)
+                if (g.Item != i && g.Growth > 0 && g.OriginalBottom <= items.at(i).Rect.top() + Tolerance)
+                    shift = std::max(shift, g.Growth);
+            if (shift > 0) {
+                items[i].Rect.translate(0, shift);
+                items[i].P1 += QPointF(0, shift);
+                items[i].P2 += QPointF(0, shift);
+            }
+        }
+    }
+    double bottom = band.Height;
+    for (const TPreparedItem& item : items)
+        bottom = std::max(bottom, item.Kind == TPreparedItemKind::ikLine ? std::max(item.P1.y(), item.P2.y())
+                                                                          : item.Rect.bottom());
+    height = bottom;
+    // Texts that fill to the band's height keep their columns' frames even.
+    for (const TGrowth& g : growths)
+        if (g.MaxHeight)
+            items[g.Item].Rect.setBottom(height);
+}
+
+void TReportRun::Place(QList<TPreparedItem>& items, double y)
+{
+    const double x = TReportLayout::MMToUnits(Cur->Page->LeftMargin) + XOffset;
+    QList<TPreparedItem>& page = Out.Pages.last().Items;
+    for (TPreparedItem& item : items) {
+        item.Rect.translate(x, y);
+        item.P1 += QPointF(x, y);
+        item.P2 += QPointF(x, y);
+        page.append(std::move(item));
+    }
+}
+
+} // namespace
+
+// --- the renderer --------------------------------------------------------------------
+
+class TReportRenderer::Private
+{
+public:
+    struct TVar
+    {
+        QString Name;
+        QVariant Value;
+        QString Expression;
+        bool IsExpression = false;
+    };
+
+    std::shared_ptr<const TReportLayout> Layout;
+    TReportLoadLog Log;
+    QHash<QString, std::pair<QString, TDataSet*>> DataSets;
+    QList<TVar> Variables;
+    QList<std::pair<QString, TScriptHandler>> Functions;
+    int Passes = 0;
+
+    void SetVar(const TVar& v)
+    {
+        for (TVar& existing : Variables) {
+            if (existing.Name.compare(v.Name, Qt::CaseInsensitive) == 0) {
+                existing = v;
+                return;
+            }
+        }
+        Variables.append(v);
+    }
+};
+
+TReportRenderer::TReportRenderer()
+    : d(std::make_unique<Private>())
+{
+}
+
+TReportRenderer::~TReportRenderer() = default;
+
+void TReportRenderer::SetLayout(std::shared_ptr<const TReportLayout> layout)
+{
+    d->Layout = std::move(layout);
+}
+
+const TReportLayout* TReportRenderer::Layout() const
+{
+    return d->Layout.get();
+}
+
+void TReportRenderer::LoadLayoutFromFile(const QString& fileName)
+{
+    d->Layout = Reportlayout::LoadFromFile(fileName, d->Log);
+}
+
+void TReportRenderer::LoadLayoutFromData(const QByteArray& data)
+{
+    d->Layout = Reportlayout::LoadFromData(data, d->Log);
+}
+
+TReportLoadLog& TReportRenderer::Log()
+{
+    return d->Log;
+}
+
+void TReportRenderer::SetDataSet(const QString& name, TDataSet* dataSet)
+{
+    if (dataSet)
+        d->DataSets.insert(Lower(name), {name, dataSet});
+    else
+        d->DataSets.remove(Lower(name));
+}
+
+TDataSet* TReportRenderer::FindDataSet(const QString& name) const
+{
+    const auto it = d->DataSets.find(Lower(name));
+    return it == d->DataSets.end() ? nullptr : it->second;
+}
+
+void TReportRenderer::ClearDataSets()
+{
+    d->DataSets.clear();
+}
+
+void TReportRenderer::SetVariable(const QString& name, const QVariant& value)
+{
+    d->SetVar({name, value, QString(), false});
+}
+
+void TReportRenderer::SetVariableExpression(const QString& name, const QString& expression)
+{
+    d->SetVar({name, QVariant(), expression, true});
+}
+
+void TReportRenderer::SetVariables(const QStringList& nameValueLines)
+{
+    for (const QString& line : nameValueLines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        SetVariable(line.left(eq).trimmed(), line.mid(eq + 1));
+    }
+}
+
+void TReportRenderer::ClearVariables()
+{
+    d->Variables.clear();
+}
+
+void TReportRenderer::AddFunction(const QString& declaration,
+                                  std::function<TScriptValue(std::span<TScriptValue> args)> handler)
+{
+    d->Functions.append({declaration, std::move(handler)});
+}
+
+TPreparedReport TReportRenderer::Prepare()
+{
+    if (!d->Layout)
+        throw EReportLayoutError(QStringLiteral("Er is geen rapportlay-out om af te drukken."));
+    TReportRun run(*d->Layout, d->Log, d->DataSets);
+    for (const TReportVariable& v : d->Layout->Variables)
+        run.AddVariable(v.Name, QVariant(), v.Expression, true);
+    for (const Private::TVar& v : d->Variables)
+        run.AddVariable(v.Name, v.Value, v.Expression, v.IsExpression);
+    for (const auto& f : d->Functions)
+        run.AddFunction(f.first, f.second);
+    run.Compile();
+    TPreparedReport report = run.Run(0);
+    d->Passes = 1;
+    if (run.UsesTotalPages()) {
+        report = run.Run(report.PageCount());
+        d->Passes = 2;
+    }
+    return report;
+}
+
+int TReportRenderer::PassCount() const
+{
+    return d->Passes;
+}
+
+// --- the generic list ------------------------------------------------------------------
+
+namespace Reportrender {
+
+std::unique_ptr<TReportLayout> CreateListLayout(const TDataSet& dataSet, const QString& dataSetName,
+                                                const QString& title)
+{
+    struct TColumn
+    {
+        const TField* Field;
+        double Width;
+    };
+    constexpr double CharWidth = 6.5;
+    QList<TColumn> columns;
+    double total = 0;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TField* field = dataSet.Fields(i);
+        if (!field->Visible() || field->DataType() == TFieldType::ftBlob)
+            continue;
+        int chars = 10;
+        switch (field->DataType()) {
+        case TFieldType::ftString:
+            chars = field->Size() > 0 ? std::clamp(field->Size(), 4, 40) : 20;
+            break;
+        case TFieldType::ftMemo:
+            chars = 40;
+            break;
+        case TFieldType::ftInteger:
+            chars = 8;
+            break;
+        case TFieldType::ftLargeint:
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency:
+            chars = 12;
+            break;
+        case TFieldType::ftBoolean:
+            chars = 4;
+            break;
+        case TFieldType::ftDate:
+            chars = 10;
+            break;
+        case TFieldType::ftDateTime:
+            chars = 16;
+            break;
+        default:
+            break;
+        }
+        chars = std::max<int>(chars, int(std::min<qsizetype>(field->DisplayLabel().size(), 30)));
+        const double width = chars * CharWidth + 6;
+        columns.append({field, width});
+        total += width;
+    }
+
+    auto layout = std::make_unique<TReportLayout>();
+    layout->Name = title;
+    layout->Title = title;
+    TReportPage page;
+    page.Name = QStringLiteral("Page1");
+    if (total > page.PrintableWidth()) {
+        page.Landscape = true;
+        std::swap(page.PaperWidth, page.PaperHeight);
+    }
+    const double available = page.PrintableWidth();
+    const double factor = total > available ? available / total : 1.0;
+
+    TReportFont normal;
+    normal.PointSize = 9;
+    TReportFont bold = normal;
+    bold.Bold = true;
+
+    TReportBand titleBand;
+    titleBand.Type = TReportBandType::btReportTitle;
+    titleBand.Name = QStringLiteral("ReportTitle1");
+    titleBand.Top = 0;
+    titleBand.Height = 34;
+    TReportObject titleMemo;
+    titleMemo.Name = QStringLiteral("Titel");
+    titleMemo.Bounds = QRectF(0, 0, available, 28);
+    titleMemo.Text = title;
+    titleMemo.AllowExpressions = false;
+    titleMemo.Font.PointSize = 14;
+    titleMemo.Font.Bold = true;
+    titleMemo.WordWrap = false;
+    titleBand.Objects.push_back(titleMemo);
+
+    TReportBand header;
+    header.Type = TReportBandType::btPageHeader;
+    header.Name = QStringLiteral("PageHeader1");
+    header.Top = 40;
+    header.Height = 20;
+    header.Stretched = true;
+
+    TReportBand data;
+    data.Type = TReportBandType::btMasterData;
+    data.Name = QStringLiteral("MasterData1");
+    data.Top = 80;
+    data.Height = 18;
+    data.Stretched = true;
+    data.DataSetName = dataSetName;
+
+    double x = 0;
+    for (const TColumn& c : columns) {
+        const double width = c.Width * factor;
+        const TFieldType type = c.Field->DataType();
+        const bool number = type == TFieldType::ftInteger || type == TFieldType::ftLargeint
+                            || type == TFieldType::ftFloat || type == TFieldType::ftCurrency;
+        TReportObject caption;
+        caption.Name = QStringLiteral("Kop") + c.Field->FieldName();
+        caption.Bounds = QRectF(x, 0, width, 20);
+        caption.Text = c.Field->DisplayLabel();
+        caption.AllowExpressions = false;
+        caption.Font = bold;
+        caption.HAlign = number ? Qt::AlignRight : Qt::AlignLeft;
+        caption.VAlign = Qt::AlignVCenter;
+        caption.FrameSides = fsBottom;
+        caption.StretchMode = TStretchMode::smMaxHeight;
+        header.Objects.push_back(caption);
+
+        TReportObject cell;
+        cell.Name = QStringLiteral("Veld") + c.Field->FieldName();
+        cell.Bounds = QRectF(x, 0, width, 18);
+        cell.Text = QStringLiteral("[%1.\"%2\"]").arg(dataSetName, c.Field->FieldName());
+        cell.Font = normal;
+        cell.HAlign = number ? Qt::AlignRight : Qt::AlignLeft;
+        cell.StretchMode = TStretchMode::smMaxHeight;
+        const QString fieldFormat = c.Field->DisplayFormat();
+        switch (type) {
+        case TFieldType::ftCurrency:
+            cell.FormatKind = TDisplayFormatKind::fkNumeric;
+            cell.FormatStr = fieldFormat.isEmpty() ? QStringLiteral("#,##0.00") : fieldFormat;
+            break;
+        case TFieldType::ftFloat:
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint:
+            if (!fieldFormat.isEmpty()) {
+                cell.FormatKind = TDisplayFormatKind::fkNumeric;
+                cell.FormatStr = fieldFormat;
+            }
+            break;
+        case TFieldType::ftDate:
+            cell.FormatKind = TDisplayFormatKind::fkDateTime;
+            cell.FormatStr = fieldFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : fieldFormat;
+            break;
+        case TFieldType::ftDateTime:
+            cell.FormatKind = TDisplayFormatKind::fkDateTime;
+            cell.FormatStr = fieldFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn") : fieldFormat;
+            break;
+        case TFieldType::ftBoolean:
+            cell.FormatKind = TDisplayFormatKind::fkBoolean;
+            cell.FormatStr = QStringLiteral("Nee,Ja");
+            break;
+        default:
+            break;
+        }
+        data.Objects.push_back(cell);
+        x += width;
+    }
+
+    TReportBand footer;
+    footer.Type = TReportBandType::btPageFooter;
+    footer.Name = QStringLiteral("PageFooter1");
+    footer.Top = 200;
+    footer.Height = 22;
+    TReportObject printed;
+    printed.Name = QStringLiteral("Afgedrukt");
+    printed.Bounds = QRectF(0, 4, available / 2, 18);
+    printed.Text = QStringLiteral("Afgedrukt op [Date]");
+    printed.Font = normal;
+    printed.FrameSides = fsTop;
+    footer.Objects.push_back(printed);
+    TReportObject pageNo;
+    pageNo.Name = QStringLiteral("Paginanummer");
+    pageNo.Bounds = QRectF(available / 2, 4, available / 2, 18);
+    pageNo.Text = QStringLiteral("Pagina [Page#] van [TotalPages#]");
+    pageNo.Font = normal;
+    pageNo.HAlign = Qt::AlignRight;
+    pageNo.FrameSides = fsTop;
+    footer.Objects.push_back(pageNo);
+
+    page.Bands.push_back(titleBand);
+    page.Bands.push_back(header);
+    page.Bands.push_back(data);
+    page.Bands.push_back(footer);
+    layout->Pages.push_back(std::move(page));
+    return layout;
+}
+
+TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title)
+{
+    const QString name = QStringLiteral("Data");
+    TReportRenderer renderer;
+    renderer.SetLayout(CreateListLayout(dataSet, name, title));
+    renderer.SetDataSet(name, &dataSet);
+    const TBookmark bookmark = dataSet.Active() ? dataSet.GetBookmark() : 0;
+    dataSet.DisableControls();
+    struct TRestore
+    {
+        TDataSet& DataSet;
+        TBookmark Bookmark;
+        ~TRestore()
+        {
+            try {
+                if (Bookmark != 0 && DataSet.BookmarkValid(Bookmark))
+                    DataSet.GotoBookmark(Bookmark);
+            } catch (...) {
+            }
+            DataSet.EnableControls();
+        }
+    } restore{dataSet, bookmark};
+    return renderer.Prepare();
+}
+
+} // namespace Reportrender

@@ -1,0 +1,440 @@
+// The grid over the demo pupils and local datasets, and the selection manager.
+#include "widgets/Dbgrid.h"
+#include "widgets/Treelist.h"
+#include "widgets/Scripteddialogs.h"
+
+#include "comn/Idlist.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "Testserver.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStandardItem>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Cell(const TQumoDBgrid& grid, int row, const QString& field)
+{
+    auto& model = const_cast<TQumoDBgrid&>(grid).Model();
+    return model.data(model.index(row, grid.ColumnByName(field))).toString();
+}
+
+class DbGrid : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FServer.MakeDefault();
+        FPupils.Open();
+        FGrid.resize(600, 400);
+        FGrid.SetDataSource(&FSource);
+    }
+
+    void TearDown() override { EXPECT_EQ(FDialogs.Verify(), ""); }
+
+    TScriptedDialogs FDialogs;
+    TTestServer FServer;
+    TQumoClientDataSet FPupils{QStringLiteral("DSPLeerlingen")};
+    TDataSource FSource{&FPupils};
+    TQumoDBgrid FGrid;
+};
+
+TEST_F(DbGrid, ShowsTheRowsAndVisibleFieldsWithTheirLabels)
+{
+    ASSERT_EQ(FGrid.Model().rowCount(), FPupils.RecordCount());
+    EXPECT_EQ(FGrid.Model().rowCount(), 20);
+    EXPECT_EQ(FGrid.Model().columnCount(), FPupils.FieldCount());
+
+    FPupils.Close();
+    FPupils.FieldByName(QStringLiteral("LL_RIJKSREGISTERNR"))->SetVisible(false);
+    FPupils.FieldByName(QStringLiteral("LL_NAAM"))->SetDisplayLabel(QStringLiteral("Naam"));
+    FPupils.Open();
+    EXPECT_EQ(FGrid.ColumnByName(QStringLiteral("LL_RIJKSREGISTERNR")), -1);
+    const int naam = FGrid.ColumnByName(QStringLiteral("ll_naam"));
+    ASSERT_GE(naam, 0);
+    EXPECT_EQ(FGrid.Model().headerData(naam, Qt::Horizontal).toString(), QStringLiteral("Naam"));
+
+    // Every cell shows what the dataset holds on that row.
+    for (int row = 0; row < FPupils.RecordCount(); row += 7) {
+        FPupils.SetRecNo(row + 1);
+        const QString expected = FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->DisplayText();
+        FPupils.SetRecNo(3);
+        EXPECT_EQ(Cell(FGrid, row, QStringLiteral("LL_VOORNAAM")), expected) << row;
+    }
+}
+
+TEST_F(DbGrid, ReadingRowsNeitherMovesTheCursorNorFiresScrollEvents)
+{
+    FPupils.SetRecNo(5);
+    int scrolls = 0;
+    FPupils.AfterScroll = [&scrolls](TDataSet&) { ++scrolls; };
+    FGrid.Model().Invalidate();
+    for (int row = 0; row < FGrid.Model().rowCount(); ++row)
+        Cell(FGrid, row, QStringLiteral("LL_NAAM"));
+    EXPECT_EQ(FPupils.RecNo(), 5);
+    EXPECT_EQ(scrolls, 0);
+    FPupils.Next();
+    EXPECT_EQ(scrolls, 1) << "the handler is back in place";
+}
+
+TEST_F(DbGrid, HeaderClickSortsTheDatasetAndAgainDescending)
+{
+    const int column = FGrid.ColumnByName(QStringLiteral("LL_VOORNAAM"));
+    emit FGrid.horizontalHeader()->sectionClicked(column);
+    EXPECT_EQ(FPupils.IndexFieldNames(), QStringLiteral("LL_VOORNAAM"));
+    QStringList shown;
+    for (int row = 0; row < FGrid.Model().rowCount(); ++row)
+        shown.append(Cell(FGrid, row, QStringLiteral("LL_VOORNAAM")));
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(shown, sorted);
+
+    emit FGrid.horizontalHeader()->sectionClicked(column);
+    EXPECT_EQ(FPupils.IndexFieldNames(), QStringLiteral("LL_VOORNAAM DESC"));
+    EXPECT_EQ(Cell(FGrid, 0, QStringLiteral("LL_VOORNAAM")), sorted.last());
+}
+
+TEST_F(DbGrid, CurrentRowFollowsTheCursorBothWays)
+{
+    FPupils.SetRecNo(8);
+    EXPECT_EQ(FGrid.currentIndex().row(), 7);
+    FPupils.Last();
+    EXPECT_EQ(FGrid.currentIndex().row(), FPupils.RecordCount() - 1);
+
+    FGrid.setCurrentIndex(FGrid.Model().index(3, 1));
+    EXPECT_EQ(FPupils.RecNo(), 4);
+    EXPECT_EQ(FPupils.FieldByName(QStringLiteral("LL_NAAM"))->DisplayText(), Cell(FGrid, 3, QStringLiteral("LL_NAAM")));
+}
+
+TEST_F(DbGrid, EditsOfTheCurrentRowShowBeforeThePost)
+{
+    FPupils.SetRecNo(2);
+    FPupils.Edit();
+    FPupils.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Gewijzigd"));
+    EXPECT_EQ(Cell(FGrid, 1, QStringLiteral("LL_NAAM")), QStringLiteral("Gewijzigd"));
+    FPupils.Post();
+    EXPECT_EQ(Cell(FGrid, 1, QStringLiteral("LL_NAAM")), QStringLiteral("Gewijzigd"));
+
+    // Appending keeps the other rows on show; the new row comes with the post.
+    const QString first = Cell(FGrid, 0, QStringLiteral("LL_NAAM"));
+    FPupils.Append();
+    EXPECT_EQ(Cell(FGrid, 0, QStringLiteral("LL_NAAM")), first);
+    FPupils.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Nieuw"));
+    FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->SetAsString(QStringLiteral("Kind"));
+    FPupils.Post();
+    EXPECT_EQ(FGrid.Model().rowCount(), 21);
+    EXPECT_EQ(Cell(FGrid, FPupils.RecNo() - 1, QStringLiteral("LL_NAAM")), QStringLiteral("Nieuw"));
+    EXPECT_EQ(FGrid.currentIndex().row(), FPupils.RecNo() - 1);
+}
+
+TEST_F(DbGrid, LayoutIsSavedAndRestoredPerSection)
+{
+    QTemporaryDir dir;
+    TMemIniFile ini(dir.filePath(QStringLiteral("instellingen.ini")));
+    FGrid.HideColumns({QStringLiteral("LL_ID"), QStringLiteral("LL_NAAMSORT"), QStringLiteral("ONBEKEND")});
+    FGrid.SetColumnWidth(QStringLiteral("LL_NAAM"), 211);
+    QHeaderView* header = FGrid.horizontalHeader();
+    header->moveSection(header->visualIndex(FGrid.ColumnByName(QStringLiteral("LL_EMAIL"))), 0);
+    const QStringList visible = FGrid.VisibleColumns();
+    EXPECT_EQ(visible.first(), QStringLiteral("LL_EMAIL"));
+    EXPECT_FALSE(visible.contains(QStringLiteral("LL_ID")));
+    FGrid.SaveLayout(ini, QStringLiteral("TLeerlingBrowseForm"));
+
+    TQumoDBgrid other;
+    other.SetDataSource(&FSource);
+    other.RestoreLayout(ini, QStringLiteral("TAnderForm"));
+    EXPECT_TRUE(other.ColumnVisible(QStringLiteral("LL_ID"))) << "another screen's section is its own";
+    other.RestoreLayout(ini, QStringLiteral("TLeerlingBrowseForm"));
+    EXPECT_EQ(other.VisibleColumns(), visible);
+    EXPECT_EQ(other.ColumnWidth(QStringLiteral("LL_NAAM")), 211);
+}
+
+TEST_F(DbGrid, RowColoursComeFromTheCallback)
+{
+    FGrid.SetOnGetRowColor([](const TGridRow& row) {
+        return row.AsString(QStringLiteral("LL_GESLACHT")) == QStringLiteral("V") ? QColor(Qt::yellow) : QColor();
+    });
+    int coloured = 0;
+    for (int row = 0; row < FGrid.Model().rowCount(); ++row) {
+        const QVariant colour = FGrid.Model().data(FGrid.Model().index(row, 0), Qt::BackgroundRole);
+        FPupils.SetRecNo(row + 1);
+        const bool girl = FPupils.FieldByName(QStringLiteral("LL_GESLACHT"))->AsString() == QStringLiteral("V");
+        EXPECT_EQ(colour.isValid(), girl) << row;
+        if (colour.isValid()) {
+            EXPECT_EQ(colour.value<QColor>(), QColor(Qt::yellow));
+            ++coloured;
+        }
+    }
+    EXPECT_GT(coloured, 0);
+}
+
+TEST_F(DbGrid, TypingLocatesOnTheSortedColumn)
+{
+    FGrid.SortByColumn(FGrid.ColumnByName(QStringLiteral("LL_VOORNAAM")));
+    FPupils.Last();
+    const QString target = FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString();
+    FPupils.First();
+    for (const QChar ch : target.left(3).toLower()) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(&FGrid, &key);
+    }
+    EXPECT_EQ(FGrid.SearchText(), target.left(3).toLower());
+    EXPECT_TRUE(FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString().startsWith(target.left(3), Qt::CaseInsensitive));
+    EXPECT_EQ(FGrid.currentIndex().row(), FPupils.RecNo() - 1);
+    EXPECT_FALSE(FGrid.IncrementalSearch(QStringLiteral("zzzzzz")));
+}
+
+TEST_F(DbGrid, CheckColumnOnAListOfIds)
+{
+    TIDList ids;
+    FGrid.SetCheckList(&ids, QStringLiteral("LL_ID"));
+    auto& model = FGrid.Model();
+    EXPECT_EQ(model.columnCount(), FPupils.FieldCount() + 1);
+    EXPECT_EQ(FGrid.ColumnByName(QStringLiteral("LL_ID")), 1);
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(model.setData(model.index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_EQ(ids.Count(), 1);
+    FPupils.SetRecNo(3);
+    EXPECT_EQ(ids.GetID(0), FPupils.FieldByName(QStringLiteral("LL_ID"))->AsInteger());
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    model.setData(model.index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_TRUE(ids.IsEmpty());
+}
+
+TEST_F(DbGrid, CheckColumnOnAPlusMinusFieldReachesTheServer)
+{
+    TQumoClientDataSet job(QStringLiteral("DSPJobData"));
+    job.SetIDField(QStringLiteral("J_ID"));
+    job.RefreshParam(QStringLiteral("J_JOBID"), 99);
+    for (int i = 0; i < 3; ++i) {
+        job.Append();
+        job.FieldByName(QStringLiteral("J_JOBID"))->SetAsInteger(99);
+        job.FieldByName(QStringLiteral("J_JOBTYPE"))->SetAsInteger(1);
+        job.FieldByName(QStringLiteral("J_BOOLEAN1"))->SetAsString(QStringLiteral("-"));
+        job.Post();
+    }
+    TDataSource source(&job);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.SetCheckField(QStringLiteral("J_BOOLEAN1"));
+    auto& model = grid.Model();
+    ASSERT_TRUE(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(job.GetCheckedCount(), 1);
+
+    TQumoClientDataSet check(QStringLiteral("DSPJobData"));
+    check.RefreshParam(QStringLiteral("J_JOBID"), 99);
+    EXPECT_EQ(check.GetCheckedCount(), 1);
+}
+
+TEST(DbGridLocal, HundredThousandRowsAreReadOnlyWhereShown)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("NAAM"), TFieldType::ftString, 20);
+    ds.CreateDataSet();
+    ds.SetLogChanges(false);
+    ds.DisableControls();
+    for (int i = 0; i < 100000; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(i);
+        ds.FieldByName(QStringLiteral("NAAM"))->SetAsString(QStringLiteral("naam %1").arg(i));
+        ds.Post();
+    }
+    ds.EnableControls();
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.resize(400, 300);
+    grid.SetDataSource(&source);
+    auto& model = grid.Model();
+    ASSERT_EQ(model.rowCount(), 100000);
+    EXPECT_EQ(model.data(model.index(99999, 1)).toString(), QStringLiteral("naam 99999"));
+    EXPECT_EQ(model.data(model.index(54321, 0)).toString(), QStringLiteral("54321"));
+    EXPECT_EQ(ds.RecNo(), 1);
+    grid.scrollToBottom();
+    grid.grab();
+}
+
+TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("BEDRAG"), TFieldType::ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 5);
+    ds.CreateDataSet();
+    ds.FieldByName(QStringLiteral("BEDRAG"))->SetDisplayFormat(QStringLiteral("0.00"));
+    ds.FieldByName(QStringLiteral("CODE"))->OnGetText = [](TField& field, QString& text, bool) {
+        text = QStringLiteral("<%1>").arg(field.AsString());
+    };
+    for (int i = 1; i <= 3; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("BEDRAG"))->SetAsFloat(i + 0.5);
+        ds.FieldByName(QStringLiteral("CODE"))->SetAsString(QStringLiteral("c%1").arg(i));
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    EXPECT_EQ(Cell(grid, 2, QStringLiteral("BEDRAG")), QStringLiteral("3,50")) << "not the current row";
+    EXPECT_EQ(Cell(grid, 2, QStringLiteral("CODE")), QStringLiteral("<c3>"));
+    EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
+}
+
+TEST(DbGridLocal, DisabledControlsHoldBackResets)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.CreateDataSet();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    int resets = 0;
+    QObject::connect(&grid.Model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    ds.DisableControls();
+    for (int i = 0; i < 50; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(i);
+        ds.Post();
+    }
+    EXPECT_EQ(resets, 0);
+    ds.EnableControls();
+    EXPECT_GE(resets, 1);
+    EXPECT_LE(resets, 2);
+    EXPECT_EQ(grid.Model().rowCount(), 50);
+}
+
+class RecSelection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (TDataSet* ds : {&FList, &FSelection}) {
+            ds->FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+            ds->FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 10);
+            ds->CreateDataSet();
+        }
+        for (int i = 1; i <= 3; ++i) {
+            FList.Append();
+            FList.FieldByName(QStringLiteral("ID"))->SetAsInteger(i);
+            FList.FieldByName(QStringLiteral("CODE"))->SetAsString(QStringLiteral("C%1").arg(i));
+            FList.Post();
+        }
+        FList.First();
+        FManager.SetListDatasource(&FListSource);
+        FManager.SetSelectionDatasource(&FSelectionSource);
+        FManager.AddCopyField(QStringLiteral("ID"), QStringLiteral("ID"));
+        FManager.AddCopyField(QStringLiteral("CODE"), QStringLiteral("CODE"));
+        FManager.SetUniqueListKey(QStringLiteral("ID"));
+    }
+
+    TDataSet FList;
+    TDataSet FSelection;
+    TDataSource FListSource{&FList};
+    TDataSource FSelectionSource{&FSelection};
+    TRecSelectionManager FManager;
+};
+
+TEST_F(RecSelection, SelectCopiesOnceAndUnselectRemoves)
+{
+    EXPECT_FALSE(FManager.GetAllowUnSelectCurrent());
+    ASSERT_TRUE(FManager.GetAllowSelectCurrent());
+    EXPECT_TRUE(FManager.SelectCurrent());
+    EXPECT_EQ(FSelection.RecordCount(), 1);
+    EXPECT_EQ(FSelection.FieldByName(QStringLiteral("CODE"))->AsString(), QStringLiteral("C1"));
+    EXPECT_FALSE(FManager.GetAllowSelectCurrent()) << "unique on ID";
+    EXPECT_FALSE(FManager.SelectCurrent());
+    EXPECT_EQ(FSelection.RecordCount(), 1);
+
+    EXPECT_EQ(FManager.SelectAll(), 2);
+    EXPECT_EQ(FSelection.RecordCount(), 3);
+    EXPECT_EQ(FList.RecNo(), 1) << "the list's cursor returns";
+
+    ASSERT_TRUE(FManager.GetAllowUnSelectCurrent());
+    EXPECT_TRUE(FManager.UnSelectCurrent());
+    EXPECT_EQ(FSelection.RecordCount(), 2);
+    EXPECT_EQ(FManager.UnSelectAll(), 2);
+    EXPECT_FALSE(FManager.GetAllowUnSelectCurrent());
+}
+
+TEST_F(RecSelection, RefusalsLeaveTheSelectionAsItWas)
+{
+    FSelection.BeforePost = [](TDataSet&) { throw EDatabaseError(QStringLiteral("geweigerd")); };
+    EXPECT_THROW(FManager.SelectCurrent(), EDatabaseError);
+    EXPECT_EQ(FSelection.State(), dsBrowse);
+    EXPECT_TRUE(FSelection.IsEmpty());
+
+    FSelection.BeforePost = nullptr;
+    FManager.BeforeSelect = [](TDataSet& list, TDataSet&) {
+        if (list.FieldByName(QStringLiteral("ID"))->AsInteger() == 2)
+            throw EAbort();
+    };
+    EXPECT_EQ(FManager.SelectAll(), 2);
+    EXPECT_FALSE(FSelection.Locate(QStringLiteral("ID"), 2));
+
+    FSelection.SetReadOnly(true);
+    EXPECT_FALSE(FManager.GetAllowSelectCurrent());
+    EXPECT_FALSE(FManager.GetAllowUnSelectCurrent());
+}
+
+TEST(TreeList, NestsRowsByParentAndFollowsTheCursor)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("PARENT"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("NAAM"), TFieldType::ftString, 20);
+    ds.CreateDataSet();
+    // id, parent (0: none), name; 4 comes before its parent 5; 6 and 7 point
+    // at each other; 8 at a parent that is not there.
+    const QList<std::tuple<int, int, QString>> rows{
+        {1, 0, QStringLiteral("school")}, {4, 5, QStringLiteral("klas 1A")}, {5, 1, QStringLiteral("graad 1")},
+        {2, 1, QStringLiteral("graad 2")}, {6, 7, QStringLiteral("lus a")},  {7, 6, QStringLiteral("lus b")},
+        {8, 99, QStringLiteral("wees")}};
+    for (const auto& [id, parent, name] : rows) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
+        if (parent)
+            ds.FieldByName(QStringLiteral("PARENT"))->SetAsInteger(parent);
+        ds.FieldByName(QStringLiteral("NAAM"))->SetAsString(name);
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoTreeList tree;
+    tree.SetDataSource(&source, QStringLiteral("ID"), QStringLiteral("PARENT"), {QStringLiteral("NAAM")});
+    ASSERT_EQ(tree.NodeCount(), 7);
+    ASSERT_NE(tree.ItemOfID(4), nullptr);
+    EXPECT_EQ(tree.ItemOfID(4)->parent(), tree.ItemOfID(5));
+    EXPECT_EQ(tree.ItemOfID(5)->parent(), tree.ItemOfID(1));
+    EXPECT_EQ(tree.ItemOfID(1)->parent(), nullptr);
+    EXPECT_EQ(tree.ItemOfID(8)->parent(), nullptr) << "a missing parent makes a top node";
+    // Every row of the loop is still in the tree, reachable from the top.
+    for (int id : {6, 7}) {
+        QStandardItem* top = tree.ItemOfID(id);
+        while (top->parent())
+            top = top->parent();
+        EXPECT_EQ(top->model(), tree.model()) << id;
+    }
+    EXPECT_EQ(tree.SelectedID(), 1);
+
+    tree.setCurrentIndex(tree.ItemOfID(4)->index());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 4);
+    ds.Locate(QStringLiteral("ID"), 2);
+    EXPECT_EQ(tree.SelectedID(), 2);
+
+    ds.Append();
+    ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(9);
+    ds.FieldByName(QStringLiteral("PARENT"))->SetAsInteger(2);
+    ds.Post();
+    ASSERT_NE(tree.ItemOfID(9), nullptr) << "new rows appear";
+    EXPECT_EQ(tree.ItemOfID(9)->parent(), tree.ItemOfID(2));
+}
+
+} // namespace

@@ -1,0 +1,763 @@
+#include "Dbcontrols.h"
+
+#include "Qumodlg.h"
+
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QFocusEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWidget>
+#include <QtDebug>
+
+namespace {
+
+// Flags a guard for the time of a scope; nested scopes keep it set.
+class TFlagScope
+{
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+const char* const kInvalidStyle = "border: 1px solid red;";
+
+// The user-action boundary of a control: a refused value is shown to the
+// user and the control shows the field again, so no exception reaches the
+// event loop.
+template <typename F>
+void Guarded(TDBControlLink& link, F&& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        link.SetModified(false);
+        if (link.OnDataChange)
+            link.OnDataChange();
+        Qumodlg::ShowException(e);
+    }
+}
+
+// Typing into a line edit puts the dataset in edit state; entering that state
+// may show the field again, so the typed text and cursor are put back. Enter
+// writes the record.
+void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &link, &loading] {
+        if (loading)
+            return;
+        Guarded(link, [edit, &link, &loading] {
+            const QString typed = edit->text();
+            const int cursor = edit->cursorPosition();
+            if (link.Edit()) {
+                link.SetModified(true);
+                if (edit->text() != typed) {
+                    TFlagScope scope(loading);
+                    edit->setText(typed);
+                    edit->setCursorPosition(cursor);
+                }
+            }
+        });
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { Guarded(link, [&link] { link.UpdateRecord(); }); });
+}
+
+} // namespace
+
+// --- TDBControlLink ------------------------------------------------------------------
+
+TDBControlLink::TDBControlLink(QWidget* control) : FControl(control) {}
+
+TDBControlLink::~TDBControlLink()
+{
+    Detach();
+}
+
+void TDBControlLink::SetDataSource(TDataSource* source)
+{
+    if (source == FSource)
+        return;
+    Detach();
+    FSource = source;
+    Attach();
+    Refresh();
+}
+
+void TDBControlLink::SetDataField(const QString& name)
+{
+    FFieldName = name;
+    FLoggedInvalid = false;
+    Refresh();
+}
+
+void TDBControlLink::Attach()
+{
+    if (FSource)
+        FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) { Event(event, field); });
+}
+
+void TDBControlLink::Detach()
+{
+    if (FSource && FObserver)
+        FSource->RemoveObserver(FObserver);
+    FObserver = 0;
+    FField = nullptr;
+}
+
+TDataSet* TDBControlLink::DataSet() const
+{
+    return FSource ? FSource->DataSet() : nullptr;
+}
+
+TField* TDBControlLink::Field() const
+{
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || FFieldName.isEmpty())
+        return nullptr;
+    // Field objects outlive Close/Open, but a reopen may bring other fields:
+    // look up again whenever the cached one is not this dataset's any more.
+    if (!FField || ds->FindField(FFieldName) != FField)
+        FField = ds->FindField(FFieldName);
+    return FField;
+}
+
+QVariant TDBControlLink::Value() const
+{
+    TField* field = Field();
+    return field ? field->Value() : QVariant();
+}
+
+QVariant TDBControlLink::OriginalValue() const
+{
+    TField* field = Field();
+    return field ? field->OldValue() : QVariant();
+}
+
+bool TDBControlLink::IsNull() const
+{
+    TField* field = Field();
+    return !field || field->IsNull();
+}
+
+void TDBControlLink::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    Refresh();
+}
+
+bool TDBControlLink::CanModify() const
+{
+    TField* field = Field();
+    if (!field || FReadOnly || !FSource->Enabled())
+        return false;
+    TDataSet* ds = field->DataSet();
+    return !field->ReadOnly() && !ds->ReadOnly() && field->FieldKind() == TFieldKind::fkData;
+}
+
+bool TDBControlLink::Edit()
+{
+    if (!CanModify())
+        return false;
+    TDataSet* ds = DataSet();
+    if (ds->State() == dsBrowse) {
+        TFlagScope writing(FWriting);
+        ds->Edit();
+    }
+    return ds->State() == dsEdit || ds->State() == dsInsert;
+}
+
+bool TDBControlLink::WriteValue(const QVariant& value)
+{
+    if (!Edit())
+        return false;
+    TFlagScope writing(FWriting);
+    Field()->SetValue(value);
+    FModified = false;
+    return true;
+}
+
+bool TDBControlLink::WriteText(const QString& text)
+{
+    if (!Edit())
+        return false;
+    TFlagScope writing(FWriting);
+    Field()->SetText(text);
+    FModified = false;
+    return true;
+}
+
+void TDBControlLink::UpdateRecord()
+{
+    if (FModified && OnUpdateData)
+        OnUpdateData();
+    FModified = false;
+}
+
+void TDBControlLink::ShowInvalid()
+{
+    if (FInvalid) {
+        FControl->setStyleSheet(QString::fromLatin1(kInvalidStyle));
+        FControl->setToolTip(QStringLiteral("Onbekend veld: %1").arg(FFieldName));
+        if (!FLoggedInvalid) {
+            FLoggedInvalid = true;
+            TDataSet* ds = DataSet();
+            qWarning().noquote() << "Besturingselement" << FControl->objectName() << ": veld" << FFieldName
+                                 << "niet gevonden in" << (ds ? ds->Name() : QString());
+        }
+    } else if (FControl->toolTip().startsWith(QStringLiteral("Onbekend veld"))) {
+        FControl->setStyleSheet(QString());
+        FControl->setToolTip(QString());
+    }
+}
+
+void TDBControlLink::Refresh()
+{
+    TDataSet* ds = DataSet();
+    FField = nullptr;
+    FInvalid = ds && ds->Active() && !FFieldName.isEmpty() && !Field();
+    ShowInvalid();
+    const bool readOnly = !CanModify();
+    FLastReadOnly = readOnly;
+    if (OnReadOnlyChange)
+        OnReadOnlyChange(readOnly);
+    if (!FWriting && !FModified && OnDataChange)
+        OnDataChange();
+}
+
+void TDBControlLink::Event(int event, TField* field)
+{
+    switch (static_cast<TDataEvent>(event)) {
+    case deFieldChange:
+        if (!FWriting && field && field == Field()) {
+            FModified = false;
+            if (OnDataChange)
+                OnDataChange();
+        }
+        break;
+    case deRecordChange:
+    case deDataSetChange:
+    case deDataSetScroll:
+        if (!FWriting) {
+            FModified = false;
+            if (OnDataChange)
+                OnDataChange();
+        }
+        break;
+    case deLayoutChange:
+        Refresh();
+        break;
+    case deUpdateState: {
+        const bool wasInvalid = FInvalid;
+        TDataSet* ds = DataSet();
+        FInvalid = ds && ds->Active() && !FFieldName.isEmpty() && !Field();
+        if (wasInvalid != FInvalid)
+            ShowInvalid();
+        const bool readOnly = !CanModify();
+        if (readOnly != FLastReadOnly) {
+            FLastReadOnly = readOnly;
+            if (OnReadOnlyChange)
+                OnReadOnlyChange(readOnly);
+        }
+        // Opening and closing change what is shown; entering edit does not.
+        if (!FWriting && !FModified && OnDataChange)
+            OnDataChange();
+        break;
+    }
+    case deUpdateRecord:
+        UpdateRecord();
+        break;
+    case deCheckBrowseMode:
+        break;
+    }
+}
+
+// --- TQumoDBEdit -----------------------------------------------------------------------
+
+TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] {
+        TFlagScope loading(FLoading);
+        TField* field = FLink->Field();
+        const QString text = field ? field->Text() : QString();
+        if (text != this->text())
+            setText(text);
+        setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
+    };
+    FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
+    ConnectLineEditTyping(this, *FLink, FLoading);
+}
+
+TQumoDBEdit::~TQumoDBEdit() = default;
+
+void TQumoDBEdit::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
+{
+    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    QLineEdit::focusOutEvent(event);
+}
+
+// --- TQumoDBMemo -----------------------------------------------------------------------
+
+TQumoDBMemo::TQumoDBMemo(QWidget* parent) : QPlainTextEdit(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] {
+        TFlagScope loading(FLoading);
+        TField* field = FLink->Field();
+        const QString text = field ? field->Text() : QString();
+        if (text != toPlainText())
+            setPlainText(text);
+    };
+    FLink->OnUpdateData = [this] { FLink->WriteText(toPlainText()); };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (FLoading)
+            return;
+        Guarded(*FLink, [this] {
+            const QString typed = toPlainText();
+            if (FLink->Edit()) {
+                FLink->SetModified(true);
+                if (toPlainText() != typed) {
+                    TFlagScope loading(FLoading);
+                    setPlainText(typed);
+                }
+            }
+        });
+    });
+}
+
+TQumoDBMemo::~TQumoDBMemo() = default;
+
+void TQumoDBMemo::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
+{
+    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+// --- TQumoDBCheckBox -------------------------------------------------------------------
+
+TQumoDBCheckBox::TQumoDBCheckBox(QWidget* parent) : QCheckBox(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] {
+        TFlagScope loading(FLoading);
+        TField* field = FLink->Field();
+        const bool checked = field && !field->IsNull()
+            && field->AsString().compare(ValueChecked(), Qt::CaseInsensitive) == 0;
+        setChecked(checked);
+    };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setEnabled(!readOnly); };
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) {
+        if (FLoading)
+            return;
+        Guarded(*FLink, [this, checked] {
+            TField* field = FLink->Field();
+            if (!field)
+                return;
+            if (field->DataType() == TFieldType::ftBoolean
+                && FValueChecked.isEmpty() && FValueUnchecked.isEmpty()) {
+                if (!FLink->WriteValue(checked))
+                    FLink->OnDataChange();
+            } else if (!FLink->WriteText(checked ? ValueChecked() : ValueUnchecked())) {
+                FLink->OnDataChange();
+            }
+        });
+    });
+}
+
+TQumoDBCheckBox::~TQumoDBCheckBox() = default;
+
+void TQumoDBCheckBox::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+QString TQumoDBCheckBox::ValueChecked() const
+{
+    if (!FValueChecked.isEmpty())
+        return FValueChecked;
+    TField* field = FLink->Field();
+    if (field && field->DataType() == TFieldType::ftString && field->Size() == 1)
+        return Qumoutils::Boolchars(true);
+    return QStringLiteral("True");
+}
+
+QString TQumoDBCheckBox::ValueUnchecked() const
+{
+    if (!FValueUnchecked.isEmpty())
+        return FValueUnchecked;
+    TField* field = FLink->Field();
+    if (field && field->DataType() == TFieldType::ftString && field->Size() == 1)
+        return Qumoutils::Boolchars(false);
+    return QStringLiteral("False");
+}
+
+// --- TQumoDBCheckFlags -----------------------------------------------------------------
+
+TQumoDBCheckFlags::TQumoDBCheckFlags(QWidget* parent)
+    : QCheckBox(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] {
+        TFlagScope loading(FLoading);
+        TField* field = FLink->Field();
+        setChecked(field && !field->IsNull() && ((field->AsLargeInt() >> FBit) & 1) != 0);
+    };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setEnabled(!readOnly); };
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) {
+        if (FLoading)
+            return;
+        Guarded(*FLink, [this, checked] {
+            TField* field = FLink->Field();
+            if (!field)
+                return;
+            const qint64 mask = qint64(1) << FBit;
+            const qint64 flags = field->AsLargeInt();
+            const qint64 value = checked ? (flags | mask) : (flags & ~mask);
+            if (!FLink->WriteValue(value))
+                FLink->OnDataChange();
+        });
+    });
+}
+
+TQumoDBCheckFlags::~TQumoDBCheckFlags() = default;
+
+void TQumoDBCheckFlags::Bind(TDataSource* source, const QString& field, int bit)
+{
+    FBit = bit;
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoDBCheckFlags::SetBit(int bit)
+{
+    FBit = qBound(0, bit, 62);
+    FLink->Refresh();
+}
+
+// --- TQumoDBComboBox -------------------------------------------------------------------
+
+TQumoDBComboBox::TQumoDBComboBox(QWidget* parent) : QComboBox(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] { Load(); };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setEnabled(!readOnly); };
+    FLink->OnUpdateData = [this] { FLink->WriteText(currentText()); };
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (FLoading)
+            return;
+        Guarded(*FLink, [this, index] {
+            bool written;
+            if (FStoreIndex)
+                written = FLink->WriteValue(index >= 0 ? QVariant(index) : QVariant());
+            else
+                written = FLink->WriteText(index >= 0 ? itemText(index) : QString());
+            if (!written)
+                Load();
+        });
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!FLoading && isEditable() && FLink->Edit())
+            FLink->SetModified(true);
+    });
+}
+
+TQumoDBComboBox::~TQumoDBComboBox() = default;
+
+void TQumoDBComboBox::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoDBComboBox::SetItems(const QStringList& items)
+{
+    TFlagScope loading(FLoading);
+    clear();
+    addItems(items);
+    Load();
+}
+
+void TQumoDBComboBox::SetStoreIndex(bool value)
+{
+    FStoreIndex = value;
+    Load();
+}
+
+void TQumoDBComboBox::Load()
+{
+    TFlagScope loading(FLoading);
+    TField* field = FLink->Field();
+    if (!field || field->IsNull()) {
+        setCurrentIndex(-1);
+        if (isEditable())
+            setEditText(QString());
+        return;
+    }
+    if (FStoreIndex) {
+        const int index = field->AsInteger();
+        setCurrentIndex(index >= 0 && index < count() ? index : -1);
+        return;
+    }
+    const QString text = field->Text();
+    const int index = findText(text, Qt::MatchFixedString);
+    setCurrentIndex(index);
+    if (isEditable())
+        setEditText(text);
+}
+
+// --- TQumoParamLookupCombo ---------------------------------------------------------------
+
+TQumoParamLookupCombo::TQumoParamLookupCombo(QWidget* parent)
+    : QComboBox(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] { Load(); };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setEnabled(!readOnly); };
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (FLoading)
+            return;
+        Guarded(*FLink, [this, index] {
+            const qint64 id = index >= 0 ? itemData(index).toLongLong() : -1;
+            if (!FLink->WriteValue(id >= 0 ? QVariant(id) : QVariant()))
+                Load();
+        });
+    });
+}
+
+TQumoParamLookupCombo::~TQumoParamLookupCombo() = default;
+
+void TQumoParamLookupCombo::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoParamLookupCombo::SetParamType(const QString& type)
+{
+    FParamType = type;
+    if (!FTable)
+        FTable = std::make_unique<TQumoParamClientDataset>(type);
+    else
+        FTable->SetParamType(type);
+    ReloadItems();
+}
+
+void TQumoParamLookupCombo::SetShowCode(bool value)
+{
+    FShowCode = value;
+    ReloadItems();
+}
+
+void TQumoParamLookupCombo::ReloadItems()
+{
+    {
+        TFlagScope loading(FLoading);
+        clear();
+        addItem(QString(), QVariant(qint64(-1)));
+        if (FTable && !FParamType.isEmpty()) {
+            if (!FTable->Active())
+                FTable->Open();
+            TField* id = FTable->FieldByName(QStringLiteral("P_ID"));
+            TField* text = FTable->FieldByName(FShowCode ? QStringLiteral("P_CODE") : QStringLiteral("P_OMSCHRIJVING"));
+            // The rows are read as a list; the table is this control's own,
+            // so moving its cursor disturbs nobody.
+            for (FTable->First(); !FTable->Eof(); FTable->Next())
+                addItem(text->AsString(), QVariant(id->AsLargeInt()));
+        }
+    }
+    Load();
+}
+
+qint64 TQumoParamLookupCombo::GetLookupID() const
+{
+    const int index = currentIndex();
+    return index >= 0 ? itemData(index).toLongLong() : -1;
+}
+
+void TQumoParamLookupCombo::SetLookupID(qint64 id)
+{
+    const int index = findData(QVariant(id));
+    {
+        TFlagScope loading(FLoading);
+        setCurrentIndex(index);
+    }
+    if (FLink->Field())
+        Guarded(*FLink, [this, id, index] { FLink->WriteValue(index > 0 ? QVariant(id) : QVariant()); });
+}
+
+void TQumoParamLookupCombo::Load()
+{
+    TFlagScope loading(FLoading);
+    TField* field = FLink->Field();
+    if (!field || field->IsNull()) {
+        setCurrentIndex(count() > 0 ? 0 : -1);
+        return;
+    }
+    const int index = findData(QVariant(field->AsLargeInt()));
+    setCurrentIndex(index >= 0 ? index : 0);
+}
+
+// --- TQumoDBDateEdit ---------------------------------------------------------------------
+
+namespace {
+
+QDate ParseDate(const QString& text, bool& ok)
+{
+    const QString trimmed = text.trimmed();
+    ok = true;
+    if (trimmed.isEmpty())
+        return QDate();
+    TDateTime value = 0;
+    ok = Sysutils::TryStrToDate(trimmed, value);
+    return ok ? Sysutils::DateTimeToQDate(value) : QDate();
+}
+
+} // namespace
+
+TQumoDBDateEdit::TQumoDBDateEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    setPlaceholderText(QStringLiteral("dd/mm/jjjj"));
+    FLink->OnDataChange = [this] {
+        TFlagScope loading(FLoading);
+        TField* field = FLink->Field();
+        const QString text = field && !field->IsNull() ? field->AsDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        if (text != this->text())
+            setText(text);
+    };
+    FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
+    FLink->OnUpdateData = [this] {
+        bool ok = false;
+        const QDate date = ParseDate(text(), ok);
+        if (!ok)
+            throw EConvertError(QStringLiteral("\"%1\" is geen geldige datum").arg(text()));
+        FLink->WriteValue(date.isValid() ? QVariant(date) : QVariant());
+    };
+    ConnectLineEditTyping(this, *FLink, FLoading);
+}
+
+TQumoDBDateEdit::~TQumoDBDateEdit() = default;
+
+void TQumoDBDateEdit::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+QDate TQumoDBDateEdit::Date() const
+{
+    bool ok = false;
+    return ParseDate(text(), ok);
+}
+
+void TQumoDBDateEdit::SetDate(const QDate& date)
+{
+    setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    Guarded(*FLink, [this, date] { FLink->WriteValue(date.isValid() ? QVariant(date) : QVariant()); });
+}
+
+void TQumoDBDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    QLineEdit::focusOutEvent(event);
+}
+
+// --- TQumoDBImage --------------------------------------------------------------------------
+
+TQumoDBImage::TQumoDBImage(QWidget* parent) : QLabel(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(32, 32);
+    FLink->OnDataChange = [this] { Load(); };
+}
+
+TQumoDBImage::~TQumoDBImage() = default;
+
+void TQumoDBImage::Bind(TDataSource* source, const QString& field)
+{
+    FLink->SetDataField(field);
+    FLink->SetDataSource(source);
+}
+
+void TQumoDBImage::Load()
+{
+    TField* field = FLink->Field();
+    QImage image;
+    if (field && !field->IsNull())
+        image.loadFromData(field->AsBytes());
+    FHasPicture = !image.isNull();
+    if (FHasPicture)
+        setPixmap(QPixmap::fromImage(image).scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        clear();
+}
+
+void TQumoDBImage::SetPicture(const QByteArray& bytes)
+{
+    Guarded(*FLink, [this, &bytes] {
+        if (!FLink->WriteValue(bytes.isEmpty() ? QVariant() : QVariant(bytes)))
+            return;
+        Load();
+    });
+}
+
+// --- TQumoPanel ------------------------------------------------------------------------------
+
+TQumoPanel::TQumoPanel(QWidget* parent) : QFrame(parent) {}
+
+TQumoPanel::~TQumoPanel() = default;
+
+void TQumoPanel::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    update();
+}
+
+void TQumoPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (FCaption.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignCenter, FCaption);
+}
+
+// --- TQumoSpeedButton ------------------------------------------------------------------------
+
+TQumoSpeedButton::TQumoSpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+TQumoSpeedButton::~TQumoSpeedButton() = default;
+
+void TQumoSpeedButton::SetDown(bool value)
+{
+    setCheckable(true);
+    setChecked(value);
+}

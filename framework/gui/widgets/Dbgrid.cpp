@@ -1,0 +1,820 @@
+#include "Dbgrid.h"
+
+#include "Qumodlg.h"
+
+#include "comn/Idlist.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSet>
+#include <QtDebug>
+
+namespace {
+
+// Datasets whose rows a model is reading right now: the events that reading
+// causes (EnableControls announces a change) are not real changes, and no
+// model on that dataset should drop its cache for them; otherwise two grids
+// on one dataset would keep emptying each other's cache.
+QSet<const TDataSet*>& ReadingSets()
+{
+    static QSet<const TDataSet*> sets;
+    return sets;
+}
+
+// Small datasets are read whole, once per change; larger ones per block of
+// the rows the view asks for.
+constexpr int kReadWhole = 5000;
+constexpr int kBlock = 1000;
+
+const QString kPlus = QStringLiteral("+");
+
+} // namespace
+
+// --- TGridRow ------------------------------------------------------------------------
+
+QVariant TGridRow::Value(const QString& fieldName) const
+{
+    if (!FDataSet || !FValues)
+        return QVariant();
+    TField* field = FDataSet->FindField(fieldName);
+    if (!field || field->Index() >= FValues->size())
+        return QVariant();
+    return FValues->at(field->Index());
+}
+
+// --- TQumoDBGridModel -------------------------------------------------------------------
+
+TQumoDBGridModel::TQumoDBGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TQumoDBGridModel::~TQumoDBGridModel()
+{
+    if (FSource && FObserver)
+        FSource->RemoveObserver(FObserver);
+}
+
+void TQumoDBGridModel::SetDataSource(TDataSource* source)
+{
+    if (FSource && FObserver)
+        FSource->RemoveObserver(FObserver);
+    FSource = source;
+    FObserver = 0;
+    if (FSource)
+        FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) { Event(event, field); });
+    Rebuild();
+}
+
+TDataSet* TQumoDBGridModel::DataSet() const
+{
+    return FSource ? FSource->DataSet() : nullptr;
+}
+
+TField* TQumoDBGridModel::ColumnField(int column) const
+{
+    const int index = column - (HasCheckColumn() ? 1 : 0);
+    return index >= 0 && index < FColumns.size() ? FColumns.at(index) : nullptr;
+}
+
+int TQumoDBGridModel::ColumnOfField(const QString& fieldName) const
+{
+    for (int i = 0; i < FColumns.size(); ++i) {
+        if (FColumns.at(i)->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i + (HasCheckColumn() ? 1 : 0);
+    }
+    return -1;
+}
+
+void TQumoDBGridModel::SetCheckField(const QString& fieldName)
+{
+    FCheckField = fieldName;
+    FCheckList = nullptr;
+    Rebuild();
+}
+
+void TQumoDBGridModel::SetCheckList(TIDList* ids, const QString& idField)
+{
+    FCheckList = ids;
+    FCheckIdField = idField;
+    FCheckField.clear();
+    Rebuild();
+}
+
+void TQumoDBGridModel::Invalidate()
+{
+    FCache.clear();
+    if (FRowCount > 0)
+        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1));
+}
+
+void TQumoDBGridModel::Rebuild()
+{
+    beginResetModel();
+    FCache.clear();
+    FColumns.clear();
+    FRowCount = 0;
+    TDataSet* ds = DataSet();
+    if (ds && ds->Active()) {
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            TField* field = ds->Fields(i);
+            if (field->Visible())
+                FColumns.append(field);
+        }
+        FRowCount = ds->RecordCount();
+    }
+    endResetModel();
+}
+
+int TQumoDBGridModel::CurrentRow() const
+{
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active())
+        return -1;
+    const int recNo = ds->RecNo();
+    return recNo > 0 ? recNo - 1 : -1;
+}
+
+void TQumoDBGridModel::Event(int event, TField* field)
+{
+    Q_UNUSED(field);
+    TDataSet* ds = DataSet();
+    if (FFilling || (ds && ReadingSets().contains(ds)))
+        return;
+    switch (static_cast<TDataEvent>(event)) {
+    case deDataSetChange:
+    case deLayoutChange:
+        // A row being inserted has no place among the rows yet (RecNo is
+        // -1): the rows stay as they are until the post or cancel.
+        if (ds && ds->State() == dsInsert && static_cast<TDataEvent>(event) == deDataSetChange)
+            break;
+        Rebuild();
+        if (OnCursorMoved)
+            OnCursorMoved(CurrentRow());
+        break;
+    case deUpdateState: {
+        // Entering edit or insert keeps the rows on show (the post or cancel
+        // that ends it announces the change); only opening and closing count.
+        if (ds && ds->Active() && ds->State() != dsBrowse)
+            break;
+        const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
+        const bool columnsGone = !(ds && ds->Active()) && !FColumns.isEmpty();
+        const bool columnsNew = ds && ds->Active() && FColumns.isEmpty();
+        if (rows != FRowCount || columnsGone || columnsNew) {
+            Rebuild();
+            if (OnCursorMoved)
+                OnCursorMoved(CurrentRow());
+        }
+        break;
+    }
+    case deFieldChange:
+    case deRecordChange: {
+        const int row = CurrentRow();
+        if (row >= 0) {
+            FCache.remove(row);
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        }
+        break;
+    }
+    case deDataSetScroll:
+        if (OnCursorMoved)
+            OnCursorMoved(CurrentRow());
+        break;
+    case deUpdateRecord:
+    case deCheckBrowseMode:
+        break;
+    }
+}
+
+void TQumoDBGridModel::FillBlock(int row) const
+{
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || ds->State() != dsBrowse || FRowCount == 0)
+        return;
+    const int start = FRowCount <= kReadWhole ? 0 : (row / kBlock) * kBlock;
+    const int end = FRowCount <= kReadWhole ? FRowCount : qMin(FRowCount, start + kBlock);
+
+    // The cursor visits the rows and comes back; nobody is told, since for
+    // the screen nothing moved.
+    FFilling = true;
+    ReadingSets().insert(ds);
+    TDataSetNotifyEvent beforeScroll = std::exchange(ds->BeforeScroll, nullptr);
+    TDataSetNotifyEvent afterScroll = std::exchange(ds->AfterScroll, nullptr);
+    const TBookmark bookmark = ds->GetBookmark();
+    ds->DisableControls();
+    try {
+        ds->SetRecNo(start + 1);
+        for (int r = start; r < end && !ds->Eof(); ++r) {
+            FCache.insert(r, ReadCurrent(ds));
+            ds->Next();
+        }
+        if (bookmark != 0 && ds->BookmarkValid(bookmark))
+            ds->GotoBookmark(bookmark);
+    } catch (const Exception& e) {
+        qWarning().noquote() << "Rijen lezen mislukt:" << e.Message();
+    }
+    ds->EnableControls();
+    ds->BeforeScroll = std::move(beforeScroll);
+    ds->AfterScroll = std::move(afterScroll);
+    ReadingSets().remove(ds);
+    FFilling = false;
+}
+
+QVariantList TQumoDBGridModel::ReadCurrent(const TDataSet* ds)
+{
+    // The values of every field, then their display texts.
+    const int fields = ds->FieldCount();
+    QVariantList values;
+    values.reserve(2 * fields);
+    for (int i = 0; i < fields; ++i)
+        values.append(ds->Fields(i)->Value());
+    for (int i = 0; i < fields; ++i)
+        values.append(ds->Fields(i)->DisplayText());
+    return values;
+}
+
+const QVariantList* TQumoDBGridModel::RowValues(int row) const
+{
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || row < 0 || row >= FRowCount)
+        return nullptr;
+    // The current record is read live: it may hold edits not yet posted.
+    if (ds->State() != dsBrowse && row == CurrentRow()) {
+        FCache.insert(row, ReadCurrent(ds));
+        return &FCache[row];
+    }
+    auto it = FCache.constFind(row);
+    if (it == FCache.constEnd()) {
+        FillBlock(row);
+        it = FCache.constFind(row);
+        if (it == FCache.constEnd())
+            return nullptr;
+    }
+    return &it.value();
+}
+
+bool TQumoDBGridModel::RowChecked(int row) const
+{
+    const QVariantList* values = RowValues(row);
+    TDataSet* ds = DataSet();
+    if (!values || !ds)
+        return false;
+    TGridRow gridRow(ds, row, values);
+    if (FCheckList)
+        return FCheckList->Contains(gridRow.Value(FCheckIdField).toInt());
+    return gridRow.AsString(FCheckField) == kPlus;
+}
+
+void TQumoDBGridModel::SetRowChecked(int row, bool checked)
+{
+    TDataSet* ds = DataSet();
+    const QVariantList* values = RowValues(row);
+    if (!ds || !values)
+        return;
+    if (FCheckList) {
+        const int id = TGridRow(ds, row, values).Value(FCheckIdField).toInt();
+        if (checked && !FCheckList->Contains(id))
+            FCheckList->Add(id);
+        else if (!checked)
+            while (FCheckList->Remove(id) >= 0) {
+            }
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        return;
+    }
+    TField* field = ds->FieldByName(FCheckField);
+    if (ds->RecNo() != row + 1)
+        ds->SetRecNo(row + 1);
+    if (ds->State() == dsBrowse)
+        ds->Edit();
+    field->SetAsString(Qumoutils::Boolchars(checked));
+    ds->Post();
+    FCache.remove(row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int TQumoDBGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FRowCount;
+}
+
+int TQumoDBGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(FColumns.size()) + (HasCheckColumn() ? 1 : 0);
+}
+
+QVariant TQumoDBGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    return CellValue(index.row(), index.column(), role);
+}
+
+QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
+{
+    const bool checkColumn = HasCheckColumn() && column == 0;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        if (checkColumn)
+            return QVariant();
+        TField* field = ColumnField(column);
+        const QVariantList* values = RowValues(row);
+        if (!field || !values || field->Index() >= values->size())
+            return QVariant();
+        if (role == Qt::EditRole)
+            return values->at(field->Index());
+        // The text the field gave while the cursor was on the row
+        // (DisplayFormat and OnGetText included).
+        const int textIndex = DataSet()->FieldCount() + field->Index();
+        return textIndex < values->size() ? values->at(textIndex) : QVariant();
+    }
+    case Qt::CheckStateRole:
+        if (checkColumn)
+            return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::BackgroundRole:
+        if (OnGetRowColor) {
+            const QVariantList* values = RowValues(row);
+            if (values) {
+                const QColor color = OnGetRowColor(TGridRow(DataSet(), row, values));
+                if (color.isValid())
+                    return color;
+            }
+        }
+        return QVariant();
+    case Qt::TextAlignmentRole: {
+        TField* field = checkColumn ? nullptr : ColumnField(column);
+        if (!field)
+            return QVariant();
+        switch (field->DataType()) {
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint:
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency:
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant();
+        }
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    TField* field = ColumnField(section);
+    return field ? field->DisplayLabel() : QString();
+}
+
+Qt::ItemFlags TQumoDBGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (HasCheckColumn() && index.column() == 0)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+bool TQumoDBGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !HasCheckColumn() || index.column() != 0)
+        return false;
+    try {
+        SetRowChecked(index.row(), value.toInt() == Qt::Checked);
+    } catch (const std::exception& e) {
+        Invalidate();
+        Qumodlg::ShowException(e);
+        return false;
+    }
+    return true;
+}
+
+// --- TQumoDBgrid ----------------------------------------------------------------------
+
+TQumoDBgrid::TQumoDBgrid(QWidget* parent) : QTableView(parent), FModel(std::make_unique<TQumoDBGridModel>())
+{
+    setModel(FModel.get());
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (OnDblClick)
+            OnDblClick();
+    });
+    FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
+    connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this] {
+        for (auto it = FTitles.constBegin(); it != FTitles.constEnd(); ++it) {
+            if (TDataSet* ds = DataSet())
+                if (TField* field = ds->FindField(it.key()))
+                    field->SetDisplayLabel(it.value());
+        }
+    });
+}
+
+TQumoDBgrid::~TQumoDBgrid()
+{
+    setModel(nullptr);
+}
+
+TDataSource* TQumoDBgrid::DataSource() const
+{
+    return FModel->DataSource();
+}
+
+void TQumoDBgrid::SetDataSource(TDataSource* source)
+{
+    FModel->SetDataSource(source);
+    FollowCursor(FModel->DataSet() && FModel->DataSet()->Active() ? FModel->DataSet()->RecNo() - 1 : -1);
+}
+
+TDataSet* TQumoDBgrid::DataSet() const
+{
+    return FModel->DataSet();
+}
+
+int TQumoDBgrid::ColumnByName(const QString& fieldName) const
+{
+    return FModel->ColumnOfField(fieldName);
+}
+
+void TQumoDBgrid::SetColumnTitle(const QString& fieldName, const QString& title)
+{
+    FTitles.insert(fieldName.toUpper(), title);
+    if (TDataSet* ds = DataSet())
+        if (TField* field = ds->FindField(fieldName))
+            field->SetDisplayLabel(title);
+    const int column = ColumnByName(fieldName);
+    if (column >= 0)
+        emit FModel->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void TQumoDBgrid::SetColumnVisible(const QString& fieldName, bool visible)
+{
+    const int column = ColumnByName(fieldName);
+    if (column >= 0)
+        setColumnHidden(column, !visible);
+}
+
+bool TQumoDBgrid::ColumnVisible(const QString& fieldName) const
+{
+    const int column = ColumnByName(fieldName);
+    return column >= 0 && !isColumnHidden(column);
+}
+
+void TQumoDBgrid::SetColumnWidth(const QString& fieldName, int width)
+{
+    const int column = ColumnByName(fieldName);
+    if (column >= 0)
+        setColumnWidth(column, width);
+}
+
+int TQumoDBgrid::ColumnWidth(const QString& fieldName) const
+{
+    const int column = ColumnByName(fieldName);
+    return column >= 0 ? columnWidth(column) : 0;
+}
+
+void TQumoDBgrid::HideColumns(const QStringList& fieldNames)
+{
+    for (const QString& name : fieldNames)
+        SetColumnVisible(name, false);
+}
+
+QStringList TQumoDBgrid::VisibleColumns() const
+{
+    QStringList result;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        TField* field = FModel->ColumnField(logical);
+        if (field && !isColumnHidden(logical))
+            result.append(field->FieldName());
+    }
+    return result;
+}
+
+void TQumoDBgrid::SaveLayout(TCustomIniFile& ini, const QString& section) const
+{
+    // One key for the order, one per column "width,hidden": readable and
+    // tolerant of fields that come and go between versions.
+    QStringList order;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        TField* field = FModel->ColumnField(logical);
+        if (!field)
+            continue;
+        order.append(field->FieldName());
+        ini.WriteString(section, QStringLiteral("Col_") + field->FieldName(),
+                        QStringLiteral("%1,%2").arg(columnWidth(logical)).arg(isColumnHidden(logical) ? 1 : 0));
+    }
+    ini.WriteString(section, QStringLiteral("Columns"), order.join(QLatin1Char(',')));
+}
+
+void TQumoDBgrid::RestoreLayout(TCustomIniFile& ini, const QString& section)
+{
+    const QString orderText = ini.ReadString(section, QStringLiteral("Columns"), QString());
+    if (orderText.isEmpty())
+        return;
+    QHeaderView* header = horizontalHeader();
+    int target = FModel->HasCheckColumn() ? 1 : 0;
+    for (const QString& name : orderText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int logical = ColumnByName(name);
+        if (logical < 0)
+            continue;
+        const int from = header->visualIndex(logical);
+        if (from != target)
+            header->moveSection(from, target);
+        ++target;
+        const QStringList parts = ini.ReadString(section, QStringLiteral("Col_") + name, QString()).split(QLatin1Char(','));
+        bool ok = false;
+        const int width = parts.value(0).toInt(&ok);
+        if (ok && width > 0)
+            setColumnWidth(logical, width);
+        setColumnHidden(logical, parts.value(1) == QStringLiteral("1"));
+    }
+}
+
+void TQumoDBgrid::SetOnGetRowColor(std::function<QColor(const TGridRow& row)> callback)
+{
+    FModel->OnGetRowColor = std::move(callback);
+    viewport()->update();
+}
+
+void TQumoDBgrid::SortByColumn(int column)
+{
+    TDataSet* ds = DataSet();
+    TField* field = FModel->ColumnField(column);
+    if (!ds || !ds->Active() || !field || field->FieldKind() != TFieldKind::fkData)
+        return;
+    const QString name = field->FieldName();
+    const bool descending = ds->IndexFieldNames().compare(name, Qt::CaseInsensitive) == 0;
+    try {
+        ds->CheckBrowseMode();
+        ds->SetIndexFieldNames(descending ? name + QStringLiteral(" DESC") : name);
+    } catch (const Exception& e) {
+        qWarning().noquote() << "Sorteren mislukt:" << e.Message();
+        return;
+    }
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    FModel->Invalidate();
+    FollowCursor(ds->RecNo() - 1);
+}
+
+QString TQumoDBgrid::SearchField() const
+{
+    TDataSet* ds = DataSet();
+    if (!ds)
+        return QString();
+    QString sorted = ds->IndexFieldNames().section(QLatin1Char(';'), 0, 0).trimmed();
+    if (sorted.endsWith(QStringLiteral(" DESC"), Qt::CaseInsensitive))
+        sorted.chop(5);
+    sorted = sorted.trimmed();
+    if (!sorted.isEmpty())
+        return sorted;
+    TField* field = FModel->ColumnField(currentIndex().isValid() ? currentIndex().column() : -1);
+    if (!field)
+        field = FModel->ColumnField(FModel->HasCheckColumn() ? 1 : 0);
+    return field ? field->FieldName() : QString();
+}
+
+bool TQumoDBgrid::IncrementalSearch(const QString& text)
+{
+    TDataSet* ds = DataSet();
+    const QString fieldName = SearchField();
+    if (!ds || !ds->Active() || fieldName.isEmpty() || text.isEmpty())
+        return false;
+    try {
+        // Texts match by prefix; other types need the whole value.
+        TField* field = ds->FieldByName(fieldName);
+        if (field->DataType() == TFieldType::ftString || field->DataType() == TFieldType::ftMemo)
+            return ds->Locate(fieldName, text, loCaseInsensitive | loPartialKey);
+        return ds->Locate(fieldName, text);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable && !(text == QStringLiteral(" ") && FSearch.isEmpty())) {
+        if (!FSearchTimer.isValid() || FSearchTimer.elapsed() > 1500)
+            FSearch.clear();
+        FSearchTimer.restart();
+        FSearch += text;
+        if (!IncrementalSearch(FSearch))
+            FSearch.chop(text.size());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && FModel->HasCheckColumn() && currentIndex().isValid()) {
+        const int row = currentIndex().row();
+        FModel->setData(FModel->index(row, 0), FModel->RowChecked(row) ? Qt::Unchecked : Qt::Checked,
+                        Qt::CheckStateRole);
+        event->accept();
+        return;
+    }
+    FSearch.clear();
+    QTableView::keyPressEvent(event);
+}
+
+void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (FFollowing || !current.isValid() || current.row() == previous.row())
+        return;
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || ds->RecNo() == current.row() + 1)
+        return;
+    FFollowing = true;
+    try {
+        ds->SetRecNo(current.row() + 1);
+    } catch (const std::exception& e) {
+        // The row could not be left (a post refused): stay on it.
+        FFollowing = false;
+        FollowCursor(ds->RecNo() - 1);
+        Qumodlg::ShowException(e);
+        return;
+    }
+    FFollowing = false;
+}
+
+void TQumoDBgrid::FollowCursor(int row)
+{
+    if (FFollowing)
+        return;
+    FFollowing = true;
+    if (row >= 0 && row < FModel->rowCount()) {
+        int column = currentIndex().isValid() ? currentIndex().column() : (FModel->HasCheckColumn() ? 1 : 0);
+        column = qBound(0, column, qMax(0, FModel->columnCount() - 1));
+        const QModelIndex index = FModel->index(row, column);
+        setCurrentIndex(index);
+        scrollTo(index);
+    } else {
+        setCurrentIndex(QModelIndex());
+    }
+    FFollowing = false;
+}
+
+// --- TRecSelectionManager ----------------------------------------------------------------
+
+TRecSelectionManager::TRecSelectionManager() = default;
+TRecSelectionManager::~TRecSelectionManager() = default;
+
+void TRecSelectionManager::AddCopyField(const QString& listField, const QString& selectionField)
+{
+    FCopyFields.append({listField, selectionField});
+}
+
+TDataSet* TRecSelectionManager::ListSet() const
+{
+    TDataSet* ds = FList ? FList->DataSet() : nullptr;
+    return ds && ds->Active() ? ds : nullptr;
+}
+
+TDataSet* TRecSelectionManager::SelectionSet() const
+{
+    TDataSet* ds = FSelection ? FSelection->DataSet() : nullptr;
+    return ds && ds->Active() ? ds : nullptr;
+}
+
+bool TRecSelectionManager::InSelection() const
+{
+    if (FUniqueKey.isEmpty())
+        return false;
+    TDataSet* list = ListSet();
+    TDataSet* selection = SelectionSet();
+    QString target;
+    for (const auto& pair : FCopyFields) {
+        if (pair.first.compare(FUniqueKey, Qt::CaseInsensitive) == 0)
+            target = pair.second;
+    }
+    if (target.isEmpty())
+        target = FUniqueKey;
+    const QVariant key = list->FieldByName(FUniqueKey)->Value();
+    if (!selection->FindField(target))
+        return false;
+    return !selection->Lookup(target, key, target).isNull();
+}
+
+bool TRecSelectionManager::GetAllowSelectCurrent() const
+{
+    TDataSet* list = ListSet();
+    TDataSet* selection = SelectionSet();
+    if (!list || !selection || list->IsEmpty() || selection->ReadOnly() || !FSelection->Enabled())
+        return false;
+    return !InSelection();
+}
+
+bool TRecSelectionManager::GetAllowUnSelectCurrent() const
+{
+    TDataSet* selection = SelectionSet();
+    return selection && !selection->IsEmpty() && !selection->ReadOnly() && FSelection->Enabled();
+}
+
+bool TRecSelectionManager::GetAllowSelectAll() const
+{
+    TDataSet* list = ListSet();
+    TDataSet* selection = SelectionSet();
+    return list && selection && !list->IsEmpty() && !selection->ReadOnly() && FSelection->Enabled();
+}
+
+bool TRecSelectionManager::GetAllowUnSelectAll() const
+{
+    return GetAllowUnSelectCurrent();
+}
+
+void TRecSelectionManager::AddCurrent()
+{
+    TDataSet* list = ListSet();
+    TDataSet* selection = SelectionSet();
+    if (BeforeSelect)
+        BeforeSelect(*list, *selection);
+    selection->Append();
+    try {
+        for (const auto& pair : FCopyFields)
+            selection->FieldByName(pair.second)->SetValue(list->FieldByName(pair.first)->Value());
+        selection->Post();
+    } catch (...) {
+        if (selection->State() == dsInsert || selection->State() == dsEdit)
+            selection->Cancel();
+        throw;
+    }
+    if (AfterSelect)
+        AfterSelect(*list, *selection);
+}
+
+bool TRecSelectionManager::SelectCurrent()
+{
+    if (!GetAllowSelectCurrent())
+        return false;
+    try {
+        AddCurrent();
+    } catch (const EAbort&) {
+        return false;
+    }
+    return true;
+}
+
+bool TRecSelectionManager::UnSelectCurrent()
+{
+    if (!GetAllowUnSelectCurrent())
+        return false;
+    SelectionSet()->Delete();
+    return true;
+}
+
+int TRecSelectionManager::SelectAll()
+{
+    if (!GetAllowSelectAll())
+        return 0;
+    TDataSet* list = ListSet();
+    const TBookmark bookmark = list->GetBookmark();
+    int added = 0;
+    list->DisableControls();
+    try {
+        for (list->First(); !list->Eof(); list->Next()) {
+            if (InSelection())
+                continue;
+            try {
+                AddCurrent();
+                ++added;
+            } catch (const EAbort&) {
+            }
+        }
+    } catch (...) {
+        list->EnableControls();
+        throw;
+    }
+    if (bookmark != 0 && list->BookmarkValid(bookmark))
+        list->GotoBookmark(bookmark);
+    list->EnableControls();
+    return added;
+}
+
+int TRecSelectionManager::UnSelectAll()
+{
+    TDataSet* selection = SelectionSet();
+    if (!selection || !GetAllowUnSelectAll())
+        return 0;
+    int removed = 0;
+    selection->First();
+    while (!selection->IsEmpty()) {
+        selection->Delete();
+        ++removed;
+    }
+    return removed;
+}

@@ -1,0 +1,245 @@
+#pragma once
+// The screens' grid: a table view over a dataset, and the manager that moves
+// rows from one grid's dataset into another's.
+//
+//     auto* grid = new TQumoDBgrid(parent);
+//     grid->setObjectName(QStringLiteral("DBGLeerlingen"));
+//     grid->SetDataSource(&dsLeerlingen);
+//     grid->HideColumns({QStringLiteral("LL_ID")});
+//     grid->RestoreLayout(ini, Name());          // column order, widths, hidden
+//
+// The model is a thin adapter: sort order, filter and cursor belong to the
+// dataset, so the grid and the bound editors never disagree. A click on a
+// column header sets the dataset's IndexFieldNames (a second click sorts
+// descending); moving the grid's current row moves the dataset's cursor and
+// the other way round; typing in the grid locates on the sorted column
+// (else the current column) by the typed prefix.
+//
+// Reading rows: the dataset offers values only for its current record, so
+// the model reads the rows the view asks for in blocks, moving the cursor
+// with the dataset's controls disabled and its scroll events held back, and
+// returns to the row it was on; the block stays cached until the data
+// changes. While the dataset edits, rows not yet cached show empty.
+//
+// Checked rows: a check column in front, bound either to a "+"/"-" field of
+// the dataset (SetCheckField; ticking edits and posts that row) or to a list
+// of ids (SetCheckList with the id field; ticking adds to or removes from
+// the list, the dataset is not touched).
+
+#include "qumogui_export.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class TCustomIniFile;
+class TDataSet;
+class TDataSource;
+class TField;
+class TIDList;
+class TQumoDBgrid;
+
+// The values of one row as the grid read them, for callbacks.
+class QUMOGUI_EXPORT TGridRow
+{
+public:
+    TGridRow(const TDataSet* dataSet, int row, const QVariantList* values)
+        : FDataSet(dataSet), FRow(row), FValues(values)
+    {
+    }
+    // 0-based position in the dataset's visible order.
+    int Row() const { return FRow; }
+    // The field's value (null for an unknown field).
+    QVariant Value(const QString& fieldName) const;
+    QString AsString(const QString& fieldName) const { return Value(fieldName).toString(); }
+
+private:
+    const TDataSet* FDataSet;
+    int FRow;
+    const QVariantList* FValues;
+};
+
+// The dataset as a table: one column per visible field (the check column,
+// when there is one, first).
+class QUMOGUI_EXPORT TQumoDBGridModel : public QAbstractTableModel
+{
+public:
+    explicit TQumoDBGridModel(QObject* parent = nullptr);
+    ~TQumoDBGridModel() override;
+
+    TDataSource* DataSource() const { return FSource; }
+    void SetDataSource(TDataSource* source);
+    TDataSet* DataSet() const;
+
+    // The field of a column; nullptr for the check column.
+    TField* ColumnField(int column) const;
+    // The column of a field (case-insensitive), -1 when not shown.
+    int ColumnOfField(const QString& fieldName) const;
+    bool HasCheckColumn() const { return !FCheckField.isEmpty() || FCheckList; }
+
+    void SetCheckField(const QString& fieldName);
+    void SetCheckList(TIDList* ids, const QString& idField);
+    bool RowChecked(int row) const;
+    // Ticks or clears the row (see the header).
+    void SetRowChecked(int row, bool checked);
+
+    std::function<QColor(const TGridRow& row)> OnGetRowColor;
+
+    // Drops the cached rows (the values changed behind the dataset's back).
+    void Invalidate();
+    // The row's values (one per field, in Fields order, then the fields'
+    // display texts), read when not cached; nullptr when they cannot be
+    // read now.
+    const QVariantList* RowValues(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Called by the grid when the cursor moved (row -1: none).
+    std::function<void(int row)> OnCursorMoved;
+
+private:
+    void Event(int event, TField* field);
+    void Rebuild();
+    void FillBlock(int row) const;
+    static QVariantList ReadCurrent(const TDataSet* ds);
+    int CurrentRow() const;
+    QVariant CellValue(int row, int column, int role) const;
+
+    TDataSource* FSource = nullptr;
+    int FObserver = 0;
+    QList<TField*> FColumns;
+    QString FCheckField;
+    TIDList* FCheckList = nullptr;
+    QString FCheckIdField;
+    int FRowCount = 0;
+    mutable QHash<int, QVariantList> FCache;
+    mutable bool FFilling = false;
+};
+
+class QUMOGUI_EXPORT TQumoDBgrid : public QTableView
+{
+public:
+    explicit TQumoDBgrid(QWidget* parent = nullptr);
+    ~TQumoDBgrid() override;
+
+    TQumoDBGridModel& Model() { return *FModel; }
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* source);
+    TDataSet* DataSet() const;
+
+    // The view screens act on (the grid itself).
+    QTableView* GetActiveDBView() { return this; }
+
+    // The model column of a field, -1 when the grid does not show it.
+    int ColumnByName(const QString& fieldName) const;
+    void SetColumnTitle(const QString& fieldName, const QString& title);
+    void SetColumnVisible(const QString& fieldName, bool visible);
+    bool ColumnVisible(const QString& fieldName) const;
+    void SetColumnWidth(const QString& fieldName, int width);
+    int ColumnWidth(const QString& fieldName) const;
+    // Hides the columns of these fields (unknown names are skipped).
+    void HideColumns(const QStringList& fieldNames);
+    // The fields of the visible columns in their visual order.
+    QStringList VisibleColumns() const;
+
+    // Column order, widths and hidden columns under the section.
+    void SaveLayout(TCustomIniFile& ini, const QString& section) const;
+    void RestoreLayout(TCustomIniFile& ini, const QString& section);
+
+    void SetCheckField(const QString& fieldName) { FModel->SetCheckField(fieldName); }
+    void SetCheckList(TIDList* ids, const QString& idField) { FModel->SetCheckList(ids, idField); }
+    void SetOnGetRowColor(std::function<QColor(const TGridRow& row)> callback);
+
+    // Header click: sort on the column's field (again: descending).
+    void SortByColumn(int column);
+    // Locates the first row whose sort field (or current column) starts
+    // with the text; false when none.
+    bool IncrementalSearch(const QString& text);
+    const QString& SearchText() const { return FSearch; }
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
+
+    std::function<void()> OnDblClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void FollowCursor(int row);
+    QString SearchField() const;
+
+    std::unique_ptr<TQumoDBGridModel> FModel;
+    QString FSearch;
+    QElapsedTimer FSearchTimer;
+    bool FFollowing = false;
+    bool FReadOnly = true;
+    QHash<QString, QString> FTitles;
+};
+
+// Moves rows from a list dataset into a selection dataset: adding appends a
+// row to the selection with CopyFields copied from the list's current row;
+// removing deletes the selection's current row. With a unique field (of the
+// list) a list row whose value is already in the selection (in the field it
+// is copied to) cannot be added again.
+class QUMOGUI_EXPORT TRecSelectionManager
+{
+public:
+    TRecSelectionManager();
+    ~TRecSelectionManager();
+
+    TDataSource* ListDatasource() const { return FList; }
+    void SetListDatasource(TDataSource* source) { FList = source; }
+    TDataSource* SelectionDatasource() const { return FSelection; }
+    void SetSelectionDatasource(TDataSource* source) { FSelection = source; }
+    // Source field of the list, destination field of the selection.
+    void AddCopyField(const QString& listField, const QString& selectionField);
+    void ClearCopyFields() { FCopyFields.clear(); }
+    const QList<std::pair<QString, QString>>& CopyFields() const { return FCopyFields; }
+    // A list field that must be copied (see AddCopyField); empty: none.
+    void SetUniqueListKey(const QString& listField) { FUniqueKey = listField; }
+
+    bool GetAllowSelectCurrent() const;
+    bool GetAllowUnSelectCurrent() const;
+    bool GetAllowSelectAll() const;
+    bool GetAllowUnSelectAll() const;
+    // Each answers whether it did anything; a refusal of the dataset or the
+    // server propagates (the selection's row is cancelled first).
+    bool SelectCurrent();
+    bool UnSelectCurrent();
+    // Every list row that may be added; the list's cursor returns. The
+    // number of rows added.
+    int SelectAll();
+    int UnSelectAll();
+
+    // Before a row is added (may throw EAbort to skip it) and after.
+    std::function<void(TDataSet& list, TDataSet& selection)> BeforeSelect;
+    std::function<void(TDataSet& list, TDataSet& selection)> AfterSelect;
+
+private:
+    TDataSet* ListSet() const;
+    TDataSet* SelectionSet() const;
+    bool InSelection() const;
+    void AddCurrent();
+
+    TDataSource* FList = nullptr;
+    TDataSource* FSelection = nullptr;
+    QList<std::pair<QString, QString>> FCopyFields;
+    QString FUniqueKey;
+};

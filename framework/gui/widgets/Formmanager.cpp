@@ -1,0 +1,547 @@
+#include "widgets/Formmanager.h"
+
+#include "comn/Qumoutils.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumoform.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPointer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString ExceptionText(const std::exception& e)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&e))
+        return own->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+const char* ModuleStateName(TQumoModuleState state)
+{
+    switch (state) {
+    case TQumoModuleState::msBuiltIn:
+        return "built in";
+    case TQumoModuleState::msNotFound:
+        return "not found";
+    case TQumoModuleState::msLoadFailed:
+        return "load failed";
+    case TQumoModuleState::msNoEntryPoint:
+        return "no entry point";
+    case TQumoModuleState::msWrongVersion:
+        return "wrong version";
+    case TQumoModuleState::msRegistrationFailed:
+        return "registration failed";
+    case TQumoModuleState::msLoaded:
+        return "loaded";
+    case TQumoModuleState::msUnloaded:
+        return "unloaded";
+    }
+    return "?";
+}
+
+QString TQumoFormDef::MenuCaption() const
+{
+    const QString last = MenuPath.section(QLatin1Char('|'), -1);
+    if (last.isEmpty())
+        return ClassName();
+    QString caption;
+    caption.reserve(last.size());
+    for (int i = 0; i < last.size(); ++i) {
+        if (last.at(i) == QLatin1Char('&')) {
+            // "&&" is a literal ampersand; a single one marks the shortcut.
+            if (i + 1 < last.size() && last.at(i + 1) == QLatin1Char('&'))
+                caption += last.at(++i);
+            continue;
+        }
+        caption += last.at(i);
+    }
+    return caption;
+}
+
+// --- the manager's state
+
+struct TFormManager::TPrivate
+{
+    struct TEntry
+    {
+        TQumoFormDef Def;
+        // The module being loaded when the entry was registered; a module
+        // may register under another module name, and its entries still go
+        // when it is unloaded.
+        QString LoadedBy;
+    };
+    struct TLoginEvent
+    {
+        QString Name;
+        QString Module;
+        QString LoadedBy;
+        TLoginEventHandler Handler;
+        std::shared_ptr<void> Object;
+    };
+    struct TOpenForm
+    {
+        QPointer<TQumoForm> Form;
+        QString Module;
+    };
+
+    std::vector<std::unique_ptr<TEntry>> Entries;
+    std::vector<std::unique_ptr<TQumoModule>> Modules;
+    std::vector<TLoginEvent> LoginEvents;
+    QList<TOpenForm> OpenForms;
+    QString LoadingModule;
+    std::function<void(TQumoForm& form)> ShowFormHandler;
+
+    bool BelongsTo(const QString& module, const QString& loadedBy, const QString& name) const
+    {
+        return SameName(module, name) || SameName(loadedBy, name);
+    }
+
+    void PruneOpenForms()
+    {
+        OpenForms.erase(std::remove_if(OpenForms.begin(), OpenForms.end(),
+                                       [](const TOpenForm& f) { return f.Form.isNull(); }),
+                        OpenForms.end());
+    }
+};
+
+TFormManager::TFormManager()
+    : d(std::make_unique<TPrivate>())
+{
+}
+
+TFormManager::~TFormManager()
+{
+    Clear();
+}
+
+// --- registration
+
+TQumoFormDef& TFormManager::Register(const TQumoFormClass& formClass, TQumoFormKind kind, const QString& module,
+                                     const QString& menuPath, const QString& topMenu)
+{
+    if (!formClass.IsValid())
+        Qumoutils::RaiseQumoError(QStringLiteral("Ongeldige schermklasse geregistreerd door module %s"), {module});
+    for (const auto& entry : d->Entries) {
+        TQumoFormDef& def = entry->Def;
+        if (def.Kind == kind && SameName(def.ClassName(), formClass.ClassName) && SameName(def.Module, module)
+            && def.MenuPath == menuPath && def.TopMenu == topMenu) {
+            def.FormClass = formClass;
+            return def;
+        }
+    }
+    // The program registering again under a module it dropped earlier
+    // brings that module back as its own.
+    TQumoModule& owner = EnsureModule(module);
+    if (owner.FState == TQumoModuleState::msUnloaded && d->LoadingModule.isEmpty())
+        owner.FState = TQumoModuleState::msBuiltIn;
+    auto entry = std::make_unique<TPrivate::TEntry>();
+    entry->Def.FormClass = formClass;
+    entry->Def.Kind = kind;
+    entry->Def.Module = module;
+    entry->Def.MenuPath = menuPath;
+    entry->Def.TopMenu = topMenu;
+    entry->LoadedBy = d->LoadingModule.isEmpty() ? module : d->LoadingModule;
+    d->Entries.push_back(std::move(entry));
+    return d->Entries.back()->Def;
+}
+
+TQumoFormDef& TFormManager::RegisterModuleForm(const TQumoFormClass& formClass, const QString& module,
+                                               const QString& menuPath, const QString& topMenu)
+{
+    return Register(formClass, TQumoFormKind::fkModuleForm, module, menuPath, topMenu);
+}
+
+TQumoFormDef& TFormManager::RegisterForm(const TQumoFormClass& formClass, const QString& module,
+                                         const QString& menuPath)
+{
+    return Register(formClass, TQumoFormKind::fkForm, module, menuPath, QString());
+}
+
+TQumoFormDef& TFormManager::RegisterDialog(const TQumoFormClass& formClass, const QString& module)
+{
+    return Register(formClass, TQumoFormKind::fkDialog, module, QString(), QString());
+}
+
+TQumoFormDef& TFormManager::RegisterVelmoraLinkForm(const TQumoFormClass& formClass, const QString& module,
+                                                    const QString& menuPath, const QString& topMenu)
+{
+    return Register(formClass, TQumoFormKind::fkVelmoraLink, module, menuPath, topMenu);
+}
+
+int TFormManager::FormCount() const
+{
+    return int(d->Entries.size());
+}
+
+TQumoFormDef* TFormManager::GetFormDef(int index) const
+{
+    if (index < 0 || index >= FormCount())
+        return nullptr;
+    return &d->Entries[size_t(index)]->Def;
+}
+
+int TFormManager::FindFormByName(const QString& className) const
+{
+    for (int i = 0; i < FormCount(); ++i)
+        if (SameName(d->Entries[size_t(i)]->Def.ClassName(), className))
+            return i;
+    return -1;
+}
+
+TQumoFormDef* TFormManager::FindFormDef(const QString& className) const
+{
+    return GetFormDef(FindFormByName(className));
+}
+
+QList<TQumoFormDef*> TFormManager::FormDefs() const
+{
+    QList<TQumoFormDef*> defs;
+    for (const auto& entry : d->Entries)
+        defs.append(&entry->Def);
+    return defs;
+}
+
+TQumoModule* TFormManager::GetModule(const TQumoFormDef& def) const
+{
+    return ModuleByName(def.Module);
+}
+
+// --- screens
+
+TQumoForm* TFormManager::CreateForm(QWidget* owner, const QString& className, TDataSource* masterSource)
+{
+    const TQumoFormDef* def = FindFormDef(className);
+    if (!def)
+        Qumoutils::RaiseClientError(QStringLiteral("Scherm %s is niet geregistreerd"), {className});
+    const QString module = def->Module;
+    TQumoForm* form = def->FormClass.Create(owner);
+    if (!form)
+        Qumoutils::RaiseQumoError(QStringLiteral("Scherm %s kon niet gemaakt worden"), {className});
+    try {
+        form->SetClassName(def->ClassName());
+        if (form->objectName().isEmpty())
+            form->setObjectName(def->ClassName());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* ownerForm = dynamic_cast<TQumoForm*>(owner))
+            form->SetMasterBrowserForm(ownerForm);
+        form->InitializeForm();
+        if (masterSource)
+            if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))
+                dbForm->SetMasterBrowser(masterSource);
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    d->PruneOpenForms();
+    d->OpenForms.append(TPrivate::TOpenForm{form, module});
+    return form;
+}
+
+QList<TQumoForm*> TFormManager::OpenForms() const
+{
+    d->PruneOpenForms();
+    QList<TQumoForm*> forms;
+    for (const auto& open : d->OpenForms)
+        forms.append(open.Form.data());
+    return forms;
+}
+
+void TFormManager::SetShowFormHandler(std::function<void(TQumoForm& form)> handler)
+{
+    d->ShowFormHandler = std::move(handler);
+}
+
+void TFormManager::ShowForm(TQumoForm& form)
+{
+    if (d->ShowFormHandler) {
+        d->ShowFormHandler(form);
+        return;
+    }
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+// --- menus
+
+void TFormManager::RegisterMenu(const QString& path)
+{
+    if (!path.isEmpty() && !FMenus.contains(path))
+        FMenus.append(path);
+}
+
+QList<TQumoMenuItem> TFormManager::CreateMenuItems(
+    const std::function<void(QString& className, QString& caption)>& check) const
+{
+    QList<TQumoMenuItem> items;
+    for (const auto& entry : d->Entries) {
+        const TQumoFormDef& def = entry->Def;
+        if (def.Kind == TQumoFormKind::fkDialog || def.MenuPath.isEmpty())
+            continue;
+        QString className = def.ClassName();
+        QString caption = def.MenuCaption();
+        if (check)
+            check(className, caption);
+        if (className.isEmpty())
+            continue;
+        items.append(TQumoMenuItem{className, caption, def.Module, def.MenuPath, def.TopMenu, def.Kind});
+    }
+    return items;
+}
+
+// --- login events
+
+void TFormManager::RegisterLoginEvent(const QString& name, const QString& module, TLoginEventHandler handler,
+                                      std::shared_ptr<void> object)
+{
+    EnsureModule(module);
+    d->LoginEvents.push_back(TPrivate::TLoginEvent{name, module,
+                                                   d->LoadingModule.isEmpty() ? module : d->LoadingModule,
+                                                   std::move(handler), std::move(object)});
+}
+
+QStringList TFormManager::LoginEventNames() const
+{
+    QStringList names;
+    for (const auto& event : d->LoginEvents)
+        names.append(event.Name);
+    return names;
+}
+
+void TFormManager::RunLoginEvents()
+{
+    // A copy: an event may register another or open screens.
+    const std::vector<TPrivate::TLoginEvent> events = d->LoginEvents;
+    for (const auto& event : events)
+        if (event.Handler)
+            Qumodlg::RunAction(event.Handler);
+}
+
+// --- modules
+
+QString TFormManager::PluginFolder() const
+{
+    if (!FPluginFolder.isEmpty())
+        return FPluginFolder;
+    const QString fromEnvironment = qEnvironmentVariable("QUMO_PLUGIN_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = QDir::cleanPath(programDir.filePath(QStringLiteral("../plugins")));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return programDir.filePath(QStringLiteral("plugins"));
+}
+
+TQumoModule* TFormManager::ModuleByName(const QString& name) const
+{
+    for (const auto& module : d->Modules)
+        if (SameName(module->FName, name))
+            return module.get();
+    return nullptr;
+}
+
+QList<TQumoModule*> TFormManager::Modules() const
+{
+    QList<TQumoModule*> modules;
+    for (const auto& module : d->Modules)
+        modules.append(module.get());
+    return modules;
+}
+
+TQumoModule& TFormManager::EnsureModule(const QString& name)
+{
+    if (TQumoModule* module = ModuleByName(name))
+        return *module;
+    auto module = std::make_unique<TQumoModule>();
+    module->FName = name;
+    module->FState = TQumoModuleState::msBuiltIn;
+    d->Modules.push_back(std::move(module));
+    return *d->Modules.back();
+}
+
+TQumoModule& TFormManager::LoadModule(const QString& name)
+{
+    // A module the program registered itself (no library) is not looked for.
+    if (TQumoModule* known = ModuleByName(name))
+        if (known->IsUsable())
+            return *known;
+    TQumoModule& module = EnsureModule(name);
+
+    const auto fail = [&](TQumoModuleState state, const QString& text) -> TQumoModule& {
+        module.FState = state;
+        module.FErrorText = text;
+        qWarning("Module %s: %s", qUtf8Printable(name), qUtf8Printable(text));
+        return module;
+    };
+
+    const QDir folder(PluginFolder());
+    QString fileName;
+    for (const QString& candidate : {QStringLiteral("lib%1.so").arg(name), QStringLiteral("%1.so").arg(name)}) {
+        if (QFileInfo(folder.filePath(candidate)).isFile()) {
+            fileName = folder.filePath(candidate);
+            break;
+        }
+    }
+    module.FFileName = fileName;
+    if (fileName.isEmpty())
+        return fail(TQumoModuleState::msNotFound,
+                    QStringLiteral("Module %1 niet gevonden in %2").arg(name, QDir::toNativeSeparators(folder.path())));
+
+    auto library = std::make_shared<QLibrary>(fileName);
+    if (!library->load())
+        return fail(TQumoModuleState::msLoadFailed,
+                    QStringLiteral("Module %1 kon niet geladen worden: %2").arg(name, library->errorString()));
+    const auto entry = reinterpret_cast<TQumoRegisterModuleProc>(library->resolve(QumoRegisterModuleSymbol));
+    if (!entry) {
+        library->unload();
+        return fail(TQumoModuleState::msNoEntryPoint,
+                    QStringLiteral("Module %1 heeft geen functie %2").arg(name, QLatin1String(QumoRegisterModuleSymbol)));
+    }
+
+    // No exception of a module passes the loader: it becomes the module's
+    // error, and what the module registered before it threw is dropped.
+    int version = 0;
+    QString error;
+    const QString outerLoading = d->LoadingModule;
+    d->LoadingModule = name;
+    try {
+        version = entry(QumoModuleInterfaceVersion, this);
+    } catch (const std::exception& e) {
+        error = ExceptionText(e);
+    } catch (...) {
+        error = QStringLiteral("onbekende fout");
+    }
+    d->LoadingModule = outerLoading;
+
+    if (!error.isEmpty() || version != QumoModuleInterfaceVersion) {
+        DropModuleEntries(name);
+        library->unload();
+        if (!error.isEmpty())
+            return fail(TQumoModuleState::msRegistrationFailed,
+                        QStringLiteral("Registratie van module %1 mislukt: %2").arg(name, error));
+        return fail(TQumoModuleState::msWrongVersion,
+                    QStringLiteral("Module %1 is gemaakt voor versie %2 van de module-interface; versie %3 is vereist")
+                        .arg(name)
+                        .arg(version)
+                        .arg(QumoModuleInterfaceVersion));
+    }
+    module.FState = TQumoModuleState::msLoaded;
+    module.FErrorText.clear();
+    module.FLibrary = std::move(library);
+    return module;
+}
+
+void TFormManager::LoadModules(const QStringList& names)
+{
+    for (const QString& name : names)
+        LoadModule(name);
+}
+
+void TFormManager::DropModuleEntries(const QString& name)
+{
+    // Screens first: their code lives in the module.
+    d->PruneOpenForms();
+    const QList<TPrivate::TOpenForm> open = d->OpenForms;
+    for (const auto& f : open) {
+        if (!SameName(f.Module, name) || f.Form.isNull())
+            continue;
+        f.Form->close();
+        // Deleted now, not later: the library goes right after this. A
+        // screen that refused to close goes too.
+        delete f.Form.data();
+    }
+    d->PruneOpenForms();
+
+    auto& entries = d->Entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const auto& e) { return d->BelongsTo(e->Def.Module, e->LoadedBy, name); }),
+                  entries.end());
+    auto& events = d->LoginEvents;
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [&](const auto& e) { return d->BelongsTo(e.Module, e.LoadedBy, name); }),
+                 events.end());
+    FUserMenu.erase(std::remove_if(FUserMenu.begin(), FUserMenu.end(),
+                                   [&](const TQumoMenuItem& item) { return SameName(item.Module, name); }),
+                    FUserMenu.end());
+}
+
+bool TFormManager::UnloadModule(const QString& name)
+{
+    TQumoModule* module = ModuleByName(name);
+    if (!module || !module->IsUsable())
+        return false;
+    DropModuleEntries(name);
+    if (module->FLibrary) {
+        static_cast<QLibrary*>(module->FLibrary.get())->unload();
+        module->FLibrary.reset();
+    }
+    module->FState = TQumoModuleState::msUnloaded;
+    module->FErrorText.clear();
+    return true;
+}
+
+QStringList TFormManager::ModuleErrors() const
+{
+    QStringList errors;
+    for (const auto& module : d->Modules)
+        if (!module->FErrorText.isEmpty())
+            errors.append(QStringLiteral("%1: %2").arg(module->FName, module->FErrorText));
+    return errors;
+}
+
+void TFormManager::Clear()
+{
+    for (const auto& module : d->Modules)
+        if (module->IsUsable())
+            DropModuleEntries(module->FName);
+    for (const auto& module : d->Modules)
+        if (module->FLibrary)
+            static_cast<QLibrary*>(module->FLibrary.get())->unload();
+    d->Modules.clear();
+    d->Entries.clear();
+    d->LoginEvents.clear();
+    d->OpenForms.clear();
+    FMenus.clear();
+    FUserMenu.clear();
+}
+
+TFormManager& FormManager()
+{
+    // Never destroyed: screens and module libraries must not be torn down
+    // after the application object is gone, at process exit.
+    static TFormManager* manager = new TFormManager;
+    return *manager;
+}
+
+namespace Mgrdock {
+
+TQumoForm* NewQumoForm(QWidget* owner, const QString& className, TDataSource* masterSource)
+{
+    return FormManager().CreateForm(owner, className, masterSource);
+}
+
+void ShowQumoForm(TQumoForm& form)
+{
+    FormManager().ShowForm(form);
+}
+
+} // namespace Mgrdock

@@ -1,0 +1,112 @@
+#pragma once
+// Look-up edits: a text field with a button that choose one row of a
+// look-up dataset and keep its id.
+//
+//     auto* le = new TQumoLookupEdit(parent);
+//     le->SetLookupDataSet(&cdsKlassen, QStringLiteral("KL_ID"), QStringLiteral("KL_CODE"));
+//     le->Link().SetDataSource(&dsInschrijving);           // optional binding
+//     le->Link().SetDataField(QStringLiteral("IN_KL_FK"));
+//     qint64 id = le->GetLookupID();                       // -1: nothing chosen
+//
+// Typing narrows the choice: when the edit is left (or Enter is pressed) the
+// first row whose display field starts with the text (case-insensitive) is
+// chosen; a text that matches nothing clears the choice, as does an empty
+// text. The button opens a search dialog over the look-up dataset with a
+// filter edit; OnSearch replaces that dialog (tests, special screens).
+// OnChange fires whenever the chosen id changes, whoever changed it.
+//
+// The look-up dataset's cursor is moved by typing and searching; screens
+// give the control a dataset of its own (usually a cached client dataset).
+
+#include "qumogui_export.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QToolButton;
+class TDataSet;
+class TDataSource;
+class TDBControlLink;
+
+class QUMOGUI_EXPORT TQumoCustomLookupEdit : public QWidget
+{
+public:
+    explicit TQumoCustomLookupEdit(QWidget* parent = nullptr);
+    ~TQumoCustomLookupEdit() override;
+
+    void SetLookupDataSet(TDataSet* dataSet, const QString& idField, const QString& displayField);
+    TDataSet* LookupDataSet() const { return FLookup; }
+    const QString& IDField() const { return FIDField; }
+    const QString& DisplayField() const { return FDisplayField; }
+
+    // -1 when nothing is chosen.
+    qint64 GetLookupID() const { return FID; }
+    // An id not in the look-up dataset chooses nothing (-1).
+    void SetLookupID(qint64 id);
+    QString Text() const;
+
+    // Chooses by the typed text (see the header); answers whether a row
+    // matched.
+    bool LookupText(const QString& text);
+    // Opens the search (OnSearch when set); true when a row was chosen.
+    bool Search();
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+
+    QLineEdit* Editor() const { return FEdit; }
+    QToolButton* Button() const { return FButton; }
+
+    std::function<void()> OnChange;
+    // Replaces the search dialog: answers the chosen id, or false.
+    std::function<bool(qint64& id)> OnSearch;
+
+protected:
+    // The chosen id changed (after showing it).
+    virtual void IDChanged();
+    void ShowID();
+
+private:
+    bool RunSearchDialog(qint64& id);
+    void SetID(qint64 id, bool notify);
+
+    QLineEdit* FEdit;
+    QToolButton* FButton;
+    TDataSet* FLookup = nullptr;
+    QString FIDField;
+    QString FDisplayField;
+    qint64 FID = -1;
+    bool FReadOnly = false;
+    bool FLoading = false;
+};
+
+// The look-up edit bound to an id field of a dataset: it shows the id the
+// field holds and writes the chosen id (-1 as null).
+class QUMOGUI_EXPORT TQumoLookupEdit : public TQumoCustomLookupEdit
+{
+public:
+    explicit TQumoLookupEdit(QWidget* parent = nullptr);
+    ~TQumoLookupEdit() override;
+    TDBControlLink& Link() { return *FLink; }
+    void Bind(TDataSource* source, const QString& field);
+
+protected:
+    void IDChanged() override;
+
+private:
+    std::unique_ptr<TDBControlLink> FLink;
+    bool FLoadingField = false;
+};
+
+// A search box of a screen (find a pupil, a staff member): the same API;
+// Enter chooses by the text at once.
+class QUMOGUI_EXPORT TCustomSearchControl : public TQumoCustomLookupEdit
+{
+public:
+    explicit TCustomSearchControl(QWidget* parent = nullptr);
+    ~TCustomSearchControl() override;
+};

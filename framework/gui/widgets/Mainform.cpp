@@ -1,0 +1,543 @@
+#include "Mainform.h"
+
+#include "comn/Mgrapp.h"
+#include "db/Connection.h"
+#include "widgets/Firststart.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Logindialog.h"
+#include "widgets/Preferencesdialog.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumoform.h"
+#include "widgets/Qumostatus.h"
+#include "widgets/Splash.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// Menu paths compare without their trailing "|" (which only says "this is a
+// sub-menu") and without regard to case or accelerator marks.
+QString PathKey(const QString& path)
+{
+    QString key = path;
+    while (key.endsWith(QLatin1Char('|')))
+        key.chop(1);
+    key.remove(QLatin1Char('&'));
+    return key.toLower();
+}
+
+QStringList PathParts(const QString& path)
+{
+    QStringList parts = path.split(QLatin1Char('|'));
+    while (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+
+TQumoForm* FormOf(QMdiSubWindow* window)
+{
+    return window ? dynamic_cast<TQumoForm*>(window->widget()) : nullptr;
+}
+
+} // namespace
+
+// --- TQumoMainForm
+
+TQumoMainForm::TQumoMainForm(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    const QString title = Mgrapp::ApplicationManager().Title();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("QUMO") : title);
+    resize(1200, 800);
+
+    FMdiArea = new QMdiArea(this);
+    FMdiArea->setObjectName(QStringLiteral("MDIArea"));
+    FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(FMdiArea);
+
+    FFileMenu = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    FFileMenu->setObjectName(QStringLiteral("MFile"));
+    FLoginAction = FFileMenu->addAction(QStringLiteral("&Aanmelden"));
+    FLoginAction->setObjectName(QStringLiteral("ALogin"));
+    FLogoutAction = FFileMenu->addAction(QStringLiteral("A&fmelden"));
+    FLogoutAction->setObjectName(QStringLiteral("ALogout"));
+    FFileMenu->addSeparator();
+    FServerConfigAction = FFileMenu->addAction(QStringLiteral("&Connectie met Server..."));
+    FServerConfigAction->setObjectName(QStringLiteral("AConfigServer"));
+    QAction* preferences = FFileMenu->addAction(QStringLiteral("&Voorkeuren..."));
+    preferences->setObjectName(QStringLiteral("AVoorkeuren"));
+    connect(preferences, &QAction::triggered, this,
+            [this] { Qumodlg::RunAction([this] { TPreferencesDialog::Execute(this, GetCurrentForm()); }); });
+    FFileMenu->addSeparator();
+    FExitAction = FFileMenu->addAction(QStringLiteral("Af&sluiten"));
+    FExitAction->setObjectName(QStringLiteral("MExit"));
+    connect(FLoginAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { DoLogin(); }); });
+    connect(FLogoutAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { Logout(); }); });
+    connect(FServerConfigAction, &QAction::triggered, this,
+            [this] { Qumodlg::RunAction([this] { ShowServerConfigForm(true); }); });
+    connect(FExitAction, &QAction::triggered, this, &QWidget::close);
+    connect(FFileMenu, &QMenu::aboutToShow, this, [this] { UpdateSessionMenus(); });
+
+    FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
+    FWindowMenu->setObjectName(QStringLiteral("MWindows"));
+    FWindowMenuAction = FWindowMenu->menuAction();
+    connect(FWindowMenu, &QMenu::aboutToShow, this, [this] { BuildWindowList(); });
+    BuildWindowList();
+
+    FUserLabel = new QLabel(this);
+    FUserLabel->setObjectName(QStringLiteral("LGebruiker"));
+    statusBar()->addPermanentWidget(FUserLabel);
+    Qumostatus::SetStatusBar(statusBar());
+
+    // Screens the form manager shows (opened by class name from any screen)
+    // come into this window.
+    FormManager().SetShowFormHandler([this](TQumoForm& form) { DoShowQumoForm(form); });
+    UpdateSessionMenus();
+}
+
+TQumoMainForm::~TQumoMainForm()
+{
+    FormManager().SetShowFormHandler({});
+    Qumostatus::SetStatusBar(nullptr);
+}
+
+void TQumoMainForm::RegisterTopMenu(const QString& path)
+{
+    if (PathParts(path).isEmpty())
+        return;
+    FormManager().RegisterMenu(path);
+    EnsureMenuPath(path);
+}
+
+QMenu* TQumoMainForm::EnsureMenuPath(const QString& path)
+{
+    const QStringList parts = PathParts(path);
+    QMenu* parent = nullptr;
+    QString sofar;
+    for (const QString& part : parts) {
+        sofar = sofar.isEmpty() ? part : sofar + QLatin1Char('|') + part;
+        QMenu* menu = FindMenu(sofar);
+        if (!menu) {
+            if (parent) {
+                menu = parent->addMenu(part);
+            } else {
+                // Top menus go before the window list, in registration order.
+                menu = new QMenu(part, this);
+                menuBar()->insertMenu(FWindowMenuAction, menu);
+            }
+            menu->setObjectName(QStringLiteral("M_") + PathKey(sofar));
+            FMenus.append({PathKey(sofar), menu});
+        }
+        parent = menu;
+    }
+    return parent;
+}
+
+QStringList TQumoMainForm::MenuBarTitles() const
+{
+    QStringList titles;
+    for (QAction* action : menuBar()->actions())
+        if (action->menu())
+            titles.append(action->text());
+    return titles;
+}
+
+QMenu* TQumoMainForm::FindMenu(const QString& path) const
+{
+    const QString key = PathKey(path);
+    for (const auto& [name, menu] : FMenus)
+        if (name == key)
+            return menu;
+    return nullptr;
+}
+
+void TQumoMainForm::SetConnection(std::shared_ptr<TCustomQumoConnection> connection)
+{
+    FConnection = std::move(connection);
+    Connection::SetDefault(FConnection);
+    UpdateSessionMenus();
+}
+
+bool TQumoMainForm::GetConnected() const
+{
+    return FConnection && FConnection->Connected();
+}
+
+bool TQumoMainForm::SessionActive() const
+{
+    return FConnection && FConnection->LoggedIn();
+}
+
+bool TQumoMainForm::ConnectToServer(bool showError)
+{
+    const bool connected = GetConnected();
+    if (!connected && showError)
+        Qumodlg::QumoError(QStringLiteral("Er is geen verbinding met de server."));
+    return connected;
+}
+
+bool TQumoMainForm::ShowServerConfigForm(bool fromAction)
+{
+    if (!Serverconfigdialog::Execute(this))
+        return GetConnected();
+    DisconnectFromServer();
+    return ConnectToServer(true);
+}
+
+bool TQumoMainForm::DoLogin()
+{
+    if (!GetConnected())
+        return false;
+    if (!Logindialog::Execute(FConnection, this)) {
+        UpdateSessionMenus();
+        return false;
+    }
+    Basegui::ShowSplashProgress(QStringLiteral("Menu opbouwen"));
+    const QList<TQumoMenuItem> menu = CreateUserMenu();
+    FormManager().SetUserMenu(menu);
+    ConstructMenu(FormManager().UserMenu());
+    UpdateSessionMenus();
+    FormManager().RunLoginEvents();
+    return true;
+}
+
+void TQumoMainForm::CloseSession()
+{
+    Freemenu();
+    if (FConnection && FConnection->LoggedIn()) {
+        try {
+            FConnection->Logout();
+        } catch (const std::exception& e) {
+            // The server may already be gone; the session is over for us.
+            qWarning("Afmelden: %s", e.what());
+        }
+    }
+    UpdateSessionMenus();
+}
+
+void TQumoMainForm::DisconnectFromServer()
+{
+    if (Connection::Default() == FConnection)
+        Connection::SetDefault(nullptr);
+    FConnection.reset();
+    UpdateSessionMenus();
+}
+
+bool TQumoMainForm::CloseChildForms()
+{
+    const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+        if (!windows[i]->close())
+            return false;
+    }
+    return true;
+}
+
+void TQumoMainForm::Logout()
+{
+    CloseChildForms();
+    CloseSession();
+    DoLogin();
+}
+
+void TQumoMainForm::CheckQumoMenu(QString& formClass, QString& caption)
+{
+    if (!OnFilterForm)
+        return;
+    const TQumoFormDef* def = FormManager().FindFormDef(formClass);
+    if (def && !OnFilterForm(*def))
+        formClass.clear();
+}
+
+QList<TQumoMenuItem> TQumoMainForm::CreateUserMenu()
+{
+    return FormManager().CreateMenuItems([this](QString& formClass, QString& caption) { CheckQumoMenu(formClass, caption); });
+}
+
+void TQumoMainForm::ConstructMenu(const QList<TQumoMenuItem>& menu)
+{
+    Freemenu();
+    for (const TQumoMenuItem& item : menu) {
+        if (item.MenuPath.isEmpty())
+            continue;
+        // The path's last part is the entry; the parts before it are
+        // sub-menus under the top menu (made for this user's menu only).
+        QStringList parts = PathParts(item.MenuPath);
+        if (parts.isEmpty())
+            continue;
+        parts.removeLast();
+        QString top = item.TopMenu;
+        QMenu* menuOf = top.isEmpty() ? nullptr : FindMenu(top);
+        if (!menuOf && !top.isEmpty()) {
+            // A top menu the program did not register still gets its place
+            // (at the end), so no registered screen is unreachable.
+            menuOf = EnsureMenuPath(top);
+        }
+        QString path = top;
+        for (const QString& part : parts) {
+            path = path.isEmpty() ? part : path + QLatin1Char('|') + part;
+            QMenu* sub = FindMenu(path);
+            if (!sub) {
+                sub = menuOf ? menuOf->addMenu(part) : new QMenu(part, this);
+                if (!menuOf)
+                    menuBar()->insertMenu(FWindowMenuAction, sub);
+                sub->setObjectName(QStringLiteral("M_") + PathKey(path));
+                FMenus.append({PathKey(path), sub});
+                FUserSubMenus.append(sub);
+            }
+            menuOf = sub;
+        }
+        if (!menuOf)
+            continue;
+        QAction* action = menuOf->addAction(item.Caption);
+        action->setObjectName(item.FormClassName);
+        const QString formClass = item.FormClassName;
+        connect(action, &QAction::triggered, this, [this, formClass] { OpenQumoForm(formClass); });
+        FUserMenuActions.append(action);
+    }
+}
+
+void TQumoMainForm::Freemenu()
+{
+    qDeleteAll(FUserMenuActions);
+    FUserMenuActions.clear();
+    // Sub-menus made for the user's menu go with it; registered ones stay.
+    for (QMenu* sub : std::as_const(FUserSubMenus)) {
+        for (qsizetype i = FMenus.size() - 1; i >= 0; --i)
+            if (FMenus[i].second == sub)
+                FMenus.removeAt(i);
+        delete sub;
+    }
+    FUserSubMenus.clear();
+}
+
+QAction* TQumoMainForm::FindScreenAction(const QString& formClass) const
+{
+    for (QAction* action : FUserMenuActions)
+        if (action->objectName().compare(formClass, Qt::CaseInsensitive) == 0)
+            return action;
+    return nullptr;
+}
+
+TQumoForm* TQumoMainForm::OpenQumoForm(const QString& formClass)
+{
+    for (QMdiSubWindow* window : FMdiArea->subWindowList()) {
+        TQumoForm* form = FormOf(window);
+        if (form && form->ClassName().compare(formClass, Qt::CaseInsensitive) == 0) {
+            FMdiArea->setActiveSubWindow(window);
+            return form;
+        }
+    }
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] {
+        TCursorGuard cursor;
+        form = Mgrdock::NewQumoForm(this, formClass);
+        DoShowQumoForm(*form);
+    });
+    return form;
+}
+
+void TQumoMainForm::DoShowQumoForm(TQumoForm& form)
+{
+    for (QMdiSubWindow* window : FMdiArea->subWindowList())
+        if (window->widget() == &form) {
+            FMdiArea->setActiveSubWindow(window);
+            return;
+        }
+    // A screen that chose its size keeps it; the MDI frame comes around it.
+    const QSize wanted = form.testAttribute(Qt::WA_Resized) ? form.size() : QSize();
+    QMdiSubWindow* window = FMdiArea->addSubWindow(&form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (wanted.isValid()) {
+        const QMargins frame = window->contentsMargins();
+        const int titleHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        window->resize(wanted.width() + frame.left() + frame.right(),
+                       wanted.height() + frame.top() + frame.bottom() + titleHeight);
+    }
+    window->setWindowTitle(form.Caption().isEmpty() ? form.windowTitle() : form.Caption());
+    window->show();
+    FMdiArea->setActiveSubWindow(window);
+}
+
+TQumoForm* TQumoMainForm::GetCurrentForm() const
+{
+    return FormOf(FMdiArea->activeSubWindow());
+}
+
+QList<TQumoForm*> TQumoMainForm::ChildForms() const
+{
+    QList<TQumoForm*> forms;
+    for (QMdiSubWindow* window : FMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (TQumoForm* form = FormOf(window))
+            forms.append(form);
+    return forms;
+}
+
+void TQumoMainForm::BuildWindowList()
+{
+    FWindowMenu->clear();
+    QAction* cascade = FWindowMenu->addAction(QStringLiteral("S&tapelen"));
+    cascade->setObjectName(QStringLiteral("AWindowCascade"));
+    connect(cascade, &QAction::triggered, FMdiArea, &QMdiArea::cascadeSubWindows);
+    QAction* tile = FWindowMenu->addAction(QStringLiteral("&Naast elkaar"));
+    tile->setObjectName(QStringLiteral("AWindowTile"));
+    connect(tile, &QAction::triggered, FMdiArea, &QMdiArea::tileSubWindows);
+    QAction* closeAll = FWindowMenu->addAction(QStringLiteral("&Alles sluiten"));
+    closeAll->setObjectName(QStringLiteral("AWindowCloseAll"));
+    connect(closeAll, &QAction::triggered, this, [this] { CloseChildForms(); });
+    const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (!windows.isEmpty())
+        FWindowMenu->addSeparator();
+    for (QMdiSubWindow* window : windows) {
+        QAction* item = FWindowMenu->addAction(window->windowTitle());
+        item->setCheckable(true);
+        item->setChecked(window == FMdiArea->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] {
+            window->showNormal();
+            FMdiArea->setActiveSubWindow(window);
+        });
+    }
+    cascade->setEnabled(!windows.isEmpty());
+    tile->setEnabled(!windows.isEmpty());
+    closeAll->setEnabled(!windows.isEmpty());
+}
+
+void TQumoMainForm::UpdateSessionMenus()
+{
+    const bool loggedIn = SessionActive();
+    FLoginAction->setEnabled(GetConnected() && !loggedIn);
+    FLogoutAction->setEnabled(loggedIn);
+    FServerConfigAction->setEnabled(!loggedIn);
+    FWindowMenuAction->setEnabled(loggedIn);
+    UpdateUserLabel();
+}
+
+void TQumoMainForm::UpdateUserLabel()
+{
+    if (SessionActive())
+        FUserLabel->setText(QStringLiteral("Aangemeld: %1").arg(FConnection->UserName()));
+    else if (GetConnected())
+        FUserLabel->setText(QStringLiteral("Niet aangemeld"));
+    else
+        FUserLabel->setText(QStringLiteral("Geen verbinding"));
+}
+
+void TQumoMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!CloseChildForms()) {
+        event->ignore();
+        return;
+    }
+    CloseSession();
+    event->accept();
+}
+
+// --- TMDIMainForm
+
+TMDIMainForm::TMDIMainForm(TDatabaseOpener opener, QWidget* parent)
+    : TQumoMainForm(parent)
+    , FOpener(std::move(opener))
+{
+    FConnectFailed = !TMDIMainForm::ConnectToServer(false);
+}
+
+TMDIMainForm::~TMDIMainForm()
+{
+    TMDIMainForm::DisconnectFromServer();
+}
+
+bool TMDIMainForm::ConnectToServer(bool showError)
+{
+    DisconnectFromServer();
+    if (!FOpener)
+        return false;
+    try {
+        const TServerConfig config = Serverconfigdialog::ReadServerConfig();
+        std::unique_ptr<IQumoDatabase> database = FOpener(config);
+        auto connection = std::make_shared<TCustomQumoConnection>(database->NewSession());
+        FDatabase = std::move(database);
+        SetConnection(std::move(connection));
+    } catch (const std::exception& e) {
+        FDatabase.reset();
+        if (showError)
+            Qumodlg::ShowException(e);
+        else
+            qWarning("Verbinding met de server mislukt: %s", e.what());
+        return false;
+    }
+    return true;
+}
+
+bool TMDIMainForm::ShowServerConfigForm(bool fromAction)
+{
+    const bool connected = TQumoMainForm::ShowServerConfigForm(fromAction);
+    FConnectFailed = !connected;
+    return connected;
+}
+
+void TMDIMainForm::DisconnectFromServer()
+{
+    TQumoMainForm::DisconnectFromServer();
+    FDatabase.reset();
+}
+
+bool TMDIMainForm::RunFirstStart()
+{
+    if (!FDatabase)
+        return false;
+    TFirstStartDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    TCursorGuard cursor;
+    FDatabase->CreateAdministrator(dialog.UserName(), dialog.Password());
+    Logindialog::RememberUser(dialog.UserName());
+    if (dialog.CreateDemoSchool())
+        FDatabase->CreateDemoSchool();
+    return true;
+}
+
+void TMDIMainForm::FirstActivate()
+{
+    if (!FFirstActivate)
+        return;
+    FFirstActivate = false;
+    if (FConnectFailed)
+        FConnectFailed = !ShowServerConfigForm(false);
+    if (FConnectFailed)
+        return; // "Connectie met Server" stays available
+    bool ready = true;
+    Qumodlg::RunAction([&] {
+        if (FDatabase && !FDatabase->HasUsers())
+            ready = RunFirstStart();
+    });
+    if (!ready) {
+        close();
+        return;
+    }
+    Basegui::ShowSplashProgress(QStringLiteral("Aanmelden"));
+    Qumodlg::RunAction([this] { DoLogin(); });
+}
+
+void TMDIMainForm::showEvent(QShowEvent* event)
+{
+    TQumoMainForm::showEvent(event);
+    // The dialogs of the first activation come once the window is up.
+    if (FFirstActivate && !FFirstActivateQueued) {
+        FFirstActivateQueued = true;
+        QTimer::singleShot(0, this, [this] { FirstActivate(); });
+    }
+}

@@ -1,0 +1,105 @@
+#include "widgets/Pdfviewer.h"
+
+#include "comn/Qumoutils.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TPDFViewerForm::TPDFViewerForm(QWidget* parent)
+    : TQumoForm(parent)
+{
+    SetCaption(QStringLiteral("PDF-document"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("TBViewer"));
+    layout->addWidget(bar);
+    FDocument = new QPdfDocument(this);
+    FView = new QPdfView(this);
+    FView->setObjectName(QStringLiteral("PDFView"));
+    FView->setDocument(FDocument);
+    FView->setPageMode(QPdfView::PageMode::MultiPage);
+    layout->addWidget(FView, 1);
+
+    const auto add = [&](const QString& name, const QString& caption, std::function<void()> action) {
+        QAction* a = bar->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, Guarded(std::move(action)));
+    };
+    add(QStringLiteral("BFirst"), QStringLiteral("Eerste"), [this] { SetCurrentPage(0); });
+    add(QStringLiteral("BPrior"), QStringLiteral("Vorige"), [this] { SetCurrentPage(CurrentPage() - 1); });
+    FPageLabel = new QLabel(this);
+    FPageLabel->setObjectName(QStringLiteral("LPagina"));
+    bar->addWidget(FPageLabel);
+    add(QStringLiteral("BNext"), QStringLiteral("Volgende"), [this] { SetCurrentPage(CurrentPage() + 1); });
+    add(QStringLiteral("BLast"), QStringLiteral("Laatste"), [this] { SetCurrentPage(PageCount() - 1); });
+    bar->addSeparator();
+    add(QStringLiteral("BZoomIn"), QStringLiteral("Inzoomen"), [this] { SetZoom(Zoom() * 1.25); });
+    add(QStringLiteral("BZoomOut"), QStringLiteral("Uitzoomen"), [this] { SetZoom(Zoom() / 1.25); });
+    add(QStringLiteral("BZoomWidth"), QStringLiteral("Paginabreedte"),
+        [this] { FView->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    add(QStringLiteral("BClose"), QStringLiteral("Sluiten"), [this] { close(); });
+    connect(FView->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this] { UpdatePageLabel(); });
+    resize(900, 1000);
+    UpdatePageLabel();
+}
+
+TPDFViewerForm::~TPDFViewerForm() = default;
+
+void TPDFViewerForm::SetFileName(const QString& fileName)
+{
+    FDocument->close();
+    FFileName.clear();
+    const QPdfDocument::Error error =
+        QFileInfo::exists(fileName) ? FDocument->load(fileName) : QPdfDocument::Error::FileNotFound;
+    if (error != QPdfDocument::Error::None) {
+        FDocument->close();
+        UpdatePageLabel();
+        Qumoutils::RaiseClientError(QStringLiteral("Het PDF-bestand '%s' kan niet geopend worden."), {fileName});
+    }
+    FFileName = fileName;
+    SetCaption(QFileInfo(fileName).fileName());
+    SetCurrentPage(0);
+}
+
+int TPDFViewerForm::PageCount() const
+{
+    return FDocument->pageCount();
+}
+
+int TPDFViewerForm::CurrentPage() const
+{
+    return FView->pageNavigator()->currentPage();
+}
+
+void TPDFViewerForm::SetCurrentPage(int index)
+{
+    if (PageCount() > 0)
+        FView->pageNavigator()->jump(std::clamp(index, 0, PageCount() - 1), QPointF(), FView->pageNavigator()->currentZoom());
+    UpdatePageLabel();
+}
+
+double TPDFViewerForm::Zoom() const
+{
+    return FView->zoomFactor();
+}
+
+void TPDFViewerForm::SetZoom(double zoom)
+{
+    FView->setZoomMode(QPdfView::ZoomMode::Custom);
+    FView->setZoomFactor(std::clamp(zoom, 0.1, 8.0));
+}
+
+void TPDFViewerForm::UpdatePageLabel()
+{
+    FPageLabel->setText(PageCount() > 0 ? QStringLiteral(" %1 van %2 ").arg(CurrentPage() + 1).arg(PageCount())
+                                        : QStringLiteral(" geen document "));
+}

@@ -1,0 +1,388 @@
+#include "Qumodlg.h"
+
+#include "db/Db.h"
+#include "rtl/Format.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QApplication>
+#include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QThread>
+#include <QtDebug>
+
+#include <cstdio>
+
+IDialogHandler::~IDialogHandler() = default;
+
+const char* DialogKindName(TDialogKind kind)
+{
+    switch (kind) {
+    case TDialogKind::ShowMessage: return "ShowMessage";
+    case TDialogKind::MessageDlg: return "MessageDlg";
+    case TDialogKind::QuestionDlg: return "QuestionDlg";
+    case TDialogKind::QumoMessage: return "QumoMessage";
+    case TDialogKind::QumoQuestion: return "QumoQuestion";
+    case TDialogKind::QumoError: return "QumoError";
+    case TDialogKind::InputQuery: return "InputQuery";
+    }
+    return "?";
+}
+
+QStringList TDialogRequest::ButtonCaptions() const
+{
+    QStringList captions;
+    for (const TQuestionButton& b : Buttons)
+        captions << b.Caption;
+    return captions;
+}
+
+bool TDialogRequest::HasResult(TModalResult result) const
+{
+    for (const TQuestionButton& b : Buttons)
+        if (b.Result == result)
+            return true;
+    return false;
+}
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The role only decides where the platform's layout puts the button; the
+// result we return comes from our own map.
+QMessageBox::ButtonRole RoleOf(TModalResult result)
+{
+    switch (result) {
+    case mrOk:
+    case mrAll:
+    case mrRetry:
+    case mrIgnore: return QMessageBox::AcceptRole;
+    case mrYes:
+    case mrYesToAll: return QMessageBox::YesRole;
+    case mrNo:
+    case mrNoToAll: return QMessageBox::NoRole;
+    case mrCancel:
+    case mrAbort:
+    case mrClose: return QMessageBox::RejectRole;
+    case mrHelp: return QMessageBox::HelpRole;
+    default: return QMessageBox::ActionRole;
+    }
+}
+
+bool HaveWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// Dialogs asked for from a worker thread are shown by the GUI thread, which
+// the worker waits for.
+template <class Fn>
+auto InGuiThread(Fn fn) -> decltype(fn())
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() == app->thread())
+        return fn();
+    decltype(fn()) result{};
+    QMetaObject::invokeMethod(app, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+class TQtDialogHandler final : public IDialogHandler
+{
+public:
+    TModalResult Show(const TDialogRequest& request) override
+    {
+        return InGuiThread([&] { return ShowHere(request); });
+    }
+
+    bool Input(const TDialogRequest& request, QString& value) override
+    {
+        QString typed = value;
+        const bool ok = InGuiThread([&] { return InputHere(request, typed); });
+        if (ok)
+            value = typed;
+        return ok;
+    }
+
+private:
+    static TModalResult ShowHere(const TDialogRequest& request)
+    {
+        if (!HaveWidgets()) {
+            // A console run (a tool, a server-side test) has nobody to ask.
+            std::fprintf(stderr, "%s: %s\n", qPrintable(request.Caption), qPrintable(request.Text));
+            return request.CancelResult;
+        }
+        QMessageBox box(IconOf(request.Type), request.Caption, request.Text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        QHash<QAbstractButton*, TModalResult> results;
+        for (const TQuestionButton& b : request.Buttons) {
+            QPushButton* button = box.addButton(b.Caption, RoleOf(b.Result));
+            results.insert(button, b.Result);
+            if (b.Result == request.DefaultResult)
+                box.setDefaultButton(button);
+            if (b.Result == request.CancelResult)
+                box.setEscapeButton(button);
+        }
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        return clicked != nullptr ? results.value(clicked, request.CancelResult) : request.CancelResult;
+    }
+
+    static bool InputHere(const TDialogRequest& request, QString& value)
+    {
+        if (!HaveWidgets())
+            return false;
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(request.Caption);
+        dialog.setLabelText(request.Text);
+        dialog.setTextValue(value);
+        dialog.setOkButtonText(Qumodlg::ButtonCaption(mbOK));
+        dialog.setCancelButtonText(Qumodlg::ButtonCaption(mbCancel));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        value = dialog.textValue();
+        return true;
+    }
+};
+
+TQtDialogHandler& QtHandler()
+{
+    static TQtDialogHandler handler;
+    return handler;
+}
+
+IDialogHandler* GCurrentHandler = nullptr;
+
+TDialogRequest StandardRequest(TDialogKind kind, const QString& caption, const QString& text, TMsgDlgType type,
+                               TMsgDlgButtons buttons, int helpCtx)
+{
+    if (buttons.IsEmpty())
+        buttons = mbOK;
+    TDialogRequest r;
+    r.Kind = kind;
+    r.Type = type;
+    r.Caption = caption.isEmpty() ? Qumodlg::TypeCaption(type) : caption;
+    r.Text = text;
+    r.HelpCtx = helpCtx;
+    for (int b = mbYes; b <= mbClose; ++b) {
+        const auto button = TMsgDlgBtn(b);
+        if (buttons.Contains(button))
+            r.Buttons.append({Qumodlg::ButtonResult(button), Qumodlg::ButtonCaption(button)});
+    }
+    auto pick = [&](std::initializer_list<TMsgDlgBtn> preference, TModalResult fallback) {
+        for (TMsgDlgBtn b : preference)
+            if (buttons.Contains(b))
+                return Qumodlg::ButtonResult(b);
+        return fallback;
+    };
+    r.DefaultResult = pick({mbOK, mbYes}, r.Buttons.first().Result);
+    r.CancelResult = pick({mbCancel, mbNo, mbOK}, r.Buttons.last().Result);
+    return r;
+}
+
+} // namespace
+
+namespace Qumodlg {
+
+IDialogHandler* SetDialogHandler(IDialogHandler* handler)
+{
+    IDialogHandler* previous = GCurrentHandler;
+    GCurrentHandler = handler;
+    return previous;
+}
+
+IDialogHandler& DialogHandler()
+{
+    return GCurrentHandler != nullptr ? *GCurrentHandler : QtHandler();
+}
+
+QString ButtonCaption(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return QStringLiteral("Ja");
+    case mbNo: return QStringLiteral("Nee");
+    case mbOK: return QStringLiteral("OK");
+    case mbCancel: return QStringLiteral("Annuleren");
+    case mbAbort: return QStringLiteral("Afbreken");
+    case mbRetry: return QStringLiteral("Opnieuw");
+    case mbIgnore: return QStringLiteral("Negeren");
+    case mbAll: return QStringLiteral("Alle");
+    case mbNoToAll: return QStringLiteral("Nee voor alle");
+    case mbYesToAll: return QStringLiteral("Ja voor alle");
+    case mbHelp: return QStringLiteral("Help");
+    case mbClose: return QStringLiteral("Sluiten");
+    }
+    return {};
+}
+
+TModalResult ButtonResult(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrHelp;
+    case mbClose: return mrClose;
+    }
+    return mrNone;
+}
+
+QString TypeCaption(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning: return QStringLiteral("Waarschuwing");
+    case mtError: return QStringLiteral("Fout");
+    case mtInformation: return QStringLiteral("Informatie");
+    case mtConfirmation: return QStringLiteral("Bevestigen");
+    case mtCustom: break;
+    }
+    return ApplicationTitle();
+}
+
+QString ApplicationTitle()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("QUMO") : name;
+}
+
+void ShowMessage(const QString& text)
+{
+    DialogHandler().Show(StandardRequest(TDialogKind::ShowMessage, ApplicationTitle(), text, mtCustom, mbOK, 0));
+}
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx)
+{
+    return MessageDlg(QString(), text, type, buttons, helpCtx);
+}
+
+TModalResult MessageDlg(const QString& caption, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        int helpCtx)
+{
+    return DialogHandler().Show(StandardRequest(TDialogKind::MessageDlg, caption, text, type, buttons, helpCtx));
+}
+
+TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgType type,
+                         const QList<TQuestionButton>& buttons, int helpCtx)
+{
+    TDialogRequest r;
+    r.Kind = TDialogKind::QuestionDlg;
+    r.Type = type;
+    r.Caption = caption.isEmpty() ? TypeCaption(type) : caption;
+    r.Text = text;
+    r.HelpCtx = helpCtx;
+    r.Buttons = buttons;
+    if (r.Buttons.isEmpty())
+        r.Buttons.append({mrOk, ButtonCaption(mbOK)});
+    r.DefaultResult = r.Buttons.first().Result;
+    r.CancelResult = r.HasResult(mrCancel) ? mrCancel : r.HasResult(mrNo) ? mrNo : r.Buttons.last().Result;
+    return DialogHandler().Show(r);
+}
+
+void QumoMessage(const QString& text)
+{
+    DialogHandler().Show(StandardRequest(TDialogKind::QumoMessage, ApplicationTitle(), text, mtInformation, mbOK, 0));
+}
+
+void QumoMessageFmt(const QString& format, std::initializer_list<Sysutils::FormatArg> args)
+{
+    QumoMessage(Sysutils::Format(format, args));
+}
+
+TModalResult QumoQuestion(const QString& text, TMsgDlgButtons buttons)
+{
+    return DialogHandler().Show(
+        StandardRequest(TDialogKind::QumoQuestion, ApplicationTitle(), text, mtConfirmation, buttons, 0));
+}
+
+void QumoError(const QString& text)
+{
+    DialogHandler().Show(StandardRequest(TDialogKind::QumoError, QString(), text, mtError, mbOK, 0));
+}
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    TDialogRequest r;
+    r.Kind = TDialogKind::InputQuery;
+    r.Caption = caption;
+    r.Text = prompt;
+    r.Buttons = {{mrOk, ButtonCaption(mbOK)}, {mrCancel, ButtonCaption(mbCancel)}};
+    return DialogHandler().Input(r, value);
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue)
+{
+    QString value = defaultValue;
+    return InputQuery(caption, prompt, value) ? value : defaultValue;
+}
+
+void ShowException(const std::exception& error)
+{
+    if (dynamic_cast<const EAbort*>(&error) != nullptr)
+        return;
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        QumoError(own->Message());
+    else
+        QumoError(QStringLiteral("Interne fout: ") + QString::fromLocal8Bit(error.what()));
+}
+
+bool RunAction(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        QumoError(QStringLiteral("Interne fout: onbekende uitzondering"));
+    }
+    return false;
+}
+
+void AssertFailed(const char* condition, const char* file, int line)
+{
+    qWarning("Interne fout: \"%s\" in %s:%d", condition, file, line);
+}
+
+} // namespace Qumodlg
+
+namespace Qumodlg {
+
+QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, std::function<void()> onOk, QPushButton** okButton)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("BOK"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("BAnnuleren"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (okButton)
+        *okButton = ok;
+    return buttons;
+}
+
+} // namespace Qumodlg

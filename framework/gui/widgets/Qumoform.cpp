@@ -1,0 +1,505 @@
+#include "widgets/Qumoform.h"
+
+#include "comn/Cliconf.h"
+#include "db/Connection.h"
+#include "db/Db.h"
+#include "db/Serverjobs.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Pdfviewer.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Settingsframe.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "report/Reportoutput.h"
+#include "report/Reportrender.h"
+#include "rtl/Inifiles.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::function<void(QStringList& params)>& GlobalParamsHandler()
+{
+    static std::function<void(QStringList& params)> handler;
+    return handler;
+}
+
+// The datasets a layout of the screen can name: the main one and the
+// masters it follows, each under its own name.
+void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
+{
+    QList<TDataSet*> seen;
+    for (TDataSet* ds = main; ds && !seen.contains(ds);
+         ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr) {
+        seen << ds;
+        if (!ds->Name().isEmpty() && !renderer.FindDataSet(ds->Name()))
+            renderer.SetDataSet(ds->Name(), ds);
+    }
+}
+
+// The widget whose frame the user moves: the MDI sub-window when hosted.
+QWidget* FrameWidget(QWidget* form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub;
+    return form;
+}
+
+} // namespace
+
+TQumoForm::TQumoForm(QWidget* parent)
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+{
+}
+
+TQumoForm::~TQumoForm()
+{
+    // The guards clean what is left quietly.
+    FJobs.clear();
+}
+
+QString TQumoForm::ClassName() const
+{
+    return FClassName.isEmpty() ? QStringLiteral("TQumoForm") : FClassName;
+}
+
+QString TQumoForm::Caption() const
+{
+    return windowTitle();
+}
+
+void TQumoForm::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString TQumoForm::TabCaption() const
+{
+    return FTabCaption.isEmpty() ? Caption() : FTabCaption;
+}
+
+void TQumoForm::SetGroup(const QString& group)
+{
+    if (group == FGroup)
+        return;
+    FGroup = group;
+    DoOnChangeGroup();
+}
+
+void TQumoForm::DoOnChangeGroup()
+{
+    if (OnChangeGroup)
+        OnChangeGroup(*this);
+}
+
+void TQumoForm::InitializeForm()
+{
+    if (FInitialized)
+        return;
+    FInitialized = true;
+    DoBeforeCreateFormEvent();
+    InitDataModule();
+    RestoreFormSettings();
+    DoAfterCreateFormEvent();
+}
+
+void TQumoForm::DoBeforeCreateFormEvent()
+{
+    if (OnBeforeCreate)
+        OnBeforeCreate(*this);
+}
+
+void TQumoForm::DoAfterCreateFormEvent()
+{
+    if (OnAfterCreate)
+        OnAfterCreate(*this);
+}
+
+// --- closing
+
+int TQumoForm::ShowModal()
+{
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<TQumoForm> self(this);
+    QEventLoop loop;
+    // The loop ends when the window is hidden by an accepted close, or when
+    // it is destroyed; the result is taken on hiding, since a screen that
+    // deletes itself on close may be gone when the loop returns.
+    struct TWatcher : QObject
+    {
+        TQumoForm* Form;
+        QEventLoop* Loop;
+        int Result = 0;
+        TWatcher(TQumoForm* form, QEventLoop* loop) : Form(form), Loop(loop) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == Form && event->type() == QEvent::Hide) {
+                Result = Form->ModalResult();
+                Loop->quit();
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    } watcher(this, &loop);
+    installEventFilter(&watcher);
+    QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible())
+        loop.exec();
+    if (!self)
+        return watcher.Result;
+    removeEventFilter(&watcher);
+    setWindowModality(Qt::NonModal);
+    return watcher.Result;
+}
+
+void TQumoForm::SetModalResult(int value)
+{
+    FModalResult = value;
+    if (value != 0 && isVisible())
+        close();
+}
+
+void TQumoForm::closeEvent(QCloseEvent* event)
+{
+    if (FClosing) {
+        event->accept();
+        return;
+    }
+    bool closing = false;
+    RunUserAction([&] {
+        switch (CloseQuery()) {
+        case TCloseQueryResult::cqCancel:
+            return;
+        case TCloseQueryResult::cqSave:
+            SaveChanges();
+            break;
+        case TCloseQueryResult::cqDiscard:
+            DiscardChanges();
+            break;
+        }
+        closing = CanClose();
+    });
+    if (!closing) {
+        event->ignore();
+        FModalResult = 0;
+        return;
+    }
+    FClosing = true;
+    // The settings file may be missing or unwritable (no application key in
+    // a tool, a read-only home): the screen closes anyway.
+    try {
+        SaveFormSettings();
+    } catch (const std::exception& e) {
+        qWarning("Instellingen van %s niet bewaard: %s", qUtf8Printable(ClassName()), e.what());
+    }
+    CleanJobs();
+    if (OnClose)
+        RunUserAction([this] { OnClose(*this); });
+    event->accept();
+    FClosing = false;
+}
+
+// --- settings
+
+void TQumoForm::SaveFormSettings()
+{
+    const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), false);
+    const QString section = SettingsSection();
+    DoSaveQumoFormSettings(*ini, section);
+    if (OnSaveSettings)
+        OnSaveSettings(*this, *ini, section);
+    ini->UpdateFile();
+}
+
+void TQumoForm::RestoreFormSettings()
+{
+    // A screen opens with its defaults when there is no settings file to
+    // read (a tool without an application key, an unreadable folder).
+    std::unique_ptr<TMemIniFile> ini;
+    try {
+        ini = Cliconf::CreateIniFile(QString(), false);
+    } catch (const Exception& e) {
+        qWarning("Instellingen van %s niet gelezen: %s", qUtf8Printable(ClassName()), qUtf8Printable(e.Message()));
+        return;
+    }
+    const QString section = SettingsSection();
+    DoRestoreQumoFormSettings(*ini, section);
+    if (OnRestoreSettings)
+        OnRestoreSettings(*this, *ini, section);
+}
+
+void TQumoForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    const QWidget* frame = FrameWidget(this);
+    ini.WriteInteger(section, QStringLiteral("Width"), frame->width());
+    ini.WriteInteger(section, QStringLiteral("Height"), frame->height());
+    ini.WriteBool(section, QStringLiteral("Maximized"), frame->isMaximized());
+}
+
+void TQumoForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    QWidget* frame = FrameWidget(this);
+    const int width = ini.ReadInteger(section, QStringLiteral("Width"), 0);
+    const int height = ini.ReadInteger(section, QStringLiteral("Height"), 0);
+    if (width > 0 && height > 0)
+        frame->resize(width, height);
+    if (ini.ReadBool(section, QStringLiteral("Maximized"), false))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+}
+
+TSettingsFrameClass TQumoForm::SettingsFrameClass() const
+{
+    return {};
+}
+
+// --- printing
+
+void TQumoForm::Print(const QString& reportName)
+{
+    RunPrint(TPrintMode::pmPrint, reportName, QString(), QString());
+}
+
+void TQumoForm::Preview(const QString& reportName)
+{
+    RunPrint(TPrintMode::pmPreview, reportName, QString(), QString());
+}
+
+void TQumoForm::ReportExport(const QString& reportName, const QString& format, const QString& fileName,
+                             bool showAfter)
+{
+    RunPrint(TPrintMode::pmExport, reportName, format, fileName);
+    if (showAfter && QFileInfo::exists(fileName)) {
+        auto* viewer = new TPDFViewerForm(this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->SetFileName(fileName);
+        viewer->show();
+    }
+}
+
+void TQumoForm::CreateReport(const QString& reportName)
+{
+    Q_UNUSED(reportName);
+    Qumoutils::RaiseClientError(QStringLiteral("Rapporten ontwerpen is in dit programma niet beschikbaar."));
+}
+
+void TQumoForm::RunPrint(TPrintMode mode, const QString& reportName, const QString& format,
+                         const QString& fileName)
+{
+    if (!DoBeforePrint(reportName))
+        return;
+    DoPrint(reportName, mode, format, fileName);
+    DoAfterPrint(reportName);
+}
+
+bool TQumoForm::DoBeforePrint(const QString& reportName)
+{
+    return !OnBeforePrint || OnBeforePrint(*this, reportName);
+}
+
+void TQumoForm::DoAfterPrint(const QString& reportName)
+{
+    if (OnAfterPrint)
+        OnAfterPrint(*this, reportName);
+}
+
+void TQumoForm::DoOnGetPrintParams(QStringList& params)
+{
+    if (OnGetPrintParams)
+        OnGetPrintParams(*this, params);
+}
+
+void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                        const QString& fileName)
+{
+    QStringList params;
+    GetGlobalParams(params);
+    DoOnGetPrintParams(params);
+    const QString reportFile = GetReportFileName(reportName);
+    if (mode == TPrintMode::pmExport) {
+        if (!format.isEmpty() && format.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
+            Qumoutils::RaiseClientError(QStringLiteral("Exporteren naar '%s' is niet mogelijk; kies PDF."), {format});
+        if (fileName.trimmed().isEmpty())
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen bestandsnaam opgegeven voor de PDF-export."));
+    }
+    Appqumoglue::MaybeInitAppPrint();
+    const QString layoutFile = Printmanager::PrintManager()->ReportFilePath(reportFile);
+    TDataSet* main = nullptr;
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(this))
+        main = dbForm->MainDataSet();
+
+    TPreparedReport report;
+    if (!layoutFile.isEmpty() && QFileInfo::exists(layoutFile)) {
+        TReportRenderer renderer;
+        renderer.LoadLayoutFromFile(layoutFile);
+        BindScreenDataSets(renderer, main);
+        renderer.SetVariables(params);
+        report = renderer.Prepare();
+        for (const QString& line : renderer.Log().Lines())
+            qInfo("%s: %s", qUtf8Printable(reportFile), qUtf8Printable(line));
+    } else {
+        // No layout for this print: the screen's list, so that printing
+        // always gives something usable.
+        if (!main || !main->Active())
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen lay-out '%s' en geen lijst om af te drukken."),
+                                        {reportFile});
+        QString title = Caption();
+        if (title.isEmpty())
+            title = reportName.isEmpty() ? QStringLiteral("Lijst") : reportName;
+        report = Reportrender::PrepareListReport(*main, title);
+    }
+
+    TReportOutputRequest request;
+    request.Parent = this;
+    request.FileName = fileName;
+    switch (mode) {
+    case TPrintMode::pmPrint:
+        request.Mode = TReportOutputMode::omPrint;
+        break;
+    case TPrintMode::pmPreview:
+        request.Mode = TReportOutputMode::omPreview;
+        break;
+    case TPrintMode::pmExport:
+        request.Mode = TReportOutputMode::omExport;
+        break;
+    }
+    Reportoutput::Output(report, request);
+}
+
+QString TQumoForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = reportName;
+    if (!fileName.isEmpty() && !fileName.endsWith(QStringLiteral(".arf"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".arf");
+    if (OnGetReportFileName)
+        OnGetReportFileName(*this, fileName);
+    return fileName;
+}
+
+void TQumoForm::GetGlobalParams(QStringList& params)
+{
+    if (GlobalParamsHandler())
+        GlobalParamsHandler()(params);
+}
+
+void TQumoForm::SetGlobalParamsHandler(std::function<void(QStringList& params)> handler)
+{
+    GlobalParamsHandler() = std::move(handler);
+}
+
+// --- server
+
+std::shared_ptr<TCustomQumoConnection> TQumoForm::GetConnection() const
+{
+    return FConnection ? FConnection : Connection::RequireDefault();
+}
+
+std::shared_ptr<TCustomQumoConnection> TQumoForm::FindConnection() const
+{
+    return FConnection ? FConnection : Connection::Default();
+}
+
+void TQumoForm::SetConnection(std::shared_ptr<TCustomQumoConnection> connection)
+{
+    FConnection = std::move(connection);
+}
+
+int TQumoForm::GetUID() const
+{
+    return GetConnection()->GetUID();
+}
+
+int TQumoForm::GetJobID()
+{
+    const int jobID = Serverjobs::GetJobID(*GetConnection());
+    FTakenJobIDs.append(jobID);
+    return jobID;
+}
+
+QVariant TQumoForm::CreateJobData(const QVariantList& values)
+{
+    return Serverjobs::CreateJobData(values);
+}
+
+bool TQumoForm::IsTakenJob(int jobID) const
+{
+    return FTakenJobIDs.contains(jobID);
+}
+
+// The job type becomes known with the first call on the job; from then on
+// the screen cleans (type, id) when it closes.
+void TQumoForm::TrackJob(int jobType, int jobID)
+{
+    if (!IsTakenJob(jobID))
+        return;
+    for (const auto& guard : FJobs)
+        if (guard->JobType() == jobType && guard->JobID() == jobID)
+            return;
+    FJobs.push_back(std::make_unique<Serverjobs::TJobGuard>(GetConnection(), jobType, jobID));
+}
+
+void TQumoForm::PrepareJob(int jobType, int jobID, const QVariant& jobData)
+{
+    TrackJob(jobType, jobID);
+    Serverjobs::PrepareJob(*GetConnection(), jobType, jobID, jobData);
+}
+
+QString TQumoForm::ExecuteJob(int jobType, int jobID, const QVariant& jobData)
+{
+    TrackJob(jobType, jobID);
+    return Serverjobs::ExecuteJob(*GetConnection(), jobType, jobID, jobData);
+}
+
+TJobResult TQumoForm::ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData)
+{
+    TrackJob(jobType, jobID);
+    return Serverjobs::ExecuteJobWithResult(*GetConnection(), jobType, jobID, jobData);
+}
+
+void TQumoForm::CleanJob(int jobType, int jobID, const QVariant& jobData)
+{
+    Serverjobs::CleanJob(*GetConnection(), jobType, jobID, jobData);
+    const auto it = std::find_if(FJobs.begin(), FJobs.end(), [&](const auto& guard) {
+        return guard->JobType() == jobType && guard->JobID() == jobID;
+    });
+    if (it != FJobs.end()) {
+        (*it)->Release();
+        FJobs.erase(it);
+    }
+}
+
+void TQumoForm::CleanJobs()
+{
+    FJobs.clear();
+}
+
+// --- user actions
+
+bool TQumoForm::RunUserAction(const std::function<void()>& action)
+{
+    return Qumodlg::RunAction(action);
+}
+
+std::function<void()> TQumoForm::Guarded(std::function<void()> action)
+{
+    return [action = std::move(action)] { Qumodlg::RunAction(action); };
+}
+
+QWidget* TQumoForm::FindFirstControl()
+{
+    QWidget* w = nextInFocusChain();
+    while (w && w != this) {
+        if (isAncestorOf(w) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+            return w;
+        w = w->nextInFocusChain();
+    }
+    return nullptr;
+}

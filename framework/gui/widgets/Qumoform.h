@@ -1,0 +1,256 @@
+#pragma once
+// The base of every screen: a QWidget that lives in the main window's MDI
+// area or is shown on its own as a dialog (ShowModal).
+//
+// A screen derives from TQumoForm (or TQumoDBForm for data screens), names
+// its class once with QUMO_FORM_CLASS, builds its controls in the
+// constructor and overrides the hooks it needs:
+//
+//     class TKlassenForm : public TQumoDBForm
+//     {
+//         QUMO_FORM_CLASS(TKlassenForm)
+//     public:
+//         explicit TKlassenForm(QWidget* parent = nullptr);
+//     protected:
+//         void InitDataModule() override;           // datasets on their providers
+//         void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+//     private:
+//         void BOKClick();
+//     };
+//
+//     connect(bok, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
+//
+// The form manager creates screens by class name and runs the creation
+// sequence (DoBeforeCreateFormEvent, InitDataModule, RestoreFormSettings,
+// DoAfterCreateFormEvent; see InitializeForm). Closing asks CloseQuery (save,
+// discard or cancel) and CanClose, then saves the settings and cleans the
+// server jobs the screen took.
+//
+// Settings: each screen keeps its choices in the settings ini file
+// (Cliconf::GetSettingsIniFileName()) in a section named after its class.
+//
+// Server jobs: GetJobID hands out a job id that the screen remembers; the
+// job's rows are cleaned on the server when the screen closes (or goes),
+// whatever happened in between, unless the screen cleaned them itself.
+//
+// Handlers of user actions (button clicks, menu actions) run through
+// Guarded/RunUserAction: an exception stops the action and is shown to the
+// user (EAbort silently), never crossing the event loop.
+
+#include "qumogui_export.h"
+#include "comn/Qumoutils.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCloseEvent;
+class TCustomIniFile;
+class TCustomQumoConnection;
+class TQumoForm;
+struct TSettingsFrameClass;
+
+namespace Serverjobs {
+class TJobGuard;
+}
+
+// Names a screen class once: the form manager, the settings section and
+// FormClass<T>() take the name from here. Put it first in the class body.
+#define QUMO_FORM_CLASS(T)                                                                          \
+public:                                                                                            \
+    static QString StaticClassName() { return QStringLiteral(#T); }                                \
+    QString ClassName() const override { return StaticClassName(); }                               \
+                                                                                                   \
+private:
+
+// What CloseQuery decides about pending changes.
+enum class TCloseQueryResult
+{
+    cqSave,    // save the changes, then close
+    cqDiscard, // drop them (or there are none), then close
+    cqCancel   // keep the screen open
+};
+
+// What a print call asks for.
+enum class TPrintMode
+{
+    pmPrint,
+    pmPreview,
+    pmExport
+};
+
+class QUMOGUI_EXPORT TQumoForm : public QWidget
+{
+public:
+    // With a parent the screen is still a window of its own (owned by the
+    // parent); a host that embeds it (the MDI area) reparents it.
+    explicit TQumoForm(QWidget* parent = nullptr);
+    ~TQumoForm() override;
+
+    // The screen's class name ("TKlassenForm"); QUMO_FORM_CLASS overrides
+    // it, else the name the form manager created the screen under.
+    virtual QString ClassName() const;
+    void SetClassName(const QString& name) { FClassName = name; }
+    // The ini section of the screen's settings: its class name.
+    virtual QString SettingsSection() const { return ClassName(); }
+
+    // --- layout
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    // The text of the screen's tab; the caption when none was set.
+    QString TabCaption() const;
+    void SetTabCaption(const QString& caption) { FTabCaption = caption; }
+    const QString& Group() const { return FGroup; }
+    void SetGroup(const QString& group);
+
+    // --- creation; the form manager calls it once after constructing
+    // The creation sequence: DoBeforeCreateFormEvent, InitDataModule,
+    // RestoreFormSettings, DoAfterCreateFormEvent. Running it twice does
+    // nothing the second time.
+    void InitializeForm();
+    bool Initialized() const { return FInitialized; }
+
+    // --- the screen this one was opened from (its master browser)
+    TQumoForm* GetMasterBrowserForm() const { return FMasterBrowserForm.data(); }
+    void SetMasterBrowserForm(TQumoForm* form) { FMasterBrowserForm = form; }
+
+    // --- closing
+    // Closes as a user would (CloseQuery, CanClose, settings, jobs); false
+    // when the screen stayed open.
+    bool CloseForm() { return close(); }
+    // Shows the screen modally and returns when it closes; the result is
+    // what SetModalResult set (0 when closed otherwise).
+    int ShowModal();
+    int ModalResult() const { return FModalResult; }
+    // A value other than 0 closes the screen (as a dialog's button does).
+    void SetModalResult(int value);
+
+    // --- settings
+    void SaveFormSettings();
+    void RestoreFormSettings();
+    // The screen's page in the preferences dialog (a TFormSettingsFrame,
+    // Settingsframe.h); a null class when it offers none.
+    virtual TSettingsFrameClass SettingsFrameClass() const;
+
+    // --- printing: the layout of that name from the report folder, filled
+    // from the main dataset and its masters; without one, the main dataset
+    // as a titled list
+    void Print(const QString& reportName = QString());
+    void Preview(const QString& reportName = QString());
+    // format: "PDF"; showAfter: open the file when done.
+    void ReportExport(const QString& reportName, const QString& format, const QString& fileName,
+                      bool showAfter);
+    virtual void CreateReport(const QString& reportName);
+    // The name=value parameters every report of the screen receives.
+    virtual void GetGlobalParams(QStringList& params);
+
+    // --- server
+    // The connection given, else the process-wide default (raises
+    // EClientError when there is neither).
+    std::shared_ptr<TCustomQumoConnection> GetConnection() const;
+    void SetConnection(std::shared_ptr<TCustomQumoConnection> connection);
+    // The same, nullptr when there is neither.
+    std::shared_ptr<TCustomQumoConnection> FindConnection() const;
+    // The signed-in user's id on the server (0: the administrator).
+    int GetUID() const;
+
+    // --- server jobs (errors of the server raise EServerError)
+    // A new job id, cleaned on the server when the screen closes.
+    int GetJobID();
+    static QVariant CreateJobData(const QVariantList& values);
+    void PrepareJob(int jobType, int jobID, const QVariant& jobData);
+    QString ExecuteJob(int jobType, int jobID, const QVariant& jobData);
+    TJobResult ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData);
+    // Cleans now; the screen no longer cleans this job when it closes.
+    void CleanJob(int jobType, int jobID, const QVariant& jobData = QVariant());
+    // Cleans every job the screen still holds (errors are not raised).
+    void CleanJobs();
+
+    // --- user actions
+    // Runs the action; an exception is shown (EAbort is silent) and not
+    // passed on. True when the action finished without one.
+    static bool RunUserAction(const std::function<void()>& action);
+    // The action wrapped for QObject::connect.
+    static std::function<void()> Guarded(std::function<void()> action);
+
+    // The first control that takes the focus when the screen opens.
+    virtual QWidget* FindFirstControl();
+
+    // --- events (one handler each, set by the screen or its owner)
+    std::function<void(TQumoForm& sender, TCustomIniFile& ini, const QString& section)> OnSaveSettings;
+    std::function<void(TQumoForm& sender, TCustomIniFile& ini, const QString& section)> OnRestoreSettings;
+    // False cancels the print.
+    std::function<bool(TQumoForm& sender, const QString& reportName)> OnBeforePrint;
+    std::function<void(TQumoForm& sender, const QString& reportName)> OnAfterPrint;
+    // Adds name=value lines.
+    std::function<void(TQumoForm& sender, QStringList& params)> OnGetPrintParams;
+    std::function<void(TQumoForm& sender, QString& fileName)> OnGetReportFileName;
+    std::function<void(TQumoForm& sender)> OnChangeGroup;
+    std::function<void(TQumoForm& sender)> OnBeforeCreate;
+    std::function<void(TQumoForm& sender)> OnAfterCreate;
+    // After the screen decided to close (settings saved, jobs cleaned).
+    std::function<void(TQumoForm& sender)> OnClose;
+
+    // The process-wide global report parameters (the session module sets
+    // it: user, work date, ...); GetGlobalParams adds them.
+    static void SetGlobalParamsHandler(std::function<void(QStringList& params)> handler);
+
+protected:
+    // --- closing
+    // Whether pending changes are saved, discarded or the close cancelled.
+    // The base has no changes of its own: discard.
+    virtual TCloseQueryResult CloseQuery() { return TCloseQueryResult::cqDiscard; }
+    // Saves or drops the pending changes after CloseQuery decided; an
+    // exception keeps the screen open (and is shown).
+    virtual void SaveChanges() {}
+    virtual void DiscardChanges() {}
+    // The last word before the screen closes.
+    virtual bool CanClose() { return true; }
+
+    // --- settings: the screen's own keys (call the base to keep the
+    // window size)
+    virtual void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section);
+    virtual void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section);
+
+    // --- printing
+    virtual bool DoBeforePrint(const QString& reportName);
+    virtual void DoAfterPrint(const QString& reportName);
+    virtual void DoOnGetPrintParams(QStringList& params);
+    // Renders the report in the asked mode (print, preview, cabinet, export).
+    virtual void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                         const QString& fileName);
+    // The report file of a report name ("LLFiche.arf"); the event may change it.
+    virtual QString GetReportFileName(const QString& reportName);
+
+    virtual void DoOnChangeGroup();
+    // Datasets on their providers, before the settings are read.
+    virtual void InitDataModule() {}
+    virtual void DoBeforeCreateFormEvent();
+    virtual void DoAfterCreateFormEvent();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RunPrint(TPrintMode mode, const QString& reportName, const QString& format, const QString& fileName);
+    void TrackJob(int jobType, int jobID);
+    bool IsTakenJob(int jobID) const;
+
+    QString FClassName;
+    QString FTabCaption;
+    QString FGroup;
+    QPointer<TQumoForm> FMasterBrowserForm;
+    std::shared_ptr<TCustomQumoConnection> FConnection;
+    // Job ids this screen took; the guards clean them on close.
+    QList<int> FTakenJobIDs;
+    std::vector<std::unique_ptr<Serverjobs::TJobGuard>> FJobs;
+    int FModalResult = 0;
+    bool FInitialized = false;
+    bool FClosing = false;
+};

@@ -1,0 +1,86 @@
+#include "jobs/Builtinjobs.h"
+#include "Documentjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace {
+
+QDate DateOf(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QString)
+        return QDate::fromString(value.toString().left(10), Qt::ISODate);
+    return value.toDate();
+}
+
+void BuildKlasSelectielijst(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    using Builtinjobs::JobKlasSelectielijst;
+    const QVariantList data = jobData.toList();
+    const QDate date = data.size() >= 3 ? DateOf(data.at(1)) : QDate();
+    if (data.size() < 3 || !date.isValid())
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobKlasSelectielijst});
+    if (jobID <= 0)
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobKlasSelectielijst});
+    const int institution = data.at(0).toInt();
+    const int typeRecord = data.at(2).toInt();
+    const QString tick = data.size() > 3 && data.at(3).toString() == QLatin1String("+") ? QStringLiteral("+")
+                                                                                        : QStringLiteral("-");
+    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
+                                "AND J_TYPERECORD = :TYPERECORD"),
+                 {{QStringLiteral("JOBTYPE"), JobKlasSelectielijst},
+                  {QStringLiteral("JOBID"), jobID},
+                  {QStringLiteral("TYPERECORD"), typeRecord}});
+    struct TKlas
+    {
+        int ID;
+        int Pupils;
+        QString Code;
+        QString Omschrijving;
+    };
+    QList<TKlas> classes;
+    {
+        QSqlQuery q = session.Exec(
+            QStringLiteral("SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
+                           "  (SELECT COUNT(*) FROM INSCHRIJVING WHERE IN_KL_FK = KL_ID "
+                           "     AND IN_VAN <= :DATUM AND (IN_TOT IS NULL OR IN_TOT >= :DATUM)) "
+                           "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SJ_FK "
+                           "WHERE KL_IS_FK = :IS_ID AND :DATUM BETWEEN SJ_BEGIN AND SJ_EINDE "
+                           "ORDER BY KL_CODE"),
+            {{QStringLiteral("IS_ID"), institution}, {QStringLiteral("DATUM"), date}});
+        while (q.next())
+            classes << TKlas{q.value(0).toInt(), q.value(3).toInt(), q.value(1).toString(), q.value(2).toString()};
+    }
+    for (const TKlas& klas : std::as_const(classes)) {
+        session.InsertJobRow(JobKlasSelectielijst, jobID, typeRecord,
+                             {{QStringLiteral("J_INTEGER1"), klas.ID},
+                              {QStringLiteral("J_INTEGER2"), klas.Pupils},
+                              {QStringLiteral("J_SHORTTEXT1"), klas.Code},
+                              {QStringLiteral("J_LONGTEXT1"), klas.Omschrijving},
+                              {QStringLiteral("J_BOOLEAN1"), tick}});
+    }
+}
+
+} // namespace
+
+namespace Builtinjobs {
+
+void RegisterBuiltinJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler klassen;
+    klassen.Prepare = &BuildKlasSelectielijst;
+    klassen.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        BuildKlasSelectielijst(session, jobID, jobData);
+        return TJobResult{};
+    };
+    klassen.RightsKey = QStringLiteral("*");
+    server.RegisterJobHandler(JobKlasSelectielijst, std::move(klassen));
+    Documentjobs::RegisterDocumentJobs(server);
+}
+
+} // namespace Builtinjobs

@@ -1,0 +1,23 @@
+#pragma once
+// The server jobs the embedded server knows from the start.
+//
+// Job 14 "Klas selectielijst aanmaken": the classes of an institution in the
+// school year of a date, as job-data rows a screen ticks before it runs a
+// job on the chosen classes. Job data: [institution id, date, record type,
+// initial tick ("+" or "-"), ...]; rows (J_JOBTYPE 14, J_TYPERECORD the
+// record type): J_INTEGER1 class id, J_INTEGER2 pupils enrolled on the date,
+// J_SHORTTEXT1 class code, J_LONGTEXT1 description, J_BOOLEAN1 the tick.
+// Prepare and execute both (re)build the list; the screens read it through
+// "DSPKlasSelector" (JobID, RecordType).
+
+#include "qumoserver_export.h"
+
+class TEmbeddedServer;
+
+namespace Builtinjobs {
+
+inline constexpr int JobKlasSelectielijst = 14;
+
+QUMOSERVER_EXPORT void RegisterBuiltinJobs(TEmbeddedServer& server);
+
+} // namespace Builtinjobs

@@ -1,0 +1,174 @@
+#include "Serverfixture.h"
+
+#include "jobs/Builtinjobs.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace {
+
+int JobRows(TEmbeddedSession& session, int jobID)
+{
+    QSqlQuery q = session.Exec(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :ID"), Params({{"ID", jobID}}));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+TEST_F(ServerTest, ClassSelectionListRoundTrip)
+{
+    const int jobID = int(Session->GetNewID(QStringLiteral("GEN_JOBID")));
+    const QVariantList data{1, QDate(2025, 10, 1), 100, QStringLiteral("+"), QStringLiteral("-")};
+    EXPECT_EQ(Session->ExecuteJob(Builtinjobs::JobKlasSelectielijst, jobID, data), QString());
+    // Running it again rebuilds the list instead of adding to it.
+    Session->ExecuteJob(Builtinjobs::JobKlasSelectielijst, jobID, data);
+
+    const TDataPacket list = Session->GetRecords(QStringLiteral("DSPKlasSelector"),
+                                                 Params({{"JobID", jobID}, {"RecordType", 100}}));
+    ASSERT_EQ(list.Rows.size(), 2);
+    EXPECT_EQ(Column(list, QStringLiteral("J_SHORTTEXT1")), (QStringList{"5A", "6A"}));
+    EXPECT_EQ(Column(list, QStringLiteral("J_LONGTEXT1")), (QStringList{"Vijfde leerjaar A", "Zesde leerjaar A"}));
+    EXPECT_EQ(Column(list, QStringLiteral("J_INTEGER2")), (QStringList{"6", "6"}));
+    EXPECT_EQ(Column(list, QStringLiteral("J_BOOLEAN1")), (QStringList{"+", "+"}));
+    EXPECT_TRUE(Session->GetRecords(QStringLiteral("DSPKlasSelector"), Params({{"JOBID", jobID}, {"TYPERECORD", 101}}))
+                    .Rows.isEmpty());
+
+    // The screen unticks a class and saves the tick.
+    TUpdateRecord untick;
+    untick.OldValues = Params({{"J_ID", Value(list, 1, QStringLiteral("J_ID"))}, {"J_BOOLEAN1", "+"}});
+    untick.NewValues = Params({{"J_BOOLEAN1", false}});
+    EXPECT_EQ(Session->ApplyUpdates(QStringLiteral("DSPKlasSelector"), {}, {untick}, 0).Applied, 1);
+    const TDataPacket generic = Session->GetRecords(
+        QStringLiteral("DSPJobData"), Params({{"J_JobId", jobID}, {"JobType", 14}, {"J_TypeRecord", 100}}));
+    EXPECT_EQ(Column(generic, QStringLiteral("J_BOOLEAN1")), (QStringList{"+", "-"}));
+
+    Session->CleanJob(Builtinjobs::JobKlasSelectielijst, jobID, QVariant());
+    EXPECT_EQ(JobRows(*Session, jobID), 0);
+}
+
+TEST_F(ServerTest, ClassSelectionListNeedsItsData)
+{
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(Builtinjobs::JobKlasSelectielijst, 5, QVariantList{1}), "ongeldige jobgegevens");
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(Builtinjobs::JobKlasSelectielijst, -1,
+                                            QVariantList{1, QDate(2025, 10, 1), 100}),
+                        "heeft een jobnummer nodig");
+}
+
+TEST_F(ServerTest, BulkRowsKeepTheirTypes)
+{
+    const int jobID = int(Session->GetNewID(QStringLiteral("GEN_JOBID")));
+    const QString longText(255, QLatin1Char('x'));
+    QList<TUpdateRecord> delta;
+    for (int i = 1; i <= 3; ++i) {
+        TUpdateRecord r;
+        r.Kind = TUpdateKind::ukInsert;
+        r.NewValues = Params({{"J_JOBID", jobID},
+                              {"J_JOBTYPE", 376},
+                              {"J_TYPERECORD", 0},
+                              {"J_INTEGER20", i},
+                              {"J_BIGINT5", qint64(1) << 40},
+                              {"J_BOOLEAN5", i == 2},
+                              {"J_CURRENCY5", qint64(i) * 12500},
+                              {"J_DATE10", QDate(2026, 3, i)},
+                              {"J_FLOAT5", i / 4.0},
+                              {"J_SHORTTEXT5", "V"},
+                              {"J_TEXT10", "tekst"},
+                              {"J_EXTRALONGTEXT5", longText},
+                              {"J_MEMO", QString(5000, QLatin1Char('m'))}});
+        delta << r;
+    }
+    TUpdateRecord tooLong;
+    tooLong.Kind = TUpdateKind::ukInsert;
+    tooLong.NewValues = Params({{"J_JOBID", jobID}, {"J_JOBTYPE", 376}, {"J_SHORTTEXT1", "elf tekens!"}});
+    delta << tooLong;
+    const TApplyResult result = Session->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, delta, -1);
+    EXPECT_EQ(result.Applied, 3);
+    ASSERT_EQ(result.Errors.size(), 1);
+    EXPECT_EQ(result.Errors.at(0).Index, 3);
+
+    const TDataPacket rows = Session->GetRecords(QStringLiteral("DSPJobData"),
+                                                 Params({{"jobid", jobID}, {"J_JOBTYPE", 376}}));
+    ASSERT_EQ(rows.Rows.size(), 3);
+    auto type = [&](const char* name) { return rows.Fields.at(FieldIndex(rows, QString::fromLatin1(name))).DataType; };
+    EXPECT_EQ(type("J_BIGINT5"), TFieldType::ftLargeint);
+    EXPECT_EQ(type("J_CURRENCY5"), TFieldType::ftCurrency);
+    EXPECT_EQ(type("J_DATE10"), TFieldType::ftDate);
+    EXPECT_EQ(type("J_FLOAT5"), TFieldType::ftFloat);
+    EXPECT_EQ(type("J_MEMO"), TFieldType::ftMemo);
+    EXPECT_EQ(rows.Fields.at(FieldIndex(rows, QStringLiteral("J_EXTRALONGTEXT5"))).Size, 255);
+    EXPECT_EQ(rows.Fields.at(FieldIndex(rows, QStringLiteral("J_TEXT10"))).Size, 50);
+    EXPECT_EQ(Value(rows, 1, QStringLiteral("J_INTEGER20")).toInt(), 2);
+    EXPECT_EQ(Value(rows, 1, QStringLiteral("J_BIGINT5")).toLongLong(), qint64(1) << 40);
+    EXPECT_EQ(Column(rows, QStringLiteral("J_BOOLEAN5")), (QStringList{"-", "+", "-"}));
+    EXPECT_EQ(Value(rows, 2, QStringLiteral("J_CURRENCY5")).toLongLong(), 37500);
+    EXPECT_EQ(Value(rows, 2, QStringLiteral("J_DATE10")).toDate(), QDate(2026, 3, 3));
+    EXPECT_DOUBLE_EQ(Value(rows, 2, QStringLiteral("J_FLOAT5")).toDouble(), 0.75);
+    EXPECT_EQ(Value(rows, 0, QStringLiteral("J_EXTRALONGTEXT5")).toString(), longText);
+    EXPECT_EQ(Value(rows, 0, QStringLiteral("J_MEMO")).toString().size(), 5000);
+}
+
+TEST_F(ServerTest, RegisteredHandlerRunsPrepareExecuteAndClean)
+{
+    constexpr int job = 9001;
+    int cleaned = 0;
+    TServerJobHandler handler;
+    handler.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant& data) {
+        // One row per pupil whose name starts with the letter in the job data.
+        QSqlQuery q = session.Exec(QStringLiteral("SELECT LL_ID, LL_NAAM FROM LEERLING WHERE LL_NAAM LIKE :P || '%' "
+                                                  "ORDER BY LL_ID"),
+                                   Params({{"P", data.toList().value(0)}}));
+        QList<QPair<int, QString>> pupils;
+        while (q.next())
+            pupils << qMakePair(q.value(0).toInt(), q.value(1).toString());
+        for (const auto& [id, name] : pupils)
+            session.InsertJobRow(job, jobID, 0, Params({{"J_INTEGER1", id}, {"J_LONGTEXT1", name}, {"J_BOOLEAN1", "+"}}));
+    };
+    handler.Execute = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        QSqlQuery q = session.Exec(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J AND J_BOOLEAN1 = '+'"),
+                                   Params({{"J", jobID}}));
+        q.next();
+        return TJobResult{QStringLiteral("%1 leerlingen").arg(q.value(0).toInt()), 1};
+    };
+    handler.Clean = [&cleaned](TEmbeddedSession&, int, const QVariant&) { ++cleaned; };
+    Server->RegisterJobHandler(job, handler);
+
+    const int jobID = int(Session->GetNewID(QStringLiteral("GEN_JOBID")));
+    Session->PrepareJob(job, jobID, QVariantList{QStringLiteral("Ve")});
+    const TDataPacket rows = Session->GetRecords(QStringLiteral("DSPJobData"), Params({{"JOBID", jobID}}));
+    EXPECT_EQ(Column(rows, QStringLiteral("J_LONGTEXT1")), (QStringList{"Vermeulen", "Verstraete"}));
+
+    const TJobResult result = Session->ExecuteJobWithResult(job, jobID, {});
+    EXPECT_EQ(result.Text, QStringLiteral("2 leerlingen"));
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(Session->ExecuteJob(job, jobID, {}), QStringLiteral("2 leerlingen"));
+
+    Session->CleanJob(job, jobID, {});
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(JobRows(*Session, jobID), 0);
+}
+
+TEST_F(ServerTest, FailingJobLeavesNoRows)
+{
+    TServerJobHandler handler;
+    handler.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        session.InsertJobRow(9002, jobID, 0, Params({{"J_INTEGER1", 1}}));
+        Qumoutils::RaiseServerError(QStringLiteral("Geen leerlingen gevonden"));
+    };
+    Server->RegisterJobHandler(9002, handler);
+    EXPECT_SERVER_ERROR(Session->PrepareJob(9002, 77, {}), "Geen leerlingen gevonden");
+    EXPECT_EQ(JobRows(*Session, 77), 0);
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(9002, 77, {}), "kan niet uitgevoerd worden");
+}
+
+TEST_F(ServerTest, UnknownJobIsRefusedButCleaningWorks)
+{
+    EXPECT_SERVER_ERROR(Session->PrepareJob(4711, 1, {}), "Onbekende serverjob 4711");
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(4711, 1, {}), "Onbekende serverjob 4711");
+    EXPECT_SERVER_ERROR(Session->ExecuteJobWithResult(4711, 1, {}), "Onbekende serverjob 4711");
+
+    Session->InsertJobRow(4711, 55, 0, Params({{"J_INTEGER1", 1}}));
+    Session->InsertJobRow(4712, 55, 0, Params({{"J_INTEGER1", 2}}));
+    EXPECT_NO_THROW(Session->CleanJob(4711, 55, {}));
+    EXPECT_EQ(JobRows(*Session, 55), 1); // only the rows of that job type go
+    EXPECT_SERVER_ERROR(Session->InsertJobRow(4711, 55, 0, Params({{"J_INTEGER99", 1}})), "geen veld J_INTEGER99");
+}
