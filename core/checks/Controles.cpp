@@ -4,6 +4,13 @@
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QtDebug>
+
 ControleException::~ControleException() = default;
 
 namespace {
@@ -18,6 +25,28 @@ bool IsDigit(QChar c)
 bool IsUpper(QChar c)
 {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// The ISO 3166-1 alpha-2 codes, from the copy of iso-codes' table the
+// library carries, plus XK: the code SWIFT gives Kosovo in BICs and IBANs,
+// which ISO 3166 keeps as a user-assigned code and iso-codes does not list.
+QSet<QString> LoadLandcodes()
+{
+    QSet<QString> result{QStringLiteral("XK")};
+    QFile file(QStringLiteral(":/schoolcore/iso_3166-1.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Interne fout: de ISO 3166-landcodes ontbreken in de bibliotheek");
+        return result;
+    }
+    const QJsonArray landen = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("3166-1")).toArray();
+    for (const QJsonValue& land : landen) {
+        const QString code = land.toObject().value(QLatin1String("alpha_2")).toString();
+        if (code.size() == 2)
+            result.insert(code);
+    }
+    if (result.size() < 200)
+        qWarning("Interne fout: de ISO 3166-landcodes zijn onvolledig (%d)", int(result.size()));
+    return result;
 }
 
 QString DigitsOf(QStringView text)
@@ -204,7 +233,18 @@ bool ControleBic(const QString& bic, const QString& context, bool raise)
         if (!fout.isEmpty())
             return Fail(raise, Sysutils::Format(fout, {positie, bic}) + CRLF + context);
     }
+    if (!IsLandcode(bic.mid(4, 2)))
+        return Fail(raise,
+                    Sysutils::Format(QStringLiteral("Landcode %s op positie 5-6 van Bic-code %s is geen ISO 3166-landcode."),
+                                     {bic.mid(4, 2), bic})
+                        + CRLF + context);
     return true;
+}
+
+bool IsLandcode(const QString& code)
+{
+    static const QSet<QString> landcodes = LoadLandcodes();
+    return landcodes.contains(code);
 }
 
 bool ControleSchuldeiserIdentificatienummer(const QString& id, bool raise)

@@ -50,8 +50,13 @@ SCHOOLCORE_EXPORT bool ControleBankrekening(const QString& rekening, const QStri
 SCHOOLCORE_EXPORT int GetNummerOgm(const QString& text, bool raise);
 
 // A BIC of 8 or 11 characters, position by position (taken as given: not
-// trimmed, not upper-cased). The context follows the message on a new line.
+// trimmed, not upper-cased), then its country code (positions 5-6) against
+// ISO 3166. The context follows the message on a new line.
 SCHOOLCORE_EXPORT bool ControleBic(const QString& bic, const QString& context, bool raise);
+
+// An ISO 3166-1 alpha-2 country code in capitals (or XK, Kosovo, as SWIFT
+// uses it).
+SCHOOLCORE_EXPORT bool IsLandcode(const QString& code);
 
 // The SEPA creditor identifier: country, check digits, business code
 // (ignored), national identifier; mod 97-10.

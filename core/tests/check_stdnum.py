@@ -22,12 +22,15 @@ Where the rules differ on purpose, the comparison says how:
          stdnum accepts must pass ours with the same birth date; one only
          ours accepts must be a 20yy number with 2000 + yy after this year.
   at02   equal answers (inputs of digits and capitals only).
-  bic    ours is stricter at position 7 (no 0 or 1) and 8 (no O): where
-         ours accepts, stdnum must; where stdnum accepts and ours does
-         not, the difference must be one of those two positions.
+  bic    ours is stricter at position 7 (no 0 or 1) and 8 (no O) and asks
+         for an ISO 3166 country code at positions 5-6 (the iso-codes list,
+         plus XK): where ours accepts, stdnum must and the country must be
+         known; where stdnum accepts and ours does not, the difference must
+         be one of those rules.
 """
 
 import datetime
+import json
 import os
 import random
 import re
@@ -278,13 +281,24 @@ def compare_at02(value, answer):
     return [] if (ours_valid == "1") == expected else ["valid %s, stdnum %s" % (ours_valid, expected)]
 
 
+def iso3166_codes():
+    with open("/usr/share/iso-codes/json/iso_3166-1.json", encoding="utf-8") as f:
+        return {c["alpha_2"] for c in json.load(f)["3166-1"]} | {"XK"}
+
+
+COUNTRIES = set()
+
+
 def compare_bic(value, answer):
     (ours_valid,) = answer
     theirs = std_bic.is_valid(value)
+    known = value[4:6] in COUNTRIES
     if ours_valid == "1":
-        return [] if theirs else ["ours accepts it, stdnum does not"]
-    if theirs and not (value[6] in "01" or value[7] == "O"):
-        return ["stdnum accepts it, ours does not, and positions 7-8 are fine"]
+        if not theirs:
+            return ["ours accepts it, stdnum does not"]
+        return [] if known else ["ours accepts it with an unknown country"]
+    if theirs and known and not (value[6] in "01" or value[7] == "O"):
+        return ["stdnum accepts it, ours does not, and positions 5-8 are fine"]
     return []
 
 
@@ -298,6 +312,7 @@ COMPARE = {
 
 
 def compare(folder):
+    COUNTRIES.update(iso3166_codes())
     with open(os.path.join(folder, "inputs.txt"), encoding="utf-8") as f:
         inputs = [line.rstrip("\n").split("\t") for line in f if line.strip("\n")]
     with open(os.path.join(folder, "answers.txt"), encoding="utf-8") as f:

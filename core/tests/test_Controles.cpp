@@ -170,6 +170,32 @@ TEST(Controles, Bic)
     }
 }
 
+// Positions 5-6 of a BIC are an ISO 3166 country code (ISO 9362). Codes that
+// ISO 3166 does not assign: user-assigned (AA, QQ, XX, ZZ), reserved (UK, EU),
+// withdrawn (AN, the Netherlands Antilles, 2010); XK is the one user-assigned
+// code SWIFT uses (Kosovo).
+TEST(Controles, BicCountryCode)
+{
+    const QString ctx = QStringLiteral("Schuldeiser");
+    const QString nl = QStringLiteral("\r\n");
+    for (const char* goed : {"GEBABEBB", "ABNANL2A", "NWBKGB2L", "DEUTDEFF", "BNPAFRPP", "RBKOXKPR", "BCEEGF22",
+                             "CITIUS33XXX", "BKCHCNBJ"})
+        EXPECT_TRUE(ControleBic(S(goed), ctx, false)) << goed;
+    for (const char* fout : {"ABCDAA22", "ABCDQQ22", "ABCDXX22", "ABCDZZ22", "ABCDUK22", "ABCDEU22", "ABCDAN22",
+                             "NWBKUK2LXXX"}) {
+        const QString bic = S(fout);
+        EXPECT_EQ(Raised([&] { return ControleBic(bic, ctx, true); }),
+                  QStringLiteral("Landcode %1 op positie 5-6 van Bic-code %2 is geen ISO 3166-landcode.")
+                          .arg(bic.mid(4, 2), bic)
+                      + nl + ctx)
+            << fout;
+        EXPECT_FALSE(ControleBic(bic, ctx, false)) << fout;
+    }
+    EXPECT_TRUE(IsLandcode(QStringLiteral("BE")));
+    EXPECT_FALSE(IsLandcode(QStringLiteral("be")));
+    EXPECT_FALSE(IsLandcode(QString()));
+}
+
 TEST(Controles, SchuldeiserIdentificatienummer)
 {
     EXPECT_TRUE(ControleSchuldeiserIdentificatienummer(QStringLiteral("ES23ZZZ47690558N"), true));
