@@ -10,6 +10,7 @@ const char* const SOngeldigeInhoud = "Het rijksregister bevat een ongeldige inho
 const char* const SGeslachtFout = "Het %snummer komt niet overeen met het geslacht!";
 const char* const SGeboortedatumFout = "Het %snummer komt niet overeen met de geboortedatum!";
 const char* const SOngekendFout = "Fout in controle geboortedatum ongekend";
+const char* const SToekomst = "Het %snummer bevat een geboortedatum in de toekomst (%s)!";
 
 int Digits(QStringView text)
 {
@@ -49,6 +50,11 @@ void TINSZ::PrintResult(const TInszresult&)
 
 bool TINSZ::GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& result)
 {
+    return GetGeboorteDatumFromINSZ(inszNummer, result, QDate::currentDate());
+}
+
+bool TINSZ::GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& result, const QDate& peildatum)
+{
     // Every character is read as a digit; anything else makes the number as
     // unusable as wrong check digits do, and the user is told so rather than
     // given a conversion error.
@@ -75,11 +81,13 @@ bool TINSZ::GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& res
     const qint64 basis = Digits64(n.mid(0, 9));
     const qint64 controle = Digits64(n.mid(9, 2));
     int jaar = 0;
+    bool vanaf2000 = false;
     if (controle == 97 - basis % 97)
         jaar = 1900 + yy;
-    else if (controle == 97 - (2000000000LL + basis) % 97)
+    else if (controle == 97 - (2000000000LL + basis) % 97) {
         jaar = 2000 + yy;
-    else {
+        vanaf2000 = true;
+    } else {
         AddFout(result, QString::fromUtf8(SOngeldigeInhoud));
         return false;
     }
@@ -92,6 +100,15 @@ bool TINSZ::GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& res
     const QDate datum(jaar, maand, dag);
     if (!datum.isValid()) {
         AddFout(result, QString::fromUtf8(SOngeldigeInhoud));
+        return false;
+    }
+    // Nobody is registered before being born: check digits that fit only the
+    // 2000+ rule and point past the reference date belong to a wrong number
+    // (a typing error that happens to fit), not to someone born in 20yy.
+    // A 19yy reading is never in the future.
+    if (vanaf2000 && peildatum.isValid() && datum > peildatum) {
+        AddFout(result, Sysutils::Format(QString::fromUtf8(SToekomst),
+                                         {Soort(result), datum.toString(QStringLiteral("dd-MM-yyyy"))}));
         return false;
     }
     result.Geboortedag = quint16(dag);
@@ -126,6 +143,12 @@ void TINSZ::GeslachtfromINSZ(const QString& inszNummer, TInszresult& result)
 TInszresult TINSZ::ControleINSZNummer(const QString& inszNummer, const QDate& geboorteDatum, const QString& geslacht,
                                       bool gebDatumOngekend)
 {
+    return ControleINSZNummerOp(QDate::currentDate(), inszNummer, geboorteDatum, geslacht, gebDatumOngekend);
+}
+
+TInszresult TINSZ::ControleINSZNummerOp(const QDate& peildatum, const QString& inszNummer, const QDate& geboorteDatum,
+                                        const QString& geslacht, bool gebDatumOngekend)
+{
     TInszresult result;
     const QString nummer = Sysutils::Trim(inszNummer);
     if (nummer.isEmpty())
@@ -134,7 +157,7 @@ TInszresult TINSZ::ControleINSZNummer(const QString& inszNummer, const QDate& ge
         AddFout(result, QString::fromUtf8(SLengteNietCorrect));
         return result;
     }
-    if (!GetGeboorteDatumFromINSZ(nummer, result))
+    if (!GetGeboorteDatumFromINSZ(nummer, result, peildatum))
         return result;
     result.ValidINSZNummer = true;
 

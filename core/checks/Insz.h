@@ -3,7 +3,10 @@
 // number or a bis number, 11 digits. Birth date yymmdd (a bis number adds 20
 // or 40 to the month), a sequence number whose parity gives the gender, and
 // two check digits: 97 minus the first nine digits modulo 97, with a "2" put
-// in front of the nine digits for people born from 2000 on.
+// in front of the nine digits for people born from 2000 on. The 2000+ reading
+// gives a birth date only when that date is not after the check's reference
+// date (today, unless the caller gives another); otherwise the number is
+// wrong.
 //
 // The check reports what is wrong in Foutcode (each message preceded by
 // CR LF) and never raises; the ...Err forms raise ControleINSZException with
@@ -70,6 +73,13 @@ public:
         return ControleINSZNummer(inszNummer, geboorteDatum, QString::fromUtf8(geslacht));
     }
 
+    // The full check against another reference date than today (the date a
+    // file was made, a test's fixed day). An invalid reference date checks
+    // no birth date against it.
+    static TInszresult ControleINSZNummerOp(const QDate& peildatum, const QString& inszNummer,
+                                            const QDate& geboorteDatum = QDate(), const QString& geslacht = QString(),
+                                            bool gebDatumOngekend = false);
+
     static TInszresult ControleINSZNummerErr(const QString& inszNummer);
     static TInszresult ControleINSZNummerErr(const QString& inszNummer, const QDate& geboorteDatum);
     static TInszresult ControleINSZNummerErr(const QString& inszNummer, const QDate& geboorteDatum,
@@ -86,8 +96,11 @@ public:
 
     // The steps of the check, for callers that need one alone.
     // Check digits and birth date of an 11-character number; false (with
-    // the error added) when they do not fit or the text holds no real date.
+    // the error added) when they do not fit, the text holds no real date, or
+    // only the 2000+ check digits fit and the date lies after the reference
+    // date (today in the first form).
     static bool GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& result);
+    static bool GetGeboorteDatumFromINSZ(const QString& inszNummer, TInszresult& result, const QDate& peildatum);
     // Gender from the month field as written and the ninth digit.
     static void GeslachtfromINSZ(const QString& inszNummer, TInszresult& result);
     static void AddFout(TInszresult& result, const QString& fout);

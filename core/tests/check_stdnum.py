@@ -18,9 +18,9 @@ Where the rules differ on purpose, the comparison says how:
          ControleBankrekening with kind "I" agrees with mod 97-10.
   beiban the BIC of each bank code equals stdnum.be.iban's (none: empty).
   nn     stdnum tries the 2000+ check digits only for years up to the
-         current one; ours always tries them after the 1900+ ones. A number
-         stdnum accepts must pass ours with the same birth date; one only
-         ours accepts must be a 20yy number with 2000 + yy after this year.
+         current one; ours tries them for birth dates up to today. The answers
+         must be equal, with the same birth date, except a 20yy number of
+         this year born after today, which only stdnum accepts.
   at02   equal answers (inputs of digits and capitals only).
   bic    ours is stricter at position 7 (no 0 or 1) and 8 (no O) and asks
          for an ISO 3166 country code at positions 5-6 (the iso-codes list,
@@ -161,6 +161,11 @@ def generate_nn(rng):
         if rng.random() < 0.3:
             wrong = (int(number[9:]) + rng.randrange(1, 97)) % 100
             out.append(number[:9] + "%02d" % wrong)
+    # Around today: a birth date after today cannot be right.
+    today = datetime.date.today()
+    for days in range(-40, 41):
+        born = today + datetime.timedelta(days=days)
+        out.append(nn_number(born.strftime("%y%m%d"), rng.randrange(1, 998), True))
     return [("nn", x) for x in out]
 
 
@@ -261,17 +266,16 @@ def compare_be_iban(value, answer):
 def compare_nn(value, answer):
     ours_valid, ours_date = answer
     problems = []
-    this_year = datetime.date.today().year
+    today = datetime.date.today()
     if std_nn.is_valid(value):
-        if ours_valid != "1":
-            problems.append("stdnum accepts it, ours does not")
-        elif ours_date != std_nn.get_birth_date(value).isoformat():
-            problems.append("birth date %s, stdnum %s" % (ours_date, std_nn.get_birth_date(value)))
+        born = std_nn.get_birth_date(value)
+        if ours_valid == "1":
+            if ours_date != born.isoformat():
+                problems.append("birth date %s, stdnum %s" % (ours_date, born))
+        elif not (born.year == today.year and born > today):
+            problems.append("stdnum accepts it (%s), ours does not" % born)
     elif ours_valid == "1":
-        yy = int(value[:2])
-        only_2000 = 97 - int("2" + value[:9]) % 97 == int(value[9:])
-        if not (only_2000 and 2000 + yy > this_year and ours_date.startswith("%d-" % (2000 + yy))):
-            problems.append("ours accepts it (%s), stdnum does not, and it is no future 20yy number" % ours_date)
+        problems.append("ours accepts it (%s), stdnum does not" % ours_date)
     return problems
 
 

@@ -170,3 +170,73 @@ TEST(Insz, OverloadsFillTheMissingArguments)
     EXPECT_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), QStringLiteral("V")), ControleINSZException);
     EXPECT_THROW(TINSZ::ControleINSZNummerErr(nr, D("1985-07-30"), true), ControleINSZException);
 }
+
+// The "born in 2000 or later" check digits give a birth date only up to the
+// check's reference date; a later date means the number is wrong. Numbers
+// made with the published rule; those stdnum.be.nn (python3-stdnum 1.18)
+// knows agree with it: 24061500127 2024-06-15, 24061600194 2024-06-16 (it
+// compares only years), 30010100322 1930-01-01, 00010100204 2000-01-01,
+// 99123100267 1999-12-31; it refuses 30010100351 and 99123100296.
+TEST(Insz, TheTwoThousandRuleAgainstTheReferenceDate)
+{
+    const QDate peildatum = D("2024-06-15");
+    const QString ToekomstRR = QStringLiteral("\r\nHet rijksregisternummer bevat een geboortedatum in de toekomst (%1)!");
+    const QString ToekomstBis = QStringLiteral("\r\nHet bisnummer bevat een geboortedatum in de toekomst (%1)!");
+    struct Case
+    {
+        const char* nummer;
+        const char* geboren; // null: refused
+        QString fout;
+    };
+    const Case cases[] = {
+        {"24061500127", "2024-06-15", QString()},                      // born on the reference day
+        {"24061600194", nullptr, ToekomstRR.arg("16-06-2024")},       // the day after
+        {"30010100351", nullptr, ToekomstRR.arg("01-01-2030")},
+        {"30010100322", "1930-01-01", QString()},                      // the 19yy reading is never late
+        {"00010100204", "2000-01-01", QString()},                      // first day of the 2000 rule
+        {"99123100267", "1999-12-31", QString()},                      // last day of the 1900 rule
+        {"99123100296", nullptr, ToekomstRR.arg("31-12-2099")},
+        {"24461400740", "2024-06-14", QString()},                      // bis, gender known
+        {"24261600536", nullptr, ToekomstBis.arg("16-06-2024")},      // bis, gender unknown
+        // Month or day unknown: the first day of what the number says.
+        {"24000000939", "2024-01-01", QString()},
+        {"25000000960", nullptr, ToekomstRR.arg("01-01-2025")},
+        {"24060001179", "2024-06-01", QString()},
+        {"24070001186", nullptr, ToekomstRR.arg("01-07-2024")},
+        {"25200001302", nullptr, ToekomstBis.arg("01-01-2025")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nummer);
+        const TInszresult r = TINSZ::ControleINSZNummerOp(peildatum, N(c.nummer));
+        EXPECT_EQ(r.Foutcode, c.fout);
+        EXPECT_EQ(r.ValidINSZNummer, c.geboren != nullptr);
+        if (c.geboren) {
+            EXPECT_EQ(r.GeboorteDatum, D(c.geboren));
+        }
+        TInszresult stap;
+        EXPECT_EQ(TINSZ::GetGeboorteDatumFromINSZ(N(c.nummer), stap, peildatum), c.geboren != nullptr);
+        // Without a reference date no birth date is checked against one.
+        EXPECT_TRUE(TINSZ::ControleINSZNummerOp(QDate(), N(c.nummer)).ValidINSZNummer);
+    }
+    // The other checks run as before once the number passed.
+    EXPECT_EQ(TINSZ::ControleINSZNummerOp(peildatum, N("24061500127"), D("2024-06-14"), QStringLiteral("V")).Foutcode,
+              GeslachtRR + DatumRR);
+}
+
+// The forms without a reference date check against today.
+TEST(Insz, TodayIsTheDefaultReferenceDate)
+{
+    auto nummer = [](const QDate& geboren) {
+        const QString basis = geboren.toString(QStringLiteral("yyMMdd")) + QStringLiteral("001");
+        const int controle = int(97 - (2000000000LL + basis.toLongLong()) % 97);
+        return basis + QStringLiteral("%1").arg(controle, 2, 10, QLatin1Char('0'));
+    };
+    const QDate vandaag = QDate::currentDate();
+    ASSERT_GE(vandaag.year(), 2000);
+    EXPECT_EQ(TINSZ::ControleINSZNummer(nummer(vandaag)).GeboorteDatum, vandaag);
+    const QString morgen = nummer(vandaag.addDays(1));
+    EXPECT_FALSE(TINSZ::ControleINSZNummer(morgen).ValidINSZNummer);
+    EXPECT_THROW(TINSZ::ControleINSZNummerErr(morgen), ControleINSZException);
+    TInszresult stap;
+    EXPECT_FALSE(TINSZ::GetGeboorteDatumFromINSZ(morgen, stap));
+}
