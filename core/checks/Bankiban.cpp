@@ -7,6 +7,11 @@
 #include "rtl/Textutils.h"
 #include "types/Dbchecks.h"
 
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+#include <QtDebug>
+
 #include <memory>
 
 namespace {
@@ -24,6 +29,63 @@ bool AllDigits(QStringView text)
     return true;
 }
 
+bool IsUpperAscii(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// Blanks people type or paste between the groups of an IBAN: the ordinary
+// blank and the no-break ones word processors and web pages put there.
+bool IsIbanBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x2007) || c == QChar(0x202F);
+}
+
+// The registry table travels inside the library (checks/data/ibanregistry.txt):
+// country code -> IBAN length.
+QHash<QString, int> LoadIbanRegistry()
+{
+    QHash<QString, int> result;
+    QFile file(QStringLiteral(":/schoolcore/ibanregistry.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Interne fout: de IBAN-registertabel ontbreekt in de bibliotheek");
+        return result;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        bool ok = false;
+        const int lengte = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
+        if (!ok || parts.at(0).size() != 2 || lengte <= 4) {
+            qWarning("Interne fout: ongeldige lijn in de IBAN-registertabel: %s", qPrintable(line));
+            continue;
+        }
+        result.insert(parts.at(0), lengte);
+    }
+    return result;
+}
+
+const QHash<QString, int>& IbanRegistry()
+{
+    static const QHash<QString, int> registry = LoadIbanRegistry();
+    return registry;
+}
+
+// The character at `pos` as the message shows it: itself when it can be
+// seen, else its code ("U+00A0").
+QString TekenTekst(const QString& text, qsizetype pos)
+{
+    const QChar c = text.at(pos);
+    if (c.isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+        return text.mid(pos, 2);
+    if (c.isPrint() && !c.isSpace())
+        return QString(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 // Neither value may end the quoted text of the maintenance statements.
 QString WithoutQuotes(QString text)
 {
@@ -37,7 +99,7 @@ namespace Bankiban {
 QString TrimIban(const QString& iban)
 {
     QString result = Sysutils::Trim(iban);
-    result.remove(QLatin1Char(' '));
+    result.removeIf(IsIbanBlank);
     return Sysutils::UpperCase(result);
 }
 
@@ -69,19 +131,44 @@ int CalcMod(const QString& digits, int modulus)
     return int(rest);
 }
 
+int IbanLengte(const QString& landcode)
+{
+    return IbanRegistry().value(landcode, 0);
+}
+
+// The rules in the order a reader checks a number by eye: what it is made of,
+// whose it is, how long it is, then the sums.
 QString TryCheckIban(const QString& iban)
 {
     const QString compact = TrimIban(iban);
     if (compact.size() <= 4)
         return Sysutils::Format(QStringLiteral("Ongeldige lengte voor IBAN nummer \"%s\""), {iban});
 
-    // A character that has no number in the mod 97-10 scheme (a dash, a
-    // dot) makes the number as wrong as a bad checksum does.
-    const QString digits = IbanAlphaToDigit(compact.mid(4) + compact.left(4));
-    if (!AllDigits(digits) || CalcMod(digits, 97) != 1)
+    for (qsizetype i = 0; i < compact.size(); ++i)
+        if (!IsDigit(compact.at(i)) && !IsUpperAscii(compact.at(i)))
+            return Sysutils::Format(
+                QStringLiteral("IBAN nummer \"%s\" bevat het teken \"%s\": enkel letters A-Z en cijfers 0-9 zijn "
+                               "toegelaten"),
+                {iban, TekenTekst(compact, i)});
+
+    const QString land = compact.left(2);
+    const int lengte = IbanLengte(land);
+    if (lengte == 0)
+        return Sysutils::Format(
+            QStringLiteral("IBAN nummer \"%s\" begint met \"%s\": dat is geen landcode van het IBAN-register"),
+            {iban, land});
+    if (compact.size() != lengte)
+        return Sysutils::Format(QStringLiteral("Ongeldige lengte voor IBAN nummer \"%s\": %d tekens, een IBAN nummer "
+                                               "met landcode %s heeft er %d"),
+                                {iban, int(compact.size()), land, lengte});
+    if (!IsDigit(compact.at(2)) || !IsDigit(compact.at(3)))
+        return Sysutils::Format(
+            QStringLiteral("IBAN nummer \"%s\": de controlecijfers na de landcode moeten twee cijfers zijn"), {iban});
+
+    if (CalcMod(IbanAlphaToDigit(compact.mid(4) + compact.left(4)), 97) != 1)
         return Sysutils::Format(QStringLiteral("Checksum voor IBAN %s verkeerd"), {iban});
 
-    if (compact.startsWith(QLatin1String("BE"))) {
+    if (land == QLatin1String("BE")) {
         const QString bban = compact.mid(4);
         if (!Dbchecks::TryCheckAccountNumber(bban))
             return Sysutils::Format(QStringLiteral("\"%s\" is geen geldig Belgisch bankrekeningnummer"), {bban});

@@ -3,10 +3,13 @@
 // inside a Belgian IBAN, and the bank table that gives the BIC of a Belgian
 // IBAN from its three-digit bank code.
 //
-// Every routine works on the compact form of an IBAN (trimmed, blanks
-// removed, upper case). The check is the ISO 13616 one (mod 97-10,
-// remainder 1) plus, for "BE", the Belgian account check of the last twelve
-// digits; other countries get no length or layout check.
+// Every routine works on the compact form of an IBAN (trimmed, ordinary and
+// no-break blanks removed, upper case). The check is the ISO 13616 one: only
+// A-Z and 0-9, a country code of the IBAN registry with the length the
+// registry gives it, two check digits and mod 97-10 remainder 1; for "BE" also
+// the Belgian account check of the last twelve digits. The registry's
+// country/length table ships with the library (checks/data/ibanregistry.txt,
+// its source and date in its head).
 //
 // The bank table lives on the server (BANKBIC, BANKNUMMERS); the session loads
 // it once into a TIBANData that screens read and never free.
@@ -25,7 +28,8 @@ class TField;
 
 namespace Bankiban {
 
-// Compact form: trimmed, every blank removed, upper case.
+// Compact form: trimmed, every blank (also U+00A0, U+2007, U+202F) removed,
+// upper case.
 SCHOOLCORE_EXPORT QString TrimIban(const QString& iban);
 // Upper case, every non-digit replaced by its character code minus 55
 // (A = 10 ... Z = 35).
@@ -33,7 +37,12 @@ SCHOOLCORE_EXPORT QString IbanAlphaToDigit(const QString& text);
 // The decimal number's remainder modulo the modulus, digit by digit, so any
 // length fits. A character that is not a digit raises EConvertError.
 SCHOOLCORE_EXPORT int CalcMod(const QString& digits, int modulus);
-// Empty when valid; otherwise the length, checksum or Belgian-account text.
+// The IBAN length the registry gives the country code; 0 for a code that is
+// not in the registry.
+SCHOOLCORE_EXPORT int IbanLengte(const QString& landcode);
+// Empty when valid; otherwise one text naming the rule that failed, checked
+// in this order: length above 4, characters, country code, the country's
+// length, numeric check digits, checksum, Belgian account.
 SCHOOLCORE_EXPORT QString TryCheckIban(const QString& iban);
 // RaiseQumoError with TryCheckIban's text when it is not empty.
 SCHOOLCORE_EXPORT void CheckIban(const QString& iban);

@@ -6,15 +6,24 @@ BIC rules with python3-stdnum, over generated inputs.
         writes <folder>/inputs.txt (kind TAB input, one a line) and
         <folder>/banks.txt (bank code TAB BIC TAB bank name), a flat copy of
         stdnum's Belgian bank table (stdnum/be/banks.dat);
-    check_stdnum.py compare <folder>
+    check_stdnum.py compare <folder> <registry>
         reads <folder>/answers.txt, which the StdnumWire test case wrote
-        (kind TAB input TAB our answers ...), and compares.
+        (kind TAB input TAB our answers ...), and compares; <registry> is the
+        IBAN registry table the library ships (core/checks/data), compared
+        first with stdnum's copy of the registry (stdnum/iban.dat).
 
 Where the rules differ on purpose, the comparison says how:
-  iban   our check has no country lengths or layouts: whatever stdnum.iban
-         accepts must pass ours; ours must pass exactly when the ISO 7064
-         mod 97-10 check passes and, for "BE", the Belgian account check
-         (remainder 0 written 97). Compact and display forms are equal.
+  registry every country of stdnum's registry copy is in ours with the same
+         IBAN length (stdnum's BBAN structure plus 4); ours may hold
+         countries a later registry release added (listed, not an error).
+  iban   our check has the registry's country codes and lengths but not the
+         BBAN layouts: whatever stdnum.iban accepts must pass ours; ours must
+         pass exactly when the compact form is only A-Z and 0-9, its country
+         is in the registry with that length, the check digits are digits,
+         the ISO 7064 mod 97-10 check passes and, for "BE", the Belgian
+         account check (remainder 0 written 97). Compact and display forms
+         equal stdnum's for inputs of ASCII letters, digits and blanks
+         (stdnum also drops dots and dashes, which ours refuses).
          ControleBankrekening with kind "I" agrees with mod 97-10.
   beiban the BIC of each bank code equals stdnum.be.iban's (none: empty).
   nn     stdnum tries the 2000+ check digits only for years up to the
@@ -89,6 +98,23 @@ def with_check(country, bban):
     return country + std_iban.calc_check_digits(country + "00" + bban) + bban
 
 
+FORBIDDEN = "-./_,\u00e9*"
+NO_BREAK_BLANKS = "\u00a0\u2007\u202f"
+
+
+def garble(rng, text):
+    """A character that is neither letter nor digit, or another country."""
+    if rng.random() < 0.5:
+        pos = rng.randrange(len(text))
+        return text[:pos] + rng.choice(FORBIDDEN) + text[pos + 1:]
+    return rng.choice(UPPER) + rng.choice(UPPER) + text[2:]
+
+
+def no_break_spaced(rng, text):
+    blank = rng.choice(NO_BREAK_BLANKS)
+    return blank.join(text[i:i + 4] for i in range(0, len(text), 4))
+
+
 def mutate(rng, text):
     if len(text) < 5:
         return text + rng.choice(ALNUM)
@@ -120,6 +146,10 @@ def generate_ibans(rng):
         number = with_check(country, random_bban(rng, structure))
         out.append(spaced(rng, number))
         out.append(mutate(rng, number))
+        if rng.random() < 0.2:
+            out.append(garble(rng, number))
+        if rng.random() < 0.1:
+            out.append(no_break_spaced(rng, number))
     for _ in range(2000):
         number = with_check("BE", be_bban(rng))
         out.append(spaced(rng, number))
@@ -238,17 +268,68 @@ def mod97_ok(compact):
         return False
 
 
+def stdnum_registry():
+    """Country code -> IBAN length of stdnum's registry copy."""
+    lengths = {}
+    for low, _, props in read_numdb("iban.dat"):
+        if "bban" in props:
+            lengths[low] = 4 + sum(int(n) for n in re.findall(r"(\d+)!", props["bban"]))
+    return lengths
+
+
+def our_registry(path):
+    lengths = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            code, length = line.split("\t")[:2]
+            lengths[code] = int(length)
+    return lengths
+
+
+def compare_registry(ours):
+    theirs = stdnum_registry()
+    problems = []
+    for code, length in sorted(theirs.items()):
+        if code not in ours:
+            problems.append("registry %s: in stdnum's copy (length %d), not in ours" % (code, length))
+        elif ours[code] != length:
+            problems.append("registry %s: length %d, stdnum %d" % (code, ours[code], length))
+    newer = sorted(set(ours) - set(theirs))
+    print("registry: %d countries, %d agree with stdnum %s; only in ours (later releases): %s"
+          % (len(ours), len(theirs) - len(problems), stdnum.__version__, " ".join(newer) or "none"))
+    return problems
+
+
+REGISTRY = {}
+
+
+def our_compact(value):
+    text = value.strip()
+    for blank in " " + NO_BREAK_BLANKS:
+        text = text.replace(blank, "")
+    return "".join(c.upper() if c.isascii() else c for c in text)
+
+
 def compare_iban(value, answer):
     ours_valid, ours_compact, ours_format, ours_controle = answer
     problems = []
-    compact = std_iban.compact(value)
+    compact = our_compact(value)
     if ours_compact != compact:
-        problems.append("compact %r, stdnum %r" % (ours_compact, compact))
-    if ours_format != std_iban.format(value):
-        problems.append("display %r, stdnum %r" % (ours_format, std_iban.format(value)))
-    expected = len(compact) > 4 and mod97_ok(compact) and (not compact.startswith("BE") or be_national_ok(compact))
+        problems.append("compact %r, expected %r" % (ours_compact, compact))
+    # stdnum also drops dots and dashes and upper-cases any letter; compare
+    # the forms where the input is ASCII letters, digits and blanks.
+    if all(c in ALNUM + string.ascii_lowercase + " " for c in value):
+        if ours_compact != std_iban.compact(value):
+            problems.append("compact %r, stdnum %r" % (ours_compact, std_iban.compact(value)))
+        if ours_format != std_iban.format(value):
+            problems.append("display %r, stdnum %r" % (ours_format, std_iban.format(value)))
+    expected = (len(compact) > 4 and all(c in ALNUM for c in compact)
+                and REGISTRY.get(compact[:2]) == len(compact) and compact[2:4].isdigit()
+                and mod97_ok(compact) and (not compact.startswith("BE") or be_national_ok(compact)))
     if (ours_valid == "1") != expected:
-        problems.append("valid %s, mod 97-10 and Belgian rule say %s" % (ours_valid, expected))
+        problems.append("valid %s, the registry, mod 97-10 and Belgian rules say %s" % (ours_valid, expected))
     if std_iban.is_valid(value) and ours_valid != "1":
         problems.append("stdnum.iban accepts it, ours does not")
     if len(compact) >= 4 and all(c in ALNUM for c in compact):
@@ -315,13 +396,15 @@ COMPARE = {
 }
 
 
-def compare(folder):
+def compare(folder, registry):
+    REGISTRY.update(our_registry(registry))
     COUNTRIES.update(iso3166_codes())
+    registry_problems = compare_registry(REGISTRY)
     with open(os.path.join(folder, "inputs.txt"), encoding="utf-8") as f:
         inputs = [line.rstrip("\n").split("\t") for line in f if line.strip("\n")]
     with open(os.path.join(folder, "answers.txt"), encoding="utf-8") as f:
         answers = [line.rstrip("\n").split("\t") for line in f if line.strip("\n")]
-    problems = []
+    problems = list(registry_problems)
     if len(inputs) != len(answers):
         problems.append("%d inputs, %d answers" % (len(inputs), len(answers)))
     counts = {}
@@ -350,8 +433,8 @@ def compare(folder):
 def main():
     if len(sys.argv) >= 3 and sys.argv[1] == "generate":
         return generate(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 20240901)
-    if len(sys.argv) == 3 and sys.argv[1] == "compare":
-        return compare(sys.argv[2])
+    if len(sys.argv) == 4 and sys.argv[1] == "compare":
+        return compare(sys.argv[2], sys.argv[3])
     print(__doc__)
     return 2
 

@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Bankiban;
 
@@ -78,12 +81,43 @@ TEST(BankibanCheck, TryCheckIbanMessagesInOrder)
         {"NL91ABNA0417164300", ""},
         {"GB82 WEST 1234 5698 7654 32", ""},
         {"BE02100000000640", ""}, // check digits below 10
+        // Pasted with no-break blanks (U+00A0, U+202F) between the groups.
+        {"BE68\u00a05390\u00a00754\u202f7034", ""},
         {"BE68", "Ongeldige lengte voor IBAN nummer \"BE68\""},
         {" BE 68 ", "Ongeldige lengte voor IBAN nummer \" BE 68 \""},
         {"", "Ongeldige lengte voor IBAN nummer \"\""},
-        {"BE681", "Checksum voor IBAN BE681 verkeerd"}, // 5 characters go on to the checksum
+        // Only A-Z and 0-9 once the blanks are gone.
+        {"BE68-5390-0754-7034",
+         "IBAN nummer \"BE68-5390-0754-7034\" bevat het teken \"-\": enkel letters A-Z en cijfers 0-9 zijn toegelaten"},
+        {"BE68.5390.0754.7034",
+         "IBAN nummer \"BE68.5390.0754.7034\" bevat het teken \".\": enkel letters A-Z en cijfers 0-9 zijn toegelaten"},
+        {"BE68 5390 0754 703\u00e9",
+         "IBAN nummer \"BE68 5390 0754 703\u00e9\" bevat het teken \"\u00e9\": enkel letters A-Z en cijfers 0-9 zijn "
+         "toegelaten"},
+        {"BE68 5390 0754 \U0001F600034",
+         "IBAN nummer \"BE68 5390 0754 \U0001F600034\" bevat het teken \"\U0001F600\": enkel letters A-Z en cijfers 0-9 "
+         "zijn toegelaten"},
+        {"BE68\t5390075470 34",
+         "IBAN nummer \"BE68\t5390075470 34\" bevat het teken \"U+0009\": enkel letters A-Z en cijfers 0-9 zijn "
+         "toegelaten"},
+        // The country code comes from the registry: a territory uses its
+        // country's code (a Guadeloupe IBAN begins with FR).
+        {"QQ68539007547034", "IBAN nummer \"QQ68539007547034\" begint met \"QQ\": dat is geen landcode van het "
+                             "IBAN-register"},
+        {"GP1420041010050500013M02606", "IBAN nummer \"GP1420041010050500013M02606\" begint met \"GP\": dat is geen "
+                                        "landcode van het IBAN-register"},
+        {"1268539007547034", "IBAN nummer \"1268539007547034\" begint met \"12\": dat is geen landcode van het "
+                             "IBAN-register"},
+        // The length the registry gives the country.
+        {"BE681", "Ongeldige lengte voor IBAN nummer \"BE681\": 5 tekens, een IBAN nummer met landcode BE heeft er 16"},
+        {"BE685390075470340", "Ongeldige lengte voor IBAN nummer \"BE685390075470340\": 17 tekens, een IBAN nummer met "
+                              "landcode BE heeft er 16"},
+        {"NL91ABNA041716430", "Ongeldige lengte voor IBAN nummer \"NL91ABNA041716430\": 17 tekens, een IBAN nummer met "
+                              "landcode NL heeft er 18"},
+        {"BEA8539007547034", "IBAN nummer \"BEA8539007547034\": de controlecijfers na de landcode moeten twee cijfers "
+                             "zijn"},
         {"be69 5390 0754 7034", "Checksum voor IBAN be69 5390 0754 7034 verkeerd"},
-        {"BE68-5390-0754-7034", "Checksum voor IBAN BE68-5390-0754-7034 verkeerd"},
+        {"BE68 5390 0754 7043", "Checksum voor IBAN BE68 5390 0754 7043 verkeerd"}, // transposed
         // The ISO checksum cannot tell 00 from 97 (they differ by 97); the
         // Belgian account check can.
         {"BE54000000009797", ""},
@@ -93,6 +127,89 @@ TEST(BankibanCheck, TryCheckIbanMessagesInOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TryCheckIban(S(c.iban)), S(c.fout)) << c.iban;
+}
+
+namespace {
+
+// The registry's own example IBAN of every country (data/iban, its origin in
+// its head).
+QStringList RegistryExamples()
+{
+    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/iban/registry_examples.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture registry_examples.txt";
+        return {};
+    }
+    QStringList result;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            result << QString::fromLatin1(line.trimmed());
+    return result;
+}
+
+// Two neighbouring digits that differ, after the check digits; -1 when none.
+qsizetype SwapPosition(const QString& iban)
+{
+    for (qsizetype i = 4; i + 1 < iban.size(); ++i)
+        if (iban.at(i).isDigit() && iban.at(i + 1).isDigit() && iban.at(i) != iban.at(i + 1))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// Every country of the registry, from its own example: right as given and in
+// display form, then a character more and less, a character that is neither
+// letter nor digit, and two neighbouring digits swapped (mod 97-10 catches
+// every such swap).
+TEST(BankibanCheck, EveryRegistryCountry)
+{
+    const QStringList examples = RegistryExamples();
+    ASSERT_EQ(examples.size(), 89);
+    QSet<QString> landen;
+    for (const QString& iban : examples) {
+        SCOPED_TRACE(iban.toStdString());
+        const QString land = iban.left(2);
+        landen.insert(land);
+        ASSERT_EQ(IbanLengte(land), iban.size());
+
+        EXPECT_EQ(TryCheckIban(iban), QString());
+        EXPECT_EQ(TryCheckIban(FormatIban(iban).toLower()), QString());
+
+        const QString langer = iban + QLatin1Char('0');
+        EXPECT_EQ(TryCheckIban(langer), QStringLiteral("Ongeldige lengte voor IBAN nummer \"%1\": %2 tekens, een IBAN "
+                                                       "nummer met landcode %3 heeft er %4")
+                                            .arg(langer)
+                                            .arg(iban.size() + 1)
+                                            .arg(land)
+                                            .arg(iban.size()));
+        const QString korter = iban.chopped(1);
+        EXPECT_TRUE(TryCheckIban(korter).startsWith(QStringLiteral("Ongeldige lengte voor IBAN nummer \"%1\": %2 tekens")
+                                                        .arg(korter)
+                                                        .arg(iban.size() - 1)));
+
+        for (const QChar teken : {QChar(u'-'), QChar(u'/'), QChar(u'\u00e9'), QChar(u'_')}) {
+            QString fout = iban;
+            fout[6] = teken;
+            EXPECT_EQ(TryCheckIban(fout), QStringLiteral("IBAN nummer \"%1\" bevat het teken \"%2\": enkel letters A-Z en "
+                                                         "cijfers 0-9 zijn toegelaten")
+                                              .arg(fout, QString(teken)));
+        }
+
+        const qsizetype pos = SwapPosition(iban);
+        ASSERT_GE(pos, 0);
+        QString omgewisseld = iban;
+        std::swap(omgewisseld[pos], omgewisseld[pos + 1]);
+        EXPECT_EQ(TryCheckIban(omgewisseld), QStringLiteral("Checksum voor IBAN %1 verkeerd").arg(omgewisseld));
+    }
+    // The table holds exactly the registry's countries.
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b) {
+            const QString land = QString(QLatin1Char(a)) + QLatin1Char(b);
+            EXPECT_EQ(IbanLengte(land) > 0, landen.contains(land)) << land.toStdString();
+        }
+    EXPECT_EQ(IbanLengte(QStringLiteral("be")), 0);
+    EXPECT_EQ(IbanLengte(QString()), 0);
 }
 
 TEST(BankibanCheck, CheckIbanRaisesTheSameText)
@@ -352,8 +469,15 @@ TEST(StdnumWire, WritesOurAnswers)
         QStringList answer{kind, value};
         if (kind == QLatin1String("iban")) {
             const QString compact = TrimIban(value);
+            // The older check raises on what is neither letter nor digit;
+            // the comparison looks at it only for the other numbers.
+            const bool alnum = std::all_of(compact.begin(), compact.end(), [](QChar c) {
+                return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+            });
             answer << Bool(TryCheckIban(value).isEmpty()) << compact << FormatIban(value)
-                   << Bool(Controles::ControleBankrekening(compact.mid(2), compact.left(2), QStringLiteral("I"), false));
+                   << (alnum ? Bool(Controles::ControleBankrekening(compact.mid(2), compact.left(2), QStringLiteral("I"),
+                                                                    false))
+                             : QStringLiteral("-"));
         } else if (kind == QLatin1String("beiban")) {
             answer << table.BIBANToBIC(value);
         } else if (kind == QLatin1String("nn")) {

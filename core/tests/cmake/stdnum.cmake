@@ -1,5 +1,6 @@
-# Our IBAN, Belgian bank-table, national-number, creditor-identifier and BIC
-# rules compared with python3-stdnum over generated inputs:
+# Our IBAN (and the IBAN registry table the library ships), Belgian
+# bank-table, national-number, creditor-identifier and BIC rules compared
+# with python3-stdnum over generated inputs:
 # check_stdnum.py generates the inputs, the StdnumWire case writes our
 # answers, check_stdnum.py compares them.
 #
@@ -31,5 +32,6 @@ add_test(NAME schoolcore.stdnum.write
 set_tests_properties(schoolcore.stdnum.write PROPERTIES
     FIXTURES_REQUIRED stdnum_inputs FIXTURES_SETUP stdnum_answers)
 add_test(NAME schoolcore.stdnum.python
-    COMMAND ${QUMO_STDNUM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_stdnum.py compare ${QUMO_STDNUM_DIR})
+    COMMAND ${QUMO_STDNUM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_stdnum.py compare ${QUMO_STDNUM_DIR}
+            ${CMAKE_CURRENT_SOURCE_DIR}/../checks/data/ibanregistry.txt)
 set_tests_properties(schoolcore.stdnum.python PROPERTIES FIXTURES_REQUIRED "stdnum_inputs;stdnum_answers")
