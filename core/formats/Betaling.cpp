@@ -53,30 +53,27 @@ TZendingLijnClass TBetalingBericht::LineTypeClass(const QString& type)
 
 namespace {
 
-// The service fills unused positions with anything; what is not a whole
-// number counts as 0. Leading blanks and a sign are accepted, as the
-// runtime's conversion does.
-int IntOrZero(const QString& text)
+constexpr int LijnLengte = 40;
+
+bool IsDigit(QChar c)
 {
-    QStringView view(text);
-    while (!view.isEmpty() && view.front() == QLatin1Char(' '))
-        view = view.mid(1);
-    bool negative = false;
-    if (!view.isEmpty() && (view.front() == QLatin1Char('-') || view.front() == QLatin1Char('+'))) {
-        negative = view.front() == QLatin1Char('-');
-        view = view.mid(1);
-    }
-    if (view.isEmpty())
-        return 0;
-    qint64 value = 0;
-    for (QChar c : view) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool AllDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+int Number(QStringView digits)
+{
+    int value = 0;
+    for (const QChar c : digits)
         value = value * 10 + (c.unicode() - '0');
-        if (value > 0x7FFFFFFF)
-            return 0;
-    }
-    return int(negative ? -value : value);
+    return value;
 }
 
 } // namespace
@@ -92,36 +89,70 @@ void TBetalingLijn::InitLine()
     FBedragOntvangen = 0;
 }
 
+// The error on the line ("Ongeldig bedrag ontvangen: ..."), and on the
+// shipment with the line number so that the import log says where it is.
+// `fout` names the field with its adjective, in lower case.
+void TBetalingLijn::VeldFout(const QString& fout, const QString& waarde)
+{
+    AddtoErrorsFmt(QStringLiteral("%s: \"%s\""), {fout.left(1).toUpper() + fout.mid(1), waarde});
+    if (TZending* zending = Zending())
+        zending->AddtoErrorsFmt(QStringLiteral("Lijn %d: %s \"%s\""), {zending->ReadLineNr(), fout, waarde});
+}
+
+// Every field must hold what it allows, or the line carries an error naming
+// the field and that field stays empty: a payment is never booked with an
+// amount or date read from part of its field. A line of another length than
+// 40 has no trustworthy positions at all; it keeps only its two texts, for
+// the log, and an error.
 void TBetalingLijn::SetLine(const QString& line)
 {
+    InitLine();
     FDocumentNummer = line.mid(0, 10);
     FGestructureerdNummer = line.mid(10, 12);
 
-    const QString datum = line.mid(22, 8);
-    int year = IntOrZero(datum.mid(0, 4));
-    int month = IntOrZero(datum.mid(4, 2));
-    int day = IntOrZero(datum.mid(6, 2));
-    FDatumOntvangst = QDate();
-    if (year != 0 && month != 0 && day != 0) {
-        // The service writes the end of February as the 29th to 31st.
-        if (month == 2 && day >= 29 && day <= 31 && !Sysutils::IsLeapYear(year))
-            day = 28;
-        const QDate date = year >= 1 ? QDate(year, month, day) : QDate();
-        if (date.isValid()) {
-            FDatumOntvangst = date;
-        } else {
-            AddtoErrorsFmt(QStringLiteral("Ongeldige datum van ontvangst: \"%s\""), {datum});
-            if (TZending* zending = Zending()) {
-                zending->AddtoErrorsFmt(QStringLiteral("Lijn %d: ongeldige datum van ontvangst \"%s\""),
-                                        {zending->ReadLineNr(), datum});
-            }
-        }
+    if (line.size() != LijnLengte) {
+        // The shipment reports the length of every line it reads itself.
+        AddtoErrorsFmt(QStringLiteral("Ongeldige lengte van de lijn: %d tekens in plaats van %d"),
+                       {int(line.size()), LijnLengte});
+        return;
     }
 
-    FTekenBedrag = line.size() > 30 ? line.at(30) : QChar();
+    // yyyymmdd, or all zeros (or all blanks) when the service gives no date.
+    const QString datum = line.mid(22, 8);
+    if (datum != QLatin1String("00000000") && !datum.trimmed().isEmpty()) {
+        bool ok = AllDigits(datum);
+        if (ok) {
+            const int year = Number(QStringView(datum).mid(0, 4));
+            const int month = Number(QStringView(datum).mid(4, 2));
+            int day = Number(QStringView(datum).mid(6, 2));
+            // The service writes the end of February as the 29th to 31st.
+            if (month == 2 && day >= 29 && day <= 31 && year >= 1 && !Sysutils::IsLeapYear(year))
+                day = 28;
+            const QDate date = year >= 1 ? QDate(year, month, day) : QDate();
+            ok = date.isValid();
+            if (ok)
+                FDatumOntvangst = date;
+        }
+        if (!ok)
+            VeldFout(QStringLiteral("ongeldige datum van ontvangst"), datum);
+    }
 
+    // "+" or "-"; a blank where the service leaves the sign out.
+    const QChar teken = line.at(30);
+    if (teken == QLatin1Char('+') || teken == QLatin1Char('-') || teken == QLatin1Char(' '))
+        FTekenBedrag = teken;
+    else
+        VeldFout(QStringLiteral("ongeldig teken van het bedrag"), QString(teken));
+
+    // Nine digits, the last two the cents; leading blanks may stand for zeros.
     const QString bedrag = line.mid(31, 9);
-    FBedragOntvangen = IntOrZero(bedrag.left(7)) + IntOrZero(bedrag.mid(7, 2)) / 100.0;
+    QStringView cijfers(bedrag);
+    while (!cijfers.isEmpty() && cijfers.front() == QLatin1Char(' '))
+        cijfers = cijfers.mid(1);
+    if (!cijfers.isEmpty() && AllDigits(cijfers))
+        FBedragOntvangen = double(Number(cijfers)) / 100.0;
+    else
+        VeldFout(QStringLiteral("ongeldig bedrag ontvangen"), bedrag);
 }
 
 QString TBetalingLijn::GetLine() const

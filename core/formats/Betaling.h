@@ -48,10 +48,12 @@ public:
     ~TBetalingLijn() override;
 
     void InitLine() override;
-    // Missing positions of a short line give empty or zero fields. A date
-    // that does not exist (31 April) leaves the line without a date and
-    // is reported, on the line and on the shipment with the line number,
-    // so the other payments still load.
+    // A field holding what it may not (a date that is no date or does not
+    // exist, a sign other than "+", "-" or blank, an amount that is not nine
+    // digits) stays empty and is reported, on the line and on the shipment
+    // with the line number; a line of another length than 40 keeps only its
+    // two texts and carries the length error. The other lines still load;
+    // a line with errors is not to be booked.
     void SetLine(const QString& line) override;
     // Nothing: the file is not written.
     QString GetLine() const override;
@@ -72,6 +74,8 @@ public:
     void SetBedragOntvangen(double value) { FBedragOntvangen = value; }
 
 private:
+    void VeldFout(const QString& fout, const QString& waarde);
+
     QString FDocumentNummer;
     QString FGestructureerdNummer;
     QDate FDatumOntvangst;
