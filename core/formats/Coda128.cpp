@@ -1,5 +1,6 @@
 #include "formats/Coda128.h"
 
+#include "comn/Qumoutils.h"
 #include "rtl/Win1252.h"
 
 #include <QDateTime>
@@ -124,6 +125,19 @@ QString FieldName(const char* const names[], int count, int index, const QString
 
 const QString Unknown = QStringLiteral("?");
 
+// The largest amount the 12-digit fields hold, in cents.
+constexpr qint64 MaxBedrag = 999999999999LL;
+
+// Cents as euros the way the user reads them: "-12,34".
+QString Euro(qint64 cent)
+{
+    const qint64 absoluut = cent < 0 ? -cent : cent;
+    return QStringLiteral("%1%2,%3")
+        .arg(cent < 0 ? QStringLiteral("-") : QString())
+        .arg(absoluut / 100)
+        .arg(int(absoluut % 100), 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TCodaBeginOpname
@@ -247,6 +261,22 @@ QString TCodaGegevensOpname1::GetFieldValues(int index) const
     case 10: return CodaNumber(FAardcode, 1);
     default: return Unknown;
     }
+}
+
+void TCodaGegevensOpname1::SetBedrag(TNumeric12 value)
+{
+    // Zeros or the leftmost digits would send another amount than ordered
+    // while the end record counted the real one.
+    if (value < 0)
+        Qumoutils::RaiseQumoError(
+            QStringLiteral("Betaling %d: het bedrag %s euro is negatief; een betalingsopdracht kan enkel positieve "
+                           "bedragen overschrijven"),
+            {int(FVolgnummer), Euro(value)});
+    if (value > MaxBedrag)
+        Qumoutils::RaiseQumoError(
+            QStringLiteral("Betaling %d: het bedrag %s euro is te groot voor een betalingsopdracht (hoogstens %s euro)"),
+            {int(FVolgnummer), Euro(value), Euro(MaxBedrag)});
+    FBedrag = value;
 }
 
 // ---------------------------------------------------------------- TCodaGegevensOpname2
@@ -387,7 +417,13 @@ QString TCodaEindOpname::GetFieldValues(int index) const
     case 1: return CodaNumber(IdentificatieOpname(), 1);
     case 2: return CodaNumber(DataLineCount(Bericht()), 4);
     case 3: return CodaNumber(count, 4);
-    case 4: return CodaNumber(bedrag, 12);
+    case 4:
+        if (bedrag > MaxBedrag)
+            Qumoutils::RaiseQumoError(QStringLiteral("Het totaal van de betalingen (%s euro) is te groot voor het "
+                                                     "eindrecord van de betalingsopdracht (hoogstens %s euro); "
+                                                     "verdeel de betalingen over meer bestanden"),
+                                      {Euro(bedrag), Euro(MaxBedrag)});
+        return CodaNumber(bedrag, 12);
     case 5: return CodaNumber(rekeningen, 15);
     case 6: return CodaNumber(FAfgever, 11);
     case 7: return CodaString(Freferte, 12);

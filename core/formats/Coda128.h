@@ -8,7 +8,10 @@
 // Every field is written by one of four formatters so that a line is always
 // exactly 128 characters, whatever the caller put in: texts are cut or
 // padded, a negative number becomes zeros and a number wider than its field
-// keeps its leftmost digits.
+// keeps its leftmost digits. Amounts are the exception: money must arrive as
+// ordered, so a negative amount or one wider than its field is refused with
+// EQumoError when it is set, and so is a total of amounts wider than the end
+// record's field when the file is written (nothing is then written).
 
 #include "files/Zending.h"
 #include "schoolcore_export.h"
@@ -182,9 +185,10 @@ public:
     void SetReferte(const TString8& value) { FReferte = value.left(8); }
     TNumeric12 RekeningNummer() const { return FRekeningNummer; }
     void SetRekeningNummer(TNumeric12 value) { FRekeningNummer = value; }
-    // In euro cents.
+    // In euro cents, 0 to 999999999999; anything else raises EQumoError and
+    // leaves the amount as it was.
     TNumeric12 Bedrag() const { return FBedrag; }
-    void SetBedrag(TNumeric12 value) { FBedrag = value; }
+    void SetBedrag(TNumeric12 value);
     TString26 Begunstigde() const { return FBegunstigde; }
     void SetBegunstigde(const TString26& value) { FBegunstigde = value.left(26); }
     TNumeric1 TaalCode() const { return FTaalCode; }
@@ -261,6 +265,8 @@ public:
     TNumeric4 Gegevensopnamen() const;
     // The "1" records.
     TNumeric4 Betalingsopdrachten() const;
+    // The sum of the amounts; writing the record (field 4) raises EQumoError
+    // when it needs more than the field's 12 digits.
     TNumeric12 TotaalBedrag() const;
     TNumeric15 TotaalRekeningen() const;
     TNumeric11 Afgever() const { return FAfgever; }

@@ -3,11 +3,15 @@
 
 #include "formats/Coda128.h"
 
+#include "comn/Qumoutils.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -152,7 +156,6 @@ TEST(Coda128, EveryLineIs128BytesWhateverTheValues)
     begin->SetNaam(QStringLiteral("Ève Ødegård 😀 with a much longer name than fits"));
     begin->SetRekeningNummer(-5);
     auto* een = TZendingLijn::Create<TCodaGegevensOpname1>(&zending, bericht);
-    een->SetBedrag(-1234);
     een->SetMededeling(QString(80, QChar(0x20AC)));
     auto* twee = TZendingLijn::Create<TCodaGegevensOpname2>(&zending, bericht);
     twee->SetVolgnummer(-3);
@@ -162,11 +165,83 @@ TEST(Coda128, EveryLineIs128BytesWhateverTheValues)
     ASSERT_EQ(lines.size(), 5); // four lines and the empty rest after the last LF
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[i].size(), 129) << "line " << i; // with its CR
-    // A negative number is written as zeros.
+    // A negative number other than an amount is written as zeros.
     EXPECT_EQ(lines[0].mid(26, 12), QByteArray("000000000000"));
-    EXPECT_EQ(lines[1].mid(35, 12), QByteArray("000000000000"));
     EXPECT_EQ(lines[2].mid(1, 4), QByteArray("0000"));
     EXPECT_EQ(lines[1].mid(74, 3), QByteArray("\x80\x80\x80"));
+}
+
+// Money must arrive as ordered: an amount the 12-digit field cannot hold as
+// it is is refused when set, instead of being written as zeros or cut while
+// the end record counts it.
+TEST(Coda128, AmountsOutsideTheFieldAreRefused)
+{
+    TCodaZending zending;
+    auto* bericht = new TCodaBericht(&zending);
+    auto* een = TZendingLijn::Create<TCodaGegevensOpname1>(&zending, bericht);
+    een->SetVolgnummer(7);
+    const struct
+    {
+        qint64 cent;
+        const char* fout;
+    } cases[] = {
+        {-1, "Betaling 7: het bedrag -0,01 euro is negatief; een betalingsopdracht kan enkel positieve bedragen "
+             "overschrijven"},
+        {-123456, "Betaling 7: het bedrag -1234,56 euro is negatief; een betalingsopdracht kan enkel positieve "
+                  "bedragen overschrijven"},
+        {1000000000000LL, "Betaling 7: het bedrag 10000000000,00 euro is te groot voor een betalingsopdracht "
+                          "(hoogstens 9999999999,99 euro)"},
+        {std::numeric_limits<qint64>::max(), "Betaling 7: het bedrag 92233720368547758,07 euro is te groot voor een "
+                                             "betalingsopdracht (hoogstens 9999999999,99 euro)"},
+    };
+    een->SetBedrag(1234);
+    for (const auto& c : cases) {
+        try {
+            een->SetBedrag(c.cent);
+            ADD_FAILURE() << "accepted " << c.cent;
+        } catch (const EQumoError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.fout));
+        }
+        EXPECT_EQ(een->Bedrag(), 1234) << "the amount stays as it was";
+    }
+    // The edges of the field.
+    een->SetBedrag(0);
+    EXPECT_EQ(een->GetFieldValues(6), QStringLiteral("000000000000"));
+    een->SetBedrag(999999999999LL);
+    EXPECT_EQ(een->GetFieldValues(6), QStringLiteral("999999999999"));
+}
+
+// Amounts that fit one by one but not together: the end record cannot hold
+// their total, so the file is refused and an existing one left as it was.
+TEST(Coda128, ATotalTooLargeForTheEndRecordIsRefused)
+{
+    TCodaZending zending;
+    TCodaBericht* bericht = nullptr;
+    Begin(zending, bericht);
+    Payment(zending, bericht, 1, 1234567890, 9999999999.99, QStringLiteral("Jan Peeters"), QStringLiteral("Een"));
+    Payment(zending, bericht, 2, 1234567890, 0.01, QStringLiteral("Jan Peeters"), QStringLiteral("Twee"));
+    auto* eind = TZendingLijn::Create<TCodaEindOpname>(&zending, bericht);
+    EXPECT_EQ(eind->TotaalBedrag(), 1000000000000LL);
+    const QString fout = QStringLiteral("Het totaal van de betalingen (10000000000,00 euro) is te groot voor het "
+                                        "eindrecord van de betalingsopdracht (hoogstens 9999999999,99 euro); verdeel de "
+                                        "betalingen over meer bestanden");
+    try {
+        Save(zending);
+        ADD_FAILURE() << "saved";
+    } catch (const EQumoError& e) {
+        EXPECT_EQ(e.Message(), fout);
+    }
+    const QString path = QString::fromLocal8Bit(::testing::TempDir().c_str()) + QStringLiteral("/coda128_totaal.txt");
+    {
+        QFile bestaand(path);
+        ASSERT_TRUE(bestaand.open(QIODevice::WriteOnly));
+        bestaand.write("vorige versie\n");
+    }
+    EXPECT_THROW(zending.SaveToFile(path), EQumoError);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("vorige versie\n"));
+    file.remove();
 }
 
 TEST(Coda128, InitialValuesNamesAndUnknownFields)
