@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <array>
@@ -21,6 +22,77 @@
 namespace {
 
 const QString BelgieNis = QStringLiteral("00150");
+
+// Characters are counted and cut as code points, the characters of XML and of
+// its schema's length limits: a character outside the BMP (an emoji) is one
+// character, stored as a surrogate pair that is never cut in two. A lone
+// surrogate counts as one character; the XML rule below leaves it out.
+qsizetype CharEnd(const QString& text, qsizetype count)
+{
+    qsizetype pos = 0;
+    for (; count > 0 && pos < text.size(); --count) {
+        if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+            pos += 2;
+        else
+            ++pos;
+    }
+    return pos;
+}
+
+qsizetype CharCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype pos = 0; pos < text.size(); ++count) {
+        if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+            pos += 2;
+        else
+            ++pos;
+    }
+    return count;
+}
+
+QString FirstChars(const QString& text, qsizetype count)
+{
+    return text.left(CharEnd(text, count));
+}
+
+QString CharsFrom(const QString& text, qsizetype start)
+{
+    return text.mid(CharEnd(text, start));
+}
+
+// The Char production of XML 1.0: what a well-formed document may hold.
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The text without the characters XML 1.0 cannot carry; those are added to
+// `weggelaten` as "U+0007", each once.
+QString XmlChars(const QString& text, QStringList& weggelaten)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype pos = 0; pos < text.size();) {
+        const QChar c = text.at(pos);
+        char32_t code = c.unicode();
+        qsizetype width = 1;
+        if (c.isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text.at(pos + 1));
+            width = 2;
+        }
+        if (IsXmlChar(code) && !(width == 1 && c.isSurrogate())) {
+            result += QStringView(text).mid(pos, width);
+        } else {
+            const QString naam = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            if (!weggelaten.contains(naam))
+                weggelaten << naam;
+        }
+        pos += width;
+    }
+    return result;
+}
 
 QString DatumTekst(const QDate& date)
 {
@@ -80,10 +152,8 @@ TBelcoTax::~TBelcoTax() = default;
 
 QString TBelcoTax::MaybeAdjustLength(const QString& value, int length)
 {
-    QString result = value.trimmed();
-    if (length > 0 && result.length() > length)
-        result.truncate(length);
-    return result;
+    const QString result = value.trimmed();
+    return length > 0 ? FirstChars(result, length) : result;
 }
 
 QString TBelcoTax::MakeAddress(const QString& straat, const QString& nummer, const QString& bus)
@@ -91,7 +161,12 @@ QString TBelcoTax::MakeAddress(const QString& straat, const QString& nummer, con
     QString result = straat + QLatin1Char(' ') + nummer;
     if (!bus.isEmpty())
         result += QLatin1Char('/') + bus;
-    return result.left(200);
+    return FirstChars(result, 200);
+}
+
+int TBelcoTax::Lengte(const QString& value)
+{
+    return int(CharCount(value));
 }
 
 QString TBelcoTax::CheckTelefoonNummer(const QString& value)
@@ -183,18 +258,38 @@ void TBelcoTax::AddError(const QString& format, std::initializer_list<QString> a
 
 // --- elements ------------------------------------------------------------------
 
+// Every zone's text passes here, so that one rule decides what XML cannot
+// carry: such characters (control characters, a lone half of a surrogate
+// pair, U+FFFE, U+FFFF) are left out and listed as a warning for the zone.
+QString TBelcoTax::ZoneText(const QString& name, const QString& value)
+{
+    QStringList weggelaten;
+    QString result = XmlChars(value, weggelaten);
+    if (!weggelaten.isEmpty()) {
+        QStringList geenContext;
+        FWarnings.append(QStringLiteral("%1, zone %2: %3 weggelaten; een XML-bestand kan %4 niet bevatten")
+                             .arg(XmlChars(FZoneContext, geenContext), name,
+                                  (weggelaten.size() == 1 ? QStringLiteral("het teken ") : QStringLiteral("de tekens "))
+                                      + weggelaten.join(QStringLiteral(", ")),
+                                  weggelaten.size() == 1 ? QStringLiteral("dat teken") : QStringLiteral("die tekens")));
+    }
+    return result;
+}
+
 void TBelcoTax::AddTextElement(const QString& name, const QString& value)
 {
-    if (value.isEmpty())
+    const QString text = ZoneText(name, value);
+    if (text.isEmpty())
         FXml->writeEmptyElement(name);
     else
-        FXml->writeTextElement(name, value);
+        FXml->writeTextElement(name, text);
 }
 
 void TBelcoTax::MaybeAddTextElement(const QString& name, const QString& value)
 {
-    if (!value.isEmpty())
-        FXml->writeTextElement(name, value);
+    const QString text = ZoneText(name, value);
+    if (!text.isEmpty())
+        FXml->writeTextElement(name, text);
 }
 
 void TBelcoTax::AddLandwoonplaats(const QString& name, const QString& land)
@@ -292,7 +387,7 @@ void TBelcoTax::AddAangifteNodes()
     AddTextElement(QStringLiteral("a1005_registratienummer"), MaybeAdjustLength(a.Ondernemingsnummer, 10));
     MaybeAddTextElement(QStringLiteral("a1007_division"), MaybeAdjustLength(a.Afdelingsnummer, 4));
     AddTextElement(QStringLiteral("a1011_naamnl1"), MaybeAdjustLength(a.Naam, 28));
-    MaybeAddTextElement(QStringLiteral("a1012_naamnl2"), MaybeAdjustLength(a.Naam.mid(28), 31));
+    MaybeAddTextElement(QStringLiteral("a1012_naamnl2"), MaybeAdjustLength(CharsFrom(a.Naam, 28), 31));
     AddTextElement(QStringLiteral("a1013_adresnl"), MakeAddress(a.Straat, a.Nummer, a.Bus));
     AddTextElement(QStringLiteral("a1014_postcodebelgisch"), MaybeAdjustLength(a.Postcode, 4));
     AddTextElement(QStringLiteral("a1015_gemeente"), MaybeAdjustLength(a.Gemeente, 27));
@@ -323,7 +418,7 @@ bool TBelcoTax::CheckFiche28186(TFiche28186& f)
                                     "zijn naam, voornaam, volledig adres en geboortedatum verplicht"),
                      {llv, lln, ldv, ldn});
     }
-    if (MakeAddress(f.LA_STRAAT, f.LA_STRAATNR, f.LA_STRAATBUS).length() > 32)
+    if (Lengte(MakeAddress(f.LA_STRAAT, f.LA_STRAATNR, f.LA_STRAATBUS)) > 32)
         AddError(QStringLiteral("Leerling %s %s, lastendrager %s %s: adres leerling mag maar maximum 32 karakters zijn"),
                  {llv, lln, ldv, ldn});
 
@@ -343,7 +438,7 @@ bool TBelcoTax::CheckFiche28186(TFiche28186& f)
         if (f.LDLANDNIS.isEmpty())
             AddError(verplicht, {llv, lln, ldv, ldn, QStringLiteral("de landwoonplaats van de lastendrager")});
     }
-    if (MakeAddress(f.LDSTRAAT.trimmed(), f.LDSTRAATNR.trimmed(), f.LDSTRAATBUS.trimmed()).length() > 32)
+    if (Lengte(MakeAddress(f.LDSTRAAT.trimmed(), f.LDSTRAATNR.trimmed(), f.LDSTRAATBUS.trimmed())) > 32)
         AddError(QStringLiteral("Leerling %s %s: adres lastendrager %s %s mag maar maximum 32 karakters zijn"),
                  {llv, lln, ldv, ldn});
 
@@ -558,6 +653,9 @@ void TBelcoTax::AddFiche28186Nodes(TQumoClientDataSet& jobdata)
                     totaal += f.BedragCent[i];
             totaal += GetAmountInEuroCent(Omrekening::Afronding(f.Betaald, 2));
             ++FFicheCount;
+            FZoneContext = QStringLiteral("Fiche %1 (leerling %2 %3, lastendrager %4 %5)")
+                               .arg(FFicheCount)
+                               .arg(f.LL_VOORNAAM, f.LL_NAAM, f.LDVOORNAAM, f.LDNAAM);
             WriteFiche28186(f, FFicheCount, totaal);
             FControleTotaal_r8011 += FFicheCount;
             FControleTotaal_r8012 += totaal;
@@ -579,7 +677,7 @@ bool TBelcoTax::CheckFiche28110(const TFiche28110& f)
                                     "volledig adres en geboortedatum verplicht"),
                      {f.VOORNAAM, f.NAAM});
     }
-    if (MakeAddress(f.STRAAT, f.STRAATNR, f.STRAATBUS).length() > 32)
+    if (Lengte(MakeAddress(f.STRAAT, f.STRAATNR, f.STRAATBUS)) > 32)
         AddError(QStringLiteral("Personeelslid %s %s: adres personeelslid mag maar maximum 32 karakters zijn"),
                  {f.VOORNAAM, f.NAAM});
     return FErrors->size() == before;
@@ -688,6 +786,7 @@ void TBelcoTax::AddFiche28110Nodes(TQumoClientDataSet& jobdata)
             if (f.OV > f.DVOV)
                 totaal += 2 * ov - 2 * dvov;
             ++FFicheCount;
+            FZoneContext = QStringLiteral("Fiche %1 (personeelslid %2 %3)").arg(FFicheCount).arg(f.VOORNAAM, f.NAAM);
             WriteFiche28110(f, FFicheCount, totaal);
             FControleTotaal_r8011 += FFicheCount;
             FControleTotaal_r8012 += totaal;
@@ -723,6 +822,7 @@ void TBelcoTax::AddEindrecordsVerzending()
 bool TBelcoTax::CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet& jobdata, QStringList& errors)
 {
     errors.clear();
+    FWarnings.clear();
     FErrors = &errors;
     FControleTotaal_r8011 = 0;
     FControleTotaal_r8012 = 0;
@@ -748,6 +848,7 @@ bool TBelcoTax::CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet
         FXml.reset();
         return false;
     }
+    FZoneContext = QStringLiteral("Afzender");
     AddVerzendingNodes();
 
     FXml->writeStartElement(QStringLiteral("Aangiften"));
@@ -757,6 +858,7 @@ bool TBelcoTax::CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet
         FXml.reset();
         return false;
     }
+    FZoneContext = QStringLiteral("Aangever");
     AddAangifteNodes();
 
     FXml->writeStartElement(QStringLiteral("Opgaven"));
@@ -775,6 +877,7 @@ bool TBelcoTax::CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet
     FXml->writeEndElement(); // Opgave
     FXml->writeEndElement(); // Opgaven
 
+    FZoneContext = QStringLiteral("Eindrecord");
     AddEindrecordsAangifte();
     FXml->writeEndElement(); // Aangifte
     FXml->writeEndElement(); // Aangiften
@@ -782,8 +885,29 @@ bool TBelcoTax::CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet
     FXml->writeEndElement(); // Verzending
     FXml->writeEndElement(); // Verzendingen
     FXml->writeEndDocument();
+    // The writer stops writing sound markup at the first thing it cannot
+    // write; such a document must not be saved as a tax file. It is read back
+    // as well, so that no flaw of the writer passes as a saved file.
+    const bool schrijfFout = FXml->hasError();
     FXml.reset();
     buffer.close();
+    QString fout;
+    if (schrijfFout) {
+        fout = QStringLiteral("de XML-schrijver kon het document niet volledig schrijven");
+    } else {
+        QXmlStreamReader reader(document);
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError())
+            fout = QStringLiteral("het geschreven document is geen goed gevormde XML (lijn %1, kolom %2: %3)")
+                       .arg(reader.lineNumber())
+                       .arg(reader.columnNumber())
+                       .arg(reader.errorString());
+    }
+    if (!fout.isEmpty()) {
+        AddError(nietBewaren, {fout});
+        return false;
+    }
 
     QSaveFile file(FFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())

@@ -3,7 +3,9 @@
 // paid (fiche 281.86) and staff travel allowances (fiche 281.10), written as
 // one UTF-8 XML file from the rows of a server job. Fiches whose data are
 // incomplete are reported in the error list and left out; the rest is still
-// written.
+// written. Lengths are counted and texts cut in characters (code points), so
+// that a character outside the BMP is never cut in two; characters XML 1.0
+// cannot carry are left out of every zone and listed in Warnings.
 
 #include "schoolcore_export.h"
 
@@ -92,17 +94,27 @@ public:
     const QString& CertificatieGemeente() const { return FCertificatieGemeente; }
     void SetCertificatieGemeente(const QString& value) { FCertificatieGemeente = value; }
 
-    // Clears Errors and writes FileName. True when the file was saved (Errors
-    // may still list the fiches that were left out); false when the sender or
-    // declarant data were refused (nothing saved). A missing job-data field or
-    // a file that cannot be saved raises, and nothing is saved.
+    // Clears Errors and Warnings and writes FileName. True when the file was
+    // saved (Errors may still list the fiches that were left out); false when
+    // the sender or declarant data were refused, or the document could not be
+    // written as well-formed XML (the last error says so; nothing saved). A
+    // missing job-data field or a file that cannot be saved raises, and
+    // nothing is saved.
     bool CreateBelcotaxXML(TBelcotaxType belcotaxType, TQumoClientDataSet& jobdata, QStringList& errors);
+
+    // What the last file left out: per zone the characters XML cannot carry,
+    // with the fiche or record they were in. The caller shows them with the
+    // errors; they do not stop the file.
+    const QStringList& Warnings() const { return FWarnings; }
 
     // The number of fiches the last file holds.
     int FicheCount() const { return FFicheCount; }
 
     // The text rules of the zones, open for the tests of the writer.
+    // Trimmed, then cut to `length` characters (code points) when > 0.
     static QString MaybeAdjustLength(const QString& value, int length);
+    // Characters (code points) of a text, as the length limits count them.
+    static int Lengte(const QString& value);
     static QString MakeAddress(const QString& straat, const QString& nummer, const QString& bus);
     static QString CheckTelefoonNummer(const QString& value);
     static QString CheckTaalCode(const QString& value);
@@ -132,6 +144,7 @@ private:
     void AddEindrecordsAangifte();
     void AddEindrecordsVerzending();
 
+    QString ZoneText(const QString& name, const QString& value);
     void AddTextElement(const QString& name, const QString& value);
     void MaybeAddTextElement(const QString& name, const QString& value);
     void AddLandwoonplaats(const QString& name, const QString& land);
@@ -154,6 +167,9 @@ private:
 
     std::unique_ptr<QXmlStreamWriter> FXml;
     QStringList* FErrors = nullptr;
+    QStringList FWarnings;
+    // Where the zones being written belong, for the warnings.
+    QString FZoneContext;
     int FFicheCount = 0;
     qint64 FControleTotaal_r8011 = 0;
     qint64 FControleTotaal_r8012 = 0;

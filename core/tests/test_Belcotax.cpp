@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -247,6 +248,158 @@ TWriteResult Write(const QString& folder, const char* name, TBelcotaxType type, 
         EXPECT_EQ(ds->ParamByName(QStringLiteral("JobID"))->AsInteger(), 77);
     }
     return result;
+}
+
+// --- characters ----------------------------------------------------------------------
+
+// The first `n` characters (code points) of a text, counted independently of
+// the writer.
+QString FirstCodePoints(const QString& text, int n)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    const QList<uint> kept = ucs4.mid(0, n);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+QString CodePointsFrom(const QString& text, int n)
+{
+    const QList<uint> rest = text.toUcs4().mid(n);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(rest.constData()), rest.size());
+}
+
+const QString Emoji = QStringLiteral("\U0001F600");
+
+// A text for a zone cut at `limit` characters: accents up to it, then either
+// an emoji as the last character kept and an ampersand beyond, or an
+// ampersand as the last kept and the emoji beyond.
+QString OpDeSnede(int limit, bool emojiOpDeSnede)
+{
+    const QString accenten = QString(limit - 1, QChar(0xE9)); // é
+    return emojiOpDeSnede ? accenten + Emoji + QStringLiteral("&x") : accenten + QStringLiteral("&") + Emoji + QStringLiteral("x");
+}
+
+// Element name -> text of its first occurrence.
+QHash<QString, QString> Zones(const QByteArray& xml)
+{
+    QHash<QString, QString> zones;
+    QXmlStreamReader reader(xml);
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            text.clear();
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (!zones.contains(reader.name().toString()))
+                zones.insert(reader.name().toString(), text);
+            text.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return zones;
+}
+
+// The zones that are cut, each with the text it was given (as the cut sees
+// it) and its limit.
+struct TSnedeZone
+{
+    const char* Zone;
+    QString Invoer;
+    int Limiet;
+};
+
+struct TSnedeGeval
+{
+    std::function<void(TBelcoTax&)> Adjust;
+    Row Personeelslid;
+    std::vector<TSnedeZone> Zones;
+};
+
+TSnedeGeval SnedeGeval(bool emojiOpDeSnede)
+{
+    auto t = [emojiOpDeSnede](int limit) { return OpDeSnede(limit, emojiOpDeSnede); };
+    TSnedeGeval g;
+    g.Adjust = [t](TBelcoTax& bt) {
+        TVerzendingBeginRecord v = bt.VerzendingBeginRecord();
+        v.Naam = t(41);
+        v.Straat = t(32); // the address "<street> 1/A" is cut at 32
+        v.Postcode = t(4);
+        v.Gemeente = t(27);
+        v.Contactpersoon = t(34);
+        v.Email = t(44);
+        v.Ondernemingsnummer = t(10);
+        bt.SetVerzendingBeginRecord(v);
+        TAangifteBeginRecord a = bt.AangifteBeginRecord();
+        a.Ondernemingsnummer = t(10);
+        a.Afdelingsnummer = t(4);
+        a.Naam = t(28); // split into 28 and the rest
+        a.Postcode = t(4);
+        a.Gemeente = t(27);
+        a.ContactPersoon = t(34);
+        a.Email = t(44);
+        bt.SetAangifteBeginRecord(a);
+    };
+    g.Personeelslid = Personeel("x", "x", 100, 40, 0, 10);
+    g.Personeelslid.insert(QStringLiteral("RIJKSREGISTERNUMMER"), t(11));
+    g.Personeelslid.insert(QStringLiteral("NAAM"), t(41));
+    g.Personeelslid.insert(QStringLiteral("POSTNUMMER"), t(4));
+    g.Personeelslid.insert(QStringLiteral("GEMEENTE"), t(27));
+    g.Personeelslid.insert(QStringLiteral("VOORNAAM"), t(15));
+    g.Zones = {
+        {"v0014_naam", t(41), 41},
+        {"v0015_adres", t(32) + QStringLiteral(" 1/A"), 32},
+        {"v0016_postcode", t(4), 4},
+        {"v0017_gemeente", t(27), 27},
+        {"v0021_contactpersoon", t(34), 34},
+        {"v0023_emailadres", t(44), 44},
+        {"v0024_nationaalnr", t(10), 10},
+        {"a1005_registratienummer", t(10), 10},
+        {"a1007_division", t(4), 4},
+        {"a1011_naamnl1", t(28), 28},
+        {"a1014_postcodebelgisch", t(4), 4},
+        {"a1015_gemeente", t(27), 27},
+        {"a1019_contactpersoon", t(34), 34},
+        {"a1038_emailadres", t(44), 44},
+        {"f2005_registratienummer", t(10), 10},
+        {"f2007_division", t(4), 4},
+        {"f2011_nationaalnr", t(11), 11},
+        {"f2013_naam", t(41), 41},
+        {"f2016_postcodebelgisch", t(4), 4},
+        {"f2017_gemeente", t(27), 27},
+        {"f2114_voornamen", t(15), 15},
+        {"r8005_registratienummer", t(10), 10},
+        {"r8007_division", t(4), 4},
+    };
+    return g;
+}
+
+// Control characters and the like in the zones of a childcare fiche, beside
+// accents, ampersands and markup characters that XML carries escaped.
+Row KindMetVreemdeTekens()
+{
+    Row row = Kind1();
+    row.insert(QStringLiteral("LL_NAAM"), QStringLiteral("Pee\u0001ters") + QChar(0xD800));
+    row.insert(QStringLiteral("LL_VOORNAAM"), QStringLiteral("H\u00e9l\u00e8ne \U0001F388"));
+    row.insert(QStringLiteral("LDNAAM"), QStringLiteral("Peeters & Zonen <bv> \"'"));
+    row.insert(QStringLiteral("LDVOORNAAM"), QStringLiteral("\u00c7elik\u001b\ufffe\uffff"));
+    row.insert(QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Antwerpen\tNoord"));
+    return row;
+}
+
+void MetVreemdeTekens(TBelcoTax& bt)
+{
+    TVerzendingBeginRecord v = bt.VerzendingBeginRecord();
+    v.Naam = QStringLiteral("Scholengroep\u0007 De Linde");
+    bt.SetVerzendingBeginRecord(v);
+    TAangifteBeginRecord a = bt.AangifteBeginRecord();
+    a.Gemeente = QStringLiteral("Ant\u000bwer\u000cpen");
+    bt.SetAangifteBeginRecord(a);
 }
 
 class BelcotaxFile : public ::testing::Test
@@ -529,6 +682,86 @@ TEST_F(BelcotaxFile, AMissingFieldStopsTheRunAndSavesNothing)
     EXPECT_FALSE(QFile::exists(name));
 }
 
+// Texts are cut at whole characters: an emoji on the cut is kept whole or
+// left out whole, never half a surrogate pair; what XML must escape (&) comes
+// back as written.
+TEST_F(BelcotaxFile, ZonesAreCutAtWholeCharacters)
+{
+    for (const bool emojiOpDeSnede : {true, false}) {
+        SCOPED_TRACE(emojiOpDeSnede ? "emoji op de snede" : "ampersand op de snede");
+        const TSnedeGeval g = SnedeGeval(emojiOpDeSnede);
+        const TWriteResult r = Write(FDir.path(), "snede.xml", TBelcotaxType::btLoonFiche, {g.Personeelslid}, g.Adjust);
+        ASSERT_TRUE(r.Ok) << r.Errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(r.Errors.isEmpty()) << r.Errors.join(QLatin1Char('\n')).toStdString();
+        const QHash<QString, QString> zones = Zones(ReadFile(r.FileName));
+        for (const TSnedeZone& z : g.Zones) {
+            const QString zone = zones.value(QLatin1String(z.Zone));
+            EXPECT_EQ(zone, FirstCodePoints(z.Invoer, z.Limiet)) << z.Zone;
+            EXPECT_EQ(TBelcoTax::Lengte(zone), z.Limiet) << z.Zone;
+            EXPECT_EQ(zone.endsWith(Emoji), emojiOpDeSnede) << z.Zone;
+        }
+        // The rest of the declarant's name, from its 29th character.
+        EXPECT_EQ(zones.value(QStringLiteral("a1012_naamnl2")), CodePointsFrom(OpDeSnede(28, emojiOpDeSnede), 28));
+    }
+}
+
+TEST(BelcotaxText, CutsCountCharactersNotHalvesOfPairs)
+{
+    const QString tekst = QStringLiteral("ab") + Emoji + QStringLiteral("cd");
+    EXPECT_EQ(TBelcoTax::Lengte(tekst), 5);
+    EXPECT_EQ(TBelcoTax::MaybeAdjustLength(tekst, 3), QStringLiteral("ab") + Emoji);
+    EXPECT_EQ(TBelcoTax::MaybeAdjustLength(tekst, 2), QStringLiteral("ab"));
+    EXPECT_EQ(TBelcoTax::MaybeAdjustLength(Emoji + Emoji, 1), Emoji);
+    // An address of 31 characters and an emoji is 32 characters long.
+    EXPECT_EQ(TBelcoTax::Lengte(TBelcoTax::MakeAddress(QString(28, QLatin1Char('x')), QStringLiteral("1"), Emoji)), 32);
+    EXPECT_EQ(TBelcoTax::MakeAddress(QString(199, QLatin1Char('x')) + Emoji + Emoji, QStringLiteral("1"), QString()),
+              QString(199, QLatin1Char('x')) + Emoji);
+}
+
+// Characters XML 1.0 cannot carry are left out of every zone by one rule and
+// listed as warnings; the file is still written and is well-formed.
+TEST_F(BelcotaxFile, CharactersXmlCannotCarryAreLeftOutAndListed)
+{
+    const TWriteResult r = Write(FDir.path(), "tekens.xml", TBelcotaxType::btKinderopvang,
+                                 {KindMetVreemdeTekens(), Kind3()}, MetVreemdeTekens);
+    ASSERT_TRUE(r.Ok) << r.Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.Errors.isEmpty()) << r.Errors.join(QLatin1Char('\n')).toStdString();
+    const QHash<QString, QString> zones = Zones(ReadFile(r.FileName));
+    EXPECT_EQ(zones.value(QStringLiteral("v0014_naam")), QStringLiteral("Scholengroep De Linde"));
+    EXPECT_EQ(zones.value(QStringLiteral("a1015_gemeente")), QStringLiteral("Antwerpen"));
+    EXPECT_EQ(zones.value(QStringLiteral("f86_2106_childname")), QStringLiteral("Peeters"));
+    EXPECT_EQ(zones.value(QStringLiteral("f86_2107_childfirstname")), QStringLiteral("H\u00e9l\u00e8ne \U0001F388"));
+    EXPECT_EQ(zones.value(QStringLiteral("f2013_naam")), QStringLiteral("Peeters & Zonen <bv> \"'"));
+    EXPECT_EQ(zones.value(QStringLiteral("f2114_voornamen")), QStringLiteral("\u00c7elik"));
+    EXPECT_EQ(zones.value(QStringLiteral("f86_2140_childmunicipality")), QStringLiteral("Antwerpen\tNoord"));
+
+    TBelcoTax bt;
+    SetUpWriter(bt, FDir.path() + QStringLiteral("/tekens2.xml"));
+    MetVreemdeTekens(bt);
+    auto ds = MakeJobdata(TBelcotaxType::btKinderopvang, {KindMetVreemdeTekens(), Kind3()});
+    QStringList errors;
+    ASSERT_TRUE(bt.CreateBelcotaxXML(TBelcotaxType::btKinderopvang, *ds, errors));
+    const QString fiche = QStringLiteral("Fiche 1 (leerling H\u00e9l\u00e8ne \U0001F388 Peeters, lastendrager "
+                                         "\u00c7elik Peeters & Zonen <bv> \"')");
+    EXPECT_EQ(bt.Warnings(),
+              (QStringList{
+                  QStringLiteral("Afzender, zone v0014_naam: het teken U+0007 weggelaten; een XML-bestand kan dat teken "
+                                 "niet bevatten"),
+                  QStringLiteral("Aangever, zone a1015_gemeente: de tekens U+000B, U+000C weggelaten; een XML-bestand kan "
+                                 "die tekens niet bevatten"),
+                  fiche + QStringLiteral(", zone f2114_voornamen: de tekens U+001B, U+FFFE, U+FFFF weggelaten; een "
+                                         "XML-bestand kan die tekens niet bevatten"),
+                  fiche + QStringLiteral(", zone f86_2106_childname: de tekens U+0001, U+D800 weggelaten; een "
+                                         "XML-bestand kan die tekens niet bevatten"),
+              }))
+        << bt.Warnings().join(QLatin1Char('\n')).toStdString();
+    // A new file starts a new list.
+    auto schoon = MakeJobdata(TBelcotaxType::btKinderopvang, {Kind3()});
+    SetUpWriter(bt, FDir.path() + QStringLiteral("/schoon.xml"));
+    ASSERT_TRUE(bt.CreateBelcotaxXML(TBelcotaxType::btKinderopvang, *schoon, errors));
+    EXPECT_TRUE(bt.Warnings().isEmpty());
+}
+
 // Writes the files for the xmllint check.
 TEST(BelcotaxWire, WritesTheFiles)
 {
@@ -542,4 +775,14 @@ TEST(BelcotaxWire, WritesTheFiles)
                       {Personeel("Wouters", "Karel", 100, 40, 0, 10), Personeel("Jacobs", "Ilse", 40, 100, 0, 10)})
                     .Ok);
     EXPECT_TRUE(Write(folder, "leeg.xml", TBelcotaxType::btKinderopvang, {}).Ok);
+    // Accents, ampersands and emoji on the cut, and characters XML cannot carry.
+    for (const bool emojiOpDeSnede : {true, false}) {
+        const TSnedeGeval g = SnedeGeval(emojiOpDeSnede);
+        EXPECT_TRUE(Write(folder, emojiOpDeSnede ? "snede_emoji.xml" : "snede_ampersand.xml", TBelcotaxType::btLoonFiche,
+                          {g.Personeelslid}, g.Adjust)
+                        .Ok);
+    }
+    EXPECT_TRUE(Write(folder, "vreemde_tekens.xml", TBelcotaxType::btKinderopvang, {KindMetVreemdeTekens(), Kind3()},
+                      MetVreemdeTekens)
+                    .Ok);
 }
