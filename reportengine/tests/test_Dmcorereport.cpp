@@ -5,6 +5,7 @@
 
 #include "Reporttesthelpers.h"
 
+#include "Pdftext.h"
 #include "Testserver.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Reportlayout.h"
@@ -492,25 +493,21 @@ TEST_F(ClassListReport, RendersLinkedDatasetsToPdf)
     request.FileName = pdf;
     EXPECT_EQ(dm.OutputReport(request), nullptr);
 
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Titel: Klassen van juf O'Brien"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Instelling nummer 1"))) << text.toStdString();
-    // The typed quote did not widen the class query: both classes of
-    // institution 1 and nothing of institution 2.
-    EXPECT_TRUE(text.contains(QStringLiteral("Klas 5A")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Klas 6A")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Klas 1A")));
-    // Every pupil under their own class.
-    const qsizetype class5 = text.indexOf(QStringLiteral("Klas 5A"));
-    const qsizetype class6 = text.indexOf(QStringLiteral("Klas 6A"));
-    const qsizetype lotte = text.indexOf(QStringLiteral("Lotte Peeters"));
-    const qsizetype wout = text.indexOf(QStringLiteral("Wout Janssens"));
-    EXPECT_TRUE(class5 < lotte && lotte < class6) << text.toStdString();
-    EXPECT_TRUE(class5 < wout && wout < class6) << text.toStdString();
-    int pupils = 0;
-    for (const QString& line : text.split(u'\n'))
-        pupils += line.startsWith(QLatin1String("   ")) && !line.trimmed().isEmpty() ? 1 : 0;
-    EXPECT_EQ(pupils, 12) << text.toStdString();
+    // Both classes of institution 1 and nothing of institution 2 (the typed
+    // quote did not widen the class query), every pupil indented under their
+    // own class in name order, and nobody else. Indented means placed right of
+    // the class line on the page; the spaces pdftotext would put there depend
+    // on the fonts.
+    const QList<TPdfLine> lines = Pdftext::Lines(pdf);
+    ASSERT_FALSE(lines.isEmpty()) << "pdftotext read nothing";
+    QStringList printed;
+    for (const TPdfLine& line : lines)
+        printed << (line.Left > lines.first().Left + 5 ? QStringLiteral("  ") : QString()) + line.Text;
+    EXPECT_EQ(printed, (QStringList{"Titel: Klassen van juf O'Brien", "Instelling nummer 1",
+                                    "Klas 5A", "  Lars Jacobs", "  Wout Janssens", "  Noor Maes", "  Fien Mertens",
+                                    "  Lotte Peeters", "  Seppe Willems",
+                                    "Klas 6A", "  Marie Claes", "  Jules De Smet", "  Louise Dubois",
+                                    "  Arthur Goossens", "  Mathis Hermans", "  Elise Wouters"}));
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Qumo\\n")))) << info.toStdString();
