@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
@@ -182,13 +183,80 @@ QPageLayout LayoutOf(const TPreparedPage& page)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+enum class TFontKind
+{
+    fkSans,
+    fkSerif,
+    fkMono
+};
+
+struct TFontSubstitute
+{
+    const char* Name;
+    TFontKind Kind;
+    // The family with the same character widths; null: none.
+    const char* SameMetrics;
+};
+
+// Families that layouts name, with their kind; any other name counts as sans.
+constexpr TFontSubstitute FontSubstitutes[] = {
+    {"Arial", TFontKind::fkSans, "Liberation Sans"},
+    {"Helvetica", TFontKind::fkSans, "Liberation Sans"},
+    {"Times New Roman", TFontKind::fkSerif, "Liberation Serif"},
+    {"Times", TFontKind::fkSerif, "Liberation Serif"},
+    {"Courier New", TFontKind::fkMono, "Liberation Mono"},
+    {"Courier", TFontKind::fkMono, "Liberation Mono"},
+    {"Book Antiqua", TFontKind::fkSerif, nullptr},
+    {"Bookman Old Style", TFontKind::fkSerif, nullptr},
+    {"Cambria", TFontKind::fkSerif, nullptr},
+    {"Century Schoolbook", TFontKind::fkSerif, nullptr},
+    {"Garamond", TFontKind::fkSerif, nullptr},
+    {"Georgia", TFontKind::fkSerif, nullptr},
+    {"MS Serif", TFontKind::fkSerif, nullptr},
+    {"Palatino Linotype", TFontKind::fkSerif, nullptr},
+    {"Consolas", TFontKind::fkMono, nullptr},
+    {"Fixedsys", TFontKind::fkMono, nullptr},
+    {"Lucida Console", TFontKind::fkMono, nullptr},
+    {"Lucida Sans Typewriter", TFontKind::fkMono, nullptr},
+    {"Terminal", TFontKind::fkMono, nullptr},
+};
+
+QString ChooseFontFamily(const QString& name)
+{
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name))
+        return name;
+    TFontKind kind = TFontKind::fkSans;
+    for (const TFontSubstitute& s : FontSubstitutes) {
+        if (name.compare(QLatin1String(s.Name), Qt::CaseInsensitive) != 0)
+            continue;
+        kind = s.Kind;
+        if (s.SameMetrics && QFontDatabase::hasFamily(QLatin1String(s.SameMetrics)))
+            return QLatin1String(s.SameMetrics);
+        break;
+    }
+    const QString dejaVu = kind == TFontKind::fkSerif  ? QStringLiteral("DejaVu Serif")
+                           : kind == TFontKind::fkMono ? QStringLiteral("DejaVu Sans Mono")
+                                                       : QStringLiteral("DejaVu Sans");
+    return QFontDatabase::hasFamily(dejaVu) ? dejaVu : name;
+}
+
 } // namespace
 
 namespace Preparedreport {
 
+QString ReportFontFamily(const QString& name)
+{
+    // A report asks for the same few names thousands of times.
+    static QHash<QString, QString> chosen;
+    auto it = chosen.constFind(name);
+    if (it == chosen.constEnd())
+        it = chosen.insert(name, ChooseFontFamily(name));
+    return *it;
+}
+
 QFont ToQFont(const TReportFont& font, double logicalDpi)
 {
-    QFont f(font.Name);
+    QFont f(ReportFontFamily(font.Name));
     f.setPointSizeF(std::max(1.0, font.PointSize) * 96.0 / (logicalDpi > 0 ? logicalDpi : 96.0));
     f.setBold(font.Bold);
     f.setItalic(font.Italic);

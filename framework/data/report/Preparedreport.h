@@ -84,9 +84,20 @@ public:
 
 namespace Preparedreport {
 
+// The installed family that text of a layout's font `name` prints in. A
+// family installed here is used as named. Any other is replaced by a fixed
+// choice instead of what this machine's font configuration would pick: the
+// metric-compatible Liberation family for Arial/Helvetica, Times (New Roman)
+// and Courier (New), else the DejaVu family of the same kind (sans, serif or
+// monospace; unknown names are sans). So a report measures and breaks lines
+// the same on every machine set up with those fonts. Answers `name` when not
+// even DejaVu is installed. Needs a QGuiApplication.
+QUMOFRAMEWORK_EXPORT QString ReportFontFamily(const QString& name);
+
 // The font for a device of `logicalDpi` dots per inch whose painter draws in
 // layout units (scaled by logicalDpi / 96): the point size is adjusted so
-// that text has the same size on every device.
+// that text has the same size on every device. Its family is
+// ReportFontFamily(font.Name).
 QUMODATA_EXPORT QFont ToQFont(const TReportFont& font, double logicalDpi);
 
 // The height a text needs in a box of that width (layout units), as

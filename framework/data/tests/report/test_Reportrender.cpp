@@ -2,6 +2,7 @@
 // expressions and display formats, layouts that are broken or richer than
 // the engine, stretching and page breaks, master-detail and the generic list.
 
+#include "Pdftext.h"
 #include "Reporttesting.h"
 
 #include "report/Preparedreport.h"
@@ -13,6 +14,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -457,4 +460,53 @@ TEST(ReportRender, GenericListPrintsAnyDataset)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Leeg"), QStringLiteral("Zichtbaar veld"),
                                   QStringLiteral("Afgedrukt op ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
                                   QStringLiteral("Pagina 1 van 1")}));
+}
+
+TEST(ReportRender, LayoutFontsMissingHerePrintInAFixedFamily)
+{
+    struct TFontCase
+    {
+        const char* Name;
+        const char* Expected; // when the named family is not installed
+    };
+    const TFontCase cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"ARIAL", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Georgia", "DejaVu Serif"},
+        {"Lucida Console", "DejaVu Sans Mono"},
+        {"Tahoma", "DejaVu Sans"},
+        {"Geen Lettertype", "DejaVu Sans"},
+        {"", "DejaVu Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"Liberation Mono", "Liberation Mono"},
+    };
+    for (const TFontCase& c : cases) {
+        const QString name = QString::fromUtf8(c.Name);
+        const std::string expected =
+            !name.isEmpty() && QFontDatabase::hasFamily(name) ? name.toStdString() : std::string(c.Expected);
+        EXPECT_EQ(Preparedreport::ReportFontFamily(name).toStdString(), expected) << c.Name;
+        TReportFont font;
+        font.Name = name;
+        EXPECT_EQ(QFontInfo(Preparedreport::ToQFont(font, 96)).family().toStdString(), expected) << c.Name;
+    }
+
+    // The PDF carries the chosen families.
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromData(QByteArrayLiteral(
+        "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"60\">"
+        "<TfrxMemoView Name=\"A\" Top=\"0\" Width=\"300\" Height=\"18\" Font.Name=\"Arial\" Text=\"Schreefloos\"/>"
+        "<TfrxMemoView Name=\"B\" Top=\"20\" Width=\"300\" Height=\"18\" Font.Name=\"Georgia\" Text=\"Met schreef\"/>"
+        "<TfrxMemoView Name=\"C\" Top=\"40\" Width=\"300\" Height=\"18\" Font.Name=\"Courier New\" Text=\"Vaste breedte\"/>"
+        "</TfrxReportTitle></TfrxReportPage></TfrxReport>"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("letters.pdf"));
+    Preparedreport::ExportToPDF(renderer.Prepare(), pdf);
+    const QString fonts = Pdftext::Run(QStringLiteral("pdffonts"), {pdf});
+    for (const char* name : {"Arial", "Georgia", "Courier New"}) {
+        const QString embedded = Preparedreport::ReportFontFamily(QString::fromUtf8(name)).remove(QLatin1Char(' '));
+        EXPECT_TRUE(fonts.contains(embedded)) << name << ": " << embedded.toStdString() << "\n" << fonts.toStdString();
+    }
 }
