@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Idempotent: when
 # everything is present it does not touch apt at all.
+#   scripts/setup-deps.sh              what the build and the tests need
+#   scripts/setup-deps.sh fresh-check  what scripts/fresh-check.sh needs
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,9 @@ packages=(
     qt6-pdf-dev poppler-utils fonts-dejavu-core fonts-liberation2 libzip-dev libxlsxwriter-dev python3-openpyxl python3-dateutil python3-stdnum python3-jellyfish python3-jwt python3-pefile binutils-mingw-w64-x86-64 libxml2-utils iso-codes
     zlib1g-dev libcurl4-openssl-dev python3 python3-aiosmtpd python3-pyftpdlib python3-openssl openssl openssh-server nlohmann-json3-dev libssl-dev libsqlite3-dev
 )
+if [ "${1:-}" = fresh-check ]; then
+    packages=(debootstrap)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
