@@ -92,7 +92,7 @@ namespace Preparedreport {
 // monospace; unknown names are sans). So a report measures and breaks lines
 // the same on every machine set up with those fonts. Answers `name` when not
 // even DejaVu is installed. Needs a QGuiApplication.
-QUMOFRAMEWORK_EXPORT QString ReportFontFamily(const QString& name);
+QUMODATA_EXPORT QString ReportFontFamily(const QString& name);
 
 // The font for a device of `logicalDpi` dots per inch whose painter draws in
 // layout units (scaled by logicalDpi / 96): the point size is adjusted so
