@@ -144,6 +144,7 @@ public:
 
     void ApplyMigrations();
     void LoadDictionary();
+    void CloseConnections();
     const QList<TColumnInfo>* TableColumns(const QString& table) const;
 
     QRecursiveMutex Lock;
@@ -181,18 +182,30 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
                     .arg(QCoreApplication::applicationPid())
                     .arg(serial);
     }
-    QSqlDatabase keeper = Connection(QStringLiteral("keeper"), false);
-    if (!FInMemory) {
-        QSqlQuery q(keeper);
-        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    try {
+        if (!FInMemory) {
+            QSqlQuery q(Connection(QStringLiteral("keeper"), false));
+            q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+            q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        } else {
+            Connection(QStringLiteral("keeper"), false);
+        }
+        Catalog.LoadResources();
+        ApplyMigrations();
+        LoadDictionary();
+    } catch (...) {
+        // A database that cannot be brought up to date is not kept open.
+        CloseConnections();
+        throw;
     }
-    Catalog.LoadResources();
-    ApplyMigrations();
-    LoadDictionary();
 }
 
 TServerCore::~TServerCore()
+{
+    CloseConnections();
+}
+
+void TServerCore::CloseConnections()
 {
     QStringList names;
     {
@@ -278,32 +291,55 @@ void TServerCore::ApplyMigrations()
     }
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
+    QList<std::pair<int, QString>> pending;
     for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         const QRegularExpressionMatch m = numbered.match(file);
         if (!m.hasMatch())
             RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
         const int version = m.captured(1).toInt();
-        if (version <= SchemaVersion)
-            continue;
-        const QString script = ReadResource(dir.filePath(file));
-        ExecScript(handle, QStringLiteral("BEGIN IMMEDIATE"), file);
-        try {
-            ExecScript(handle, script, file);
+        if (version > SchemaVersion)
+            pending << std::pair{version, file};
+    }
+    if (pending.isEmpty())
+        return;
+
+    // All pending migrations form one transaction: a database made by an
+    // older build either reaches the current schema with all its rows or,
+    // when one statement fails, stays exactly as that build left it.
+    const auto failed = [](const QString& file, const QString& reason) {
+        RaiseServerError(QStringLiteral("De databank kon niet bijgewerkt worden naar de versie van dit programma "
+                                        "(schemabestand %s): %s. De databank is ongewijzigd gebleven."),
+                         {file, reason});
+    };
+    const auto run = [&](const QString& sql, const QString& file) {
+        char* error = nullptr;
+        if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error ? error : "?");
+            sqlite3_free(error);
+            failed(file, message);
+        }
+    };
+    run(QStringLiteral("BEGIN IMMEDIATE"), pending.first().second);
+    int reached = SchemaVersion;
+    try {
+        for (const auto& [version, file] : std::as_const(pending)) {
+            run(ReadResource(dir.filePath(file)), file);
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (SV_VERSIE, SV_NAAM, SV_TOEGEPAST) VALUES (?, ?, ?)"));
             q.addBindValue(version);
-            q.addBindValue(m.captured(2));
+            q.addBindValue(numbered.match(file).captured(2));
             q.addBindValue(QDateTime::currentDateTime().toString(DateTimeFormat));
             if (!q.exec())
-                RaiseServerError(QStringLiteral("%s: %s"), {file, q.lastError().text()});
+                failed(file, q.lastError().text());
             q.finish();
-            ExecScript(handle, QStringLiteral("COMMIT"), file);
-        } catch (...) {
-            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
+            reached = version;
         }
-        SchemaVersion = version;
+        run(QStringLiteral("COMMIT"), pending.last().second);
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
+    SchemaVersion = reached;
 }
 
 void TServerCore::LoadDictionary()

@@ -4,8 +4,10 @@
 //
 // TEmbeddedServer is the database: it opens a file (WAL journal, busy
 // timeout, foreign keys on) or a private in-memory database, brings the
-// schema up to date (server/schema/NNN_name.sql, recorded in SCHEMA_VERSION)
-// and holds the provider catalog and the job handlers. TEmbeddedSession is
+// schema up to date (server/schema/NNN_name.sql, recorded in SCHEMA_VERSION;
+// all pending migrations in one transaction, so a database that cannot be
+// brought up to date stays as it was and the constructor raises
+// EServerError) and holds the provider catalog and the job handlers. TEmbeddedSession is
 // one client's session on it (one login), the IQumoAppServer the client's
 // connection talks to.
 //
