@@ -217,12 +217,12 @@ protected:
     void OfficeFixture()
     {
         Exec(QStringLiteral(
-            "INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+            "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
             "(501, 'HOOF', '111', 'Gewoon kleuter'), (502, 'HOOF', '311', 'Gewoon secundair'), (503, 'HOOF', '?', '?'), "
             "(511, 'KGOV', '0', 'Geen'), (512, 'KGOV', '1', 'Voltijds'), (521, 'AMSO', '1', 'Wervingsambt'), "
             "(531, 'PSCA', 'OP', 'Onderwijzend'), (541, 'KGGR', 'NVT', 'Niet van toepassing'), (542, 'KGGR', '2', "
             "'Tweede graad'), (551, 'ONDV', 'NVT', 'Niet van toepassing'), (552, 'ONDV', 'ASO', 'ASO')"));
-        Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARAMETERS'"));
+        Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARMTAB'"));
         Exec(QStringLiteral("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES "
                             "(1, '00000251', 'O', 'a'), (2, '00000013', 'O', 'b'), (3, '00000308', 'O', 'c'), "
                             "(4, '00000100', 'O', 'd'), (5, '00000004', 'O', 'e'), (6, '00000070', 'O', 'f')"));
@@ -258,7 +258,7 @@ const QStringList OfficesAndSubjects = {QStringLiteral("TIngerichteAmbtenImporte
 const char* OfficeRows =
     "SELECT GROUP_CONCAT(R, ' ') FROM (SELECT AM_CODE || '/' || P_CODE || '/' || AC_SGINSTELLING || "
     "COALESCE(AC_VAKVERPLICHT, '.') AS R FROM AMBTCONTROLE JOIN AMBT ON AM_ID = AC_AMBT_FK "
-    "JOIN PARAMETERS ON P_ID = AC_HOOFDSTRUCTUUR_FKP WHERE AC_RECORDTYPE = 'O' ORDER BY AM_CODE, P_CODE, "
+    "JOIN PARMTAB ON P_ID = AC_HOOFDSTRUCTUUR_FKP WHERE AC_RECORDTYPE = 'O' ORDER BY AM_CODE, P_CODE, "
     "AC_SGINSTELLING, AC_OPLEIDINGSVORM_FKP)";
 
 const char* SubjectRows =
@@ -295,9 +295,9 @@ TEST_F(Offimport43, OrganisedOfficesWithTheirSGRows)
     EXPECT_EQ(Count(QStringLiteral("Ambt met code 99999999 niet gevonden")), 1) << Dump();
     // A missing staff category is created from the file; an empty control
     // category gives none and says so.
-    EXPECT_EQ(V("SELECT P_OMSCHRIJVING || P_RECORDTYPE FROM PARAMETERS WHERE P_TYPE = 'PSCA' AND P_CODE = '99'"),
+    EXPECT_EQ(V("SELECT P_OMSCHRIJVING || P_RECORDTYPE FROM PARMTAB WHERE P_TYPE = 'PSCA' AND P_CODE = '99'"),
               QStringLiteral("Nieuwe categorieO"));
-    EXPECT_EQ(V("SELECT COUNT(*) FROM AMBTCONTROLE JOIN PARAMETERS ON P_ID = AC_PERSONEELSCATEGORIE_FKP "
+    EXPECT_EQ(V("SELECT COUNT(*) FROM AMBTCONTROLE JOIN PARMTAB ON P_ID = AC_PERSONEELSCATEGORIE_FKP "
                 "WHERE P_CODE = '99' AND AC_OPLEIDINGSVORM_FKP = 512"),
               QStringLiteral("1"));
     EXPECT_EQ(Count(QStringLiteral("Kan controlecategorie \"\" niet aanmaken")), 1) << Dump();
@@ -311,7 +311,7 @@ TEST_F(Offimport43, OrganisedOfficesWithTheirSGRows)
               QStringList({QStringLiteral("0 nieuwe records gemaakt, 0 records aangepast en 0 records met fouten")}))
         << Dump();
     EXPECT_EQ(V("SELECT COUNT(*) FROM AMBTCONTROLE"), QStringLiteral("11"));
-    EXPECT_EQ(V("SELECT COUNT(*) FROM PARAMETERS WHERE P_TYPE = 'PSCA'"), QStringLiteral("2"));
+    EXPECT_EQ(V("SELECT COUNT(*) FROM PARMTAB WHERE P_TYPE = 'PSCA'"), QStringLiteral("2"));
 }
 
 TEST_F(Offimport43, OrganisedSubjectsRebuiltEveryRun)
@@ -387,7 +387,7 @@ const char* Links = "SELECT COALESCE(GROUP_CONCAT(R, ' '), '') FROM (SELECT MNGI
 
 TEST_F(Offimport43, MngiContactsAndTheirLocations)
 {
-    Exec(QStringLiteral("UPDATE INSTELLING SET IS_INSTELLINGSNUMMER = CASE IS_ID WHEN 1 THEN '001234' ELSE '012345' END"));
+    Exec(QStringLiteral("UPDATE SCHOOL SET SC_INSTELLINGSNUMMER = CASE SC_ID WHEN 1 THEN '001234' ELSE '012345' END"));
     Exec(QStringLiteral("INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER) VALUES "
                         "(1, 1, '001'), (2, 1, '002'), (3, 2, '001'), (4, 2, '')"));
     // A contact no longer in the file with two links in a row, and one

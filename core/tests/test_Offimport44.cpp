@@ -115,7 +115,7 @@ protected:
     int Param(const QString& type, const QString& code, const QString& description = QString())
     {
         const int id = ++FNextParam;
-        Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+        Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
                             "VALUES (%1, '%2', '%3', '%4', 'O')")
                  .arg(id)
                  .arg(type, code, description.isEmpty() ? code : description));
@@ -124,7 +124,7 @@ protected:
     // "TYPE:CODE" of a parameter id.
     QString ParamOf(const QVariant& id)
     {
-        return Value(QStringLiteral("SELECT P_TYPE || ':' || P_CODE FROM PARAMETERS WHERE P_ID = %1")
+        return Value(QStringLiteral("SELECT P_TYPE || ':' || P_CODE FROM PARMTAB WHERE P_ID = %1")
                          .arg(id.isNull() ? QStringLiteral("NULL") : id.toString()))
             .toString();
     }
@@ -361,10 +361,9 @@ TEST_F(Offimport44AGTest, OneGroupKnownOnlyInSecondary)
 
 TEST_F(Offimport44AGTest, OrganisedGroupsPerInstitutionNumber)
 {
-    Exec(QStringLiteral(
-        "UPDATE INSTELLING SET IS_INSTELLINGSNUMMER = '123456', IS_HOOFDSTRUCTUUR = '211' WHERE IS_ID = 1"));
-    Exec(QStringLiteral(
-        "UPDATE INSTELLING SET IS_INSTELLINGSNUMMER = '654321', IS_HOOFDSTRUCTUUR = '311' WHERE IS_ID = 2"));
+    // The demo institutions 1 and 2 are the schools 1 and 2.
+    Exec(QStringLiteral("UPDATE SCHOOL SET SC_INSTELLINGSNUMMER = CASE SC_ID WHEN 1 THEN '123456' ELSE '654321' END"));
+    Exec(QStringLiteral("UPDATE INSTELLING SET IS_HOOFDSTRUCTUUR = CASE IS_ID WHEN 1 THEN '211' ELSE '311' END"));
     auto importer = Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agIngericht"));
     EXPECT_EQ(LastSummary(), Summary(2, 0, 0));
     EXPECT_TRUE(Log.contains(QStringLiteral("    1 administratieve groepen geladen voor instelling 123456")));
@@ -399,7 +398,7 @@ TEST_F(Offimport44AGTest, DerivedParametersOfEveryKindOfGroup)
     const QString s = QStringLiteral("002001");
     EXPECT_EQ(AGParam(s, QStringLiteral("AG_STUDIERICHTING_FKP")), QStringLiteral("AGSR:1234"));
     EXPECT_EQ(Value(QStringLiteral(
-                        "SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_TYPE = 'AGSR' AND P_CODE = '1234'"))
+                        "SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_TYPE = 'AGSR' AND P_CODE = '1234'"))
                   .toString(),
               QStringLiteral("Latijn"));
     EXPECT_EQ(AGParam(s, QStringLiteral("AG_AFDELING_FKP")), QStringLiteral("BSAF:NVT"));
@@ -425,7 +424,7 @@ TEST_F(Offimport44AGTest, DerivedParametersOfEveryKindOfGroup)
     EXPECT_EQ(AGParam(m, QStringLiteral("AG_AFDELING_FKP")), QStringLiteral("BSAF:0012"));
     EXPECT_EQ(AGParam(m, QStringLiteral("AG_STUDIEGEBIED_FKP")), QStringLiteral("STGB:SG9"));
     EXPECT_EQ(Value(QStringLiteral(
-                        "SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_TYPE = 'STGB' AND P_CODE = 'SG9'"))
+                        "SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_TYPE = 'STGB' AND P_CODE = 'SG9'"))
                   .toString(),
               QStringLiteral("Personenzorg"));
     EXPECT_EQ(AG(m, QStringLiteral("AG_TELLINGTYPES")).toInt(),
@@ -638,7 +637,8 @@ protected:
             "(1, '9000', 'Gent')"));
         Exec(QStringLiteral("INSERT INTO SCHOLENGEMEENSCHAP (SG_ID, SG_NUMMER) VALUES (31, '000')"));
         Exec(QStringLiteral(
-            "INSERT INTO INRICHTENDEMACHT (IM_ID, IM_CODE, IM_NAAM) VALUES (41, '000', 'Onbekend')"));
+            "INSERT INTO INRICHTENDEMACHT (IM_ID, IM_CODE, IM_NUMMER, IM_NAAMOFFICIEEL) VALUES (41, '000', '000', "
+            "'Onbekend')"));
         School(200, QStringLiteral("100002"), QStringLiteral("211"), QStringLiteral("Lagere school"),
                QStringLiteral("5"));
         School(201, QStringLiteral("100004"), QStringLiteral("211"), QStringLiteral("Ongewijzigd"),
@@ -672,7 +672,7 @@ protected:
         QSqlQuery q = Server.Session()->Exec(
             QStringLiteral(
                 "SELECT SC_NAAM, P_CODE, SC_STRAATNR, IFNULL(SC_STRAATBUS, '<leeg>') FROM SCHOOL "
-                "LEFT JOIN PARAMETERS ON P_ID = SC_HOOFDSTRUCTUUR_FKP WHERE SC_INSTELLINGSNUMMER = '%1' "
+                "LEFT JOIN PARMTAB ON P_ID = SC_HOOFDSTRUCTUUR_FKP WHERE SC_INSTELLINGSNUMMER = '%1' "
                 "ORDER BY P_CODE")
                 .arg(nr));
         while (q.next())
@@ -746,8 +746,8 @@ TEST_F(Offimport44InstTest, WithoutDefaultCommunityOrBodyEveryRecordToWriteFails
          QStringLiteral(
              "Er is geen scholengemeenschap met code 000 gevonden voor onbekende scholengemeenschappen.\r\n"
              "Contacteer QUMO indien u meer uitleg wenst")},
-        {"UPDATE INRICHTENDEMACHT SET IM_CODE = '001' WHERE IM_ID = 41",
-         "UPDATE INRICHTENDEMACHT SET IM_CODE = '000' WHERE IM_ID = 41",
+        {"UPDATE INRICHTENDEMACHT SET IM_NUMMER = '001' WHERE IM_ID = 41",
+         "UPDATE INRICHTENDEMACHT SET IM_NUMMER = '000' WHERE IM_ID = 41",
          QStringLiteral(
              "Er is geen inrichtende macht met code 000 gevonden voor onbekende inrichtende machten.\r\n"
              "Contacteer QUMO indien u meer uitleg wenst.")},
@@ -759,7 +759,7 @@ TEST_F(Offimport44InstTest, WithoutDefaultCommunityOrBodyEveryRecordToWriteFails
         Run(TScholenAPIImporter::StaticClass(), QString());
         EXPECT_EQ(LastSummary(), Summary(0, 0, 4));
         EXPECT_TRUE(Log.contains(QStringLiteral("Fout bij importeren van record \"100001_312\": ") + c.Text));
-        EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM SCHOOL")).toInt(), 3);
+        EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM SCHOOL WHERE SC_INSTELLINGSNUMMER LIKE '1000%'")).toInt(), 3);
         Exec(QString::fromLatin1(c.Restore));
     }
 }

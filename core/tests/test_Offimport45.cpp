@@ -95,7 +95,7 @@ protected:
     int Param(const QString& type, const QString& code, const QString& description)
     {
         const int id = ++FNextParam;
-        Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+        Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
                             "VALUES (%1, '%2', '%3', '%4', 'O')")
                  .arg(id)
                  .arg(type, code, description));
@@ -203,7 +203,7 @@ TEST_F(Offimport45Test, DescriptionsAreReplacedInOneApply)
     const QString rowsSql = QStringLiteral(
         "SELECT t.P_CODE || ':' || COALESCE(d.BKD_WAARDE, '') || ':' || COALESCE(d.BKD_WAARDE2, '') || ':' || "
         "COALESCE(d.BKD_NUMMER, '') || ':' || COALESCE(d.BKD_EXTRATYPE_FKP, '') || ':' || "
-        "COALESCE(p.BKD_WAARDE, '') FROM BEROEPSKWALIFICATIEDETAIL d JOIN PARAMETERS t ON t.P_ID = "
+        "COALESCE(p.BKD_WAARDE, '') FROM BEROEPSKWALIFICATIEDETAIL d JOIN PARMTAB t ON t.P_ID = "
         "d.BKD_DETAILTYPE_FKP LEFT JOIN BEROEPSKWALIFICATIEDETAIL p ON p.BKD_ID = d.BKD_BKDETAILPARENT ORDER BY "
         "d.BKD_ID");
     Run(TBeroepsKwalificatieDetailsAPIImporter::StaticClass());

@@ -127,7 +127,7 @@ protected:
     int Param(const char* type, const char* code, const char* description)
     {
         const int id = ++FNextParam;
-        Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+        Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
                             "VALUES (%1, '%2', '%3', '%4', 'O')")
                  .arg(id)
                  .arg(QLatin1String(type), QLatin1String(code), QLatin1String(description)));
@@ -135,7 +135,7 @@ protected:
     }
     int ParamId(const char* type, const char* code)
     {
-        return Value(QStringLiteral("SELECT P_ID FROM PARAMETERS WHERE P_TYPE = '%1' AND P_CODE = '%2'")
+        return Value(QStringLiteral("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'")
                          .arg(QLatin1String(type), QLatin1String(code)))
             .toInt();
     }
@@ -180,7 +180,7 @@ TEST_F(Offimport45SoTest, TreeIsStoredWithItsLinks)
                                .arg(Kggr)
                                .arg(onni)
                                .arg(Agsj)}));
-    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_ID = ") + onni).toString(),
+    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = ") + onni).toString(),
               QStringLiteral("Secundair"));
 
     // Structure parts: Boolean texts, padded old numbers, dates, coefficient.
@@ -200,7 +200,7 @@ TEST_F(Offimport45SoTest, TreeIsStoredWithItsLinks)
     // both, a new institution type created and linked.
     const int istp = ParamId("ISTP", "NIEUW");
     ASSERT_GT(istp, 0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_ID = %1").arg(istp)).toString(),
+    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = %1").arg(istp)).toString(),
               QStringLiteral("Nieuw instellingstype"));
     const QString sro1 = Id(QStringLiteral("SELECT SRO_ID FROM STRUCTUURONDERDEEL WHERE SRO_STRUCTUURONDERDEELNUMMER "
                                            "= '2001'"));
@@ -237,7 +237,7 @@ TEST_F(Offimport45SoTest, TreeIsStoredWithItsLinks)
                                    "'Diploma'"))
                   .toString(),
               ldbw);
-    EXPECT_EQ(Value(QStringLiteral("SELECT P_CODE FROM PARAMETERS p JOIN STUDIEBEKRACHTIGING ON P_ID = "
+    EXPECT_EQ(Value(QStringLiteral("SELECT P_CODE FROM PARMTAB p JOIN STUDIEBEKRACHTIGING ON P_ID = "
                                    "SBK_CATEGORIE_FKP WHERE SBK_NAAM = 'Diploma'"))
                   .toString(),
               QStringLiteral("A"));
@@ -245,7 +245,7 @@ TEST_F(Offimport45SoTest, TreeIsStoredWithItsLinks)
 
     // Trajectories: named twice, stored once.
     EXPECT_EQ(Rows(QStringLiteral("SELECT OTJ_CODE || ':' || OTJ_TITEL || ':' || t.P_OMSCHRIJVING || ':' || s.P_CODE "
-                                  "FROM OPLEIDINGSTRAJECT JOIN PARAMETERS t ON t.P_ID = OTJ_TYPE_FKP JOIN PARAMETERS "
+                                  "FROM OPLEIDINGSTRAJECT JOIN PARMTAB t ON t.P_ID = OTJ_TYPE_FKP JOIN PARMTAB "
                                   "s ON s.P_ID = OTJ_SOORT_FKP")),
               (QStringList{QStringLiteral("T1:Traject een:Leertraject:DU")}));
 

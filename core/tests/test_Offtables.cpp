@@ -485,9 +485,9 @@ TEST_F(OffTablesTest, LinksListAddressFailures)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Exec(QStringLiteral("DELETE FROM PARAMETERS WHERE P_TYPE = 'DBPAR'"));
+        Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'DBPAR'"));
         if (!c.Parameter.isEmpty())
-            Server.Session()->Exec(QStringLiteral("INSERT INTO PARAMETERS (P_TYPE, P_CODE, P_OMSCHRIJVING) "
+            Server.Session()->Exec(QStringLiteral("INSERT INTO PARMTAB (P_TYPE, P_CODE, P_OMSCHRIJVING) "
                                                   "VALUES ('DBPAR', 'linkofftab', :L)"),
                                    {{QStringLiteral("L"), c.Parameter}});
         TOffTabellenSettings settings;
@@ -579,7 +579,7 @@ TEST_F(OffTablesTest, ApiProtocolErrorGoesOnAnyOtherErrorEndsTheRun)
 TEST_F(OffTablesTest, DownloadFailureIsLoggedAndTheNextTableImported)
 {
     // The list without "Basisoptie": its link is empty.
-    Server.Session()->Exec(QStringLiteral("INSERT INTO PARAMETERS (P_TYPE, P_CODE, P_OMSCHRIJVING) "
+    Server.Session()->Exec(QStringLiteral("INSERT INTO PARMTAB (P_TYPE, P_CODE, P_OMSCHRIJVING) "
                                           "VALUES ('DBPAR', 'LINKOFFTAB', :L)"),
                            {{QStringLiteral("L"), Peer->Base() + QStringLiteral("/links_zonder_basisoptie.txt")}});
     Exec(QStringLiteral("INSERT INTO OFFTABELIMPORT (TI_ID, TI_TABEL, TI_LAATSTEVERSIE) VALUES "
@@ -627,11 +627,10 @@ TEST_F(OffTablesTest, CodeTablesImportAndASecondRunWritesNothing)
                         "(1, '237', 'O', 'Oud', '99999999'), (2, '305', 'S', 'Eigen ambt', NULL)"));
     Exec(QStringLiteral("INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RECORDTYPE, OV_TAALVAK) VALUES "
                         "(1, 'V4', 'Eigen vak', 'S', '+')"));
-    Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                         "(901, 'OVRU', 'NVT', 'Niet van toepassing'), (902, 'OVRU', 'AV', 'Algemeen vak'), "
                         "(903, 'TPDO', 'D02', 'Oude omschrijving')"));
-    Exec(QStringLiteral("UPDATE PARAMETERS SET P_ACTIEF = '+' WHERE P_ID > 900"));
-    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARAMETERS'"));
+    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARMTAB'"));
     Exec(QStringLiteral("INSERT INTO ADMGROEP (AG_ID, AG_CODE) VALUES (1, '001234')"));
     Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 100 WHERE GEN_NAAM IN ('GEN_AMBT', 'GEN_OFFICIEELVAK', "
                         "'GEN_ADMGROEP')"));
@@ -684,9 +683,9 @@ TEST_F(OffTablesTest, CodeTablesImportAndASecondRunWritesNothing)
               QStringLiteral("OOfficieel vak2001-09-01+"));
     EXPECT_EQ(v("SELECT OV_TAALVAK || OV_EINDDATUM FROM OFFICIEELVAK WHERE OV_CODE = 'V2'"), QStringLiteral("-2030-08-31"));
     // Service interruptions: a new one gets TPDO, official, RL's first letter.
-    EXPECT_EQ(v("SELECT P_TYPE || P_RECORDTYPE || P_EXTRA || P_OMSCHRIJVING FROM PARAMETERS WHERE P_CODE = 'D01'"),
+    EXPECT_EQ(v("SELECT P_TYPE || P_RECORDTYPE || P_EXTRA || P_OMSCHRIJVING FROM PARMTAB WHERE P_CODE = 'D01'"),
               QStringLiteral("TPDOOJZiekteverlof"));
-    EXPECT_EQ(v("SELECT P_TYPE || P_OMSCHRIJVING || P_GELDIGTOT FROM PARAMETERS WHERE P_ID = 903"),
+    EXPECT_EQ(v("SELECT P_TYPE || P_OMSCHRIJVING || P_GELDIGTOT FROM PARMTAB WHERE P_ID = 903"),
               QStringLiteral("TPDOBevallingsverlof2040-08-31"));
     // Packages: school code padded, an unknown option logged and left empty.
     EXPECT_EQ(v("SELECT PBO_SCHOOLCODE || PBO_BASISOPTIE_FK FROM PAKKETBIJBASISOPTIE WHERE PBO_CODE = 'P1'"),
@@ -806,10 +805,10 @@ TEST_F(OffTablesTest, CopyOperations)
 
 TEST_F(OffTablesTest, ParameterHelpers)
 {
-    Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                         "(901, 'LTRS', 'A', 'Alfa'), (902, 'LTRS', 'C', 'Charlie'), (903, 'LTRS', 'B', 'Bravo'), "
                         "(904, 'ZZZZ', 'Z', 'Zoeloe'), (905, 'OVRU', 'NVT', 'Niet van toepassing')"));
-    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARAMETERS'"));
+    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARMTAB'"));
     TParamsDataset* ovru = Driver->GetParamsDataset(QStringLiteral("OVRU"), QStringLiteral("NVT"), false);
     EXPECT_EQ(ovru->DefaultID(), 905);
     EXPECT_EQ(Driver->GetParamsDataset(QStringLiteral("OVRU"), QString(), false), ovru); // cached
@@ -837,11 +836,11 @@ TEST_F(OffTablesTest, ParameterHelpers)
     imp.CopyOrCreateParameter(letters, QStringLiteral(" E "), QStringLiteral("Echo"), x);
     const int created = x->AsInteger();
     EXPECT_EQ(Value(QStringLiteral("SELECT P_TYPE || P_CODE || P_OMSCHRIJVING || P_RECORDTYPE || COALESCE(P_GELDIGVAN, '-') "
-                                   "FROM PARAMETERS WHERE P_ID = %1").arg(created)).toString(),
+                                   "FROM PARMTAB WHERE P_ID = %1").arg(created)).toString(),
               QStringLiteral("LTRSEEchoO-"));
     imp.CopyOrCreateParameter(letters, QStringLiteral("C"), QStringLiteral("Charlie nieuw"), x);
     EXPECT_EQ(x->AsInteger(), 902);
-    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_ID = 902")).toString(),
+    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = 902")).toString(),
               QStringLiteral("Charlie nieuw"));
     EXPECT_EQ(letters->GetIDFromDescription(QStringLiteral("charlie NIEUW")), 902);
     // An empty code takes the default (none here: nothing written).
@@ -854,9 +853,9 @@ TEST_F(OffTablesTest, ParameterHelpers)
     EXPECT_EQ(x->AsInteger(), -1);
     EXPECT_EQ(Driver->CreateParam(nullptr, QStringLiteral("Q"), QStringLiteral("q")), -1);
     // The command binds its values: a quote in a description is only text.
-    Driver->UpdateParam(letters, 903, QStringLiteral("O'Brien'); DELETE FROM PARAMETERS; --"), QStringLiteral("B"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARAMETERS WHERE P_ID = 903")).toString(),
-              QStringLiteral("O'Brien'); DELETE FROM PARAMETERS; --"));
+    Driver->UpdateParam(letters, 903, QStringLiteral("O'Brien'); DELETE FROM PARMTAB; --"), QStringLiteral("B"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = 903")).toString(),
+              QStringLiteral("O'Brien'); DELETE FROM PARMTAB; --"));
 }
 
 TEST_F(OffTablesTest, ProfessionalQualificationIds)

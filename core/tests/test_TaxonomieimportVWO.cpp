@@ -47,7 +47,7 @@ protected:
     {
         Server.MakeDefault();
         Server.Session()->Exec(QStringLiteral(
-            "INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (501, '012345', 'CVO Test')"));
+            "INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (501, '054321', 'CVO Test')"));
     }
     void Prepare(TTaxonomieImport& AImport)
     {
@@ -181,7 +181,7 @@ TEST_F(TaxonomieImportVWO, PlacesOfOtherInstitutionsAreSkipped)
         p->SetAanvangsDatum(QDate(2015, 9, 1));
         Model.VestigingsPlaatsen()->Add(p);
     };
-    place(QStringLiteral("VP1"), QStringLiteral("12345"));
+    place(QStringLiteral("VP1"), QStringLiteral("54321"));
     place(QStringLiteral("VP2"), QStringLiteral("99999"));
     Run();
     EXPECT_EQ(Rows(QStringLiteral("SELECT VVP_CODE, VVP_SCHOOL_FK, VVP_GEOGRAFIE, VVP_GEANNULEERD, VVP_AANVANGSDATUM, "
@@ -306,7 +306,7 @@ TEST_F(TaxonomieImportVWO, TrainingsHistoryAndCompetences)
 {
     Server.Session()->Exec(QStringLiteral("INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE, OO_TYPERECORD) VALUES "
                                           "(901, '0012', 'O'), (902, '0000', 'O')"));
-    for (const auto& [code, instelling] : {std::make_pair("VP1", "12345"), std::make_pair("VP9", "99999")}) {
+    for (const auto& [code, instelling] : {std::make_pair("VP1", "54321"), std::make_pair("VP9", "99999")}) {
         auto* p = new TVestigingsPlaats;
         p->SetSleutel(Sleutel(QLatin1String(code)));
         auto* c = new TChildCentrum;
@@ -365,7 +365,7 @@ TEST_F(TaxonomieImportVWO, LessonPlacesAndMunicipalities)
     auto* p = new TVestigingsPlaats;
     p->SetSleutel(Sleutel(QStringLiteral("VP1")));
     auto* c = new TChildCentrum;
-    c->SetInstellingsNummer(QStringLiteral("012345"));
+    c->SetInstellingsNummer(QStringLiteral("054321"));
     p->SetCentrum(c);
     Model.VestigingsPlaatsen()->Add(p);
     auto lesplaats = [&](const QString& code, const QString& vp, const QString& post, const QString& naam) {

@@ -38,15 +38,15 @@ void TLeerlingBrowseForm::InitDataModule()
     FLeerlingen->Open();
     static const std::pair<const char*, const char*> titles[] = {
         {"LL_NAAM", "Naam"},           {"LL_VOORNAAM", "Voornaam"},        {"KL_CODE", "Klas"},
-        {"LL_GESLACHT", "Geslacht"},   {"LL_GEBOORTEDATUM", "Geboren"},    {"LL_STRAAT", "Straat"},
-        {"LL_HUISNUMMER", "Nr"},       {"LL_POSTNUMMER", "Postnr"},        {"LL_GEMEENTE", "Gemeente"},
-        {"LL_EMAIL", "E-mail"},        {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
+        {"LL_GESLACHT", "Geslacht"},   {"LL_GEBOORTEDATUM", "Geboren"},    {"LA_STRAAT", "Straat"},
+        {"LA_HUISNUMMER", "Nr"},       {"LA_POSTNUMMER", "Postnr"},        {"LA_GEMEENTE", "Gemeente"},
+        {"LL_EMAIL", "E-mail"},        {"LL_GSM", "GSM"},                  {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
     };
     for (const auto& [field, title] : titles)
         FGrid->SetColumnTitle(QString::fromLatin1(field), QString::fromUtf8(title));
     FGrid->HideColumns({QStringLiteral("LL_ID"), QStringLiteral("LL_NAAMSORT"), QStringLiteral("LL_VOORNAAMSORT"),
-                        QStringLiteral("LL_SCHOOLGELD"), QStringLiteral("LL_ACTIEF"),
-                        QStringLiteral("LL_VERANDERDDOOR"), QStringLiteral("LL_VERANDERDOP")});
+                        QStringLiteral("LL_FLAGS"), QStringLiteral("LL_VERANDERDDOOR"),
+                        QStringLiteral("LL_VERANDERDOP")});
     // The class next to the name, as on a class list.
     const int klas = FGrid->ColumnByName(QStringLiteral("KL_CODE"));
     const int voornaam = FGrid->ColumnByName(QStringLiteral("LL_VOORNAAM"));

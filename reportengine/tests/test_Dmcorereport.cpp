@@ -145,11 +145,12 @@ void FillClassList(TReportFile& file)
     AddParam(file, QStringLiteral("Instelling"), ptInteger, QStringLiteral("1"));
     AddParam(file, QStringLiteral("Uitsluiten"), ptString, QStringLiteral("6A' OR '1'='1"));
     AddData(file, QStringLiteral("Klassen"),
-            QStringLiteral("SELECT KL_ID, KL_CODE FROM KLAS WHERE KL_SJ_FK = 1 AND KL_IS_FK = [:Instelling:] "
+            QStringLiteral("SELECT KL_ID, KL_CODE FROM KLAS WHERE KL_SCHOOLJAAR_FK = 1 AND KL_INSTELLING_FK = [:Instelling:] "
                            "AND KL_CODE <> '[:Uitsluiten:]' ORDER BY KL_CODE"));
     AddData(file, QStringLiteral("Leerlingen"),
-            QStringLiteral("SELECT LL_NAAM, LL_VOORNAAM FROM INSCHRIJVING JOIN LEERLING ON LL_ID = IN_LL_FK "
-                           "WHERE IN_KL_FK = :KL_ID ORDER BY LL_NAAMSORT"),
+            QStringLiteral("SELECT LL_NAAM, LL_VOORNAAM FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                           "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                           "WHERE KG_KLAS_FK = :KL_ID ORDER BY LL_NAAMSORT"),
             QStringLiteral("Klassen"));
     SetLayout(file, Reporttest::ReadData("klaslijst.xml"));
 }

@@ -3,9 +3,9 @@
 
 INSERT INTO KAST (K_ID, K_CODE, K_NAAM, K_OMSCHRIJVING, K_LINKTABEL, K_LINKVELD, K_EXTENSIES, K_OPTIES) VALUES
     (1, 'LFOTO', 'LFOTO', 'Foto''s van leerlingen', 'LEERLING', 'LL_ID', 'jpg;jpeg;png;bmp', 0),
-    (2, 'PFOTO', 'PFOTO', 'Foto''s van personeelsleden', 'PERSONEEL', 'PE_ID', 'jpg;jpeg;png;bmp', 0),
+    (2, 'PFOTO', 'PFOTO', 'Foto''s van personeelsleden', 'PERSONEEL', 'PS_ID', 'jpg;jpeg;png;bmp', 0),
     (3, 'LLDOC', 'LLDOC', 'Documenten van leerlingen', 'LEERLING', 'LL_ID', '', 4),
-    (4, 'LLRAP', 'LLRAP', 'Rapporten van leerlingen', 'INSCHRIJVING', 'IN_ID', 'pdf', 0),
+    (4, 'LLRAP', 'LLRAP', 'Rapporten van leerlingen', 'INUIT', 'IU_ID', 'pdf', 0),
     (5, 'KXXL', 'KXXL', 'Bestanden voor de programmamap', 'INRICHTENDEMACHT', 'IM_ID', '', 0);
 
 INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM, S_OMSCHRIJVING) VALUES

@@ -47,10 +47,11 @@ void BuildKlasSelectielijst(TEmbeddedSession& session, int jobID, const QVariant
     {
         QSqlQuery q = session.Exec(
             QStringLiteral("SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
-                           "  (SELECT COUNT(*) FROM INSCHRIJVING WHERE IN_KL_FK = KL_ID "
-                           "     AND IN_VAN <= :DATUM AND (IN_TOT IS NULL OR IN_TOT >= :DATUM)) "
-                           "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SJ_FK "
-                           "WHERE KL_IS_FK = :IS_ID AND :DATUM BETWEEN SJ_BEGIN AND SJ_EINDE "
+                           "  (SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                           "    WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM) "
+                           "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
+                           "WHERE KL_INSTELLING_FK = :IS_ID "
+                           "  AND :DATUM BETWEEN SJ_GELDIGVAN AND COALESCE(SJ_GELDIGEXT, SJ_GELDIGTOT) "
                            "ORDER BY KL_CODE"),
             {{QStringLiteral("IS_ID"), institution}, {QStringLiteral("DATUM"), date}});
         while (q.next())

@@ -12,18 +12,18 @@ ORDER BY TI_TABEL
 -- code look-ups and the official parameters it adds.
 -- provider: DSPParameterOffTab
 -- params: P_CODE varchar(20)
--- table: PARAMETERS   key: P_ID   generator: GEN_PARAMETERS   rights: TImportOffTabellenForm
-SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT, P_VOLGORDE,
-       P_ACTIEF, P_VERANDERDDOOR, P_VERANDERDOP
-FROM PARAMETERS
+-- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   rights: TImportOffTabellenForm
+SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT,
+       P_VERANDERDDOOR, P_VERANDERDOP
+FROM PARMTAB
 WHERE P_TYPE = :P_CODE
 ORDER BY P_CODE
 
 -- A parameter's new description from the department.
 -- command: OffTabParamOmschrijving
--- params: P_ID integer, P_CODE varchar(20), P_OMSCHRIJVING varchar(255)
+-- params: P_ID integer, P_CODE varchar(20), P_OMSCHRIJVING varchar(1024)
 -- rights: TImportOffTabellenForm edit
-UPDATE PARAMETERS SET P_OMSCHRIJVING = :P_OMSCHRIJVING, P_VERANDERDDOOR = :QUMO_USER, P_VERANDERDOP = :QUMO_NOW
+UPDATE PARMTAB SET P_OMSCHRIJVING = :P_OMSCHRIJVING, P_VERANDERDDOOR = :QUMO_USER, P_VERANDERDOP = :QUMO_NOW
 WHERE P_ID = :P_ID AND P_CODE = :P_CODE
 
 -- provider: DSPNationaliteit
@@ -48,10 +48,10 @@ ORDER BY OV_CODE
 
 -- The service interruptions: parameters of type TPDO.
 -- provider: DSPImportDO
--- table: PARAMETERS   key: P_ID   generator: GEN_PARAMETERS   rights: TImportOffTabellenForm
+-- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   rights: TImportOffTabellenForm
 SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT,
        P_VERANDERDDOOR, P_VERANDERDOP
-FROM PARAMETERS
+FROM PARMTAB
 WHERE P_TYPE = 'TPDO'
 ORDER BY P_CODE
 

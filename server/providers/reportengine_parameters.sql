@@ -5,12 +5,12 @@
 -- provider: DSPReportParameter
 -- params: P_ID integer default -1
 SELECT P_CODE, P_OMSCHRIJVING, P_EXTRA
-FROM PARAMETERS
+FROM PARMTAB
 WHERE P_ID = :P_ID
 
 -- Every code row of one type.
 -- provider: DSPReportParameterType
 -- params: P_TYPE varchar(20)
 SELECT P_ID, P_CODE, P_OMSCHRIJVING, P_EXTRA
-FROM PARAMETERS
+FROM PARMTAB
 WHERE P_TYPE = :P_TYPE

@@ -77,8 +77,11 @@ TEST_F(ServerTest, PacketFieldsCarryTypesSizesAndFlags)
     EXPECT_EQ(field("LL_GESLACHT").Size, 1);
     EXPECT_EQ(field("LL_GEBOORTEDATUM").DataType, TFieldType::ftDate);
     EXPECT_EQ(field("LL_VERANDERDOP").DataType, TFieldType::ftDateTime);
-    EXPECT_EQ(field("LL_SCHOOLGELD").DataType, TFieldType::ftCurrency);
-    EXPECT_FALSE(field("LL_ACTIEF").Required); // has a default
+    EXPECT_EQ(field("LL_FLAGS").DataType, TFieldType::ftInteger);
+    EXPECT_FALSE(field("LL_FLAGS").Required); // has a default
+    // The official address comes from another table: shown, never written back.
+    EXPECT_EQ(field("LA_STRAAT").DataType, TFieldType::ftString);
+    EXPECT_TRUE(field("LA_STRAAT").ReadOnly);
     // The class code comes from a sub-select: declared in the catalog, not written back.
     EXPECT_EQ(field("KL_CODE").DataType, TFieldType::ftString);
     EXPECT_EQ(field("KL_CODE").Size, 10);
@@ -87,7 +90,13 @@ TEST_F(ServerTest, PacketFieldsCarryTypesSizesAndFlags)
     const int claes = 0;
     EXPECT_EQ(Value(packet, claes, QStringLiteral("LL_GEBOORTEDATUM")).toDate(), QDate(2013, 12, 19));
     EXPECT_EQ(Value(packet, claes, QStringLiteral("KL_CODE")).toString(), QStringLiteral("6A"));
-    EXPECT_TRUE(Value(packet, claes, QStringLiteral("LL_SCHOOLGELD")).isNull());
+    EXPECT_EQ(Value(packet, claes, QStringLiteral("LA_STRAAT")).toString(), QStringLiteral("Dorpsstraat"));
+    EXPECT_TRUE(Value(packet, claes, QStringLiteral("LL_GSM")).isNull());
+
+    // Amounts and day counts with four decimals travel as Currency.
+    const TDataPacket anc = Session->GetRecords(QStringLiteral("DSPDienstAncienniteit"), Params({{"PS_ID", 1}}));
+    EXPECT_EQ(anc.Fields.at(FieldIndex(anc, QStringLiteral("PS_DIENSTANC"))).DataType, TFieldType::ftCurrency);
+    EXPECT_EQ(anc.Fields.at(FieldIndex(anc, QStringLiteral("PS_DIENSTANCGELDIGOP"))).DataType, TFieldType::ftDate);
 }
 
 TEST_F(ServerTest, CodeTablesByType)
@@ -112,8 +121,9 @@ TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
         {Insert(Params({{"LL_NAAM", "Vandenberghe"},
                         {"LL_VOORNAAM", "Mila"},
                         {"LL_GEBOORTEDATUM", QDate(2015, 2, 28)},
-                        {"LL_SCHOOLGELD", qint64(1234500)},
-                        {"KL_CODE", "genegeerd"}}))},
+                        {"LL_FLAGS", 1 << 19},
+                        {"KL_CODE", "genegeerd"},
+                        {"LA_STRAAT", "genegeerd"}}))},
         0);
     ASSERT_TRUE(result.Errors.isEmpty()) << result.Errors.at(0).Message.toStdString();
     EXPECT_EQ(result.Applied, 1);
@@ -127,8 +137,8 @@ TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
     ASSERT_GE(row, 0);
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_ID")).toInt(), 21); // the demo school ends at 20
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_GEBOORTEDATUM")).toDate(), QDate(2015, 2, 28));
-    EXPECT_EQ(Value(all, row, QStringLiteral("LL_SCHOOLGELD")).toLongLong(), 1234500);
-    EXPECT_EQ(Value(all, row, QStringLiteral("LL_ACTIEF")).toString(), QStringLiteral("+"));
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_FLAGS")).toInt(), 1 << 19);
+    EXPECT_TRUE(Value(all, row, QStringLiteral("LA_STRAAT")).isNull()); // no address row was made
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_VERANDERDDOOR")).toString(), QStringLiteral("admin"));
     const QDateTime stamped = Value(all, row, QStringLiteral("LL_VERANDERDOP")).toDateTime();
     EXPECT_LE(qAbs(stamped.secsTo(QDateTime::currentDateTime())), 60);
@@ -204,7 +214,9 @@ TEST_F(ServerTest, DeleteAndRowErrors)
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
 
-    Session->Exec(QStringLiteral("DELETE FROM INSCHRIJVING WHERE IN_LL_FK = 20"));
+    Session->Exec(QStringLiteral("DELETE FROM LOOPBAAN WHERE LB_INUIT_FK IN (SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = 20)"));
+    Session->Exec(QStringLiteral("DELETE FROM INUIT WHERE IU_LEERLING_FK = 20"));
+    Session->Exec(QStringLiteral("DELETE FROM LEERLINGADRES WHERE LA_LEERLING_FK = 20"));
     const TApplyResult removed = Session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {Delete(Params({{"LL_ID", 20}}))}, 0);
     EXPECT_EQ(removed.Applied, 1);
     EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 19);
@@ -228,7 +240,7 @@ TEST_F(ServerTest, MaxErrorsDecidesWhetherTheGoodRowsStay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.MaxErrors);
-        Session->Exec(QStringLiteral("DELETE FROM PARAMETERS WHERE P_TYPE = 'TEST'"));
+        Session->Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'TEST'"));
         QList<TUpdateRecord> delta;
         for (int i = 0; i < 5; ++i) {
             // A code given twice breaks the unique (type, code) constraint.

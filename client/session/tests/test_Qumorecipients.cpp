@@ -115,8 +115,8 @@ protected:
         FServer.MakeDefault();
         RecipientManager().Clear();
         RegisterRecipientTypes();
-        Exec("INSERT OR IGNORE INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
-             "(9801, 'ADRESTYPE', 'O', 'Ouderlijk'), (9802, 'ADRESTYPE', 'D', 'Domicilie')");
+        // The official address ("O") is already a code of the demo school.
+        Exec("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9802, 'TPAD', 'AP', 'Adres vader')");
         Exec("INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_FLAGS, LL_GSM, LL_VADERGSM, LL_MOEDERGSM, "
              "LL_NOODTELEFOON, LL_EMAIL, LL_VADEREMAIL, LL_MOEDEREMAIL, LL_VOOGDEMAIL) VALUES "
              // father and mother by text message, home telephone known
@@ -138,8 +138,8 @@ protected:
              // e-mail: no flags, only a school account
              "(914, 'Jacobs', 'Jo', 0, '', '', '', '', '', '', '', '')");
         Exec("INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_TELEFOON) VALUES "
-             "(9901, 901, (SELECT P_ID FROM PARAMETERS WHERE P_TYPE = 'ADRESTYPE' AND P_CODE = 'O'), '09 111 11 11'),"
-             "(9902, 903, (SELECT P_ID FROM PARAMETERS WHERE P_TYPE = 'ADRESTYPE' AND P_CODE = 'D'), '09 444 44 44')");
+             "(9901, 901, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'), '09 111 11 11'),"
+             "(9902, 903, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'AP'), '09 444 44 44')");
         Exec("INSERT INTO OFFICECOMMENTITEIT (OCE_ID, OCE_NAAM, OCE_FLAGSBIS) VALUES "
              "(9100, 'Leerlingen', 9), (9101, 'Zonder', 7), (9102, 'Ook', 8)");
         Exec("INSERT INTO OFFICEID (OFF_ID, OFF_SOURCE_FK, OFF_TYPE, OFF_OFFICECOMMENTITEIT_FK, OFF_USERNAME, OFF_DOMAIN) VALUES "

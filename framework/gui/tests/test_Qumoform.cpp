@@ -290,7 +290,7 @@ TEST_F(QumoFormTest, CloseQueryOffersSaveDiscardOrCancel)
 TEST_F(QumoFormTest, FindDataSourceWithFieldWalksTheMasterChain)
 {
     const auto school = MakeDataSet({QStringLiteral("IS_ID")});
-    const auto klas = MakeDataSet({QStringLiteral("KL_ID"), QStringLiteral("KL_IS_FK")});
+    const auto klas = MakeDataSet({QStringLiteral("KL_ID"), QStringLiteral("KL_INSTELLING_FK")});
     const auto leerling = MakeDataSet({QStringLiteral("LL_ID"), QStringLiteral("LL_KL_FK")});
     TDataSource dsSchool(school.get()), dsKlas(klas.get()), dsLeerling(leerling.get());
     klas->SetMasterSource(&dsSchool);

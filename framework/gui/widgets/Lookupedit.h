@@ -3,9 +3,9 @@
 // look-up dataset and keep its id.
 //
 //     auto* le = new TQumoLookupEdit(parent);
-//     le->SetLookupDataSet(&cdsKlassen, QStringLiteral("KL_ID"), QStringLiteral("KL_CODE"));
-//     le->Link().SetDataSource(&dsInschrijving);           // optional binding
-//     le->Link().SetDataField(QStringLiteral("IN_KL_FK"));
+//     le->SetLookupDataSet(&cdsKlasgroepen, QStringLiteral("KG_ID"), QStringLiteral("KG_CODE"));
+//     le->Link().SetDataSource(&dsLoopbaan);               // optional binding
+//     le->Link().SetDataField(QStringLiteral("LB_KLASGROEP_FK"));
 //     qint64 id = le->GetLookupID();                       // -1: nothing chosen
 //
 // Typing narrows the choice: when the edit is left (or Enter is pressed) the

@@ -83,6 +83,12 @@ TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
             << "row " << row;
     }
 
+    // The street is that of the pupil's official address.
+    const int straat = grid->ColumnByName(QStringLiteral("LA_STRAAT"));
+    ASSERT_GE(straat, 0);
+    EXPECT_EQ(model->headerData(straat, Qt::Horizontal).toString(), QStringLiteral("Straat"));
+    EXPECT_EQ(model->index(0, straat).data().toString(), QStringLiteral("Dorpsstraat"));
+
     // Technical columns stay out of sight.
     EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_ID")));
     EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_NAAMSORT")));

@@ -93,7 +93,7 @@ TEST_F(ClientDataSetTest, RefreshParamKeepsTheRowWhenItIsStillThere)
 
     klassen.RefreshParam(QStringLiteral("IS_ID"), 1); // class 4 is gone: the first row
     EXPECT_EQ(klassen.RecNo(), 1);
-    EXPECT_EQ(klassen.FieldByName(QStringLiteral("KL_IS_FK"))->AsInteger(), 1);
+    EXPECT_EQ(klassen.FieldByName(QStringLiteral("KL_INSTELLING_FK"))->AsInteger(), 1);
 }
 
 TEST_F(ClientDataSetTest, UnknownProviderAndStrayCommandTextRaise)
@@ -171,24 +171,24 @@ TEST_F(ClientDataSetTest, AutoCommitAppliesEveryPostAtOnce)
     base.Post();
     EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 3, QStringLiteral("LL_EMAIL")), QStringLiteral("noor@school.be"));
     base.Edit();
-    base.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Kerkstraat"));
+    base.FieldByName(QStringLiteral("LL_GSM"))->SetAsString(QStringLiteral("0470 11 11 11"));
     base.Next();
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 3, QStringLiteral("LL_STRAAT")), QStringLiteral("Kerkstraat"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 3, QStringLiteral("LL_GSM")), QStringLiteral("0470 11 11 11"));
 
     // Disabled controls change nothing for the dataset itself: every post,
     // through this class or the base, goes to the server at once.
     const qint64 current = leerlingen.FieldByName(QStringLiteral("LL_ID"))->AsLargeInt();
     leerlingen.DisableControls();
     leerlingen.Edit();
-    leerlingen.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Veldstraat"));
+    leerlingen.FieldByName(QStringLiteral("LL_GSM"))->SetAsString(QStringLiteral("0470 22 22 22"));
     leerlingen.Post();
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
     base.Edit();
-    base.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Kouter"));
+    base.FieldByName(QStringLiteral("LL_GSM"))->SetAsString(QStringLiteral("0470 33 33 33"));
     base.Post();
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), current, QStringLiteral("LL_STRAAT")), QStringLiteral("Kouter"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), current, QStringLiteral("LL_GSM")), QStringLiteral("0470 33 33 33"));
     leerlingen.EnableControls();
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
 
@@ -220,7 +220,7 @@ TEST_F(ClientDataSetTest, WithoutAutoCommitChangesWaitForApplyUpdates)
 
     ASSERT_TRUE(leerlingen.LocateID(1));
     leerlingen.Edit();
-    leerlingen.FieldByName(QStringLiteral("LL_GEMEENTE"))->SetAsString(QStringLiteral("Merelbeke"));
+    leerlingen.FieldByName(QStringLiteral("LL_EMAIL"))->SetAsString(QStringLiteral("lotte@merelbeke.be"));
     leerlingen.Post();
     leerlingen.Append();
     leerlingen.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Nieuw"));
@@ -232,23 +232,24 @@ TEST_F(ClientDataSetTest, WithoutAutoCommitChangesWaitForApplyUpdates)
     leerlingen.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Janssen"));
     leerlingen.Post();
     EXPECT_EQ(leerlingen.ChangeCount(), 3);
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_GEMEENTE")), QStringLiteral("Gent"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_EMAIL")),
+              QStringLiteral("lotte.peeters@leerling.zonnedal.be"));
 
     EXPECT_EQ(leerlingen.ApplyUpdates(0), 0);
     EXPECT_EQ(leerlingen.ChangeCount(), 0);
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_GEMEENTE")), QStringLiteral("Merelbeke"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_EMAIL")), QStringLiteral("lotte@merelbeke.be"));
     EXPECT_EQ(ServerValue(QStringLiteral("DSPSelectLeerling"), 2, QStringLiteral("LL_NAAM")), QStringLiteral("Janssen"));
     EXPECT_EQ(ServerValue(QStringLiteral("DSPSelectLeerling"), newID, QStringLiteral("LL_NAAM")), QStringLiteral("Nieuw"));
 
     // CancelUpdates takes back what was not applied.
     ASSERT_TRUE(leerlingen.LocateID(1));
     leerlingen.Edit();
-    leerlingen.FieldByName(QStringLiteral("LL_GEMEENTE"))->SetAsString(QStringLiteral("Aalst"));
+    leerlingen.FieldByName(QStringLiteral("LL_EMAIL"))->SetAsString(QStringLiteral("lotte@aalst.be"));
     leerlingen.Post();
     leerlingen.CancelUpdates();
-    EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_GEMEENTE"))->AsString(), QStringLiteral("Merelbeke"));
+    EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_EMAIL"))->AsString(), QStringLiteral("lotte@merelbeke.be"));
     EXPECT_EQ(leerlingen.ApplyUpdates(0), 0);
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_GEMEENTE")), QStringLiteral("Merelbeke"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 1, QStringLiteral("LL_EMAIL")), QStringLiteral("lotte@merelbeke.be"));
 }
 
 TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
@@ -270,8 +271,8 @@ TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
     klassen.Append();
     const qint64 id = klassen.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
     EXPECT_EQ(id, 9);
-    klassen.FieldByName(QStringLiteral("KL_IS_FK"))->SetAsInteger(1);
-    klassen.FieldByName(QStringLiteral("KL_SJ_FK"))->SetAsInteger(2);
+    klassen.FieldByName(QStringLiteral("KL_INSTELLING_FK"))->SetAsInteger(1);
+    klassen.FieldByName(QStringLiteral("KL_SCHOOLJAAR_FK"))->SetAsInteger(2);
     klassen.FieldByName(QStringLiteral("KL_CODE"))->SetAsString(QStringLiteral("5A"));
     klassen.Post();
     EXPECT_EQ(ServerValue(QStringLiteral("DSPKlassen"), id, QStringLiteral("KL_CODE")), QStringLiteral("5A"));
@@ -291,8 +292,8 @@ TEST_F(ClientDataSetTest, PostAndDeleteThroughTheBaseCommitWithControlsDisabled)
     base.Append();
     const qint64 id = base.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
     ASSERT_GT(id, 0);
-    base.FieldByName(QStringLiteral("KL_IS_FK"))->SetAsInteger(1);
-    base.FieldByName(QStringLiteral("KL_SJ_FK"))->SetAsInteger(2);
+    base.FieldByName(QStringLiteral("KL_INSTELLING_FK"))->SetAsInteger(1);
+    base.FieldByName(QStringLiteral("KL_SCHOOLJAAR_FK"))->SetAsInteger(2);
     base.FieldByName(QStringLiteral("KL_CODE"))->SetAsString(QStringLiteral("3C"));
     base.Post();
     EXPECT_EQ(ServerValue(QStringLiteral("DSPKlassen"), id, QStringLiteral("KL_CODE")), QStringLiteral("3C"));
@@ -460,13 +461,13 @@ TEST_F(ClientDataSetTest, ApplyWithErrorsAllowedKeepsOnlyTheRefusedRows)
     theirs.Open();
     ASSERT_TRUE(theirs.LocateID(9));
     theirs.Edit();
-    theirs.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Hunstraat"));
+    theirs.FieldByName(QStringLiteral("LL_EMAIL"))->SetAsString(QStringLiteral("elise@hun.be"));
     theirs.Post();
 
     for (int id : {9, 10, 11}) {
         ASSERT_TRUE(mine.LocateID(id));
         mine.Edit();
-        mine.FieldByName(QStringLiteral("LL_STRAAT"))->SetAsString(QStringLiteral("Mijnstraat"));
+        mine.FieldByName(QStringLiteral("LL_EMAIL"))->SetAsString(QStringLiteral("ik@mijn.be"));
         mine.Post();
     }
     ASSERT_TRUE(mine.LocateID(10));
@@ -475,18 +476,18 @@ TEST_F(ClientDataSetTest, ApplyWithErrorsAllowedKeepsOnlyTheRefusedRows)
     EXPECT_EQ(mine.ChangeCount(), 1);
     EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_ID"))->AsInteger(), 10); // the cursor stays
     for (int id : {10, 11})
-        EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), id, QStringLiteral("LL_STRAAT")), QStringLiteral("Mijnstraat"));
-    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 9, QStringLiteral("LL_STRAAT")), QStringLiteral("Hunstraat"));
+        EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), id, QStringLiteral("LL_EMAIL")), QStringLiteral("ik@mijn.be"));
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPLeerlingen"), 9, QStringLiteral("LL_EMAIL")), QStringLiteral("elise@hun.be"));
 
     // The refused row still holds the user's value, and undoing it gives the
     // value as it was read, not the one the server has now.
     ASSERT_TRUE(mine.LocateID(9));
     EXPECT_EQ(mine.UpdateStatus(), usModified);
-    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_STRAAT"))->AsString(), QStringLiteral("Mijnstraat"));
+    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_EMAIL"))->AsString(), QStringLiteral("ik@mijn.be"));
     mine.CancelUpdates();
-    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_STRAAT"))->AsString(), QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_EMAIL"))->AsString(), QStringLiteral("elise.wouters@leerling.zonnedal.be"));
     ASSERT_TRUE(mine.LocateID(11));
-    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_STRAAT"))->AsString(), QStringLiteral("Mijnstraat"));
+    EXPECT_EQ(mine.FieldByName(QStringLiteral("LL_EMAIL"))->AsString(), QStringLiteral("ik@mijn.be"));
 }
 
 // --- master-detail
@@ -496,7 +497,7 @@ TEST_F(ClientDataSetTest, DetailReopensWhenTheMasterMoves)
     TQumoClientDataSet leerlingen(QStringLiteral("DSPLeerlingen"));
     leerlingen.Open();
     TDataSource source(&leerlingen);
-    TQumoClientDataSet inschrijvingen(QStringLiteral("DSPInschrijvingen"));
+    TQumoClientDataSet inschrijvingen(QStringLiteral("DSPLeerlingInUit"));
     inschrijvingen.SetMasterdataSource(&source, QStringLiteral("LL_ID"));
     int opens = 0;
     inschrijvingen.AfterOpen = [&](TDataSet&) { ++opens; };
@@ -505,7 +506,7 @@ TEST_F(ClientDataSetTest, DetailReopensWhenTheMasterMoves)
     auto pupils = [&]() {
         QStringList ids;
         for (inschrijvingen.First(); !inschrijvingen.Eof(); inschrijvingen.Next())
-            ids << inschrijvingen.FieldByName(QStringLiteral("IN_LL_FK"))->AsString();
+            ids << inschrijvingen.FieldByName(QStringLiteral("IU_LEERLING_FK"))->AsString();
         return ids;
     };
     const QString first = leerlingen.FieldByName(QStringLiteral("LL_ID"))->AsString();
@@ -589,16 +590,17 @@ TEST_F(ClientDataSetTest, CachedRowsAreSharedUntilRefreshed)
 
 TEST_F(ClientDataSetTest, DefaultIdIsTheMarkedRow)
 {
+    Server.Session()->Exec(QStringLiteral("UPDATE PARMTAB SET P_EXTRA = '+' WHERE P_TYPE = 'UITSCHRIJVING'"));
     TQumoParamClientDataset uitschrijving(QStringLiteral("UITSCHRIJVING"));
     // The code table has no default column.
     EXPECT_EQ(uitschrijving.GetDefaultID(), -1);
     // With a field that marks rows, the first marked one.
-    uitschrijving.SetDefaultField(QStringLiteral("P_ACTIEF"));
+    uitschrijving.SetDefaultField(QStringLiteral("P_EXTRA"));
     uitschrijving.SetAutoCommit(false);
     EXPECT_EQ(uitschrijving.GetDefaultID(), 9); // EIND comes first in the order of the codes
     ASSERT_TRUE(uitschrijving.LocateID(9));
     uitschrijving.Edit();
-    uitschrijving.FieldByName(QStringLiteral("P_ACTIEF"))->SetAsString(QStringLiteral("-"));
+    uitschrijving.FieldByName(QStringLiteral("P_EXTRA"))->SetAsString(QStringLiteral("-"));
     uitschrijving.Post();
     EXPECT_EQ(uitschrijving.GetDefaultID(), 8);
     uitschrijving.CancelUpdates();
@@ -631,7 +633,7 @@ TEST(ClientDataSetPersistence, AppliedChangeIsInTheDatabaseFile)
         leerlingen.Open();
         ASSERT_TRUE(leerlingen.LocateID(12));
         leerlingen.Edit();
-        leerlingen.FieldByName(QStringLiteral("LL_GEMEENTE"))->SetAsString(QStringLiteral("Brugge"));
+        leerlingen.FieldByName(QStringLiteral("LL_GSM"))->SetAsString(QStringLiteral("050 12 34 56"));
         leerlingen.Post();
     }
     {
@@ -640,6 +642,6 @@ TEST(ClientDataSetPersistence, AppliedChangeIsInTheDatabaseFile)
         leerlingen.Open();
         EXPECT_EQ(leerlingen.RecordCount(), 20); // the demo school was not added twice
         ASSERT_TRUE(leerlingen.LocateID(12));
-        EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_GEMEENTE"))->AsString(), QStringLiteral("Brugge"));
+        EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_GSM"))->AsString(), QStringLiteral("050 12 34 56"));
     }
 }
