@@ -744,6 +744,9 @@ void TQumoClientDataSet::Post()
         PrepareForPost();
         TDataSet::Post();
     } catch (...) {
+        // A post refused before it reached the row (no id for a new row)
+        // is over: a cancel that follows is no post.
+        FPostAnnounced = false;
         AfterPost = std::move(afterPost);
         throw;
     }
