@@ -1,5 +1,7 @@
 #include "Embeddedserver.h"
 
+#include "Databasefiles.h"
+#include "Fairlock.h"
 #include "Freeselect.h"
 #include "Passwordhash.h"
 #include "Providercatalog.h"
@@ -13,8 +15,8 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
-#include <QRecursiveMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -23,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <mutex>
 
 using Qumoutils::RaiseServerError;
 
@@ -32,6 +35,32 @@ const QString NotLoggedIn = QStringLiteral("Niet aangemeld: meld eerst aan bij d
 const QString InvalidLogin = QStringLiteral("Ongeldige gebruikersnaam of wachtwoord");
 const QString RowChanged = QStringLiteral("Het record werd intussen door een andere gebruiker gewijzigd of verwijderd");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+// The generator of job ids, and the rights keys of the file data and of the
+// platform log that ServerInfoCall 1005 switches on.
+const QString JobGenerator = QStringLiteral("GEN_JOBID");
+const QString FileDataKey = QStringLiteral("FILEDATA");
+const QString PlatformLogKey = QStringLiteral("PLATFORMLOG");
+
+// Tables of the server itself that no free select reads, whatever a
+// provider declares: users and their rights, job rows, document contents,
+// stored files, ids and the schema's history.
+bool IsPrivateTable(const QString& table)
+{
+    static const QSet<QString> tables{
+        QStringLiteral("GEBRUIKER"),     QStringLiteral("GEBRUIKERRECHT"), QStringLiteral("JOBDATA"),
+        QStringLiteral("JOBEIGENAAR"),   QStringLiteral("DOCUMENTINHOUD"), QStringLiteral("FILEDATA"),
+        QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"),
+    };
+    return tables.contains(table.toUpper());
+}
+
+// A database error that comes from the disk (full, read-only, a write
+// error): not one row's problem, so the whole change it hit is undone.
+class EStorageError : public EServerError
+{
+public:
+    using EServerError::EServerError;
+};
 
 // A number per thread that is never reused, so a connection opened by a
 // thread that has ended is never mistaken for the current thread's.
@@ -41,6 +70,64 @@ quint64 ThreadSerial()
     thread_local const quint64 serial = ++next;
     return serial;
 }
+
+// --- open connections, process-wide
+//
+// A thread's connection is closed by whichever comes first: the end of the
+// thread or the end of its server. The registry makes sure it happens once.
+
+QMutex& RegistryLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QSet<QString>& OpenNames()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+bool IsOpen(const QString& name)
+{
+    QMutexLocker locker(&RegistryLock());
+    return OpenNames().contains(name);
+}
+
+void CloseConnection(const QString& name)
+{
+    {
+        QMutexLocker locker(&RegistryLock());
+        if (!OpenNames().remove(name))
+            return;
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+struct TThreadConnections
+{
+    QStringList Names;
+
+    ~TThreadConnections()
+    {
+        for (const QString& name : std::as_const(Names))
+            CloseConnection(name);
+    }
+
+    void Add(const QString& name)
+    {
+        Names.removeIf([](const QString& n) { return !IsOpen(n); });
+        Names << name;
+    }
+};
+
+TThreadConnections& ThreadConnections()
+{
+    thread_local TThreadConnections connections;
+    return connections;
+}
+
+// --- SQLite
 
 sqlite3* Handle(const QSqlDatabase& db)
 {
@@ -58,13 +145,33 @@ sqlite3_stmt* StatementHandle(const QSqlQuery& query)
     return nullptr;
 }
 
+// Raises the error of a failed database call: a storage fault with its
+// Dutch cause, anything else with the message given.
+[[noreturn]] void RaiseDatabaseError(sqlite3* handle, int code, const QString& message)
+{
+    const char* file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    const QString fault = Databasefiles::StorageFault(code, handle ? sqlite3_system_errno(handle) : 0,
+                                                      file ? QString::fromUtf8(file) : QString());
+    if (!fault.isEmpty())
+        throw EStorageError(fault);
+    RaiseServerError(message);
+}
+
+// prefix: what failed, followed by the database's text ("Databankfout: ").
+[[noreturn]] void RaiseQueryError(const QSqlDatabase& db, const QSqlError& error, const QString& prefix)
+{
+    RaiseDatabaseError(db.isOpen() ? Handle(db) : nullptr, error.nativeErrorCode().toInt(),
+                       prefix + (error.databaseText().isEmpty() ? error.text() : error.databaseText()));
+}
+
 void ExecScript(sqlite3* db, const QString& script, const QString& what)
 {
     char* error = nullptr;
-    if (sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : "?");
         sqlite3_free(error);
-        RaiseServerError(QStringLiteral("%s: %s"), {what, message});
+        RaiseDatabaseError(db, rc, what + QStringLiteral(": ") + message);
     }
 }
 
@@ -138,33 +245,41 @@ public:
     TServerCore(const QString& path, const QString& databaseName);
     ~TServerCore();
 
-    QSqlDatabase Connection(const QString& owner, bool readOnly);
-    void ReleaseConnections(const QString& owner);
-    QString NewOwner() { return QStringLiteral("s%1").arg(++FOwnerSerial); }
+    // The calling thread's connection (read-only: the one of free selects).
+    QSqlDatabase Connection(bool readOnly);
+    int OpenConnections() const;
+    bool InMemory() const { return FInMemory; }
 
-    void ApplyMigrations();
-    void LoadDictionary();
-    void CloseConnections();
     const QList<TColumnInfo>* TableColumns(const QString& table) const;
+    // Every table of the database, in upper case.
+    QSet<QString> TableNames() const;
+    // The columns (upper case) that writes through the provider may set.
+    QSet<QString> WritableColumns(const TCatalogEntry& entry, sqlite3* handle);
 
-    QRecursiveMutex Lock;
+    TFairLock Lock;
     QString DatabaseName;
     int SchemaVersion = 0;
     TProviderCatalog Catalog;
     QHash<int, TServerJobHandler> Jobs;
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
+    std::atomic<int> HashIterations{Passwordhash::Iterations};
 
 private:
     QSqlDatabase Open(const QString& name, bool readOnly);
+    void ApplyMigrations();
+    void LoadDictionary();
+    void ForgetOldJobs();
+    void CloseAll();
 
     QString FPath;
     bool FInMemory = false;
     QString FPrefix;
-    QMutex FConnLock;
-    QHash<QString, QStringList> FConnections; // owner -> connection names
+    QString FKeeper;
+    mutable QMutex FConnLock;
+    QStringList FNames; // connections of this server, over all threads
     QHash<QString, QList<TColumnInfo>> FTables;
-    std::atomic<quint64> FOwnerSerial{0};
+    QHash<QString, QSet<QString>> FWritable; // per provider, upper case
 };
 
 TServerCore::TServerCore(const QString& path, const QString& databaseName)
@@ -175,51 +290,50 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
     const quint64 serial = ++serverSerial;
     FPrefix = QStringLiteral("qumoserver_%1_").arg(serial);
     FInMemory = path.isEmpty() || path == QLatin1String(":memory:");
-    if (FInMemory) {
-        // Every connection of this server opens the same named in-memory
-        // database; it lives while one of them is open (the "keeper").
-        FPath = QStringLiteral("file:qumo-%1-%2?mode=memory&cache=shared")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(serial);
-    }
     try {
-        if (!FInMemory) {
-            QSqlQuery q(Connection(QStringLiteral("keeper"), false));
-            q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-            q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        if (FInMemory) {
+            // Every connection of this server opens the same named in-memory
+            // database; it lives while one of them is open (the "keeper").
+            FPath = QStringLiteral("file:qumo-%1-%2?mode=memory&cache=shared")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(serial);
+            FKeeper = FPrefix + QStringLiteral("keeper");
+            Open(FKeeper, false);
+            QMutexLocker locker(&RegistryLock());
+            OpenNames().insert(FKeeper);
         } else {
-            Connection(QStringLiteral("keeper"), false);
+            Databasefiles::Prepare(FPath);
         }
+        QSqlDatabase db = Connection(false);
+        if (!FInMemory)
+            ExecScript(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
         Catalog.LoadResources();
         ApplyMigrations();
         LoadDictionary();
+        ForgetOldJobs();
     } catch (...) {
-        // A database that cannot be brought up to date is not kept open.
-        CloseConnections();
+        CloseAll();
         throw;
     }
 }
 
 TServerCore::~TServerCore()
 {
-    CloseConnections();
+    CloseAll();
 }
 
-void TServerCore::CloseConnections()
+void TServerCore::CloseAll()
 {
     QStringList names;
     {
         QMutexLocker locker(&FConnLock);
-        for (const QStringList& list : std::as_const(FConnections))
-            names << list;
-        FConnections.clear();
+        names = std::exchange(FNames, {});
     }
+    for (const QString& name : std::as_const(names))
+        CloseConnection(name);
     // The keeper goes last, so the in-memory database stays until the end.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return !a.contains(QLatin1String("_keeper_")) && b.contains(QLatin1String("_keeper_"));
-    });
-    for (const QString& name : names)
-        QSqlDatabase::removeDatabase(name);
+    if (!FKeeper.isEmpty())
+        CloseConnection(FKeeper);
 }
 
 QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
@@ -231,53 +345,64 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         options += QLatin1String(";QSQLITE_OPEN_URI");
     db.setConnectOptions(options);
     if (!db.open()) {
-        const QString message = db.lastError().text();
+        const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        RaiseServerError(QStringLiteral("De databank %s kan niet geopend worden: %s"), {FPath, message});
+        const QString fault = Databasefiles::StorageFault(error.nativeErrorCode().toInt(), 0, FInMemory ? QString() : FPath);
+        if (!fault.isEmpty())
+            throw EStorageError(fault);
+        RaiseServerError(QStringLiteral("De databank %s kan niet geopend worden: %s"), {FPath, error.text()});
     }
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (readOnly)
-        q.exec(QStringLiteral("PRAGMA query_only = 1"));
+    sqlite3* handle = Handle(db);
+    // The FTS3 tokenizer function hands out addresses of the process, and
+    // nothing here loads extensions.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_exec(handle, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    if (!FInMemory)
+        sqlite3_exec(handle, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (readOnly) {
+        sqlite3_exec(handle, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, Freeselect::LengthLimit);
+    }
     // Connections sharing one in-memory cache lock tables against each
     // other, and a writer would fail (not wait) on a table another
     // connection still has a statement open on. Calls are serialised, so
     // reading without those locks cannot see another call's unfinished work.
     if (FInMemory)
-        q.exec(QStringLiteral("PRAGMA read_uncommitted = 1"));
+        sqlite3_exec(handle, "PRAGMA read_uncommitted = 1", nullptr, nullptr, nullptr);
     return db;
 }
 
-QSqlDatabase TServerCore::Connection(const QString& owner, bool readOnly)
+QSqlDatabase TServerCore::Connection(bool readOnly)
 {
-    const QString name = FPrefix + owner + QLatin1Char('_') + QString::number(ThreadSerial())
-                       + (readOnly ? QLatin1String("_ro") : QLatin1String(""));
-    {
-        QMutexLocker locker(&FConnLock);
-        if (FConnections.value(owner).contains(name))
-            return QSqlDatabase::database(name, false);
-    }
+    const QString name = FPrefix + QString::number(ThreadSerial()) + (readOnly ? QLatin1String("_ro") : QLatin1String(""));
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
     QSqlDatabase db = Open(name, readOnly);
+    {
+        QMutexLocker locker(&RegistryLock());
+        OpenNames().insert(name);
+    }
+    ThreadConnections().Add(name);
     QMutexLocker locker(&FConnLock);
-    FConnections[owner] << name;
+    FNames.removeIf([](const QString& n) { return !IsOpen(n); });
+    FNames << name;
     return db;
 }
 
-void TServerCore::ReleaseConnections(const QString& owner)
+int TServerCore::OpenConnections() const
 {
-    QStringList names;
-    {
-        QMutexLocker locker(&FConnLock);
-        names = FConnections.take(owner);
-    }
-    for (const QString& name : names)
-        QSqlDatabase::removeDatabase(name);
+    QMutexLocker locker(&FConnLock);
+    int count = 0;
+    for (const QString& name : FNames)
+        count += IsOpen(name) ? 1 : 0;
+    return count + (!FKeeper.isEmpty() && IsOpen(FKeeper) ? 1 : 0);
 }
 
 void TServerCore::ApplyMigrations()
 {
-    QSqlDatabase db = Connection(QStringLiteral("keeper"), false);
+    QSqlDatabase db = Connection(false);
     sqlite3* handle = Handle(db);
     ExecScript(handle,
                QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
@@ -344,7 +469,7 @@ void TServerCore::ApplyMigrations()
 
 void TServerCore::LoadDictionary()
 {
-    QSqlDatabase db = Connection(QStringLiteral("keeper"), false);
+    QSqlDatabase db = Connection(false);
     QStringList tables;
     {
         QSqlQuery q(db);
@@ -370,10 +495,69 @@ void TServerCore::LoadDictionary()
     }
 }
 
+void TServerCore::ForgetOldJobs()
+{
+    // A job id drawn but never used, or left by a screen that did not clean,
+    // stays claimed for a day; after that the claim of an id without rows
+    // goes. A database that cannot be written keeps its claims.
+    QSqlQuery q(Connection(false));
+    q.prepare(QStringLiteral("DELETE FROM JOBEIGENAAR WHERE JE_SINDS < ? "
+                             "AND NOT EXISTS (SELECT 1 FROM JOBDATA WHERE J_JOBID = JE_JOBID)"));
+    q.addBindValue(QDateTime::currentDateTime().addDays(-1).toString(DateTimeFormat));
+    q.exec();
+}
+
 const QList<TColumnInfo>* TServerCore::TableColumns(const QString& table) const
 {
     const auto it = FTables.constFind(table.toUpper());
     return it == FTables.constEnd() ? nullptr : &it.value();
+}
+
+QSet<QString> TServerCore::TableNames() const
+{
+    QSet<QString> names;
+    for (auto it = FTables.cbegin(); it != FTables.cend(); ++it)
+        names.insert(it.key());
+    return names;
+}
+
+QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, sqlite3* handle)
+{
+    const QString cacheKey = entry.Name.toUpper();
+    {
+        QMutexLocker locker(&FConnLock);
+        const auto it = FWritable.constFind(cacheKey);
+        if (it != FWritable.constEnd())
+            return it.value();
+    }
+    // A column counts when the select reads it from the provider's table
+    // under its own name: a look-up column of a join, a computed value or a
+    // column renamed to look like one of the table's is never written back.
+    QSet<QString> columns;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = entry.Compiled.Text.toUtf8();
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(stmt);
+        RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, message});
+    }
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        if (!table || !origin || entry.Table.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0
+            || name.compare(QString::fromUtf8(origin), Qt::CaseInsensitive) != 0)
+            continue;
+        bool readOnly = false;
+        for (const TPacketField& declared : entry.FieldTypes)
+            readOnly = readOnly || (declared.ReadOnly && declared.Name.compare(name, Qt::CaseInsensitive) == 0);
+        if (!readOnly)
+            columns.insert(name.toUpper());
+    }
+    sqlite3_finalize(stmt);
+    QMutexLocker locker(&FConnLock);
+    FWritable.insert(cacheKey, columns);
+    return columns;
 }
 
 namespace {
@@ -396,6 +580,12 @@ const TColumnInfo* FindColumnSuffix(const QList<TColumnInfo>& columns, const QSt
     return nullptr;
 }
 
+bool IsStampColumn(const QString& name)
+{
+    return name.endsWith(QLatin1String("_VERANDERDDOOR"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String("_VERANDERDOP"), Qt::CaseInsensitive);
+}
+
 // A transaction, or a savepoint inside one that is already running (a job
 // handler calling GetNewID, a command inside a job). Rolls back unless
 // committed.
@@ -411,9 +601,8 @@ public:
     }
     ~TTransaction()
     {
-        if (FOpen) {
-            sqlite3_exec(FDb, FNested ? "ROLLBACK TO qumo_tx; RELEASE qumo_tx" : "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+        if (FOpen)
+            Undo();
     }
     void Commit()
     {
@@ -423,13 +612,22 @@ public:
     }
     void Rollback()
     {
-        sqlite3_exec(FDb, FNested ? "ROLLBACK TO qumo_tx; RELEASE qumo_tx" : "ROLLBACK", nullptr, nullptr, nullptr);
+        Undo();
         FOpen = false;
     }
     TTransaction(const TTransaction&) = delete;
     TTransaction& operator=(const TTransaction&) = delete;
 
 private:
+    void Undo()
+    {
+        // SQLite may have ended the transaction itself after a disk error;
+        // then there is nothing left to undo.
+        if (sqlite3_get_autocommit(FDb) != 0)
+            return;
+        sqlite3_exec(FDb, FNested ? "ROLLBACK TO qumo_tx; RELEASE qumo_tx" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     sqlite3* FDb;
     bool FNested;
     bool FOpen = true;
@@ -438,8 +636,10 @@ private:
 // Rows of an executed query as a data packet. Column types come from the
 // declared types of the columns they select, the provider's field
 // declarations, or, for computed columns, from the values themselves.
+// writable: for an editable provider, the columns written back; the others
+// go out read-only.
 TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList<TColumnInfo>* table,
-                       int maxRows, bool* more)
+                       const QSet<QString>* writable, int maxRows, bool* more)
 {
     TDataPacket packet;
     const QSqlRecord record = query.record();
@@ -464,9 +664,9 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
             if (entry->Editable() && table) {
                 const TColumnInfo* column = FindColumn(*table, field.Name);
                 field.InKey = field.Name.compare(entry->Key, Qt::CaseInsensitive) == 0;
-                if (!column)
+                if (!column || (writable && !writable->contains(field.Name.toUpper())))
                     field.ReadOnly = true;
-                else
+                if (column)
                     field.Required = column->NotNull && !column->HasDefault && !field.InKey;
             }
         }
@@ -534,9 +734,36 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
     return packet;
 }
 
+
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+using TLocker = std::lock_guard<TFairLock>;
+
+void CheckNewPassword(const QString& password)
+{
+    if (password.isEmpty())
+        RaiseServerError(QStringLiteral("Het wachtwoord mag niet leeg zijn"));
+    if (password.size() < MinPasswordLength)
+        RaiseServerError(QStringLiteral("Het wachtwoord moet minstens %d tekens lang zijn"), {MinPasswordLength});
+}
+
+int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    return q.numRowsAffected();
+}
+
+} // namespace
 
 TEmbeddedServer::TEmbeddedServer(const QString& databasePath, const QString& databaseName)
     : FCore(std::make_shared<TServerCore>(databasePath, databaseName))
@@ -563,8 +790,8 @@ std::unique_ptr<TEmbeddedSession> TEmbeddedServer::NewSession()
 
 bool TEmbeddedServer::HasUsers() const
 {
-    QMutexLocker locker(&FCore->Lock);
-    QSqlQuery q(FCore->Connection(QStringLiteral("server"), false));
+    TLocker locker(FCore->Lock);
+    QSqlQuery q(FCore->Connection(false));
     q.exec(QStringLiteral("SELECT COUNT(*) FROM GEBRUIKER"));
     return q.next() && q.value(0).toInt() > 0;
 }
@@ -574,11 +801,10 @@ int TEmbeddedServer::CreateUser(const QString& name, const QString& password, bo
     const QString user = name.trimmed();
     if (user.isEmpty())
         RaiseServerError(QStringLiteral("De gebruikersnaam mag niet leeg zijn"));
-    if (password.isEmpty())
-        RaiseServerError(QStringLiteral("Het wachtwoord mag niet leeg zijn"));
-    const Passwordhash::TPasswordHash hash = Passwordhash::Create(password);
-    QMutexLocker locker(&FCore->Lock);
-    QSqlDatabase db = FCore->Connection(QStringLiteral("server"), false);
+    CheckNewPassword(password);
+    const Passwordhash::TPasswordHash hash = Passwordhash::Create(password, FCore->HashIterations);
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT 1 FROM GEBRUIKER WHERE GB_NAAM = ?"));
     q.addBindValue(user);
@@ -595,14 +821,14 @@ int TEmbeddedServer::CreateUser(const QString& name, const QString& password, bo
     q.addBindValue(Qumoutils::Boolchars(isAdmin));
     q.addBindValue(QDateTime::currentDateTime().toString(DateTimeFormat));
     if (!q.exec())
-        RaiseServerError(QStringLiteral("De gebruiker %s kan niet aangemaakt worden: %s"), {user, q.lastError().text()});
+        RaiseQueryError(db, q.lastError(), QStringLiteral("De gebruiker %1 kan niet aangemaakt worden: ").arg(user));
     return q.lastInsertId().toInt();
 }
 
 void TEmbeddedServer::SetUserRights(const QString& user, const QString& rightsKey, int rights)
 {
-    QMutexLocker locker(&FCore->Lock);
-    QSqlDatabase db = FCore->Connection(QStringLiteral("server"), false);
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = ?"));
     q.addBindValue(user);
@@ -623,13 +849,13 @@ void TEmbeddedServer::SetUserRights(const QString& user, const QString& rightsKe
         q.addBindValue(rights & urAll);
     }
     if (!q.exec())
-        RaiseServerError(QStringLiteral("De rechten kunnen niet bewaard worden: %s"), {q.lastError().text()});
+        RaiseQueryError(db, q.lastError(), QStringLiteral("De rechten kunnen niet bewaard worden: "));
 }
 
 bool TEmbeddedServer::CreateDemoSchool()
 {
-    QMutexLocker locker(&FCore->Lock);
-    QSqlDatabase db = FCore->Connection(QStringLiteral("server"), false);
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
     {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT COUNT(*) FROM INSTELLING"));
@@ -651,15 +877,25 @@ bool TEmbeddedServer::CreateDemoSchool()
 
 void TEmbeddedServer::RegisterJobHandler(int jobType, TServerJobHandler handler)
 {
-    QMutexLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     FCore->Jobs.insert(jobType, std::move(handler));
 }
 
 void TEmbeddedServer::SetFreeSelectLimits(std::chrono::milliseconds time, int maxRows)
 {
-    QMutexLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     FCore->FreeSelectTime = time;
     FCore->FreeSelectMaxRows = maxRows;
+}
+
+void TEmbeddedServer::SetPasswordIterations(int iterations)
+{
+    FCore->HashIterations = qMax(1000, iterations);
+}
+
+int TEmbeddedServer::OpenConnectionCount() const
+{
+    return FCore->OpenConnections();
 }
 
 const TProviderCatalog& TEmbeddedServer::Catalog() const
@@ -671,7 +907,6 @@ const TProviderCatalog& TEmbeddedServer::Catalog() const
 
 struct TEmbeddedSession::TState
 {
-    QString Owner;
     bool LoggedIn = false;
     int UserID = -1;
     QString UserName;
@@ -687,9 +922,6 @@ struct TEmbeddedSession::TState
 };
 
 namespace {
-
-// The session's lock for the length of one call.
-using TLocker = QMutexLocker<QRecursiveMutex>;
 
 QVariant BuiltinParam(const QString& name, const QString& user, int userID, bool* found)
 {
@@ -725,50 +957,58 @@ TEmbeddedSession::TEmbeddedSession(std::shared_ptr<TServerCore> core)
     : FCore(std::move(core))
     , FState(std::make_unique<TState>())
 {
-    FState->Owner = FCore->NewOwner();
 }
 
-TEmbeddedSession::~TEmbeddedSession()
-{
-    FCore->ReleaseConnections(FState->Owner);
-}
+TEmbeddedSession::~TEmbeddedSession() = default;
 
 bool TEmbeddedSession::LoggedIn() const
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     return FState->LoggedIn;
 }
 
 int TEmbeddedSession::UserID() const
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     return FState->UserID;
 }
 
 QString TEmbeddedSession::UserName() const
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     return FState->UserName;
 }
 
 bool TEmbeddedSession::IsAdministrator() const
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     return FState->Admin;
 }
 
 QSqlDatabase TEmbeddedSession::Database()
 {
-    return FCore->Connection(FState->Owner, false);
+    return FCore->Connection(false);
+}
+
+void TEmbeddedSession::RequireUser()
+{
+    if (!FState->LoggedIn)
+        RaiseServerError(NotLoggedIn);
+    QSqlDatabase db = Database();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT GB_ADMIN, GB_ACTIEF FROM GEBRUIKER WHERE GB_ID = ?"));
+    q.addBindValue(FState->UserID);
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    if (!q.next() || q.value(1).toString() != QLatin1String("+")) {
+        const QString name = FState->UserName;
+        FState->Logout();
+        RaiseServerError(QStringLiteral("Niet aangemeld: de gebruiker %s is niet meer actief"), {name});
+    }
+    FState->Admin = q.value(0).toString() == QLatin1String("+");
 }
 
 namespace {
-
-void RequireLogin(bool loggedIn)
-{
-    if (!loggedIn)
-        RaiseServerError(NotLoggedIn);
-}
 
 QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
                       const std::function<QVariant(const QString&)>& valueOf)
@@ -776,11 +1016,11 @@ QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql.Text))
-        RaiseServerError(QStringLiteral("Ongeldige opdracht: %s"), {q.lastError().databaseText()});
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Ongeldige opdracht: "));
     for (const QString& name : sql.Names)
         q.addBindValue(valueOf(name));
     if (!q.exec())
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().databaseText()});
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
     return q;
 }
 
@@ -788,7 +1028,7 @@ QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
 
 QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     const TCompiledSql compiled = Providercatalog::CompileSql(sql);
     return RunCompiled(Database(), compiled, [&](const QString& name) {
         bool builtin = false;
@@ -802,11 +1042,12 @@ QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
 
 qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, const TParamValues& fields)
 {
-    TLocker locker(&FCore->Lock);
-    const QList<TColumnInfo>* columns = FCore->TableColumns(QStringLiteral("JOBDATA"));
+    TLocker locker(FCore->Lock);
+    ClaimJob(jobID);
+    const QList<TColumnInfo>* columns = FCore->TableColumns(QString::fromLatin1(Providercatalog::JobTable));
     QStringList names{QStringLiteral("J_ID"), QStringLiteral("J_JOBID"), QStringLiteral("J_JOBTYPE"),
                       QStringLiteral("J_TYPERECORD")};
-    const qint64 id = GetNewID(QStringLiteral("GEN_JOBDATA"));
+    const qint64 id = NextID(QStringLiteral("GEN_JOBDATA"));
     QVariantList values{id, jobID, jobType, typeRecord};
     for (const TParamValue& f : fields) {
         const TColumnInfo* column = FindColumn(*columns, f.Name);
@@ -815,13 +1056,11 @@ qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, co
         names << column->Name;
         values << Providercatalog::ToSqlValue(column->Type, column->Size, f.Value);
     }
-    QSqlQuery q(Database());
-    q.prepare(QStringLiteral("INSERT INTO JOBDATA (%1) VALUES (%2)")
-                  .arg(names.join(QLatin1String(", ")), QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", "))));
-    for (const QVariant& v : std::as_const(values))
-        q.addBindValue(v);
-    if (!q.exec())
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().databaseText()});
+    Execute(Database(),
+            QStringLiteral("INSERT INTO JOBDATA (%1) VALUES (%2)")
+                .arg(names.join(QLatin1String(", ")),
+                     QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", "))),
+            values);
     return id;
 }
 
@@ -839,29 +1078,23 @@ int UserRights(const QSqlDatabase& db, int userID, const QString& key)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-} // namespace
+bool HasRight(TEmbeddedSession& session, const QString& key, int right)
+{
+    if (session.IsAdministrator() || key == QLatin1String("*"))
+        return true;
+    return (UserRights(session.Database(), session.UserID(), key) & right) == right;
+}
 
 // Raises "Onvoldoende rechten" unless the session's user has the right.
-static void CheckRight(TEmbeddedSession& session, const QString& key, int right)
+void CheckRight(TEmbeddedSession& session, const QString& key, int right)
 {
     if (!session.LoggedIn())
         RaiseServerError(NotLoggedIn);
-    if (session.IsAdministrator() || key == QLatin1String("*"))
-        return;
-    if ((UserRights(session.Database(), session.UserID(), key) & right) != right)
+    if (!HasRight(session, key, right))
         RaiseServerError(QStringLiteral("Onvoldoende rechten: %s voor %s"), {RightName(right), key});
 }
 
-// --- providers
-
-QStringList TEmbeddedSession::GetProviderNames()
-{
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
-    return FCore->Catalog.Names(TCatalogKind::ckProvider);
-}
-
-static const TCatalogEntry& FindEntry(const TProviderCatalog& catalog, TCatalogKind kind, const QString& name)
+const TCatalogEntry& FindEntry(const TProviderCatalog& catalog, TCatalogKind kind, const QString& name)
 {
     const TCatalogEntry* entry = catalog.Find(kind, name);
     if (!entry) {
@@ -871,16 +1104,64 @@ static const TCatalogEntry& FindEntry(const TProviderCatalog& catalog, TCatalogK
         case TCatalogKind::ckCommand:
             RaiseServerError(QStringLiteral("Onbekende opdracht %s"), {name});
         case TCatalogKind::ckQuery:
+        case TCatalogKind::ckGenerator:
             RaiseServerError(QStringLiteral("Onbekende query %s"), {name});
         }
     }
     return *entry;
 }
 
+// The job a catalog statement on job rows is about, 0 for none.
+qint64 JobOf(const TCatalogEntry& entry, const TParamValues& params)
+{
+    if (!entry.UsesJobData())
+        return 0;
+    return CatalogParamValue(&entry, QString::fromLatin1(Providercatalog::JobIDParam), params).toLongLong();
+}
+
+} // namespace
+
+// --- jobs' ownership
+
+void TEmbeddedSession::ClaimJob(qint64 jobID)
+{
+    if (jobID <= 0)
+        RaiseServerError(QStringLiteral("Ongeldig jobnummer %d"), {jobID});
+    QSqlDatabase db = Database();
+    Execute(db,
+            QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?) "
+                           "ON CONFLICT (JE_JOBID) DO NOTHING"),
+            {jobID, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
+    q.addBindValue(jobID);
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    if (!q.next() || q.value(0).toInt() != FState->UserID)
+        RaiseServerError(QStringLiteral("De gegevens van job %d horen bij een andere gebruiker"), {jobID});
+}
+
+void TEmbeddedSession::ReleaseJob(qint64 jobID)
+{
+    Execute(Database(),
+            QStringLiteral("DELETE FROM JOBEIGENAAR WHERE JE_JOBID = ? "
+                           "AND NOT EXISTS (SELECT 1 FROM JOBDATA WHERE J_JOBID = ?)"),
+            {jobID, jobID});
+}
+
+// --- providers
+
+QStringList TEmbeddedSession::GetProviderNames()
+{
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    return FCore->Catalog.Names(TCatalogKind::ckProvider);
+}
+
 QList<TPacketField> TEmbeddedSession::GetProviderParams(const QString& provider)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     QList<TPacketField> params;
     for (const TCatalogParam& p : entry.Params) {
@@ -895,36 +1176,49 @@ QList<TPacketField> TEmbeddedSession::GetProviderParams(const QString& provider)
 
 TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamValues& params)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
-    QSqlQuery q = RunCompiled(Database(), entry.Compiled, [&](const QString& name) {
+    CheckRight(*this, entry.RightsKey, urRead);
+    if (const qint64 job = JobOf(entry, params); job > 0)
+        ClaimJob(job);
+    QSqlDatabase db = Database();
+    QSet<QString> writable;
+    if (entry.Editable())
+        writable = FCore->WritableColumns(entry, Handle(db));
+    QSqlQuery q = RunCompiled(db, entry.Compiled, [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(q, &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr, -1, nullptr);
+    return ReadPacket(q, &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
+                      entry.Editable() ? &writable : nullptr, -1, nullptr);
 }
 
 TDataPacket TEmbeddedSession::OpenQuery(const QString& query, const TParamValues& params)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckQuery, query);
+    CheckRight(*this, entry.RightsKey, urRead);
+    if (const qint64 job = JobOf(entry, params); job > 0)
+        ClaimJob(job);
     QSqlQuery q = RunCompiled(Database(), entry.Compiled, [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(q, &entry, nullptr, -1, nullptr);
+    return ReadPacket(q, &entry, nullptr, nullptr, -1, nullptr);
 }
 
 int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues& params)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckCommand, command);
     CheckRight(*this, entry.RightsKey, entry.Right);
+    if (const qint64 job = JobOf(entry, params); job > 0)
+        ClaimJob(job);
     QSqlDatabase db = Database();
     TTransaction transaction(db);
     int affected = 0;
@@ -944,13 +1238,21 @@ int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues&
 
 namespace {
 
+const QString OutOfScope = QStringLiteral("Het record valt buiten de rijen die provider %s mag wijzigen");
+
 struct TRowContext
 {
     const TCatalogEntry& Entry;
     const QList<TColumnInfo>& Columns;
+    const QSet<QString>& Writable;
     QSqlDatabase Db;
     QString User;
     std::function<qint64(const QString&)> NewID;
+    // Whether the row with the key lies in the provider's scope; empty for
+    // a provider without one.
+    std::function<bool(const QVariant&)> InScope;
+    // For job rows: makes sure the job is the user's.
+    std::function<void(const QVariant&)> Job;
 };
 
 // The value a client sent for a column, in stored form; long texts refused.
@@ -964,37 +1266,30 @@ QVariant ColumnValue(const TColumnInfo& column, const QVariant& value)
     return stored;
 }
 
-// The server stamps who changed a row and when; a value the client sent for
-// those columns is replaced, keeping names and values aligned.
-void SetStamp(QStringList& names, QVariantList& values, const QString& column, const QVariant& value)
+// The column a client's value goes to; nullptr for a field that is no
+// column of the table (a look-up or computed field of the provider) and for
+// the stamps, which the server fills. A column the provider does not write
+// is refused.
+const TColumnInfo* TargetColumn(const TRowContext& ctx, const QString& field)
 {
-    const qsizetype at = names.indexOf(column);
-    if (at >= 0) {
-        names.removeAt(at);
-        values.removeAt(at);
-    }
-    names << column;
-    values << value;
+    const TColumnInfo* column = FindColumn(ctx.Columns, field);
+    if (!column || IsStampColumn(column->Name))
+        return nullptr;
+    if (!ctx.Writable.contains(column->Name.toUpper()))
+        RaiseServerError(QStringLiteral("Provider %s mag de kolom %s niet wijzigen"), {ctx.Entry.Name, column->Name});
+    return column;
 }
 
 void AddStamps(const TRowContext& ctx, QStringList& names, QVariantList& values)
 {
-    if (const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR")))
-        SetStamp(names, values, by->Name, ctx.User);
-    if (const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP")))
-        SetStamp(names, values, on->Name, QDateTime::currentDateTime().toString(DateTimeFormat));
-}
-
-int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().text()});
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().text()});
-    return q.numRowsAffected();
+    if (const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR"))) {
+        names << by->Name;
+        values << ctx.User;
+    }
+    if (const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP"))) {
+        names << on->Name;
+        values << QDateTime::currentDateTime().toString(DateTimeFormat);
+    }
 }
 
 QVariant OldKey(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
@@ -1005,16 +1300,47 @@ QVariant OldKey(const TRowContext& ctx, const TUpdateRecord& record, const TColu
     return Providercatalog::ToSqlValue(key.Type, key.Size, old->Value);
 }
 
+bool RowExists(const TRowContext& ctx, const TColumnInfo& key, const QVariant& keyValue)
+{
+    QSqlQuery q(ctx.Db);
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Entry.Table), QuoteIdent(key.Name)));
+    q.addBindValue(keyValue);
+    if (!q.exec())
+        RaiseQueryError(ctx.Db, q.lastError(), QStringLiteral("Databankfout: "));
+    return q.next();
+}
+
+// Before a change of an existing row: the row must be the user's to change.
+void CheckExisting(const TRowContext& ctx, const TColumnInfo& key, const QVariant& keyValue)
+{
+    if (ctx.Job) {
+        QSqlQuery q(ctx.Db);
+        q.prepare(QStringLiteral("SELECT J_JOBID FROM JOBDATA WHERE J_ID = ?"));
+        q.addBindValue(keyValue);
+        if (!q.exec())
+            RaiseQueryError(ctx.Db, q.lastError(), QStringLiteral("Databankfout: "));
+        if (q.next())
+            ctx.Job(q.value(0));
+    }
+    if (ctx.InScope && !ctx.InScope(keyValue)) {
+        if (RowExists(ctx, key, keyValue))
+            RaiseServerError(OutOfScope, {ctx.Entry.Name});
+        RaiseServerError(RowChanged);
+    }
+}
+
 void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
 {
     QStringList names;
     QVariantList values;
     for (const TParamValue& nv : record.NewValues) {
-        const TColumnInfo* column = FindColumn(ctx.Columns, nv.Name);
+        const TColumnInfo* column = TargetColumn(ctx, nv.Name);
         if (!column || names.contains(column->Name))
-            continue; // computed or looked-up fields of the provider
+            continue;
         names << column->Name;
         values << ColumnValue(*column, nv.Value);
+        if (ctx.Job && column->Name.compare(QLatin1String(Providercatalog::JobIDParam), Qt::CaseInsensitive) == 0)
+            ctx.Job(values.constLast());
     }
     const int keyIndex = names.indexOf(key.Name);
     if (keyIndex < 0 || values.at(keyIndex).isNull()) {
@@ -1028,6 +1354,7 @@ void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             values[keyIndex] = id;
         }
     }
+    const QVariant keyValue = values.at(names.indexOf(key.Name));
     AddStamps(ctx, names, values);
     QStringList quoted;
     for (const QString& n : std::as_const(names))
@@ -1037,6 +1364,8 @@ void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TCol
                 .arg(QuoteIdent(ctx.Entry.Table), quoted.join(QLatin1String(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", "))),
             values);
+    if (ctx.InScope && !ctx.InScope(keyValue))
+        RaiseServerError(OutOfScope, {ctx.Entry.Name});
 }
 
 void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
@@ -1048,16 +1377,19 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     QVariantList checkValues;
     for (const TParamValue& nv : record.NewValues) {
         const TColumnInfo* column = FindColumn(ctx.Columns, nv.Name);
-        if (!column || names.contains(column->Name))
-            continue;
-        const QVariant value = ColumnValue(*column, nv.Value);
         if (column == &key) {
-            if (value != keyValue)
+            if (ColumnValue(*column, nv.Value) != keyValue)
                 RaiseServerError(QStringLiteral("De sleutel %s kan niet gewijzigd worden"), {key.Name});
             continue;
         }
+        column = TargetColumn(ctx, nv.Name);
+        if (!column || names.contains(column->Name))
+            continue;
+        const QVariant value = ColumnValue(*column, nv.Value);
         names << column->Name;
         values << value;
+        if (ctx.Job && column->Name.compare(QLatin1String(Providercatalog::JobIDParam), Qt::CaseInsensitive) == 0)
+            ctx.Job(value);
         // The row must still hold what the client read in the fields it changes.
         if (const TParamValue* old = FindGiven(record.OldValues, column->Name)) {
             checks << QuoteIdent(column->Name) + QLatin1String(" IS ?");
@@ -1066,6 +1398,7 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     }
     if (names.isEmpty())
         return;
+    CheckExisting(ctx, key, keyValue);
     AddStamps(ctx, names, values);
     QStringList sets;
     for (const QString& n : std::as_const(names))
@@ -1078,11 +1411,15 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     values << checkValues;
     if (Execute(ctx.Db, sql, values) == 0)
         RaiseServerError(RowChanged);
+    // A change may not move the row out of the provider's rows either.
+    if (ctx.InScope && !ctx.InScope(keyValue))
+        RaiseServerError(OutOfScope, {ctx.Entry.Name});
 }
 
 void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
 {
     const QVariant keyValue = OldKey(ctx, record, key);
+    CheckExisting(ctx, key, keyValue);
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Entry.Table), QuoteIdent(key.Name));
     if (Execute(ctx.Db, sql, {keyValue}) == 0)
         RaiseServerError(RowChanged);
@@ -1093,9 +1430,8 @@ void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TCol
 TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TParamValues& params,
                                             const QList<TUpdateRecord>& delta, int maxErrors)
 {
-    Q_UNUSED(params);
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     if (!entry.Editable())
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
@@ -1104,19 +1440,42 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     if (!key)
         RaiseServerError(QStringLiteral("%s: tabel %s of sleutel %s bestaat niet"), {entry.Source, entry.Table, entry.Key});
 
+    const QString writeKey = FCore->Catalog.WriteKey(entry);
     int needed = 0;
     for (const TUpdateRecord& r : delta)
         needed |= r.Kind == TUpdateKind::ukInsert ? urInsert : r.Kind == TUpdateKind::ukDelete ? urDelete : urEdit;
     for (int right : {int(urInsert), int(urEdit), int(urDelete)}) {
         if (needed & right)
-            CheckRight(*this, entry.RightsKey, right);
+            CheckRight(*this, writeKey, right);
     }
 
     TApplyResult result;
     QSqlDatabase db = Database();
-    TRowContext ctx{entry, *columns, db, FState->UserName, [this](const QString& g) { return GetNewID(g); }};
-    TTransaction transaction(db);
     sqlite3* handle = Handle(db);
+    const QSet<QString> writable = FCore->WritableColumns(entry, handle);
+    TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}};
+    if (entry.Scoped()) {
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")
+                                .arg(QuoteIdent(entry.Table), entry.CompiledScope.Text, QuoteIdent(key->Name));
+        ctx.InScope = [&, sql](const QVariant& keyValue) {
+            QSqlQuery q(db);
+            if (!q.prepare(sql))
+                RaiseQueryError(db, q.lastError(), entry.Source + QStringLiteral(": "));
+            for (const QString& name : entry.CompiledScope.Names) {
+                bool builtin = false;
+                const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+                q.addBindValue(builtin ? value : CatalogParamValue(&entry, name, params));
+            }
+            q.addBindValue(keyValue);
+            if (!q.exec())
+                RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+            return q.next();
+        };
+    }
+    if (entry.Table.compare(QLatin1String(Providercatalog::JobTable), Qt::CaseInsensitive) == 0)
+        ctx.Job = [this](const QVariant& job) { ClaimJob(job.toLongLong()); };
+
+    TTransaction transaction(db);
     for (int i = 0; i < delta.size(); ++i) {
         const TUpdateRecord& record = delta.at(i);
         ExecScript(handle, QStringLiteral("SAVEPOINT qumo_row"), QStringLiteral("Transactie"));
@@ -1134,7 +1493,14 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
             }
             ExecScript(handle, QStringLiteral("RELEASE qumo_row"), QStringLiteral("Transactie"));
             ++result.Applied;
+        } catch (const EStorageError&) {
+            // The disk refused: nothing of the delta is kept.
+            throw;
         } catch (const Exception& e) {
+            // SQLite ends the transaction itself after some errors; then
+            // there is no row to roll back, only the whole delta.
+            if (sqlite3_get_autocommit(handle) != 0)
+                throw;
             ExecScript(handle, QStringLiteral("ROLLBACK TO qumo_row; RELEASE qumo_row"), QStringLiteral("Transactie"));
             result.Errors << TApplyError{i, e.Message()};
             if (maxErrors >= 0 && result.Errors.size() > maxErrors)
@@ -1155,36 +1521,64 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
 
 TDataPacket TEmbeddedSession::OpenFreeSelect(const QString& selectText, const TParamValues& params, int maxRows)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    std::unique_lock<TFairLock> locker(FCore->Lock);
+    RequireUser();
+    // The tables this user may read: those a provider owns, by the owner's
+    // read right, never the server's private ones.
+    QSet<QString> tables;
+    {
+        QHash<QString, bool> readable;
+        const QHash<QString, QString>& owners = FCore->Catalog.TableOwners();
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            if (it.value() == QLatin1String("*") || IsPrivateTable(it.key()))
+                continue;
+            const QString ownerKey = it.value().toUpper();
+            auto known = readable.constFind(ownerKey);
+            if (known == readable.constEnd())
+                known = readable.insert(ownerKey, HasRight(*this, it.value(), urRead));
+            if (known.value())
+                tables.insert(it.key());
+        }
+    }
+    const QString userName = FState->UserName;
+    const int userID = FState->UserID;
+    const std::chrono::milliseconds timeLimit = FCore->FreeSelectTime;
+    const int limit = maxRows > 0 ? maxRows : FCore->FreeSelectMaxRows;
     const QString sql = Freeselect::CheckSelect(selectText);
     const TCompiledSql compiled = Providercatalog::CompileSql(sql);
-    QSqlDatabase db = FCore->Connection(FState->Owner, true);
-    const int limit = maxRows > 0 ? maxRows : FCore->FreeSelectMaxRows;
-    Freeselect::TSelectGuard guard(Handle(db), FCore->FreeSelectTime);
-    auto timeLimit = [&]() {
+    // WAL lets a file's readers run beside its writer; the cache an
+    // in-memory database shares between connections does not.
+    if (!FCore->InMemory() && !FCore->Lock.Nested())
+        locker.unlock();
+
+    QSqlDatabase db = FCore->Connection(true);
+    Freeselect::TSelectGuard guard(Handle(db), timeLimit, tables, FCore->TableNames());
+    auto timedOut = [&]() {
         RaiseServerError(QStringLiteral("De opvraging duurde langer dan %d seconden en werd afgebroken"),
-                         {int((FCore->FreeSelectTime.count() + 999) / 1000)});
+                         {int((timeLimit.count() + 999) / 1000)});
     };
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(compiled.Text))
+    if (!q.prepare(compiled.Text)) {
+        if (!guard.Refusal().isEmpty())
+            RaiseServerError(guard.Refusal());
         RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {q.lastError().databaseText()});
+    }
     for (const QString& name : compiled.Names) {
         bool builtin = false;
-        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+        const QVariant value = BuiltinParam(name, userName, userID, &builtin);
         const TParamValue* p = FindGiven(params, name);
         q.addBindValue(builtin ? value : p ? Providercatalog::ToSqlValue(TFieldType::ftUnknown, 0, p->Value) : QVariant());
     }
     if (!q.exec()) {
         if (guard.TimedOut())
-            timeLimit();
+            timedOut();
         RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {q.lastError().databaseText()});
     }
     bool more = false;
-    TDataPacket packet = ReadPacket(q, nullptr, nullptr, limit, &more);
+    TDataPacket packet = ReadPacket(q, nullptr, nullptr, nullptr, limit, &more);
     if (guard.TimedOut())
-        timeLimit();
+        timedOut();
     if (q.lastError().isValid())
         RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {q.lastError().databaseText()});
     if (more && maxRows <= 0)
@@ -1205,56 +1599,98 @@ void TEmbeddedSession::SetDatabaseName(const QString& name)
         RaiseServerError(QStringLiteral("Onbekende databank %s"), {name});
 }
 
+namespace {
+
+struct TStoredUser
+{
+    int ID = -1;
+    QString Name;
+    bool Admin = false;
+    Passwordhash::TPasswordHash Hash;
+};
+
+TStoredUser ReadStoredUser(const QSqlDatabase& db, const QString& name, bool activeOnly)
+{
+    TStoredUser user;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF FROM GEBRUIKER "
+                             "WHERE GB_NAAM = ?"));
+    q.addBindValue(name.trimmed());
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    if (q.next() && (!activeOnly || q.value(6).toString() == QLatin1String("+"))) {
+        user.ID = q.value(0).toInt();
+        user.Name = q.value(1).toString();
+        user.Hash.Salt = q.value(2).toByteArray();
+        user.Hash.Hash = q.value(3).toByteArray();
+        user.Hash.Iterations = q.value(4).toInt();
+        user.Admin = q.value(5).toString() == QLatin1String("+");
+    }
+    return user;
+}
+
+// Stores a new hash unless the stored one changed since it was read.
+bool StoreHash(const QSqlDatabase& db, int userID, const QByteArray& oldHash, const Passwordhash::TPasswordHash& fresh)
+{
+    return Execute(db,
+                   QStringLiteral("UPDATE GEBRUIKER SET GB_SALT = ?, GB_HASH = ?, GB_ITERATIES = ?, GB_VERANDERDOP = ? "
+                                  "WHERE GB_ID = ? AND GB_HASH = ?"),
+                   {fresh.Salt, fresh.Hash, fresh.Iterations, QDateTime::currentDateTime().toString(DateTimeFormat),
+                    userID, oldHash})
+        > 0;
+}
+
+} // namespace
+
 TLoginResult TEmbeddedSession::ValidateUser(const QString& user, const QString& password)
 {
-    TLocker locker(&FCore->Lock);
+    std::unique_lock<TFairLock> locker(FCore->Lock);
     FState->Logout();
-    TLoginResult result;
-    Passwordhash::TPasswordHash stored;
-    int id = -1;
-    bool admin = false;
-    QString name;
-    {
-        QSqlQuery q(Database());
-        q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN FROM GEBRUIKER "
-                                 "WHERE GB_NAAM = ? AND GB_ACTIEF = '+'"));
-        q.addBindValue(user.trimmed());
-        q.exec();
-        if (q.next()) {
-            id = q.value(0).toInt();
-            name = q.value(1).toString();
-            stored.Salt = q.value(2).toByteArray();
-            stored.Hash = q.value(3).toByteArray();
-            stored.Iterations = q.value(4).toInt();
-            admin = q.value(5).toString() == QLatin1String("+");
-        }
-    }
+    const TStoredUser stored = ReadStoredUser(Database(), user, true);
+    const int iterations = FCore->HashIterations;
+    // Hashing takes a good part of a second: other sessions go on meanwhile.
+    if (!FCore->Lock.Nested())
+        locker.unlock();
     bool valid = false;
-    if (id >= 0) {
-        valid = Passwordhash::Verify(password, stored);
+    Passwordhash::TPasswordHash upgraded;
+    if (stored.ID >= 0) {
+        valid = Passwordhash::Verify(password, stored.Hash);
+        if (valid && stored.Hash.Iterations < iterations)
+            upgraded = Passwordhash::Create(password, iterations);
     } else {
         // Spend the same time on an unknown name, so the answer's delay does
         // not tell which names exist.
-        Passwordhash::Derive(password, QByteArray(Passwordhash::SaltSize, 'x'), Passwordhash::Iterations);
+        Passwordhash::Derive(password, QByteArray(Passwordhash::SaltSize, 'x'), iterations);
     }
+    if (!locker.owns_lock())
+        locker.lock();
+    TLoginResult result;
     if (!valid) {
         result.Message = InvalidLogin;
         return result;
     }
+    if (!upgraded.Hash.isEmpty()) {
+        try {
+            StoreHash(Database(), stored.ID, stored.Hash.Hash, upgraded);
+        } catch (const EServerError&) {
+            // A database that cannot be written keeps the old hash; the
+            // login itself is good.
+        }
+    }
     FState->LoggedIn = true;
-    FState->UserID = id;
-    FState->UserName = name;
-    FState->Admin = admin;
+    FState->UserID = stored.ID;
+    FState->UserName = stored.Name;
+    FState->Admin = stored.Admin;
     result.Valid = true;
-    result.UserID = id;
-    result.IsAdministrator = admin;
+    result.UserID = stored.ID;
+    result.IsAdministrator = stored.Admin;
     return result;
 }
 
 QStringList TEmbeddedSession::GetUsers()
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     QStringList users;
     QSqlQuery q(Database());
     q.exec(QStringLiteral("SELECT GB_NAAM FROM GEBRUIKER WHERE GB_ACTIEF = '+' ORDER BY GB_NAAM COLLATE NOCASE"));
@@ -1265,38 +1701,29 @@ QStringList TEmbeddedSession::GetUsers()
 
 void TEmbeddedSession::ChangeUserPassword(const QString& user, const QString& oldPassword, const QString& newPassword)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    std::unique_lock<TFairLock> locker(FCore->Lock);
+    RequireUser();
     if (!FState->Admin && user.trimmed().compare(FState->UserName, Qt::CaseInsensitive) != 0)
         RaiseServerError(QStringLiteral("Onvoldoende rechten: wijzigen voor het wachtwoord van %s"), {user});
-    if (newPassword.isEmpty())
-        RaiseServerError(QStringLiteral("Het nieuwe wachtwoord mag niet leeg zijn"));
-    QSqlDatabase db = Database();
-    Passwordhash::TPasswordHash stored;
-    int id = -1;
-    {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT GB_ID, GB_SALT, GB_HASH, GB_ITERATIES FROM GEBRUIKER WHERE GB_NAAM = ?"));
-        q.addBindValue(user.trimmed());
-        q.exec();
-        if (q.next()) {
-            id = q.value(0).toInt();
-            stored.Salt = q.value(1).toByteArray();
-            stored.Hash = q.value(2).toByteArray();
-            stored.Iterations = q.value(3).toInt();
-        }
-    }
-    if (id < 0 || !Passwordhash::Verify(oldPassword, stored))
+    CheckNewPassword(newPassword);
+    const TStoredUser stored = ReadStoredUser(Database(), user, false);
+    const int iterations = FCore->HashIterations;
+    if (!FCore->Lock.Nested())
+        locker.unlock();
+    const bool valid = stored.ID >= 0 && Passwordhash::Verify(oldPassword, stored.Hash);
+    const Passwordhash::TPasswordHash fresh = valid ? Passwordhash::Create(newPassword, iterations)
+                                                    : Passwordhash::TPasswordHash();
+    if (!locker.owns_lock())
+        locker.lock();
+    if (!valid)
         RaiseServerError(InvalidLogin);
-    const Passwordhash::TPasswordHash fresh = Passwordhash::Create(newPassword);
-    Execute(db,
-            QStringLiteral("UPDATE GEBRUIKER SET GB_SALT = ?, GB_HASH = ?, GB_ITERATIES = ?, GB_VERANDERDOP = ? WHERE GB_ID = ?"),
-            {fresh.Salt, fresh.Hash, fresh.Iterations, QDateTime::currentDateTime().toString(DateTimeFormat), id});
+    if (!StoreHash(Database(), stored.ID, stored.Hash.Hash, fresh))
+        RaiseServerError(QStringLiteral("Het wachtwoord werd intussen gewijzigd; probeer opnieuw"));
 }
 
 void TEmbeddedSession::CloseSession()
 {
-    TLocker locker(&FCore->Lock);
+    TLocker locker(FCore->Lock);
     FState->Logout();
 }
 
@@ -1307,28 +1734,21 @@ QString TEmbeddedSession::GetApplicationName()
 
 QDateTime TEmbeddedSession::GetServerDateTime()
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     return QDateTime::currentDateTime();
 }
 
 // --- ids and information
 
-qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
+qint64 TEmbeddedSession::NextID(const QString& generator)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
-    QString generator = providerOrGenerator;
-    if (const TCatalogEntry* entry = FCore->Catalog.Find(TCatalogKind::ckProvider, providerOrGenerator)) {
-        if (entry->Generator.isEmpty())
-            RaiseServerError(QStringLiteral("Provider %s heeft geen generator"), {providerOrGenerator});
-        generator = entry->Generator;
-    }
-    QSqlQuery q(Database());
+    QSqlDatabase db = Database();
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = ? RETURNING GEN_WAARDE"));
     q.addBindValue(generator);
     if (!q.exec())
-        RaiseServerError(QStringLiteral("Databankfout: %s"), {q.lastError().databaseText()});
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
     if (!q.next())
         RaiseServerError(QStringLiteral("Onbekende generator %s"), {generator});
     const qint64 id = q.value(0).toLongLong();
@@ -1339,10 +1759,33 @@ qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
     return id;
 }
 
+qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
+{
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    QString generator = providerOrGenerator;
+    if (const TCatalogEntry* entry = FCore->Catalog.Find(TCatalogKind::ckProvider, providerOrGenerator)) {
+        if (entry->Generator.isEmpty())
+            RaiseServerError(QStringLiteral("Provider %s heeft geen generator"), {providerOrGenerator});
+        CheckRight(*this, FCore->Catalog.WriteKey(*entry), urInsert);
+        generator = entry->Generator;
+    } else if (!FState->Admin) {
+        bool allowed = false;
+        for (const QString& key : FCore->Catalog.GeneratorKeys(generator))
+            allowed = allowed || HasRight(*this, key, urInsert);
+        if (!allowed)
+            RaiseServerError(QStringLiteral("Onvoldoende rechten: %s voor %s"), {RightName(urInsert), generator});
+    }
+    const qint64 id = NextID(generator);
+    if (generator.compare(JobGenerator, Qt::CaseInsensitive) == 0)
+        ClaimJob(id);
+    return id;
+}
+
 QString TEmbeddedSession::ServerInfoCall(int code, const QString& input)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const QHash<QString, QString> values = ParseInfoLines(input);
     QString database = values.value(QStringLiteral("regnamedb"));
     if (database.isEmpty())
@@ -1352,6 +1795,7 @@ QString TEmbeddedSession::ServerInfoCall(int code, const QString& input)
         // The department's pupil service is not reachable from the embedded server.
         return QStringLiteral("Discimus=0\nDiscimusUrlLocation=0");
     case 1005: {
+        CheckRight(*this, PlatformLogKey, urEdit);
         bool ok = false;
         const int minutes = values.value(QStringLiteral("min")).toInt(&ok);
         if (!ok || minutes < 0)
@@ -1401,12 +1845,14 @@ QString JobRightsKey(const TServerJobHandler& handler, int jobType)
 
 void TEmbeddedSession::PrepareJob(int jobType, int jobID, const QVariant& jobData)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TServerJobHandler handler = FindJob(FCore->Jobs, jobType);
     if (!handler.Prepare)
         RaiseServerError(QStringLiteral("Serverjob %d kan niet voorbereid worden"), {jobType});
     CheckRight(*this, JobRightsKey(handler, jobType), urEdit);
+    if (jobID > 0)
+        ClaimJob(jobID);
     TTransaction transaction(Database());
     handler.Prepare(*this, jobID, jobData);
     transaction.Commit();
@@ -1419,12 +1865,14 @@ QString TEmbeddedSession::ExecuteJob(int jobType, int jobID, const QVariant& job
 
 TJobResult TEmbeddedSession::ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     const TServerJobHandler handler = FindJob(FCore->Jobs, jobType);
     if (!handler.Execute)
         RaiseServerError(QStringLiteral("Serverjob %d kan niet uitgevoerd worden"), {jobType});
     CheckRight(*this, JobRightsKey(handler, jobType), urEdit);
+    if (jobID > 0)
+        ClaimJob(jobID);
     TTransaction transaction(Database());
     const TJobResult result = handler.Execute(*this, jobID, jobData);
     transaction.Commit();
@@ -1433,18 +1881,23 @@ TJobResult TEmbeddedSession::ExecuteJobWithResult(int jobType, int jobID, const 
 
 void TEmbeddedSession::CleanJob(int jobType, int jobID, const QVariant& jobData)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     // Cleaning never fails for an unknown job: screens clean when they close,
-    // also after a job that failed.
+    // also after a job that failed. It does fail for another user's job.
+    if (jobID > 0)
+        ClaimJob(jobID);
     QSqlDatabase db = Database();
     TTransaction transaction(db);
     Execute(db, QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = ? AND J_JOBID = ?"), {jobType, jobID});
     const auto it = FCore->Jobs.constFind(jobType);
-    if (it != FCore->Jobs.constEnd() && it->Clean) {
+    // What the job left besides its rows is cleaned by those who may run it.
+    if (it != FCore->Jobs.constEnd() && it->Clean && HasRight(*this, JobRightsKey(*it, jobType), urEdit)) {
         const TServerJobHandler::TStep clean = it->Clean;
         clean(*this, jobID, jobData);
     }
+    if (jobID > 0)
+        ReleaseJob(jobID);
     transaction.Commit();
 }
 
@@ -1452,8 +1905,9 @@ void TEmbeddedSession::CleanJob(int jobType, int jobID, const QVariant& jobData)
 
 QByteArray TEmbeddedSession::GetFileData(const QString& name)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    CheckRight(*this, FileDataKey, urRead);
     QSqlQuery q(Database());
     q.prepare(QStringLiteral("SELECT FD_DATA FROM FILEDATA WHERE FD_NAAM = ?"));
     q.addBindValue(name);
@@ -1463,11 +1917,11 @@ QByteArray TEmbeddedSession::GetFileData(const QString& name)
 
 void TEmbeddedSession::SetFileData(const QString& name, const QByteArray& data)
 {
-    TLocker locker(&FCore->Lock);
-    RequireLogin(FState->LoggedIn);
+    TLocker locker(FCore->Lock);
+    RequireUser();
     if (name.trimmed().isEmpty())
         RaiseServerError(QStringLiteral("Een bestand in de databank heeft een naam nodig"));
-    CheckRight(*this, QStringLiteral("FILEDATA"), urEdit);
+    CheckRight(*this, FileDataKey, urEdit);
     Execute(Database(),
             QStringLiteral("INSERT INTO FILEDATA (FD_NAAM, FD_DATA, FD_VERANDERDDOOR, FD_VERANDERDOP) VALUES (?, ?, ?, ?) "
                            "ON CONFLICT (FD_NAAM) DO UPDATE SET FD_DATA = excluded.FD_DATA, "

@@ -12,31 +12,56 @@
 // connection talks to.
 //
 // Threads: a session may be called from any thread. Qt SQL connections
-// belong to the thread that opened them, so every session opens its own
-// connection per calling thread (and a second, read-only one for free
-// selects), named after the server, the session and the thread. All calls
-// on one server are serialised by the server's lock: SQLite writes one
-// transaction at a time anyway, and an in-memory database shared between
-// connections (shared cache) answers a concurrent writer with a lock error
-// instead of waiting. Connections of a session are closed when the session
-// is destroyed; sessions keep the database alive, so they may outlive the
-// TEmbeddedServer object that created them.
+// belong to the thread that opened them, so every thread that calls the
+// server gets one connection (and a second, read-only one for free
+// selects), shared by all sessions, and closed when the thread ends or the
+// server goes, whichever comes first. Calls are serialised by the server's
+// lock, which serves waiting threads in turn; SQLite writes one transaction
+// at a time anyway. Two kinds of work run outside the lock: hashing a
+// password, and a free select on a database file (WAL lets it read while
+// others write). An in-memory database shares its cache between
+// connections, which answers a concurrent writer with a lock error instead
+// of waiting, so there free selects keep the lock. Sessions keep the
+// database alive, so they may outlive the TEmbeddedServer that made them.
+//
+// Files: a database file is made for its user only (folder 0700, files
+// 0600). An error of the disk (full, read-only, write error) is reported
+// in Dutch, naming the cause; a change that meets it is rolled back whole.
 //
 // Users and rights: users have salted password hashes (no built-in
-// password; CreateUser makes the first administrator). Rights are bits per
-// rights key (usually a screen's class name): read 1, insert 2, edit 4,
-// delete 8; an administrator has all. Every write checks the right on the
-// provider's (command's, job's) rights key; reads need a login. Before a
-// login only ValidateUser and the calls a login dialog needs (database
-// names, choosing the database, the application name, CloseSession) work.
+// password; CreateUser makes the first administrator; every password has
+// MinPasswordLength characters or more). Rights are bits per rights key
+// (usually a screen's class name): read 1, insert 2, edit 4, delete 8; an
+// administrator has all. The catalog (Providercatalog.h) names the keys:
+// reading a provider or named query needs the read right of its rights key,
+// writing through a provider the right on its table's owner key (or, for a
+// provider with a row scope, on its own key, and only inside the scope),
+// a command its declared right, a job the edit right of its key, file data
+// the key FILEDATA (read to fetch, edit to store), switching the platform
+// log on (ServerInfoCall 1005) the edit right of PLATFORMLOG. A user's
+// active and administrator flags are read again on every call, so a user
+// who is switched off or demoted loses his rights at once. Before a login
+// only ValidateUser and the calls a login dialog needs (database names,
+// choosing the database, the application name, CloseSession) work.
+//
+// Free selects read only the tables a provider owns (the catalog's table
+// owners) whose owner key the user may read, and call only the ordinary
+// SQL functions; users, rights, job rows and document contents are never
+// readable by them.
+//
+// Job data: the rows of a job id belong to the user who first used the id
+// (drew it from GEN_JOBID, ran a job with it, or read or wrote its rows).
+// Nobody else reads, writes or cleans them; cleaning gives the id free once
+// no rows are left, and a claim on an id without rows lapses after a day.
 //
 // Change stamps: a table with columns named <prefix>_VERANDERDDOOR (text)
 // and <prefix>_VERANDERDOP (date-time) gets the user's name and the server
 // time in them on every insert and update through ApplyUpdates.
 //
 // Ids: GetNewID takes a provider name (its generator) or a generator name;
-// the generators live in the table GENERATORS. Screens take their job ids
-// from the generator GEN_JOBID.
+// the generators live in the table GENERATORS. Drawing an id needs the
+// insert right that the catalog gives for the provider or generator.
+// Screens take their job ids from the generator GEN_JOBID.
 
 #include "qumoserver_export.h"
 #include "db/Appserver.h"
@@ -77,7 +102,8 @@ struct TServerJobHandler
     TStep Prepare;
     TExecute Execute;
     TStep Clean;
-    // Rights key whose edit right running the job needs; empty: "JOB<number>".
+    // Rights key whose edit right running the job needs; empty: "JOB<number>";
+    // "*": every signed-in user (the handler checks what it must itself).
     QString RightsKey;
 };
 
@@ -99,7 +125,8 @@ public:
     std::unique_ptr<TEmbeddedSession> NewSession();
 
     // Users. No user exists in a new database; the first start creates the
-    // administrator. Names are unique without regard to case.
+    // administrator. Names are unique without regard to case; passwords
+    // have at least MinPasswordLength characters.
     bool HasUsers() const;
     int CreateUser(const QString& name, const QString& password, bool isAdmin);
     // Sets the rights bits of a user on a rights key (0 removes them).
@@ -115,6 +142,14 @@ public:
     // Limits of free selects: time per statement and the most rows given
     // when the caller sets no limit.
     void SetFreeSelectLimits(std::chrono::milliseconds time, int maxRows);
+
+    // The PBKDF2 iterations of the hashes made from now on (the standard
+    // is Passwordhash::Iterations). Test programs that sign in thousands
+    // of times lower it; a login upgrades hashes that have fewer.
+    void SetPasswordIterations(int iterations);
+
+    // The database connections open now, over all threads.
+    int OpenConnectionCount() const;
 
     const TProviderCatalog& Catalog() const;
 
@@ -162,7 +197,7 @@ public:
     int UserID() const;
     QString UserName() const;
     bool IsAdministrator() const;
-    // The calling thread's connection of this session.
+    // The calling thread's connection to the session's database.
     QSqlDatabase Database();
     // Runs one statement with its ":NAME" placeholders bound from params
     // (plus :QUMO_USER, :QUMO_USERID, :QUMO_NOW); raises EServerError with
@@ -174,6 +209,15 @@ public:
 
 private:
     struct TState;
+    // Raises unless a user is signed in who is still active; refreshes his
+    // administrator flag.
+    void RequireUser();
+    // Makes the job id the user's when nobody has it; raises when it is
+    // another user's.
+    void ClaimJob(qint64 jobID);
+    void ReleaseJob(qint64 jobID);
+    qint64 NextID(const QString& generator);
+
     std::shared_ptr<TServerCore> FCore;
     std::unique_ptr<TState> FState;
 };

@@ -10,26 +10,18 @@ namespace {
 
 const QString NotASelect = QStringLiteral("Alleen één SELECT-opdracht is toegelaten");
 
-// Tables a free select may never read.
-bool IsProtectedTable(const char* table)
-{
-    return table != nullptr
-        && (sqlite3_stricmp(table, "GEBRUIKER") == 0 || sqlite3_stricmp(table, "GEBRUIKERRECHT") == 0);
-}
-
-int Authorize(void*, int action, const char* arg1, const char*, const char*, const char*)
-{
-    switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_READ:
-        return IsProtectedTable(arg1) ? SQLITE_DENY : SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
-}
+// The ordinary functions of SQL: text, numbers, dates, aggregates and
+// windows. Left out on purpose: anything that loads code, reaches the file
+// system or the engine's insides, or makes large blobs on request.
+const char* const Functions[] = {
+    "abs", "acos", "asin", "atan", "atan2", "avg", "ceil", "ceiling", "char", "coalesce", "cos", "count",
+    "cume_dist", "date", "datetime", "degrees", "dense_rank", "exp", "first_value", "floor", "format", "glob",
+    "group_concat", "hex", "ifnull", "iif", "instr", "julianday", "lag", "last_value", "lead", "length", "like",
+    "likelihood", "likely", "ln", "log", "log10", "log2", "lower", "ltrim", "max", "min", "mod", "nth_value",
+    "ntile", "nullif", "percent_rank", "pi", "pow", "power", "printf", "quote", "radians", "rank", "replace",
+    "round", "row_number", "rtrim", "sign", "sin", "sqrt", "strftime", "substr", "substring", "sum", "tan", "time",
+    "total", "trim", "trunc", "typeof", "unicode", "unixepoch", "unlikely", "upper",
+};
 
 } // namespace
 
@@ -98,11 +90,23 @@ QString CheckSelect(const QString& text)
     return end < 0 ? text.trimmed() : text.left(end).trimmed();
 }
 
-TSelectGuard::TSelectGuard(sqlite3* db, std::chrono::milliseconds limit)
+bool AllowedFunction(const QString& name)
+{
+    const QByteArray lower = name.toLower().toLatin1();
+    for (const char* function : Functions) {
+        if (lower == function)
+            return true;
+    }
+    return false;
+}
+
+TSelectGuard::TSelectGuard(sqlite3* db, std::chrono::milliseconds limit, QSet<QString> tables, QSet<QString> known)
     : FDb(db)
     , FDeadline(std::chrono::steady_clock::now() + limit)
+    , FTables(std::move(tables))
+    , FKnown(std::move(known))
 {
-    sqlite3_set_authorizer(FDb, &Authorize, nullptr);
+    sqlite3_set_authorizer(FDb, &TSelectGuard::Authorize, this);
     sqlite3_progress_handler(FDb, 1000, &TSelectGuard::Progress, this);
 }
 
@@ -110,6 +114,41 @@ TSelectGuard::~TSelectGuard()
 {
     sqlite3_progress_handler(FDb, 0, nullptr, nullptr);
     sqlite3_set_authorizer(FDb, nullptr, nullptr);
+}
+
+int TSelectGuard::Authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*)
+{
+    auto* guard = static_cast<TSelectGuard*>(self);
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ: {
+        const QString table = QString::fromUtf8(arg1 ? arg1 : "").toUpper();
+        if (guard->FTables.contains(table))
+            return SQLITE_OK;
+        // No column read (COUNT(*)) of a name that is no table: a common
+        // table expression or a sub-select.
+        if ((arg2 == nullptr || *arg2 == '\0') && !guard->FKnown.contains(table)
+            && !table.startsWith(QLatin1String("SQLITE_")))
+            return SQLITE_OK;
+        if (guard->FRefusal.isEmpty())
+            guard->FRefusal = QStringLiteral("Onvoldoende rechten: een opvraging mag de tabel %1 niet lezen").arg(table);
+        return SQLITE_DENY;
+    }
+    case SQLITE_FUNCTION: {
+        const QString function = QString::fromUtf8(arg2 ? arg2 : "");
+        if (AllowedFunction(function))
+            return SQLITE_OK;
+        if (guard->FRefusal.isEmpty())
+            guard->FRefusal = QStringLiteral("Een opvraging mag de functie %1 niet gebruiken").arg(function);
+        return SQLITE_DENY;
+    }
+    default:
+        if (guard->FRefusal.isEmpty())
+            guard->FRefusal = QStringLiteral("Een opvraging mag alleen gegevens lezen");
+        return SQLITE_DENY;
+    }
 }
 
 int TSelectGuard::Progress(void* self)

@@ -29,11 +29,11 @@ QByteArray Derive(const QString& password, const QByteArray& salt, int iteration
     return hash;
 }
 
-TPasswordHash Create(const QString& password)
+TPasswordHash Create(const QString& password, int iterations)
 {
     TPasswordHash result;
     result.Salt = RandomBytes(SaltSize);
-    result.Iterations = Iterations;
+    result.Iterations = iterations;
     result.Hash = Derive(password, result.Salt, result.Iterations);
     return result;
 }

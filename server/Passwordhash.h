@@ -2,7 +2,8 @@
 // Password hashes of the server's users: PBKDF2-HMAC-SHA256 over a random
 // salt. The iteration count is stored with every hash, so raising the
 // constant later strengthens new and changed passwords while the old hashes
-// keep verifying.
+// keep verifying; the server hashes a password again with the current count
+// when its user signs in.
 
 #include "qumoserver_export.h"
 
@@ -11,7 +12,8 @@
 
 namespace Passwordhash {
 
-inline constexpr int Iterations = 120000;
+// The count recommended for PBKDF2-HMAC-SHA256 today (OWASP, 2023).
+inline constexpr int Iterations = 600000;
 inline constexpr int SaltSize = 16;
 inline constexpr int HashSize = 32;
 
@@ -26,7 +28,7 @@ struct TPasswordHash
 // none to give.
 QUMOSERVER_EXPORT QByteArray RandomBytes(int count);
 // A new salt and the hash of the password (UTF-8) with it.
-QUMOSERVER_EXPORT TPasswordHash Create(const QString& password);
+QUMOSERVER_EXPORT TPasswordHash Create(const QString& password, int iterations = Iterations);
 QUMOSERVER_EXPORT QByteArray Derive(const QString& password, const QByteArray& salt, int iterations);
 // Compares in constant time, so the time taken tells nothing about how much
 // of the hash matched.

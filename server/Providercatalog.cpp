@@ -170,6 +170,12 @@ bool TCatalogParam::Matches(const QString& name) const
     return false;
 }
 
+bool TCatalogEntry::UsesJobData() const
+{
+    static const QRegularExpression word(QStringLiteral("\\bJOBDATA\\b"), QRegularExpression::CaseInsensitiveOption);
+    return Table.compare(QLatin1String(Providercatalog::JobTable), Qt::CaseInsensitive) == 0 || word.match(Sql).hasMatch();
+}
+
 const TCatalogParam* TCatalogEntry::FindParam(const QString& nameOrAlias) const
 {
     for (const TCatalogParam& param : Params) {
@@ -182,10 +188,10 @@ const TCatalogParam* TCatalogEntry::FindParam(const QString& nameOrAlias) const
 void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
 {
     static const QRegularExpression opening(
-        QStringLiteral("^--\\s*(provider|command|query)\\s*:\\s*(\\S+)\\s*$"),
+        QStringLiteral("^--\\s*(provider|command|query|generator)\\s*:\\s*(\\S+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression keyword(
-        QStringLiteral("\\b(params|table|key|generator|rights|fields)\\s*:"),
+        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
 
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -200,10 +206,19 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         current.Sql = sqlLines.join(QLatin1Char('\n')).trimmed();
         while (current.Sql.endsWith(QLatin1Char(';')))
             current.Sql.chop(1);
-        if (current.Sql.isEmpty())
+        if (current.Kind == TCatalogKind::ckGenerator) {
+            if (!current.Sql.isEmpty() || current.Editable() || !current.Params.isEmpty())
+                Qumoutils::RaiseServerError(QStringLiteral("%s: een generator heeft alleen rights"), {current.Source});
+        } else if (current.Sql.isEmpty()) {
             Qumoutils::RaiseServerError(QStringLiteral("%s: %s heeft geen SQL"), {current.Source, current.Name});
+        }
         if (current.Key.isEmpty() != current.Table.isEmpty())
             Qumoutils::RaiseServerError(QStringLiteral("%s: table en key horen samen"), {current.Source});
+        if ((!current.Owner.isEmpty() || current.Scoped()) && !current.Editable())
+            Qumoutils::RaiseServerError(QStringLiteral("%s: owner en scope horen bij een provider met table en key"),
+                                        {current.Source});
+        if (current.Scoped())
+            current.CompiledScope = Providercatalog::CompileSql(current.Scope);
         if (current.RightsKey.isEmpty())
             current.RightsKey = current.Name;
         current.Compiled = Providercatalog::CompileSql(current.Sql);
@@ -224,9 +239,10 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
             finish();
             current = TCatalogEntry();
             const QString kind = open.captured(1).toLower();
-            current.Kind = kind == QLatin1String("provider") ? TCatalogKind::ckProvider
-                         : kind == QLatin1String("command")  ? TCatalogKind::ckCommand
-                                                             : TCatalogKind::ckQuery;
+            current.Kind = kind == QLatin1String("provider")  ? TCatalogKind::ckProvider
+                         : kind == QLatin1String("command")   ? TCatalogKind::ckCommand
+                         : kind == QLatin1String("generator") ? TCatalogKind::ckGenerator
+                                                              : TCatalogKind::ckQuery;
             current.Name = open.captured(2);
             current.Source = where;
             inBlock = true;
@@ -248,10 +264,22 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
             if (!marks.isEmpty() && body.left(marks.first().capturedStart()).trimmed().isEmpty()) {
                 for (int m = 0; m < marks.size(); ++m) {
                     const int from = marks.at(m).capturedEnd();
-                    const int to = m + 1 < marks.size() ? marks.at(m + 1).capturedStart() : body.size();
                     const QString word = marks.at(m).captured(1).toLower();
+                    if (word == QLatin1String("scope")) {
+                        // An SQL condition: nothing in it is a keyword.
+                        current.Scope = body.mid(from).trimmed();
+                        if (current.Scope.isEmpty())
+                            Qumoutils::RaiseServerError(QStringLiteral("%s: lege scope"), {where});
+                        break;
+                    }
+                    const int to = m + 1 < marks.size() ? marks.at(m + 1).capturedStart() : body.size();
                     const QString value = body.mid(from, to - from).trimmed();
-                    if (word == QLatin1String("params")) {
+                    if (word == QLatin1String("owner")) {
+                        const QStringList parts = Words(value);
+                        if (parts.size() != 1)
+                            Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldige owner"), {where});
+                        current.Owner = parts.at(0);
+                    } else if (word == QLatin1String("params")) {
                         for (const QString& part : SplitList(value))
                             current.Params << ParseParam(part, where);
                     } else if (word == QLatin1String("fields")) {
@@ -291,6 +319,62 @@ void TProviderCatalog::LoadResources()
             Qumoutils::RaiseServerError(QStringLiteral("Catalogus %s kan niet gelezen worden"), {name});
         Parse(QString::fromUtf8(file.readAll()), name);
     }
+    Finish();
+}
+
+void TProviderCatalog::Finish()
+{
+    FOwners.clear();
+    QHash<QString, QString> ownerSource;
+    for (const QString& key : std::as_const(FOrder)) {
+        const TCatalogEntry& entry = FEntries[key];
+        if (entry.UsesJobData() && !entry.FindParam(QString::fromLatin1(Providercatalog::JobIDParam)))
+            Qumoutils::RaiseServerError(QStringLiteral("%s: %s gebruikt jobgegevens zonder parameter %s"),
+                                        {entry.Source, entry.Name, QString::fromLatin1(Providercatalog::JobIDParam)});
+        if (!entry.Editable() || (entry.Scoped() && entry.Owner.isEmpty()))
+            continue;
+        const QString table = entry.Table.toUpper();
+        const QString owner = entry.Owner.isEmpty() ? entry.RightsKey : entry.Owner;
+        const auto known = FOwners.constFind(table);
+        if (known == FOwners.constEnd()) {
+            FOwners.insert(table, owner);
+            ownerSource.insert(table, entry.Source);
+        } else if (known.value().compare(owner, Qt::CaseInsensitive) != 0) {
+            Qumoutils::RaiseServerError(
+                QStringLiteral("%s: tabel %s heeft al eigenaar %s (%s); een tabel heeft één eigenaar"),
+                {entry.Source, entry.Table, known.value(), ownerSource.value(table)});
+        }
+    }
+}
+
+QString TProviderCatalog::TableOwner(const QString& table) const
+{
+    return FOwners.value(table.toUpper());
+}
+
+QString TProviderCatalog::WriteKey(const TCatalogEntry& provider) const
+{
+    if (provider.Scoped())
+        return provider.RightsKey;
+    const QString owner = TableOwner(provider.Table);
+    return owner.isEmpty() ? provider.RightsKey : owner;
+}
+
+QStringList TProviderCatalog::GeneratorKeys(const QString& generator) const
+{
+    QStringList keys;
+    if (const TCatalogEntry* block = Find(TCatalogKind::ckGenerator, generator))
+        keys << block->RightsKey;
+    for (const QString& key : FOrder) {
+        const TCatalogEntry& entry = FEntries[key];
+        if (entry.Kind == TCatalogKind::ckProvider && entry.Editable()
+            && entry.Generator.compare(generator, Qt::CaseInsensitive) == 0) {
+            const QString write = WriteKey(entry);
+            if (!keys.contains(write, Qt::CaseInsensitive))
+                keys << write;
+        }
+    }
+    return keys;
 }
 
 const TCatalogEntry* TProviderCatalog::Find(TCatalogKind kind, const QString& name) const

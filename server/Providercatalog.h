@@ -10,7 +10,8 @@
 //   -- fields: KL_CODE varchar(10)
 //   SELECT ... FROM LEERLING WHERE (:IS_ID = -1 OR ...)
 //
-// Opening lines: "-- provider: Name", "-- command: Name", "-- query: Name".
+// Opening lines: "-- provider: Name", "-- command: Name", "-- query: Name",
+// "-- generator: Name" (a generator's rights, no SQL).
 // Header keywords (one or several per line, each "word: value"):
 //   params     name type [default value] [alias other names], ...
 //              The client may send a parameter under its name or any alias,
@@ -21,12 +22,34 @@
 //              provider without them is read-only.
 //   generator  the generator that GetNewID uses for the provider, and that
 //              fills a missing key on insert.
-//   rights     the rights key checked on writes (for commands optionally
-//              followed by the right: read, insert, edit (default), delete);
-//              "*" lets any signed-in user write. Without it the provider's
-//              own name is the rights key.
+//   rights     the rights key of the entry, declared once: reading a
+//              provider or named query needs its read right; a command
+//              needs the right that follows the key (read, insert, edit
+//              (default), delete); a generator block needs its insert right.
+//              "*" lets any signed-in user in. Without it the entry's own
+//              name is the rights key, which no user has unless given.
+//   owner      the owner key of the provider's table. Each table has one:
+//              writes through any provider of the table need the insert,
+//              edit or delete right on it. An editable provider without
+//              "owner" declares its rights key as the owner; all providers
+//              of a table must agree (the catalog refuses them otherwise).
+//   scope      (the rest of the line) an SQL condition on the table's
+//              columns that every row the provider writes must meet before
+//              and after the change, inserted rows included. A provider
+//              with a scope writes with its own rights key instead of the
+//              table's owner, and only inside the scope; it does not take
+//              part in choosing the owner.
 //   fields     name type [readonly], ...: the type of a result column whose
 //              type SQLite cannot tell (computed columns, sub-selects).
+//              A readonly field is never written back.
+//
+// Writes through a provider touch only the columns of its table that its
+// select reads from that table under their own name and that are not
+// declared readonly; the change stamps are the server's.
+//
+// Job data: an entry whose SQL uses the table JOBDATA must declare the
+// parameter J_JOBID; the server lets a user reach only the jobs that are
+// his (see TEmbeddedSession).
 // Types: integer, bigint, varchar(n) / char(n) / string(n), date, datetime
 // (timestamp), float (double), currency, boolean, text (memo), blob.
 //
@@ -50,7 +73,7 @@
 #include <QStringList>
 #include <QVariant>
 
-enum class TCatalogKind : quint8 { ckProvider, ckCommand, ckQuery };
+enum class TCatalogKind : quint8 { ckProvider, ckCommand, ckQuery, ckGenerator };
 
 struct QUMOSERVER_EXPORT TCatalogParam
 {
@@ -82,12 +105,18 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     QString Generator;
     QString RightsKey;   // never empty once parsed
     int Right = 4;       // for commands: the right that running them needs
+    QString Owner;       // as declared; TProviderCatalog::TableOwner gives the table's
+    QString Scope;       // the declared row scope, "" for none
+    TCompiledSql CompiledScope;
     QList<TPacketField> FieldTypes;
     QString Sql;
     TCompiledSql Compiled;
     QString Source;      // "file:line", for messages
 
     bool Editable() const { return !Table.isEmpty() && !Key.isEmpty(); }
+    bool Scoped() const { return !Scope.isEmpty(); }
+    // Whether the statement reads or writes the server's job rows.
+    bool UsesJobData() const;
     const TCatalogParam* FindParam(const QString& nameOrAlias) const;
 };
 
@@ -97,19 +126,41 @@ public:
     // Adds the blocks of one catalog text; raises EServerError naming the
     // source and line for a malformed block or a name given twice.
     void Parse(const QString& text, const QString& sourceName);
-    // Adds every catalog file embedded in the library.
+    // Adds every catalog file embedded in the library, then Finish.
     void LoadResources();
+    // Settles the owner of every table once all blocks are in; raises
+    // EServerError for a table whose providers name two owners, and for
+    // job-data statements without J_JOBID.
+    void Finish();
 
     // nullptr when the catalog has no such entry (names are case-insensitive).
     const TCatalogEntry* Find(TCatalogKind kind, const QString& name) const;
     QStringList Names(TCatalogKind kind) const;
 
+    // The owner key of a table, "" when no provider writes it.
+    QString TableOwner(const QString& table) const;
+    // Tables with their owner keys (names in upper case).
+    const QHash<QString, QString>& TableOwners() const { return FOwners; }
+    // The key whose insert, edit and delete rights writes through the
+    // provider need: its own rights key when it has a row scope, else the
+    // owner of its table.
+    QString WriteKey(const TCatalogEntry& provider) const;
+    // The keys whose insert right lets a user draw ids from a generator:
+    // the rights of its generator block and the write keys of the editable
+    // providers that use it. Empty for a generator the catalog does not know.
+    QStringList GeneratorKeys(const QString& generator) const;
+
 private:
     QHash<QString, TCatalogEntry> FEntries;
     QStringList FOrder;
+    QHash<QString, QString> FOwners;
 };
 
 namespace Providercatalog {
+
+// The table of the server's job rows and the parameter that names a job.
+inline constexpr const char* JobTable = "JOBDATA";
+inline constexpr const char* JobIDParam = "J_JOBID";
 
 // Replaces the placeholders of one statement; texts in quotes and comments
 // are left alone.

@@ -26,6 +26,9 @@ TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
 {
     Testsupport::EnsureApplication();
     FServer = std::make_unique<TEmbeddedServer>(databasePath);
+    // Test programs sign in thousands of times; the standard count of hash
+    // rounds is the server's own test.
+    FServer->SetPasswordIterations(1000);
     if (!FServer->HasUsers())
         FServer->CreateUser(AdminName, AdminPassword, true);
     if (demoSchool)
@@ -53,7 +56,7 @@ void TTestServer::MakeDefault()
 
 QString TTestServer::UserPassword(const QString& name)
 {
-    return QStringLiteral("pw-") + name;
+    return QStringLiteral("wachtwoord-") + name;
 }
 
 int TTestServer::CreateUser(const QString& name, const QList<std::pair<QString, int>>& rights)

@@ -33,3 +33,8 @@ FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 14
   AND (:J_TYPERECORD IS NULL OR J_TYPERECORD = :J_TYPERECORD)
 ORDER BY J_SHORTTEXT1
+
+-- Job ids, for every user; the server lets each user reach only the rows
+-- of his own jobs.
+-- generator: GEN_JOBID
+-- rights: *

@@ -41,6 +41,7 @@ WHERE (:IS_ID = -1 AND :SJ_ID = -1 AND :WERKDATUM IS NULL)
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
 
 -- provider: DSPSelectLeerling
+-- rights: TLeerlingBrowseForm
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
        LL_VERANDERDDOOR, LL_VERANDERDOP
 FROM LEERLING
@@ -96,6 +97,7 @@ UPDATE LEERLING
 
 -- The pupils with a career line in a class on a date.
 -- query: LeerlingenInKlas
+-- rights: TLeerlingBrowseForm
 -- params: KL_ID integer, DATUM date
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LB_VAN, LB_TOT
 FROM LOOPBAAN

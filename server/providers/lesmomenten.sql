@@ -1,7 +1,8 @@
 -- Absence calendars and adult-education lesson moments.
 
 -- provider: DSPAbsentieCodes
--- table: ABSENTIECODE   key: AC_ID   generator: GEN_ABSENTIECODE   rights: TAbsentieCodeForm
+-- rights: *
+-- table: ABSENTIECODE   key: AC_ID   generator: GEN_ABSENTIECODE   owner: TAbsentieCodeForm
 SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG, AC_OMSCHRIJVING
 FROM ABSENTIECODE
 ORDER BY AC_CODE
@@ -37,7 +38,8 @@ WHERE :KL_ID = -1 OR VWL_KLAS_FK = :KL_ID
 ORDER BY VWL_DATUM, VWL_VANUUR, VWL_ID
 
 -- provider: DSPOnderwijsAfwezigheidsCodes
--- table: ONDERWIJSAFWEZIGHEIDSCODE   key: OC_ID   generator: GEN_ONDERWIJSAFWEZIGHEIDSCODE   rights: TOnderwijsAfwezigheidsCodeForm
+-- rights: *
+-- table: ONDERWIJSAFWEZIGHEIDSCODE   key: OC_ID   generator: GEN_ONDERWIJSAFWEZIGHEIDSCODE   owner: TOnderwijsAfwezigheidsCodeForm
 SELECT OC_ID, OC_CODE, OC_KBICODE, OC_VERIFICATIECODE, OC_OMSCHRIJVING, OC_KLEUR, OC_FLAGS
 FROM ONDERWIJSAFWEZIGHEIDSCODE
 ORDER BY OC_ID

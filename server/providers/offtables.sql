@@ -11,6 +11,7 @@ ORDER BY TI_TABEL
 -- The parameters of one type (P_CODE names the type), for the import's
 -- code look-ups and the official parameters it adds.
 -- provider: DSPParameterOffTab
+-- scope: P_RECORDTYPE = 'O'
 -- params: P_CODE varchar(20)
 -- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   rights: TImportOffTabellenForm
 SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT,
@@ -48,6 +49,7 @@ ORDER BY OV_CODE
 
 -- The service interruptions: parameters of type TPDO.
 -- provider: DSPImportDO
+-- scope: P_TYPE = 'TPDO'
 -- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   rights: TImportOffTabellenForm
 SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT,
        P_VERANDERDDOOR, P_VERANDERDOP

@@ -32,6 +32,7 @@ ORDER BY MNGI_ID
 -- The school's establishment locations with the number of their
 -- institution (read only: the import only looks locations up).
 -- provider: DSPVestigingsplaats
+-- rights: TImportOffTabellenForm
 SELECT VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_NAAM, VP_VERANDERDDOOR, VP_VERANDERDOP, SC_INSTELLINGSNUMMER
 FROM VESTIGINGSPLAATS
 JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK
@@ -70,6 +71,7 @@ ORDER BY VSG_CODE, VSG_RECORDTYPE
 
 -- The modules, as the combinations look them up by code.
 -- provider: DSPVWOMODULES
+-- rights: TImportOffTabellenForm
 SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING
 FROM VWOMODULE
 ORDER BY VOM_CODE

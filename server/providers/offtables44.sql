@@ -33,12 +33,14 @@ ORDER BY AG_CODE
 
 -- The codes of the administrative groups already stored.
 -- provider: DSPAGCodes
+-- rights: TImportOffTabellenForm
 SELECT AG_CODE
 FROM ADMGROEP
 ORDER BY AG_CODE
 
 -- The institution numbers of the school's primary institutions.
 -- provider: DSPInstellingNummersBAO
+-- rights: TImportOffTabellenForm
 SELECT DISTINCT SC_INSTELLINGSNUMMER
 FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 WHERE IS_HOOFDSTRUCTUUR IN ('111', '121', '211', '221') AND SC_INSTELLINGSNUMMER <> ''
@@ -46,6 +48,7 @@ ORDER BY 1
 
 -- The institution numbers of the school's secondary institutions.
 -- provider: DSPInstellingNummersSO
+-- rights: TImportOffTabellenForm
 SELECT DISTINCT SC_INSTELLINGSNUMMER
 FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 WHERE IS_HOOFDSTRUCTUUR IN ('311', '312', '321') AND SC_INSTELLINGSNUMMER <> ''
@@ -53,17 +56,20 @@ ORDER BY 1
 
 -- The adult-education training that groups of other offers point to.
 -- provider: DSPSelectOSPOffOpleiding
+-- rights: TImportOffTabellenForm
 SELECT OO_ID
 FROM OSPOFFOPLEIDING
 WHERE OO_CODE = 'NVT'
 ORDER BY OO_ID
 
 -- provider: DSPOffStudiebewijsCombinatieGroep
+-- rights: TImportOffTabellenForm
 SELECT SCG_ID, SCG_CODE, SCG_OMSCHRIJVING
 FROM STUDIEBEWIJSCOMBGROEP
 ORDER BY SCG_CODE
 
 -- provider: DSPSelectStructuuROnderdeel
+-- rights: TImportOffTabellenForm
 -- params: SRO_STRUCTUURONDERDEELNUMMER varchar(20)
 SELECT SRO_ID, SRO_STRUCTUURONDERDEELNUMMER
 FROM STRUCTUURONDERDEEL
@@ -82,17 +88,20 @@ FROM SCHOOL LEFT JOIN PARMTAB P ON P.P_ID = SC_HOOFDSTRUCTUUR_FKP
 ORDER BY SC_INSTELLINGSNUMMER, SC_ID
 
 -- provider: DSPSelectGemeente
+-- rights: TImportOffTabellenForm
 SELECT GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE
 FROM GEMEENTE
 ORDER BY GM_POSTNUMMER, GM_ID
 
 -- provider: DSPSelectScholenGemeenschap
+-- rights: TImportOffTabellenForm
 SELECT SG_ID, SG_NUMMER, SG_NAAM
 FROM SCHOLENGEMEENSCHAP
 ORDER BY SG_NUMMER
 
 -- The governing bodies by their number.
 -- provider: DSPSelectIM
+-- rights: TImportOffTabellenForm
 SELECT IM_ID, IM_NUMMER, IM_CODE, IM_NAAMGEBRUIKER, IM_NAAMOFFICIEEL
 FROM INRICHTENDEMACHT
 ORDER BY IM_CODE
@@ -100,6 +109,7 @@ ORDER BY IM_CODE
 -- The main structures of the school's institutions and the register rows
 -- they are.
 -- provider: DSPSelectInstellingSchool
+-- rights: TImportOffTabellenForm
 -- fields: SC_ID integer
 SELECT IS_SCHOOL_FK AS SC_ID, IS_HOOFDSTRUCTUUR, IS_FLAGS
 FROM INSTELLING

@@ -44,6 +44,7 @@ ORDER BY BKD_ID
 -- The qualifications the school uses: those linked to one of its
 -- administrative groups.
 -- provider: DSPIngBeroepsKwalificaties
+-- rights: TImportOffTabellenForm
 SELECT DISTINCT BKW_ID, BKW_CODE, BKW_VERSIENUMMER
 FROM BEROEPSKWALIFICATIE
 JOIN ADMGROEPBKWS ON AGK_BKWID_FK = BKW_ID

@@ -3,7 +3,8 @@
 -- the department's tables writes it.
 
 -- provider: DSPCombinatieTabelA
--- table: COMBINATIETABELA   key: CA_ID   generator: GEN_COMBINATIETABELA   rights: TImportOffTabellenForm
+-- rights: *
+-- table: COMBINATIETABELA   key: CA_ID   generator: GEN_COMBINATIETABELA   owner: TImportOffTabellenForm
 SELECT CA_ID, CA_VOLGNR, CA_ATO, CA_TAO, CA_RW, CA_TADD, CA_OOM, CA_POOL, CA_HOOFDSTRUCTUREN, CA_VERANDERDDOOR,
        CA_VERANDERDOP
 FROM COMBINATIETABELA

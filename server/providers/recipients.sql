@@ -4,6 +4,7 @@
 
 -- Class contact persons by text message.
 -- query: RecipientsKlasContactpersoonSMS
+-- rights: TLeerlingBrowseForm
 -- params: IDS text
 SELECT KC_ID, PS_VOORNAAM, PS_NAAM, PS_GSM
 FROM KLASCP LEFT JOIN PERSONEEL ON (KC_PERSONEEL_FK = PS_ID)
@@ -11,6 +12,7 @@ WHERE KC_ID IN (SELECT value FROM json_each(:IDS))
 
 -- Class contact persons by e-mail.
 -- query: RecipientsKlasContactpersoonEmail
+-- rights: TLeerlingBrowseForm
 -- params: IDS text
 SELECT KC_ID, PS_VOORNAAM, PS_NAAM, PS_EMAIL
 FROM KLASCP LEFT JOIN PERSONEEL ON (KC_PERSONEEL_FK = PS_ID)
@@ -19,6 +21,7 @@ WHERE KC_ID IN (SELECT value FROM json_each(:IDS))
 -- The pupils' preferred text-message numbers; the home telephone is the
 -- telephone of the pupil's address of type 'O'.
 -- query: RecipientsLeerlingVoorkeurSMS
+-- rights: TLeerlingBrowseForm
 -- params: IDS text
 -- fields: LL_TELEFOON varchar(30) readonly
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_FLAGS, LL_GSM, LL_VADERGSM, LL_MOEDERGSM, LL_NOODTELEFOON,
@@ -31,6 +34,7 @@ WHERE LL_ID IN (SELECT value FROM json_each(:IDS))
 -- The pupils' preferred e-mail addresses with the school cloud account: the
 -- lowest pupil account whose communication entity has bit value 8 set.
 -- query: RecipientsLeerlingVoorkeurEmail
+-- rights: TLeerlingBrowseForm
 -- params: IDS text
 -- fields: OFFICE365EMAIL varchar(201) readonly
 WITH LEERLINGEN AS (

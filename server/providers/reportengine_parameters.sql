@@ -3,6 +3,7 @@
 
 -- One code row by its id.
 -- provider: DSPReportParameter
+-- rights: *
 -- params: P_ID integer default -1
 SELECT P_CODE, P_OMSCHRIJVING, P_EXTRA
 FROM PARMTAB
@@ -10,6 +11,7 @@ WHERE P_ID = :P_ID
 
 -- Every code row of one type.
 -- provider: DSPReportParameterType
+-- rights: *
 -- params: P_TYPE varchar(20)
 SELECT P_ID, P_CODE, P_OMSCHRIJVING, P_EXTRA
 FROM PARMTAB

@@ -3,6 +3,7 @@
 -- The institutions with their entry in the official school table;
 -- SC_HOOFDSTRUCTUUR is the code of the school's main structure.
 -- provider: DSPSelectIS
+-- rights: *
 SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_FLAGS2, IS_PERSONALIVECALL,
        SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, HS.P_CODE AS SC_HOOFDSTRUCTUUR
 FROM INSTELLING
@@ -23,15 +24,17 @@ LEFT JOIN INRICHTENDEMACHT ON IM_ID = SC_INRICHTENDEMACHT_FK
 ORDER BY IS_CODE
 
 -- provider: DSPSchooljaren
--- table: SCHOOLJAAR   key: SJ_ID   generator: GEN_SCHOOLJAAR   rights: TSchooljaarForm
+-- rights: *
+-- table: SCHOOLJAAR   key: SJ_ID   generator: GEN_SCHOOLJAAR   owner: TSchooljaarForm
 SELECT SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT,
        SJ_VERANDERDDOOR, SJ_VERANDERDOP
 FROM SCHOOLJAAR
 ORDER BY SJ_GELDIGVAN
 
 -- provider: DSPKlassen
+-- rights: *
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- table: KLAS   key: KL_ID   generator: GEN_KLAS   rights: TKlasForm
+-- table: KLAS   key: KL_ID   generator: GEN_KLAS   owner: TKlasForm
 SELECT KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_VESTIGINGSPLAATS_FK,
        KL_TITULARIS_FK, KL_MAXLEERLINGEN, KL_FLAGS, KL_VERANDERDDOOR, KL_VERANDERDOP
 FROM KLAS
@@ -68,8 +71,9 @@ WHERE PS_ID = :PS_ID
 
 -- The code table of one type, for look-up fields.
 -- provider: ParmDropDown
+-- rights: *
 -- params: P_TYPE varchar(20)
--- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   rights: TParameterForm
+-- table: PARMTAB   key: P_ID   generator: GEN_PARMTAB   owner: TParameterForm
 SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT,
        P_VERANDERDDOOR, P_VERANDERDOP
 FROM PARMTAB

@@ -3,6 +3,7 @@
 -- The institution numbers of the school (the places of establishment are
 -- imported only for these).
 -- provider: DSPTaxonomieInstelling
+-- rights: TImportOffTabellenForm
 SELECT SC_ID, SC_INSTELLINGSNUMMER
 FROM SCHOOL
 ORDER BY SC_INSTELLINGSNUMMER, SC_ID
@@ -45,6 +46,7 @@ ORDER BY OGH_VWOOPLEIDINGSGEBIED_FK, OGH_GELDIGVAN
 
 -- The code rows of one type, for default ids.
 -- provider: DSPSelectVWOParam
+-- rights: TImportOffTabellenForm
 -- params: Type varchar(20) default ''
 SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING
 FROM VWOPARAMS
@@ -70,6 +72,7 @@ ORDER BY VMV_CODE
 
 -- Every training of the department's register by code.
 -- provider: DSPTaxonomieOSPOffOpleiding
+-- rights: TImportOffTabellenForm
 SELECT OO_ID, OO_CODE
 FROM OSPOFFOPLEIDING
 ORDER BY OO_CODE, OO_ID
@@ -77,6 +80,7 @@ ORDER BY OO_CODE, OO_ID
 -- The adult-education trainings by code (datum: the day of the import,
 -- dd/mm/yyyy; the trainings are listed whatever their validity).
 -- provider: DSPSelectVWOOpleiding
+-- rights: TImportOffTabellenForm
 -- params: datum varchar(10) default ''
 SELECT VO_ID, VO_CODE
 FROM VWOOPLEIDING
@@ -110,6 +114,7 @@ ORDER BY VOO_CODE
 
 -- The school's own places of establishment.
 -- provider: DSPSelectVWOVESTIGINGSPLAATSEN
+-- rights: TImportOffTabellenForm
 SELECT VVP_ID, VVP_CODE
 FROM VWOVESTIGINGSPLAATS
 ORDER BY VVP_CODE
@@ -137,12 +142,14 @@ ORDER BY VST_ID
 
 -- The places of establishment the school's lesson places belong to.
 -- provider: DSPSelectVWOBevoegdeVestigingsplaatsen
+-- rights: TImportOffTabellenForm
 SELECT VVP_ID, VVP_CODE
 FROM VWOVESTIGINGSPLAATS
 ORDER BY VVP_CODE
 
 -- The municipalities with record type and merged name, for the lesson places.
 -- provider: DSPTaxonomieGemeente
+-- rights: TImportOffTabellenForm
 SELECT GM_ID, GM_POSTNUMMER, GM_FUSIEGEMEENTE, GM_RECORDTYPE
 FROM GEMEENTE
 ORDER BY GM_POSTNUMMER, GM_ID

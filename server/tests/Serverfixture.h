@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 class ServerTest : public ::testing::Test
 {
@@ -13,17 +16,30 @@ protected:
     void SetUp() override
     {
         Server = std::make_unique<TEmbeddedServer>(QStringLiteral(":memory:"));
+        // Hundreds of logins: the standard count of hash rounds is tested on its own.
+        Server->SetPasswordIterations(1000);
         Server->CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
         ASSERT_TRUE(Server->CreateDemoSchool());
         Session = Server->NewSession();
         ASSERT_TRUE(Session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
     }
 
+    // The password the tests give a user.
+    static QString Password(const QString& name) { return QStringLiteral("wachtwoord-") + name; }
+
+    // A user who is no administrator, with rights bits per rights key.
+    void AddUser(const QString& name, const QList<std::pair<const char*, int>>& rights = {})
+    {
+        Server->CreateUser(name, Password(name), false);
+        for (const auto& [key, bits] : rights)
+            Server->SetUserRights(name, QString::fromLatin1(key), bits);
+    }
+
     // A second user with only the given rights, signed in on its own session.
     std::unique_ptr<TEmbeddedSession> UserSession(const QString& name)
     {
         auto session = Server->NewSession();
-        EXPECT_TRUE(session->ValidateUser(name, QStringLiteral("pw-") + name).Valid);
+        EXPECT_TRUE(session->ValidateUser(name, Password(name)).Valid);
         return session;
     }
 

@@ -1,11 +1,18 @@
 #include "Serverfixture.h"
 
+#include "Databasefiles.h"
 #include "Providercatalog.h"
 
 #include <QDate>
 #include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -348,10 +355,11 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     {
         TEmbeddedServer server(path);
         EXPECT_EQ(server.SchemaVersion(), version);
-        server.CreateUser(QStringLiteral("admin"), QStringLiteral("pw"), true);
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
         EXPECT_TRUE(server.CreateDemoSchool());
         auto session = server.NewSession();
-        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("pw")).Valid);
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
         QSqlQuery q = session->Exec(QStringLiteral("PRAGMA journal_mode"));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
@@ -360,7 +368,7 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     EXPECT_EQ(again.SchemaVersion(), version);
     EXPECT_FALSE(again.CreateDemoSchool()); // the school is already there
     auto session = again.NewSession();
-    ASSERT_TRUE(session->ValidateUser(QStringLiteral("ADMIN"), QStringLiteral("pw")).Valid);
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("ADMIN"), QStringLiteral("geheim-123")).Valid);
     EXPECT_EQ(session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
@@ -433,4 +441,218 @@ TEST(ProviderCatalog, ValueConversions)
     EXPECT_EQ(FromSqlValue(TFieldType::ftDateTime, ToSqlValue(TFieldType::ftDateTime, 0, moment)).toDateTime(), moment);
     EXPECT_EQ(FromSqlValue(TFieldType::ftDate, QStringLiteral("2026-02-03")).toDate(), QDate(2026, 2, 3));
     EXPECT_TRUE(FromSqlValue(TFieldType::ftDate, QVariant()).isNull());
+}
+
+TEST(ProviderCatalog, EveryTableHasOneOwner)
+{
+    TProviderCatalog catalog;
+    catalog.Parse(QStringLiteral("-- provider: DSPCodes\n"
+                                 "-- rights: *\n"
+                                 "-- table: CODES   key: C_ID   generator: GEN_CODES   owner: TCodeForm\n"
+                                 "SELECT C_ID, C_TYPE FROM CODES\n"
+                                 "-- provider: DSPCodesBeheer\n"
+                                 "-- table: CODES   key: C_ID   rights: TCodeForm\n"
+                                 "SELECT C_ID, C_TYPE FROM CODES\n"
+                                 "-- provider: DSPImportCodes\n"
+                                 "-- table: CODES   key: C_ID   generator: GEN_CODES   rights: TImportForm\n"
+                                 "-- scope: C_TYPE = 'O' AND C_CODE <> :NIET -- table: key: are no keywords here\n"
+                                 "-- params: NIET varchar(5)\n"
+                                 "SELECT C_ID, C_TYPE FROM CODES WHERE C_TYPE = 'O'\n"
+                                 "-- generator: GEN_JOB\n"
+                                 "-- rights: *\n"),
+                  QStringLiteral("codes.sql"));
+    catalog.Finish();
+    EXPECT_EQ(catalog.TableOwner(QStringLiteral("codes")), QStringLiteral("TCodeForm"));
+    const TCatalogEntry* lookup = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("DSPCodes"));
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_EQ(lookup->RightsKey, QStringLiteral("*"));
+    EXPECT_EQ(catalog.WriteKey(*lookup), QStringLiteral("TCodeForm"));
+    const TCatalogEntry* import = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("DSPImportCodes"));
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->Scoped());
+    EXPECT_EQ(import->Scope, QStringLiteral("C_TYPE = 'O' AND C_CODE <> :NIET -- table: key: are no keywords here"));
+    EXPECT_EQ(import->CompiledScope.Names, QStringList{QStringLiteral("NIET")});
+    EXPECT_EQ(import->Params.size(), 1);
+    EXPECT_EQ(catalog.WriteKey(*import), QStringLiteral("TImportForm"));
+    EXPECT_EQ(catalog.GeneratorKeys(QStringLiteral("GEN_CODES")), (QStringList{"TCodeForm", "TImportForm"}));
+    EXPECT_EQ(catalog.GeneratorKeys(QStringLiteral("gen_job")), QStringList{QStringLiteral("*")});
+    EXPECT_TRUE(catalog.GeneratorKeys(QStringLiteral("GEN_ONBEKEND")).isEmpty());
+
+    const char* refused[] = {
+        // two owners for one table
+        "-- provider: A\n-- table: T key: T_ID rights: K1\nSELECT T_ID FROM T\n"
+        "-- provider: B\n-- table: T key: T_ID rights: K2\nSELECT T_ID FROM T\n",
+        "-- provider: A\n-- rights: *\n-- table: T key: T_ID owner: K1\nSELECT T_ID FROM T\n"
+        "-- provider: B\n-- table: T key: T_ID owner: K2\n-- scope: T_ID > 0\nSELECT T_ID FROM T\n",
+        // job rows without the job's id
+        "-- provider: A\nSELECT * FROM JOBDATA WHERE J_JOBTYPE = 14\n",
+        "-- command: A\n-- rights: * edit\nDELETE FROM jobdata\n",
+    };
+    for (const char* text : refused) {
+        TProviderCatalog other;
+        other.Parse(QString::fromLatin1(text), QStringLiteral("x.sql"));
+        EXPECT_THROW(other.Finish(), EServerError) << text;
+    }
+    const char* malformed[] = {
+        "-- provider: A\n-- owner: K\nSELECT 1",                        // owner of no table
+        "-- provider: A\n-- scope: X = 1\nSELECT 1",                    // scope of a read-only provider
+        "-- provider: A\n-- table: T key: T_ID\n-- scope:\nSELECT 1",   // empty scope
+        "-- generator: G\n-- rights: *\nSELECT 1",                      // a generator has no SQL
+        "-- provider: A\n-- table: T key: T_ID owner: K1 K2\nSELECT 1", // two owners on one line
+    };
+    for (const char* text : malformed) {
+        TProviderCatalog other;
+        EXPECT_THROW(other.Parse(QString::fromLatin1(text), QStringLiteral("x.sql")), EServerError) << text;
+    }
+}
+
+TEST(ProviderCatalog, ShippedProvidersReadWithTheirOwnRightsKey)
+{
+    // Look-ups every screen needs are open to all; the code table is
+    // written by its own screen, the import only inside its rows.
+    TProviderCatalog catalog;
+    catalog.LoadResources();
+    const auto entry = [&](const char* name) {
+        const TCatalogEntry* e = catalog.Find(TCatalogKind::ckProvider, QString::fromLatin1(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e ? *e : TCatalogEntry();
+    };
+    EXPECT_EQ(entry("ParmDropDown").RightsKey, QStringLiteral("*"));
+    EXPECT_EQ(catalog.TableOwner(QStringLiteral("PARAMETERS")), QStringLiteral("TParameterForm"));
+    EXPECT_EQ(catalog.WriteKey(entry("DSPImportDO")), QStringLiteral("TImportOffTabellenForm"));
+    EXPECT_TRUE(entry("DSPImportDO").Scoped());
+    EXPECT_EQ(entry("DSPLeerlingen").RightsKey, QStringLiteral("TLeerlingBrowseForm"));
+    EXPECT_EQ(catalog.TableOwner(QStringLiteral("JOBDATA")), QStringLiteral("*"));
+    // No shipped read-only entry falls back on its own name, which no user
+    // holds.
+    for (TCatalogKind kind : {TCatalogKind::ckProvider, TCatalogKind::ckQuery}) {
+        for (const QString& name : catalog.Names(kind))
+            EXPECT_NE(catalog.Find(kind, name)->RightsKey, name) << name.toStdString();
+    }
+}
+
+namespace {
+
+int Mode(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+int Count(TEmbeddedSession& session, const char* sql)
+{
+    QSqlQuery q = session.Exec(QString::fromLatin1(sql));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+TEST(EmbeddedServerFile, DatabaseFilesAreForTheirUserOnly)
+{
+    const mode_t umaskBefore = ::umask(022);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("data/qumo"));
+    const QString path = folder + QStringLiteral("/school.db");
+    {
+        TEmbeddedServer server(path);
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+        EXPECT_EQ(Mode(dir.filePath(QStringLiteral("data"))), 0700);
+        EXPECT_EQ(Mode(folder), 0700);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(Mode(path + QLatin1String(suffix)), 0600) << suffix;
+    }
+    // A database an earlier version left readable by everyone is closed up.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    {
+        TEmbeddedServer again(path);
+        EXPECT_EQ(Mode(path), 0600);
+    }
+    ::umask(umaskBefore);
+
+    // A database that cannot be made is named, with the cause.
+    QFile blocker(dir.filePath(QStringLiteral("bestand")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        TEmbeddedServer server(blocker.fileName() + QStringLiteral("/school.db"));
+        ADD_FAILURE() << "opened";
+    } catch (const EServerError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("De databank %1/school.db kan niet aangemaakt worden: een deel van het "
+                                              "pad is geen map")
+                                   .arg(blocker.fileName()));
+    }
+}
+
+TEST(EmbeddedServerFile, AFullDiskDuringAnApplyLeavesTheDatabaseAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("school.db"));
+    TEmbeddedServer server(path);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+    ASSERT_TRUE(server.CreateDemoSchool());
+    auto session = server.NewSession();
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123")).Valid);
+
+    QList<TUpdateRecord> delta;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("Leerling %1 ").arg(i).leftJustified(80, QLatin1Char('x'));
+        delta << Insert(Params({{"LL_NAAM", name}, {"LL_VOORNAAM", name}, {"LL_STRAAT", name}, {"LL_GEMEENTE", name}}));
+    }
+    const int pupils = Count(*session, "SELECT COUNT(*) FROM LEERLING");
+    const int generator = Count(*session, "SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_LEERLING'");
+    // The disk is full once the database grows by a page or two.
+    const int pages = Count(*session, "PRAGMA page_count");
+    session->Exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2));
+    for (int maxErrors : {-1, 0, 10}) {
+        SCOPED_TRACE(maxErrors);
+        try {
+            session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, delta, maxErrors);
+            ADD_FAILURE() << "applied on a full disk";
+        } catch (const EServerError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("De schijf van de databank ") + path + QStringLiteral(" is vol")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Count(*session, "SELECT COUNT(*) FROM LEERLING"), pupils);
+        EXPECT_EQ(Count(*session, "SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_LEERLING'"), generator);
+    }
+    // With room again the same changes go through.
+    session->Exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    EXPECT_EQ(session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, delta, 0).Applied, 400);
+    EXPECT_EQ(Count(*session, "SELECT COUNT(*) FROM LEERLING"), pupils + 400);
+}
+
+TEST(Databasefiles, StorageFaultsNameTheirCause)
+{
+    const struct
+    {
+        int Code;
+        int Errno;
+        const char* Fragment;
+    } cases[] = {
+        {SQLITE_FULL, 0, "De schijf van de databank /d/q.db is vol; de wijziging werd niet bewaard"},
+        {SQLITE_IOERR_WRITE, ENOSPC, "is vol"},
+        {SQLITE_IOERR, EDQUOT, "is vol"},
+        {SQLITE_READONLY, 0, "het bestand of de schijf kan alleen gelezen worden"},
+        {SQLITE_IOERR_WRITE, EROFS, "kan alleen gelezen worden"},
+        {SQLITE_IOERR_FSYNC, EIO, "lees- of schrijffout (de schijf gaf een lees- of schrijffout)"},
+        {SQLITE_CANTOPEN, EACCES, "De databank /d/q.db kan niet geopend worden: u hebt er geen toegang toe"},
+        {SQLITE_NOTADB, 0, "is beschadigd of is geen databank"},
+        // Not the disk's doing, whatever the last file error was.
+        {SQLITE_CONSTRAINT, ENOSPC, ""},
+        {SQLITE_ERROR, EROFS, ""},
+    };
+    for (const auto& c : cases) {
+        const QString message = Databasefiles::StorageFault(c.Code, c.Errno, QStringLiteral("/d/q.db"));
+        if (*c.Fragment == '\0')
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.Fragment))) << c.Code << ": " << message.toStdString();
+    }
+    EXPECT_EQ(Databasefiles::StorageFault(SQLITE_FULL, 0, QString()),
+              QStringLiteral("De schijf van de databank is vol; de wijziging werd niet bewaard. Maak ruimte vrij en "
+                             "probeer opnieuw."));
 }

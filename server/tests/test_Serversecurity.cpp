@@ -6,22 +6,24 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 // --- users and passwords
 
 TEST_F(ServerTest, RefusedLoginsSayTheSameAndSignOut)
 {
-    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
+    AddUser(QStringLiteral("els"));
     auto session = Server->NewSession();
-    const TLoginResult good = session->ValidateUser(QStringLiteral("ELS"), QStringLiteral("pw-els"));
+    const TLoginResult good = session->ValidateUser(QStringLiteral("ELS"), Password(QStringLiteral("els")));
     EXPECT_TRUE(good.Valid);
     EXPECT_FALSE(good.IsAdministrator);
     EXPECT_GT(good.UserID, 0);
 
     const std::pair<const char*, const char*> refused[] = {
-        {"els", "verkeerd"}, {"els", ""}, {"niemand", "pw-els"}, {"", ""}, {"els", "PW-ELS"}};
+        {"els", "verkeerd"}, {"els", ""}, {"niemand", "wachtwoord-els"}, {"", ""}, {"els", "WACHTWOORD-ELS"}};
     for (const auto& [user, password] : refused) {
         const TLoginResult r = session->ValidateUser(QString::fromLatin1(user), QString::fromLatin1(password));
         EXPECT_FALSE(r.Valid) << user << "/" << password;
@@ -33,47 +35,47 @@ TEST_F(ServerTest, RefusedLoginsSayTheSameAndSignOut)
 
 TEST_F(ServerTest, PasswordsAreStoredAsSaltedHashes)
 {
-    Server->CreateUser(QStringLiteral("els"), QStringLiteral("zelfde"), false);
-    Server->CreateUser(QStringLiteral("jan"), QStringLiteral("zelfde"), false);
+    Server->CreateUser(QStringLiteral("els"), QStringLiteral("hetzelfde"), false);
+    Server->CreateUser(QStringLiteral("jan"), QStringLiteral("hetzelfde"), false);
     QSqlQuery q = Session->Exec(QStringLiteral("SELECT GB_SALT, GB_HASH, GB_ITERATIES FROM GEBRUIKER "
                                                "WHERE GB_NAAM IN ('els', 'jan') ORDER BY GB_NAAM"));
     QList<QByteArray> salts, hashes;
     while (q.next()) {
         salts << q.value(0).toByteArray();
         hashes << q.value(1).toByteArray();
-        EXPECT_GE(q.value(2).toInt(), 100000);
+        EXPECT_EQ(q.value(2).toInt(), 1000); // as the fixture asked
     }
     ASSERT_EQ(hashes.size(), 2);
     EXPECT_NE(salts.at(0), salts.at(1));
     EXPECT_NE(hashes.at(0), hashes.at(1));
     EXPECT_EQ(hashes.at(0).size(), 32);
-    EXPECT_FALSE(hashes.at(0).contains("zelfde"));
+    EXPECT_FALSE(hashes.at(0).contains("hetzelfde"));
 
     // A known PBKDF2-HMAC-SHA256 vector (RFC 7914, section 11).
     EXPECT_EQ(Passwordhash::Derive(QStringLiteral("passwd"), "salt", 1).toHex(),
               QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
 
-    EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("ELS"), QStringLiteral("x"), false), "bestaat al");
+    EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("ELS"), QStringLiteral("lang-genoeg"), false), "bestaat al");
     EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("piet"), QString(), false), "mag niet leeg zijn");
     EXPECT_EQ(Session->GetUsers(), (QStringList{"admin", "els", "jan"}));
 }
 
 TEST_F(ServerTest, ChangingPasswords)
 {
-    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
-    Server->CreateUser(QStringLiteral("jan"), QStringLiteral("pw-jan"), false);
+    AddUser(QStringLiteral("els"));
+    AddUser(QStringLiteral("jan"));
     auto els = UserSession(QStringLiteral("els"));
 
-    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("fout"), QStringLiteral("nieuw")),
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("fout"), QStringLiteral("nieuw-genoeg")),
                         "Ongeldige gebruikersnaam of wachtwoord");
-    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("pw-els"), QString()),
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), Password(QStringLiteral("els")), QString()),
                         "mag niet leeg zijn");
-    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("jan"), QStringLiteral("pw-jan"), QStringLiteral("x")),
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("jan"), Password(QStringLiteral("jan")), QStringLiteral("x")),
                         "Onvoldoende rechten");
 
-    els->ChangeUserPassword(QStringLiteral("els"), QStringLiteral("pw-els"), QStringLiteral("nieuw-wachtwoord"));
+    els->ChangeUserPassword(QStringLiteral("els"), Password(QStringLiteral("els")), QStringLiteral("nieuw-wachtwoord"));
     auto other = Server->NewSession();
-    EXPECT_FALSE(other->ValidateUser(QStringLiteral("els"), QStringLiteral("pw-els")).Valid);
+    EXPECT_FALSE(other->ValidateUser(QStringLiteral("els"), Password(QStringLiteral("els"))).Valid);
     EXPECT_TRUE(other->ValidateUser(QStringLiteral("els"), QStringLiteral("nieuw-wachtwoord")).Valid);
 }
 
@@ -91,7 +93,7 @@ TEST_F(ServerTest, NothingButTheLoginWorksBeforeLogin)
         {"OpenQuery", [&] { session->OpenQuery(QStringLiteral("LeerlingenInKlas"), {}); }},
         {"OpenFreeSelect", [&] { session->OpenFreeSelect(QStringLiteral("SELECT 1"), {}, 1); }},
         {"GetUsers", [&] { session->GetUsers(); }},
-        {"ChangeUserPassword", [&] { session->ChangeUserPassword("admin", "geheim-123", "x"); }},
+        {"ChangeUserPassword", [&] { session->ChangeUserPassword("admin", "geheim-123", "nieuw-geheim"); }},
         {"GetServerDateTime", [&] { session->GetServerDateTime(); }},
         {"GetNewID", [&] { session->GetNewID(QStringLiteral("GEN_LEERLING")); }},
         {"ServerInfoCall", [&] { session->ServerInfoCall(2001, {}); }},
@@ -120,7 +122,7 @@ TEST_F(ServerTest, NothingButTheLoginWorksBeforeLogin)
 
 TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
 {
-    Server->CreateUser(QStringLiteral("els"), QStringLiteral("pw-els"), false);
+    AddUser(QStringLiteral("els"));
     Server->SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingBrowseForm"), urRead | urEdit);
     TServerJobHandler guarded;
     guarded.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
@@ -285,4 +287,76 @@ TEST_F(ServerTest, TwoThreadsDrawDistinctIdsFromOneGenerator)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 20 + 2 * perThread);
     EXPECT_EQ(q.value(1).toInt(), 20 + 2 * perThread);
+}
+
+TEST_F(ServerTest, ThreadsThatEndTakeTheirConnectionsAlong)
+{
+    // 1000 calls, each from a thread of its own that ends after it, eight
+    // at a time: connections follow the threads, not the calls.
+    constexpr int calls = 1000;
+    constexpr int together = 8;
+    std::atomic<int> failures{0};
+    std::atomic<int> highest{0};
+    for (int done = 0; done < calls; done += together) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < together; ++t) {
+            threads.emplace_back([&] {
+                try {
+                    Session->GetServerDateTime();
+                    int seen = Server->OpenConnectionCount();
+                    int known = highest.load();
+                    while (seen > known && !highest.compare_exchange_weak(known, seen)) {
+                    }
+                } catch (const Exception&) {
+                    ++failures;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    // The keeper of the in-memory database and this thread's connection
+    // stay; the threads' went with them.
+    EXPECT_LE(Server->OpenConnectionCount(), 2);
+    EXPECT_LE(highest.load(), 2 + together);
+}
+
+TEST_F(ServerTest, PasswordsAreLongEnoughAndHashedWithTheCurrentCount)
+{
+    EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("piet"), QStringLiteral("kort"), false),
+                        "minstens 8 tekens");
+    AddUser(QStringLiteral("els"));
+    auto els = UserSession(QStringLiteral("els"));
+    EXPECT_SERVER_ERROR(els->ChangeUserPassword(QStringLiteral("els"), Password(QStringLiteral("els")),
+                                                QStringLiteral("1234567")),
+                        "Het wachtwoord moet minstens 8 tekens lang zijn");
+
+    // A hash of an older, lower count still verifies and is made again with
+    // the current count when its user signs in.
+    auto iterations = [&] {
+        QSqlQuery q = Session->Exec(QStringLiteral("SELECT GB_ITERATIES, GB_HASH FROM GEBRUIKER WHERE GB_NAAM = 'els'"));
+        EXPECT_TRUE(q.next());
+        return std::pair<int, QByteArray>(q.value(0).toInt(), q.value(1).toByteArray());
+    };
+    const auto [oldCount, oldHash] = iterations();
+    EXPECT_EQ(oldCount, 1000);
+    Server->SetPasswordIterations(2000);
+    EXPECT_FALSE(Server->NewSession()->ValidateUser(QStringLiteral("els"), QStringLiteral("verkeerd!")).Valid);
+    EXPECT_EQ(iterations().first, 1000) << "a refused login changes nothing";
+    EXPECT_TRUE(UserSession(QStringLiteral("els"))->LoggedIn());
+    const auto [newCount, newHash] = iterations();
+    EXPECT_EQ(newCount, 2000);
+    EXPECT_NE(newHash, oldHash);
+    EXPECT_TRUE(UserSession(QStringLiteral("els"))->LoggedIn());
+
+    // A server left at the standard hashes with today's recommended count.
+    TEmbeddedServer standard(QStringLiteral(":memory:"));
+    standard.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+    auto session = standard.NewSession();
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123")).Valid);
+    QSqlQuery q = session->Exec(QStringLiteral("SELECT GB_ITERATIES FROM GEBRUIKER"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 600000);
+    EXPECT_EQ(Passwordhash::Iterations, 600000);
 }

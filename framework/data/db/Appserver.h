@@ -37,6 +37,10 @@ enum class TFieldType : quint8
     ftBlob      // QByteArray
 };
 
+// The shortest password the server accepts: at the first start, for a new
+// user and at every change.
+inline constexpr int MinPasswordLength = 8;
+
 // One column of a data packet.
 struct TPacketField
 {

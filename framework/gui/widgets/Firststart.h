@@ -8,6 +8,7 @@
 // LMelding, BOK, BAnnuleren.
 
 #include "qumogui_export.h"
+#include "db/Appserver.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,7 +19,7 @@ class QLineEdit;
 
 namespace Firststart {
 
-constexpr int MinPasswordLength = 8;
+constexpr int MinPasswordLength = ::MinPasswordLength;
 
 // Why the choice cannot be taken (a Dutch text for the user), empty when it can.
 QUMOGUI_EXPORT QString CheckAdministrator(const QString& name, const QString& password, const QString& repeated);

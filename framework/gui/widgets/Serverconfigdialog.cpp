@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -118,7 +119,9 @@ QString DefaultDatabaseFile()
     QString folder = qEnvironmentVariable("QUMO_DATA_DIR");
     if (folder.isEmpty())
         folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("qumo"));
+    // The folder holds the school's database: for its user alone.
     QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return QDir(folder).filePath(QStringLiteral("qumo.db"));
 }
 

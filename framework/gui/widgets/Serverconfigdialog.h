@@ -79,7 +79,8 @@ private:
 namespace Serverconfigdialog {
 
 // <data folder>/qumo.db, the data folder being $QUMO_DATA_DIR when set, else
-// the user's data folder (~/.local/share/qumo). The folder is made.
+// the user's data folder (~/.local/share/qumo). The folder is made, for its
+// user alone (0700).
 QUMOGUI_EXPORT QString DefaultDatabaseFile();
 
 // The configuration in the settings file; the default (embedded server on
