@@ -141,6 +141,35 @@ QJsonValue RedactJson(const QJsonValue& value, const QStringList& secretValues)
     return value;
 }
 
+// Whether a JSON value holds what RedactJson would mask; an empty value
+// under a secret's name holds nothing.
+bool JsonCarriesSecret(const QJsonValue& value, const QStringList& secretValues)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QJsonValue item = it.value();
+            if (Httplog::IsSecretName(it.key()) && !item.isNull() && !item.isObject() && !item.isArray()) {
+                if (!(item.isString() && item.toString().isEmpty()))
+                    return true;
+            } else if (JsonCarriesSecret(item, secretValues)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) {
+            if (JsonCarriesSecret(item, secretValues))
+                return true;
+        }
+        return false;
+    }
+    if (value.isString())
+        return Httplog::RedactText(value.toString(), secretValues) != value.toString();
+    return false;
+}
+
 QString RedactXml(QString text)
 {
     // The content of elements named as secrets (<wachtwoord>..</wachtwoord>,
@@ -236,6 +265,27 @@ QByteArray RedactBody(const QByteArray& body, const QString& contentType, const 
     if (type.contains(QLatin1String("xml")) || trimmed.startsWith('<'))
         text = RedactXml(text);
     return RedactText(text, secretValues).toUtf8();
+}
+
+bool CarriesSecret(const QByteArray& body, const QString& contentType, const QStringList& secretValues)
+{
+    if (body.isEmpty())
+        return false;
+    const QString type = contentType.toLower();
+    const QByteArray trimmed = body.trimmed();
+    if (type.contains(QLatin1String("json")) || trimmed.startsWith('{') || trimmed.startsWith('[')) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+        if (error.error == QJsonParseError::NoError) {
+            return JsonCarriesSecret(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()),
+                                     secretValues);
+        }
+    }
+    const QString text = QString::fromUtf8(body);
+    QString redacted = text;
+    if (type.contains(QLatin1String("xml")) || trimmed.startsWith('<'))
+        redacted = RedactXml(redacted);
+    return RedactText(redacted, secretValues) != text;
 }
 
 THttpLogEntry Redact(const THttpLogEntry& entry, const QStringList& secretValues)

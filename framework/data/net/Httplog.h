@@ -65,6 +65,10 @@ QUMODATA_EXPORT QString RedactHeaderValue(const QString& name, const QString& va
 // the free-text rules apply).
 QUMODATA_EXPORT QByteArray RedactBody(const QByteArray& body, const QString& contentType,
                                           const QStringList& secretValues = {});
+// Whether the body holds anything RedactBody would take out: such a body
+// travels only encrypted.
+QUMOFRAMEWORK_EXPORT bool CarriesSecret(const QByteArray& body, const QString& contentType,
+                                        const QStringList& secretValues = {});
 // The free-text rules: bearer tokens, web tokens, national numbers and the
 // given secret values.
 QUMODATA_EXPORT QString RedactText(const QString& text, const QStringList& secretValues = {});

@@ -475,14 +475,15 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     if (IsHttp(url)) {
         // Credentials travel only encrypted.
         bool credentials = !parsed.userName().isEmpty() || !parsed.password().isEmpty()
-                           || FormBodyCarriesCredentials(request);
+                           || FormBodyCarriesCredentials(request)
+                           || (hasBody && Httplog::CarriesSecret(request.Body(), request.ContentType(), FSecretValues));
         for (const auto& [name, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded))
             credentials = credentials || (Restclient::IsCredentialName(name) && !value.isEmpty());
         for (const auto& [name, value] : headers)
             credentials = credentials || (Restclient::IsCredentialName(name) && !value.isEmpty());
         if (credentials)
-            throw failure(QStringLiteral("Aanvraag aan %1 geweigerd: een aanvraag met wachtwoord, sleutel of token "
-                                "moet over https verlopen")
+            throw failure(QStringLiteral("Aanvraag aan %1 geweigerd: een aanvraag met wachtwoord, sleutel, token of "
+                                "rijksregisternummer moet over https verlopen")
                      .arg(Httplog::RedactURL(url)),
                  TNetFailure::Refused);
     }

@@ -15,8 +15,10 @@
 // Safety rules that no caller can switch off: TLS certificates and host
 // names are always verified (extra trust only through SetCAFile); a call
 // over plain http that carries credentials (an authorisation header, a
-// password, key or token in a header, the query, the form body or the
-// address) is refused before anything is sent; a redirect from https never
+// password, key or token in a header, the query, the address, or in a body
+// anything the log would take out: form, JSON or SOAP fields of such names,
+// tokens, national numbers, the client's secret values) is refused before
+// anything is sent; a redirect from https never
 // leads to plain http; answers are limited in size. The proxy comes from the
 // environment (http_proxy, https_proxy, no_proxy) unless SetProxy names one.
 //

@@ -253,8 +253,13 @@ TEST_F(RestClientTest, PlainHttpWithCredentialsIsRefusedBeforeSending)
             ++sent;
     });
 
-    // Without credentials plain http is allowed (old gateways).
+    // Without credentials plain http is allowed (old gateways), bodies too.
     EXPECT_EQ(client.Get(QStringLiteral("/fail/200/0/teller")).StatusCode(), 200);
+    EXPECT_EQ(client.Post(QStringLiteral("/fail/200/0/teller"), R"({"klas": "3A", "sleutelwoord": ""})",
+                          QStringLiteral("application/json"))
+                  .StatusCode(),
+              200);
+    client.AddSecretValue(QStringLiteral("Zx9-gateway-sleutel"));
 
     struct Case {
         const char* Name;
@@ -279,6 +284,28 @@ TEST_F(RestClientTest, PlainHttpWithCredentialsIsRefusedBeforeSending)
              r.SetFormBody({{QStringLiteral("login"), QStringLiteral("jan")},
                             {QStringLiteral("password"), QStringLiteral("pw")}});
          }},
+        {"password in a JSON body",
+         [](TQumoRestRequest& r) {
+             r.SetMethod(TRESTRequestMethod::rmPOST);
+             r.SetBody(R"({"gebruiker": {"naam": "jan", "wachtwoord": "geheim"}})", QStringLiteral("application/json"));
+         }},
+        {"api key in a SOAP body",
+         [](TQumoRestRequest& r) {
+             r.SetMethod(TRESTRequestMethod::rmPOST);
+             r.SetBody("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                       "<ns:Login><ns:ApiKey>Qw7Ty2Pn5</ns:ApiKey></ns:Login></soap:Body></soap:Envelope>",
+                       QStringLiteral("text/xml; charset=utf-8"));
+         }},
+        {"national number in a text body",
+         [](TQumoRestRequest& r) {
+             r.SetMethod(TRESTRequestMethod::rmPUT);
+             r.SetBody("leerling 85.07.30-033.28 ingeschreven", QStringLiteral("text/plain"));
+         }},
+        {"the client's own secret in a body",
+         [](TQumoRestRequest& r) {
+             r.SetMethod(TRESTRequestMethod::rmPOST);
+             r.SetBody("bericht;Zx9-gateway-sleutel;einde", QStringLiteral("text/csv"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -286,11 +313,11 @@ TEST_F(RestClientTest, PlainHttpWithCredentialsIsRefusedBeforeSending)
         c.Prepare(request);
         EXPECT_EQ(FailureOf([&] { client.Execute(request); }), TNetFailure::Refused);
     }
-    EXPECT_EQ(logged, 1 + int(std::size(cases)));
-    EXPECT_EQ(sent, 1);
-    // The peer saw the one allowed request only.
+    EXPECT_EQ(logged, 2 + int(std::size(cases)));
+    EXPECT_EQ(sent, 2);
+    // The peer saw the two allowed requests only.
     EXPECT_EQ(client.Get(QStringLiteral("/count/fail/200/0/teller")).JSONValue().object()[QStringLiteral("count")].toInt(),
-              1);
+              2);
 }
 
 TEST_F(RestClientTest, TransportFailuresRaiseTheirKind)
@@ -441,6 +468,31 @@ TEST_F(RestClientTest, LogFileNeverHoldsSecrets)
     // What is not secret stays readable.
     for (const char* kept : {"POST https://127.0.0.1", "leerling=Jan", "Peeters", "Bearer ***", "< 503", "< 200"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(kept))) << kept << "\n" << text.toStdString();
+}
+
+TEST(Httplog, TellsWhetherABodyCarriesASecret)
+{
+    const struct
+    {
+        const char* Body;
+        const char* Type;
+        bool Secret;
+    } cases[] = {
+        {R"({"naam": "Jan", "klas": "3A"})", "application/json", false},
+        {R"({"naam": "Jan", "api_key": "Qw7Ty2Pn5"})", "application/json", true},
+        {R"([{"leerling": {"rijksregisternummer": "85073003328"}}])", "application/json", true},
+        {R"({"password": ""})", "application/json", false},
+        {"<Login><Gebruiker>jan</Gebruiker></Login>", "text/xml", false},
+        {"<x:Login><x:Wachtwoord>geheim</x:Wachtwoord></x:Login>", "application/soap+xml", true},
+        {"naam=jan&klantpwd=geheim", "text/plain", true},
+        {"Authorization: Bearer abc.def", "text/plain", true},
+        {"rijksregister 85.07.30-033.28", "text/plain", true},
+        {"factuur 12345678901", "text/plain", false}, // eleven digits, no valid check number
+        {"", "application/json", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Httplog::CarriesSecret(c.Body, QString::fromLatin1(c.Type)), c.Secret) << c.Body;
+    EXPECT_TRUE(Httplog::CarriesSecret("melding Zx9-sleutel", QStringLiteral("text/plain"), {QStringLiteral("Zx9-sleutel")}));
 }
 
 TEST(Httplog, RedactsTheSecretsItRecognises)
