@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <zip.h>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -221,6 +223,68 @@ QByteArray TZipReader::Read(const QString& entryName) const
     return ReadIndex(index, total);
 }
 
+namespace {
+
+// Whether the path, once its existing part is resolved (links included),
+// lies in the root folder.
+bool InsideRoot(const QString& path, const QString& root)
+{
+    QString at = path;
+    while (!QFileInfo::exists(at) && !QFileInfo(at).isSymLink()) {
+        const QString parent = QFileInfo(at).absolutePath();
+        if (parent == at)
+            return false;
+        at = parent;
+    }
+    const QString real = QFileInfo(at).canonicalFilePath();
+    return !real.isEmpty() && (real == root || real.startsWith(root + QLatin1Char('/')));
+}
+
+// What an extraction did to the target folder, to be undone when it cannot
+// finish: the folders it made, the files it put in place and the files
+// those replaced (kept aside until the end).
+struct TExtraction
+{
+    QStringList MadeFolders;
+    QStringList Placed;
+    QList<QPair<QString, QString>> Replaced; // original path, where it was kept
+
+    bool MakeFolder(const QString& folder)
+    {
+        QStringList missing;
+        QString at = QDir::cleanPath(folder);
+        while (!QFileInfo::exists(at)) {
+            missing.prepend(at);
+            const QString parent = QFileInfo(at).absolutePath();
+            if (parent == at)
+                break;
+            at = parent;
+        }
+        for (const QString& path : std::as_const(missing)) {
+            if (!QDir().mkdir(path))
+                return false;
+            MadeFolders << path;
+        }
+        return true;
+    }
+
+    void UndoFiles()
+    {
+        for (auto it = Placed.crbegin(); it != Placed.crend(); ++it)
+            QFile::remove(*it);
+        for (const auto& [original, kept] : std::as_const(Replaced))
+            QFile::rename(kept, original);
+    }
+
+    void UndoFolders()
+    {
+        for (auto it = MadeFolders.crbegin(); it != MadeFolders.crend(); ++it)
+            QDir().rmdir(*it);
+    }
+};
+
+} // namespace
+
 QStringList TZipReader::ExtractAll(const QString& targetFolder) const
 {
     // All names first: a hostile archive writes nothing at all.
@@ -230,34 +294,71 @@ QStringList TZipReader::ExtractAll(const QString& targetFolder) const
             Fail(QStringLiteral("Het zip-bestand bevat een koppeling \"%s\"; uitpakken geweigerd"), {info.Name});
         paths.append(Zip::SafeEntryPath(targetFolder, info.Name));
     }
-    QDir target(targetFolder);
-    if (!target.exists() && !QDir().mkpath(targetFolder))
+    // A refusal half-way (an entry over the limits, a full disk) must leave
+    // nothing behind either: every entry is inflated into a folder of its
+    // own inside the target first, and only when all are there do they move
+    // to their places.
+    TExtraction done;
+    const QString target = QDir::cleanPath(QDir(targetFolder).absolutePath());
+    if (!done.MakeFolder(target))
         Fail(QStringLiteral("De map \"%s\" kan niet aangemaakt worden"), {targetFolder});
-    const QString root = QFileInfo(targetFolder).canonicalFilePath();
-
-    QStringList written;
-    qint64 total = 0;
-    for (int i = 0; i < FEntries.size(); ++i) {
-        const TZipEntryInfo& info = FEntries.at(i);
-        const QString path = paths.at(i);
-        const QString folder = info.IsDir ? path : QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            Fail(QStringLiteral("De map \"%s\" kan niet aangemaakt worden"), {folder});
-        // A link already lying in the target folder must not lead a write elsewhere.
-        const QString realFolder = QFileInfo(folder).canonicalFilePath();
-        if (realFolder != root && !realFolder.startsWith(root + QLatin1Char('/')))
-            Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {info.Name});
-        if (info.IsDir)
-            continue;
-        if (QFileInfo(path).isSymLink())
-            Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {info.Name});
-        const QByteArray data = ReadIndex(i, total);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            Fail(QStringLiteral("Het bestand \"%s\" kan niet geschreven worden: %s"), {path, out.errorString()});
-        written.append(path);
+    const QString root = QFileInfo(target).canonicalFilePath();
+    std::optional<QTemporaryDir> folder;
+    try {
+        folder.emplace(target + QStringLiteral("/.uitpakken-XXXXXX"));
+        const QTemporaryDir& staging = *folder;
+        if (!staging.isValid())
+            Fail(QStringLiteral("In de map \"%s\" kan niet geschreven worden: %s"), {targetFolder, staging.errorString()});
+        qint64 total = 0;
+        for (int i = 0; i < FEntries.size(); ++i) {
+            const TZipEntryInfo& info = FEntries.at(i);
+            const QString path = paths.at(i);
+            // A link already lying in the target folder must not lead a write elsewhere.
+            if (!InsideRoot(info.IsDir ? path : QFileInfo(path).absolutePath(), root)
+                || (!info.IsDir && QFileInfo(path).isSymLink()))
+                Fail(QStringLiteral("Het zip-bestand bevat een onveilige naam \"%s\"; uitpakken geweigerd"), {info.Name});
+            if (info.IsDir)
+                continue;
+            const QByteArray data = ReadIndex(i, total);
+            QFile out(staging.filePath(QString::number(i)));
+            if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
+                Fail(QStringLiteral("Het bestand \"%s\" kan niet geschreven worden: %s"), {path, out.errorString()});
+        }
+        QStringList written;
+        for (int i = 0; i < FEntries.size(); ++i) {
+            const TZipEntryInfo& info = FEntries.at(i);
+            const QString path = paths.at(i);
+            const QString place = info.IsDir ? path : QFileInfo(path).absolutePath();
+            if (!done.MakeFolder(place))
+                Fail(QStringLiteral("De map \"%s\" kan niet aangemaakt worden"), {place});
+            if (info.IsDir)
+                continue;
+            if (done.Placed.contains(path)) {
+                // The archive holds the name twice: the later entry wins.
+                QFile::remove(path);
+                done.Placed.removeAll(path);
+                written.removeAll(path);
+            } else if (QFileInfo(path).isDir()) {
+                Fail(QStringLiteral("Het bestand \"%s\" kan niet geschreven worden: er staat een map met die naam"),
+                     {path});
+            } else if (QFileInfo::exists(path)) {
+                const QString kept = staging.filePath(QStringLiteral("vorig-%1").arg(i));
+                if (!QFile::rename(path, kept))
+                    Fail(QStringLiteral("Het bestand \"%s\" kan niet vervangen worden"), {path});
+                done.Replaced.append({path, kept});
+            }
+            if (!QFile::rename(staging.filePath(QString::number(i)), path))
+                Fail(QStringLiteral("Het bestand \"%s\" kan niet geschreven worden"), {path});
+            done.Placed << path;
+            written.append(path);
+        }
+        return written;
+    } catch (...) {
+        done.UndoFiles();
+        folder.reset();
+        done.UndoFolders();
+        throw;
     }
-    return written;
 }
 
 // --- routines

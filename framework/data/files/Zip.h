@@ -13,7 +13,9 @@
 // absolute, climbs out with "..", or is a link refuses the whole archive
 // before anything is written. The sizes an archive announces are not
 // trusted: the bytes actually inflated are counted against the limits, so a
-// zip bomb stops at the limit instead of filling the disk.
+// zip bomb stops at the limit instead of filling the disk. An extraction
+// refused part-way leaves nothing it wrote: the files it replaced are back,
+// the folders it made are gone.
 
 #include "qumodata_export.h"
 #include "rtl/Rtlerrors.h"
@@ -94,7 +96,8 @@ public:
     QByteArray Read(const QString& entryName) const;
     // Extracts every entry below targetFolder (created when missing) and
     // returns the files written. Every name is checked before the first
-    // byte is written.
+    // byte is written, and every entry inflated before the first file takes
+    // its place.
     QStringList ExtractAll(const QString& targetFolder) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "files/Zip.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -91,8 +92,8 @@ TEST_P(ZipHostile, RefusedBeforeAnythingIsWritten)
     } catch (const EZipError& e) {
         EXPECT_TRUE(e.Message().contains(QLatin1String(GetParam().Fault), Qt::CaseInsensitive)) << e.what();
     }
-    // Not even the harmless first entry, and nothing beside the target.
-    EXPECT_FALSE(QFile::exists(target + QStringLiteral("/ok.txt")) && QString(GetParam().File) != QLatin1String("bomb.zip"));
+    // Not even the harmless first entry, not the target, nothing beside it.
+    EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("doel/evil.txt"))));
     EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("evil.txt"))));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/qumo-evil.txt")));
@@ -129,6 +130,45 @@ TEST(Zip, EntryAndTotalLimitsCountInflatedBytes)
     entries.MaxEntries = 1;
     EXPECT_THROW(TZipReader(zipName, entries), EZipError);
     EXPECT_EQ(Zip::ExtractZip(zipName, tmp.filePath(QStringLiteral("u3"))).size(), 2);
+}
+
+TEST(Zip, RefusedPartWayLeavesNothingItWrote)
+{
+    QTemporaryDir tmp;
+    const QString zipName = tmp.filePath(QStringLiteral("x.zip"));
+    {
+        TZipWriter zip(zipName);
+        zip.AddData(QStringLiteral("a.txt"), "nieuw");
+        zip.AddData(QStringLiteral("sub/diep/b.txt"), "b");
+        zip.AddData(QStringLiteral("c.txt"), QByteArray(6000, 'c'));
+        zip.Close();
+    }
+    const QString target = tmp.filePath(QStringLiteral("doel"));
+    WriteFile(target + QStringLiteral("/a.txt"), "oud");
+    WriteFile(target + QStringLiteral("/eigen.txt"), "blijft");
+    const auto listing = [&] {
+        QStringList names;
+        QDirIterator it(target, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << it.next().mid(target.size());
+        names.sort();
+        return names;
+    };
+    const QStringList before = listing();
+
+    TZipLimits limits;
+    limits.MaxEntrySize = 5000;
+    EXPECT_THROW(Zip::ExtractZip(zipName, target, limits), EZipError);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/a.txt")), "oud");
+    // A target that was not there is not left behind.
+    EXPECT_THROW(Zip::ExtractZip(zipName, tmp.filePath(QStringLiteral("nieuw/doel")), limits), EZipError);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("nieuw"))));
+
+    // Within the limits every entry takes its place, and nothing else stays.
+    EXPECT_EQ(Zip::ExtractZip(zipName, target).size(), 3);
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/a.txt")), "nieuw");
+    EXPECT_EQ(listing(), (QStringList{"/a.txt", "/c.txt", "/eigen.txt", "/sub", "/sub/diep", "/sub/diep/b.txt"}));
 }
 
 TEST(Zip, LinkInTargetFolderDoesNotLeadWritesOutside)
