@@ -114,6 +114,25 @@ QString ReadRichText(QXmlStreamReader& r)
     return text;
 }
 
+// The XML without the elements of that name whose attribute has that value.
+QByteArray WithoutElements(const QByteArray& xml, const QString& element, const QString& attribute,
+                           const QString& value)
+{
+    QXmlStreamReader r(xml);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    while (!r.atEnd()) {
+        const auto token = r.readNext();
+        if (token == QXmlStreamReader::StartElement && r.name() == element
+            && r.attributes().value(attribute) == value) {
+            r.skipCurrentElement();
+            continue;
+        }
+        w.writeCurrentToken(r);
+    }
+    return out;
+}
+
 QString XmlNumber(double value)
 {
     return QString::number(value, 'g', 17);
@@ -181,6 +200,10 @@ void CheckNotOldXls(const QString& fileName)
 
 QDateTime SerialToDateTime(double serial, bool date1904)
 {
+    // Excel's dates run from the base day (serial 0) to 31 December 9999.
+    const double last = date1904 ? 2957003.0 : 2958465.0;
+    if (!std::isfinite(serial) || serial < 0 || serial >= last + 1)
+        return {};
     QDate base;
     if (date1904)
         base = QDate(1904, 1, 1);
@@ -234,7 +257,17 @@ struct TXlsxWorkbook::TData
         bool Modified = false;
         QMap<int, QMap<int, TCell>> Rows;
         QMap<int, QXmlStreamAttributes> RowAttrs;
-        QMap<int, QXmlStreamAttributes> Cols; // per column
+        // Column layouts as the file keeps them: ranges of columns (from 0,
+        // both ends included) that share their attributes, in order and
+        // without overlap. A range may span every column of the sheet, so
+        // it is never taken apart column by column.
+        struct TColRange
+        {
+            int First = 0;
+            int Last = 0;
+            QXmlStreamAttributes Attrs;
+        };
+        QList<TColRange> Cols;
     };
 
     QMap<QString, QByteArray> Parts;
@@ -248,6 +281,9 @@ struct TXlsxWorkbook::TData
     QMap<int, QString> NumFmts;
     bool Date1904 = false;
     bool WorkbookChanged = false;
+    // A formula cell was written over or cleared: the calculation chain,
+    // which lists the formula cells, no longer matches the sheets.
+    bool FormulaRemoved = false;
     QString FontName = QStringLiteral("Calibri");
     QString FontSize = QStringLiteral("11");
     int FontCount = 0;
@@ -395,8 +431,10 @@ void TXlsxWorkbook::TData::LoadSheet(TSheet& sheet)
             for (const auto& attr : a)
                 if (attr.name() != QLatin1String("min") && attr.name() != QLatin1String("max"))
                     rest.append(attr);
-            for (int c = min; c <= max; ++c)
-                sheet.Cols.insert(c - 1, rest);
+            // A range overlapping the one before it keeps only its new columns.
+            const int first = sheet.Cols.isEmpty() ? min - 1 : qMax(min - 1, sheet.Cols.constLast().Last + 1);
+            if (first <= max - 1)
+                sheet.Cols.append({first, max - 1, rest});
         } else if (r.name() == QLatin1String("row")) {
             const auto a = r.attributes();
             const QString rr = a.value(QLatin1String("r")).toString();
@@ -441,6 +479,13 @@ void TXlsxWorkbook::TData::LoadSheet(TSheet& sheet)
                     cell.Inline = ReadRichText(r);
                 }
             }
+            if (cell.Type == QLatin1String("s")) {
+                bool ok = false;
+                const int index = cell.Value.trimmed().toInt(&ok);
+                if (!ok || index < 0 || index >= Shared.size())
+                    Fail(QStringLiteral("Cel %s van werkblad %s verwijst naar gedeelde tekst \"%s\", die niet bestaat"),
+                         {Xlsx::CellName(qMax(cr, 0), cc), sheet.Name, cell.Value});
+            }
             if (cr >= 0)
                 sheet.Rows[cr].insert(cc, cell);
             nextCol = cc + 1;
@@ -474,12 +519,12 @@ void TXlsxWorkbook::TData::WriteCols(QXmlStreamWriter& w, const TSheet& sheet) c
     w.writeStartElement(NsMain, QStringLiteral("cols"));
     auto it = sheet.Cols.cbegin();
     while (it != sheet.Cols.cend()) {
-        const int first = it.key();
-        int last = first;
-        const QXmlStreamAttributes attrs = it.value();
+        const int first = it->First;
+        int last = it->Last;
+        const QXmlStreamAttributes attrs = it->Attrs;
         ++it;
-        while (it != sheet.Cols.cend() && it.key() == last + 1 && it.value() == attrs) {
-            last = it.key();
+        while (it != sheet.Cols.cend() && it->First == last + 1 && it->Attrs == attrs) {
+            last = it->Last;
             ++it;
         }
         w.writeStartElement(NsMain, QStringLiteral("col"));
@@ -988,10 +1033,8 @@ QVariant TXlsxWorkbook::CellValue(int sheet, int row, int col) const
     if (cellIt == rowIt->cend())
         return {};
     const TData::TCell& c = *cellIt;
-    if (c.Type == QLatin1String("s")) {
-        const int index = c.Value.toInt();
-        return index >= 0 && index < D->Shared.size() ? D->Shared.at(index) : QString();
-    }
+    if (c.Type == QLatin1String("s"))
+        return D->Shared.value(c.Value.trimmed().toInt()); // checked when the sheet was read
     if (c.Type == QLatin1String("inlineStr") || c.HasInline)
         return c.Inline;
     if (c.Type == QLatin1String("str") || c.Type == QLatin1String("e"))
@@ -1009,7 +1052,10 @@ QVariant TXlsxWorkbook::CellValue(int sheet, int row, int col) const
     if (!ok)
         return c.Value;
     if (D->IsDateStyle(c.Style)) {
+        // A number no date can have (Excel shows it as ####) stays a number.
         const QDateTime dt = Xlsx::SerialToDateTime(value, D->Date1904);
+        if (!dt.isValid())
+            return value;
         if (dt.time() == QTime(0, 0))
             return dt.date();
         return dt;
@@ -1055,6 +1101,7 @@ TXlsxWorkbook::TData::TCell& TXlsxWorkbook::TData::Touch(int sheet, int row, int
     s.Modified = true;
     auto& cell = s.Rows[row][col];
     // A formula or a value written over is gone; the cell keeps its format.
+    FormulaRemoved = FormulaRemoved || cell.HasFormula;
     cell.HasFormula = false;
     cell.Formula.clear();
     cell.FormulaAttrs.clear();
@@ -1106,21 +1153,35 @@ void TXlsxWorkbook::ClearCell(int sheet, int row, int col)
 {
     CheckCell(row, col);
     auto& s = D->Sheet(sheet);
-    if (s.Rows.contains(row) && s.Rows[row].remove(col) > 0)
-        s.Modified = true;
+    if (!s.Rows.contains(row) || !s.Rows[row].contains(col))
+        return;
+    D->FormulaRemoved = D->FormulaRemoved || s.Rows[row][col].HasFormula;
+    s.Rows[row].remove(col);
+    s.Modified = true;
 }
 
 void TXlsxWorkbook::SetColumnWidth(int sheet, int col, double width)
 {
     CheckCell(0, col);
     auto& s = D->Sheet(sheet);
+    // The range holding the column gives up that one column.
+    qsizetype at = 0;
+    while (at < s.Cols.size() && s.Cols.at(at).Last < col)
+        ++at;
     QXmlStreamAttributes attrs;
-    for (const auto& attr : s.Cols.value(col))
-        if (attr.name() != QLatin1String("width") && attr.name() != QLatin1String("customWidth"))
-            attrs.append(attr);
+    if (at < s.Cols.size() && s.Cols.at(at).First <= col) {
+        const TData::TSheet::TColRange range = s.Cols.takeAt(at);
+        for (const auto& attr : range.Attrs)
+            if (attr.name() != QLatin1String("width") && attr.name() != QLatin1String("customWidth"))
+                attrs.append(attr);
+        if (range.Last > col)
+            s.Cols.insert(at, {col + 1, range.Last, range.Attrs});
+        if (range.First < col)
+            s.Cols.insert(at++, {range.First, col - 1, range.Attrs});
+    }
     attrs.append(QStringLiteral("width"), XmlNumber(qBound(0.0, width, 255.0)));
     attrs.append(QStringLiteral("customWidth"), QStringLiteral("1"));
-    s.Cols.insert(col, attrs);
+    s.Cols.insert(at, {col, col, attrs});
     s.Modified = true;
 }
 
@@ -1142,9 +1203,27 @@ void TXlsxWorkbook::SaveToFile(const QString& fileName)
     }
     if (!D->NewStyles.isEmpty())
         parts.insert(D->StylesPath, D->RewriteStyles());
+    QStringList order = D->PartOrder;
+    if (D->FormulaRemoved) {
+        // A calculation chain naming a cell that has no formula any more
+        // makes spreadsheet programs offer to repair the file; without one
+        // they build it anew.
+        const QString dir = D->WorkbookPath.left(D->WorkbookPath.lastIndexOf(QLatin1Char('/')) + 1);
+        for (const TRel& rel : ReadRels(parts.value(D->RelsPath))) {
+            if (!rel.Type.endsWith(QLatin1String("/calcChain")))
+                continue;
+            const QString chain = ResolveTarget(dir, rel.Target);
+            order.removeAll(chain);
+            parts.insert(D->RelsPath, WithoutElements(parts.value(D->RelsPath), QStringLiteral("Relationship"),
+                                                      QStringLiteral("Type"), rel.Type));
+            const QString types = QStringLiteral("[Content_Types].xml");
+            parts.insert(types, WithoutElements(parts.value(types), QStringLiteral("Override"),
+                                                QStringLiteral("PartName"), QLatin1Char('/') + chain));
+        }
+    }
     try {
         TZipWriter zip(fileName);
-        for (const QString& name : D->PartOrder)
+        for (const QString& name : std::as_const(order))
             zip.AddData(name, parts.value(name));
         zip.Close();
     } catch (const EZipError& e) {

@@ -6,7 +6,11 @@
 // cells changed are rewritten, and those keep their other cells, their row
 // and column layout and the style of every cell written over; all other
 // parts of the package (other sheets, styles, pictures, defined names) are
-// copied byte for byte.
+// copied byte for byte, except the calculation chain, which is left out
+// once a formula cell was written over or cleared (spreadsheet programs
+// build it anew instead of offering to repair the file). A cell that points
+// at a shared text the workbook does not have makes its sheet unreadable;
+// a date-formatted number that is no date Excel knows stays a number.
 //
 //     TXlsxWorkbook book(QStringLiteral("punten.xlsx"));     // or TXlsxWorkbook() for a new one
 //     int sheet = book.IndexOfSheet(QStringLiteral("Punten"));
@@ -66,7 +70,8 @@ QUMODATA_EXPORT QString ColumnName(int col);
 QUMODATA_EXPORT void CheckNotOldXls(const QString& fileName);
 
 // The date of an Excel serial day number (1900 date system unless
-// date1904) and back.
+// date1904) and back. A number outside Excel's days (before the base day,
+// after 31 December 9999, not finite) gives an invalid QDateTime.
 QUMODATA_EXPORT QDateTime SerialToDateTime(double serial, bool date1904 = false);
 QUMODATA_EXPORT double DateTimeToSerial(const QDateTime& value, bool date1904 = false);
 

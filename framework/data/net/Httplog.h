@@ -67,7 +67,7 @@ QUMODATA_EXPORT QByteArray RedactBody(const QByteArray& body, const QString& con
                                           const QStringList& secretValues = {});
 // Whether the body holds anything RedactBody would take out: such a body
 // travels only encrypted.
-QUMOFRAMEWORK_EXPORT bool CarriesSecret(const QByteArray& body, const QString& contentType,
+QUMODATA_EXPORT bool CarriesSecret(const QByteArray& body, const QString& contentType,
                                         const QStringList& secretValues = {});
 // The free-text rules: bearer tokens, web tokens, national numbers and the
 // given secret values.
