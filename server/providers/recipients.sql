@@ -4,7 +4,7 @@
 
 -- Class contact persons by text message.
 -- query: RecipientsKlasContactpersoonSMS
--- rights: TLeerlingBrowseForm
+-- rights: TPersoneelBrowseForm
 -- params: IDS text
 SELECT KC_ID, PS_VOORNAAM, PS_NAAM, PS_GSM
 FROM KLASCP LEFT JOIN PERSONEEL ON (KC_PERSONEEL_FK = PS_ID)
@@ -12,7 +12,7 @@ WHERE KC_ID IN (SELECT value FROM json_each(:IDS))
 
 -- Class contact persons by e-mail.
 -- query: RecipientsKlasContactpersoonEmail
--- rights: TLeerlingBrowseForm
+-- rights: TPersoneelBrowseForm
 -- params: IDS text
 SELECT KC_ID, PS_VOORNAAM, PS_NAAM, PS_EMAIL
 FROM KLASCP LEFT JOIN PERSONEEL ON (KC_PERSONEEL_FK = PS_ID)
