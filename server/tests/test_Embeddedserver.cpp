@@ -518,7 +518,7 @@ TEST(ProviderCatalog, ShippedProvidersReadWithTheirOwnRightsKey)
         return e ? *e : TCatalogEntry();
     };
     EXPECT_EQ(entry("ParmDropDown").RightsKey, QStringLiteral("*"));
-    EXPECT_EQ(catalog.TableOwner(QStringLiteral("PARAMETERS")), QStringLiteral("TParameterForm"));
+    EXPECT_EQ(catalog.TableOwner(QStringLiteral("PARMTAB")), QStringLiteral("TParameterForm"));
     EXPECT_EQ(catalog.WriteKey(entry("DSPImportDO")), QStringLiteral("TImportOffTabellenForm"));
     EXPECT_TRUE(entry("DSPImportDO").Scoped());
     EXPECT_EQ(entry("DSPLeerlingen").RightsKey, QStringLiteral("TLeerlingBrowseForm"));

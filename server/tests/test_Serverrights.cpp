@@ -74,7 +74,7 @@ protected:
                                      "VALUES (900, 3, 5, 'verslag.pdf')"));
         Session->Exec(QStringLiteral("INSERT INTO DOCUMENTINHOUD (DI_DOCUMENT_ID, DI_KAST_FK, DI_DATA) "
                                      "VALUES (900, 3, X'25504446')"));
-        Session->Exec(QStringLiteral("INSERT INTO PARAMETERS (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+        Session->Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
                                      "VALUES (900, 'TPDO', '17', 'Loopbaanonderbreking', 'O')"));
     }
 
@@ -82,7 +82,7 @@ protected:
     QString Snapshot()
     {
         QString text;
-        for (const char* table : {"LEERLING", "PARAMETERS", "JOBDATA", "DOCUMENTEN", "DOCUMENTINHOUD", "FILEDATA",
+        for (const char* table : {"LEERLING", "PARMTAB", "JOBDATA", "DOCUMENTEN", "DOCUMENTINHOUD", "FILEDATA",
                                   "PLATFORMLOG", "GENERATORS", "GEBRUIKERRECHT"}) {
             QSqlQuery q = Session->Exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QString::fromLatin1(table)));
             text += QString::fromLatin1(table) + QLatin1Char('\n');
