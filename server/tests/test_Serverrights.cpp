@@ -101,7 +101,7 @@ protected:
         AddUser(QStringLiteral("jan"));
         auto jan = UserSession(QStringLiteral("jan"));
         const int job = int(jan->GetNewID(QStringLiteral("GEN_JOBID")));
-        jan->PrepareJob(Serverjobs::JobKlasSelectielijst, job, QVariantList{1, QDate(2025, 10, 1), 100});
+        jan->PrepareJob(Builtinjobs::JobKlasSelectielijst, job, QVariantList{1, QDate(2025, 10, 1), 100});
         QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J"), Params({{"J", job}}));
         EXPECT_TRUE(q.next() && q.value(0).toInt() > 0);
         return job;
@@ -209,11 +209,11 @@ TEST_F(ServerRightsTest, HostileCallsAreRefusedAndChangeNothing)
          },
          "horen bij een andere gebruiker"},
         {"cleaning another user's job", {},
-         [&](TEmbeddedSession& s) { s.CleanJob(Serverjobs::JobKlasSelectielijst, jansJob, {}); },
+         [&](TEmbeddedSession& s) { s.CleanJob(Builtinjobs::JobKlasSelectielijst, jansJob, {}); },
          "horen bij een andere gebruiker"},
         {"running a job on another user's job id", {},
          [&](TEmbeddedSession& s) {
-             s.ExecuteJob(Serverjobs::JobKlasSelectielijst, jansJob, QVariantList{2, QDate(2025, 10, 1), 100});
+             s.ExecuteJob(Builtinjobs::JobKlasSelectielijst, jansJob, QVariantList{2, QDate(2025, 10, 1), 100});
          },
          "horen bij een andere gebruiker"},
         {"an id of a table the user may not add to", {{"TLeerlingBrowseForm", urRead | urEdit}},
@@ -299,12 +299,12 @@ TEST_F(ServerRightsTest, WhatTheRightsDoAllow)
 
     // A user's own job: drawn, prepared, read, ticked and cleaned.
     const int job = int(els->GetNewID(QStringLiteral("GEN_JOBID")));
-    els->PrepareJob(Serverjobs::JobKlasSelectielijst, job, QVariantList{1, QDate(2025, 10, 1), 100});
+    els->PrepareJob(Builtinjobs::JobKlasSelectielijst, job, QVariantList{1, QDate(2025, 10, 1), 100});
     const TDataPacket rows = els->GetRecords(QStringLiteral("DSPKlasSelector"), Params({{"JobID", job}}));
     ASSERT_FALSE(rows.Rows.isEmpty());
     ApplyAll(*els, "DSPKlasSelector",
              {Modify(Params({{"J_ID", Value(rows, 0, QStringLiteral("J_ID"))}}), Params({{"J_BOOLEAN1", "+"}}))});
-    els->CleanJob(Serverjobs::JobKlasSelectielijst, job, {});
+    els->CleanJob(Builtinjobs::JobKlasSelectielijst, job, {});
     // Once clean, the id is nobody's.
     q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM JOBEIGENAAR WHERE JE_JOBID = :J"), Params({{"J", job}}));
     ASSERT_TRUE(q.next());
