@@ -61,8 +61,9 @@ ORDER BY PS_NAAM, PS_VOORNAAM
 -- The seniority of one staff member as the server computed and stored it
 -- (days with four decimals), with the values corrected by hand.
 -- provider: DSPDienstAncienniteit
+-- rights: TPersoneelAncienniteitForm
 -- params: PS_ID integer
--- table: PERSONEEL   key: PS_ID   rights: TPersoneelAncienniteitForm
+-- table: PERSONEEL   key: PS_ID   owner: TPersoneelBrowseForm
 SELECT PS_ID, PS_DIENSTANC, PS_DIENSTANCBEREKEND, PS_DIENSTANCBEREKENDOP, PS_DIENSTANCGELDIGOP, PS_ANCTBS,
        PS_ANCTBSSTART, PS_ANCTBSSTARTDATUM, PS_ANCREAFFVRIJVOLDOENDE, PS_ANCBONUS, PS_ANCMALUS,
        PS_VERANDERDDOOR, PS_VERANDERDOP
