@@ -161,15 +161,15 @@ TEST_F(ServerRightsTest, HostileCallsAreRefusedAndChangeNothing)
          "Onvoldoende rechten: lezen voor FILEDATA"},
         {"write of a column the provider does not select", pupils,
          [](TEmbeddedSession& s) {
-             ApplyAll(s, "DSPLeerlingen", {Modify(Params({{"LL_ID", 5}}), Params({{"LL_GSM", "0470 00 00 00"}}))});
+             ApplyAll(s, "DSPLeerlingen", {Modify(Params({{"LL_ID", 5}}), Params({{"LL_FLAGS2", 1}}))});
          },
-         "Provider DSPLeerlingen mag de kolom LL_GSM niet wijzigen"},
+         "Provider DSPLeerlingen mag de kolom LL_FLAGS2 niet wijzigen"},
         {"insert with a column the provider does not select", pupils,
          [](TEmbeddedSession& s) {
              ApplyAll(s, "DSPLeerlingen",
-                      {Insert(Params({{"LL_NAAM", "Nieuw"}, {"LL_VOORNAAM", "Kind"}, {"LL_FLAGS", 255}}))});
+                      {Insert(Params({{"LL_NAAM", "Nieuw"}, {"LL_VOORNAAM", "Kind"}, {"LL_FLAGS2", 255}}))});
          },
-         "Provider DSPLeerlingen mag de kolom LL_FLAGS niet wijzigen"},
+         "Provider DSPLeerlingen mag de kolom LL_FLAGS2 niet wijzigen"},
         {"write of the code table through its owner without the owner's right", officialTables,
          [](TEmbeddedSession& s) {
              ApplyAll(s, "ParmDropDown", {Modify(Params({{"P_ID", 1}}), Params({{"P_OMSCHRIJVING", "Anders"}}))});
@@ -293,7 +293,7 @@ TEST_F(ServerRightsTest, WhatTheRightsDoAllow)
              {Insert(Params({{"P_TYPE", "TPDO"}, {"P_CODE", "18"}, {"P_OMSCHRIJVING", "Verlof"}})),
               Modify(Params({{"P_ID", 900}}), Params({{"P_OMSCHRIJVING", "Loopbaanonderbreking voltijds"}}))});
     ApplyAll(*import, "DSPImportDO", {Delete(Params({{"P_ID", 900}}))});
-    QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM PARAMETERS WHERE P_TYPE IN ('NATIO', 'TPDO')"));
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM PARMTAB WHERE P_TYPE IN ('NATIO', 'TPDO')"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
 
@@ -317,10 +317,11 @@ TEST_F(ServerTest, FreeSelectsReadListedTablesAndCallOrdinaryFunctions)
     const char* allowed[] = {
         "SELECT upper(LL_NAAM) || ' ' || substr(LL_VOORNAAM, 1, 1), strftime('%Y', LL_GEBOORTEDATUM), "
         "coalesce(LL_EMAIL, '-'), round(avg(LL_ID) OVER (), 2) FROM LEERLING",
-        "SELECT K.KL_CODE, COUNT(*) FROM INSCHRIJVING I JOIN KLAS K ON K.KL_ID = I.IN_KL_FK GROUP BY K.KL_CODE",
+        "SELECT K.KL_CODE, COUNT(*) FROM LOOPBAAN L JOIN KLASGROEP G ON G.KG_ID = L.LB_KLASGROEP_FK "
+        "JOIN KLAS K ON K.KL_ID = G.KG_KLAS_FK GROUP BY K.KL_CODE",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) SELECT COUNT(*) FROM n",
         "SELECT COUNT(*) FROM (SELECT LL_ID FROM LEERLING WHERE LL_GESLACHT = 'V')",
-        "SELECT P_CODE FROM PARAMETERS WHERE P_TYPE LIKE 'GESL%' ORDER BY P_CODE",
+        "SELECT P_CODE FROM PARMTAB WHERE P_TYPE LIKE 'GESL%' ORDER BY P_CODE",
     };
     for (const char* text : allowed)
         EXPECT_NO_THROW(Session->OpenFreeSelect(QString::fromUtf8(text), {}, 0)) << text;
