@@ -448,6 +448,53 @@ QString TField::DisplayLabel() const
     return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel;
 }
 
+void TField::LookChanged()
+{
+    if (FDataSet)
+        FDataSet->DataEvent(deLayoutChange);
+}
+
+void TField::SetDisplayLabel(const QString& label)
+{
+    if (label == FDisplayLabel)
+        return;
+    FDisplayLabel = label;
+    LookChanged();
+}
+
+void TField::SetDisplayFormat(const QString& format)
+{
+    if (format == FDisplayFormat)
+        return;
+    FDisplayFormat = format;
+    LookChanged();
+}
+
+void TField::SetDisplayWidth(int characters)
+{
+    characters = std::max(0, characters);
+    if (characters == FDisplayWidth)
+        return;
+    FDisplayWidth = characters;
+    LookChanged();
+}
+
+void TField::SetReadOnly(bool value)
+{
+    if (value == FReadOnly)
+        return;
+    FReadOnly = value;
+    LookChanged();
+}
+
+void TField::SetVisible(bool value)
+{
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    LookChanged();
+}
+
 void TField::SetLookup(const QString& keyFields, TDataSet* lookupDataSet, const QString& lookupKeyFields,
                        const QString& lookupResultField)
 {
@@ -874,8 +921,12 @@ TDataSet::TDataSet() : d(std::make_unique<TPrivate>()) {}
 
 TDataSet::~TDataSet()
 {
-    for (TDataSource* source : std::as_const(d->Sources))
+    // The sources stay; what shows them drops the fields of this dataset.
+    const QList<TDataSource*> sources = d->Sources;
+    for (TDataSource* source : sources) {
         source->FDataSet = nullptr;
+        source->DataSetGone();
+    }
     if (FMasterSource)
         FMasterSource->RemoveDetail(this);
 }
@@ -2366,6 +2417,32 @@ void TDataSet::EnableControls()
     }
 }
 
+void TDataSet::SetDisplayLabels(std::initializer_list<std::pair<const char*, const char*>> labels)
+{
+    DisableControls();
+    try {
+        for (const auto& [name, label] : labels)
+            FieldByName(QString::fromUtf8(name))->SetDisplayLabel(QString::fromUtf8(label));
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+void TDataSet::HideFields(std::initializer_list<const char*> names)
+{
+    DisableControls();
+    try {
+        for (const char* name : names)
+            FieldByName(QString::fromUtf8(name))->SetVisible(false);
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
 void TDataSet::OwnDataEvent(TDataEvent, TField*) {}
 
 void TDataSet::DataEvent(TDataEvent event, TField* field)
@@ -3098,6 +3175,53 @@ int TDataSource::AddFreeNotification(std::function<void(TDataSource&)> handler)
     return id;
 }
 
+// --- TDataSourceWatch ----------------------------------------------------------
+
+TDataSourceWatch::~TDataSourceWatch()
+{
+    Release();
+}
+
+void TDataSourceWatch::SetSource(TDataSource* source)
+{
+    if (source == FSource)
+        return;
+    Release();
+    FSource = source;
+    if (!FSource)
+        return;
+    FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) {
+        if (OnEvent)
+            OnEvent(event, field);
+    });
+    FFreeNotification = FSource->AddFreeNotification([this](TDataSource&) {
+        // The source is being destroyed: its lists are no longer ours to edit.
+        FSource = nullptr;
+        FObserver = 0;
+        FFreeNotification = 0;
+        if (OnEvent)
+            OnEvent(deLayoutChange, nullptr);
+        if (OnSourceGone)
+            OnSourceGone();
+    });
+}
+
+TDataSet* TDataSourceWatch::DataSet() const
+{
+    return FSource ? FSource->DataSet() : nullptr;
+}
+
+void TDataSourceWatch::Release()
+{
+    if (!FSource)
+        return;
+    FSource->RemoveObserver(FObserver);
+    FSource->RemoveFreeNotification(FFreeNotification);
+    FSource = nullptr;
+    FObserver = 0;
+    FFreeNotification = 0;
+}
+
 void TDataSource::RemoveFreeNotification(int id)
 {
     for (int i = 0; i < FFreeNotifications.size(); ++i)
@@ -3199,6 +3323,19 @@ void TDataSource::Notify(TDataEvent event, TField* field)
             observer.second(event, field);
     }
     NotifyDetails(event, field);
+}
+
+void TDataSource::DataSetGone()
+{
+    FLastState = dsInactive;
+    const auto observers = FObservers;
+    for (const auto& observer : observers) {
+        if (std::any_of(FObservers.begin(), FObservers.end(),
+                        [&](const auto& o) { return o.first == observer.first; })) {
+            observer.second(deUpdateState, nullptr);
+            observer.second(deLayoutChange, nullptr);
+        }
+    }
 }
 
 void TDataSource::NotifyDetails(TDataEvent event, TField* field)

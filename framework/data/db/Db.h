@@ -46,6 +46,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -152,21 +153,30 @@ public:
     // Position in the dataset's Fields.
     int Index() const;
 
+    // What the field looks like is set here and only here: grids, editors
+    // and reports read it and never change it. A change tells the views
+    // (deLayoutChange).
+
     // The caption for the user; the field name when none was set.
     QString DisplayLabel() const;
-    void SetDisplayLabel(const QString& label) { FDisplayLabel = label; }
+    void SetDisplayLabel(const QString& label);
     QString DisplayName() const { return DisplayLabel(); }
     // A FormatFloat/FormatCurr pattern for numbers or a FormatDateTime
     // pattern for dates, used by DisplayText; empty: the default texts.
     const QString& DisplayFormat() const { return FDisplayFormat; }
-    void SetDisplayFormat(const QString& format) { FDisplayFormat = format; }
+    void SetDisplayFormat(const QString& format);
+    // The width a grid gives the field's column at first, in characters;
+    // 0: the grid's own choice.
+    int DisplayWidth() const { return FDisplayWidth; }
+    void SetDisplayWidth(int characters);
 
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value) { FReadOnly = value; }
+    void SetReadOnly(bool value);
     bool Required() const { return FRequired; }
     void SetRequired(bool value) { FRequired = value; }
+    // Shown in grids (a grid's user may still hide a shown column).
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { FVisible = value; }
+    void SetVisible(bool value);
     // Part of the key that updates find their row by.
     bool InKey() const { return FInKey; }
     void SetInKey(bool value) { FInKey = value; }
@@ -246,8 +256,11 @@ private:
     int FSize;
     // Column in the row (data fields) or in the calculated buffer.
     int FSlot = -1;
+    void LookChanged();
+
     QString FDisplayLabel;
     QString FDisplayFormat;
+    int FDisplayWidth = 0;
     bool FReadOnly = false;
     bool FRequired = false;
     bool FVisible = true;
@@ -433,6 +446,13 @@ public:
     void DisableControls();
     // The last call sends the data sources one deDataSetChange.
     void EnableControls();
+
+    // The look of several fields at once, by name (FieldByName: a name the
+    // dataset does not have raises), with the views told once:
+    //     ds.SetDisplayLabels({{"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}});
+    //     ds.HideFields({"LL_ID", "LL_NAAMSORT"});
+    void SetDisplayLabels(std::initializer_list<std::pair<const char*, const char*>> labels);
+    void HideFields(std::initializer_list<const char*> names);
     bool ControlsDisabled() const { return FDisableCount > 0; }
 
     // --- change log
@@ -665,6 +685,8 @@ private:
     friend class TDataSet;
     void Notify(TDataEvent event, TField* field);
     void NotifyDetails(TDataEvent event, TField* field);
+    // The dataset is being destroyed: the observers let go of its fields.
+    void DataSetGone();
     void AddDetail(TDataSet* detail);
     void RemoveDetail(TDataSet* detail);
 
@@ -675,4 +697,38 @@ private:
     QList<std::pair<int, TDataEventHandler>> FObservers;
     QList<std::pair<int, std::function<void(TDataSource&)>>> FFreeNotifications;
     QList<TDataSet*> FDetails;
+};
+
+// The one way a view (bound control, grid, tree list, look-up) follows a
+// data source: it receives the source's data events and lets go of the
+// source when the source is destroyed, so neither may outlive the other in
+// any order. When the source goes, the watch forgets it, sends OnEvent a
+// deLayoutChange (so the view drops what it cached of the fields) and then
+// calls OnSourceGone.
+//
+//     FWatch.OnEvent = [this](TDataEvent event, TField* field) { Event(event, field); };
+//     FWatch.SetSource(&dsLeerlingen);
+class QUMODATA_EXPORT TDataSourceWatch
+{
+public:
+    TDataSourceWatch() = default;
+    TDataSourceWatch(const TDataSourceWatch&) = delete;
+    TDataSourceWatch& operator=(const TDataSourceWatch&) = delete;
+    ~TDataSourceWatch();
+
+    TDataSource* Source() const { return FSource; }
+    // nullptr lets go of the current source.
+    void SetSource(TDataSource* source);
+    // The source's dataset; nullptr without a source or dataset.
+    TDataSet* DataSet() const;
+
+    TDataEventHandler OnEvent;
+    std::function<void()> OnSourceGone;
+
+private:
+    void Release();
+
+    TDataSource* FSource = nullptr;
+    int FObserver = 0;
+    int FFreeNotification = 0;
 };

@@ -208,6 +208,25 @@ TQumoClientDataSet::TQumoClientDataSet(const QString& provName, std::shared_ptr<
 
 TQumoClientDataSet::~TQumoClientDataSet() = default;
 
+int TQumoClientDataSet::AddAppliedNotification(std::function<void(TQumoClientDataSet&)> handler)
+{
+    const int id = ++FLastAppliedId;
+    FAppliedNotifications.append({id, std::move(handler)});
+    return id;
+}
+
+void TQumoClientDataSet::RemoveAppliedNotification(int id)
+{
+    FAppliedNotifications.removeIf([id](const auto& entry) { return entry.first == id; });
+}
+
+void TQumoClientDataSet::AnnounceApplied()
+{
+    const auto handlers = FAppliedNotifications;
+    for (const auto& [id, handler] : handlers)
+        handler(*this);
+}
+
 void TQumoClientDataSet::Init() {}
 
 std::shared_ptr<TCustomQumoConnection> TQumoClientDataSet::GetConnection() const
@@ -923,6 +942,7 @@ int TQumoClientDataSet::DoApply(int maxErrors)
             TInternalScope scope(*this, false);
             Refresh();
         }
+        AnnounceApplied();
         return 0;
     }
     if (maxErrors == 0)
@@ -967,6 +987,7 @@ int TQumoClientDataSet::DoApply(int maxErrors)
         GotoKey(keyFields, key);
     }
     ChangesApplied();
+    AnnounceApplied();
     return static_cast<int>(result.Errors.size());
 }
 

@@ -144,6 +144,12 @@ public:
     int ApplyUpdates(int maxErrors);
     // Why the server refused rows in the last ApplyUpdates.
     const QList<TApplyError>& LastApplyErrors() const { return FLastErrors; }
+    // Called after the server accepted changes of this dataset (a post or a
+    // delete under AutoCommit, or ApplyUpdates), once the rows are as the
+    // server has them; screens showing the same rows refresh then. An id
+    // for RemoveAppliedNotification.
+    int AddAppliedNotification(std::function<void(TQumoClientDataSet& dataSet)> handler);
+    void RemoveAppliedNotification(int id);
     // Post and Delete of the base, stamped and committed (see above).
     void Post() override;
     void Delete() override;
@@ -196,6 +202,7 @@ private:
     QList<std::pair<QString, QVariant>> MasterValues() const;
     QVariantList CurrentKey() const;
     void GotoKey(const QString& keyFields, const QVariantList& key);
+    void AnnounceApplied();
 
     std::shared_ptr<TCustomQumoConnection> FConnection;
     QString FProvName;
@@ -216,6 +223,8 @@ private:
     TBookmark FDeleteBookmark = 0;
     bool FPostAnnounced = false;
     TDataSetState FLastState = dsInactive;
+    QList<std::pair<int, std::function<void(TQumoClientDataSet&)>>> FAppliedNotifications;
+    int FLastAppliedId = 0;
 };
 
 // A dataset whose rows (one provider, one set of parameter values, one

@@ -156,7 +156,7 @@ TEST_F(DbControls, UnknownFieldShowsInvalidAndDoesNotThrow)
     TypeText(&edit, QStringLiteral("a"));
     EXPECT_EQ(FData.State(), dsBrowse);
 
-    edit.Link().SetDataField(QStringLiteral("J_TEXT1"));
+    edit.Bind(&FSource, QStringLiteral("J_TEXT1"));
     EXPECT_FALSE(edit.Link().FieldInvalid());
     EXPECT_TRUE(edit.toolTip().isEmpty());
     EXPECT_EQ(edit.text(), QStringLiteral("rij 1"));

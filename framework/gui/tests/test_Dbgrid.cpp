@@ -138,7 +138,9 @@ TEST_F(DbGrid, LayoutIsSavedAndRestoredPerSection)
 {
     QTemporaryDir dir;
     TMemIniFile ini(dir.filePath(QStringLiteral("instellingen.ini")));
-    FGrid.HideColumns({QStringLiteral("LL_ID"), QStringLiteral("LL_NAAMSORT"), QStringLiteral("ONBEKEND")});
+    // The user hides two columns; an unknown name is passed over.
+    for (const QString& name : {QStringLiteral("LL_ID"), QStringLiteral("LL_NAAMSORT"), QStringLiteral("ONBEKEND")})
+        FGrid.SetColumnVisible(name, false);
     FGrid.SetColumnWidth(QStringLiteral("LL_NAAM"), 211);
     QHeaderView* header = FGrid.horizontalHeader();
     header->moveSection(header->visualIndex(FGrid.ColumnByName(QStringLiteral("LL_EMAIL"))), 0);

@@ -79,47 +79,33 @@ void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
 
 // --- TDBControlLink ------------------------------------------------------------------
 
-TDBControlLink::TDBControlLink(QWidget* control) : FControl(control) {}
+TDBControlLink::TDBControlLink(QWidget* control) : FControl(control)
+{
+    FWatch.OnEvent = [this](TDataEvent event, TField* field) { Event(event, field); };
+    FWatch.OnSourceGone = [this] {
+        FField = nullptr;
+        Refresh();
+    };
+}
 
 TDBControlLink::~TDBControlLink()
 {
-    Detach();
+    FWatch.OnEvent = nullptr;
+    FWatch.OnSourceGone = nullptr;
 }
 
-void TDBControlLink::SetDataSource(TDataSource* source)
+void TDBControlLink::Bind(TDataSource* source, const QString& fieldName)
 {
-    if (source == FSource)
-        return;
-    Detach();
-    FSource = source;
-    Attach();
-    Refresh();
-}
-
-void TDBControlLink::SetDataField(const QString& name)
-{
-    FFieldName = name;
+    FFieldName = fieldName;
     FLoggedInvalid = false;
-    Refresh();
-}
-
-void TDBControlLink::Attach()
-{
-    if (FSource)
-        FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) { Event(event, field); });
-}
-
-void TDBControlLink::Detach()
-{
-    if (FSource && FObserver)
-        FSource->RemoveObserver(FObserver);
-    FObserver = 0;
     FField = nullptr;
+    FWatch.SetSource(source);
+    Refresh();
 }
 
 TDataSet* TDBControlLink::DataSet() const
 {
-    return FSource ? FSource->DataSet() : nullptr;
+    return FWatch.DataSet();
 }
 
 TField* TDBControlLink::Field() const
@@ -161,7 +147,7 @@ void TDBControlLink::SetReadOnly(bool value)
 bool TDBControlLink::CanModify() const
 {
     TField* field = Field();
-    if (!field || FReadOnly || !FSource->Enabled())
+    if (!field || FReadOnly || !FWatch.Source() || !FWatch.Source()->Enabled())
         return false;
     TDataSet* ds = field->DataSet();
     return !field->ReadOnly() && !ds->ReadOnly() && field->FieldKind() == TFieldKind::fkData;
@@ -291,28 +277,58 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
     FLink->OnDataChange = [this] {
         TFlagScope loading(FLoading);
         TField* field = FLink->Field();
-        const QString text = field ? field->Text() : QString();
+        // The field's display format while the user is elsewhere, its edit
+        // text while the user types in it.
+        const QString text = !field ? QString() : hasFocus() ? field->Text() : field->DisplayText();
         if (text != this->text())
             setText(text);
         setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
+        const QString title = field ? field->DisplayLabel() : QString();
+        setPlaceholderText(title);
+        setAccessibleName(title);
     };
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
     FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
     ConnectLineEditTyping(this, *FLink, FLoading);
 }
 
+void TQumoDBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!FLink->Modified() && FLink->OnDataChange)
+        FLink->OnDataChange();
+}
+
 TQumoDBEdit::~TQumoDBEdit() = default;
 
 void TQumoDBEdit::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
 {
     Guarded(*FLink, [this] { FLink->UpdateRecord(); });
     QLineEdit::focusOutEvent(event);
+    if (!FLink->Modified() && FLink->OnDataChange)
+        FLink->OnDataChange();
+}
+
+// --- TQumoFieldLabel ----------------------------------------------------------------
+
+TQumoFieldLabel::TQumoFieldLabel(QWidget* parent) : QLabel(parent), FLink(std::make_unique<TDBControlLink>(this))
+{
+    FLink->OnDataChange = [this] {
+        TField* field = FLink->Field();
+        setText(field ? field->DisplayLabel() + QLatin1Char(':') : QString());
+    };
+}
+
+TQumoFieldLabel::~TQumoFieldLabel() = default;
+
+void TQumoFieldLabel::Bind(TDataSource* source, const QString& field)
+{
+    FLink->Bind(source, field);
 }
 
 // --- TQumoDBMemo -----------------------------------------------------------------------
@@ -348,8 +364,7 @@ TQumoDBMemo::~TQumoDBMemo() = default;
 
 void TQumoDBMemo::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
@@ -392,8 +407,7 @@ TQumoDBCheckBox::~TQumoDBCheckBox() = default;
 
 void TQumoDBCheckBox::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 QString TQumoDBCheckBox::ValueChecked() const
@@ -448,8 +462,7 @@ TQumoDBCheckFlags::~TQumoDBCheckFlags() = default;
 void TQumoDBCheckFlags::Bind(TDataSource* source, const QString& field, int bit)
 {
     FBit = bit;
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoDBCheckFlags::SetBit(int bit)
@@ -488,8 +501,7 @@ TQumoDBComboBox::~TQumoDBComboBox() = default;
 
 void TQumoDBComboBox::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoDBComboBox::SetItems(const QStringList& items)
@@ -550,8 +562,7 @@ TQumoParamLookupCombo::~TQumoParamLookupCombo() = default;
 
 void TQumoParamLookupCombo::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoParamLookupCombo::SetParamType(const QString& type)
@@ -661,8 +672,7 @@ TQumoDBDateEdit::~TQumoDBDateEdit() = default;
 
 void TQumoDBDateEdit::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 QDate TQumoDBDateEdit::Date() const
@@ -696,8 +706,7 @@ TQumoDBImage::~TQumoDBImage() = default;
 
 void TQumoDBImage::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoDBImage::Load()

@@ -1,12 +1,12 @@
 #pragma once
 // Controls bound to one field of a dataset through a data source.
 //
-// Every bound control keeps a TDBControlLink, the one contract they share:
+// Every bound control keeps a TDBControlLink, the one contract they share,
+// and is bound one way, with Bind (a null source unbinds):
 //
 //     auto* ed = new TQumoDBEdit(parent);
 //     ed->setObjectName(QStringLiteral("EDNaam"));
-//     ed->Link().SetDataSource(&dsLeerling);
-//     ed->Link().SetDataField(QStringLiteral("LL_NAAM"));
+//     ed->Bind(DSLeerling, QStringLiteral("LL_NAAM"));
 //
 // The link listens to the data source: a scroll, a record change or a change
 // of its own field makes the control show the field again; a state change
@@ -18,15 +18,18 @@
 // error: the control shows an invalid state (red frame, tooltip) and the
 // link logs it once, so a screen with a misspelt field still opens.
 //
-// Lifetime: a data source does not tell its observers that it goes, so a
-// control must be deleted (or given SetDataSource(nullptr)) before its data
-// source is; a screen holding sources as members deletes its bound child
-// controls in its own destructor. The same holds for the grid and tree list.
+// Lifetime: the link follows its source through a TDataSourceWatch, so a
+// control and its data source (or dataset) may go in either order; a
+// control whose source went shows nothing and edits nothing.
+//
+// What a field looks like (its title, format, width, read-only) is the
+// field's: controls and grids read it and never change it.
 //
 // Null vs empty: an empty text clears the field (the dataset stores "" as
 // null); a null field shows as an empty text, an unchecked box, no date.
 
 #include "qumogui_export.h"
+#include "db/Db.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +47,6 @@
 
 class QWidget;
 class TDataSet;
-class TDataSource;
 class TField;
 class TQumoParamClientDataset;
 
@@ -56,10 +58,11 @@ public:
     TDBControlLink& operator=(const TDBControlLink&) = delete;
     ~TDBControlLink();
 
-    TDataSource* DataSource() const { return FSource; }
-    void SetDataSource(TDataSource* source);
+    TDataSource* DataSource() const { return FWatch.Source(); }
     const QString& DataField() const { return FFieldName; }
-    void SetDataField(const QString& name);
+    // Binds the control to the field of the source's dataset; a null source
+    // unbinds.
+    void Bind(TDataSource* source, const QString& fieldName);
 
     // nullptr without a source, an active dataset or a known field.
     TField* Field() const;
@@ -103,14 +106,11 @@ public:
     void Refresh();
 
 private:
-    void Attach();
-    void Detach();
     void Event(int event, TField* field);
     void ShowInvalid();
 
     QWidget* FControl;
-    TDataSource* FSource = nullptr;
-    int FObserver = 0;
+    TDataSourceWatch FWatch;
     QString FFieldName;
     mutable TField* FField = nullptr;
     bool FInvalid = false;
@@ -122,6 +122,9 @@ private:
 };
 
 // A one-line text editor on a field; writes when left or before a post.
+// It shows the field's display text (its DisplayFormat) while the user is
+// elsewhere and its edit text while the user types in it; the field's
+// title is its placeholder and accessible name.
 class QUMOGUI_EXPORT TQumoDBEdit : public QLineEdit
 {
 public:
@@ -131,11 +134,26 @@ public:
     void Bind(TDataSource* source, const QString& field);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::unique_ptr<TDBControlLink> FLink;
     bool FLoading = false;
+};
+
+// The caption of a field on a record screen: the field's title ("Naam:"),
+// so the title is written once, on the field.
+class QUMOGUI_EXPORT TQumoFieldLabel : public QLabel
+{
+public:
+    explicit TQumoFieldLabel(QWidget* parent = nullptr);
+    ~TQumoFieldLabel() override;
+    TDBControlLink& Link() { return *FLink; }
+    void Bind(TDataSource* source, const QString& field);
+
+private:
+    std::unique_ptr<TDBControlLink> FLink;
 };
 
 class QUMOGUI_EXPORT TQumoDBMemo : public QPlainTextEdit

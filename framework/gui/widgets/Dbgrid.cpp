@@ -48,28 +48,25 @@ QVariant TGridRow::Value(const QString& fieldName) const
 
 // --- TQumoDBGridModel -------------------------------------------------------------------
 
-TQumoDBGridModel::TQumoDBGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+TQumoDBGridModel::TQumoDBGridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    FWatch.OnEvent = [this](TDataEvent event, TField* field) { Event(event, field); };
+}
 
 TQumoDBGridModel::~TQumoDBGridModel()
 {
-    if (FSource && FObserver)
-        FSource->RemoveObserver(FObserver);
+    FWatch.OnEvent = nullptr;
 }
 
 void TQumoDBGridModel::SetDataSource(TDataSource* source)
 {
-    if (FSource && FObserver)
-        FSource->RemoveObserver(FObserver);
-    FSource = source;
-    FObserver = 0;
-    if (FSource)
-        FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) { Event(event, field); });
+    FWatch.SetSource(source);
     Rebuild();
 }
 
 TDataSet* TQumoDBGridModel::DataSet() const
 {
-    return FSource ? FSource->DataSet() : nullptr;
+    return FWatch.DataSet();
 }
 
 TField* TQumoDBGridModel::ColumnField(int column) const
@@ -411,12 +408,12 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent) : QTableView(parent), FModel(std::make
             OnDblClick();
     });
     FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
+    // A column starts at the width its field asks for.
     connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this] {
-        for (auto it = FTitles.constBegin(); it != FTitles.constEnd(); ++it) {
-            if (TDataSet* ds = DataSet())
-                if (TField* field = ds->FindField(it.key()))
-                    field->SetDisplayLabel(it.value());
-        }
+        const int charWidth = fontMetrics().averageCharWidth();
+        for (int column = 0; column < FModel->columnCount(); ++column)
+            if (TField* field = FModel->ColumnField(column); field && field->DisplayWidth() > 0)
+                setColumnWidth(column, field->DisplayWidth() * charWidth + 8);
     });
 }
 
@@ -446,17 +443,6 @@ int TQumoDBgrid::ColumnByName(const QString& fieldName) const
     return FModel->ColumnOfField(fieldName);
 }
 
-void TQumoDBgrid::SetColumnTitle(const QString& fieldName, const QString& title)
-{
-    FTitles.insert(fieldName.toUpper(), title);
-    if (TDataSet* ds = DataSet())
-        if (TField* field = ds->FindField(fieldName))
-            field->SetDisplayLabel(title);
-    const int column = ColumnByName(fieldName);
-    if (column >= 0)
-        emit FModel->headerDataChanged(Qt::Horizontal, column, column);
-}
-
 void TQumoDBgrid::SetColumnVisible(const QString& fieldName, bool visible)
 {
     const int column = ColumnByName(fieldName);
@@ -481,12 +467,6 @@ int TQumoDBgrid::ColumnWidth(const QString& fieldName) const
 {
     const int column = ColumnByName(fieldName);
     return column >= 0 ? columnWidth(column) : 0;
-}
-
-void TQumoDBgrid::HideColumns(const QStringList& fieldNames)
-{
-    for (const QString& name : fieldNames)
-        SetColumnVisible(name, false);
 }
 
 QStringList TQumoDBgrid::VisibleColumns() const

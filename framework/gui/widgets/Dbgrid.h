@@ -4,9 +4,14 @@
 //
 //     auto* grid = new TQumoDBgrid(parent);
 //     grid->setObjectName(QStringLiteral("DBGLeerlingen"));
-//     grid->SetDataSource(&dsLeerlingen);
-//     grid->HideColumns({QStringLiteral("LL_ID")});
-//     grid->RestoreLayout(ini, Name());          // column order, widths, hidden
+//     grid->SetDataSource(DSLeerlingen);
+//     grid->RestoreLayout(ini, Name());          // the user's column order, widths, hidden
+//
+// Which fields are columns, their titles, formats and first widths are the
+// fields' (TField::SetVisible, SetDisplayLabel, SetDisplayFormat,
+// SetDisplayWidth): the grid reads them and never writes them. What the
+// grid keeps itself is the user's own arrangement: order, widths and the
+// columns the user hid, saved per user with SaveLayout.
 //
 // The model is a thin adapter: sort order, filter and cursor belong to the
 // dataset, so the grid and the bound editors never disagree. A click on a
@@ -27,6 +32,7 @@
 // the list, the dataset is not touched).
 
 #include "qumogui_export.h"
+#include "db/Db.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -77,7 +83,7 @@ public:
     explicit TQumoDBGridModel(QObject* parent = nullptr);
     ~TQumoDBGridModel() override;
 
-    TDataSource* DataSource() const { return FSource; }
+    TDataSource* DataSource() const { return FWatch.Source(); }
     void SetDataSource(TDataSource* source);
     TDataSet* DataSet() const;
 
@@ -120,8 +126,7 @@ private:
     int CurrentRow() const;
     QVariant CellValue(int row, int column, int role) const;
 
-    TDataSource* FSource = nullptr;
-    int FObserver = 0;
+    TDataSourceWatch FWatch;
     QList<TField*> FColumns;
     QString FCheckField;
     TIDList* FCheckList = nullptr;
@@ -147,13 +152,11 @@ public:
 
     // The model column of a field, -1 when the grid does not show it.
     int ColumnByName(const QString& fieldName) const;
-    void SetColumnTitle(const QString& fieldName, const QString& title);
+    // The user's arrangement (see the header).
     void SetColumnVisible(const QString& fieldName, bool visible);
     bool ColumnVisible(const QString& fieldName) const;
     void SetColumnWidth(const QString& fieldName, int width);
     int ColumnWidth(const QString& fieldName) const;
-    // Hides the columns of these fields (unknown names are skipped).
-    void HideColumns(const QStringList& fieldNames);
     // The fields of the visible columns in their visual order.
     QStringList VisibleColumns() const;
 
@@ -190,7 +193,6 @@ private:
     QElapsedTimer FSearchTimer;
     bool FFollowing = false;
     bool FReadOnly = true;
-    QHash<QString, QString> FTitles;
 };
 
 // Moves rows from a list dataset into a selection dataset: adding appends a

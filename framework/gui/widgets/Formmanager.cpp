@@ -226,7 +226,8 @@ TQumoModule* TFormManager::GetModule(const TQumoFormDef& def) const
 
 // --- screens
 
-TQumoForm* TFormManager::CreateForm(QWidget* owner, const QString& className, TDataSource* masterSource)
+TQumoForm* TFormManager::CreateForm(QWidget* owner, const QString& className, TDataSource* masterSource,
+                                    std::shared_ptr<TCustomQumoConnection> connection)
 {
     const TQumoFormDef* def = FindFormDef(className);
     if (!def)
@@ -240,8 +241,13 @@ TQumoForm* TFormManager::CreateForm(QWidget* owner, const QString& className, TD
         if (form->objectName().isEmpty())
             form->setObjectName(def->ClassName());
         form->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* ownerForm = dynamic_cast<TQumoForm*>(owner))
+        auto* ownerForm = dynamic_cast<TQumoForm*>(owner);
+        if (ownerForm)
             form->SetMasterBrowserForm(ownerForm);
+        if (!connection && ownerForm)
+            connection = ownerForm->FindOwnConnection();
+        if (connection)
+            form->SetConnection(std::move(connection));
         form->InitializeForm();
         if (masterSource)
             if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))

@@ -34,6 +34,7 @@
 #include <memory>
 
 class QWidget;
+class TCustomQumoConnection;
 class TDataSource;
 class TFormManager;
 class TQumoForm;
@@ -205,7 +206,11 @@ public:
     // data screen, makes `masterSource` its master browser. Raises
     // EClientError "Scherm %s is niet geregistreerd" for an unknown class.
     // The screen deletes itself when closed.
-    TQumoForm* CreateForm(QWidget* owner, const QString& className, TDataSource* masterSource = nullptr);
+    // The screen works on `connection` when given, else on the connection
+    // of the screen that owns it (when that has one of its own), else on
+    // the process-wide default; it is set before the datasets open.
+    TQumoForm* CreateForm(QWidget* owner, const QString& className, TDataSource* masterSource = nullptr,
+                          std::shared_ptr<TCustomQumoConnection> connection = nullptr);
     // Screens created here that are still open, oldest first.
     QList<TQumoForm*> OpenForms() const;
 

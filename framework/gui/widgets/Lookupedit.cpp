@@ -191,8 +191,7 @@ TQumoLookupEdit::~TQumoLookupEdit() = default;
 
 void TQumoLookupEdit::Bind(TDataSource* source, const QString& field)
 {
-    FLink->SetDataField(field);
-    FLink->SetDataSource(source);
+    FLink->Bind(source, field);
 }
 
 void TQumoLookupEdit::IDChanged()

@@ -4,8 +4,7 @@
 //
 //     auto* le = new TQumoLookupEdit(parent);
 //     le->SetLookupDataSet(&cdsKlasgroepen, QStringLiteral("KG_ID"), QStringLiteral("KG_CODE"));
-//     le->Link().SetDataSource(&dsLoopbaan);               // optional binding
-//     le->Link().SetDataField(QStringLiteral("LB_KLASGROEP_FK"));
+//     le->Bind(DSLoopbaan, QStringLiteral("LB_KLASGROEP_FK"));  // optional binding
 //     qint64 id = le->GetLookupID();                       // -1: nothing chosen
 //
 // Typing narrows the choice: when the edit is left (or Enter is pressed) the

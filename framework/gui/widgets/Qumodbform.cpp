@@ -7,9 +7,11 @@
 #include "widgets/Qumodlg.h"
 #include "rtl/Inifiles.h"
 
+#include <QAction>
 #include <QSet>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,9 +28,41 @@ bool IsEditing(const TDataSet* dataSet)
 
 } // namespace
 
+// What the screen owns of its data, and what follows it.
+struct TQumoDBForm::TOwned
+{
+    std::vector<std::unique_ptr<TQumoClientDataSet>> DataSets;
+    std::vector<std::unique_ptr<TDataSource>> Sources;
+    QList<std::pair<TQumoClientDataSet*, QString>> MasterKeys;
+    // The main source's events, for the record actions.
+    TDataSourceWatch MainWatch;
+    // The main dataset tells the screen of accepted changes. The dataset
+    // may go before the screen (a screen's member) or after it, so the
+    // screen never unregisters: its handler checks that the screen still
+    // lives.
+    TQumoClientDataSet* AppliedDataSet = nullptr;
+    std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
+    QList<QAction*> Actions;
+
+    ~TOwned()
+    {
+        MainWatch.OnEvent = nullptr;
+        // Sources before the datasets they show: a source tells its
+        // watchers when it goes, a dataset only its sources.
+        Sources.clear();
+        DataSets.clear();
+    }
+};
+
 TQumoDBForm::TQumoDBForm(QWidget* parent)
     : TQumoForm(parent)
+    , FOwned(std::make_unique<TOwned>())
 {
+    FOwned->MainWatch.OnEvent = [this](TDataEvent event, TField*) {
+        if (event == deUpdateState || event == deDataSetChange || event == deDataSetScroll
+            || event == deRecordChange || event == deFieldChange)
+            UpdateRecordActions();
+    };
 }
 
 TQumoDBForm::~TQumoDBForm() = default;
@@ -36,6 +70,195 @@ TQumoDBForm::~TQumoDBForm() = default;
 TDataSet* TQumoDBForm::MainDataSet() const
 {
     return FMainDataSource ? FMainDataSource->DataSet() : nullptr;
+}
+
+void TQumoDBForm::SetMainDataSource(TDataSource* source)
+{
+    FMainDataSource = source;
+    FOwned->MainWatch.SetSource(source);
+    auto* dataSet = source ? dynamic_cast<TQumoClientDataSet*>(source->DataSet()) : nullptr;
+    if (dataSet && dataSet != FOwned->AppliedDataSet) {
+        FOwned->AppliedDataSet = dataSet;
+        dataSet->AddAppliedNotification(
+            [this, alive = std::weak_ptr<bool>(FOwned->Alive), dataSet](TQumoClientDataSet& applied) {
+                if (alive.expired() || &applied != dataSet || MainDataSet() != dataSet)
+                    return;
+                MainDataSetApplied();
+            });
+    }
+    UpdateRecordActions();
+}
+
+// --- the screen's own data
+
+TQumoClientDataSet* TQumoDBForm::CreateClientDataSet(const QString& providerName, const QString& name)
+{
+    auto dataSet = std::make_unique<TQumoClientDataSet>(providerName, FindOwnConnection());
+    dataSet->SetName(name.isEmpty() ? providerName : name);
+    FOwned->DataSets.push_back(std::move(dataSet));
+    return FOwned->DataSets.back().get();
+}
+
+TDataSource* TQumoDBForm::CreateDataSource(TDataSet* dataSet)
+{
+    FOwned->Sources.push_back(std::make_unique<TDataSource>(dataSet));
+    return FOwned->Sources.back().get();
+}
+
+QList<TQumoClientDataSet*> TQumoDBForm::ClientDataSets() const
+{
+    QList<TQumoClientDataSet*> result;
+    for (const auto& dataSet : FOwned->DataSets)
+        result.append(dataSet.get());
+    return result;
+}
+
+void TQumoDBForm::DoConnectionChanged()
+{
+    for (const auto& dataSet : FOwned->DataSets)
+        dataSet->SetConnection(FindOwnConnection());
+}
+
+void TQumoDBForm::SetMasterKey(TQumoClientDataSet* dataSet, const QString& fields)
+{
+    FOwned->MasterKeys.append({dataSet, fields});
+}
+
+void TQumoDBForm::MainDataSetApplied()
+{
+    // Every screen this one was opened from, nearest first.
+    QSet<const TQumoForm*> seen;
+    for (TQumoForm* form = GetMasterBrowserForm(); form && !seen.contains(form); form = form->GetMasterBrowserForm()) {
+        seen.insert(form);
+        if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))
+            dbForm->DetailApplied(*this);
+    }
+}
+
+void TQumoDBForm::DetailApplied(TQumoDBForm& detail)
+{
+    Q_UNUSED(detail);
+    auto* dataSet = dynamic_cast<TQumoClientDataSet*>(MainDataSet());
+    if (dataSet && dataSet->Active() && !IsEditing(dataSet) && dataSet->ChangeCount() == 0)
+        dataSet->Reopen();
+}
+
+// --- record actions
+
+bool TQumoDBForm::InsertRecord()
+{
+    return RunUserAction([this] {
+        TDataSet* dataSet = MainDataSet();
+        if (!dataSet || !CanInsert())
+            Qumoutils::RaiseClientError(QStringLiteral("U heeft geen rechten om hier toe te voegen."));
+        dataSet->Append();
+    });
+}
+
+bool TQumoDBForm::EditRecord()
+{
+    return RunUserAction([this] {
+        TDataSet* dataSet = MainDataSet();
+        if (!dataSet || !CanEdit())
+            Qumoutils::RaiseClientError(QStringLiteral("U heeft geen rechten om hier te wijzigen."));
+        dataSet->Edit();
+    });
+}
+
+bool TQumoDBForm::DeleteRecord()
+{
+    bool deleted = false;
+    RunUserAction([this, &deleted] {
+        TDataSet* dataSet = MainDataSet();
+        if (!dataSet || !CanDelete())
+            Qumoutils::RaiseClientError(QStringLiteral("U heeft geen rechten om hier te verwijderen."));
+        if (!dataSet->Active() || dataSet->IsEmpty())
+            return;
+        if (Qumodlg::MessageDlg(QStringLiteral("Wil je dit record verwijderen?"), mtConfirmation, mbYesNo) != mrYes)
+            return;
+        dataSet->Delete();
+        deleted = true;
+    });
+    return deleted;
+}
+
+bool TQumoDBForm::PostRecord()
+{
+    return RunUserAction([this] {
+        TDataSet* dataSet = MainDataSet();
+        if (IsEditing(dataSet))
+            dataSet->Post();
+    });
+}
+
+bool TQumoDBForm::CancelRecord()
+{
+    return RunUserAction([this] {
+        TDataSet* dataSet = MainDataSet();
+        if (IsEditing(dataSet))
+            dataSet->Cancel();
+    });
+}
+
+QList<QAction*> TQumoDBForm::RecordActions()
+{
+    if (FOwned->Actions.isEmpty()) {
+        const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
+            auto* action = new QAction(text, this);
+            action->setObjectName(QString::fromLatin1(name));
+            connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+            FOwned->Actions.append(action);
+        };
+        add("ANieuw", QStringLiteral("&Nieuw"), [this] { InsertRecord(); });
+        add("AWijzigen", QStringLiteral("&Wijzigen"), [this] { EditRecord(); });
+        add("AVerwijderen", QStringLiteral("&Verwijderen"), [this] { DeleteRecord(); });
+        add("ABewaren", QStringLiteral("&Bewaren"), [this] { PostRecord(); });
+        add("AAnnuleren", QStringLiteral("&Annuleren"), [this] { CancelRecord(); });
+        add("AVernieuwen", QStringLiteral("Ver&nieuwen"), [this] {
+            RunUserAction([this] {
+                if (auto* dataSet = dynamic_cast<TQumoClientDataSet*>(MainDataSet()); dataSet && dataSet->Active())
+                    dataSet->Reopen();
+            });
+        });
+        add("AAfdrukken", QStringLiteral("Af&drukken"), [this] { RunUserAction([this] { Preview(); }); });
+    }
+    UpdateRecordActions();
+    return FOwned->Actions;
+}
+
+QAction* TQumoDBForm::RecordAction(const QString& objectName)
+{
+    for (QAction* action : RecordActions())
+        if (action->objectName() == objectName)
+            return action;
+    return nullptr;
+}
+
+void TQumoDBForm::UpdateRecordActions()
+{
+    if (FOwned->Actions.isEmpty())
+        return;
+    const TDataSet* dataSet = MainDataSet();
+    const bool active = dataSet && dataSet->Active();
+    const bool editing = IsEditing(dataSet);
+    const bool hasRow = active && !dataSet->IsEmpty();
+    for (QAction* action : std::as_const(FOwned->Actions)) {
+        const QString name = action->objectName();
+        bool enabled = false;
+        if (name == QLatin1String("ANieuw"))
+            enabled = active && !editing && CanInsert();
+        else if (name == QLatin1String("AWijzigen"))
+            enabled = hasRow && !editing && CanEdit();
+        else if (name == QLatin1String("AVerwijderen"))
+            enabled = hasRow && !editing && CanDelete();
+        else if (name == QLatin1String("ABewaren") || name == QLatin1String("AAnnuleren"))
+            enabled = editing;
+        else if (name == QLatin1String("AVernieuwen"))
+            enabled = active && !editing;
+        else if (name == QLatin1String("AAfdrukken"))
+            enabled = active && (RightsMask() & RightRead);
+        action->setEnabled(enabled);
+    }
 }
 
 // --- master browser
@@ -48,6 +271,16 @@ void TQumoDBForm::SetMasterBrowser(TDataSource* master)
 
 void TQumoDBForm::DoSetMasterBrowser(TDataSource* master)
 {
+    for (const auto& [dataSet, fields] : std::as_const(FOwned->MasterKeys)) {
+        // The source among the master and its own masters that has the
+        // first master field.
+        QString firstField = fields.section(QLatin1Char(';'), 0, 0);
+        firstField = firstField.section(QLatin1Char('='), -1);
+        TDataSource* source = master ? FindDataSourceWithField(master, firstField.trimmed(), false) : nullptr;
+        dataSet->SetMasterdataSource(source, source ? fields : QString());
+        if (source && !dataSet->Active())
+            dataSet->Open();
+    }
     if (OnSetMasterBrowser)
         OnSetMasterBrowser(*this, master);
 }
@@ -171,6 +404,11 @@ bool TQumoDBForm::DoBeforePrint(const QString& reportName)
 
 // --- rights
 
+QString TQumoDBForm::RightsKey() const
+{
+    return FRightsKey.isEmpty() ? ClassName() : FRightsKey;
+}
+
 int TQumoDBForm::RightsMask() const
 {
     if (FRightsMask >= 0)
@@ -208,6 +446,7 @@ void TQumoDBForm::SetReadOnly(bool value)
     FReadOnly = value;
     if (TDataSet* dataSet = MainDataSet())
         dataSet->SetReadOnly(value);
+    UpdateRecordActions();
 }
 
 void TQumoDBForm::CopySecurity(const TQumoDBForm& source)

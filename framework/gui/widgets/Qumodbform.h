@@ -1,23 +1,43 @@
 #pragma once
-// A screen on data: a TQumoForm with a main data source, a master browser
-// (the list the screen was opened from), links that open detail screens with
-// the current row as their master, report definitions and the user's rights
-// on the screen.
+// A screen on data: a TQumoForm with its own datasets on named providers, a
+// main data source, a master browser (the list the screen was opened from),
+// links that open detail screens with the current row as their master,
+// report definitions, the record actions every data screen offers and the
+// user's rights on the screen. docs/SCREENS.md shows how a browse screen, a
+// record screen and a job screen are written.
 //
-//     TKlasForm::TKlasForm(QWidget* parent) : TQumoDBForm(parent)
-//     {
-//         SetMainDataSource(DSKlas);
-//         AddFormLink("Leerlingen", "&Leerlingen", "TKlasLeerlingenForm", true);
-//         AddReportDef("Klaslijst", "Klaslijst.arf", true);
-//         OnSetMasterBrowser = [this](TQumoDBForm&, TDataSource* master) {
-//             CDSKlas->SetMasterdataSource(master, "KL_ID");
-//         };
+//     namespace {
+//     constexpr auto cProvider = "DSPKlassen";      // provider and rights key:
+//     constexpr auto cRightsKey = "TKlassenForm";   // written once, at the top
 //     }
 //
-// Rights are a mask per screen (urRead 1, urInsert 2, urEdit 4, urDelete 8).
-// Until the session module installs a resolver (SetRightsResolver), the
+//     TKlassenForm::TKlassenForm(QWidget* parent) : TQumoDBForm(parent)
+//     {
+//         CDSKlassen = CreateClientDataSet(QString::fromLatin1(cProvider));
+//         DSKlassen = CreateDataSource(CDSKlassen);
+//         SetMainDataSource(DSKlassen);
+//         SetRightsKey(QString::fromLatin1(cRightsKey));
+//         AddFormLink("Leerlingen", "&Leerlingen", "TKlasLeerlingenForm", true);
+//         AddReportDef("Klaslijst", "Klaslijst.arf", true);
+//     }
+//
+// The datasets and data sources the screen creates are its own: they live
+// as long as the screen and work on the screen's connection, the one its
+// server jobs use (GetConnection), so a screen opened on another connection
+// (a test's, a second database) reads and writes there. Controls and grids
+// follow their sources, so nothing has to be deleted in a particular order.
+//
+// A record screen opened from a browse (OpenFormLink) follows the browse's
+// current row: SetMasterKey names the key that links them. After the
+// server accepted a change of the record screen's main dataset, the screens
+// it was opened from refresh their rows (DetailApplied).
+//
+// Rights are a mask per rights key (urRead 1, urInsert 2, urEdit 4,
+// urDelete 8); the rights key is the screen's class name unless set. Until
+// the session module installs a resolver (SetRightsResolver), the
 // connection's administrator gets every right and other users read only;
-// SetRightsMask sets a screen's mask directly.
+// SetRightsMask sets a screen's mask directly. The record actions follow
+// them; the server checks them again on every write.
 
 #include "qumogui_export.h"
 #include "widgets/Qumoform.h"
@@ -26,9 +46,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QAction;
 class TDataSet;
 class TDataSource;
+class TQumoClientDataSet;
 
 // One link to a detail screen, opened by class name with the current row of
 // the main data source as its master.
@@ -61,9 +84,18 @@ public:
     explicit TQumoDBForm(QWidget* parent = nullptr);
     ~TQumoDBForm() override;
 
+    // --- the screen's own data
+    // A client dataset on the provider, owned by the screen, on the
+    // screen's connection. Name: its object name (the provider's when empty).
+    TQumoClientDataSet* CreateClientDataSet(const QString& providerName, const QString& name = QString());
+    // A data source on the dataset, owned by the screen.
+    TDataSource* CreateDataSource(TDataSet* dataSet);
+    // The datasets CreateClientDataSet made, in order.
+    QList<TQumoClientDataSet*> ClientDataSets() const;
+
     // --- data
     TDataSource* MainDataSource() const { return FMainDataSource; }
-    void SetMainDataSource(TDataSource* source) { FMainDataSource = source; }
+    void SetMainDataSource(TDataSource* source);
     // The main data source's dataset; nullptr when there is none.
     TDataSet* MainDataSet() const;
 
@@ -82,6 +114,10 @@ public:
                                          bool throughMasterBrowsers = true) const;
     // The same along one chain of dataset masters only.
     static TDataSource* FindDataSourceInChain(TDataSource* source, const QString& fieldName);
+    // How a record screen follows its master browser: the dataset takes
+    // `fields` ("LL_ID", or "PARAM=MASTERFIELD;...") from the master's row
+    // and opens on it; it follows the master's cursor from then on.
+    void SetMasterKey(TQumoClientDataSet* dataSet, const QString& fields);
 
     // --- links to detail screens
     void AddFormLink(const QString& name, const QString& caption, const QString& formClassName,
@@ -107,7 +143,31 @@ public:
     bool SaveOnPrint() const { return FSaveOnPrint; }
     void SetSaveOnPrint(bool value) { FSaveOnPrint = value; }
 
+    // --- record actions, the steps every data screen shares
+    // Each runs as a user action would (an error is shown, nothing raises)
+    // on the main dataset, within the user's rights, and answers whether it
+    // happened. DeleteRecord asks "Wil je dit record verwijderen?" first;
+    // PostRecord posts (the dataset's BeforePost is the screen's check, the
+    // server's refusal comes back as a message, the row stays as typed).
+    bool InsertRecord();
+    bool EditRecord();
+    bool DeleteRecord();
+    bool PostRecord();
+    bool CancelRecord();
+    // The screen's actions for toolbars and menus, enabled as the rights
+    // and the main dataset's state allow; created on first use, owned by
+    // the screen. Object names "ANieuw", "AWijzigen", "AVerwijderen",
+    // "ABewaren", "AAnnuleren", "AAfdrukken" (the default report), "AVernieuwen".
+    QList<QAction*> RecordActions();
+    QAction* RecordAction(const QString& objectName);
+    // Re-evaluates which record actions are enabled.
+    void UpdateRecordActions();
+
     // --- rights and editing
+    // The key the rights resolver looks the screen up by; the class name
+    // unless set.
+    QString RightsKey() const;
+    void SetRightsKey(const QString& key) { FRightsKey = key; }
     int RightsMask() const;
     void SetRightsMask(int mask) { FRightsMask = mask; }
     // Whether the user may edit, insert or delete here: the rights, the
@@ -145,7 +205,14 @@ public:
     static void SetRightsResolver(std::function<int(const TQumoDBForm& form)> resolver);
 
 protected:
+    // The master browser is set; the default links the datasets named with
+    // SetMasterKey to it, then calls OnSetMasterBrowser.
     virtual void DoSetMasterBrowser(TDataSource* master);
+    // A screen opened from this one had changes of its main dataset
+    // accepted by the server; the default reads this screen's main dataset
+    // again, on the same row, unless it is being edited.
+    virtual void DetailApplied(TQumoDBForm& detail);
+    void DoConnectionChanged() override;
     virtual void RestoreGridSettings(TCustomIniFile& ini, const QString& section);
 
     // Pending changes of the main dataset: a row being edited or inserted,
@@ -161,6 +228,11 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
 
 private:
+    struct TOwned;
+    void MainDataSetApplied();
+
+    std::unique_ptr<TOwned> FOwned;
+    QString FRightsKey;
     TDataSource* FMainDataSource = nullptr;
     TDataSource* FMasterSource = nullptr;
     QList<TQumoFormLink> FFormLinks;

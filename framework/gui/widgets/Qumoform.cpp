@@ -409,7 +409,10 @@ std::shared_ptr<TCustomQumoConnection> TQumoForm::FindConnection() const
 
 void TQumoForm::SetConnection(std::shared_ptr<TCustomQumoConnection> connection)
 {
+    if (connection == FConnection)
+        return;
     FConnection = std::move(connection);
+    DoConnectionChanged();
 }
 
 int TQumoForm::GetUID() const

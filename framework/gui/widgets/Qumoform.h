@@ -153,11 +153,15 @@ public:
 
     // --- server
     // The connection given, else the process-wide default (raises
-    // EClientError when there is neither).
+    // EClientError when there is neither). The screen's jobs and the
+    // datasets it made (TQumoDBForm::CreateClientDataSet) all use it; a
+    // screen opened from another takes that screen's connection.
     std::shared_ptr<TCustomQumoConnection> GetConnection() const;
     void SetConnection(std::shared_ptr<TCustomQumoConnection> connection);
     // The same, nullptr when there is neither.
     std::shared_ptr<TCustomQumoConnection> FindConnection() const;
+    // The connection set on this screen; nullptr when it uses the default.
+    const std::shared_ptr<TCustomQumoConnection>& FindOwnConnection() const { return FConnection; }
     // The signed-in user's id on the server (0: the administrator).
     int GetUID() const;
 
@@ -230,6 +234,8 @@ protected:
     virtual QString GetReportFileName(const QString& reportName);
 
     virtual void DoOnChangeGroup();
+    // The screen's connection changed (SetConnection).
+    virtual void DoConnectionChanged() {}
     // Datasets on their providers, before the settings are read.
     virtual void InitDataModule() {}
     virtual void DoBeforeCreateFormEvent();

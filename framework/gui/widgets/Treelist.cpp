@@ -20,29 +20,25 @@ constexpr int kIdRole = Qt::UserRole + 1;
 TQumoTreeList::TQumoTreeList(QWidget* parent) : QTreeView(parent), FModel(std::make_unique<QStandardItemModel>())
 {
     setModel(FModel.get());
+    FWatch.OnEvent = [this](TDataEvent event, TField* field) { Event(event, field); };
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 TQumoTreeList::~TQumoTreeList()
 {
-    if (FSource && FObserver)
-        FSource->RemoveObserver(FObserver);
+    FWatch.OnEvent = nullptr;
+    FWatch.SetSource(nullptr);
     setModel(nullptr);
 }
 
 void TQumoTreeList::SetDataSource(TDataSource* source, const QString& idField, const QString& parentField,
                                   const QStringList& displayFields)
 {
-    if (FSource && FObserver)
-        FSource->RemoveObserver(FObserver);
-    FSource = source;
-    FObserver = 0;
     FIDField = idField;
     FParentField = parentField;
     FDisplayFields = displayFields;
-    if (FSource)
-        FObserver = FSource->AddObserver([this](TDataEvent event, TField* field) { Event(event, field); });
+    FWatch.SetSource(source);
     Rebuild();
 }
 
@@ -57,7 +53,7 @@ void TQumoTreeList::Event(int event, TField* field)
         Rebuild();
         break;
     case deUpdateState:
-        if (!FSource->DataSet() || !FSource->DataSet()->Active() || FItems.isEmpty())
+        if (!FWatch.DataSet() || !FWatch.DataSet()->Active() || FItems.isEmpty())
             Rebuild();
         break;
     case deDataSetScroll:
@@ -73,7 +69,7 @@ void TQumoTreeList::Rebuild()
     FModel->clear();
     FItems.clear();
     FModel->setHorizontalHeaderLabels(FDisplayFields);
-    TDataSet* ds = FSource ? FSource->DataSet() : nullptr;
+    TDataSet* ds = FWatch.DataSet();
     if (!ds || !ds->Active() || ds->State() != dsBrowse)
         return;
     TField* id = ds->FindField(FIDField);
@@ -167,7 +163,7 @@ qint64 TQumoTreeList::SelectedID() const
 
 void TQumoTreeList::SelectCurrentRow()
 {
-    TDataSet* ds = FSource ? FSource->DataSet() : nullptr;
+    TDataSet* ds = FWatch.DataSet();
     TField* id = ds && ds->Active() ? ds->FindField(FIDField) : nullptr;
     QStandardItem* item = id && !ds->IsEmpty() ? FItems.value(id->AsLargeInt()) : nullptr;
     FBusy = true;
@@ -180,7 +176,7 @@ void TQumoTreeList::currentChanged(const QModelIndex& current, const QModelIndex
     QTreeView::currentChanged(current, previous);
     if (FBusy || !current.isValid())
         return;
-    TDataSet* ds = FSource ? FSource->DataSet() : nullptr;
+    TDataSet* ds = FWatch.DataSet();
     if (!ds || !ds->Active())
         return;
     FBusy = true;

@@ -13,6 +13,7 @@
 // visits the rows with the dataset's controls disabled, like the grid.
 
 #include "qumogui_export.h"
+#include "db/Db.h"
 
 #include <QHash>
 #include <QString>
@@ -34,7 +35,7 @@ public:
 
     void SetDataSource(TDataSource* source, const QString& idField, const QString& parentField,
                        const QStringList& displayFields);
-    TDataSource* DataSource() const { return FSource; }
+    TDataSource* DataSource() const { return FWatch.Source(); }
 
     // The node of a row id; nullptr when the tree does not hold it.
     QStandardItem* ItemOfID(qint64 id) const;
@@ -52,8 +53,7 @@ private:
     void SelectCurrentRow();
 
     std::unique_ptr<QStandardItemModel> FModel;
-    TDataSource* FSource = nullptr;
-    int FObserver = 0;
+    TDataSourceWatch FWatch;
     QString FIDField;
     QString FParentField;
     QStringList FDisplayFields;
