@@ -5,48 +5,50 @@
 #include "widgets/Dbgrid.h"
 
 #include <QHeaderView>
-#include <QStringList>
+#include <QToolBar>
 #include <QVBoxLayout>
 
-#include <utility>
+namespace {
+
+constexpr auto cProvider = "DSPLeerlingen";
+constexpr auto cRightsKey = "TLeerlingBrowseForm";
+
+} // namespace
 
 TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     : TQumoDBForm(parent)
-    , FLeerlingen(std::make_unique<TQumoClientDataSet>(QStringLiteral("DSPLeerlingen")))
-    , FSource(std::make_unique<TDataSource>(FLeerlingen.get()))
 {
     SetCaption(QStringLiteral("Leerlingen overzicht"));
+    SetRightsKey(QString::fromLatin1(cRightsKey));
+    FLeerlingen = CreateClientDataSet(QString::fromLatin1(cProvider));
+    FSource = CreateDataSource(FLeerlingen);
+    SetMainDataSource(FSource);
+
+    // A list to look at: refreshing and printing, no editing in the grid.
+    auto* tools = new QToolBar(this);
+    tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
+    tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
-    FGrid->SetDataSource(FSource.get());
+    FGrid->SetDataSource(FSource);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
     layout->addWidget(FGrid);
-    SetMainDataSource(FSource.get());
     resize(900, 520);
-}
-
-TLeerlingBrowseForm::~TLeerlingBrowseForm()
-{
-    // The grid observes the data source; it goes before the source does.
-    delete FGrid;
-    FGrid = nullptr;
 }
 
 void TLeerlingBrowseForm::InitDataModule()
 {
     FLeerlingen->Open();
-    static const std::pair<const char*, const char*> titles[] = {
-        {"LL_NAAM", "Naam"},           {"LL_VOORNAAM", "Voornaam"},        {"KL_CODE", "Klas"},
-        {"LL_GESLACHT", "Geslacht"},   {"LL_GEBOORTEDATUM", "Geboren"},    {"LA_STRAAT", "Straat"},
-        {"LA_HUISNUMMER", "Nr"},       {"LA_POSTNUMMER", "Postnr"},        {"LA_GEMEENTE", "Gemeente"},
-        {"LL_EMAIL", "E-mail"},        {"LL_GSM", "GSM"},                  {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
-    };
-    for (const auto& [field, title] : titles)
-        FGrid->SetColumnTitle(QString::fromLatin1(field), QString::fromUtf8(title));
-    FGrid->HideColumns({QStringLiteral("LL_ID"), QStringLiteral("LL_NAAMSORT"), QStringLiteral("LL_VOORNAAMSORT"),
-                        QStringLiteral("LL_FLAGS"), QStringLiteral("LL_VERANDERDDOOR"),
-                        QStringLiteral("LL_VERANDERDOP")});
+    FLeerlingen->SetDisplayLabels({
+        {"LL_NAAM", "Naam"},         {"LL_VOORNAAM", "Voornaam"},    {"KL_CODE", "Klas"},
+        {"LL_GESLACHT", "Geslacht"}, {"LL_GEBOORTEDATUM", "Geboren"}, {"LA_STRAAT", "Straat"},
+        {"LA_HUISNUMMER", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
+        {"LL_EMAIL", "E-mail"},      {"LL_GSM", "GSM"},              {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
+    });
+    FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_VERANDERDDOOR",
+                             "LL_VERANDERDOP"});
     // The class next to the name, as on a class list.
     const int klas = FGrid->ColumnByName(QStringLiteral("KL_CODE"));
     const int voornaam = FGrid->ColumnByName(QStringLiteral("LL_VOORNAAM"));

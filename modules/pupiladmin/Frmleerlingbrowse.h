@@ -1,10 +1,9 @@
 #pragma once
 // The list of all pupils: one row per pupil with the class of the current
-// enrolment, read from the provider DSPLeerlingen.
+// career line and the official address, read from the provider
+// DSPLeerlingen.
 
 #include "widgets/Qumodbform.h"
-
-#include <memory>
 
 class TDataSource;
 class TQumoClientDataSet;
@@ -15,7 +14,6 @@ class TLeerlingBrowseForm : public TQumoDBForm
     QUMO_FORM_CLASS(TLeerlingBrowseForm)
 public:
     explicit TLeerlingBrowseForm(QWidget* parent = nullptr);
-    ~TLeerlingBrowseForm() override;
 
     TQumoClientDataSet& CDSLeerlingen() const { return *FLeerlingen; }
     TQumoDBgrid* GRLeerlingen() const { return FGrid; }
@@ -24,7 +22,7 @@ protected:
     void InitDataModule() override;
 
 private:
-    std::unique_ptr<TQumoClientDataSet> FLeerlingen;
-    std::unique_ptr<TDataSource> FSource;
+    TQumoClientDataSet* FLeerlingen = nullptr;
+    TDataSource* FSource = nullptr;
     TQumoDBgrid* FGrid = nullptr;
 };

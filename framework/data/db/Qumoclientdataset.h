@@ -73,6 +73,8 @@ public:
     // EClientError when there is neither).
     std::shared_ptr<TCustomQumoConnection> GetConnection() const;
     void SetConnection(std::shared_ptr<TCustomQumoConnection> connection);
+    // The connection given; nullptr when the dataset uses the default.
+    const std::shared_ptr<TCustomQumoConnection>& OwnConnection() const { return FConnection; }
 
     const QString& ProvName() const { return FProvName; }
     // Closes the dataset; another provider forgets the parameters.

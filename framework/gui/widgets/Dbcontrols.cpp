@@ -3,6 +3,7 @@
 #include "Qumodlg.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -563,6 +564,16 @@ TQumoParamLookupCombo::~TQumoParamLookupCombo() = default;
 void TQumoParamLookupCombo::Bind(TDataSource* source, const QString& field)
 {
     FLink->Bind(source, field);
+    // The code table comes from where the bound rows come from.
+    if (FTable && !FParamType.isEmpty())
+        ReloadItems();
+}
+
+std::shared_ptr<TCustomQumoConnection> TQumoParamLookupCombo::TableConnection() const
+{
+    if (const auto* rows = dynamic_cast<const TQumoClientDataSet*>(FLink->DataSet()); rows && rows->OwnConnection())
+        return rows->OwnConnection();
+    return Connection::Default();
 }
 
 void TQumoParamLookupCombo::SetParamType(const QString& type)
@@ -587,7 +598,12 @@ void TQumoParamLookupCombo::ReloadItems()
         TFlagScope loading(FLoading);
         clear();
         addItem(QString(), QVariant(qint64(-1)));
-        if (FTable && !FParamType.isEmpty()) {
+        // Without a connection yet (a screen still being made on a
+        // connection of its own) the list fills when the control is bound.
+        const auto connection = FTable && !FParamType.isEmpty() ? TableConnection() : nullptr;
+        if (connection) {
+            if (connection != FTable->OwnConnection())
+                FTable->SetConnection(connection);
             if (!FTable->Active())
                 FTable->Open();
             TField* id = FTable->FieldByName(QStringLiteral("P_ID"));

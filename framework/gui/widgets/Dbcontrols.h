@@ -47,6 +47,7 @@
 
 class QWidget;
 class TDataSet;
+class TCustomQumoConnection;
 class TField;
 class TQumoParamClientDataset;
 
@@ -246,7 +247,8 @@ public:
     TDBControlLink& Link() { return *FLink; }
     void Bind(TDataSource* source, const QString& field);
 
-    // Opens its own code-table dataset on the type (default connection).
+    // Opens its own code-table dataset on the type, on the connection of
+    // the bound dataset (else the default one).
     void SetParamType(const QString& type);
     QString ParamType() const { return FParamType; }
     // Show P_CODE instead of P_OMSCHRIJVING.
@@ -259,6 +261,7 @@ public:
 
 private:
     void Load();
+    std::shared_ptr<TCustomQumoConnection> TableConnection() const;
     std::unique_ptr<TDBControlLink> FLink;
     std::unique_ptr<TQumoParamClientDataset> FTable;
     QString FParamType;

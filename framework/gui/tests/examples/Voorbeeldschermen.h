@@ -1,0 +1,64 @@
+#pragma once
+// The three example screens of docs/SCREENS.md: how a browse screen, a
+// record screen and a job screen are written. The tests drive them as a
+// user would, so the guide's examples keep compiling and keep working.
+
+#include "widgets/Qumodbform.h"
+
+class QLabel;
+class QPushButton;
+class TDataSource;
+class TQumoClientDataSet;
+class TQumoDBgrid;
+
+// A browse screen: the list of pupils; a double click opens the pupil's
+// record screen on the current row.
+class TVoorbeeldLeerlingenForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldLeerlingenForm)
+public:
+    explicit TVoorbeeldLeerlingenForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSLeerlingen = nullptr;
+    TDataSource* DSLeerlingen = nullptr;
+    TQumoDBgrid* GRLeerlingen = nullptr;
+
+protected:
+    void InitDataModule() override;
+};
+
+// A record screen: one pupil, with editors, a look-up on a code table, a
+// check box on one bit of a flags field and a check before the post.
+class TVoorbeeldLeerlingForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldLeerlingForm)
+public:
+    explicit TVoorbeeldLeerlingForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSLeerling = nullptr;
+    TDataSource* DSLeerling = nullptr;
+
+private:
+    void CDSLeerlingBeforePost(TDataSet& dataSet);
+};
+
+// A job screen: prepares the list of classes of an institution on a date
+// (server job 14), lets the user tick classes and runs the job; the job's
+// rows are cleaned when the screen closes, whatever happened.
+class TVoorbeeldKlasJobForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldKlasJobForm)
+public:
+    explicit TVoorbeeldKlasJobForm(QWidget* parent = nullptr);
+
+    int JobID() const { return FJobID; }
+    TQumoClientDataSet* CDSKlassen = nullptr;
+
+    void BVoorbereidenClick();
+    void BUitvoerenClick();
+
+private:
+    TDataSource* FKlassen = nullptr;
+    QLabel* FResultaat = nullptr;
+    int FJobID = 0;
+};

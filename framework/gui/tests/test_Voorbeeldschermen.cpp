@@ -1,0 +1,191 @@
+// The guide's three example screens, driven through their widgets as a user
+// would, on the embedded server without a process-wide connection.
+#include "examples/Voorbeeldschermen.h"
+
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Scripteddialogs.h"
+
+#include "comn/Qumoutils.h"
+#include "db/Connection.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "Testserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Replaces the editor's text as a user does: focus, select all, type, leave.
+void Type(QLineEdit* edit, const QString& text)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &in);
+    edit->selectAll();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(edit, &del);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
+class VoorbeeldSchermen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // No process-wide connection: the screens use the one they are opened on.
+        Connection::SetDefault(nullptr);
+        FormManager().RegisterForm(FormClass<TVoorbeeldLeerlingenForm>(), S("voorbeelden"), QString());
+        FormManager().RegisterForm(FormClass<TVoorbeeldLeerlingForm>(), S("voorbeelden"), QString());
+        FormManager().RegisterForm(FormClass<TVoorbeeldKlasJobForm>(), S("voorbeelden"), QString());
+    }
+    void TearDown() override
+    {
+        for (TQumoForm* form : FormManager().OpenForms())
+            delete form;
+        FormManager().Clear();
+        EXPECT_EQ(Dialogs.Verify(), "");
+    }
+
+    template <class T>
+    T* Open(const std::shared_ptr<TCustomQumoConnection>& connection)
+    {
+        return static_cast<T*>(FormManager().CreateForm(nullptr, T::StaticClassName(), nullptr, connection));
+    }
+
+    // A pupil's field as the server has it.
+    QVariant OnServer(qint64 id, const char* field)
+    {
+        TQumoClientDataSet check(S("DSPLeerlingFiche"), Server.Connection());
+        check.RefreshParam(S("LL_ID"), id);
+        return check.FieldByName(S(field))->Value();
+    }
+
+    TScriptedDialogs Dialogs;
+    TTestServer Server;
+};
+
+} // namespace
+
+TEST_F(VoorbeeldSchermen, BrowseOpensTheRecordWhoseSavedChangesTheBrowseShows)
+{
+    auto* browse = Open<TVoorbeeldLeerlingenForm>(Server.Connection());
+    ASSERT_TRUE(browse->CDSLeerlingen->Active());
+    EXPECT_EQ(browse->GRLeerlingen->Model().headerData(browse->GRLeerlingen->ColumnByName(S("LL_NAAM")),
+                                                       Qt::Horizontal).toString(), S("Naam"));
+    browse->CDSLeerlingen->Next();
+    const qint64 id = browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt();
+
+    emit browse->GRLeerlingen->doubleClicked(browse->GRLeerlingen->currentIndex());
+    auto* record = browse->findChild<TVoorbeeldLeerlingForm*>();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->CDSLeerling->Active());
+    EXPECT_EQ(record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt(), id);
+    EXPECT_EQ(record->CDSLeerling->GetConnection(), Server.Connection());
+
+    auto* naam = record->findChild<TQumoDBEdit*>(S("EDNaam"));
+    Type(naam, S("Vandenbroucke"));
+    record->findChild<TQumoParamLookupCombo*>(S("LCMoedertaal"))->SetLookupID(102);
+    record->findChild<TQumoDBCheckFlags*>(S("CBElektronischeFactuur"))->click();
+    record->RecordAction(S("ABewaren"))->trigger();
+
+    EXPECT_EQ(record->CDSLeerling->State(), dsBrowse);
+    EXPECT_EQ(OnServer(id, "LL_NAAM").toString(), S("Vandenbroucke"));
+    EXPECT_EQ(OnServer(id, "LL_MOEDERTAAL_FKP").toLongLong(), 102);
+    EXPECT_NE(OnServer(id, "LL_FLAGS").toLongLong() & (qint64(1) << 28), 0);
+    // The browse read its rows again and stayed on the pupil.
+    EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt(), id);
+    EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_NAAM"))->AsString(), S("Vandenbroucke"));
+}
+
+TEST_F(VoorbeeldSchermen, ARefusedPostKeepsTheTypedRowAndTheServerUnchanged)
+{
+    auto* browse = Open<TVoorbeeldLeerlingenForm>(Server.Connection());
+    const qint64 id = browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt();
+    const QString naam = OnServer(id, "LL_NAAM").toString();
+    auto* record = static_cast<TVoorbeeldLeerlingForm*>(browse->OpenDefaultFormLink());
+    auto* edNaam = record->findChild<TQumoDBEdit*>(S("EDNaam"));
+
+    // The screen's own check.
+    Type(edNaam, QString());
+    record->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(Dialogs.Last().Text, S("De naam van de leerling is verplicht."));
+    EXPECT_EQ(record->CDSLeerling->State(), dsEdit);
+    Type(record->findChild<TQumoDBDateEdit*>(S("EDGeboortedatum")), QDate::currentDate().addYears(1).toString(S("dd/MM/yyyy")));
+    Type(edNaam, S("Later"));
+    record->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_TRUE(Dialogs.Last().Text.startsWith(S("De geboortedatum ")));
+    record->RecordAction(S("AAnnuleren"))->trigger();
+    EXPECT_EQ(OnServer(id, "LL_NAAM").toString(), naam);
+
+    // The server's rights: a user who may only read pupils, on a screen
+    // that (wrongly) believes it may write.
+    Server.CreateUser(S("lezer"), {{S("TLeerlingBrowseForm"), 1}, {S("TLeerlingFicheForm"), 1}});
+    auto* fiche = Open<TVoorbeeldLeerlingForm>(Server.Login(S("lezer")));
+    fiche->CDSLeerling->RefreshParam(S("LL_ID"), id);
+    fiche->SetRightsMask(TQumoDBForm::RightsAll);
+    fiche->UpdateRecordActions();
+    fiche->RecordAction(S("AWijzigen"))->trigger();
+    Type(fiche->findChild<TQumoDBEdit*>(S("EDNaam")), S("Gewijzigd"));
+    fiche->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_FALSE(Dialogs.Last().Text.isEmpty());
+    EXPECT_EQ(fiche->CDSLeerling->State(), dsEdit);
+    EXPECT_EQ(fiche->CDSLeerling->FieldByName(S("LL_NAAM"))->AsString(), S("Gewijzigd"));
+    EXPECT_EQ(OnServer(id, "LL_NAAM").toString(), naam);
+
+    // With the rights the user has, the screen offers no writing at all.
+    fiche->RecordAction(S("AAnnuleren"))->trigger();
+    fiche->SetRightsMask(-1);
+    fiche->UpdateRecordActions();
+    EXPECT_FALSE(fiche->RecordAction(S("AWijzigen"))->isEnabled());
+}
+
+TEST_F(VoorbeeldSchermen, AJobScreenCleansItsJobOnCloseAlsoAfterAnError)
+{
+    const auto jobRows = [this](int jobID) {
+        TQumoClientDataSet rows(S("DSPKlasSelector"), Server.Connection());
+        rows.RefreshParam(S("J_JOBID"), jobID);
+        return rows.RecordCount();
+    };
+    for (const bool failing : {false, true}) {
+        auto* form = Open<TVoorbeeldKlasJobForm>(Server.Connection());
+        form->findChild<QPushButton*>(S("BVoorbereiden"))->click();
+        const int jobID = form->JobID();
+        ASSERT_GT(jobID, 0);
+        EXPECT_GT(jobRows(jobID), 0);
+        if (failing) {
+            TServerJobHandler broken;
+            broken.RightsKey = S("*");
+            broken.Execute = [](TEmbeddedSession&, int, const QVariant&) -> TJobResult {
+                Qumoutils::RaiseServerError(QStringLiteral("De klassenlijst kon niet verwerkt worden."));
+            };
+            Server.Server().RegisterJobHandler(14, broken);
+        }
+        form->findChild<QPushButton*>(S("BUitvoeren"))->click();
+        if (failing)
+            EXPECT_EQ(Dialogs.Last().Text, S("De klassenlijst kon niet verwerkt worden."));
+        else
+            EXPECT_TRUE(form->findChild<QLabel*>(S("LBResultaat"))->text().startsWith(S("Klaar: ")));
+        EXPECT_TRUE(form->CloseForm());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(jobRows(jobID), 0) << (failing ? "after an error" : "after a run");
+    }
+}
