@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -59,8 +60,12 @@ protected:
     }
     void TearDown() override
     {
+        // Screens opened from another one are its children: they go with it.
+        QList<QPointer<TQumoForm>> open;
         for (TQumoForm* form : FormManager().OpenForms())
-            delete form;
+            open.prepend(form);
+        for (const QPointer<TQumoForm>& form : open)
+            delete form.data();
         FormManager().Clear();
         EXPECT_EQ(Dialogs.Verify(), "");
     }
@@ -95,8 +100,12 @@ TEST_F(VoorbeeldSchermen, BrowseOpensTheRecordWhoseSavedChangesTheBrowseShows)
     const qint64 id = browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt();
 
     emit browse->GRLeerlingen->doubleClicked(browse->GRLeerlingen->currentIndex());
-    auto* record = browse->findChild<TVoorbeeldLeerlingForm*>();
+    TVoorbeeldLeerlingForm* record = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* found = dynamic_cast<TVoorbeeldLeerlingForm*>(form))
+            record = found;
     ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetMasterBrowserForm(), browse);
     ASSERT_TRUE(record->CDSLeerling->Active());
     EXPECT_EQ(record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt(), id);
     EXPECT_EQ(record->CDSLeerling->GetConnection(), Server.Connection());

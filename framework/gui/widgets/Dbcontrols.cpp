@@ -636,6 +636,11 @@ void TQumoParamLookupCombo::SetLookupID(qint64 id)
 
 void TQumoParamLookupCombo::Load()
 {
+    // The list could not be read before the control had rows to follow.
+    if (FTable && !FParamType.isEmpty() && !FTable->Active() && !FLoading && TableConnection()) {
+        ReloadItems();
+        return;
+    }
     TFlagScope loading(FLoading);
     TField* field = FLink->Field();
     if (!field || field->IsNull()) {
