@@ -41,7 +41,58 @@ TScriptStmtPtr MakeStmt(TScriptStmtKind kind, int row, int col)
     return s;
 }
 
+// Marks an operator node whose operands hold a call (see TScriptExpr::HasCall).
+void NoteCalls(TScriptExpr& e)
+{
+    for (const TScriptExprPtr& a : e.Args)
+        e.HasCall = e.HasCall || (a && a->HasCall);
+}
+
 } // namespace
+
+// --- Syntax tree -----------------------------------------------------------------------
+
+TScriptExpr::~TScriptExpr()
+{
+    if (Args.empty())
+        return;
+    std::vector<TScriptExprPtr> pending = std::move(Args);
+    while (!pending.empty()) {
+        TScriptExprPtr e = std::move(pending.back());
+        pending.pop_back();
+        for (TScriptExprPtr& a : e->Args) {
+            if (a)
+                pending.push_back(std::move(a));
+        }
+        e->Args.clear();
+    }
+}
+
+TScriptStmt::~TScriptStmt()
+{
+    std::vector<TScriptStmtPtr> pending;
+    auto detach = [&pending](TScriptStmt& s) {
+        if (s.Then)
+            pending.push_back(std::move(s.Then));
+        if (s.Else)
+            pending.push_back(std::move(s.Else));
+        for (TScriptStmtPtr& b : s.Body) {
+            if (b)
+                pending.push_back(std::move(b));
+        }
+        s.Body.clear();
+        for (TScriptCaseBranch& b : s.Branches) {
+            if (b.Body)
+                pending.push_back(std::move(b.Body));
+        }
+    };
+    detach(*this);
+    while (!pending.empty()) {
+        TScriptStmtPtr s = std::move(pending.back());
+        pending.pop_back();
+        detach(*s);
+    }
+}
 
 // --- Types ---------------------------------------------------------------------------
 
@@ -406,15 +457,34 @@ TScriptStmtPtr TScriptParser::ParseCompound()
     auto s = MakeStmt(TScriptStmtKind::Compound, FTok.Row, FTok.Col);
     Expect(K::KwBegin);
     for (;;) {
+        if (EndsBlock())
+            Expected(TScriptLexer::KindText(K::KwEnd));
         s->Body.push_back(ParseStatement());
         if (Accept(K::Semicolon))
             continue;
         if (FTok.Kind != K::KwEnd)
-            Expected(TScriptLexer::KindText(K::Semicolon));
+            Expected(EndsBlock() ? TScriptLexer::KindText(K::KwEnd) : TScriptLexer::KindText(K::Semicolon));
         break;
     }
     Expect(K::KwEnd);
     return s;
+}
+
+bool TScriptParser::EndsBlock() const
+{
+    // What can only follow a block that is complete: the block's 'end' is
+    // missing.
+    switch (FTok.Kind) {
+    case K::Eof:
+    case K::KwFunction:
+    case K::KwProcedure:
+    case K::KwVar:
+    case K::KwConst:
+    case K::KwUses:
+        return true;
+    default:
+        return false;
+    }
 }
 
 TScriptStmtPtr TScriptParser::ParseStatement()
@@ -427,13 +497,24 @@ TScriptStmtPtr TScriptParser::ParseStatement()
         s = ParseCompound();
         break;
     case K::KwIf: {
-        Advance();
+        // An else-if chain is read in this loop, each If hung on the Else of
+        // the one before, so its length does not count as nesting.
         s = MakeStmt(TScriptStmtKind::If, row, col);
-        s->Expr = ParseExpression();
-        Expect(K::KwThen);
-        s->Then = ParseStatement();
-        if (Accept(K::KwElse))
-            s->Else = ParseStatement();
+        TScriptStmt* link = s.get();
+        for (;;) {
+            Advance();
+            link->Expr = ParseExpression();
+            Expect(K::KwThen);
+            link->Then = ParseStatement();
+            if (!Accept(K::KwElse))
+                break;
+            if (FTok.Kind != K::KwIf) {
+                link->Else = ParseStatement();
+                break;
+            }
+            link->Else = MakeStmt(TScriptStmtKind::If, FTok.Row, FTok.Col);
+            link = link->Else.get();
+        }
         break;
     }
     case K::KwWhile: {
@@ -479,6 +560,8 @@ TScriptStmtPtr TScriptParser::ParseStatement()
         s->Expr = ParseExpression();
         Expect(K::KwOf);
         while (FTok.Kind != K::KwElse && FTok.Kind != K::KwEnd) {
+            if (EndsBlock())
+                Expected(TScriptLexer::KindText(K::KwEnd));
             TScriptCaseBranch branch;
             for (;;) {
                 TScriptCaseLabel label;
@@ -505,6 +588,8 @@ TScriptStmtPtr TScriptParser::ParseStatement()
             }
             s->Else = std::move(block);
         }
+        if (FTok.Kind != K::KwEnd && EndsBlock())
+            Expected(TScriptLexer::KindText(K::KwEnd));
         Expect(K::KwEnd);
         break;
     }
@@ -544,6 +629,7 @@ TScriptStmtPtr TScriptParser::ParseStatement()
     case K::KwEnd:
     case K::KwUntil:
     case K::KwElse:
+    case K::Eof:
         s = MakeStmt(TScriptStmtKind::Empty, row, col);
         break;
     default:
@@ -569,6 +655,7 @@ TScriptExprPtr TScriptParser::ParseExpression()
         Advance();
         e->Args.push_back(std::move(left));
         e->Args.push_back(ParseSimple());
+        NoteCalls(*e);
         left = std::move(e);
         break;
     }
@@ -588,6 +675,7 @@ TScriptExprPtr TScriptParser::ParseSimple()
         Advance();
         e->Args.push_back(std::move(left));
         e->Args.push_back(ParseTerm());
+        NoteCalls(*e);
         left = std::move(e);
     }
     return left;
@@ -603,6 +691,7 @@ TScriptExprPtr TScriptParser::ParseTerm()
         Advance();
         e->Args.push_back(std::move(left));
         e->Args.push_back(ParseFactor());
+        NoteCalls(*e);
         left = std::move(e);
     }
     return left;
@@ -650,6 +739,7 @@ TScriptExprPtr TScriptParser::ParseFactor()
         e->Op = FTok.Kind;
         Advance();
         e->Args.push_back(ParseFactor());
+        NoteCalls(*e);
         break;
     case K::LBracket:
         Advance();
@@ -662,6 +752,7 @@ TScriptExprPtr TScriptParser::ParseFactor()
             }
         }
         Expect(K::RBracket);
+        NoteCalls(*e);
         break;
     case K::KwMod:
     case K::KwDiv:
@@ -691,6 +782,7 @@ TScriptExprPtr TScriptParser::ParseFactor()
                         break;
                 }
             }
+            e->HasCall = !e->Args.empty();
             Expect(K::RParen);
         } else {
             e = MakeExpr(TScriptExprKind::Name, at);
@@ -709,6 +801,7 @@ TScriptExprPtr TScriptParser::ParseFactor()
             auto index = MakeExpr(TScriptExprKind::Index, bracket);
             index->Args.push_back(std::move(e));
             index->Args.push_back(ParseExpression());
+            NoteCalls(*index);
             e = std::move(index);
             if (!Accept(K::Comma))
                 break;

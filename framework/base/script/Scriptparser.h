@@ -9,7 +9,11 @@
 // A syntax error throws TScriptParseError with the row and column (from 1) of
 // the offending token and an English text ("';' expected but 'END' found").
 // Nesting of expressions and statements is limited (MaxNesting), so hostile
-// input cannot exhaust the C++ stack.
+// input cannot exhaust the C++ stack. What may grow without nesting stays
+// flat or is walked without recursion: operator chains (x+x+...+x) and
+// index chains (a[1][2]...) become left-leaning trees that the compiler and
+// the destructors walk in loops, and an else-if chain is read in a loop, so
+// a chain of a thousand branches counts as one level.
 //
 // ParseDeclaration reads a routine header on its own, as hosts write the
 // declarations of the functions they offer:
@@ -106,8 +110,14 @@ enum class TScriptExprKind : quint8 {
     ArrayLit // [Args...]
 };
 
-struct TScriptExpr
+struct QUMOFRAMEWORK_EXPORT TScriptExpr
 {
+    TScriptExpr() = default;
+    TScriptExpr(const TScriptExpr&) = delete;
+    TScriptExpr& operator=(const TScriptExpr&) = delete;
+    // Frees the subtree without recursion (a flat chain is as deep as long).
+    ~TScriptExpr();
+
     TScriptExprKind Kind = TScriptExprKind::Literal;
     TScriptTokenKind Op = TScriptTokenKind::Eof;
     int Row = 0;
@@ -116,6 +126,9 @@ struct TScriptExpr
     TScriptValue Value;
     // For a Literal: Char when it came from a one-character string literal.
     TScriptType LiteralType = TScriptType::Variant;
+    // The subtree holds a call with arguments (which may change a variable
+    // passed by reference), so its operands cannot be read out of order.
+    bool HasCall = false;
     std::vector<TScriptExprPtr> Args;
 };
 
@@ -135,8 +148,14 @@ struct TScriptCaseBranch
     TScriptStmtPtr Body;
 };
 
-struct TScriptStmt
+struct QUMOFRAMEWORK_EXPORT TScriptStmt
 {
+    TScriptStmt() = default;
+    TScriptStmt(const TScriptStmt&) = delete;
+    TScriptStmt& operator=(const TScriptStmt&) = delete;
+    // Frees nested statements without recursion (else-if chains).
+    ~TScriptStmt();
+
     TScriptStmtKind Kind = TScriptStmtKind::Empty;
     int Row = 0;
     int Col = 0;
@@ -148,7 +167,7 @@ struct TScriptStmt
     TScriptExprPtr Limit; // For
     bool Downto = false;  // For
     TScriptStmtPtr Then;  // If: then; For/While: body
-    TScriptStmtPtr Else;  // If, Case
+    TScriptStmtPtr Else;  // If (an else-if chain: an If here), Case
     std::vector<TScriptStmtPtr> Body; // Compound, Repeat
     std::vector<TScriptCaseBranch> Branches;
 };
@@ -220,6 +239,7 @@ private:
     void ParseHeader(TScriptProcDecl& decl, bool isFunction);
     void ParseVarSection(std::vector<TScriptVarDecl>& vars);
     void ParseConstSection(std::vector<TScriptConstDecl>& consts);
+    bool EndsBlock() const;
     TScriptStmtPtr ParseCompound();
     TScriptStmtPtr ParseStatement();
     TScriptExprPtr ParseExpression();
