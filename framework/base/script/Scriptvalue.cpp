@@ -6,6 +6,7 @@
 #include <QStringLiteral>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 EVariantError::~EVariantError() = default;
 EVariantTypeCastError::~EVariantTypeCastError() = default;
@@ -85,6 +86,32 @@ TScriptValue::TScriptValue(const char* v) : FKind(TScriptKind::String)
 TScriptValue::TScriptValue(TScriptArray items) : FKind(TScriptKind::Array)
 {
     new (&FArray) std::shared_ptr<TScriptArray>(std::make_shared<TScriptArray>(std::move(items)));
+}
+
+void TScriptValue::ReleaseArray() noexcept
+{
+    std::shared_ptr<TScriptArray> array = std::move(FArray);
+    FArray.~shared_ptr();
+    // The items of an array this value owned alone are taken apart here, so
+    // that freeing an array of arrays of ... never recurses.
+    std::vector<std::shared_ptr<TScriptArray>> pending;
+    for (;;) {
+        if (array.use_count() == 1 && array->isDetached()) {
+            for (TScriptValue& item : *array) {
+                if (item.FKind == TScriptKind::Array) {
+                    pending.push_back(std::move(item.FArray));
+                    item.FArray.~shared_ptr();
+                    item.FKind = TScriptKind::Unassigned;
+                    item.FInt64 = 0;
+                }
+            }
+        }
+        array.reset();
+        if (pending.empty())
+            return;
+        array = std::move(pending.back());
+        pending.pop_back();
+    }
 }
 
 TScriptValue TScriptValue::FromQDate(const QDate& date)
@@ -444,15 +471,6 @@ TScriptValue IntegerResult(qint64 value, bool wide)
     return wide ? TScriptValue(value) : TScriptValue::FromInteger(value);
 }
 
-double CheckedDoubleDivide(double a, double b)
-{
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
-            throw EMathError(QStringLiteral("Invalid floating point operation"));
-        throw EMathError(QStringLiteral("Floating point division by zero"));
-    }
-    return a / b;
-}
 
 TScriptValue Arithmetic(TScriptOp op, const TScriptValue& left, const TScriptValue& right,
                         const TFormatSettings& settings)
@@ -480,21 +498,15 @@ TScriptValue Arithmetic(TScriptOp op, const TScriptValue& left, const TScriptVal
     if (op == TScriptOp::Divide) {
         if (anyCurr && !anyDate)
             return AsCurrency(a) / AsCurrency(b);
-        return CheckedDoubleDivide(AsDouble(a), AsDouble(b));
+        return RealOp(TScriptOp::Divide, AsDouble(a), AsDouble(b));
     }
 
     if (anyDate) {
-        const double x = AsDouble(a);
-        const double y = AsDouble(b);
-        switch (op) {
-        case TScriptOp::Add: return TScriptValue::FromDateTime(x + y);
-        case TScriptOp::Subtract:
-            // The distance between two dates is a number of days, not a date.
-            if (a.Num == TNum::Date && b.Num == TNum::Date)
-                return x - y;
-            return TScriptValue::FromDateTime(x - y);
-        default: return x * y;
-        }
+        const double r = RealOp(op, AsDouble(a), AsDouble(b));
+        // The distance between two dates is a number of days, not a date.
+        if (op == TScriptOp::Multiply || (op == TScriptOp::Subtract && a.Num == TNum::Date && b.Num == TNum::Date))
+            return r;
+        return TScriptValue::FromDateTime(r);
     }
     if (anyCurr) {
         const Currency x = AsCurrency(a);
@@ -505,15 +517,8 @@ TScriptValue Arithmetic(TScriptOp op, const TScriptValue& left, const TScriptVal
         default: return x * y;
         }
     }
-    if (anyDouble) {
-        const double x = AsDouble(a);
-        const double y = AsDouble(b);
-        switch (op) {
-        case TScriptOp::Add: return x + y;
-        case TScriptOp::Subtract: return x - y;
-        default: return x * y;
-        }
-    }
+    if (anyDouble)
+        return RealOp(op, AsDouble(a), AsDouble(b));
     const bool wide = a.Num == TNum::Int64 || b.Num == TNum::Int64;
     qint64 r = 0;
     bool overflow = false;
@@ -603,6 +608,23 @@ bool Decide(TScriptOp op, int cmp)
 }
 
 } // namespace
+
+double CheckReal(TScriptOp op, double x, double y, double result)
+{
+    if (op == TScriptOp::Divide && y == 0) {
+        if (x == 0 || std::isnan(x))
+            throw EMathError(QStringLiteral("Invalid floating point operation"));
+        throw EMathError(QStringLiteral("Floating point division by zero"));
+    }
+    if (std::isnan(result)) {
+        if (std::isnan(x) || std::isnan(y))
+            return result;
+        throw EMathError(QStringLiteral("Invalid floating point operation"));
+    }
+    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y))
+        throw EMathError(QStringLiteral("Floating point overflow"));
+    return result;
+}
 
 bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right)
 {

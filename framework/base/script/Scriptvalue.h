@@ -18,6 +18,10 @@
 //   and 'mod' work on 64-bit integers (a Double or Currency is rounded first,
 //   halves to even, as the runtime converts it). Division by zero raises
 //   EMathError.
+// - Real arithmetic raises where the runtime's floating point unit does
+//   (CheckReal): 1e308 + 1e308 is "Floating point overflow", 0 / 0
+//   "Invalid floating point operation"; it never gives an infinity or NaN
+//   from finite operands.
 // - String + String concatenates. A String meeting a number in arithmetic or
 //   in a comparison is converted with StrToFloat in the current format
 //   settings (so "1,5" is one and a half); a text that is no number raises
@@ -58,6 +62,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -214,7 +219,10 @@ public:
     }
     TScriptValue& operator=(TScriptValue&& other) noexcept
     {
-        if (this != &other) {
+        if (FKind < TScriptKind::String && other.FKind < TScriptKind::String) {
+            FKind = other.FKind;
+            FInt64 = other.FInt64;
+        } else if (this != &other) {
             TScriptValue old(std::move(*this));
             MoveFrom(other);
         }
@@ -247,6 +255,70 @@ public:
     double RawDouble() const noexcept { return FDouble; }
     Currency RawCurrency() const noexcept { return Currency::FromRaw(FInt64); }
     const QString& RawString() const noexcept { return FString; }
+
+    // The same as assignment; a plain value (no text or array on either
+    // side) is copied as its bytes without a call.
+    Q_ALWAYS_INLINE void AssignFrom(const TScriptValue& other)
+    {
+        if (FKind < TScriptKind::String && other.FKind < TScriptKind::String) {
+            FKind = other.FKind;
+            FInt64 = other.FInt64;
+        } else {
+            *this = other;
+        }
+    }
+    Q_ALWAYS_INLINE void MoveAssignFrom(TScriptValue& other) noexcept
+    {
+        if (FKind < TScriptKind::String && other.FKind < TScriptKind::String) {
+            FKind = other.FKind;
+            FInt64 = other.FInt64;
+        } else {
+            *this = std::move(other);
+        }
+    }
+
+    // Replace the value in place (the executor's arithmetic).
+    Q_ALWAYS_INLINE void SetBoolean(bool v) noexcept
+    {
+        if (FKind >= TScriptKind::String)
+            Release();
+        FKind = TScriptKind::Boolean;
+        FInt64 = 0;
+        FBool = v;
+    }
+    Q_ALWAYS_INLINE void SetInteger(int v) noexcept
+    {
+        if (FKind >= TScriptKind::String)
+            Release();
+        FKind = TScriptKind::Integer;
+        FInt64 = 0;
+        FInt = v;
+    }
+    Q_ALWAYS_INLINE void SetInt64(qint64 v) noexcept
+    {
+        if (FKind >= TScriptKind::String)
+            Release();
+        FKind = TScriptKind::Int64;
+        FInt64 = v;
+    }
+    // Integer when it fits in 32 bits, Int64 otherwise (as FromInteger).
+    Q_ALWAYS_INLINE void SetIntegerResult(qint64 v) noexcept
+    {
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            SetInteger(int(v));
+        else
+            SetInt64(v);
+    }
+    Q_ALWAYS_INLINE void SetDouble(double v) noexcept
+    {
+        if (FKind >= TScriptKind::String)
+            Release();
+        FKind = TScriptKind::Double;
+        FDouble = v;
+    }
+    // Appends to a String value; the text grows in place when no other
+    // value shares it. Only for IsString().
+    void AppendString(const QString& text) { FString.append(text); }
 
     // Casts with the runtime's rules (see the header comment); without a
     // settings argument they use DefaultFormatSettings().
@@ -291,8 +363,11 @@ private:
         if (FKind == TScriptKind::String)
             FString.~QString();
         else if (FKind == TScriptKind::Array)
-            FArray.~shared_ptr();
+            ReleaseArray();
     }
+    // Frees arrays nested in arrays without recursion (a script can nest
+    // them a million deep).
+    void ReleaseArray() noexcept;
     void CopyFrom(const TScriptValue& other)
     {
         FKind = other.FKind;
@@ -363,6 +438,27 @@ QUMOBASE_EXPORT TScriptValue BinaryOp(TScriptOp op, const TScriptValue& left, co
 QUMOBASE_EXPORT TScriptValue BinaryOp(TScriptOp op, const TScriptValue& left, const TScriptValue& right,
                                            const TFormatSettings& settings);
 QUMOBASE_EXPORT TScriptValue UnaryOp(TScriptUnaryOp op, const TScriptValue& value);
+
+// A real result that is not finite, checked as the runtime's floating
+// point unit does: from finite operands an infinite result raises
+// EMathError "Floating point overflow" (division by zero "Floating point
+// division by zero"), a NaN "Invalid floating point operation"; a result of
+// operands that were already infinite or NaN passes. Returns `result`.
+QUMOFRAMEWORK_EXPORT double CheckReal(TScriptOp op, double x, double y, double result);
+// x op y for Add, Subtract, Multiply and Divide, checked as above.
+inline double RealOp(TScriptOp op, double x, double y)
+{
+    double r;
+    switch (op) {
+    case TScriptOp::Add: r = x + y; break;
+    case TScriptOp::Subtract: r = x - y; break;
+    case TScriptOp::Multiply: r = x * y; break;
+    default: r = x / y; break;
+    }
+    if (!std::isfinite(r)) [[unlikely]]
+        return CheckReal(op, x, y, r);
+    return r;
+}
 
 // The six comparisons, with the Null rules of the header comment.
 QUMOBASE_EXPORT bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right);
