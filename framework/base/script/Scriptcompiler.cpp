@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 using Op = TScriptOpcode;
@@ -47,8 +48,50 @@ EScriptCompileError::~EScriptCompileError() = default;
 
 namespace {
 
+TScriptBinaryForm BinaryFormOf(Op op)
+{
+    return TScriptBinaryForm((qint32(op) - qint32(Op::BinaryFirst)) / BinaryOpCount);
+}
+
+TScriptOp BinaryOpOfCode(Op op)
+{
+    return TScriptOp((qint32(op) - qint32(Op::BinaryFirst)) % BinaryOpCount);
+}
+
+bool IsStoreForm(TScriptBinaryForm form)
+{
+    return form >= TScriptBinaryForm::SSV && form <= TScriptBinaryForm::LKV;
+}
+
+bool IsJumpForm(TScriptBinaryForm form)
+{
+    return form >= TScriptBinaryForm::SSJ;
+}
+
+// The form that leaves its result on the stack.
+TScriptBinaryForm StackForm(TScriptBinaryForm form)
+{
+    const qint32 group = qint32(TScriptBinaryForm::SSV);
+    return TScriptBinaryForm(qint32(form) % group);
+}
+
+TScriptBinaryForm WithForm(TScriptBinaryForm form, TScriptBinaryForm group)
+{
+    return TScriptBinaryForm(qint32(StackForm(form)) + qint32(group));
+}
+
 int OperandCount(Op op)
 {
+    if (op >= Op::BinaryFirst) {
+        const TScriptBinaryForm form = BinaryFormOf(op);
+        const int extra = IsStoreForm(form) ? 2 : IsJumpForm(form) ? 1 : 0;
+        switch (StackForm(form)) {
+        case TScriptBinaryForm::SS: return extra;
+        case TScriptBinaryForm::LL:
+        case TScriptBinaryForm::LK: return 2 + extra;
+        default: return 1 + extra;
+        }
+    }
     switch (op) {
     case Op::Nop:
     case Op::Pop:
@@ -63,7 +106,11 @@ int OperandCount(Op op)
     case Op::Call:
     case Op::CallHost:
     case Op::CallBuiltin:
+    case Op::AppendLocal:
         return 2;
+    case Op::CopyLocal:
+    case Op::SetLocal:
+        return 3;
     case Op::ForTestLocal:
     case Op::ForStepLocal:
         return 4;
@@ -218,6 +265,15 @@ public:
     std::vector<Loop> Loops;
     int LastLineRow = -1;
     T LastAddressType = T::Variant;
+    // Temporaries of finished statements, free for the next (slot, type).
+    std::vector<std::pair<int, T>> FreeTemps;
+    // The control variables of the for loops being compiled (slots).
+    std::vector<int> ForSlots;
+    // Where the last binary operator was emitted, and the last code offset
+    // a jump was aimed at: an assignment may fold its store into that
+    // operator when nothing jumps in between.
+    int LastBinaryAt = -1;
+    int LabelAtEnd = -1;
 
     [[noreturn]] static void Fail(int row, int col, const QString& text) { throw CompileFailure{row, col, text}; }
     [[noreturn]] static void Fail(const TScriptExpr& e, const QString& text) { Fail(e.Row, e.Col, text); }
@@ -257,7 +313,12 @@ public:
         Emit(op, -1, delta);
         return Here() - 1;
     }
-    void Patch(int at, int target) { Code()[size_t(at)] = target; }
+    void Patch(int at, int target)
+    {
+        Code()[size_t(at)] = target;
+        if (target == Here())
+            LabelAtEnd = target;
+    }
 
     void MarkLine(int row)
     {
@@ -314,6 +375,22 @@ public:
         return int(SlotTypes.size() - 1);
     }
 
+    // A temporary for the length of one statement; a statement that comes
+    // after it gets the same slot again (ReleaseTemp).
+    int AcquireTemp(T type)
+    {
+        for (auto it = FreeTemps.begin(); it != FreeTemps.end(); ++it) {
+            if (it->second == type) {
+                const int slot = it->first;
+                FreeTemps.erase(it);
+                return slot;
+            }
+        }
+        return NewTemp(type);
+    }
+
+    void ReleaseTemp(int slot) { FreeTemps.emplace_back(slot, SlotTypes[slot]); }
+
     // --- Constants ---------------------------------------------------------------------------
 
     static T TypeOfValue(const TScriptValue& v)
@@ -331,22 +408,51 @@ public:
         }
     }
 
+    // The value of a constant name, with the type the compiler gives it;
+    // false when the name is no constant.
+    bool ConstantOfName(const QString& name, TScriptValue& value, T& type) const
+    {
+        const QString key = name.toLower();
+        const auto l = Locals.constFind(key);
+        if (l != Locals.constEnd()) {
+            if (!l->IsConst)
+                return false;
+            value = l->Value;
+            type = TypeOfValue(l->Value) == T::Char && l->Type != T::Char ? T::String : l->Type;
+            return true;
+        }
+        if (IsResultName(key))
+            return false;
+        const auto g = Globals.constFind(key);
+        if (g != Globals.constEnd()) {
+            if (g->Kind != SymKind::Const)
+                return false;
+            value = g->Value;
+            type = g->Type;
+            return true;
+        }
+        if (Scriptcompiler::BuiltinDecl(name))
+            return false;
+        if (const TScriptBuiltinConstant* c = Scriptbuiltins::FindConstant(name)) {
+            value = c->Value;
+            type = TypeOfValue(c->Value);
+            return true;
+        }
+        return false;
+    }
+
     // Evaluates an expression made of literals, constants and operators.
+    // Operator chains are walked in a loop: a chain is as deep as it is long.
     std::optional<TScriptValue> ConstValue(const TScriptExpr& e)
     {
         switch (e.Kind) {
         case TScriptExprKind::Literal:
             return e.Value;
         case TScriptExprKind::Name: {
-            const QString key = e.Name.toLower();
-            const auto l = Locals.constFind(key);
-            if (l != Locals.constEnd())
-                return l->IsConst ? std::optional<TScriptValue>(l->Value) : std::nullopt;
-            const auto g = Globals.constFind(key);
-            if (g != Globals.constEnd())
-                return g->Kind == SymKind::Const ? std::optional<TScriptValue>(g->Value) : std::nullopt;
-            if (const TScriptBuiltinConstant* c = Scriptbuiltins::FindConstant(e.Name))
-                return c->Value;
+            TScriptValue v;
+            T type;
+            if (ConstantOfName(e.Name, v, type))
+                return v;
             return std::nullopt;
         }
         case TScriptExprKind::Unary: {
@@ -364,17 +470,22 @@ public:
             }
         }
         case TScriptExprKind::Binary: {
-            auto a = ConstValue(*e.Args[0]);
-            if (!a)
-                return std::nullopt;
-            auto b = ConstValue(*e.Args[1]);
-            if (!b)
-                return std::nullopt;
-            try {
-                return Scriptvalue::BinaryOp(BinaryOpOf(e.Op), *a, *b);
-            } catch (const Exception& ex) {
-                Fail(e, ex.Message());
+            std::vector<const TScriptExpr*> chain;
+            for (const TScriptExpr* at = &e; at->Kind == TScriptExprKind::Binary; at = at->Args[0].get())
+                chain.push_back(at);
+            auto acc = ConstValue(*chain.back()->Args[0]);
+            for (auto it = chain.rbegin(); acc && it != chain.rend(); ++it) {
+                const TScriptExpr& node = **it;
+                auto b = ConstValue(*node.Args[1]);
+                if (!b)
+                    return std::nullopt;
+                try {
+                    acc = Scriptvalue::BinaryOp(BinaryOpOf(node.Op), *acc, *b);
+                } catch (const Exception& ex) {
+                    Fail(node, ex.Message());
+                }
             }
+            return acc;
         }
         default:
             return std::nullopt;
@@ -432,21 +543,14 @@ public:
         switch (e.Kind) {
         case TScriptExprKind::Literal:
             PushValue(e.Value);
-            return e.LiteralType == T::Char ? T::Char : TypeOfValue(e.Value) == T::Char ? T::String : TypeOfValue(e.Value);
+            return LiteralType(e);
         case TScriptExprKind::Name:
             return CompileName(e);
         case TScriptExprKind::Call:
             return CompileCall(e, false);
-        case TScriptExprKind::Index: {
-            const T base = CompileExpr(*e.Args[0]);
-            if (base != T::String && base != T::Array && base != T::Variant)
-                Fail(e, QStringLiteral("Array type required"));
-            const T index = CompileExpr(*e.Args[1]);
-            if (!IsIntegral(index) && index != T::Variant)
-                Fail(*e.Args[1], QStringLiteral("Incompatible types: 'Integer' and '%1'").arg(Scriptparser::TypeName(index)));
-            Emit(Op::Index, -1);
-            return base == T::String ? T::Char : T::Variant;
-        }
+        case TScriptExprKind::Index:
+        case TScriptExprKind::Binary:
+            return CompileChain(e);
         case TScriptExprKind::ArrayLit: {
             for (const auto& item : e.Args) {
                 const T t = CompileExpr(*item);
@@ -458,10 +562,273 @@ public:
         }
         case TScriptExprKind::Unary:
             return CompileUnary(e);
-        case TScriptExprKind::Binary:
-            return CompileBinary(e);
         }
         Fail(e, QStringLiteral("Expression expected"));
+    }
+
+    static T LiteralType(const TScriptExpr& e)
+    {
+        return e.LiteralType == T::Char ? T::Char : TypeOfValue(e.Value) == T::Char ? T::String : TypeOfValue(e.Value);
+    }
+
+    // An operand an instruction reads in place: a plain local variable (the
+    // result too) or a constant.
+    struct TDirect
+    {
+        bool IsLocal = false;
+        int Slot = -1;
+        TScriptValue Value;
+        T Type = T::Variant;
+    };
+
+    bool DirectOperand(const TScriptExpr& e, TDirect& d)
+    {
+        switch (e.Kind) {
+        case TScriptExprKind::Literal:
+            d.IsLocal = false;
+            d.Value = e.Value;
+            d.Type = LiteralType(e);
+            return true;
+        case TScriptExprKind::Unary:
+            // A negative literal, as CompileUnary folds it.
+            if (e.Op == K::Minus && e.Args[0]->Kind == TScriptExprKind::Literal) {
+                auto v = ConstValue(e);
+                if (!v)
+                    return false;
+                d.IsLocal = false;
+                d.Value = *v;
+                d.Type = TypeOfValue(*v);
+                return true;
+            }
+            return false;
+        case TScriptExprKind::Name: {
+            const QString key = e.Name.toLower();
+            const auto l = Locals.constFind(key);
+            if (l != Locals.constEnd() && !l->IsConst) {
+                if (l->ByRef)
+                    return false;
+                d.IsLocal = true;
+                d.Slot = l->Slot;
+                d.Type = l->Type;
+                return true;
+            }
+            if (l == Locals.constEnd() && IsResultName(key)) {
+                d.IsLocal = true;
+                d.Slot = ResultSlot();
+                d.Type = Routine->ResultType;
+                return true;
+            }
+            d.IsLocal = false;
+            return ConstantOfName(e.Name, d.Value, d.Type);
+        }
+        default:
+            return false;
+        }
+    }
+
+    void PushDirect(const TDirect& d)
+    {
+        if (d.IsLocal)
+            Emit(Op::PushLocal, d.Slot, 1);
+        else
+            PushValue(d.Value);
+    }
+
+    static bool ShortCircuits(T left, TScriptOp op) { return left == T::Boolean && (op == TScriptOp::And || op == TScriptOp::Or); }
+
+    void EmitBinary(TScriptBinaryForm form, TScriptOp op, std::initializer_list<qint32> operands, int delta)
+    {
+        LastBinaryAt = Here();
+        Code().push_back(qint32(BinaryOpcode(form, op)));
+        for (qint32 w : operands)
+            Code().push_back(w);
+        Adjust(delta);
+    }
+
+    // "X := Y" and "X := 5" for a local X in one instruction; false when
+    // the value is not a plain local or constant.
+    bool CompileCopy(int slot, T type, const TScriptExpr& value)
+    {
+        TDirect source;
+        if (!DirectOperand(value, source))
+            return false;
+        CheckAssignable(type, source.Type, value);
+        if (source.IsLocal)
+            Code().insert(Code().end(), {qint32(Op::CopyLocal), slot, source.Slot, qint32(type)});
+        else
+            Code().insert(Code().end(), {qint32(Op::SetLocal), slot, AddConstant(source.Value), qint32(type)});
+        return true;
+    }
+
+    // Stores the value just computed into a local: folded into the binary
+    // operator that computed it when that is the last instruction and no
+    // jump lands after it, else a StoreLocal.
+    void EmitStoreLocal(int slot, T type)
+    {
+        if (LastBinaryIsLast()) {
+            const Op op = Op(Code()[size_t(LastBinaryAt)]);
+            Code()[size_t(LastBinaryAt)] = qint32(BinaryOpcode(WithForm(BinaryFormOf(op), TScriptBinaryForm::SSV), BinaryOpOfCode(op)));
+            Code().push_back(slot);
+            Code().push_back(qint32(type));
+            Adjust(-1);
+            LastBinaryAt = -1;
+            return;
+        }
+        Emit(Op::StoreLocal, slot, qint32(type), -1);
+    }
+
+    // Whether the last instruction is a binary operator leaving its result
+    // on the stack, with no jump landing after it.
+    bool LastBinaryIsLast() const
+    {
+        if (LastBinaryAt < 0 || LastBinaryAt >= Here() || LabelAtEnd == Here())
+            return false;
+        const Op op = Op(Program->Code[size_t(LastBinaryAt)]);
+        return StackForm(BinaryFormOf(op)) == BinaryFormOf(op) && LastBinaryAt + 1 + OperandCount(op) == Here();
+    }
+
+    // Jumps when the Boolean just computed is False (the target is patched
+    // later; returns the offset to patch). A comparison just before becomes
+    // a comparing jump.
+    int EmitJumpIfFalse()
+    {
+        if (LastBinaryIsLast()) {
+            const Op op = Op(Code()[size_t(LastBinaryAt)]);
+            const TScriptOp binary = BinaryOpOfCode(op);
+            if (binary >= TScriptOp::Equal) {
+                Code()[size_t(LastBinaryAt)] = qint32(BinaryOpcode(WithForm(BinaryFormOf(op), TScriptBinaryForm::SSJ), binary));
+                Code().push_back(-1);
+                Adjust(-1);
+                LastBinaryAt = -1;
+                return Here() - 1;
+            }
+        }
+        return EmitJump(Op::JumpIfFalse, -1);
+    }
+
+    // Operator and index chains: x+y+z is ((x+y)+z) and a[1][2] is
+    // (a[1])[2], trees that lean left as far as the chain is long. They are
+    // compiled from the innermost left operand up in a loop; only right
+    // operands (each a term or factor) recurse, and their nesting is bounded
+    // by the parser.
+    T CompileChain(const TScriptExpr& top)
+    {
+        std::vector<const TScriptExpr*> chain;
+        for (const TScriptExpr* at = &top;
+             at->Kind == TScriptExprKind::Binary || at->Kind == TScriptExprKind::Index; at = at->Args[0].get())
+            chain.push_back(at);
+        const TScriptExpr& first = *chain.back();
+        const TScriptExpr& leaf = *first.Args[0];
+        auto link = chain.rbegin();
+        T acc;
+        TDirect left;
+        if (first.Kind == TScriptExprKind::Binary && DirectOperand(leaf, left)
+            && !ShortCircuits(left.Type, BinaryOpOf(first.Op))) {
+            acc = CompileDirectBinary(first, left);
+            ++link;
+        } else if (first.Kind == TScriptExprKind::Index && DirectOperand(leaf, left) && left.IsLocal) {
+            CheckIndexBase(first, left.Type);
+            CompileIndexValue(first);
+            Emit(Op::IndexLocal, left.Slot, 0);
+            acc = left.Type == T::String ? T::Char : T::Variant;
+            ++link;
+        } else {
+            acc = CompileExpr(leaf);
+        }
+        for (; link != chain.rend(); ++link) {
+            const TScriptExpr& node = **link;
+            if (node.Kind == TScriptExprKind::Index) {
+                CheckIndexBase(node, acc);
+                CompileIndexValue(node);
+                Emit(Op::Index, -1);
+                acc = acc == T::String ? T::Char : T::Variant;
+            } else {
+                acc = CompileStackBinary(node, acc);
+            }
+        }
+        return acc;
+    }
+
+    static void CheckIndexBase(const TScriptExpr& e, T base)
+    {
+        if (base != T::String && base != T::Array && base != T::Variant)
+            Fail(e, QStringLiteral("Array type required"));
+    }
+
+    void CompileIndexValue(const TScriptExpr& e)
+    {
+        const T index = CompileExpr(*e.Args[1]);
+        if (!IsIntegral(index) && index != T::Variant)
+            Fail(*e.Args[1], QStringLiteral("Incompatible types: 'Integer' and '%1'").arg(Scriptparser::TypeName(index)));
+    }
+
+    // A binary operator whose left operand is read in place.
+    T CompileDirectBinary(const TScriptExpr& e, const TDirect& left)
+    {
+        const TScriptOp op = BinaryOpOf(e.Op);
+        const TScriptExpr& rightExpr = *e.Args[1];
+        TDirect right;
+        if (DirectOperand(rightExpr, right)) {
+            const T result = BinaryResult(op, left.Type, right.Type, e);
+            if (!left.IsLocal) {
+                PushValue(left.Value);
+                if (right.IsLocal)
+                    EmitBinary(TScriptBinaryForm::SL, op, {right.Slot}, 0);
+                else
+                    EmitBinary(TScriptBinaryForm::SK, op, {AddConstant(right.Value)}, 0);
+            } else if (right.IsLocal) {
+                EmitBinary(TScriptBinaryForm::LL, op, {left.Slot, right.Slot}, 1);
+            } else {
+                EmitBinary(TScriptBinaryForm::LK, op, {left.Slot, AddConstant(right.Value)}, 1);
+            }
+            return result;
+        }
+        // The right side first, then the local: only when nothing on the
+        // right can change that local (a call with a var argument).
+        if (left.IsLocal && !rightExpr.HasCall) {
+            const T b = CompileExpr(rightExpr);
+            if (b == T::Void)
+                Fail(rightExpr, QStringLiteral("Expression expected"));
+            const T result = BinaryResult(op, left.Type, b, e);
+            EmitBinary(TScriptBinaryForm::LS, op, {left.Slot}, 0);
+            return result;
+        }
+        PushDirect(left);
+        return CompileStackBinary(e, left.Type);
+    }
+
+    // A binary operator whose left operand (of type a) is on the stack.
+    T CompileStackBinary(const TScriptExpr& e, T a)
+    {
+        const TScriptOp op = BinaryOpOf(e.Op);
+        if (a == T::Void)
+            Fail(*e.Args[0], QStringLiteral("Expression expected"));
+        // Boolean and/or evaluate their right side only when needed.
+        if (ShortCircuits(a, op)) {
+            const int patch = EmitJump(op == TScriptOp::And ? Op::AndThen : Op::OrElse, -1);
+            const T b = CompileExpr(*e.Args[1]);
+            if (b != T::Boolean && b != T::Variant)
+                Fail(e, QStringLiteral("Incompatible types: 'Boolean' and '%1'").arg(Scriptparser::TypeName(b)));
+            if (b == T::Variant)
+                Emit(Op::Convert, qint32(T::Boolean), 0);
+            Patch(patch, Here());
+            return T::Boolean;
+        }
+        TDirect right;
+        if (DirectOperand(*e.Args[1], right)) {
+            const T result = BinaryResult(op, a, right.Type, e);
+            if (right.IsLocal)
+                EmitBinary(TScriptBinaryForm::SL, op, {right.Slot}, 0);
+            else
+                EmitBinary(TScriptBinaryForm::SK, op, {AddConstant(right.Value)}, 0);
+            return result;
+        }
+        const T b = CompileExpr(*e.Args[1]);
+        if (b == T::Void)
+            Fail(*e.Args[1], QStringLiteral("Expression expected"));
+        const T result = BinaryResult(op, a, b, e);
+        EmitBinary(TScriptBinaryForm::SS, op, {}, -1);
+        return result;
     }
 
     T CompileName(const TScriptExpr& e)
@@ -521,6 +888,8 @@ public:
         T actual;
         const auto l = Locals.constFind(key);
         if (l != Locals.constEnd() && !l->IsConst) {
+            if (!l->ByRef && IsForSlot(l->Slot))
+                ForVariableAssigned(e, e.Name);
             Emit(l->ByRef ? Op::PushRefAddr : Op::PushLocalAddr, l->Slot, 1);
             actual = l->Type;
         } else if (l == Locals.constEnd() && IsResultName(key)) {
@@ -689,31 +1058,6 @@ public:
         return t;
     }
 
-    T CompileBinary(const TScriptExpr& e)
-    {
-        const TScriptOp op = BinaryOpOf(e.Op);
-        const T a = CompileExpr(*e.Args[0]);
-        if (a == T::Void)
-            Fail(*e.Args[0], QStringLiteral("Expression expected"));
-        // Boolean and/or evaluate their right side only when needed.
-        if (a == T::Boolean && (op == TScriptOp::And || op == TScriptOp::Or)) {
-            const int patch = EmitJump(op == TScriptOp::And ? Op::AndThen : Op::OrElse, -1);
-            const T b = CompileExpr(*e.Args[1]);
-            if (b != T::Boolean && b != T::Variant)
-                Fail(e, QStringLiteral("Incompatible types: 'Boolean' and '%1'").arg(Scriptparser::TypeName(b)));
-            if (b == T::Variant)
-                Emit(Op::Convert, qint32(T::Boolean), 0);
-            Patch(patch, Here());
-            return T::Boolean;
-        }
-        const T b = CompileExpr(*e.Args[1]);
-        if (b == T::Void)
-            Fail(*e.Args[1], QStringLiteral("Expression expected"));
-        const T result = BinaryResult(op, a, b, e);
-        Emit(Op::Binary, qint32(op), -1);
-        return result;
-    }
-
     [[noreturn]] static void Incompatible(const TScriptExpr& e, T a, T b)
     {
         Fail(e, QStringLiteral("Incompatible types: '%1' and '%2'").arg(Scriptparser::TypeName(a), Scriptparser::TypeName(b)));
@@ -828,25 +1172,34 @@ public:
             return;
         }
         case TScriptStmtKind::If: {
-            MarkLine(s.Row);
-            CompileCondition(*s.Expr);
-            const int toElse = EmitJump(Op::JumpIfFalse, -1);
-            CompileStmt(*s.Then);
-            if (s.Else) {
-                const int toEnd = EmitJump(Op::Jump, 0);
+            // An else-if chain in a loop, however long.
+            std::vector<int> toEnd;
+            for (const TScriptStmt* link = &s;;) {
+                MarkLine(link->Row);
+                CompileCondition(*link->Expr);
+                const int toElse = EmitJumpIfFalse();
+                CompileStmt(*link->Then);
+                if (!link->Else) {
+                    Patch(toElse, Here());
+                    break;
+                }
+                toEnd.push_back(EmitJump(Op::Jump, 0));
                 Patch(toElse, Here());
-                CompileStmt(*s.Else);
-                Patch(toEnd, Here());
-            } else {
-                Patch(toElse, Here());
+                if (link->Else->Kind != TScriptStmtKind::If) {
+                    CompileStmt(*link->Else);
+                    break;
+                }
+                link = link->Else.get();
             }
+            for (int p : toEnd)
+                Patch(p, Here());
             return;
         }
         case TScriptStmtKind::While: {
             const int top = Here();
             MarkLine(s.Row);
             CompileCondition(*s.Expr);
-            const int toEnd = EmitJump(Op::JumpIfFalse, -1);
+            const int toEnd = EmitJumpIfFalse();
             Loops.emplace_back();
             CompileStmt(*s.Then);
             Emit(Op::Jump, top, 0);
@@ -862,7 +1215,7 @@ public:
             const int test = Here();
             MarkLine(s.Expr->Row);
             CompileCondition(*s.Expr);
-            Emit(Op::JumpIfFalse, top, -1);
+            Patch(EmitJumpIfFalse(), top);
             CloseLoop(Here(), test);
             return;
         }
@@ -918,6 +1271,78 @@ public:
             Fail(e, QStringLiteral("Incompatible types: 'Boolean' and '%1'").arg(Scriptparser::TypeName(t)));
     }
 
+    // Whether the name reads the local variable `slot` (in an expression
+    // the function's own name is a call, not its result).
+    bool NamesSlot(const TScriptExpr& e, int slot) const
+    {
+        if (e.Kind != TScriptExprKind::Name)
+            return false;
+        const QString key = e.Name.toLower();
+        const auto l = Locals.constFind(key);
+        if (l != Locals.constEnd())
+            return !l->IsConst && !l->ByRef && l->Slot == slot;
+        return slot == ResultSlot() && IsResultName(key);
+    }
+
+    // Whether the tree mentions the variable `slot` anywhere (walked with a
+    // list, not recursion).
+    bool Mentions(const TScriptExpr& e, int slot) const
+    {
+        std::vector<const TScriptExpr*> work{&e};
+        while (!work.empty()) {
+            const TScriptExpr* at = work.back();
+            work.pop_back();
+            if (NamesSlot(*at, slot))
+                return true;
+            if ((at->Kind == TScriptExprKind::Call || at->Kind == TScriptExprKind::Name) && slot == ResultSlot()
+                && at->Name.compare(Routine->Name, Qt::CaseInsensitive) == 0)
+                return true;
+            for (const TScriptExprPtr& a : at->Args)
+                work.push_back(a.get());
+        }
+        return false;
+    }
+
+    // "S := S + A + B": the pieces are added to the variable where it is,
+    // so a text built piece by piece grows in place instead of being copied
+    // at every step. Only for a local String or Variant, only when every
+    // piece is a text (the sum is then plain joining, step by step the same
+    // as all at once) and no piece after the first reads the variable.
+    // False, with nothing emitted, when the assignment is not of that shape.
+    bool CompileAppend(int slot, T type, const TScriptExpr& value)
+    {
+        if (type != T::String && type != T::Variant)
+            return false;
+        std::vector<const TScriptExpr*> pieces;
+        const TScriptExpr* at = &value;
+        for (; at->Kind == TScriptExprKind::Binary && at->Op == K::Plus; at = at->Args[0].get())
+            pieces.push_back(at->Args[1].get());
+        if (pieces.empty() || !NamesSlot(*at, slot))
+            return false;
+        std::reverse(pieces.begin(), pieces.end());
+        for (size_t i = 1; i < pieces.size(); ++i) {
+            if (Mentions(*pieces[i], slot))
+                return false;
+        }
+        const size_t codeMark = Code().size();
+        const int depthMark = Depth;
+        const int maxDepthMark = MaxDepth;
+        for (const TScriptExpr* piece : pieces) {
+            const T t = CompileExpr(*piece);
+            if (!IsText(t)) {
+                // Not joining texts: compiled the ordinary way instead.
+                Code().resize(codeMark);
+                Depth = depthMark;
+                MaxDepth = maxDepthMark;
+                if (LastBinaryAt >= int(codeMark))
+                    LastBinaryAt = -1;
+                return false;
+            }
+            Emit(Op::AppendLocal, slot, qint32(type), -1);
+        }
+        return true;
+    }
+
     void CompileAssign(const TScriptStmt& s)
     {
         const TScriptExpr& target = *s.Target;
@@ -961,15 +1386,25 @@ public:
         if (l != Locals.constEnd()) {
             if (l->IsConst)
                 Fail(target, QStringLiteral("Left side cannot be assigned to"));
+            if (!l->ByRef && IsForSlot(l->Slot))
+                ForVariableAssigned(target, target.Name);
+            if (!l->ByRef && (CompileCopy(l->Slot, l->Type, *s.Expr) || CompileAppend(l->Slot, l->Type, *s.Expr)))
+                return;
             const T t = CompileExpr(*s.Expr);
             CheckAssignable(l->Type, t, *s.Expr);
-            Emit(l->ByRef ? Op::StoreRef : Op::StoreLocal, l->Slot, qint32(l->Type), -1);
+            if (l->ByRef)
+                Emit(Op::StoreRef, l->Slot, qint32(l->Type), -1);
+            else
+                EmitStoreLocal(l->Slot, l->Type);
             return;
         }
         if (IsResultName(key) || (Routine->IsFunction && key == Routine->Name.toLower())) {
+            if (CompileCopy(ResultSlot(), Routine->ResultType, *s.Expr)
+                || CompileAppend(ResultSlot(), Routine->ResultType, *s.Expr))
+                return;
             const T t = CompileExpr(*s.Expr);
             CheckAssignable(Routine->ResultType, t, *s.Expr);
-            Emit(Op::StoreLocal, ResultSlot(), qint32(Routine->ResultType), -1);
+            EmitStoreLocal(ResultSlot(), Routine->ResultType);
             return;
         }
         const auto g = Globals.constFind(key);
@@ -985,41 +1420,110 @@ public:
         Emit(Op::StoreGlobal, g->Index, qint32(g->Type), -1);
     }
 
+    bool IsForSlot(int slot) const { return std::find(ForSlots.begin(), ForSlots.end(), slot) != ForSlots.end(); }
+
+    [[noreturn]] static void ForVariableAssigned(const TScriptExpr& at, const QString& name)
+    {
+        Fail(at, QStringLiteral("Illegal assignment to for-loop variable \"%1\"").arg(name));
+    }
+
+    bool IsDeclared(const QString& name) const
+    {
+        const QString key = name.toLower();
+        return Locals.contains(key) || IsResultName(key) || Globals.contains(key) || Scriptcompiler::BuiltinDecl(name)
+               || Scriptbuiltins::FindConstant(name);
+    }
+
     void CompileFor(const TScriptStmt& s)
     {
         const TScriptExpr& var = *s.Target;
         const auto l = Locals.constFind(var.Name.toLower());
+        if (l == Locals.constEnd() && !IsDeclared(var.Name))
+            Fail(var, QStringLiteral("Undeclared identifier: '%1'").arg(var.Name));
         if (l == Locals.constEnd() || l->IsConst || l->ByRef)
             Fail(var, QStringLiteral("For loop control variable must be simple local variable"));
         if (!IsIntegral(l->Type))
             Fail(var, QStringLiteral("For loop control variable must have ordinal type"));
         const int slot = l->Slot;
         const T type = l->Type;
+        if (IsForSlot(slot))
+            ForVariableAssigned(var, var.Name);
+        // Start and limit are both evaluated before the variable is set
+        // (for n := 1 to n + 2 takes the old n), and the limit only once.
         T t = CompileExpr(*s.Expr);
         CheckAssignable(type, t, *s.Expr);
-        Emit(Op::StoreLocal, slot, qint32(type), -1);
-        const int limit = NewTemp(type);
+        const int limit = AcquireTemp(type);
         t = CompileExpr(*s.Limit);
         CheckAssignable(type, t, *s.Limit);
         Emit(Op::StoreLocal, limit, qint32(type), -1);
+        Emit(Op::StoreLocal, slot, qint32(type), -1);
         Code().insert(Code().end(), {qint32(Op::ForTestLocal), slot, limit, s.Downto ? 1 : 0, -1});
         const int toEnd = Here() - 1;
         const int body = Here();
         Loops.emplace_back();
+        // The body cannot change the variable, so the loop ends at the limit.
+        ForSlots.push_back(slot);
         CompileStmt(*s.Then);
+        ForSlots.pop_back();
         const int step = Here();
         Code().insert(Code().end(), {qint32(Op::ForStepLocal), slot, limit, s.Downto ? 1 : 0, body});
         CloseLoop(Here(), step);
         Patch(toEnd, Here());
+        ReleaseTemp(limit);
     }
+
+    // The labels of one case statement, to find a value that two labels
+    // share: ordinals and texts as ranges, anything else by identity.
+    class TCaseLabels
+    {
+    public:
+        // False when the range meets a label seen before.
+        bool Add(const TScriptValue& low, const TScriptValue& high)
+        {
+            if (low.IsOrdinal() && high.IsOrdinal())
+                return AddRange(FOrdinals, Ordinal(low), Ordinal(high));
+            if (low.IsString() && high.IsString())
+                return AddRange(FTexts, low.RawString(), high.RawString());
+            if (&low == &high || low.Identical(high)) {
+                for (const TScriptValue& v : FOthers) {
+                    if (v.Identical(low))
+                        return false;
+                }
+                FOthers.push_back(low);
+            }
+            return true;
+        }
+
+    private:
+        static qint64 Ordinal(const TScriptValue& v) { return v.Kind() == TScriptKind::Integer ? v.RawInteger() : v.RawInt64(); }
+
+        // The ranges seen are disjoint, so only the one starting last at or
+        // before `high` can reach `low`.
+        template<typename Key>
+        static bool AddRange(std::map<Key, Key>& ranges, const Key& low, const Key& high)
+        {
+            if (high < low)
+                return true;
+            auto next = ranges.upper_bound(high);
+            if (next != ranges.begin() && !(std::prev(next)->second < low))
+                return false;
+            ranges.emplace(low, high);
+            return true;
+        }
+
+        std::map<qint64, qint64> FOrdinals;
+        std::map<QString, QString> FTexts;
+        std::vector<TScriptValue> FOthers;
+    };
 
     void CompileCase(const TScriptStmt& s)
     {
         const T selType = CompileExpr(*s.Expr);
         if (selType == T::Void || selType == T::Array || selType == T::Double || selType == T::Currency)
             Fail(*s.Expr, QStringLiteral("Ordinal type required"));
-        const int sel = NewTemp(T::Variant);
+        const int sel = AcquireTemp(T::Variant);
         Emit(Op::StoreLocal, sel, qint32(T::Variant), -1);
+        TCaseLabels seen;
         std::vector<int> toEnd;
         for (const TScriptCaseBranch& branch : s.Branches) {
             std::vector<int> toBody;
@@ -1036,21 +1540,18 @@ public:
                     return *v;
                 };
                 const TScriptValue low = labelValue(*label.Low);
+                const TScriptValue high = label.High ? labelValue(*label.High) : low;
+                if (!seen.Add(low, high))
+                    Fail(*label.Low, QStringLiteral("Duplicate case label"));
+                // "sel = low" jumps to the body as "sel <> low" is False.
                 if (!label.High) {
-                    Emit(Op::PushLocal, sel, 1);
-                    PushValue(low);
-                    Emit(Op::Binary, qint32(TScriptOp::Equal), -1);
-                    toBody.push_back(EmitJump(Op::JumpIfTrue, -1));
+                    EmitBinary(TScriptBinaryForm::LK, TScriptOp::NotEqual, {sel, AddConstant(low)}, 1);
+                    toBody.push_back(EmitJumpIfFalse());
                 } else {
-                    const TScriptValue high = labelValue(*label.High);
-                    Emit(Op::PushLocal, sel, 1);
-                    PushValue(low);
-                    Emit(Op::Binary, qint32(TScriptOp::GreaterEqual), -1);
-                    const int skip = EmitJump(Op::JumpIfFalse, -1);
-                    Emit(Op::PushLocal, sel, 1);
-                    PushValue(high);
-                    Emit(Op::Binary, qint32(TScriptOp::LessEqual), -1);
-                    toBody.push_back(EmitJump(Op::JumpIfTrue, -1));
+                    EmitBinary(TScriptBinaryForm::LK, TScriptOp::GreaterEqual, {sel, AddConstant(low)}, 1);
+                    const int skip = EmitJumpIfFalse();
+                    EmitBinary(TScriptBinaryForm::LK, TScriptOp::Greater, {sel, AddConstant(high)}, 1);
+                    toBody.push_back(EmitJumpIfFalse());
                     Patch(skip, Here());
                 }
             }
@@ -1065,6 +1566,7 @@ public:
             CompileStmt(*s.Else);
         for (int p : toEnd)
             Patch(p, Here());
+        ReleaseTemp(sel);
     }
 
     // --- Declarations ------------------------------------------------------------------------
@@ -1153,6 +1655,10 @@ public:
         MaxDepth = 0;
         Loops.clear();
         LastLineRow = -1;
+        FreeTemps.clear();
+        ForSlots.clear();
+        LastBinaryAt = -1;
+        LabelAtEnd = -1;
         for (const TScriptParam& p : info.Decl.Params) {
             Locals.insert(p.Name.toLower(), Local{int(SlotTypes.size()), p.Type, p.ByRef(), false, {}});
             SlotTypes.append(p.Type);
@@ -1178,6 +1684,7 @@ public:
         CompileStmt(*decl.Body);
         MarkLine(decl.EndRow);
         Emit(Op::Return, 0);
+        ThreadJumpsToReturn(info.Entry);
         // The info may have moved when routines were appended; fetch again.
         TScriptRoutineInfo& done = Program->Routines[index];
         done.CodeEnd = Here();
@@ -1186,6 +1693,19 @@ public:
         done.StackSize = MaxDepth;
         Routine = nullptr;
         RoutineIndex = -1;
+    }
+
+    // A jump to a Return returns at once (the end of an if whose branch
+    // was the routine's last statement).
+    void ThreadJumpsToReturn(int entry)
+    {
+        std::vector<qint32>& code = Code();
+        for (int pc = entry; pc < Here(); pc += 1 + OperandCount(Op(code[size_t(pc)]))) {
+            if (Op(code[size_t(pc)]) == Op::Jump && Op(code[size_t(code[size_t(pc + 1)])]) == Op::Return) {
+                code[size_t(pc)] = qint32(Op::Return);
+                code[size_t(pc + 1)] = qint32(Op::Nop);
+            }
+        }
     }
 
     bool AskUnit(const QString& name)
@@ -1333,7 +1853,7 @@ namespace {
 
 // "QSCRIPT" and a format number; anything else is not ours.
 constexpr char Magic[8] = {'Q', 'S', 'C', 'R', 'I', 'P', 'T', '\x1A'};
-constexpr quint32 FormatVersion = 1;
+constexpr quint32 FormatVersion = 2;
 constexpr int HeaderSize = 8 + 4 + 4 + 4;
 constexpr int MaxValueNesting = 32;
 
@@ -1648,7 +2168,28 @@ bool TScriptProgram::Verify(QString& error) const
             bool ok = true;
             bool falls = true;
             int pops = 0, pushes = 0;
-            switch (op) {
+            if (op >= Op::BinaryFirst) {
+                const TScriptBinaryForm form = BinaryFormOf(op);
+                switch (StackForm(form)) {
+                case TScriptBinaryForm::SS: pops = 2; pushes = 1; break;
+                case TScriptBinaryForm::SL: ok = slotOk(a); pops = 1; pushes = 1; break;
+                case TScriptBinaryForm::SK: ok = a >= 0 && a < constCount; pops = 1; pushes = 1; break;
+                case TScriptBinaryForm::LS: ok = slotOk(a); pops = 1; pushes = 1; break;
+                case TScriptBinaryForm::LL: ok = slotOk(a) && slotOk(b); pushes = 1; break;
+                case TScriptBinaryForm::LK: ok = slotOk(a) && b >= 0 && b < constCount; pushes = 1; break;
+                default: ok = false; break;
+                }
+                const int n = OperandCount(op);
+                if (IsStoreForm(form)) {
+                    ok = ok && slotOk(Code[size_t(pc + n - 1)]) && typeOk(Code[size_t(pc + n)]);
+                    pushes = 0;
+                } else if (IsJumpForm(form)) {
+                    ok = ok && BinaryOpOfCode(op) >= TScriptOp::Equal && depth >= pops
+                         && flow(Code[size_t(pc + n)], depth - pops);
+                    pushes = 0;
+                }
+            } else {
+                switch (op) {
             case Op::Nop: break;
             case Op::PushConst: ok = a >= 0 && a < constCount; pushes = 1; break;
             case Op::PushInt: pushes = 1; break;
@@ -1662,7 +2203,6 @@ bool TScriptProgram::Verify(QString& error) const
             case Op::StoreGlobal: ok = a >= 0 && a < globalCount && typeOk(b); pops = 1; break;
             case Op::StoreRef: ok = refOk(a) && typeOk(b); pops = 1; break;
             case Op::Pop: pops = 1; break;
-            case Op::Binary: ok = a >= 0 && a <= qint32(TScriptOp::GreaterEqual); pops = 2; pushes = 1; break;
             case Op::Negate:
             case Op::Not: pops = 1; pushes = 1; break;
             case Op::Convert: ok = typeOk(a); pops = 1; pushes = 1; break;
@@ -1689,6 +2229,10 @@ bool TScriptProgram::Verify(QString& error) const
             case Op::Return: falls = false; break;
             case Op::MakeArray: ok = a >= 0; pops = a; pushes = 1; break;
             case Op::Index: pops = 2; pushes = 1; break;
+            case Op::IndexLocal: ok = slotOk(a); pops = 1; pushes = 1; break;
+            case Op::AppendLocal: ok = slotOk(a) && typeOk(b); pops = 1; break;
+            case Op::CopyLocal: ok = slotOk(a) && slotOk(b) && typeOk(Code[size_t(pc + 3)]); break;
+            case Op::SetLocal: ok = slotOk(a) && b >= 0 && b < constCount && typeOk(Code[size_t(pc + 3)]); break;
             case Op::StoreIndexLocal: ok = slotOk(a); pops = 2; break;
             case Op::StoreIndexGlobal: ok = a >= 0 && a < globalCount; pops = 2; break;
             case Op::StoreIndexRef: ok = refOk(a); pops = 2; break;
@@ -1696,7 +2240,8 @@ bool TScriptProgram::Verify(QString& error) const
             case Op::ForStepLocal:
                 ok = slotOk(a) && slotOk(b) && flow(Code[size_t(pc + 4)], depth);
                 break;
-            case Op::OpcodeCount: ok = false; break;
+            default: ok = false; break;
+                }
             }
             if (ok && depth < pops)
                 ok = false;

@@ -19,6 +19,18 @@
 // Compilation stops at the first error; Messages() then ends with it (rows and
 // columns count from 1; a message about a host declaration has row 0).
 //
+// Where the language is Pascal's, it follows Free Pascal in Delphi mode: a
+// for loop takes its start and its limit once, before the variable is set;
+// assigning the control variable inside its loop, or passing it by
+// reference (Inc(I)), is the error 'Illegal assignment to for-loop variable
+// "I"', so no loop runs past its limit; two case labels that share a value
+// are "Duplicate case label". Code is typed where the types are known: the
+// executor does Integer, Int64 and Double arithmetic without the variant
+// rules' detours, "X := A op B" is one instruction, a comparison that
+// decides a branch jumps itself, and "S := S + A + B" on a local text adds
+// the pieces in place. Temporaries of for and case statements are reused by
+// later statements, so the length of a routine is not limited by them.
+//
 // The byte string starts with a header of our own and a checksum; code that
 // is not ours (stored by an earlier engine, damaged) is refused by
 // TScriptProgram::Load with a reason, so the caller knows to recompile.
@@ -59,6 +71,27 @@ private:
 };
 
 // The instruction set. Operands follow the opcode as 32-bit words.
+//
+// Binary operators are one opcode per operator and operand form, so the
+// executor dispatches once per operation: opcode BinaryFirst + form *
+// BinaryOpCount + op (Scriptvalue::TScriptOp). The forms say where the two
+// operands come from: the operand stack (S), a local slot (L) or a constant
+// (K); L and K operands are read in place, the result replaces the stack
+// operands or is pushed when there are none:
+//     SS  (no operands)      pops two, pushes the result
+//     SL  slot               stack top op local
+//     SK  k                  stack top op constant
+//     LS  slot               local op stack top
+//     LL  slot, slot         pushes local op local
+//     LK  slot, k            pushes local op constant
+// and the same six with the result stored into a local instead of left on
+// the stack (an assignment "X := A op B" in one instruction): SSV ... LKV
+// take two more operands, the local's slot and its TScriptType; and, for
+// the six comparisons only, the same six as a conditional jump (an "if A <
+// B then" in one instruction): SSJ ... LKJ take one more operand, the
+// target they jump to when the comparison is False.
+enum class TScriptBinaryForm : qint32 { SS, SL, SK, LS, LL, LK, SSV, SLV, SKV, LSV, LLV, LKV, SSJ, SLJ, SKJ, LSJ, LLJ, LKJ, Count };
+
 enum class TScriptOpcode : qint32 {
     Nop,
     PushConst,      // k
@@ -73,7 +106,6 @@ enum class TScriptOpcode : qint32 {
     PushGlobalAddr, // index
     PushRefAddr,    // slot
     Pop,
-    Binary,         // Scriptvalue::TScriptOp
     Negate,
     Not,
     Convert,        // TScriptType
@@ -86,6 +118,7 @@ enum class TScriptOpcode : qint32 {
     Return,
     MakeArray,      // count
     Index,          // (pops index and base)
+    IndexLocal,     // slot: the local's item at the index it pops
     StoreIndexLocal,  // slot (pops value and index)
     StoreIndexGlobal, // index
     StoreIndexRef,    // slot
@@ -93,8 +126,19 @@ enum class TScriptOpcode : qint32 {
     ForStepLocal,   // slot, limit slot, downto flag, target: unless at the limit, steps and jumps to the body
     AndThen,        // target: pops a Boolean; when False pushes False and jumps
     OrElse,         // target: pops a Boolean; when True pushes True and jumps
-    OpcodeCount
+    AppendLocal,    // slot, TScriptType: pops a value and adds it to the local (a text grows in place)
+    CopyLocal,      // slot, source slot, TScriptType: local := local
+    SetLocal,       // slot, k, TScriptType: local := constant
+    BinaryFirst,    // the binary operators, see above
+    OpcodeCount = BinaryFirst + qint32(TScriptBinaryForm::Count) * (qint32(Scriptvalue::TScriptOp::GreaterEqual) + 1)
 };
+
+constexpr qint32 BinaryOpCount = qint32(Scriptvalue::TScriptOp::GreaterEqual) + 1;
+
+constexpr TScriptOpcode BinaryOpcode(TScriptBinaryForm form, Scriptvalue::TScriptOp op)
+{
+    return TScriptOpcode(qint32(TScriptOpcode::BinaryFirst) + qint32(form) * BinaryOpCount + qint32(op));
+}
 
 // One routine of a program.
 struct TScriptRoutineInfo

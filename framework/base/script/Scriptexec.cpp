@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QList>
 
+#include <atomic>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -14,10 +17,10 @@ using Op = TScriptOpcode;
 using T = TScriptType;
 using Scriptvalue::TScriptOp;
 
-EScriptRuntimeError::EScriptRuntimeError(QString procName, int row, QString text)
+EScriptRuntimeError::EScriptRuntimeError(QString procName, int row, QString text, TScriptErrorKind kind)
     : Exception(row > 0 ? QStringLiteral("Runtime error in %1 at line %2: %3").arg(procName).arg(row).arg(text)
                         : QStringLiteral("Runtime error in %1: %2").arg(procName, text)),
-      FProcName(std::move(procName)), FRow(row), FText(std::move(text))
+      FProcName(std::move(procName)), FRow(row), FText(std::move(text)), FKind(kind)
 {
 }
 
@@ -29,44 +32,59 @@ namespace {
 // a call that would not fit fails as a stack overflow.
 constexpr int StackCapacity = 1 << 16;
 
+std::atomic<qint64> DefaultBudget{TScriptExec::StandardInstructionBudget};
+
+// The settings texts meeting numbers are read with, looked up once (the
+// reference stays valid; changes to the settings show through it).
+const TFormatSettings& Settings = DefaultFormatSettings();
+
+// One of the executor's limits, raised inside the loop and turned into an
+// EScriptRuntimeError of its kind.
+struct TLimitReached
+{
+    TScriptErrorKind Kind;
+    QString Text;
+};
+
 [[noreturn]] void RaiseIndex(qint64 index)
 {
     throw EVariantBadIndexError(QStringLiteral("Index out of bounds (%1)").arg(index));
 }
 
-void ConvertTo(TScriptValue& v, T type)
+[[gnu::noinline]] void ConvertSlow(TScriptValue& v, T type)
 {
+    const TFormatSettings& fs = Settings;
     switch (type) {
     case T::Void:
     case T::Variant:
         return;
     case T::Integer:
         if (v.Kind() != TScriptKind::Integer)
-            v = TScriptValue(v.ToInteger());
+            v = TScriptValue(v.ToInteger(fs));
         return;
     case T::Int64:
         if (v.Kind() != TScriptKind::Int64)
-            v = TScriptValue(v.ToInt64());
+            v = TScriptValue(v.ToInt64(fs));
         return;
     case T::Double:
         if (v.Kind() != TScriptKind::Double)
-            v = TScriptValue(v.ToDouble());
+            v = TScriptValue(v.ToDouble(fs));
         return;
     case T::Currency:
         if (v.Kind() != TScriptKind::Currency)
-            v = TScriptValue(v.ToCurrency());
+            v = TScriptValue(v.ToCurrency(fs));
         return;
     case T::Boolean:
         if (v.Kind() != TScriptKind::Boolean)
-            v = TScriptValue(v.ToBoolean());
+            v = TScriptValue(v.ToBoolean(fs));
         return;
     case T::String:
         if (v.Kind() != TScriptKind::String)
-            v = TScriptValue(v.ToString());
+            v = TScriptValue(v.ToString(fs));
         return;
     case T::Char:
         if (v.Kind() != TScriptKind::String || v.RawString().size() != 1) {
-            QString s = v.ToString();
+            QString s = v.ToString(fs);
             if (s.size() != 1)
                 throw EConvertError(QStringLiteral("'%1' is not a single character").arg(s));
             v = TScriptValue(std::move(s));
@@ -74,7 +92,7 @@ void ConvertTo(TScriptValue& v, T type)
         return;
     case T::DateTime:
         if (v.Kind() != TScriptKind::DateTime)
-            v = TScriptValue::FromDateTime(v.ToDateTime());
+            v = TScriptValue::FromDateTime(v.ToDateTime(fs));
         return;
     case T::Array:
         if (v.Kind() != TScriptKind::Array)
@@ -83,9 +101,257 @@ void ConvertTo(TScriptValue& v, T type)
     }
 }
 
-bool Truth(const TScriptValue& v)
+// The kind a value of each static type holds (Char: a String of one
+// character, checked in ConvertSlow).
+constexpr TScriptKind KindOfType[] = {
+    TScriptKind::Unassigned, // Void
+    TScriptKind::Unassigned, // Variant
+    TScriptKind::Integer,  TScriptKind::Int64,   TScriptKind::Double, TScriptKind::Currency,
+    TScriptKind::Boolean,  TScriptKind::String,  TScriptKind::Null, // Char
+    TScriptKind::DateTime, TScriptKind::Array,
+};
+static_assert(std::size(KindOfType) == size_t(T::Array) + 1);
+
+Q_ALWAYS_INLINE void ConvertTo(TScriptValue& v, T type)
 {
-    return v.Kind() == TScriptKind::Boolean ? v.RawBoolean() : v.ToBoolean();
+    if (type <= T::Variant || v.Kind() == KindOfType[size_t(type)])
+        return;
+    ConvertSlow(v, type);
+}
+
+inline bool Truth(const TScriptValue& v)
+{
+    return v.Kind() == TScriptKind::Boolean ? v.RawBoolean() : v.ToBoolean(Settings);
+}
+
+inline bool IsOrdinalKind(TScriptKind k)
+{
+    return k == TScriptKind::Integer || k == TScriptKind::Int64;
+}
+
+inline qint64 OrdinalOf(const TScriptValue& v)
+{
+    return v.Kind() == TScriptKind::Integer ? v.RawInteger() : v.RawInt64();
+}
+
+template<typename N>
+inline int Sign(N x, N y)
+{
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+template<TScriptOp OP>
+inline bool Decide(int cmp)
+{
+    if constexpr (OP == TScriptOp::Equal)
+        return cmp == 0;
+    else if constexpr (OP == TScriptOp::NotEqual)
+        return cmp != 0;
+    else if constexpr (OP == TScriptOp::Less)
+        return cmp < 0;
+    else if constexpr (OP == TScriptOp::LessEqual)
+        return cmp <= 0;
+    else if constexpr (OP == TScriptOp::Greater)
+        return cmp > 0;
+    else
+        return cmp >= 0;
+}
+
+// x OP y for the four real operations, checked as Scriptvalue::RealOp.
+template<TScriptOp OP>
+Q_ALWAYS_INLINE double Real(double x, double y)
+{
+    double r;
+    if constexpr (OP == TScriptOp::Add)
+        r = x + y;
+    else if constexpr (OP == TScriptOp::Subtract)
+        r = x - y;
+    else if constexpr (OP == TScriptOp::Multiply)
+        r = x * y;
+    else
+        r = x / y;
+    if (!std::isfinite(r)) [[unlikely]]
+        return Scriptvalue::CheckReal(OP, x, y, r);
+    return r;
+}
+
+constexpr bool IsArithmetic(TScriptOp op)
+{
+    return op == TScriptOp::Add || op == TScriptOp::Subtract || op == TScriptOp::Multiply || op == TScriptOp::Divide;
+}
+
+constexpr bool IsComparison(TScriptOp op)
+{
+    return op >= TScriptOp::Equal;
+}
+
+template<TScriptOp OP>
+[[gnu::noinline]] bool TestGeneral(const TScriptValue& a, const TScriptValue& b)
+{
+    return Scriptvalue::Compare(OP, a, b, Settings);
+}
+
+// a OP b for the six comparisons, as Scriptvalue::Compare decides it.
+template<TScriptOp OP>
+Q_ALWAYS_INLINE bool Test(const TScriptValue& a, const TScriptValue& b)
+{
+    const TScriptKind ka = a.Kind();
+    const TScriptKind kb = b.Kind();
+    if (ka == TScriptKind::Integer && kb == TScriptKind::Integer)
+        return Decide<OP>(Sign(a.RawInteger(), b.RawInteger()));
+    if (ka == TScriptKind::Double || kb == TScriptKind::Double) {
+        if ((ka == TScriptKind::Double || ka == TScriptKind::Integer)
+            && (kb == TScriptKind::Double || kb == TScriptKind::Integer)) {
+            const double x = ka == TScriptKind::Double ? a.RawDouble() : double(a.RawInteger());
+            const double y = kb == TScriptKind::Double ? b.RawDouble() : double(b.RawInteger());
+            return Decide<OP>(Sign(x, y));
+        }
+    } else if (IsOrdinalKind(ka) && IsOrdinalKind(kb)) {
+        return Decide<OP>(Sign(OrdinalOf(a), OrdinalOf(b)));
+    } else if constexpr (OP == TScriptOp::Equal || OP == TScriptOp::NotEqual) {
+        if (ka == TScriptKind::String && kb == TScriptKind::String) {
+            const bool same = a.RawString() == b.RawString();
+            return OP == TScriptOp::Equal ? same : !same;
+        }
+    }
+    return TestGeneral<OP>(a, b);
+}
+
+// dst := a + b for two texts: in place when dst is a (a text that no other
+// value shares grows without a copy).
+[[gnu::noinline]] void JoinTexts(TScriptValue& dst, const TScriptValue& a, const TScriptValue& b)
+{
+    if (&dst == &a)
+        dst.AppendString(b.RawString());
+    else
+        dst = TScriptValue(a.RawString() + b.RawString());
+}
+
+// dst := a OP b. The kinds formulas compute with most (Integer, Int64,
+// Double, their mixes, texts) are done here in place; everything else goes
+// through the variant rules of Scriptvalue::BinaryOp, which give the same
+// results. dst may be a or b.
+template<TScriptOp OP>
+[[gnu::noinline]] void BinGeneral(TScriptValue& dst, const TScriptValue& a, const TScriptValue& b)
+{
+    dst = Scriptvalue::BinaryOp(OP, a, b, Settings);
+}
+
+template<TScriptOp OP>
+Q_ALWAYS_INLINE void Bin(TScriptValue& dst, const TScriptValue& a, const TScriptValue& b)
+{
+    const TScriptKind ka = a.Kind();
+    const TScriptKind kb = b.Kind();
+    if constexpr (IsArithmetic(OP)) {
+        if (ka == TScriptKind::Double) {
+            if (kb == TScriptKind::Double) {
+                dst.SetDouble(Real<OP>(a.RawDouble(), b.RawDouble()));
+                return;
+            }
+            if (kb == TScriptKind::Integer) {
+                dst.SetDouble(Real<OP>(a.RawDouble(), double(b.RawInteger())));
+                return;
+            }
+        } else if (ka == TScriptKind::Integer) {
+            if (kb == TScriptKind::Integer) {
+                const qint64 x = a.RawInteger();
+                const qint64 y = b.RawInteger();
+                if constexpr (OP == TScriptOp::Add) {
+                    dst.SetIntegerResult(x + y);
+                    return;
+                } else if constexpr (OP == TScriptOp::Subtract) {
+                    dst.SetIntegerResult(x - y);
+                    return;
+                } else if constexpr (OP == TScriptOp::Multiply) {
+                    dst.SetIntegerResult(x * y);
+                    return;
+                } else {
+                    if (y != 0) {
+                        dst.SetDouble(double(x) / double(y));
+                        return;
+                    }
+                }
+            } else if (kb == TScriptKind::Double) {
+                dst.SetDouble(Real<OP>(double(a.RawInteger()), b.RawDouble()));
+                return;
+            }
+        }
+        if constexpr (OP != TScriptOp::Divide) {
+            if (IsOrdinalKind(ka) && IsOrdinalKind(kb)) {
+                // With an Int64 on either side; beyond 64 bits is the variant
+                // overflow of the general path.
+                const qint64 x = OrdinalOf(a);
+                const qint64 y = OrdinalOf(b);
+                qint64 r;
+                bool overflow;
+                if constexpr (OP == TScriptOp::Add)
+                    overflow = __builtin_add_overflow(x, y, &r);
+                else if constexpr (OP == TScriptOp::Subtract)
+                    overflow = __builtin_sub_overflow(x, y, &r);
+                else
+                    overflow = __builtin_mul_overflow(x, y, &r);
+                if (!overflow) {
+                    dst.SetInt64(r);
+                    return;
+                }
+            }
+        }
+        if constexpr (OP == TScriptOp::Add) {
+            if (ka == TScriptKind::String && kb == TScriptKind::String) {
+                JoinTexts(dst, a, b);
+                return;
+            }
+        }
+    } else if constexpr (IsComparison(OP)) {
+        dst.SetBoolean(Test<OP>(a, b));
+        return;
+    } else if constexpr (OP == TScriptOp::IntDivide || OP == TScriptOp::Modulus) {
+        if (IsOrdinalKind(ka) && IsOrdinalKind(kb)) {
+            const qint64 x = OrdinalOf(a);
+            const qint64 y = OrdinalOf(b);
+            // 0 and -1 (overflow of the lowest Int64) take the general path.
+            if (y != 0 && y != -1) {
+                const qint64 r = OP == TScriptOp::IntDivide ? x / y : x % y;
+                if (ka == TScriptKind::Int64 || kb == TScriptKind::Int64)
+                    dst.SetInt64(r);
+                else
+                    dst.SetIntegerResult(r);
+                return;
+            }
+        }
+    } else if constexpr (OP == TScriptOp::And || OP == TScriptOp::Or || OP == TScriptOp::Xor) {
+        if (ka == TScriptKind::Boolean && kb == TScriptKind::Boolean) {
+            const bool x = a.RawBoolean();
+            const bool y = b.RawBoolean();
+            dst.SetBoolean(OP == TScriptOp::And ? (x && y) : OP == TScriptOp::Or ? (x || y) : (x != y));
+            return;
+        }
+        if (ka == TScriptKind::Integer && kb == TScriptKind::Integer) {
+            const int x = a.RawInteger();
+            const int y = b.RawInteger();
+            dst.SetInteger(OP == TScriptOp::And ? (x & y) : OP == TScriptOp::Or ? (x | y) : (x ^ y));
+            return;
+        }
+    }
+    BinGeneral<OP>(dst, a, b);
+}
+
+// dst := container[index]; dst may be the index.
+inline void IndexValue(TScriptValue& dst, const TScriptValue& container, const TScriptValue& index)
+{
+    const qint64 i = index.Kind() == TScriptKind::Integer ? index.RawInteger() : index.ToInt64(Settings);
+    if (container.IsArray()) {
+        if (i < 0 || i >= container.ArrayLength())
+            RaiseIndex(i);
+        dst = container.ArrayItem(int(i));
+    } else if (container.IsString()) {
+        const QString& s = container.RawString();
+        if (i < 1 || i > s.size())
+            RaiseIndex(i);
+        dst = TScriptValue(QString(s[qsizetype(i - 1)]));
+    } else {
+        throw EVariantInvalidOpError(QStringLiteral("Variant is not an array"));
+    }
 }
 
 struct THost
@@ -108,6 +374,18 @@ struct TFrame
     int Base;
 };
 
+// What a call needs of a routine, in one place.
+struct TRoutineRun
+{
+    qint32 Entry = 0;
+    qint32 SlotCount = 0;
+    qint32 StackSize = 0;
+    qint32 ParamCount = 0;
+    const TScriptValue* Defaults = nullptr; // SlotCount values
+    const T* ParamTypes = nullptr;          // ParamCount
+    const bool* ParamByRef = nullptr;       // ParamCount
+};
+
 } // namespace
 
 class TScriptExec::Private
@@ -117,6 +395,9 @@ public:
     QHash<QString, THost> Hosts;
     std::vector<TBoundImport> Imports;
     std::vector<QList<TScriptValue>> SlotDefaults;
+    std::vector<std::vector<T>> ParamTypes;
+    std::vector<std::unique_ptr<bool[]>> ParamByRef;
+    std::vector<TRoutineRun> Routines;
     std::vector<TScriptValue> Globals;
     QHash<QString, int> ProcIndex;
     QHash<QString, int> GlobalIndex;
@@ -127,9 +408,15 @@ public:
     // stack index (>= 0) or a global (-2 - index); -1 for none.
     std::unique_ptr<qint32[]> Refs;
     int Sp = 0;
+    // The frames of the calls in progress: FrameCount of them, in an array
+    // that always has room for MaxCallDepth + 1.
     std::vector<TFrame> Frames;
+    int FrameCount = 0;
     int MaxCallDepth = 1000;
-    qint64 Budget = 0;
+    qint64 Budget = DefaultBudget.load(std::memory_order_relaxed);
+    // Steps left to the outermost run (shared by the runs host functions
+    // start inside it).
+    qint64 Remaining = 0;
 
     void EnsureStack()
     {
@@ -202,16 +489,38 @@ public:
                 Bind(why);
             return false;
         }
+        const qsizetype count = Program->Routines.size();
         SlotDefaults.clear();
-        SlotDefaults.reserve(size_t(Program->Routines.size()));
+        SlotDefaults.reserve(size_t(count));
+        ParamTypes.clear();
+        ParamTypes.reserve(size_t(count));
+        ParamByRef.clear();
+        ParamByRef.reserve(size_t(count));
+        Routines.assign(size_t(count), TRoutineRun());
         ProcIndex.clear();
-        for (qsizetype i = 0; i < Program->Routines.size(); ++i) {
+        for (qsizetype i = 0; i < count; ++i) {
             const TScriptRoutineInfo& r = Program->Routines[i];
             QList<TScriptValue> defaults;
             defaults.reserve(r.SlotCount);
             for (T t : r.SlotTypes)
                 defaults.append(Scriptparser::DefaultValue(t));
             SlotDefaults.push_back(std::move(defaults));
+            std::vector<T> types;
+            auto byRef = std::make_unique<bool[]>(size_t(r.Decl.Params.size()) + 1);
+            for (qsizetype j = 0; j < r.Decl.Params.size(); ++j) {
+                types.push_back(r.Decl.Params[j].Type);
+                byRef[size_t(j)] = r.Decl.Params[j].ByRef();
+            }
+            ParamTypes.push_back(std::move(types));
+            ParamByRef.push_back(std::move(byRef));
+            TRoutineRun& run = Routines[size_t(i)];
+            run.Entry = r.Entry;
+            run.SlotCount = r.SlotCount;
+            run.StackSize = r.StackSize;
+            run.ParamCount = qint32(r.Decl.Params.size());
+            run.Defaults = SlotDefaults.back().constData();
+            run.ParamTypes = ParamTypes.back().data();
+            run.ParamByRef = ParamByRef.back().get();
             ProcIndex.insert(r.Decl.Name.toLower(), int(i));
         }
         Globals.clear();
@@ -223,14 +532,20 @@ public:
         return true;
     }
 
-    [[noreturn]] void RaiseAt(int routine, qint32 pc, const QString& text)
+    [[noreturn]] void RaiseAt(int routine, qint32 pc, const QString& text, TScriptErrorKind kind = TScriptErrorKind::Failure)
     {
         const QString name = routine >= 0 ? Program->Routines[routine].Decl.Name : QStringLiteral("?");
-        throw EScriptRuntimeError(name, pc >= 0 ? Program->RowAt(pc) : 0, text);
+        throw EScriptRuntimeError(name, pc >= 0 ? Program->RowAt(pc) : 0, text, kind);
+    }
+
+    [[noreturn]] void BudgetExhausted() const
+    {
+        throw TLimitReached{TScriptErrorKind::BudgetExhausted,
+                            QStringLiteral("Budget of %1 steps exhausted (loop passes and calls)").arg(Budget)};
     }
 
     TScriptValue Run(int procNo, std::span<const TScriptValue> args);
-    void Execute(int routine, qint32 pc, int base, std::size_t entryFrames);
+    void Execute(int routine, qint32 entryPc, int entryBase, int entryFrames);
 };
 
 TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue> args)
@@ -243,12 +558,13 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     const TScriptRoutineInfo& r = Program->Routines[procNo];
     if (qsizetype(args.size()) != r.Decl.Params.size())
         throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Expected %1 arguments, got %2").arg(r.Decl.Params.size()).arg(args.size()));
-    if (int(Frames.size()) >= MaxCallDepth)
-        throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Maximum call depth of %1 exceeded").arg(MaxCallDepth));
+    if (FrameCount >= MaxCallDepth)
+        throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Maximum call depth of %1 exceeded").arg(MaxCallDepth),
+                                  TScriptErrorKind::CallDepthExceeded);
     const int entrySp = Sp;
-    const std::size_t entryFrames = Frames.size();
+    const int entryFrames = FrameCount;
     if (entrySp + r.SlotCount + r.StackSize > StackCapacity)
-        throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Stack overflow"));
+        throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Stack overflow"), TScriptErrorKind::CallDepthExceeded);
     try {
         for (int i = 0; i < r.SlotCount; ++i) {
             TScriptValue& slot = Stack[entrySp + i];
@@ -264,12 +580,16 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     } catch (const Exception& e) {
         throw EScriptRuntimeError(r.Decl.Name, 0, e.Message());
     }
-    Frames.push_back(TFrame{-1, -1, entrySp});
+    if (entryFrames == 0)
+        Remaining = Budget > 0 ? Budget : std::numeric_limits<qint64>::max();
+    if (Frames.size() < size_t(MaxCallDepth) + 1)
+        Frames.resize(size_t(MaxCallDepth) + 1);
+    Frames[size_t(FrameCount++)] = TFrame{-1, -1, entrySp};
     Sp = entrySp + r.SlotCount;
     try {
         Execute(procNo, r.Entry, entrySp, entryFrames);
     } catch (...) {
-        Frames.resize(entryFrames);
+        FrameCount = entryFrames;
         Sp = entrySp;
         throw;
     }
@@ -278,333 +598,568 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     return result;
 }
 
-void TScriptExec::Private::Execute(int routine, qint32 pc, int base, std::size_t entryFrames)
+// The operators in the order of TScriptOp, for the dispatch table and the
+// handlers (X is called with the form, the operator's name, and C for a
+// comparison or A for any other).
+#define SCRIPT_BINARY_OPS(X, F)                                                                                 \
+    X(F, Add, A) X(F, Subtract, A) X(F, Multiply, A) X(F, Divide, A) X(F, IntDivide, A) X(F, Modulus, A)       \
+        X(F, And, A) X(F, Or, A) X(F, Xor, A) X(F, Shl, A) X(F, Shr, A) X(F, Equal, C) X(F, NotEqual, C)       \
+            X(F, Less, C) X(F, LessEqual, C) X(F, Greater, C) X(F, GreaterEqual, C)
+
+void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, int entryFrames)
 {
-    const TScriptProgram& prog = *Program;
-    const qint32* code = prog.Code.data();
-    TScriptValue* const stack = Stack.get();
-    qint32* const refs = Refs.get();
-    TScriptValue* fp = stack + base;
-    int sp = Sp;
-    qint64 remaining = Budget > 0 ? Budget : std::numeric_limits<qint64>::max();
-    qint32 opPc = pc;
+    // Only what every instruction needs lives in locals (so that they stay
+    // in registers across the whole loop): the instruction pointer, the
+    // operand stack pointer, the frame and the constants. The rest is read
+    // from members where it is used.
+    const qint32* const code = Program->Code.data();
+    const TScriptValue* const consts = Program->Constants.constData();
+    const qint32* ip = code + entryPc;
+    TScriptValue* fp = Stack.get() + entryBase;
+    TScriptValue* sp = Stack.get() + Sp;
+
+    // Threaded dispatch: every handler jumps to the next one itself. The
+    // verifier has checked that ip always lands on a valid opcode.
+#define SCRIPT_LABEL(F, O, K) &&L_##F##_##O,
+    // The jump forms exist for the comparisons only; the verifier refuses
+    // the others.
+#define SCRIPT_JUMP_LABEL(F, O, K) SCRIPT_JUMP_LABEL_##K(F, O)
+#define SCRIPT_JUMP_LABEL_A(F, O) &&L_Invalid,
+#define SCRIPT_JUMP_LABEL_C(F, O) &&L_##F##_##O,
+    static const void* const dispatch[] = {
+        &&L_Nop, &&L_PushConst, &&L_PushInt, &&L_PushLocal, &&L_PushGlobal, &&L_PushRef, &&L_StoreLocal,
+        &&L_StoreGlobal, &&L_StoreRef, &&L_PushLocalAddr, &&L_PushGlobalAddr, &&L_PushRefAddr, &&L_Pop,
+        &&L_Negate, &&L_Not, &&L_Convert, &&L_Jump, &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_Call, &&L_CallHost,
+        &&L_CallBuiltin, &&L_Return, &&L_MakeArray, &&L_Index, &&L_IndexLocal, &&L_StoreIndexLocal,
+        &&L_StoreIndexGlobal, &&L_StoreIndexRef, &&L_ForTestLocal, &&L_ForStepLocal, &&L_AndThen, &&L_OrElse,
+        &&L_AppendLocal, &&L_CopyLocal, &&L_SetLocal,
+        SCRIPT_BINARY_OPS(SCRIPT_LABEL, SS) SCRIPT_BINARY_OPS(SCRIPT_LABEL, SL) SCRIPT_BINARY_OPS(SCRIPT_LABEL, SK)
+        SCRIPT_BINARY_OPS(SCRIPT_LABEL, LS) SCRIPT_BINARY_OPS(SCRIPT_LABEL, LL) SCRIPT_BINARY_OPS(SCRIPT_LABEL, LK)
+        SCRIPT_BINARY_OPS(SCRIPT_LABEL, SSV) SCRIPT_BINARY_OPS(SCRIPT_LABEL, SLV) SCRIPT_BINARY_OPS(SCRIPT_LABEL, SKV)
+        SCRIPT_BINARY_OPS(SCRIPT_LABEL, LSV) SCRIPT_BINARY_OPS(SCRIPT_LABEL, LLV) SCRIPT_BINARY_OPS(SCRIPT_LABEL, LKV)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, SSJ) SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, SLJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, SKJ) SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, LSJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, LLJ) SCRIPT_BINARY_OPS(SCRIPT_JUMP_LABEL, LKJ)
+    };
+#undef SCRIPT_LABEL
+#undef SCRIPT_JUMP_LABEL
+#undef SCRIPT_JUMP_LABEL_A
+#undef SCRIPT_JUMP_LABEL_C
+    static_assert(std::size(dispatch) == size_t(Op::OpcodeCount));
+    static_assert(qint32(Op::SetLocal) + 1 == qint32(Op::BinaryFirst));
+
+#define NEXT() goto* dispatch[*ip]
+#define LOCAL(n) fp[ip[n]]
+#define KONST(n) consts[ip[n]]
+    // A jump back is a loop pass: one step of the budget.
+#define JUMP_TO(offset)                                         \
+    do {                                                        \
+        const qint32* const to_ = code + (offset);              \
+        if (to_ <= ip && --Remaining < 0)                       \
+            BudgetExhausted();                                  \
+        ip = to_;                                               \
+    } while (false)
 
     try {
-        for (;;) {
-            opPc = pc;
-            if (--remaining < 0)
-                throw Exception(QStringLiteral("Instruction budget of %1 exhausted").arg(Budget));
-            const Op op = Op(code[pc]);
-            switch (op) {
-            case Op::Nop:
-                pc += 1;
-                break;
-            case Op::PushConst:
-                stack[sp++] = prog.Constants[code[pc + 1]];
-                pc += 2;
-                break;
-            case Op::PushInt:
-                stack[sp++] = TScriptValue(int(code[pc + 1]));
-                pc += 2;
-                break;
-            case Op::PushLocal:
-                stack[sp++] = fp[code[pc + 1]];
-                pc += 2;
-                break;
-            case Op::PushGlobal:
-                stack[sp++] = Globals[size_t(code[pc + 1])];
-                pc += 2;
-                break;
-            case Op::PushRef:
-                stack[sp++] = Deref(refs[base + code[pc + 1]]);
-                pc += 2;
-                break;
-            case Op::StoreLocal: {
-                TScriptValue& v = stack[--sp];
-                ConvertTo(v, T(code[pc + 2]));
-                fp[code[pc + 1]] = std::move(v);
-                pc += 3;
-                break;
-            }
-            case Op::StoreGlobal: {
-                TScriptValue& v = stack[--sp];
-                ConvertTo(v, T(code[pc + 2]));
-                Globals[size_t(code[pc + 1])] = std::move(v);
-                pc += 3;
-                break;
-            }
-            case Op::StoreRef: {
-                TScriptValue& v = stack[--sp];
-                ConvertTo(v, T(code[pc + 2]));
-                Deref(refs[base + code[pc + 1]]) = std::move(v);
-                pc += 3;
-                break;
-            }
-            case Op::PushLocalAddr:
-                refs[sp] = base + code[pc + 1];
-                stack[sp++] = TScriptValue();
-                pc += 2;
-                break;
-            case Op::PushGlobalAddr:
-                refs[sp] = -2 - code[pc + 1];
-                stack[sp++] = TScriptValue();
-                pc += 2;
-                break;
-            case Op::PushRefAddr:
-                refs[sp] = refs[base + code[pc + 1]];
-                stack[sp++] = TScriptValue();
-                pc += 2;
-                break;
-            case Op::Pop:
-                --sp;
-                pc += 1;
-                break;
-            case Op::Binary: {
-                TScriptValue& a = stack[sp - 2];
-                const TScriptValue& b = stack[sp - 1];
-                const TScriptOp bop = TScriptOp(code[pc + 1]);
-                if (a.Kind() == TScriptKind::Integer && b.Kind() == TScriptKind::Integer) {
-                    const int x = a.RawInteger(), y = b.RawInteger();
-                    int r;
-                    switch (bop) {
-                    case TScriptOp::Add:
-                        if (!__builtin_add_overflow(x, y, &r)) {
-                            a = TScriptValue(r);
-                            goto done;
-                        }
-                        break;
-                    case TScriptOp::Subtract:
-                        if (!__builtin_sub_overflow(x, y, &r)) {
-                            a = TScriptValue(r);
-                            goto done;
-                        }
-                        break;
-                    case TScriptOp::Multiply:
-                        if (!__builtin_mul_overflow(x, y, &r)) {
-                            a = TScriptValue(r);
-                            goto done;
-                        }
-                        break;
-                    case TScriptOp::Equal: a = TScriptValue(x == y); goto done;
-                    case TScriptOp::NotEqual: a = TScriptValue(x != y); goto done;
-                    case TScriptOp::Less: a = TScriptValue(x < y); goto done;
-                    case TScriptOp::LessEqual: a = TScriptValue(x <= y); goto done;
-                    case TScriptOp::Greater: a = TScriptValue(x > y); goto done;
-                    case TScriptOp::GreaterEqual: a = TScriptValue(x >= y); goto done;
-                    default: break;
-                    }
-                }
-                a = Scriptvalue::BinaryOp(bop, a, b);
-            done:
-                --sp;
-                pc += 2;
-                break;
-            }
-            case Op::Negate:
-                stack[sp - 1] = Scriptvalue::UnaryOp(Scriptvalue::TScriptUnaryOp::Negate, stack[sp - 1]);
-                pc += 1;
-                break;
-            case Op::Not:
-                stack[sp - 1] = Scriptvalue::UnaryOp(Scriptvalue::TScriptUnaryOp::Not, stack[sp - 1]);
-                pc += 1;
-                break;
-            case Op::Convert:
-                ConvertTo(stack[sp - 1], T(code[pc + 1]));
-                pc += 2;
-                break;
-            case Op::Jump:
-                pc = code[pc + 1];
-                break;
-            case Op::JumpIfFalse:
-                pc = Truth(stack[--sp]) ? pc + 2 : code[pc + 1];
-                break;
-            case Op::JumpIfTrue:
-                pc = Truth(stack[--sp]) ? code[pc + 1] : pc + 2;
-                break;
-            case Op::AndThen:
-                if (!Truth(stack[sp - 1])) {
-                    stack[sp - 1] = TScriptValue(false);
-                    pc = code[pc + 1];
-                } else {
-                    --sp;
-                    pc += 2;
-                }
-                break;
-            case Op::OrElse:
-                if (Truth(stack[sp - 1])) {
-                    stack[sp - 1] = TScriptValue(true);
-                    pc = code[pc + 1];
-                } else {
-                    --sp;
-                    pc += 2;
-                }
-                break;
-            case Op::Call: {
-                const int callee = code[pc + 1];
-                const int argc = code[pc + 2];
-                const TScriptRoutineInfo& r = prog.Routines[callee];
-                if (int(Frames.size()) >= MaxCallDepth)
-                    throw Exception(QStringLiteral("Maximum call depth of %1 exceeded (a routine calling itself without end, "
-                                                   "or formulas that refer to each other in a cycle)")
-                                        .arg(MaxCallDepth));
-                const int newBase = sp - argc;
-                if (newBase + r.SlotCount + r.StackSize > StackCapacity)
-                    throw Exception(QStringLiteral("Stack overflow"));
-                for (int i = 0; i < argc; ++i) {
-                    if (!r.Decl.Params[i].ByRef())
-                        ConvertTo(stack[newBase + i], r.Decl.Params[i].Type);
-                }
-                const QList<TScriptValue>& defaults = SlotDefaults[size_t(callee)];
-                for (int i = argc; i < r.SlotCount; ++i)
-                    stack[newBase + i] = defaults[i];
-                Frames.push_back(TFrame{routine, pc + 3, base});
-                routine = callee;
-                base = newBase;
-                fp = stack + base;
-                sp = base + r.SlotCount;
-                pc = r.Entry;
-                break;
-            }
-            case Op::Return: {
-                const int resultSlot = int(prog.Routines[routine].Decl.Params.size());
-                if (resultSlot != 0)
-                    fp[0] = std::move(fp[resultSlot]);
-                sp = base + 1;
-                const TFrame f = Frames.back();
-                Frames.pop_back();
-                if (Frames.size() == entryFrames) {
-                    Sp = sp;
-                    return;
-                }
-                routine = f.Routine;
-                pc = f.ReturnPc;
-                base = f.Base;
-                fp = stack + base;
-                break;
-            }
-            case Op::CallHost:
-            case Op::CallBuiltin: {
-                const TBoundImport& imp = Imports[size_t(code[pc + 1])];
-                const int argc = code[pc + 2];
-                const int argBase = sp - argc;
-                const TScriptProcDecl& decl = *imp.Decl;
-                if (op == Op::CallHost && !imp.Host)
-                    throw Exception(QStringLiteral("Host function '%1' is not registered").arg(decl.Name));
-                for (int i = 0; i < argc; ++i) {
-                    const TScriptParam& p = decl.Params[i];
-                    if (p.ByRef())
-                        stack[argBase + i] = Deref(refs[argBase + i]);
-                    ConvertTo(stack[argBase + i], p.Type);
-                }
-                Sp = sp; // a host may run script code on top of ours
-                std::span<TScriptValue> args(stack + argBase, size_t(argc));
-                TScriptValue result = op == Op::CallHost ? imp.Host(args) : imp.Builtin(args);
-                for (int i = 0; i < argc; ++i) {
-                    const TScriptParam& p = decl.Params[i];
-                    if (p.ByRef()) {
-                        ConvertTo(stack[argBase + i], p.Type);
-                        Deref(refs[argBase + i]) = std::move(stack[argBase + i]);
-                    }
-                }
-                if (decl.IsFunction)
-                    ConvertTo(result, decl.ResultType);
-                else
-                    result = TScriptValue();
-                stack[argBase] = std::move(result);
-                sp = argBase + 1;
-                pc += 3;
-                break;
-            }
-            case Op::MakeArray: {
-                const int n = code[pc + 1];
-                TScriptArray items;
-                items.reserve(n);
-                for (int i = sp - n; i < sp; ++i)
-                    items.append(std::move(stack[i]));
-                sp -= n;
-                stack[sp++] = TScriptValue(std::move(items));
-                pc += 2;
-                break;
-            }
-            case Op::Index: {
-                TScriptValue& container = stack[sp - 2];
-                const TScriptValue& index = stack[sp - 1];
-                if (container.IsString()) {
-                    const qint64 i = index.ToInt64();
-                    const QString& s = container.RawString();
-                    if (i < 1 || i > s.size())
-                        RaiseIndex(i);
-                    container = TScriptValue(QString(s[qsizetype(i - 1)]));
-                } else if (container.IsArray()) {
-                    const qint64 i = index.ToInt64();
-                    if (i < 0 || i >= container.ArrayLength())
-                        RaiseIndex(i);
-                    container = TScriptValue(container.ArrayItem(int(i)));
-                } else {
-                    throw EVariantInvalidOpError(QStringLiteral("Variant is not an array"));
-                }
-                --sp;
-                pc += 1;
-                break;
-            }
-            case Op::StoreIndexLocal:
-            case Op::StoreIndexGlobal:
-            case Op::StoreIndexRef: {
-                TScriptValue& target = op == Op::StoreIndexLocal ? fp[code[pc + 1]]
-                    : op == Op::StoreIndexGlobal                ? Globals[size_t(code[pc + 1])]
-                                                                : Deref(refs[base + code[pc + 1]]);
-                TScriptValue& value = stack[sp - 1];
-                const qint64 i = stack[sp - 2].ToInt64();
-                if (target.IsString()) {
-                    ConvertTo(value, T::Char);
-                    if (i < 1 || i > target.RawString().size())
-                        RaiseIndex(i);
-                    QString s = target.RawString();
-                    s[qsizetype(i - 1)] = value.RawString()[0];
-                    target = TScriptValue(std::move(s));
-                } else if (target.IsArray()) {
-                    if (i < 0 || i >= target.ArrayLength())
-                        RaiseIndex(i);
-                    target.SetArrayItem(int(i), std::move(value));
-                } else {
-                    throw EVariantInvalidOpError(QStringLiteral("Variant is not an array"));
-                }
-                sp -= 2;
-                pc += 2;
-                break;
-            }
-            case Op::ForTestLocal:
-            case Op::ForStepLocal: {
-                TScriptValue& var = fp[code[pc + 1]];
-                const TScriptValue& limit = fp[code[pc + 2]];
-                const bool down = code[pc + 3] != 0;
-                const qint64 v = var.Kind() == TScriptKind::Integer ? var.RawInteger() : var.ToInt64();
-                const qint64 l = limit.Kind() == TScriptKind::Integer ? limit.RawInteger() : limit.ToInt64();
-                if (op == Op::ForTestLocal) {
-                    pc = (down ? v < l : v > l) ? code[pc + 4] : pc + 5;
-                } else if (v == l) {
-                    pc += 5;
-                } else {
-                    const qint64 next = down ? v - 1 : v + 1;
-                    var = var.Kind() == TScriptKind::Integer ? TScriptValue(int(next)) : TScriptValue(next);
-                    pc = code[pc + 4];
-                }
-                break;
-            }
-            case Op::OpcodeCount:
-                throw Exception(QStringLiteral("Invalid instruction"));
-            }
+        NEXT();
+
+    L_Nop:
+        ip += 1;
+        NEXT();
+    L_PushConst:
+        (sp++)->AssignFrom(KONST(1));
+        ip += 2;
+        NEXT();
+    L_PushInt:
+        (sp++)->SetInteger(ip[1]);
+        ip += 2;
+        NEXT();
+    L_PushLocal:
+        (sp++)->AssignFrom(LOCAL(1));
+        ip += 2;
+        NEXT();
+    L_PushGlobal:
+        *sp++ = Globals[size_t(ip[1])];
+        ip += 2;
+        NEXT();
+    L_PushRef:
+        *sp++ = Deref(Refs[fp - Stack.get() + ip[1]]);
+        ip += 2;
+        NEXT();
+    L_StoreLocal: {
+        TScriptValue& v = *--sp;
+        ConvertTo(v, T(ip[2]));
+        LOCAL(1).MoveAssignFrom(v);
+        ip += 3;
+        NEXT();
+    }
+    L_StoreGlobal: {
+        TScriptValue& v = *--sp;
+        ConvertTo(v, T(ip[2]));
+        Globals[size_t(ip[1])] = std::move(v);
+        ip += 3;
+        NEXT();
+    }
+    L_StoreRef: {
+        TScriptValue& v = *--sp;
+        ConvertTo(v, T(ip[2]));
+        Deref(Refs[fp - Stack.get() + ip[1]]) = std::move(v);
+        ip += 3;
+        NEXT();
+    }
+    L_PushLocalAddr:
+        Refs[sp - Stack.get()] = qint32(fp - Stack.get()) + ip[1];
+        *sp++ = TScriptValue();
+        ip += 2;
+        NEXT();
+    L_PushGlobalAddr:
+        Refs[sp - Stack.get()] = -2 - ip[1];
+        *sp++ = TScriptValue();
+        ip += 2;
+        NEXT();
+    L_PushRefAddr:
+        Refs[sp - Stack.get()] = Refs[fp - Stack.get() + ip[1]];
+        *sp++ = TScriptValue();
+        ip += 2;
+        NEXT();
+    L_Pop:
+        --sp;
+        ip += 1;
+        NEXT();
+    L_Negate: {
+        TScriptValue& v = sp[-1];
+        if (v.Kind() == TScriptKind::Double)
+            v.SetDouble(-v.RawDouble());
+        else if (v.Kind() == TScriptKind::Integer)
+            v.SetIntegerResult(-qint64(v.RawInteger()));
+        else
+            v = Scriptvalue::UnaryOp(Scriptvalue::TScriptUnaryOp::Negate, v);
+        ip += 1;
+        NEXT();
+    }
+    L_Not: {
+        TScriptValue& v = sp[-1];
+        if (v.Kind() == TScriptKind::Boolean)
+            v.SetBoolean(!v.RawBoolean());
+        else
+            v = Scriptvalue::UnaryOp(Scriptvalue::TScriptUnaryOp::Not, v);
+        ip += 1;
+        NEXT();
+    }
+    L_Convert:
+        ConvertTo(sp[-1], T(ip[1]));
+        ip += 2;
+        NEXT();
+    L_Jump:
+        JUMP_TO(ip[1]);
+        NEXT();
+    L_JumpIfFalse:
+        if (Truth(*--sp))
+            ip += 2;
+        else
+            JUMP_TO(ip[1]);
+        NEXT();
+    L_JumpIfTrue:
+        if (!Truth(*--sp))
+            ip += 2;
+        else
+            JUMP_TO(ip[1]);
+        NEXT();
+    L_AndThen:
+        if (!Truth(sp[-1])) {
+            sp[-1].SetBoolean(false);
+            ip = code + ip[1];
+        } else {
+            --sp;
+            ip += 2;
         }
+        NEXT();
+    L_OrElse:
+        if (Truth(sp[-1])) {
+            sp[-1].SetBoolean(true);
+            ip = code + ip[1];
+        } else {
+            --sp;
+            ip += 2;
+        }
+        NEXT();
+    L_Call: {
+        if (--Remaining < 0)
+            BudgetExhausted();
+        const int callee = ip[1];
+        const int argc = ip[2];
+        const TRoutineRun& r = Routines[size_t(callee)];
+        if (FrameCount >= MaxCallDepth)
+            throw TLimitReached{TScriptErrorKind::CallDepthExceeded,
+                                QStringLiteral("Maximum call depth of %1 exceeded (a routine calling itself without end, "
+                                               "or formulas that refer to each other in a cycle)")
+                                    .arg(MaxCallDepth)};
+        TScriptValue* const newFp = sp - argc;
+        if (newFp - Stack.get() + r.SlotCount + r.StackSize > StackCapacity)
+            throw TLimitReached{TScriptErrorKind::CallDepthExceeded, QStringLiteral("Stack overflow")};
+        for (int i = 0; i < argc; ++i) {
+            if (!r.ParamByRef[i])
+                ConvertTo(newFp[i], r.ParamTypes[i]);
+        }
+        for (int i = argc; i < r.SlotCount; ++i)
+            newFp[i].AssignFrom(r.Defaults[i]);
+        // Frames has room: Run sized it for MaxCallDepth, checked above.
+        Frames[size_t(FrameCount++)] = TFrame{routine, qint32(ip - code) + 3, int(fp - Stack.get())};
+        routine = callee;
+        fp = newFp;
+        sp = newFp + r.SlotCount;
+        ip = code + r.Entry;
+        NEXT();
+    }
+    L_Return: {
+        const int resultSlot = Routines[size_t(routine)].ParamCount;
+        if (resultSlot != 0)
+            fp[0].MoveAssignFrom(fp[resultSlot]);
+        sp = fp + 1;
+        const TFrame f = Frames[size_t(--FrameCount)];
+        if (FrameCount == entryFrames) {
+            Sp = int(sp - Stack.get());
+            return;
+        }
+        routine = f.Routine;
+        ip = code + f.ReturnPc;
+        fp = Stack.get() + f.Base;
+        NEXT();
+    }
+    L_CallHost:
+    L_CallBuiltin: {
+        const bool host = Op(*ip) == Op::CallHost;
+        const TBoundImport& imp = Imports[size_t(ip[1])];
+        const int argc = ip[2];
+        TScriptValue* const args = sp - argc;
+        const qint32 argBase = qint32(args - Stack.get());
+        const TScriptProcDecl& decl = *imp.Decl;
+        if (host && !imp.Host)
+            throw Exception(QStringLiteral("Host function '%1' is not registered").arg(decl.Name));
+        for (int i = 0; i < argc; ++i) {
+            const TScriptParam& p = decl.Params[i];
+            if (p.ByRef())
+                args[i] = Deref(Refs[argBase + i]);
+            ConvertTo(args[i], p.Type);
+        }
+        Sp = int(sp - Stack.get()); // a host may run script code on top of ours
+        {
+            // Scoped: a threaded jump may not leave a value with a destructor.
+            TScriptValue result = host ? imp.Host(std::span<TScriptValue>(args, size_t(argc)))
+                                       : imp.Builtin(std::span<TScriptValue>(args, size_t(argc)));
+            for (int i = 0; i < argc; ++i) {
+                const TScriptParam& p = decl.Params[i];
+                if (p.ByRef()) {
+                    ConvertTo(args[i], p.Type);
+                    Deref(Refs[argBase + i]) = std::move(args[i]);
+                }
+            }
+            if (decl.IsFunction)
+                ConvertTo(result, decl.ResultType);
+            else
+                result = TScriptValue();
+            args[0] = std::move(result);
+        }
+        sp = args + 1;
+        ip += 3;
+        NEXT();
+    }
+    L_MakeArray: {
+        const int n = ip[1];
+        {
+            TScriptArray items;
+            items.reserve(n);
+            for (TScriptValue* v = sp - n; v < sp; ++v)
+                items.append(std::move(*v));
+            sp -= n;
+            *sp++ = TScriptValue(std::move(items));
+        }
+        ip += 2;
+        NEXT();
+    }
+    L_Index:
+        IndexValue(sp[-2], sp[-2], sp[-1]);
+        --sp;
+        ip += 1;
+        NEXT();
+    L_IndexLocal:
+        IndexValue(sp[-1], LOCAL(1), sp[-1]);
+        ip += 2;
+        NEXT();
+    L_StoreIndexLocal:
+    L_StoreIndexGlobal:
+    L_StoreIndexRef: {
+        const Op op = Op(*ip);
+        TScriptValue& target = op == Op::StoreIndexLocal ? LOCAL(1)
+            : op == Op::StoreIndexGlobal                ? Globals[size_t(ip[1])]
+                                                        : Deref(Refs[fp - Stack.get() + ip[1]]);
+        TScriptValue& value = sp[-1];
+        const qint64 i = sp[-2].ToInt64(Settings);
+        if (target.IsString()) {
+            ConvertTo(value, T::Char);
+            if (i < 1 || i > target.RawString().size())
+                RaiseIndex(i);
+            QString s = target.RawString();
+            s[qsizetype(i - 1)] = value.RawString()[0];
+            target = TScriptValue(std::move(s));
+        } else if (target.IsArray()) {
+            if (i < 0 || i >= target.ArrayLength())
+                RaiseIndex(i);
+            target.SetArrayItem(int(i), std::move(value));
+        } else {
+            throw EVariantInvalidOpError(QStringLiteral("Variant is not an array"));
+        }
+        sp -= 2;
+        ip += 2;
+        NEXT();
+    }
+    L_ForTestLocal: {
+        const TScriptValue& var = LOCAL(1);
+        const TScriptValue& limit = LOCAL(2);
+        const qint64 v = var.Kind() == TScriptKind::Integer ? var.RawInteger() : var.ToInt64(Settings);
+        const qint64 l = limit.Kind() == TScriptKind::Integer ? limit.RawInteger() : limit.ToInt64(Settings);
+        if (ip[3] != 0 ? v < l : v > l)
+            ip = code + ip[4];
+        else
+            ip += 5;
+        NEXT();
+    }
+    L_ForStepLocal: {
+        TScriptValue& var = LOCAL(1);
+        const TScriptValue& limit = LOCAL(2);
+        if (var.Kind() == TScriptKind::Integer && limit.Kind() == TScriptKind::Integer) {
+            const int v = var.RawInteger();
+            if (v == limit.RawInteger()) {
+                ip += 5;
+            } else {
+                var.SetInteger(ip[3] != 0 ? v - 1 : v + 1);
+                JUMP_TO(ip[4]);
+            }
+            NEXT();
+        }
+        const qint64 v = var.ToInt64(Settings);
+        const qint64 l = limit.ToInt64(Settings);
+        if (v == l) {
+            ip += 5;
+        } else {
+            const qint64 next = ip[3] != 0 ? v - 1 : v + 1;
+            if (var.Kind() == TScriptKind::Integer)
+                var.SetInteger(int(next));
+            else
+                var = TScriptValue(next);
+            JUMP_TO(ip[4]);
+        }
+        NEXT();
+    }
+    L_AppendLocal: {
+        TScriptValue& target = LOCAL(1);
+        TScriptValue& piece = *--sp;
+        const T type = T(ip[2]);
+        if (target.IsString() && piece.IsString() && (type == T::String || type == T::Variant)) {
+            target.AppendString(piece.RawString());
+        } else {
+            TScriptValue sum = Scriptvalue::BinaryOp(TScriptOp::Add, target, piece, Settings);
+            ConvertTo(sum, type);
+            target = std::move(sum);
+        }
+        ip += 3;
+        NEXT();
+    }
+    L_CopyLocal: {
+        TScriptValue& v = LOCAL(1);
+        v.AssignFrom(LOCAL(2));
+        ConvertTo(v, T(ip[3]));
+        ip += 4;
+        NEXT();
+    }
+    L_SetLocal: {
+        TScriptValue& v = LOCAL(1);
+        v.AssignFrom(KONST(2));
+        ConvertTo(v, T(ip[3]));
+        ip += 4;
+        NEXT();
+    }
+
+    // The binary operators, form by form (see TScriptBinaryForm).
+#define SCRIPT_BIN_SS(O)                                                \
+    {                                                                   \
+        --sp;                                                           \
+        Bin<TScriptOp::O>(sp[-1], sp[-1], *sp);                         \
+        ip += 1;                                                        \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_SL(O)                                                \
+    {                                                                   \
+        Bin<TScriptOp::O>(sp[-1], sp[-1], LOCAL(1));                    \
+        ip += 2;                                                        \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_SK(O)                                                \
+    {                                                                   \
+        Bin<TScriptOp::O>(sp[-1], sp[-1], KONST(1));                    \
+        ip += 2;                                                        \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_LS(O)                                                \
+    {                                                                   \
+        Bin<TScriptOp::O>(sp[-1], LOCAL(1), sp[-1]);                    \
+        ip += 2;                                                        \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_LL(O)                                                \
+    {                                                                   \
+        Bin<TScriptOp::O>(*sp, LOCAL(1), LOCAL(2));                     \
+        ++sp;                                                           \
+        ip += 3;                                                        \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_LK(O)                                                \
+    {                                                                   \
+        Bin<TScriptOp::O>(*sp, LOCAL(1), KONST(2));                     \
+        ++sp;                                                           \
+        ip += 3;                                                        \
+        NEXT();                                                         \
+    }
+    // The store forms: the result goes straight into the local and is
+    // converted to its type there (a failed conversion ends the run, and
+    // with it the local).
+#define SCRIPT_STORE(N)                                                 \
+    {                                                                   \
+        ConvertTo(LOCAL((N) - 1), T(ip[N]));                            \
+        ip += (N) + 1;                                                  \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_SSV(O)                                               \
+    {                                                                   \
+        sp -= 2;                                                        \
+        Bin<TScriptOp::O>(LOCAL(1), sp[0], sp[1]);                      \
+        SCRIPT_STORE(2)                                                 \
+    }
+#define SCRIPT_BIN_SLV(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        Bin<TScriptOp::O>(LOCAL(2), *sp, LOCAL(1));                     \
+        SCRIPT_STORE(3)                                                 \
+    }
+#define SCRIPT_BIN_SKV(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        Bin<TScriptOp::O>(LOCAL(2), *sp, KONST(1));                     \
+        SCRIPT_STORE(3)                                                 \
+    }
+#define SCRIPT_BIN_LSV(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        Bin<TScriptOp::O>(LOCAL(2), LOCAL(1), *sp);                     \
+        SCRIPT_STORE(3)                                                 \
+    }
+#define SCRIPT_BIN_LLV(O)                                               \
+    {                                                                   \
+        Bin<TScriptOp::O>(LOCAL(3), LOCAL(1), LOCAL(2));                \
+        SCRIPT_STORE(4)                                                 \
+    }
+#define SCRIPT_BIN_LKV(O)                                               \
+    {                                                                   \
+        Bin<TScriptOp::O>(LOCAL(3), LOCAL(1), KONST(2));                \
+        SCRIPT_STORE(4)                                                 \
+    }
+    // The jump forms: on False to the target, the last operand.
+#define SCRIPT_JUMP(TEST, N)                                            \
+    {                                                                   \
+        if (TEST)                                                       \
+            ip += (N) + 1;                                              \
+        else                                                            \
+            JUMP_TO(ip[N]);                                             \
+        NEXT();                                                         \
+    }
+#define SCRIPT_BIN_SSJ(O)                                               \
+    {                                                                   \
+        sp -= 2;                                                        \
+        SCRIPT_JUMP((Test<TScriptOp::O>(sp[0], sp[1])), 1)              \
+    }
+#define SCRIPT_BIN_SLJ(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        SCRIPT_JUMP((Test<TScriptOp::O>(*sp, LOCAL(1))), 2)             \
+    }
+#define SCRIPT_BIN_SKJ(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        SCRIPT_JUMP((Test<TScriptOp::O>(*sp, KONST(1))), 2)             \
+    }
+#define SCRIPT_BIN_LSJ(O)                                               \
+    {                                                                   \
+        --sp;                                                           \
+        SCRIPT_JUMP((Test<TScriptOp::O>(LOCAL(1), *sp)), 2)             \
+    }
+#define SCRIPT_BIN_LLJ(O) SCRIPT_JUMP((Test<TScriptOp::O>(LOCAL(1), LOCAL(2))), 3)
+#define SCRIPT_BIN_LKJ(O) SCRIPT_JUMP((Test<TScriptOp::O>(LOCAL(1), KONST(2))), 3)
+#define SCRIPT_HANDLER(F, O, K) L_##F##_##O : SCRIPT_BIN_##F(O)
+#define SCRIPT_JUMP_HANDLER(F, O, K) SCRIPT_JUMP_HANDLER_##K(F, O)
+#define SCRIPT_JUMP_HANDLER_A(F, O)
+#define SCRIPT_JUMP_HANDLER_C(F, O) L_##F##_##O : SCRIPT_BIN_##F(O)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SS)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SL)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SK)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LS)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LL)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LK)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SSV)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SLV)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, SKV)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LSV)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LLV)
+        SCRIPT_BINARY_OPS(SCRIPT_HANDLER, LKV)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, SSJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, SLJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, SKJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, LSJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, LLJ)
+        SCRIPT_BINARY_OPS(SCRIPT_JUMP_HANDLER, LKJ)
+    L_Invalid:
+        throw Exception(QStringLiteral("Invalid instruction"));
+#undef SCRIPT_HANDLER
+#undef SCRIPT_JUMP_HANDLER
+#undef SCRIPT_JUMP_HANDLER_A
+#undef SCRIPT_JUMP_HANDLER_C
+#undef SCRIPT_BIN_SS
+#undef SCRIPT_BIN_SL
+#undef SCRIPT_BIN_SK
+#undef SCRIPT_BIN_LS
+#undef SCRIPT_BIN_LL
+#undef SCRIPT_BIN_LK
+#undef SCRIPT_STORE
+#undef SCRIPT_BIN_SSV
+#undef SCRIPT_BIN_SLV
+#undef SCRIPT_BIN_SKV
+#undef SCRIPT_BIN_LSV
+#undef SCRIPT_BIN_LLV
+#undef SCRIPT_BIN_LKV
+#undef SCRIPT_JUMP
+#undef SCRIPT_BIN_SSJ
+#undef SCRIPT_BIN_SLJ
+#undef SCRIPT_BIN_SKJ
+#undef SCRIPT_BIN_LSJ
+#undef SCRIPT_BIN_LLJ
+#undef SCRIPT_BIN_LKJ
     } catch (const EScriptRuntimeError&) {
         // From a nested run (a host function that called back into us): it
         // already names the routine and line where it happened.
         throw;
+    } catch (const TLimitReached& limit) {
+        RaiseAt(routine, qint32(ip - code), limit.Text, limit.Kind);
     } catch (const Exception& e) {
-        RaiseAt(routine, opPc, e.Message());
+        RaiseAt(routine, qint32(ip - code), e.Message());
     } catch (const std::exception& e) {
-        RaiseAt(routine, opPc, QString::fromLocal8Bit(e.what()));
+        RaiseAt(routine, qint32(ip - code), QString::fromLocal8Bit(e.what()));
     }
+#undef NEXT
+#undef LOCAL
+#undef KONST
+#undef JUMP_TO
 }
+
+#undef SCRIPT_BINARY_OPS
 
 // --- Public interface -----------------------------------------------------------------------
 
@@ -701,7 +1256,10 @@ TScriptValue TScriptExec::RunProcByName(const QString& name, std::span<const TSc
 
 void TScriptExec::SetMaxCallDepth(int depth)
 {
-    d->MaxCallDepth = std::max(1, depth);
+    // Calls deeper than the stack holds fail as a stack overflow anyway.
+    d->MaxCallDepth = std::clamp(depth, 1, StackCapacity);
+    if (d->Frames.size() < size_t(d->MaxCallDepth) + 1)
+        d->Frames.resize(size_t(d->MaxCallDepth) + 1);
 }
 
 int TScriptExec::MaxCallDepth() const noexcept
@@ -717,6 +1275,16 @@ void TScriptExec::SetInstructionBudget(qint64 budget)
 qint64 TScriptExec::InstructionBudget() const noexcept
 {
     return d->Budget;
+}
+
+qint64 TScriptExec::DefaultInstructionBudget() noexcept
+{
+    return DefaultBudget.load(std::memory_order_relaxed);
+}
+
+void TScriptExec::SetDefaultInstructionBudget(qint64 budget) noexcept
+{
+    DefaultBudget.store(std::max<qint64>(0, budget), std::memory_order_relaxed);
 }
 
 TScriptValue TScriptExec::GetGlobal(const QString& name) const

@@ -17,14 +17,22 @@
 // fails when it is called, not at load.
 //
 // A failure while running (division by zero, type mismatch, index out of
-// range, a host function's exception, the call-depth limit, the instruction
-// budget) raises EScriptRuntimeError naming the routine and the source row.
-// The executor stays usable afterwards.
+// range, a host function's exception, the call-depth limit, the budget)
+// raises EScriptRuntimeError naming the routine and the source row; its
+// Kind() tells the two limits from other failures. The executor stays
+// usable afterwards.
 //
 // Calls between script routines run in one loop, without C++ recursion; the
 // call-depth limit (default 1000) turns runaway recursion, such as formulas
-// that refer to each other in a cycle, into an error. The instruction budget
-// (0 = none, the default) bounds the instructions of one RunProc.
+// that refer to each other in a cycle, into an error.
+//
+// The budget bounds how long one RunProc may compute: every loop pass (a
+// jump back) and every call of a script routine is a step, and a run that
+// takes more steps than the budget stops. Runs that host functions start
+// from inside a run share the outer run's budget. Every executor starts with
+// the process-wide DefaultInstructionBudget() (100 million steps unless the
+// program sets another), so no script can keep its caller busy for good;
+// SetInstructionBudget changes it for one executor (0 = no limit).
 
 #include "qumobase_export.h"
 #include "rtl/Rtlerrors.h"
@@ -39,22 +47,30 @@
 
 class TScriptProgram;
 
+enum class TScriptErrorKind : quint8 {
+    Failure,          // the script's own error or a host function's
+    BudgetExhausted,  // more steps than the budget allows
+    CallDepthExceeded // recursion beyond the call-depth limit or the stack
+};
+
 class QUMOBASE_EXPORT EScriptRuntimeError : public Exception
 {
 public:
     // Message: "Runtime error in B3 at line 12: Division by zero" (without
     // "at line" when the row is not known).
-    EScriptRuntimeError(QString procName, int row, QString text);
+    EScriptRuntimeError(QString procName, int row, QString text, TScriptErrorKind kind = TScriptErrorKind::Failure);
     ~EScriptRuntimeError() override;
     const QString& ProcName() const noexcept { return FProcName; }
     int Row() const noexcept { return FRow; }
     // The error itself, without routine and row.
     const QString& ErrorText() const noexcept { return FText; }
+    TScriptErrorKind Kind() const noexcept { return FKind; }
 
 private:
     QString FProcName;
     int FRow;
     QString FText;
+    TScriptErrorKind FKind;
 };
 
 using TScriptHostFunction = std::function<TScriptValue(std::span<TScriptValue> args)>;
@@ -95,9 +111,15 @@ public:
 
     void SetMaxCallDepth(int depth);
     int MaxCallDepth() const noexcept;
-    // Instructions one RunProc may execute; 0 for no limit.
+    // Steps (loop passes and calls) one RunProc may take; 0 for no limit.
     void SetInstructionBudget(qint64 budget);
     qint64 InstructionBudget() const noexcept;
+
+    // The budget new executors start with, for the whole process; every
+    // caller of the script engine runs under it unless it sets its own.
+    static qint64 DefaultInstructionBudget() noexcept;
+    static void SetDefaultInstructionBudget(qint64 budget) noexcept;
+    static constexpr qint64 StandardInstructionBudget = 100'000'000;
 
     // Global variables of the program, by name (without regard to case).
     TScriptValue GetGlobal(const QString& name) const;

@@ -110,7 +110,7 @@ enum class TScriptExprKind : quint8 {
     ArrayLit // [Args...]
 };
 
-struct QUMOFRAMEWORK_EXPORT TScriptExpr
+struct QUMOBASE_EXPORT TScriptExpr
 {
     TScriptExpr() = default;
     TScriptExpr(const TScriptExpr&) = delete;
@@ -148,7 +148,7 @@ struct TScriptCaseBranch
     TScriptStmtPtr Body;
 };
 
-struct QUMOFRAMEWORK_EXPORT TScriptStmt
+struct QUMOBASE_EXPORT TScriptStmt
 {
     TScriptStmt() = default;
     TScriptStmt(const TScriptStmt&) = delete;

@@ -444,7 +444,7 @@ QUMOBASE_EXPORT TScriptValue UnaryOp(TScriptUnaryOp op, const TScriptValue& valu
 // EMathError "Floating point overflow" (division by zero "Floating point
 // division by zero"), a NaN "Invalid floating point operation"; a result of
 // operands that were already infinite or NaN passes. Returns `result`.
-QUMOFRAMEWORK_EXPORT double CheckReal(TScriptOp op, double x, double y, double result);
+QUMOBASE_EXPORT double CheckReal(TScriptOp op, double x, double y, double result);
 // x op y for Add, Subtract, Multiply and Divide, checked as above.
 inline double RealOp(TScriptOp op, double x, double y)
 {
