@@ -145,6 +145,14 @@ const TRuntimeCase RuntimeCases[] = {
     {"float division by zero",
      "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant;\nbegin Result := 1.5 / 0; end;",
      "Floating point division by zero"},
+    {"real overflow", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Double; var x : Double;\nbegin x := 1e300; Result := x * 1e10; end;",
+     "Floating point overflow"},
+    {"real overflow of a variant", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Variant; var v : Variant;\nbegin v := 1e308; Result := v + v; end;",
+     "Floating point overflow"},
+    {"invalid real operation", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Double; var x : Double;\nbegin Result := x / x; end;",
+     "Invalid floating point operation"},
+    {"integer result out of range", "Function Ok : Integer; begin Result := 1; end;\nFunction F : Integer;\nbegin Result := 2147483647; Result := Result + 1; end;",
+     "Variant overflow"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RuntimeErrors, ::testing::ValuesIn(RuntimeCases),
@@ -198,6 +206,7 @@ TEST(ScriptExec, CellsReferringToEachOtherInACycleStopWithAnError)
             } catch (const EScriptRuntimeError& e) {
                 EXPECT_TRUE(e.ErrorText().startsWith(QStringLiteral("Maximum call depth of %1 exceeded").arg(depth)))
                     << e.ErrorText().toStdString();
+                EXPECT_EQ(e.Kind(), TScriptErrorKind::CallDepthExceeded);
             }
         }
     }
@@ -208,25 +217,47 @@ TEST(ScriptExec, CellsReferringToEachOtherInACycleStopWithAnError)
     EXPECT_EQ(exec.RunProcByName(QStringLiteral("Een")).ToInteger(), 1);
 }
 
-TEST(ScriptExec, InstructionBudgetStopsEndlessLoops)
+TEST(ScriptExec, BudgetStopsEndlessLoops)
 {
     TScriptCompiler compiler;
+    compiler.OnUses = [](TScriptCompiler& c, const QString&) {
+        c.AddFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"));
+        return true;
+    };
     ASSERT_TRUE(compiler.Compile(QStringLiteral(
         "Procedure Eindeloos;\nbegin\n  while True do ;\nend;\n"
-        "Function Kort : Integer; var i : Integer; begin for i := 1 to 10 do Result := Result + i; end;")));
+        "Function Kort : Integer; var i : Integer; begin for i := 1 to 10 do Result := Result + i; end;\n"
+        "Function Tien(N : Integer) : Integer; var i : Integer; begin for i := 1 to N do Result := Result + 1; end;\n"
+        "Function Binnen : Integer; begin Result := Tien(60); end;\n"
+        "Function Buiten : Integer; begin Result := Tien(60) + Herbereken('Binnen'); end;")));
     TScriptExec exec;
+    EXPECT_EQ(exec.InstructionBudget(), TScriptExec::DefaultInstructionBudget());
+    exec.RegisterFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"),
+                          [&](std::span<TScriptValue> a) { return exec.RunProcByName(a[0].RawString()); });
     ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
-    exec.SetInstructionBudget(10000);
+    exec.SetInstructionBudget(100);
     try {
         exec.RunProcByName(QStringLiteral("Eindeloos"));
         FAIL();
     } catch (const EScriptRuntimeError& e) {
-        EXPECT_EQ(e.ErrorText(), QStringLiteral("Instruction budget of 10000 exhausted"));
+        EXPECT_EQ(e.ErrorText(), QStringLiteral("Budget of 100 steps exhausted (loop passes and calls)"));
+        EXPECT_EQ(e.Kind(), TScriptErrorKind::BudgetExhausted);
         EXPECT_EQ(e.Row(), 3);
     }
-    // The budget counts per run, so short runs keep working.
+    // The budget counts per run, so short runs keep working; a loop pass and
+    // a call are a step each: 1 call + 60 passes fits, twice that plus the
+    // host's own run inside the same budget does not.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(exec.RunProcByName(QStringLiteral("Kort")).ToInteger(), 55);
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("Binnen")).ToInteger(), 60);
+    try {
+        exec.RunProcByName(QStringLiteral("Buiten"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.Kind(), TScriptErrorKind::BudgetExhausted);
+    }
+    exec.SetInstructionBudget(0);
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("Buiten")).ToInteger(), 120);
 }
 
 TEST(ScriptExec, RunProcConvertsArgumentsAndChecksTheirNumber)

@@ -150,6 +150,35 @@ const TProgramCase Cases[] = {
     {"currency arithmetic", "Function F : Variant; var c : Currency; begin c := 0.1; c := c + 0.2; Result := c = 0.3; end;",
      TScriptValue(true)},
     {"nil is null", "Function F : Variant; begin Result := nil; end;", TScriptValue::Null()},
+    // For loops take their bounds once, before the variable is set.
+    {"for bounds before the variable", "Function F : Integer; var n : Integer; begin n := 10; for n := 1 to n + 2 do Inc(Result); end;",
+     TScriptValue(12)},
+    {"for limit evaluated once",
+     "var Calls : Integer; Function L : Integer; begin Calls := Calls + 1; Result := 3; end; "
+     "Function F : Integer; var i : Integer; begin for i := 1 to L do Result := Result + i; Result := Result * 10 + Calls; end;",
+     TScriptValue(61)},
+    // Texts grow in place; the result is the one of adding from left to right.
+    {"text added to itself", "Function F : String; var s : String; begin s := 'ab'; s := s + s + 'c'; Result := s; end;",
+     TScriptValue(QStringLiteral("ababc"))},
+    {"text read again after a piece", "Function F : String; var s : String; begin s := 'ab'; s := s + 'x' + s; Result := s; end;",
+     TScriptValue(QStringLiteral("abxab"))},
+    {"result built in a loop", "Function F : String; var i : Integer; begin for i := 1 to 3 do Result := Result + IntToStr(i) + ','; end;",
+     TScriptValue(QStringLiteral("1,2,3,"))},
+    {"variant number plus texts", "Function F : Variant; var v : Variant; begin v := 1; v := v + '2' + '3'; Result := v; end;",
+     TScriptValue(6.0)},
+    {"text plus a variant text", "Function F : String; var v : Variant; s : String; begin v := '1'; s := '2'; s := s + v + 'x'; Result := s; end;",
+     TScriptValue(QStringLiteral("21x"))},
+    {"function name piece is a call",
+     "var Depth : Integer; Function F : String; begin Result := 'a'; Depth := Depth + 1; if Depth < 3 then Result := Result + F; end;",
+     TScriptValue(QStringLiteral("aaa"))},
+    // A comparison that decides a branch, with Null's rules.
+    {"null below every value in a condition",
+     "Function F : String; var v : Variant; begin v := Null; if v < 1 then Result := 'kleiner'; if v = 1 then Result := 'gelijk'; end;",
+     TScriptValue(QStringLiteral("kleiner"))},
+    {"mixed compare in a loop condition",
+     "Function F : Integer; var x : Double; begin x := 0.5; while x < 10 do begin x := x * 2; Inc(Result); end; end;", TScriptValue(5)},
+    {"int64 arithmetic", "Function F : Variant; var a : Int64; begin a := 3000000000; Result := a * 3 div 7 + a mod 7; end;",
+     TScriptValue(qint64(1285714289))},
     // Calls to library routines named like operators.
     {"comments of all kinds", "{ a } Function F : Integer; (* b *) begin // c\n Result := 1 { d } + 1; end;", TScriptValue(2)},
     // The shape the grade spreadsheet generates: forward declarations, a
