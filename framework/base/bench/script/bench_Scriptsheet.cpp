@@ -13,6 +13,7 @@ extern "C" {
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -24,7 +25,10 @@ extern "C" {
 // cell for every pupil. This program measures that with our engine and,
 // in the same run, with Lua 5.4 doing the same arithmetic through the same
 // host look-up, so the ratio shows how far our executor is from a mature
-// interpreter. It also measures compiling a sheet of 5000 cells.
+// interpreter. Three plain workloads get the same comparison: ten million
+// passes of real arithmetic, fib(27) by recursion, and a text built from
+// 100,000 pieces ("ratio" = our time / Lua's; the goal is at most 1.5). It
+// also measures compiling a sheet of 5000 cells.
 //
 // The sheet: one row per subject, one column per period holding the grade
 // (Punt), a weighted total (SCALEDSUM), a scaled period (SCALEDPOINT) and a
@@ -452,6 +456,167 @@ void BM_GradeSheetRatio(benchmark::State& state)
                               / std::chrono::duration<double>(luaTime).count();
 }
 BENCHMARK(BM_GradeSheetRatio)->Unit(benchmark::kMillisecond);
+
+// --- Language workloads, ours against Lua in the same run ------------------------------
+
+// Runs both engines once per iteration and reports their times and our time
+// over Lua's ("ratio"; 1 = as fast as Lua). The results must agree, or the
+// comparison is void.
+template<typename Ours, typename Lua>
+void CompareWithLua(benchmark::State& state, Ours ours, Lua lua)
+{
+    const double a = ours();
+    const double b = lua();
+    if (std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b))) {
+        state.SkipWithError(("results differ: ours " + std::to_string(a) + ", Lua " + std::to_string(b)).c_str());
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{};
+    Clock::duration luaTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(ours());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(lua());
+        const auto t2 = Clock::now();
+        oursTime += t1 - t0;
+        luaTime += t2 - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = std::chrono::duration<double, std::milli>(oursTime).count() / n;
+    state.counters["lua_ms"] = std::chrono::duration<double, std::milli>(luaTime).count() / n;
+    state.counters["ratio"] = std::chrono::duration<double>(oursTime).count()
+                              / std::chrono::duration<double>(luaTime).count();
+}
+
+// One routine of our language, compiled once and run with an Integer argument.
+struct TOurRoutine
+{
+    TScriptExec Exec;
+    int Proc = -1;
+    QString Error;
+
+    TOurRoutine(const char* source, const char* name)
+    {
+        TScriptCompiler compiler;
+        if (!compiler.Compile(QString::fromLatin1(source)) || !Exec.LoadProgram(compiler.Program())) {
+            Error = compiler.LastErrorText() + Exec.LastError();
+            return;
+        }
+        Exec.SetInstructionBudget(0);
+        Proc = Exec.GetProcNo(QString::fromLatin1(name));
+    }
+
+    double Run(int n) { return Exec.RunProc(Proc, {TScriptValue(n)}).ToDouble(); }
+};
+
+// The same in Lua: a global function of one integer argument.
+struct TLuaRoutine
+{
+    lua_State* L = nullptr;
+    std::string Error;
+    std::string Name;
+
+    TLuaRoutine(const char* source, const char* name) : Name(name)
+    {
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        if (luaL_dostring(L, source) != LUA_OK)
+            Error = lua_tostring(L, -1);
+    }
+    ~TLuaRoutine() { lua_close(L); }
+    TLuaRoutine(const TLuaRoutine&) = delete;
+    TLuaRoutine& operator=(const TLuaRoutine&) = delete;
+
+    double Run(int n)
+    {
+        lua_getglobal(L, Name.c_str());
+        lua_pushinteger(L, n);
+        if (lua_pcall(L, 1, 1, 0) != LUA_OK) {
+            Error = lua_tostring(L, -1);
+            lua_pop(L, 1);
+            return -1;
+        }
+        const double r = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return r;
+    }
+};
+
+void CompareRoutine(benchmark::State& state, const char* ours, const char* lua, const char* name, int n)
+{
+    TOurRoutine o(ours, name);
+    TLuaRoutine l(lua, name);
+    if (!o.Error.isEmpty() || !l.Error.empty()) {
+        state.SkipWithError((o.Error.toStdString() + l.Error).c_str());
+        return;
+    }
+    CompareWithLua(state, [&] { return o.Run(n); }, [&] { return l.Run(n); });
+}
+
+// Ten million passes of real arithmetic, with an Integer loop counter mixed in.
+void BM_RealLoopRatio(benchmark::State& state)
+{
+    CompareRoutine(state,
+                   "Function RealLoop(N : Integer) : Double;\n"
+                   "var I : Integer; X, S : Double;\n"
+                   "begin\n"
+                   "  S := 0; X := 0.5;\n"
+                   "  for I := 1 to N do\n"
+                   "  begin\n"
+                   "    S := S + X * 1.000001 - I / 3.0;\n"
+                   "    X := X + 0.25;\n"
+                   "  end;\n"
+                   "  Result := S;\n"
+                   "end;\n",
+                   "function RealLoop(n)\n"
+                   "  local s, x = 0.0, 0.5\n"
+                   "  for i = 1, n do\n"
+                   "    s = s + x * 1.000001 - i / 3.0\n"
+                   "    x = x + 0.25\n"
+                   "  end\n"
+                   "  return s\n"
+                   "end\n",
+                   "RealLoop", 10000000);
+}
+BENCHMARK(BM_RealLoopRatio)->Unit(benchmark::kMillisecond);
+
+// Recursive calls: fib(27), about 630,000 calls.
+void BM_FibRatio(benchmark::State& state)
+{
+    CompareRoutine(state,
+                   "Function Fib(N : Integer) : Integer;\n"
+                   "begin\n"
+                   "  if N < 2 then Result := N else Result := Fib(N - 1) + Fib(N - 2);\n"
+                   "end;\n",
+                   "local function fib(n)\n"
+                   "  if n < 2 then return n else return fib(n - 1) + fib(n - 2) end\n"
+                   "end\n"
+                   "Fib = fib\n",
+                   "Fib", 27);
+}
+BENCHMARK(BM_FibRatio)->Unit(benchmark::kMillisecond);
+
+// A text built from 100,000 pieces; Lua builds it the linear way it is
+// written there (a table and one concat).
+void BM_TextBuildRatio(benchmark::State& state)
+{
+    CompareRoutine(state,
+                   "Function BuildText(N : Integer) : Integer;\n"
+                   "var I : Integer; S : String;\n"
+                   "begin\n"
+                   "  for I := 1 to N do S := S + IntToStr(I);\n"
+                   "  Result := Length(S);\n"
+                   "end;\n",
+                   "function BuildText(n)\n"
+                   "  local t = {}\n"
+                   "  for i = 1, n do t[#t + 1] = tostring(i) end\n"
+                   "  return #table.concat(t)\n"
+                   "end\n",
+                   "BuildText", 100000);
+}
+BENCHMARK(BM_TextBuildRatio)->Unit(benchmark::kMillisecond);
 
 void BM_Compile5000Cells(benchmark::State& state)
 {
