@@ -668,7 +668,10 @@ protected:
 // Values are computed anew at every call; a formula naming another cell
 // calls that cell's function. Formulas that name each other in a cycle end
 // at the executor's call-depth limit with EReportError naming the cell
-// (Null with IgnoreCalcErrors).
+// (Null with IgnoreCalcErrors). A formula that computes longer than the
+// script budget (TScriptExec::DefaultInstructionBudget) stops with
+// EReportError naming the cell, also with IgnoreCalcErrors, and the sheet
+// then refuses to calculate until it is compiled or loaded again.
 //
 // Compiled code is this program's script engine's own; code stored by an
 // earlier engine is refused by LoadMachineCode ("Error loading data in
@@ -822,6 +825,9 @@ private:
     TStyleDefs FStyleDefs;
     QByteArray FMachineCode;
     std::unique_ptr<TScriptExec> FExec;
+    // Set when a formula ran out of the script budget: every calculation
+    // raises it until the program is compiled or loaded again.
+    QString FBudgetStop;
     QList<TCompileError> FCompileErrors;
     bool FIgnoreCalcErrors = false;
     // The cell whose function was started from outside, for error texts.

@@ -54,12 +54,6 @@ void CheckCount(QIODevice& stream, qint64 count, qint64 minItemSize, const char*
         RaiseStream(Sysutils::Format(QStringLiteral("%d %s passen niet in de gegevensstroom"), {count, what}));
 }
 
-bool IsCallDepthError(const EScriptRuntimeError& e)
-{
-    return e.ErrorText().startsWith(QLatin1String("Maximum call depth")) ||
-           e.ErrorText().startsWith(QLatin1String("Stack overflow"));
-}
-
 } // namespace
 
 // ====================================================================== free routines
@@ -579,6 +573,7 @@ void TRekenBlad::Clear(bool clearPunten)
     FreeCells();
     FStyleDefs.Clear();
     FExec.reset();
+    FBudgetStop.clear();
     FProgramCode.Clear();
     FCommonCode.Clear();
     FMachineCode.clear();
@@ -829,6 +824,7 @@ void TRekenBlad::Compile(const TCell* cell)
 
     if (compiler.Compile(source)) {
         const QByteArray output = compiler.GetOutput();
+        FBudgetStop.clear();
         try {
             FExec = std::make_unique<TScriptExec>();
             RegisterHostFunctions(*FExec);
@@ -854,6 +850,7 @@ void TRekenBlad::LoadMachineCode()
 {
     if (FMachineCode.isEmpty())
         RaiseReport(QStringLiteral("No machine code. Compile report program first"));
+    FBudgetStop.clear();
     try {
         if (!FExec) {
             FExec = std::make_unique<TScriptExec>();
@@ -885,14 +882,26 @@ TScriptValue TRekenBlad::CalcFunctionByNo(int procNo)
             return TScriptValue::Null();
         RaiseReport(QStringLiteral("Execute engine not assigned."));
     }
+    if (!FBudgetStop.isEmpty())
+        RaiseReport(FBudgetStop);
     try {
         return FExec->RunProc(procNo);
     } catch (const EScriptRuntimeError& e) {
+        const QString name = FCalcCell ? FCalcCell->CellName() : FExec->GetProcName(procNo);
+        if (e.Kind() == TScriptErrorKind::BudgetExhausted) {
+            // Not a calculation error to ignore: the sheet stops until it is
+            // compiled or loaded again, or a formula that does not end would
+            // keep every further cell busy for the whole budget.
+            FBudgetStop = Sysutils::Format(QStringLiteral("De berekening van cel %s is gestopt: ze duurde langer dan %.0n "
+                                                          "stappen (in %s, regel %d). Kijk na of elke lus in de "
+                                                          "formules eindigt."),
+                                           {name, double(FExec->InstructionBudget()), e.ProcName(), e.Row()});
+            RaiseReport(FBudgetStop);
+        }
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
-        if (!IsCallDepthError(e))
+        if (e.Kind() != TScriptErrorKind::CallDepthExceeded)
             throw;
-        const QString name = FCalcCell ? FCalcCell->CellName() : FExec->GetProcName(procNo);
         RaiseReport(QStringLiteral("De formules van cel %s verwijzen in een kring naar elkaar (of zijn te diep "
                                    "genest); de berekening is gestopt."),
                     {name});

@@ -785,6 +785,7 @@ bool TReportSpreadSheet::Compile(const TCell* cell)
     if (compiler.Compile(source)) {
         const QByteArray output = compiler.GetOutput();
         FExec.reset();
+        FBudgetStop.clear();
         try {
             FExec = std::make_unique<TScriptExec>();
             RegisterHostFunctions(*FExec);
@@ -889,8 +890,23 @@ TScriptValue TReportSpreadSheet::CalcCellByName(const QString& name)
             return TScriptValue::Null();
         RaiseReport(QStringLiteral("Execute engine not assigned."));
     }
+    if (!FBudgetStop.isEmpty())
+        RaiseReport(FBudgetStop);
     try {
         return FExec->RunProcByName(name);
+    } catch (const EScriptRuntimeError& e) {
+        if (e.Kind() == TScriptErrorKind::BudgetExhausted) {
+            // Never ignored, and kept until the next compilation: a cell that
+            // does not end would otherwise keep every further cell busy.
+            FBudgetStop = Sysutils::Format(QStringLiteral("De berekening van cel %s is gestopt: ze duurde langer dan %.0n "
+                                                          "stappen (in %s, regel %d). Kijk na of elke lus in de "
+                                                          "cellen eindigt."),
+                                           {name, double(FExec->InstructionBudget()), e.ProcName(), e.Row()});
+            RaiseReport(FBudgetStop);
+        }
+        if (FIgnoreCalcErrors)
+            return TScriptValue::Null();
+        throw;
     } catch (const Exception&) {
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
@@ -1037,6 +1053,7 @@ void TReportSpreadSheet::Clear()
     FCells.clear();
     FFonts.clear();
     FExec.reset();
+    FBudgetStop.clear();
     FProgramCode.Clear();
     FCommonCode.Clear();
     FRowInfo.Clear();

@@ -443,7 +443,10 @@ public:
     void ClearProgram();
     bool Compiled() const { return FExec != nullptr; }
 
-    // --- calculation (columns and rows from 1)
+    // --- calculation (columns and rows from 1). A cell that computes longer
+    // than the script budget raises EReportError naming it, also with
+    // IgnoreCalcErrors, and so does every calculation after it until the
+    // sheet is compiled again.
     TScriptValue CalcCell(int col, int row);
     TScriptValue CalcCellByName(const QString& name);
     QString CellResultToString(const TScriptValue& value) const;
@@ -534,6 +537,9 @@ private:
     TStringList FProgramCode;
     QList<TCompileError> FCompileErrors;
     std::unique_ptr<TScriptExec> FExec;
+    // Set when a cell ran out of the script budget: every calculation raises
+    // it until the sheet is compiled again.
+    QString FBudgetStop;
 
     quint8 FDigits = 0;
     bool FSkipZero = false;

@@ -6,6 +6,7 @@
 
 #include "comn/Idlist.h"
 #include "db/Qumoclientdataset.h"
+#include "script/Scriptexec.h"
 
 #include <QBuffer>
 
@@ -334,6 +335,49 @@ TEST(Rekenbladexport, AFailingValueCancelsItsRecord)
 
     // With calculation errors ignored the value is empty and the export runs.
     blad.Blad.SetIgnoreCalcErrors(true);
+    TQumoClientDataSet all;
+    export_.InitFieldDefs(all.FieldDefs(), false);
+    all.CreateDataSet();
+    export_.ExportToDataset(all);
+    EXPECT_EQ(all.RecordCount(), 8);
+}
+
+TEST(Rekenbladexport, AFormulaThatDoesNotEndStopsTheExportWithItsCell)
+{
+    // The budget every script runs under, made small for the test.
+    const qint64 saved = TScriptExec::DefaultInstructionBudget();
+    TScriptExec::SetDefaultInstructionBudget(100000);
+    TExportBlad blad;
+    blad.Blad.GetCell(1, 4)->SetCode(S("Begin\n  Result := 0;\n  while Result >= 0 do\n    Result := Result mod 7 + 1;\nEnd;"));
+    RekenbladHulp::CompileerEnLaad(blad.Blad);
+    TScriptExec::SetDefaultInstructionBudget(saved);
+    TQumoClientDataSet leerlingen;
+    VulLeerlingen(leerlingen);
+    TLeerlingRekenBladExport export_;
+    MaakRijExport(export_, blad, leerlingen);
+    export_.BindCells(blad.Blad.ColInfo(), blad.Blad.RowInfo());
+    // Ignoring calculation errors does not hide a formula that does not end.
+    blad.Blad.SetIgnoreCalcErrors(true);
+    const QString expected = S("De berekening van cel B5 is gestopt: ze duurde langer dan 100.000 stappen (in B5, regel %1). "
+                               "Kijk na of elke lus in de formules eindigt.");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TQumoClientDataSet data;
+        export_.InitFieldDefs(data.FieldDefs(), false);
+        data.CreateDataSet();
+        try {
+            export_.ExportToDataset(data);
+            ADD_FAILURE() << "no error";
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().startsWith(expected.section(QLatin1Char('%'), 0, 0))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(S("Kijk na of elke lus in de formules eindigt."))) << e.Message().toStdString();
+        }
+        // The rows before the cell are in; a second export stops at once,
+        // before spending the budget again.
+        EXPECT_EQ(data.RecordCount(), attempt == 0 ? 2 : 0);
+    }
+    // The formula put right and compiled again, the export runs.
+    blad.Blad.GetCell(1, 4)->SetCode(S("40"));
+    RekenbladHulp::CompileerEnLaad(blad.Blad);
     TQumoClientDataSet all;
     export_.InitFieldDefs(all.FieldDefs(), false);
     all.CreateDataSet();

@@ -8,6 +8,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Stringlist.h"
+#include "script/Scriptexec.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -608,6 +609,32 @@ TEST(Repsheet, CompileErrorsPointAtTheirCell)
     EXPECT_TRUE(sheet.Compile(sheet.FindCell(1, 1)));
     EXPECT_TRUE(Gelijk(sheet.CalcCellByName(S("A1")), TScriptValue(1)));
     EXPECT_EQ(sheet.ProgramCode().Count() > 0, true);
+}
+
+TEST(Repsheet, ACellThatDoesNotEndStopsWithItsName)
+{
+    TReportSpreadSheet sheet;
+    sheet.AddCell(1, 1)->SetCodeText(S("1"));
+    sheet.AddCell(2, 1)->SetCodeText(S("Begin\n  Result := 1;\n  repeat\n    Result := Result + 1;\n  until Result = 0;\nEnd;"));
+    // The budget every script runs under, made small for the test.
+    const qint64 saved = TScriptExec::DefaultInstructionBudget();
+    TScriptExec::SetDefaultInstructionBudget(50000);
+    sheet.Compile();
+    TScriptExec::SetDefaultInstructionBudget(saved);
+    sheet.SetIgnoreCalcErrors(true);
+    const QString message = S("De berekening van cel B1 is gestopt: ze duurde langer dan 50.000 stappen");
+    for (const char* cell : {"B1", "A1"}) {
+        try {
+            sheet.CalcCellByName(S(cell));
+            ADD_FAILURE() << cell;
+        } catch (const Repsheet::EReportError& e) {
+            // The other cell too, until the sheet is compiled again.
+            EXPECT_TRUE(e.Message().startsWith(message)) << e.Message().toStdString();
+        }
+    }
+    sheet.ClearProgram();
+    sheet.Compile();
+    EXPECT_TRUE(Gelijk(sheet.CalcCellByName(S("A1")), TScriptValue(1)));
 }
 
 } // namespace Repsheet

@@ -1034,12 +1034,20 @@ TScriptValue TReportRun::Eval(int expr)
         return FExec.RunProc(e.ProcNo);
     } catch (const EReportRenderError&) {
         throw;
-    } catch (const Exception& error) {
-        QString text = error.Message();
-        if (const auto* runtime = dynamic_cast<const EScriptRuntimeError*>(&error))
-            text = runtime->ErrorText();
+    } catch (const EScriptRuntimeError& error) {
+        if (error.Kind() == TScriptErrorKind::BudgetExhausted) {
+            const QString report = !L.Title.isEmpty() ? L.Title : L.Name;
+            throw EReportRenderError(Sysutils::Format(
+                QStringLiteral("De expressie [%s] van %s%s is gestopt: ze rekende langer dan %.0n stappen (in %s, "
+                               "regel %d). Kijk na of elke lus in het script van het rapport eindigt."),
+                {e.Source, e.Where, report.isEmpty() ? QString() : QStringLiteral(" in rapport '%1'").arg(report),
+                 double(FExec.InstructionBudget()), error.ProcName(), error.Row()}));
+        }
         throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
-                                                  {e.Source, e.Where, text}));
+                                                  {e.Source, e.Where, error.ErrorText()}));
+    } catch (const Exception& error) {
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
+                                                  {e.Source, e.Where, error.Message()}));
     }
 }
 

@@ -30,8 +30,9 @@
 // Errors: a layout that cannot be read raises EReportLayoutError; an
 // expression that does not compile is logged ("W - ") and printed as its
 // source text; one that fails while running raises EReportRenderError naming
-// the object and the expression. The log (Log()) gathers the reader's and the
-// engine's lines.
+// the object and the expression, and so does one that computes longer than
+// the script budget (TScriptExec::DefaultInstructionBudget). The log (Log())
+// gathers the reader's and the engine's lines.
 
 #include "qumodata_export.h"
 #include "report/Preparedreport.h"

@@ -8,6 +8,7 @@
 #include "report/Preparedreport.h"
 #include "report/Reportlayout.h"
 #include "report/Reportrender.h"
+#include "script/Scriptexec.h"
 #include "script/Scriptlibs.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,37 @@ TEST(ReportRender, BadExpressionsAreLoggedNotFatal)
     cycle.SetVariableExpression(QStringLiteral("A"), QStringLiteral("B + 1"));
     cycle.SetVariableExpression(QStringLiteral("B"), QStringLiteral("A + 1"));
     EXPECT_THROW(RenderTitle(cycle, QStringLiteral("[A]")), EReportRenderError);
+}
+
+TEST(ReportRender, AScriptThatDoesNotEndStopsWithTheExpressionAndTheReport)
+{
+    // A layout whose script has a loop that never ends, used by one memo.
+    const QByteArray layout =
+        QStringLiteral("<?xml version=\"1.0\"?>\n"
+                       "<TfrxReport ReportOptions.Name=\"Klaslijst\" ScriptText.Text=\"%1\">\n"
+                       "<TfrxReportPage Name=\"Page1\">\n"
+                       "<TfrxReportTitle Name=\"ReportTitle1\" Height=\"20\">\n"
+                       "<TfrxMemoView Name=\"Memo1\" Width=\"600\" Height=\"18\" Text=\"[Teller(3)]\"/>\n"
+                       "</TfrxReportTitle>\n</TfrxReportPage>\n</TfrxReport>\n")
+            .arg(QStringLiteral("function Teller(N : Integer) : Integer;&#10;begin&#10;  Result := 0;&#10;"
+                                "  while Result &lt;&gt; N do&#10;    Result := Result + 2;&#10;end;&#10;begin&#10;end."))
+            .toUtf8();
+    // The budget every script runs under, made small for the test.
+    const qint64 saved = TScriptExec::DefaultInstructionBudget();
+    TScriptExec::SetDefaultInstructionBudget(100000);
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromData(layout);
+    try {
+        renderer.Prepare();
+        ADD_FAILURE() << "no error";
+    } catch (const EReportRenderError& e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "De expressie [Teller(3)] van Memo1 in rapport 'Klaslijst' is gestopt: ze rekende langer dan 100.000 "
+                  "stappen (in Teller, regel 5). Kijk na of elke lus in het script van het rapport eindigt.");
+    }
+    TScriptExec::SetDefaultInstructionBudget(saved);
+    // The program goes on: the same renderer prints a report that ends.
+    EXPECT_EQ(RenderTitle(renderer, QStringLiteral("[2 + 3]")).toStdString(), "5");
 }
 
 struct TBrokenLayout
