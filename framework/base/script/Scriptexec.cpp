@@ -32,6 +32,11 @@ namespace {
 // a call that would not fit fails as a stack overflow.
 constexpr int StackCapacity = 1 << 16;
 
+// Runs started by host functions from inside a run (each one a C++ call
+// over the previous): enough for any sensible callback, and a small part of
+// a worker thread's stack.
+constexpr int MaxNestedRuns = 64;
+
 std::atomic<qint64> DefaultBudget{TScriptExec::StandardInstructionBudget};
 
 // The settings texts meeting numbers are read with, looked up once (the
@@ -412,6 +417,7 @@ public:
     // that always has room for MaxCallDepth + 1.
     std::vector<TFrame> Frames;
     int FrameCount = 0;
+    int NestedRuns = 0;
     int MaxCallDepth = 1000;
     qint64 Budget = DefaultBudget.load(std::memory_order_relaxed);
     // Steps left to the outermost run (shared by the runs host functions
@@ -561,6 +567,12 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     if (FrameCount >= MaxCallDepth)
         throw EScriptRuntimeError(r.Decl.Name, 0, QStringLiteral("Maximum call depth of %1 exceeded").arg(MaxCallDepth),
                                   TScriptErrorKind::CallDepthExceeded);
+    if (NestedRuns >= MaxNestedRuns)
+        throw EScriptRuntimeError(r.Decl.Name, 0,
+                                  QStringLiteral("More than %1 runs inside each other (host functions calling back "
+                                                 "into the script without end)")
+                                      .arg(MaxNestedRuns),
+                                  TScriptErrorKind::CallDepthExceeded);
     const int entrySp = Sp;
     const int entryFrames = FrameCount;
     if (entrySp + r.SlotCount + r.StackSize > StackCapacity)
@@ -586,13 +598,16 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
         Frames.resize(size_t(MaxCallDepth) + 1);
     Frames[size_t(FrameCount++)] = TFrame{-1, -1, entrySp};
     Sp = entrySp + r.SlotCount;
+    ++NestedRuns;
     try {
         Execute(procNo, r.Entry, entrySp, entryFrames);
     } catch (...) {
+        --NestedRuns;
         FrameCount = entryFrames;
         Sp = entrySp;
         throw;
     }
+    --NestedRuns;
     TScriptValue result = std::move(Stack[entrySp]);
     Sp = entrySp;
     return result;

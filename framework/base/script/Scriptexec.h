@@ -24,7 +24,9 @@
 //
 // Calls between script routines run in one loop, without C++ recursion; the
 // call-depth limit (default 1000) turns runaway recursion, such as formulas
-// that refer to each other in a cycle, into an error.
+// that refer to each other in a cycle, into an error. A host function may
+// run script code of the same executor (RunProc from inside a run), at most
+// 64 runs deep.
 //
 // The budget bounds how long one RunProc may compute: every loop pass (a
 // jump back) and every call of a script routine is a step, and a run that

@@ -244,6 +244,38 @@ TEST_P(HostileScripts, EndTheSameOnASmallStack)
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileScripts, ::testing::ValuesIn(Cases), CaseName);
 
+TEST(HostileScripts, HostCallbacksWithoutEndStopOnASmallStack)
+{
+    // A host function that runs the script that called it: every round is a
+    // C++ call, so the rounds are limited well below what a small stack holds.
+    TScriptCompiler compiler;
+    compiler.OnUses = [](TScriptCompiler& c, const QString&) {
+        c.AddFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"));
+        return true;
+    };
+    ASSERT_TRUE(compiler.Compile(QStringLiteral("Function F : Variant; begin Result := Herbereken('F'); end;")));
+    TOutcome out;
+    OnSmallStack(512 * 1024, [&] {
+        TScriptExec exec;
+        exec.RegisterFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"),
+                              [&](std::span<TScriptValue> a) { return exec.RunProcByName(a[0].RawString()); });
+        exec.LoadProgram(compiler.Program());
+        try {
+            exec.RunProcByName(QStringLiteral("F"));
+        } catch (const EScriptRuntimeError& e) {
+            out.End = e.Kind() == TScriptErrorKind::CallDepthExceeded ? TEnd::CallDepth : TEnd::RuntimeError;
+            out.Text = e.ErrorText();
+        }
+        // Usable afterwards.
+        exec.RegisterFunction(QStringLiteral("Function Herbereken(Cel : String) : Variant;"),
+                              [](std::span<TScriptValue>) { return TScriptValue(4); });
+        out.Value = exec.RunProcByName(QStringLiteral("F"));
+    });
+    EXPECT_EQ(int(out.End), int(TEnd::CallDepth));
+    EXPECT_TRUE(out.Text.startsWith(QStringLiteral("More than 64 runs inside each other"))) << out.Text.toStdString();
+    EXPECT_TRUE(out.Value.Identical(TScriptValue(4)));
+}
+
 TEST(HostileScripts, EveryExecutorStartsWithTheDefaultBudget)
 {
     TScriptCompiler compiler;
