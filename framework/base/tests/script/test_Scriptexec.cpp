@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const char* const PuntDecl = "Function Punt(Vak,Periode : ansistring): Variant";
@@ -334,6 +336,83 @@ TEST(ScriptExec, BuiltinsAndOperatorNamedHostFunctions)
                           [](std::span<TScriptValue> a) { return TScriptValue(a[0].RawInteger() % a[1].RawInteger() * 100); });
     ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
     EXPECT_EQ(exec.RunProcByName(QStringLiteral("F")).ToString(), QStringLiteral("16aef2002yz"));
+}
+
+// The executor's own arithmetic must give what the variant rules give, for
+// every pair of kinds and every operator, whichever form the compiler chose:
+// both operands read in place (L), the left one from the stack (S), both
+// from the stack (T), the left one in place and the right one from the stack
+// (I), and a comparison that decides a branch (J).
+TEST(ScriptExec, OperatorsGiveTheVariantRulesResults)
+{
+    using Scriptvalue::TScriptOp;
+    const std::pair<const char*, TScriptOp> ops[] = {
+        {"+", TScriptOp::Add},          {"-", TScriptOp::Subtract},    {"*", TScriptOp::Multiply},
+        {"/", TScriptOp::Divide},       {"div", TScriptOp::IntDivide}, {"mod", TScriptOp::Modulus},
+        {"and", TScriptOp::And},        {"or", TScriptOp::Or},         {"xor", TScriptOp::Xor},
+        {"shl", TScriptOp::Shl},        {"shr", TScriptOp::Shr},       {"=", TScriptOp::Equal},
+        {"<>", TScriptOp::NotEqual},    {"<", TScriptOp::Less},        {"<=", TScriptOp::LessEqual},
+        {">", TScriptOp::Greater},      {">=", TScriptOp::GreaterEqual},
+    };
+    const TScriptValue values[] = {
+        TScriptValue(), TScriptValue::Null(), TScriptValue(true), TScriptValue(7), TScriptValue(-3), TScriptValue(0),
+        TScriptValue(2147483647), TScriptValue(qint64(5000000000LL)), TScriptValue(qint64(-2)), TScriptValue(2.5),
+        TScriptValue(-0.5), TScriptValue(0.0), TScriptValue(1e308), TScriptValue(Currency::FromRaw(15000)),
+        TScriptValue::FromDateTime(45000.5), TScriptValue(QStringLiteral("12")), TScriptValue(QStringLiteral("abc")),
+        TScriptValue(QString()), Variants::VarArrayOf({1, 2}),
+    };
+    QString source = QStringLiteral("Function Id(V : Variant) : Variant; begin Result := V; end;\n");
+    for (size_t i = 0; i < std::size(ops); ++i) {
+        const QString op = QString::fromLatin1(ops[i].first);
+        source += QStringLiteral("Function L%1(A, B : Variant) : Variant; begin Result := A %2 B; end;\n").arg(i).arg(op);
+        source += QStringLiteral("Function S%1(A, B : Variant) : Variant; begin Result := Id(A) %2 B; end;\n").arg(i).arg(op);
+        source += QStringLiteral("Function T%1(A, B : Variant) : Variant; begin Result := A %2 Id(B); end;\n").arg(i).arg(op);
+        source += QStringLiteral("Function I%1(A, B : Variant) : Variant; begin Result := A %2 [B][0]; end;\n").arg(i).arg(op);
+        if (ops[i].second >= TScriptOp::Equal)
+            source += QStringLiteral("Function J%1(A, B : Variant) : Variant; begin if A %2 B then Result := True else Result := False; end;\n")
+                          .arg(i)
+                          .arg(op);
+    }
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(source)) << compiler.LastErrorText().toStdString();
+    TScriptExec exec;
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    auto outcome = [](const std::function<TScriptValue()>& f) -> std::pair<TScriptValue, QString> {
+        try {
+            return {f(), QString()};
+        } catch (const EScriptRuntimeError& e) {
+            return {TScriptValue(), e.ErrorText()};
+        } catch (const Exception& e) {
+            return {TScriptValue(), e.Message()};
+        }
+    };
+    auto describe = [](const TScriptValue& v) {
+        return v.KindName().toStdString() + " " + (v.IsArray() ? std::string("[...]") : Variants::VarToStrDef(v, "?").toStdString());
+    };
+    int checked = 0;
+    for (size_t i = 0; i < std::size(ops); ++i) {
+        for (const TScriptValue& a : values) {
+            for (const TScriptValue& b : values) {
+                const auto expected = outcome([&] { return Scriptvalue::BinaryOp(ops[i].second, a, b); });
+                QStringList forms = {QStringLiteral("L"), QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("I")};
+                if (ops[i].second >= TScriptOp::Equal)
+                    forms << QStringLiteral("J");
+                for (const QString& form : forms) {
+                    const int proc = exec.GetProcNo(form + QString::number(i));
+                    const auto got = outcome([&] { return exec.RunProc(proc, {a, b}); });
+                    const std::string what =
+                        std::string(ops[i].first) + " " + form.toStdString() + ": " + describe(a) + ", " + describe(b);
+                    EXPECT_EQ(got.second.toStdString(), expected.second.toStdString()) << what;
+                    if (expected.second.isEmpty()) {
+                        EXPECT_TRUE(got.first.Identical(expected.first))
+                            << what << " gives " << describe(got.first) << ", expected " << describe(expected.first);
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 4000);
 }
 
 TEST(ScriptExec, GlobalsStartTypedAndCanBeSet)
