@@ -8,9 +8,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <iconv.h>
 #include <cctype>
 #include <cmath>
 
@@ -79,6 +82,8 @@ constexpr TBandName BandNames[] = {
     {"TfrxPageFooter", TReportBandType::btPageFooter},
     {"TfrxReportSummary", TReportBandType::btReportSummary},
     {"TfrxChild", TReportBandType::btChild},
+    {"TfrxColumnFooter", TReportBandType::btColumnFooter},
+    {"TfrxOverlay", TReportBandType::btOverlay},
 };
 
 struct TObjectName
@@ -94,7 +99,29 @@ constexpr TObjectName ObjectNames[] = {
     {"TfrxShapeView", TReportObjectType::otShape},
     {"TfrxPictureView", TReportObjectType::otPicture},
     {"TfrxSubreport", TReportObjectType::otSubReport},
+    {"TfrxBarCodeView", TReportObjectType::otBarcode},
+    {"TfrxBarcode2DView", TReportObjectType::otBarcode},
+    {"TfrxRichView", TReportObjectType::otRichText},
+    {"TfrxCheckBoxView", TReportObjectType::otCheckBox},
 };
+
+const TObjectName* FindObjectName(QStringView element)
+{
+    for (const TObjectName& o : ObjectNames)
+        if (element == QLatin1String(o.Element))
+            return &o;
+    return nullptr;
+}
+
+// Deeper than this, a report definition inside a report definition is no
+// layout a designer saved but a damaged or hostile file.
+constexpr int MaxContainerNesting = 8;
+constexpr int MaxColumns = 32;
+
+int ClampInt(double value, int low, int high)
+{
+    return int(std::clamp(value, double(low), double(high)));
+}
 
 // Properties the designer stores that change nothing in our output (or
 // that we take from elsewhere); they are skipped without a warning.
@@ -106,23 +133,23 @@ const QSet<QString>& QuietProperties()
              {"Font.Charset", "ParentFont", "ShowHint", "Restrictions", "Frame.Style", "Frame.ShadowWidth",
               "Frame.ShadowColor", "Frame.DropShadow", "FillType", "Fill.ForeColor", "Fill.Style", "Fill.Gradient",
               "HightQuality", "TagStr", "Tag", "Cursor", "Description", "OutlineText", "Hint", "DataSet", "PaperSize",
-              "Duplex", "HGuides", "VGuides", "mirrorMode", "MirrorMode", "Columns", "ColumnWidth", "ColumnPositions",
-              "LargeDesignHeight", "Align", "Anchors", "UseDefaultCharset", "CharSpacing", "LineSpacing",
-              "ParagraphGap", "Rotation", "FlowTo", "Version", "DotMatrixReport", "IniFile", "PreviewOptions.Buttons",
+              "Duplex", "HGuides", "VGuides", "mirrorMode", "MirrorMode", "LargeDesignHeight", "Align", "Anchors", "UseDefaultCharset", "CharSpacing", "LineSpacing",
+              "ParagraphGap", "FlowTo", "Version", "DotMatrixReport", "IniFile", "PreviewOptions.Buttons",
               "PreviewOptions.Zoom", "PrintOptions.Printer", "PrintOptions.PrintOnSheet", "ReportOptions.CreateDate",
               "ReportOptions.LastChange", "ReportOptions.Author", "ReportOptions.Description.Text",
               "ScriptLanguage", "StoreInDFM", "EngineOptions.DoublePass", "EngineOptions.MaxMemSize",
               "EngineOptions.ConvertNulls", "EngineOptions.PrintIfEmpty", "PrintIfEmpty", "Frame.Typ.Left",
               "KeepChild", "KeepHeader", "KeepFooter", "KeepWithData", "AllowSplit", "OutlineExpression",
               "ResetPageNumbers", "DisplayFormat.DecimalSeparator", "DisplayFormat.ThousandSeparator",
-              "Highlight.Font.Charset", "Highlight.Font.Color", "Highlight.Font.Height", "Highlight.Font.Name",
-              "Highlight.Font.Style", "Highlight.Color", "Highlight.Condition", "Highlight.FillType",
-              "Highlight.Fill.BackColor", "Highlight.Frame.Typ", "ExpressionDelimiters", "SuppressRepeated",
+              "Highlight.Font.Charset", "Highlight.FillType", "Highlight.Frame.Typ", "Highlight.Frame.Color",
+              "Highlight.Frame.Width", "ApplyFrame", "WideBarRatio", "Zoom", "TestLine", "AutoSize",
+              "PrintOnParent", "Wysiwyg", "ColumnPositions", "ShowTextOverBar", "ShowQuietZone",
+              "Encoding", "QuietZone", "PixelSize", "ColorBar", "ParentFont", "ExpressionDelimiters", "SuppressRepeated",
               "Clipped", "RTLReading", "Underlines", "AutoWidth", "Printable", "BrushStyle", "BottomMargin",
               "HAlign", "Shape", "Diagonal", "ArrowEnd", "ArrowStart", "ArrowLength", "ArrowWidth", "ArrowSolid",
               "Curve", "ShiftMode", "GroupIndex", "Editable", "Duplicates", "Condition", "Child", "Stretched",
               "Transparent", "TransparentColor", "HightQuality", "PrintChildIfInvisible", "DataSetName",
-              "Orientation", "BackPictureVisible", "BackPicturePrintable", "TitleBeforeHeader", "EndlessWidth",
+              "Orientation", "BackPictureVisible", "BackPicturePrintable", "EndlessWidth",
               "EndlessHeight", "Font.Name", "Font.Height", "Font.Style", "Font.Color", "Font.Size"}) {
             s.insert(QString::fromLatin1(n));
         }
@@ -146,13 +173,7 @@ bool ParseBool(const QString& text, bool& value)
 
 bool ParseNumber(const QString& text, double& value)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && std::isfinite(v)) {
-        value = v;
-        return true;
-    }
-    return false;
+    return Reportlayout::ParseNumber(text, value);
 }
 
 // Texts of memos were written either as the text itself or as the UTF-8
@@ -222,7 +243,7 @@ public:
     {
         auto layout = std::make_unique<TReportLayout>();
         if (!NextStart())
-            XmlFail(QStringLiteral("De rapportlay-out is leeg."));
+            Fail(FLog, QStringLiteral("De rapportlay-out is leeg."));
         const QString root = FXml.name().toString();
         if (!root.endsWith(QLatin1String("Report"), Qt::CaseInsensitive))
             Fail(FLog, Sysutils::Format(QStringLiteral("Het bestand is geen rapportlay-out (hoofdelement '%s')."),
@@ -252,7 +273,7 @@ public:
             }
         }
         if (FXml.hasError())
-            XmlFail(FXml.errorString());
+            XmlFail(XmlProblem());
         if (layout->Pages.empty())
             Fail(FLog, QStringLiteral("De rapportlay-out bevat geen pagina's."));
         return layout;
@@ -261,8 +282,38 @@ public:
 private:
     [[noreturn]] void XmlFail(const QString& reason)
     {
-        Fail(FLog, Sysutils::Format(QStringLiteral("De rapportlay-out is geen geldige XML (regel %d): %s"),
-                                    {int(FXml.lineNumber()), reason}));
+        Fail(FLog, Sysutils::Format(QStringLiteral("De rapportlay-out is geen geldige XML (regel %d, kolom %d): %s."),
+                                    {int(FXml.lineNumber()), int(FXml.columnNumber()), reason}));
+    }
+
+    // What the XML reader found wrong, for the user: its own texts are
+    // English and name its internals.
+    QString XmlProblem() const
+    {
+        if (FXml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            return QStringLiteral("het bestand houdt op midden in een onderdeel");
+        const QString e = FXml.errorString();
+        struct TProblem
+        {
+            const char* Marker;
+            const char* Text;
+        };
+        static const TProblem problems[] = {
+            {"tag mismatch", "een onderdeel wordt afgesloten met de naam van een ander onderdeel"},
+            {"redefined", "een eigenschap staat twee keer in hetzelfde onderdeel"},
+            {"Extra content", "na het einde van de lay-out staat nog tekst"},
+            {"ncod", "de tekst past niet bij de tekencodering van het bestand"},
+            {"Invalid XML character", "het bestand bevat een teken dat in XML niet mag voorkomen"},
+            {"character reference", "het bestand verwijst naar een teken dat in XML niet mag voorkomen"},
+            {"ntity", "het bestand gebruikt een onbekende afkorting (&...;)"},
+            {"Start tag expected", "er ontbreekt een onderdeel"},
+            {"version", "de XML-versie wordt niet ondersteund"},
+            {"amespace", "een voorvoegsel van een naam is niet gedeclareerd"},
+        };
+        for (const TProblem& p : problems)
+            if (e.contains(QLatin1String(p.Marker)))
+                return QString::fromUtf8(p.Text);
+        return QStringLiteral("de opbouw van het bestand klopt niet (onverwachte tekens)");
     }
 
     bool NextStart()
@@ -273,7 +324,7 @@ private:
                 return true;
         }
         if (FXml.hasError())
-            XmlFail(FXml.errorString());
+            XmlFail(XmlProblem());
         return false;
     }
 
@@ -281,7 +332,7 @@ private:
     {
         const bool found = FXml.readNextStartElement();
         if (!found && FXml.hasError())
-            XmlFail(FXml.errorString());
+            XmlFail(XmlProblem());
         return found;
     }
 
@@ -320,36 +371,48 @@ private:
     {
         TReportPage page;
         QString orientation;
+        double columnWidth = 0;
+        QString columnPositions;
         for (const QXmlStreamAttribute& a : FXml.attributes()) {
             const QString name = a.qualifiedName().toString();
             const QString value = a.value().toString();
             double number = 0;
             bool flag = false;
+            bool used = true;
             if (name == QLatin1String("Name"))
                 page.Name = value;
             else if (name == QLatin1String("Orientation"))
                 orientation = value;
-            else if (name == QLatin1String("PaperWidth") && ParseNumber(value, number) && number > 0)
-                page.PaperWidth = number;
-            else if (name == QLatin1String("PaperHeight") && ParseNumber(value, number) && number > 0)
-                page.PaperHeight = number;
-            else if (name == QLatin1String("LeftMargin") && ParseNumber(value, number))
-                page.LeftMargin = std::max(0.0, number);
-            else if (name == QLatin1String("RightMargin") && ParseNumber(value, number))
-                page.RightMargin = std::max(0.0, number);
-            else if (name == QLatin1String("TopMargin") && ParseNumber(value, number))
-                page.TopMargin = std::max(0.0, number);
-            else if (name == QLatin1String("BottomMargin") && ParseNumber(value, number))
-                page.BottomMargin = std::max(0.0, number);
-            else if (name == QLatin1String("Visible") && ParseBool(value, flag))
-                page.Visible = flag;
-            else if (name == QLatin1String("Columns") && value.trimmed() != QLatin1String("0")
-                     && value.trimmed() != QLatin1String("1"))
-                Ignored(QStringLiteral("pagina ") + page.Name, name, QStringLiteral(": één kolom per pagina"));
-            else if (!QuietProperties().contains(name) && !name.startsWith(QLatin1String("Frame."))
-                     && !name.startsWith(QLatin1String("Font.")) && name != QLatin1String("Left")
-                     && name != QLatin1String("Top") && name != QLatin1String("Width")
-                     && name != QLatin1String("Height"))
+            else if (name == QLatin1String("PaperWidth"))
+                used = ParseNumber(value, number) && number > 0 && (page.PaperWidth = number, true);
+            else if (name == QLatin1String("PaperHeight"))
+                used = ParseNumber(value, number) && number > 0 && (page.PaperHeight = number, true);
+            else if (name == QLatin1String("LeftMargin"))
+                used = ParseNumber(value, number) && (page.LeftMargin = std::max(0.0, number), true);
+            else if (name == QLatin1String("RightMargin"))
+                used = ParseNumber(value, number) && (page.RightMargin = std::max(0.0, number), true);
+            else if (name == QLatin1String("TopMargin"))
+                used = ParseNumber(value, number) && (page.TopMargin = std::max(0.0, number), true);
+            else if (name == QLatin1String("BottomMargin"))
+                used = ParseNumber(value, number) && (page.BottomMargin = std::max(0.0, number), true);
+            else if (name == QLatin1String("Visible"))
+                used = ParseBool(value, flag) && (page.Visible = flag, true);
+            else if (name == QLatin1String("Columns"))
+                used = ParseNumber(value, number) && number >= 0 && (page.Columns = ClampInt(number, 1, MaxColumns), true);
+            else if (name == QLatin1String("ColumnWidth"))
+                used = ParseNumber(value, columnWidth) && columnWidth >= 0;
+            else if (name == QLatin1String("ColumnPositions.Text"))
+                columnPositions = value;
+            else if (name == QLatin1String("TitleBeforeHeader"))
+                used = ParseBool(value, flag) && (page.TitleBeforeHeader = flag, true);
+            else if (QuietProperties().contains(name) || name.startsWith(QLatin1String("Frame."))
+                     || name.startsWith(QLatin1String("Font.")) || name == QLatin1String("Left")
+                     || name == QLatin1String("Top") || name == QLatin1String("Width")
+                     || name == QLatin1String("Height"))
+                ;
+            else
+                used = false;
+            if (!used)
                 Ignored(QStringLiteral("pagina ") + page.Name, name);
         }
         page.Landscape = orientation == QLatin1String("poLandscape");
@@ -362,20 +425,57 @@ private:
                 {page.Name}));
             page.LeftMargin = page.RightMargin = page.TopMargin = page.BottomMargin = 0;
         }
+        if (page.Columns > 1) {
+            const double printable = page.PaperWidth - page.LeftMargin - page.RightMargin;
+            page.ColumnWidth = columnWidth > 0 ? std::min(columnWidth, printable) : printable / page.Columns;
+            for (const QString& line : NormaliseNewlines(columnPositions).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                double position = 0;
+                if (ParseNumber(line, position) && position >= 0 && position < printable)
+                    page.ColumnPositions.append(position);
+            }
+            if (page.ColumnPositions.size() < page.Columns) {
+                page.ColumnPositions.clear();
+                for (int c = 0; c < page.Columns; ++c)
+                    page.ColumnPositions.append(c * page.ColumnWidth);
+            }
+        }
+        // Objects on the page outside the bands: those the layout lists
+        // before its first band lie behind the bands, the others in front.
+        TReportBand behind;
+        behind.Type = TReportBandType::btOverlay;
+        behind.Height = page.PrintableHeight();
+        TReportBand inFront = behind;
+        inFront.PrintOnTop = true;
+        bool bandSeen = false;
         while (NextChildStart()) {
             const QString element = FXml.name().toString();
             const TBandName* known = nullptr;
             for (const TBandName& b : BandNames)
                 if (element == QLatin1String(b.Element))
                     known = &b;
-            if (!known) {
-                Skip(QStringLiteral("onderdeel"), element, FXml.attributes().value(QLatin1String("Name")).toString());
+            if (known) {
+                bandSeen = true;
+                page.Bands.push_back(ReadBand(known->Type));
                 continue;
             }
-            page.Bands.push_back(ReadBand(known->Type));
+            if (const TObjectName* object = FindObjectName(element)) {
+                TReportObject o = ReadObject(object->Type);
+                if (o.Type == TReportObjectType::otSubReport)
+                    FLog.Warning(Sysutils::Format(QStringLiteral("Subrapport %s ligt buiten een band en wordt niet "
+                                                                 "afgedrukt; leg het in een band."),
+                                                  {o.Name}));
+                else
+                    (bandSeen ? inFront : behind).Objects.push_back(std::move(o));
+                continue;
+            }
+            Skip(QStringLiteral("onderdeel"), element, FXml.attributes().value(QLatin1String("Name")).toString());
         }
         std::stable_sort(page.Bands.begin(), page.Bands.end(),
                          [](const TReportBand& a, const TReportBand& b) { return a.Top < b.Top; });
+        if (!behind.Objects.empty())
+            page.Bands.insert(page.Bands.begin(), std::move(behind));
+        if (!inFront.Objects.empty())
+            page.Bands.push_back(std::move(inFront));
         return page;
     }
 
@@ -411,14 +511,24 @@ private:
                 used = ParseBool(value, flag) && (band.PrintOnLastPage = flag, true);
             else if (name == QLatin1String("PrintIfDetailEmpty"))
                 used = ParseBool(value, flag) && (band.PrintIfDetailEmpty = flag, true);
+            else if (name == QLatin1String("PrintOnTop"))
+                used = ParseBool(value, flag) && (band.PrintOnTop = flag, true);
+            else if (name == QLatin1String("PrintAtBottom"))
+                used = ParseBool(value, flag) && (band.PrintAtBottom = flag, true);
             else if (name == QLatin1String("DataSetName"))
                 band.DataSetName = value;
             else if (name == QLatin1String("RowCount"))
-                used = ParseNumber(value, number) && number >= 0 && (band.RowCount = int(number), true);
+                used = ParseNumber(value, number) && number >= 0 && (band.RowCount = ClampInt(number, 0, 1000000000), true);
             else if (name == QLatin1String("Condition"))
                 band.Condition = value;
             else if (name == QLatin1String("Child"))
                 band.ChildName = value;
+            else if (name == QLatin1String("Columns"))
+                used = ParseNumber(value, number) && number >= 0 && (band.Columns = ClampInt(number, 0, MaxColumns), true);
+            else if (name == QLatin1String("ColumnWidth"))
+                used = ParseNumber(value, number) && number >= 0 && (band.ColumnWidth = number, true);
+            else if (name == QLatin1String("ColumnGap"))
+                used = ParseNumber(value, number) && number >= 0 && (band.ColumnGap = number, true);
             else if (name == QLatin1String("Left") || name == QLatin1String("Width")
                      || name.startsWith(QLatin1String("Font.")) || name.startsWith(QLatin1String("Frame."))
                      || name.startsWith(QLatin1String("Fill.")) || name == QLatin1String("Color")
@@ -431,10 +541,7 @@ private:
         }
         while (NextChildStart()) {
             const QString element = FXml.name().toString();
-            const TObjectName* known = nullptr;
-            for (const TObjectName& o : ObjectNames)
-                if (element == QLatin1String(o.Element))
-                    known = &o;
+            const TObjectName* known = FindObjectName(element);
             if (!known) {
                 Skip(QStringLiteral("object"), element, FXml.attributes().value(QLatin1String("Name")).toString());
                 continue;
@@ -498,6 +605,66 @@ private:
         return sides;
     }
 
+    // A font property ("Name", "Height", ... after "Font."); false when the
+    // value does not suit it.
+    bool ReadFontProperty(const QString& key, const QString& value, TReportFont& font)
+    {
+        double number = 0;
+        QColor color;
+        bool used = true;
+        if (key == QLatin1String("Name"))
+            font.Name = value;
+        else if (key == QLatin1String("Height"))
+            // Negative: the character height in pixels at 96 dpi.
+            used = ParseNumber(value, number) && number != 0 && (font.PointSize = std::abs(number) * 72.0 / 96.0, true);
+        else if (key == QLatin1String("Size"))
+            used = ParseNumber(value, number) && number > 0 && (font.PointSize = number, true);
+        else if (key == QLatin1String("Style"))
+            ReadFontStyle(value, font, used);
+        else if (key == QLatin1String("Color"))
+            used = Reportlayout::ParseColor(value, color) && color.isValid() && (font.Color = color, true);
+        else if (key == QLatin1String("Charset"))
+            ;
+        else
+            used = false;
+        return used;
+    }
+
+    // One highlight's properties; the rest is logged against the owner.
+    bool ReadHighlightProperty(const QString& name, const QString& value, TReportHighlight& h)
+    {
+        bool flag = false;
+        QColor color;
+        if (name == QLatin1String("Condition"))
+            h.Condition = value;
+        else if (name.startsWith(QLatin1String("Font.")))
+            return ReadFontProperty(name.mid(5), value, h.Font);
+        else if (name == QLatin1String("Color") || name == QLatin1String("Fill.BackColor"))
+            return Reportlayout::ParseColor(value, color) && (h.FillColor = color, true);
+        else if (name == QLatin1String("ApplyFont"))
+            return ParseBool(value, flag) && (h.ApplyFont = flag, true);
+        else if (name == QLatin1String("ApplyFill"))
+            return ParseBool(value, flag) && (h.ApplyFill = flag, true);
+        else if (name == QLatin1String("Visible"))
+            return ParseBool(value, flag) && (h.Visible = flag, true);
+        else if (!QuietProperties().contains(name) && name != QLatin1String("Name")
+                 && !name.startsWith(QLatin1String("Frame.")) && !name.startsWith(QLatin1String("Fill.")))
+            return false;
+        return true;
+    }
+
+    void ReadHighlightElement(TReportObject& o)
+    {
+        TReportHighlight h;
+        h.Font = o.Font;
+        for (const QXmlStreamAttribute& a : FXml.attributes())
+            if (!ReadHighlightProperty(a.qualifiedName().toString(), a.value().toString(), h))
+                Ignored(o.Name, QStringLiteral("Highlight.") + a.qualifiedName().toString());
+        if (!h.Condition.trimmed().isEmpty())
+            o.Highlights.append(h);
+        FXml.skipCurrentElement();
+    }
+
     TReportObject ReadObject(TReportObjectType type)
     {
         TReportObject o;
@@ -505,6 +672,9 @@ private:
         double left = 0, top = 0, width = 0, height = 0;
         QString text, utf8Text, dataField, dataSetName;
         bool fromUtf8 = false;
+        TReportHighlight legacy;
+        bool hasLegacy = false;
+        QList<std::pair<QString, QString>> legacyProperties;
         const QXmlStreamAttributes attributes = FXml.attributes();
         o.Name = attributes.value(QLatin1String("Name")).toString();
         for (const QXmlStreamAttribute& a : attributes) {
@@ -534,19 +704,14 @@ private:
                 fromUtf8 = true;
             } else if (name == QLatin1String("AllowExpressions"))
                 used = ParseBool(value, flag) && (o.AllowExpressions = flag, true);
-            else if (name == QLatin1String("Font.Name"))
-                o.Font.Name = value;
-            else if (name == QLatin1String("Font.Height"))
-                // Negative: the character height in pixels at 96 dpi.
-                used = ParseNumber(value, number) && number != 0
-                       && (o.Font.PointSize = std::abs(number) * 72.0 / 96.0, true);
-            else if (name == QLatin1String("Font.Size"))
-                used = ParseNumber(value, number) && number > 0 && (o.Font.PointSize = number, true);
-            else if (name == QLatin1String("Font.Style"))
-                ReadFontStyle(value, o.Font, used);
-            else if (name == QLatin1String("Font.Color"))
-                used = Reportlayout::ParseColor(value, color) && color.isValid() && (o.Font.Color = color, true);
-            else if (name == QLatin1String("HAlign")) {
+            else if (name.startsWith(QLatin1String("Font.")))
+                used = ReadFontProperty(name.mid(5), value, o.Font);
+            else if (name.startsWith(QLatin1String("Highlight."))) {
+                // Kept until the object's own font is known: a highlight
+                // starts from it.
+                legacyProperties.append({name.mid(10), value});
+                hasLegacy = true;
+            } else if (name == QLatin1String("HAlign")) {
                 if (value == QLatin1String("haLeft"))
                     o.HAlign = Qt::AlignLeft;
                 else if (value == QLatin1String("haRight"))
@@ -587,6 +752,8 @@ private:
                 used = ParseNumber(value, o.GapX);
             else if (name == QLatin1String("GapY"))
                 used = ParseNumber(value, o.GapY);
+            else if (name == QLatin1String("Rotation"))
+                used = ReadRotation(value, o.Rotation);
             else if (name == QLatin1String("Frame.Typ"))
                 o.FrameSides = ParseFrameSides(value, used);
             else if (name == QLatin1String("Frame.Width"))
@@ -607,7 +774,10 @@ private:
                 dataSetName = value;
             else if (name == QLatin1String("Picture.PropData"))
                 o.PictureData = DecodePictureData(value);
-            else if (name == QLatin1String("Stretched"))
+            else if (name == QLatin1String("PropData")) {
+                if (type == TReportObjectType::otRichText)
+                    used = ReadRtf(QByteArray::fromHex(value.toLatin1()), o.Rtf);
+            } else if (name == QLatin1String("Stretched"))
                 used = ParseBool(value, flag) && (o.Stretched = flag, true);
             else if (name == QLatin1String("KeepAspectRatio"))
                 used = ParseBool(value, flag) && (o.KeepAspectRatio = flag, true);
@@ -615,6 +785,26 @@ private:
                 used = ParseBool(value, flag) && (o.Center = flag, true);
             else if (name == QLatin1String("Page"))
                 o.SubReportPage = value;
+            else if (name == QLatin1String("BarType"))
+                o.BarcodeKind = value.trimmed();
+            else if (name == QLatin1String("Expression"))
+                o.Expression = value;
+            else if (name == QLatin1String("ShowText"))
+                used = ParseBool(value, flag) && (o.ShowText = flag, true);
+            else if (name == QLatin1String("CalcCheckSum"))
+                used = ParseBool(value, flag) && (o.CalcCheckSum = flag, true);
+            else if (name.endsWith(QLatin1String("ErrorLevels")))
+                used = ReadErrorLevel(value, o.ErrorLevel);
+            else if (name.startsWith(QLatin1String("BarProperties.")))
+                ;
+            else if (name == QLatin1String("Checked"))
+                used = ParseBool(value, flag) && (o.Checked = flag, true);
+            else if (name == QLatin1String("CheckStyle"))
+                used = ReadCheckStyle(value, o.CheckStyle);
+            else if (name == QLatin1String("UncheckStyle"))
+                used = ReadUncheckStyle(value, o.UncheckStyle);
+            else if (name == QLatin1String("CheckColor"))
+                used = Reportlayout::ParseColor(value, color) && color.isValid() && (o.CheckColor = color, true);
             else if (QuietProperties().contains(name))
                 ;
             else
@@ -626,18 +816,43 @@ private:
         if (fromUtf8 && text.isEmpty())
             text = DecodeUtf8Attribute(utf8Text);
         o.Text = NormaliseNewlines(text);
-        if (type == TReportObjectType::otPicture) {
+        if (hasLegacy) {
+            legacy.Font = o.Font;
+            for (const auto& [key, value] : legacyProperties)
+                if (!ReadHighlightProperty(key, value, legacy))
+                    Ignored(o.Name, QStringLiteral("Highlight.") + key);
+            if (!legacy.Condition.trimmed().isEmpty())
+                o.Highlights.append(legacy);
+        }
+        const QString fieldExpression =
+            dataField.isEmpty() ? QString() : QStringLiteral("<%1.\"%2\">").arg(dataSetName, dataField);
+        switch (type) {
+        case TReportObjectType::otPicture:
             o.DataSetName = dataSetName;
             o.DataField = dataField;
-        } else if (type == TReportObjectType::otMemo && !dataField.isEmpty() && o.Text.isEmpty()) {
+            break;
+        case TReportObjectType::otMemo:
             // A memo bound to a field prints that field.
-            o.Text = QStringLiteral("[%1.\"%2\"]").arg(dataSetName, dataField);
+            if (!dataField.isEmpty() && o.Text.isEmpty())
+                o.Text = QStringLiteral("[%1.\"%2\"]").arg(dataSetName, dataField);
+            break;
+        case TReportObjectType::otBarcode:
+        case TReportObjectType::otCheckBox:
+            if (o.Expression.trimmed().isEmpty())
+                o.Expression = fieldExpression;
+            break;
+        case TReportObjectType::otRichText:
+            if (o.Rtf.isEmpty() && o.Text.startsWith(QLatin1String("{\\rtf")))
+                o.Rtf = o.Text.toLatin1();
+            break;
+        default:
+            break;
         }
         if (type == TReportObjectType::otSubReport && o.SubReportPage.isEmpty())
             FLog.Warning(Sysutils::Format(QStringLiteral("Subrapport %s noemt geen pagina en wordt overgeslagen."),
                                           {o.Name}));
-        // Child elements: the display formats of newer designers; the rest
-        // is skipped.
+        // Child elements: the display formats and highlights of newer
+        // designers; the rest is skipped.
         while (NextChildStart()) {
             if (FXml.name() == QLatin1String("Formats")) {
                 while (NextChildStart()) {
@@ -648,6 +863,11 @@ private:
                     }
                     FXml.skipCurrentElement();
                 }
+            } else if (FXml.name() == QLatin1String("Highlights")) {
+                while (NextChildStart())
+                    ReadHighlightElement(o);
+            } else if (FXml.name() == QLatin1String("TfrxHighlight")) {
+                ReadHighlightElement(o);
             } else {
                 Skip(QStringLiteral("onderdeel"), FXml.name().toString(), o.Name);
             }
@@ -655,6 +875,81 @@ private:
         return o;
     }
 
+    static bool ReadRotation(const QString& value, int& rotation)
+    {
+        double number = 0;
+        if (!ParseNumber(value, number) || std::abs(number) > 1e6)
+            return false;
+        const int degrees = ((int(std::lround(number)) % 360) + 360) % 360;
+        if (degrees % 90 != 0)
+            return false;
+        rotation = degrees;
+        return true;
+    }
+
+    static bool ReadErrorLevel(const QString& value, int& level)
+    {
+        static const QStringList names = {QStringLiteral("ecL"), QStringLiteral("ecM"), QStringLiteral("ecQ"),
+                                          QStringLiteral("ecH")};
+        const qsizetype index = names.indexOf(value.trimmed());
+        if (index < 0)
+            return false;
+        level = int(index);
+        return true;
+    }
+
+    static bool ReadCheckStyle(const QString& value, TCheckStyle& style)
+    {
+        static const QHash<QString, TCheckStyle> styles = {
+            {QStringLiteral("csCross"), TCheckStyle::csCross},
+            {QStringLiteral("csCheck"), TCheckStyle::csCheck},
+            {QStringLiteral("csLineCross"), TCheckStyle::csLineCross},
+            {QStringLiteral("csPlus"), TCheckStyle::csPlus},
+        };
+        const auto it = styles.find(value.trimmed());
+        if (it == styles.end())
+            return false;
+        style = *it;
+        return true;
+    }
+
+    static bool ReadUncheckStyle(const QString& value, TUncheckStyle& style)
+    {
+        static const QHash<QString, TUncheckStyle> styles = {
+            {QStringLiteral("usEmpty"), TUncheckStyle::usEmpty},
+            {QStringLiteral("usCross"), TUncheckStyle::usCross},
+            {QStringLiteral("usLineCross"), TUncheckStyle::usLineCross},
+            {QStringLiteral("usMinus"), TUncheckStyle::usMinus},
+        };
+        const auto it = styles.find(value.trimmed());
+        if (it == styles.end())
+            return false;
+        style = *it;
+        return true;
+    }
+
+    // The RTF of a rich-text object's stored data: the text from "{\rtf" to
+    // its closing brace (the designer may store a header before it).
+    static bool ReadRtf(const QByteArray& data, QByteArray& rtf)
+    {
+        const qsizetype start = data.indexOf("{\\rtf");
+        if (start < 0)
+            return false;
+        int depth = 0;
+        for (qsizetype i = start; i < data.size(); ++i) {
+            const char c = data.at(i);
+            if (c == '\\') {
+                ++i;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                rtf = data.mid(start, i - start + 1);
+                return true;
+            }
+        }
+        rtf = data.mid(start);
+        return true;
+    }
     static bool ReadFormatKind(const QString& value, TDisplayFormatKind& kind)
     {
         if (value == QLatin1String("fkText"))
@@ -692,14 +987,297 @@ private:
     TReportLoadLog& FLog;
 };
 
-qint32 ReadInt32(const QByteArray& data, qsizetype offset)
+qint32 ReadInt32(QByteArrayView data, qsizetype offset)
 {
-    return qFromLittleEndian<qint32>(data.constData() + offset);
+    return qFromLittleEndian<qint32>(data.data() + offset);
+}
+
+// Where the layout block of a container lies: false when the bytes are no
+// container; raises for one cut short or one whose layout block is empty.
+bool FindLayoutBlock(QByteArrayView container, qsizetype& offset, qsizetype& size)
+{
+    if (container.size() < 8)
+        return false;
+    const qint32 count = ReadInt32(container, 4);
+    if (count < 0 || count > 10000)
+        return false;
+    qsizetype pos = 8;
+    bool found = false;
+    for (qint32 i = 0; i < count; ++i) {
+        if (pos + 8 > container.size())
+            throw EReportLayoutError(QStringLiteral("De rapportdefinitie is onvolledig."));
+        const qint32 type = ReadInt32(container, pos);
+        const qint32 blockSize = ReadInt32(container, pos + 4);
+        pos += 8;
+        if (blockSize < 0 || blockSize > container.size() - pos)
+            throw EReportLayoutError(QStringLiteral("De rapportdefinitie is onvolledig."));
+        if (type == 4) {
+            // A later layout block wins, as when the container loads.
+            offset = pos;
+            size = blockSize;
+            found = true;
+        }
+        pos += blockSize;
+    }
+    if (found && size == 0)
+        throw EReportLayoutError(QStringLiteral("De rapportdefinitie bevat geen lay-out."));
+    return found;
+}
+
+int LineOfOffset(QByteArrayView bytes, qsizetype offset)
+{
+    return int(std::count(bytes.begin(), bytes.begin() + std::min(offset, bytes.size()), '\n')) + 1;
+}
+
+// The encoding the XML declaration names ("" when none), lower case.
+QString DeclaredEncoding(QByteArrayView bytes)
+{
+    const QString head = QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 300)));
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch m = declaration.match(head);
+    return m.hasMatch() ? m.captured(1).trimmed().toLower() : QString();
+}
+
+bool IsUtf8Name(const QString& name)
+{
+    return name.isEmpty() || name == QLatin1String("utf-8") || name == QLatin1String("utf8");
+}
+
+// Converts bytes of another encoding to UTF-8 with iconv. Windows-1252
+// leaves five bytes undefined; its writers pass them on as the control
+// characters of the same number, and so do we.
+QByteArray ConvertToUtf8(QByteArrayView bytes, const QString& encoding)
+{
+    const QByteArray name = encoding.toUpper().toLatin1();
+    iconv_t cd = iconv_open("UTF-8", name.constData());
+    if (cd == iconv_t(-1))
+        throw EReportLayoutError(Sysutils::Format(
+            QStringLiteral("De rapportlay-out is opgeslagen in de tekencodering '%s', die hier niet gelezen kan worden."),
+            {encoding}));
+    const bool windows1252 = name == "WINDOWS-1252" || name == "CP1252";
+    QByteArray out;
+    out.resize(bytes.size() * 3 + 16);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char* outPtr = out.data();
+    size_t outLeft = size_t(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != size_t(-1))
+            break;
+        const unsigned char bad = static_cast<unsigned char>(*in);
+        if (errno == EILSEQ && windows1252 && (bad == 0x81 || bad == 0x8D || bad == 0x8F || bad == 0x90 || bad == 0x9D)
+            && outLeft >= 2) {
+            *outPtr++ = char(0xC2);
+            *outPtr++ = char(bad);
+            outLeft -= 2;
+            ++in;
+            --inLeft;
+            continue;
+        }
+        const qsizetype offset = in - bytes.data();
+        iconv_close(cd);
+        throw EReportLayoutError(Sysutils::Format(
+            QStringLiteral("De rapportlay-out bevat op regel %d tekens die niet bestaan in de tekencodering '%s'."),
+            {LineOfOffset(bytes, offset), encoding}));
+    }
+    iconv_close(cd);
+    out.truncate(outPtr - out.data());
+    return out;
+}
+
+// The layout as UTF-8 bytes for the XML reader, its declaration naming
+// UTF-8 whatever it named before.
+QByteArray LayoutAsUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decoder(bytes.sliced(2));
+        if (decoder.hasError())
+            throw EReportLayoutError(QStringLiteral("De rapportlay-out is geen geldige UTF-16-tekst."));
+        static const QRegularExpression declaration(QStringLiteral("^(\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"'])[^\"']*"));
+        return QString(text).replace(declaration, QStringLiteral("\\1UTF-8")).toUtf8();
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const QString declared = DeclaredEncoding(bytes);
+    QByteArray utf8;
+    if (IsUtf8Name(declared)) {
+        QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)check(bytes);
+        if (!check.hasError())
+            return bytes.toByteArray();
+        // Saved by a writer that declared UTF-8 or nothing but wrote the
+        // Windows code page of its machine.
+        utf8 = ConvertToUtf8(bytes, QStringLiteral("windows-1252"));
+    } else if (declared == QLatin1String("us-ascii") || declared == QLatin1String("ascii")) {
+        utf8 = ConvertToUtf8(bytes, QStringLiteral("windows-1252"));
+    } else {
+        utf8 = ConvertToUtf8(bytes, declared);
+    }
+    static const QRegularExpression declaration(QStringLiteral("^(\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"'])[^\"']*"));
+    const QRegularExpressionMatch m = declaration.match(QString::fromLatin1(utf8.first(std::min<qsizetype>(utf8.size(), 300))));
+    if (m.hasMatch())
+        utf8.replace(m.capturedLength(1), m.capturedLength(0) - m.capturedLength(1), "UTF-8");
+    return utf8;
+}
+
+// The chain of names, "A → B → A".
+QString Chain(const QStringList& names)
+{
+    return names.join(QStringLiteral(" → "));
+}
+
+void CheckChildBands(const TReportPage& page, TReportLoadLog& log)
+{
+    const qsizetype n = qsizetype(page.Bands.size());
+    QHash<QString, qsizetype> byName;
+    for (qsizetype i = 0; i < n; ++i)
+        if (!page.Bands[i].Name.isEmpty())
+            byName.insert(page.Bands[i].Name.toLower(), i);
+    // Each band names at most one child: follow every chain once, marking
+    // the bands on the way (1: on the chain being followed, 2: done).
+    std::vector<qint8> state(size_t(n), 0);
+    std::vector<qsizetype> childOf(size_t(n), -1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const TReportBand& band = page.Bands[i];
+        if (band.ChildName.isEmpty())
+            continue;
+        const qsizetype child = byName.value(band.ChildName.toLower(), -1);
+        if (child < 0)
+            log.Warning(Sysutils::Format(QStringLiteral("Band %s noemt vervolgband %s, die niet bestaat op pagina %s."),
+                                         {band.Name, band.ChildName, page.Name}));
+        else if (page.Bands[child].Type != TReportBandType::btChild)
+            log.Warning(Sysutils::Format(QStringLiteral("Band %s noemt %s als vervolgband, maar dat is geen "
+                                                        "vervolgband; die volgt er niet op."),
+                                         {band.Name, band.ChildName}));
+        else
+            childOf[i] = child;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        QList<qsizetype> path;
+        qsizetype b = i;
+        while (b >= 0 && state[b] == 0) {
+            state[b] = 1;
+            path.append(b);
+            b = childOf[b];
+        }
+        if (b >= 0 && state[b] == 1) {
+            QStringList names;
+            for (qsizetype k = path.indexOf(b); k < path.size(); ++k)
+                names << page.Bands[path[k]].Name;
+            names << page.Bands[b].Name;
+            throw EReportLayoutError(Sysutils::Format(
+                QStringLiteral("De vervolgbanden van pagina %s verwijzen in een kring naar elkaar: %s."),
+                {page.Name, Chain(names)}));
+        }
+        for (qsizetype k : path)
+            state[k] = 2;
+    }
+}
+
+void CheckSubReports(const TReportLayout& layout, TReportLoadLog& log)
+{
+    struct TEdge
+    {
+        qsizetype Page;
+        QString Via; // "Band.Subrapport"
+    };
+    const qsizetype n = qsizetype(layout.Pages.size());
+    QHash<QString, qsizetype> byName;
+    for (qsizetype i = 0; i < n; ++i)
+        byName.insert(layout.Pages[i].Name.toLower(), i);
+    std::vector<QList<TEdge>> edges;
+    edges.resize(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        for (const TReportBand& band : layout.Pages[i].Bands) {
+            for (const TReportObject& o : band.Objects) {
+                if (o.Type != TReportObjectType::otSubReport || o.SubReportPage.isEmpty())
+                    continue;
+                const qsizetype target = byName.value(o.SubReportPage.toLower(), -1);
+                if (target < 0)
+                    log.Warning(Sysutils::Format(QStringLiteral("Subrapport %s verwijst naar pagina %s, die niet "
+                                                                "bestaat; het blijft leeg."),
+                                                 {o.Name, o.SubReportPage}));
+                else
+                    edges[i].append({target, band.Name + QLatin1Char('.') + o.Name});
+            }
+        }
+    }
+    // Depth-first without recursion: a layout may hold many pages.
+    std::vector<qint8> state(size_t(n), 0);
+    for (qsizetype root = 0; root < n; ++root) {
+        if (state[root] != 0)
+            continue;
+        struct TFrame
+        {
+            qsizetype Page;
+            qsizetype Next;
+        };
+        QList<TFrame> stack{{root, 0}};
+        state[root] = 1;
+        while (!stack.isEmpty()) {
+            TFrame& top = stack.last();
+            if (top.Next >= edges[top.Page].size()) {
+                state[top.Page] = 2;
+                stack.removeLast();
+                continue;
+            }
+            const TEdge& edge = edges[top.Page][top.Next++];
+            if (state[edge.Page] == 1) {
+                QStringList names;
+                qsizetype from = 0;
+                while (stack[from].Page != edge.Page)
+                    ++from;
+                for (qsizetype k = from; k < stack.size(); ++k) {
+                    const TEdge& step = edges[stack[k].Page][stack[k].Next - 1];
+                    names << Sysutils::Format(QStringLiteral("pagina %s (%s)"),
+                                              {layout.Pages[stack[k].Page].Name, step.Via});
+                }
+                names << QStringLiteral("pagina ") + layout.Pages[edge.Page].Name;
+                throw EReportLayoutError(Sysutils::Format(
+                    QStringLiteral("De subrapporten van de lay-out verwijzen in een kring naar elkaar: %s."),
+                    {Chain(names)}));
+            }
+            if (state[edge.Page] == 0) {
+                state[edge.Page] = 1;
+                stack.append({edge.Page, 0});
+            }
+        }
+    }
 }
 
 } // namespace
 
 namespace Reportlayout {
+
+bool ParseNumber(const QString& text, double& value)
+{
+    QString t = text.trimmed();
+    // The writer used the decimal separator of its machine; it writes no
+    // thousands separators.
+    if (t.count(QLatin1Char(',')) == 1 && !t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok && std::isfinite(v)) {
+        value = v;
+        return true;
+    }
+    return false;
+}
+
+QString DecodeLayoutText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(LayoutAsUtf8(bytes));
+}
+
+void CheckReferences(const TReportLayout& layout, TReportLoadLog& log)
+{
+    for (const TReportPage& page : layout.Pages)
+        CheckChildBands(page, log);
+    CheckSubReports(layout, log);
+}
 
 bool ParseColor(const QString& text, QColor& color)
 {
@@ -740,59 +1318,58 @@ bool ParseColor(const QString& text, QColor& color)
 
 QByteArray ExtractLayoutBlock(const QByteArray& container)
 {
-    if (container.size() < 8)
+    qsizetype offset = 0, size = 0;
+    if (!FindLayoutBlock(container, offset, size))
         return {};
-    const qint32 count = ReadInt32(container, 4);
-    if (count < 0 || count > 10000)
-        return {};
-    qsizetype pos = 8;
-    QByteArray layout;
-    bool found = false;
-    for (qint32 i = 0; i < count; ++i) {
-        if (pos + 8 > container.size())
-            throw EReportLayoutError(QStringLiteral("De rapportdefinitie is onvolledig."));
-        const qint32 type = ReadInt32(container, pos);
-        const qint32 size = ReadInt32(container, pos + 4);
-        pos += 8;
-        if (size < 0 || pos + size > container.size())
-            throw EReportLayoutError(QStringLiteral("De rapportdefinitie is onvolledig."));
-        if (type == 4) {
-            // A later layout block wins, as when the container loads.
-            layout = container.mid(pos, size);
-            found = true;
-        }
-        pos += size;
-    }
-    if (found && layout.isEmpty())
-        throw EReportLayoutError(QStringLiteral("De rapportdefinitie bevat geen lay-out."));
-    return layout;
+    return container.mid(offset, size);
 }
 
 std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadLog& log)
 {
-    QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QByteArray head = bytes.left(64).trimmed();
-    if (head.isEmpty())
-        Fail(log, QStringLiteral("De rapportlay-out is leeg."));
-    if (!head.startsWith('<')) {
+    // A container's layout block may itself be a container: unwrapped in a
+    // loop over views of the one buffer, so depth costs neither stack nor
+    // copies, and bounded, since no designer nests them.
+    QByteArrayView bytes(data);
+    for (int level = 0;; ++level) {
+        QByteArrayView content = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+        const QByteArray head = content.first(std::min<qsizetype>(content.size(), 64)).toByteArray().trimmed();
+        if (head.isEmpty())
+            Fail(log, QStringLiteral("De rapportlay-out is leeg."));
+        if (head.startsWith('<') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+            break;
         if (head.startsWith("TPF0") || head.startsWith("object "))
             Fail(log, QStringLiteral("Deze rapportlay-out is in een binair formaat opgeslagen dat niet gelezen kan "
                                      "worden; bewaar ze opnieuw als XML."));
-        QByteArray layout;
+        qsizetype offset = 0, size = 0;
+        bool found = false;
         try {
-            layout = ExtractLayoutBlock(bytes);
+            found = FindLayoutBlock(content, offset, size);
         } catch (const EReportLayoutError& e) {
             Fail(log, e.Message());
         }
-        if (layout.isEmpty() || layout.trimmed().startsWith("\x02\0\0\0"))
+        if (!found)
             Fail(log, QStringLiteral("Het bestand is geen rapportlay-out."));
-        return LoadFromData(layout, log);
+        if (level >= MaxContainerNesting)
+            Fail(log, Sysutils::Format(QStringLiteral("De rapportdefinitie zit meer dan %d keer in een andere "
+                                                      "rapportdefinitie verpakt; zo wordt ze niet bewaard."),
+                                       {MaxContainerNesting}));
+        bytes = content.sliced(offset, size);
     }
-    QXmlStreamReader xml(bytes);
+    QByteArray utf8;
+    try {
+        utf8 = LayoutAsUtf8(bytes);
+    } catch (const EReportLayoutError& e) {
+        Fail(log, e.Message());
+    }
+    QXmlStreamReader xml(utf8);
     TLayoutReader reader(xml, log);
-    return reader.Read();
+    std::unique_ptr<TReportLayout> layout = reader.Read();
+    try {
+        CheckReferences(*layout, log);
+    } catch (const EReportLayoutError& e) {
+        Fail(log, e.Message());
+    }
+    return layout;
 }
 
 std::unique_ptr<TReportLayout> LoadFromStream(QIODevice& device, TReportLoadLog& log)

@@ -26,7 +26,15 @@
 // with a "W - " line in the load log (with the line number of the XML). What
 // cannot be a layout at all (not XML, no report element, a damaged container)
 // raises EReportLayoutError with a Dutch text; the log then ends with an
-// "F - " line saying the same.
+// "F - " line saying the same. So does a layout that could never finish
+// printing: child bands or sub-reports that lead back to themselves.
+//
+// Layouts are read as they were saved: numbers with a decimal comma or dot,
+// text in UTF-8, in the encoding the XML declaration names, or (bytes that
+// are no UTF-8 and no other encoding declared) in Windows-1252. Objects placed
+// on the page outside every band print on every page at their place: behind
+// the bands when the layout lists them before its bands (sent to the back),
+// else in front; the reader keeps them as overlay bands.
 //
 // A report definition container (".arf": version, block count, typed blocks)
 // is accepted too: its layout block is read.
@@ -86,7 +94,9 @@ enum class TReportBandType
     btFooter,        // below a data band, after its last row
     btPageFooter,
     btReportSummary,
-    btChild          // printed right after the band that names it as its child
+    btChild,         // printed right after the band that names it as its child
+    btColumnFooter,  // at the foot of every column of a multi-column page
+    btOverlay        // on every page at its place, behind the bands or (PrintOnTop) in front
 };
 
 enum class TReportObjectType
@@ -95,7 +105,26 @@ enum class TReportObjectType
     otLine,
     otShape,
     otPicture,
-    otSubReport
+    otSubReport,
+    otBarcode,  // linear and 2-D barcodes (Reportbarcode.h)
+    otRichText, // RTF with [expressions], printed through Qt's rich text
+    otCheckBox
+};
+
+enum class TCheckStyle
+{
+    csCross,
+    csCheck,
+    csLineCross,
+    csPlus
+};
+
+enum class TUncheckStyle
+{
+    usEmpty,
+    usCross,
+    usLineCross,
+    usMinus
 };
 
 enum class TShapeKind
@@ -145,6 +174,18 @@ struct QUMODATA_EXPORT TReportFont
     QColor Color = Qt::black;
 };
 
+// A conditional look of a memo: where the condition holds, its font, fill
+// and visibility replace the object's own.
+struct QUMODATA_EXPORT TReportHighlight
+{
+    QString Condition;
+    bool ApplyFont = true;
+    bool ApplyFill = true;
+    TReportFont Font;
+    QColor FillColor; // invalid: no fill
+    bool Visible = true;
+};
+
 struct QUMODATA_EXPORT TReportObject
 {
     TReportObjectType Type = TReportObjectType::otMemo;
@@ -167,6 +208,9 @@ struct QUMODATA_EXPORT TReportObject
     QString FormatStr;
     double GapX = 2;
     double GapY = 1;
+    // Counter-clockwise, 0, 90, 180 or 270 (memo, picture, barcode).
+    int Rotation = 0;
+    QList<TReportHighlight> Highlights;
 
     // --- frame and fill (memo, shape, line)
     int FrameSides = 0;        // TFrameSide bits; lines and shapes always draw theirs
@@ -192,6 +236,24 @@ struct QUMODATA_EXPORT TReportObject
 
     // --- sub-report: the page whose bands print in its place
     QString SubReportPage;
+
+    // --- barcode: the kind as the layout names it ("bcCode128", "bcCodeQR")
+    // and what it encodes: Expression when set, else the field, else Text.
+    QString BarcodeKind;
+    QString Expression;
+    bool ShowText = true;
+    bool CalcCheckSum = false;
+    // QR error correction: 0 (L) to 3 (H); -1 for the library's choice.
+    int ErrorLevel = -1;
+
+    // --- rich text: the RTF as stored
+    QByteArray Rtf;
+
+    // --- check box: checked by Expression (or the field) when set, else Checked
+    bool Checked = false;
+    TCheckStyle CheckStyle = TCheckStyle::csCross;
+    TUncheckStyle UncheckStyle = TUncheckStyle::usEmpty;
+    QColor CheckColor = Qt::black;
 };
 
 struct QUMODATA_EXPORT TReportBand
@@ -222,6 +284,15 @@ struct QUMODATA_EXPORT TReportBand
     QString Condition;
     // The child band printed right after this one; empty when none.
     QString ChildName;
+    // Data bands printed in columns across the band: rows fill the columns
+    // left to right, then go down a row. Widths in layout units.
+    int Columns = 0;
+    double ColumnWidth = 0;
+    double ColumnGap = 0;
+    // Overlays: in front of the bands instead of behind them.
+    bool PrintOnTop = false;
+    // Report summaries: at the foot of the last page, above its page footer.
+    bool PrintAtBottom = false;
     std::vector<TReportObject> Objects;
 };
 
@@ -236,6 +307,15 @@ struct QUMODATA_EXPORT TReportPage
     double TopMargin = 10;
     double BottomMargin = 10;
     bool Visible = true;
+    // Multi-column pages: the data flows down the first column, then down
+    // the next; page header, footer, title and summary span the page.
+    // ColumnWidth and ColumnPositions in millimetres from the printable
+    // area's left edge; no positions: side by side, ColumnWidth apart.
+    int Columns = 1;
+    double ColumnWidth = 0;
+    QList<double> ColumnPositions;
+    // The report title above the page header on the first page (else below).
+    bool TitleBeforeHeader = true;
     std::vector<TReportBand> Bands;
 
     // The printable area in layout units (96 per inch).
@@ -284,5 +364,20 @@ QUMODATA_EXPORT QByteArray ExtractLayoutBlock(const QByteArray& container);
 // (invalid colour) or a system colour (negative numbers; mapped to black or
 // white). False for a text that is no colour.
 QUMODATA_EXPORT bool ParseColor(const QString& text, QColor& color);
+
+// A number as the layout writer stores it: with the decimal separator of the
+// machine it ran on, a dot or a comma ("22,67718"). False for no number.
+QUMODATA_EXPORT bool ParseNumber(const QString& text, double& value);
+
+// The text of a stored layout: UTF-8 (with or without byte-order mark), the
+// encoding its XML declaration names, or Windows-1252 when the bytes are no
+// UTF-8 and nothing else is declared. Raises EReportLayoutError naming the
+// line of the first byte that the encoding cannot read.
+QUMODATA_EXPORT QString DecodeLayoutText(const QByteArray& bytes);
+
+// Raises EReportLayoutError when child bands or sub-reports refer to each
+// other in a circle (the text names the chain); references to bands or
+// pages that do not exist are logged as warnings.
+QUMODATA_EXPORT void CheckReferences(const TReportLayout& layout, TReportLoadLog& log);
 
 } // namespace Reportlayout
