@@ -1,6 +1,7 @@
 #include "report/Preparedreport.h"
 
 #include "comn/Qumoutils.h"
+#include "report/Reportrichtext.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPolygonF>
+#include <QTextDocumentFragment>
 
 #include <cmath>
 
@@ -26,9 +28,14 @@ QStringList TPreparedReport::PageTexts(int pageIndex) const
     QStringList texts;
     if (pageIndex < 0 || pageIndex >= PageCount())
         return texts;
-    for (const TPreparedItem& item : Pages.at(pageIndex).Items)
-        if (item.Kind == TPreparedItemKind::ikText && !item.Text.isEmpty())
+    for (const TPreparedItem& item : Pages.at(pageIndex).Items) {
+        if (item.Text.isEmpty())
+            continue;
+        if (item.Kind == TPreparedItemKind::ikText || (item.Kind == TPreparedItemKind::ikBarcode && item.ShowText))
             texts << item.Text;
+        else if (item.Kind == TPreparedItemKind::ikRichText)
+            texts << QTextDocumentFragment::fromHtml(item.Text).toPlainText();
+    }
     return texts;
 }
 
@@ -64,16 +71,14 @@ QPen FramePen(const QColor& color, double width)
     return pen;
 }
 
-void PaintText(QPainter& painter, const TPreparedItem& item, double logicalDpi)
+void PaintFill(QPainter& painter, const TPreparedItem& item)
 {
     if (item.FillColor.isValid())
         painter.fillRect(item.Rect, item.FillColor);
-    if (!item.Text.isEmpty()) {
-        painter.setFont(Preparedreport::ToQFont(item.Font, logicalDpi));
-        painter.setPen(item.Font.Color.isValid() ? item.Font.Color : QColor(Qt::black));
-        const QRectF inner = item.Rect.adjusted(item.GapX, item.GapY, -item.GapX, -item.GapY);
-        painter.drawText(inner, TextFlags(item), item.Text);
-    }
+}
+
+void PaintFrame(QPainter& painter, const TPreparedItem& item)
+{
     if (item.FrameSides != 0 && item.FrameWidth > 0) {
         painter.setPen(FramePen(item.FrameColor, item.FrameWidth));
         const QRectF& r = item.Rect;
@@ -86,6 +91,133 @@ void PaintText(QPainter& painter, const TPreparedItem& item, double logicalDpi)
         if (item.FrameSides & fsBottom)
             painter.drawLine(r.bottomLeft(), r.bottomRight());
     }
+}
+
+// Turns the painter so that `rect` (the unrotated layout box of the item)
+// lands on the item's place; undone by the caller's restore.
+QRectF BeginRotation(QPainter& painter, const TPreparedItem& item)
+{
+    painter.save();
+    if (item.Rotation == 0)
+        return item.Rect;
+    const QPointF centre = item.Rect.center();
+    painter.translate(centre);
+    painter.rotate(-item.Rotation);
+    painter.translate(-centre);
+    return Preparedreport::UnrotatedRect(item.Rect, item.Rotation);
+}
+
+void PaintText(QPainter& painter, const TPreparedItem& item, double logicalDpi)
+{
+    PaintFill(painter, item);
+    if (!item.Text.isEmpty()) {
+        const QRectF r = BeginRotation(painter, item);
+        painter.setFont(Preparedreport::ToQFont(item.Font, logicalDpi));
+        painter.setPen(item.Font.Color.isValid() ? item.Font.Color : QColor(Qt::black));
+        const QRectF inner = r.adjusted(item.GapX, item.GapY, -item.GapX, -item.GapY);
+        painter.drawText(inner, TextFlags(item), item.Text);
+        painter.restore();
+    }
+    PaintFrame(painter, item);
+}
+
+void PaintRichText(QPainter& painter, const TPreparedItem& item)
+{
+    PaintFill(painter, item);
+    const QRectF r = BeginRotation(painter, item);
+    Reportrichtext::PaintDocument(painter, item.Text, r.adjusted(item.GapX, item.GapY, -item.GapX, -item.GapY));
+    painter.restore();
+    PaintFrame(painter, item);
+}
+
+void PaintBarcode(QPainter& painter, const TPreparedItem& item, double logicalDpi)
+{
+    PaintFill(painter, item);
+    const QRectF r = BeginRotation(painter, item);
+    painter.translate(r.topLeft());
+    painter.setPen(Qt::NoPen);
+    const QColor ink = item.Font.Color.isValid() ? item.Font.Color : QColor(Qt::black);
+    painter.setBrush(ink);
+    for (const QRectF& bar : item.Bars.Rects)
+        painter.drawRect(bar);
+    for (const QPolygonF& polygon : item.Bars.Polygons)
+        painter.drawPolygon(polygon);
+    for (const TVectorShapes::TRing& ring : item.Bars.Rings) {
+        const QColor colour = ring.Background ? QColor(Qt::white) : ink;
+        if (ring.Width <= 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(ring.Center, ring.Diameter / 2, ring.Diameter / 2);
+        } else {
+            QPen pen(colour);
+            pen.setWidthF(ring.Width);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            const double radius = (ring.Diameter + ring.Width) / 2;
+            painter.drawEllipse(ring.Center, radius, radius);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (item.ShowText && !item.Text.isEmpty()) {
+        painter.setFont(Preparedreport::ToQFont(item.Font, logicalDpi));
+        painter.setPen(ink);
+        const double h = Preparedreport::TextHeight(item.Text, item.Font, r.width(), false);
+        painter.drawText(QRectF(0, r.height() - h, r.width(), h), Qt::AlignHCenter | Qt::AlignBottom, item.Text);
+    }
+    painter.restore();
+    PaintFrame(painter, item);
+}
+
+void PaintCheckBox(QPainter& painter, const TPreparedItem& item)
+{
+    PaintFill(painter, item);
+    const QRectF& r = item.Rect;
+    const double side = std::min(r.width(), r.height());
+    const QRectF box(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    const QRectF mark = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+    QPen pen(item.CheckColor.isValid() ? item.CheckColor : QColor(Qt::black));
+    pen.setWidthF(std::max(1.0, side / 10));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    const auto cross = [&](const QRectF& area) {
+        painter.drawLine(area.topLeft(), area.bottomRight());
+        painter.drawLine(area.bottomLeft(), area.topRight());
+    };
+    if (item.Checked) {
+        switch (item.CheckStyle) {
+        case TCheckStyle::csCross:
+            cross(mark);
+            break;
+        case TCheckStyle::csLineCross:
+            cross(box);
+            break;
+        case TCheckStyle::csCheck:
+            painter.drawPolyline(QPolygonF({QPointF(mark.left(), mark.center().y()),
+                                            QPointF(mark.left() + mark.width() * 0.4, mark.bottom()),
+                                            mark.topRight()}));
+            break;
+        case TCheckStyle::csPlus:
+            painter.drawLine(QPointF(mark.center().x(), mark.top()), QPointF(mark.center().x(), mark.bottom()));
+            painter.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
+            break;
+        }
+    } else {
+        switch (item.UncheckStyle) {
+        case TUncheckStyle::usEmpty:
+            break;
+        case TUncheckStyle::usCross:
+            cross(mark);
+            break;
+        case TUncheckStyle::usLineCross:
+            cross(box);
+            break;
+        case TUncheckStyle::usMinus:
+            painter.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
+            break;
+        }
+    }
+    PaintFrame(painter, item);
 }
 
 void PaintShape(QPainter& painter, const TPreparedItem& item)
@@ -126,7 +258,7 @@ void PaintImage(QPainter& painter, const TPreparedItem& item)
 {
     if (item.Image.isNull())
         return;
-    const QRectF& r = item.Rect;
+    const QRectF r = BeginRotation(painter, item);
     QRectF target;
     if (item.Stretched) {
         target = r;
@@ -140,7 +272,6 @@ void PaintImage(QPainter& painter, const TPreparedItem& item)
     }
     if (item.Center)
         target.moveCenter(r.center());
-    painter.save();
     painter.setClipRect(r, Qt::IntersectClip);
     painter.drawImage(target, item.Image);
     painter.restore();
@@ -168,6 +299,15 @@ void PaintOnDevice(QPainter& painter, const TPreparedPage& page, double scale, d
             break;
         case TPreparedItemKind::ikImage:
             PaintImage(painter, item);
+            break;
+        case TPreparedItemKind::ikRichText:
+            PaintRichText(painter, item);
+            break;
+        case TPreparedItemKind::ikBarcode:
+            PaintBarcode(painter, item, logicalDpi);
+            break;
+        case TPreparedItemKind::ikCheckBox:
+            PaintCheckBox(painter, item);
             break;
         }
     }
@@ -284,6 +424,15 @@ double TextHeight(const QString& text, const TReportFont& font, double width, bo
         return it->height();
     const int flags = wordWrap ? Qt::TextWordWrap : 0;
     return it->boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), flags, text).height();
+}
+
+QRectF UnrotatedRect(const QRectF& rect, int rotation)
+{
+    if (rotation != 90 && rotation != 270)
+        return rect;
+    QRectF turned(QPointF(), rect.size().transposed());
+    turned.moveCenter(rect.center());
+    return turned;
 }
 
 void PaintPage(QPainter& painter, const TPreparedPage& page, double scale)

@@ -11,6 +11,7 @@
 // corner; painting scales them to the device.
 
 #include "qumodata_export.h"
+#include "report/Reportbarcode.h"
 #include "report/Reportlayout.h"
 
 #include <QColor>
@@ -30,7 +31,10 @@ enum class TPreparedItemKind
     ikText,
     ikLine,
     ikShape,
-    ikImage
+    ikImage,
+    ikRichText, // Text holds the document as HTML (Reportrichtext.h)
+    ikBarcode,  // Bars in the item's own units, Text the line under them
+    ikCheckBox
 };
 
 struct QUMODATA_EXPORT TPreparedItem
@@ -58,6 +62,19 @@ struct QUMODATA_EXPORT TPreparedItem
     bool Stretched = true;
     bool KeepAspectRatio = true;
     bool Center = false;
+    // Counter-clockwise about the item's centre: 0, 90, 180 or 270. The
+    // content is laid out in the rectangle turned back (width and height
+    // swapped for 90 and 270).
+    int Rotation = 0;
+    // Barcode: the shapes relative to the unrotated rectangle's top-left
+    // corner, and whether the text line is shown (Text, below the bars).
+    TVectorShapes Bars;
+    bool ShowText = false;
+    // Check box
+    bool Checked = false;
+    TCheckStyle CheckStyle = TCheckStyle::csCross;
+    TUncheckStyle UncheckStyle = TUncheckStyle::usEmpty;
+    QColor CheckColor = Qt::black;
 };
 
 struct QUMODATA_EXPORT TPreparedPage
@@ -103,6 +120,11 @@ QUMODATA_EXPORT QFont ToQFont(const TReportFont& font, double logicalDpi);
 // The height a text needs in a box of that width (layout units), as
 // PaintPage lays it out.
 QUMODATA_EXPORT double TextHeight(const QString& text, const TReportFont& font, double width, bool wordWrap);
+
+// The rectangle an item's content is laid out in before it is turned by
+// `rotation`: rect itself, or for 90 and 270 degrees its size transposed
+// about the same centre.
+QUMODATA_EXPORT QRectF UnrotatedRect(const QRectF& rect, int rotation);
 
 // Paints one page with the painter; (0,0) of the painter is the paper's
 // top-left corner and `scale` device pixels make one layout unit.
