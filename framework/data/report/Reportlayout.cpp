@@ -1,5 +1,7 @@
 #include "report/Reportlayout.h"
 
+#include "report/Reportbarcode.h"
+
 #include "rtl/Format.h"
 
 #include <QBuffer>
@@ -848,6 +850,10 @@ private:
         default:
             break;
         }
+        if (type == TReportObjectType::otBarcode && !Reportbarcode::IsKnownKind(o.BarcodeKind))
+            FLog.Warning(Sysutils::Format(QStringLiteral("Onbekende soort streepjescode '%s' van %s; er wordt een leeg "
+                                                         "kader afgedrukt (regel %d)."),
+                                          {o.BarcodeKind, o.Name, int(FXml.lineNumber())}));
         if (type == TReportObjectType::otSubReport && o.SubReportPage.isEmpty())
             FLog.Warning(Sysutils::Format(QStringLiteral("Subrapport %s noemt geen pagina en wordt overgeslagen."),
                                           {o.Name}));

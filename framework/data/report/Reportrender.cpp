@@ -6,6 +6,7 @@
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"
 #include "script/Scriptlibs.h"
+#include "report/Reportrichtext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,35 @@ enum class TAggKind
     Count
 };
 
+// What an aggregate has gathered.
+struct TAggValue
+{
+    TScriptValue Sum;
+    TScriptValue MinValue;
+    TScriptValue MaxValue;
+    int Count = 0;
+
+    void Add(const TScriptValue& v)
+    {
+        ++Count;
+        Sum = Sum.IsUnassigned() ? v : Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Add, Sum, v);
+        if (MinValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Less, v, MinValue))
+            MinValue = v;
+        if (MaxValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Greater, v, MaxValue))
+            MaxValue = v;
+    }
+};
+
+// One row's share in a page or column footer's aggregate, with the place of
+// the row's items: when keep-together moves the row on, its share goes too.
+struct TAggEntry
+{
+    int Page = 0;
+    int Column = 0;
+    qsizetype Item = 0;
+    TScriptValue Value; // unassigned for COUNT
+};
+
 struct TAggregate
 {
     TAggKind Kind = TAggKind::Sum;
@@ -40,17 +72,16 @@ struct TAggregate
     QString BandName;            // as written; empty: the host's data band
     const TReportBand* Host = nullptr;
     const TReportBand* DataBand = nullptr;
-    TScriptValue Sum;
-    TScriptValue MinValue;
-    TScriptValue MaxValue;
-    int Count = 0;
+    // Hosted by a page or column footer: totals of the rows on its page
+    // (column), as finally placed.
+    bool PageScoped = false;
+    TAggValue Value;
+    QList<TAggEntry> Entries;
 
     void Reset()
     {
-        Sum = TScriptValue();
-        MinValue = TScriptValue();
-        MaxValue = TScriptValue();
-        Count = 0;
+        Value = TAggValue();
+        Entries.clear();
     }
 };
 
@@ -113,8 +144,10 @@ struct TPageStructure
     const TReportBand* Title = nullptr;
     const TReportBand* PageHeader = nullptr;
     const TReportBand* ColumnHeader = nullptr;
+    const TReportBand* ColumnFooter = nullptr;
     const TReportBand* PageFooter = nullptr;
     const TReportBand* Summary = nullptr;
+    QList<const TReportBand*> Overlays;
     std::vector<std::unique_ptr<TDataNode>> Roots;
     // The data node a data, header, footer or group band belongs to.
     QHash<const TReportBand*, TDataNode*> NodeOfBand;
@@ -131,9 +164,61 @@ struct TActiveNode
 struct TKeepMark
 {
     int Page = -1;
+    int Column = 0;
     qsizetype Item = 0;
     double Y = 0;
 };
+
+// What the engine knows of each page it made: sub-reports side by side go
+// back to pages made already, and multi-column pages fill column by column.
+struct TPageInfo
+{
+    TPageStructure* Structure = nullptr;
+    int PageInRun = 0;      // from 1, within the run of its layout page
+    double FreeTop = 0;     // below the page's headers
+    double Bottom = 0;      // above its footers
+    int Column = 0;
+    double ColumnTop = 0;   // where columns start (below the page header)
+    double MaxY = 0;        // the lowest point the columns reached
+};
+
+// A place in the report: page, then height on it.
+struct TPosition
+{
+    int Page = 0;
+    double Y = 0;
+    bool operator<(const TPosition& o) const { return Page != o.Page ? Page < o.Page : Y < o.Y - Tolerance; }
+};
+
+// The row being filled by a data band printed in columns across the band.
+struct TBandRow
+{
+    const TReportBand* Band = nullptr;
+    int Index = 0;
+    double Top = 0;
+    double Height = 0;
+    int Page = -1;
+    int Column = -1;
+};
+
+// A field in a rich text: the characters [Start, End) of the document's
+// plain text hold "[expression]".
+struct TRichField
+{
+    int Start = 0;
+    int End = 0;
+    int Expr = -1;
+};
+
+struct TRichTemplate
+{
+    std::shared_ptr<QTextDocument> Document;
+    QList<TRichField> Fields;
+};
+
+// Instructions one evaluation of an expression or of the layout's main
+// block may take: far above what printing needs, far below a hang.
+constexpr qint64 DefaultScriptBudget = 20'000'000;
 
 bool IsIdentStart(QChar c)
 {
@@ -143,6 +228,100 @@ bool IsIdentStart(QChar c)
 bool IsIdentChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool IsSpanning(TReportBandType type)
+{
+    return type == TReportBandType::btReportTitle || type == TReportBandType::btPageHeader
+           || type == TReportBandType::btPageFooter || type == TReportBandType::btReportSummary
+           || type == TReportBandType::btOverlay;
+}
+
+// The end of the "[...]" that starts at text[i], passing over quoted texts;
+// -1 when it is not closed.
+qsizetype ExpressionEnd(const QString& text, qsizetype i)
+{
+    int depth = 0;
+    const qsizetype n = text.size();
+    qsizetype j = i;
+    while (j < n) {
+        const QChar d = text.at(j);
+        if (d == QLatin1Char('\'') || d == QLatin1Char('"')) {
+            const qsizetype end = text.indexOf(d, j + 1);
+            j = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (d == QLatin1Char('['))
+            ++depth;
+        else if (d == QLatin1Char(']') && --depth == 0)
+            return j;
+        ++j;
+    }
+    return -1;
+}
+
+// The layout's main block ("begin ... end." after its routines) as a
+// routine _RMain, so that it can run before the report; rows stay where
+// they were. Unchanged when there is none.
+QString MainBlockAsRoutine(const QString& script, bool& found)
+{
+    found = false;
+    const qsizetype n = script.size();
+    int depth = 0;
+    qsizetype topBegin = -1;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = script.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = script.indexOf(QLatin1Char('\''), i + 1);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('{')) {
+            const qsizetype end = script.indexOf(QLatin1Char('}'), i + 1);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('(') && i + 1 < n && script.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype end = script.indexOf(QLatin1String("*)"), i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && script.at(i + 1) == QLatin1Char('/')) {
+            const qsizetype end = script.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end;
+            continue;
+        }
+        if (!IsIdentStart(c)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && IsIdentChar(script.at(j)))
+            ++j;
+        const QString word = script.mid(i, j - i).toLower();
+        if (word == QLatin1String("begin") || word == QLatin1String("case") || word == QLatin1String("try")
+            || word == QLatin1String("record") || word == QLatin1String("asm")) {
+            if (depth == 0 && word == QLatin1String("begin"))
+                topBegin = i;
+            ++depth;
+        } else if (word == QLatin1String("end") && depth > 0) {
+            if (--depth == 0) {
+                qsizetype k = j;
+                while (k < n && script.at(k).isSpace())
+                    ++k;
+                if (k < n && script.at(k) == QLatin1Char('.') && topBegin >= 0) {
+                    QString out = script;
+                    out[k] = QLatin1Char(';');
+                    out.insert(topBegin, QStringLiteral("procedure _RMain; "));
+                    found = true;
+                    return out;
+                }
+            }
+        }
+        i = j;
+    }
+    return script;
 }
 
 QString Lower(const QString& s)
@@ -324,9 +503,15 @@ public:
         FExtraFunctions.append({declaration, handler});
     }
 
+    void SetScriptBudget(qint64 budget) { FScriptBudget = budget; }
+
     void Compile();
+    // Runs the layout's main block (once, before the first pass).
+    void RunMainBlock();
     TPreparedReport Run(int totalPages);
-    bool UsesTotalPages() const { return FUsesTotalPages; }
+    // A second pass is needed for TotalPages# and for page headers that
+    // leave out the last page.
+    bool NeedsSecondPass() const { return FUsesTotalPages || FUsesLastPage; }
 
 private:
     // --- compiling
@@ -334,6 +519,7 @@ private:
     void BuildStructure(const TReportPage& page, TPageStructure& st);
     int AddExpression(const QString& source, const QString& where, const TReportBand* host);
     TCompiledText CompileText(const QString& text, const QString& where, const TReportBand* host);
+    void CompileObject(const TReportObject& o, const TReportBand& band);
     QString Rewrite(const QString& src, const QString& where, const TReportBand* host);
     bool ReferenceFor(const QString& inner, QString& replacement);
     QString FieldRef(const QString& dataSet, const QString& field);
@@ -341,24 +527,39 @@ private:
     bool IsBandName(QString name) const;
     QStringList SplitArgs(const QString& src, qsizetype open, qsizetype& close) const;
     void ResolveAggregates();
-    QString BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows) const;
+    QString BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows, bool& hasMain) const;
 
     // --- running
     TScriptValue Eval(int expr);
     QString EvalText(const TCompiledText& text, const TReportObject& o);
+    bool EvalCondition(int expr);
     TScriptValue HostField(int index);
     TScriptValue HostVar(int index);
     TScriptValue HostAggregate(int index);
+    QString ScriptFailure(const Exception& error) const;
 
     void RunPage(TPageStructure& st);
     void BeginPage(bool withTitle);
-    void EndPage();
+    void EndPage(bool last);
     void NewPage();
+    void Advance(bool spanning);
+    void GoTo(const TPosition& position);
+    void ShowFrameBand(const TReportBand& band, double y);
+    void ShowColumnHeader();
+    void EndColumn();
+    double ColumnX(int pageIndex) const;
+    bool IsKnownLastPage() const;
     void RunDataNode(TDataNode& node);
+    void RunSubReport(const TReportObject& o, TPosition start, TPosition& end);
     bool AllDetailsEmpty(const TDataNode& node) const;
     void ShowBand(const TReportBand& band, bool dataRow = false);
+    void PlaceWithSubReports(const TReportBand& band, QList<TPreparedItem>& items, double height,
+                             const QList<const TReportObject*>& subReports);
     void BuildItems(const TReportBand& band, QList<TPreparedItem>& items, double& height);
-    void Place(QList<TPreparedItem>& items, double y);
+    bool BuildItem(const TReportBand& band, const TReportObject& o, TPreparedItem& item);
+    void BuildBarcode(const TReportObject& o, TPreparedItem& item);
+    QString BuildRichText(const TReportObject& o);
+    void Place(QList<TPreparedItem>& items, double y, bool spanning, double dx = 0);
     void Accumulate(const TReportBand& dataBand);
     void ResetHosted(const TReportBand& band);
     void KeepStart();
@@ -381,8 +582,12 @@ private:
     QHash<int, QString> FVarSources;
     QList<std::pair<QString, TScriptHandler>> FExtraFunctions;
     QHash<QString, const TReportBand*> BandsByName;
+    QHash<const TReportBand*, const TReportPage*> PageOfBand;
     QHash<const TReportObject*, TCompiledText> Texts;
     QHash<const TReportObject*, TCompiledText> FileLinks;
+    QHash<const TReportObject*, int> ObjectExprs;          // barcode and check-box values
+    QHash<const TReportObject*, QList<int>> HighlightExprs;
+    QHash<const TReportObject*, TRichTemplate> RichTexts;
     QHash<const TReportBand*, int> Conditions;
     QHash<const TReportBand*, bool> HostsAggregate;
     QHash<QString, QImage> ImageCache;
@@ -390,27 +595,36 @@ private:
     std::vector<std::unique_ptr<TPageStructure>> Structures;
     QSet<QString> SubReportPages;
     bool FUsesTotalPages = false;
+    bool FUsesLastPage = false;
     bool FScriptUsable = false;
+    int FMainProc = -1;
+    qint64 FScriptBudget = DefaultScriptBudget;
 
     TScriptFunctionTable FTable;
     TScriptExec FExec;
 
     // --- layout state
     TPreparedReport Out;
-    TPageStructure* Cur = nullptr;
-    int PageNo = 0;
+    QList<TPageInfo> Info;
+    TPageStructure* Cur = nullptr;   // the layout page being run (its headers and footers frame every page)
+    int PageIdx = -1;                // the page being filled
     int TotalPages = 0;
+    int RunIndex = -1;
+    QList<int> RunPages;             // pages per run of a layout page, from the pass before
+    QList<int> RunPagesNow;
     double Y = 0;
     double PageBottom = 0;
     double FreeTop = 0;
-    double XOffset = 0;
+    double XOffset = 0;              // sub-reports: their left within the column
     bool InPageFrame = false;
     int KeepDepth = 0;
     int PendingWithData = 0;
     TKeepMark Mark;
+    TBandRow BandRow;
     QList<TActiveNode> Active;
     int CurrentLine = 0;
     int VarDepth = 0;
+    int SubReportDepth = 0;
 };
 
 // --- compiling ---------------------------------------------------------------------
@@ -419,6 +633,7 @@ void TReportRun::BuildStructures()
 {
     for (const TReportPage& page : L.Pages) {
         for (const TReportBand& band : page.Bands) {
+            PageOfBand.insert(&band, &page);
             if (!band.Name.isEmpty())
                 BandsByName.insert(Lower(band.Name), &band);
             for (const TReportObject& o : band.Objects)
@@ -465,6 +680,12 @@ void TReportRun::BuildStructure(const TReportPage& page, TPageStructure& st)
             break;
         case TReportBandType::btPageFooter:
             once(st.PageFooter, band);
+            break;
+        case TReportBandType::btColumnFooter:
+            once(st.ColumnFooter, band);
+            break;
+        case TReportBandType::btOverlay:
+            st.Overlays.append(&band);
             break;
         case TReportBandType::btReportSummary:
             once(st.Summary, band);
@@ -579,26 +800,8 @@ TCompiledText TReportRun::CompileText(const QString& text, const QString& where,
             ++i;
             continue;
         }
-        // Find the matching bracket, passing over texts in quotes.
-        int depth = 0;
-        qsizetype j = i;
-        bool closed = false;
-        while (j < n) {
-            const QChar d = text.at(j);
-            if (d == QLatin1Char('\'') || d == QLatin1Char('"')) {
-                const qsizetype end = text.indexOf(d, j + 1);
-                j = end < 0 ? n : end + 1;
-                continue;
-            }
-            if (d == QLatin1Char('['))
-                ++depth;
-            else if (d == QLatin1Char(']') && --depth == 0) {
-                closed = true;
-                break;
-            }
-            ++j;
-        }
-        if (!closed) {
+        const qsizetype j = ExpressionEnd(text, i);
+        if (j < 0) {
             literal += text.mid(i);
             break;
         }
@@ -875,6 +1078,8 @@ QString TReportRun::Rewrite(const QString& src, const QString& where, const TRep
 void TReportRun::ResolveAggregates()
 {
     for (TAggregate& a : Aggs) {
+        a.PageScoped = a.Host
+                       && (a.Host->Type == TReportBandType::btPageFooter || a.Host->Type == TReportBandType::btColumnFooter);
         if (!a.BandName.isEmpty()) {
             a.DataBand = BandsByName.value(Lower(a.BandName));
             continue;
@@ -897,19 +1102,16 @@ void TReportRun::ResolveAggregates()
     }
 }
 
-QString TReportRun::BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows) const
+QString TReportRun::BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows, bool& hasMain) const
 {
     QString source;
     int row = 1;
     scriptRows = 0;
+    hasMain = false;
     if (withScript && !L.ScriptText.trimmed().isEmpty()) {
-        QString script = L.ScriptText;
-        // The layout's script may end in a main block; only its routines are used.
-        const QRegularExpression mainBlock(QStringLiteral("\\bbegin\\s*(?:\\s*end)?\\s*\\.\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = mainBlock.match(script);
-        if (m.hasMatch())
-            script.truncate(m.capturedStart());
+        // The script language holds routines only: the layout's main block
+        // becomes a routine that runs before the report.
+        const QString script = MainBlockAsRoutine(L.ScriptText, hasMain);
         source += script + QLatin1Char('\n');
         scriptRows = int(script.count(QLatin1Char('\n'))) + 1;
         row += scriptRows;
@@ -926,26 +1128,79 @@ QString TReportRun::BuildSource(bool withScript, QList<int>& rowOfExpr, int& scr
     return source;
 }
 
+void TReportRun::CompileObject(const TReportObject& o, const TReportBand& band)
+{
+    switch (o.Type) {
+    case TReportObjectType::otMemo:
+        if (o.AllowExpressions)
+            Texts.insert(&o, CompileText(o.Text, o.Name, &band));
+        else
+            Texts.insert(&o, TCompiledText{{o.Text, -1}});
+        break;
+    case TReportObjectType::otPicture:
+        if (!o.FileLink.isEmpty())
+            FileLinks.insert(&o, CompileText(o.FileLink, o.Name, &band));
+        break;
+    case TReportObjectType::otBarcode:
+        if (!o.Expression.trimmed().isEmpty())
+            ObjectExprs.insert(&o, AddExpression(o.Expression, o.Name, &band));
+        else
+            Texts.insert(&o, o.AllowExpressions ? CompileText(o.Text, o.Name, &band) : TCompiledText{{o.Text, -1}});
+        break;
+    case TReportObjectType::otCheckBox:
+        if (!o.Expression.trimmed().isEmpty())
+            ObjectExprs.insert(&o, AddExpression(o.Expression, o.Name, &band));
+        break;
+    case TReportObjectType::otRichText: {
+        TRichTemplate t;
+        t.Document = std::make_shared<QTextDocument>();
+        Reportrichtext::ReadRtf(o.Rtf, *t.Document);
+        if (o.AllowExpressions) {
+            // Document positions are those of its plain text: a field is
+            // found there and replaced in the document, keeping its format.
+            const QString plain = t.Document->toPlainText();
+            for (qsizetype i = plain.indexOf(QLatin1Char('[')); i >= 0; i = plain.indexOf(QLatin1Char('['), i + 1)) {
+                const qsizetype end = ExpressionEnd(plain, i);
+                if (end < 0)
+                    break;
+                const QString source = plain.mid(i + 1, end - i - 1).trimmed();
+                if (!source.isEmpty())
+                    t.Fields.append({int(i), int(end + 1), AddExpression(source, o.Name, &band)});
+                i = end;
+            }
+        }
+        RichTexts.insert(&o, t);
+        break;
+    }
+    case TReportObjectType::otLine:
+    case TReportObjectType::otShape:
+    case TReportObjectType::otSubReport:
+        break;
+    }
+    for (const TReportHighlight& h : o.Highlights)
+        HighlightExprs[&o].append(AddExpression(h.Condition, o.Name, &band));
+}
+
 void TReportRun::Compile()
 {
+    {
+        // Layouts built in code skip the reader's check; a circle of
+        // references must not reach the engine.
+        TReportLoadLog scratch;
+        Reportlayout::CheckReferences(L, scratch);
+    }
     BuildStructures();
     // Variables first: expressions refer to them by name.
     for (auto it = FVarSources.cbegin(); it != FVarSources.cend(); ++it)
         Vars[it.key()].Expr = AddExpression(it.value(), QStringLiteral("variabele ") + Vars.at(it.key()).Name, nullptr);
     for (const TReportPage& page : L.Pages) {
         for (const TReportBand& band : page.Bands) {
+            if (band.Type == TReportBandType::btPageHeader && !band.PrintOnLastPage)
+                FUsesLastPage = true;
             if (!band.Condition.trimmed().isEmpty())
                 Conditions.insert(&band, AddExpression(band.Condition, band.Name, &band));
-            for (const TReportObject& o : band.Objects) {
-                if (o.Type == TReportObjectType::otMemo) {
-                    if (o.AllowExpressions)
-                        Texts.insert(&o, CompileText(o.Text, o.Name, &band));
-                    else
-                        Texts.insert(&o, TCompiledText{{o.Text, -1}});
-                } else if (o.Type == TReportObjectType::otPicture && !o.FileLink.isEmpty()) {
-                    FileLinks.insert(&o, CompileText(o.FileLink, o.Name, &band));
-                }
-            }
+            for (const TReportObject& o : band.Objects)
+                CompileObject(o, band);
         }
     }
     ResolveAggregates();
@@ -971,7 +1226,8 @@ void TReportRun::Compile()
     for (int attempt = 0; attempt <= Exprs.size() + 1; ++attempt) {
         QList<int> rowOfExpr;
         int scriptRows = 0;
-        const QString source = BuildSource(withScript, rowOfExpr, scriptRows);
+        bool hasMain = false;
+        const QString source = BuildSource(withScript, rowOfExpr, scriptRows, hasMain);
         TScriptCompiler compiler;
         QSet<QString> declared;
         compiler.OnUses = [this, &declared](TScriptCompiler& c, const QString& unit) {
@@ -995,10 +1251,12 @@ void TReportRun::Compile()
                 throw EReportRenderError(Sysutils::Format(QStringLiteral("De expressies van het rapport kunnen niet "
                                                                          "geladen worden: %s"),
                                                           {FExec.LastError()}));
+            FExec.SetInstructionBudget(FScriptBudget);
             for (int e = 0; e < Exprs.size(); ++e)
                 if (!Exprs.at(e).Broken)
                     Exprs[e].ProcNo = FExec.GetProcNo(QStringLiteral("_RE%1").arg(e));
             FScriptUsable = withScript;
+            FMainProc = hasMain ? FExec.GetProcNo(QStringLiteral("_RMain")) : -1;
             return;
         }
         const TScriptMessage message = compiler.Messages().isEmpty() ? TScriptMessage() : compiler.Messages().constLast();
@@ -1021,6 +1279,33 @@ void TReportRun::Compile()
                                      {Exprs.at(failing).Source, Exprs.at(failing).Where, message.Text}));
     }
     throw EReportRenderError(QStringLiteral("De expressies van het rapport zijn niet geldig."));
+}
+
+QString TReportRun::ScriptFailure(const Exception& error) const
+{
+    QString text = error.Message();
+    if (const auto* runtime = dynamic_cast<const EScriptRuntimeError*>(&error)) {
+        text = runtime->ErrorText();
+        if (runtime->Kind() == TScriptErrorKind::BudgetExhausted)
+            text = Sysutils::Format(QStringLiteral("het script stopt niet (na %d instructies afgebroken; een lus die "
+                                                   "niet eindigt?)"),
+                                    {FScriptBudget});
+    }
+    return text;
+}
+
+void TReportRun::RunMainBlock()
+{
+    if (FMainProc < 0)
+        return;
+    try {
+        FExec.RunProc(FMainProc);
+    } catch (const EReportRenderError&) {
+        throw;
+    } catch (const Exception& error) {
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Het script van de lay-out faalt: %s"),
+                                                  {ScriptFailure(error)}));
+    }
 }
 
 // --- evaluating --------------------------------------------------------------------
@@ -1047,7 +1332,21 @@ TScriptValue TReportRun::Eval(int expr)
                                                   {e.Source, e.Where, error.ErrorText()}));
     } catch (const Exception& error) {
         throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
-                                                  {e.Source, e.Where, error.Message()}));
+                                                  {e.Source, e.Where, ScriptFailure(error)}));
+    }
+}
+
+bool TReportRun::EvalCondition(int expr)
+{
+    const TScriptValue v = Eval(expr);
+    if (v.IsNull() || v.IsUnassigned())
+        return false;
+    try {
+        return v.ToBoolean();
+    } catch (const Exception&) {
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Voorwaarde [%s] van %s geeft geen waar of onwaar "
+                                                                 "maar '%s'."),
+                                                  {Exprs.at(expr).Source, Exprs.at(expr).Where, Variants::VarToStr(v)}));
     }
 }
 
@@ -1108,7 +1407,7 @@ TScriptValue TReportRun::HostVar(int index)
 {
     switch (index) {
     case svPage:
-        return PageNo;
+        return PageIdx + 1;
     case svTotalPages:
         return TotalPages;
     case svLine:
@@ -1142,55 +1441,80 @@ TScriptValue TReportRun::HostAggregate(int index)
     if (index < 0 || index >= Aggs.size())
         return TScriptValue::Null();
     const TAggregate& a = Aggs.at(index);
+    TAggValue page;
+    if (a.PageScoped) {
+        const bool perColumn = a.Host && a.Host->Type == TReportBandType::btColumnFooter;
+        const int column = PageIdx >= 0 ? Info.at(PageIdx).Column : 0;
+        for (const TAggEntry& e : a.Entries) {
+            if (e.Page != PageIdx || (perColumn && e.Column != column))
+                continue;
+            if (a.Kind == TAggKind::Count)
+                ++page.Count;
+            else
+                page.Add(e.Value);
+        }
+    }
+    const TAggValue& v = a.PageScoped ? page : a.Value;
     switch (a.Kind) {
     case TAggKind::Count:
-        return a.Count;
+        return v.Count;
     case TAggKind::Sum:
-        return a.Sum.IsUnassigned() ? TScriptValue(0) : a.Sum;
+        return v.Sum.IsUnassigned() ? TScriptValue(0) : v.Sum;
     case TAggKind::Avg:
-        if (a.Count == 0)
+        if (v.Count == 0)
             return 0;
-        return Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Divide, a.Sum, TScriptValue(a.Count));
+        return Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Divide, v.Sum, TScriptValue(v.Count));
     case TAggKind::Min:
-        return a.MinValue.IsUnassigned() ? TScriptValue(0) : a.MinValue;
+        return v.MinValue.IsUnassigned() ? TScriptValue(0) : v.MinValue;
     case TAggKind::Max:
-        return a.MaxValue.IsUnassigned() ? TScriptValue(0) : a.MaxValue;
+        return v.MaxValue.IsUnassigned() ? TScriptValue(0) : v.MaxValue;
     }
     return TScriptValue::Null();
 }
 
 void TReportRun::Accumulate(const TReportBand& dataBand)
 {
+    const qsizetype item = Out.Pages.at(PageIdx).Items.size();
+    const int column = Info.at(PageIdx).Column;
     for (TAggregate& a : Aggs) {
         if (a.DataBand != &dataBand)
             continue;
-        if (a.Kind == TAggKind::Count) {
-            ++a.Count;
-            continue;
-        }
-        TScriptValue v = Eval(a.Expr);
-        if (v.IsNull() || v.IsUnassigned())
-            continue;
-        if (v.IsString()) {
-            double d = 0;
-            if (!Sysutils::TryStrToFloat(v.RawString().trimmed(), d))
+        TScriptValue v;
+        if (a.Kind != TAggKind::Count) {
+            v = Eval(a.Expr);
+            if (v.IsNull() || v.IsUnassigned())
                 continue;
-            v = d;
+            if (v.IsString()) {
+                double d = 0;
+                if (!Sysutils::TryStrToFloat(v.RawString().trimmed(), d))
+                    continue;
+                v = d;
+            }
         }
-        ++a.Count;
-        a.Sum = a.Sum.IsUnassigned() ? v : Scriptvalue::BinaryOp(Scriptvalue::TScriptOp::Add, a.Sum, v);
-        if (a.MinValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Less, v, a.MinValue))
-            a.MinValue = v;
-        if (a.MaxValue.IsUnassigned() || Scriptvalue::Compare(Scriptvalue::TScriptOp::Greater, v, a.MaxValue))
-            a.MaxValue = v;
+        if (a.PageScoped)
+            a.Entries.append({PageIdx, column, item, v});
+        else if (a.Kind == TAggKind::Count)
+            ++a.Value.Count;
+        else
+            a.Value.Add(v);
     }
 }
 
 void TReportRun::ResetHosted(const TReportBand& band)
 {
-    for (TAggregate& a : Aggs)
-        if (a.Host == &band)
+    for (TAggregate& a : Aggs) {
+        if (a.Host != &band)
+            continue;
+        if (!a.PageScoped) {
             a.Reset();
+            continue;
+        }
+        // Rows of later pages (placed before this footer printed, by a
+        // sub-report that ran on) keep their shares.
+        const bool perColumn = band.Type == TReportBandType::btColumnFooter;
+        const int column = Info.at(PageIdx).Column;
+        a.Entries.removeIf([&](const TAggEntry& e) { return e.Page == PageIdx && (!perColumn || e.Column == column); });
+    }
 }
 
 // --- laying out ----------------------------------------------------------------------
@@ -1199,10 +1523,15 @@ TPreparedReport TReportRun::Run(int totalPages)
 {
     Out = TPreparedReport();
     Out.Title = L.Title.isEmpty() ? L.Name : L.Title;
+    Info.clear();
     TotalPages = totalPages;
-    PageNo = 0;
+    PageIdx = -1;
+    RunIndex = -1;
+    RunPages = RunPagesNow;
+    RunPagesNow.clear();
     KeepDepth = 0;
     PendingWithData = 0;
+    BandRow = TBandRow();
     Active.clear();
     for (TAggregate& a : Aggs)
         a.Reset();
@@ -1220,12 +1549,82 @@ void TReportRun::RunPage(TPageStructure& st)
 {
     Cur = &st;
     XOffset = 0;
+    ++RunIndex;
     BeginPage(true);
     for (auto& root : st.Roots)
         RunDataNode(*root);
     if (st.Summary)
         ShowBand(*st.Summary);
-    EndPage();
+    // Sub-reports side by side may have left the cursor on an earlier page.
+    if (PageIdx != Out.Pages.size() - 1)
+        GoTo({int(Out.Pages.size()) - 1, Info.last().FreeTop});
+    EndPage(true);
+    RunPagesNow.append(Info.at(PageIdx).PageInRun);
+}
+
+bool TReportRun::IsKnownLastPage() const
+{
+    return RunIndex >= 0 && RunIndex < RunPages.size() && Info.at(PageIdx).PageInRun == RunPages.at(RunIndex);
+}
+
+double TReportRun::ColumnX(int pageIndex) const
+{
+    const TReportPage& page = *Info.at(pageIndex).Structure->Page;
+    const int column = Info.at(pageIndex).Column;
+    if (page.Columns <= 1 || column >= page.ColumnPositions.size())
+        return 0;
+    return TReportLayout::MMToUnits(page.ColumnPositions.at(column));
+}
+
+void TReportRun::GoTo(const TPosition& position)
+{
+    PageIdx = position.Page;
+    const TPageInfo& info = Info.at(PageIdx);
+    PageBottom = info.Bottom;
+    FreeTop = info.FreeTop;
+    Y = position.Y;
+}
+
+// A page's own band (title, headers, footers, overlays) at y, across the
+// page whatever its columns and sub-reports.
+void TReportRun::ShowFrameBand(const TReportBand& band, double y)
+{
+    const double savedX = XOffset;
+    const bool savedFrame = InPageFrame;
+    XOffset = 0;
+    InPageFrame = true;
+    Y = y;
+    ShowBand(band);
+    InPageFrame = savedFrame;
+    XOffset = savedX;
+}
+
+void TReportRun::ShowColumnHeader()
+{
+    if (!Cur->ColumnHeader)
+        return;
+    const double savedX = XOffset;
+    const bool savedFrame = InPageFrame;
+    XOffset = 0;
+    InPageFrame = true;
+    ShowBand(*Cur->ColumnHeader);
+    InPageFrame = savedFrame;
+    XOffset = savedX;
+}
+
+void TReportRun::EndColumn()
+{
+    if (!Cur->ColumnFooter)
+        return;
+    const double savedX = XOffset;
+    const double savedY = Y;
+    XOffset = 0;
+    InPageFrame = true;
+    Y = Info.at(PageIdx).Bottom;
+    ShowBand(*Cur->ColumnFooter);
+    InPageFrame = false;
+    Y = savedY;
+    XOffset = savedX;
 }
 
 void TReportRun::BeginPage(bool withTitle)
@@ -1235,18 +1634,39 @@ void TReportRun::BeginPage(bool withTitle)
     out.PaperSize = QSizeF(page.PaperWidth, page.PaperHeight);
     out.Landscape = page.Landscape;
     Out.Pages.append(out);
-    ++PageNo;
+    TPageInfo info;
+    info.Structure = Cur;
+    info.PageInRun = withTitle ? 1 : Info.last().PageInRun + 1;
+    Info.append(info);
+    PageIdx = int(Out.Pages.size()) - 1;
+    const bool first = info.PageInRun == 1;
     Y = TReportLayout::MMToUnits(page.TopMargin);
     PageBottom = TReportLayout::MMToUnits(page.PaperHeight - page.BottomMargin);
-    if (Cur->PageFooter && (PageNo > 1 || Cur->PageFooter->PrintOnFirstPage))
+    if (Cur->PageFooter && (!first || Cur->PageFooter->PrintOnFirstPage))
         PageBottom -= Cur->PageFooter->Height;
+    if (Cur->ColumnFooter)
+        PageBottom -= Cur->ColumnFooter->Height;
+    Info.last().Bottom = PageBottom;
+    FreeTop = Y;
+    const double top = Y;
+    for (const TReportBand* overlay : Cur->Overlays)
+        if (!overlay->PrintOnTop)
+            ShowFrameBand(*overlay, top + overlay->Top);
+    Y = top;
     InPageFrame = true;
-    if (withTitle && Cur->Title)
-        ShowBand(*Cur->Title);
-    if (Cur->PageHeader && (PageNo > 1 || Cur->PageHeader->PrintOnFirstPage))
-        ShowBand(*Cur->PageHeader);
-    if (Cur->ColumnHeader)
-        ShowBand(*Cur->ColumnHeader);
+    const TReportBand* header = Cur->PageHeader;
+    const bool showHeader = header && (!first || header->PrintOnFirstPage)
+                            && (header->PrintOnLastPage || !IsKnownLastPage());
+    const bool showTitle = withTitle && Cur->Title;
+    if (showTitle && page.TitleBeforeHeader)
+        ShowFrameBand(*Cur->Title, Y);
+    if (showHeader)
+        ShowFrameBand(*header, Y);
+    if (showTitle && !page.TitleBeforeHeader)
+        ShowFrameBand(*Cur->Title, Y);
+    Info.last().ColumnTop = Y;
+    ShowColumnHeader();
+    InPageFrame = true;
     if (!withTitle) {
         // The data that goes on gets its headers again where asked.
         for (const TActiveNode& a : Active) {
@@ -1259,53 +1679,139 @@ void TReportRun::BeginPage(bool withTitle)
     }
     InPageFrame = false;
     FreeTop = Y;
+    Info.last().FreeTop = Y;
+    Info.last().MaxY = Y;
 }
 
-void TReportRun::EndPage()
+void TReportRun::EndPage(bool last)
 {
     const TReportPage& page = *Cur->Page;
-    if (Cur->PageFooter && (PageNo > 1 || Cur->PageFooter->PrintOnFirstPage)) {
-        InPageFrame = true;
-        Y = TReportLayout::MMToUnits(page.PaperHeight - page.BottomMargin) - Cur->PageFooter->Height;
-        ShowBand(*Cur->PageFooter);
-        InPageFrame = false;
-    }
+    EndColumn();
+    const TPageInfo& info = Info.at(PageIdx);
+    const TReportBand* footer = Cur->PageFooter;
+    if (footer && (info.PageInRun > 1 || footer->PrintOnFirstPage) && (!last || footer->PrintOnLastPage))
+        ShowFrameBand(*footer, TReportLayout::MMToUnits(page.PaperHeight - page.BottomMargin) - footer->Height);
+    const double top = TReportLayout::MMToUnits(page.TopMargin);
+    for (const TReportBand* overlay : Cur->Overlays)
+        if (overlay->PrintOnTop)
+            ShowFrameBand(*overlay, top + overlay->Top);
 }
 
 void TReportRun::NewPage()
 {
-    const int pageIndex = int(Out.Pages.size()) - 1;
-    const bool move = KeepDepth > 0 && Mark.Page == pageIndex && Mark.Y > FreeTop + Tolerance;
+    BandRow = TBandRow();
+    if (PageIdx + 1 < Out.Pages.size()) {
+        // A sub-report beside another goes on on the page the other made.
+        GoTo({PageIdx + 1, Info.at(PageIdx + 1).FreeTop});
+        return;
+    }
+    const int oldPage = PageIdx;
+    const double oldColumnX = ColumnX(oldPage);
+    const bool move = KeepDepth > 0 && Mark.Page == oldPage && Mark.Y > FreeTop + Tolerance;
     QList<TPreparedItem> moved;
     const double oldY = Y;
     const double fromY = Mark.Y;
     if (move) {
-        QList<TPreparedItem>& items = Out.Pages[pageIndex].Items;
+        QList<TPreparedItem>& items = Out.Pages[oldPage].Items;
         moved = items.mid(Mark.Item);
         items.resize(Mark.Item);
+        // The rows that move are not counted in this page's footer.
+        for (TAggregate& a : Aggs)
+            for (TAggEntry& e : a.Entries)
+                if (e.Page == oldPage && e.Item >= Mark.Item)
+                    e.Page = -1 - oldPage;
     }
-    EndPage();
+    EndPage(false);
     BeginPage(false);
     QList<TPreparedItem>& items = Out.Pages.last().Items;
-    const int newIndex = int(Out.Pages.size()) - 1;
-    if (KeepDepth > 0)
-        Mark = TKeepMark{newIndex, items.size(), Y};
+    const int newIndex = PageIdx;
+    const qsizetype base = items.size();
     if (move) {
         const double dy = Y - fromY;
+        const double dx = ColumnX(newIndex) - oldColumnX;
         for (TPreparedItem& item : moved) {
-            item.Rect.translate(0, dy);
-            item.P1 += QPointF(0, dy);
-            item.P2 += QPointF(0, dy);
+            item.Rect.translate(dx, dy);
+            item.P1 += QPointF(dx, dy);
+            item.P2 += QPointF(dx, dy);
             items.append(item);
+        }
+        for (TAggregate& a : Aggs) {
+            for (TAggEntry& e : a.Entries) {
+                if (e.Page == -1 - oldPage) {
+                    e.Page = newIndex;
+                    e.Column = 0;
+                    e.Item = base + (e.Item - Mark.Item);
+                }
+            }
         }
         Y += oldY - fromY;
     }
+    if (KeepDepth > 0)
+        Mark = TKeepMark{newIndex, 0, base, move ? Y - (oldY - fromY) : Y};
+}
+
+// The next column of a multi-column page, else a new page.
+void TReportRun::Advance(bool spanning)
+{
+    TPageInfo& info = Info[PageIdx];
+    const TReportPage& page = *info.Structure->Page;
+    if (spanning || InPageFrame || page.Columns <= 1 || info.Column + 1 >= page.Columns
+        || PageIdx + 1 < Out.Pages.size()) {
+        NewPage();
+        return;
+    }
+    BandRow = TBandRow();
+    const int oldColumn = info.Column;
+    const double oldX = ColumnX(PageIdx);
+    const bool move = KeepDepth > 0 && Mark.Page == PageIdx && Mark.Column == oldColumn && Mark.Y > FreeTop + Tolerance;
+    QList<TPreparedItem> moved;
+    const double oldY = Y;
+    const double fromY = Mark.Y;
+    QList<TPreparedItem>& items = Out.Pages[PageIdx].Items;
+    if (move) {
+        moved = items.mid(Mark.Item);
+        items.resize(Mark.Item);
+        for (TAggregate& a : Aggs)
+            for (TAggEntry& e : a.Entries)
+                if (e.Page == PageIdx && e.Item >= Mark.Item)
+                    e.Column = -1 - oldColumn;
+    }
+    info.MaxY = std::max(info.MaxY, move ? fromY : Y);
+    EndColumn();
+    ++info.Column;
+    Y = info.ColumnTop;
+    InPageFrame = true;
+    ShowColumnHeader();
+    InPageFrame = false;
+    FreeTop = Y;
+    const qsizetype base = items.size();
+    if (move) {
+        const double dx = ColumnX(PageIdx) - oldX;
+        const double dy = Y - fromY;
+        for (TPreparedItem& item : moved) {
+            item.Rect.translate(dx, dy);
+            item.P1 += QPointF(dx, dy);
+            item.P2 += QPointF(dx, dy);
+            items.append(item);
+        }
+        for (TAggregate& a : Aggs) {
+            for (TAggEntry& e : a.Entries) {
+                if (e.Page == PageIdx && e.Column == -1 - oldColumn) {
+                    e.Column = info.Column;
+                    e.Item = base + (e.Item - Mark.Item);
+                }
+            }
+        }
+        Y += oldY - fromY;
+    }
+    if (KeepDepth > 0)
+        Mark = TKeepMark{PageIdx, info.Column, base, move ? Y - (oldY - fromY) : Y};
 }
 
 void TReportRun::KeepStart()
 {
     if (KeepDepth++ == 0)
-        Mark = TKeepMark{int(Out.Pages.size()) - 1, Out.Pages.last().Items.size(), Y};
+        Mark = TKeepMark{PageIdx, Info.at(PageIdx).Column, Out.Pages.at(PageIdx).Items.size(), Y};
 }
 
 void TReportRun::KeepEnd()
@@ -1450,8 +1956,14 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
 {
     if (!band.Visible)
         return;
+    // Title, headers, footers and summary of the page being run span the
+    // page; a sub-report's own title and summary stay in its place.
+    const bool spanning = IsSpanning(band.Type) && PageOfBand.value(&band) == Cur->Page;
+    const bool columned = dataRow && band.Columns > 1;
+    if (!columned || BandRow.Band != &band)
+        BandRow = TBandRow();
     if (!InPageFrame && band.StartNewPage && Y > FreeTop + Tolerance)
-        NewPage();
+        Advance(spanning);
     if (dataRow) {
         CurrentLine = Active.isEmpty() ? 0 : Active.last().Line;
     } else {
@@ -1459,6 +1971,28 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
         for (const TActiveNode& a : Active)
             CurrentLine = a.Line;
     }
+    const TPageInfo& info = Info.at(PageIdx);
+    if (spanning && !InPageFrame && info.Structure->Page->Columns > 1)
+        Y = std::max(Y, info.MaxY);
+
+    if (columned && BandRow.Band == &band && BandRow.Index < band.Columns && BandRow.Page == PageIdx
+        && BandRow.Column == info.Column) {
+        // The next cell of the row: beside the one before.
+        const double area = info.Structure->Page->Columns > 1 ? TReportLayout::MMToUnits(info.Structure->Page->ColumnWidth)
+                                                               : info.Structure->Page->PrintableWidth();
+        const double cell = band.ColumnWidth > 0 ? band.ColumnWidth : area / band.Columns;
+        QList<TPreparedItem> items;
+        double height = band.Height;
+        Accumulate(band);
+        BuildItems(band, items, height);
+        Place(items, BandRow.Top, false, BandRow.Index * (cell + band.ColumnGap));
+        BandRow.Height = std::max(BandRow.Height, height);
+        ++BandRow.Index;
+        Y = std::max(Y, BandRow.Top + BandRow.Height);
+        Info[PageIdx].MaxY = std::max(Info.at(PageIdx).MaxY, Y);
+        return;
+    }
+
     QList<TPreparedItem> items;
     double height = band.Height;
     bool built = false;
@@ -1467,7 +2001,9 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
         built = true;
     }
     if (!InPageFrame && Y + height > PageBottom + Tolerance && Y > FreeTop + Tolerance)
-        NewPage();
+        Advance(spanning);
+    if (spanning && band.Type == TReportBandType::btReportSummary && band.PrintAtBottom)
+        Y = std::max(Y, PageBottom - height);
     if (dataRow)
         Accumulate(band);
     if (!built || HostsAggregate.contains(&band)) {
@@ -1475,29 +2011,110 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
         height = band.Height;
         BuildItems(band, items, height);
     }
-    Place(items, Y);
-    Y += height;
-    if (band.Type == TReportBandType::btFooter || band.Type == TReportBandType::btGroupFooter
-        || band.Type == TReportBandType::btPageFooter)
-        ResetHosted(band);
-    for (const TReportObject& o : band.Objects) {
-        if (o.Type != TReportObjectType::otSubReport || !o.Visible || o.SubReportPage.isEmpty())
-            continue;
-        for (auto& st : Structures) {
-            if (st->Page->Name.compare(o.SubReportPage, Qt::CaseInsensitive) != 0)
-                continue;
-            const double saved = XOffset;
-            XOffset += o.Bounds.left();
-            for (auto& root : st->Roots)
-                RunDataNode(*root);
-            XOffset = saved;
-        }
+    QList<const TReportObject*> subReports;
+    for (const TReportObject& o : band.Objects)
+        if (o.Type == TReportObjectType::otSubReport && o.Visible && !o.SubReportPage.isEmpty())
+            subReports.append(&o);
+    const double top = Y;
+    if (subReports.isEmpty()) {
+        Place(items, Y, spanning);
+        Y += height;
+    } else {
+        PlaceWithSubReports(band, items, height, subReports);
     }
+    if (columned)
+        BandRow = TBandRow{&band, 1, top, height, PageIdx, Info.at(PageIdx).Column};
+    if (!spanning)
+        Info[PageIdx].MaxY = std::max(Info.at(PageIdx).MaxY, Y);
+    if (band.Type == TReportBandType::btFooter || band.Type == TReportBandType::btGroupFooter
+        || band.Type == TReportBandType::btPageFooter || band.Type == TReportBandType::btColumnFooter)
+        ResetHosted(band);
     if (!band.ChildName.isEmpty()) {
-        const TReportBand* child = Cur->Page->FindBand(band.ChildName);
+        const TReportPage* page = PageOfBand.value(&band);
+        const TReportBand* child = page ? page->FindBand(band.ChildName) : nullptr;
         if (child && child != &band && child->Type == TReportBandType::btChild)
             ShowBand(*child, false);
     }
+}
+
+// A band with sub-reports: its objects above the lowest sub-report's bottom
+// print in place, each sub-report runs from its own top and left (pages
+// and all), and what lies below them follows the longest.
+void TReportRun::PlaceWithSubReports(const TReportBand& band, QList<TPreparedItem>& items, double height,
+                                     const QList<const TReportObject*>& subReports)
+{
+    Q_UNUSED(band);
+    QList<const TReportObject*> order = subReports;
+    std::stable_sort(order.begin(), order.end(), [](const TReportObject* a, const TReportObject* b) {
+        return a->Bounds.top() != b->Bounds.top() ? a->Bounds.top() < b->Bounds.top() : a->Bounds.left() < b->Bounds.left();
+    });
+    double subBottom = 0;
+    for (const TReportObject* o : order)
+        subBottom = std::max(subBottom, o->Bounds.bottom());
+    QList<TPreparedItem> above;
+    QList<TPreparedItem> below;
+    for (TPreparedItem& item : items) {
+        const double itemTop =
+            item.Kind == TPreparedItemKind::ikLine ? std::min(item.P1.y(), item.P2.y()) : item.Rect.top();
+        (itemTop >= subBottom - Tolerance ? below : above).append(std::move(item));
+    }
+    const TPosition start{PageIdx, Y};
+    Place(above, Y, false);
+    TPosition end{start.Page, start.Y + subBottom};
+    for (const TReportObject* o : order) {
+        TPosition subEnd;
+        RunSubReport(*o, {start.Page, start.Y + o->Bounds.top()}, subEnd);
+        // A sub-report keeps at least its designed height; the band's
+        // objects below keep their distance to the lowest one.
+        if (subEnd.Page == start.Page)
+            subEnd.Y = std::max(subEnd.Y, start.Y + o->Bounds.bottom());
+        subEnd.Y += subBottom - o->Bounds.bottom();
+        if (end < subEnd)
+            end = subEnd;
+    }
+    GoTo(end);
+    const double rest = std::max(0.0, height - subBottom);
+    if (!below.isEmpty() && Y + rest > PageBottom + Tolerance && Y > FreeTop + Tolerance)
+        Advance(false);
+    Place(below, Y - subBottom, false);
+    Y += rest;
+}
+
+void TReportRun::RunSubReport(const TReportObject& o, TPosition start, TPosition& end)
+{
+    TPageStructure* st = nullptr;
+    for (auto& s : Structures)
+        if (s->Page->Name.compare(o.SubReportPage, Qt::CaseInsensitive) == 0)
+            st = s.get();
+    end = start;
+    if (!st)
+        return;
+    // Circles are refused when the layout loads; this only guards layouts
+    // changed in code afterwards.
+    if (SubReportDepth >= 64)
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Subrapport %s is te diep genest."), {o.Name}));
+    ++SubReportDepth;
+    GoTo(start);
+    const double savedX = XOffset;
+    const TBandRow savedRow = BandRow;
+    XOffset += o.Bounds.left();
+    BandRow = TBandRow();
+    try {
+        if (st->Title)
+            ShowBand(*st->Title);
+        for (auto& root : st->Roots)
+            RunDataNode(*root);
+        if (st->Summary)
+            ShowBand(*st->Summary);
+    } catch (...) {
+        XOffset = savedX;
+        --SubReportDepth;
+        throw;
+    }
+    XOffset = savedX;
+    BandRow = savedRow;
+    --SubReportDepth;
+    end = {PageIdx, Y};
 }
 
 QImage TReportRun::PictureOf(const TReportObject& o)
@@ -1535,6 +2152,159 @@ QImage TReportRun::PictureOf(const TReportObject& o)
     return image;
 }
 
+
+void TReportRun::BuildBarcode(const TReportObject& o, TPreparedItem& item)
+{
+    item.Kind = TPreparedItemKind::ikBarcode;
+    item.Font = o.Font;
+    item.ShowText = o.ShowText;
+    const auto empty = [&] {
+        // An empty frame marks where the barcode should have been.
+        item.ShowText = false;
+        item.Text.clear();
+        if (item.FrameSides == 0)
+            item.FrameSides = fsAll;
+        item.FrameWidth = std::max(1.0, item.FrameWidth);
+    };
+    if (!Reportbarcode::IsKnownKind(o.BarcodeKind)) {
+        empty(); // the reader logged it
+        return;
+    }
+    QString data;
+    const int expr = ObjectExprs.value(&o, -1);
+    if (expr >= 0)
+        data = Variants::VarToStr(Eval(expr));
+    else
+        data = EvalText(Texts.value(&o), o);
+    data = data.trimmed();
+    TBarcodeOptions options;
+    options.CheckSum = o.CalcCheckSum;
+    options.ErrorLevel = o.ErrorLevel;
+    TBarcodeSymbol symbol;
+    QString error;
+    if (!Reportbarcode::Encode(o.BarcodeKind, data, options, symbol, error)) {
+        const QString key = QStringLiteral("bc:") + o.Name + QLatin1Char('\x1') + error;
+        if (!Warned.contains(key)) {
+            Warned.insert(key);
+            Log.Warning(Sysutils::Format(QStringLiteral("Streepjescode %s: %s; er wordt een leeg kader afgedrukt."),
+                                         {o.Name, error}));
+        }
+        empty();
+        return;
+    }
+    item.Text = symbol.Text;
+    const QSizeF box = Preparedreport::UnrotatedRect(QRectF(QPointF(), o.Bounds.size()), o.Rotation).size();
+    const double textHeight = item.ShowText ? Preparedreport::TextHeight(item.Text, o.Font, box.width(), false) : 0;
+    const double barsHeight = std::max(1.0, box.height() - textHeight);
+    if (symbol.Size.width() <= 0 || symbol.Size.height() <= 0) {
+        empty();
+        return;
+    }
+    const double sx = box.width() / symbol.Size.width();
+    const double sy = barsHeight / symbol.Size.height();
+    if (symbol.TwoDimensional)
+        symbol.Shapes.Transform(std::min(sx, sy), std::min(sx, sy), QPointF());
+    else
+        symbol.Shapes.Transform(sx, sy, QPointF());
+    item.Bars = std::move(symbol.Shapes);
+}
+
+QString TReportRun::BuildRichText(const TReportObject& o)
+{
+    const TRichTemplate& t = *RichTexts.find(&o);
+    if (t.Fields.isEmpty())
+        return t.Document->toHtml();
+    std::unique_ptr<QTextDocument> doc(t.Document->clone());
+    // From the last field to the first, so that positions stay valid.
+    for (qsizetype i = t.Fields.size() - 1; i >= 0; --i) {
+        const TRichField& f = t.Fields.at(i);
+        const TExpression& e = Exprs.at(f.Expr);
+        const QString value = e.Broken ? QStringLiteral("[%1]").arg(e.Source) : FormatValue(Eval(f.Expr), o);
+        QTextCursor cursor(doc.get());
+        cursor.setPosition(f.Start + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(f.Start);
+        cursor.setPosition(f.End, QTextCursor::KeepAnchor);
+        cursor.insertText(value, format);
+    }
+    return doc->toHtml();
+}
+
+bool TReportRun::BuildItem(const TReportBand& band, const TReportObject& o, TPreparedItem& item)
+{
+    Q_UNUSED(band);
+    item.Rect = o.Bounds;
+    item.FrameSides = o.FrameSides;
+    item.FrameWidth = o.FrameWidth;
+    item.FrameColor = o.FrameColor;
+    item.FillColor = o.FillColor;
+    item.Rotation = o.Rotation;
+    item.Font = o.Font;
+    const auto highlights = HighlightExprs.constFind(&o);
+    if (highlights != HighlightExprs.cend()) {
+        for (qsizetype i = 0; i < highlights->size() && i < o.Highlights.size(); ++i) {
+            if (!EvalCondition(highlights->at(i)))
+                continue;
+            const TReportHighlight& h = o.Highlights.at(i);
+            if (!h.Visible)
+                return false;
+            if (h.ApplyFont)
+                item.Font = h.Font;
+            if (h.ApplyFill)
+                item.FillColor = h.FillColor;
+        }
+    }
+    switch (o.Type) {
+    case TReportObjectType::otMemo:
+        item.Kind = TPreparedItemKind::ikText;
+        item.Text = EvalText(Texts.value(&o), o);
+        item.Alignment = o.HAlign | o.VAlign;
+        item.WordWrap = o.WordWrap;
+        item.GapX = o.GapX;
+        item.GapY = o.GapY;
+        break;
+    case TReportObjectType::otRichText:
+        item.Kind = TPreparedItemKind::ikRichText;
+        item.Text = BuildRichText(o);
+        item.GapX = o.GapX;
+        item.GapY = o.GapY;
+        break;
+    case TReportObjectType::otLine:
+        item.Kind = TPreparedItemKind::ikLine;
+        item.P1 = o.Bounds.topLeft();
+        item.P2 = o.Diagonal || (o.Bounds.width() != 0 && o.Bounds.height() != 0)
+                      ? o.Bounds.bottomRight()
+                      : QPointF(o.Bounds.left() + o.Bounds.width(), o.Bounds.top() + o.Bounds.height());
+        break;
+    case TReportObjectType::otShape:
+        item.Kind = TPreparedItemKind::ikShape;
+        item.Shape = o.Shape;
+        break;
+    case TReportObjectType::otPicture:
+        item.Kind = TPreparedItemKind::ikImage;
+        item.Image = PictureOf(o);
+        item.Stretched = o.Stretched;
+        item.KeepAspectRatio = o.KeepAspectRatio;
+        item.Center = o.Center;
+        break;
+    case TReportObjectType::otBarcode:
+        BuildBarcode(o, item);
+        break;
+    case TReportObjectType::otCheckBox: {
+        item.Kind = TPreparedItemKind::ikCheckBox;
+        const int expr = ObjectExprs.value(&o, -1);
+        item.Checked = expr >= 0 ? EvalCondition(expr) : o.Checked;
+        item.CheckStyle = o.CheckStyle;
+        item.UncheckStyle = o.UncheckStyle;
+        item.CheckColor = o.CheckColor;
+        break;
+    }
+    case TReportObjectType::otSubReport:
+        return false;
+    }
+    return true;
+}
+
 void TReportRun::BuildItems(const TReportBand& band, QList<TPreparedItem>& items, double& height)
 {
     struct TGrowth
@@ -1549,52 +2319,20 @@ void TReportRun::BuildItems(const TReportBand& band, QList<TPreparedItem>& items
         if (!o.Visible || o.Type == TReportObjectType::otSubReport)
             continue;
         TPreparedItem item;
-        item.Rect = o.Bounds;
-        item.FrameSides = o.FrameSides;
-        item.FrameWidth = o.FrameWidth;
-        item.FrameColor = o.FrameColor;
-        item.FillColor = o.FillColor;
-        switch (o.Type) {
-        case TReportObjectType::otMemo: {
-            item.Kind = TPreparedItemKind::ikText;
-            item.Text = EvalText(Texts.value(&o), o);
-            item.Font = o.Font;
-            item.Alignment = o.HAlign | o.VAlign;
-            item.WordWrap = o.WordWrap;
-            item.GapX = o.GapX;
-            item.GapY = o.GapY;
-            if (band.Stretched && o.StretchMode != TStretchMode::smDontStretch) {
-                const double needed = Preparedreport::TextHeight(item.Text, o.Font, o.Bounds.width() - 2 * o.GapX,
-                                                                 o.WordWrap)
-                                      + 2 * o.GapY;
-                const double h = o.StretchMode == TStretchMode::smActualHeight ? needed
-                                                                                : std::max(o.Bounds.height(), needed);
-                growths.append({items.size(), o.Bounds.bottom(), h - o.Bounds.height(),
-                                o.StretchMode == TStretchMode::smMaxHeight});
-                item.Rect.setHeight(h);
-            }
-            break;
-        }
-        case TReportObjectType::otLine:
-            item.Kind = TPreparedItemKind::ikLine;
-            item.P1 = o.Bounds.topLeft();
-            item.P2 = o.Diagonal || (o.Bounds.width() != 0 && o.Bounds.height() != 0)
-                          ? o.Bounds.bottomRight()
-                          : QPointF(o.Bounds.left() + o.Bounds.width(), o.Bounds.top() + o.Bounds.height());
-            break;
-        case TReportObjectType::otShape:
-            item.Kind = TPreparedItemKind::ikShape;
-            item.Shape = o.Shape;
-            break;
-        case TReportObjectType::otPicture:
-            item.Kind = TPreparedItemKind::ikImage;
-            item.Image = PictureOf(o);
-            item.Stretched = o.Stretched;
-            item.KeepAspectRatio = o.KeepAspectRatio;
-            item.Center = o.Center;
-            break;
-        case TReportObjectType::otSubReport:
-            break;
+        if (!BuildItem(band, o, item))
+            continue;
+        const bool grows = band.Stretched && o.StretchMode != TStretchMode::smDontStretch && o.Rotation == 0
+                           && (o.Type == TReportObjectType::otMemo || o.Type == TReportObjectType::otRichText);
+        if (grows) {
+            const double width = o.Bounds.width() - 2 * o.GapX;
+            const double needed =
+                (o.Type == TReportObjectType::otMemo ? Preparedreport::TextHeight(item.Text, item.Font, width, o.WordWrap)
+                                                     : Reportrichtext::DocumentHeight(item.Text, width))
+                + 2 * o.GapY;
+            const double h = o.StretchMode == TStretchMode::smActualHeight ? needed : std::max(o.Bounds.height(), needed);
+            growths.append({items.size(), o.Bounds.bottom(), h - o.Bounds.height(),
+                            o.StretchMode == TStretchMode::smMaxHeight});
+            item.Rect.setHeight(h);
         }
         items.append(item);
     }
@@ -1627,15 +2365,16 @@ void TReportRun::BuildItems(const TReportBand& band, QList<TPreparedItem>& items
             items[g.Item].Rect.setBottom(height);
 }
 
-void TReportRun::Place(QList<TPreparedItem>& items, double y)
+void TReportRun::Place(QList<TPreparedItem>& items, double y, bool spanning, double dx)
 {
-    const double x = TReportLayout::MMToUnits(Cur->Page->LeftMargin) + XOffset;
-    QList<TPreparedItem>& page = Out.Pages.last().Items;
+    const TReportPage& page = *Info.at(PageIdx).Structure->Page;
+    const double x = TReportLayout::MMToUnits(page.LeftMargin) + (spanning ? 0 : ColumnX(PageIdx) + XOffset) + dx;
+    QList<TPreparedItem>& out = Out.Pages[PageIdx].Items;
     for (TPreparedItem& item : items) {
         item.Rect.translate(x, y);
         item.P1 += QPointF(x, y);
         item.P2 += QPointF(x, y);
-        page.append(std::move(item));
+        out.append(std::move(item));
     }
 }
 
@@ -1660,6 +2399,7 @@ public:
     QList<TVar> Variables;
     QList<std::pair<QString, TScriptHandler>> Functions;
     int Passes = 0;
+    qint64 ScriptBudget = DefaultScriptBudget;
 
     void SetVar(const TVar& v)
     {
@@ -1766,14 +2506,21 @@ TPreparedReport TReportRenderer::Prepare()
         run.AddVariable(v.Name, v.Value, v.Expression, v.IsExpression);
     for (const auto& f : d->Functions)
         run.AddFunction(f.first, f.second);
+    run.SetScriptBudget(d->ScriptBudget);
     run.Compile();
+    run.RunMainBlock();
     TPreparedReport report = run.Run(0);
     d->Passes = 1;
-    if (run.UsesTotalPages()) {
+    if (run.NeedsSecondPass()) {
         report = run.Run(report.PageCount());
         d->Passes = 2;
     }
     return report;
+}
+
+void TReportRenderer::SetScriptBudget(qint64 instructions)
+{
+    d->ScriptBudget = std::max<qint64>(1, instructions);
 }
 
 int TReportRenderer::PassCount() const

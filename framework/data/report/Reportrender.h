@@ -90,8 +90,15 @@ public:
     // declaration syntax: "Function Naam(Id : Integer) : String").
     void AddFunction(const QString& declaration, std::function<TScriptValue(std::span<TScriptValue> args)> handler);
 
+    // Instructions that one evaluation of an expression, or the layout's
+    // main block ("begin ... end." at the end of its script, run once before
+    // the report), may take before it is stopped as a script that does not
+    // end (EReportRenderError). The default is generous.
+    void SetScriptBudget(qint64 instructions);
+
     // Lays the report out. Raises EReportRenderError (see above) and
-    // EReportLayoutError when there is no layout.
+    // EReportLayoutError when there is no layout or its references run in a
+    // circle.
     TPreparedReport Prepare();
     // How many passes the last Prepare made (2 when TotalPages# is used).
     int PassCount() const;

@@ -245,7 +245,7 @@ TEST(ReportLayout, MalformedLayoutsGiveClearErrors)
         {"empty", QByteArray(), "De rapportlay-out is leeg."},
         {"plain text", "dit is geen rapport", "Het bestand is geen rapportlay-out."},
         {"cut XML", "<TfrxReport>\n<TfrxReportPage Name=\"P\">\n<TfrxMasterData",
-         "De rapportlay-out is geen geldige XML (regel 3): "},
+         "De rapportlay-out is geen geldige XML (regel 3, kolom 15): het bestand houdt op midden in een onderdeel."},
         {"other XML", "<html><body/></html>", "Het bestand is geen rapportlay-out (hoofdelement 'html')."},
         {"no pages", "<TfrxReport><Variables/></TfrxReport>", "De rapportlay-out bevat geen pagina's."},
         {"binary form", "TPF0\x0aTfrxReport", "Deze rapportlay-out is in een binair formaat opgeslagen"},
@@ -269,13 +269,16 @@ TEST(ReportLayout, MalformedLayoutsGiveClearErrors)
 
 TEST(ReportLayout, RicherLayoutsLoadWithWarnings)
 {
+    // Only what no feature of the engine covers is logged.
     const QByteArray xml = R"(<?xml version="1.0"?>
 <TfrxReport>
   <TfrxReportPage Name="Page1" Columns="2" Onzin="1">
     <TfrxOverlay Name="Overlay1" Height="10"/>
+    <TfrxDialogPage Name="Dialoog1" Height="10"/>
     <TfrxMasterData Name="MasterData1" Height="abc" RowCount="2">
-      <TfrxBarCodeView Name="BarCode1" Left="0" Top="0" Width="50" Height="20"/>
-      <TfrxMemoView Name="Memo1" Width="100" Height="18" Glans="True" HAlign="haNergens" Text="Rij [Line#]"/>
+      <TfrxBarCodeView Name="BarCode1" Left="0" Top="0" Width="50" Height="20" BarType="bcCodeOnbekend"/>
+      <TfrxChartView Name="Chart1" Left="0" Top="0" Width="50" Height="20"/>
+      <TfrxMemoView Name="Memo1" Width="100" Height="18" Glans="True" HAlign="haNergens" Rotation="45" Text="Rij [Line#]"/>
     </TfrxMasterData>
     <TfrxGroupFooter Name="GroupFooter1" Height="10"/>
   </TfrxReportPage>
@@ -286,16 +289,23 @@ TEST(ReportLayout, RicherLayoutsLoadWithWarnings)
     const TPreparedReport report = renderer.Prepare();
     EXPECT_EQ(report.PageTexts(0), (QStringList{QStringLiteral("Rij 1"), QStringLiteral("Rij 2")}));
     const QStringList expected = {
-        QStringLiteral("W - Eigenschap 'Columns' van pagina Page1 wordt genegeerd: één kolom per pagina (regel 3)."),
         QStringLiteral("W - Eigenschap 'Onzin' van pagina Page1 wordt genegeerd (regel 3)."),
-        QStringLiteral("W - Onbekend onderdeel 'TfrxOverlay' (Overlay1) overgeslagen (regel 4)."),
-        QStringLiteral("W - Eigenschap 'Height' van MasterData1 wordt genegeerd (regel 5)."),
-        QStringLiteral("W - Onbekend object 'TfrxBarCodeView' (BarCode1) overgeslagen (regel 6)."),
-        QStringLiteral("W - Eigenschap 'Glans' van Memo1 wordt genegeerd (regel 7)."),
-        QStringLiteral("W - Eigenschap 'HAlign' van Memo1 wordt genegeerd (regel 7)."),
+        QStringLiteral("W - Onbekend onderdeel 'TfrxDialogPage' (Dialoog1) overgeslagen (regel 5)."),
+        QStringLiteral("W - Eigenschap 'Height' van MasterData1 wordt genegeerd (regel 6)."),
+        QStringLiteral("W - Onbekende soort streepjescode 'bcCodeOnbekend' van BarCode1; er wordt een leeg kader "
+                       "afgedrukt (regel 7)."),
+        QStringLiteral("W - Onbekend object 'TfrxChartView' (Chart1) overgeslagen (regel 8)."),
+        QStringLiteral("W - Eigenschap 'Glans' van Memo1 wordt genegeerd (regel 9)."),
+        QStringLiteral("W - Eigenschap 'HAlign' van Memo1 wordt genegeerd (regel 9)."),
+        QStringLiteral("W - Eigenschap 'Rotation' van Memo1 wordt genegeerd (regel 9)."),
         QStringLiteral("W - Groepsvoet GroupFooter1 hoort bij geen groep en wordt niet afgedrukt."),
     };
     EXPECT_EQ(renderer.Log().Lines(), expected);
+    // The barcode of unknown kind is an empty frame in its place.
+    const TPreparedItem& frame = report.Pages.first().Items.first();
+    EXPECT_EQ(frame.Kind, TPreparedItemKind::ikBarcode);
+    EXPECT_TRUE(frame.Bars.IsEmpty());
+    EXPECT_EQ(frame.FrameSides, int(fsAll));
 }
 
 TEST(ReportLayout, ReportDefinitionContainerAndDecodedTexts)
