@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -137,6 +138,11 @@ bool Encode(const QString& kind, const QString& data, const TBarcodeOptions& opt
     }
     if (it->OptionalCheck && options.CheckSum)
         symbol->option_2 = 1;
+    // Text beyond ASCII goes as UTF-8, announced by its ECI: readers guess
+    // wrongly at the Latin-1 a 2-D code otherwise implies.
+    const bool ascii = std::all_of(data.cbegin(), data.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (it->TwoDimensional && !ascii && (ZBarcode_Cap(it->Symbology, ZINT_CAP_ECI) & ZINT_CAP_ECI))
+        symbol->eci = 26;
     if (it->Symbology == BARCODE_QRCODE && options.ErrorLevel >= 0 && options.ErrorLevel <= 3)
         symbol->option_1 = options.ErrorLevel + 1;
     const QByteArray bytes = data.toUtf8();

@@ -1110,7 +1110,7 @@ QByteArray LayoutAsUtf8(QByteArrayView bytes)
     QByteArray utf8;
     if (IsUtf8Name(declared)) {
         QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)check(bytes);
+        const QString decoded = check.decode(bytes);
         if (!check.hasError())
             return bytes.toByteArray();
         // Saved by a writer that declared UTF-8 or nothing but wrote the
