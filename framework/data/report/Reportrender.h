@@ -27,6 +27,15 @@
 // data of the group's last row). The datasets' cursors are where the report
 // left them afterwards.
 //
+// A sub-report prints the bands of its page at its own place in its band:
+// the band's objects below it follow it down (over pages when it runs on),
+// sub-reports side by side each start at the band's top. Page and column
+// footers total the rows finally on their page or column: rows that
+// keep-together moves on take their share with them. Multi-column pages fill
+// a column down before the next; data bands with columns fill a row of
+// columns across before the next row. Overlays (and objects placed on the
+// page outside bands) print on every page, behind or in front of the bands.
+//
 // Errors: a layout that cannot be read raises EReportLayoutError; an
 // expression that does not compile is logged ("W - ") and printed as its
 // source text; one that fails while running raises EReportRenderError naming
