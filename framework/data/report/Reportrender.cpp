@@ -553,10 +553,9 @@ private:
     void RunSubReport(const TReportObject& o, TPosition start, TPosition& end);
     bool AllDetailsEmpty(const TDataNode& node) const;
     void ShowBand(const TReportBand& band, bool dataRow = false);
-    void PlaceWithSubReports(const TReportBand& band, QList<TPreparedItem>& items, double height,
-                             const QList<const TReportObject*>& subReports);
+    void PlaceWithSubReports(QList<TPreparedItem>& items, double height, const QList<const TReportObject*>& subReports);
     void BuildItems(const TReportBand& band, QList<TPreparedItem>& items, double& height);
-    bool BuildItem(const TReportBand& band, const TReportObject& o, TPreparedItem& item);
+    bool BuildItem(const TReportObject& o, TPreparedItem& item);
     void BuildBarcode(const TReportObject& o, TPreparedItem& item);
     QString BuildRichText(const TReportObject& o);
     void Place(QList<TPreparedItem>& items, double y, bool spanning, double dx = 0);
@@ -2020,7 +2019,7 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
         Place(items, Y, spanning);
         Y += height;
     } else {
-        PlaceWithSubReports(band, items, height, subReports);
+        PlaceWithSubReports(items, height, subReports);
     }
     if (columned)
         BandRow = TBandRow{&band, 1, top, height, PageIdx, Info.at(PageIdx).Column};
@@ -2040,10 +2039,9 @@ void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
 // A band with sub-reports: its objects above the lowest sub-report's bottom
 // print in place, each sub-report runs from its own top and left (pages
 // and all), and what lies below them follows the longest.
-void TReportRun::PlaceWithSubReports(const TReportBand& band, QList<TPreparedItem>& items, double height,
+void TReportRun::PlaceWithSubReports(QList<TPreparedItem>& items, double height,
                                      const QList<const TReportObject*>& subReports)
 {
-    Q_UNUSED(band);
     QList<const TReportObject*> order = subReports;
     std::stable_sort(order.begin(), order.end(), [](const TReportObject* a, const TReportObject* b) {
         return a->Bounds.top() != b->Bounds.top() ? a->Bounds.top() < b->Bounds.top() : a->Bounds.left() < b->Bounds.left();
@@ -2230,9 +2228,8 @@ QString TReportRun::BuildRichText(const TReportObject& o)
     return doc->toHtml();
 }
 
-bool TReportRun::BuildItem(const TReportBand& band, const TReportObject& o, TPreparedItem& item)
+bool TReportRun::BuildItem(const TReportObject& o, TPreparedItem& item)
 {
-    Q_UNUSED(band);
     item.Rect = o.Bounds;
     item.FrameSides = o.FrameSides;
     item.FrameWidth = o.FrameWidth;
@@ -2319,7 +2316,7 @@ void TReportRun::BuildItems(const TReportBand& band, QList<TPreparedItem>& items
         if (!o.Visible || o.Type == TReportObjectType::otSubReport)
             continue;
         TPreparedItem item;
-        if (!BuildItem(band, o, item))
+        if (!BuildItem(o, item))
             continue;
         const bool grows = band.Stretched && o.StretchMode != TStretchMode::smDontStretch && o.Rotation == 0
                            && (o.Type == TReportObjectType::otMemo || o.Type == TReportObjectType::otRichText);

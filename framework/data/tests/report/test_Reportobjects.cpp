@@ -214,6 +214,15 @@ TEST(ReportObjects, EveryObjectKindPrintsAndReadsBack)
                                                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png}),
               0);
+    // Only the photos are pictures in the PDF: the barcodes are drawn.
+    const QStringList images = Pdftext::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"),
+                                                                          QStringLiteral("1"), QStringLiteral("-l"),
+                                                                          QStringLiteral("1"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int photos = 0;
+    for (const TPreparedItem& item : report.Pages.first().Items)
+        photos += item.Kind == TPreparedItemKind::ikImage;
+    EXPECT_EQ(images.size() - 2, photos) << images.join(QLatin1Char('\n')).toStdString(); // two header lines
     const QString decoded = Pdftext::Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
     ASSERT_FALSE(decoded.isEmpty()) << "zbarimg read nothing";
     for (const char* expected : {"CODE-128:QUMO-2024", "CODE-39:ABC123", "EAN-13:5901234123457", "I2/5:12345670",
