@@ -247,7 +247,7 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
                <TfrxMemoView Name="Memo1" Width="200" Height="18" Text="[Eindeloos]"/></TfrxReportTitle></TfrxReportPage>
            </TfrxReport>)",
-         "Fout in expressie [Eindeloos] van Memo1: het script stopt niet (na 20000000 instructies afgebroken"},
+         "De expressie [Eindeloos] van Memo1 is gestopt: ze rekende langer dan 20.000.000 stappen"},
         {"main block with an endless loop",
          R"(<TfrxReport ScriptText.Text="var Teller: Integer;&#13;&#10;&#13;&#10;begin&#13;&#10;  repeat Teller := Teller + 1 until False;&#13;&#10;end.">
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
