@@ -216,9 +216,6 @@ struct TRichTemplate
     QList<TRichField> Fields;
 };
 
-// Instructions one evaluation of an expression or of the layout's main
-// block may take: far above what printing needs, far below a hang.
-constexpr qint64 DefaultScriptBudget = 20'000'000;
 
 bool IsIdentStart(QChar c)
 {
@@ -597,7 +594,7 @@ private:
     bool FUsesLastPage = false;
     bool FScriptUsable = false;
     int FMainProc = -1;
-    qint64 FScriptBudget = DefaultScriptBudget;
+    qint64 FScriptBudget = TScriptExec::DefaultInstructionBudget();
 
     TScriptFunctionTable FTable;
     TScriptExec FExec;
@@ -2396,7 +2393,8 @@ public:
     QList<TVar> Variables;
     QList<std::pair<QString, TScriptHandler>> Functions;
     int Passes = 0;
-    qint64 ScriptBudget = DefaultScriptBudget;
+    // 0: the budget every script of the program runs under.
+    qint64 ScriptBudget = 0;
 
     void SetVar(const TVar& v)
     {
@@ -2503,7 +2501,7 @@ TPreparedReport TReportRenderer::Prepare()
         run.AddVariable(v.Name, v.Value, v.Expression, v.IsExpression);
     for (const auto& f : d->Functions)
         run.AddFunction(f.first, f.second);
-    run.SetScriptBudget(d->ScriptBudget);
+    run.SetScriptBudget(d->ScriptBudget > 0 ? d->ScriptBudget : TScriptExec::DefaultInstructionBudget());
     run.Compile();
     run.RunMainBlock();
     TPreparedReport report = run.Run(0);

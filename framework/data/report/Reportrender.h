@@ -102,7 +102,8 @@ public:
     // Instructions that one evaluation of an expression, or the layout's
     // main block ("begin ... end." at the end of its script, run once before
     // the report), may take before it is stopped as a script that does not
-    // end (EReportRenderError). The default is generous.
+    // end (EReportRenderError). Unless set, the one budget every script of
+    // the program runs under (TScriptExec::DefaultInstructionBudget).
     void SetScriptBudget(qint64 instructions);
 
     // Lays the report out. Raises EReportRenderError (see above) and

@@ -247,13 +247,13 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
                <TfrxMemoView Name="Memo1" Width="200" Height="18" Text="[Eindeloos]"/></TfrxReportTitle></TfrxReportPage>
            </TfrxReport>)",
-         "De expressie [Eindeloos] van Memo1 is gestopt: ze rekende langer dan 20.000.000 stappen"},
+         "De expressie [Eindeloos] van Memo1 is gestopt: ze rekende langer dan 1.000.000 stappen"},
         {"main block with an endless loop",
          R"(<TfrxReport ScriptText.Text="var Teller: Integer;&#13;&#10;&#13;&#10;begin&#13;&#10;  repeat Teller := Teller + 1 until False;&#13;&#10;end.">
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
                <TfrxMemoView Name="Memo1" Width="200" Height="18" Text="Titel"/></TfrxReportTitle></TfrxReportPage>
            </TfrxReport>)",
-         "Het script van de lay-out faalt: het script stopt niet (na 20000000 instructies afgebroken"},
+         "Het script van de lay-out faalt: het script stopt niet (na 1000000 instructies afgebroken"},
         {"endless recursion",
          R"(<TfrxReport ScriptText.Text="function Diep(N: Integer): Integer;&#13;&#10;begin&#13;&#10;  Result := Diep(N + 1);&#13;&#10;end;&#13;&#10;begin end.">
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
@@ -263,6 +263,7 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
     };
     for (const THostileCase& c : cases) {
         TReportRenderer renderer;
+        renderer.SetScriptBudget(1000000);
         try {
             renderer.LoadLayoutFromData(c.Data);
             renderer.Prepare();
