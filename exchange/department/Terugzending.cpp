@@ -1,5 +1,7 @@
 #include "Terugzending.h"
 
+#include "Lijnindeling.h"
+
 namespace {
 
 using Zerozuzending::ToCode;
@@ -25,74 +27,18 @@ void RegisterBerichten()
 
 TTerugZendingHeader::~TTerugZendingHeader() = default;
 
-void TTerugZendingHeader::InitLine()
+const TLijnIndeling& TTerugZendingHeader::Indeling() const
 {
-    TZerozuHeader::InitLine();
-    SetInstellingsNummer(-1);
-    FReferentie.clear();
-    FEIC = -1;
-    FDatum = QDate();
-    FVolgNummer = -1;
-}
-
-QString TTerugZendingHeader::LineType() const
-{
-    return QString();
-}
-
-QString TTerugZendingHeader::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 1:
-        return ZerozuNumber(InstellingsNummer(), 6);
-    case 2:
-        return ZerozuString(FReferentie, 20);
-    case 3:
-        return ZerozuNumber(FEIC, 3);
-    case 4:
-        return ZerozuDate(FDatum);
-    case 5:
-        return ZerozuNumber(FVolgNummer, 6);
-    case 6:
-        return Spaces(165);
-    default:
-        return TCustomZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TTerugZendingHeader::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 1:
-        return QStringLiteral("Instelling");
-    case 2:
-        return QStringLiteral("Referentie");
-    case 3:
-        return QStringLiteral("EIC");
-    case 4:
-        return QStringLiteral("Datum");
-    case 5:
-        return QStringLiteral("Volgnummer");
-    case 6:
-        return QStringLiteral("Opvulling");
-    default:
-        return TCustomZerozuLijn::GetFieldNames(index);
-    }
-}
-
-int TTerugZendingHeader::GetFieldCount() const
-{
-    return 6;
-}
-
-void TTerugZendingHeader::SetLine(const QString& line)
-{
-    SetInstellingsNummer(ZerozuNumberToInt(line, 1, 6));
-    FReferentie = ZerozuStringToStr(line, 7, 20);
-    FEIC = ZerozuNumberToInt(line, 27, 3);
-    FDatum = ZerozuDateToDate(line, 30);
-    FVolgNummer = ZerozuNumberToInt(line, 40, 6);
-    CheckTrailer(line, 165);
+    using L = TTerugZendingHeader;
+    static const TLijnIndeling indeling{
+        Veld::Getal<&L::InstellingsNummer, &L::SetInstellingsNummer>("Instelling", 6),
+        Veld::Tekst<&L::FReferentie>("Referentie", 20),
+        Veld::Getal<&L::FEIC>("EIC", 3),
+        Veld::Datum<&L::FDatum>("Datum"),
+        Veld::Getal<&L::FVolgNummer>("Volgnummer", 6),
+        Veld::Opvulling(),
+    };
+    return indeling;
 }
 
 void TTerugZendingHeader::Check()
@@ -101,71 +47,26 @@ void TTerugZendingHeader::Check()
     TCustomZerozuLijn::Check();
 }
 
-// ------------------------------------------------------------ TTerugZendingLijn
-
 TTerugZendingLijn::~TTerugZendingLijn() = default;
 
-int TTerugZendingLijn::GetFieldCount() const
-{
-    return 3 + EigenVeldenAantal();
-}
-
-void TTerugZendingLijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    ReadFields(line);
-    if (OpvullingLengte() > 0)
-        CheckTrailer(line, OpvullingLengte());
-}
-
-// ------------------------------------------------------------ TTerugberichtHeader
+// ------------------------------------------------------------ 0006 and 9996
 
 TTerugberichtHeader::~TTerugberichtHeader() = default;
-
-void TTerugberichtHeader::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FSoortgebeurtenis = -1;
-    FDatum = QDate();
-}
 
 QString TTerugberichtHeader::LineType() const
 {
     return QStringLiteral("0006");
 }
 
-QString TTerugberichtHeader::GetFieldValues(int index) const
+const TLijnIndeling& TTerugberichtHeader::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FSoortgebeurtenis, 5);
-    case 5:
-        return ZerozuDate(FDatum);
-    case 6:
-        return Spaces(183);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
-}
-
-QString TTerugberichtHeader::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Gebeurtenis");
-    case 5:
-        return QStringLiteral("Datum");
-    case 6:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TTerugberichtHeader::ReadFields(const QString& line)
-{
-    FSoortgebeurtenis = ZerozuNumberToInt(line, 13, 5);
-    FDatum = ZerozuDateToDate(line, 18);
+    using L = TTerugberichtHeader;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FSoortgebeurtenis>("Gebeurtenis", 5),
+        Veld::Datum<&L::FDatum>("Datum"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TTerugberichtHeader::Check()
@@ -186,8 +87,6 @@ void TTerugberichtHeader::Check()
         AddtoErrors(QStringLiteral("Ongeldige datum"));
 }
 
-// ------------------------------------------------------------ TTerugberichtFooter
-
 TTerugberichtFooter::~TTerugberichtFooter() = default;
 
 QString TTerugberichtFooter::LineType() const
@@ -195,620 +94,230 @@ QString TTerugberichtFooter::LineType() const
     return QStringLiteral("9996");
 }
 
-QString TTerugberichtFooter::GetLine() const
+const TLijnIndeling& TTerugberichtFooter::Indeling() const
 {
-    return TTerugZendingLijn::GetLine().leftJustified(210, QLatin1Char(' '));
+    static const TLijnIndeling indeling = Kop().Plus({Veld::Aanvulling()});
+    return indeling;
 }
 
-// ------------------------------------------------------------ TBevestigingLijn
+// ------------------------------------------------------------ 9000
 
 TBevestigingLijn::~TBevestigingLijn() = default;
-
-void TBevestigingLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FBerichtVolgNummer = -1;
-    FStamboekNummer = -1;
-    FSoortGebeurtenis = -1;
-}
 
 QString TBevestigingLijn::LineType() const
 {
     return QStringLiteral("9000");
 }
 
-QString TBevestigingLijn::GetFieldValues(int index) const
+const TLijnIndeling& TBevestigingLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FBerichtVolgNummer, 6);
-    case 5:
-        return ZerozuInt64Number(FStamboekNummer, 11);
-    case 6:
-        return ZerozuNumber(FSoortGebeurtenis, 5);
-    case 7:
-        return Spaces(176);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TBevestigingLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FBerichtVolgNummer>("Berichtvolgnummer", 6),
+        Veld::Getal<&L::FStamboekNummer>("StamboekNummer", 11),
+        Veld::Getal<&L::FSoortGebeurtenis>("Soort Gebeurtenis", 5),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TBevestigingLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Berichtvolgnummer");
-    case 5:
-        return QStringLiteral("StamboekNummer");
-    case 6:
-        return QStringLiteral("Soort Gebeurtenis");
-    case 7:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TBevestigingLijn::ReadFields(const QString& line)
-{
-    FBerichtVolgNummer = ZerozuNumberToInt(line, 13, 6);
-    FStamboekNummer = ZerozuNumberToInt64(line, 19, 11);
-    FSoortGebeurtenis = ZerozuNumberToInt(line, 30, 5);
-}
-
-// ------------------------------------------------------------ TFoutReferentieLijn
+// ------------------------------------------------------------ 9011
 
 TFoutReferentieLijn::~TFoutReferentieLijn() = default;
-
-void TFoutReferentieLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FVolgNummerFoutInhoud = -1;
-    FFoutBerichtVolgNummer = -1;
-    FFoutRecordType = -1;
-    FFoutRecordNummer = -1;
-    FFoutRecordLijn = -1;
-    FFoutRecordField = -1;
-    FFoutRecordFieldName.clear();
-    FFoutCode = -1;
-    FFoutOmschrijving.clear();
-}
 
 QString TFoutReferentieLijn::LineType() const
 {
     return QStringLiteral("9011");
 }
 
-QString TFoutReferentieLijn::GetFieldValues(int index) const
+const TLijnIndeling& TFoutReferentieLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FVolgNummerFoutInhoud, 6);
-    case 5:
-        return ZerozuNumber(FFoutBerichtVolgNummer, 6);
-    case 6:
-        return ZerozuNumber(FFoutRecordType, 4);
-    case 7:
-        return ZerozuNumber(FFoutRecordNummer, 6);
-    case 8:
-        return ZerozuNumber(FFoutRecordLijn, 6);
-    case 9:
-        return ZerozuNumber(FFoutRecordField, 3);
-    case 10:
-        return ZerozuString(FFoutRecordFieldName, 30);
-    case 11:
-        return ZerozuNumber(FFoutCode, 7);
-    case 12:
-        return ZerozuString(FFoutOmschrijving, 125);
-    case 13:
-        return Spaces(5);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TFoutReferentieLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FVolgNummerFoutInhoud>("Foutinhoud volgnummer", 6),
+        Veld::Getal<&L::FFoutBerichtVolgNummer>("Volgnummer bericht", 6),
+        Veld::Getal<&L::FFoutRecordType>("Recordtype", 4),
+        Veld::Getal<&L::FFoutRecordNummer>("Volgnummer lijn", 6),
+        Veld::Getal<&L::FFoutRecordLijn>("Lijnnummer lijn", 6),
+        Veld::Getal<&L::FFoutRecordField>("Nummer veld", 3),
+        Veld::Tekst<&L::FFoutRecordFieldName>("Naam veld", 30),
+        Veld::Getal<&L::FFoutCode>("Foutcode", 7),
+        Veld::Tekst<&L::FFoutOmschrijving>("Omschrijving", 125),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TFoutReferentieLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Foutinhoud volgnummer");
-    case 5:
-        return QStringLiteral("Volgnummer bericht");
-    case 6:
-        return QStringLiteral("Recordtype");
-    case 7:
-        return QStringLiteral("Volgnummer lijn");
-    case 8:
-        return QStringLiteral("Lijnnummer lijn");
-    case 9:
-        return QStringLiteral("Nummer veld");
-    case 10:
-        return QStringLiteral("Naam veld");
-    case 11:
-        return QStringLiteral("Foutcode");
-    case 12:
-        return QStringLiteral("Omschrijving");
-    case 13:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TFoutReferentieLijn::ReadFields(const QString& line)
-{
-    FVolgNummerFoutInhoud = ZerozuNumberToInt(line, 13, 6);
-    FFoutBerichtVolgNummer = ZerozuNumberToInt(line, 19, 6);
-    FFoutRecordType = ZerozuNumberToInt(line, 25, 4);
-    FFoutRecordNummer = ZerozuNumberToInt(line, 29, 6);
-    FFoutRecordLijn = ZerozuNumberToInt(line, 35, 6);
-    FFoutRecordField = ZerozuNumberToInt(line, 41, 3);
-    FFoutRecordFieldName = ZerozuStringToStr(line, 44, 30);
-    FFoutCode = ZerozuNumberToInt(line, 74, 7);
-    FFoutOmschrijving = ZerozuStringToStr(line, 81, 125);
-}
-
-// ------------------------------------------------------------ TFoutInhoudLijn
+// ------------------------------------------------------------ 9012
 
 TFoutInhoudLijn::~TFoutInhoudLijn() = default;
-
-void TFoutInhoudLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FStamboekNummer.clear();
-    FInhoud.clear();
-}
 
 QString TFoutInhoudLijn::LineType() const
 {
     return QStringLiteral("9012");
 }
 
-QString TFoutInhoudLijn::GetFieldValues(int index) const
+const TLijnIndeling& TFoutInhoudLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuString(FStamboekNummer, 120);
-    case 5:
-        return ZerozuString(FInhoud, 70);
-    case 6:
-        return Spaces(8);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TFoutInhoudLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FStamboekNummer>("Referentie", 120),
+        Veld::Tekst<&L::FInhoud>("Inhoud", 70),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TFoutInhoudLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Referentie");
-    case 5:
-        return QStringLiteral("Inhoud");
-    case 6:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TFoutInhoudLijn::ReadFields(const QString& line)
-{
-    FStamboekNummer = ZerozuStringToStr(line, 13, 120);
-    FInhoud = ZerozuStringToStr(line, 133, 70);
-}
-
-// ------------------------------------------------------------ TRijksRegisterLijn
+// ------------------------------------------------------------ 9013 (staff)
 
 TRijksRegisterLijn::~TRijksRegisterLijn() = default;
-
-void TRijksRegisterLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FRijksRegisterNummer.clear();
-    FStamnummer = -1;
-    FFamilienaam.clear();
-    FVoornaam.clear();
-    FAndereVoornaam.clear();
-    FGeslacht = QChar();
-    FGeboorteDatum = QDate();
-}
 
 QString TRijksRegisterLijn::LineType() const
 {
     return QStringLiteral("9013");
 }
 
-QString TRijksRegisterLijn::GetFieldValues(int index) const
+// The screens store the text regenerated from the fields: every field is
+// read, the sex too, or it would be lost for good.
+const TLijnIndeling& TRijksRegisterLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuString(FRijksRegisterNummer, 11);
-    case 5:
-        return ZerozuNumber(FStamnummer, 7);
-    case 6:
-        return ZerozuString(FFamilienaam, 80);
-    case 7:
-        return ZerozuString(FVoornaam, 30);
-    case 8:
-        return ZerozuString(FAndereVoornaam, 25);
-    case 9:
-        return ZerozuChar(FGeslacht);
-    case 10:
-        return ZerozuDate(FGeboorteDatum);
-    case 11:
-        return Spaces(34);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TRijksRegisterLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FRijksRegisterNummer>("RijksregisterNummer", 11),
+        Veld::Getal<&L::FStamnummer>("StamboekNummer", 7),
+        Veld::Tekst<&L::FFamilienaam>("Familienaam", 80),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoornaam>("Ander voornamen", 25),
+        Veld::TekenOfLeeg<&L::FGeslacht>("Geslacht"),
+        Veld::Datum<&L::FGeboorteDatum>("Geboortedatum"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TRijksRegisterLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("RijksregisterNummer");
-    case 5:
-        return QStringLiteral("StamboekNummer");
-    case 6:
-        return QStringLiteral("Familienaam");
-    case 7:
-        return QStringLiteral("Voornaam");
-    case 8:
-        return QStringLiteral("Ander voornamen");
-    case 9:
-        return QStringLiteral("Geslacht");
-    case 10:
-        return QStringLiteral("Geboortedatum");
-    case 11:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TRijksRegisterLijn::ReadFields(const QString& line)
-{
-    FRijksRegisterNummer = ZerozuStringToStr(line, 13, 11);
-    FStamnummer = ZerozuNumberToInt(line, 24, 7);
-    FFamilienaam = ZerozuStringToStr(line, 31, 80);
-    FVoornaam = ZerozuStringToStr(line, 111, 30);
-    FAndereVoornaam = ZerozuStringToStr(line, 141, 25);
-    // The screens store the text regenerated from the fields: a sex not
-    // read here would be lost for good.
-    FGeslacht = ZerozuStringToChar(line, 166);
-    if (FGeslacht == QLatin1Char(' '))
-        FGeslacht = QChar();
-    FGeboorteDatum = ZerozuDateToDate(line, 167);
-}
-
-// ------------------------------------------------------------ TStamboeknummerLijn
+// ------------------------------------------------------------ 9056
 
 TStamboeknummerLijn::~TStamboeknummerLijn() = default;
-
-void TStamboeknummerLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FINSZNummer = -1;
-    FStamboekNummer = -1;
-    FFamilieNaam.clear();
-    FVoornaam.clear();
-    FGeboorteDatum = QDate();
-    FDatumImmatriculatie = QDate();
-}
 
 QString TStamboeknummerLijn::LineType() const
 {
     return QStringLiteral("9056");
 }
 
-QString TStamboeknummerLijn::GetFieldValues(int index) const
+const TLijnIndeling& TStamboeknummerLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuInt64Number(FINSZNummer, 11);
-    case 5:
-        return ZerozuInt64Number(FStamboekNummer, 11);
-    case 6:
-        return ZerozuString(FFamilieNaam, 44);
-    case 7:
-        return ZerozuString(FVoornaam, 30);
-    case 8:
-        return ZerozuDate(FGeboorteDatum);
-    case 9:
-        return ZerozuDate(FDatumImmatriculatie);
-    case 10:
-        return Spaces(82);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TStamboeknummerLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FINSZNummer>("INSZ-nummer", 11),
+        Veld::Getal<&L::FStamboekNummer>("StamboekNummer", 11),
+        Veld::Tekst<&L::FFamilieNaam>("Familienaam", 44),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::Datum<&L::FGeboorteDatum>("Geboortedatum"),
+        Veld::Datum<&L::FDatumImmatriculatie>("Datum Immatriculatie"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TStamboeknummerLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("INSZ-nummer");
-    case 5:
-        return QStringLiteral("StamboekNummer");
-    case 6:
-        return QStringLiteral("Familienaam");
-    case 7:
-        return QStringLiteral("Voornaam");
-    case 8:
-        return QStringLiteral("Geboortedatum");
-    case 9:
-        return QStringLiteral("Datum Immatriculatie");
-    case 10:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TStamboeknummerLijn::ReadFields(const QString& line)
-{
-    FINSZNummer = ZerozuNumberToInt64(line, 13, 11);
-    FStamboekNummer = ZerozuNumberToInt64(line, 24, 11);
-    FFamilieNaam = ZerozuStringToStr(line, 35, 44);
-    FVoornaam = ZerozuStringToStr(line, 79, 30);
-    FGeboorteDatum = ZerozuDateToDate(line, 109);
-    FDatumImmatriculatie = ZerozuDateToDate(line, 119);
-}
-
-// ------------------------------------------------------------ TLeerlingTerugzendingLijn
+// ------------------------------------------------------------ 9013 (pupils)
 
 TLeerlingTerugzendingLijn::~TLeerlingTerugzendingLijn() = default;
-
-void TLeerlingTerugzendingLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FRijksRegisterNummer.clear();
-    FStamboekNummer.clear();
-    FFamilienaam.clear();
-    FVoornaam.clear();
-    FAndereVoornamen.clear();
-    FGeslacht = QChar();
-    FGeboorteDatum = QDate();
-}
 
 QString TLeerlingTerugzendingLijn::LineType() const
 {
     return QStringLiteral("9013");
 }
 
-QString TLeerlingTerugzendingLijn::GetFieldValues(int index) const
+const TLijnIndeling& TLeerlingTerugzendingLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuString(FRijksRegisterNummer, 11);
-    case 5:
-        return ZerozuString(FStamboekNummer, 17);
-    case 6:
-        return ZerozuString(FFamilienaam, 50);
-    case 7:
-        return ZerozuString(FVoornaam, 30);
-    case 8:
-        return ZerozuString(FAndereVoornamen, 15);
-    case 9:
-        return ZerozuChar(FGeslacht);
-    case 10:
-        return ZerozuDate(FGeboorteDatum);
-    case 11:
-        return Spaces(64);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TLeerlingTerugzendingLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FRijksRegisterNummer>("RijksregisterNummer", 11),
+        Veld::Tekst<&L::FStamboekNummer>("StamboekNummer", 17),
+        Veld::Tekst<&L::FFamilienaam>("Familienaam", 50),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoornamen>("Ander voornamen", 15),
+        Veld::TekenOfLeeg<&L::FGeslacht>("Geslacht"),
+        Veld::Datum<&L::FGeboorteDatum>("Geboortedatum"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TLeerlingTerugzendingLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("RijksregisterNummer");
-    case 5:
-        return QStringLiteral("StamboekNummer");
-    case 6:
-        return QStringLiteral("Familienaam");
-    case 7:
-        return QStringLiteral("Voornaam");
-    case 8:
-        return QStringLiteral("Ander voornamen");
-    case 9:
-        return QStringLiteral("Geslacht");
-    case 10:
-        return QStringLiteral("Geboortedatum");
-    case 11:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TLeerlingTerugzendingLijn::ReadFields(const QString& line)
-{
-    FRijksRegisterNummer = ZerozuStringToStr(line, 13, 11);
-    FStamboekNummer = ZerozuStringToStr(line, 24, 17);
-    FFamilienaam = ZerozuStringToStr(line, 41, 50);
-    FVoornaam = ZerozuStringToStr(line, 91, 30);
-    FAndereVoornamen = ZerozuStringToStr(line, 121, 15);
-    // Read like every other field: the stored line is regenerated from them.
-    FGeslacht = ZerozuStringToChar(line, 136);
-    if (FGeslacht == QLatin1Char(' '))
-        FGeslacht = QChar();
-    FGeboorteDatum = ZerozuDateToDate(line, 137);
-}
-
-// ------------------------------------------------------------ TLeerlingGOKDetailLijn
-
-namespace {
-
-const char* const GOKVlagLabels[TLeerlingGOKDetailLijn::VlagAantal] = {
-    "BG",   "SPMN", "SPMF", "SPMA", "SPMG", "SPVN", "SPVF", "SPVA", "SPVG", "SPBN",
-    "SPBF", "SPBA", "SPBG", "SPKN", "SPKF", "SPKA", "SPKG", "Gewijzigd", "Thuisloos", "Trekkende bevolking"};
-
-// Field 10 is BG (position 159), 11-26 the home-language flags (160-175),
-// 27 the mother's education (176), 28-30 the last three flags (177-179).
-int GOKVlagVanVeld(int index)
-{
-    if (index >= 10 && index <= 26)
-        return index - 10;
-    if (index >= 28 && index <= 30)
-        return index - 28 + TLeerlingGOKDetailLijn::vGewijzigd;
-    return -1;
-}
-
-int GOKVlagPositie(int vlag)
-{
-    return vlag < TLeerlingGOKDetailLijn::vGewijzigd ? 159 + vlag : 177 + (vlag - TLeerlingGOKDetailLijn::vGewijzigd);
-}
-
-} // namespace
+// ------------------------------------------------------------ 9062
 
 TLeerlingGOKDetailLijn::~TLeerlingGOKDetailLijn() = default;
-
-void TLeerlingGOKDetailLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FAdmGroepNr = -1;
-    FAdmGroepNaam.clear();
-    FStamboekNummer.clear();
-    FRijksRegisterNummer.clear();
-    FFamilienaam.clear();
-    FVoornaam.clear();
-    for (TZerozuBoolean& vlag : FVlaggen)
-        vlag = ebEmpty;
-    FOplM = 0;
-}
 
 QString TLeerlingGOKDetailLijn::LineType() const
 {
     return QStringLiteral("9062");
 }
 
-QString TLeerlingGOKDetailLijn::GetFieldValues(int index) const
+const TLijnIndeling& TLeerlingGOKDetailLijn::Indeling() const
 {
-    if (const int vlag = GOKVlagVanVeld(index); vlag >= 0)
-        return ZerozuBool(FVlaggen[vlag]);
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FAdmGroepNr, 6);
-    case 5:
-        return ZerozuString(FAdmGroepNaam, 40);
-    case 6:
-        return ZerozuString(FStamboekNummer, 9);
-    case 7:
-        return ZerozuString(FRijksRegisterNummer, 11);
-    case 8:
-        return ZerozuString(FFamilienaam, 50);
-    case 9:
-        return ZerozuString(FVoornaam, 30);
-    case 27:
-        return ZerozuNumber(FOplM, 1);
-    case 31:
-        return Spaces(31);
-    default:
-        return TTerugZendingLijn::GetFieldValues(index);
-    }
+    using L = TLeerlingGOKDetailLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FAdmGroepNr>("Adm. groep", 6),
+        Veld::Tekst<&L::FAdmGroepNaam>("Adm. groep omschrijving", 40),
+        Veld::Tekst<&L::FStamboekNummer>("Stamnummer", 9),
+        Veld::Tekst<&L::FRijksRegisterNummer>("Rijksregisternummer", 11),
+        Veld::Tekst<&L::FFamilienaam>("Naam", 50),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::JaNee<&L::FVlaggen>("BG").Element(vBG),
+        Veld::JaNee<&L::FVlaggen>("SPMN").Element(vSPMN),
+        Veld::JaNee<&L::FVlaggen>("SPMF").Element(vSPMF),
+        Veld::JaNee<&L::FVlaggen>("SPMA").Element(vSPMA),
+        Veld::JaNee<&L::FVlaggen>("SPMG").Element(vSPMG),
+        Veld::JaNee<&L::FVlaggen>("SPVN").Element(vSPVN),
+        Veld::JaNee<&L::FVlaggen>("SPVF").Element(vSPVF),
+        Veld::JaNee<&L::FVlaggen>("SPVA").Element(vSPVA),
+        Veld::JaNee<&L::FVlaggen>("SPVG").Element(vSPVG),
+        Veld::JaNee<&L::FVlaggen>("SPBN").Element(vSPBN),
+        Veld::JaNee<&L::FVlaggen>("SPBF").Element(vSPBF),
+        Veld::JaNee<&L::FVlaggen>("SPBA").Element(vSPBA),
+        Veld::JaNee<&L::FVlaggen>("SPBG").Element(vSPBG),
+        Veld::JaNee<&L::FVlaggen>("SPKN").Element(vSPKN),
+        Veld::JaNee<&L::FVlaggen>("SPKF").Element(vSPKF),
+        Veld::JaNee<&L::FVlaggen>("SPKA").Element(vSPKA),
+        Veld::JaNee<&L::FVlaggen>("SPKG").Element(vSPKG),
+        Veld::Getal<&L::FOplM>("Opleidingsniveau moeder", 1),
+        Veld::JaNee<&L::FVlaggen>("Gewijzigd").Element(vGewijzigd),
+        Veld::JaNee<&L::FVlaggen>("Thuisloos").Element(vTHL),
+        Veld::JaNee<&L::FVlaggen>("Trekkende bevolking").Element(vTRB),
+        Veld::Blanco("Opvulling"),
+    });
+    return indeling;
 }
 
-QString TLeerlingGOKDetailLijn::GetFieldNames(int index) const
-{
-    if (const int vlag = GOKVlagVanVeld(index); vlag >= 0)
-        return QString::fromUtf8(GOKVlagLabels[vlag]);
-    switch (index) {
-    case 4:
-        return QStringLiteral("Adm. groep");
-    case 5:
-        return QStringLiteral("Adm. groep omschrijving");
-    case 6:
-        return QStringLiteral("Stamnummer");
-    case 7:
-        return QStringLiteral("Rijksregisternummer");
-    case 8:
-        return QStringLiteral("Naam");
-    case 9:
-        return QStringLiteral("Voornaam");
-    case 27:
-        return QStringLiteral("Opleidingsniveau moeder");
-    case 31:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTerugZendingLijn::GetFieldNames(index);
-    }
-}
-
-void TLeerlingGOKDetailLijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    ReadFields(line);
-}
-
-void TLeerlingGOKDetailLijn::ReadFields(const QString& line)
-{
-    FAdmGroepNr = ZerozuNumberToInt(line, 13, 6);
-    FAdmGroepNaam = ZerozuStringToStr(line, 19, 40);
-    FStamboekNummer = ZerozuStringToStr(line, 59, 9);
-    FRijksRegisterNummer = ZerozuStringToStr(line, 68, 11);
-    FFamilienaam = ZerozuStringToStr(line, 79, 50);
-    FVoornaam = ZerozuStringToStr(line, 129, 30);
-    for (int vlag = 0; vlag < VlagAantal; ++vlag)
-        FVlaggen[vlag] = ZerozuBoolToBool(line, GOKVlagPositie(vlag));
-    FOplM = ZerozuNumberToInt(line, 176, 1);
-}
-
-// ------------------------------------------------------------ TLeerlingOngekendLijn
+// ------------------------------------------------------------ other records of 90004
 
 TLeerlingOngekendLijn::~TLeerlingOngekendLijn() = default;
-
-void TLeerlingOngekendLijn::InitLine()
-{
-    TTerugZendingLijn::InitLine();
-    FKop.clear();
-    FInhoud.clear();
-}
 
 QString TLeerlingOngekendLijn::LineType() const
 {
     return QStringLiteral("7777");
 }
 
-QString TLeerlingOngekendLijn::GetFieldValues(int index) const
+const TLijnIndeling& TLeerlingOngekendLijn::Indeling() const
 {
-    if (!FKop.isEmpty()) {
-        switch (index) {
-        case 1:
-            return FKop.mid(0, 4);
-        case 2:
-            return FKop.mid(4, 2);
-        case 3:
-            return FKop.mid(6, 6);
-        default:
-            break;
-        }
-    }
-    if (index == 4)
-        return ZerozuString(FInhoud, 198);
-    return TTerugZendingLijn::GetFieldValues(index);
+    using L = TLeerlingOngekendLijn;
+    static const TLijnIndeling indeling = Kop().Plus({Veld::Tekst<&L::FInhoud>("Inhoud", 198)});
+    return indeling;
 }
 
-QString TLeerlingOngekendLijn::GetFieldNames(int index) const
+QString TLeerlingOngekendLijn::GetFieldValues(int index) const
 {
-    if (index == 4)
-        return QStringLiteral("Inhoud");
-    return TTerugZendingLijn::GetFieldNames(index);
+    if (!FKop.isEmpty() && index >= 1 && index <= Kop().Aantal())
+        return FKop.mid(Kop().Positie(index) - 1, Kop().Breedte(index));
+    return TTerugZendingLijn::GetFieldValues(index);
 }
 
 void TLeerlingOngekendLijn::SetLine(const QString& line)
 {
-    ReadFields(line);
-}
-
-void TLeerlingOngekendLijn::ReadFields(const QString& line)
-{
     // What the department may add later is kept unparsed, head included.
-    FKop = line.left(12).leftJustified(12, QLatin1Char(' '));
-    FInhoud = line.mid(12, 198);
+    const int kop = Kop().Lengte();
+    FKop = line.left(kop).leftJustified(kop, QLatin1Char(' '));
+    FInhoud = line.mid(kop, TLijnIndeling::LijnLengte - kop);
 }
 
 // ------------------------------------------------------------ messages

@@ -31,6 +31,7 @@ public:
     using TZerozuHeader::TZerozuHeader;
     ~TTerugZendingHeader() override;
 
+    // Empty, -1 and no date until read.
     const QString& Referentie() const { return FReferentie; }
     void SetReferentie(const QString& value) { FReferentie = value; }
     int EIC() const { return FEIC; }
@@ -40,13 +41,7 @@ public:
     int VolgNummer() const { return FVolgNummer; }
     void SetVolgNummer(int value) { FVolgNummer = value; }
 
-    // Institution -1, reference empty, EIC -1, no date, sequence -1.
-    void InitLine() override;
-    QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     // Finds nothing wrong with a header as read.
     void Check() override;
 
@@ -63,18 +58,6 @@ class DEPTEXCHANGE_EXPORT TTerugZendingLijn : public TZerozuLijn
 public:
     using TZerozuLijn::TZerozuLijn;
     ~TTerugZendingLijn() override;
-
-    int GetFieldCount() const override;
-    // Positions 1-12 and the padding after the last field.
-    void SetLine(const QString& line) override;
-
-protected:
-    // Reads the record's own fields; the head has been read.
-    virtual void ReadFields(const QString& line) = 0;
-    // Whether the padding after the last field is checked (the width of the
-    // last field, "Opvulling").
-    virtual int OpvullingLengte() const = 0;
-    virtual int EigenVeldenAantal() const = 0;
 };
 
 // Record 0006: the event code of the message and its date.
@@ -89,24 +72,18 @@ public:
     const QDate& Datum() const { return FDatum; }
     void SetDatum(const QDate& value) { FDatum = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     // An event code of no return message, and a missing date.
     void Check() override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 183; }
-    int EigenVeldenAantal() const override { return 3; }
 
 private:
     int FSoortgebeurtenis = -1;
     QDate FDatum;
 };
 
-// Record 9996: the common head; positions 13-210 are blank.
+// Record 9996: the common head; positions 13-210 are blank and no field. The
+// screens store the whole record and read it back as 210 characters.
 class DEPTEXCHANGE_EXPORT TTerugberichtFooter : public TTerugZendingLijn
 {
 public:
@@ -114,14 +91,7 @@ public:
     ~TTerugberichtFooter() override;
 
     QString LineType() const override;
-    // The head padded with blanks to the whole record: the screens store
-    // this text and read it back as a 210-character record.
-    QString GetLine() const override;
-
-protected:
-    void ReadFields(const QString&) override {}
-    int OpvullingLengte() const override { return 198; }
-    int EigenVeldenAantal() const override { return 0; }
+    const TLijnIndeling& Indeling() const override;
 };
 
 // Record 9000: one accepted message.
@@ -138,15 +108,8 @@ public:
     int SoortGebeurtenis() const { return FSoortGebeurtenis; }
     void SetSoortGebeurtenis(int value) { FSoortGebeurtenis = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 176; }
-    int EigenVeldenAantal() const override { return 4; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     int FBerichtVolgNummer = -1;
@@ -180,15 +143,8 @@ public:
     const QString& FoutOmschrijving() const { return FFoutOmschrijving; }
     void SetFoutOmschrijving(const QString& value) { FFoutOmschrijving = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 5; }
-    int EigenVeldenAantal() const override { return 10; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     int FVolgNummerFoutInhoud = -1;
@@ -215,15 +171,8 @@ public:
     const QString& inhoud() const { return FInhoud; }
     void Setinhoud(const QString& value) { FInhoud = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 8; }
-    int EigenVeldenAantal() const override { return 3; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     QString FStamboekNummer;
@@ -247,21 +196,14 @@ public:
     void SetVoornaam(const QString& value) { FVoornaam = value; }
     const QString& AndereVoornaam() const { return FAndereVoornaam; }
     void SetAndereVoornaam(const QString& value) { FAndereVoornaam = value; }
-    // Code 0 (written as a blank) when unset.
+    // Code 0 (written as a blank) when unset; a blank read is code 0.
     QChar Geslacht() const { return FGeslacht; }
     void SetGeslacht(QChar value) { FGeslacht = value; }
     const QDate& GeboorteDatum() const { return FGeboorteDatum; }
     void SetGeboorteDatum(const QDate& value) { FGeboorteDatum = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 34; }
-    int EigenVeldenAantal() const override { return 8; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     QString FRijksRegisterNummer;
@@ -293,15 +235,8 @@ public:
     const QDate& DatumImmatriculatie() const { return FDatumImmatriculatie; }
     void SetDatumImmatriculatie(const QDate& value) { FDatumImmatriculatie = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 82; }
-    int EigenVeldenAantal() const override { return 7; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     qint64 FINSZNummer = -1;
@@ -329,21 +264,14 @@ public:
     void SetVoornaam(const QString& value) { FVoornaam = value; }
     const QString& AndereVoornamen() const { return FAndereVoornamen; }
     void SetAndereVoornamen(const QString& value) { FAndereVoornamen = value; }
-    // Code 0 (written as a blank) when unset.
+    // Code 0 (written as a blank) when unset; a blank read is code 0.
     QChar Geslacht() const { return FGeslacht; }
     void SetGeslacht(QChar value) { FGeslacht = value; }
     const QDate& GeboorteDatum() const { return FGeboorteDatum; }
     void SetGeboorteDatum(const QDate& value) { FGeboorteDatum = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 64; }
-    int EigenVeldenAantal() const override { return 8; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     QString FRijksRegisterNummer;
@@ -356,7 +284,7 @@ private:
 };
 
 // Record 9062: the department's equal-opportunity details of one pupil. Its
-// padding is not checked.
+// closing blanks are not checked.
 class DEPTEXCHANGE_EXPORT TLeerlingGOKDetailLijn : public TTerugZendingLijn
 {
 public:
@@ -428,17 +356,8 @@ public:
     TZerozuBoolean TRB() const { return FVlaggen[vTRB]; }
     void SetTRB(TZerozuBoolean v) { FVlaggen[vTRB] = v; }
 
-    void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    // No padding check.
-    void SetLine(const QString& line) override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 31; }
-    int EigenVeldenAantal() const override { return 28; }
+    const TLijnIndeling& Indeling() const override;
 
 private:
     int FAdmGroepNr = -1;
@@ -462,18 +381,12 @@ public:
     const QString& Inhoud() const { return FInhoud; }
     void SetInhoud(const QString& value) { FInhoud = value; }
 
-    void InitLine() override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     // Positions 1-12 come back as read, whatever they hold.
     QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    // No padding check, no errors about the head.
+    // Kept unparsed: no errors about the head, no blanks checked.
     void SetLine(const QString& line) override;
-
-protected:
-    void ReadFields(const QString& line) override;
-    int OpvullingLengte() const override { return 0; }
-    int EigenVeldenAantal() const override { return 1; }
 
 private:
     QString FKop;

@@ -1,5 +1,7 @@
 #include "Zerozuzending.h"
 
+#include "Lijnindeling.h"
+
 #include "comn/Qumoutils.h"
 #include "comn/Qumovers.h"
 #include "db/Db.h"
@@ -360,6 +362,51 @@ void TCustomZerozuLijn::Check()
     }
 }
 
+const TLijnIndeling& TCustomZerozuLijn::Indeling() const
+{
+    static const TLijnIndeling leeg;
+    return leeg;
+}
+
+int TCustomZerozuLijn::GetFieldCount() const
+{
+    return Indeling().Aantal();
+}
+
+QString TCustomZerozuLijn::GetFieldValues(int index) const
+{
+    const TLijnIndeling& indeling = Indeling();
+    if (index < 1 || index > indeling.Aantal())
+        return TZendingLijn::GetFieldValues(index);
+    return indeling.Waarde(*this, index);
+}
+
+QString TCustomZerozuLijn::GetFieldNames(int index) const
+{
+    const TLijnIndeling& indeling = Indeling();
+    if (index < 1 || index > indeling.Aantal())
+        return TZendingLijn::GetFieldNames(index);
+    return indeling.Naam(index);
+}
+
+QString TCustomZerozuLijn::GetLine() const
+{
+    return TZendingLijn::GetLine() + Spaces(Indeling().AanvullingBreedte());
+}
+
+void TCustomZerozuLijn::SetLine(const QString& line)
+{
+    Indeling().Lees(*this, line);
+}
+
+void TCustomZerozuLijn::ZetTekst(QString& lid, const QString& waarde)
+{
+    const int breedte = Indeling().BreedteVan(*this, &lid);
+    if (breedte < 0)
+        Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s heeft geen veld voor deze tekst"), {ClassName()});
+    lid = Cut(waarde, breedte);
+}
+
 // ------------------------------------------------------------ TZerozuLijn
 
 TZerozuLijn::~TZerozuLijn() = default;
@@ -389,39 +436,25 @@ void TZerozuLijn::InitLine()
     FVersieNummer = 1;
 }
 
-QString TZerozuLijn::GetFieldValues(int index) const
+const TLijnIndeling& TZerozuLijn::Kop()
 {
-    switch (index) {
-    case 1:
-        return ZerozuNumber(FRecordType, 4);
-    case 2:
-        return ZerozuNumber(FVersieNummer, 2);
-    case 3:
-        return ZerozuNumber(GetVolgNummer(), 6);
-    default:
-        return TCustomZerozuLijn::GetFieldValues(index);
-    }
+    using L = TZerozuLijn;
+    static const TLijnIndeling kop{
+        Veld::Getal<&L::FRecordType>("Recordtype", 4),
+        Veld::Getal<&L::FVersieNummer>("Versienummer", 2),
+        Veld::Getal<&L::GetVolgNummer, &L::FVolgNummer>("Volgnummer", 6),
+    };
+    return kop;
 }
 
-QString TZerozuLijn::GetFieldNames(int index) const
+const TLijnIndeling& TZerozuLijn::Indeling() const
 {
-    switch (index) {
-    case 1:
-        return QStringLiteral("Recordtype");
-    case 2:
-        return QStringLiteral("Versienummer");
-    case 3:
-        return QStringLiteral("Volgnummer");
-    default:
-        return TCustomZerozuLijn::GetFieldNames(index);
-    }
+    return Kop();
 }
 
 void TZerozuLijn::ReadRecordHead(const QString& s)
 {
-    FRecordType = ZerozuNumberToInt(s, 1, 4);
-    FVersieNummer = ZerozuNumberToInt(s, 5, 2);
-    FVolgNummer = ZerozuNumberToInt(s, 7, 6);
+    Kop().Lees(*this, s);
 }
 
 void TZerozuLijn::CheckInstellingsNummer(int nr)
@@ -468,55 +501,18 @@ QString TZerozuHeader::LineType() const
     return QString();
 }
 
-QString TZerozuHeader::GetFieldValues(int index) const
+// None of the record head: the shipment header has its own layout.
+const TLijnIndeling& TZerozuHeader::Indeling() const
 {
-    switch (index) {
-    case 1:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 2:
-        return ZerozuString(FReferentieNummer, ReferentieLengte);
-    case 3:
-        return ZerozuNumber(FCodePagina, 5);
-    case 4:
-        return ZerozuChar(FTestIndicator);
-    case 5:
-        return Spaces(178);
-    default:
-        // None of the record head: the shipment header has its own layout.
-        return TCustomZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TZerozuHeader::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 1:
-        return QStringLiteral("InstellingsNummer");
-    case 2:
-        return QStringLiteral("ReferentieNummer");
-    case 3:
-        return QStringLiteral("CodePagina");
-    case 4:
-        return QStringLiteral("TestIndicator");
-    case 5:
-        return QStringLiteral("Opvulling");
-    default:
-        return TCustomZerozuLijn::GetFieldNames(index);
-    }
-}
-
-int TZerozuHeader::GetFieldCount() const
-{
-    return 5;
-}
-
-void TZerozuHeader::SetLine(const QString& line)
-{
-    FInstellingsNummer = ZerozuNumberToInt(line, 1, 6);
-    SetReferentieNummer(ZerozuStringToStr(line, 7, ReferentieLengte));
-    FCodePagina = ZerozuNumberToInt(line, 27, 5);
-    FTestIndicator = ZerozuStringToChar(line, 32);
-    CheckTrailer(line, 178);
+    using L = TZerozuHeader;
+    static const TLijnIndeling indeling{
+        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
+        Veld::Tekst<&L::FReferentieNummer, &L::SetReferentieNummer>("ReferentieNummer", ReferentieLengte),
+        Veld::Getal<&L::FCodePagina>("CodePagina", 5),
+        Veld::Teken<&L::FTestIndicator>("TestIndicator"),
+        Veld::Opvulling(),
+    };
+    return indeling;
 }
 
 void TZerozuHeader::Check()
@@ -543,22 +539,22 @@ int TZerozuBericht::GetGebeurtenisCode() const
 
 void TZerozuBericht::SetBestemming(const QString& value)
 {
-    FBestemming = Cut(value, 7);
+    FBestemming = Cut(value, BestemmingLengte);
 }
 
 void TZerozuBericht::SetContactPersoon(const QString& value)
 {
-    FContactPersoon = Cut(value, 30);
+    FContactPersoon = Cut(value, ContactPersoonLengte);
 }
 
 void TZerozuBericht::SetContactTelefoon(const QString& value)
 {
-    FContactTelefoon = Cut(value, 15);
+    FContactTelefoon = Cut(value, ContactTelefoonLengte);
 }
 
 void TZerozuBericht::SetSoftware(const QString& value)
 {
-    FSoftware = Cut(value, 30);
+    FSoftware = Cut(value, SoftwareLengte);
 }
 
 QString TZerozuBericht::ExtractLineType(const QString& line)
@@ -707,84 +703,39 @@ QString TBerichtHeader::LineType() const
     return QStringLiteral("0005");
 }
 
-QString TBerichtHeader::GetFieldValues(int index) const
+TLijnIndeling TBerichtHeader::KopMet(const TLijnIndeling& eigen)
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(Soortgebeurtenis(), 5);
-    case 5:
-        return HoofdStructuurToStr(HoofdStructuur());
-    case 6:
-        return ZerozuDate(TellingsDatum());
-    case 7:
-        return ZerozuString(Bestemming(), 7);
-    case 8:
-        return ZerozuString(ContactPersoon(), 30);
-    case 9:
-        return ZerozuString(ContactTelefoon(), 15);
-    case 10:
-        return ZerozuString(Software(), 30);
-    case 11:
-        return ZerozuDate(ZendingsDatum());
-    case 12:
-        return ZerozuTime(ZendingsTijd());
-    case 13:
-        return Spaces(69);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
+    using L = TBerichtHeader;
+    using B = TZerozuBericht;
+    static const TLijnIndeling begin = Kop().Plus({
+        Veld::Getal<&L::Soortgebeurtenis, &L::LeesSoortgebeurtenis>("Gebeurtenis", 5),
+    });
+    static const TLijnIndeling einde{
+        Veld::HoofdStructuur<&L::HoofdStructuur, &L::SetHoofdStructuur>("HoofdStructuur"),
+        Veld::Datum<&L::TellingsDatum, &L::SetTellingsDatum>("TellingsDatum"),
+        Veld::Tekst<&L::Bestemming, &L::SetBestemming>("Bestemming", B::BestemmingLengte),
+        Veld::Tekst<&L::ContactPersoon, &L::SetContactPersoon>("ContactPersoon", B::ContactPersoonLengte),
+        Veld::Tekst<&L::ContactTelefoon, &L::SetContactTelefoon>("ContactTelefoon", B::ContactTelefoonLengte),
+        Veld::Tekst<&L::Software, &L::SetSoftware>("Software", B::SoftwareLengte),
+        Veld::Datum<&L::ZendingsDatum, &L::SetZendingsDatum>("Datum Creatie"),
+        Veld::Tijd<&L::ZendingsTijd, &L::SetZendingsTijd>("Tijd Creatie"),
+        Veld::Opvulling(),
+    };
+    return begin.Plus(eigen).Plus(einde);
 }
 
-QString TBerichtHeader::GetFieldNames(int index) const
+const TLijnIndeling& TBerichtHeader::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return QStringLiteral("Gebeurtenis");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    case 6:
-        return QStringLiteral("TellingsDatum");
-    case 7:
-        return QStringLiteral("Bestemming");
-    case 8:
-        return QStringLiteral("ContactPersoon");
-    case 9:
-        return QStringLiteral("ContactTelefoon");
-    case 10:
-        return QStringLiteral("Software");
-    case 11:
-        return QStringLiteral("Datum Creatie");
-    case 12:
-        return QStringLiteral("Tijd Creatie");
-    case 13:
-        return QStringLiteral("Opvulling");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    static const TLijnIndeling indeling = KopMet({Veld::Gat(11)});
+    return indeling;
 }
 
-int TBerichtHeader::GetFieldCount() const
+// Kinds that carry several codes store the code read before this runs.
+void TBerichtHeader::LeesSoortgebeurtenis(int code)
 {
-    return 13;
-}
-
-void TBerichtHeader::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    // Kinds that carry several codes store the code read before this runs.
-    const int code = ZerozuNumberToInt(line, 13, 5);
     const int expected = Soortgebeurtenis();
     if (code != expected)
         AddtoErrorsFmt(QStringLiteral("Ongeldige soort gebeurtenis (%d) verwacht (%d)"), {code, expected});
-    SetHoofdStructuur(Admtypes::StringToHS(ZerozuStringToStr(line, 29, 3)));
-    SetTellingsDatum(ZerozuDateToDate(line, 32));
-    SetBestemming(ZerozuStringToStr(line, 42, 7));
-    SetContactPersoon(ZerozuStringToStr(line, 49, 30));
-    SetContactTelefoon(ZerozuStringToStr(line, 79, 15));
-    SetSoftware(ZerozuStringToStr(line, 94, 30));
-    SetZendingsDatum(ZerozuDateToDate(line, 124));
-    SetZendingsTijd(ZerozuTimeToTime(line, 134));
-    CheckTrailer(line, 69);
 }
 
 void TBerichtHeader::Check()
@@ -816,29 +767,10 @@ QString TBerichtEinde::LineType() const
     return QStringLiteral("9995");
 }
 
-QString TBerichtEinde::GetFieldValues(int index) const
+const TLijnIndeling& TBerichtEinde::Indeling() const
 {
-    if (index == 4)
-        return Spaces(198);
-    return TZerozuLijn::GetFieldValues(index);
-}
-
-QString TBerichtEinde::GetFieldNames(int index) const
-{
-    if (index == 4)
-        return QStringLiteral("Opvulling");
-    return TZerozuLijn::GetFieldNames(index);
-}
-
-int TBerichtEinde::GetFieldCount() const
-{
-    return 4;
-}
-
-void TBerichtEinde::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    CheckTrailer(line, 198);
+    static const TLijnIndeling indeling = Kop().Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 void TBerichtEinde::Check()

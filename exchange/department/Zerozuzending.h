@@ -7,11 +7,12 @@
 //
 // Every kind of shipment builds on these classes: a message kind derives
 // `TZerozuBericht` (its event code, description and line classes), its line
-// classes derive `TZerozuLijn` and write their fields through the codecs of
-// `TCustomZerozuLijn`. A message kind's own header class derives
+// classes derive `TZerozuLijn` and describe their record in a layout table
+// (`Indeling`, see Lijnindeling.h) that starts from the record head
+// (`TZerozuLijn::Kop`). A message kind's own header class derives
 // `TBerichtHeader` and supplies positions 18-28, which the base header leaves
-// out (its 13 fields make 199 characters): it inserts its fields after field
-// 4 and hands the later indexes, shifted back, to the base.
+// out (its 13 fields make 199 characters): its layout is the base's with its
+// own rows in that place (`TBerichtHeader::KopMet`).
 //
 // Reading picks the message class by the event code of each message header
 // from the registry (`Zerozuzending::RegisterZerozuBericht`); message kinds
@@ -42,6 +43,7 @@
 
 class QIODevice;
 class TDataSet;
+class TLijnIndeling;
 class TZerozuZending;
 class TZerozuBericht;
 class TZerozuHeader;
@@ -138,6 +140,22 @@ public:
     // Reports every number or decimal field that did not fit its width.
     void Check() override;
 
+    // The layout of the line's record (Lijnindeling.h): the fields, the text
+    // and the parsing below come from it. An empty layout by default.
+    virtual const TLijnIndeling& Indeling() const;
+    int GetFieldCount() const override;
+    QString GetFieldValues(int index) const override;
+    QString GetFieldNames(int index) const override;
+    // The fields, then the closing blanks of the layout that are no field.
+    QString GetLine() const override;
+    // Reads every field of the layout, in its order.
+    void SetLine(const QString& line) override;
+
+protected:
+    // Stores the text cut to the width of the member's field in the layout.
+    // A member that no row of the layout maps to is an internal error.
+    void ZetTekst(QString& lid, const QString& waarde);
+
 private:
     struct TOverflow
     {
@@ -173,8 +191,11 @@ public:
     // Record type from LineType, sequence number the line's index in its
     // message (-1 outside one), version 1.
     void InitLine() override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
+    // The record head.
+    const TLijnIndeling& Indeling() const override;
+    // The record head: record type, version and sequence number (1-12), the
+    // part every record starts with.
+    static const TLijnIndeling& Kop();
 
     // Errors about the line's values, for the checks of the message kinds.
     void CheckInstellingsNummer(int nr);
@@ -212,10 +233,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -244,7 +262,13 @@ public:
     // The count date.
     const QDate& GeldigheidsDatum() const { return FGeldigheidsDatum; }
     void SetGeldigheidsDatum(const QDate& value) { FGeldigheidsDatum = value; }
-    // Texts are cut to their field: 7, 30, 15 and 30 characters.
+    // The widths of the header fields the texts below are cut to.
+    static constexpr int BestemmingLengte = 7;
+    static constexpr int ContactPersoonLengte = 30;
+    static constexpr int ContactTelefoonLengte = 15;
+    static constexpr int SoftwareLengte = 30;
+
+    // Texts are cut to their field.
     const QString& Bestemming() const { return FBestemming; }
     void SetBestemming(const QString& value);
     const QString& ContactPersoon() const { return FContactPersoon; }
@@ -319,11 +343,16 @@ public:
     // and this program's version as software.
     void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
-    void SetLine(const QString& line) override;
+    // Positions 18-28 left out.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
+
+    // The header's layout with a message kind's own rows in positions 18-28.
+    static TLijnIndeling KopMet(const TLijnIndeling& eigen);
+
+private:
+    // The event code read is compared with the message's, not stored.
+    void LeesSoortgebeurtenis(int code);
 };
 
 // The message end (record type 9995, version 3).
@@ -338,10 +367,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 };
 

@@ -1,0 +1,179 @@
+#include "Lijnindeling.h"
+
+#include "comn/Qumoutils.h"
+#include "types/Admtypes.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool IsOpvulling(TVeldSoort soort)
+{
+    return soort == TVeldSoort::Opvulling || soort == TVeldSoort::Blanco || soort == TVeldSoort::Aanvulling;
+}
+
+} // namespace
+
+namespace Lijnindeling {
+
+double NaarDouble(double value)
+{
+    return value;
+}
+
+double NaarDouble(const Currency& value)
+{
+    return value.ToDouble();
+}
+
+THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& /*lijn*/, const QString& line, int pos)
+{
+    return Admtypes::StringToHS(TCustomZerozuLijn::ZerozuStringToStr(line, pos, 3));
+}
+
+} // namespace Lijnindeling
+
+TLijnIndeling::TLijnIndeling(std::initializer_list<TVeld> rijen)
+    : TLijnIndeling(std::vector<TVeld>(rijen))
+{
+}
+
+TLijnIndeling::TLijnIndeling(std::vector<TVeld> rijen)
+    : FRijen(std::move(rijen))
+{
+    Plaats();
+}
+
+TLijnIndeling TLijnIndeling::Plus(std::initializer_list<TVeld> rijen) const
+{
+    return Plus(std::vector<TVeld>(rijen));
+}
+
+TLijnIndeling TLijnIndeling::Plus(const std::vector<TVeld>& rijen) const
+{
+    std::vector<TVeld> alle = FRijen;
+    alle.insert(alle.end(), rijen.begin(), rijen.end());
+    return TLijnIndeling(std::move(alle));
+}
+
+TLijnIndeling TLijnIndeling::Plus(const TLijnIndeling& deel) const
+{
+    return Plus(deel.FRijen);
+}
+
+TLijnIndeling TLijnIndeling::Vervang(const char* naam, const TVeld& veld) const
+{
+    std::vector<TVeld> rijen = FRijen;
+    for (TVeld& rij : rijen) {
+        if (std::strcmp(rij.Naam, naam) == 0) {
+            rij = veld;
+            return TLijnIndeling(std::move(rijen));
+        }
+    }
+    Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: de indeling heeft geen veld \"%s\""),
+                              {QString::fromUtf8(naam)});
+}
+
+// A row starts where the one before it ends; the closing blanks take the
+// rest of the record and must close it.
+void TLijnIndeling::Plaats()
+{
+    FVelden.clear();
+    FOnderaan.clear();
+    FAanvulling = 0;
+    int positie = 1;
+    for (std::size_t i = 0; i < FRijen.size(); ++i) {
+        TVeld veld = FRijen[i];
+        if (veld.Breedte == 0 && IsOpvulling(veld.Soort)) {
+            if (i + 1 != FRijen.size())
+                Qumoutils::RaiseQumoError(
+                    QStringLiteral("Interne fout: het veld \"%s\" vult de lijn maar is niet het laatste"),
+                    {QString::fromUtf8(veld.Naam)});
+            veld.Breedte = LijnLengte - positie + 1;
+        }
+        if (veld.Breedte < 0 || positie - 1 + veld.Breedte > LijnLengte)
+            Qumoutils::RaiseQumoError(
+                QStringLiteral("Interne fout: het veld \"%s\" valt buiten de %d tekens van een lijn"),
+                {QString::fromUtf8(veld.Naam), LijnLengte});
+        switch (veld.Soort) {
+        case TVeldSoort::Gat:
+            break;
+        case TVeldSoort::Aanvulling:
+            FAanvulling = veld.Breedte;
+            FOnderaan.push_back({veld, positie, veld.Breedte});
+            break;
+        default:
+            FVelden.push_back({veld, positie, veld.Breedte});
+            break;
+        }
+        positie += veld.Breedte;
+    }
+    FLengte = positie - 1;
+}
+
+const TLijnIndeling::TGeplaatst& TLijnIndeling::Geplaatst(int index) const
+{
+    if (index < 1 || index > Aantal())
+        Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: veld %d bestaat niet (1 tot %d)"), {index, Aantal()});
+    return FVelden[std::size_t(index - 1)];
+}
+
+const TVeld& TLijnIndeling::Veld(int index) const
+{
+    return Geplaatst(index).Veld;
+}
+
+int TLijnIndeling::Positie(int index) const
+{
+    return Geplaatst(index).Positie;
+}
+
+int TLijnIndeling::Breedte(int index) const
+{
+    return Geplaatst(index).Breedte;
+}
+
+QString TLijnIndeling::Naam(int index) const
+{
+    const TVeld& veld = Veld(index);
+    const QString naam = QString::fromUtf8(veld.Naam);
+    return veld.Nummer > 0 ? naam.arg(veld.Nummer) : naam;
+}
+
+QString TLijnIndeling::Waarde(const TCustomZerozuLijn& lijn, int index) const
+{
+    const TVeld& veld = Veld(index);
+    switch (veld.Soort) {
+    case TVeldSoort::Opvulling:
+    case TVeldSoort::Blanco:
+    case TVeldSoort::Aanvulling:
+    case TVeldSoort::Gat:
+        return TCustomZerozuLijn::Spaces(veld.Breedte);
+    case TVeldSoort::Vast:
+        return QString::fromUtf8(veld.Tekst);
+    default:
+        return veld.Schrijf ? veld.Schrijf(lijn, veld) : TCustomZerozuLijn::Spaces(veld.Breedte);
+    }
+}
+
+void TLijnIndeling::Lees(TCustomZerozuLijn& lijn, const QString& line) const
+{
+    for (const TGeplaatst& geplaatst : FVelden) {
+        if (geplaatst.Veld.Soort == TVeldSoort::Opvulling)
+            lijn.CheckTrailer(line, geplaatst.Breedte);
+        else if (geplaatst.Veld.Lees)
+            geplaatst.Veld.Lees(lijn, line, geplaatst.Positie, geplaatst.Veld);
+    }
+    for (const TGeplaatst& geplaatst : FOnderaan)
+        lijn.CheckTrailer(line, geplaatst.Breedte);
+}
+
+int TLijnIndeling::BreedteVan(const TCustomZerozuLijn& lijn, const void* lid) const
+{
+    for (const TGeplaatst& geplaatst : FVelden) {
+        if (geplaatst.Veld.Adres && geplaatst.Veld.Adres(lijn, geplaatst.Veld) == lid)
+            return geplaatst.Breedte;
+    }
+    return -1;
+}

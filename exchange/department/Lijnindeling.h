@@ -1,0 +1,551 @@
+#pragma once
+// The layout of a department record: one row per field, in the order of the
+// record, with its name, width, kind and the member or accessor it maps to.
+//
+// Every line class of the department's files answers its layout
+// (`TCustomZerozuLijn::Indeling`), and the line does the rest from it: it
+// writes a field (`GetFieldValues`) and the whole text (`GetLine`), parses a
+// text (`SetLine`), names and counts its fields (`GetFieldNames`,
+// `GetFieldCount`), and its `Check` reports a number that does not fit its
+// field. A record class is its table and its own checks:
+//
+//     const TLijnIndeling& TRL14Lijn::Indeling() const
+//     {
+//         using L = TRL14Lijn;
+//         static const TLijnIndeling indeling = TZerozuLijn::Kop().Plus({
+//             Veld::Tekst<&L::FIBAN>("IBAN nummer", 34),
+//             Veld::Tekst<&L::FBIC>("BIC code", 11),
+//             Veld::Opvulling("Spaces"),
+//         });
+//         return indeling;
+//     }
+//
+// Positions follow from the widths: a row starts where the one before it
+// ends, the first at position 1 (`Positie`). The blanks that close a record
+// (`Opvulling`, or `Blanco` without a width) take what is left of its 210
+// characters, so a field the department adds before them, or widens, is one
+// row. A layout is made of parts (`Plus`): a class starts from the part its
+// base class offers (the record head, the head of a count line, ...) and adds
+// its rows; no field carries a number, so a row added to a part moves the
+// rows after it in every layout built on it. `Vervang` swaps one row of a
+// part for a class that writes or reads that field its own way.
+//
+// A row maps its field to a data member (`&L::FNaam`), to an element of an
+// array member (`.Element(i)`), or to a getter and a setter (`&L::Naam,
+// &L::SetNaam`, or `(int index)` accessors for numbered flags). A row
+// without a setter (`nullptr`) is written but not read. The member pointers
+// are taken inside the class's own `Indeling`, where its private members are
+// in reach; a class exposes no more than before.
+//
+// Values: a number of any width is zero-padded on the left and written as
+// zeros when unset (-1); a text is padded with blanks and read back without
+// its trailing blanks; a date is "dd.mm.yyyy" ("00.00.0000" for none); the
+// other kinds use the codecs of `TCustomZerozuLijn` of the same name.
+// Reading records a bad value as an error of the line, as those codecs do,
+// field after field in the order of the table.
+
+#include "deptexchange_export.h"
+
+#include "Zerozuzending.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+class TLijnIndeling;
+
+enum class TVeldSoort : quint8 {
+    Getal,          // whole number, zero-padded on the left
+    Decimaal,       // number with a decimal point, zero-padded on the left
+    Tekst,          // text, blank-padded on the right
+    Teken,          // one character
+    Datum,          // "dd.mm.yyyy"
+    OnbekendeDatum, // "dd.mm.yyyy", or "00.00.yyyy" when only the year is known
+    Tijd,           // "hh:nn:ss"
+    JaNee,          // blank, "N" or "J"
+    HoofdStructuur, // three-digit main structure, "000" for none
+    Vast,           // a fixed text, not read
+    Opvulling,      // blanks to the end of the record, checked when read
+    Blanco,         // blanks, not read
+    Aanvulling,     // blanks to the end of the record that are no field
+    Gat,            // positions a layout leaves out: no field, not written
+    Eigen,          // written and read by the class's own member functions
+};
+
+// One row of a layout.
+struct TVeld
+{
+    using TSchrijver = QString (*)(const TCustomZerozuLijn& lijn, const TVeld& veld);
+    using TLezer = void (*)(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+    using TAdres = const void* (*)(const TCustomZerozuLijn& lijn, const TVeld& veld);
+
+    // The field's name; "%1" in it stands for Nummer.
+    const char* Naam = "";
+    // 0: to the end of the record.
+    int Breedte = 0;
+    TVeldSoort Soort = TVeldSoort::Blanco;
+    // Decimaal: the digits after the point.
+    int Decimalen = 0;
+    // The element of an array member, or the argument of an indexed
+    // accessor.
+    int Index = 0;
+    // Above 0: replaces "%1" in the name.
+    int Nummer = 0;
+    // Vast: the text.
+    const char* Tekst = "";
+    // Null for the blank kinds; Lees also for a row that is only written.
+    TSchrijver Schrijf = nullptr;
+    TLezer Lees = nullptr;
+    // The data member the row maps to, for setters that cut a text to its
+    // field; null for accessors.
+    TAdres Adres = nullptr;
+
+    // This row for element `index` of an array member or indexed accessor.
+    constexpr TVeld Element(int index) const
+    {
+        TVeld veld = *this;
+        veld.Index = index;
+        return veld;
+    }
+    // This row with `nummer` in its name.
+    constexpr TVeld Genummerd(int nummer) const
+    {
+        TVeld veld = *this;
+        veld.Nummer = nummer;
+        return veld;
+    }
+    // This row written but not read.
+    constexpr TVeld NietGelezen() const
+    {
+        TVeld veld = *this;
+        veld.Lees = nullptr;
+        return veld;
+    }
+};
+
+// The rows of one record, or of a part of one, with their positions.
+class DEPTEXCHANGE_EXPORT TLijnIndeling
+{
+public:
+    // The records of the department's files are 210 characters long.
+    static constexpr int LijnLengte = 210;
+
+    TLijnIndeling() = default;
+    TLijnIndeling(std::initializer_list<TVeld> rijen);
+    explicit TLijnIndeling(std::vector<TVeld> rijen);
+
+    // This layout followed by the rows, or by another layout.
+    TLijnIndeling Plus(std::initializer_list<TVeld> rijen) const;
+    TLijnIndeling Plus(const std::vector<TVeld>& rijen) const;
+    TLijnIndeling Plus(const TLijnIndeling& deel) const;
+    // A copy with the row of that name replaced; a name the layout does not
+    // have raises EQumoError.
+    TLijnIndeling Vervang(const char* naam, const TVeld& veld) const;
+
+    // The fields, numbered from 1 as GetFieldValues counts them.
+    int Aantal() const { return int(FVelden.size()); }
+    const TVeld& Veld(int index) const;
+    // 1-based position and width of a field.
+    int Positie(int index) const;
+    int Breedte(int index) const;
+    QString Naam(int index) const;
+    // The field as the line writes it.
+    QString Waarde(const TCustomZerozuLijn& lijn, int index) const;
+    // Blanks written after the fields that are no field of their own.
+    int AanvullingBreedte() const { return FAanvulling; }
+    // The characters the rows cover, gaps included.
+    int Lengte() const { return FLengte; }
+
+    // Every field the line reads, in the order of the rows, then the check of
+    // the closing blanks.
+    void Lees(TCustomZerozuLijn& lijn, const QString& line) const;
+
+    // The width of the row that maps to the data member at `lid` in `lijn`;
+    // -1 when no row does.
+    int BreedteVan(const TCustomZerozuLijn& lijn, const void* lid) const;
+
+private:
+    struct TGeplaatst
+    {
+        TVeld Veld;
+        int Positie = 0;
+        int Breedte = 0;
+    };
+
+    void Plaats();
+    const TGeplaatst& Geplaatst(int index) const;
+
+    std::vector<TVeld> FRijen;
+    std::vector<TGeplaatst> FVelden;
+    // Rows that are read but are no field (Aanvulling).
+    std::vector<TGeplaatst> FOnderaan;
+    int FAanvulling = 0;
+    int FLengte = 0;
+};
+
+namespace Lijnindeling {
+
+// The class a member pointer belongs to.
+template<class M>
+struct TKlasseVan;
+template<class T, class C>
+struct TKlasseVan<T C::*>
+{
+    using Type = C;
+};
+
+template<class T>
+struct TIsReeks : std::false_type
+{
+};
+template<class T, std::size_t N>
+struct TIsReeks<std::array<T, N>> : std::true_type
+{
+};
+template<class T, std::size_t N>
+struct TIsReeks<T[N]> : std::true_type
+{
+};
+
+// The value a row's getter gives for the line.
+template<auto Get>
+decltype(auto) Waarde(const TCustomZerozuLijn& lijn, const TVeld& veld)
+{
+    using G = decltype(Get);
+    using L = typename TKlasseVan<G>::Type;
+    const L& l = static_cast<const L&>(lijn);
+    if constexpr (std::is_member_object_pointer_v<G>) {
+        if constexpr (TIsReeks<std::remove_cvref_t<decltype(l.*Get)>>::value)
+            return (l.*Get)[std::size_t(veld.Index)];
+        else
+            return (l.*Get);
+    } else if constexpr (std::is_invocable_v<G, const L&, int>) {
+        return std::invoke(Get, l, veld.Index);
+    } else {
+        return std::invoke(Get, l);
+    }
+}
+
+template<auto Get>
+using TWaardeVan = std::remove_cvref_t<decltype(Waarde<Get>(std::declval<const TCustomZerozuLijn&>(),
+                                                            std::declval<const TVeld&>()))>;
+
+// Gives the row's member or setter the value read.
+template<auto Set, class T>
+void Zet(TCustomZerozuLijn& lijn, const TVeld& veld, const T& waarde)
+{
+    using S = decltype(Set);
+    using L = typename TKlasseVan<S>::Type;
+    L& l = static_cast<L&>(lijn);
+    if constexpr (std::is_member_object_pointer_v<S>) {
+        auto& lid = l.*Set;
+        if constexpr (TIsReeks<std::remove_cvref_t<decltype(lid)>>::value) {
+            auto& element = lid[std::size_t(veld.Index)];
+            element = static_cast<std::remove_cvref_t<decltype(element)>>(waarde);
+        } else {
+            lid = static_cast<std::remove_cvref_t<decltype(lid)>>(waarde);
+        }
+    } else if constexpr (std::is_invocable_v<S, L&, int, T>) {
+        std::invoke(Set, l, veld.Index, waarde);
+    } else {
+        std::invoke(Set, l, waarde);
+    }
+}
+
+template<auto Get>
+const void* AdresVan(const TCustomZerozuLijn& lijn, const TVeld& veld)
+{
+    using L = typename TKlasseVan<decltype(Get)>::Type;
+    const L& l = static_cast<const L&>(lijn);
+    if constexpr (TIsReeks<std::remove_cvref_t<decltype(l.*Get)>>::value)
+        return &(l.*Get)[std::size_t(veld.Index)];
+    else
+        return &(l.*Get);
+}
+
+// The codecs of the kinds, for any member type that fits them.
+DEPTEXCHANGE_EXPORT double NaarDouble(double value);
+DEPTEXCHANGE_EXPORT double NaarDouble(const Currency& value);
+template<class T>
+T VanDouble(double value)
+{
+    if constexpr (std::is_same_v<T, Currency>)
+        return Currency::FromDouble(value);
+    else
+        return static_cast<T>(value);
+}
+DEPTEXCHANGE_EXPORT THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& lijn, const QString& line, int pos);
+
+template<auto Get>
+QString SchrijfGetal(const TCustomZerozuLijn& lijn, const TVeld& veld)
+{
+    return lijn.ZerozuInt64Number(qint64(Waarde<Get>(lijn, veld)), veld.Breedte);
+}
+
+template<auto Get, auto Set>
+void LeesGetal(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    using T = TWaardeVan<Get>;
+    if constexpr (sizeof(T) > sizeof(int))
+        Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt64(line, pos, veld.Breedte)));
+    else
+        Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt(line, pos, veld.Breedte)));
+}
+
+template<auto Get>
+QString SchrijfDecimaal(const TCustomZerozuLijn& lijn, const TVeld& veld)
+{
+    return lijn.ZerozuDecimal(NaarDouble(Waarde<Get>(lijn, veld)), veld.Breedte, veld.Decimalen);
+}
+
+template<auto Get, auto Set>
+void LeesDecimaal(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    Zet<Set>(lijn, veld, VanDouble<TWaardeVan<Get>>(lijn.ZerozuDecimalToDouble(line, pos, veld.Breedte)));
+}
+
+} // namespace Lijnindeling
+
+// The rows, one function per kind. Get is a data member, a getter or an
+// indexed getter; Set the same member, a setter, an indexed setter or nullptr
+// for a field that is written and not read.
+namespace Veld {
+
+namespace Detail = Lijnindeling;
+
+template<auto Get, auto Set>
+constexpr TVeld Rij(const char* naam, int breedte, TVeldSoort soort, TVeld::TSchrijver schrijf, TVeld::TLezer lees)
+{
+    TVeld veld;
+    veld.Naam = naam;
+    veld.Breedte = breedte;
+    veld.Soort = soort;
+    veld.Schrijf = schrijf;
+    if constexpr (!std::is_null_pointer_v<decltype(Set)>)
+        veld.Lees = lees;
+    if constexpr (std::is_member_object_pointer_v<decltype(Get)>)
+        veld.Adres = &Detail::AdresVan<Get>;
+    return veld;
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Getal(const char* naam, int breedte)
+{
+    return Rij<Get, Set>(naam, breedte, TVeldSoort::Getal, &Detail::SchrijfGetal<Get>,
+                         &Detail::LeesGetal<Get, Set>);
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Decimaal(const char* naam, int breedte, int decimalen)
+{
+    TVeld veld = Rij<Get, Set>(naam, breedte, TVeldSoort::Decimaal, &Detail::SchrijfDecimaal<Get>,
+                               &Detail::LeesDecimaal<Get, Set>);
+    veld.Decimalen = decimalen;
+    return veld;
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Tekst(const char* naam, int breedte)
+{
+    return Rij<Get, Set>(
+        naam, breedte, TVeldSoort::Tekst,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuString(Detail::Waarde<Get>(lijn, veld), veld.Breedte);
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte));
+        });
+}
+
+// A blank read stays a blank.
+template<auto Get, auto Set = Get>
+constexpr TVeld Teken(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 1, TVeldSoort::Teken,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuChar(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToChar(line, pos));
+        });
+}
+
+// A blank read is code 0, the unset character.
+template<auto Get, auto Set = Get>
+constexpr TVeld TekenOfLeeg(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 1, TVeldSoort::Teken,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuChar(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            const QChar teken = TCustomZerozuLijn::ZerozuStringToChar(line, pos);
+            Detail::Zet<Set>(lijn, veld, teken == QLatin1Char(' ') ? QChar() : teken);
+        });
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Datum(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 10, TVeldSoort::Datum,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuDate(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, lijn.ZerozuDateToDate(line, pos));
+        });
+}
+
+// The date and the flag telling that only its year is known; reading leaves
+// the flag as it was for "00.00.0000" and for a text that is no date.
+template<auto Get, auto Onbekend>
+constexpr TVeld OnbekendeDatum(const char* naam)
+{
+    return Rij<Get, Get>(
+        naam, 10, TVeldSoort::OnbekendeDatum,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuUnknownDate(Detail::Waarde<Get>(lijn, veld),
+                                                       Detail::Waarde<Onbekend>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            bool onbekend = Detail::Waarde<Onbekend>(lijn, veld);
+            const QDate datum = lijn.ZerozuDateToUnknownDate(line, pos, onbekend);
+            Detail::Zet<Get>(lijn, veld, datum);
+            Detail::Zet<Onbekend>(lijn, veld, onbekend);
+        });
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Tijd(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 8, TVeldSoort::Tijd,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuTime(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, lijn.ZerozuTimeToTime(line, pos));
+        });
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld JaNee(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 1, TVeldSoort::JaNee,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::ZerozuBool(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, lijn.ZerozuBoolToBool(line, pos));
+        });
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld HoofdStructuur(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 3, TVeldSoort::HoofdStructuur,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return TCustomZerozuLijn::HoofdStructuurToStr(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, Detail::LeesHoofdStructuur(lijn, line, pos));
+        });
+}
+
+// Written by `schrijf` (`QString (L::*)(const TVeld&) const`) and read by
+// `lees` (`void (L::*)(const QString& line, int pos, const TVeld&)`, nullptr
+// for a field that is not read).
+template<auto Schrijf, auto Lees>
+constexpr TVeld Eigen(const char* naam, int breedte)
+{
+    TVeld veld;
+    veld.Naam = naam;
+    veld.Breedte = breedte;
+    veld.Soort = TVeldSoort::Eigen;
+    veld.Schrijf = [](const TCustomZerozuLijn& lijn, const TVeld& v) {
+        using L = typename Detail::TKlasseVan<decltype(Schrijf)>::Type;
+        return std::invoke(Schrijf, static_cast<const L&>(lijn), v);
+    };
+    if constexpr (!std::is_null_pointer_v<decltype(Lees)>) {
+        veld.Lees = [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& v) {
+            using L = typename Detail::TKlasseVan<decltype(Lees)>::Type;
+            std::invoke(Lees, static_cast<L&>(lijn), line, pos, v);
+        };
+    }
+    return veld;
+}
+
+// A fixed text; not read.
+constexpr TVeld Vast(const char* naam, const char* tekst, int breedte)
+{
+    TVeld veld;
+    veld.Naam = naam;
+    veld.Breedte = breedte;
+    veld.Soort = TVeldSoort::Vast;
+    veld.Tekst = tekst;
+    return veld;
+}
+
+// Blanks to the end of the record (or of `breedte` characters), checked
+// when read: the last `breedte` characters of the line must be blank.
+constexpr TVeld Opvulling(const char* naam = "Opvulling", int breedte = 0)
+{
+    TVeld veld;
+    veld.Naam = naam;
+    veld.Breedte = breedte;
+    veld.Soort = TVeldSoort::Opvulling;
+    return veld;
+}
+
+// Blanks of `breedte` characters (0: to the end of the record); not read.
+constexpr TVeld Blanco(const char* naam, int breedte = 0)
+{
+    TVeld veld;
+    veld.Naam = naam;
+    veld.Breedte = breedte;
+    veld.Soort = TVeldSoort::Blanco;
+    return veld;
+}
+
+// Blanks to the end of the record that are no field: GetLine writes them and
+// reading checks them.
+constexpr TVeld Aanvulling()
+{
+    TVeld veld;
+    veld.Soort = TVeldSoort::Aanvulling;
+    return veld;
+}
+
+// Positions that this layout leaves to the classes built on it: no field,
+// not written, not read.
+constexpr TVeld Gat(int breedte)
+{
+    TVeld veld;
+    veld.Breedte = breedte;
+    veld.Soort = TVeldSoort::Gat;
+    return veld;
+}
+
+// `aantal` rows made by `rij(i)` for i from 0.
+template<class F>
+std::vector<TVeld> Reeks(int aantal, F rij)
+{
+    std::vector<TVeld> rijen;
+    rijen.reserve(std::size_t(aantal));
+    for (int i = 0; i < aantal; ++i)
+        rijen.push_back(rij(i));
+    return rijen;
+}
+
+} // namespace Veld
