@@ -1,5 +1,7 @@
 #include "Bericht0211.h"
 
+#include "Lijnindeling.h"
+
 #include "Zerozuleerlingentelling.h"
 
 #include "checks/Insz.h"
@@ -102,48 +104,28 @@ std::optional<TGeboorteVenster> GeboorteVenster(THoofdStructuur hs, int y, const
 
 TTellingLijn::~TTellingLijn() = default;
 
-void TTellingLijn::InitLine()
+const TLijnIndeling& TTellingLijn::KopZonderStamboek()
 {
-    TZerozuLijn::InitLine();
-    FInstellingsNummer = -1;
-    FHoofdStructuur = hsOnbekend;
-    FStamboekNummer = -1;
+    using L = TTellingLijn;
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
+        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
+        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
+    });
+    return kop;
 }
 
-void TTellingLijn::SetLine(const QString& line)
+const TLijnIndeling& TTellingLijn::Kop()
 {
-    ReadRecordHead(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3));
-    FStamboekNummer = ZerozuNumberToInt(line, 22, 9);
+    using L = TTellingLijn;
+    static const TLijnIndeling kop = KopZonderStamboek().Plus({
+        Veld::Getal<&L::FStamboekNummer>("StamboekNummer", 9),
+    });
+    return kop;
 }
 
-QString TTellingLijn::GetFieldValues(int index) const
+const TLijnIndeling& TTellingLijn::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    case 6:
-        return ZerozuNumber(FStamboekNummer, 9);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TTellingLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("InstellingsNummer");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    case 6:
-        return QStringLiteral("StamboekNummer");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    return Kop();
 }
 
 int TTellingLijn::StamboekJaar(int stamboekNummer)
@@ -198,42 +180,19 @@ void TTellingLijn::Check()
 
 TExtraInfoLijn::~TExtraInfoLijn() = default;
 
-void TExtraInfoLijn::InitLine()
+const TLijnIndeling& TExtraInfoLijn::Kop()
 {
-    TZerozuLijn::InitLine();
-    FInstellingsNummer = -1;
-    FHoofdStructuur = hsOnbekend;
+    using L = TExtraInfoLijn;
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
+        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
+        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
+    });
+    return kop;
 }
 
-void TExtraInfoLijn::SetLine(const QString& line)
+const TLijnIndeling& TExtraInfoLijn::Indeling() const
 {
-    ReadRecordHead(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3));
-}
-
-QString TExtraInfoLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TExtraInfoLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("InstellingsNummer");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    return Kop();
 }
 
 void TExtraInfoLijn::Check()
@@ -261,46 +220,33 @@ TIdentificatieLijn::~TIdentificatieLijn() = default;
 
 void TIdentificatieLijn::SetFamilieNaam(const QString& value)
 {
-    FFamilieNaam = value.left(50);
+    ZetTekst(FFamilieNaam, value);
 }
 
 void TIdentificatieLijn::SetVoorNaam(const QString& value)
 {
-    FVoorNaam = value.left(30);
+    ZetTekst(FVoorNaam, value);
 }
 
 void TIdentificatieLijn::SetStraat(const QString& value)
 {
-    FStraat = value.left(33);
+    ZetTekst(FStraat, value);
 }
 
 void TIdentificatieLijn::SetBus(const QString& value)
 {
-    FBus = value.left(6);
+    ZetTekst(FBus, value);
 }
 
 void TIdentificatieLijn::SetPostcode(const QString& value)
 {
-    FPostcode = value.left(8);
+    ZetTekst(FPostcode, value);
 }
 
 void TIdentificatieLijn::InitLine()
 {
     TTellingLijn::InitLine();
     SetVersieNummer(1);
-    FIdentificatieNummer = -1;
-    FGeboortedatum = QDate();
-    FGeboorteDatumOnbekend = false;
-    FGeslacht = QChar();
-    FFamilieNaam.clear();
-    FVoorNaam.clear();
-    FStraat.clear();
-    FHuisNummer = -1;
-    FBus.clear();
-    FPostcode.clear();
-    FLand = -1;
-    FNationaliteit = 0;
-    FNoGeboortedatumCheck = false;
 }
 
 QString TIdentificatieLijn::LineType() const
@@ -308,93 +254,32 @@ QString TIdentificatieLijn::LineType() const
     return QStringLiteral("0211");
 }
 
-int TIdentificatieLijn::GetFieldCount() const
-{
-    return 18;
-}
-
 void TIdentificatieLijn::SetLine(const QString& line)
 {
-    TTellingLijn::SetLine(line);
-    FIdentificatieNummer = ZerozuNumberToInt64(line, 31, 11);
-    // A day or month of 0 means that only the year is known; the date then
-    // reads as 1 January of that year. "00.00.0000" is no date.
     FGeboorteDatumOnbekend = false;
-    FGeboortedatum = ZerozuDateToUnknownDate(line, 42, FGeboorteDatumOnbekend);
-    FGeslacht = ZerozuStringToChar(line, 52);
-    FFamilieNaam = ZerozuStringToStr(line, 53, 50);
-    FVoorNaam = ZerozuStringToStr(line, 103, 30);
-    FStraat = ZerozuStringToStr(line, 133, 33);
-    FHuisNummer = ZerozuNumberToInt(line, 166, 4);
-    FBus = ZerozuStringToStr(line, 170, 6);
-    FPostcode = ZerozuStringToStr(line, 176, 8);
-    FLand = ZerozuNumberToInt(line, 184, 5);
-    FNationaliteit = ZerozuNumberToInt(line, 189, 5);
-    CheckTrailer(line, 17);
+    TTellingLijn::SetLine(line);
 }
 
-QString TIdentificatieLijn::GetFieldValues(int index) const
+// A day or month of 0 in the birth date means that only the year is known;
+// the date then reads as 1 January of that year. "00.00.0000" is no date.
+const TLijnIndeling& TIdentificatieLijn::Indeling() const
 {
-    switch (index) {
-    case 7:
-        return ZerozuInt64Number(FIdentificatieNummer, 11);
-    case 8:
-        return ZerozuUnknownDate(FGeboortedatum, FGeboorteDatumOnbekend);
-    case 9:
-        return ZerozuChar(FGeslacht);
-    case 10:
-        return ZerozuString(FFamilieNaam, 50);
-    case 11:
-        return ZerozuString(FVoorNaam, 30);
-    case 12:
-        return ZerozuString(FStraat, 33);
-    case 13:
-        return ZerozuNumber(FHuisNummer, 4);
-    case 14:
-        return ZerozuString(FBus, 6);
-    case 15:
-        return ZerozuString(FPostcode, 8);
-    case 16:
-        return ZerozuNumber(FLand, 5);
-    case 17:
-        return ZerozuNumber(FNationaliteit, 5);
-    case 18:
-        return Spaces(17);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TIdentificatieLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("IdentificatieNummer");
-    case 8:
-        return QStringLiteral("GeboorteDatum");
-    case 9:
-        return QStringLiteral("Geslacht");
-    case 10:
-        return QStringLiteral("FamilieNaam");
-    case 11:
-        return QStringLiteral("Voornaam");
-    case 12:
-        return QStringLiteral("Straat");
-    case 13:
-        return QStringLiteral("Nr");
-    case 14:
-        return QStringLiteral("Bus");
-    case 15:
-        return QStringLiteral("PostCode");
-    case 16:
-        return QStringLiteral("land");
-    case 17:
-        return QStringLiteral("Nationaliteit");
-    case 18:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TIdentificatieLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FIdentificatieNummer>("IdentificatieNummer", 11),
+        Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("GeboorteDatum"),
+        Veld::Teken<&L::FGeslacht>("Geslacht"),
+        Veld::Tekst<&L::FFamilieNaam>("FamilieNaam", 50),
+        Veld::Tekst<&L::FVoorNaam>("Voornaam", 30),
+        Veld::Tekst<&L::FStraat>("Straat", 33),
+        Veld::Getal<&L::FHuisNummer>("Nr", 4),
+        Veld::Tekst<&L::FBus>("Bus", 6),
+        Veld::Tekst<&L::FPostcode>("PostCode", 8),
+        Veld::Getal<&L::FLand>("land", 5),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TIdentificatieLijn::CheckGeboorteDatum()

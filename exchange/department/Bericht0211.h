@@ -34,12 +34,15 @@ public:
     int StamboekNummer() const { return FStamboekNummer; }
     void SetStamboekNummer(int value) { FStamboekNummer = value; }
 
-    // Institution -1, main structure unknown, register number -1.
-    void InitLine() override;
     // Positions 1-30.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    // The record head with institution, main structure and register number
+    // (1-30), the part a count line starts with.
+    static const TLijnIndeling& Kop();
+    // The same without the register number (1-21), for the lines that carry
+    // it elsewhere.
+    static const TLijnIndeling& KopZonderStamboek();
+
     // The register number against the count's school year, the institution
     // against the sender's and the main structure against the message's.
     void Check() override;
@@ -65,11 +68,12 @@ public:
     THoofdStructuur HoofdStructuur() const { return FHoofdStructuur; }
     void SetHoofdStructuur(THoofdStructuur value) { FHoofdStructuur = value; }
 
-    void InitLine() override;
     // Positions 1-21.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    // The record head with institution and main structure (1-21), the part
+    // a course-unit or module line starts with.
+    static const TLijnIndeling& Kop();
+
     // The institution against the sender's; line and message both of basic
     // education or both not.
     void Check() override;
@@ -98,7 +102,7 @@ public:
     // "M" or "V"; code 0 when unset.
     QChar Geslacht() const { return FGeslacht; }
     void SetGeslacht(QChar value) { FGeslacht = value; }
-    // Texts are cut to their field: 50, 30, 33, 6 and 8 characters.
+    // Texts are cut to their field.
     const QString& FamilieNaam() const { return FFamilieNaam; }
     void SetFamilieNaam(const QString& value);
     const QString& VoorNaam() const { return FVoorNaam; }
@@ -120,11 +124,10 @@ public:
     void SetNoGeboortedatumCheck(bool value) { FNoGeboortedatumCheck = value; }
 
     void InitLine() override;
+    // Only a date read with day or month 0 leaves its year alone known.
     void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
