@@ -1,5 +1,7 @@
 #include "Bericht0140.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 
 #include "checks/Insz.h"
@@ -126,164 +128,66 @@ int TIngEenheidLijn::VersieVoorSchooljaar(int schooljaar)
     return schooljaar >= 2007 ? 2 : 1;
 }
 
-void TIngEenheidLijn::InitLine()
-{
-    TExtraInfoLijn::InitLine();
-    FLesplaats = -1;
-    FAdmGroep = -1;
-    FEenheid = -1;
-    FCursusCode.clear();
-    FLineairModulair = -1;
-    FNormaalContract = -1;
-    FFinancieringsbron = -1;
-    FAantalLestijden = -1;
-    FAangewendeLestijden = -1;
-    FBegindatum = QDate();
-    FEinddatum = QDate();
-    FRegistratiemoment = QDate();
-    FOrganisatieVorm = -1;
-    FAantalContactUren = -1;
-    FIndicatieLesmoment = -1;
-    FSamenwerkingsverband = -1;
-    FSoortPartners.fill(-1);
-    FPartners.fill(-1);
-    FAantalNietVermeldePartners = -1;
-}
-
 QString TIngEenheidLijn::LineType() const
 {
     return QStringLiteral("0140");
 }
 
-int TIngEenheidLijn::GetFieldCount() const
+int TIngEenheidLijn::ContractOfFinancieringsbron() const
 {
-    return 31;
+    return VersieNummer() == 1 ? FNormaalContract : FFinancieringsbron;
+}
+
+const TLijnIndeling& TIngEenheidLijn::Indeling() const
+{
+    using L = TIngEenheidLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::Getal<&L::FLesplaats>("Lesplaats", 3),
+            Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+            Veld::Getal<&L::FEenheid>("Module", 6),
+            Veld::Tekst<&L::FCursusCode>("Cursuscode", 10),
+            Veld::Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
+            Veld::Getal<&L::ContractOfFinancieringsbron, &L::FFinancieringsbron>("Decretaal/Contract", 2),
+            Veld::Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
+            Veld::Datum<&L::FBegindatum>("Begindatum"),
+            Veld::Datum<&L::FEinddatum>("Einddatum"),
+            Veld::Datum<&L::FRegistratiemoment>("Registratiemoment"),
+            Veld::Getal<&L::FOrganisatieVorm>("Contact/afstands", 2),
+            Veld::Getal<&L::FAantalContactUren>("Aantal contactlestijden", 5),
+            Veld::Getal<&L::FIndicatieLesmoment>("Indicatie lesmoment", 2),
+            Veld::Getal<&L::FSamenwerkingsverband>("Samenwerkingsverband", 2),
+        })
+        .Plus(Veld::Reeks(AantalPartners, [](int i) {
+            return std::vector<TVeld>{
+                Veld::Getal<&L::FSoortPartners>("Soort partner %1", 2).Element(i).Genummerd(i + 1),
+                Veld::Getal<&L::FPartners>("Partner %1", 6).Element(i).Genummerd(i + 1),
+            };
+        }))
+        .Plus({
+            Veld::Getal<&L::FAantalNietVermeldePartners>("Niet vermelde partners", 2),
+            Veld::Blanco("Blanco's"),
+        });
+    return indeling;
 }
 
 void TIngEenheidLijn::SetLine(const QString& line)
 {
-    TExtraInfoLijn::SetLine(line);
-    if (VersieNummer() == 1) {
-        FAdmGroep = ZerozuNumberToInt(line, 22, 6);
-        FEenheid = ZerozuNumberToInt(line, 28, 6);
-        FLineairModulair = ZerozuNumberToInt(line, 34, 2);
-        FNormaalContract = ZerozuNumberToInt(line, 36, 2);
-        FAantalLestijden = ZerozuNumberToInt(line, 38, 5);
-        FAangewendeLestijden = ZerozuNumberToInt(line, 43, 5);
-        FBegindatum = ZerozuDateToDate(line, 48);
-        FEinddatum = ZerozuDateToDate(line, 58);
-        FRegistratiemoment = ZerozuDateToDate(line, 68);
-        return;
-    }
-    FLesplaats = ZerozuNumberToInt(line, 22, 3);
-    FAdmGroep = ZerozuNumberToInt(line, 25, 6);
-    FEenheid = ZerozuNumberToInt(line, 31, 6);
-    FCursusCode = ZerozuStringToStr(line, 37, 10);
-    FLineairModulair = ZerozuNumberToInt(line, 47, 2);
-    FFinancieringsbron = ZerozuNumberToInt(line, 49, 2);
-    FAantalLestijden = ZerozuNumberToInt(line, 51, 5);
-    FBegindatum = ZerozuDateToDate(line, 56);
-    FEinddatum = ZerozuDateToDate(line, 66);
-    FRegistratiemoment = ZerozuDateToDate(line, 76);
-    FOrganisatieVorm = ZerozuNumberToInt(line, 86, 2);
-    FAantalContactUren = ZerozuNumberToInt(line, 88, 5);
-    FIndicatieLesmoment = ZerozuNumberToInt(line, 93, 2);
-    FSamenwerkingsverband = ZerozuNumberToInt(line, 95, 2);
-    for (int i = 0; i < AantalPartners; ++i) {
-        FSoortPartners[size_t(i)] = ZerozuNumberToInt(line, 97 + 8 * i, 2);
-        FPartners[size_t(i)] = ZerozuNumberToInt(line, 99 + 8 * i, 6);
-    }
-    FAantalNietVermeldePartners = ZerozuNumberToInt(line, 137, 2);
-}
-
-QString TIngEenheidLijn::GetFieldValues(int index) const
-{
-    if (index >= 20 && index <= 29) {
-        const int partner = (index - 20) / 2;
-        return (index - 20) % 2 == 0 ? ZerozuNumber(FSoortPartners[size_t(partner)], 2)
-                                     : ZerozuNumber(FPartners[size_t(partner)], 6);
-    }
-    switch (index) {
-    case 6:
-        return ZerozuNumber(FLesplaats, 3);
-    case 7:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 8:
-        return ZerozuNumber(FEenheid, 6);
-    case 9:
-        return ZerozuString(FCursusCode, 10);
-    case 10:
-        return ZerozuNumber(FLineairModulair, 2);
-    case 11:
-        return ZerozuNumber(VersieNummer() == 1 ? FNormaalContract : FFinancieringsbron, 2);
-    case 12:
-        return ZerozuNumber(FAantalLestijden, 5);
-    case 13:
-        return ZerozuDate(FBegindatum);
-    case 14:
-        return ZerozuDate(FEinddatum);
-    case 15:
-        return ZerozuDate(FRegistratiemoment);
-    case 16:
-        return ZerozuNumber(FOrganisatieVorm, 2);
-    case 17:
-        return ZerozuNumber(FAantalContactUren, 5);
-    case 18:
-        return ZerozuNumber(FIndicatieLesmoment, 2);
-    case 19:
-        return ZerozuNumber(FSamenwerkingsverband, 2);
-    case 30:
-        return ZerozuNumber(FAantalNietVermeldePartners, 2);
-    case 31:
-        return Spaces(72);
-    default:
-        return TExtraInfoLijn::GetFieldValues(index);
-    }
-}
-
-QString TIngEenheidLijn::GetFieldNames(int index) const
-{
-    if (index >= 20 && index <= 29) {
-        const int partner = (index - 20) / 2 + 1;
-        return (index - 20) % 2 == 0 ? QStringLiteral("Soort partner %1").arg(partner)
-                                     : QStringLiteral("Partner %1").arg(partner);
-    }
-    switch (index) {
-    case 6:
-        return QStringLiteral("Lesplaats");
-    case 7:
-        return QStringLiteral("Adm. groep");
-    case 8:
-        return QStringLiteral("Module");
-    case 9:
-        return QStringLiteral("Cursuscode");
-    case 10:
-        return QStringLiteral("Lineair/Modulair");
-    case 11:
-        return QStringLiteral("Decretaal/Contract");
-    case 12:
-        return QStringLiteral("Aantal lestijden");
-    case 13:
-        return QStringLiteral("Begindatum");
-    case 14:
-        return QStringLiteral("Einddatum");
-    case 15:
-        return QStringLiteral("Registratiemoment");
-    case 16:
-        return QStringLiteral("Contact/afstands");
-    case 17:
-        return QStringLiteral("Aantal contactlestijden");
-    case 18:
-        return QStringLiteral("Indicatie lesmoment");
-    case 19:
-        return QStringLiteral("Samenwerkingsverband");
-    case 30:
-        return QStringLiteral("Niet vermelde partners");
-    case 31:
-        return QStringLiteral("Blanco's");
-    default:
-        return TExtraInfoLijn::GetFieldNames(index);
-    }
+    // The layout of version 1, only ever read.
+    using L = TIngEenheidLijn;
+    static const TLijnIndeling versie1 = Kop().Plus({
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FEenheid>("Module", 6),
+        Veld::Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
+        Veld::Getal<&L::FNormaalContract>("Decretaal/Contract", 2),
+        Veld::Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
+        Veld::Getal<&L::FAangewendeLestijden>("Aangewende lestijden", 5),
+        Veld::Datum<&L::FBegindatum>("Begindatum"),
+        Veld::Datum<&L::FEinddatum>("Einddatum"),
+        Veld::Datum<&L::FRegistratiemoment>("Registratiemoment"),
+    });
+    Kop().Lees(*this, line);
+    (VersieNummer() == 1 ? versie1 : Indeling()).Lees(*this, line, Kop().Aantal() + 1);
 }
 
 void TIngEenheidLijn::Check()
@@ -409,7 +313,7 @@ TOSPIngEenheidLijn::~TOSPIngEenheidLijn() = default;
 void TOSPIngEenheidLijn::SetLine(const QString& line)
 {
     TIngEenheidLijn::SetLine(line);
-    CheckTrailer(line, 72);
+    CheckTrailer(line, Indeling().Breedte(Indeling().Aantal()));
 }
 
 // ------------------------------------------------------------ TOSPIdentificatieLijn
@@ -422,111 +326,30 @@ bool TOSPIdentificatieLijn::Schooljaar2004() const
     return bericht && bericht->HuidigSchooljaar() < 2005;
 }
 
-void TOSPIdentificatieLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    FIdentificatieNummer = -1;
-    FFamilieNaam.clear();
-    FVoorNaam.clear();
-    FAndereVoorNamen.clear();
-    FLand = -1;
-    FAdres.clear();
-    FPostcode.clear();
-    FNationaliteit = -1;
-    FGeboortedatum = QDate();
-    FGeboorteDatumOnbekend = true;
-    FGeslacht = QLatin1Char(' ');
-}
-
 QString TOSPIdentificatieLijn::LineType() const
 {
     return QStringLiteral("0141");
 }
 
-int TOSPIdentificatieLijn::GetFieldCount() const
+// The head without the nine-digit register number of the base. A day or
+// month of 0 in the birth date: only the year is known.
+const TLijnIndeling& TOSPIdentificatieLijn::Indeling() const
 {
-    return 16;
-}
-
-void TOSPIdentificatieLijn::SetLine(const QString& line)
-{
-    // The head without the nine-digit register number of the base.
-    ReadRecordHead(line);
-    SetInstellingsNummer(ZerozuNumberToInt(line, 13, 6));
-    SetHoofdStructuur(Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3)));
-    SetStamboekNummer(ZerozuNumberToInt(line, 22, 7));
-    FIdentificatieNummer = ZerozuNumberToInt64(line, 29, 11);
-    FFamilieNaam = ZerozuStringToStr(line, 40, 50);
-    FVoorNaam = ZerozuStringToStr(line, 90, 30);
-    FAndereVoorNamen = ZerozuStringToStr(line, 120, 15);
-    FLand = ZerozuNumberToInt(line, 135, 5);
-    FAdres = ZerozuStringToStr(line, 140, 45);
-    FPostcode = ZerozuStringToStr(line, 185, 10);
-    FNationaliteit = ZerozuNumberToInt(line, 195, 5);
-    // A day or month of 0: only the year is known.
-    FGeboortedatum = ZerozuDateToUnknownDate(line, 200, FGeboorteDatumOnbekend);
-    FGeslacht = ZerozuStringToChar(line, 210);
-}
-
-QString TOSPIdentificatieLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6:
-        return ZerozuNumber(StamboekNummer(), 7);
-    case 7:
-        return ZerozuInt64Number(FIdentificatieNummer, 11);
-    case 8:
-        return ZerozuString(FFamilieNaam, 50);
-    case 9:
-        return ZerozuString(FVoorNaam, 30);
-    case 10:
-        return ZerozuString(FAndereVoorNamen, 15);
-    case 11:
-        return ZerozuNumber(FLand, 5);
-    case 12:
-        return ZerozuString(FAdres, 45);
-    case 13:
-        return ZerozuString(FPostcode, 10);
-    case 14:
-        return ZerozuNumber(FNationaliteit, 5);
-    case 15:
-        return ZerozuUnknownDate(FGeboortedatum, FGeboorteDatumOnbekend);
-    case 16:
-        return ZerozuString(FGeslacht.isNull() ? QString() : QString(FGeslacht), 1);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TOSPIdentificatieLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6:
-        return QStringLiteral("Stamnummer");
-    case 7:
-        return QStringLiteral("Identificatienummer");
-    case 8:
-        return QStringLiteral("Familienaam");
-    case 9:
-        return QStringLiteral("Voornaam");
-    case 10:
-        return QStringLiteral("Andere voornamen");
-    case 11:
-        return QStringLiteral("Land");
-    case 12:
-        return QStringLiteral("Adres");
-    case 13:
-        return QStringLiteral("Postcode");
-    case 14:
-        return QStringLiteral("Nationaliteit");
-    case 15:
-        return QStringLiteral("Geboortedatum");
-    case 16:
-        return QStringLiteral("Geslacht");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TOSPIdentificatieLijn;
+    static const TLijnIndeling indeling = KopZonderStamboek().Plus({
+        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
+        Veld::Getal<&L::FIdentificatieNummer>("Identificatienummer", 11),
+        Veld::Tekst<&L::FFamilieNaam>("Familienaam", 50),
+        Veld::Tekst<&L::FVoorNaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoorNamen>("Andere voornamen", 15),
+        Veld::Getal<&L::FLand>("Land", 5),
+        Veld::Tekst<&L::FAdres>("Adres", 45),
+        Veld::Tekst<&L::FPostcode>("Postcode", 10),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum"),
+        Veld::Teken<&L::FGeslacht>("Geslacht"),
+    });
+    return indeling;
 }
 
 void TOSPIdentificatieLijn::Check()
@@ -657,62 +480,23 @@ int TCursistBasisLijn::Opleiding(bool& bekend) const
     return bekend ? info.ospopleiding : 0;
 }
 
-void TCursistBasisLijn::InitLine()
+// Positions 22-30 hold the course part here, not the register number.
+const TLijnIndeling& TCursistBasisLijn::Basis()
 {
-    TTellingLijn::InitLine();
-    FVestigingsplaats = -1;
-    FAdmGroep = -1;
-    FEenheid = -1;
-    FCursusCode.clear();
+    using L = TCursistBasisLijn;
+    static const TLijnIndeling basis = KopZonderStamboek().Plus({
+        Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FEenheid>("Eenheid", 6),
+        Veld::Tekst<&L::FCursusCode>("Cursuscode", 10),
+        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 9),
+    });
+    return basis;
 }
 
-void TCursistBasisLijn::SetLine(const QString& line)
+const TLijnIndeling& TCursistBasisLijn::Indeling() const
 {
-    // Positions 22-30 hold the course part here, not the register number.
-    ReadRecordHead(line);
-    SetInstellingsNummer(ZerozuNumberToInt(line, 13, 6));
-    SetHoofdStructuur(Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3)));
-    FVestigingsplaats = ZerozuNumberToInt(line, 22, 3);
-    FAdmGroep = ZerozuNumberToInt(line, 25, 6);
-    FEenheid = ZerozuNumberToInt(line, 31, 6);
-    FCursusCode = ZerozuStringToStr(line, 37, 10);
-    SetStamboekNummer(ZerozuNumberToInt(line, 47, 9));
-}
-
-QString TCursistBasisLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6:
-        return ZerozuNumber(FVestigingsplaats, 3);
-    case 7:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 8:
-        return ZerozuNumber(FEenheid, 6);
-    case 9:
-        return ZerozuString(FCursusCode, 10);
-    case 10:
-        return ZerozuNumber(StamboekNummer(), 9);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TCursistBasisLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6:
-        return QStringLiteral("Vestigingsplaats");
-    case 7:
-        return QStringLiteral("Adm. groep");
-    case 8:
-        return QStringLiteral("Eenheid");
-    case 9:
-        return QStringLiteral("Cursuscode");
-    case 10:
-        return QStringLiteral("Stamnummer");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    return Basis();
 }
 
 void TCursistBasisLijn::Check()
@@ -765,18 +549,6 @@ void TOSPInschrijvingsLijn::InitLine()
     TCursistBasisLijn::InitLine();
     // The only layout of the record.
     SetVersieNummer(2);
-    FSocEcStatuut = -1;
-    FOpleidingsNiveau = -1;
-    FFinancierbaarheid = -1;
-    FVrijstellingInschrGeld = -1;
-    FUrenVrijstelling = -1;
-    FEersteLesAanwezig = -1;
-    FGeboorteland = -1;
-    FDiplomaland = -1;
-    FWervingskanaal = -1;
-    FKredieturen = QLatin1Char(' ');
-    FInschrijvingsdatum = QDate();
-    FInschrijvingsbedrag = 0.0f;
 }
 
 QString TOSPInschrijvingsLijn::LineType() const
@@ -784,95 +556,25 @@ QString TOSPInschrijvingsLijn::LineType() const
     return QStringLiteral("0142");
 }
 
-int TOSPInschrijvingsLijn::GetFieldCount() const
+const TLijnIndeling& TOSPInschrijvingsLijn::Indeling() const
 {
-    return 23;
-}
-
-void TOSPInschrijvingsLijn::SetLine(const QString& line)
-{
-    TCursistBasisLijn::SetLine(line);
-    FSocEcStatuut = ZerozuNumberToInt(line, 56, 2);
-    FOpleidingsNiveau = ZerozuNumberToInt(line, 58, 2);
-    FFinancierbaarheid = ZerozuNumberToInt(line, 60, 2);
-    FVrijstellingInschrGeld = ZerozuNumberToInt(line, 62, 2);
-    FKredieturen = ZerozuStringToChar(line, 64);
-    FUrenVrijstelling = ZerozuNumberToInt(line, 65, 3);
-    FEersteLesAanwezig = ZerozuNumberToInt(line, 68, 2);
-    FInschrijvingsdatum = ZerozuDateToDate(line, 70);
-    FInschrijvingsbedrag = float(ZerozuDecimalToDouble(line, 80, 7));
-    FGeboorteland = ZerozuNumberToInt(line, 87, 5);
-    FDiplomaland = ZerozuNumberToInt(line, 92, 5);
-    FWervingskanaal = ZerozuNumberToInt(line, 97, 2);
-    CheckTrailer(line, 112);
-}
-
-QString TOSPInschrijvingsLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 11:
-        return ZerozuNumber(FSocEcStatuut, 2);
-    case 12:
-        return ZerozuNumber(FOpleidingsNiveau, 2);
-    case 13:
-        return ZerozuNumber(FFinancierbaarheid, 2);
-    case 14:
-        return ZerozuNumber(FVrijstellingInschrGeld, 2);
-    case 15:
-        return ZerozuChar(FKredieturen);
-    case 16:
-        return ZerozuNumber(FUrenVrijstelling, 3);
-    case 17:
-        return ZerozuNumber(FEersteLesAanwezig, 2);
-    case 18:
-        return ZerozuDate(FInschrijvingsdatum);
-    case 19:
-        return ZerozuDecimal(double(FInschrijvingsbedrag), 7, 2);
-    case 20:
-        return ZerozuNumber(FGeboorteland, 5);
-    case 21:
-        return ZerozuNumber(FDiplomaland, 5);
-    case 22:
-        return ZerozuNumber(FWervingskanaal, 2);
-    case 23:
-        return Spaces(112);
-    default:
-        return TCursistBasisLijn::GetFieldValues(index);
-    }
-}
-
-QString TOSPInschrijvingsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 11:
-        return QStringLiteral("Soc. ec. statuut");
-    case 12:
-        return QStringLiteral("Opleidingsniveau");
-    case 13:
-        return QStringLiteral("Financierbaarheid");
-    case 14:
-        return QStringLiteral("Vrijstelling inschr. geld");
-    case 15:
-        return QStringLiteral("Kredieturen");
-    case 16:
-        return QStringLiteral("Uren vrijstelling");
-    case 17:
-        return QStringLiteral("Eerste les gevolgd");
-    case 18:
-        return QStringLiteral("Inschrijvingsdatum");
-    case 19:
-        return QStringLiteral("Inschrijvingsbedrag");
-    case 20:
-        return QStringLiteral("Geboorteland");
-    case 21:
-        return QStringLiteral("Diplomaland");
-    case 22:
-        return QStringLiteral("Wervingskanaal");
-    case 23:
-        return QStringLiteral("Blanco's");
-    default:
-        return TCursistBasisLijn::GetFieldNames(index);
-    }
+    using L = TOSPInschrijvingsLijn;
+    static const TLijnIndeling indeling = Basis().Plus({
+        Veld::Getal<&L::FSocEcStatuut>("Soc. ec. statuut", 2),
+        Veld::Getal<&L::FOpleidingsNiveau>("Opleidingsniveau", 2),
+        Veld::Getal<&L::FFinancierbaarheid>("Financierbaarheid", 2),
+        Veld::Getal<&L::FVrijstellingInschrGeld>("Vrijstelling inschr. geld", 2),
+        Veld::Teken<&L::FKredieturen>("Kredieturen"),
+        Veld::Getal<&L::FUrenVrijstelling>("Uren vrijstelling", 3),
+        Veld::Getal<&L::FEersteLesAanwezig>("Eerste les gevolgd", 2),
+        Veld::Datum<&L::FInschrijvingsdatum>("Inschrijvingsdatum"),
+        Veld::Decimaal<&L::FInschrijvingsbedrag>("Inschrijvingsbedrag", 7, 2),
+        Veld::Getal<&L::FGeboorteland>("Geboorteland", 5),
+        Veld::Getal<&L::FDiplomaland>("Diplomaland", 5),
+        Veld::Getal<&L::FWervingskanaal>("Wervingskanaal", 2),
+        Veld::Opvulling("Blanco's"),
+    });
+    return indeling;
 }
 
 void TOSPInschrijvingsLijn::Check()
@@ -1021,56 +723,20 @@ TOSPInschrijvingsLijn* TOSPStudiebewijsLijn::InschrijvingsLijn() const
     return dynamic_cast<TOSPInschrijvingsLijn*>(bericht->GetLine(index - 1));
 }
 
-void TOSPStudiebewijsLijn::InitLine()
-{
-    TCursistBasisLijn::InitLine();
-    FEvaluatieResultaat = -1;
-    FStudiebewijs = -1;
-}
-
 QString TOSPStudiebewijsLijn::LineType() const
 {
     return QStringLiteral("0143");
 }
 
-int TOSPStudiebewijsLijn::GetFieldCount() const
+const TLijnIndeling& TOSPStudiebewijsLijn::Indeling() const
 {
-    return 13;
-}
-
-void TOSPStudiebewijsLijn::SetLine(const QString& line)
-{
-    TCursistBasisLijn::SetLine(line);
-    FEvaluatieResultaat = ZerozuNumberToInt(line, 56, 2);
-    FStudiebewijs = ZerozuNumberToInt(line, 58, 2);
-}
-
-QString TOSPStudiebewijsLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 11:
-        return ZerozuNumber(FEvaluatieResultaat, 2);
-    case 12:
-        return ZerozuNumber(FStudiebewijs, 2);
-    case 13:
-        return Spaces(151);
-    default:
-        return TCursistBasisLijn::GetFieldValues(index);
-    }
-}
-
-QString TOSPStudiebewijsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 11:
-        return QStringLiteral("Evaluatieresultaat");
-    case 12:
-        return QStringLiteral("Studiebewijs");
-    case 13:
-        return QStringLiteral("Blankos");
-    default:
-        return TCursistBasisLijn::GetFieldNames(index);
-    }
+    using L = TOSPStudiebewijsLijn;
+    static const TLijnIndeling indeling = Basis().Plus({
+        Veld::Getal<&L::FEvaluatieResultaat>("Evaluatieresultaat", 2),
+        Veld::Getal<&L::FStudiebewijs>("Studiebewijs", 2),
+        Veld::Blanco("Blankos"),
+    });
+    return indeling;
 }
 
 void TOSPStudiebewijsLijn::Check()

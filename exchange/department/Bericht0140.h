@@ -23,8 +23,8 @@
 // Record 0140: the organised course unit. Version 1 (school years before
 // 2007) has its own layout when read; every version is written in the later
 // layout, with field 11 holding the contract code in version 1 and the
-// source of funding later. A new line keeps version 1; whoever fills it sets
-// the version its school year asks for.
+// source of funding later. A new line has every number -1, no dates and
+// version 1; whoever fills it sets the version its school year asks for.
 class DEPTEXCHANGE_EXPORT TIngEenheidLijn : public TExtraInfoLijn, public ICursusEenheidLijn
 {
 public:
@@ -43,7 +43,7 @@ public:
     void SetEenheid(int value) { FEenheid = value; }
     // At most 10 characters; a longer text is cut.
     const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { FCursusCode = value.left(10); }
+    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
     // 1 linear, 2 modular.
     int LineairModulair() const { return FLineairModulair; }
     void SetLineairModulair(int value) { FLineairModulair = value; }
@@ -104,18 +104,15 @@ public:
     // The version a course unit of the school year needs: 2 from 2007, else 1.
     static int VersieVoorSchooljaar(int schooljaar);
 
-    // Numbers -1, dates none, course code empty; version 1.
-    void InitLine() override;
     // Version 1 by its own layout (positions 22-77), others as written.
     void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 31.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    // Field 11 as written.
+    int ContractOfFinancieringsbron() const;
     void CheckPeriodesVersie1(int y);
     void CheckVersie2(int y);
     void CheckContactLestijden();
@@ -141,7 +138,8 @@ private:
     int FAantalNietVermeldePartners = -1;
 };
 
-// The class the messages read 0140 with: positions 139-210 must be blank.
+// The class the messages read 0140 with: the closing blanks (139-210) must
+// be blank in every version.
 class DEPTEXCHANGE_EXPORT TOSPIngEenheidLijn : public TIngEenheidLijn
 {
 public:
@@ -163,19 +161,19 @@ public:
     // a participant without one.
     qint64 IdentificatieNummer() const { return FIdentificatieNummer; }
     void SetIdentificatieNummer(qint64 value) { FIdentificatieNummer = value; }
-    // Texts are cut to their field: 50, 30, 15, 45 and 10 characters.
+    // Texts are cut to their field.
     const QString& FamilieNaam() const { return FFamilieNaam; }
-    void SetFamilieNaam(const QString& value) { FFamilieNaam = value.left(50); }
+    void SetFamilieNaam(const QString& value) { ZetTekst(FFamilieNaam, value); }
     const QString& VoorNaam() const { return FVoorNaam; }
-    void SetVoorNaam(const QString& value) { FVoorNaam = value.left(30); }
+    void SetVoorNaam(const QString& value) { ZetTekst(FVoorNaam, value); }
     const QString& AndereVoorNamen() const { return FAndereVoorNamen; }
-    void SetAndereVoorNamen(const QString& value) { FAndereVoorNamen = value.left(15); }
+    void SetAndereVoorNamen(const QString& value) { ZetTekst(FAndereVoorNamen, value); }
     int Land() const { return FLand; }
     void SetLand(int value) { FLand = value; }
     const QString& Adres() const { return FAdres; }
-    void SetAdres(const QString& value) { FAdres = value.left(45); }
+    void SetAdres(const QString& value) { ZetTekst(FAdres, value); }
     const QString& Postcode() const { return FPostcode; }
-    void SetPostcode(const QString& value) { FPostcode = value.left(10); }
+    void SetPostcode(const QString& value) { ZetTekst(FPostcode, value); }
     int Nationaliteit() const { return FNationaliteit; }
     void SetNationaliteit(int value) { FNationaliteit = value; }
     // When only the year is known the date is 1 January of it and
@@ -191,15 +189,10 @@ public:
     // commas or points).
     bool Schooljaar2004() const;
 
-    // Numbers -1, texts empty, no birth date with only-the-year set, gender a
-    // blank; version 1.
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 16.
-    int GetFieldCount() const override;
+    // A new line: numbers -1, texts empty, no birth date with only-the-year
+    // set, gender a blank; version 1.
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -237,16 +230,16 @@ public:
     void SetEenheid(int value) { FEenheid = value; }
     // At most 10 characters; a longer text is cut.
     const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { FCursusCode = value.left(10); }
+    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     // The message's line 1 when it is a course-unit line; nullptr otherwise.
     TIngEenheidLijn* Eenheidslijn() const;
 
-    void InitLine() override;
     // Positions 1-55.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    // The head and course part (1-55) that 0142 and 0143 start with.
+    static const TLijnIndeling& Basis();
+
     // The establishment, and group and unit against the course unit's.
     void Check() override;
 
@@ -304,12 +297,8 @@ public:
 
     // Numbers -1, credit hours a blank, no date, amount 0; version 2.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 23.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
     // The NT2 and Hebrew trainings, which accept participants other
@@ -351,14 +340,9 @@ public:
     // The enrolment just before this line; nullptr when there is none.
     TOSPInschrijvingsLijn* InschrijvingsLijn() const;
 
-    void InitLine() override;
-    // The filler (60-210) is not checked.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 13.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    // The filler (60-210) is not checked.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

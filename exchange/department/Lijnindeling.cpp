@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "types/Admtypes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -157,9 +158,10 @@ QString TLijnIndeling::Waarde(const TCustomZerozuLijn& lijn, int index) const
     }
 }
 
-void TLijnIndeling::Lees(TCustomZerozuLijn& lijn, const QString& line) const
+void TLijnIndeling::Lees(TCustomZerozuLijn& lijn, const QString& line, int vanaf) const
 {
-    for (const TGeplaatst& geplaatst : FVelden) {
+    for (std::size_t i = std::size_t(std::max(vanaf, 1) - 1); i < FVelden.size(); ++i) {
+        const TGeplaatst& geplaatst = FVelden[i];
         if (geplaatst.Veld.Soort == TVeldSoort::Opvulling)
             lijn.CheckTrailer(line, geplaatst.Breedte);
         else if (geplaatst.Veld.Lees)

@@ -163,8 +163,9 @@ public:
     int Lengte() const { return FLengte; }
 
     // Every field the line reads, in the order of the rows, then the check of
-    // the closing blanks.
-    void Lees(TCustomZerozuLijn& lijn, const QString& line) const;
+    // the closing blanks; from field `vanaf` on when the fields before it
+    // were read already.
+    void Lees(TCustomZerozuLijn& lijn, const QString& line, int vanaf = 1) const;
 
     // The width of the row that maps to the data member at `lid` in `lijn`;
     // -1 when no row does.
@@ -537,14 +538,20 @@ constexpr TVeld Gat(int breedte)
     return veld;
 }
 
-// `aantal` rows made by `rij(i)` for i from 0.
+// The rows `rij(i)` makes for i from 0 to `aantal` - 1, in that order; `rij`
+// gives one row or a vector of them.
 template<class F>
 std::vector<TVeld> Reeks(int aantal, F rij)
 {
     std::vector<TVeld> rijen;
-    rijen.reserve(std::size_t(aantal));
-    for (int i = 0; i < aantal; ++i)
-        rijen.push_back(rij(i));
+    for (int i = 0; i < aantal; ++i) {
+        if constexpr (std::is_same_v<decltype(rij(i)), TVeld>) {
+            rijen.push_back(rij(i));
+        } else {
+            const auto groep = rij(i);
+            rijen.insert(rijen.end(), groep.begin(), groep.end());
+        }
+    }
     return rijen;
 }
 
