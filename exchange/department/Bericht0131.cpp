@@ -1,39 +1,15 @@
 #include "Bericht0131.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 #include "Zerozuleerlingentelling.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Currency.h"
 
-#include <iterator>
 
 namespace {
-
-// The names of fields 7 to 36, in field order.
-const char* const VeldNamen[] = {
-    "Adm. Groep",        "ToelatingsVoorwaarde", "Financierbaarheid",     "Geverifieerd",
-    "Redenwijziging",    "Vak1",                 "Vrijstelling1",         "Vestigingsplaats1",
-    "Vak2",              "Vrijstelling2",        "Vestigingsplaats2",     "Vak3",
-    "Vrijstelling3",     "Vestigingsplaats3",    "Vak4",                  "Vrijstelling4",
-    "Vestigingsplaats4", "Vak5",                 "Vrijstelling5",         "Vestigingsplaats5",
-    "Vak6",              "Vrijstelling6",        "Vestigingsplaats6",     "Vak7",
-    "Vrijstelling7",     "Vestigingsplaats7",    "EersteOptie",           "InschrijfGeld",
-    "RedenVerminderdTarief", "Blancos",
-};
-constexpr int EersteEigenVeld = 7;
-constexpr int VeldAantal = 36;
-static_assert(std::size(VeldNamen) == VeldAantal - EersteEigenVeld + 1);
-
-// Fields 12 to 32: subject i (1-based) starts at field 12 + 3(i-1) and at
-// position 36 + 8i.
-constexpr int EersteVakVeld = 12;
-constexpr int LaatsteVakVeld = EersteVakVeld + 3 * TDKOInschrijvingsLijn::AantalVakken - 1;
-
-int VakPositie(int i)
-{
-    return 36 + 8 * i;
-}
 
 bool IsIn(int value, std::initializer_list<int> values)
 {
@@ -103,17 +79,6 @@ void TDKOInschrijvingsLijn::InitLine()
 {
     TTellingLijn::InitLine();
     SetVersieNummer(4);
-    FAdmGroep = -1;
-    FToelatingsVoorwaarde = -1;
-    FFinancierbaarheid = -1;
-    FGeverifieerd = 0;
-    FRedenwijziging = -1;
-    FVakken.fill(-1);
-    FVrijstellingen.fill(-1);
-    FVestigingen.fill(-1);
-    FEersteOptie = ebFalse;
-    FInschrijvingsGeld = 0;
-    FRedenVerminderdTarief = QChar();
 }
 
 QString TDKOInschrijvingsLijn::LineType() const
@@ -121,73 +86,31 @@ QString TDKOInschrijvingsLijn::LineType() const
     return QStringLiteral("0131");
 }
 
-int TDKOInschrijvingsLijn::GetFieldCount() const
+const TLijnIndeling& TDKOInschrijvingsLijn::Indeling() const
 {
-    return VeldAantal;
-}
-
-void TDKOInschrijvingsLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FAdmGroep = ZerozuNumberToInt(line, 31, 6);
-    FToelatingsVoorwaarde = ZerozuNumberToInt(line, 37, 2);
-    FFinancierbaarheid = ZerozuNumberToInt(line, 39, 2);
-    FGeverifieerd = ZerozuNumberToInt(line, 41, 1);
-    FRedenwijziging = ZerozuNumberToInt(line, 42, 2);
-    for (int i = 1; i <= AantalVakken; ++i) {
-        const int pos = VakPositie(i);
-        FVakken[size_t(i - 1)] = ZerozuNumberToInt(line, pos, 4);
-        FVrijstellingen[size_t(i - 1)] = ZerozuNumberToInt(line, pos + 4, 1);
-        FVestigingen[size_t(i - 1)] = ZerozuNumberToInt(line, pos + 5, 3);
-    }
-    FEersteOptie = ZerozuBoolToBool(line, 100);
-    FInschrijvingsGeld = ZerozuNumberToInt(line, 101, 5);
-    FRedenVerminderdTarief = ZerozuStringToChar(line, 106);
-    CheckTrailer(line, 104);
-}
-
-QString TDKOInschrijvingsLijn::GetFieldValues(int index) const
-{
-    if (index >= EersteVakVeld && index <= LaatsteVakVeld) {
-        const size_t vak = size_t((index - EersteVakVeld) / 3);
-        switch ((index - EersteVakVeld) % 3) {
-        case 0:
-            return ZerozuNumber(FVakken[vak], 4);
-        case 1:
-            return ZerozuNumber(FVrijstellingen[vak], 1);
-        default:
-            return ZerozuNumber(FVestigingen[vak], 3);
-        }
-    }
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 8:
-        return ZerozuNumber(FToelatingsVoorwaarde, 2);
-    case 9:
-        return ZerozuNumber(FFinancierbaarheid, 2);
-    case 10:
-        return ZerozuNumber(FGeverifieerd, 1);
-    case 11:
-        return ZerozuNumber(FRedenwijziging, 2);
-    case 33:
-        return ZerozuBool(FEersteOptie);
-    case 34:
-        return ZerozuNumber(FInschrijvingsGeld, 5);
-    case 35:
-        return ZerozuChar(FRedenVerminderdTarief);
-    case 36:
-        return Spaces(104);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TDKOInschrijvingsLijn::GetFieldNames(int index) const
-{
-    if (index >= EersteEigenVeld && index <= VeldAantal)
-        return QString::fromUtf8(VeldNamen[index - EersteEigenVeld]);
-    return TTellingLijn::GetFieldNames(index);
+    using L = TDKOInschrijvingsLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::Getal<&L::FAdmGroep>("Adm. Groep", 6),
+            Veld::Getal<&L::FToelatingsVoorwaarde>("ToelatingsVoorwaarde", 2),
+            Veld::Getal<&L::FFinancierbaarheid>("Financierbaarheid", 2),
+            Veld::Getal<&L::FGeverifieerd>("Geverifieerd", 1),
+            Veld::Getal<&L::FRedenwijziging>("Redenwijziging", 2),
+        })
+        .Plus(Veld::Reeks(AantalVakken, [](int i) {
+            return std::vector<TVeld>{
+                Veld::Getal<&L::FVakken>("Vak%1", 4).Element(i).Genummerd(i + 1),
+                Veld::Getal<&L::FVrijstellingen>("Vrijstelling%1", 1).Element(i).Genummerd(i + 1),
+                Veld::Getal<&L::FVestigingen>("Vestigingsplaats%1", 3).Element(i).Genummerd(i + 1),
+            };
+        }))
+        .Plus({
+            Veld::JaNee<&L::FEersteOptie>("EersteOptie"),
+            Veld::Getal<&L::FInschrijvingsGeld>("InschrijfGeld", 5),
+            Veld::Teken<&L::FRedenVerminderdTarief>("RedenVerminderdTarief"),
+            Veld::Opvulling("Blancos"),
+        });
+    return indeling;
 }
 
 void TDKOInschrijvingsLijn::CheckInschrijvingsGeld()

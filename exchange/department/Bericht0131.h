@@ -111,12 +111,8 @@ public:
     // Version 4, second option, not verified, the other numbers -1, fee 0,
     // no reason.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 36.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -128,9 +124,9 @@ private:
     int FFinancierbaarheid = -1;
     int FGeverifieerd = 0;
     int FRedenwijziging = -1;
-    std::array<int, AantalVakken> FVakken{};
-    std::array<int, AantalVakken> FVrijstellingen{};
-    std::array<int, AantalVakken> FVestigingen{};
+    std::array<int, AantalVakken> FVakken{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, AantalVakken> FVrijstellingen{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, AantalVakken> FVestigingen{-1, -1, -1, -1, -1, -1, -1};
     TZerozuBoolean FEersteOptie = ebFalse;
     int FInschrijvingsGeld = 0;
     QChar FRedenVerminderdTarief;

@@ -1,5 +1,7 @@
 #include "Bericht0260.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 
 #include "rtl/Format.h"
@@ -43,108 +45,34 @@ TZendingLijnClass Record0260()
 
 TStudiebewijzenLijn::~TStudiebewijzenLijn() = default;
 
-void TStudiebewijzenLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    FVestigingsPlaats = -1;
-    FHuidigeAdmGroep = -1;
-    FFinancierBaarheid = -1;
-    FTaalregime = -1;
-    FOrienteringsAttest = -1;
-    FStudieBewijs = -1;
-    FDiplomaVerpleegkunde = QChar();
-    FCertificaat = QChar();
-    FStudiebewijsAB = QChar();
-    FGetuigSchriftBB = QChar();
-    FAdmGroepInfo = TAdmgroepInfo();
-    FHeeftAdmGroepInfo = false;
-}
-
 QString TStudiebewijzenLijn::LineType() const
 {
     return QStringLiteral("0260");
 }
 
-int TStudiebewijzenLijn::GetFieldCount() const
+const TLijnIndeling& TStudiebewijzenLijn::Indeling() const
 {
-    return 17;
+    using L = TStudiebewijzenLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FVestigingsPlaats>("Vestigingsplaats", 3),
+        Veld::Getal<&L::FHuidigeAdmGroep>("Administratieve groep", 6),
+        Veld::Getal<&L::FFinancierBaarheid>("Financierbaarheid", 2),
+        Veld::Getal<&L::FTaalregime>("Taalregime", 1),
+        Veld::Getal<&L::FOrienteringsAttest>("Oriënteringsattest", 1),
+        Veld::Getal<&L::FStudieBewijs>("Studiebewijs", 2),
+        Veld::Teken<&L::FDiplomaVerpleegkunde>("Diploma verpleegkund"),
+        Veld::Teken<&L::FCertificaat>("Certificaat"),
+        Veld::Teken<&L::FStudiebewijsAB>("Studiebewijs alternerende beroepsopleiding"),
+        Veld::Teken<&L::FGetuigSchriftBB>("Getuigschrift basiskennis bedrijfsbeheer"),
+        Veld::Opvulling("Blankos"),
+    });
+    return indeling;
 }
 
 void TStudiebewijzenLijn::SetLine(const QString& line)
 {
     TTellingLijn::SetLine(line);
-    FVestigingsPlaats = qint16(ZerozuNumberToInt(line, 31, 3));
-    FHuidigeAdmGroep = ZerozuNumberToInt(line, 34, 6);
-    FFinancierBaarheid = qint8(ZerozuNumberToInt(line, 40, 2));
-    FTaalregime = qint8(ZerozuNumberToInt(line, 42, 1));
-    FOrienteringsAttest = qint8(ZerozuNumberToInt(line, 43, 1));
-    FStudieBewijs = qint8(ZerozuNumberToInt(line, 44, 2));
-    FDiplomaVerpleegkunde = ZerozuStringToChar(line, 46);
-    FCertificaat = ZerozuStringToChar(line, 47);
-    FStudiebewijsAB = ZerozuStringToChar(line, 48);
-    FGetuigSchriftBB = ZerozuStringToChar(line, 49);
     FHeeftAdmGroepInfo = false;
-    CheckTrailer(line, 161);
-}
-
-QString TStudiebewijzenLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FVestigingsPlaats, 3);
-    case 8:
-        return ZerozuNumber(FHuidigeAdmGroep, 6);
-    case 9:
-        return ZerozuNumber(FFinancierBaarheid, 2);
-    case 10:
-        return ZerozuNumber(FTaalregime, 1);
-    case 11:
-        return ZerozuNumber(FOrienteringsAttest, 1);
-    case 12:
-        return ZerozuNumber(FStudieBewijs, 2);
-    case 13:
-        return ZerozuChar(FDiplomaVerpleegkunde);
-    case 14:
-        return ZerozuChar(FCertificaat);
-    case 15:
-        return ZerozuChar(FStudiebewijsAB);
-    case 16:
-        return ZerozuChar(FGetuigSchriftBB);
-    case 17:
-        return Spaces(161);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TStudiebewijzenLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Vestigingsplaats");
-    case 8:
-        return QStringLiteral("Administratieve groep");
-    case 9:
-        return QStringLiteral("Financierbaarheid");
-    case 10:
-        return QStringLiteral("Taalregime");
-    case 11:
-        return QStringLiteral("Oriënteringsattest");
-    case 12:
-        return QStringLiteral("Studiebewijs");
-    case 13:
-        return QStringLiteral("Diploma verpleegkund");
-    case 14:
-        return QStringLiteral("Certificaat");
-    case 15:
-        return QStringLiteral("Studiebewijs alternerende beroepsopleiding");
-    case 16:
-        return QStringLiteral("Getuigschrift basiskennis bedrijfsbeheer");
-    case 17:
-        return QStringLiteral("Blankos");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
 }
 
 // ------------------------------------------------------------ building blocks

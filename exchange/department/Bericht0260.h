@@ -61,14 +61,11 @@ public:
     const TAdmgroepInfo& AdmGroepInfo() const { return FAdmGroepInfo; }
     bool HeeftAdmGroepInfo() const { return FHeeftAdmGroepInfo; }
 
-    // Numbers -1, characters empty.
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 17.
-    int GetFieldCount() const override;
+    // A new line has every number -1 and every character empty.
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    // A line read anew has learnt nothing about its group yet.
+    void SetLine(const QString& line) override;
     void Check() override;
 
 private:
