@@ -1,5 +1,7 @@
 #include "Bericht0250.h"
 
+#include "Lijnindeling.h"
+
 #include "comn/Qumoutils.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -18,7 +20,7 @@ const char* const GOKNamen[] = {
     "Spreektaal Vrienden Geen",
 };
 
-// The field names of flags 5 to 20 in the lines.
+// The field names of flags 5 to 20 in the records.
 const char* const SpreektaalVelden[] = {
     "Spreektaal moeder nederlands",   "Spreektaal moeder frans",     "Spreektaal moeder andere",
     "Spreektaal moeder geen",         "Spreektaal vader nederlands", "Spreektaal vader frans",
@@ -64,26 +66,21 @@ void TInschrijvingsLijn::Setbit(int index, TZerozuBoolean value)
     FBits[size_t(index)] = value;
 }
 
-QString TInschrijvingsLijn::SpreektaalVeldNaam(int bit)
+const TLijnIndeling& TInschrijvingsLijn::GOK()
 {
-    if (bit < bitEersteSpreektaal || bit > bitLaatsteSpreektaal)
-        return QString();
-    return QString::fromUtf8(SpreektaalVelden[bit - bitEersteSpreektaal]);
-}
-
-void TInschrijvingsLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    FVestigingsPlaats = -1;
-    FHuidigeAdmGroep = -1;
-    FFinancierBaarheid = -1;
-    FLevensbeschouwing = -1;
-    FDoelGroepLeerling = -1;
-    FVorigeInstelling = -1;
-    FVorigeAdmgroep = -1;
-    FVerblijfsRegeling = -1;
-    FOpleidingsNiveauMoeder = -1;
-    FBits.fill(ebEmpty);
+    using L = TInschrijvingsLijn;
+    static const TLijnIndeling gok = TLijnIndeling{
+        Veld::JaNee<&L::GetBit, &L::Setbit>("Thuisloos").Element(bitThuisloos),
+        Veld::JaNee<&L::GetBit, &L::Setbit>("Trekkende bevolking").Element(bitTrekkendeBevolking),
+        Veld::JaNee<&L::GetBit, &L::Setbit>("GOK gegevens beschikbaar").Element(bitGOKBeschikbaar),
+    }
+        .Plus(Veld::Reeks(bitLaatsteSpreektaal - bitEersteSpreektaal + 1,
+                          [](int i) {
+                              return Veld::JaNee<&L::GetBit, &L::Setbit>(SpreektaalVelden[i])
+                                  .Element(bitEersteSpreektaal + i);
+                          }))
+        .Plus({Veld::Getal<&L::FOpleidingsNiveauMoeder>("Opleidingsniveau moeder", 1)});
+    return gok;
 }
 
 TIdentificatieLijn* TInschrijvingsLijn::Identificatierecord() const
@@ -208,11 +205,6 @@ void TBOInschrijvingsLijn::InitLine()
     TInschrijvingsLijn::InitLine();
     const TZerozuBericht* bericht = ZerozuBericht();
     SetVersieNummer(VersieVoorTellingsDatum(bericht ? bericht->GeldigheidsDatum() : QDate()));
-    FOnderwijsTaal = -1;
-    FTweedeTaal = -1;
-    FAndersTaligeNieuwkomer = -1;
-    FTaalInitiatieFrans = false;
-    FTaalinitiatieAndere = -1;
 }
 
 QString TBOInschrijvingsLijn::LineType() const
@@ -220,146 +212,54 @@ QString TBOInschrijvingsLijn::LineType() const
     return QStringLiteral("0250");
 }
 
-int TBOInschrijvingsLijn::GetFieldCount() const
+int TBOInschrijvingsLijn::AndersTaligeNieuwkomerInLijn() const
 {
+    return VersieNummer() == 1 ? FAndersTaligeNieuwkomer : 0;
+}
+
+int TBOInschrijvingsLijn::DoelGroepInLijn() const
+{
+    return VersieNummer() <= 2 ? DoelGroepLeerling() : 0;
+}
+
+// The closing blanks of versions 1 and 2 stand where version 3 goes on, and
+// carry the name of the field they stand for.
+const TLijnIndeling& TBOInschrijvingsLijn::Indeling() const
+{
+    using L = TBOInschrijvingsLijn;
+    static const TLijnIndeling basis = Kop().Plus({
+        Veld::Getal<&L::VestigingsPlaats, &L::SetVestigingsPlaats>("VestigingsPlaats", 3),
+        Veld::Getal<&L::FOnderwijsTaal>("Onderwijstaal", 1),
+        Veld::Getal<&L::HuidigeAdmGroep, &L::SetHuidigeAdmGroep>("Adm. Groep", 6),
+        Veld::Getal<&L::FinancierBaarheid, &L::SetFinancierBaarheid>("FinancierBaarheid", 2),
+        Veld::Getal<&L::Levensbeschouwing, &L::SetLevensbeschouwing>("Levensbeschouwing", 4),
+        Veld::Getal<&L::FTweedeTaal>("Tweede taal", 1),
+        Veld::Getal<&L::VerblijfsRegeling, &L::SetVerblijfsRegeling>("VerblijfsRegeling", 2),
+        Veld::Getal<&L::AndersTaligeNieuwkomerInLijn, &L::FAndersTaligeNieuwkomer>("AndersTalige Nieuwkomer", 1),
+        Veld::Getal<&L::DoelGroepInLijn, &L::SetDoelGroepLeerling>("DoelGroepLeerling", 1),
+        Veld::Getal<&L::VorigeAdmgroep, &L::SetVorigeAdmgroep>("Vorige Adm.groep", 6).NegensVoorLeeg(),
+        Veld::Getal<&L::VorigeInstelling, &L::SetVorigeInstelling>("Vorige Instelling", 6).NegensVoorLeeg(),
+    });
+    static const TLijnIndeling taalinitiatie = basis.Plus({
+        Veld::EenNul<&L::FTaalInitiatieFrans>("Taalinitiatie Frans"),
+        Veld::Getal<&L::FTaalinitiatieAndere>("Taalinitiatie andere", 4).NegensVoorLeeg(),
+    });
+    static const TLijnIndeling versie1 = basis.Plus({Veld::Opvulling("Taalinitiatie Frans")});
+    static const TLijnIndeling versie2 = taalinitiatie.Plus({Veld::Opvulling("Thuisloos")});
+    static const TLijnIndeling versie3 = taalinitiatie.Plus(GOK()).Plus({Veld::Opvulling()});
     switch (VersieNummer()) {
     case 1:
-        return 18;
+        return versie1;
     case 2:
-        return 20;
+        return versie2;
     default:
-        return 40;
+        return versie3;
     }
 }
 
 void TBOInschrijvingsLijn::SetLine(const QString& line)
 {
-    TInschrijvingsLijn::SetLine(line);
-    SetVestigingsPlaats(qint16(ZerozuNumberToInt(line, 31, 3)));
-    FOnderwijsTaal = qint8(ZerozuNumberToInt(line, 34, 1));
-    SetHuidigeAdmGroep(ZerozuNumberToInt(line, 35, 6));
-    SetFinancierBaarheid(qint8(ZerozuNumberToInt(line, 41, 2)));
-    SetLevensbeschouwing(qint16(ZerozuNumberToInt(line, 43, 4)));
-    FTweedeTaal = qint8(ZerozuNumberToInt(line, 47, 1));
-    SetVerblijfsRegeling(qint8(ZerozuNumberToInt(line, 48, 2)));
-    FAndersTaligeNieuwkomer = qint8(ZerozuNumberToInt(line, 50, 1));
-    SetDoelGroepLeerling(qint8(ZerozuNumberToInt(line, 51, 1)));
-    SetVorigeAdmgroep(ZerozuNumberToInt(line, 52, 6));
-    SetVorigeInstelling(ZerozuNumberToInt(line, 58, 6));
-    if (VersieNummer() == 1) {
-        CheckTrailer(line, 147);
-        return;
-    }
-    FTaalInitiatieFrans = ZerozuStringToChar(line, 64) == QLatin1Char('1');
-    FTaalinitiatieAndere = ZerozuNumberToInt(line, 65, 4);
-    if (VersieNummer() == 2) {
-        CheckTrailer(line, 142);
-        return;
-    }
-    Setbit(bitThuisloos, ZerozuBoolToBool(line, 69));
-    Setbit(bitTrekkendeBevolking, ZerozuBoolToBool(line, 70));
-    Setbit(bitGOKBeschikbaar, ZerozuBoolToBool(line, 71));
-    for (int bit = bitEersteSpreektaal; bit <= bitLaatsteSpreektaal; ++bit)
-        Setbit(bit, ZerozuBoolToBool(line, 72 + bit - bitEersteSpreektaal));
-    SetOpleidingsNiveauMoeder(ZerozuNumberToInt(line, 88, 1));
-    CheckTrailer(line, 122);
-}
-
-QString TBOInschrijvingsLijn::GetFieldValues(int index) const
-{
-    const int versie = VersieNummer();
-    switch (index) {
-    case 7:
-        return ZerozuNumber(VestigingsPlaats(), 3);
-    case 8:
-        return ZerozuNumber(FOnderwijsTaal, 1);
-    case 9:
-        return ZerozuNumber(HuidigeAdmGroep(), 6);
-    case 10:
-        return ZerozuNumber(FinancierBaarheid(), 2);
-    case 11:
-        return ZerozuNumber(Levensbeschouwing(), 4);
-    case 12:
-        return ZerozuNumber(FTweedeTaal, 1);
-    case 13:
-        return ZerozuNumber(VerblijfsRegeling(), 2);
-    case 14:
-        return versie == 1 ? ZerozuNumber(FAndersTaligeNieuwkomer, 1) : QStringLiteral("0");
-    case 15:
-        return versie <= 2 ? ZerozuNumber(DoelGroepLeerling(), 1) : QStringLiteral("0");
-    case 16:
-        return VorigeAdmgroep() > 0 ? ZerozuNumber(VorigeAdmgroep(), 6) : QStringLiteral("999999");
-    case 17:
-        return VorigeInstelling() > 0 ? ZerozuNumber(VorigeInstelling(), 6) : QStringLiteral("999999");
-    case 18:
-        if (versie == 1)
-            return Spaces(147);
-        return FTaalInitiatieFrans ? QStringLiteral("1") : QStringLiteral("0");
-    case 19:
-        return FTaalinitiatieAndere > 0 ? ZerozuNumber(FTaalinitiatieAndere, 4) : QStringLiteral("9999");
-    case 20:
-        if (versie == 2)
-            return Spaces(142);
-        return ZerozuBool(GetBit(bitThuisloos));
-    case 21:
-        return ZerozuBool(GetBit(bitTrekkendeBevolking));
-    case 22:
-        return ZerozuBool(GetBit(bitGOKBeschikbaar));
-    case 39:
-        return ZerozuNumber(OpleidingsNiveauMoeder(), 1);
-    case 40:
-        return Spaces(122);
-    default:
-        if (index >= 23 && index <= 38)
-            return ZerozuBool(GetBit(bitEersteSpreektaal + index - 23));
-        return TInschrijvingsLijn::GetFieldValues(index);
-    }
-}
-
-QString TBOInschrijvingsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("VestigingsPlaats");
-    case 8:
-        return QStringLiteral("Onderwijstaal");
-    case 9:
-        return QStringLiteral("Adm. Groep");
-    case 10:
-        return QStringLiteral("FinancierBaarheid");
-    case 11:
-        return QStringLiteral("Levensbeschouwing");
-    case 12:
-        return QStringLiteral("Tweede taal");
-    case 13:
-        return QStringLiteral("VerblijfsRegeling");
-    case 14:
-        return QStringLiteral("AndersTalige Nieuwkomer");
-    case 15:
-        return QStringLiteral("DoelGroepLeerling");
-    case 16:
-        return QStringLiteral("Vorige Adm.groep");
-    case 17:
-        return QStringLiteral("Vorige Instelling");
-    case 18:
-        return QStringLiteral("Taalinitiatie Frans");
-    case 19:
-        return QStringLiteral("Taalinitiatie andere");
-    case 20:
-        return QStringLiteral("Thuisloos");
-    case 21:
-        return QStringLiteral("Trekkende bevolking");
-    case 22:
-        return QStringLiteral("GOK gegevens beschikbaar");
-    case 39:
-        return QStringLiteral("Opleidingsniveau moeder");
-    case 40:
-        return QStringLiteral("Opvulling");
-    default:
-        if (index >= 23 && index <= 38)
-            return SpreektaalVeldNaam(bitEersteSpreektaal + index - 23);
-        return TInschrijvingsLijn::GetFieldNames(index);
-    }
+    LeesPerVersie(line);
 }
 
 bool TBOInschrijvingsLijn::GOKVerplichting() const

@@ -106,8 +106,7 @@ public:
     TZerozuBoolean SpreektaalVriendenGeen() const { return GetBit(20); }
     void SetSpreektaalVriendenGeen(TZerozuBoolean value) { Setbit(20, value); }
 
-    // Every number -1, every flag empty.
-    void InitLine() override;
+    // A new line has every number -1 and every flag empty.
     void Check() override;
 
     // The line whose index is this line's sequence number minus 1: the
@@ -121,8 +120,11 @@ public:
     // availability flag asks: all filled when available, none when not.
     void CheckGOKvelden();
 
-    // The field names of the flags 5 to 20 in the lines.
-    static QString SpreektaalVeldNaam(int bit);
+protected:
+    // The GOK fields the enrolment records end with: homeless, travelling
+    // population, GOK data available, the sixteen spoken languages and the
+    // mother's education level.
+    static const TLijnIndeling& GOK();
 
 private:
     qint16 FVestigingsPlaats = -1;
@@ -163,12 +165,11 @@ public:
 
     // The version of the message's count date.
     void InitLine() override;
+    // By the layout of the version read.
     void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 18, 20 or 40 by version.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    // 18, 20 or 40 fields by version.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
     // Whether the GOK data are required: always outside special education,
@@ -176,6 +177,10 @@ public:
     bool GOKVerplichting() const;
 
 private:
+    // Written only in the versions that have them, as 0 in the others.
+    int AndersTaligeNieuwkomerInLijn() const;
+    int DoelGroepInLijn() const;
+
     qint8 FOnderwijsTaal = -1;
     qint8 FTweedeTaal = -1;
     qint8 FAndersTaligeNieuwkomer = -1;

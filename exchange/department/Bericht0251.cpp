@@ -1,5 +1,7 @@
 #include "Bericht0251.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 
 #include "rtl/Format.h"
@@ -54,20 +56,6 @@ QString CharTekst(QChar c)
 bool IsChar(QChar c, const char* toegelaten)
 {
     return c.unicode() != 0 && c.unicode() < 128 && QByteArray(toegelaten).contains(char(c.unicode()));
-}
-
-// "999" stands for no previous structure in the files, both ways.
-QString VorigeHSTekst(THoofdStructuur hs)
-{
-    const QString tekst = TCustomZerozuLijn::HoofdStructuurToStr(hs);
-    if (tekst == QLatin1String("???") || tekst == QLatin1String("000"))
-        return QStringLiteral("999");
-    return tekst;
-}
-
-THoofdStructuur LeesVorigeHS(const QString& tekst)
-{
-    return Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(tekst));
 }
 
 TAdmgroepInfo GroepInfo(const TZerozuLijn& lijn, int admGroep)
@@ -238,27 +226,13 @@ void TSOInschrijvingsLijn::SetVreemdeTaalVak(int nr, qint16 value)
 
 void TSOInschrijvingsLijn::SetTypeBO(const QString& value)
 {
-    FTypeBO = value.left(2);
+    ZetTekst(FTypeBO, value);
 }
 
 void TSOInschrijvingsLijn::InitLine()
 {
     TInschrijvingsLijn::InitLine();
     SetVersieNummer(7);
-    FTaalregime = -1;
-    for (qint16& vak : FVreemdeTaalVak)
-        vak = -1;
-    FSportStatuut = QChar();
-    FSoortSport = -1;
-    FInclusiefOnderw = ebEmpty;
-    FSpreidingLesProgramma = QChar();
-    FOKAN = ebEmpty;
-    FTypeBO.clear();
-    FStatuutVerpleegkunde = -1;
-    FVorigeHoofdStructuur = hsOnbekend;
-    FDatumEersteInschrijving = QDate();
-    FRedenVroegeUitschrijving = QChar();
-    FSituatieNaUitschrijving = -1;
 }
 
 QString TSOInschrijvingsLijn::LineType() const
@@ -266,160 +240,37 @@ QString TSOInschrijvingsLijn::LineType() const
     return QStringLiteral("0251");
 }
 
-int TSOInschrijvingsLijn::GetFieldCount() const
+const TLijnIndeling& TSOInschrijvingsLijn::Indeling() const
 {
-    return 49;
-}
-
-void TSOInschrijvingsLijn::SetLine(const QString& line)
-{
-    TInschrijvingsLijn::SetLine(line);
-    SetVestigingsPlaats(qint16(ZerozuNumberToInt(line, 31, 3)));
-    SetHuidigeAdmGroep(ZerozuNumberToInt(line, 34, 6));
-    SetFinancierBaarheid(qint8(ZerozuNumberToInt(line, 40, 2)));
-    SetLevensbeschouwing(qint16(ZerozuNumberToInt(line, 42, 4)));
-    FTaalregime = qint8(ZerozuNumberToInt(line, 46, 1));
-    for (int i = 0; i < 5; ++i)
-        FVreemdeTaalVak[i] = qint16(ZerozuNumberToInt(line, 47 + 4 * i, 4));
-    FSportStatuut = ZerozuStringToChar(line, 67);
-    FSoortSport = qint8(ZerozuNumberToInt(line, 68, 2));
-    FInclusiefOnderw = ZerozuBoolToBool(line, 70);
-    FSpreidingLesProgramma = ZerozuStringToChar(line, 71);
-    FOKAN = ZerozuBoolToBool(line, 72);
-    FTypeBO = ZerozuStringToStr(line, 73, 2);
-    SetVerblijfsRegeling(qint8(ZerozuNumberToInt(line, 75, 2)));
-    FStatuutVerpleegkunde = qint8(ZerozuNumberToInt(line, 77, 1));
-    FVorigeHoofdStructuur = LeesVorigeHS(ZerozuStringToStr(line, 78, 3));
-    FDatumEersteInschrijving = ZerozuDateToDate(line, 81);
-    FRedenVroegeUitschrijving = ZerozuStringToChar(line, 91);
-    FSituatieNaUitschrijving = qint8(ZerozuNumberToInt(line, 92, 2));
-    Setbit(bitThuisloos, ZerozuBoolToBool(line, 94));
-    Setbit(bitTrekkendeBevolking, ZerozuBoolToBool(line, 95));
-    Setbit(bitGOKBeschikbaar, ZerozuBoolToBool(line, 96));
-    for (int bit = bitEersteSpreektaal; bit <= bitLaatsteSpreektaal; ++bit)
-        Setbit(bit, ZerozuBoolToBool(line, 97 + bit - bitEersteSpreektaal));
-    SetOpleidingsNiveauMoeder(ZerozuNumberToInt(line, 113, 1));
-    CheckTrailer(line, 97);
-}
-
-QString TSOInschrijvingsLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(VestigingsPlaats(), 3);
-    case 8:
-        return ZerozuNumber(HuidigeAdmGroep(), 6);
-    case 9:
-        return ZerozuNumber(FinancierBaarheid(), 2);
-    case 10:
-        return ZerozuNumber(Levensbeschouwing(), 4);
-    case 11:
-        return ZerozuNumber(FTaalregime, 1);
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-        return ZerozuNumber(FVreemdeTaalVak[index - 12], 4);
-    case 17:
-        return ZerozuChar(FSportStatuut);
-    case 18:
-        return ZerozuNumber(FSoortSport, 2);
-    case 19:
-        return ZerozuBool(FInclusiefOnderw);
-    case 20:
-        return ZerozuChar(FSpreidingLesProgramma);
-    case 21:
-        return ZerozuBool(FOKAN);
-    case 22:
-        return ZerozuString(FTypeBO, 2);
-    case 23:
-        return ZerozuNumber(VerblijfsRegeling(), 2);
-    case 24:
-        return ZerozuNumber(FStatuutVerpleegkunde, 1);
-    case 25:
-        return VorigeHSTekst(FVorigeHoofdStructuur);
-    case 26:
-        return ZerozuDate(FDatumEersteInschrijving);
-    case 27:
-        return ZerozuChar(FRedenVroegeUitschrijving);
-    case 28:
-        return ZerozuNumber(FSituatieNaUitschrijving, 2);
-    case 29:
-        return ZerozuBool(GetBit(bitThuisloos));
-    case 30:
-        return ZerozuBool(GetBit(bitTrekkendeBevolking));
-    case 31:
-        return ZerozuBool(GetBit(bitGOKBeschikbaar));
-    case 48:
-        return ZerozuNumber(OpleidingsNiveauMoeder(), 1);
-    case 49:
-        return Spaces(97);
-    default:
-        if (index >= 32 && index <= 47)
-            return ZerozuBool(GetBit(bitEersteSpreektaal + index - 32));
-        return TInschrijvingsLijn::GetFieldValues(index);
-    }
-}
-
-QString TSOInschrijvingsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("VestigingsPlaats");
-    case 8:
-        return QStringLiteral("Adm. Groep");
-    case 9:
-        return QStringLiteral("FinancierBaarheid");
-    case 10:
-        return QStringLiteral("Levensbeschouwing");
-    case 11:
-        return QStringLiteral("Taalregime");
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-        return QStringLiteral("Vreemde TaalVak %1").arg(index - 11);
-    case 17:
-        return QStringLiteral("SportStatuut");
-    case 18:
-        return QStringLiteral("Soort Sport");
-    case 19:
-        return QStringLiteral("Inclusief onderwijs");
-    case 20:
-        return QStringLiteral("Spreiding Lesprogramma");
-    case 21:
-        return QStringLiteral("OKAN in DBSO");
-    case 22:
-        return QStringLiteral("Type BO");
-    case 23:
-        return QStringLiteral("VerblijfsRegeling");
-    case 24:
-        return QStringLiteral("Statuut verpleegkunde");
-    case 25:
-        return QStringLiteral("Hoofdstructuur vorige inschrijving");
-    case 26:
-        return QStringLiteral("Datum eerste inschrijving");
-    case 27:
-        return QStringLiteral("Aanleiding Vroege Uitschrijving");
-    case 28:
-        return QStringLiteral("Situatie Na Uitschrijving");
-    case 29:
-        return QStringLiteral("Thuisloos");
-    case 30:
-        return QStringLiteral("Trekkende bevolking");
-    case 31:
-        return QStringLiteral("GOK gegevens beschikbaar");
-    case 48:
-        return QStringLiteral("Opleidingsniveau moeder");
-    case 49:
-        return QStringLiteral("Opvulling");
-    default:
-        if (index >= 32 && index <= 47)
-            return SpreektaalVeldNaam(bitEersteSpreektaal + index - 32);
-        return TInschrijvingsLijn::GetFieldNames(index);
-    }
+    using L = TSOInschrijvingsLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::Getal<&L::VestigingsPlaats, &L::SetVestigingsPlaats>("VestigingsPlaats", 3),
+            Veld::Getal<&L::HuidigeAdmGroep, &L::SetHuidigeAdmGroep>("Adm. Groep", 6),
+            Veld::Getal<&L::FinancierBaarheid, &L::SetFinancierBaarheid>("FinancierBaarheid", 2),
+            Veld::Getal<&L::Levensbeschouwing, &L::SetLevensbeschouwing>("Levensbeschouwing", 4),
+            Veld::Getal<&L::FTaalregime>("Taalregime", 1),
+        })
+        .Plus(Veld::Reeks(5, [](int i) {
+            return Veld::Getal<&L::FVreemdeTaalVak>("Vreemde TaalVak %1", 4).Element(i).Genummerd(i + 1);
+        }))
+        .Plus({
+            Veld::Teken<&L::FSportStatuut>("SportStatuut"),
+            Veld::Getal<&L::FSoortSport>("Soort Sport", 2),
+            Veld::JaNee<&L::FInclusiefOnderw>("Inclusief onderwijs"),
+            Veld::Teken<&L::FSpreidingLesProgramma>("Spreiding Lesprogramma"),
+            Veld::JaNee<&L::FOKAN>("OKAN in DBSO"),
+            Veld::Tekst<&L::FTypeBO>("Type BO", 2),
+            Veld::Getal<&L::VerblijfsRegeling, &L::SetVerblijfsRegeling>("VerblijfsRegeling", 2),
+            Veld::Getal<&L::FStatuutVerpleegkunde>("Statuut verpleegkunde", 1),
+            Veld::HoofdStructuurOf999<&L::FVorigeHoofdStructuur>("Hoofdstructuur vorige inschrijving"),
+            Veld::Datum<&L::FDatumEersteInschrijving>("Datum eerste inschrijving"),
+            Veld::Teken<&L::FRedenVroegeUitschrijving>("Aanleiding Vroege Uitschrijving"),
+            Veld::Getal<&L::FSituatieNaUitschrijving>("Situatie Na Uitschrijving", 2),
+        })
+        .Plus(GOK())
+        .Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 void TSOInschrijvingsLijn::Check()
@@ -558,31 +409,6 @@ void TOudeSOInschrijvingsLijn::InitLine()
     TInschrijvingsLijn::InitLine();
     const TZerozuBericht* bericht = ZerozuBericht();
     SetVersieNummer(VersieVoorTellingsDatum(bericht ? bericht->GeldigheidsDatum() : QDate()));
-    FTaalregime = -1;
-    for (qint16& vak : FVreemdeTaalVak)
-        vak = -1;
-    FSportStatuut = QChar();
-    FSoortSport = -1;
-    FVorigeHoofdStructuur = hsOnbekend;
-    FDatumEersteInschrijving = QDate();
-    FSoortDeeltijdsOnderwijs = -1;
-    FSoortContract = -1;
-    FTypeBO = -1;
-    FRedenVroegeUitschrijving = QChar();
-    FSituatieNaUitschrijving = -1;
-    FVorigTypeBO = -1;
-    FVorigAttest = -1;
-    FLaatsteStudieBewijs = -1;
-    FDiplomaVerpleegkunde = QChar();
-    FBehaaldCertificaat = QChar();
-    FBehaaldAttest = -1;
-    FStatuutVerpleegkunde = -1;
-    FGraadDBSO = QChar();
-    FBasisOnderwijsNL = QChar();
-    FThuisTaalNL = QChar();
-    FGetuigSchrift2GDBSO = QChar();
-    FGetuigSchriftBB = QChar();
-    FStudiebewijsAB = QChar();
 }
 
 QString TOudeSOInschrijvingsLijn::LineType() const
@@ -590,257 +416,106 @@ QString TOudeSOInschrijvingsLijn::LineType() const
     return QStringLiteral("0251");
 }
 
-int TOudeSOInschrijvingsLijn::GetFieldCount() const
+bool TOudeSOInschrijvingsLijn::VoorVersie5() const
 {
+    return VersieNummer() < 5;
+}
+
+bool TOudeSOInschrijvingsLijn::InVersie3Of4() const
+{
+    return VersieNummer() == 3 || VersieNummer() == 4;
+}
+
+bool TOudeSOInschrijvingsLijn::TotSchooljaar2007() const
+{
+    return Schooljaar() <= 2007;
+}
+
+// Position 105 held the grade of part-time education up to 2007; from
+// version 6 on it holds the certificate of alternating training.
+QString TOudeSOInschrijvingsLijn::GraadOfStudiebewijsAB(const TVeld&) const
+{
+    if (TotSchooljaar2007())
+        return ZerozuChar(FGraadDBSO);
+    return VersieNummer() >= 6 ? ZerozuChar(FStudiebewijsAB) : Spaces(1);
+}
+
+void TOudeSOInschrijvingsLijn::LeesGraadOfStudiebewijsAB(const QString& line, int pos, const TVeld&)
+{
+    FGraadDBSO = ZerozuStringToChar(line, pos);
+    if (VersieNummer() >= 6)
+        FStudiebewijsAB = ZerozuStringToChar(line, pos);
+}
+
+// Every version ends in blanks where the next one goes on; they carry the
+// name of the field they stand for. A field a version or school year no
+// longer fills is written blank ("Ongebruikt").
+const TLijnIndeling& TOudeSOInschrijvingsLijn::Indeling() const
+{
+    using L = TOudeSOInschrijvingsLijn;
+    static const TLijnIndeling basis = Kop()
+        .Plus({
+            Veld::Getal<&L::VestigingsPlaats, &L::SetVestigingsPlaats>("VestigingsPlaats", 3),
+            Veld::Getal<&L::HuidigeAdmGroep, &L::SetHuidigeAdmGroep>("Adm. Groep", 6),
+            Veld::Getal<&L::FinancierBaarheid, &L::SetFinancierBaarheid>("FinancierBaarheid", 2),
+            Veld::Getal<&L::Levensbeschouwing, &L::SetLevensbeschouwing>("Levensbeschouwing", 4),
+            Veld::Getal<&L::FTaalregime>("Taalregime", 1),
+            Veld::Getal<&L::DoelGroepLeerling, &L::SetDoelGroepLeerling>("Ongebruikt", 1).Alleen<&L::VoorVersie5>(),
+        })
+        .Plus(Veld::Reeks(5, [](int i) {
+            return Veld::Getal<&L::FVreemdeTaalVak>("Vreemde TaalVak %1", 4).Element(i).Genummerd(i + 1);
+        }))
+        .Plus({
+            Veld::Teken<&L::FSportStatuut>("SportStatuut"),
+            Veld::Getal<&L::FSoortSport>("Soort Sport", 2),
+            Veld::Getal<&L::FSoortDeeltijdsOnderwijs>("Ongebruikt", 1)
+                .BlancoIsOngezet()
+                .GeschrevenAlleen<&L::TotSchooljaar2007>(),
+            Veld::Getal<&L::FSoortContract>("SoortContract", 2),
+            Veld::Getal<&L::FTypeBO>("Type BO", 2),
+            Veld::Getal<&L::VerblijfsRegeling, &L::SetVerblijfsRegeling>("VerblijfsRegeling", 2),
+            Veld::Teken<&L::FRedenVroegeUitschrijving>("Aanleiding Vroege Uitschrijving"),
+            Veld::Getal<&L::FSituatieNaUitschrijving>("Situatie Na Uitschrijving", 2),
+            Veld::HoofdStructuurOf999<&L::FVorigeHoofdStructuur>("Vorige HoofdStructuur"),
+            Veld::Getal<&L::VorigeInstelling, &L::SetVorigeInstelling>("Vorige Instelling", 6),
+            Veld::Getal<&L::VorigeAdmgroep, &L::SetVorigeAdmgroep>("Vorige Adm.groep", 6),
+            Veld::Getal<&L::FVorigTypeBO>("Vorig Type BO", 2),
+            Veld::Getal<&L::FVorigAttest>("Vorig Attest", 1),
+            Veld::Getal<&L::FLaatsteStudieBewijs>("Laatste Studiebewijs", 2),
+            Veld::Teken<&L::FDiplomaVerpleegkunde>("DiplomaVerpleegkunde"),
+            Veld::Teken<&L::FBehaaldCertificaat>("BehaaldCertificaat"),
+            Veld::Getal<&L::FBehaaldAttest>("Behaald attest", 1),
+            Veld::Getal<&L::FStatuutVerpleegkunde>("Statuut verpleegkunde", 1),
+        });
+    static const TLijnIndeling vanaf3 = basis.Plus({
+        Veld::Eigen<&L::GraadOfStudiebewijsAB, &L::LeesGraadOfStudiebewijsAB>(
+            "Studiebewijs alternerend beroepsonderwijs", 1),
+        Veld::Teken<&L::FBasisOnderwijsNL>("Getuigschrift basisonderwijs behaald in het Nederlandstalig onderwijs"),
+        Veld::Teken<&L::FThuisTaalNL>("Ongebruikt").GeschrevenAlleen<&L::InVersie3Of4>(),
+    });
+    static const TLijnIndeling vanaf4 = vanaf3.Plus({
+        Veld::Teken<&L::FGetuigSchrift2GDBSO>("Ongebruikt").GeschrevenAlleen<&L::TotSchooljaar2007>(),
+        Veld::Teken<&L::FGetuigSchriftBB>("Getuigschrift basiskennis bedrijfsbeheer"),
+    });
+    static const TLijnIndeling versie2 = basis.Plus({Veld::Opvulling("Studiebewijs alternerend beroepsonderwijs")});
+    static const TLijnIndeling versie3 = vanaf3.Plus({Veld::Opvulling("Ongebruikt")});
+    static const TLijnIndeling versie4 = vanaf4.Plus({Veld::Opvulling("Datum eerste inschrijving")});
+    static const TLijnIndeling versie5 = vanaf4.Plus({Veld::Datum<&L::FDatumEersteInschrijving>("Datum eerste inschrijving")})
+                                             .Plus(GOK())
+                                             .Plus({Veld::Opvulling()});
     const int versie = VersieNummer();
     if (versie <= 2)
-        return 36;
+        return versie2;
     if (versie == 3)
-        return 39;
+        return versie3;
     if (versie == 4)
-        return 41;
-    return 62;
+        return versie4;
+    return versie5;
 }
 
 void TOudeSOInschrijvingsLijn::SetLine(const QString& line)
 {
-    TInschrijvingsLijn::SetLine(line);
-    const int versie = VersieNummer();
-    SetVestigingsPlaats(qint16(ZerozuNumberToInt(line, 31, 3)));
-    SetHuidigeAdmGroep(ZerozuNumberToInt(line, 34, 6));
-    SetFinancierBaarheid(qint8(ZerozuNumberToInt(line, 40, 2)));
-    SetLevensbeschouwing(qint16(ZerozuNumberToInt(line, 42, 4)));
-    FTaalregime = qint8(ZerozuNumberToInt(line, 46, 1));
-    if (versie < 5)
-        SetDoelGroepLeerling(qint8(ZerozuNumberToInt(line, 47, 1)));
-    for (int i = 0; i < 5; ++i)
-        FVreemdeTaalVak[i] = qint16(ZerozuNumberToInt(line, 48 + 4 * i, 4));
-    FSportStatuut = ZerozuStringToChar(line, 68);
-    FSoortSport = qint8(ZerozuNumberToInt(line, 69, 2));
-    // Written as a blank from school year 2008 on: a blank is no value here,
-    // not an unreadable number.
-    FSoortDeeltijdsOnderwijs =
-        ZerozuStringToChar(line, 71) == QLatin1Char(' ') ? qint8(-1) : qint8(ZerozuNumberToInt(line, 71, 1));
-    FSoortContract = qint8(ZerozuNumberToInt(line, 72, 2));
-    FTypeBO = qint8(ZerozuNumberToInt(line, 74, 2));
-    SetVerblijfsRegeling(qint8(ZerozuNumberToInt(line, 76, 2)));
-    FRedenVroegeUitschrijving = ZerozuStringToChar(line, 78);
-    FSituatieNaUitschrijving = qint8(ZerozuNumberToInt(line, 79, 2));
-    FVorigeHoofdStructuur = LeesVorigeHS(ZerozuStringToStr(line, 81, 3));
-    SetVorigeInstelling(ZerozuNumberToInt(line, 84, 6));
-    SetVorigeAdmgroep(ZerozuNumberToInt(line, 90, 6));
-    FVorigTypeBO = qint8(ZerozuNumberToInt(line, 96, 2));
-    FVorigAttest = qint8(ZerozuNumberToInt(line, 98, 1));
-    FLaatsteStudieBewijs = qint8(ZerozuNumberToInt(line, 99, 2));
-    FDiplomaVerpleegkunde = ZerozuStringToChar(line, 101);
-    FBehaaldCertificaat = ZerozuStringToChar(line, 102);
-    FBehaaldAttest = qint8(ZerozuNumberToInt(line, 103, 1));
-    FStatuutVerpleegkunde = qint8(ZerozuNumberToInt(line, 104, 1));
-    if (versie <= 2) {
-        CheckTrailer(line, 106);
-        return;
-    }
-    FGraadDBSO = ZerozuStringToChar(line, 105);
-    FBasisOnderwijsNL = ZerozuStringToChar(line, 106);
-    FThuisTaalNL = ZerozuStringToChar(line, 107);
-    if (versie == 3) {
-        CheckTrailer(line, 103);
-        return;
-    }
-    FGetuigSchrift2GDBSO = ZerozuStringToChar(line, 108);
-    FGetuigSchriftBB = ZerozuStringToChar(line, 109);
-    if (versie == 4) {
-        CheckTrailer(line, 101);
-        return;
-    }
-    FDatumEersteInschrijving = ZerozuDateToDate(line, 110);
-    Setbit(bitThuisloos, ZerozuBoolToBool(line, 120));
-    Setbit(bitTrekkendeBevolking, ZerozuBoolToBool(line, 121));
-    Setbit(bitGOKBeschikbaar, ZerozuBoolToBool(line, 122));
-    for (int bit = bitEersteSpreektaal; bit <= bitLaatsteSpreektaal; ++bit)
-        Setbit(bit, ZerozuBoolToBool(line, 123 + bit - bitEersteSpreektaal));
-    SetOpleidingsNiveauMoeder(ZerozuNumberToInt(line, 139, 1));
-    CheckTrailer(line, 71);
-    if (versie >= 6)
-        FStudiebewijsAB = ZerozuStringToChar(line, 105);
-}
-
-QString TOudeSOInschrijvingsLijn::GetFieldValues(int index) const
-{
-    const int versie = VersieNummer();
-    const int y = Schooljaar();
-    const QString blank = QStringLiteral(" ");
-    switch (index) {
-    case 7:
-        return ZerozuNumber(VestigingsPlaats(), 3);
-    case 8:
-        return ZerozuNumber(HuidigeAdmGroep(), 6);
-    case 9:
-        return ZerozuNumber(FinancierBaarheid(), 2);
-    case 10:
-        return ZerozuNumber(Levensbeschouwing(), 4);
-    case 11:
-        return ZerozuNumber(FTaalregime, 1);
-    case 12:
-        return versie < 5 ? ZerozuNumber(DoelGroepLeerling(), 1) : blank;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        return ZerozuNumber(FVreemdeTaalVak[index - 13], 4);
-    case 18:
-        return ZerozuChar(FSportStatuut);
-    case 19:
-        return ZerozuNumber(FSoortSport, 2);
-    case 20:
-        return y <= 2007 ? ZerozuNumber(FSoortDeeltijdsOnderwijs, 1) : blank;
-    case 21:
-        return ZerozuNumber(FSoortContract, 2);
-    case 22:
-        return ZerozuNumber(FTypeBO, 2);
-    case 23:
-        return ZerozuNumber(VerblijfsRegeling(), 2);
-    case 24:
-        return ZerozuChar(FRedenVroegeUitschrijving);
-    case 25:
-        return ZerozuNumber(FSituatieNaUitschrijving, 2);
-    case 26:
-        return VorigeHSTekst(FVorigeHoofdStructuur);
-    case 27:
-        return ZerozuNumber(VorigeInstelling(), 6);
-    case 28:
-        return ZerozuNumber(VorigeAdmgroep(), 6);
-    case 29:
-        return ZerozuNumber(FVorigTypeBO, 2);
-    case 30:
-        return ZerozuNumber(FVorigAttest, 1);
-    case 31:
-        return ZerozuNumber(FLaatsteStudieBewijs, 2);
-    case 32:
-        return ZerozuChar(FDiplomaVerpleegkunde);
-    case 33:
-        return ZerozuChar(FBehaaldCertificaat);
-    case 34:
-        return ZerozuNumber(FBehaaldAttest, 1);
-    case 35:
-        return ZerozuNumber(FStatuutVerpleegkunde, 1);
-    case 36:
-        if (versie <= 2)
-            return Spaces(106);
-        if (y <= 2007)
-            return ZerozuChar(FGraadDBSO);
-        return versie >= 6 ? ZerozuChar(FStudiebewijsAB) : blank;
-    case 37:
-        return ZerozuChar(FBasisOnderwijsNL);
-    case 38:
-        return versie == 3 || versie == 4 ? ZerozuChar(FThuisTaalNL) : blank;
-    case 39:
-        if (versie == 3)
-            return Spaces(103);
-        return y <= 2007 ? ZerozuChar(FGetuigSchrift2GDBSO) : blank;
-    case 40:
-        return ZerozuChar(FGetuigSchriftBB);
-    case 41:
-        return versie == 4 ? Spaces(101) : ZerozuDate(FDatumEersteInschrijving);
-    case 42:
-        return ZerozuBool(GetBit(bitThuisloos));
-    case 43:
-        return ZerozuBool(GetBit(bitTrekkendeBevolking));
-    case 44:
-        return ZerozuBool(GetBit(bitGOKBeschikbaar));
-    case 61:
-        return ZerozuNumber(OpleidingsNiveauMoeder(), 1);
-    case 62:
-        return Spaces(71);
-    default:
-        if (index >= 45 && index <= 60)
-            return ZerozuBool(GetBit(bitEersteSpreektaal + index - 45));
-        return TInschrijvingsLijn::GetFieldValues(index);
-    }
-}
-
-QString TOudeSOInschrijvingsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("VestigingsPlaats");
-    case 8:
-        return QStringLiteral("Adm. Groep");
-    case 9:
-        return QStringLiteral("FinancierBaarheid");
-    case 10:
-        return QStringLiteral("Levensbeschouwing");
-    case 11:
-        return QStringLiteral("Taalregime");
-    case 12:
-    case 20:
-    case 38:
-    case 39:
-        return QStringLiteral("Ongebruikt");
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        return QStringLiteral("Vreemde TaalVak %1").arg(index - 12);
-    case 18:
-        return QStringLiteral("SportStatuut");
-    case 19:
-        return QStringLiteral("Soort Sport");
-    case 21:
-        return QStringLiteral("SoortContract");
-    case 22:
-        return QStringLiteral("Type BO");
-    case 23:
-        return QStringLiteral("VerblijfsRegeling");
-    case 24:
-        return QStringLiteral("Aanleiding Vroege Uitschrijving");
-    case 25:
-        return QStringLiteral("Situatie Na Uitschrijving");
-    case 26:
-        return QStringLiteral("Vorige HoofdStructuur");
-    case 27:
-        return QStringLiteral("Vorige Instelling");
-    case 28:
-        return QStringLiteral("Vorige Adm.groep");
-    case 29:
-        return QStringLiteral("Vorig Type BO");
-    case 30:
-        return QStringLiteral("Vorig Attest");
-    case 31:
-        return QStringLiteral("Laatste Studiebewijs");
-    case 32:
-        return QStringLiteral("DiplomaVerpleegkunde");
-    case 33:
-        return QStringLiteral("BehaaldCertificaat");
-    case 34:
-        return QStringLiteral("Behaald attest");
-    case 35:
-        return QStringLiteral("Statuut verpleegkunde");
-    case 36:
-        return QStringLiteral("Studiebewijs alternerend beroepsonderwijs");
-    case 37:
-        return QStringLiteral("Getuigschrift basisonderwijs behaald in het Nederlandstalig onderwijs");
-    case 40:
-        return QStringLiteral("Getuigschrift basiskennis bedrijfsbeheer");
-    case 41:
-        return QStringLiteral("Datum eerste inschrijving");
-    case 42:
-        return QStringLiteral("Thuisloos");
-    case 43:
-        return QStringLiteral("Trekkende bevolking");
-    case 44:
-        return QStringLiteral("GOK gegevens beschikbaar");
-    case 61:
-        return QStringLiteral("Opleidingsniveau moeder");
-    case 62:
-        return QStringLiteral("Opvulling");
-    default:
-        if (index >= 45 && index <= 60)
-            return SpreektaalVeldNaam(bitEersteSpreektaal + index - 45);
-        return TInschrijvingsLijn::GetFieldNames(index);
-    }
+    LeesPerVersie(line);
 }
 
 void TOudeSOInschrijvingsLijn::Check()

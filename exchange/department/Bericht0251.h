@@ -22,6 +22,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct TVeld;
+
 class DEPTEXCHANGE_EXPORT TSOInschrijvingsLijn : public TInschrijvingsLijn
 {
 public:
@@ -69,12 +71,8 @@ public:
 
     // Version 7.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 49.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -171,15 +169,20 @@ public:
 
     // The version of the message's count date.
     void InitLine() override;
+    // By the layout of the version read.
     void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 36, 39, 41 or 62 by version.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    // 36, 39, 41 or 62 fields by version.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    bool VoorVersie5() const;
+    bool InVersie3Of4() const;
+    bool TotSchooljaar2007() const;
+    QString GraadOfStudiebewijsAB(const TVeld& veld) const;
+    void LeesGraadOfStudiebewijsAB(const QString& line, int pos, const TVeld& veld);
+
     // The message's current school year, as a message without a count date
     // gives it when the line has no message.
     int Schooljaar() const;

@@ -33,6 +33,20 @@ THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& /*lijn*/, const QString& l
     return Admtypes::StringToHS(TCustomZerozuLijn::ZerozuStringToStr(line, pos, 3));
 }
 
+QString HoofdStructuurOf999(THoofdStructuur hs)
+{
+    return hs == hsOnbekend ? QStringLiteral("999") : TCustomZerozuLijn::HoofdStructuurToStr(hs);
+}
+
+bool IsBlanco(const QString& line, int pos, int breedte)
+{
+    for (int i = 0; i < breedte; ++i) {
+        if (TCustomZerozuLijn::ZerozuStringToChar(line, pos + i) != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
 } // namespace Lijnindeling
 
 TLijnIndeling::TLijnIndeling(std::initializer_list<TVeld> rijen)
@@ -145,6 +159,8 @@ QString TLijnIndeling::Naam(int index) const
 QString TLijnIndeling::Waarde(const TCustomZerozuLijn& lijn, int index) const
 {
     const TVeld& veld = Veld(index);
+    if ((veld.Geldig && !veld.Geldig(lijn)) || (veld.Schrijfbaar && !veld.Schrijfbaar(lijn)))
+        return TCustomZerozuLijn::Spaces(veld.Breedte);
     switch (veld.Soort) {
     case TVeldSoort::Opvulling:
     case TVeldSoort::Blanco:
@@ -162,6 +178,8 @@ void TLijnIndeling::Lees(TCustomZerozuLijn& lijn, const QString& line, int vanaf
 {
     for (std::size_t i = std::size_t(std::max(vanaf, 1) - 1); i < FVelden.size(); ++i) {
         const TGeplaatst& geplaatst = FVelden[i];
+        if (geplaatst.Veld.Geldig && !geplaatst.Veld.Geldig(lijn))
+            continue;
         if (geplaatst.Veld.Soort == TVeldSoort::Opvulling)
             lijn.CheckTrailer(line, geplaatst.Breedte);
         else if (geplaatst.Veld.Lees)

@@ -60,8 +60,15 @@
 
 class TLijnIndeling;
 
+namespace Lijnindeling {
+// Pred (`bool (L::*)() const`) for the line.
+template<auto Pred>
+bool Voorwaarde(const TCustomZerozuLijn& lijn);
+} // namespace Lijnindeling
+
 enum class TVeldSoort : quint8 {
     Getal,          // whole number, zero-padded on the left
+    EenNul,         // a yes/no written "1" or "0"
     Decimaal,       // number with a decimal point, zero-padded on the left
     Tekst,          // text, blank-padded on the right
     Teken,          // one character
@@ -70,6 +77,7 @@ enum class TVeldSoort : quint8 {
     Tijd,           // "hh:nn:ss"
     JaNee,          // blank, "N" or "J"
     HoofdStructuur, // three-digit main structure, "000" for none
+    HoofdStructuurOf999, // the same with "999" for none, both ways
     Vast,           // a fixed text, not read
     Opvulling,      // blanks to the end of the record, checked when read
     Blanco,         // blanks, not read
@@ -84,6 +92,7 @@ struct TVeld
     using TSchrijver = QString (*)(const TCustomZerozuLijn& lijn, const TVeld& veld);
     using TLezer = void (*)(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
     using TAdres = const void* (*)(const TCustomZerozuLijn& lijn, const TVeld& veld);
+    using TVoorwaarde = bool (*)(const TCustomZerozuLijn& lijn);
 
     // The field's name; "%1" in it stands for Nummer.
     const char* Naam = "";
@@ -105,6 +114,14 @@ struct TVeld
     // The data member the row maps to, for setters that cut a text to its
     // field; null for accessors.
     TAdres Adres = nullptr;
+    // When set and false for the line: the field is blank and not read
+    // (Geldig), or blank when written and read as always (Schrijfbaar).
+    TVoorwaarde Geldig = nullptr;
+    TVoorwaarde Schrijfbaar = nullptr;
+    // Getal: a value of 0 or less is written as nines.
+    bool NegensAlsLeeg = false;
+    // Getal: a blank field reads as -1 without an error.
+    bool LeegIsOngezet = false;
 
     // This row for element `index` of an array member or indexed accessor.
     constexpr TVeld Element(int index) const
@@ -125,6 +142,35 @@ struct TVeld
     {
         TVeld veld = *this;
         veld.Lees = nullptr;
+        return veld;
+    }
+    // This row only where Pred (`bool (L::*)() const`) holds: blanks and not
+    // read elsewhere.
+    template<auto Pred>
+    constexpr TVeld Alleen() const
+    {
+        TVeld veld = *this;
+        veld.Geldig = &Lijnindeling::Voorwaarde<Pred>;
+        return veld;
+    }
+    // This row written as blanks where Pred does not hold; read always.
+    template<auto Pred>
+    constexpr TVeld GeschrevenAlleen() const
+    {
+        TVeld veld = *this;
+        veld.Schrijfbaar = &Lijnindeling::Voorwaarde<Pred>;
+        return veld;
+    }
+    constexpr TVeld NegensVoorLeeg() const
+    {
+        TVeld veld = *this;
+        veld.NegensAlsLeeg = true;
+        return veld;
+    }
+    constexpr TVeld BlancoIsOngezet() const
+    {
+        TVeld veld = *this;
+        veld.LeegIsOngezet = true;
         return veld;
     }
 };
@@ -282,18 +328,33 @@ T VanDouble(double value)
         return static_cast<T>(value);
 }
 DEPTEXCHANGE_EXPORT THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& lijn, const QString& line, int pos);
+DEPTEXCHANGE_EXPORT QString HoofdStructuurOf999(THoofdStructuur hs);
+
+template<auto Pred>
+bool Voorwaarde(const TCustomZerozuLijn& lijn)
+{
+    using L = typename TKlasseVan<decltype(Pred)>::Type;
+    return std::invoke(Pred, static_cast<const L&>(lijn));
+}
+
+DEPTEXCHANGE_EXPORT bool IsBlanco(const QString& line, int pos, int breedte);
 
 template<auto Get>
 QString SchrijfGetal(const TCustomZerozuLijn& lijn, const TVeld& veld)
 {
-    return lijn.ZerozuInt64Number(qint64(Waarde<Get>(lijn, veld)), veld.Breedte);
+    const qint64 waarde = qint64(Waarde<Get>(lijn, veld));
+    if (veld.NegensAlsLeeg && waarde <= 0)
+        return QString(veld.Breedte, QLatin1Char('9'));
+    return lijn.ZerozuInt64Number(waarde, veld.Breedte);
 }
 
 template<auto Get, auto Set>
 void LeesGetal(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
 {
     using T = TWaardeVan<Get>;
-    if constexpr (sizeof(T) > sizeof(int))
+    if (veld.LeegIsOngezet && IsBlanco(line, pos, veld.Breedte))
+        Zet<Set>(lijn, veld, T(-1));
+    else if constexpr (sizeof(T) > sizeof(int))
         Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt64(line, pos, veld.Breedte)));
     else
         Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt(line, pos, veld.Breedte)));
@@ -340,6 +401,20 @@ constexpr TVeld Getal(const char* naam, int breedte)
 {
     return Rij<Get, Set>(naam, breedte, TVeldSoort::Getal, &Detail::SchrijfGetal<Get>,
                          &Detail::LeesGetal<Get, Set>);
+}
+
+// "1" for true, "0" for false; anything but "1" reads as false.
+template<auto Get, auto Set = Get>
+constexpr TVeld EenNul(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 1, TVeldSoort::EenNul,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return Detail::Waarde<Get>(lijn, veld) ? QStringLiteral("1") : QStringLiteral("0");
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToChar(line, pos) == QLatin1Char('1'));
+        });
 }
 
 template<auto Get, auto Set = Get>
@@ -461,6 +536,20 @@ constexpr TVeld HoofdStructuur(const char* naam)
         },
         [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
             Detail::Zet<Set>(lijn, veld, Detail::LeesHoofdStructuur(lijn, line, pos));
+        });
+}
+
+// A main structure where "999" stands for none.
+template<auto Get, auto Set = Get>
+constexpr TVeld HoofdStructuurOf999(const char* naam)
+{
+    return Rij<Get, Set>(
+        naam, 3, TVeldSoort::HoofdStructuurOf999,
+        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
+            return Detail::HoofdStructuurOf999(Detail::Waarde<Get>(lijn, veld));
+        },
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
+            Detail::Zet<Set>(lijn, veld, Zerozuzending::GeenStructuurBij999(Detail::LeesHoofdStructuur(lijn, line, pos)));
         });
 }
 

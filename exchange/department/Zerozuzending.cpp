@@ -457,6 +457,12 @@ void TZerozuLijn::ReadRecordHead(const QString& s)
     Kop().Lees(*this, s);
 }
 
+void TZerozuLijn::LeesPerVersie(const QString& line)
+{
+    ReadRecordHead(line);
+    Indeling().Lees(*this, line, Kop().Aantal() + 1);
+}
+
 void TZerozuLijn::CheckInstellingsNummer(int nr)
 {
     const TZerozuZending* zending = ZerozuZending();

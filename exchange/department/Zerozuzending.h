@@ -205,6 +205,9 @@ public:
 protected:
     // Reads positions 1-12.
     void ReadRecordHead(const QString& s);
+    // Reads the record head, then the rest of the layout of the version just
+    // read: the SetLine of records whose layout differs by version.
+    void LeesPerVersie(const QString& line);
 
 private:
     int FRecordType = 0;
