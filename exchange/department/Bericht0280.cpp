@@ -1,5 +1,7 @@
 #include "Bericht0280.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 
 #include "types/Admtypes.h"
@@ -55,82 +57,24 @@ TZendingLijnClass Record0500()
 
 TModuleLijn::~TModuleLijn() = default;
 
-void TModuleLijn::InitLine()
-{
-    TExtraInfoLijn::InitLine();
-    SetVersieNummer(1);
-    FAdmGroep = -1;
-    FTaalregime = -1;
-    FTypeBuitengOnderwijs = -1;
-    FVestigingsplaats = -1;
-    FBegindatum = QDate();
-    FEinddatum = QDate();
-}
-
 QString TModuleLijn::LineType() const
 {
     return QStringLiteral("0280");
 }
 
-int TModuleLijn::GetFieldCount() const
+const TLijnIndeling& TModuleLijn::Indeling() const
 {
-    return 12;
-}
-
-void TModuleLijn::SetLine(const QString& line)
-{
-    TExtraInfoLijn::SetLine(line);
-    FAdmGroep = ZerozuNumberToInt(line, 22, 6);
-    FTaalregime = qint16(ZerozuNumberToInt(line, 28, 1));
-    FTypeBuitengOnderwijs = qint16(ZerozuNumberToInt(line, 29, 2));
-    FVestigingsplaats = qint16(ZerozuNumberToInt(line, 31, 3));
-    FBegindatum = ZerozuDateToDate(line, 34);
-    FEinddatum = ZerozuDateToDate(line, 44);
-    CheckTrailer(line, 157);
-}
-
-QString TModuleLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 7:
-        return ZerozuNumber(FTaalregime, 1);
-    case 8:
-        return ZerozuNumber(FTypeBuitengOnderwijs, 2);
-    case 9:
-        return ZerozuNumber(FVestigingsplaats, 3);
-    case 10:
-        return ZerozuDate(FBegindatum);
-    case 11:
-        return ZerozuDate(FEinddatum);
-    case 12:
-        return Spaces(157);
-    default:
-        return TExtraInfoLijn::GetFieldValues(index);
-    }
-}
-
-QString TModuleLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6:
-        return QStringLiteral("Adm. groep");
-    case 7:
-        return QStringLiteral("Taalregime");
-    case 8:
-        return QStringLiteral("Type buitengew. ond.");
-    case 9:
-        return QStringLiteral("Vestigingsplaats");
-    case 10:
-        return QStringLiteral("Begindatum");
-    case 11:
-        return QStringLiteral("Einddatum");
-    case 12:
-        return QStringLiteral("Blanco's");
-    default:
-        return TExtraInfoLijn::GetFieldNames(index);
-    }
+    using L = TModuleLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FTaalregime>("Taalregime", 1),
+        Veld::Getal<&L::FTypeBuitengOnderwijs>("Type buitengew. ond.", 2),
+        Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Datum<&L::FBegindatum>("Begindatum"),
+        Veld::Datum<&L::FEinddatum>("Einddatum"),
+        Veld::Opvulling("Blanco's"),
+    });
+    return indeling;
 }
 
 void TModuleLijn::Check()
@@ -186,52 +130,19 @@ void TModuleLijn::Check()
 
 TKleuterAanwezigheidLijn::~TKleuterAanwezigheidLijn() = default;
 
-void TKleuterAanwezigheidLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    FAantalHalveDagen = -1;
-}
-
 QString TKleuterAanwezigheidLijn::LineType() const
 {
     return QStringLiteral("0350");
 }
 
-int TKleuterAanwezigheidLijn::GetFieldCount() const
+const TLijnIndeling& TKleuterAanwezigheidLijn::Indeling() const
 {
-    return 8;
-}
-
-void TKleuterAanwezigheidLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FAantalHalveDagen = ZerozuNumberToInt(line, 31, 3);
-    CheckTrailer(line, 177);
-}
-
-QString TKleuterAanwezigheidLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FAantalHalveDagen, 3);
-    case 8:
-        return Spaces(177);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TKleuterAanwezigheidLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Aantal halve dagen aaanwezigheid");
-    case 8:
-        return QStringLiteral("Blancos");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TKleuterAanwezigheidLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FAantalHalveDagen>("Aantal halve dagen aaanwezigheid", 3),
+        Veld::Opvulling("Blancos"),
+    });
+    return indeling;
 }
 
 void TKleuterAanwezigheidLijn::Check()
@@ -256,119 +167,30 @@ bool TLeerlingOnderwijsAanhuisLijn::IsGeldigeSoort(const QString& soort, const Q
                             QStringLiteral("PV")});
 }
 
-void TLeerlingOnderwijsAanhuisLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    FBeginDatum = QDate();
-    FEindDatum = QDate();
-    FVervolg = QChar();
-    FSoort.clear();
-    FUren = 0;
-    FVerblijfPlaats = 0;
-    FStraat.clear();
-    FHuisNummer = -1;
-    FBusNummer.clear();
-    FPostCode.clear();
-    FLandCode = -1;
-    FAfstand = -1;
-}
-
 QString TLeerlingOnderwijsAanhuisLijn::LineType() const
 {
     return QStringLiteral("0400");
 }
 
-int TLeerlingOnderwijsAanhuisLijn::GetFieldCount() const
+const TLijnIndeling& TLeerlingOnderwijsAanhuisLijn::Indeling() const
 {
-    return 19;
-}
-
-void TLeerlingOnderwijsAanhuisLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FBeginDatum = ZerozuDateToDate(line, 31);
-    FEindDatum = ZerozuDateToDate(line, 41);
-    const QString vervolg = ZerozuStringToStr(line, 51, 1);
-    FVervolg = vervolg.isEmpty() ? QChar() : vervolg.at(0);
-    FSoort = ZerozuStringToStr(line, 52, 2);
-    FUren = quint8(ZerozuNumberToInt(line, 54, 1));
-    FVerblijfPlaats = quint8(ZerozuNumberToInt(line, 55, 1));
-    FStraat = ZerozuStringToStr(line, 56, 33);
-    FHuisNummer = ZerozuNumberToInt(line, 89, 4);
-    FBusNummer = ZerozuStringToStr(line, 93, 6);
-    FPostCode = ZerozuStringToStr(line, 99, 8);
-    FLandCode = ZerozuNumberToInt(line, 107, 5);
-    FAfstand = ZerozuNumberToInt(line, 112, 3);
-    CheckTrailer(line, 96);
-}
-
-QString TLeerlingOnderwijsAanhuisLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuDate(FBeginDatum);
-    case 8:
-        return ZerozuDate(FEindDatum);
-    case 9:
-        return ZerozuString(QString(FVervolg), 1);
-    case 10:
-        return ZerozuString(FSoort, 2);
-    case 11:
-        return ZerozuNumber(FUren, 1);
-    case 12:
-        return ZerozuNumber(FVerblijfPlaats, 1);
-    case 13:
-        return ZerozuString(FStraat, 33);
-    case 14:
-        return ZerozuNumber(FHuisNummer, 4);
-    case 15:
-        return ZerozuString(FBusNummer, 6);
-    case 16:
-        return ZerozuString(FPostCode, 8);
-    case 17:
-        return ZerozuNumber(FLandCode, 5);
-    case 18:
-        return ZerozuNumber(FAfstand, 3);
-    case 19:
-        return Spaces(96);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TLeerlingOnderwijsAanhuisLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Begindatum");
-    case 8:
-        return QStringLiteral("EindDatum");
-    case 9:
-        return QStringLiteral("Vervolg");
-    case 10:
-        return QStringLiteral("Soort OAH");
-    case 11:
-        return QStringLiteral("Uren");
-    case 12:
-        return QStringLiteral("Verblijfplaats");
-    case 13:
-        return QStringLiteral("Straat");
-    case 14:
-        return QStringLiteral("Huisnr.");
-    case 15:
-        return QStringLiteral("Busnr.");
-    case 16:
-        return QStringLiteral("postcode");
-    case 17:
-        return QStringLiteral("landcode");
-    case 18:
-        return QStringLiteral("afstand");
-    case 19:
-        return QStringLiteral("Blancos");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TLeerlingOnderwijsAanhuisLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Datum<&L::FBeginDatum>("Begindatum"),
+        Veld::Datum<&L::FEindDatum>("EindDatum"),
+        Veld::TekenOfLeeg<&L::FVervolg>("Vervolg"),
+        Veld::Tekst<&L::FSoort>("Soort OAH", 2),
+        Veld::Getal<&L::FUren>("Uren", 1),
+        Veld::Getal<&L::FVerblijfPlaats>("Verblijfplaats", 1),
+        Veld::Tekst<&L::FStraat>("Straat", 33),
+        Veld::Getal<&L::FHuisNummer>("Huisnr.", 4),
+        Veld::Tekst<&L::FBusNummer>("Busnr.", 6),
+        Veld::Tekst<&L::FPostCode>("postcode", 8),
+        Veld::Getal<&L::FLandCode>("landcode", 5),
+        Veld::Getal<&L::FAfstand>("afstand", 3),
+        Veld::Opvulling("Blancos"),
+    });
+    return indeling;
 }
 
 void TLeerlingOnderwijsAanhuisLijn::Check()
@@ -421,59 +243,20 @@ bool TLeerlingClausuleringLijn::IsGeldigeOnderwijsVorm(const QString& vorm)
                            QStringLiteral("KSO"), QStringLiteral("BSO")});
 }
 
-void TLeerlingClausuleringLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    FOnderwijsVorm.clear();
-    FAdmGroep = -1;
-    FBehalveAdmGroep = -1;
-}
-
 QString TLeerlingClausuleringLijn::LineType() const
 {
     return QStringLiteral("0410");
 }
 
-int TLeerlingClausuleringLijn::GetFieldCount() const
+const TLijnIndeling& TLeerlingClausuleringLijn::Indeling() const
 {
-    return 9;
-}
-
-void TLeerlingClausuleringLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FOnderwijsVorm = ZerozuStringToStr(line, 31, 3);
-    FAdmGroep = ZerozuNumberToInt(line, 34, 6);
-    CheckTrailer(line, 171);
-}
-
-QString TLeerlingClausuleringLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuString(FOnderwijsVorm, 3);
-    case 8:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 9:
-        return Spaces(171);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TLeerlingClausuleringLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Onderwijsvorm");
-    case 8:
-        return QStringLiteral("Adm. groep");
-    case 9:
-        return QStringLiteral("Spaties");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TLeerlingClausuleringLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FOnderwijsVorm>("Onderwijsvorm", 3),
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Opvulling("Spaties"),
+    });
+    return indeling;
 }
 
 void TLeerlingClausuleringLijn::Check()
@@ -489,58 +272,20 @@ void TLeerlingClausuleringLijn::Check()
 
 TVoltijdsEngagementLijn::~TVoltijdsEngagementLijn() = default;
 
-void TVoltijdsEngagementLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    FKCodes = -1;
-    FMCodes = -1;
-}
-
 QString TVoltijdsEngagementLijn::LineType() const
 {
     return QStringLiteral("0500");
 }
 
-int TVoltijdsEngagementLijn::GetFieldCount() const
+const TLijnIndeling& TVoltijdsEngagementLijn::Indeling() const
 {
-    return 9;
-}
-
-void TVoltijdsEngagementLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FKCodes = ZerozuNumberToInt(line, 31, 3);
-    FMCodes = ZerozuNumberToInt(line, 34, 3);
-    CheckTrailer(line, 174);
-}
-
-QString TVoltijdsEngagementLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FKCodes, 3);
-    case 8:
-        return ZerozuNumber(FMCodes, 3);
-    case 9:
-        return Spaces(174);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TVoltijdsEngagementLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("K Codes");
-    case 8:
-        return QStringLiteral("M Codes");
-    case 9:
-        return QStringLiteral("Spaties");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TVoltijdsEngagementLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FKCodes>("K Codes", 3),
+        Veld::Getal<&L::FMCodes>("M Codes", 3),
+        Veld::Opvulling("Spaties"),
+    });
+    return indeling;
 }
 
 void TVoltijdsEngagementLijn::Check()

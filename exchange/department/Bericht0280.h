@@ -41,13 +41,8 @@ public:
     const QDate& Einddatum() const { return FEinddatum; }
     void SetEinddatum(const QDate& value) { FEinddatum = value; }
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 12.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -68,13 +63,8 @@ public:
     int AantalHalveDagen() const { return FAantalHalveDagen; }
     void SetAantalHalveDagen(int value) { FAantalHalveDagen = value; }
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 8.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -96,21 +86,21 @@ public:
     void SetVervolg(QChar value) { FVervolg = value; }
     // Kind of home education; cut to 2 characters.
     const QString& Soort() const { return FSoort; }
-    void SetSoort(const QString& value) { FSoort = value.left(2); }
+    void SetSoort(const QString& value) { ZetTekst(FSoort, value); }
     quint8 Uren() const { return FUren; }
     void SetUren(quint8 value) { FUren = value; }
     // 1: the pupil's residence; otherwise the address below is needed.
     quint8 VerblijfPlaats() const { return FVerblijfPlaats; }
     void SetVerblijfPlaats(quint8 value) { FVerblijfPlaats = value; }
-    // Texts are cut to their field: 33, 6 and 8 characters.
+    // Texts are cut to their field.
     const QString& Straat() const { return FStraat; }
-    void SetStraat(const QString& value) { FStraat = value.left(33); }
+    void SetStraat(const QString& value) { ZetTekst(FStraat, value); }
     int HuisNummer() const { return FHuisNummer; }
     void SetHuisNummer(int value) { FHuisNummer = value; }
     const QString& BusNummer() const { return FBusNummer; }
-    void SetBusNummer(const QString& value) { FBusNummer = value.left(6); }
+    void SetBusNummer(const QString& value) { ZetTekst(FBusNummer, value); }
     const QString& PostCode() const { return FPostCode; }
-    void SetPostCode(const QString& value) { FPostCode = value.left(8); }
+    void SetPostCode(const QString& value) { ZetTekst(FPostCode, value); }
     int LandCode() const { return FLandCode; }
     void SetLandCode(int value) { FLandCode = value; }
     int Afstand() const { return FAfstand; }
@@ -120,14 +110,9 @@ public:
     // and MR from 1 September 2020, TV, TG, TC and PV before.
     static bool IsGeldigeSoort(const QString& soort, const QDate& beginDatum);
 
-    // Hours and place of stay 0, the other numbers -1.
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 19.
-    int GetFieldCount() const override;
+    // A new line: hours and place of stay 0, the other numbers -1.
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -153,7 +138,7 @@ public:
 
     // "2A", "ASO", "TSO", "KSO" or "BSO"; cut to 3 characters.
     const QString& OnderwijsVorm() const { return FOnderwijsVorm; }
-    void SetOnderwijsVorm(const QString& value) { FOnderwijsVorm = value.left(3); }
+    void SetOnderwijsVorm(const QString& value) { ZetTekst(FOnderwijsVorm, value); }
     int AdmGroep() const { return FAdmGroep; }
     void SetAdmGroep(int value) { FAdmGroep = value; }
     // Kept for the screens; not part of the line.
@@ -162,13 +147,8 @@ public:
 
     static bool IsGeldigeOnderwijsVorm(const QString& vorm);
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 9.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -188,13 +168,8 @@ public:
     int MCodes() const { return FMCodes; }
     void SetMCodes(int value) { FMCodes = value; }
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 9.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

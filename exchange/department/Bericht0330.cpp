@@ -1,5 +1,7 @@
 #include "Bericht0330.h"
 
+#include "Lijnindeling.h"
+
 #include "Tellinglijnen.h"
 
 #include "types/Admtypes.h"
@@ -43,25 +45,6 @@ void TLeerlingStagesLijn::InitLine()
     TTellingLijn::InitLine();
     const TZerozuBericht* bericht = ZerozuBericht();
     SetVersieNummer(VersieVoorTellingsDatum(bericht ? bericht->GeldigheidsDatum() : QDate()));
-    FAdmGroep = -1;
-    FFinancierbaarheid = -1;
-    FStagegeverNummer = -1;
-    FStagegeverNaam.clear();
-    FStagegeverStraat.clear();
-    FStagegeverHuisnummer = -1;
-    FStagegeverBusnummer.clear();
-    FStagegeverPostcode.clear();
-    FStagegeverLand = -1;
-    FParitairComite.clear();
-    FRSZwerkgeverskengetal = -1;
-    FNace = -1;
-    FBegindatum = QDate();
-    FEinddatum = QDate();
-    FStagesoort = QChar();
-    FAantalHalveDagen = -1;
-    FVoortijdigeStopzetting = QDate();
-    FGezondheidstoezicht = QChar();
-    FPermanenteAanw.clear();
 }
 
 QString TLeerlingStagesLijn::LineType() const
@@ -69,138 +52,47 @@ QString TLeerlingStagesLijn::LineType() const
     return QStringLiteral("0330");
 }
 
-int TLeerlingStagesLijn::GetFieldCount() const
+QString TLeerlingStagesLijn::PermanenteAanwInLijn() const
 {
-    return VersieNummer() >= 3 ? 26 : 25;
+    return FPermanenteAanw == QLatin1String("NVT") ? QString() : FPermanenteAanw;
+}
+
+// The permanent presence (version 3) is sent as its first character, "NVT"
+// (not applicable) as a blank.
+const TLijnIndeling& TLeerlingStagesLijn::Indeling() const
+{
+    using L = TLeerlingStagesLijn;
+    static const TLijnIndeling stage = Kop().Plus({
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FFinancierbaarheid>("Financierbaarheid", 2),
+        Veld::Getal<&L::FStagegeverNummer>("Ondernemingsnummer", 10),
+        Veld::Tekst<&L::FStagegeverNaam>("Stagegever", 50),
+        Veld::Tekst<&L::FStagegeverStraat>("Straat", 33),
+        Veld::Getal<&L::FStagegeverHuisnummer>("Huisnr", 4),
+        Veld::Tekst<&L::FStagegeverBusnummer>("Busnr", 6),
+        Veld::Tekst<&L::FStagegeverPostcode>("Postcode", 8),
+        Veld::Getal<&L::FStagegeverLand>("Land", 5),
+        Veld::Tekst<&L::FParitairComite>("Paritair Comité", 6),
+        Veld::Getal<&L::FRSZwerkgeverskengetal>("RSZ-werkgeverskengetal", 3),
+        Veld::Getal<&L::FNace>("NACE-code", 5),
+        Veld::Datum<&L::FBegindatum>("Begindatum"),
+        Veld::Datum<&L::FEinddatum>("Einddatum"),
+        Veld::Teken<&L::FStagesoort>("Soort stage"),
+        Veld::Getal<&L::FAantalHalveDagen>("Halve/volledige dagen", 3),
+        Veld::Datum<&L::FVoortijdigeStopzetting>("Voortijdeige stopzetting"),
+        Veld::Teken<&L::FGezondheidstoezicht>("Gezondheidstoezicht"),
+    });
+    static const TLijnIndeling versie2 = stage.Plus({Veld::Blanco("Permanente aanw. stagebegeleider")});
+    static const TLijnIndeling versie3 = stage.Plus({
+        Veld::Tekst<&L::PermanenteAanwInLijn, &L::FPermanenteAanw>("Permanente aanw. stagebegeleider", 1),
+        Veld::Blanco("Blanco's"),
+    });
+    return VersieNummer() >= 3 ? versie3 : versie2;
 }
 
 void TLeerlingStagesLijn::SetLine(const QString& line)
 {
-    TTellingLijn::SetLine(line);
-    FAdmGroep = ZerozuNumberToInt(line, 31, 6);
-    FFinancierbaarheid = ZerozuNumberToInt(line, 37, 2);
-    FStagegeverNummer = ZerozuNumberToInt64(line, 39, 10);
-    FStagegeverNaam = ZerozuStringToStr(line, 49, 50);
-    FStagegeverStraat = ZerozuStringToStr(line, 99, 33);
-    FStagegeverHuisnummer = ZerozuNumberToInt(line, 132, 4);
-    FStagegeverBusnummer = ZerozuStringToStr(line, 136, 6);
-    FStagegeverPostcode = ZerozuStringToStr(line, 142, 8);
-    FStagegeverLand = ZerozuNumberToInt(line, 150, 5);
-    FParitairComite = ZerozuStringToStr(line, 155, 6);
-    FRSZwerkgeverskengetal = ZerozuNumberToInt(line, 161, 3);
-    FNace = ZerozuNumberToInt(line, 164, 5);
-    FBegindatum = ZerozuDateToDate(line, 169);
-    FEinddatum = ZerozuDateToDate(line, 179);
-    FStagesoort = ZerozuStringToChar(line, 189);
-    FAantalHalveDagen = ZerozuNumberToInt(line, 190, 3);
-    FVoortijdigeStopzetting = ZerozuDateToDate(line, 193);
-    FGezondheidstoezicht = ZerozuStringToChar(line, 203);
-    FPermanenteAanw = VersieNummer() >= 3 ? ZerozuStringToStr(line, 204, 1) : QString();
-}
-
-QString TLeerlingStagesLijn::GetFieldValues(int index) const
-{
-    const bool versie3 = VersieNummer() >= 3;
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FAdmGroep, 6);
-    case 8:
-        return ZerozuNumber(FFinancierbaarheid, 2);
-    case 9:
-        return ZerozuInt64Number(FStagegeverNummer, 10);
-    case 10:
-        return ZerozuString(FStagegeverNaam, 50);
-    case 11:
-        return ZerozuString(FStagegeverStraat, 33);
-    case 12:
-        return ZerozuNumber(FStagegeverHuisnummer, 4);
-    case 13:
-        return ZerozuString(FStagegeverBusnummer, 6);
-    case 14:
-        return ZerozuString(FStagegeverPostcode, 8);
-    case 15:
-        return ZerozuNumber(FStagegeverLand, 5);
-    case 16:
-        return ZerozuString(FParitairComite, 6);
-    case 17:
-        return ZerozuNumber(FRSZwerkgeverskengetal, 3);
-    case 18:
-        return ZerozuNumber(FNace, 5);
-    case 19:
-        return ZerozuDate(FBegindatum);
-    case 20:
-        return ZerozuDate(FEinddatum);
-    case 21:
-        return ZerozuChar(FStagesoort);
-    case 22:
-        return ZerozuNumber(FAantalHalveDagen, 3);
-    case 23:
-        return ZerozuDate(FVoortijdigeStopzetting);
-    case 24:
-        return ZerozuChar(FGezondheidstoezicht);
-    case 25:
-        if (!versie3)
-            return Spaces(7);
-        if (FPermanenteAanw.isEmpty() || FPermanenteAanw == QLatin1String("NVT"))
-            return Spaces(1);
-        return ZerozuString(FPermanenteAanw, 1);
-    case 26:
-        if (versie3)
-            return Spaces(6);
-        return TTellingLijn::GetFieldValues(index);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TLeerlingStagesLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Adm. groep");
-    case 8:
-        return QStringLiteral("Financierbaarheid");
-    case 9:
-        return QStringLiteral("Ondernemingsnummer");
-    case 10:
-        return QStringLiteral("Stagegever");
-    case 11:
-        return QStringLiteral("Straat");
-    case 12:
-        return QStringLiteral("Huisnr");
-    case 13:
-        return QStringLiteral("Busnr");
-    case 14:
-        return QStringLiteral("Postcode");
-    case 15:
-        return QStringLiteral("Land");
-    case 16:
-        return QStringLiteral("Paritair Comité");
-    case 17:
-        return QStringLiteral("RSZ-werkgeverskengetal");
-    case 18:
-        return QStringLiteral("NACE-code");
-    case 19:
-        return QStringLiteral("Begindatum");
-    case 20:
-        return QStringLiteral("Einddatum");
-    case 21:
-        return QStringLiteral("Soort stage");
-    case 22:
-        return QStringLiteral("Halve/volledige dagen");
-    case 23:
-        return QStringLiteral("Voortijdeige stopzetting");
-    case 24:
-        return QStringLiteral("Gezondheidstoezicht");
-    case 25:
-        return QStringLiteral("Permanente aanw. stagebegeleider");
-    case 26:
-        if (VersieNummer() >= 3)
-            return QStringLiteral("Blanco's");
-        return TTellingLijn::GetFieldNames(index);
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    LeesPerVersie(line);
 }
 
 void TLeerlingStagesLijn::CheckDagenVersie2(bool volwassenen)

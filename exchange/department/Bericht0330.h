@@ -35,21 +35,21 @@ public:
     // Enterprise number of the company.
     qint64 StagegeverNummer() const { return FStagegeverNummer; }
     void SetStagegeverNummer(qint64 value) { FStagegeverNummer = value; }
-    // Texts are cut to their field: 50, 33, 6, 8, 6 and 10 characters.
+    // Texts are cut to their field.
     const QString& StagegeverNaam() const { return FStagegeverNaam; }
-    void SetStagegeverNaam(const QString& value) { FStagegeverNaam = value.left(50); }
+    void SetStagegeverNaam(const QString& value) { ZetTekst(FStagegeverNaam, value); }
     const QString& StagegeverStraat() const { return FStagegeverStraat; }
-    void SetStagegeverStraat(const QString& value) { FStagegeverStraat = value.left(33); }
+    void SetStagegeverStraat(const QString& value) { ZetTekst(FStagegeverStraat, value); }
     int StagegeverHuisnummer() const { return FStagegeverHuisnummer; }
     void SetStagegeverHuisnummer(int value) { FStagegeverHuisnummer = value; }
     const QString& StagegeverBusnummer() const { return FStagegeverBusnummer; }
-    void SetStagegeverBusnummer(const QString& value) { FStagegeverBusnummer = value.left(6); }
+    void SetStagegeverBusnummer(const QString& value) { ZetTekst(FStagegeverBusnummer, value); }
     const QString& StagegeverPostcode() const { return FStagegeverPostcode; }
-    void SetStagegeverPostcode(const QString& value) { FStagegeverPostcode = value.left(8); }
+    void SetStagegeverPostcode(const QString& value) { ZetTekst(FStagegeverPostcode, value); }
     int StagegeverLand() const { return FStagegeverLand; }
     void SetStagegeverLand(int value) { FStagegeverLand = value; }
     const QString& ParitairComite() const { return FParitairComite; }
-    void SetParitairComite(const QString& value) { FParitairComite = value.left(6); }
+    void SetParitairComite(const QString& value) { ZetTekst(FParitairComite, value); }
     int RSZwerkgeverskengetal() const { return FRSZwerkgeverskengetal; }
     void SetRSZwerkgeverskengetal(int value) { FRSZwerkgeverskengetal = value; }
     int Nace() const { return FNace; }
@@ -68,22 +68,23 @@ public:
     // "A", "G" or "P".
     QChar Gezondheidstoezicht() const { return FGezondheidstoezicht; }
     void SetGezondheidstoezicht(QChar value) { FGezondheidstoezicht = value; }
-    // Only its first character is sent; "NVT" (not applicable) as a blank.
+    // Up to 10 characters are kept; only the first is sent, "NVT" (not
+    // applicable) as a blank.
     const QString& PermanenteAanw() const { return FPermanenteAanw; }
     void SetPermanenteAanw(const QString& value) { FPermanenteAanw = value.left(10); }
 
     // The version of the message's count date; numbers -1, texts empty,
     // dates none.
     void InitLine() override;
+    // By the layout of the version read.
     void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    // 25 in version 2, 26 in version 3.
-    int GetFieldCount() const override;
     QString LineType() const override;
-    QString GetFieldNames(int index) const override;
+    // 25 fields in version 2, 26 in version 3.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    QString PermanenteAanwInLijn() const;
     void CheckDagenVersie2(bool volwassenen);
     void CheckDagenVersie3(bool volwassenen);
 

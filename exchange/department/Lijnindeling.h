@@ -463,8 +463,8 @@ constexpr TVeld TekenOfLeeg(const char* naam)
             return TCustomZerozuLijn::ZerozuChar(Detail::Waarde<Get>(lijn, veld));
         },
         [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            const QChar teken = TCustomZerozuLijn::ZerozuStringToChar(line, pos);
-            Detail::Zet<Set>(lijn, veld, teken == QLatin1Char(' ') ? QChar() : teken);
+            const QString teken = TCustomZerozuLijn::ZerozuStringToStr(line, pos, 1);
+            Detail::Zet<Set>(lijn, veld, teken.isEmpty() ? QChar() : teken.at(0));
         });
 }
 
