@@ -1,5 +1,7 @@
 #include "Aanwezigtelling.h"
 
+#include "Lijnindeling.h"
+
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -121,56 +123,23 @@ bool TAanwezigLijn::IsLeerplichtig() const
     return Dbchecks::IsLeerplichtig(id->Geboortedatum(), bericht->GeldigheidsDatum());
 }
 
-void TAanwezigLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    SetVersieNummer(1);
-    for (int i = 0; i < 3; ++i) {
-        FAanwezigheid[i] = QChar();
-        FAfwezigcode[i] = QChar();
-    }
-}
-
 QString TAanwezigLijn::LineType() const
 {
     return QStringLiteral("0340");
 }
 
-int TAanwezigLijn::GetFieldCount() const
+const TLijnIndeling& TAanwezigLijn::Indeling() const
 {
-    return 13;
-}
-
-void TAanwezigLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    for (int i = 0; i < 3; ++i) {
-        FAanwezigheid[i] = ZerozuStringToChar(line, 31 + 2 * i);
-        FAfwezigcode[i] = ZerozuStringToChar(line, 32 + 2 * i);
-    }
-}
-
-QString TAanwezigLijn::GetFieldValues(int index) const
-{
-    if (index >= 7 && index <= 12) {
-        const int dag = (index - 7) / 2;
-        return ZerozuChar((index - 7) % 2 == 0 ? FAanwezigheid[dag] : FAfwezigcode[dag]);
-    }
-    if (index == 13)
-        return Spaces(174);
-    return TTellingLijn::GetFieldValues(index);
-}
-
-QString TAanwezigLijn::GetFieldNames(int index) const
-{
-    if (index >= 7 && index <= 12) {
-        const int dag = (index - 7) / 2 + 1;
-        return ((index - 7) % 2 == 0 ? QStringLiteral("Aanwezigheid dag %1") : QStringLiteral("Afwezigheidscode dag %1"))
-            .arg(dag);
-    }
-    if (index == 13)
-        return QStringLiteral("Opvulling");
-    return TTellingLijn::GetFieldNames(index);
+    using L = TAanwezigLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus(Veld::Reeks(3, [](int i) {
+            return std::vector<TVeld>{
+                Veld::Teken<&L::FAanwezigheid>("Aanwezigheid dag %1").Element(i).Genummerd(i + 1),
+                Veld::Teken<&L::FAfwezigcode>("Afwezigheidscode dag %1").Element(i).Genummerd(i + 1),
+            };
+        }))
+        .Plus({Veld::Blanco("Opvulling")});
+    return indeling;
 }
 
 void TAanwezigLijn::CheckDag(int dag, bool leerplichtig)

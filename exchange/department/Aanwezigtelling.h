@@ -72,14 +72,10 @@ public:
     // compulsory age on the count date (without one: not).
     bool IsLeerplichtig() const;
 
-    // Version 1, all six none.
-    void InitLine() override;
-    // Positions 31 to 36 as they stand; the padding is not checked.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    // A new line: version 1, all six none.
     QString LineType() const override;
+    // Positions 31 to 36 are read as they stand; the padding is not checked.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

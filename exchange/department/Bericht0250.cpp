@@ -241,7 +241,7 @@ const TLijnIndeling& TBOInschrijvingsLijn::Indeling() const
         Veld::Getal<&L::VorigeInstelling, &L::SetVorigeInstelling>("Vorige Instelling", 6).NegensVoorLeeg(),
     });
     static const TLijnIndeling taalinitiatie = basis.Plus({
-        Veld::EenNul<&L::FTaalInitiatieFrans>("Taalinitiatie Frans"),
+        Veld::Vlag<&L::FTaalInitiatieFrans>("Taalinitiatie Frans", "10"),
         Veld::Getal<&L::FTaalinitiatieAndere>("Taalinitiatie andere", 4).NegensVoorLeeg(),
     });
     static const TLijnIndeling versie1 = basis.Plus({Veld::Opvulling("Taalinitiatie Frans")});

@@ -1,5 +1,7 @@
 #include "Goktelling.h"
 
+#include "Lijnindeling.h"
+
 #include "db/Db.h"
 #include "types/Admtypes.h"
 
@@ -10,11 +12,6 @@ using Zerozuzending::ToCode;
 bool IsGOKStructuur(THoofdStructuur hs)
 {
     return hs == hs111 || hs == hs211 || hs == hs311;
-}
-
-QString JN(bool value)
-{
-    return value ? QStringLiteral("J") : QStringLiteral("N");
 }
 
 } // namespace
@@ -94,94 +91,26 @@ void TGOKTellingBerichtHeader::Check()
 
 TGOKTellingLijn::~TGOKTellingLijn() = default;
 
-void TGOKTellingLijn::InitLine()
-{
-    TZerozuLijn::InitLine();
-    FInstellingsNummer = -1;
-    FHoofdStructuur = hsOnbekend;
-    FVestigingsplaats = 0;
-    FVervangingsinkomen = false;
-    FThuisloos = false;
-    FTrekkendeBevolking = false;
-    FLageOpleidingMoeder = false;
-    FThuistaalGeenNL = false;
-}
-
 QString TGOKTellingLijn::LineType() const
 {
     return QStringLiteral("00270");
 }
 
-int TGOKTellingLijn::GetFieldCount() const
+const TLijnIndeling& TGOKTellingLijn::Indeling() const
 {
-    return 12;
-}
-
-void TGOKTellingLijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3));
-    FVestigingsplaats = ZerozuNumberToInt(line, 22, 3);
-    const auto ja = [&line](int pos) { return ZerozuStringToChar(line, pos) == QLatin1Char('J'); };
-    FVervangingsinkomen = ja(25);
-    FThuisloos = ja(26);
-    FTrekkendeBevolking = ja(27);
-    FLageOpleidingMoeder = ja(28);
-    FThuistaalGeenNL = ja(29);
-    CheckTrailer(line, 181);
-}
-
-QString TGOKTellingLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    case 6:
-        return ZerozuNumber(FVestigingsplaats, 3);
-    case 7:
-        return JN(FVervangingsinkomen);
-    case 8:
-        return JN(FThuisloos);
-    case 9:
-        return JN(FTrekkendeBevolking);
-    case 10:
-        return JN(FLageOpleidingMoeder);
-    case 11:
-        return JN(FThuistaalGeenNL);
-    case 12:
-        return Spaces(181);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TGOKTellingLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("InstellingsNummer");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    case 6:
-        return QStringLiteral("Vestigingsplaats");
-    case 7:
-        return QStringLiteral("VervangingsInkomen");
-    case 8:
-        return QStringLiteral("thuisloos");
-    case 9:
-        return QStringLiteral("trekkende bevoldking");
-    case 10:
-        return QStringLiteral("lage opleiding moeder");
-    case 11:
-        return QStringLiteral("Thuistaal geen nederlands");
-    case 12:
-        return QStringLiteral("Opvulling");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    using L = TGOKTellingLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
+        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
+        Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Vlag<&L::FVervangingsinkomen>("VervangingsInkomen", "JN"),
+        Veld::Vlag<&L::FThuisloos>("thuisloos", "JN"),
+        Veld::Vlag<&L::FTrekkendeBevolking>("trekkende bevoldking", "JN"),
+        Veld::Vlag<&L::FLageOpleidingMoeder>("lage opleiding moeder", "JN"),
+        Veld::Vlag<&L::FThuistaalGeenNL>("Thuistaal geen nederlands", "JN"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TGOKTellingLijn::Check()

@@ -63,14 +63,11 @@ public:
     bool ThuistaalGeenNL() const { return FThuistaalGeenNL; }
     void SetThuistaalGeenNL(bool value) { FThuistaalGeenNL = value; }
 
-    // Institution -1, establishment 0, no structure, every indicator false.
-    void InitLine() override;
-    // J is true, any other character false.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    // A new line: institution -1, establishment 0, no structure, every
+    // indicator false.
     QString LineType() const override;
+    // The indicators are "J" or "N"; any other character reads as false.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

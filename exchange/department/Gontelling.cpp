@@ -1,5 +1,7 @@
 #include "Gontelling.h"
 
+#include "Lijnindeling.h"
+
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -115,16 +117,6 @@ void TGONTellingLijn::InitLine()
 {
     TTellingLijn::InitLine();
     SetVersieNummer(4);
-    FInstellingGewoonOnd = -1;
-    FhoofdstrGewoonOnd = hsOnbekend;
-    FIntegratieplan = QChar();
-    FTypeBuitengewoon.clear();
-    FAardHandicap = -1;
-    FAardIntegratie1 = QChar();
-    FAardIntegratie2 = QChar();
-    FAutismeSpectrumStoornis = QChar();
-    FSoortVerslag = QChar();
-    FFinancierbaarheidscode = 0;
 }
 
 QString TGONTellingLijn::LineType() const
@@ -132,84 +124,23 @@ QString TGONTellingLijn::LineType() const
     return QStringLiteral("0300");
 }
 
-int TGONTellingLijn::GetFieldCount() const
+const TLijnIndeling& TGONTellingLijn::Indeling() const
 {
-    return 17;
-}
-
-void TGONTellingLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FInstellingGewoonOnd = ZerozuNumberToInt(line, 31, 6);
-    FhoofdstrGewoonOnd = Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(ZerozuStringToStr(line, 37, 3)));
-    FIntegratieplan = ZerozuStringToChar(line, 40);
-    FTypeBuitengewoon = ZerozuStringToStr(line, 41, 2);
-    FAardHandicap = ZerozuNumberToInt(line, 43, 2);
-    FAardIntegratie1 = ZerozuStringToChar(line, 45);
-    FAardIntegratie2 = ZerozuStringToChar(line, 46);
-    FAutismeSpectrumStoornis = ZerozuStringToChar(line, 47);
-    FSoortVerslag = ZerozuStringToChar(line, 48);
-    FFinancierbaarheidscode = ZerozuNumberToInt(line, 49, 2);
-}
-
-QString TGONTellingLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FInstellingGewoonOnd, 6);
-    case 8:
-        return FhoofdstrGewoonOnd == hsOnbekend ? QStringLiteral("999") : HoofdStructuurToStr(FhoofdstrGewoonOnd);
-    case 9:
-        return ZerozuChar(FIntegratieplan);
-    case 10:
-        return ZerozuString(FTypeBuitengewoon, 2);
-    case 11:
-        return ZerozuNumber(FAardHandicap, 2);
-    case 12:
-        return ZerozuChar(FAardIntegratie1);
-    case 13:
-        return ZerozuChar(FAardIntegratie2);
-    case 14:
-        return ZerozuChar(FAutismeSpectrumStoornis);
-    case 15:
-        return ZerozuChar(FSoortVerslag);
-    case 16:
-        return ZerozuNumber(FFinancierbaarheidscode, 2);
-    case 17:
-        return Spaces(160);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TGONTellingLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Instelling gewoon onderwijs");
-    case 8:
-        return QStringLiteral("hoofdstructuur gewoon onderwijs");
-    case 9:
-        return QStringLiteral("Integratieplan");
-    case 10:
-        return QStringLiteral("Type buitengewoon");
-    case 11:
-        return QStringLiteral("Aard handicap");
-    case 12:
-        return QStringLiteral("Aard integratie 1");
-    case 13:
-        return QStringLiteral("Aard integratie 2");
-    case 14:
-        return QStringLiteral("Autismespectrumstoornis");
-    case 15:
-        return QStringLiteral("Soort verslag");
-    case 16:
-        return QStringLiteral("Financierbaarheidscode");
-    case 17:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TGONTellingLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FInstellingGewoonOnd>("Instelling gewoon onderwijs", 6),
+        Veld::HoofdStructuurOf999<&L::FhoofdstrGewoonOnd>("hoofdstructuur gewoon onderwijs"),
+        Veld::Teken<&L::FIntegratieplan>("Integratieplan"),
+        Veld::Tekst<&L::FTypeBuitengewoon>("Type buitengewoon", 2),
+        Veld::Getal<&L::FAardHandicap>("Aard handicap", 2),
+        Veld::Teken<&L::FAardIntegratie1>("Aard integratie 1"),
+        Veld::Teken<&L::FAardIntegratie2>("Aard integratie 2"),
+        Veld::Teken<&L::FAutismeSpectrumStoornis>("Autismespectrumstoornis"),
+        Veld::Teken<&L::FSoortVerslag>("Soort verslag"),
+        Veld::Getal<&L::FFinancierbaarheidscode>("Financierbaarheidscode", 2),
+        Veld::Blanco("Opvulling"),
+    });
+    return indeling;
 }
 
 void TGONTellingLijn::CheckKeuze(const QString& label, QChar waarde, const QString& toegelaten)

@@ -87,12 +87,9 @@ public:
 
     // Version 4, no characters, empty type, handicap -1, funding code 0.
     void InitLine() override;
-    // The characters are taken as they stand; the padding is not checked.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    // The characters are taken as they stand; the padding is not checked.
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "Internaat.h"
 
+#include "Lijnindeling.h"
+
 #include "db/Db.h"
 #include "types/Admtypes.h"
 
@@ -59,13 +61,19 @@ TZendingLijnClass TInternaatTellingBericht::LineTypeClass(const QString& type)
 
 TInternaatTellingBerichtHeader::~TInternaatTellingBerichtHeader() = default;
 
-QString TInternaatTellingBerichtHeader::GetFieldValues(int index) const
+THoofdStructuur TInternaatTellingBerichtHeader::GeenHoofdStructuur() const
 {
-    // The boarders come from every kind of school: the message has no main
-    // structure of its own.
-    if (index == 7)
-        return QStringLiteral("000");
-    return TTellingBerichtHeader::GetFieldValues(index);
+    return hsOnbekend;
+}
+
+// The boarders come from every kind of school: the message has no main
+// structure of its own, and "000" is written whatever was read.
+const TLijnIndeling& TInternaatTellingBerichtHeader::Indeling() const
+{
+    using L = TInternaatTellingBerichtHeader;
+    static const TLijnIndeling indeling = TTellingBerichtHeader::Indeling().Vervang(
+        "HoofdStructuur", Veld::HoofdStructuur<&L::GeenHoofdStructuur, &L::SetHoofdStructuur>("HoofdStructuur"));
+    return indeling;
 }
 
 void TInternaatTellingBerichtHeader::SetHoofdStructuur(THoofdStructuur value)
@@ -89,72 +97,22 @@ void TInternInschrijvingsLijn::SetLeerlingHoofdstructuur(THoofdStructuur value)
     FLeerlingHoofdstructuur = Zerozuzending::GeenStructuurBij999(value);
 }
 
-void TInternInschrijvingsLijn::InitLine()
-{
-    TTellingLijn::InitLine();
-    FVestigingsPLaats = -1;
-    FLeerlingSchool = 0;
-    FLeerlingHoofdstructuur = hsOnbekend;
-    FLeerlingStamboekNummer = 0;
-}
-
 QString TInternInschrijvingsLijn::LineType() const
 {
     return QStringLiteral("00252");
 }
 
-int TInternInschrijvingsLijn::GetFieldCount() const
+const TLijnIndeling& TInternInschrijvingsLijn::Indeling() const
 {
-    return 11;
-}
-
-void TInternInschrijvingsLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FVestigingsPLaats = ZerozuNumberToInt(line, 31, 3);
-    FLeerlingSchool = ZerozuNumberToInt(line, 34, 6);
-    // "999" in the school fields of this record stands for no structure.
-    FLeerlingHoofdstructuur =
-        Zerozuzending::GeenStructuurBij999(Admtypes::StringToHS(ZerozuStringToStr(line, 40, 3)));
-    FLeerlingStamboekNummer = ZerozuNumberToInt(line, 43, 9);
-    CheckTrailer(line, 159);
-}
-
-QString TInternInschrijvingsLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuNumber(FVestigingsPLaats, 3);
-    case 8:
-        return ZerozuNumber(FLeerlingSchool, 6);
-    case 9:
-        return FLeerlingHoofdstructuur == hsOnbekend ? QStringLiteral("999")
-                                                     : HoofdStructuurToStr(FLeerlingHoofdstructuur);
-    case 10:
-        return ZerozuNumber(FLeerlingStamboekNummer, 9);
-    case 11:
-        return Spaces(159);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TInternInschrijvingsLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("VestigingsPlaats");
-    case 8:
-        return QStringLiteral("InstellingsNummer");
-    case 9:
-        return QStringLiteral("HoofdStructuur");
-    case 10:
-        return QStringLiteral("Stamboeknummer");
-    case 11:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TInternInschrijvingsLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FVestigingsPLaats>("VestigingsPlaats", 3),
+        Veld::Getal<&L::FLeerlingSchool>("InstellingsNummer", 6),
+        Veld::HoofdStructuurOf999<&L::FLeerlingHoofdstructuur>("HoofdStructuur"),
+        Veld::Getal<&L::FLeerlingStamboekNummer>("Stamboeknummer", 9),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TInternInschrijvingsLijn::Check()

@@ -38,9 +38,12 @@ public:
     using TTellingBerichtHeader::TTellingBerichtHeader;
     ~TInternaatTellingBerichtHeader() override;
 
-    QString GetFieldValues(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     // The destination is "SBTSEC" whatever the structure.
     void SetHoofdStructuur(THoofdStructuur value) override;
+
+private:
+    THoofdStructuur GeenHoofdStructuur() const;
 };
 
 // Record 0252 after the pupil-count head: establishment, the pupil's school,
@@ -65,13 +68,10 @@ public:
     int LeerlingStamboekNummer() const { return FLeerlingStamboekNummer; }
     void SetLeerlingStamboekNummer(int value) { FLeerlingStamboekNummer = value; }
 
-    // Establishment -1, school 0, no structure, register number 0.
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    // A new line: establishment -1, school 0, no structure, register number
+    // 0.
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

@@ -68,7 +68,7 @@ bool Voorwaarde(const TCustomZerozuLijn& lijn);
 
 enum class TVeldSoort : quint8 {
     Getal,          // whole number, zero-padded on the left
-    EenNul,         // a yes/no written "1" or "0"
+    Vlag,           // a yes/no written as one of two characters
     Decimaal,       // number with a decimal point, zero-padded on the left
     Tekst,          // text, blank-padded on the right
     Teken,          // one character
@@ -106,7 +106,7 @@ struct TVeld
     int Index = 0;
     // Above 0: replaces "%1" in the name.
     int Nummer = 0;
-    // Vast: the text.
+    // Vast: the text; Vlag: the characters for yes and no.
     const char* Tekst = "";
     // Null for the blank kinds; Lees also for a row that is only written.
     TSchrijver Schrijf = nullptr;
@@ -403,18 +403,21 @@ constexpr TVeld Getal(const char* naam, int breedte)
                          &Detail::LeesGetal<Get, Set>);
 }
 
-// "1" for true, "0" for false; anything but "1" reads as false.
+// A yes/no as the first character of `tekens` for yes and the second for no
+// ("JN", "10"); anything but the first reads as no.
 template<auto Get, auto Set = Get>
-constexpr TVeld EenNul(const char* naam)
+constexpr TVeld Vlag(const char* naam, const char* tekens)
 {
-    return Rij<Get, Set>(
-        naam, 1, TVeldSoort::EenNul,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return Detail::Waarde<Get>(lijn, veld) ? QStringLiteral("1") : QStringLiteral("0");
+    TVeld veld = Rij<Get, Set>(
+        naam, 1, TVeldSoort::Vlag,
+        [](const TCustomZerozuLijn& lijn, const TVeld& v) {
+            return QString(QLatin1Char(v.Tekst[Detail::Waarde<Get>(lijn, v) ? 0 : 1]));
         },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToChar(line, pos) == QLatin1Char('1'));
+        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& v) {
+            Detail::Zet<Set>(lijn, v, TCustomZerozuLijn::ZerozuStringToChar(line, pos) == QLatin1Char(v.Tekst[0]));
         });
+    veld.Tekst = tekens;
+    return veld;
 }
 
 template<auto Get, auto Set = Get>

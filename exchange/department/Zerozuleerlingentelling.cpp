@@ -1,5 +1,7 @@
 #include "Zerozuleerlingentelling.h"
 
+#include "Lijnindeling.h"
+
 #include "Bericht0211.h"
 #include "Bericht0250.h"
 #include "Tellinglijnen.h"
@@ -95,41 +97,14 @@ void TTellingBerichtHeader::SetInstellingsNummer(int value)
         zending->SetInstellingsNummer(value);
 }
 
-void TTellingBerichtHeader::SetLine(const QString& line)
+const TLijnIndeling& TTellingBerichtHeader::Indeling() const
 {
-    TBerichtHeader::SetLine(line);
-    SetInstellingsNummer(ZerozuNumberToInt(line, 18, 6));
-}
-
-// Fields 5 and 6 are this header's own; the base's fields 5 to 13 follow as
-// 7 to 15.
-QString TTellingBerichtHeader::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 5:
-        return ZerozuNumber(InstellingsNummer(), 6);
-    case 6:
-        return Spaces(5);
-    default:
-        return TBerichtHeader::GetFieldValues(index > 6 ? index - 2 : index);
-    }
-}
-
-int TTellingBerichtHeader::GetFieldCount() const
-{
-    return TBerichtHeader::GetFieldCount() + 2;
-}
-
-QString TTellingBerichtHeader::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 5:
-        return QStringLiteral("InstellingsNummer");
-    case 6:
-        return QStringLiteral("Blankos");
-    default:
-        return TBerichtHeader::GetFieldNames(index > 6 ? index - 2 : index);
-    }
+    using L = TTellingBerichtHeader;
+    static const TLijnIndeling indeling = KopMet({
+        Veld::Getal<&L::InstellingsNummer, &L::SetInstellingsNummer>("InstellingsNummer", 6),
+        Veld::Blanco("Blankos", 5),
+    });
+    return indeling;
 }
 
 void TTellingBerichtHeader::Check()

@@ -66,11 +66,7 @@ public:
     int InstellingsNummer() const;
     void SetInstellingsNummer(int value);
 
-    // The base fields, then the shipment's institution number from 18-23.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    int GetFieldCount() const override;
-    QString GetFieldNames(int index) const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
     // Stores the main structure and sets the destination from it.
     void SetHoofdStructuur(THoofdStructuur value) override;
