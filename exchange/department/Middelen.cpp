@@ -1,5 +1,7 @@
 #include "Middelen.h"
 
+#include "Lijnindeling.h"
+
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -195,12 +197,18 @@ QString TMiddelenBerichtHeader::BestemmingVoor(THoofdStructuur hs)
     }
 }
 
-QString TMiddelenBerichtHeader::GetFieldValues(int index) const
+QString TMiddelenBerichtHeader::BestemmingInKop() const
 {
-    // Field 9: the destination (42-48).
-    if (index == 9)
-        return BestemmingVoor(HoofdStructuur());
-    return TTellingBerichtHeader::GetFieldValues(index);
+    return BestemmingVoor(HoofdStructuur());
+}
+
+const TLijnIndeling& TMiddelenBerichtHeader::Indeling() const
+{
+    using L = TMiddelenBerichtHeader;
+    static const TLijnIndeling indeling = TTellingBerichtHeader::Indeling().Vervang(
+        "Bestemming",
+        Veld::Tekst<&L::BestemmingInKop, &L::SetBestemming>("Bestemming", TZerozuBericht::BestemmingLengte));
+    return indeling;
 }
 
 void TMiddelenBerichtHeader::SetHoofdStructuur(THoofdStructuur value)
@@ -241,19 +249,10 @@ void TCustomMiddelenlijn::InitLine()
 {
     TZerozuLijn::InitLine();
     SetVersieNummer(2);
-    FInstelling = -1;
-    FSoort = -1;
-    FAantal = 0;
-    FToepassing = 3;
     const TZerozuBericht* bericht = ZerozuBericht();
     FEinddatum = bericht && bericht->GeldigheidsDatum().isValid()
                      ? Dbchecks::GetSchooljaarEndFrom(bericht->GeldigheidsDatum())
                      : QDate();
-}
-
-QString TCustomMiddelenlijn::AantalTekst() const
-{
-    return ZerozuDecimal(FAantal, 12, 5);
 }
 
 void TCustomMiddelenlijn::CheckInstelling()
@@ -293,60 +292,18 @@ QString TMiddelenLijn::LineType() const
     return QStringLiteral("0310");
 }
 
-int TMiddelenLijn::GetFieldCount() const
+const TLijnIndeling& TMiddelenLijn::Indeling() const
 {
-    return 9;
-}
-
-void TMiddelenLijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    SetToepassing(ZerozuNumberToInt(line, 13, 3));
-    SetInstelling(ZerozuNumberToInt(line, 16, 6));
-    SetSoort(ZerozuNumberToInt(line, 22, 4));
-    SetAantal(ZerozuDecimalToDouble(line, 26, 12));
-    SetEinddatum(ZerozuDateToDate(line, 38));
-    CheckTrailer(line, 163);
-}
-
-QString TMiddelenLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(Toepassing(), 3);
-    case 5:
-        return ZerozuNumber(Instelling(), 6);
-    case 6:
-        return ZerozuNumber(Soort(), 4);
-    case 7:
-        return AantalTekst();
-    case 8:
-        return ZerozuDate(Einddatum());
-    case 9:
-        return Spaces(163);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TMiddelenLijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Toepassing");
-    case 5:
-        return QStringLiteral("Instellingsnummer");
-    case 6:
-        return QStringLiteral("Code soort middelen");
-    case 7:
-        return QStringLiteral("Middelen");
-    case 8:
-        return QStringLiteral("Einddatum");
-    case 9:
-        return QStringLiteral("Opvulling");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    using L = TMiddelenLijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::Toepassing, &L::SetToepassing>("Toepassing", 3),
+        Veld::Getal<&L::Instelling, &L::SetInstelling>("Instellingsnummer", 6),
+        Veld::Getal<&L::Soort, &L::SetSoort>("Code soort middelen", 4),
+        Veld::Decimaal<&L::Aantal, &L::SetAantal>("Middelen", 12, 5),
+        Veld::Datum<&L::Einddatum, &L::SetEinddatum>("Einddatum"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TMiddelenLijn::Check()
@@ -376,10 +333,6 @@ void TOverdrachtlijn::InitLine()
     FSchooljaar = bericht && bericht->GeldigheidsDatum().isValid()
                       ? Dbchecks::GetSchooljaarFrom(bericht->GeldigheidsDatum())
                       : -1;
-    FNaarToepassing = -1;
-    FNaarInstelling = -1;
-    FNaarSchooljaar = -1;
-    FNaarSoort = -1;
 }
 
 QString TOverdrachtlijn::LineType() const
@@ -387,85 +340,23 @@ QString TOverdrachtlijn::LineType() const
     return QStringLiteral("0320");
 }
 
-int TOverdrachtlijn::GetFieldCount() const
+const TLijnIndeling& TOverdrachtlijn::Indeling() const
 {
-    return 14;
-}
-
-void TOverdrachtlijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
-    SetToepassing(ZerozuNumberToInt(line, 13, 3));
-    SetInstelling(ZerozuNumberToInt(line, 16, 6));
-    FSchooljaar = ZerozuNumberToInt(line, 22, 4);
-    SetSoort(ZerozuNumberToInt(line, 26, 4));
-    FNaarToepassing = ZerozuNumberToInt(line, 30, 3);
-    FNaarInstelling = ZerozuNumberToInt(line, 33, 6);
-    FNaarSchooljaar = ZerozuNumberToInt(line, 39, 4);
-    FNaarSoort = ZerozuNumberToInt(line, 43, 4);
-    SetAantal(ZerozuDecimalToDouble(line, 47, 12));
-    SetEinddatum(ZerozuDateToDate(line, 59));
-    CheckTrailer(line, 142);
-}
-
-QString TOverdrachtlijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(Toepassing(), 3);
-    case 5:
-        return ZerozuNumber(Instelling(), 6);
-    case 6:
-        return ZerozuNumber(FSchooljaar, 4);
-    case 7:
-        return ZerozuNumber(Soort(), 4);
-    case 8:
-        return ZerozuNumber(FNaarToepassing, 3);
-    case 9:
-        return ZerozuNumber(FNaarInstelling, 6);
-    case 10:
-        return ZerozuNumber(FNaarSchooljaar, 4);
-    case 11:
-        return ZerozuNumber(FNaarSoort, 4);
-    case 12:
-        return AantalTekst();
-    case 13:
-        return ZerozuDate(Einddatum());
-    case 14:
-        return Spaces(142);
-    default:
-        return TZerozuLijn::GetFieldValues(index);
-    }
-}
-
-QString TOverdrachtlijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Van toepassing");
-    case 5:
-        return QStringLiteral("Van instelling");
-    case 6:
-        return QStringLiteral("Van schooljaar");
-    case 7:
-        return QStringLiteral("Van soort middelen");
-    case 8:
-        return QStringLiteral("Naar toepassing");
-    case 9:
-        return QStringLiteral("Naar instelling");
-    case 10:
-        return QStringLiteral("Naar schooljaar");
-    case 11:
-        return QStringLiteral("Naar soort middelen");
-    case 12:
-        return QStringLiteral("Middelen");
-    case 13:
-        return QStringLiteral("Einddatum");
-    case 14:
-        return QStringLiteral("Opvulling");
-    default:
-        return TZerozuLijn::GetFieldNames(index);
-    }
+    using L = TOverdrachtlijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::Toepassing, &L::SetToepassing>("Van toepassing", 3),
+        Veld::Getal<&L::Instelling, &L::SetInstelling>("Van instelling", 6),
+        Veld::Getal<&L::FSchooljaar>("Van schooljaar", 4),
+        Veld::Getal<&L::Soort, &L::SetSoort>("Van soort middelen", 4),
+        Veld::Getal<&L::FNaarToepassing>("Naar toepassing", 3),
+        Veld::Getal<&L::FNaarInstelling>("Naar instelling", 6),
+        Veld::Getal<&L::FNaarSchooljaar>("Naar schooljaar", 4),
+        Veld::Getal<&L::FNaarSoort>("Naar soort middelen", 4),
+        Veld::Decimaal<&L::Aantal, &L::SetAantal>("Middelen", 12, 5),
+        Veld::Datum<&L::Einddatum, &L::SetEinddatum>("Einddatum"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TOverdrachtlijn::Check()

@@ -124,9 +124,14 @@ public:
     // "SBTSEC ", "SBTDKO ", "SBTVO  " or 7 blanks.
     static QString BestemmingVoor(THoofdStructuur hs);
 
-    QString GetFieldValues(int index) const override;
+    // The header's layout with the destination written from the main
+    // structure.
+    const TLijnIndeling& Indeling() const override;
     void SetHoofdStructuur(THoofdStructuur value) override;
     void Check() override;
+
+private:
+    QString BestemmingInKop() const;
 };
 
 // What both lines share: application, institution, kind, amount, end date.
@@ -153,8 +158,6 @@ public:
 
 protected:
     TMiddelenBericht* MiddelenBericht() const;
-    // The amount in 12 positions with 5 decimals.
-    QString AantalTekst() const;
     void CheckInstelling();
     void CheckToepassing(int verwacht);
     void CheckEinddatum();
@@ -174,11 +177,8 @@ public:
     using TCustomMiddelenlijn::TCustomMiddelenlijn;
     ~TMiddelenLijn() override;
 
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 };
 
@@ -203,11 +203,8 @@ public:
     // As every resource line, with the to-values -1 and the school year of
     // the count date.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
