@@ -1,5 +1,7 @@
 #include "Probafw.h"
 
+#include "Lijnindeling.h"
+
 #include "Bericht0250.h"
 #include "Bericht0251.h"
 
@@ -26,14 +28,6 @@ bool IsLeeg(QChar c)
 {
     return c.isNull() || c == QLatin1Char(' ');
 }
-
-// Flag fields of the current 0230: 12-31 causes, 32 other causes, 33-57
-// parties, 58 other externals, 59 worrying, 60 padding.
-constexpr int EersteOorzaakVeld = 12;
-constexpr int AndereOorzakenVeld = 32;
-constexpr int EersteBetrokkenVeld = 33;
-constexpr int AndereExternenVeld = 58;
-constexpr int ZorgwekkendVeld = 59;
 
 } // namespace
 
@@ -158,16 +152,6 @@ void TOorzakenExternenLijn::InitLine()
 {
     TTellingLijn::InitLine();
     SetVersieNummer(4);
-    FAfwezigCode = QChar();
-    FAantalCodes = 0;
-    FDatumEersteCode = QDate();
-    FDatumTweedeCode = QDate();
-    FDatumDerdeCode = QDate();
-    FAndereOorzaken.clear();
-    FAndereExternen.clear();
-    FOorzaken.fill(ebEmpty);
-    FBetrokken.fill(ebEmpty);
-    FExtraInfo.fill(ebEmpty);
 }
 
 QString TOorzakenExternenLijn::LineType() const
@@ -175,96 +159,41 @@ QString TOorzakenExternenLijn::LineType() const
     return QStringLiteral("0230");
 }
 
-int TOorzakenExternenLijn::GetFieldCount() const
+// Causes, parties and the worrying flag only for a secondary main
+// structure, blanks otherwise. The department no longer takes parties 18
+// to 25; it expects N.
+TZerozuBoolean TOorzakenExternenLijn::BetrokkenInLijn(int index) const
 {
-    return 60;
+    return index + 1 >= 18 ? ebFalse : FBetrokken[size_t(index)];
 }
 
-void TOorzakenExternenLijn::SetLine(const QString& line)
+const TLijnIndeling& TOorzakenExternenLijn::Indeling() const
 {
-    TTellingLijn::SetLine(line);
-    FAfwezigCode = ZerozuStringToChar(line, 31);
-    if (FAfwezigCode == QLatin1Char(' '))
-        FAfwezigCode = QChar();
-    FAantalCodes = ZerozuNumberToInt(line, 32, 3);
-    FDatumEersteCode = ZerozuDateToDate(line, 35);
-    FDatumTweedeCode = ZerozuDateToDate(line, 45);
-    FDatumDerdeCode = ZerozuDateToDate(line, 55);
-    for (int i = 1; i <= OorzaakAantal; ++i)
-        FOorzaken[size_t(i - 1)] = ZerozuBoolToBool(line, 64 + i);
-    FAndereOorzaken = ZerozuStringToStr(line, 85, 30);
-    for (int i = 1; i <= BetrokkenAantal; ++i)
-        FBetrokken[size_t(i - 1)] = ZerozuBoolToBool(line, 114 + i);
-    FAndereExternen = ZerozuStringToStr(line, 140, 30);
-    FExtraInfo[0] = ZerozuBoolToBool(line, 170);
-    CheckTrailer(line, 40);
-}
-
-QString TOorzakenExternenLijn::GetFieldValues(int index) const
-{
-    if (index >= EersteOorzaakVeld && index <= ZorgwekkendVeld) {
-        const bool secundair = IsSecundair();
-        if (index < AndereOorzakenVeld)
-            return secundair ? ZerozuBool(ReadOorzaak(index - EersteOorzaakVeld + 1)) : Spaces(1);
-        if (index == AndereOorzakenVeld)
-            return ZerozuString(secundair ? FAndereOorzaken : QString(), 30);
-        if (index < AndereExternenVeld) {
-            const int partij = index - EersteBetrokkenVeld + 1;
-            if (!secundair)
-                return Spaces(1);
-            // The department no longer takes parties 18 to 25; it expects N.
-            return partij >= 18 ? ZerozuBool(ebFalse) : ZerozuBool(ReadBetrokken(partij));
-        }
-        if (index == AndereExternenVeld)
-            return ZerozuString(secundair ? FAndereExternen : QString(), 30);
-        return secundair ? ZerozuBool(Zorgwekkend()) : Spaces(1);
-    }
-    switch (index) {
-    case 7:
-        return ZerozuChar(FAfwezigCode);
-    case 8:
-        return ZerozuNumber(FAantalCodes, 3);
-    case 9:
-        return ZerozuDate(FDatumEersteCode);
-    case 10:
-        return ZerozuDate(FDatumTweedeCode);
-    case 11:
-        return ZerozuDate(FDatumDerdeCode);
-    case 60:
-        return Spaces(40);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TOorzakenExternenLijn::GetFieldNames(int index) const
-{
-    if (index >= EersteOorzaakVeld && index < AndereOorzakenVeld)
-        return QStringLiteral("Oorzaak ") + QString::number(index - EersteOorzaakVeld + 1);
-    if (index >= EersteBetrokkenVeld && index < AndereExternenVeld)
-        return QStringLiteral("Betrokken externen ") + QString::number(index - EersteBetrokkenVeld + 1);
-    switch (index) {
-    case 7:
-        return QStringLiteral("Afwezigheidscode");
-    case 8:
-        return QStringLiteral("Aantal afwezigheidscodes");
-    case 9:
-        return QStringLiteral("Datum eerste afwezigheid");
-    case 10:
-        return QStringLiteral("Datum 10e B-Code");
-    case 11:
-        return QStringLiteral("Datum 30e B-Code");
-    case AndereOorzakenVeld:
-        return QStringLiteral("Andere oorzaken");
-    case AndereExternenVeld:
-        return QStringLiteral("Andere externen");
-    case ZorgwekkendVeld:
-        return QStringLiteral("Zorgwekkend");
-    case 60:
-        return QStringLiteral("Blanco's");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TOorzakenExternenLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::TekenOfLeeg<&L::FAfwezigCode>("Afwezigheidscode"),
+            Veld::Getal<&L::FAantalCodes>("Aantal afwezigheidscodes", 3),
+            Veld::Datum<&L::FDatumEersteCode>("Datum eerste afwezigheid"),
+            Veld::Datum<&L::FDatumTweedeCode>("Datum 10e B-Code"),
+            Veld::Datum<&L::FDatumDerdeCode>("Datum 30e B-Code"),
+        })
+        .Plus(Veld::Reeks(OorzaakAantal, [](int i) {
+            return Veld::JaNee<&L::FOorzaken>("Oorzaak %1").Element(i).Genummerd(i + 1).GeschrevenAlleen<&L::IsSecundair>();
+        }))
+        .Plus({Veld::Tekst<&L::FAndereOorzaken>("Andere oorzaken", 30).GeschrevenAlleen<&L::IsSecundair>()})
+        .Plus(Veld::Reeks(BetrokkenAantal, [](int i) {
+            return Veld::JaNee<&L::BetrokkenInLijn, &L::FBetrokken>("Betrokken externen %1")
+                .Element(i)
+                .Genummerd(i + 1)
+                .GeschrevenAlleen<&L::IsSecundair>();
+        }))
+        .Plus({
+            Veld::Tekst<&L::FAndereExternen>("Andere externen", 30).GeschrevenAlleen<&L::IsSecundair>(),
+            Veld::JaNee<&L::FExtraInfo>("Zorgwekkend").Element(0).GeschrevenAlleen<&L::IsSecundair>(),
+            Veld::Opvulling("Blanco's"),
+        });
+    return indeling;
 }
 
 void TOorzakenExternenLijn::Check()
@@ -359,17 +288,6 @@ void TOudeOorzakenExternenLijn::InitLine()
 {
     TTellingLijn::InitLine();
     SetVersieNummer(2);
-    FOorzaken.fill(-1);
-    FBetrokken.fill(-1);
-    FAndereOorzaken.clear();
-    for (QString& tekst : FAndereExternen)
-        tekst.clear();
-    FToekomstPerspectieven1 = QChar();
-    FToekomstPerspectieven2.clear();
-    FToekomstPerspectieven3 = QChar();
-    FToekomstPerspectieven4 = QChar();
-    FMelding = -1;
-    FAantalBCode = -1;
 }
 
 QString TOudeOorzakenExternenLijn::LineType() const
@@ -377,88 +295,28 @@ QString TOudeOorzakenExternenLijn::LineType() const
     return QStringLiteral("0230");
 }
 
-// 7-11 causes, 12 other causes, 13-17 parties, 18-20 other externals,
-// 21-24 future perspectives, 25 report, 26 half days, 27 padding.
-int TOudeOorzakenExternenLijn::GetFieldCount() const
+const TLijnIndeling& TOudeOorzakenExternenLijn::Indeling() const
 {
-    return 27;
-}
-
-void TOudeOorzakenExternenLijn::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    for (int i = 0; i < 5; ++i)
-        FOorzaken[size_t(i)] = ZerozuNumberToInt(line, 31 + 2 * i, 2);
-    FAndereOorzaken = ZerozuStringToStr(line, 41, 30);
-    for (int i = 0; i < 5; ++i)
-        FBetrokken[size_t(i)] = ZerozuNumberToInt(line, 71 + 2 * i, 2);
-    for (int i = 0; i < 3; ++i)
-        FAndereExternen[size_t(i)] = ZerozuStringToStr(line, 81 + 28 * i, 28);
-    const auto teken = [&line](int pos) {
-        const QChar c = ZerozuStringToChar(line, pos);
-        return c == QLatin1Char(' ') ? QChar() : c;
-    };
-    FToekomstPerspectieven1 = teken(165);
-    FToekomstPerspectieven2 = ZerozuStringToStr(line, 166, 30);
-    FToekomstPerspectieven3 = teken(196);
-    FToekomstPerspectieven4 = teken(197);
-    FMelding = ZerozuNumberToInt(line, 198, 1);
-    FAantalBCode = ZerozuNumberToInt(line, 199, 3);
-    CheckTrailer(line, 9);
-}
-
-QString TOudeOorzakenExternenLijn::GetFieldValues(int index) const
-{
-    if (index >= 7 && index <= 11)
-        return ZerozuNumber(FOorzaken[size_t(index - 7)], 2);
-    if (index >= 13 && index <= 17)
-        return ZerozuNumber(FBetrokken[size_t(index - 13)], 2);
-    if (index >= 18 && index <= 20)
-        return ZerozuString(FAndereExternen[size_t(index - 18)], 28);
-    switch (index) {
-    case 12:
-        return ZerozuString(FAndereOorzaken, 30);
-    case 21:
-        return ZerozuChar(FToekomstPerspectieven1);
-    case 22:
-        return ZerozuString(FToekomstPerspectieven2, 30);
-    case 23:
-        return ZerozuChar(FToekomstPerspectieven3);
-    case 24:
-        return ZerozuChar(FToekomstPerspectieven4);
-    case 25:
-        return ZerozuNumber(FMelding, 1);
-    case 26:
-        return ZerozuNumber(FAantalBCode, 3);
-    case 27:
-        return Spaces(9);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TOudeOorzakenExternenLijn::GetFieldNames(int index) const
-{
-    if (index >= 7 && index <= 11)
-        return QStringLiteral("Oorzaak %1").arg(index - 6);
-    if (index >= 13 && index <= 17)
-        return QStringLiteral("Betrokken Externen %1").arg(index - 12);
-    if (index >= 18 && index <= 20)
-        return QStringLiteral("Andere Externen %1").arg(index - 17);
-    if (index >= 21 && index <= 24)
-        return QStringLiteral("ToekomstPerspectieven %1").arg(index - 20);
-    switch (index) {
-    case 12:
-        return QStringLiteral("Andere Oorzaken");
-    case 25:
-        return QStringLiteral("Melding");
-    case 26:
-        return QStringLiteral("Aantal halve dagen B-Code");
-    case 27:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TOudeOorzakenExternenLijn;
+    static const TLijnIndeling indeling = Kop()
+        .Plus(Veld::Reeks(5, [](int i) { return Veld::Getal<&L::FOorzaken>("Oorzaak %1", 2).Element(i).Genummerd(i + 1); }))
+        .Plus({Veld::Tekst<&L::FAndereOorzaken>("Andere Oorzaken", 30)})
+        .Plus(Veld::Reeks(5, [](int i) {
+            return Veld::Getal<&L::FBetrokken>("Betrokken Externen %1", 2).Element(i).Genummerd(i + 1);
+        }))
+        .Plus(Veld::Reeks(3, [](int i) {
+            return Veld::Tekst<&L::FAndereExternen>("Andere Externen %1", 28).Element(i).Genummerd(i + 1);
+        }))
+        .Plus({
+            Veld::TekenOfLeeg<&L::FToekomstPerspectieven1>("ToekomstPerspectieven 1"),
+            Veld::Tekst<&L::FToekomstPerspectieven2>("ToekomstPerspectieven 2", 30),
+            Veld::TekenOfLeeg<&L::FToekomstPerspectieven3>("ToekomstPerspectieven 3"),
+            Veld::TekenOfLeeg<&L::FToekomstPerspectieven4>("ToekomstPerspectieven 4"),
+            Veld::Getal<&L::FMelding>("Melding", 1),
+            Veld::Getal<&L::FAantalBCode>("Aantal halve dagen B-Code", 3),
+            Veld::Opvulling(),
+        });
+    return indeling;
 }
 
 void TOudeOorzakenExternenLijn::Check()
@@ -522,75 +380,23 @@ void TOudeOorzakenExternenLijn::Check()
 
 TIdBegeleiders::~TIdBegeleiders() = default;
 
-void TIdBegeleiders::InitLine()
-{
-    TTellingLijn::InitLine();
-    FNaamVerantwSchool.clear();
-    FTelefoonVerantwSchool.clear();
-    FNaamVerantwCLB.clear();
-    FTelefoonVerantwCLB.clear();
-    FDatumOverleg = QDate();
-}
-
 QString TIdBegeleiders::LineType() const
 {
     return QStringLiteral("0231");
 }
 
-int TIdBegeleiders::GetFieldCount() const
+const TLijnIndeling& TIdBegeleiders::Indeling() const
 {
-    return 12;
-}
-
-void TIdBegeleiders::SetLine(const QString& line)
-{
-    TTellingLijn::SetLine(line);
-    FNaamVerantwSchool = ZerozuStringToStr(line, 31, 30);
-    FTelefoonVerantwSchool = ZerozuStringToStr(line, 61, 15);
-    FNaamVerantwCLB = ZerozuStringToStr(line, 76, 30);
-    FTelefoonVerantwCLB = ZerozuStringToStr(line, 106, 15);
-    FDatumOverleg = ZerozuDateToDate(line, 121);
-    CheckTrailer(line, 80);
-}
-
-QString TIdBegeleiders::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuString(FNaamVerantwSchool, 30);
-    case 8:
-        return ZerozuString(FTelefoonVerantwSchool, 15);
-    case 9:
-        return ZerozuString(FNaamVerantwCLB, 30);
-    case 10:
-        return ZerozuString(FTelefoonVerantwCLB, 15);
-    case 11:
-        return ZerozuDate(FDatumOverleg);
-    case 12:
-        return Spaces(80);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TIdBegeleiders::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 7:
-        return QStringLiteral("Naam Verantw. School");
-    case 8:
-        return QStringLiteral("Tel. Verantw. School");
-    case 9:
-        return QStringLiteral("Naam Verantw. CLB");
-    case 10:
-        return QStringLiteral("Tel. Verantw. CLB");
-    case 11:
-        return QStringLiteral("Datum Overleg");
-    case 12:
-        return QStringLiteral("Opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
+    using L = TIdBegeleiders;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FNaamVerantwSchool>("Naam Verantw. School", 30),
+        Veld::Tekst<&L::FTelefoonVerantwSchool>("Tel. Verantw. School", 15),
+        Veld::Tekst<&L::FNaamVerantwCLB>("Naam Verantw. CLB", 30),
+        Veld::Tekst<&L::FTelefoonVerantwCLB>("Tel. Verantw. CLB", 15),
+        Veld::Datum<&L::FDatumOverleg>("Datum Overleg"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TIdBegeleiders::Check()
@@ -619,105 +425,31 @@ void TIdBegeleiders::Check()
 
 TIdLeerplichtVerantwoordelijke::~TIdLeerplichtVerantwoordelijke() = default;
 
-void TIdLeerplichtVerantwoordelijke::InitLine()
-{
-    TTellingLijn::InitLine();
-    FNaam.clear();
-    FVoornaam.clear();
-    FGeslacht = QChar();
-    FStraat.clear();
-    FStraatNr = -1;
-    FBusNummer.clear();
-    FPostcode.clear();
-    FLand = -1;
-}
-
 QString TIdLeerplichtVerantwoordelijke::LineType() const
 {
     return QStringLiteral("0232");
 }
 
-int TIdLeerplichtVerantwoordelijke::GetFieldCount() const
+int TIdLeerplichtVerantwoordelijke::LandInLijn() const
 {
-    return 15;
+    return FLand <= 0 ? 999 : FLand;
 }
 
-void TIdLeerplichtVerantwoordelijke::SetLine(const QString& line)
+const TLijnIndeling& TIdLeerplichtVerantwoordelijke::Indeling() const
 {
-    TTellingLijn::SetLine(line);
-    FNaam = ZerozuStringToStr(line, 31, 50);
-    FVoornaam = ZerozuStringToStr(line, 81, 30);
-    FGeslacht = ZerozuStringToChar(line, 111);
-    if (FGeslacht == QLatin1Char(' '))
-        FGeslacht = QChar();
-    FStraat = ZerozuStringToStr(line, 112, 33);
-    FStraatNr = ZerozuNumberToInt(line, 145, 4);
-    FBusNummer = ZerozuStringToStr(line, 149, 6);
-    FPostcode = ZerozuStringToStr(line, 155, 8);
-    FLand = ZerozuNumberToInt(line, 163, 5);
-    CheckTrailer(line, 43);
-}
-
-QString TIdLeerplichtVerantwoordelijke::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 7:
-        return ZerozuString(FNaam, 50);
-    case 8:
-        return ZerozuString(FVoornaam, 30);
-    case 9:
-        return ZerozuChar(FGeslacht);
-    case 10:
-        return ZerozuString(FStraat, 33);
-    case 11:
-        return ZerozuNumber(FStraatNr, 4);
-    case 12:
-        return ZerozuString(FBusNummer, 6);
-    case 13:
-        return ZerozuString(FPostcode, 8);
-    case 14:
-        return FLand <= 0 ? QStringLiteral("00999") : ZerozuNumber(FLand, 5);
-    case 15:
-        return Spaces(43);
-    default:
-        return TTellingLijn::GetFieldValues(index);
-    }
-}
-
-QString TIdLeerplichtVerantwoordelijke::GetFieldNames(int index) const
-{
-    const char* format = nullptr;
-    switch (index) {
-    case 7:
-        format = "Naam %sleerplichtverantw.";
-        break;
-    case 8:
-        format = "Voornaam %sleerplichtverantw.";
-        break;
-    case 9:
-        format = "Geslacht %sleerplichtverantw.";
-        break;
-    case 10:
-        format = "Straat %sleerplichtverantw.";
-        break;
-    case 11:
-        format = "Nummer %sleerplichtverantw.";
-        break;
-    case 12:
-        format = "Bus %sleerplichtverantw.";
-        break;
-    case 13:
-        format = "Postcode %sleerplichtverantw.";
-        break;
-    case 14:
-        format = "Land %sleerplichtverantw.";
-        break;
-    case 15:
-        return QStringLiteral("opvulling");
-    default:
-        return TTellingLijn::GetFieldNames(index);
-    }
-    return Sysutils::Format(QString::fromLatin1(format), {QString()});
+    using L = TIdLeerplichtVerantwoordelijke;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FNaam>("Naam leerplichtverantw.", 50),
+        Veld::Tekst<&L::FVoornaam>("Voornaam leerplichtverantw.", 30),
+        Veld::TekenOfLeeg<&L::FGeslacht>("Geslacht leerplichtverantw."),
+        Veld::Tekst<&L::FStraat>("Straat leerplichtverantw.", 33),
+        Veld::Getal<&L::FStraatNr>("Nummer leerplichtverantw.", 4),
+        Veld::Tekst<&L::FBusNummer>("Bus leerplichtverantw.", 6),
+        Veld::Tekst<&L::FPostcode>("Postcode leerplichtverantw.", 8),
+        Veld::Getal<&L::LandInLijn, &L::FLand>("Land leerplichtverantw.", 5),
+        Veld::Opvulling("opvulling"),
+    });
+    return indeling;
 }
 
 QString TIdLeerplichtVerantwoordelijke::GetGeslachtCodes() const

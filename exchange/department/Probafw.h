@@ -95,19 +95,18 @@ public:
 
     // Version 4, every flag empty, no code, count 0, no dates, no texts.
     void InitLine() override;
-    void SetLine(const QString& line) override;
+    QString LineType() const override;
     // Causes, parties and the worrying flag only for a secondary main
     // structure (parties 18 to 25 always N); blanks otherwise.
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
-    QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
     // Main structures 311 to 321.
     bool IsSecundair() const;
 
 private:
+    TZerozuBoolean BetrokkenInLijn(int index) const;
+
     QChar FAfwezigCode;
     int FAantalCodes = 0;
     QDate FDatumEersteCode;
@@ -162,16 +161,13 @@ public:
     // Version 2, causes and parties -1, texts and characters empty,
     // Melding and AantalBCode -1.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
-    std::array<int, 5> FOorzaken{};
-    std::array<int, 5> FBetrokken{};
+    std::array<int, 5> FOorzaken{-1, -1, -1, -1, -1};
+    std::array<int, 5> FBetrokken{-1, -1, -1, -1, -1};
     QString FAndereOorzaken;
     std::array<QString, 3> FAndereExternen;
     QChar FToekomstPerspectieven1;
@@ -200,12 +196,8 @@ public:
     const QDate& DatumOverleg() const { return FDatumOverleg; }
     void SetDatumOverleg(const QDate& value) { FDatumOverleg = value; }
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -242,12 +234,8 @@ public:
     int Land() const { return FLand; }
     void SetLand(int value) { FLand = value; }
 
-    void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
     QString LineType() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
     // The sexes allowed: "MV" for the first person, "MV " for the second.
@@ -263,6 +251,8 @@ protected:
     QString FPersoon;
 
 private:
+    int LandInLijn() const;
+
     QString FNaam;
     QString FVoornaam;
     QChar FGeslacht;
