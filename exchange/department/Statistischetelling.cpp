@@ -1,5 +1,7 @@
 #include "Statistischetelling.h"
 
+#include "Lijnindeling.h"
+
 #include "types/Admtypes.h"
 
 namespace {
@@ -19,6 +21,26 @@ const char* const SecundairLabels[30] = {
 const char* const BasisLabels[7] = {"Aantal Kleuters", "Aantal Eerste Leerjaar", "Aantal Tweede Leerjaar",
                                     "Aantal Derde Leerjaar", "Aantal Vierde Leerjaar",
                                     "Aantal Vijfde Leerjaar", "Aantal Zesde Leerjaar"};
+
+const char* const BuitengewoonBasisLabels[14] = {
+    "Aantal Kleuter Type 2", "Aantal Kleuter Type 3", "Aantal Kleuter Type 4", "Aantal Kleuter Type 5",
+    "Aantal Kleuter Type 6", "Aantal Kleuter Type 7", "Aantal Basis Type 1",   "Aantal Basis Type 2",
+    "Aantal Basis Type 3",   "Aantal Basis Type 4",   "Aantal Basis Type 5",   "Aantal Basis Type 6",
+    "Aantal Basis Type 7",   "Aantal Basis Type 8"};
+
+const char* const BuitengewoonSecundairLabels[11] = {
+    "Aantal Type 1", "Aantal Type 2", "Aantal Type 3", "Aantal Type 4",
+    "Aantal Type 5", "Aantal Type 6", "Aantal Type 7", "Aantal OpleidingsVorm 1",
+    "Aantal OpleidingsVorm 2", "Aantal OpleidingsVorm 3", "Aantal OpleidingsVorm 4"};
+
+// One count of three digits per label, in the order of the labels.
+template<std::size_t N>
+std::vector<TVeld> Aantallen(const char* const (&labels)[N])
+{
+    return Veld::Reeks(int(N), [&labels](int i) {
+        return Veld::Getal<&TBSTLijn::Aantal, &TBSTLijn::SetAantal>(labels[i], 3).Element(i);
+    });
+}
 
 } // namespace
 
@@ -69,24 +91,11 @@ TZendingLijnClass TLeerlingBST::LineTypeClass(const QString& type)
 
 TLeerlingBSTBerichtHeader::~TLeerlingBSTBerichtHeader() = default;
 
-// Field 5 fills 18-28; the base's fields 5 to 13 follow as 6 to 14.
-QString TLeerlingBSTBerichtHeader::GetFieldValues(int index) const
+// Positions 18-28 are blank.
+const TLijnIndeling& TLeerlingBSTBerichtHeader::Indeling() const
 {
-    if (index == 5)
-        return Spaces(11);
-    return TBerichtHeader::GetFieldValues(index > 5 ? index - 1 : index);
-}
-
-QString TLeerlingBSTBerichtHeader::GetFieldNames(int index) const
-{
-    if (index == 5)
-        return QStringLiteral("Blanco's");
-    return TBerichtHeader::GetFieldNames(index > 5 ? index - 1 : index);
-}
-
-int TLeerlingBSTBerichtHeader::GetFieldCount() const
-{
-    return TBerichtHeader::GetFieldCount() + 1;
+    static const TLijnIndeling indeling = KopMet({Veld::Blanco("Blanco's", 11)});
+    return indeling;
 }
 
 // ------------------------------------------------------------ TBSTLijn
@@ -104,84 +113,20 @@ void TBSTLijn::SetAantal(int index, int value)
         FAantallen[size_t(index)] = value;
 }
 
-int TBSTLijn::OpvullingLengte() const
-{
-    return 210 - 21 - (HeeftVestiging() ? 4 : 0) - 3 * AantalCount();
-}
-
 void TBSTLijn::InitLine()
 {
     TZerozuLijn::InitLine();
-    FInstellingsNummer = -1;
-    FHoofdStructuur = hsOnbekend;
-    FVestigingsPlaats = -1;
-    FTaalStelsel = -1;
     FAantallen.fill(-1);
 }
 
-void TBSTLijn::SetLine(const QString& line)
+const TLijnIndeling& TBSTLijn::Kop()
 {
-    ReadRecordHead(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3));
-    int pos = 22;
-    if (HeeftVestiging()) {
-        FVestigingsPlaats = ZerozuNumberToInt(line, 22, 3);
-        FTaalStelsel = ZerozuNumberToInt(line, 25, 1);
-        pos = 26;
-    }
-    for (int i = 0; i < AantalCount(); ++i, pos += 3)
-        FAantallen[size_t(i)] = ZerozuNumberToInt(line, pos, 3);
-    CheckTrailer(line, OpvullingLengte());
-}
-
-int TBSTLijn::GetFieldCount() const
-{
-    return EersteAantalVeld() + AantalCount();
-}
-
-QString TBSTLijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 1:
-    case 2:
-    case 3:
-        return TZerozuLijn::GetFieldValues(index);
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    default:
-        break;
-    }
-    if (HeeftVestiging() && index == 6)
-        return ZerozuNumber(FVestigingsPlaats, 3);
-    if (HeeftVestiging() && index == 7)
-        return ZerozuNumber(FTaalStelsel, 1);
-    const int aantal = index - EersteAantalVeld();
-    if (aantal >= 0 && aantal < AantalCount())
-        return ZerozuNumber(FAantallen[size_t(aantal)], 3);
-    if (aantal == AantalCount())
-        return Spaces(OpvullingLengte());
-    return TZerozuLijn::GetFieldValues(index);
-}
-
-QString TBSTLijn::GetFieldNames(int index) const
-{
-    if (index == 4)
-        return QStringLiteral("InstellingsNummer");
-    if (index == 5)
-        return QStringLiteral("HoofdStructuur");
-    if (HeeftVestiging() && index == 6)
-        return VestigingLabel();
-    if (HeeftVestiging() && index == 7)
-        return TaalStelselLabel();
-    const int aantal = index - EersteAantalVeld();
-    if (index > 5 && aantal >= 0 && aantal < AantalCount())
-        return AantalLabel(aantal);
-    if (index > 5 && aantal == AantalCount())
-        return QStringLiteral("Opvulling");
-    return TZerozuLijn::GetFieldNames(index);
+    using L = TBSTLijn;
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
+        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
+        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
+    });
+    return kop;
 }
 
 // ------------------------------------------------------------ TBSTBasisOnderwijs
@@ -193,19 +138,22 @@ QString TBSTBasisOnderwijs::LineType() const
     return QStringLiteral("0170");
 }
 
-QString TBSTBasisOnderwijs::AantalLabel(int index) const
+int TBSTBasisOnderwijs::AantalCount() const
 {
-    return QString::fromLatin1(BasisLabels[index]);
+    return int(std::size(BasisLabels));
 }
 
-QString TBSTBasisOnderwijs::VestigingLabel() const
+const TLijnIndeling& TBSTBasisOnderwijs::Indeling() const
 {
-    return QStringLiteral("VestigingsPlaats");
-}
-
-QString TBSTBasisOnderwijs::TaalStelselLabel() const
-{
-    return QStringLiteral("TaalStelsel");
+    using L = TBSTBasisOnderwijs;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::Getal<&L::VestigingsPlaats, &L::SetVestigingsPlaats>("VestigingsPlaats", 3),
+            Veld::Getal<&L::FTaalStelsel>("TaalStelsel", 1),
+        })
+        .Plus(Aantallen(BasisLabels))
+        .Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 // ------------------------------------------------------------ TBSTBuitengewoonBasisOnderwijs
@@ -217,21 +165,22 @@ QString TBSTBuitengewoonBasisOnderwijs::LineType() const
     return QStringLiteral("0171");
 }
 
-QString TBSTBuitengewoonBasisOnderwijs::AantalLabel(int index) const
+int TBSTBuitengewoonBasisOnderwijs::AantalCount() const
 {
-    if (index < 6)
-        return QStringLiteral("Aantal Kleuter Type %1").arg(index + 2);
-    return QStringLiteral("Aantal Basis Type %1").arg(index - 5);
+    return int(std::size(BuitengewoonBasisLabels));
 }
 
-QString TBSTBuitengewoonBasisOnderwijs::VestigingLabel() const
+const TLijnIndeling& TBSTBuitengewoonBasisOnderwijs::Indeling() const
 {
-    return QStringLiteral("Vestigingsplaats");
-}
-
-QString TBSTBuitengewoonBasisOnderwijs::TaalStelselLabel() const
-{
-    return QStringLiteral("Taalstelsel");
+    using L = TBSTBuitengewoonBasisOnderwijs;
+    static const TLijnIndeling indeling = Kop()
+        .Plus({
+            Veld::Getal<&L::VestigingsPlaats, &L::SetVestigingsPlaats>("Vestigingsplaats", 3),
+            Veld::Getal<&L::FTaalStelsel>("Taalstelsel", 1),
+        })
+        .Plus(Aantallen(BuitengewoonBasisLabels))
+        .Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 // ------------------------------------------------------------ TBSTSecundairOnderwijs
@@ -243,9 +192,15 @@ QString TBSTSecundairOnderwijs::LineType() const
     return QStringLiteral("0172");
 }
 
-QString TBSTSecundairOnderwijs::AantalLabel(int index) const
+int TBSTSecundairOnderwijs::AantalCount() const
 {
-    return QString::fromLatin1(SecundairLabels[index]);
+    return int(std::size(SecundairLabels));
+}
+
+const TLijnIndeling& TBSTSecundairOnderwijs::Indeling() const
+{
+    static const TLijnIndeling indeling = Kop().Plus(Aantallen(SecundairLabels)).Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 // ------------------------------------------------------------ TBSTBuitengewoonSecundairOnderwijs
@@ -257,9 +212,14 @@ QString TBSTBuitengewoonSecundairOnderwijs::LineType() const
     return QStringLiteral("0173");
 }
 
-QString TBSTBuitengewoonSecundairOnderwijs::AantalLabel(int index) const
+int TBSTBuitengewoonSecundairOnderwijs::AantalCount() const
 {
-    if (index < 7)
-        return QStringLiteral("Aantal Type %1").arg(index + 1);
-    return QStringLiteral("Aantal OpleidingsVorm %1").arg(index - 6);
+    return int(std::size(BuitengewoonSecundairLabels));
+}
+
+const TLijnIndeling& TBSTBuitengewoonSecundairOnderwijs::Indeling() const
+{
+    static const TLijnIndeling indeling =
+        Kop().Plus(Aantallen(BuitengewoonSecundairLabels)).Plus({Veld::Opvulling()});
+    return indeling;
 }

@@ -34,9 +34,7 @@ public:
     using TBerichtHeader::TBerichtHeader;
     ~TLeerlingBSTBerichtHeader() override;
 
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    const TLijnIndeling& Indeling() const override;
 };
 
 // The base of the count lines: institution (13-18) and main structure
@@ -69,22 +67,14 @@ public:
     // Institution -1, no main structure, establishment and language system
     // -1, every count -1.
     void InitLine() override;
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
 
 protected:
-    virtual QString AantalLabel(int index) const = 0;
-    virtual QString VestigingLabel() const { return QString(); }
-    virtual QString TaalStelselLabel() const { return QString(); }
+    // The record head with institution and main structure (1-21).
+    static const TLijnIndeling& Kop();
 
     int FTaalStelsel = -1;
 
 private:
-    int EersteAantalVeld() const { return HeeftVestiging() ? 8 : 6; }
-    int OpvullingLengte() const;
-
     int FInstellingsNummer = -1;
     THoofdStructuur FHoofdStructuur = hsOnbekend;
     int FVestigingsPlaats = -1;
@@ -113,13 +103,9 @@ public:
     QUMO_BST_AANTAL(AantalZesdeLeerjaar, 6)
 
     QString LineType() const override;
-    int AantalCount() const override { return 7; }
+    const TLijnIndeling& Indeling() const override;
+    int AantalCount() const override;
     bool HeeftVestiging() const override { return true; }
-
-protected:
-    QString AantalLabel(int index) const override;
-    QString VestigingLabel() const override;
-    QString TaalStelselLabel() const override;
 };
 
 // 0171: special primary education.
@@ -147,13 +133,9 @@ public:
     QUMO_BST_AANTAL(AantalBasisType8, 13)
 
     QString LineType() const override;
-    int AantalCount() const override { return 14; }
+    const TLijnIndeling& Indeling() const override;
+    int AantalCount() const override;
     bool HeeftVestiging() const override { return true; }
-
-protected:
-    QString AantalLabel(int index) const override;
-    QString VestigingLabel() const override;
-    QString TaalStelselLabel() const override;
 };
 
 // 0172: ordinary secondary education; no establishment.
@@ -195,10 +177,8 @@ public:
     QUMO_BST_AANTAL(AantalKSOLJ3G3, 29)
 
     QString LineType() const override;
-    int AantalCount() const override { return 30; }
-
-protected:
-    QString AantalLabel(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    int AantalCount() const override;
 };
 
 // 0173: special secondary education; no establishment.
@@ -221,10 +201,8 @@ public:
     QUMO_BST_AANTAL(AantalOpleidingsVorm4, 10)
 
     QString LineType() const override;
-    int AantalCount() const override { return 11; }
-
-protected:
-    QString AantalLabel(int index) const override;
+    const TLijnIndeling& Indeling() const override;
+    int AantalCount() const override;
 };
 
 #undef QUMO_BST_AANTAL
