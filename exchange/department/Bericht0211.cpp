@@ -106,11 +106,7 @@ TTellingLijn::~TTellingLijn() = default;
 
 const TLijnIndeling& TTellingLijn::KopZonderStamboek()
 {
-    using L = TTellingLijn;
-    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
-        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
-        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
-    });
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus(Veld::InstellingEnHoofdStructuur<TTellingLijn>());
     return kop;
 }
 
@@ -182,11 +178,7 @@ TExtraInfoLijn::~TExtraInfoLijn() = default;
 
 const TLijnIndeling& TExtraInfoLijn::Kop()
 {
-    using L = TExtraInfoLijn;
-    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
-        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
-        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
-    });
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus(Veld::InstellingEnHoofdStructuur<TExtraInfoLijn>());
     return kop;
 }
 

@@ -99,9 +99,7 @@ QString TGOKTellingLijn::LineType() const
 const TLijnIndeling& TGOKTellingLijn::Indeling() const
 {
     using L = TGOKTellingLijn;
-    static const TLijnIndeling indeling = Kop().Plus({
-        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
-        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
+    static const TLijnIndeling indeling = Kop().Plus(Veld::InstellingEnHoofdStructuur<L>()).Plus({
         Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
         Veld::Vlag<&L::FVervangingsinkomen>("VervangingsInkomen", "JN"),
         Veld::Vlag<&L::FThuisloos>("thuisloos", "JN"),

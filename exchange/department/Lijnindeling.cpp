@@ -38,6 +38,13 @@ QString HoofdStructuurOf999(THoofdStructuur hs)
     return hs == hsOnbekend ? QStringLiteral("999") : TCustomZerozuLijn::HoofdStructuurToStr(hs);
 }
 
+QString Kopie(const QString& line, int pos, int breedte)
+{
+    if (breedte <= 0 || pos < 1)
+        return QString();
+    return line.mid(pos - 1, breedte);
+}
+
 bool IsBlanco(const QString& line, int pos, int breedte)
 {
     for (int i = 0; i < breedte; ++i) {

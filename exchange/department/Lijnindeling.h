@@ -60,10 +60,15 @@
 
 class TLijnIndeling;
 
+struct TVeld;
+
 namespace Lijnindeling {
 // Pred (`bool (L::*)() const`) for the line.
 template<auto Pred>
 bool Voorwaarde(const TCustomZerozuLijn& lijn);
+// Lees (`void (L::*)(const QString& line, int pos, const TVeld&)`) on the line.
+template<auto Lees>
+void Lezer(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
 } // namespace Lijnindeling
 
 enum class TVeldSoort : quint8 {
@@ -120,8 +125,11 @@ struct TVeld
     TVoorwaarde Schrijfbaar = nullptr;
     // Getal: a value of 0 or less is written as nines.
     bool NegensAlsLeeg = false;
-    // Getal: a blank field reads as -1 without an error.
+    // Getal and Datum: a blank field reads as the unset value without an
+    // error; a date without value is written blank.
     bool LeegIsOngezet = false;
+    // Tekst: read with its blanks.
+    bool MetBlancos = false;
 
     // This row for element `index` of an array member or indexed accessor.
     constexpr TVeld Element(int index) const
@@ -171,6 +179,21 @@ struct TVeld
     {
         TVeld veld = *this;
         veld.LeegIsOngezet = true;
+        return veld;
+    }
+    constexpr TVeld BlancosBewaard() const
+    {
+        TVeld veld = *this;
+        veld.MetBlancos = true;
+        return veld;
+    }
+    // This row read by the class's own Lees (`void (L::*)(const QString&
+    // line, int pos, const TVeld&)`), written as its kind writes.
+    template<auto Lees>
+    constexpr TVeld GelezenDoor() const
+    {
+        TVeld veld = *this;
+        veld.Lees = &Lijnindeling::Lezer<Lees>;
         return veld;
     }
 };
@@ -337,7 +360,16 @@ bool Voorwaarde(const TCustomZerozuLijn& lijn)
     return std::invoke(Pred, static_cast<const L&>(lijn));
 }
 
+template<auto Lees>
+void Lezer(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    using L = typename TKlasseVan<decltype(Lees)>::Type;
+    std::invoke(Lees, static_cast<L&>(lijn), line, pos, veld);
+}
+
 DEPTEXCHANGE_EXPORT bool IsBlanco(const QString& line, int pos, int breedte);
+// The characters from the 1-based position as they stand.
+DEPTEXCHANGE_EXPORT QString Kopie(const QString& line, int pos, int breedte);
 
 template<auto Get>
 QString SchrijfGetal(const TCustomZerozuLijn& lijn, const TVeld& veld)
@@ -393,6 +425,8 @@ constexpr TVeld Rij(const char* naam, int breedte, TVeldSoort soort, TVeld::TSch
         veld.Lees = lees;
     if constexpr (std::is_member_object_pointer_v<decltype(Get)>)
         veld.Adres = &Detail::AdresVan<Get>;
+    else if constexpr (std::is_member_object_pointer_v<decltype(Set)>)
+        veld.Adres = &Detail::AdresVan<Set>;
     return veld;
 }
 
@@ -438,7 +472,9 @@ constexpr TVeld Tekst(const char* naam, int breedte)
             return TCustomZerozuLijn::ZerozuString(Detail::Waarde<Get>(lijn, veld), veld.Breedte);
         },
         [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte));
+            Detail::Zet<Set>(lijn, veld,
+                             veld.MetBlancos ? Detail::Kopie(line, pos, veld.Breedte)
+                                             : TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte));
         });
 }
 
@@ -477,10 +513,16 @@ constexpr TVeld Datum(const char* naam)
     return Rij<Get, Set>(
         naam, 10, TVeldSoort::Datum,
         [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuDate(Detail::Waarde<Get>(lijn, veld));
+            const QDate datum = Detail::Waarde<Get>(lijn, veld);
+            if (veld.LeegIsOngezet && !datum.isValid())
+                return TCustomZerozuLijn::Spaces(veld.Breedte);
+            return TCustomZerozuLijn::ZerozuDate(datum);
         },
         [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, lijn.ZerozuDateToDate(line, pos));
+            if (veld.LeegIsOngezet && Detail::IsBlanco(line, pos, veld.Breedte))
+                Detail::Zet<Set>(lijn, veld, QDate());
+            else
+                Detail::Zet<Set>(lijn, veld, lijn.ZerozuDateToDate(line, pos));
         });
 }
 
@@ -628,6 +670,18 @@ constexpr TVeld Gat(int breedte)
     veld.Breedte = breedte;
     veld.Soort = TVeldSoort::Gat;
     return veld;
+}
+
+// Institution (6 digits) and main structure, the two fields that follow the
+// record head of many lines; L has the accessors InstellingsNummer and
+// HoofdStructuur with their setters.
+template<class L>
+std::vector<TVeld> InstellingEnHoofdStructuur()
+{
+    return {
+        Getal<&L::InstellingsNummer, &L::SetInstellingsNummer>("InstellingsNummer", 6),
+        HoofdStructuur<&L::HoofdStructuur, &L::SetHoofdStructuur>("HoofdStructuur"),
+    };
 }
 
 // The rows `rij(i)` makes for i from 0 to `aantal` - 1, in that order; `rij`

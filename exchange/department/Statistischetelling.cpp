@@ -121,11 +121,7 @@ void TBSTLijn::InitLine()
 
 const TLijnIndeling& TBSTLijn::Kop()
 {
-    using L = TBSTLijn;
-    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus({
-        Veld::Getal<&L::FInstellingsNummer>("InstellingsNummer", 6),
-        Veld::HoofdStructuur<&L::FHoofdStructuur>("HoofdStructuur"),
-    });
+    static const TLijnIndeling kop = TZerozuLijn::Kop().Plus(Veld::InstellingEnHoofdStructuur<TBSTLijn>());
     return kop;
 }
 

@@ -1,5 +1,7 @@
 #include "Zerozumatrix.h"
 
+#include "Lijnindeling.h"
+
 #include "checks/Insz.h"
 #include "rtl/Format.h"
 
@@ -16,15 +18,6 @@ QString Copy(const QString& s, int pos, int len)
     if (len <= 0 || pos < 1)
         return QString();
     return s.mid(pos - 1, len);
-}
-
-bool IsBlank(const QString& s)
-{
-    for (const QChar c : s) {
-        if (c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
 }
 
 // A whole number, blanks around it allowed, nothing else.
@@ -84,11 +77,6 @@ const std::array<QLatin1StringView, TMatrixLesMomenten::DagCount> DagPrefixen = 
     QLatin1StringView("MA"), QLatin1StringView("DI"), QLatin1StringView("WO"), QLatin1StringView("DO"),
     QLatin1StringView("VR"), QLatin1StringView("ZA"), QLatin1StringView("ZO")};
 
-// Each day block: the day (2 characters) and six times of 4.
-constexpr int LesDagStart = 25;
-constexpr int LesDagLengte = 26;
-constexpr int LesDagEersteVeld = 6;
-constexpr int LesDagVelden = 1 + TMatrixLesMomenten::TijdenPerDag;
 
 } // namespace
 
@@ -212,41 +200,14 @@ void TMatrixBerichtHeader::SetInstellingsNummer(int value)
         zending->SetInstellingsNummer(value);
 }
 
-void TMatrixBerichtHeader::SetLine(const QString& line)
+const TLijnIndeling& TMatrixBerichtHeader::Indeling() const
 {
-    TBerichtHeader::SetLine(line);
-    SetInstellingsNummer(ZerozuNumberToInt(line, 18, 6));
-}
-
-// Fields 5 and 6 are this header's own; the base's fields 5 to 13 follow as
-// 7 to 15.
-QString TMatrixBerichtHeader::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 5:
-        return ZerozuNumber(InstellingsNummer(), 6);
-    case 6:
-        return Spaces(5);
-    default:
-        return TBerichtHeader::GetFieldValues(index > 6 ? index - 2 : index);
-    }
-}
-
-QString TMatrixBerichtHeader::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 5:
-        return QStringLiteral("InstellingsNummer");
-    case 6:
-        return QStringLiteral("Blanco's");
-    default:
-        return TBerichtHeader::GetFieldNames(index > 6 ? index - 2 : index);
-    }
-}
-
-int TMatrixBerichtHeader::GetFieldCount() const
-{
-    return TBerichtHeader::GetFieldCount() + 2;
+    using L = TMatrixBerichtHeader;
+    static const TLijnIndeling indeling = KopMet({
+        Veld::Getal<&L::InstellingsNummer, &L::SetInstellingsNummer>("InstellingsNummer", 6),
+        Veld::Blanco("Blanco's", 5),
+    });
+    return indeling;
 }
 
 void TMatrixBerichtHeader::Check()
@@ -266,42 +227,12 @@ void TMatrixBerichtHeader::Check()
 
 TMatrixLijn::~TMatrixLijn() = default;
 
-void TMatrixLijn::ReadMatrixHead(const QString& line)
-{
-    ReadRecordHead(line);
-}
-
 TMatrixLijnInstelling::~TMatrixLijnInstelling() = default;
 
-QString TMatrixLijnInstelling::GetFieldValues(int index) const
+const TLijnIndeling& TMatrixLijnInstelling::Kop()
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    default:
-        return TMatrixLijn::GetFieldValues(index);
-    }
-}
-
-QString TMatrixLijnInstelling::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("InstellingsNummer");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    default:
-        return TMatrixLijn::GetFieldNames(index);
-    }
-}
-
-void TMatrixLijnInstelling::ReadInstellingHead(const QString& line)
-{
-    ReadMatrixHead(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(ZerozuStringToStr(line, 19, 3));
+    static const TLijnIndeling kop = TMatrixLijn::Kop().Plus(Veld::InstellingEnHoofdStructuur<TMatrixLijnInstelling>());
+    return kop;
 }
 
 void TMatrixLijnInstelling::Check()
@@ -336,70 +267,28 @@ QString TMatrixCursusIdentificatie::LineType() const
     return QStringLiteral("0140");
 }
 
-int TMatrixCursusIdentificatie::GetFieldCount() const
+// The course code is kept with its blanks: it is compared as the department
+// holds it.
+const TLijnIndeling& TMatrixCursusIdentificatie::Indeling() const
 {
-    return 19;
-}
-
-QString TMatrixCursusIdentificatie::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6: return ZerozuNumber(FAdmGroep, 6);
-    case 7: return ZerozuNumber(FEenheid, 6);
-    case 8: return ZerozuNumber(FLineairModulair, 2);
-    case 9: return ZerozuNumber(FNormaalContract, 2);
-    case 10: return ZerozuNumber(FAantalLestijden, 5);
-    case 11: return ZerozuNumber(FAangewendeLestijden, 5);
-    case 12: return ZerozuDate(FBegindatum);
-    case 13: return ZerozuDate(FEinddatum);
-    case 14: return ZerozuDate(FRegistratiemoment);
-    case 15: return ZerozuNumber(FWachtlijst, 5);
-    case 16: return ZerozuString(FCursuscode, 6);
-    case 17: return ZerozuNumber(FMaxDeelnemers, 3);
-    case 18: return ZerozuNumber(FUitbestedingVDAB, 1);
-    case 19: return Spaces(118);
-    default: return TMatrixLijnInstelling::GetFieldValues(index);
-    }
-}
-
-QString TMatrixCursusIdentificatie::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6: return QStringLiteral("Adm. groep");
-    case 7: return QStringLiteral("Module");
-    case 8: return QStringLiteral("Lineair/Modulair");
-    case 9: return QStringLiteral("Normaal/Contract");
-    case 10: return QStringLiteral("Aantal lestijden");
-    case 11: return QStringLiteral("Aangewende lestijden");
-    case 12: return QStringLiteral("Begindatum");
-    case 13: return QStringLiteral("Einddatum");
-    case 14: return QStringLiteral("Registratiemoment");
-    case 15: return QStringLiteral("Wachtcursus");
-    case 16: return QStringLiteral("Cursusnummer");
-    case 17: return QStringLiteral("Max. aantal deelnemers");
-    case 18: return QStringLiteral("Uitbesteding VDAB");
-    case 19: return QStringLiteral("Blanco's");
-    default: return TMatrixLijnInstelling::GetFieldNames(index);
-    }
-}
-
-void TMatrixCursusIdentificatie::SetLine(const QString& line)
-{
-    ReadInstellingHead(line);
-    FAdmGroep = ZerozuNumberToInt(line, 22, 6);
-    FEenheid = ZerozuNumberToInt(line, 28, 6);
-    FLineairModulair = ZerozuNumberToInt(line, 34, 2);
-    FNormaalContract = ZerozuNumberToInt(line, 36, 2);
-    FAantalLestijden = ZerozuNumberToInt(line, 38, 5);
-    FAangewendeLestijden = ZerozuNumberToInt(line, 43, 5);
-    FBegindatum = ZerozuDateToDate(line, 48);
-    FEinddatum = ZerozuDateToDate(line, 58);
-    FRegistratiemoment = ZerozuDateToDate(line, 68);
-    FWachtlijst = ZerozuNumberToInt(line, 78, 5);
-    // Kept with its blanks: the code is compared as the department holds it.
-    FCursuscode = Copy(line, 83, 6);
-    FMaxDeelnemers = ZerozuNumberToInt(line, 89, 3);
-    FUitbestedingVDAB = ZerozuNumberToInt(line, 92, 1);
+    using L = TMatrixCursusIdentificatie;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FEenheid>("Module", 6),
+        Veld::Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
+        Veld::Getal<&L::FNormaalContract>("Normaal/Contract", 2),
+        Veld::Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
+        Veld::Getal<&L::FAangewendeLestijden>("Aangewende lestijden", 5),
+        Veld::Datum<&L::FBegindatum>("Begindatum"),
+        Veld::Datum<&L::FEinddatum>("Einddatum"),
+        Veld::Datum<&L::FRegistratiemoment>("Registratiemoment"),
+        Veld::Getal<&L::FWachtlijst>("Wachtcursus", 5),
+        Veld::Tekst<&L::FCursuscode>("Cursusnummer", 6).BlancosBewaard(),
+        Veld::Getal<&L::FMaxDeelnemers>("Max. aantal deelnemers", 3),
+        Veld::Getal<&L::FUitbestedingVDAB>("Uitbesteding VDAB", 1),
+        Veld::Blanco("Blanco's"),
+    });
+    return indeling;
 }
 
 void TMatrixCursusIdentificatie::Check()
@@ -455,62 +344,29 @@ QString TMatrixCursistIdentificatie::LineType() const
     return QStringLiteral("0141");
 }
 
-int TMatrixCursistIdentificatie::GetFieldCount() const
+const TLijnIndeling& TMatrixCursistIdentificatie::Indeling() const
 {
-    return 16;
+    using L = TMatrixCursistIdentificatie;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
+        Veld::Getal<&L::FIdentificatieNummer>("Identificatienummer", 11),
+        Veld::Tekst<&L::FFamilieNaam>("Familienaam", 50),
+        Veld::Tekst<&L::FVoorNaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoornamen>("Andere voornamen", 15),
+        Veld::Getal<&L::FLand>("Land", 5),
+        Veld::Tekst<&L::FAdres>("Adres", 45),
+        Veld::Tekst<&L::FPostcode>("Postcode", 10),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum")
+            .GelezenDoor<&L::LeesGeboortedatum>(),
+        Veld::Teken<&L::FGeslacht>("Geslacht"),
+    });
+    return indeling;
 }
 
-QString TMatrixCursistIdentificatie::GetFieldValues(int index) const
+void TMatrixCursistIdentificatie::LeesGeboortedatum(const QString& line, int pos, const TVeld&)
 {
-    switch (index) {
-    case 6: return ZerozuNumber(StamboekNummer(), 7);
-    case 7: return ZerozuInt64Number(FIdentificatieNummer, 11);
-    case 8: return ZerozuString(FFamilieNaam, 50);
-    case 9: return ZerozuString(FVoorNaam, 30);
-    case 10: return ZerozuString(FAndereVoornamen, 15);
-    case 11: return ZerozuNumber(FLand, 5);
-    case 12: return ZerozuString(FAdres, 45);
-    case 13: return ZerozuString(FPostcode, 10);
-    case 14: return ZerozuNumber(FNationaliteit, 5);
-    case 15: return ZerozuUnknownDate(FGeboortedatum, FGeboorteDatumOnbekend);
-    case 16: return ZerozuChar(FGeslacht);
-    default: return TMatrixLijnCursist::GetFieldValues(index);
-    }
-}
-
-QString TMatrixCursistIdentificatie::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6: return QStringLiteral("Stamnummer");
-    case 7: return QStringLiteral("Identificatienummer");
-    case 8: return QStringLiteral("Familienaam");
-    case 9: return QStringLiteral("Voornaam");
-    case 10: return QStringLiteral("Andere voornamen");
-    case 11: return QStringLiteral("Land");
-    case 12: return QStringLiteral("Adres");
-    case 13: return QStringLiteral("Postcode");
-    case 14: return QStringLiteral("Nationaliteit");
-    case 15: return QStringLiteral("Geboortedatum");
-    case 16: return QStringLiteral("Geslacht");
-    default: return TMatrixLijnCursist::GetFieldNames(index);
-    }
-}
-
-void TMatrixCursistIdentificatie::SetLine(const QString& line)
-{
-    ReadInstellingHead(line);
-    SetStamboekNummer(ZerozuNumberToInt(line, 22, 7));
-    FIdentificatieNummer = ZerozuNumberToInt64(line, 29, 11);
-    FFamilieNaam = ZerozuStringToStr(line, 40, 50);
-    FVoorNaam = ZerozuStringToStr(line, 90, 30);
-    FAndereVoornamen = ZerozuStringToStr(line, 120, 15);
-    FLand = ZerozuNumberToInt(line, 135, 5);
-    FAdres = ZerozuStringToStr(line, 140, 45);
-    FPostcode = ZerozuStringToStr(line, 185, 10);
-    FNationaliteit = ZerozuNumberToInt(line, 195, 5);
-
-    // A birth date needs at least its year: "00.00.0000" is no date here.
-    const QString datum = Copy(line, 200, 10);
+    const QString datum = Copy(line, pos, 10);
     int dag = 0;
     int maand = 0;
     int jaar = 0;
@@ -523,13 +379,12 @@ void TMatrixCursistIdentificatie::SetLine(const QString& line)
         geboortedatum = onbekend ? (maand <= 12 && dag <= 31 ? QDate(jaar, 1, 1) : QDate()) : QDate(jaar, maand, dag);
     }
     if (!geboortedatum.isValid()) {
-        AddtoErrorsFmt(QStringLiteral("Ongeldige datum \"%s\" op positie %d"), {datum, 200});
+        AddtoErrorsFmt(QStringLiteral("Ongeldige datum \"%s\" op positie %d"), {datum, pos});
         FGeboortedatum = QDate();
     } else {
         FGeboortedatum = geboortedatum;
         FGeboorteDatumOnbekend = onbekend;
     }
-    FGeslacht = ZerozuStringToChar(line, 210);
 }
 
 void TMatrixCursistIdentificatie::Check()
@@ -617,62 +472,25 @@ QString TMatrixCursistInschrijving::LineType() const
     return QStringLiteral("0142");
 }
 
-int TMatrixCursistInschrijving::GetFieldCount() const
+const TLijnIndeling& TMatrixCursistInschrijving::Indeling() const
 {
-    return 18;
-}
-
-QString TMatrixCursistInschrijving::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6: return ZerozuNumber(Fvestigingsplaats, 3);
-    case 7: return ZerozuNumber(FAdmGroep, 6);
-    case 8: return ZerozuNumber(FEenheid, 6);
-    case 9: return ZerozuNumber(StamboekNummer(), 7);
-    case 10: return ZerozuNumber(FInkomenSituatie, 2);
-    case 11: return ZerozuNumber(FOpleidingsNiveau, 3);
-    case 12: return Spaces(2);
-    case 13: return Spaces(2);
-    case 14: return Spaces(1);
-    case 15: return Spaces(3);
-    case 16: return ZerozuString(FPersoonID, 36);
-    case 17: return ZerozuString(FCursusCode, 6);
-    case 18: return Spaces(112);
-    default: return TMatrixLijnCursist::GetFieldValues(index);
-    }
-}
-
-QString TMatrixCursistInschrijving::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6: return QStringLiteral("Vestigingsplaats");
-    case 7: return QStringLiteral("Adm. groep");
-    case 8: return QStringLiteral("Module");
-    case 9: return QStringLiteral("Stamnummer");
-    case 10: return QStringLiteral("Inkomensituatie");
-    case 11: return QStringLiteral("LaatstBehaaldDiploma");
-    case 12:
-    case 13:
-    case 14:
-    case 15: return QStringLiteral("nvt");
-    case 16: return QStringLiteral("PerssonID HvN");
-    case 17: return QStringLiteral("Cursuscode");
-    case 18: return QStringLiteral("Blanco's");
-    default: return TMatrixLijnCursist::GetFieldNames(index);
-    }
-}
-
-void TMatrixCursistInschrijving::SetLine(const QString& line)
-{
-    ReadInstellingHead(line);
-    Fvestigingsplaats = ZerozuNumberToInt(line, 22, 3);
-    FAdmGroep = ZerozuNumberToInt(line, 25, 6);
-    FEenheid = ZerozuNumberToInt(line, 31, 6);
-    SetStamboekNummer(ZerozuNumberToInt(line, 37, 7));
-    FInkomenSituatie = ZerozuNumberToInt(line, 44, 2);
-    FOpleidingsNiveau = ZerozuNumberToInt(line, 46, 3);
-    FPersoonID = ZerozuStringToStr(line, 57, 36);
-    FCursusCode = ZerozuStringToStr(line, 93, 6);
+    using L = TMatrixCursistInschrijving;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::Fvestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::FEenheid>("Module", 6),
+        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
+        Veld::Getal<&L::FInkomenSituatie>("Inkomensituatie", 2),
+        Veld::Getal<&L::FOpleidingsNiveau>("LaatstBehaaldDiploma", 3),
+        Veld::Blanco("nvt", 2),
+        Veld::Blanco("nvt", 2),
+        Veld::Blanco("nvt", 1),
+        Veld::Blanco("nvt", 3),
+        Veld::Tekst<&L::FPersoonID>("PerssonID HvN", 36),
+        Veld::Tekst<&L::FCursusCode>("Cursuscode", 6),
+        Veld::Blanco("Blanco's"),
+    });
+    return indeling;
 }
 
 void TMatrixCursistInschrijving::Check()
@@ -696,49 +514,20 @@ QString TMatrixCursusIdentificatieAanvulling::LineType() const
     return QStringLiteral("0150");
 }
 
-int TMatrixCursusIdentificatieAanvulling::GetFieldCount() const
+// The price is right-aligned in its text.
+const TLijnIndeling& TMatrixCursusIdentificatieAanvulling::Indeling() const
 {
-    return 10;
-}
-
-QString TMatrixCursusIdentificatieAanvulling::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4: return ZerozuString(FCursusCode, 6);
-    case 5: return ZerozuString(FCursusOmschrijving, 50);
-    case 6: return ZerozuString(FBegeleider, 20);
-    case 7: return ZerozuString(FLesPlaats, 20);
-    case 8: return ZerozuString(FCursusPrijs, 7);
-    case 9: return ZerozuNumber(FAantalEffectiefInschr, 3);
-    case 10: return Spaces(92);
-    default: return TMatrixLijn::GetFieldValues(index);
-    }
-}
-
-QString TMatrixCursusIdentificatieAanvulling::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4: return QStringLiteral("Cursuscode");
-    case 5: return QStringLiteral("Omschrijving");
-    case 6: return QStringLiteral("Begeleider");
-    case 7: return QStringLiteral("Lesplaats");
-    case 8: return QStringLiteral("Cursusprijs");
-    case 9: return QStringLiteral("Effectieve inschr.");
-    case 10: return QStringLiteral("Blanco's");
-    default: return TMatrixLijn::GetFieldNames(index);
-    }
-}
-
-void TMatrixCursusIdentificatieAanvulling::SetLine(const QString& line)
-{
-    ReadMatrixHead(line);
-    FCursusCode = ZerozuStringToStr(line, 13, 6);
-    FCursusOmschrijving = ZerozuStringToStr(line, 19, 50);
-    FBegeleider = ZerozuStringToStr(line, 69, 20);
-    FLesPlaats = ZerozuStringToStr(line, 89, 20);
-    // The price is right-aligned: its leading blanks belong to it.
-    FCursusPrijs = ZerozuStringToStr(line, 109, 7);
-    FAantalEffectiefInschr = ZerozuNumberToInt(line, 116, 3);
+    using L = TMatrixCursusIdentificatieAanvulling;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FCursusCode>("Cursuscode", 6),
+        Veld::Tekst<&L::FCursusOmschrijving>("Omschrijving", 50),
+        Veld::Tekst<&L::FBegeleider>("Begeleider", 20),
+        Veld::Tekst<&L::FLesPlaats>("Lesplaats", 20),
+        Veld::Tekst<&L::FCursusPrijs>("Cursusprijs", 7),
+        Veld::Getal<&L::FAantalEffectiefInschr>("Effectieve inschr.", 3),
+        Veld::Blanco("Blanco's"),
+    });
+    return indeling;
 }
 
 void TMatrixCursusIdentificatieAanvulling::Check()
@@ -770,122 +559,62 @@ QString TMatrixCursistIdentificatieAanvulling::LineType() const
     return QStringLiteral("0151");
 }
 
-int TMatrixCursistIdentificatieAanvulling::GetFieldCount() const
+QString TMatrixCursistIdentificatieAanvulling::TelefoonInLijn() const
 {
-    return 36;
+    return FTelefoon.isEmpty() ? GeenTelefoon : FTelefoon;
 }
 
-QString TMatrixCursistIdentificatieAanvulling::GetFieldValues(int index) const
+void TMatrixCursistIdentificatieAanvulling::LeesTelefoon(const QString& line, int pos, const TVeld& veld)
 {
-    switch (index) {
-    case 4: return ZerozuDate(FAankomstBelgie);
-    case 5: return ZerozuNumber(FOpleidingsNiveau, 3);
-    case 6: return ZerozuNumber(FPlaatsDiploma, 5);
-    case 7: return QStringLiteral("0");
-    case 8: return ZerozuNumber(FLandHerkomst, 5);
-    case 9: return QStringLiteral("0000");
-    case 10: return QStringLiteral("000");
-    case 11: return ZerozuString(FVerblijfsdocument, 20);
-    case 12: return Spaces(10);
-    case 13: return QStringLiteral("00");
-    case 14: return ZerozuString(FKennisAlfabet, 2);
-    case 15: return QStringLiteral("00");
-    case 16: return ZerozuNumber(FWerksituatie, 2);
-    case 17: return ZerozuNumber(FCovaarPunten, 3);
-    case 18: return ZerozuNumber(FCovaarMaximum, 3);
-    case 19: return FCovaarDatum.isValid() ? ZerozuDate(FCovaarDatum) : Spaces(10);
-    case 20: return ZerozuNumber(FNiveaubepalingstest, 2);
-    case 21: return FDatumNivBepalingstest.isValid() ? ZerozuDate(FDatumNivBepalingstest) : Spaces(10);
-    case 22: return ZerozuNumber(FScholingsgraad, 2);
-    case 23: return Spaces(1);
-    case 24: return ZerozuChar(FKennisNedInformeel);
-    case 25: return FTelefoon.isEmpty() ? GeenTelefoon : ZerozuString(FTelefoon, 18);
-    case 26: return ZerozuString(FGeboorteplaats, 10);
-    case 27: return ZerozuNumber(FGeboorteland, 5);
-    case 28: return ZerozuNumber(FToekomstperspectief, 2);
-    case 29: return ZerozuChar(FNogInOnderwijs);
-    case 30: return ZerozuNumber(FVoorkeurLesmoment, 2);
-    case 31: return ZerozuString(FVoorkeurplaats, 10);
-    case 32: return ZerozuNumber(FJarenScholing, 2);
-    case 33: return ZerozuNumber(FMoedertaal, 5);
-    case 34: return ZerozuNumber(FContacttaal, 5);
-    case 35: return FDoelgroep < 0 ? QStringLiteral("3") : ZerozuNumber(FDoelgroep, 1);
-    case 36: return ZerozuString(FPersoonID, 36);
-    default: return TMatrixLijn::GetFieldValues(index);
-    }
+    FTelefoon = Copy(line, pos, veld.Breedte) == GeenTelefoon ? QString() : ZerozuStringToStr(line, pos, veld.Breedte);
 }
 
-QString TMatrixCursistIdentificatieAanvulling::GetFieldNames(int index) const
+int TMatrixCursistIdentificatieAanvulling::DoelgroepInLijn() const
 {
-    switch (index) {
-    case 4: return QStringLiteral("Aankomst Belgie");
-    case 5: return QStringLiteral("LaatstBehaaldDiploma");
-    case 6: return QStringLiteral("Plaats Diploma");
-    case 8: return QStringLiteral("Land Herkomst");
-    case 7:
-    case 9:
-    case 10:
-    case 12:
-    case 13:
-    case 15:
-    case 23: return QStringLiteral("nvt");
-    case 11: return QStringLiteral("Verblijfsdocument");
-    case 14: return QStringLiteral("Kennis Alfabet");
-    case 16: return QStringLiteral("Werksituatie");
-    case 17: return QStringLiteral("Punten Covaar");
-    case 18: return QStringLiteral("Maximum Covaar");
-    case 19: return QStringLiteral("Datum Covaar");
-    case 20: return QStringLiteral("Niveaubepalingstest");
-    case 21: return QStringLiteral("Datum Niv.bepalingstest");
-    case 22: return QStringLiteral("Scholingsgraad");
-    case 24: return QStringLiteral("Kennis Ned. informeel");
-    case 25: return QStringLiteral("Telefoon");
-    case 26: return QStringLiteral("Geboorteplaats");
-    case 27: return QStringLiteral("Geboorteland");
-    case 28: return QStringLiteral("Toekomstperspectief");
-    case 29: return QStringLiteral("Nog in onderwijs");
-    case 30: return QStringLiteral("Voorkeur lesmoment");
-    case 31: return QStringLiteral("Voorkeurplaats");
-    case 32: return QStringLiteral("Jaren scholing");
-    case 33: return QStringLiteral("Moedertaal");
-    case 34: return QStringLiteral("Contacttaal");
-    case 35: return QStringLiteral("Doelgroep");
-    case 36: return QStringLiteral("PersoonID HvN");
-    default: return TMatrixLijn::GetFieldNames(index);
-    }
+    return FDoelgroep < 0 ? 3 : FDoelgroep;
 }
 
-void TMatrixCursistIdentificatieAanvulling::SetLine(const QString& line)
+// The fields the department no longer uses ("nvt") are written as it
+// expects them; the dates of tests not taken are blank.
+const TLijnIndeling& TMatrixCursistIdentificatieAanvulling::Indeling() const
 {
-    ReadMatrixHead(line);
-    // Dates written as blanks when there is none.
-    const auto blankDatum = [&](int pos) { return IsBlank(Copy(line, pos, 10)) ? QDate() : ZerozuDateToDate(line, pos); };
-    FAankomstBelgie = ZerozuDateToDate(line, 13);
-    FOpleidingsNiveau = ZerozuNumberToInt(line, 23, 3);
-    FPlaatsDiploma = ZerozuNumberToInt(line, 26, 5);
-    FLandHerkomst = ZerozuNumberToInt(line, 32, 5);
-    FVerblijfsdocument = ZerozuStringToStr(line, 44, 20);
-    FKennisAlfabet = ZerozuStringToStr(line, 76, 2);
-    FWerksituatie = ZerozuNumberToInt(line, 80, 2);
-    FCovaarPunten = ZerozuNumberToInt(line, 82, 3);
-    FCovaarMaximum = ZerozuNumberToInt(line, 85, 3);
-    FCovaarDatum = blankDatum(88);
-    FNiveaubepalingstest = ZerozuNumberToInt(line, 98, 2);
-    FDatumNivBepalingstest = blankDatum(100);
-    FScholingsgraad = ZerozuNumberToInt(line, 110, 2);
-    FKennisNedInformeel = ZerozuStringToChar(line, 113);
-    FTelefoon = Copy(line, 114, 18) == GeenTelefoon ? QString() : ZerozuStringToStr(line, 114, 18);
-    FGeboorteplaats = ZerozuStringToStr(line, 132, 10);
-    FGeboorteland = ZerozuNumberToInt(line, 142, 5);
-    FToekomstperspectief = ZerozuNumberToInt(line, 147, 2);
-    FNogInOnderwijs = ZerozuStringToChar(line, 149);
-    FVoorkeurLesmoment = ZerozuNumberToInt(line, 150, 2);
-    FVoorkeurplaats = ZerozuStringToStr(line, 152, 10);
-    FJarenScholing = ZerozuNumberToInt(line, 162, 2);
-    FMoedertaal = ZerozuNumberToInt(line, 164, 5);
-    FContacttaal = ZerozuNumberToInt(line, 169, 5);
-    FDoelgroep = ZerozuNumberToInt(line, 174, 1);
-    FPersoonID = ZerozuStringToStr(line, 175, 36);
+    using L = TMatrixCursistIdentificatieAanvulling;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Datum<&L::FAankomstBelgie>("Aankomst Belgie"),
+        Veld::Getal<&L::FOpleidingsNiveau>("LaatstBehaaldDiploma", 3),
+        Veld::Getal<&L::FPlaatsDiploma>("Plaats Diploma", 5),
+        Veld::Vast("nvt", "0", 1),
+        Veld::Getal<&L::FLandHerkomst>("Land Herkomst", 5),
+        Veld::Vast("nvt", "0000", 4),
+        Veld::Vast("nvt", "000", 3),
+        Veld::Tekst<&L::FVerblijfsdocument>("Verblijfsdocument", 20),
+        Veld::Blanco("nvt", 10),
+        Veld::Vast("nvt", "00", 2),
+        Veld::Tekst<&L::FKennisAlfabet>("Kennis Alfabet", 2),
+        Veld::Vast("nvt", "00", 2),
+        Veld::Getal<&L::FWerksituatie>("Werksituatie", 2),
+        Veld::Getal<&L::FCovaarPunten>("Punten Covaar", 3),
+        Veld::Getal<&L::FCovaarMaximum>("Maximum Covaar", 3),
+        Veld::Datum<&L::FCovaarDatum>("Datum Covaar").BlancoIsOngezet(),
+        Veld::Getal<&L::FNiveaubepalingstest>("Niveaubepalingstest", 2),
+        Veld::Datum<&L::FDatumNivBepalingstest>("Datum Niv.bepalingstest").BlancoIsOngezet(),
+        Veld::Getal<&L::FScholingsgraad>("Scholingsgraad", 2),
+        Veld::Blanco("nvt", 1),
+        Veld::Teken<&L::FKennisNedInformeel>("Kennis Ned. informeel"),
+        Veld::Tekst<&L::TelefoonInLijn, &L::FTelefoon>("Telefoon", 18).GelezenDoor<&L::LeesTelefoon>(),
+        Veld::Tekst<&L::FGeboorteplaats>("Geboorteplaats", 10),
+        Veld::Getal<&L::FGeboorteland>("Geboorteland", 5),
+        Veld::Getal<&L::FToekomstperspectief>("Toekomstperspectief", 2),
+        Veld::Teken<&L::FNogInOnderwijs>("Nog in onderwijs"),
+        Veld::Getal<&L::FVoorkeurLesmoment>("Voorkeur lesmoment", 2),
+        Veld::Tekst<&L::FVoorkeurplaats>("Voorkeurplaats", 10),
+        Veld::Getal<&L::FJarenScholing>("Jaren scholing", 2),
+        Veld::Getal<&L::FMoedertaal>("Moedertaal", 5),
+        Veld::Getal<&L::FContacttaal>("Contacttaal", 5),
+        Veld::Getal<&L::DoelgroepInLijn, &L::FDoelgroep>("Doelgroep", 1),
+        Veld::Tekst<&L::FPersoonID>("PersoonID HvN", 36),
+    });
+    return indeling;
 }
 
 void TMatrixCursistIdentificatieAanvulling::Check()
@@ -1003,48 +732,19 @@ QString TMatrixCursistInschrijvingAanvulling::LineType() const
     return QStringLiteral("0152");
 }
 
-int TMatrixCursistInschrijvingAanvulling::GetFieldCount() const
+const TLijnIndeling& TMatrixCursistInschrijvingAanvulling::Indeling() const
 {
-    return 10;
-}
-
-QString TMatrixCursistInschrijvingAanvulling::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4: return ZerozuDate(FInstapdatum);
-    case 5: return ZerozuDate(FUitstapdatum);
-    case 6: return ZerozuNumber(FUitstapReden, 2);
-    case 7: return ZerozuChar(FGeslaagd);
-    case 8: return ZerozuNumber(Fafwezigaantal, 3);
-    case 9: return ZerozuDate(Fafwezigdoorsturing);
-    case 10: return Spaces(162);
-    default: return TMatrixLijn::GetFieldValues(index);
-    }
-}
-
-QString TMatrixCursistInschrijvingAanvulling::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4: return QStringLiteral("Instapdatum");
-    case 5: return QStringLiteral("Uitstapdatum");
-    case 6: return QStringLiteral("Uitstapreden");
-    case 7: return QStringLiteral("Geslaagd");
-    case 8: return QStringLiteral("Aantal afwezigheden");
-    case 9: return QStringLiteral("Datum doorsturing afwezigheden");
-    case 10: return QStringLiteral("Blanco's");
-    default: return TMatrixLijn::GetFieldNames(index);
-    }
-}
-
-void TMatrixCursistInschrijvingAanvulling::SetLine(const QString& line)
-{
-    ReadMatrixHead(line);
-    FInstapdatum = ZerozuDateToDate(line, 13);
-    FUitstapdatum = ZerozuDateToDate(line, 23);
-    FUitstapReden = ZerozuNumberToInt(line, 33, 2);
-    FGeslaagd = ZerozuStringToChar(line, 35);
-    Fafwezigaantal = ZerozuNumberToInt(line, 36, 3);
-    Fafwezigdoorsturing = ZerozuDateToDate(line, 39);
+    using L = TMatrixCursistInschrijvingAanvulling;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Datum<&L::FInstapdatum>("Instapdatum"),
+        Veld::Datum<&L::FUitstapdatum>("Uitstapdatum"),
+        Veld::Getal<&L::FUitstapReden>("Uitstapreden", 2),
+        Veld::Teken<&L::FGeslaagd>("Geslaagd"),
+        Veld::Getal<&L::Fafwezigaantal>("Aantal afwezigheden", 3),
+        Veld::Datum<&L::Fafwezigdoorsturing>("Datum doorsturing afwezigheden"),
+        Veld::Blanco("Blanco's"),
+    });
+    return indeling;
 }
 
 void TMatrixCursistInschrijvingAanvulling::Check()
@@ -1065,54 +765,21 @@ QString TMatrixReservatie::LineType() const
     return QStringLiteral("0153");
 }
 
-int TMatrixReservatie::GetFieldCount() const
+const TLijnIndeling& TMatrixReservatie::Indeling() const
 {
-    return 14;
-}
-
-QString TMatrixReservatie::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 6: return ZerozuNumber(FVestigingsplaats, 3);
-    case 7: return ZerozuNumber(FAdmGroep, 6);
-    case 8: return ZerozuNumber(Feenheid, 6);
-    case 9: return ZerozuInt64Number(FStamnummer, 7);
-    case 10: return ZerozuString(FPersoonId, 36);
-    case 11: return ZerozuChar(FReservatiestatus);
-    case 12: return ZerozuNumber(FAnnulatiereden, 2);
-    case 13: return ZerozuString(FCursusCode, 6);
-    case 14: return Spaces(122);
-    default: return TMatrixLijnInstelling::GetFieldValues(index);
-    }
-}
-
-QString TMatrixReservatie::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 6: return QStringLiteral("Vestigingsplaats");
-    case 7: return QStringLiteral("Adm. groep");
-    case 8: return QStringLiteral("Module");
-    case 9: return QStringLiteral("Stamnr. cursist");
-    case 10: return QStringLiteral("PersoonsID HvN");
-    case 11: return QStringLiteral("Reservatiestatus");
-    case 12: return QStringLiteral("Reden annulatie");
-    case 13: return QStringLiteral("Cursuscode");
-    case 14: return QStringLiteral("Blanco's");
-    default: return TMatrixLijnInstelling::GetFieldNames(index);
-    }
-}
-
-void TMatrixReservatie::SetLine(const QString& line)
-{
-    ReadInstellingHead(line);
-    FVestigingsplaats = ZerozuNumberToInt(line, 22, 3);
-    FAdmGroep = ZerozuNumberToInt(line, 25, 6);
-    Feenheid = ZerozuNumberToInt(line, 31, 6);
-    FStamnummer = ZerozuNumberToInt64(line, 37, 7);
-    FPersoonId = ZerozuStringToStr(line, 44, 36);
-    FReservatiestatus = ZerozuStringToChar(line, 80);
-    FAnnulatiereden = ZerozuNumberToInt(line, 81, 2);
-    FCursusCode = ZerozuStringToStr(line, 83, 6);
+    using L = TMatrixReservatie;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
+        Veld::Getal<&L::Feenheid>("Module", 6),
+        Veld::Getal<&L::FStamnummer>("Stamnr. cursist", 7),
+        Veld::Tekst<&L::FPersoonId>("PersoonsID HvN", 36),
+        Veld::Teken<&L::FReservatiestatus>("Reservatiestatus"),
+        Veld::Getal<&L::FAnnulatiereden>("Reden annulatie", 2),
+        Veld::Tekst<&L::FCursusCode>("Cursuscode", 6),
+        Veld::Blanco("Blanco's"),
+    });
+    return indeling;
 }
 
 void TMatrixReservatie::Check()
@@ -1159,68 +826,51 @@ QString TMatrixLesMomenten::LineType() const
     return QStringLiteral("0154");
 }
 
-int TMatrixLesMomenten::GetFieldCount() const
+QString TMatrixLesMomenten::WeekTijd(int index) const
 {
-    return 55;
+    return Tijd(index / TijdenPerDag, index % TijdenPerDag);
 }
 
-QString TMatrixLesMomenten::GetFieldValues(int index) const
+void TMatrixLesMomenten::SetWeekTijd(int index, const QString& value)
 {
-    switch (index) {
-    case 4:
-        return ZerozuNumber(Fadmgroep, 6);
-    case 5:
-        return ZerozuNumber(Feenheid, 6);
-    case 55:
-        return Spaces(4);
-    default:
-        break;
-    }
-    if (index >= LesDagEersteVeld && index < LesDagEersteVeld + DagCount * LesDagVelden) {
-        const int dag = (index - LesDagEersteVeld) / LesDagVelden;
-        const int veld = (index - LesDagEersteVeld) % LesDagVelden;
-        if (veld == 0)
-            return QString(DagCodes[dag]);
-        return ZerozuString(FTijden[dag][veld - 1], 4);
-    }
-    return TMatrixLijn::GetFieldValues(index);
+    SetTijd(index / TijdenPerDag, index % TijdenPerDag, value);
 }
 
-QString TMatrixLesMomenten::GetFieldNames(int index) const
+// Per day its code ("ma") and the start and end of three moments ("MA 1
+// start" .. "MA 3 einde").
+const TLijnIndeling& TMatrixLesMomenten::Indeling() const
 {
-    switch (index) {
-    case 4:
-        return QStringLiteral("Adm. groep");
-    case 5:
-        return QStringLiteral("Module");
-    case 55:
-        return QStringLiteral("blanco's");
-    default:
-        break;
-    }
-    if (index >= LesDagEersteVeld && index < LesDagEersteVeld + DagCount * LesDagVelden) {
-        const int dag = (index - LesDagEersteVeld) / LesDagVelden;
-        const int veld = (index - LesDagEersteVeld) % LesDagVelden;
-        if (veld == 0)
-            return QString(DagNamen[dag]);
-        const int moment = (veld - 1) / 2 + 1;
-        const bool start = (veld - 1) % 2 == 0;
-        return Sysutils::Format(QStringLiteral("%s %d %s"),
-                                {QString(DagPrefixen[dag]), moment, start ? QStringLiteral("start") : QStringLiteral("einde")});
-    }
-    return TMatrixLijn::GetFieldNames(index);
-}
-
-void TMatrixLesMomenten::SetLine(const QString& line)
-{
-    ReadMatrixHead(line);
-    Fadmgroep = ZerozuNumberToInt(line, 13, 6);
-    Feenheid = ZerozuNumberToInt(line, 19, 6);
-    for (int dag = 0; dag < DagCount; ++dag) {
-        const int start = LesDagStart + dag * LesDagLengte + 2;
-        for (int tijd = 0; tijd < TijdenPerDag; ++tijd)
-            FTijden[dag][tijd] = ZerozuStringToStr(line, start + tijd * 4, 4);
-    }
+    using L = TMatrixLesMomenten;
+    static const std::vector<QByteArray> tijdNamen = [] {
+        std::vector<QByteArray> namen;
+        for (int dag = 0; dag < DagCount; ++dag) {
+            for (int tijd = 0; tijd < TijdenPerDag; ++tijd)
+                namen.push_back(Sysutils::Format(QStringLiteral("%s %d %s"),
+                                                 {QString(DagPrefixen[dag]), tijd / 2 + 1,
+                                                  tijd % 2 == 0 ? QStringLiteral("start") : QStringLiteral("einde")})
+                                    .toUtf8());
+        }
+        return namen;
+    }();
+    static const TLijnIndeling indeling =
+        Kop()
+            .Plus({
+                Veld::Getal<&L::Fadmgroep>("Adm. groep", 6),
+                Veld::Getal<&L::Feenheid>("Module", 6),
+            })
+            .Plus(Veld::Reeks(DagCount,
+                              [](int dag) {
+                                  std::vector<TVeld> rijen{Veld::Vast(DagNamen[dag].data(), DagCodes[dag].data(), 2)};
+                                  for (int tijd = 0; tijd < TijdenPerDag; ++tijd) {
+                                      const int index = dag * TijdenPerDag + tijd;
+                                      rijen.push_back(Veld::Tekst<&L::WeekTijd, &L::SetWeekTijd>(
+                                                          tijdNamen[std::size_t(index)].constData(), 4)
+                                                          .Element(index));
+                                  }
+                                  return rijen;
+                              }))
+            .Plus({Veld::Blanco("blanco's")});
+    return indeling;
 }
 
 void TMatrixLesMomenten::Check()

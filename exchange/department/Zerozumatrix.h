@@ -22,6 +22,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct TVeld;
+
 // A Matrix shipment, read from the rows of the server's Matrix table.
 class DEPTEXCHANGE_EXPORT TMatrixZending : public TZerozuZending
 {
@@ -87,11 +89,7 @@ public:
     int InstellingsNummer() const;
     void SetInstellingsNummer(int value);
 
-    // The base fields, then the shipment's institution number from 18-23.
-    void SetLine(const QString& line) override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 };
 
@@ -102,10 +100,6 @@ class DEPTEXCHANGE_EXPORT TMatrixLijn : public TZerozuLijn
 public:
     using TZerozuLijn::TZerozuLijn;
     ~TMatrixLijn() override;
-
-protected:
-    // Positions 1-12.
-    void ReadMatrixHead(const QString& line);
 };
 
 // A line that names the institution (13-18) and main structure (19-21).
@@ -120,15 +114,13 @@ public:
     THoofdStructuur HoofdStructuur() const { return FHoofdStructuur; }
     void SetHoofdStructuur(THoofdStructuur value) { FHoofdStructuur = value; }
 
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
     // The institution must be the sender's and the main structure agree
     // with the message's on being 317.
     void Check() override;
 
 protected:
-    // Record head, institution and main structure.
-    void ReadInstellingHead(const QString& line);
+    // Record head, institution and main structure (1-21).
+    static const TLijnIndeling& Kop();
 
 private:
     int FInstellingsNummer = -1;
@@ -183,17 +175,14 @@ public:
     void SetWachtlijst(int value) { FWachtlijst = value; }
     // Six characters, kept as read (blanks included).
     const QString& Cursuscode() const { return FCursuscode; }
-    void SetCursuscode(const QString& value) { FCursuscode = value.left(6); }
+    void SetCursuscode(const QString& value) { ZetTekst(FCursuscode, value); }
     int MaxDeelnemers() const { return FMaxDeelnemers; }
     void SetMaxDeelnemers(int value) { FMaxDeelnemers = value; }
     int UitbestedingVDAB() const { return FUitbestedingVDAB; }
     void SetUitbestedingVDAB(int value) { FUitbestedingVDAB = value; }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -223,19 +212,19 @@ public:
     // "none".
     qint64 IdentificatieNummer() const { return FIdentificatieNummer; }
     void SetIdentificatieNummer(qint64 value) { FIdentificatieNummer = value; }
-    // Texts are cut to their fields: 50, 30, 15, 45 and 10 characters.
+    // Texts are cut to their fields.
     const QString& FamilieNaam() const { return FFamilieNaam; }
-    void SetFamilieNaam(const QString& value) { FFamilieNaam = value.left(50); }
+    void SetFamilieNaam(const QString& value) { ZetTekst(FFamilieNaam, value); }
     const QString& VoorNaam() const { return FVoorNaam; }
-    void SetVoorNaam(const QString& value) { FVoorNaam = value.left(30); }
+    void SetVoorNaam(const QString& value) { ZetTekst(FVoorNaam, value); }
     const QString& AndereVoornamen() const { return FAndereVoornamen; }
-    void SetAndereVoornamen(const QString& value) { FAndereVoornamen = value.left(15); }
+    void SetAndereVoornamen(const QString& value) { ZetTekst(FAndereVoornamen, value); }
     int Land() const { return FLand; }
     void SetLand(int value) { FLand = value; }
     const QString& Adres() const { return FAdres; }
-    void SetAdres(const QString& value) { FAdres = value.left(45); }
+    void SetAdres(const QString& value) { ZetTekst(FAdres, value); }
     const QString& Postcode() const { return FPostcode; }
-    void SetPostcode(const QString& value) { FPostcode = value.left(10); }
+    void SetPostcode(const QString& value) { ZetTekst(FPostcode, value); }
     int Nationaliteit() const { return FNationaliteit; }
     void SetNationaliteit(int value) { FNationaliteit = value; }
     // With day and month unknown the date is 1 January of the year.
@@ -248,13 +237,13 @@ public:
     void SetGeslacht(QChar value) { FGeslacht = value; }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    // A birth date needs at least its year here: "00.00.0000" is no date.
+    void LeesGeboortedatum(const QString& line, int pos, const TVeld& veld);
+
     qint64 FIdentificatieNummer = -1;
     QString FFamilieNaam;
     QString FVoorNaam;
@@ -288,15 +277,12 @@ public:
     void SetOpleidingsNiveau(int value) { FOpleidingsNiveau = value; }
     // At most 36 characters.
     const QString& PersoonID() const { return FPersoonID; }
-    void SetPersoonID(const QString& value) { FPersoonID = value.left(36); }
+    void SetPersoonID(const QString& value) { ZetTekst(FPersoonID, value); }
     const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { FCursusCode = value.left(6); }
+    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -317,24 +303,21 @@ public:
     ~TMatrixCursusIdentificatieAanvulling() override;
 
     const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { FCursusCode = value.left(6); }
+    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
     const QString& CursusOmschrijving() const { return FCursusOmschrijving; }
-    void SetCursusOmschrijving(const QString& value) { FCursusOmschrijving = value.left(50); }
+    void SetCursusOmschrijving(const QString& value) { ZetTekst(FCursusOmschrijving, value); }
     const QString& Begeleider() const { return FBegeleider; }
-    void SetBegeleider(const QString& value) { FBegeleider = value.left(20); }
+    void SetBegeleider(const QString& value) { ZetTekst(FBegeleider, value); }
     const QString& LesPlaats() const { return FLesPlaats; }
-    void SetLesPlaats(const QString& value) { FLesPlaats = value.left(20); }
+    void SetLesPlaats(const QString& value) { ZetTekst(FLesPlaats, value); }
     // The price as text, seven characters.
     const QString& CursusPrijs() const { return FCursusPrijs; }
-    void SetCursusPrijs(const QString& value) { FCursusPrijs = value.left(7); }
+    void SetCursusPrijs(const QString& value) { ZetTekst(FCursusPrijs, value); }
     int AantalEffectiefInschr() const { return FAantalEffectiefInschr; }
     void SetAantalEffectiefInschr(int value) { FAantalEffectiefInschr = value; }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -363,10 +346,10 @@ public:
     int LandHerkomst() const { return FLandHerkomst; }
     void SetLandHerkomst(int value) { FLandHerkomst = value; }
     const QString& Verblijfsdocument() const { return FVerblijfsdocument; }
-    void SetVerblijfsdocument(const QString& value) { FVerblijfsdocument = value.left(20); }
+    void SetVerblijfsdocument(const QString& value) { ZetTekst(FVerblijfsdocument, value); }
     // "01", "02" or "03".
     const QString& KennisAlfabet() const { return FKennisAlfabet; }
-    void SetKennisAlfabet(const QString& value) { FKennisAlfabet = value.left(2); }
+    void SetKennisAlfabet(const QString& value) { ZetTekst(FKennisAlfabet, value); }
     int Werksituatie() const { return FWerksituatie; }
     void SetWerksituatie(int value) { FWerksituatie = value; }
     int CovaarPunten() const { return FCovaarPunten; }
@@ -386,9 +369,9 @@ public:
     QChar KennisNedInformeel() const { return FKennisNedInformeel; }
     void SetKennisNedInformeel(QChar value) { FKennisNedInformeel = value; }
     const QString& Telefoon() const { return FTelefoon; }
-    void SetTelefoon(const QString& value) { FTelefoon = value.left(18); }
+    void SetTelefoon(const QString& value) { ZetTekst(FTelefoon, value); }
     const QString& Geboorteplaats() const { return FGeboorteplaats; }
-    void SetGeboorteplaats(const QString& value) { FGeboorteplaats = value.left(10); }
+    void SetGeboorteplaats(const QString& value) { ZetTekst(FGeboorteplaats, value); }
     int Geboorteland() const { return FGeboorteland; }
     void SetGeboorteland(int value) { FGeboorteland = value; }
     int Toekomstperspectief() const { return FToekomstperspectief; }
@@ -399,7 +382,7 @@ public:
     int VoorkeurLesmoment() const { return FVoorkeurLesmoment; }
     void SetVoorkeurLesmoment(int value) { FVoorkeurLesmoment = value; }
     const QString& Voorkeurplaats() const { return FVoorkeurplaats; }
-    void SetVoorkeurplaats(const QString& value) { FVoorkeurplaats = value.left(10); }
+    void SetVoorkeurplaats(const QString& value) { ZetTekst(FVoorkeurplaats, value); }
     int JarenScholing() const { return FJarenScholing; }
     void SetJarenScholing(int value) { FJarenScholing = value; }
     int Moedertaal() const { return FMoedertaal; }
@@ -410,16 +393,17 @@ public:
     int Doelgroep() const { return FDoelgroep; }
     void SetDoelgroep(int value) { FDoelgroep = value; }
     const QString& PersoonID() const { return FPersoonID; }
-    void SetPersoonID(const QString& value) { FPersoonID = value.left(36); }
+    void SetPersoonID(const QString& value) { ZetTekst(FPersoonID, value); }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    QString TelefoonInLijn() const;
+    void LeesTelefoon(const QString& line, int pos, const TVeld& veld);
+    int DoelgroepInLijn() const;
+
     QDate FAankomstBelgie;
     int FOpleidingsNiveau = -1;
     int FPlaatsDiploma = -1;
@@ -471,10 +455,7 @@ public:
     void Setafwezigdoorsturing(const QDate& value) { Fafwezigdoorsturing = value; }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -503,20 +484,17 @@ public:
     qint64 Stamnummer() const { return FStamnummer; }
     void SetStamnummer(qint64 value) { FStamnummer = value; }
     const QString& PersoonId() const { return FPersoonId; }
-    void SetPersoonId(const QString& value) { FPersoonId = value.left(36); }
+    void SetPersoonId(const QString& value) { ZetTekst(FPersoonId, value); }
     // "R" reserved, "A" cancelled.
     QChar Reservatiestatus() const { return FReservatiestatus; }
     void SetReservatiestatus(QChar value) { FReservatiestatus = value; }
     int Annulatiereden() const { return FAnnulatiereden; }
     void SetAnnulatiereden(int value) { FAnnulatiereden = value; }
     const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { FCursusCode = value.left(6); }
+    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -574,13 +552,14 @@ public:
 #undef QUMO_MATRIX_LESMOMENT
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
+    // Time `index` of the week, day by day.
+    QString WeekTijd(int index) const;
+    void SetWeekTijd(int index, const QString& value);
+
     int Fadmgroep = -1;
     int Feenheid = -1;
     QString FTijden[DagCount][TijdenPerDag];
