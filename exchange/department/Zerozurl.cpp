@@ -1,5 +1,7 @@
 #include "Zerozurl.h"
 
+#include "Lijnindeling.h"
+
 #include "Zerozurldetail.h"
 
 #include "comn/Qumoutils.h"
@@ -14,11 +16,6 @@ namespace {
 constexpr int CumulAnnulatie = 21007;
 constexpr int PlageUrenMelding = 21014;
 constexpr int Uitdiensttreding = 21018;
-
-QString Cut(const QString& value, int len)
-{
-    return value.left(len);
-}
 
 // A whole number with blanks around it allowed; false for anything else.
 bool TextToInt(const QString& text, int& value)
@@ -126,33 +123,18 @@ TZendingLijnClass TRLBericht::LineTypeClass(const QString& type)
 
 TRLBerichtHeader::~TRLBerichtHeader() = default;
 
-void TRLBerichtHeader::InitLine()
+qint64 TRLBerichtHeader::StamboekInKop() const
 {
-    TBerichtHeader::InitLine();
-    FStamboekNummer = -1;
+    // An application for registration is made before there is a number.
+    return Soortgebeurtenis() == AanvraagImmatriculatie ? 0 : FStamboekNummer;
 }
 
-QString TRLBerichtHeader::GetFieldValues(int index) const
+const TLijnIndeling& TRLBerichtHeader::Indeling() const
 {
-    if (index == 5) {
-        // An application for registration is made before there is a number.
-        if (Soortgebeurtenis() == AanvraagImmatriculatie)
-            return ZerozuInt64Number(0, 11);
-        return ZerozuInt64Number(FStamboekNummer, 11);
-    }
-    return TBerichtHeader::GetFieldValues(index > 5 ? index - 1 : index);
-}
-
-QString TRLBerichtHeader::GetFieldNames(int index) const
-{
-    if (index == 5)
-        return QStringLiteral("StamboekNummer");
-    return TBerichtHeader::GetFieldNames(index > 5 ? index - 1 : index);
-}
-
-int TRLBerichtHeader::GetFieldCount() const
-{
-    return TBerichtHeader::GetFieldCount() + 1;
+    using L = TRLBerichtHeader;
+    static const TLijnIndeling indeling =
+        KopMet({Veld::Getal<&L::StamboekInKop, &L::FStamboekNummer>("StamboekNummer", 11)});
+    return indeling;
 }
 
 void TRLBerichtHeader::SetLine(const QString& line)
@@ -163,7 +145,6 @@ void TRLBerichtHeader::SetLine(const QString& line)
     if (!TextToInt(line.mid(12, 5), code))
         code = -1;
     SetSoortgebeurtenis(code);
-    FStamboekNummer = ZerozuNumberToInt64(line, 18, 11);
     TBerichtHeader::SetLine(line);
 }
 
@@ -184,11 +165,6 @@ void TRLLijn::InitLine()
 {
     TZerozuLijn::InitLine();
     SetVersieNummer(3);
-}
-
-void TRLLijn::SetLine(const QString& line)
-{
-    ReadRecordHead(line);
 }
 
 TRLBericht* TRLLijn::RLBericht() const
@@ -225,13 +201,7 @@ TRL3Lijn::~TRL3Lijn() = default;
 
 void TRL3Lijn::SetOpmerking(const QString& value)
 {
-    FOpmerking = Cut(value, 198);
-}
-
-void TRL3Lijn::InitLine()
-{
-    TRLLijn::InitLine();
-    FOpmerking.clear();
+    ZetTekst(FOpmerking, value);
 }
 
 QString TRL3Lijn::LineType() const
@@ -239,29 +209,11 @@ QString TRL3Lijn::LineType() const
     return QStringLiteral("2120");
 }
 
-int TRL3Lijn::GetFieldCount() const
+const TLijnIndeling& TRL3Lijn::Indeling() const
 {
-    return 4;
-}
-
-QString TRL3Lijn::GetFieldValues(int index) const
-{
-    if (index == 4)
-        return ZerozuString(FOpmerking, 198);
-    return TRLLijn::GetFieldValues(index);
-}
-
-QString TRL3Lijn::GetFieldNames(int index) const
-{
-    if (index == 4)
-        return QStringLiteral("Opmerking");
-    return TRLLijn::GetFieldNames(index);
-}
-
-void TRL3Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FOpmerking = ZerozuStringToStr(line, 13, 198);
+    using L = TRL3Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({Veld::Tekst<&L::FOpmerking>("Opmerking", 198)});
+    return indeling;
 }
 
 void TRL3Lijn::Check()
@@ -275,51 +227,19 @@ void TRL3Lijn::Check()
 
 TRL4Lijn::~TRL4Lijn() = default;
 
-void TRL4Lijn::InitLine()
-{
-    TRLLijn::InitLine();
-    FOntSlagcode = -1;
-}
-
 QString TRL4Lijn::LineType() const
 {
     return QStringLiteral("2130");
 }
 
-int TRL4Lijn::GetFieldCount() const
+const TLijnIndeling& TRL4Lijn::Indeling() const
 {
-    return 5;
-}
-
-QString TRL4Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FOntSlagcode, 2);
-    case 5:
-        return Spaces(196);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL4Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Onstlagcode");
-    case 5:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL4Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FOntSlagcode = qint16(ZerozuNumberToInt(line, 13, 2));
-    CheckTrailer(line, 196);
+    using L = TRL4Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FOntSlagcode>("Onstlagcode", 2),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL4Lijn::Check()
@@ -335,77 +255,39 @@ TRLALijn::~TRLALijn() = default;
 
 void TRLALijn::SetStraat(const QString& value)
 {
-    FStraat = Cut(value, 32);
+    ZetTekst(FStraat, value);
 }
 
 void TRLALijn::SetNummer(const QString& value)
 {
-    FNummer = Cut(value, 5);
+    ZetTekst(FNummer, value);
 }
 
 void TRLALijn::SetBus(const QString& value)
 {
-    FBus = Cut(value, 4);
+    ZetTekst(FBus, value);
 }
 
 void TRLALijn::SetPostcode(const QString& value)
 {
-    FPostcode = Cut(value, 6);
+    ZetTekst(FPostcode, value);
 }
 
-void TRLALijn::InitLine()
+const TLijnIndeling& TRLALijn::Adres()
 {
-    TRLLijn::InitLine();
-    FStraat.clear();
-    FNummer.clear();
-    FBus.clear();
-    FPostcode.clear();
+    using L = TRLALijn;
+    static const TLijnIndeling adres = Kop().Plus({
+        Veld::Tekst<&L::FStraat>("Straat", 32),
+        Veld::Tekst<&L::FNummer>("Nummer", 5),
+        Veld::Tekst<&L::FBus>("Bus", 4),
+        Veld::Tekst<&L::FPostcode>("Postcode", 6),
+    });
+    return adres;
 }
 
-int TRLALijn::GetFieldCount() const
+const TLijnIndeling& TRLALijn::Indeling() const
 {
-    return 7;
-}
-
-QString TRLALijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuString(FStraat, 32);
-    case 5:
-        return ZerozuString(FNummer, 5);
-    case 6:
-        return ZerozuString(FBus, 4);
-    case 7:
-        return ZerozuString(FPostcode, 6);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRLALijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Straat");
-    case 5:
-        return QStringLiteral("Nummer");
-    case 6:
-        return QStringLiteral("Bus");
-    case 7:
-        return QStringLiteral("Postcode");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRLALijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FStraat = ZerozuStringToStr(line, 13, 32);
-    FNummer = ZerozuStringToStr(line, 45, 5);
-    FBus = ZerozuStringToStr(line, 50, 4);
-    FPostcode = ZerozuStringToStr(line, 54, 6);
+    return Adres();
 }
 
 // ------------------------------------------------------------ 2010 address
@@ -417,29 +299,10 @@ QString TRL5Lijn::LineType() const
     return QStringLiteral("2010");
 }
 
-int TRL5Lijn::GetFieldCount() const
+const TLijnIndeling& TRL5Lijn::Indeling() const
 {
-    return 8;
-}
-
-QString TRL5Lijn::GetFieldValues(int index) const
-{
-    if (index == 8)
-        return Spaces(151);
-    return TRLALijn::GetFieldValues(index);
-}
-
-QString TRL5Lijn::GetFieldNames(int index) const
-{
-    if (index == 8)
-        return QStringLiteral("Opvulling");
-    return TRLALijn::GetFieldNames(index);
-}
-
-void TRL5Lijn::SetLine(const QString& line)
-{
-    TRLALijn::SetLine(line);
-    CheckTrailer(line, 151);
+    static const TLijnIndeling indeling = Adres().Plus({Veld::Opvulling()});
+    return indeling;
 }
 
 void TRL5Lijn::Check()
@@ -455,25 +318,17 @@ TRL6Lijn::~TRL6Lijn() = default;
 
 void TRL6Lijn::SetPostcodeBuitenland(const QString& value)
 {
-    FPostcodeBuitenland = Cut(value, 15);
+    ZetTekst(FPostcodeBuitenland, value);
 }
 
 void TRL6Lijn::SetGemeenteNaam(const QString& value)
 {
-    FGemeenteNaam = Cut(value, 40);
+    ZetTekst(FGemeenteNaam, value);
 }
 
 void TRL6Lijn::SetLandCode(const QString& value)
 {
-    FLandCode = Cut(value, 5);
-}
-
-void TRL6Lijn::InitLine()
-{
-    TRLALijn::InitLine();
-    FPostcodeBuitenland.clear();
-    FGemeenteNaam.clear();
-    FLandCode.clear();
+    ZetTekst(FLandCode, value);
 }
 
 QString TRL6Lijn::LineType() const
@@ -481,50 +336,16 @@ QString TRL6Lijn::LineType() const
     return QStringLiteral("2011");
 }
 
-int TRL6Lijn::GetFieldCount() const
+const TLijnIndeling& TRL6Lijn::Indeling() const
 {
-    return 11;
-}
-
-QString TRL6Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 8:
-        return ZerozuString(FPostcodeBuitenland, 15);
-    case 9:
-        return ZerozuString(FGemeenteNaam, 40);
-    case 10:
-        return ZerozuString(FLandCode, 5);
-    case 11:
-        return Spaces(91);
-    default:
-        return TRLALijn::GetFieldValues(index);
-    }
-}
-
-QString TRL6Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 8:
-        return QStringLiteral("Postcode buitenland");
-    case 9:
-        return QStringLiteral("Gemeente buitenland");
-    case 10:
-        return QStringLiteral("Landcode");
-    case 11:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLALijn::GetFieldNames(index);
-    }
-}
-
-void TRL6Lijn::SetLine(const QString& line)
-{
-    TRLALijn::SetLine(line);
-    FPostcodeBuitenland = ZerozuStringToStr(line, 60, 15);
-    FGemeenteNaam = ZerozuStringToStr(line, 75, 40);
-    FLandCode = ZerozuStringToStr(line, 115, 5);
-    CheckTrailer(line, 91);
+    using L = TRL6Lijn;
+    static const TLijnIndeling indeling = Adres().Plus({
+        Veld::Tekst<&L::FPostcodeBuitenland>("Postcode buitenland", 15),
+        Veld::Tekst<&L::FGemeenteNaam>("Gemeente buitenland", 40),
+        Veld::Tekst<&L::FLandCode>("Landcode", 5),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL6Lijn::Check()
@@ -544,69 +365,20 @@ void TRL6Lijn::Check()
 
 TRL8Lijn::~TRL8Lijn() = default;
 
-void TRL8Lijn::InitLine()
-{
-    TRLLijn::InitLine();
-    FInstellingsNummer = -1;
-    FHoofdStructuur = hsOnbekend;
-    FGrensbedrag = ebEmpty;
-    FVolledigePrestatie = ebEmpty;
-}
-
 QString TRL8Lijn::LineType() const
 {
     return QStringLiteral("2030");
 }
 
-int TRL8Lijn::GetFieldCount() const
+const TLijnIndeling& TRL8Lijn::Indeling() const
 {
-    return 8;
-}
-
-QString TRL8Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FInstellingsNummer, 6);
-    case 5:
-        return HoofdStructuurToStr(FHoofdStructuur);
-    case 6:
-        return ZerozuBool(FGrensbedrag);
-    case 7:
-        return ZerozuBool(FVolledigePrestatie);
-    case 8:
-        return Spaces(187);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL8Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("InstellingsNummer");
-    case 5:
-        return QStringLiteral("HoofdStructuur");
-    case 6:
-        return QStringLiteral("Grensbedrag");
-    case 7:
-        return QStringLiteral("Voll. Prestaties");
-    case 8:
-        return QStringLiteral("opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL8Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FInstellingsNummer = ZerozuNumberToInt(line, 13, 6);
-    FHoofdStructuur = Admtypes::StringToHS(line.mid(18, 3));
-    FGrensbedrag = ZerozuBoolToBool(line, 22);
-    FVolledigePrestatie = ZerozuBoolToBool(line, 23);
-    CheckTrailer(line, 187);
+    using L = TRL8Lijn;
+    static const TLijnIndeling indeling = Kop().Plus(Veld::InstellingEnHoofdStructuur<L>()).Plus({
+        Veld::JaNee<&L::FGrensbedrag>("Grensbedrag"),
+        Veld::JaNee<&L::FVolledigePrestatie>("Voll. Prestaties"),
+        Veld::Opvulling("opvulling"),
+    });
+    return indeling;
 }
 
 void TRL8Lijn::Check()
@@ -640,7 +412,6 @@ void TRL10Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FPlageUren = -1;
 }
 
 QString TRL10Lijn::LineType() const
@@ -648,40 +419,14 @@ QString TRL10Lijn::LineType() const
     return QStringLiteral("2050");
 }
 
-int TRL10Lijn::GetFieldCount() const
+const TLijnIndeling& TRL10Lijn::Indeling() const
 {
-    return 5;
-}
-
-QString TRL10Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuDecimal(FPlageUren, 9, 3);
-    case 5:
-        return Spaces(189);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL10Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Plage-uren");
-    case 5:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL10Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FPlageUren = ZerozuDecimalToDouble(line, 13, 9);
-    CheckTrailer(line, 189);
+    using L = TRL10Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Decimaal<&L::FPlageUren>("Plage-uren", 9, 3),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL10Lijn::Check()
@@ -713,7 +458,6 @@ void TRL11Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FDatumUitdienst = QDate();
 }
 
 QString TRL11Lijn::LineType() const
@@ -721,40 +465,14 @@ QString TRL11Lijn::LineType() const
     return QStringLiteral("2060");
 }
 
-int TRL11Lijn::GetFieldCount() const
+const TLijnIndeling& TRL11Lijn::Indeling() const
 {
-    return 5;
-}
-
-QString TRL11Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuDate(FDatumUitdienst);
-    case 5:
-        return Spaces(188);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL11Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Datum uit dienst");
-    case 5:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL11Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FDatumUitdienst = ZerozuDateToDate(line, 13);
-    CheckTrailer(line, 188);
+    using L = TRL11Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Datum<&L::FDatumUitdienst>("Datum uit dienst"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL11Lijn::Check()
@@ -781,9 +499,6 @@ void TRL13Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FAdmToestand = -1;
-    FBedragPremie = -1;
-    FTypePremie = -1;
 }
 
 QString TRL13Lijn::LineType() const
@@ -791,50 +506,16 @@ QString TRL13Lijn::LineType() const
     return QStringLiteral("2070");
 }
 
-int TRL13Lijn::GetFieldCount() const
+const TLijnIndeling& TRL13Lijn::Indeling() const
 {
-    return 7;
-}
-
-QString TRL13Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuNumber(FAdmToestand, 1);
-    case 5:
-        return ZerozuDecimal(FBedragPremie.ToDouble(), 9, 2);
-    case 6:
-        return ZerozuNumber(FTypePremie, 2);
-    case 7:
-        return Spaces(186);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL13Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Administratieve toestand");
-    case 5:
-        return QStringLiteral("Bedrag premie");
-    case 6:
-        return QStringLiteral("Type premie");
-    case 7:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL13Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FAdmToestand = ZerozuNumberToInt(line, 13, 1);
-    FBedragPremie = Currency::FromDouble(ZerozuDecimalToDouble(line, 14, 9));
-    FTypePremie = ZerozuNumberToInt(line, 23, 2);
-    CheckTrailer(line, 186);
+    using L = TRL13Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Getal<&L::FAdmToestand>("Administratieve toestand", 1),
+        Veld::Decimaal<&L::FBedragPremie>("Bedrag premie", 9, 2),
+        Veld::Getal<&L::FTypePremie>("Type premie", 2),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL13Lijn::Check()
@@ -873,20 +554,18 @@ TRL14Lijn::~TRL14Lijn() = default;
 
 void TRL14Lijn::SetIBAN(const QString& value)
 {
-    FIBAN = Cut(value, 34);
+    ZetTekst(FIBAN, value);
 }
 
 void TRL14Lijn::SetBIC(const QString& value)
 {
-    FBIC = Cut(value, 11);
+    ZetTekst(FBIC, value);
 }
 
 void TRL14Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FIBAN.clear();
-    FBIC.clear();
 }
 
 QString TRL14Lijn::LineType() const
@@ -894,45 +573,15 @@ QString TRL14Lijn::LineType() const
     return QStringLiteral("2080");
 }
 
-int TRL14Lijn::GetFieldCount() const
+const TLijnIndeling& TRL14Lijn::Indeling() const
 {
-    return 6;
-}
-
-QString TRL14Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuString(FIBAN, 34);
-    case 5:
-        return ZerozuString(FBIC, 11);
-    case 6:
-        return Spaces(153);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL14Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("IBAN nummer");
-    case 5:
-        return QStringLiteral("BIC code");
-    case 6:
-        return QStringLiteral("Spaces");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL14Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FIBAN = ZerozuStringToStr(line, 13, 34);
-    FBIC = ZerozuStringToStr(line, 47, 11);
-    CheckTrailer(line, 153);
+    using L = TRL14Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FIBAN>("IBAN nummer", 34),
+        Veld::Tekst<&L::FBIC>("BIC code", 11),
+        Veld::Opvulling("Spaces"),
+    });
+    return indeling;
 }
 
 void TRL14Lijn::Check()
@@ -970,40 +619,14 @@ QString TRL16Lijn::LineType() const
     return QStringLiteral("2005");
 }
 
-int TRL16Lijn::GetFieldCount() const
+const TLijnIndeling& TRL16Lijn::Indeling() const
 {
-    return 5;
-}
-
-QString TRL16Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuDate(FDatum);
-    case 5:
-        return Spaces(188);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL16Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Einddatum deeltijdse tewerkstelling");
-    case 5:
-        return QStringLiteral("Spaces");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL16Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FDatum = ZerozuDateToDate(line, 13);
-    CheckTrailer(line, 188);
+    using L = TRL16Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Datum<&L::FDatum>("Einddatum deeltijdse tewerkstelling"),
+        Veld::Opvulling("Spaces"),
+    });
+    return indeling;
 }
 
 void TRL16Lijn::Check()
@@ -1018,14 +641,13 @@ TRL18Lijn::~TRL18Lijn() = default;
 
 void TRL18Lijn::SetRedenStopzetting(const QString& value)
 {
-    FRedenStopzetting = Cut(value, 2);
+    ZetTekst(FRedenStopzetting, value);
 }
 
 void TRL18Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FRedenStopzetting.clear();
 }
 
 QString TRL18Lijn::LineType() const
@@ -1033,40 +655,14 @@ QString TRL18Lijn::LineType() const
     return QStringLiteral("2072");
 }
 
-int TRL18Lijn::GetFieldCount() const
+const TLijnIndeling& TRL18Lijn::Indeling() const
 {
-    return 5;
-}
-
-QString TRL18Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuString(FRedenStopzetting, 2);
-    case 5:
-        return Spaces(196);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL18Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Reden stopzetting");
-    case 5:
-        return QStringLiteral("Spaces");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL18Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FRedenStopzetting = ZerozuStringToStr(line, 13, 2);
-    CheckTrailer(line, 196);
+    using L = TRL18Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FRedenStopzetting>("Reden stopzetting", 2),
+        Veld::Opvulling("Spaces"),
+    });
+    return indeling;
 }
 
 void TRL18Lijn::Check()

@@ -69,16 +69,15 @@ public:
     qint64 StamboekNummer() const { return FStamboekNummer; }
     void SetStamboekNummer(qint64 value) { FStamboekNummer = value; }
 
-    void InitLine() override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    int GetFieldCount() const override;
+    const TLijnIndeling& Indeling() const override;
     // Stores the event code read as the message's code first, so the base's
     // comparison agrees.
     void SetLine(const QString& line) override;
     void Check() override;
 
 private:
+    qint64 StamboekInKop() const;
+
     qint64 FStamboekNummer = -1;
 };
 
@@ -91,7 +90,6 @@ public:
     ~TRLLijn() override;
 
     void InitLine() override;
-    void SetLine(const QString& line) override;
 
 protected:
     // The values of the line's message; 0, a null date and hsOnbekend
@@ -114,12 +112,8 @@ public:
     const QString& Opmerking() const { return FOpmerking; }
     void SetOpmerking(const QString& value);
 
-    void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -136,12 +130,8 @@ public:
     qint16 OntSlagcode() const { return FOntSlagcode; }
     void SetOntSlagcode(qint16 value) { FOntSlagcode = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -165,11 +155,11 @@ public:
     const QString& Postcode() const { return FPostcode; }
     void SetPostcode(const QString& value);
 
-    void InitLine() override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
+
+protected:
+    // The address (13-59) that 2010 and 2011 start with.
+    static const TLijnIndeling& Adres();
 
 private:
     QString FStraat;
@@ -186,10 +176,7 @@ public:
     ~TRL5Lijn() override;
 
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 };
 
@@ -210,12 +197,8 @@ public:
     const QString& LandCode() const { return FLandCode; }
     void SetLandCode(const QString& value);
 
-    void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -241,12 +224,8 @@ public:
     TZerozuBoolean VolledigePrestatie() const { return FVolledigePrestatie; }
     void SetVolledigePrestatie(TZerozuBoolean value) { FVolledigePrestatie = value; }
 
-    void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -268,10 +247,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -290,10 +266,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     // Only the rules of this record: the common line checks do not run.
     void Check() override;
 
@@ -317,10 +290,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -344,10 +314,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -368,10 +335,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -391,10 +355,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
