@@ -257,11 +257,6 @@ const TLijnIndeling& TBOInschrijvingsLijn::Indeling() const
     }
 }
 
-void TBOInschrijvingsLijn::SetLine(const QString& line)
-{
-    LeesPerVersie(line);
-}
-
 bool TBOInschrijvingsLijn::GOKVerplichting() const
 {
     if (!Admtypes::HSBuitengewoonOnderwijs.contains(HoofdStructuur()))

@@ -165,8 +165,6 @@ public:
 
     // The version of the message's count date.
     void InitLine() override;
-    // By the layout of the version read.
-    void SetLine(const QString& line) override;
     QString LineType() const override;
     // 18, 20 or 40 fields by version.
     const TLijnIndeling& Indeling() const override;

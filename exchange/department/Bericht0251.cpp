@@ -513,11 +513,6 @@ const TLijnIndeling& TOudeSOInschrijvingsLijn::Indeling() const
     return versie5;
 }
 
-void TOudeSOInschrijvingsLijn::SetLine(const QString& line)
-{
-    LeesPerVersie(line);
-}
-
 void TOudeSOInschrijvingsLijn::Check()
 {
     TInschrijvingsLijn::Check();

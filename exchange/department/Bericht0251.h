@@ -169,8 +169,6 @@ public:
 
     // The version of the message's count date.
     void InitLine() override;
-    // By the layout of the version read.
-    void SetLine(const QString& line) override;
     QString LineType() const override;
     // 36, 39, 41 or 62 fields by version.
     const TLijnIndeling& Indeling() const override;

@@ -90,11 +90,6 @@ const TLijnIndeling& TLeerlingStagesLijn::Indeling() const
     return VersieNummer() >= 3 ? versie3 : versie2;
 }
 
-void TLeerlingStagesLijn::SetLine(const QString& line)
-{
-    LeesPerVersie(line);
-}
-
 void TLeerlingStagesLijn::CheckDagenVersie2(bool volwassenen)
 {
     if (FStagesoort == QLatin1Char('A')) {

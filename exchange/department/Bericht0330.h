@@ -76,8 +76,6 @@ public:
     // The version of the message's count date; numbers -1, texts empty,
     // dates none.
     void InitLine() override;
-    // By the layout of the version read.
-    void SetLine(const QString& line) override;
     QString LineType() const override;
     // 25 fields in version 2, 26 in version 3.
     const TLijnIndeling& Indeling() const override;

@@ -204,3 +204,16 @@ int TLijnIndeling::BreedteVan(const TCustomZerozuLijn& lijn, const void* lid) co
     }
     return -1;
 }
+
+bool TLijnIndeling::BegintMet(const TLijnIndeling& deel) const
+{
+    if (deel.FRijen.size() > FRijen.size())
+        return false;
+    for (std::size_t i = 0; i < deel.FRijen.size(); ++i) {
+        const TVeld& a = FRijen[i];
+        const TVeld& b = deel.FRijen[i];
+        if (a.Schrijf != b.Schrijf || a.Lees != b.Lees || a.Breedte != b.Breedte || a.Index != b.Index)
+            return false;
+    }
+    return true;
+}

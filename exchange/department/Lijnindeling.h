@@ -239,6 +239,8 @@ public:
     // The width of the row that maps to the data member at `lid` in `lijn`;
     // -1 when no row does.
     int BreedteVan(const TCustomZerozuLijn& lijn, const void* lid) const;
+    // Whether this layout starts with the rows of `deel`.
+    bool BegintMet(const TLijnIndeling& deel) const;
 
 private:
     struct TGeplaatst

@@ -1,5 +1,7 @@
 #include "Zerozurldetail.h"
 
+#include "Lijnindeling.h"
+
 #include "checks/Insz.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
@@ -16,11 +18,6 @@ constexpr int AanvraagImmatriculatie = 21009;
 constexpr int PersonenTenLaste = 21005;
 constexpr int MeldingBurgerlijkeStaat = 21004;
 constexpr int WijzigingRekeningnummer = 21011;
-
-QString Cut(const QString& value, int len)
-{
-    return value.left(len);
-}
 
 bool TextToInt(const QString& text, int& value)
 {
@@ -89,67 +86,23 @@ TRL1Lijn::~TRL1Lijn() = default;
 
 void TRL1Lijn::SetOnderwijsVorm(const QString& value)
 {
-    FOnderwijsVorm = Cut(value, 3);
+    ZetTekst(FOnderwijsVorm, value);
 }
 
 void TRL1Lijn::SetOnderwijsvormGelijkstelling(const QString& value)
 {
-    FOnderwijsvormGelijkstelling = Cut(value, 3);
+    ZetTekst(FOnderwijsvormGelijkstelling, value);
 }
 
 void TRL1Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(6);
-    FEindDatum = QDate();
-    FMeldingTAO = ebEmpty;
-    FMeldingRW = QChar();
-    FATO = -1;
-    FAantalUren = -1;
-    FGeenKandidaatVevo = ebEmpty;
-    FGeenKandidaatTaal = ebEmpty;
-    FVolledigJaar = ebEmpty;
-    FGeenKandidaatHoofdAmbt = ebEmpty;
-    FAmbtCode = -1;
-    FVakCode = -1;
-    FGraad = QChar();
-    FOnderwijsVorm.clear();
-    FVakcodegelijkstelling = -1;
-    FOnderwijsvormGelijkstelling.clear();
-    FLeerjaar = -1;
-    FVervangtStamboek = -1;
-    FVervangtDO = -1;
-    FTBSOB = -1;
-    FAfstandTBSOB = -1;
-    FCodeDO = -1;
-    FUrenDO = -1;
-    FEindDatumDO = QDate();
-    FOpleidingsvorm = -1;
-    FTADD = -1;
-    FTivoli = -1;
-    FPool = -1;
-    FRichtgraad = -1;
-    FModuleVWO = -1;
-    FOpleidingVWO = -1;
-    FStudiegebiedVWO = -1;
-    FMandaatCode = -1;
 }
 
 QString TRL1Lijn::LineType() const
 {
     return QStringLiteral("2100");
-}
-
-int TRL1Lijn::GetFieldCount() const
-{
-    const int versie = VersieNummer();
-    if (versie <= 4)
-        return 33;
-    if (versie == 5)
-        return 34;
-    if (versie == 6)
-        return 37;
-    return 38;
 }
 
 // The school year only means something for the training form 3 of office 5
@@ -162,147 +115,73 @@ bool TRL1Lijn::SchrijftLeerjaar() const
     return header && header->HoofdStructuur() == hs321;
 }
 
-QString TRL1Lijn::GetFieldValues(int index) const
+TZerozuBoolean TRL1Lijn::MeldingTAOInLijn() const
 {
-    const int versie = VersieNummer();
-    switch (index) {
-    case 4:
-        return ZerozuDate(FEindDatum);
-    case 5:
-        return ZerozuBool((FATO == 1 || FATO == 2) && FMeldingTAO == ebTrue ? ebTrue : ebEmpty);
-    case 6:
-        return ZerozuChar(FMeldingRW);
-    case 7:
-        return ZerozuNumber(FATO, 1);
-    case 8:
-        return ZerozuDecimal(FAantalUren, 9, 3);
-    case 9:
-        return ZerozuBool(FGeenKandidaatVevo);
-    case 10:
-        return ZerozuBool(FGeenKandidaatTaal);
-    case 11:
-        return ZerozuBool(FVolledigJaar);
-    case 12:
-        return ZerozuBool(FGeenKandidaatHoofdAmbt);
-    case 13:
-    case 14:
-        return Spaces(1);
-    case 15:
-        return ZerozuNumber(FAmbtCode, 8);
-    case 16:
-        return ZerozuNumber(FVakCode, 8);
-    case 17:
-        return ZerozuChar(FGraad);
-    case 18:
-        return ZerozuString(FOnderwijsVorm, 3);
-    case 19:
-        return ZerozuNumber(FVakcodegelijkstelling, 8);
-    case 20:
-        return ZerozuString(FOnderwijsvormGelijkstelling, 3);
-    case 21:
-        return SchrijftLeerjaar() ? ZerozuNumber(FLeerjaar, 2) : QStringLiteral("00");
-    case 22:
-        return ZerozuInt64Number(FVervangtStamboek, 11);
-    case 23:
-        return ZerozuNumber(FVervangtDO, 3);
-    case 24:
-        return ZerozuDecimal(FTBSOB, 9, 3);
-    case 25:
-        return ZerozuDecimal(FAfstandTBSOB, 9, 3);
-    case 26:
-        return ZerozuNumber(FCodeDO, 3);
-    case 27:
-        return ZerozuDecimal(FUrenDO, 9, 3);
-    case 28:
-        return ZerozuDate(FEindDatumDO);
-    case 29:
-        return ZerozuNumber(FOpleidingsvorm, 1);
-    case 30:
-        return ZerozuNumber(FTADD, 2);
-    case 31:
-        return ZerozuNumber(FTivoli, 2);
-    case 32:
-        return ZerozuNumber(FPool, 2);
-    case 33:
-        return versie <= 4 ? Spaces(76) : ZerozuNumber(FRichtgraad, 2);
-    case 34:
-        return versie == 5 ? Spaces(74) : ZerozuNumber(FModuleVWO, 8);
-    case 35:
-        return ZerozuNumber(FOpleidingVWO, 4);
-    case 36:
-        return ZerozuNumber(FStudiegebiedVWO, 4);
-    case 37:
-        return versie == 6 ? Spaces(58) : ZerozuNumber(FMandaatCode, 2);
-    case 38:
-        return Spaces(56);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
+    return (FATO == 1 || FATO == 2) && FMeldingTAO == ebTrue ? ebTrue : ebEmpty;
 }
 
-QString TRL1Lijn::GetFieldNames(int index) const
+int TRL1Lijn::LeerjaarInLijn() const
 {
-    static const char* const namen[] = {
-        "EindDatum", "MeldingTAO", "MeldingRW", "ATO", "AantalUren", "GeenKandidaatVevo", "GeenKandidaatTaal",
-        "VolledigJaar", "GeenKandidaatHoofdAmbt", "nvt", "nvt", "AmbtCode", "VakCode", "Graad", "OnderwijsVorm",
-        "Vakcodegelijkstelling", "OnderwijsvormGelijkstelling", "Leerjaar", "VervangtStamboek", "VervangtDO",
-        "TBSOB", "AfstandTBSOB", "CodeDO", "UrenDO", "EindDatumDO", "Opleidingsvorm", "TADD", "Tivoli", "Pool",
-        "Richtgraad", "ModuleVWO", "OpleidingVWO", "StudiegebiedVWO", "Mandaatcode", "Opvulling"};
-    if (index >= 4 && index <= 38)
-        return QString::fromLatin1(namen[index - 4]);
-    return TRLLijn::GetFieldNames(index);
+    return SchrijftLeerjaar() ? FLeerjaar : 0;
 }
 
-void TRL1Lijn::SetLine(const QString& line)
+// Each version adds fields before the closing blanks, which carry the name
+// of the next version's field.
+const TLijnIndeling& TRL1Lijn::Indeling() const
 {
-    TRLLijn::SetLine(line);
+    using L = TRL1Lijn;
+    static const TLijnIndeling tot4 = Kop().Plus({
+        Veld::Datum<&L::FEindDatum>("EindDatum"),
+        Veld::JaNee<&L::MeldingTAOInLijn, &L::FMeldingTAO>("MeldingTAO"),
+        Veld::Teken<&L::FMeldingRW>("MeldingRW"),
+        Veld::Getal<&L::FATO>("ATO", 1),
+        Veld::Decimaal<&L::FAantalUren>("AantalUren", 9, 3),
+        Veld::JaNee<&L::FGeenKandidaatVevo>("GeenKandidaatVevo"),
+        Veld::JaNee<&L::FGeenKandidaatTaal>("GeenKandidaatTaal"),
+        Veld::JaNee<&L::FVolledigJaar>("VolledigJaar"),
+        Veld::JaNee<&L::FGeenKandidaatHoofdAmbt>("GeenKandidaatHoofdAmbt"),
+        Veld::Blanco("nvt", 1),
+        Veld::Blanco("nvt", 1),
+        Veld::Getal<&L::FAmbtCode>("AmbtCode", 8),
+        Veld::Getal<&L::FVakCode>("VakCode", 8),
+        Veld::Teken<&L::FGraad>("Graad"),
+        Veld::Tekst<&L::FOnderwijsVorm>("OnderwijsVorm", 3),
+        Veld::Getal<&L::FVakcodegelijkstelling>("Vakcodegelijkstelling", 8),
+        Veld::Tekst<&L::FOnderwijsvormGelijkstelling>("OnderwijsvormGelijkstelling", 3),
+        Veld::Getal<&L::LeerjaarInLijn, &L::FLeerjaar>("Leerjaar", 2),
+        Veld::Getal<&L::FVervangtStamboek>("VervangtStamboek", 11),
+        Veld::Getal<&L::FVervangtDO>("VervangtDO", 3),
+        Veld::Decimaal<&L::FTBSOB>("TBSOB", 9, 3),
+        Veld::Decimaal<&L::FAfstandTBSOB>("AfstandTBSOB", 9, 3),
+        Veld::Getal<&L::FCodeDO>("CodeDO", 3),
+        Veld::Decimaal<&L::FUrenDO>("UrenDO", 9, 3),
+        Veld::Datum<&L::FEindDatumDO>("EindDatumDO"),
+        Veld::Getal<&L::FOpleidingsvorm>("Opleidingsvorm", 1),
+        Veld::Getal<&L::FTADD>("TADD", 2),
+        Veld::Getal<&L::FTivoli>("Tivoli", 2),
+        Veld::Getal<&L::FPool>("Pool", 2),
+    });
+    static const TLijnIndeling tot5 = tot4.Plus({Veld::Getal<&L::FRichtgraad>("Richtgraad", 2)});
+    static const TLijnIndeling tot6 = tot5.Plus({
+        Veld::Getal<&L::FModuleVWO>("ModuleVWO", 8),
+        Veld::Getal<&L::FOpleidingVWO>("OpleidingVWO", 4),
+        Veld::Getal<&L::FStudiegebiedVWO>("StudiegebiedVWO", 4),
+    });
+    static const TLijnIndeling tot7 = tot6.Plus({Veld::Getal<&L::FMandaatCode>("Mandaatcode", 2)});
+    static const TLijnIndeling versie4 = tot4.Plus({Veld::Opvulling("Richtgraad")});
+    static const TLijnIndeling versie5 = tot5.Plus({Veld::Opvulling("ModuleVWO")});
+    static const TLijnIndeling versie6 = tot6.Plus({Veld::Opvulling("Mandaatcode")});
+    static const TLijnIndeling versie7 = tot7.Plus({Veld::Opvulling()});
+    // Later versions are read without looking at their blanks.
+    static const TLijnIndeling later = tot7.Plus({Veld::Blanco("Opvulling")});
     const int versie = VersieNummer();
-    FEindDatum = ZerozuDateToDate(line, 13);
-    FMeldingTAO = ZerozuBoolToBool(line, 23);
-    FMeldingRW = ZerozuStringToChar(line, 24);
-    FATO = ZerozuNumberToInt(line, 25, 1);
-    FAantalUren = ZerozuDecimalToDouble(line, 26, 9);
-    FGeenKandidaatVevo = ZerozuBoolToBool(line, 35);
-    FGeenKandidaatTaal = ZerozuBoolToBool(line, 36);
-    FVolledigJaar = ZerozuBoolToBool(line, 37);
-    FGeenKandidaatHoofdAmbt = ZerozuBoolToBool(line, 38);
-    FAmbtCode = ZerozuNumberToInt(line, 41, 8);
-    FVakCode = ZerozuNumberToInt(line, 49, 8);
-    FGraad = ZerozuStringToChar(line, 57);
-    FOnderwijsVorm = ZerozuStringToStr(line, 58, 3);
-    FVakcodegelijkstelling = ZerozuNumberToInt(line, 61, 8);
-    FOnderwijsvormGelijkstelling = ZerozuStringToStr(line, 69, 3);
-    FLeerjaar = ZerozuNumberToInt(line, 72, 2);
-    FVervangtStamboek = ZerozuNumberToInt64(line, 74, 11);
-    FVervangtDO = ZerozuNumberToInt(line, 85, 3);
-    FTBSOB = ZerozuDecimalToDouble(line, 88, 9);
-    FAfstandTBSOB = ZerozuDecimalToDouble(line, 97, 9);
-    FCodeDO = ZerozuNumberToInt(line, 106, 3);
-    FUrenDO = ZerozuDecimalToDouble(line, 109, 9);
-    FEindDatumDO = ZerozuDateToDate(line, 118);
-    FOpleidingsvorm = ZerozuNumberToInt(line, 128, 1);
-    FTADD = ZerozuNumberToInt(line, 129, 2);
-    FTivoli = ZerozuNumberToInt(line, 131, 2);
-    FPool = ZerozuNumberToInt(line, 133, 2);
-    if (versie <= 4) {
-        CheckTrailer(line, 76);
-        return;
-    }
-    FRichtgraad = ZerozuNumberToInt(line, 135, 2);
-    if (versie == 5) {
-        CheckTrailer(line, 74);
-        return;
-    }
-    FModuleVWO = ZerozuNumberToInt(line, 137, 8);
-    FOpleidingVWO = ZerozuNumberToInt(line, 145, 4);
-    FStudiegebiedVWO = ZerozuNumberToInt(line, 149, 4);
-    if (versie == 6) {
-        CheckTrailer(line, 58);
-        return;
-    }
-    FMandaatCode = ZerozuNumberToInt(line, 153, 2);
-    if (versie == 7)
-        CheckTrailer(line, 56);
+    if (versie <= 4)
+        return versie4;
+    if (versie == 5)
+        return versie5;
+    if (versie == 6)
+        return versie6;
+    return versie == 7 ? versie7 : later;
 }
 
 void TRL1Lijn::Check()
@@ -358,24 +237,13 @@ int TRL2Lijn::DOCode() const
 
 void TRL2Lijn::SetOpdrachtGever(const QString& value)
 {
-    FOpdrachtGever = Cut(value, 40);
+    ZetTekst(FOpdrachtGever, value);
 }
 
 void TRL2Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(Zerozurldetail::Vandaag() < Zerozurldetail::NieuweDienstonderbreking() ? 4 : 5);
-    FEindDatum = QDate();
-    FVermoedelijkeBevalling = QDate();
-    FEffectieveBevalling = QDate();
-    FMiskraamDag = -1;
-    FMiskraam = QDate();
-    FDatumArbeidsOngeval = QDate();
-    FStakingDagen = -1;
-    FStakingUren = -1;
-    FOpdrachtGever.clear();
-    FAantalKinderen = -1;
-    FPrestatieBevalling = QChar();
 }
 
 QString TRL2Lijn::LineType() const
@@ -383,97 +251,34 @@ QString TRL2Lijn::LineType() const
     return QStringLiteral("2110");
 }
 
-int TRL2Lijn::GetFieldCount() const
+// Version 5 adds the delivery performance (124). Field 14 is named after it
+// from the day the computer's date reaches the new layout, in either version.
+const TLijnIndeling& TRL2Lijn::Indeling() const
 {
-    return VersieNummer() >= 5 ? 15 : 14;
-}
-
-QString TRL2Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuDate(FEindDatum);
-    case 5:
-        return ZerozuDate(FVermoedelijkeBevalling);
-    case 6:
-        return ZerozuDate(FEffectieveBevalling);
-    case 7:
-        return ZerozuNumber(FMiskraamDag, 3);
-    case 8:
-        return ZerozuDate(FMiskraam);
-    case 9:
-        return ZerozuDate(FDatumArbeidsOngeval);
-    case 10:
-        return ZerozuDecimal(FStakingDagen, 7, 1);
-    case 11:
-        return ZerozuDecimal(FStakingUren, 9, 3);
-    case 12:
-        return ZerozuString(FOpdrachtGever, 40);
-    case 13:
-        return ZerozuNumber(FAantalKinderen, 2);
-    case 14:
-        return VersieNummer() >= 5 ? ZerozuChar(FPrestatieBevalling) : Spaces(87);
-    case 15:
-        return Spaces(86);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL2Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("EindDatum");
-    case 5:
-        return QStringLiteral("Vermoedelijke Bevalling");
-    case 6:
-        return QStringLiteral("Effectieve Bevalling");
-    case 7:
-        return QStringLiteral("Miskraam Dag");
-    case 8:
-        return QStringLiteral("Miskraam");
-    case 9:
-        return QStringLiteral("Datum ArbeidsOngeval");
-    case 10:
-        return QStringLiteral("Staking Dagen");
-    case 11:
-        return QStringLiteral("Staking Uren");
-    case 12:
-        return QStringLiteral("Opdrachtgever");
-    case 13:
-        return QStringLiteral("Aantal Kinderen");
-    case 14:
-        return Zerozurldetail::Vandaag() >= Zerozurldetail::NieuweDienstonderbreking()
-                   ? QStringLiteral("Prestatie op effectieve bevallingsdatum")
-                   : QStringLiteral("Opvulling");
-    case 15:
-        return QStringLiteral("Opvulling");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL2Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FEindDatum = ZerozuDateToDate(line, 13);
-    FVermoedelijkeBevalling = ZerozuDateToDate(line, 23);
-    FEffectieveBevalling = ZerozuDateToDate(line, 33);
-    FMiskraamDag = ZerozuNumberToInt(line, 43, 3);
-    FMiskraam = ZerozuDateToDate(line, 46);
-    FDatumArbeidsOngeval = ZerozuDateToDate(line, 56);
-    FStakingDagen = ZerozuDecimalToDouble(line, 66, 7);
-    FStakingUren = ZerozuDecimalToDouble(line, 73, 9);
-    FOpdrachtGever = ZerozuStringToStr(line, 82, 40);
-    FAantalKinderen = ZerozuNumberToInt(line, 122, 2);
-    if (VersieNummer() >= 5) {
-        const QChar prestatie = ZerozuStringToChar(line, 124);
-        FPrestatieBevalling = prestatie == QLatin1Char(' ') ? QChar() : prestatie;
-        CheckTrailer(line, 86);
-    } else {
-        CheckTrailer(line, 87);
-    }
+    using L = TRL2Lijn;
+    static const char* const prestatie = "Prestatie op effectieve bevallingsdatum";
+    static const TLijnIndeling basis = Kop().Plus({
+        Veld::Datum<&L::FEindDatum>("EindDatum"),
+        Veld::Datum<&L::FVermoedelijkeBevalling>("Vermoedelijke Bevalling"),
+        Veld::Datum<&L::FEffectieveBevalling>("Effectieve Bevalling"),
+        Veld::Getal<&L::FMiskraamDag>("Miskraam Dag", 3),
+        Veld::Datum<&L::FMiskraam>("Miskraam"),
+        Veld::Datum<&L::FDatumArbeidsOngeval>("Datum ArbeidsOngeval"),
+        Veld::Decimaal<&L::FStakingDagen>("Staking Dagen", 7, 1),
+        Veld::Decimaal<&L::FStakingUren>("Staking Uren", 9, 3),
+        Veld::Tekst<&L::FOpdrachtGever>("Opdrachtgever", 40),
+        Veld::Getal<&L::FAantalKinderen>("Aantal Kinderen", 2),
+    });
+    static const TLijnIndeling versie4[] = {
+        basis.Plus({Veld::Opvulling()}),
+        basis.Plus({Veld::Opvulling(prestatie)}),
+    };
+    static const TLijnIndeling versie5[] = {
+        basis.Plus({Veld::TekenOfLeeg<&L::FPrestatieBevalling>("Opvulling"), Veld::Opvulling()}),
+        basis.Plus({Veld::TekenOfLeeg<&L::FPrestatieBevalling>(prestatie), Veld::Opvulling()}),
+    };
+    const int nieuw = Zerozurldetail::Vandaag() >= Zerozurldetail::NieuweDienstonderbreking() ? 1 : 0;
+    return VersieNummer() >= 5 ? versie5[nieuw] : versie4[nieuw];
 }
 
 void TRL2Lijn::Check()
@@ -587,49 +392,28 @@ TRL7Lijn::~TRL7Lijn() = default;
 
 void TRL7Lijn::SetPartnerNaam(const QString& value)
 {
-    FPartnerNaam = Cut(value, 48);
+    ZetTekst(FPartnerNaam, value);
 }
 
 void TRL7Lijn::SetPartnerVoorNaam(const QString& value)
 {
-    FPartnerVoorNaam = Cut(value, 48);
+    ZetTekst(FPartnerVoorNaam, value);
 }
 
 void TRL7Lijn::SetPartnerBeroep(const QString& value)
 {
-    FPartnerBeroep = Cut(value, 48);
+    ZetTekst(FPartnerBeroep, value);
 }
 
 void TRL7Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(4);
-    FBurgerlijkestaat = QChar();
-    FPartnerNaam.clear();
-    FPartnerVoorNaam.clear();
-    FGeboorteDatum = QDate();
-    FGeboortedatumOnbekend = false;
-    FOverlijdensDatum = QDate();
-    FPartnerBeroep.clear();
-    FPartnerInvalide = ebEmpty;
-    FPartnerInkomen = QChar();
-    FInvalideKinderen = -1;
-    FInvalideAnderen = -1;
-    FKinderen = -1;
-    FAnderePersonen = -1;
-    FZijverwant65j = -1;
-    FInvalideZijverwant65j = -1;
-    FInvalide = ebEmpty;
 }
 
 QString TRL7Lijn::LineType() const
 {
     return QStringLiteral("2020");
-}
-
-int TRL7Lijn::GetFieldCount() const
-{
-    return 19;
 }
 
 // "0" is how the database says "none"; the file has a blank for it, so the
@@ -639,88 +423,38 @@ bool TRL7Lijn::HeeftBurgerlijkeStaat() const
     return !IsLeeg(FBurgerlijkestaat) && FBurgerlijkestaat != QLatin1Char('0');
 }
 
-QString TRL7Lijn::GetFieldValues(int index) const
+QChar TRL7Lijn::BurgerlijkeStaatInLijn() const
 {
-    switch (index) {
-    case 4:
-        return HeeftBurgerlijkeStaat() ? QString(FBurgerlijkestaat) : Spaces(1);
-    case 5:
-        return ZerozuString(FPartnerNaam, 48);
-    case 6:
-        return ZerozuString(FPartnerVoorNaam, 48);
-    case 7:
-        return ZerozuUnknownDate(FGeboorteDatum, FGeboortedatumOnbekend);
-    case 8:
-        return ZerozuDate(FOverlijdensDatum);
-    case 9:
-        return ZerozuString(FPartnerBeroep, 48);
-    case 10:
-        return FBurgerlijkestaat == QLatin1Char('2') ? ZerozuBool(FPartnerInvalide) : Spaces(1);
-    case 11:
-        return ZerozuChar(FPartnerInkomen);
-    case 12:
-        return ZerozuNumber(FInvalideKinderen, 2);
-    case 13:
-        return ZerozuNumber(FInvalideAnderen, 2);
-    case 14:
-        return ZerozuNumber(FKinderen, 2);
-    case 15:
-        return ZerozuNumber(FAnderePersonen, 2);
-    case 16:
-        return ZerozuNumber(FZijverwant65j, 2);
-    case 17:
-        return ZerozuNumber(FInvalideZijverwant65j, 2);
-    case 18:
-        return ZerozuBool(FInvalide);
-    case 19:
-        return Spaces(18);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
+    return HeeftBurgerlijkeStaat() ? FBurgerlijkestaat : QChar();
 }
 
-QString TRL7Lijn::GetFieldNames(int index) const
+bool TRL7Lijn::IsBurgerlijkeStaat2() const
 {
-    static const char* const namen[] = {"Burgerlijke staat",
-                                        "Partner Naam",
-                                        "Partner VoorNaam",
-                                        "Partner GeboorteDatum",
-                                        "Partner OverlijdensDatum",
-                                        "Partner Beroep",
-                                        "Partner Invalide",
-                                        "Partner Inkomen",
-                                        "Invalide Kinderen",
-                                        "Invalide Andere Personen",
-                                        "Kinderen",
-                                        "Andere Personen",
-                                        "Asc/Zijverwanten >= 65j",
-                                        "Invalide Asc/Zijverwanten >= 65j",
-                                        "Personeelslid Invalide",
-                                        "Opvulling"};
-    if (index >= 4 && index <= 19)
-        return QString::fromLatin1(namen[index - 4]);
-    return TRLLijn::GetFieldNames(index);
+    return FBurgerlijkestaat == QLatin1Char('2');
 }
 
-void TRL7Lijn::SetLine(const QString& line)
+const TLijnIndeling& TRL7Lijn::Indeling() const
 {
-    TRLLijn::SetLine(line);
-    FBurgerlijkestaat = ZerozuStringToChar(line, 13);
-    FPartnerNaam = ZerozuStringToStr(line, 14, 48);
-    FPartnerVoorNaam = ZerozuStringToStr(line, 62, 48);
-    FGeboorteDatum = ZerozuDateToUnknownDate(line, 110, FGeboortedatumOnbekend);
-    FOverlijdensDatum = ZerozuDateToDate(line, 120);
-    FPartnerBeroep = ZerozuStringToStr(line, 130, 48);
-    FPartnerInvalide = ZerozuBoolToBool(line, 178);
-    FPartnerInkomen = ZerozuStringToChar(line, 179);
-    FInvalideKinderen = ZerozuNumberToInt(line, 180, 2);
-    FInvalideAnderen = ZerozuNumberToInt(line, 182, 2);
-    FKinderen = ZerozuNumberToInt(line, 184, 2);
-    FAnderePersonen = ZerozuNumberToInt(line, 186, 2);
-    FZijverwant65j = ZerozuNumberToInt(line, 188, 2);
-    FInvalideZijverwant65j = ZerozuNumberToInt(line, 190, 2);
-    FInvalide = ZerozuBoolToBool(line, 192);
-    CheckTrailer(line, 18);
+    using L = TRL7Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Teken<&L::BurgerlijkeStaatInLijn, &L::FBurgerlijkestaat>("Burgerlijke staat"),
+        Veld::Tekst<&L::FPartnerNaam>("Partner Naam", 48),
+        Veld::Tekst<&L::FPartnerVoorNaam>("Partner VoorNaam", 48),
+        Veld::OnbekendeDatum<&L::FGeboorteDatum, &L::FGeboortedatumOnbekend>("Partner GeboorteDatum"),
+        Veld::Datum<&L::FOverlijdensDatum>("Partner OverlijdensDatum"),
+        Veld::Tekst<&L::FPartnerBeroep>("Partner Beroep", 48),
+        Veld::JaNee<&L::FPartnerInvalide>("Partner Invalide").GeschrevenAlleen<&L::IsBurgerlijkeStaat2>(),
+        Veld::Teken<&L::FPartnerInkomen>("Partner Inkomen"),
+        Veld::Getal<&L::FInvalideKinderen>("Invalide Kinderen", 2),
+        Veld::Getal<&L::FInvalideAnderen>("Invalide Andere Personen", 2),
+        Veld::Getal<&L::FKinderen>("Kinderen", 2),
+        Veld::Getal<&L::FAnderePersonen>("Andere Personen", 2),
+        Veld::Getal<&L::FZijverwant65j>("Asc/Zijverwanten >= 65j", 2),
+        Veld::Getal<&L::FInvalideZijverwant65j>("Invalide Asc/Zijverwanten >= 65j", 2),
+        Veld::JaNee<&L::FInvalide>("Personeelslid Invalide"),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
 void TRL7Lijn::Check()
@@ -753,63 +487,48 @@ TRL9Lijn::~TRL9Lijn() = default;
 
 void TRL9Lijn::SetNaam(const QString& value)
 {
-    FNaam = Cut(value, 48);
+    ZetTekst(FNaam, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetVoornaam(const QString& value)
 {
-    FVoornaam = Cut(value, 30);
+    ZetTekst(FVoornaam, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetAndereVoornaam(const QString& value)
 {
-    FAndereVoornaam = Cut(value, 30);
+    ZetTekst(FAndereVoornaam, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetStraat(const QString& value)
 {
-    FStraat = Cut(value, 32);
+    ZetTekst(FStraat, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetNummer(const QString& value)
 {
-    FNummer = Cut(value, 5);
+    ZetTekst(FNummer, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetBus(const QString& value)
 {
-    FBus = Cut(value, 4);
+    ZetTekst(FBus, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetPostcode(const QString& value)
 {
-    FPostcode = Cut(value, 6);
+    ZetTekst(FPostcode, value, OudeIndeling());
 }
 
 void TRL9Lijn::SetRijksRegisterNummer(const QString& value)
 {
-    FRijksRegisterNummer = Cut(value, 11);
+    ZetTekst(FRijksRegisterNummer, value, OudeIndeling());
 }
 
 void TRL9Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(5);
-    FGeslacht = QChar();
-    FGeboortedatum = QDate();
-    FGeboortedatumOnbekend = false;
-    FNaam.clear();
-    FVoornaam.clear();
-    FAndereVoornaam.clear();
-    FStraat.clear();
-    FNummer.clear();
-    FBus.clear();
-    FPostcode.clear();
-    FRijksRegisterNummer.clear();
-    FRekeningNummer = -1;
-    FNationaliteit = -1;
-    FDatumIndienst = QDate();
-    FDatumUitDienst = QDate();
 }
 
 QString TRL9Lijn::LineType() const
@@ -823,112 +542,65 @@ bool TRL9Lijn::OudeNaamLengte() const
     return VersieNummer() != 5 && GeldigheidsDatum() < NieuweNaamLengte();
 }
 
-int TRL9Lijn::GetFieldCount() const
+QChar TRL9Lijn::GeslachtInLijn() const
 {
-    return OudeNaamLengte() ? 16 : 17;
+    return FGeslacht.toUpper();
 }
 
-QString TRL9Lijn::GetFieldValues(int index) const
+const TLijnIndeling& TRL9Lijn::OudeIndeling()
 {
-    const bool oud = OudeNaamLengte();
-    switch (index) {
-    case 4:
-        return ZerozuChar(FGeslacht.toUpper());
-    case 5:
-        return ZerozuDate(FGeboortedatum);
-    case 6:
-        return ZerozuString(FNaam, oud ? 48 : 44);
-    case 7:
-        return ZerozuString(FVoornaam, 30);
-    case 8:
-        return ZerozuString(FAndereVoornaam, oud ? 30 : 18);
-    case 9:
-        return ZerozuString(FStraat, 32);
-    case 10:
-        return ZerozuString(FNummer, 5);
-    case 11:
-        return ZerozuString(FBus, 4);
-    case 12:
-        return ZerozuString(FPostcode, 6);
-    default:
-        break;
-    }
-    if (VersieNummer() == 5) {
-        switch (index) {
-        case 13:
-            return ZerozuString(FRijksRegisterNummer, 11);
-        case 14:
-            return ZerozuNumber(FNationaliteit, 5);
-        case 15:
-            return ZerozuDate(FDatumIndienst);
-        case 16:
-            return ZerozuDate(FDatumUitDienst);
-        case 17:
-            return Spaces(12);
-        default:
-            return TRLLijn::GetFieldValues(index);
-        }
-    }
-    switch (index) {
-    case 13:
-        return ZerozuInt64Number(FRekeningNummer, 12);
-    case 14:
-        return ZerozuString(FRijksRegisterNummer, 11);
-    case 15:
-        return ZerozuNumber(FNationaliteit, 5);
-    case 16:
-        return oud ? Spaces(4) : ZerozuDate(FDatumIndienst);
-    case 17:
-        return oud ? TRLLijn::GetFieldValues(index) : ZerozuDate(FDatumUitDienst);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
+    using L = TRL9Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Teken<&L::GeslachtInLijn, &L::FGeslacht>("Geslacht"),
+        Veld::Datum<&L::FGeboortedatum>("Geboortedatum"),
+        Veld::Tekst<&L::FNaam>("Familienaam", 48),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoornaam>("Andere namen", 30),
+        Veld::Tekst<&L::FStraat>("Straatnaam", 32),
+        Veld::Tekst<&L::FNummer>("Huisnummer", 5),
+        Veld::Tekst<&L::FBus>("Busnummer", 4),
+        Veld::Tekst<&L::FPostcode>("Postcode", 6),
+        Veld::Getal<&L::FRekeningNummer>("Rekeningnummer", 12),
+        Veld::Tekst<&L::FRijksRegisterNummer>("Rijksregisternummer", 11),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::Opvulling(),
+    });
+    return indeling;
 }
 
-QString TRL9Lijn::GetFieldNames(int index) const
+// From 2003 the family name and other names are shorter; version 5 has no
+// account number.
+const TLijnIndeling& TRL9Lijn::Indeling() const
 {
-    static const char* const namen[] = {"Geslacht",       "Geboortedatum",  "Familienaam",         "Voornaam",
-                                        "Andere namen",   "Straatnaam",     "Huisnummer",          "Busnummer",
-                                        "Postcode",       "Rijksregisternummer", "Nationaliteit",  "Datum in dienst",
-                                        "Datum uit dienst", "Opvulling"};
-    if (index >= 4 && index <= 17)
-        return QString::fromLatin1(namen[index - 4]);
-    return TRLLijn::GetFieldNames(index);
-}
-
-void TRL9Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    const bool oud = OudeNaamLengte();
-    const int naam = oud ? 48 : 44;
-    const int andere = oud ? 30 : 18;
-    const int verschuiving = oud ? 16 : 0;
-    FGeslacht = ZerozuStringToChar(line, 13);
-    FGeboortedatum = ZerozuDateToDate(line, 14);
-    FNaam = ZerozuStringToStr(line, 24, naam);
-    FVoornaam = ZerozuStringToStr(line, 24 + naam, 30);
-    FAndereVoornaam = ZerozuStringToStr(line, 54 + naam, andere);
-    FStraat = ZerozuStringToStr(line, 116 + verschuiving, 32);
-    FNummer = ZerozuStringToStr(line, 148 + verschuiving, 5);
-    FBus = ZerozuStringToStr(line, 153 + verschuiving, 4);
-    FPostcode = ZerozuStringToStr(line, 157 + verschuiving, 6);
-    if (VersieNummer() == 5) {
-        FRijksRegisterNummer = ZerozuStringToStr(line, 163, 11);
-        FNationaliteit = ZerozuNumberToInt(line, 174, 5);
-        FDatumIndienst = ZerozuDateToDate(line, 179);
-        FDatumUitDienst = ZerozuDateToDate(line, 189);
-        CheckTrailer(line, 12);
-        return;
-    }
-    FRekeningNummer = ZerozuNumberToInt64(line, 163 + verschuiving, 12);
-    FRijksRegisterNummer = ZerozuStringToStr(line, 175 + verschuiving, 11);
-    FNationaliteit = ZerozuNumberToInt(line, 186 + verschuiving, 5);
-    if (oud) {
-        CheckTrailer(line, 4);
-        return;
-    }
-    FDatumIndienst = ZerozuDateToDate(line, 191);
-    FDatumUitDienst = ZerozuDateToDate(line, 201);
+    using L = TRL9Lijn;
+    static const TLijnIndeling begin = Kop().Plus({
+        Veld::Teken<&L::GeslachtInLijn, &L::FGeslacht>("Geslacht"),
+        Veld::Datum<&L::FGeboortedatum>("Geboortedatum"),
+        Veld::Tekst<&L::FNaam>("Familienaam", 44),
+        Veld::Tekst<&L::FVoornaam>("Voornaam", 30),
+        Veld::Tekst<&L::FAndereVoornaam>("Andere namen", 18),
+        Veld::Tekst<&L::FStraat>("Straatnaam", 32),
+        Veld::Tekst<&L::FNummer>("Huisnummer", 5),
+        Veld::Tekst<&L::FBus>("Busnummer", 4),
+        Veld::Tekst<&L::FPostcode>("Postcode", 6),
+    });
+    static const TLijnIndeling nieuw = begin.Plus({
+        Veld::Getal<&L::FRekeningNummer>("Rekeningnummer", 12),
+        Veld::Tekst<&L::FRijksRegisterNummer>("Rijksregisternummer", 11),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::Datum<&L::FDatumIndienst>("Datum in dienst"),
+        Veld::Datum<&L::FDatumUitDienst>("Datum uit dienst"),
+    });
+    static const TLijnIndeling versie5 = begin.Plus({
+        Veld::Tekst<&L::FRijksRegisterNummer>("Rijksregisternummer", 11),
+        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
+        Veld::Datum<&L::FDatumIndienst>("Datum in dienst"),
+        Veld::Datum<&L::FDatumUitDienst>("Datum uit dienst"),
+        Veld::Opvulling(),
+    });
+    if (VersieNummer() == 5)
+        return versie5;
+    return OudeNaamLengte() ? OudeIndeling() : nieuw;
 }
 
 void TRL9Lijn::Check()
@@ -1000,33 +672,23 @@ TRL17Lijn::~TRL17Lijn() = default;
 
 void TRL17Lijn::SetTypeVaa(const QString& value)
 {
-    FTypeVaa = Cut(value, 4);
+    ZetTekst(FTypeVaa, value);
 }
 
 void TRL17Lijn::SetTypeGebruik(const QString& value)
 {
-    FTypeGebruik = Cut(value, 2);
+    ZetTekst(FTypeGebruik, value);
 }
 
 void TRL17Lijn::SetNummerplaat(const QString& value)
 {
-    FNummerplaat = Cut(value, 10);
+    ZetTekst(FNummerplaat, value);
 }
 
 void TRL17Lijn::InitLine()
 {
     TRLLijn::InitLine();
     SetVersieNummer(1);
-    FTypeVaa.clear();
-    FBedragVaa = -1;
-    FEindDatum = QDate();
-    FAto = -1;
-    FAanduidingOnderzoeker = ebEmpty;
-    FPriveGebruikTebetalen = QChar();
-    FEigenBijdrage = -1;
-    FTypeGebruik.clear();
-    FSolidariteisbijdrage = -1;
-    FNummerplaat.clear();
 }
 
 QString TRL17Lijn::LineType() const
@@ -1034,85 +696,23 @@ QString TRL17Lijn::LineType() const
     return QStringLiteral("2071");
 }
 
-int TRL17Lijn::GetFieldCount() const
+const TLijnIndeling& TRL17Lijn::Indeling() const
 {
-    return 14;
-}
-
-QString TRL17Lijn::GetFieldValues(int index) const
-{
-    switch (index) {
-    case 4:
-        return ZerozuString(FTypeVaa, 4);
-    case 5:
-        return ZerozuDecimal(FBedragVaa.ToDouble(), 9, 2);
-    case 6:
-        return ZerozuDate(FEindDatum);
-    case 7:
-        return ZerozuNumber(FAto, 1);
-    case 8:
-        return ZerozuBool(FAanduidingOnderzoeker);
-    case 9:
-        return ZerozuChar(FPriveGebruikTebetalen);
-    case 10:
-        return ZerozuDecimal(FEigenBijdrage.ToDouble(), 9, 2);
-    case 11:
-        return ZerozuString(FTypeGebruik, 2);
-    case 12:
-        return ZerozuDecimal(FSolidariteisbijdrage.ToDouble(), 9, 2);
-    case 13:
-        return ZerozuString(FNummerplaat, 10);
-    case 14:
-        return Spaces(142);
-    default:
-        return TRLLijn::GetFieldValues(index);
-    }
-}
-
-QString TRL17Lijn::GetFieldNames(int index) const
-{
-    switch (index) {
-    case 4:
-        return QStringLiteral("Type VAA");
-    case 5:
-        return QStringLiteral("Bedrag VAA");
-    case 6:
-        return QStringLiteral("Einddatum");
-    case 7:
-        return QStringLiteral("Administratieve toestand");
-    case 8:
-        return QStringLiteral("Aanduiding onderzoeker");
-    case 9:
-        return QStringLiteral("Privégebruik te betalen");
-    case 10:
-        return QStringLiteral("Eigen bijdrage");
-    case 11:
-        return QStringLiteral("Type gebruik");
-    case 12:
-        return QStringLiteral("Solidariteitsbijdrage");
-    case 13:
-        return QStringLiteral("Nummerplaat");
-    case 14:
-        return QStringLiteral("Spaces");
-    default:
-        return TRLLijn::GetFieldNames(index);
-    }
-}
-
-void TRL17Lijn::SetLine(const QString& line)
-{
-    TRLLijn::SetLine(line);
-    FTypeVaa = ZerozuStringToStr(line, 13, 4);
-    FBedragVaa = Currency::FromDouble(ZerozuDecimalToDouble(line, 17, 9));
-    FEindDatum = ZerozuDateToDate(line, 26);
-    FAto = ZerozuNumberToInt(line, 36, 1);
-    FAanduidingOnderzoeker = ZerozuBoolToBool(line, 37);
-    FPriveGebruikTebetalen = ZerozuStringToChar(line, 38);
-    FEigenBijdrage = Currency::FromDouble(ZerozuDecimalToDouble(line, 39, 9));
-    FTypeGebruik = ZerozuStringToStr(line, 48, 2);
-    FSolidariteisbijdrage = Currency::FromDouble(ZerozuDecimalToDouble(line, 50, 9));
-    FNummerplaat = ZerozuStringToStr(line, 59, 10);
-    CheckTrailer(line, 142);
+    using L = TRL17Lijn;
+    static const TLijnIndeling indeling = Kop().Plus({
+        Veld::Tekst<&L::FTypeVaa>("Type VAA", 4),
+        Veld::Decimaal<&L::FBedragVaa>("Bedrag VAA", 9, 2),
+        Veld::Datum<&L::FEindDatum>("Einddatum"),
+        Veld::Getal<&L::FAto>("Administratieve toestand", 1),
+        Veld::JaNee<&L::FAanduidingOnderzoeker>("Aanduiding onderzoeker"),
+        Veld::Teken<&L::FPriveGebruikTebetalen>("Privégebruik te betalen"),
+        Veld::Decimaal<&L::FEigenBijdrage>("Eigen bijdrage", 9, 2),
+        Veld::Tekst<&L::FTypeGebruik>("Type gebruik", 2),
+        Veld::Decimaal<&L::FSolidariteisbijdrage>("Solidariteitsbijdrage", 9, 2),
+        Veld::Tekst<&L::FNummerplaat>("Nummerplaat", 10),
+        Veld::Opvulling("Spaces"),
+    });
+    return indeling;
 }
 
 void TRL17Lijn::Check()

@@ -126,14 +126,13 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
     bool SchrijftLeerjaar() const;
+    TZerozuBoolean MeldingTAOInLijn() const;
+    int LeerjaarInLijn() const;
 
     QDate FEindDatum;
     TZerozuBoolean FMeldingTAO = ebEmpty;
@@ -208,10 +207,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
@@ -273,14 +269,13 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
     bool HeeftBurgerlijkeStaat() const;
+    QChar BurgerlijkeStaatInLijn() const;
+    bool IsBurgerlijkeStaat2() const;
 
     QChar FBurgerlijkestaat;
     QString FPartnerNaam;
@@ -348,15 +343,15 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
     // The names of before 2003 (versions other than 5).
     bool OudeNaamLengte() const;
+    QChar GeslachtInLijn() const;
+    // The layout of before 2003, whose texts are the widest.
+    static const TLijnIndeling& OudeIndeling();
 
     QChar FGeslacht;
     QDate FGeboortedatum;
@@ -409,10 +404,7 @@ public:
 
     void InitLine() override;
     QString LineType() const override;
-    int GetFieldCount() const override;
-    QString GetFieldValues(int index) const override;
-    QString GetFieldNames(int index) const override;
-    void SetLine(const QString& line) override;
+    const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:

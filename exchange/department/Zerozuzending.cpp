@@ -401,7 +401,12 @@ void TCustomZerozuLijn::SetLine(const QString& line)
 
 void TCustomZerozuLijn::ZetTekst(QString& lid, const QString& waarde)
 {
-    const int breedte = Indeling().BreedteVan(*this, &lid);
+    ZetTekst(lid, waarde, Indeling());
+}
+
+void TCustomZerozuLijn::ZetTekst(QString& lid, const QString& waarde, const TLijnIndeling& indeling)
+{
+    const int breedte = indeling.BreedteVan(*this, &lid);
     if (breedte < 0)
         Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s heeft geen veld voor deze tekst"), {ClassName()});
     lid = Cut(waarde, breedte);
@@ -457,10 +462,15 @@ void TZerozuLijn::ReadRecordHead(const QString& s)
     Kop().Lees(*this, s);
 }
 
-void TZerozuLijn::LeesPerVersie(const QString& line)
+void TZerozuLijn::SetLine(const QString& line)
 {
+    const TLijnIndeling& kop = Kop();
+    if (!Indeling().BegintMet(kop)) {
+        TCustomZerozuLijn::SetLine(line);
+        return;
+    }
     ReadRecordHead(line);
-    Indeling().Lees(*this, line, Kop().Aantal() + 1);
+    Indeling().Lees(*this, line, kop.Aantal() + 1);
 }
 
 void TZerozuLijn::CheckInstellingsNummer(int nr)

@@ -152,9 +152,11 @@ public:
     void SetLine(const QString& line) override;
 
 protected:
-    // Stores the text cut to the width of the member's field in the layout.
-    // A member that no row of the layout maps to is an internal error.
+    // Stores the text cut to the width of the member's field in the layout
+    // (the line's own unless another is given). A member that no row of the
+    // layout maps to is an internal error.
     void ZetTekst(QString& lid, const QString& waarde);
+    void ZetTekst(QString& lid, const QString& waarde, const TLijnIndeling& indeling);
 
 private:
     struct TOverflow
@@ -193,6 +195,9 @@ public:
     void InitLine() override;
     // The record head.
     const TLijnIndeling& Indeling() const override;
+    // A layout that starts with the record head reads it first: a record's
+    // version decides the layout of the rest.
+    void SetLine(const QString& line) override;
     // The record head: record type, version and sequence number (1-12), the
     // part every record starts with.
     static const TLijnIndeling& Kop();
@@ -205,9 +210,6 @@ public:
 protected:
     // Reads positions 1-12.
     void ReadRecordHead(const QString& s);
-    // Reads the record head, then the rest of the layout of the version just
-    // read: the SetLine of records whose layout differs by version.
-    void LeesPerVersie(const QString& line);
 
 private:
     int FRecordType = 0;

@@ -573,6 +573,39 @@ TEST(TRL9Lijn, NameWidthsFollowTheCountDate)
     }
 }
 
+// Every layout names each field after what it holds: the account number
+// of versions before 5 is not called the national register number.
+TEST(TRL9Lijn, FieldNamesFollowTheLayout)
+{
+    const struct
+    {
+        QDate Datum;
+        int Versie;
+        QStringList Namen; // fields 13 to the last
+    } cases[] = {
+        {QDate(2002, 12, 15), 4, {"Rekeningnummer", "Rijksregisternummer", "Nationaliteit", "Opvulling"}},
+        {QDate(2003, 1, 1), 4,
+         {"Rekeningnummer", "Rijksregisternummer", "Nationaliteit", "Datum in dienst", "Datum uit dienst"}},
+        {QDate(2003, 1, 1), 5,
+         {"Rijksregisternummer", "Nationaliteit", "Datum in dienst", "Datum uit dienst", "Opvulling"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Versie);
+        TRLZending zending;
+        auto* lijn = Lijn<TRL9Lijn>(NieuwBericht(zending, 21016, c.Datum));
+        lijn->SetVersieNummer(c.Versie);
+        lijn->SetRekeningNummer(123456789);
+        ASSERT_EQ(lijn->GetFieldCount(), 12 + c.Namen.size());
+        QStringList namen;
+        for (int i = 13; i <= lijn->GetFieldCount(); ++i)
+            namen << lijn->GetFieldNames(i);
+        EXPECT_EQ(namen, c.Namen);
+        if (c.Versie != 5) {
+            EXPECT_EQ(lijn->GetFieldValues(13), QStringLiteral("000123456789"));
+        }
+    }
+}
+
 TEST(TRL9Lijn, VersionFiveHasTheLaterLayoutWhateverItsDate)
 {
     TRLZending zending;
