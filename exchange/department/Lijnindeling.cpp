@@ -18,26 +18,6 @@ bool IsOpvulling(TVeldSoort soort)
 
 namespace Lijnindeling {
 
-double NaarDouble(double value)
-{
-    return value;
-}
-
-double NaarDouble(const Currency& value)
-{
-    return value.ToDouble();
-}
-
-THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& /*lijn*/, const QString& line, int pos)
-{
-    return Admtypes::StringToHS(TCustomZerozuLijn::ZerozuStringToStr(line, pos, 3));
-}
-
-QString HoofdStructuurOf999(THoofdStructuur hs)
-{
-    return hs == hsOnbekend ? QStringLiteral("999") : TCustomZerozuLijn::HoofdStructuurToStr(hs);
-}
-
 QString Kopie(const QString& line, int pos, int breedte)
 {
     if (breedte <= 0 || pos < 1)
@@ -52,6 +32,129 @@ bool IsBlanco(const QString& line, int pos, int breedte)
             return false;
     }
     return true;
+}
+
+QString CGetal::Schrijf(const TCustomZerozuLijn& lijn, qint64 waarde, const TVeld& veld)
+{
+    if (veld.NegensAlsLeeg && waarde <= 0)
+        return QString(veld.Breedte, QLatin1Char('9'));
+    return lijn.ZerozuInt64Number(waarde, veld.Breedte);
+}
+
+qint64 CGetal::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    if (veld.LeegIsOngezet && IsBlanco(line, pos, veld.Breedte))
+        return -1;
+    if (veld.Breed)
+        return lijn.ZerozuNumberToInt64(line, pos, veld.Breedte);
+    return lijn.ZerozuNumberToInt(line, pos, veld.Breedte);
+}
+
+QString CDecimaal::Schrijf(const TCustomZerozuLijn& lijn, double waarde, const TVeld& veld)
+{
+    return lijn.ZerozuDecimal(waarde, veld.Breedte, veld.Decimalen);
+}
+
+QString CDecimaal::Schrijf(const TCustomZerozuLijn& lijn, const Currency& waarde, const TVeld& veld)
+{
+    return Schrijf(lijn, waarde.ToDouble(), veld);
+}
+
+double CDecimaal::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    return lijn.ZerozuDecimalToDouble(line, pos, veld.Breedte);
+}
+
+QString CTekst::Schrijf(const TCustomZerozuLijn&, const QString& waarde, const TVeld& veld)
+{
+    return TCustomZerozuLijn::ZerozuString(waarde, veld.Breedte);
+}
+
+QString CTekst::Lees(TCustomZerozuLijn&, const QString& line, int pos, const TVeld& veld)
+{
+    if (veld.MetBlancos)
+        return Kopie(line, pos, veld.Breedte);
+    return TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte);
+}
+
+QString CTeken::Schrijf(const TCustomZerozuLijn&, QChar waarde, const TVeld&)
+{
+    return TCustomZerozuLijn::ZerozuChar(waarde);
+}
+
+QChar CTeken::Lees(TCustomZerozuLijn&, const QString& line, int pos, const TVeld&)
+{
+    return TCustomZerozuLijn::ZerozuStringToChar(line, pos);
+}
+
+QChar CTekenOfLeeg::Lees(TCustomZerozuLijn&, const QString& line, int pos, const TVeld&)
+{
+    const QString teken = TCustomZerozuLijn::ZerozuStringToStr(line, pos, 1);
+    return teken.isEmpty() ? QChar() : teken.at(0);
+}
+
+QString CVlag::Schrijf(const TCustomZerozuLijn&, bool waarde, const TVeld& veld)
+{
+    return QString(QLatin1Char(veld.Tekst[waarde ? 0 : 1]));
+}
+
+bool CVlag::Lees(TCustomZerozuLijn&, const QString& line, int pos, const TVeld& veld)
+{
+    return TCustomZerozuLijn::ZerozuStringToChar(line, pos) == QLatin1Char(veld.Tekst[0]);
+}
+
+QString CDatum::Schrijf(const TCustomZerozuLijn&, const QDate& waarde, const TVeld& veld)
+{
+    if (veld.LeegIsOngezet && !waarde.isValid())
+        return TCustomZerozuLijn::Spaces(veld.Breedte);
+    return TCustomZerozuLijn::ZerozuDate(waarde);
+}
+
+QDate CDatum::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    if (veld.LeegIsOngezet && IsBlanco(line, pos, veld.Breedte))
+        return QDate();
+    return lijn.ZerozuDateToDate(line, pos);
+}
+
+QString CTijd::Schrijf(const TCustomZerozuLijn&, const QTime& waarde, const TVeld&)
+{
+    return TCustomZerozuLijn::ZerozuTime(waarde);
+}
+
+QTime CTijd::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld&)
+{
+    return lijn.ZerozuTimeToTime(line, pos);
+}
+
+QString CJaNee::Schrijf(const TCustomZerozuLijn&, TZerozuBoolean waarde, const TVeld&)
+{
+    return TCustomZerozuLijn::ZerozuBool(waarde);
+}
+
+TZerozuBoolean CJaNee::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld&)
+{
+    return lijn.ZerozuBoolToBool(line, pos);
+}
+
+QString CHoofdStructuur::Schrijf(const TCustomZerozuLijn&, THoofdStructuur waarde, const TVeld&)
+{
+    return TCustomZerozuLijn::HoofdStructuurToStr(waarde);
+}
+
+THoofdStructuur CHoofdStructuur::Lees(TCustomZerozuLijn&, const QString& line, int pos, const TVeld& veld)
+{
+    return Admtypes::StringToHS(TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte));
+}
+
+QString CHoofdStructuurOf999::Schrijf(const TCustomZerozuLijn& lijn, THoofdStructuur waarde, const TVeld& veld)
+{
+    return waarde == hsOnbekend ? QStringLiteral("999") : CHoofdStructuur::Schrijf(lijn, waarde, veld);
+}
+
+THoofdStructuur CHoofdStructuurOf999::Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+{
+    return Zerozuzending::GeenStructuurBij999(CHoofdStructuur::Lees(lijn, line, pos, veld));
 }
 
 } // namespace Lijnindeling

@@ -130,6 +130,8 @@ struct TVeld
     bool LeegIsOngezet = false;
     // Tekst: read with its blanks.
     bool MetBlancos = false;
+    // Getal: the member holds more than an int.
+    bool Breed = false;
 
     // This row for element `index` of an array member or indexed accessor.
     constexpr TVeld Element(int index) const
@@ -341,20 +343,6 @@ const void* AdresVan(const TCustomZerozuLijn& lijn, const TVeld& veld)
         return &(l.*Get);
 }
 
-// The codecs of the kinds, for any member type that fits them.
-DEPTEXCHANGE_EXPORT double NaarDouble(double value);
-DEPTEXCHANGE_EXPORT double NaarDouble(const Currency& value);
-template<class T>
-T VanDouble(double value)
-{
-    if constexpr (std::is_same_v<T, Currency>)
-        return Currency::FromDouble(value);
-    else
-        return static_cast<T>(value);
-}
-DEPTEXCHANGE_EXPORT THoofdStructuur LeesHoofdStructuur(TCustomZerozuLijn& lijn, const QString& line, int pos);
-DEPTEXCHANGE_EXPORT QString HoofdStructuurOf999(THoofdStructuur hs);
-
 template<auto Pred>
 bool Voorwaarde(const TCustomZerozuLijn& lijn)
 {
@@ -373,37 +361,84 @@ DEPTEXCHANGE_EXPORT bool IsBlanco(const QString& line, int pos, int breedte);
 // The characters from the 1-based position as they stand.
 DEPTEXCHANGE_EXPORT QString Kopie(const QString& line, int pos, int breedte);
 
-template<auto Get>
-QString SchrijfGetal(const TCustomZerozuLijn& lijn, const TVeld& veld)
+// The codecs of the kinds: Schrijf gives the field's text for a value, Lees
+// the value of the field's text (recording what is wrong on the line).
+struct DEPTEXCHANGE_EXPORT CGetal
 {
-    const qint64 waarde = qint64(Waarde<Get>(lijn, veld));
-    if (veld.NegensAlsLeeg && waarde <= 0)
-        return QString(veld.Breedte, QLatin1Char('9'));
-    return lijn.ZerozuInt64Number(waarde, veld.Breedte);
-}
+    static QString Schrijf(const TCustomZerozuLijn& lijn, qint64 waarde, const TVeld& veld);
+    static qint64 Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CDecimaal
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, double waarde, const TVeld& veld);
+    static QString Schrijf(const TCustomZerozuLijn& lijn, const Currency& waarde, const TVeld& veld);
+    static double Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CTekst
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, const QString& waarde, const TVeld& veld);
+    static QString Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CTeken
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, QChar waarde, const TVeld& veld);
+    static QChar Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CTekenOfLeeg : CTeken
+{
+    static QChar Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CVlag
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, bool waarde, const TVeld& veld);
+    static bool Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CDatum
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, const QDate& waarde, const TVeld& veld);
+    static QDate Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CTijd
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, const QTime& waarde, const TVeld& veld);
+    static QTime Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CJaNee
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, TZerozuBoolean waarde, const TVeld& veld);
+    static TZerozuBoolean Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CHoofdStructuur
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, THoofdStructuur waarde, const TVeld& veld);
+    static THoofdStructuur Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
+struct DEPTEXCHANGE_EXPORT CHoofdStructuurOf999
+{
+    static QString Schrijf(const TCustomZerozuLijn& lijn, THoofdStructuur waarde, const TVeld& veld);
+    static THoofdStructuur Lees(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld);
+};
 
-template<auto Get, auto Set>
-void LeesGetal(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+// The value read, as the type of the row's getter.
+template<class T, class V>
+T Als(const V& waarde)
 {
-    using T = TWaardeVan<Get>;
-    if (veld.LeegIsOngezet && IsBlanco(line, pos, veld.Breedte))
-        Zet<Set>(lijn, veld, T(-1));
-    else if constexpr (sizeof(T) > sizeof(int))
-        Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt64(line, pos, veld.Breedte)));
+    if constexpr (std::is_same_v<T, Currency> && std::is_same_v<V, double>)
+        return Currency::FromDouble(waarde);
     else
-        Zet<Set>(lijn, veld, T(lijn.ZerozuNumberToInt(line, pos, veld.Breedte)));
+        return static_cast<T>(waarde);
 }
 
-template<auto Get>
-QString SchrijfDecimaal(const TCustomZerozuLijn& lijn, const TVeld& veld)
+template<class Codec, auto Get>
+QString SchrijfMet(const TCustomZerozuLijn& lijn, const TVeld& veld)
 {
-    return lijn.ZerozuDecimal(NaarDouble(Waarde<Get>(lijn, veld)), veld.Breedte, veld.Decimalen);
+    return Codec::Schrijf(lijn, Waarde<Get>(lijn, veld), veld);
 }
 
-template<auto Get, auto Set>
-void LeesDecimaal(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
+template<class Codec, auto Get, auto Set>
+void LeesMet(TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld)
 {
-    Zet<Set>(lijn, veld, VanDouble<TWaardeVan<Get>>(lijn.ZerozuDecimalToDouble(line, pos, veld.Breedte)));
+    Zet<Set>(lijn, veld, Als<TWaardeVan<Get>>(Codec::Lees(lijn, line, pos, veld)));
 }
 
 } // namespace Lijnindeling
@@ -415,52 +450,35 @@ namespace Veld {
 
 namespace Detail = Lijnindeling;
 
-template<auto Get, auto Set>
-constexpr TVeld Rij(const char* naam, int breedte, TVeldSoort soort, TVeld::TSchrijver schrijf, TVeld::TLezer lees)
+template<class Codec, auto Get, auto Set>
+constexpr TVeld Rij(const char* naam, int breedte, TVeldSoort soort)
 {
     TVeld veld;
     veld.Naam = naam;
     veld.Breedte = breedte;
     veld.Soort = soort;
-    veld.Schrijf = schrijf;
+    veld.Schrijf = &Detail::SchrijfMet<Codec, Get>;
     if constexpr (!std::is_null_pointer_v<decltype(Set)>)
-        veld.Lees = lees;
+        veld.Lees = &Detail::LeesMet<Codec, Get, Set>;
     if constexpr (std::is_member_object_pointer_v<decltype(Get)>)
         veld.Adres = &Detail::AdresVan<Get>;
     else if constexpr (std::is_member_object_pointer_v<decltype(Set)>)
         veld.Adres = &Detail::AdresVan<Set>;
+    if constexpr (std::is_integral_v<Detail::TWaardeVan<Get>>)
+        veld.Breed = sizeof(Detail::TWaardeVan<Get>) > sizeof(int);
     return veld;
 }
 
 template<auto Get, auto Set = Get>
 constexpr TVeld Getal(const char* naam, int breedte)
 {
-    return Rij<Get, Set>(naam, breedte, TVeldSoort::Getal, &Detail::SchrijfGetal<Get>,
-                         &Detail::LeesGetal<Get, Set>);
-}
-
-// A yes/no as the first character of `tekens` for yes and the second for no
-// ("JN", "10"); anything but the first reads as no.
-template<auto Get, auto Set = Get>
-constexpr TVeld Vlag(const char* naam, const char* tekens)
-{
-    TVeld veld = Rij<Get, Set>(
-        naam, 1, TVeldSoort::Vlag,
-        [](const TCustomZerozuLijn& lijn, const TVeld& v) {
-            return QString(QLatin1Char(v.Tekst[Detail::Waarde<Get>(lijn, v) ? 0 : 1]));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& v) {
-            Detail::Zet<Set>(lijn, v, TCustomZerozuLijn::ZerozuStringToChar(line, pos) == QLatin1Char(v.Tekst[0]));
-        });
-    veld.Tekst = tekens;
-    return veld;
+    return Rij<Detail::CGetal, Get, Set>(naam, breedte, TVeldSoort::Getal);
 }
 
 template<auto Get, auto Set = Get>
 constexpr TVeld Decimaal(const char* naam, int breedte, int decimalen)
 {
-    TVeld veld = Rij<Get, Set>(naam, breedte, TVeldSoort::Decimaal, &Detail::SchrijfDecimaal<Get>,
-                               &Detail::LeesDecimaal<Get, Set>);
+    TVeld veld = Rij<Detail::CDecimaal, Get, Set>(naam, breedte, TVeldSoort::Decimaal);
     veld.Decimalen = decimalen;
     return veld;
 }
@@ -468,64 +486,62 @@ constexpr TVeld Decimaal(const char* naam, int breedte, int decimalen)
 template<auto Get, auto Set = Get>
 constexpr TVeld Tekst(const char* naam, int breedte)
 {
-    return Rij<Get, Set>(
-        naam, breedte, TVeldSoort::Tekst,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuString(Detail::Waarde<Get>(lijn, veld), veld.Breedte);
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld,
-                             veld.MetBlancos ? Detail::Kopie(line, pos, veld.Breedte)
-                                             : TCustomZerozuLijn::ZerozuStringToStr(line, pos, veld.Breedte));
-        });
+    return Rij<Detail::CTekst, Get, Set>(naam, breedte, TVeldSoort::Tekst);
 }
 
 // A blank read stays a blank.
 template<auto Get, auto Set = Get>
 constexpr TVeld Teken(const char* naam)
 {
-    return Rij<Get, Set>(
-        naam, 1, TVeldSoort::Teken,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuChar(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, TCustomZerozuLijn::ZerozuStringToChar(line, pos));
-        });
+    return Rij<Detail::CTeken, Get, Set>(naam, 1, TVeldSoort::Teken);
 }
 
 // A blank read is code 0, the unset character.
 template<auto Get, auto Set = Get>
 constexpr TVeld TekenOfLeeg(const char* naam)
 {
-    return Rij<Get, Set>(
-        naam, 1, TVeldSoort::Teken,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuChar(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            const QString teken = TCustomZerozuLijn::ZerozuStringToStr(line, pos, 1);
-            Detail::Zet<Set>(lijn, veld, teken.isEmpty() ? QChar() : teken.at(0));
-        });
+    return Rij<Detail::CTekenOfLeeg, Get, Set>(naam, 1, TVeldSoort::Teken);
+}
+
+// A yes/no as the first character of `tekens` for yes and the second for no
+// ("JN", "10"); anything but the first reads as no.
+template<auto Get, auto Set = Get>
+constexpr TVeld Vlag(const char* naam, const char* tekens)
+{
+    TVeld veld = Rij<Detail::CVlag, Get, Set>(naam, 1, TVeldSoort::Vlag);
+    veld.Tekst = tekens;
+    return veld;
 }
 
 template<auto Get, auto Set = Get>
 constexpr TVeld Datum(const char* naam)
 {
-    return Rij<Get, Set>(
-        naam, 10, TVeldSoort::Datum,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            const QDate datum = Detail::Waarde<Get>(lijn, veld);
-            if (veld.LeegIsOngezet && !datum.isValid())
-                return TCustomZerozuLijn::Spaces(veld.Breedte);
-            return TCustomZerozuLijn::ZerozuDate(datum);
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            if (veld.LeegIsOngezet && Detail::IsBlanco(line, pos, veld.Breedte))
-                Detail::Zet<Set>(lijn, veld, QDate());
-            else
-                Detail::Zet<Set>(lijn, veld, lijn.ZerozuDateToDate(line, pos));
-        });
+    return Rij<Detail::CDatum, Get, Set>(naam, 10, TVeldSoort::Datum);
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld Tijd(const char* naam)
+{
+    return Rij<Detail::CTijd, Get, Set>(naam, 8, TVeldSoort::Tijd);
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld JaNee(const char* naam)
+{
+    return Rij<Detail::CJaNee, Get, Set>(naam, 1, TVeldSoort::JaNee);
+}
+
+template<auto Get, auto Set = Get>
+constexpr TVeld HoofdStructuur(const char* naam)
+{
+    return Rij<Detail::CHoofdStructuur, Get, Set>(naam, 3, TVeldSoort::HoofdStructuur);
+}
+
+// A main structure where "999" stands for none.
+template<auto Get, auto Set = Get>
+constexpr TVeld HoofdStructuurOf999(const char* naam)
+{
+    return Rij<Detail::CHoofdStructuurOf999, Get, Set>(naam, 3, TVeldSoort::HoofdStructuurOf999);
 }
 
 // The date and the flag telling that only its year is known; reading leaves
@@ -533,71 +549,18 @@ constexpr TVeld Datum(const char* naam)
 template<auto Get, auto Onbekend>
 constexpr TVeld OnbekendeDatum(const char* naam)
 {
-    return Rij<Get, Get>(
-        naam, 10, TVeldSoort::OnbekendeDatum,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuUnknownDate(Detail::Waarde<Get>(lijn, veld),
-                                                       Detail::Waarde<Onbekend>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            bool onbekend = Detail::Waarde<Onbekend>(lijn, veld);
-            const QDate datum = lijn.ZerozuDateToUnknownDate(line, pos, onbekend);
-            Detail::Zet<Get>(lijn, veld, datum);
-            Detail::Zet<Onbekend>(lijn, veld, onbekend);
-        });
-}
-
-template<auto Get, auto Set = Get>
-constexpr TVeld Tijd(const char* naam)
-{
-    return Rij<Get, Set>(
-        naam, 8, TVeldSoort::Tijd,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuTime(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, lijn.ZerozuTimeToTime(line, pos));
-        });
-}
-
-template<auto Get, auto Set = Get>
-constexpr TVeld JaNee(const char* naam)
-{
-    return Rij<Get, Set>(
-        naam, 1, TVeldSoort::JaNee,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::ZerozuBool(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, lijn.ZerozuBoolToBool(line, pos));
-        });
-}
-
-template<auto Get, auto Set = Get>
-constexpr TVeld HoofdStructuur(const char* naam)
-{
-    return Rij<Get, Set>(
-        naam, 3, TVeldSoort::HoofdStructuur,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return TCustomZerozuLijn::HoofdStructuurToStr(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, Detail::LeesHoofdStructuur(lijn, line, pos));
-        });
-}
-
-// A main structure where "999" stands for none.
-template<auto Get, auto Set = Get>
-constexpr TVeld HoofdStructuurOf999(const char* naam)
-{
-    return Rij<Get, Set>(
-        naam, 3, TVeldSoort::HoofdStructuurOf999,
-        [](const TCustomZerozuLijn& lijn, const TVeld& veld) {
-            return Detail::HoofdStructuurOf999(Detail::Waarde<Get>(lijn, veld));
-        },
-        [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& veld) {
-            Detail::Zet<Set>(lijn, veld, Zerozuzending::GeenStructuurBij999(Detail::LeesHoofdStructuur(lijn, line, pos)));
-        });
+    TVeld veld = Datum<Get>(naam);
+    veld.Soort = TVeldSoort::OnbekendeDatum;
+    veld.Schrijf = [](const TCustomZerozuLijn& lijn, const TVeld& v) {
+        return TCustomZerozuLijn::ZerozuUnknownDate(Detail::Waarde<Get>(lijn, v), Detail::Waarde<Onbekend>(lijn, v));
+    };
+    veld.Lees = [](TCustomZerozuLijn& lijn, const QString& line, int pos, const TVeld& v) {
+        bool onbekend = Detail::Waarde<Onbekend>(lijn, v);
+        const QDate datum = lijn.ZerozuDateToUnknownDate(line, pos, onbekend);
+        Detail::Zet<Get>(lijn, v, datum);
+        Detail::Zet<Onbekend>(lijn, v, onbekend);
+    };
+    return veld;
 }
 
 // Written by `schrijf` (`QString (L::*)(const TVeld&) const`) and read by
