@@ -134,68 +134,39 @@ struct TVeld
     bool Breed = false;
 
     // This row for element `index` of an array member or indexed accessor.
-    constexpr TVeld Element(int index) const
-    {
-        TVeld veld = *this;
-        veld.Index = index;
-        return veld;
-    }
+    constexpr TVeld Element(int index) const { return Met(&TVeld::Index, index); }
     // This row with `nummer` in its name.
-    constexpr TVeld Genummerd(int nummer) const
-    {
-        TVeld veld = *this;
-        veld.Nummer = nummer;
-        return veld;
-    }
-    // This row written but not read.
-    constexpr TVeld NietGelezen() const
-    {
-        TVeld veld = *this;
-        veld.Lees = nullptr;
-        return veld;
-    }
+    constexpr TVeld Genummerd(int nummer) const { return Met(&TVeld::Nummer, nummer); }
     // This row only where Pred (`bool (L::*)() const`) holds: blanks and not
     // read elsewhere.
     template<auto Pred>
     constexpr TVeld Alleen() const
     {
-        TVeld veld = *this;
-        veld.Geldig = &Lijnindeling::Voorwaarde<Pred>;
-        return veld;
+        return Met(&TVeld::Geldig, &Lijnindeling::Voorwaarde<Pred>);
     }
     // This row written as blanks where Pred does not hold; read always.
     template<auto Pred>
     constexpr TVeld GeschrevenAlleen() const
     {
-        TVeld veld = *this;
-        veld.Schrijfbaar = &Lijnindeling::Voorwaarde<Pred>;
-        return veld;
+        return Met(&TVeld::Schrijfbaar, &Lijnindeling::Voorwaarde<Pred>);
     }
-    constexpr TVeld NegensVoorLeeg() const
-    {
-        TVeld veld = *this;
-        veld.NegensAlsLeeg = true;
-        return veld;
-    }
-    constexpr TVeld BlancoIsOngezet() const
-    {
-        TVeld veld = *this;
-        veld.LeegIsOngezet = true;
-        return veld;
-    }
-    constexpr TVeld BlancosBewaard() const
-    {
-        TVeld veld = *this;
-        veld.MetBlancos = true;
-        return veld;
-    }
+    constexpr TVeld NegensVoorLeeg() const { return Met(&TVeld::NegensAlsLeeg, true); }
+    constexpr TVeld BlancoIsOngezet() const { return Met(&TVeld::LeegIsOngezet, true); }
+    constexpr TVeld BlancosBewaard() const { return Met(&TVeld::MetBlancos, true); }
     // This row read by the class's own Lees (`void (L::*)(const QString&
     // line, int pos, const TVeld&)`), written as its kind writes.
     template<auto Lees>
     constexpr TVeld GelezenDoor() const
     {
+        return Met(&TVeld::Lees, &Lijnindeling::Lezer<Lees>);
+    }
+
+private:
+    template<class M, class V>
+    constexpr TVeld Met(M TVeld::*lid, V waarde) const
+    {
         TVeld veld = *this;
-        veld.Lees = &Lijnindeling::Lezer<Lees>;
+        veld.*lid = waarde;
         return veld;
     }
 };
