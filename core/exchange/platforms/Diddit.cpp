@@ -1,5 +1,7 @@
 #include "Diddit.h"
 
+#include "classes/Jsonmapper.h"
+
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
@@ -144,52 +146,6 @@ int ReadInt(const json& value)
     default:
         RaiseConversion(value, "Integer");
     }
-}
-
-QDate ReadDate(const json& value)
-{
-    return Diddit::DidditToDate(ReadText(value), true);
-}
-
-TGender ReadGender(const json& value)
-{
-    // The platform has been seen to send "Male"; the words are matched in
-    // any case, like the keys.
-    return Sysutils::SameText(ReadText(value), QStringLiteral("male")) ? TGender::gMale : TGender::gFemale;
-}
-
-// Runs body(lowerCaseKey, originalKey, value) for each pair of an object, in
-// document order; other values are not walked.
-template <class F>
-void ForEachPair(const TJSONValue& aJSON, F body)
-{
-    const json& object = J(aJSON);
-    if (!object.is_object())
-        return;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        body(Lower(it.key()), it.key(), it.value());
-}
-
-void PutText(json& object, const char* key, const QString& value)
-{
-    object[key] = ToStd(value);
-}
-
-void PutInt(json& object, const char* key, int value)
-{
-    object[key] = value;
-}
-
-void PutValue(json& object, const char* key, TJSONValue& value)
-{
-    object[key] = Take(value);
-}
-
-void PutChild(json& object, const char* key, const TDidditObject& child)
-{
-    auto value = child.CreateJSONObject();
-    child.SaveToJSON(*value);
-    PutValue(object, key, *value);
 }
 
 QString YearRange(int year)
@@ -338,7 +294,83 @@ void JSONToStringlist(const TJSONValue& value, TStringList& list)
 
 } // namespace Diddit
 
+// --- the walk over the published properties -------------------------------------
+
+namespace {
+
+// The predicates of the JSON descriptions: a key only read, a key written
+// only when it holds something.
+bool AlleenGelezen(const TPersistent&, TJsonOperation operation)
+{
+    return operation == TJsonOperation::Reading;
+}
+
+bool AlleenGeschreven(const TPersistent&, TJsonOperation operation)
+{
+    return operation == TJsonOperation::Writing;
+}
+
+template <class T, class F>
+auto GeschrevenAls(F gevuld)
+{
+    return [gevuld](const T& object, TJsonOperation operation) {
+        return operation == TJsonOperation::Reading || gevuld(object);
+    };
+}
+
+// Whether the property takes part in reading or writing the object.
+bool DoetMee(const TPersistent& object, const TPropInfo& property, TJsonOperation operation)
+{
+    const TJsonMember member = Jsonmapper::MemberOf(object.ClassInfo(), property.Name);
+    if (member.Ignored)
+        return false;
+    if (operation == TJsonOperation::Reading && property.Kind != TPropKind::Object && property.IsReadOnly())
+        return false;
+    return !member.IncludeIf || member.IncludeIf(object, operation);
+}
+
+QString SleutelVan(const TPersistent& object, const TPropInfo& property)
+{
+    const TJsonMember member = Jsonmapper::MemberOf(object.ClassInfo(), property.Name);
+    return member.JsonName.isEmpty() ? property.Name : member.JsonName;
+}
+
+// The getters and setters of the published properties that the platform
+// holds as texts: dates as "YYYYMMDD", the gender as "male" or "female".
+template <class G>
+auto DatumTekst(G get)
+{
+    return [get](const auto& object) { return Diddit::DateToDiddit(std::invoke(get, object)); };
+}
+
+template <class S>
+auto TekstDatum(S set)
+{
+    return [set](auto& object, const QString& text) { std::invoke(set, object, Diddit::DidditToDate(text, true)); };
+}
+
+template <class G>
+auto GeslachtTekst(G get)
+{
+    return [get](const auto& object) { return Diddit::sGeslacht(Diddit::cGeslachtWire, std::invoke(get, object)); };
+}
+
+template <class S>
+auto TekstGeslacht(S set)
+{
+    // The platform has been seen to send "Male": the words are matched in
+    // any case, like the keys.
+    return [set](auto& object, const QString& text) {
+        std::invoke(set, object,
+                    Sysutils::SameText(text, QStringLiteral("male")) ? TGender::gMale : TGender::gFemale);
+    };
+}
+
+} // namespace
+
 // --- TDidditObject -------------------------------------------------------------
+
+TDidditUIDs::~TDidditUIDs() = default;
 
 TDidditObject::TDidditObject() = default;
 TDidditObject::~TDidditObject() = default;
@@ -361,14 +393,14 @@ std::unique_ptr<TJSONValue> TDidditObject::CreateJSONObject() const
     return TJSONValue::NewObject();
 }
 
-bool TDidditObject::CanDelete() const
-{
-    return true;
-}
-
 TJSONValue::TKind TDidditObject::ExpectedJSONClass() const
 {
     return TJSONValue::TKind::Object;
+}
+
+std::unique_ptr<TDidditObject> TDidditObject::Create() const
+{
+    return std::unique_ptr<TDidditObject>(static_cast<TDidditObject*>(ClassInfo().Create()));
 }
 
 void TDidditObject::LoadFromJSON(const TJSONValue& aJSON)
@@ -380,41 +412,122 @@ void TDidditObject::LoadFromJSON(const TJSONValue& aJSON)
         throw EJSONException(QStringLiteral("\"%1\" : Cannot load from : \"%2\"").arg(ClassName(), aJSON.ClassName()));
     if (!value.is_object())
         return;
-    // Exact spelling here; the walks of the classes match keys in any case.
+    // Exact spelling here; the walk below matches keys in any case.
     const auto uid = value.find("uid");
     if (uid != value.end() && uid->is_string())
         SetUID(ToQString(uid->get_ref<const std::string&>()));
     const auto active = value.find("is_active");
     if (active != value.end() && active->is_boolean())
         Setdeleted(!active->get<bool>());
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const QString key = ToQString(Lower(it.key()));
+        const auto view = ViewOf(it.value());
+        if (!LoadBijzonder(key, *view))
+            LoadEigenschap(key, *view);
+    }
+}
+
+bool TDidditObject::LoadBijzonder(const QString&, const TJSONValue&)
+{
+    return false;
+}
+
+void TDidditObject::LoadEigenschap(const QString& key, const TJSONValue& value)
+{
+    for (const TPropInfo* property : ClassInfo().Properties()) {
+        if (SleutelVan(*this, *property).compare(key, Qt::CaseInsensitive) != 0
+            || !DoetMee(*this, *property, TJsonOperation::Reading))
+            continue;
+        switch (property->Kind) {
+        case TPropKind::Integer:
+            property->Setter(*this, QVariant(ReadInt(J(value))));
+            break;
+        case TPropKind::Object: {
+            TPersistent* object = property->ObjectGetter(*this);
+            if (auto* child = dynamic_cast<TDidditObject*>(object))
+                child->LoadFromJSON(value);
+            else if (auto* uids = dynamic_cast<TDidditUIDs*>(object))
+                Diddit::JSONToStringlist(value, uids->Lijst);
+            break;
+        }
+        default:
+            property->Setter(*this, QVariant(ReadText(J(value))));
+            break;
+        }
+        return;
+    }
 }
 
 void TDidditObject::SaveToJSON(TJSONValue& aJSON) const
 {
     json& object = J(aJSON);
-    if (object.is_object() && CanDelete())
+    if (!object.is_object())
+        return;
+    if (CanDelete())
         object["is_active"] = !deleted();
+    for (const TPropInfo* property : ClassInfo().Properties()) {
+        if (!DoetMee(*this, *property, TJsonOperation::Writing))
+            continue;
+        const std::string key = ToStd(SleutelVan(*this, *property));
+        switch (property->Kind) {
+        case TPropKind::Integer:
+            object[key] = property->Getter(*this).toInt();
+            break;
+        case TPropKind::Object: {
+            TPersistent* value = property->ObjectGetter(const_cast<TDidditObject&>(*this));
+            if (const auto* child = dynamic_cast<const TDidditObject*>(value)) {
+                auto json = child->CreateJSONObject();
+                child->SaveToJSON(*json);
+                object[key] = Take(*json);
+            } else if (const auto* uids = dynamic_cast<const TDidditUIDs*>(value)) {
+                object[key] = Take(*Diddit::StringlistToJSON(uids->Lijst));
+            }
+            break;
+        }
+        default:
+            object[key] = ToStd(property->Getter(*this).toString());
+            break;
+        }
+    }
+}
+
+bool TDidditObject::CanDelete() const
+{
+    return Soort().CanDelete;
 }
 
 bool TDidditObject::NeedSchoolKey() const
 {
-    return true;
+    return Soort().SchoolKey;
 }
 
 bool TDidditObject::NeedSchoolUID() const
 {
-    return true;
+    return Soort().SchoolUID;
+}
+
+QString TDidditObject::EndpointName() const
+{
+    const char* endpoint = Soort().Endpoint;
+    if (!endpoint)
+        RaiseNoEndpoint();
+    return QString::fromLatin1(endpoint);
 }
 
 bool TDidditObject::GetNeedsUID() const
 {
-    return true;
+    return Soort().NeedsUID;
 }
 
 // --- TDidditArray --------------------------------------------------------------
 
 TDidditArray::TDidditArray() = default;
 TDidditArray::~TDidditArray() = default;
+
+TDidditSoort TDidditArray::Soort() const
+{
+    return {};
+}
 
 std::unique_ptr<TJSONValue> TDidditArray::CreateJSONObject() const
 {
@@ -443,7 +556,6 @@ void TDidditArray::LoadFromJSON(const TJSONValue& aJSON)
 
 void TDidditArray::SaveToJSON(TJSONValue& aJSON) const
 {
-    TDidditObject::SaveToJSON(aJSON);
     json& array = J(aJSON);
     if (!array.is_array())
         return;
@@ -526,53 +638,30 @@ void TDidditArray::CheckIndex(int index) const
         Qumoutils::RaiseQumoError(QStringLiteral("List index (%d) out of bounds"), {index});
 }
 
-// --- Tmain_structure / Tmain_structures ---------------------------------------
+// --- the classes: their facts and their published fields -----------------------
+
+QUMO_BEGIN_CLASS(TDidditUIDs, TPersistent)
+QUMO_END_CLASS
+
+QUMO_BEGIN_CLASS(TDidditObject, TPersistent)
+QUMO_END_CLASS
+
+QUMO_BEGIN_CLASS(TDidditArray, TDidditObject)
+QUMO_END_CLASS
+
+// Tmain_structure, Tmain_structures
 
 Tmain_structure::~Tmain_structure() = default;
 
-bool Tmain_structure::CanDelete() const
+TDidditSoort Tmain_structure::Soort() const
 {
-    return false;
+    return {"main_structures", false, false, true, false};
 }
 
-void Tmain_structure::LoadFromJSON(const TJSONValue& aJSON)
-{
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "main_structure_code")
-            Setmain_structure_code(ReadText(value));
-        else if (key == "name")
-            Setname(ReadText(value));
-    });
-}
-
-void Tmain_structure::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutText(object, "main_structure_code", main_structure_code());
-    PutText(object, "name", name());
-}
-
-bool Tmain_structure::NeedSchoolKey() const
-{
-    return false;
-}
-
-bool Tmain_structure::NeedSchoolUID() const
-{
-    return false;
-}
-
-QString Tmain_structure::EndpointName() const
-{
-    return QStringLiteral("main_structures");
-}
-
-bool Tmain_structure::GetNeedsUID() const
-{
-    return true;
-}
+QUMO_BEGIN_CLASS(Tmain_structure, TDidditObject)
+    .String("main_structure_code", &Tmain_structure::main_structure_code, &Tmain_structure::Setmain_structure_code)
+    .String("name", &Tmain_structure::name, &Tmain_structure::Setname)
+QUMO_END_CLASS
 
 Tmain_structures::~Tmain_structures() = default;
 
@@ -586,56 +675,29 @@ std::unique_ptr<TDidditObject> Tmain_structures::SetHS(int aindex, std::unique_p
     return SetItem(aindex, std::move(Value));
 }
 
-// --- Teducational_network ------------------------------------------------------
+QUMO_BEGIN_CLASS(Tmain_structures, TDidditArray)
+QUMO_END_CLASS
+
+// Teducational_network
 
 Teducational_network::~Teducational_network() = default;
 Teducational_networks::~Teducational_networks() = default;
 
-bool Teducational_network::CanDelete() const
+TDidditSoort Teducational_network::Soort() const
 {
-    return false;
+    return {"educational_networks", false, false, true, false};
 }
 
-void Teducational_network::LoadFromJSON(const TJSONValue& aJSON)
-{
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "educational_network_code")
-            Seteducational_network_code(ReadText(value));
-        else if (key == "name")
-            Setname(ReadText(value));
-    });
-}
+QUMO_BEGIN_CLASS(Teducational_networks, TDidditArray)
+QUMO_END_CLASS
 
-void Teducational_network::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutText(object, "educational_network_code", educational_network_code());
-    PutText(object, "name", name());
-}
+QUMO_BEGIN_CLASS(Teducational_network, TDidditObject)
+    .String("educational_network_code", &Teducational_network::educational_network_code,
+            &Teducational_network::Seteducational_network_code)
+    .String("name", &Teducational_network::name, &Teducational_network::Setname)
+QUMO_END_CLASS
 
-bool Teducational_network::NeedSchoolKey() const
-{
-    return false;
-}
-
-bool Teducational_network::NeedSchoolUID() const
-{
-    return false;
-}
-
-QString Teducational_network::EndpointName() const
-{
-    return QStringLiteral("educational_networks");
-}
-
-bool Teducational_network::GetNeedsUID() const
-{
-    return true;
-}
-
-// --- Tinstitute ----------------------------------------------------------------
+// Tinstitute
 
 Tinstitute::Tinstitute()
     : Fmain_structures(std::make_unique<Tmain_structures>()),
@@ -644,7 +706,6 @@ Tinstitute::Tinstitute()
 }
 
 Tinstitute::~Tinstitute() = default;
-Tinstitutes::~Tinstitutes() = default;
 
 void Tinstitute::setmain_structures(std::unique_ptr<Tmain_structures> value)
 {
@@ -656,133 +717,26 @@ void Tinstitute::seteducational_network(std::unique_ptr<Teducational_network> va
     Replace(Feducational_network, std::move(value));
 }
 
-bool Tinstitute::CanDelete() const
+TDidditSoort Tinstitute::Soort() const
 {
-    return false;
+    return {"institutes", false, true, true, false};
 }
 
-void Tinstitute::LoadFromJSON(const TJSONValue& aJSON)
+bool Tinstitute::LoadBijzonder(const QString& key, const TJSONValue& value)
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "institute_code")
-            Setinstitute_code(ReadInt(value));
-        else if (key == "main_structures")
-            Fmain_structures->LoadFromJSON(*ViewOf(value));
-        else if (key == "educational_network")
-            Feducational_network->LoadFromJSON(*ViewOf(value));
-        else if (key == "names") {
-            if (!value.is_object())
-                return;
-            for (auto it = value.begin(); it != value.end(); ++it) {
-                const std::string name = Lower(it.key());
-                if (name == "school_title")
-                    Setschool_title(ReadText(it.value()));
-                else if (name == "long_name")
-                    Setlong_name(ReadText(it.value()));
-                else if (name == "short_name")
-                    Setshort_name(ReadText(it.value()));
-                else
-                    throw EJSONException(QStringLiteral("\"%1\" : Unknown property in \"names\": \"%2\"")
-                                             .arg(ClassName(), ToQString(it.key())));
-            }
-        } else if (key == "school_title")
-            Setschool_title(ReadText(value));
-        else if (key == "long_name")
-            Setlong_name(ReadText(value));
-        else if (key == "short_name")
-            Setshort_name(ReadText(value));
-        else if (key == "niscode")
-            Setniscode(ReadInt(value));
-        else if (key == "street")
-            Setstreet(ReadText(value));
-        else if (key == "number")
-            Setnumber(ReadText(value));
-        else if (key == "bus")
-            Setbus(ReadText(value));
-        else if (key == "postal_code")
-            Setpostal_code(ReadText(value));
-        else if (key == "town")
-            Settown(ReadText(value));
-        else if (key == "city")
-            Setcity(ReadText(value));
-        else if (key == "country")
-            Setcountry(ReadText(value));
-        else if (key == "crab_code")
-            Setcrab_code(ReadInt(value));
-        else if (key == "phone")
-            Setphone(ReadText(value));
-        else if (key == "fax")
-            Setfax(ReadText(value));
-        else if (key == "email")
-            Setemail(ReadText(value));
-        else if (key == "website")
-            Setwebsite(ReadText(value));
-        else if (key == "im_number")
-            Setim_number(ReadInt(value));
-        else if (key == "im_name")
-            Setim_name(ReadText(value));
-        else if (key == "school_community_number")
-            Setschool_community_number(ReadInt(value));
-        else if (key == "admin_first_name")
-            Setadmin_first_name(ReadText(value));
-        else if (key == "admin_last_name")
-            Setadmin_last_name(ReadText(value));
-        else if (key == "start_date")
-            Setstart_date(ReadDate(value));
-        else if (key == "end_date")
-            Setend_date(ReadDate(value));
-    });
-}
-
-void Tinstitute::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutInt(object, "institute_code", institute_code());
-    PutText(object, "school_title", school_title());
-    PutText(object, "long_name", long_name());
-    PutText(object, "short_name", short_name());
-    PutInt(object, "niscode", niscode());
-    PutText(object, "street", street());
-    PutText(object, "number", number());
-    PutText(object, "bus", bus());
-    PutText(object, "postal_code", postal_code());
-    PutText(object, "town", town());
-    PutText(object, "city", city());
-    PutText(object, "country", country());
-    PutInt(object, "crab_code", crab_code());
-    PutText(object, "phone", phone());
-    PutText(object, "fax", fax());
-    PutText(object, "email", email());
-    PutText(object, "website", website());
-    PutInt(object, "im_number", im_number());
-    PutText(object, "im_name", im_name());
-    PutInt(object, "school_community_number", school_community_number());
-    PutText(object, "admin_first_name", admin_first_name());
-    PutText(object, "admin_last_name", admin_last_name());
-    // Also for an unset date: the platform expects the key.
-    PutText(object, "start_date", Diddit::DateToDiddit(start_date()));
-    PutText(object, "end_date", Diddit::DateToDiddit(end_date()));
-}
-
-bool Tinstitute::NeedSchoolKey() const
-{
-    return false;
-}
-
-bool Tinstitute::NeedSchoolUID() const
-{
-    return true;
-}
-
-QString Tinstitute::EndpointName() const
-{
-    return QStringLiteral("institutes");
-}
-
-bool Tinstitute::GetNeedsUID() const
-{
+    if (key != QLatin1String("names"))
+        return false;
+    const json& names = J(value);
+    if (!names.is_object())
+        return true;
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        const QString name = ToQString(Lower(it.key()));
+        if (name != QLatin1String("school_title") && name != QLatin1String("long_name")
+            && name != QLatin1String("short_name"))
+            throw EJSONException(QStringLiteral("\"%1\" : Unknown property in \"names\": \"%2\"")
+                                     .arg(ClassName(), ToQString(it.key())));
+        LoadEigenschap(name, *ViewOf(it.value()));
+    }
     return true;
 }
 
@@ -802,86 +756,76 @@ QString Tinstitute::Gemeente() const
     return result;
 }
 
-// --- Tadministrative_group -----------------------------------------------------
+// The dates are written also when unset: the platform expects the keys.
+QUMO_BEGIN_CLASS(Tinstitute, TDidditObject)
+    .Int("institute_code", &Tinstitute::institute_code, &Tinstitute::Setinstitute_code)
+    .String("school_title", &Tinstitute::school_title, &Tinstitute::Setschool_title)
+    .String("long_name", &Tinstitute::long_name, &Tinstitute::Setlong_name)
+    .String("short_name", &Tinstitute::short_name, &Tinstitute::Setshort_name)
+    .Int("niscode", &Tinstitute::niscode, &Tinstitute::Setniscode)
+    .String("street", &Tinstitute::street, &Tinstitute::Setstreet)
+    .String("number", &Tinstitute::number, &Tinstitute::Setnumber)
+    .String("bus", &Tinstitute::bus, &Tinstitute::Setbus)
+    .String("postal_code", &Tinstitute::postal_code, &Tinstitute::Setpostal_code)
+    .String("town", &Tinstitute::town, &Tinstitute::Settown)
+    .String("city", &Tinstitute::city, &Tinstitute::Setcity)
+    .String("country", &Tinstitute::country, &Tinstitute::Setcountry)
+    .Int("crab_code", &Tinstitute::crab_code, &Tinstitute::Setcrab_code)
+    .String("phone", &Tinstitute::phone, &Tinstitute::Setphone)
+    .String("fax", &Tinstitute::fax, &Tinstitute::Setfax)
+    .String("email", &Tinstitute::email, &Tinstitute::Setemail)
+    .String("website", &Tinstitute::website, &Tinstitute::Setwebsite)
+    .Int("im_number", &Tinstitute::im_number, &Tinstitute::Setim_number)
+    .String("im_name", &Tinstitute::im_name, &Tinstitute::Setim_name)
+    .Int("school_community_number", &Tinstitute::school_community_number, &Tinstitute::Setschool_community_number)
+    .String("admin_first_name", &Tinstitute::admin_first_name, &Tinstitute::Setadmin_first_name)
+    .String("admin_last_name", &Tinstitute::admin_last_name, &Tinstitute::Setadmin_last_name)
+    .String("start_date", DatumTekst(&Tinstitute::start_date), TekstDatum(&Tinstitute::Setstart_date))
+    .String("end_date", DatumTekst(&Tinstitute::end_date), TekstDatum(&Tinstitute::Setend_date))
+    .Object<Tmain_structures>("main_structures", &Tinstitute::main_structures)
+    .Object<Teducational_network>("educational_network", &Tinstitute::educational_network)
+QUMO_END_CLASS
+
+QUMO_BEGIN_CLASS(Tinstitutes, TDidditArray)
+QUMO_END_CLASS
+
+Tinstitutes::~Tinstitutes() = default;
+
+// Tadministrative_group
 
 Tadministrative_group::~Tadministrative_group() = default;
 Tadministrative_groups::~Tadministrative_groups() = default;
 
-bool Tadministrative_group::CanDelete() const
+TDidditSoort Tadministrative_group::Soort() const
 {
-    return false;
+    return {"administrative_groups", false, false, true, false};
 }
 
-void Tadministrative_group::LoadFromJSON(const TJSONValue& aJSON)
-{
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "year")
-            Setyear(ReadInt(value));
-        else if (key == "administrative_group_code")
-            Setadministrative_group_code(ReadInt(value));
-        else if (key == "main_structure_code")
-            Setmain_structure_code(ReadText(value));
-        else if (key == "long_name")
-            Setlong_name(ReadText(value));
-        else if (key == "short_name")
-            Setshort_name(ReadText(value));
-        else if (key == "grade")
-            Setgrade(ReadInt(value));
-        else if (key == "study_year")
-            Setstudy_year(ReadInt(value));
-        else if (key == "natural_study_year")
-            Setnatural_study_year(ReadInt(value));
-        else if (key == "education_type")
-            Seteducation_type(ReadText(value));
-        else if (key == "education_direction_code")
-            Seteducation_direction_code(ReadInt(value));
-        else if (key == "education_direction_short_name")
-            Seteducation_direction_short_name(ReadText(value));
-        else if (key == "education_direction_long_name")
-            Seteducation_direction_long_name(ReadText(value));
-    });
-}
+QUMO_BEGIN_CLASS(Tadministrative_group, TDidditObject)
+    .Int("year", &Tadministrative_group::year, &Tadministrative_group::Setyear)
+    .Int("administrative_group_code", &Tadministrative_group::administrative_group_code,
+         &Tadministrative_group::Setadministrative_group_code)
+    .String("main_structure_code", &Tadministrative_group::main_structure_code,
+            &Tadministrative_group::Setmain_structure_code)
+    .String("long_name", &Tadministrative_group::long_name, &Tadministrative_group::Setlong_name)
+    .String("short_name", &Tadministrative_group::short_name, &Tadministrative_group::Setshort_name)
+    .Int("grade", &Tadministrative_group::grade, &Tadministrative_group::Setgrade)
+    .Int("study_year", &Tadministrative_group::study_year, &Tadministrative_group::Setstudy_year)
+    .Int("natural_study_year", &Tadministrative_group::natural_study_year,
+         &Tadministrative_group::Setnatural_study_year)
+    .String("education_type", &Tadministrative_group::education_type, &Tadministrative_group::Seteducation_type)
+    .Int("education_direction_code", &Tadministrative_group::education_direction_code,
+         &Tadministrative_group::Seteducation_direction_code)
+    .String("education_direction_short_name", &Tadministrative_group::education_direction_short_name,
+            &Tadministrative_group::Seteducation_direction_short_name)
+    .String("education_direction_long_name", &Tadministrative_group::education_direction_long_name,
+            &Tadministrative_group::Seteducation_direction_long_name)
+QUMO_END_CLASS
 
-void Tadministrative_group::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutInt(object, "year", year());
-    PutInt(object, "administrative_group_code", administrative_group_code());
-    PutText(object, "main_structure_code", main_structure_code());
-    PutText(object, "long_name", long_name());
-    PutText(object, "short_name", short_name());
-    PutInt(object, "grade", grade());
-    PutInt(object, "study_year", study_year());
-    PutInt(object, "natural_study_year", natural_study_year());
-    PutText(object, "education_type", education_type());
-    PutInt(object, "education_direction_code", education_direction_code());
-    PutText(object, "education_direction_short_name", education_direction_short_name());
-    PutText(object, "education_direction_long_name", education_direction_long_name());
-}
+QUMO_BEGIN_CLASS(Tadministrative_groups, TDidditArray)
+QUMO_END_CLASS
 
-bool Tadministrative_group::NeedSchoolKey() const
-{
-    return false;
-}
-
-bool Tadministrative_group::NeedSchoolUID() const
-{
-    return false;
-}
-
-QString Tadministrative_group::EndpointName() const
-{
-    return QStringLiteral("administrative_groups");
-}
-
-bool Tadministrative_group::GetNeedsUID() const
-{
-    return true;
-}
-
-// --- TSchool / TCurrentSchool --------------------------------------------------
+// TSchool, TCurrentSchool
 
 TSchool::TSchool()
     : Finstitutes(std::make_unique<Tinstitutes>()), Feducational_network(std::make_unique<Teducational_network>())
@@ -890,88 +834,25 @@ TSchool::TSchool()
 
 TSchool::~TSchool() = default;
 TSchools::~TSchools() = default;
+TCurrentSchool::~TCurrentSchool() = default;
 
 void TSchool::seteducational_network(std::unique_ptr<Teducational_network> value)
 {
     Replace(Feducational_network, std::move(value));
 }
 
-bool TSchool::CanDelete() const
+TDidditSoort TSchool::Soort() const
 {
-    return false;
+    return {"schools", false, false, true, false};
 }
 
-void TSchool::LoadFromJSON(const TJSONValue& aJSON)
+TDidditSoort TCurrentSchool::Soort() const
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "institutes")
-            Finstitutes->LoadFromJSON(*ViewOf(value));
-        else if (key == "educational_network")
-            Feducational_network->LoadFromJSON(*ViewOf(value));
-        else if (key == "name")
-            Setname(ReadText(value));
-        else if (key == "street")
-            Setstreet(ReadText(value));
-        else if (key == "house_number")
-            Sethouse_number(ReadText(value));
-        else if (key == "bus")
-            Setbus(ReadText(value));
-        else if (key == "postal_code")
-            Setpostal_code(ReadText(value));
-        else if (key == "city")
-            Setcity(ReadText(value));
-        else if (key == "country")
-            Setcountry(ReadText(value));
-        else if (key == "website")
-            Setwebsite(ReadText(value));
-        else if (key == "admin_first_name")
-            Setadmin_first_name(ReadText(value));
-        else if (key == "admin_last_name")
-            Setadmin_last_name(ReadText(value));
-        else if (key == "admin_phone")
-            Setadmin_phone(ReadText(value));
-        else if (key == "admin_mobile")
-            Setadmin_mobile(ReadText(value));
-        else if (key == "admin_email")
-            Setadmin_email(ReadText(value));
-        else if (key == "created_at")
-            Setcreated_at(ReadText(value));
-        else if (key == "updated_at")
-            Setupdated_at(ReadText(value));
-        else if (key == "start_date")
-            Setstart_date(ReadText(value));
-        else if (key == "end_date")
-            Setend_date(ReadText(value));
-        else if (key == "code")
-            Setcode(ReadText(value));
-    });
+    return {"current_school", true, false, false, false};
 }
 
 void TSchool::SaveToJSON(TJSONValue&) const
 {
-    // The platform manages schools itself: nothing is sent, not even
-    // "is_active".
-}
-
-bool TSchool::NeedSchoolKey() const
-{
-    return false;
-}
-
-bool TSchool::NeedSchoolUID() const
-{
-    return false;
-}
-
-QString TSchool::EndpointName() const
-{
-    return QStringLiteral("schools");
-}
-
-bool TSchool::GetNeedsUID() const
-{
-    return true;
 }
 
 QString TSchool::Adres() const
@@ -987,29 +868,37 @@ QString TSchool::Gemeente() const
     return postal_code() + QLatin1Char(' ') + city();
 }
 
-TCurrentSchool::~TCurrentSchool() = default;
+// The dates are texts here, kept as received.
+QUMO_BEGIN_CLASS(TSchool, TDidditObject)
+    .Object<Tinstitutes>("institutes", &TSchool::institutes)
+    .Object<Teducational_network>("educational_network", &TSchool::educational_network)
+    .String("name", &TSchool::name, &TSchool::Setname)
+    .String("street", &TSchool::street, &TSchool::Setstreet)
+    .String("house_number", &TSchool::house_number, &TSchool::Sethouse_number)
+    .String("bus", &TSchool::bus, &TSchool::Setbus)
+    .String("postal_code", &TSchool::postal_code, &TSchool::Setpostal_code)
+    .String("city", &TSchool::city, &TSchool::Setcity)
+    .String("country", &TSchool::country, &TSchool::Setcountry)
+    .String("website", &TSchool::website, &TSchool::Setwebsite)
+    .String("admin_first_name", &TSchool::admin_first_name, &TSchool::Setadmin_first_name)
+    .String("admin_last_name", &TSchool::admin_last_name, &TSchool::Setadmin_last_name)
+    .String("admin_phone", &TSchool::admin_phone, &TSchool::Setadmin_phone)
+    .String("admin_mobile", &TSchool::admin_mobile, &TSchool::Setadmin_mobile)
+    .String("admin_email", &TSchool::admin_email, &TSchool::Setadmin_email)
+    .String("created_at", &TSchool::created_at, &TSchool::Setcreated_at)
+    .String("updated_at", &TSchool::updated_at, &TSchool::Setupdated_at)
+    .String("start_date", &TSchool::start_date, &TSchool::Setstart_date)
+    .String("end_date", &TSchool::end_date, &TSchool::Setend_date)
+    .String("code", &TSchool::code, &TSchool::Setcode)
+QUMO_END_CLASS
 
-bool TCurrentSchool::NeedSchoolKey() const
-{
-    return true;
-}
+QUMO_BEGIN_CLASS(TCurrentSchool, TSchool)
+QUMO_END_CLASS
 
-bool TCurrentSchool::NeedSchoolUID() const
-{
-    return false;
-}
+QUMO_BEGIN_CLASS(TSchools, TDidditArray)
+QUMO_END_CLASS
 
-QString TCurrentSchool::EndpointName() const
-{
-    return QStringLiteral("current_school");
-}
-
-bool TCurrentSchool::GetNeedsUID() const
-{
-    return false;
-}
-
-// --- Tclass_group --------------------------------------------------------------
+// Tclass_group
 
 Tclass_group::Tclass_group()
     : Finstitute(std::make_unique<Tinstitute>()),
@@ -1036,73 +925,37 @@ void Tclass_group::Setmain_structure(std::unique_ptr<Tmain_structure> value)
     Replace(Fmain_structure, std::move(value));
 }
 
-void Tclass_group::LoadFromJSON(const TJSONValue& aJSON)
+TDidditSoort Tclass_group::Soort() const
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "uid")
-            SetUID(ReadText(value));
-        else if (key == "institute")
-            Finstitute->LoadFromJSON(*ViewOf(value));
-        else if (key == "main_structure")
-            Fmain_structure->LoadFromJSON(*ViewOf(value));
-        else if (key == "class_group_code")
-            Setclass_group_code(ReadText(value));
-        else if (key == "name")
-            Setname(ReadText(value));
-        else if (key == "year_start")
-            Setyear(ReadInt(value));
-        else if (key == "administrative_group")
-            Fadministrative_group->LoadFromJSON(*ViewOf(value));
-        else if (key == "class_suffix")
-            Setclass_suffix(ReadText(value));
-        else if (key == "natural_study_year")
-            Setnatural_study_year(ReadInt(value));
-        // "year_code" and "year" repeat year_start as texts.
-    });
+    return {"class_groups", true, true, true, true};
 }
 
-void Tclass_group::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutInt(object, "institute_code", Finstitute->institute_code());
-    if (!Fmain_structure->main_structure_code().isEmpty())
-        PutText(object, "main_structure_code", Fmain_structure->main_structure_code());
-    PutText(object, "class_group_code", class_group_code());
-    PutText(object, "name", name());
-    PutText(object, "year_code", Sysutils::IntToStr(year()));
-    PutText(object, "year", YearRange(year()));
-    PutInt(object, "year_start", year());
-    if (Fadministrative_group->administrative_group_code() > 0)
-        PutInt(object, "administrative_group_code", Fadministrative_group->administrative_group_code());
-    if (!class_suffix().isEmpty())
-        PutText(object, "class_suffix", class_suffix());
-    if (natural_study_year() > 0)
-        PutInt(object, "natural_study_year", natural_study_year());
-}
+// The class group is sent with its institute's and structure's codes and its
+// year three times: as text, as a range and as a number; it is received with
+// the institute, structure and group as objects and the UID in any spelling.
+QUMO_BEGIN_CLASS(Tclass_group, TDidditObject)
+    .Int("institute_code", [](const Tclass_group& g) { return g.institute()->institute_code(); }, nullptr)
+    .String("main_structure_code", [](const Tclass_group& g) { return g.main_structure()->main_structure_code(); },
+            nullptr)
+    .String("class_group_code", &Tclass_group::class_group_code, &Tclass_group::Setclass_group_code)
+    .String("name", &Tclass_group::name, &Tclass_group::Setname)
+    .String("year_code", [](const Tclass_group& g) { return Sysutils::IntToStr(g.year()); }, nullptr)
+    .String("year", [](const Tclass_group& g) { return YearRange(g.year()); }, nullptr)
+    .Int("year_start", &Tclass_group::year, &Tclass_group::Setyear)
+    .Int("administrative_group_code",
+         [](const Tclass_group& g) { return g.administrative_group()->administrative_group_code(); }, nullptr)
+    .String("class_suffix", &Tclass_group::class_suffix, &Tclass_group::Setclass_suffix)
+    .Int("natural_study_year", &Tclass_group::natural_study_year, &Tclass_group::Setnatural_study_year)
+    .String("uid", &Tclass_group::UID, &Tclass_group::SetUID)
+    .Object<Tinstitute>("institute", &Tclass_group::institute)
+    .Object<Tmain_structure>("main_structure", &Tclass_group::main_structure)
+    .Object<Tadministrative_group>("administrative_group", &Tclass_group::administrative_group)
+QUMO_END_CLASS
 
-bool Tclass_group::NeedSchoolKey() const
-{
-    return true;
-}
+QUMO_BEGIN_CLASS(Tclass_groups, TDidditArray)
+QUMO_END_CLASS
 
-bool Tclass_group::NeedSchoolUID() const
-{
-    return true;
-}
-
-QString Tclass_group::EndpointName() const
-{
-    return QStringLiteral("class_groups");
-}
-
-bool Tclass_group::GetNeedsUID() const
-{
-    return true;
-}
-
-// --- TDidditCode ---------------------------------------------------------------
+// TDidditCode
 
 TDidditCode::TDidditCode()
 {
@@ -1111,81 +964,40 @@ TDidditCode::TDidditCode()
 
 TDidditCode::~TDidditCode() = default;
 
-bool TDidditCode::CanDelete() const
+TDidditSoort TDidditCode::Soort() const
 {
-    return false;
+    return {nullptr, true, true, true, false};
 }
 
-void TDidditCode::LoadFromJSON(const TJSONValue& aJSON)
-{
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "sms_provider_code")
-            Setsms_provider_code(ReadText(value));
-        else if (key == "sms_code")
-            Setsms_code(ReadText(value));
-    });
-}
+QUMO_BEGIN_CLASS(TDidditCode, TDidditObject)
+    .String("sms_provider_code", [](const TDidditCode&) { return QStringLiteral("QUMO"); },
+            &TDidditCode::Setsms_provider_code)
+    .String("sms_code", &TDidditCode::sms_code, &TDidditCode::Setsms_code)
+QUMO_END_CLASS
 
-void TDidditCode::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutText(object, "sms_provider_code", QStringLiteral("QUMO"));
-    PutText(object, "sms_code", sms_code());
-}
-
-QString TDidditCode::EndpointName() const
-{
-    RaiseNoEndpoint();
-}
-
-// --- TPupilClassgroup ----------------------------------------------------------
+// TPupilClassgroup
 
 TPupilClassgroup::~TPupilClassgroup() = default;
 TPupilClassgroups::~TPupilClassgroups() = default;
 
-bool TPupilClassgroup::CanDelete() const
+TDidditSoort TPupilClassgroup::Soort() const
 {
-    return false;
+    return {nullptr, true, true, true, false};
 }
 
-void TPupilClassgroup::LoadFromJSON(const TJSONValue& aJSON)
-{
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "registration_number")
-            Setregistration_number(ReadInt(value));
-        else if (key == "class_number")
-            Setclass_number(ReadInt(value));
-        else if (key == "class_group_uid")
-            Setclass_group_uid(ReadText(value));
-        else if (key == "start_date")
-            Setstart_date(ReadDate(value));
-        else if (key == "end_date")
-            Setend_date(ReadDate(value));
-    });
-}
+// An open membership has no end date on the platform.
+QUMO_BEGIN_CLASS(TPupilClassgroup, TDidditObject)
+    .Int("registration_number", &TPupilClassgroup::registration_number, &TPupilClassgroup::Setregistration_number)
+    .Int("class_number", &TPupilClassgroup::class_number, &TPupilClassgroup::Setclass_number)
+    .String("class_group_uid", &TPupilClassgroup::class_group_uid, &TPupilClassgroup::Setclass_group_uid)
+    .String("start_date", DatumTekst(&TPupilClassgroup::start_date), TekstDatum(&TPupilClassgroup::Setstart_date))
+    .String("end_date", DatumTekst(&TPupilClassgroup::end_date), TekstDatum(&TPupilClassgroup::Setend_date))
+QUMO_END_CLASS
 
-void TPupilClassgroup::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutInt(object, "registration_number", registration_number());
-    PutInt(object, "class_number", class_number());
-    PutText(object, "class_group_uid", class_group_uid());
-    PutText(object, "start_date", Diddit::DateToDiddit(start_date()));
-    // An open membership has no end date on the platform.
-    if (!end_date().isNull())
-        PutText(object, "end_date", Diddit::DateToDiddit(end_date()));
-}
+QUMO_BEGIN_CLASS(TPupilClassgroups, TDidditArray)
+QUMO_END_CLASS
 
-QString TPupilClassgroup::EndpointName() const
-{
-    RaiseNoEndpoint();
-}
-
-// --- Tpupil --------------------------------------------------------------------
+// Tpupil
 
 Tpupil::Tpupil()
     : Fclass_groups(std::make_unique<TPupilClassgroups>()), Fpupil_code(std::make_unique<TDidditCode>())
@@ -1205,66 +1017,27 @@ void Tpupil::Setpupil_code(std::unique_ptr<TDidditCode> value)
     Replace(Fpupil_code, std::move(value));
 }
 
-void Tpupil::LoadFromJSON(const TJSONValue& aJSON)
+TDidditSoort Tpupil::Soort() const
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "pupil_code")
-            Fpupil_code->LoadFromJSON(*ViewOf(value));
-        else if (key == "ssn")
-            Setssn(ReadText(value));
-        else if (key == "first_name")
-            Setfirst_name(ReadText(value));
-        else if (key == "last_name")
-            Setlast_name(ReadText(value));
-        else if (key == "gender")
-            Setgender(ReadGender(value));
-        else if (key == "date_of_birth")
-            Setdate_of_birth(ReadDate(value));
-        else if (key == "email")
-            Setemail(ReadText(value));
-        else if (key == "class_groups")
-            Fclass_groups->LoadFromJSON(*ViewOf(value));
-        else if (key == "study_groups")
-            Diddit::JSONToStringlist(*ViewOf(value), Fstudy_groups);
-    });
+    return {"pupils", true, true, true, true};
 }
 
-void Tpupil::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutChild(object, "pupil_code", *Fpupil_code);
-    PutText(object, "ssn", ssn());
-    PutText(object, "first_name", first_name());
-    PutText(object, "last_name", last_name());
-    PutText(object, "gender", Diddit::sGeslacht(Diddit::cGeslachtWire, gender()));
-    PutText(object, "date_of_birth", Diddit::DateToDiddit(date_of_birth()));
-    PutText(object, "email", email());
-    PutChild(object, "class_groups", *Fclass_groups);
-}
+QUMO_BEGIN_CLASS(Tpupil, TDidditObject)
+    .Object<TDidditCode>("pupil_code", &Tpupil::pupil_code)
+    .String("ssn", &Tpupil::ssn, &Tpupil::Setssn)
+    .String("first_name", &Tpupil::first_name, &Tpupil::Setfirst_name)
+    .String("last_name", &Tpupil::last_name, &Tpupil::Setlast_name)
+    .String("gender", GeslachtTekst(&Tpupil::gender), TekstGeslacht(&Tpupil::Setgender))
+    .String("date_of_birth", DatumTekst(&Tpupil::date_of_birth), TekstDatum(&Tpupil::Setdate_of_birth))
+    .String("email", &Tpupil::email, &Tpupil::Setemail)
+    .Object<TPupilClassgroups>("class_groups", &Tpupil::class_groups)
+    .Object<TDidditUIDs>("study_groups", [](Tpupil& p) { return &p.Fstudy_groups; })
+QUMO_END_CLASS
 
-bool Tpupil::NeedSchoolKey() const
-{
-    return true;
-}
+QUMO_BEGIN_CLASS(TPupils, TDidditArray)
+QUMO_END_CLASS
 
-bool Tpupil::NeedSchoolUID() const
-{
-    return true;
-}
-
-QString Tpupil::EndpointName() const
-{
-    return QStringLiteral("pupils");
-}
-
-bool Tpupil::GetNeedsUID() const
-{
-    return true;
-}
-
-// --- Tteacher ------------------------------------------------------------------
+// Tteacher
 
 Tteacher::Tteacher() : Fteacher_code(std::make_unique<TDidditCode>()) {}
 
@@ -1276,69 +1049,31 @@ void Tteacher::Setteacher_code(std::unique_ptr<TDidditCode> value)
     Replace(Fteacher_code, std::move(value));
 }
 
-void Tteacher::LoadFromJSON(const TJSONValue& aJSON)
+TDidditSoort Tteacher::Soort() const
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "teacher_code")
-            Fteacher_code->LoadFromJSON(*ViewOf(value));
-        else if (key == "ssn")
-            Setssn(ReadText(value));
-        else if (key == "first_name")
-            Setfirst_name(ReadText(value));
-        else if (key == "last_name")
-            Setlast_name(ReadText(value));
-        else if (key == "gender")
-            Setgender(ReadGender(value));
-        else if (key == "date_of_birth")
-            Setdate_of_birth(ReadDate(value));
-        else if (key == "email")
-            Setemail(ReadText(value));
-        else if (key == "registration_number")
-            Setregistration_number(ReadText(value));
-        else if (key == "class_groups")
-            Diddit::JSONToStringlist(*ViewOf(value), Fclass_group_uids);
-        else if (key == "study_groups")
-            Diddit::JSONToStringlist(*ViewOf(value), Fstudy_groups);
-    });
+    return {"teachers", true, true, true, true};
 }
 
-void Tteacher::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutChild(object, "teacher_code", *Fteacher_code);
-    PutText(object, "ssn", ssn());
-    PutText(object, "first_name", first_name());
-    PutText(object, "last_name", last_name());
-    PutText(object, "gender", Diddit::sGeslacht(Diddit::cGeslachtWire, gender()));
-    PutText(object, "date_of_birth", Diddit::DateToDiddit(date_of_birth()));
-    PutText(object, "email", email());
-    PutText(object, "registration_number", registration_number());
-    PutValue(object, "class_group_uids", *Diddit::StringlistToJSON(Fclass_group_uids));
-}
+// The class groups are received as "class_groups" and sent as
+// "class_group_uids"; the study groups only received.
+QUMO_BEGIN_CLASS(Tteacher, TDidditObject)
+    .Object<TDidditCode>("teacher_code", &Tteacher::teacher_code)
+    .String("ssn", &Tteacher::ssn, &Tteacher::Setssn)
+    .String("first_name", &Tteacher::first_name, &Tteacher::Setfirst_name)
+    .String("last_name", &Tteacher::last_name, &Tteacher::Setlast_name)
+    .String("gender", GeslachtTekst(&Tteacher::gender), TekstGeslacht(&Tteacher::Setgender))
+    .String("date_of_birth", DatumTekst(&Tteacher::date_of_birth), TekstDatum(&Tteacher::Setdate_of_birth))
+    .String("email", &Tteacher::email, &Tteacher::Setemail)
+    .String("registration_number", &Tteacher::registration_number, &Tteacher::Setregistration_number)
+    .Object<TDidditUIDs>("class_group_uids", [](Tteacher& t) { return &t.Fclass_group_uids; })
+    .Object<TDidditUIDs>("class_groups", [](Tteacher& t) { return &t.Fclass_group_uids; })
+    .Object<TDidditUIDs>("study_groups", [](Tteacher& t) { return &t.Fstudy_groups; })
+QUMO_END_CLASS
 
-bool Tteacher::NeedSchoolKey() const
-{
-    return true;
-}
+QUMO_BEGIN_CLASS(Tteachers, TDidditArray)
+QUMO_END_CLASS
 
-bool Tteacher::NeedSchoolUID() const
-{
-    return true;
-}
-
-QString Tteacher::EndpointName() const
-{
-    return QStringLiteral("teachers");
-}
-
-bool Tteacher::GetNeedsUID() const
-{
-    return true;
-}
-
-// --- TStudy_group --------------------------------------------------------------
+// TStudy_group
 
 TStudy_group::TStudy_group()
     : Finstitute(std::make_unique<Tinstitute>()), FPupils(std::make_unique<TPupils>()),
@@ -1356,69 +1091,81 @@ void TStudy_group::Setinstitute(std::unique_ptr<Tinstitute> value)
 
 void TStudy_group::ConvertPupilsToUIDs()
 {
-    Fpupil_uids.Clear();
+    Fpupil_uids.Lijst.Clear();
     for (int i = 0; i < FPupils->GetCount(); ++i)
         if (const TDidditObject* pupil = FPupils->TDidditArray::GetItem(i))
-            Fpupil_uids.Add(pupil->UID());
+            Fpupil_uids.Lijst.Add(pupil->UID());
 }
 
 void TStudy_group::ConvertTeachersToUIDs()
 {
-    Fteacher_uids.Clear();
+    Fteacher_uids.Lijst.Clear();
     for (int i = 0; i < FTeachers->GetCount(); ++i)
         if (const TDidditObject* teacher = FTeachers->TDidditArray::GetItem(i))
-            Fteacher_uids.Add(teacher->UID());
+            Fteacher_uids.Lijst.Add(teacher->UID());
 }
 
-void TStudy_group::LoadFromJSON(const TJSONValue& aJSON)
+TDidditSoort TStudy_group::Soort() const
 {
-    TDidditObject::LoadFromJSON(aJSON);
-    ForEachPair(aJSON, [this](const std::string& key, const std::string&, const json& value) {
-        if (key == "institute")
-            Finstitute->LoadFromJSON(*ViewOf(value));
-        else if (key == "study_group_code")
-            Setstudy_group_code(ReadText(value));
-        else if (key == "name")
-            Setname(ReadText(value));
-        else if (key == "year_start")
-            Setyear(ReadInt(value));
-        else if (key == "pupils")
-            FPupils->LoadFromJSON(*ViewOf(value));
-        else if (key == "teachers")
-            FTeachers->LoadFromJSON(*ViewOf(value));
-    });
+    return {"study_groups", true, true, true, true};
 }
 
-void TStudy_group::SaveToJSON(TJSONValue& aJSON) const
-{
-    TDidditObject::SaveToJSON(aJSON);
-    json& object = J(aJSON);
-    PutInt(object, "institute_code", Finstitute->institute_code());
-    PutText(object, "study_group_code", study_group_code());
-    PutText(object, "name", name());
-    PutText(object, "year_code", Sysutils::IntToStr(year()));
-    PutText(object, "year", YearRange(year()));
-    PutInt(object, "year_start", year());
-    PutValue(object, "pupil_uids", *Diddit::StringlistToJSON(Fpupil_uids));
-    PutValue(object, "teacher_uids", *Diddit::StringlistToJSON(Fteacher_uids));
-}
+// Sent with the institute's code, the year three times and the members'
+// UIDs; received with the institute and the members as objects.
+QUMO_BEGIN_CLASS(TStudy_group, TDidditObject)
+    .Int("institute_code", [](const TStudy_group& g) { return g.institute()->institute_code(); }, nullptr)
+    .String("study_group_code", &TStudy_group::study_group_code, &TStudy_group::Setstudy_group_code)
+    .String("name", &TStudy_group::name, &TStudy_group::Setname)
+    .String("year_code", [](const TStudy_group& g) { return Sysutils::IntToStr(g.year()); }, nullptr)
+    .String("year", [](const TStudy_group& g) { return YearRange(g.year()); }, nullptr)
+    .Int("year_start", &TStudy_group::year, &TStudy_group::Setyear)
+    .Object<TDidditUIDs>("pupil_uids", [](TStudy_group& g) { return &g.Fpupil_uids; })
+    .Object<TDidditUIDs>("teacher_uids", [](TStudy_group& g) { return &g.Fteacher_uids; })
+    .Object<Tinstitute>("institute", &TStudy_group::institute)
+    .Object<TPupils>("pupils", &TStudy_group::Pupils)
+    .Object<Tteachers>("teachers", &TStudy_group::Teachers)
+QUMO_END_CLASS
 
-bool TStudy_group::NeedSchoolKey() const
-{
+QUMO_BEGIN_CLASS(TStudy_groups, TDidditArray)
+QUMO_END_CLASS
+
+// --- the JSON descriptions: keys only read or only written -------------------------
+
+namespace {
+
+const bool didditJson = [] {
+    Jsonmapper::Describe<Tinstitute>()
+        .IncludeIf("main_structures", &AlleenGelezen)
+        .IncludeIf("educational_network", &AlleenGelezen);
+    Jsonmapper::Describe<Tclass_group>()
+        .When("main_structure_code", GeschrevenAls<Tclass_group>([](const Tclass_group& g) {
+                  return !g.main_structure()->main_structure_code().isEmpty();
+              }))
+        .When("administrative_group_code", GeschrevenAls<Tclass_group>([](const Tclass_group& g) {
+                  return g.administrative_group()->administrative_group_code() > 0;
+              }))
+        .When("class_suffix",
+              GeschrevenAls<Tclass_group>([](const Tclass_group& g) { return !g.class_suffix().isEmpty(); }))
+        .When("natural_study_year",
+              GeschrevenAls<Tclass_group>([](const Tclass_group& g) { return g.natural_study_year() > 0; }))
+        .IncludeIf("uid", &AlleenGelezen)
+        .IncludeIf("institute", &AlleenGelezen)
+        .IncludeIf("main_structure", &AlleenGelezen)
+        .IncludeIf("administrative_group", &AlleenGelezen);
+    Jsonmapper::Describe<TPupilClassgroup>().When(
+        "end_date", GeschrevenAls<TPupilClassgroup>([](const TPupilClassgroup& m) { return !m.end_date().isNull(); }));
+    Jsonmapper::Describe<Tpupil>().IncludeIf("study_groups", &AlleenGelezen);
+    Jsonmapper::Describe<Tteacher>()
+        .IncludeIf("class_group_uids", &AlleenGeschreven)
+        .IncludeIf("class_groups", &AlleenGelezen)
+        .IncludeIf("study_groups", &AlleenGelezen);
+    Jsonmapper::Describe<TStudy_group>()
+        .IncludeIf("pupil_uids", &AlleenGeschreven)
+        .IncludeIf("teacher_uids", &AlleenGeschreven)
+        .IncludeIf("institute", &AlleenGelezen)
+        .IncludeIf("pupils", &AlleenGelezen)
+        .IncludeIf("teachers", &AlleenGelezen);
     return true;
-}
+}();
 
-bool TStudy_group::NeedSchoolUID() const
-{
-    return true;
-}
-
-QString TStudy_group::EndpointName() const
-{
-    return QStringLiteral("study_groups");
-}
-
-bool TStudy_group::GetNeedsUID() const
-{
-    return true;
-}
+} // namespace

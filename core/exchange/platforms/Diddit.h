@@ -19,6 +19,14 @@
 // Writing keeps each class's key order: the platform's answers are compared
 // with what was sent, and people read these texts in the communication log.
 //
+// Each class publishes its fields once, in the framework's class description
+// (Classes.h): one property per JSON key, in the order they are written, with
+// its JSON description (Jsonmapper.h) where a key is only read or only
+// written. One walk over those descriptions reads and writes every class by
+// the platform's rules: texts and numbers converted leniently the way the
+// platform sends them, dates as "YYYYMMDD" texts, sub-objects and lists
+// through their own class, lists of UIDs as arrays of strings.
+//
 // Dates travel as "YYYYMMDD". A date of the model is a QDate whose null value
 // is the runtime library's zero date, so an unset date is written as
 // "18991230", as the platform has always received it.
@@ -30,6 +38,7 @@
 
 #include "schoolcore_export.h"
 
+#include "classes/Classes.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
 
@@ -139,13 +148,37 @@ public:                                                                         
 private:                                                                                                               \
     Type F##Name{};
 
-class SCHOOLCORE_EXPORT TDidditObject
+// What a request to the platform needs of a kind of object.
+struct TDidditSoort
 {
+    // The endpoint's name; none for an object without REST access.
+    const char* Endpoint = nullptr;
+    // The school's key, the school's UID in the path, the object's UID.
+    bool SchoolKey = true;
+    bool SchoolUID = true;
+    bool NeedsUID = true;
+    // Whether the platform can deactivate the object ("is_active").
+    bool CanDelete = true;
+};
+
+// A list of UIDs, which the platform sends as an array of strings.
+class SCHOOLCORE_EXPORT TDidditUIDs : public TPersistent
+{
+    QUMO_CLASS(TDidditUIDs)
+
+public:
+    ~TDidditUIDs() override;
+
+    TStringList Lijst;
+};
+
+class SCHOOLCORE_EXPORT TDidditObject : public TPersistent
+{
+    QUMO_CLASS(TDidditObject)
+
 public:
     TDidditObject();
-    virtual ~TDidditObject();
-    TDidditObject(const TDidditObject&) = delete;
-    TDidditObject& operator=(const TDidditObject&) = delete;
+    ~TDidditObject() override;
 
     // Makes the object (of T) and loads it from the value.
     template <class T>
@@ -168,8 +201,7 @@ public:
     // A text that is no JSON raises DidditException and changes nothing.
     void SetJSONString(const QString& text);
 
-    // The class name, as error texts show it.
-    virtual QString ClassName() const = 0;
+    // The class name, as error texts show it, is the class description's.
 
     // --- the virtual operations, in the order the platform classes declare them
     // A new, empty JSON value that SaveToJSON fills (an object; lists: an array).
@@ -178,7 +210,7 @@ public:
     virtual bool CanDelete() const;
     virtual TJSONValue::TKind ExpectedJSONClass() const;
     // The virtual constructor: a new, empty object of the same class.
-    virtual std::unique_ptr<TDidditObject> Create() const = 0;
+    std::unique_ptr<TDidditObject> Create() const;
     // JSON null: nothing changes. A value of another kind than
     // ExpectedJSONClass raises EJSONException
     // "\"<class>\" : Cannot load from : \"<JSON class>\"" before anything is
@@ -186,16 +218,29 @@ public:
     virtual void LoadFromJSON(const TJSONValue& aJSON);
     virtual void SaveToJSON(TJSONValue& aJSON) const;
     // What a request to the platform needs: the school's key, the school's
-    // UID in the path, the object's UID, and the endpoint's name.
+    // UID in the path, the object's UID, and the endpoint's name (an object
+    // without one raises DidditException "Heeft geen REST toegang").
     virtual bool NeedSchoolKey() const;
     virtual bool NeedSchoolUID() const;
-    virtual QString EndpointName() const = 0;
+    virtual QString EndpointName() const;
     virtual bool GetNeedsUID() const;
+
+protected:
+    // The kind's facts for the operations above.
+    virtual TDidditSoort Soort() const = 0;
+    // A key of the object's JSON that the class reads its own way; false
+    // leaves it to the published properties.
+    virtual bool LoadBijzonder(const QString& key, const TJSONValue& value);
+    // Reads the value into the property published under the key (in any
+    // case); a key no property reads is skipped.
+    void LoadEigenschap(const QString& key, const TJSONValue& value);
 };
 
 // An ordered list of Diddit objects that owns them.
 class SCHOOLCORE_EXPORT TDidditArray : public TDidditObject
 {
+    QUMO_CLASS(TDidditArray)
+
 public:
     TDidditArray();
     ~TDidditArray() override;
@@ -230,6 +275,10 @@ public:
     int GetCount() const { return static_cast<int>(FItems.size()); }
     int Count() const { return GetCount(); }
 
+protected:
+    // A list is deactivated as a whole; its requests are its items'.
+    TDidditSoort Soort() const override;
+
 private:
     void CheckIndex(int index) const;
 
@@ -238,7 +287,7 @@ private:
 
 // A list whose items are of one class T.
 template <class T>
-class SCHOOLCORE_EXPORT TDidditArrayOf : public TDidditArray
+class TDidditArrayOf : public TDidditArray
 {
 public:
     TDidditObjectClass ItemClass() const override { return &Diddit::NewDidditObject<T>; }
@@ -251,32 +300,37 @@ public:
     }
 };
 
+// Declares a list class of items T.
+#define QUMO_DIDDIT_LIST(List, T)                                                                                      \
+    class SCHOOLCORE_EXPORT List : public TDidditArrayOf<T>                                                            \
+    {                                                                                                                  \
+        QUMO_CLASS(List)                                                                                               \
+                                                                                                                       \
+    public:                                                                                                            \
+        ~List() override;                                                                                              \
+    };
+
 // --- simple objects
 
 class SCHOOLCORE_EXPORT Tmain_structure : public TDidditObject
 {
+    QUMO_CLASS(Tmain_structure)
     QUMO_DIDDIT_FIELD(QString, main_structure_code)
     QUMO_DIDDIT_FIELD(QString, name)
 
 public:
     ~Tmain_structure() override;
-    QString ClassName() const override { return QStringLiteral("Tmain_structure"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tmain_structure>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
 class SCHOOLCORE_EXPORT Tmain_structures : public TDidditArray
 {
+    QUMO_CLASS(Tmain_structures)
+
 public:
     ~Tmain_structures() override;
-    QString ClassName() const override { return QStringLiteral("Tmain_structures"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tmain_structures>(); }
     TDidditObjectClass ItemClass() const override { return &Diddit::NewDidditObject<Tmain_structure>; }
     // The typed item access of this list.
     Tmain_structure* GetHS(int aindex) const;
@@ -285,34 +339,24 @@ public:
 
 class SCHOOLCORE_EXPORT Teducational_network : public TDidditObject
 {
+    QUMO_CLASS(Teducational_network)
     QUMO_DIDDIT_FIELD(QString, educational_network_code)
     QUMO_DIDDIT_FIELD(QString, name)
 
 public:
     ~Teducational_network() override;
-    QString ClassName() const override { return QStringLiteral("Teducational_network"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Teducational_network>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
-class SCHOOLCORE_EXPORT Teducational_networks : public TDidditArrayOf<Teducational_network>
-{
-public:
-    ~Teducational_networks() override;
-    QString ClassName() const override { return QStringLiteral("Teducational_networks"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Teducational_networks>(); }
-};
+QUMO_DIDDIT_LIST(Teducational_networks, Teducational_network)
 
 // --- institutes, administrative groups, schools
 
 class SCHOOLCORE_EXPORT Tinstitute : public TDidditObject
 {
+    QUMO_CLASS(Tinstitute)
     QUMO_DIDDIT_FIELD(int, institute_code)
     QUMO_DIDDIT_FIELD(QString, school_title)
     QUMO_DIDDIT_FIELD(QString, long_name)
@@ -341,15 +385,6 @@ class SCHOOLCORE_EXPORT Tinstitute : public TDidditObject
 public:
     Tinstitute();
     ~Tinstitute() override;
-    QString ClassName() const override { return QStringLiteral("Tinstitute"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tinstitute>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
     Tmain_structures* main_structures() const { return Fmain_structures.get(); }
     // A null value leaves a new, empty object in place (so too for the other
@@ -363,21 +398,22 @@ public:
     // "postal_code town", with " (city)" when city differs from town.
     QString Gemeente() const;
 
+protected:
+    TDidditSoort Soort() const override;
+    // "names" holds the three names; any other key in it raises
+    // EJSONException.
+    bool LoadBijzonder(const QString& key, const TJSONValue& value) override;
+
 private:
     std::unique_ptr<Tmain_structures> Fmain_structures;
     std::unique_ptr<Teducational_network> Feducational_network;
 };
 
-class SCHOOLCORE_EXPORT Tinstitutes : public TDidditArrayOf<Tinstitute>
-{
-public:
-    ~Tinstitutes() override;
-    QString ClassName() const override { return QStringLiteral("Tinstitutes"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tinstitutes>(); }
-};
+QUMO_DIDDIT_LIST(Tinstitutes, Tinstitute)
 
 class SCHOOLCORE_EXPORT Tadministrative_group : public TDidditObject
 {
+    QUMO_CLASS(Tadministrative_group)
     QUMO_DIDDIT_FIELD(int, year)
     QUMO_DIDDIT_FIELD(int, administrative_group_code)
     QUMO_DIDDIT_FIELD(QString, main_structure_code)
@@ -393,29 +429,18 @@ class SCHOOLCORE_EXPORT Tadministrative_group : public TDidditObject
 
 public:
     ~Tadministrative_group() override;
-    QString ClassName() const override { return QStringLiteral("Tadministrative_group"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tadministrative_group>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
-class SCHOOLCORE_EXPORT Tadministrative_groups : public TDidditArrayOf<Tadministrative_group>
-{
-public:
-    ~Tadministrative_groups() override;
-    QString ClassName() const override { return QStringLiteral("Tadministrative_groups"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tadministrative_groups>(); }
-};
+QUMO_DIDDIT_LIST(Tadministrative_groups, Tadministrative_group)
 
 // A school as the platform describes it; every field is the text received.
 // The client never sends a school, so writing one gives an empty object.
 class SCHOOLCORE_EXPORT TSchool : public TDidditObject
 {
+    QUMO_CLASS(TSchool)
     QUMO_DIDDIT_FIELD(QString, name)
     QUMO_DIDDIT_FIELD(QString, street)
     QUMO_DIDDIT_FIELD(QString, house_number)
@@ -438,15 +463,9 @@ class SCHOOLCORE_EXPORT TSchool : public TDidditObject
 public:
     TSchool();
     ~TSchool() override;
-    QString ClassName() const override { return QStringLiteral("TSchool"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TSchool>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
+    // The platform manages schools itself: nothing is sent, not even
+    // "is_active".
     void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
     Tinstitutes* institutes() const { return Finstitutes.get(); }
     Teducational_network* educational_network() const { return Feducational_network.get(); }
@@ -457,6 +476,9 @@ public:
     // "postal_code city".
     QString Gemeente() const;
 
+protected:
+    TDidditSoort Soort() const override;
+
 private:
     std::unique_ptr<Tinstitutes> Finstitutes;
     std::unique_ptr<Teducational_network> Feducational_network;
@@ -465,28 +487,22 @@ private:
 // The school the request's key belongs to.
 class SCHOOLCORE_EXPORT TCurrentSchool : public TSchool
 {
+    QUMO_CLASS(TCurrentSchool)
+
 public:
     ~TCurrentSchool() override;
-    QString ClassName() const override { return QStringLiteral("TCurrentSchool"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TCurrentSchool>(); }
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
-class SCHOOLCORE_EXPORT TSchools : public TDidditArrayOf<TSchool>
-{
-public:
-    ~TSchools() override;
-    QString ClassName() const override { return QStringLiteral("TSchools"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TSchools>(); }
-};
+QUMO_DIDDIT_LIST(TSchools, TSchool)
 
 // --- class groups
 
 class SCHOOLCORE_EXPORT Tclass_group : public TDidditObject
 {
+    QUMO_CLASS(Tclass_group)
     // The first calendar year of the school year.
     QUMO_DIDDIT_FIELD(int, year)
     QUMO_DIDDIT_FIELD(QString, name)
@@ -498,14 +514,6 @@ class SCHOOLCORE_EXPORT Tclass_group : public TDidditObject
 public:
     Tclass_group();
     ~Tclass_group() override;
-    QString ClassName() const override { return QStringLiteral("Tclass_group"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tclass_group>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
     Tinstitute* institute() const { return Finstitute.get(); }
     void Setinstitute(std::unique_ptr<Tinstitute> value);
@@ -514,19 +522,16 @@ public:
     Tmain_structure* main_structure() const { return Fmain_structure.get(); }
     void Setmain_structure(std::unique_ptr<Tmain_structure> value);
 
+protected:
+    TDidditSoort Soort() const override;
+
 private:
     std::unique_ptr<Tinstitute> Finstitute;
     std::unique_ptr<Tadministrative_group> Fadministrative_group;
     std::unique_ptr<Tmain_structure> Fmain_structure;
 };
 
-class SCHOOLCORE_EXPORT Tclass_groups : public TDidditArrayOf<Tclass_group>
-{
-public:
-    ~Tclass_groups() override;
-    QString ClassName() const override { return QStringLiteral("Tclass_groups"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tclass_groups>(); }
-};
+QUMO_DIDDIT_LIST(Tclass_groups, Tclass_group)
 
 // --- pupils and teachers
 
@@ -534,25 +539,23 @@ public:
 // database's record number (sms_code) under this program's provider code.
 class SCHOOLCORE_EXPORT TDidditCode : public TDidditObject
 {
+    QUMO_CLASS(TDidditCode)
+    // Always sent as "QUMO", whatever was read.
     QUMO_DIDDIT_FIELD(QString, sms_provider_code)
     QUMO_DIDDIT_FIELD(QString, sms_code)
 
 public:
     TDidditCode();
     ~TDidditCode() override;
-    QString ClassName() const override { return QStringLiteral("TDidditCode"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TDidditCode>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    // Always sends "QUMO" as the provider code, whatever was read.
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    // Raises DidditException "Heeft geen REST toegang".
-    QString EndpointName() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
 // A pupil's membership of a class group.
 class SCHOOLCORE_EXPORT TPupilClassgroup : public TDidditObject
 {
+    QUMO_CLASS(TPupilClassgroup)
     QUMO_DIDDIT_FIELD(QDate, start_date)
     QUMO_DIDDIT_FIELD(int, class_number)
     QUMO_DIDDIT_FIELD(QDate, end_date)
@@ -561,25 +564,16 @@ class SCHOOLCORE_EXPORT TPupilClassgroup : public TDidditObject
 
 public:
     ~TPupilClassgroup() override;
-    QString ClassName() const override { return QStringLiteral("TPupilClassgroup"); }
-    bool CanDelete() const override;
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TPupilClassgroup>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    // Raises DidditException "Heeft geen REST toegang".
-    QString EndpointName() const override;
+
+protected:
+    TDidditSoort Soort() const override;
 };
 
-class SCHOOLCORE_EXPORT TPupilClassgroups : public TDidditArrayOf<TPupilClassgroup>
-{
-public:
-    ~TPupilClassgroups() override;
-    QString ClassName() const override { return QStringLiteral("TPupilClassgroups"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TPupilClassgroups>(); }
-};
+QUMO_DIDDIT_LIST(TPupilClassgroups, TPupilClassgroup)
 
 class SCHOOLCORE_EXPORT Tpupil : public TDidditObject
 {
+    QUMO_CLASS(Tpupil)
     QUMO_DIDDIT_FIELD(QString, email)
     QUMO_DIDDIT_FIELD(QString, first_name)
     QUMO_DIDDIT_FIELD(TGender, gender)
@@ -590,38 +584,28 @@ class SCHOOLCORE_EXPORT Tpupil : public TDidditObject
 public:
     Tpupil();
     ~Tpupil() override;
-    QString ClassName() const override { return QStringLiteral("Tpupil"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tpupil>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
     TPupilClassgroups* class_groups() const { return Fclass_groups.get(); }
     void Setclass_groups(std::unique_ptr<TPupilClassgroups> value);
     // The UIDs of the pupil's study groups, as received (never sent).
-    const TStringList& study_groups() const { return Fstudy_groups; }
+    const TStringList& study_groups() const { return Fstudy_groups.Lijst; }
     TDidditCode* pupil_code() const { return Fpupil_code.get(); }
     void Setpupil_code(std::unique_ptr<TDidditCode> value);
 
+protected:
+    TDidditSoort Soort() const override;
+
 private:
     std::unique_ptr<TPupilClassgroups> Fclass_groups;
-    TStringList Fstudy_groups;
+    TDidditUIDs Fstudy_groups;
     std::unique_ptr<TDidditCode> Fpupil_code;
 };
 
-class SCHOOLCORE_EXPORT TPupils : public TDidditArrayOf<Tpupil>
-{
-public:
-    ~TPupils() override;
-    QString ClassName() const override { return QStringLiteral("TPupils"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TPupils>(); }
-};
+QUMO_DIDDIT_LIST(TPupils, Tpupil)
 
 class SCHOOLCORE_EXPORT Tteacher : public TDidditObject
 {
+    QUMO_CLASS(Tteacher)
     QUMO_DIDDIT_FIELD(QString, email)
     QUMO_DIDDIT_FIELD(QString, first_name)
     QUMO_DIDDIT_FIELD(TGender, gender)
@@ -633,42 +617,32 @@ class SCHOOLCORE_EXPORT Tteacher : public TDidditObject
 public:
     Tteacher();
     ~Tteacher() override;
-    QString ClassName() const override { return QStringLiteral("Tteacher"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tteacher>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
-    TStringList& class_group_uids() { return Fclass_group_uids; }
-    const TStringList& class_group_uids() const { return Fclass_group_uids; }
-    void Setclass_group_uids(const TStringList& value) { Fclass_group_uids.Assign(value); }
-    TStringList& study_groups() { return Fstudy_groups; }
-    const TStringList& study_groups() const { return Fstudy_groups; }
-    void Setstudy_groups(const TStringList& value) { Fstudy_groups.Assign(value); }
+    TStringList& class_group_uids() { return Fclass_group_uids.Lijst; }
+    const TStringList& class_group_uids() const { return Fclass_group_uids.Lijst; }
+    void Setclass_group_uids(const TStringList& value) { Fclass_group_uids.Lijst.Assign(value); }
+    TStringList& study_groups() { return Fstudy_groups.Lijst; }
+    const TStringList& study_groups() const { return Fstudy_groups.Lijst; }
+    void Setstudy_groups(const TStringList& value) { Fstudy_groups.Lijst.Assign(value); }
     TDidditCode* teacher_code() const { return Fteacher_code.get(); }
     void Setteacher_code(std::unique_ptr<TDidditCode> value);
 
+protected:
+    TDidditSoort Soort() const override;
+
 private:
-    TStringList Fclass_group_uids;
-    TStringList Fstudy_groups;
+    TDidditUIDs Fclass_group_uids;
+    TDidditUIDs Fstudy_groups;
     std::unique_ptr<TDidditCode> Fteacher_code;
 };
 
-class SCHOOLCORE_EXPORT Tteachers : public TDidditArrayOf<Tteacher>
-{
-public:
-    ~Tteachers() override;
-    QString ClassName() const override { return QStringLiteral("Tteachers"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<Tteachers>(); }
-};
+QUMO_DIDDIT_LIST(Tteachers, Tteacher)
 
 // --- study groups
 
 class SCHOOLCORE_EXPORT TStudy_group : public TDidditObject
 {
+    QUMO_CLASS(TStudy_group)
     QUMO_DIDDIT_FIELD(int, year)
     QUMO_DIDDIT_FIELD(QString, name)
     // The school database's record number of the study group, as text.
@@ -677,46 +651,36 @@ class SCHOOLCORE_EXPORT TStudy_group : public TDidditObject
 public:
     TStudy_group();
     ~TStudy_group() override;
-    QString ClassName() const override { return QStringLiteral("TStudy_group"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TStudy_group>(); }
-    void LoadFromJSON(const TJSONValue& aJSON) override;
-    void SaveToJSON(TJSONValue& aJSON) const override;
-    bool NeedSchoolKey() const override;
-    bool NeedSchoolUID() const override;
-    QString EndpointName() const override;
-    bool GetNeedsUID() const override;
 
     Tinstitute* institute() const { return Finstitute.get(); }
     void Setinstitute(std::unique_ptr<Tinstitute> value);
     // The members as received; a request sends their UIDs instead.
     TPupils* Pupils() const { return FPupils.get(); }
     Tteachers* Teachers() const { return FTeachers.get(); }
-    TStringList& pupil_uids() { return Fpupil_uids; }
-    const TStringList& pupil_uids() const { return Fpupil_uids; }
-    void Setpupil_uids(const TStringList& value) { Fpupil_uids.Assign(value); }
-    TStringList& teacher_uids() { return Fteacher_uids; }
-    const TStringList& teacher_uids() const { return Fteacher_uids; }
-    void Setteacher_uids(const TStringList& value) { Fteacher_uids.Assign(value); }
+    TStringList& pupil_uids() { return Fpupil_uids.Lijst; }
+    const TStringList& pupil_uids() const { return Fpupil_uids.Lijst; }
+    void Setpupil_uids(const TStringList& value) { Fpupil_uids.Lijst.Assign(value); }
+    TStringList& teacher_uids() { return Fteacher_uids.Lijst; }
+    const TStringList& teacher_uids() const { return Fteacher_uids.Lijst; }
+    void Setteacher_uids(const TStringList& value) { Fteacher_uids.Lijst.Assign(value); }
 
     // Replace pupil_uids (teacher_uids) by the UIDs of Pupils (Teachers), in
     // list order.
     void ConvertPupilsToUIDs();
     void ConvertTeachersToUIDs();
 
+protected:
+    TDidditSoort Soort() const override;
+
 private:
     std::unique_ptr<Tinstitute> Finstitute;
     std::unique_ptr<TPupils> FPupils;
-    TStringList Fpupil_uids;
+    TDidditUIDs Fpupil_uids;
     std::unique_ptr<Tteachers> FTeachers;
-    TStringList Fteacher_uids;
+    TDidditUIDs Fteacher_uids;
 };
 
-class SCHOOLCORE_EXPORT TStudy_groups : public TDidditArrayOf<TStudy_group>
-{
-public:
-    ~TStudy_groups() override;
-    QString ClassName() const override { return QStringLiteral("TStudy_groups"); }
-    std::unique_ptr<TDidditObject> Create() const override { return std::make_unique<TStudy_groups>(); }
-};
+QUMO_DIDDIT_LIST(TStudy_groups, TStudy_group)
 
+#undef QUMO_DIDDIT_LIST
 #undef QUMO_DIDDIT_FIELD
