@@ -32,6 +32,16 @@ using Sysutils::FormatArg;
     throw ERapporten(Sysutils::Format(format, args));
 }
 
+// The item looked up, or ERapporten with the key in the message when there
+// is none.
+template <class T, class K>
+T* Gevonden(T* item, const QString& format, const K& sleutel)
+{
+    if (item == nullptr)
+        Raise(format, {sleutel});
+    return item;
+}
+
 // An optional column's integer, the default when absent or null.
 int IntOf(const TField* field, int defaultValue)
 {
@@ -103,6 +113,11 @@ void WriteInt(QIODevice& stream, qint32 value)
 // ====================================================================== grade values
 
 namespace Rapporten {
+
+bool ZelfdeTekst(const QString& a, const QString& b)
+{
+    return Sysutils::AnsiSameText(a, b);
+}
 
 void RaiseIndexError(int index, int count)
 {
@@ -798,54 +813,37 @@ void TPeriodeDefs::BindPeriodes()
 
 int TPeriodeDefs::IndexOfPeriodeID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->ID() == id)
-            return i;
-    return -1;
+    return IndexVan(&TPeriodeDef::ID, id);
 }
 
 TPeriodeDef* TPeriodeDefs::FindPeriodeByID(int id) const
 {
-    const int index = IndexOfPeriodeID(id);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfPeriodeID(id));
 }
 
 TPeriodeDef* TPeriodeDefs::PeriodeByID(int id) const
 {
-    TPeriodeDef* result = FindPeriodeByID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen periode definitie gevonden met ID %d"), {id});
-    return result;
+    return Gevonden(FindPeriodeByID(id), QStringLiteral("Geen periode definitie gevonden met ID %d"), id);
 }
 
 int TPeriodeDefs::IndexOfPeriodeCode(const QString& code) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Sysutils::AnsiSameText(Items(i)->Code(), code))
-            return i;
-    return -1;
+    return IndexVanTekst(&TPeriodeDef::Code, code);
 }
 
 TPeriodeDef* TPeriodeDefs::FindPeriodeByCode(const QString& code) const
 {
-    const int index = IndexOfPeriodeCode(code);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfPeriodeCode(code));
 }
 
 TPeriodeDef* TPeriodeDefs::PeriodeByCode(const QString& code) const
 {
-    TPeriodeDef* result = FindPeriodeByCode(code);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen periode definitie gevonden met code %s"), {code});
-    return result;
+    return Gevonden(FindPeriodeByCode(code), QStringLiteral("Geen periode definitie gevonden met code %s"), code);
 }
 
 int TPeriodeDefs::IndexOfKolom(int kolom) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->Kolom() == kolom)
-            return i;
-    return -1;
+    return IndexVan(&TPeriodeDef::Kolom, kolom);
 }
 
 int TPeriodeDefs::NextKolom() const
@@ -899,30 +897,22 @@ void TWegingDefs::LoadFromDataset(TDataSet& dataSet)
 
 int TWegingDefs::IndexOfWeging(const QString& code) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Sysutils::AnsiSameText(Items(i)->Code(), code))
-            return i;
-    return -1;
+    return IndexVanTekst(&TWegingDef::Code, code);
 }
 
 TWegingDef* TWegingDefs::FindWeging(const QString& code) const
 {
-    const int index = IndexOfWeging(code);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfWeging(code));
 }
 
 int TWegingDefs::IndexOfWegingID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->ID() == id)
-            return i;
-    return -1;
+    return IndexVan(&TWegingDef::ID, id);
 }
 
 TWegingDef* TWegingDefs::FindWegingID(int id) const
 {
-    const int index = IndexOfWegingID(id);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfWegingID(id));
 }
 
 void TPeriodeWeging::SetID(int value)
@@ -1023,18 +1013,14 @@ TPeriodeWeging* TPeriodeWegingen::AddWeging(int periodeID, int wegingModelID, Cu
 
 int TPeriodeWegingen::IndexOfWeging(int periodeID, int wegingModelID) const
 {
-    for (int i = Count() - 1; i >= 0; --i) {
-        const TPeriodeWeging* item = Items(i);
-        if (item->PeriodeID() == periodeID && item->WegingModelID() == wegingModelID)
-            return i;
-    }
-    return -1;
+    return LaatsteIndex([&](const TPeriodeWeging& item) {
+        return item.PeriodeID() == periodeID && item.WegingModelID() == wegingModelID;
+    });
 }
 
 TPeriodeWeging* TPeriodeWegingen::FindWeging(int periodeID, int wegingModelID) const
 {
-    const int index = IndexOfWeging(periodeID, wegingModelID);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfWeging(periodeID, wegingModelID));
 }
 
 bool TPeriodeWegingen::Modified() const
@@ -1088,10 +1074,7 @@ void TRapportPeriodes::LoadFromDataset(TDataSet& dataSet)
 
 int TRapportPeriodes::IndexOfID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->ID == id)
-            return i;
-    return -1;
+    return IndexVan(&TRapportPeriode::ID, id);
 }
 
 TRapportPeriode* TRapportPeriodes::PeriodeByID(int id) const
@@ -1261,18 +1244,12 @@ void TVakRijDef::Assign(const TVakRijDef& source)
 
 int TVakrijDefs::IndexOfID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->ID() == id)
-            return i;
-    return -1;
+    return IndexVan(&TVakRijDef::ID, id);
 }
 
 int TVakrijDefs::IndexOfCode(const QString& code) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Sysutils::AnsiSameText(Items(i)->Code(), code))
-            return i;
-    return -1;
+    return IndexVanTekst(&TVakRijDef::Code, code);
 }
 
 // ---------------------------------------------------------------------- subject parts
@@ -1350,30 +1327,22 @@ void TVakonderdeelDefs::LoadFromDataset(TDataSet& dataSet)
 
 TVakOnderdeelDef* TVakonderdeelDefs::FindVakOnderdeelByID(int id) const
 {
-    const int index = IndexOfID(id);
-    return index < 0 ? nullptr : GetVakOnderdeel(index);
+    return static_cast<TVakOnderdeelDef*>(ItemOp(IndexOfID(id)));
 }
 
 TVakOnderdeelDef* TVakonderdeelDefs::FindVakOnderdeelByCode(const QString& code) const
 {
-    const int index = IndexOfCode(code);
-    return index < 0 ? nullptr : GetVakOnderdeel(index);
+    return static_cast<TVakOnderdeelDef*>(ItemOp(IndexOfCode(code)));
 }
 
 TVakOnderdeelDef* TVakonderdeelDefs::VakOnderdeelByID(int id) const
 {
-    TVakOnderdeelDef* result = FindVakOnderdeelByID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vakonderdeel met ID %d gevonden."), {id});
-    return result;
+    return Gevonden(FindVakOnderdeelByID(id), QStringLiteral("Geen vakonderdeel met ID %d gevonden."), id);
 }
 
 TVakOnderdeelDef* TVakonderdeelDefs::VakOnderdeelByCode(const QString& code) const
 {
-    TVakOnderdeelDef* result = FindVakOnderdeelByCode(code);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vakonderdeel met code %s gevonden."), {code});
-    return result;
+    return Gevonden(FindVakOnderdeelByCode(code), QStringLiteral("Geen vakonderdeel met code %s gevonden."), code);
 }
 
 // ---------------------------------------------------------------------- subjects
@@ -1435,30 +1404,22 @@ void TVakDefs::LoadFromDataset(TDataSet& dataSet)
 
 TVakDef* TVakDefs::FindVakByID(int id) const
 {
-    const int index = IndexOfID(id);
-    return index < 0 ? nullptr : GetVak(index);
+    return static_cast<TVakDef*>(ItemOp(IndexOfID(id)));
 }
 
 TVakDef* TVakDefs::FindVakByCode(const QString& code) const
 {
-    const int index = IndexOfCode(code);
-    return index < 0 ? nullptr : GetVak(index);
+    return static_cast<TVakDef*>(ItemOp(IndexOfCode(code)));
 }
 
 TVakDef* TVakDefs::VakByID(int id) const
 {
-    TVakDef* result = FindVakByID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vak met ID %d gevonden."), {id});
-    return result;
+    return Gevonden(FindVakByID(id), QStringLiteral("Geen vak met ID %d gevonden."), id);
 }
 
 TVakDef* TVakDefs::VakByCode(const QString& code) const
 {
-    TVakDef* result = FindVakByCode(code);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vak met code %s gevonden."), {code});
-    return result;
+    return Gevonden(FindVakByCode(code), QStringLiteral("Geen vak met code %s gevonden."), code);
 }
 
 TVakOnderdeelDef* TVakDefs::FindVakOnderdeelByID(int id) const
@@ -1539,30 +1500,22 @@ void TVakkenblokDefs::LoadFromDataset(TDataSet& dataSet, bool metVakken)
 
 TVakkenBlokDef* TVakkenblokDefs::FindVakkenBlokByID(int id) const
 {
-    const int index = IndexOfID(id);
-    return index < 0 ? nullptr : GetBlok(index);
+    return static_cast<TVakkenBlokDef*>(ItemOp(IndexOfID(id)));
 }
 
 TVakkenBlokDef* TVakkenblokDefs::FindVakkenBlokByCode(const QString& code) const
 {
-    const int index = IndexOfCode(code);
-    return index < 0 ? nullptr : GetBlok(index);
+    return static_cast<TVakkenBlokDef*>(ItemOp(IndexOfCode(code)));
 }
 
 TVakkenBlokDef* TVakkenblokDefs::VakkenBlokByID(int id) const
 {
-    TVakkenBlokDef* result = FindVakkenBlokByID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vakkenblok met ID %d gevonden."), {id});
-    return result;
+    return Gevonden(FindVakkenBlokByID(id), QStringLiteral("Geen vakkenblok met ID %d gevonden."), id);
 }
 
 TVakkenBlokDef* TVakkenblokDefs::VakkenBlokByCode(const QString& code) const
 {
-    TVakkenBlokDef* result = FindVakkenBlokByCode(code);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vakkenblok met code %s gevonden."), {code});
-    return result;
+    return Gevonden(FindVakkenBlokByCode(code), QStringLiteral("Geen vakkenblok met code %s gevonden."), code);
 }
 
 TVakDef* TVakkenblokDefs::FindVakByID(int id) const
@@ -1629,10 +1582,7 @@ void TRapportVakken::LoadFromDataset(TDataSet& dataSet)
 
 int TRapportVakken::IndexOfID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->ID == id)
-            return i;
-    return -1;
+    return IndexVan(&TRapportVak::ID, id);
 }
 
 TRapportVak* TRapportVakken::VakByID(int id) const
@@ -1675,68 +1625,47 @@ void TLeerlingDefs::LoadFromDataset(TDataSet& dataSet)
 
 int TLeerlingDefs::IndexOfLLID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->LeerlingID == id)
-            return i;
-    return -1;
+    return IndexVan(&TLeerlingDef::LeerlingID, id);
 }
 
 int TLeerlingDefs::IndexOfIUID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->InuitID == id)
-            return i;
-    return -1;
+    return IndexVan(&TLeerlingDef::InuitID, id);
 }
 
 int TLeerlingDefs::IndexOfLBID(int id) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->LoopbaanID == id)
-            return i;
-    return -1;
+    return IndexVan(&TLeerlingDef::LoopbaanID, id);
 }
 
 TLeerlingDef* TLeerlingDefs::FindLeerlingByID(int id) const
 {
-    const int index = IndexOfLLID(id);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfLLID(id));
 }
 
 TLeerlingDef* TLeerlingDefs::FindLeerlingByIUID(int id) const
 {
-    const int index = IndexOfIUID(id);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfIUID(id));
 }
 
 TLeerlingDef* TLeerlingDefs::FindLeerlingByLBID(int id) const
 {
-    const int index = IndexOfLBID(id);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfLBID(id));
 }
 
 TLeerlingDef* TLeerlingDefs::LeerlingByID(int id) const
 {
-    TLeerlingDef* result = FindLeerlingByID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen leerling met ID %d gevonden"), {id});
-    return result;
+    return Gevonden(FindLeerlingByID(id), QStringLiteral("Geen leerling met ID %d gevonden"), id);
 }
 
 TLeerlingDef* TLeerlingDefs::LeerlingByIUID(int id) const
 {
-    TLeerlingDef* result = FindLeerlingByIUID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen leerling met inuit ID %d gevonden"), {id});
-    return result;
+    return Gevonden(FindLeerlingByIUID(id), QStringLiteral("Geen leerling met inuit ID %d gevonden"), id);
 }
 
 TLeerlingDef* TLeerlingDefs::LeerlingByLBID(int id) const
 {
-    TLeerlingDef* result = FindLeerlingByLBID(id);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen leerling met loopbaan ID %d gevonden"), {id});
-    return result;
+    return Gevonden(FindLeerlingByLBID(id), QStringLiteral("Geen leerling met loopbaan ID %d gevonden"), id);
 }
 
 // ====================================================================== grade entry batches
@@ -1767,24 +1696,17 @@ TVakOpmerking* TVakOpmerkingen::AddOpmerking(int periodeID, const QString& opmer
 
 int TVakOpmerkingen::IndexOfPeriode(int periodeID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->PeriodeID() == periodeID)
-            return i;
-    return -1;
+    return IndexVan(&TVakOpmerking::PeriodeID, periodeID);
 }
 
 TVakOpmerking* TVakOpmerkingen::FindPeriodeOpmerking(int periodeID) const
 {
-    const int index = IndexOfPeriode(periodeID);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfPeriode(periodeID));
 }
 
 TVakOpmerking* TVakOpmerkingen::PeriodeOpmerking(int periodeID) const
 {
-    TVakOpmerking* result = FindPeriodeOpmerking(periodeID);
-    if (result == nullptr)
-        Raise(QStringLiteral("Kon de periode met ID %d niet terugvinden in de databank."), {periodeID});
-    return result;
+    return Gevonden(FindPeriodeOpmerking(periodeID), QStringLiteral("Kon de periode met ID %d niet terugvinden in de databank."), periodeID);
 }
 
 bool TVakOpmerkingen::Modified() const
@@ -1914,24 +1836,17 @@ TIngavePunt* TIngavePunten::AddPunt()
 
 int TIngavePunten::IndexOfPeriodeID(int periodeID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->PeriodeID() == periodeID)
-            return i;
-    return -1;
+    return IndexVan(&TIngavePunt::PeriodeID, periodeID);
 }
 
 TIngavePunt* TIngavePunten::FindPeriodeByID(int periodeID) const
 {
-    const int index = IndexOfPeriodeID(periodeID);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfPeriodeID(periodeID));
 }
 
 TIngavePunt* TIngavePunten::PeriodeByID(int periodeID) const
 {
-    TIngavePunt* result = FindPeriodeByID(periodeID);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen periode met ID %d gevonden."), {periodeID});
-    return result;
+    return Gevonden(FindPeriodeByID(periodeID), QStringLiteral("Geen periode met ID %d gevonden."), periodeID);
 }
 
 int TIngavePunten::ModifiedCount() const
@@ -2015,24 +1930,17 @@ TIngaveVakPuntenItem* TIngaveVakPunten::AddVak()
 
 int TIngaveVakPunten::IndexOfVakID(int vakID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->VakID() == vakID)
-            return i;
-    return -1;
+    return IndexVan(&TIngaveVakPuntenItem::VakID, vakID);
 }
 
 TIngaveVakPuntenItem* TIngaveVakPunten::FindVakByID(int vakID) const
 {
-    const int index = IndexOfVakID(vakID);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfVakID(vakID));
 }
 
 TIngaveVakPuntenItem* TIngaveVakPunten::VakByID(int vakID) const
 {
-    TIngaveVakPuntenItem* result = FindVakByID(vakID);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen vak met ID %d gevonden."), {vakID});
-    return result;
+    return Gevonden(FindVakByID(vakID), QStringLiteral("Geen vak met ID %d gevonden."), vakID);
 }
 
 int TIngaveVakPunten::ModifiedCount() const
@@ -2127,24 +2035,17 @@ void TIngavePuntenGroep::SaveToStream(QIODevice& stream, bool modifiedOnly) cons
 
 int TIngavePuntenGroep::IndexOfLBID(int lbID) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i)->LBID() == lbID)
-            return i;
-    return -1;
+    return IndexVan(&TIngavePuntenGroepItem::LBID, lbID);
 }
 
 TIngavePuntenGroepItem* TIngavePuntenGroep::FindLeerlingByLBID(int lbID) const
 {
-    const int index = IndexOfLBID(lbID);
-    return index < 0 ? nullptr : Items(index);
+    return ItemOp(IndexOfLBID(lbID));
 }
 
 TIngavePuntenGroepItem* TIngavePuntenGroep::LeerlingByLBID(int lbID) const
 {
-    TIngavePuntenGroepItem* result = FindLeerlingByLBID(lbID);
-    if (result == nullptr)
-        Raise(QStringLiteral("Geen leerling met loopbaan ID %d gevonden"), {lbID});
-    return result;
+    return Gevonden(FindLeerlingByLBID(lbID), QStringLiteral("Geen leerling met loopbaan ID %d gevonden"), lbID);
 }
 
 int TIngavePuntenGroep::ModifiedCount() const

@@ -55,6 +55,8 @@ namespace Rapporten {
 // Raises ERapporten "Interne fout: ..." for an index outside a list of
 // `count` items; the lists of this unit call it.
 [[noreturn]] REPORTBASE_EXPORT void RaiseIndexError(int index, int count);
+// Two codes are the same whatever their case.
+REPORTBASE_EXPORT bool ZelfdeTekst(const QString& a, const QString& b);
 
 // ------------------------------------------------------------------ grade values
 
@@ -136,6 +138,31 @@ public:
                 return i;
         return -1;
     }
+    // The position of the last item whose key (a getter or data member of
+    // the item) equals `waarde`, or that `past` accepts; -1 when none. A list
+    // may hold a key twice: the last one counts.
+    template <class K, class V>
+    int IndexVan(K sleutel, const V& waarde) const
+    {
+        return LaatsteIndex([&](const TItem& item) { return std::invoke(sleutel, item) == waarde; });
+    }
+    template <class P>
+    int LaatsteIndex(P past) const
+    {
+        for (int i = Count() - 1; i >= 0; --i)
+            if (past(*FItems[static_cast<size_t>(i)]))
+                return i;
+        return -1;
+    }
+    // The same for a text key, compared without regard to case.
+    template <class K>
+    int IndexVanTekst(K sleutel, const QString& tekst) const
+    {
+        return LaatsteIndex([&](const TItem& item) { return Rapporten::ZelfdeTekst(std::invoke(sleutel, item), tekst); });
+    }
+    // The item at such a position; nullptr when there is none.
+    TItem* ItemOp(int index) const { return index < 0 ? nullptr : Items(index); }
+
     // Frees the item at the index.
     void Delete(int index)
     {
