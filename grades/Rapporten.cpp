@@ -1849,21 +1849,6 @@ TIngavePunt* TIngavePunten::PeriodeByID(int periodeID) const
     return Gevonden(FindPeriodeByID(periodeID), QStringLiteral("Geen periode met ID %d gevonden."), periodeID);
 }
 
-int TIngavePunten::ModifiedCount() const
-{
-    return CountModifiedItems();
-}
-
-bool TIngavePunten::Modified() const
-{
-    return ModifiedCount() > 0;
-}
-
-void TIngavePunten::SetModified(bool value)
-{
-    SetItemsModified(value);
-}
-
 void TIngavePunten::LoadFromStream(QIODevice& stream)
 {
     const qint32 count = ReadInt(stream);
@@ -1941,21 +1926,6 @@ TIngaveVakPuntenItem* TIngaveVakPunten::FindVakByID(int vakID) const
 TIngaveVakPuntenItem* TIngaveVakPunten::VakByID(int vakID) const
 {
     return Gevonden(FindVakByID(vakID), QStringLiteral("Geen vak met ID %d gevonden."), vakID);
-}
-
-int TIngaveVakPunten::ModifiedCount() const
-{
-    return CountModifiedItems();
-}
-
-bool TIngaveVakPunten::Modified() const
-{
-    return ModifiedCount() > 0;
-}
-
-void TIngaveVakPunten::SetModified(bool value)
-{
-    SetItemsModified(value);
 }
 
 void TIngaveVakPunten::LoadFromStream(QIODevice& stream)
@@ -2046,21 +2016,6 @@ TIngavePuntenGroepItem* TIngavePuntenGroep::FindLeerlingByLBID(int lbID) const
 TIngavePuntenGroepItem* TIngavePuntenGroep::LeerlingByLBID(int lbID) const
 {
     return Gevonden(FindLeerlingByLBID(lbID), QStringLiteral("Geen leerling met loopbaan ID %d gevonden"), lbID);
-}
-
-int TIngavePuntenGroep::ModifiedCount() const
-{
-    return CountModifiedItems();
-}
-
-bool TIngavePuntenGroep::Modified() const
-{
-    return ModifiedCount() > 0;
-}
-
-void TIngavePuntenGroep::SetModified(bool value)
-{
-    SetItemsModified(value);
 }
 
 void TIngavePuntenGroep::CalcSumTotaal(int vakIndex, int periodeIndex, int& sum, int& total) const

@@ -198,6 +198,16 @@ protected:
     std::vector<std::unique_ptr<TItem>> FItems;
 };
 
+// A list of a grade-entry batch: its items carry a modified mark.
+template <class TItem>
+class TIngaveLijst : public TRapportList<TItem>
+{
+public:
+    int ModifiedCount() const { return this->CountModifiedItems(); }
+    bool Modified() const { return ModifiedCount() > 0; }
+    void SetModified(bool value) { this->SetItemsModified(value); }
+};
+
 // ------------------------------------------------------------------ period model
 
 enum TPeriodeType : int
@@ -1127,7 +1137,7 @@ private:
 };
 
 // The period entries of one subject part.
-class REPORTBASE_EXPORT TIngavePunten : public TRapportList<TIngavePunt>
+class REPORTBASE_EXPORT TIngavePunten : public TIngaveLijst<TIngavePunt>
 {
 public:
     explicit TIngavePunten(TIngaveVakPuntenItem* vak = nullptr);
@@ -1140,9 +1150,6 @@ public:
     TIngavePunt* FindPeriodeByID(int periodeID) const;
     // Raises ERapporten "Geen periode met ID %d gevonden.".
     TIngavePunt* PeriodeByID(int periodeID) const;
-    int ModifiedCount() const;
-    bool Modified() const;
-    void SetModified(bool value);
     // Appends the entries of the stream.
     void LoadFromStream(QIODevice& stream);
     void SaveToStream(QIODevice& stream, bool modifiedOnly) const;
@@ -1190,7 +1197,7 @@ private:
 };
 
 // The subject parts of one pupil.
-class REPORTBASE_EXPORT TIngaveVakPunten : public TRapportList<TIngaveVakPuntenItem>
+class REPORTBASE_EXPORT TIngaveVakPunten : public TIngaveLijst<TIngaveVakPuntenItem>
 {
 public:
     TIngaveVakPuntenItem* AddVak();
@@ -1199,9 +1206,6 @@ public:
     TIngaveVakPuntenItem* FindVakByID(int vakID) const;
     // Raises ERapporten "Geen vak met ID %d gevonden.".
     TIngaveVakPuntenItem* VakByID(int vakID) const;
-    int ModifiedCount() const;
-    bool Modified() const;
-    void SetModified(bool value);
     // Appends the items of the stream.
     void LoadFromStream(QIODevice& stream);
     void SaveToStream(QIODevice& stream, bool modifiedOnly) const;
@@ -1233,7 +1237,7 @@ private:
 // flag, its complete remark list and the entry count, per entry the flag,
 // SourceID, Kolom, PeriodeID and the grade widened to Int32. Written
 // modified-only, every count counts the modified items written.
-class REPORTBASE_EXPORT TIngavePuntenGroep : public TRapportList<TIngavePuntenGroepItem>
+class REPORTBASE_EXPORT TIngavePuntenGroep : public TIngaveLijst<TIngavePuntenGroepItem>
 {
 public:
     TIngavePuntenGroep();
@@ -1253,9 +1257,6 @@ public:
     TIngavePuntenGroepItem* FindLeerlingByLBID(int lbID) const;
     // Raises ERapporten "Geen leerling met loopbaan ID %d gevonden".
     TIngavePuntenGroepItem* LeerlingByLBID(int lbID) const;
-    int ModifiedCount() const;
-    bool Modified() const;
-    void SetModified(bool value);
 
     // The sum of the grades (0 or more) of the subject part and period at
     // these indexes of the first pupil, over every pupil that has that part
