@@ -27,6 +27,10 @@ set(QUMO_ALLOWED_LINKS_qumoadmin     qumoadminapp)
 set(QUMO_ALLOWED_LINKS_qumoadmin_screenshot qumoadminapp)
 # Test support may stand on everything below the screens.
 set(QUMO_ALLOWED_LINKS_qumotestsupport qumobase qumodata qumoserver serverjobs)
+# The shared test main stands on Qt and GoogleTest only.
+set(QUMO_ALLOWED_LINKS_qumotestmain         "")
+set(QUMO_ALLOWED_LINKS_qumotestmain_gui     "")
+set(QUMO_ALLOWED_LINKS_qumotestmain_widgets "")
 
 # Every feature plug-in may link these; the few plug-in to plug-in links are
 # listed per plug-in below.
