@@ -336,19 +336,7 @@ QString TOSPIdentificatieLijn::LineType() const
 const TLijnIndeling& TOSPIdentificatieLijn::Indeling() const
 {
     using L = TOSPIdentificatieLijn;
-    static const TLijnIndeling indeling = KopZonderStamboek().Plus({
-        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
-        Veld::Getal<&L::FIdentificatieNummer>("Identificatienummer", 11),
-        Veld::Tekst<&L::FFamilieNaam>("Familienaam", 50),
-        Veld::Tekst<&L::FVoorNaam>("Voornaam", 30),
-        Veld::Tekst<&L::FAndereVoorNamen>("Andere voornamen", 15),
-        Veld::Getal<&L::FLand>("Land", 5),
-        Veld::Tekst<&L::FAdres>("Adres", 45),
-        Veld::Tekst<&L::FPostcode>("Postcode", 10),
-        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
-        Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum"),
-        Veld::Teken<&L::FGeslacht>("Geslacht"),
-    });
+    static const TLijnIndeling indeling = KopZonderStamboek().Plus(Veld::TCursistIdentiteit::Velden<L>());
     return indeling;
 }
 

@@ -20,6 +20,10 @@
 
 #include <array>
 
+namespace Veld {
+struct TCursistIdentiteit;
+}
+
 // Record 0140: the organised course unit. Version 1 (school years before
 // 2007) has its own layout when read; every version is written in the later
 // layout, with field 11 holding the contract code in version 1 and the
@@ -196,6 +200,9 @@ public:
     void Check() override;
 
 private:
+    // The rows of record 0141, shared by the count and matrix messages.
+    friend struct Veld::TCursistIdentiteit;
+
     void CheckNamen();
     void CheckAdres();
     void CheckGeboortedatum();

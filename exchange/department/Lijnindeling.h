@@ -620,6 +620,30 @@ std::vector<TVeld> InstellingEnHoofdStructuur()
     };
 }
 
+// Record 0141, a participant's identity, in the count message 0140 and in the
+// matrix message: the register number (7 digits) and the person. L befriends
+// TCursistIdentiteit and has the members named here.
+struct TCursistIdentiteit
+{
+    template<class L>
+    static std::vector<TVeld> Velden()
+    {
+        return {
+            Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
+            Getal<&L::FIdentificatieNummer>("Identificatienummer", 11),
+            Tekst<&L::FFamilieNaam>("Familienaam", 50),
+            Tekst<&L::FVoorNaam>("Voornaam", 30),
+            Tekst<&L::FAndereVoorNamen>("Andere voornamen", 15),
+            Getal<&L::FLand>("Land", 5),
+            Tekst<&L::FAdres>("Adres", 45),
+            Tekst<&L::FPostcode>("Postcode", 10),
+            Getal<&L::FNationaliteit>("Nationaliteit", 5),
+            OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum"),
+            Teken<&L::FGeslacht>("Geslacht"),
+        };
+    }
+};
+
 // The rows `rij(i)` makes for i from 0 to `aantal` - 1, in that order; `rij`
 // gives one row or a vector of them.
 template<class F>

@@ -347,20 +347,11 @@ QString TMatrixCursistIdentificatie::LineType() const
 const TLijnIndeling& TMatrixCursistIdentificatie::Indeling() const
 {
     using L = TMatrixCursistIdentificatie;
-    static const TLijnIndeling indeling = Kop().Plus({
-        Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
-        Veld::Getal<&L::FIdentificatieNummer>("Identificatienummer", 11),
-        Veld::Tekst<&L::FFamilieNaam>("Familienaam", 50),
-        Veld::Tekst<&L::FVoorNaam>("Voornaam", 30),
-        Veld::Tekst<&L::FAndereVoornamen>("Andere voornamen", 15),
-        Veld::Getal<&L::FLand>("Land", 5),
-        Veld::Tekst<&L::FAdres>("Adres", 45),
-        Veld::Tekst<&L::FPostcode>("Postcode", 10),
-        Veld::Getal<&L::FNationaliteit>("Nationaliteit", 5),
-        Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum")
-            .GelezenDoor<&L::LeesGeboortedatum>(),
-        Veld::Teken<&L::FGeslacht>("Geslacht"),
-    });
+    static const TLijnIndeling indeling =
+        Kop().Plus(Veld::TCursistIdentiteit::Velden<L>())
+            .Vervang("Geboortedatum",
+                     Veld::OnbekendeDatum<&L::FGeboortedatum, &L::FGeboorteDatumOnbekend>("Geboortedatum")
+                         .GelezenDoor<&L::LeesGeboortedatum>());
     return indeling;
 }
 

@@ -22,6 +22,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace Veld {
+struct TCursistIdentiteit;
+}
+
 struct TVeld;
 
 // A Matrix shipment, read from the rows of the server's Matrix table.
@@ -217,8 +221,8 @@ public:
     void SetFamilieNaam(const QString& value) { ZetTekst(FFamilieNaam, value); }
     const QString& VoorNaam() const { return FVoorNaam; }
     void SetVoorNaam(const QString& value) { ZetTekst(FVoorNaam, value); }
-    const QString& AndereVoornamen() const { return FAndereVoornamen; }
-    void SetAndereVoornamen(const QString& value) { ZetTekst(FAndereVoornamen, value); }
+    const QString& AndereVoornamen() const { return FAndereVoorNamen; }
+    void SetAndereVoornamen(const QString& value) { ZetTekst(FAndereVoorNamen, value); }
     int Land() const { return FLand; }
     void SetLand(int value) { FLand = value; }
     const QString& Adres() const { return FAdres; }
@@ -241,13 +245,16 @@ public:
     void Check() override;
 
 private:
+    // The rows of record 0141, shared by the count and matrix messages.
+    friend struct Veld::TCursistIdentiteit;
+
     // A birth date needs at least its year here: "00.00.0000" is no date.
     void LeesGeboortedatum(const QString& line, int pos, const TVeld& veld);
 
     qint64 FIdentificatieNummer = -1;
     QString FFamilieNaam;
     QString FVoorNaam;
-    QString FAndereVoornamen;
+    QString FAndereVoorNamen;
     int FLand = -1;
     QString FAdres;
     QString FPostcode;
