@@ -1,6 +1,7 @@
 #include "Embeddedserver.h"
 
 #include "Databasefiles.h"
+#include "Editguard.h"
 #include "Fairlock.h"
 #include "Freeselect.h"
 #include "Passwordhash.h"
@@ -49,7 +50,9 @@ bool IsPrivateTable(const QString& table)
     static const QSet<QString> tables{
         QStringLiteral("GEBRUIKER"),     QStringLiteral("GEBRUIKERRECHT"), QStringLiteral("JOBDATA"),
         QStringLiteral("JOBEIGENAAR"),   QStringLiteral("DOCUMENTINHOUD"), QStringLiteral("FILEDATA"),
-        QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"),
+        QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"), QStringLiteral("PROFIEL"),
+        QStringLiteral("GEBRUIKERPROFIEL"), QStringLiteral("PROFIELRECHT"), QStringLiteral("GEBRUIKERWAARDE"),
+        QStringLiteral("SERVERINSTELLING"),
     };
     return tables.contains(table.toUpper());
 }
@@ -149,6 +152,9 @@ sqlite3_stmt* StatementHandle(const QSqlQuery& query)
 // Dutch cause, anything else with the message given.
 [[noreturn]] void RaiseDatabaseError(sqlite3* handle, int code, const QString& message)
 {
+    // A write the edit rule refused: its reason, without the database's words.
+    if (const QString refused = Editguard::TakeRefusal(); !refused.isEmpty())
+        RaiseServerError(refused);
     const char* file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
     const QString fault = Databasefiles::StorageFault(code, handle ? sqlite3_system_errno(handle) : 0,
                                                       file ? QString::fromUtf8(file) : QString());
@@ -274,6 +280,8 @@ private:
 
     QString FPath;
     bool FInMemory = false;
+    // The schema is complete: connections that write get the edit rule.
+    bool FGuarded = false;
     QString FPrefix;
     QString FKeeper;
     mutable QMutex FConnLock;
@@ -309,6 +317,8 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
             ExecScript(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
         Catalog.LoadResources();
         ApplyMigrations();
+        FGuarded = true;
+        Editguard::InstallTriggers(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
     } catch (...) {
@@ -364,6 +374,10 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
     if (readOnly) {
         sqlite3_exec(handle, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
         sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, Freeselect::LengthLimit);
+    } else {
+        Editguard::InstallFunction(handle);
+        if (FGuarded)
+            Editguard::InstallTriggers(handle);
     }
     // Connections sharing one in-memory cache lock tables against each
     // other, and a writer would fail (not wait) on a table another
@@ -852,6 +866,94 @@ void TEmbeddedServer::SetUserRights(const QString& user, const QString& rightsKe
         RaiseQueryError(db, q.lastError(), QStringLiteral("De rechten kunnen niet bewaard worden: "));
 }
 
+namespace {
+
+int IdOf(const QSqlDatabase& db, const QString& sql, const QString& name, const QString& unknown)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    q.addBindValue(name);
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    if (!q.next())
+        RaiseServerError(unknown, {name});
+    return q.value(0).toInt();
+}
+
+int UserIdOf(const QSqlDatabase& db, const QString& user)
+{
+    return IdOf(db, QStringLiteral("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = ?"), user,
+                QStringLiteral("Onbekende gebruiker %s"));
+}
+
+int ProfileIdOf(const QSqlDatabase& db, const QString& profile)
+{
+    return IdOf(db, QStringLiteral("SELECT PF_ID FROM PROFIEL WHERE UPPER(PF_NAAM) = UPPER(?)"), profile,
+                QStringLiteral("Onbekend profiel %s"));
+}
+
+} // namespace
+
+int TEmbeddedServer::CreateProfile(const QString& name, const QString& description)
+{
+    const QString profile = name.trimmed();
+    if (profile.isEmpty())
+        RaiseServerError(QStringLiteral("De naam van een profiel mag niet leeg zijn"));
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM PROFIEL WHERE UPPER(PF_NAAM) = UPPER(?)"));
+    q.addBindValue(profile);
+    q.exec();
+    if (q.next())
+        RaiseServerError(QStringLiteral("Het profiel %s bestaat al"), {profile});
+    q.finish();
+    q.prepare(QStringLiteral("INSERT INTO PROFIEL (PF_NAAM, PF_OMSCHRIJVING) VALUES (?, ?)"));
+    q.addBindValue(profile);
+    q.addBindValue(description);
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Het profiel %1 kan niet aangemaakt worden: ").arg(profile));
+    return q.lastInsertId().toInt();
+}
+
+void TEmbeddedServer::SetProfileRights(const QString& profile, const QString& rightsKey, int rights)
+{
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
+    const int id = ProfileIdOf(db, profile);
+    if (rights == 0)
+        Execute(db, QStringLiteral("DELETE FROM PROFIELRECHT WHERE PR_PF_FK = ? AND UPPER(PR_SLEUTEL) = UPPER(?)"),
+                {id, rightsKey});
+    else
+        Execute(db,
+                QStringLiteral("INSERT INTO PROFIELRECHT (PR_PF_FK, PR_SLEUTEL, PR_RECHTEN) VALUES (?, ?, ?) "
+                               "ON CONFLICT (PR_PF_FK, PR_SLEUTEL) DO UPDATE SET PR_RECHTEN = excluded.PR_RECHTEN"),
+                {id, rightsKey, rights & urAll});
+}
+
+void TEmbeddedServer::AddUserToProfile(const QString& user, const QString& profile)
+{
+    TLocker locker(FCore->Lock);
+    QSqlDatabase db = FCore->Connection(false);
+    const int userID = UserIdOf(db, user);
+    const int profileID = ProfileIdOf(db, profile);
+    Execute(db,
+            QStringLiteral("INSERT INTO GEBRUIKERPROFIEL (GP_GB_FK, GP_PF_FK) VALUES (?, ?) "
+                           "ON CONFLICT (GP_GB_FK, GP_PF_FK) DO NOTHING"),
+            {userID, profileID});
+}
+
+void TEmbeddedServer::SetServerSetting(const QString& name, const QString& value)
+{
+    if (name.trimmed().isEmpty())
+        RaiseServerError(QStringLiteral("Een instelling van de server heeft een naam nodig"));
+    TLocker locker(FCore->Lock);
+    Execute(FCore->Connection(false),
+            QStringLiteral("INSERT INTO SERVERINSTELLING (SI_NAAM, SI_WAARDE) VALUES (?, ?) "
+                           "ON CONFLICT (SI_NAAM) DO UPDATE SET SI_WAARDE = excluded.SI_WAARDE"),
+            {name.trimmed(), value});
+}
+
 bool TEmbeddedServer::CreateDemoSchool()
 {
     TLocker locker(FCore->Lock);
@@ -1068,14 +1170,23 @@ qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, co
 
 namespace {
 
+// The user's own rights on the key together with those of his profiles.
 int UserRights(const QSqlDatabase& db, int userID, const QString& key)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GR_RECHTEN FROM GEBRUIKERRECHT WHERE GR_GB_FK = ? AND GR_SLEUTEL = ?"));
+    q.prepare(QStringLiteral("SELECT GR_RECHTEN FROM GEBRUIKERRECHT WHERE GR_GB_FK = ? AND GR_SLEUTEL = ? "
+                             "UNION ALL SELECT PR_RECHTEN FROM PROFIELRECHT "
+                             "JOIN GEBRUIKERPROFIEL ON GP_PF_FK = PR_PF_FK "
+                             "WHERE GP_GB_FK = ? AND UPPER(PR_SLEUTEL) = UPPER(?)"));
+    q.addBindValue(userID);
+    q.addBindValue(key);
     q.addBindValue(userID);
     q.addBindValue(key);
     q.exec();
-    return q.next() ? q.value(0).toInt() : 0;
+    int rights = 0;
+    while (q.next())
+        rights |= q.value(0).toInt();
+    return rights;
 }
 
 bool HasRight(TEmbeddedSession& session, const QString& key, int right)
@@ -1215,6 +1326,7 @@ int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues&
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckCommand, command);
     CheckRight(*this, entry.RightsKey, entry.Right);
     if (const qint64 job = JobOf(entry, params); job > 0)
@@ -1432,6 +1544,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     if (!entry.Editable())
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
@@ -1791,9 +1904,19 @@ QString TEmbeddedSession::ServerInfoCall(int code, const QString& input)
     if (database.isEmpty())
         database = FCore->DatabaseName;
     switch (code) {
-    case 2001:
-        // The department's pupil service is not reachable from the embedded server.
-        return QStringLiteral("Discimus=0\nDiscimusUrlLocation=0");
+    case 2001: {
+        // Whether the department's pupil service is used, and where: the
+        // server's settings (a database made without them says no).
+        QStringList lines;
+        QSqlQuery q(Database());
+        q.prepare(QStringLiteral("SELECT SI_NAAM, SI_WAARDE FROM SERVERINSTELLING "
+                                 "WHERE SI_NAAM IN ('Discimus', 'DiscimusUrlLocation') ORDER BY SI_NAAM"));
+        if (!q.exec())
+            RaiseQueryError(Database(), q.lastError(), QStringLiteral("Databankfout: "));
+        while (q.next())
+            lines << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        return lines.join(QLatin1Char('\n'));
+    }
     case 1005: {
         CheckRight(*this, PlatformLogKey, urEdit);
         bool ok = false;
@@ -1847,6 +1970,7 @@ void TEmbeddedSession::PrepareJob(int jobType, int jobID, const QVariant& jobDat
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     const TServerJobHandler handler = FindJob(FCore->Jobs, jobType);
     if (!handler.Prepare)
         RaiseServerError(QStringLiteral("Serverjob %d kan niet voorbereid worden"), {jobType});
@@ -1867,6 +1991,7 @@ TJobResult TEmbeddedSession::ExecuteJobWithResult(int jobType, int jobID, const 
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     const TServerJobHandler handler = FindJob(FCore->Jobs, jobType);
     if (!handler.Execute)
         RaiseServerError(QStringLiteral("Serverjob %d kan niet uitgevoerd worden"), {jobType});
@@ -1883,6 +2008,7 @@ void TEmbeddedSession::CleanJob(int jobType, int jobID, const QVariant& jobData)
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     // Cleaning never fails for an unknown job: screens clean when they close,
     // also after a job that failed. It does fail for another user's job.
     if (jobID > 0)

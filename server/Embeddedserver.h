@@ -32,7 +32,7 @@
 // password; CreateUser makes the first administrator; every password has
 // MinPasswordLength characters or more). Rights are bits per rights key
 // (usually a screen's class name): read 1, insert 2, edit 4, delete 8; an
-// administrator has all. The catalog (Providercatalog.h) names the keys:
+// administrator has all; a user also has the rights of his profiles. The catalog (Providercatalog.h) names the keys:
 // reading a provider or named query needs the read right of its rights key,
 // writing through a provider the right on its table's owner key (or, for a
 // provider with a row scope, on its own key, and only inside the scope),
@@ -131,6 +131,17 @@ public:
     int CreateUser(const QString& name, const QString& password, bool isAdmin);
     // Sets the rights bits of a user on a rights key (0 removes them).
     void SetUserRights(const QString& user, const QString& rightsKey, int rights);
+
+    // Profiles: rights shared by several users. A user has his own rights
+    // and those of each of his profiles. Names are unique.
+    int CreateProfile(const QString& name, const QString& description = QString());
+    // Sets the rights bits of a profile on a rights key (0 removes them).
+    void SetProfileRights(const QString& profile, const QString& rightsKey, int rights);
+    void AddUserToProfile(const QString& user, const QString& profile);
+
+    // A setting of the server itself (SERVERINSTELLING): "Discimus" and
+    // "DiscimusUrlLocation" answer request 2001. An empty name raises.
+    void SetServerSetting(const QString& name, const QString& value);
 
     // Fills an empty database with the demo school; false (and nothing
     // done) when the database already holds institutions.

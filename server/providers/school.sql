@@ -1,7 +1,9 @@
 -- Institutions, school years, classes, staff and code tables.
 
 -- The institutions with their entry in the official school table;
--- SC_HOOFDSTRUCTUUR is the code of the school's main structure.
+-- SC_HOOFDSTRUCTUUR is the code of the school's main structure. The
+-- unknown institution (id 0), which rows of no institution point to, is
+-- no school to choose or keep.
 -- provider: DSPSelectIS
 -- rights: *
 SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_FLAGS2, IS_PERSONALIVECALL,
@@ -9,6 +11,7 @@ SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_FLAGS2,
 FROM INSTELLING
 LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
+WHERE IS_ID <> 0
 ORDER BY IS_CODE
 
 -- provider: DSPBrowseInstelling
@@ -21,6 +24,7 @@ FROM INSTELLING
 LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
 LEFT JOIN INRICHTENDEMACHT ON IM_ID = SC_INRICHTENDEMACHT_FK
+WHERE IS_ID <> 0
 ORDER BY IS_CODE
 
 -- provider: DSPSchooljaren

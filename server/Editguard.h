@@ -1,0 +1,63 @@
+#pragma once
+// The server's rule on which pupils and staff members a user may change.
+//
+// A database can keep users to the pupils and staff of their own
+// institutions: the parameter rows "LLBAES" and "PSBAES" (code table
+// "DBPAR"; the number column switches the rule on unless it is 0, the
+// description names the user value that lists further institutions,
+// "LLISID" / "PSISID" when empty). A user to whom the rule applies (no
+// administrator, and whose own value "LLBAES" / "PSBAES" is not "0") may
+// change a pupil or staff member only when one of the record's
+// institutions is among those of his service contracts or in that value.
+// Pupils of no institution, or of the unknown institution 0, and staff
+// members without an institution are free; a staff member of institution 0
+// is not.
+//
+// The rule holds for every write, whatever its path (a provider's updates,
+// a named command, a server job): triggers of each connection call the
+// function qumo_bewerkrecht before and after a row of the pupil and staff
+// tables changes. The record's institutions:
+//   LEERLING, LEERLINGADRES  the institutions of the pupil's enrolments and
+//                            career lines
+//   INUIT                    the institutions of the enrolment's school
+//   LOOPBAAN                 the class's institution, else that of the
+//                            enrolment's school
+//   PERSONEEL                the institutions of the staff member's contracts
+//   DIENSTVERBAND            the contract's institution
+// Writes outside a session call (migrations, the demo school) are not
+// checked; within one, TEditScope names the user.
+
+#include <QString>
+
+struct sqlite3;
+
+namespace Editguard {
+
+// Registers the function on a connection that writes.
+void InstallFunction(sqlite3* handle);
+// Adds the triggers (temporary, of this connection) once the schema has
+// the tables they watch; raises EServerError when that fails.
+void InstallTriggers(sqlite3* handle);
+
+// The user whose writes the rule checks while the scope lives, on this
+// thread. Scopes nest; the innermost counts.
+class TEditScope
+{
+public:
+    TEditScope(int userID, bool administrator);
+    ~TEditScope();
+    TEditScope(const TEditScope&) = delete;
+    TEditScope& operator=(const TEditScope&) = delete;
+
+    struct TState;
+
+private:
+    TState* FState;
+    TState* FOuter;
+};
+
+// The message of the last write the rule refused on this thread (emptied
+// by reading); empty when none.
+QString TakeRefusal();
+
+} // namespace Editguard
