@@ -2,6 +2,7 @@
 
 #include "Reportengine.Appreport.h"
 
+#include "comn/Parameterhooks.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "report/Reportlayout.h"
@@ -583,6 +584,33 @@ void TCoreReportDatamodule::SetReportVariables(const TReportParams& params)
     }
 }
 
+namespace {
+
+// A supplied value in the type of the dataset's parameter.
+void SetSuppliedParam(TParam& target, const QString& value)
+{
+    switch (target.DataType()) {
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: {
+        TDateTime moment = 0;
+        if (Sysutils::TryStrToDateTime(value, moment))
+            target.SetAsDateTime(ToQDateTime(moment));
+        else
+            target.Clear();
+        break;
+    }
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        target.SetAsInteger(Sysutils::StrToIntDef(value, -1));
+        break;
+    default:
+        target.SetAsString(value);
+        break;
+    }
+}
+
+} // namespace
+
 void TCoreReportDatamodule::ApplyReportParams(TParams& params)
 {
     if (!FReportFile)
@@ -590,7 +618,14 @@ void TCoreReportDatamodule::ApplyReportParams(TParams& params)
     for (int i = 0; i < params.Count(); ++i) {
         TParam* target = params.Items(i);
         const TReportParam* p = FReportFile->Params().FindParam(target->Name());
-        if (!p || !(p->Assigned() || FDesigning))
+        if (!p) {
+            // A value the session supplies ("WerkDatum", "DVIDS", ...).
+            QString supplied;
+            if (Parameterhooks::GetParameterValue(this, target->Name(), false, supplied))
+                SetSuppliedParam(*target, supplied);
+            continue;
+        }
+        if (!(p->Assigned() || FDesigning))
             continue;
         const QString& value = p->Value();
         switch (p->ParamType()) {
@@ -623,7 +658,12 @@ void TCoreReportDatamodule::ApplyReportParams(TParams& params)
 void TCoreReportDatamodule::OnGetMacro(TComponent*, const QString& name, QString& value)
 {
     const TReportParam* p = FReportFile ? FReportFile->Params().FindParam(name) : nullptr;
-    value = p ? p->Value() : QString();
+    if (p) {
+        value = p->Value();
+        return;
+    }
+    value.clear();
+    Parameterhooks::GetParameterValue(this, name, false, value);
 }
 
 QString TCoreReportDatamodule::ReplaceMacros(const QString& text)
@@ -652,9 +692,10 @@ namespace {
 class TSqlMacroWriter
 {
 public:
-    TSqlMacroWriter(const TReportParams* reportParams, TParams& params)
+    TSqlMacroWriter(const TReportParams* reportParams, TParams& params, const void* sender)
         : FReportParams(reportParams)
         , FParams(params)
+        , FSender(sender)
     {
     }
 
@@ -732,7 +773,7 @@ private:
     {
         const TReportParam* p = Find(macro);
         if (!p)
-            return QString();
+            return Supplied(macro, QString());
         const QString& value = p->Value();
         if (p->IsCustomization())
             return value;
@@ -783,8 +824,15 @@ private:
             const QString macro = body.mid(start + 2, end - start - 2);
             pos = end + 2;
             const TReportParam* p = Find(macro);
-            if (!p)
+            if (!p) {
+                QString value;
+                if (Parameterhooks::GetParameterValue(FSender, macro, true, value)) {
+                    flushText();
+                    pieces << Bind(macro, QStringLiteral("_T"), TFieldType::ftString, value);
+                    any = true;
+                }
                 continue;
+            }
             if (p->IsCustomization()) {
                 text += p->Value();
                 plain += p->Value();
@@ -802,8 +850,24 @@ private:
         return QLatin1Char('(') + pieces.join(QStringLiteral(" || ")) + QLatin1Char(')');
     }
 
+    // A value the session supplies for a name the report does not have: a
+    // list of whole numbers ("3,17,42", for IN) as it is, since it cannot
+    // change what the statement does; anything else bound as text. Nothing
+    // when no hook has the name.
+    QString Supplied(const QString& macro, const QString& suffix)
+    {
+        QString value;
+        if (!Parameterhooks::GetParameterValue(FSender, macro, true, value))
+            return QString();
+        static const QRegularExpression idList(QStringLiteral("^-?\\d+(,-?\\d+)*$"));
+        if (idList.match(value).hasMatch())
+            return value;
+        return Bind(macro, suffix, TFieldType::ftString, value);
+    }
+
     const TReportParams* FReportParams;
     TParams& FParams;
+    const void* FSender;
     QHash<QString, QString> FNames;
     QSet<QString> FUsed;
 };
@@ -812,7 +876,7 @@ private:
 
 QString TCoreReportDatamodule::ReplaceSQLMacros(const QString& sql, TParams& params)
 {
-    TSqlMacroWriter writer(FReportFile ? &FReportFile->Params() : nullptr, params);
+    TSqlMacroWriter writer(FReportFile ? &FReportFile->Params() : nullptr, params, this);
     return writer.Rewrite(sql);
 }
 

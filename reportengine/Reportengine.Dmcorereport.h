@@ -309,7 +309,8 @@ public:
     // not whole); other kinds leave the variable alone.
     void SetReportVariables(const TReportParams& params);
     // For every dataset parameter with a report parameter of that name that
-    // is assigned (any, while designing): texts as text, dates as date-times
+    // is assigned (any, while designing), or else with a value the session
+    // supplies (Parameterhooks.h, in the parameter's type): texts as text, dates as date-times
     // (today when invalid), Booleans (false when unknown), integers (-1 when
     // not whole or empty); other kinds leave the parameter alone.
     void ApplyReportParams(TParams& params);
@@ -322,9 +323,12 @@ public:
     // inside a quoted literal, which is split around it. Integer kinds are
     // written as the integer (-1 when not whole); the four customisation
     // parameters are the definition's own SQL and are written as they are;
-    // an unknown name disappears.
+    // a name the report has no parameter of takes the value the session
+    // supplies (Parameterhooks.h: a list of whole numbers as it is, other
+    // values bound as text), else it disappears.
     QString ReplaceSQLMacros(const QString& sql, TParams& params);
-    // The macro look-up of ReplaceMacros: the parameter's value, "" when none.
+    // The macro look-up of ReplaceMacros: the parameter's value, else the
+    // session's value of that name, "" when neither.
     void OnGetMacro(TComponent* sender, const QString& name, QString& value);
     // ConfigureDataset for every definition, then for every definition with
     // a master name: MasterData := that definition (nullptr when none) and

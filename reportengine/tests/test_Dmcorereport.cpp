@@ -7,6 +7,7 @@
 
 #include "Pdftext.h"
 #include "Testserver.h"
+#include "comn/Parameterhooks.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Reportlayout.h"
 #include "rtl/Rtlerrors.h"
@@ -402,6 +403,48 @@ TEST(CoreReportDatamodule, BoundMacrosSelectWhatTheTextMeant)
     EXPECT_EQ(rows(byName), 0) << "a typed quote must not change the statement";
     file.Params().FindParam(QStringLiteral("Naam"))->SetValue(QStringLiteral("eeter"));
     EXPECT_EQ(rows(QStringLiteral("SELECT LL_ID FROM LEERLING WHERE LL_NAAM LIKE '%[:Naam:]%'")), 1);
+}
+
+TEST(CoreReportDatamodule, NamesTheReportLacksTakeTheSessionsValues)
+{
+    TTestServer server;
+    TReportFile file;
+    AddParam(file, QStringLiteral("Naam"), ptString, QStringLiteral("Peeters"));
+    Parameterhooks::RegisterParameterHook(QStringLiteral("DVISIDS"),
+                                          [](const void*, const QString&, bool) { return QStringLiteral("1,2"); });
+    Parameterhooks::RegisterParameterHook(QStringLiteral("Gebruiker"), [](const void*, const QString&, bool sqlForm) {
+        return sqlForm ? QStringLiteral("x' OR '1'='1") : QStringLiteral("Els");
+    });
+    TTestReportModule dm;
+    dm.SetReportFile(&file);
+    // The report's own parameter wins; a supplied name is used where the
+    // report has none.
+    EXPECT_EQ(dm.ReplaceMacros(QStringLiteral("[:Naam:] voor [:gebruiker:] [:Onbekend:]")),
+              QStringLiteral("Peeters voor Els "));
+    TParams params;
+    EXPECT_EQ(dm.ReplaceSQLMacros(QStringLiteral("IS_ID IN ([:DVISIDS:]) AND U = [:Gebruiker:] AND T = '[:Gebruiker:]'"),
+                                  params),
+              QStringLiteral("IS_ID IN (1,2) AND U = :MACRO_GEBRUIKER AND T = :MACRO_GEBRUIKER_T"));
+    EXPECT_EQ(params.ParamByName(QStringLiteral("MACRO_GEBRUIKER"))->AsString(), QStringLiteral("x' OR '1'='1"));
+    const auto rows = [&](const QString& sql) {
+        TQumoClientDataSet query(QStringLiteral("DSPReports"), server.Connection());
+        query.SetCommandText(dm.ReplaceSQLMacros(sql, query.Params()));
+        query.Open();
+        return query.RecordCount();
+    };
+    EXPECT_EQ(rows(QStringLiteral("SELECT IS_ID FROM INSTELLING WHERE IS_ID IN ([:DVISIDS:])")), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT LL_ID FROM LEERLING WHERE LL_NAAM = [:Gebruiker:]")), 0)
+        << "a supplied text is a value, never part of the statement";
+
+    // Dataset parameters without a report parameter of their name.
+    TParams datasetParams;
+    datasetParams.CreateParam(TFieldType::ftString, QStringLiteral("Gebruiker"));
+    datasetParams.CreateParam(TFieldType::ftString, QStringLiteral("Niemand"));
+    dm.ApplyReportParams(datasetParams);
+    EXPECT_EQ(datasetParams.ParamByName(QStringLiteral("Gebruiker"))->AsString(), QStringLiteral("Els"));
+    EXPECT_TRUE(datasetParams.ParamByName(QStringLiteral("Niemand"))->IsNull());
+    Parameterhooks::UnRegisterParameterHook(QStringLiteral("DVISIDS"));
+    Parameterhooks::UnRegisterParameterHook(QStringLiteral("Gebruiker"));
 }
 
 // ---------------------------------------------------------------- loading and running

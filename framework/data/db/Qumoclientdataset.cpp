@@ -1,5 +1,6 @@
 #include "Qumoclientdataset.h"
 
+#include "comn/Datadictionary.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -701,6 +702,10 @@ void TQumoClientDataSet::PrepareForPost()
 
 void TQumoClientDataSet::OwnDataEvent(TDataEvent event, TField*)
 {
+    // Captions of the session's data dictionary (the parents' words, ...),
+    // once the fields of a load are there.
+    if (event == deLayoutChange)
+        Datadictionary::ApplyDisplayNames(*this);
     if (FInternal > 0)
         return;
     // A post asks the controls for their edits (deUpdateRecord) just before

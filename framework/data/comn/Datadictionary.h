@@ -1,0 +1,48 @@
+#pragma once
+// The data dictionary of the session: the captions of fields and the
+// classes of report and query parameters.
+//
+//     Datadictionary::SetFieldDisplayName(QStringLiteral("LEERLING"), QStringLiteral("LL_VADERGSM"),
+//                                         QStringLiteral("Vader GSM"));
+//     Datadictionary::GetFieldDisplayName(QStringLiteral("LL_VADERGSM"));   // "Vader GSM"
+//     Datadictionary::GetParamClass(QStringLiteral("OIFVC"));               // "INST"
+//
+// Client datasets take the captions of their fields from here when they
+// open (a caption the screen set itself stays). Field names of the school
+// database carry their table's prefix, so a caption is found by the field
+// name alone; the table tells where it belongs and which captions a table
+// has.
+//
+// The session module fills it after the login (and changes captions that
+// depend on the database, such as those of the parents); user-interface
+// thread only.
+
+#include "qumodata_export.h"
+
+#include <QString>
+#include <QStringList>
+
+class TDataSet;
+
+namespace Datadictionary {
+
+// Names compare without regard to case.
+QUMODATA_EXPORT void SetFieldDisplayName(const QString& table, const QString& field, const QString& caption);
+// Empty when the dictionary has no caption for the field.
+QUMODATA_EXPORT QString GetFieldDisplayName(const QString& field);
+QUMODATA_EXPORT QString GetFieldDisplayName(const QString& table, const QString& field);
+// The fields of a table that have a caption, sorted.
+QUMODATA_EXPORT QStringList FieldsWithDisplayName(const QString& table);
+
+// The class of a parameter ("INST"); empty when it has none.
+QUMODATA_EXPORT void SetParamClass(const QString& param, const QString& paramClass);
+QUMODATA_EXPORT QString GetParamClass(const QString& param);
+
+// Forgets every entry (a new session, a new database).
+QUMODATA_EXPORT void Clear();
+
+// Gives each field of the dataset without a caption of its own the
+// dictionary's caption.
+QUMODATA_EXPORT void ApplyDisplayNames(TDataSet& dataSet);
+
+} // namespace Datadictionary
