@@ -1,9 +1,18 @@
 #include "Adminmainform.h"
 
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
+#include "Iscolor.h"
 #include "school/Schooljobs.h"
+#include "comn/Cliconf.h"
+#include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Inifiles.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -38,11 +47,101 @@ QString TQumoAdminSplashForm::SplashPictureName() const
     return {};
 }
 
+namespace {
+
+const QString LocalSection = QStringLiteral("Global");
+const QString ScannerKey = QStringLiteral("ScannerID");
+
+// The settings file of the application; nullptr while the application has
+// no key yet (a tool that never named itself).
+std::unique_ptr<TMemIniFile> SettingsFile()
+{
+    if (Mgrapp::ApplicationManager().ApplicationKey().isEmpty())
+        return nullptr;
+    return Cliconf::CreateIniFile(QString(), false);
+}
+
+} // namespace
+
 TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     : TMDIMainForm(&Adminmainform::OpenDatabase, parent)
+    , FDataModule(std::make_unique<TQumoAdminDataModule>())
 {
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
+    // The user's menu holds the screens he may open, once his rights are known.
+    OnFilterForm = [this](const TQumoFormDef& registration) {
+        return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());
+    };
+    Qumodlg::RunAction([this] { LoadGeneralSettings(); });
+}
+
+TQumoadminMainForm::~TQumoadminMainForm() = default;
+
+void TQumoadminMainForm::LoadGeneralSettings()
+{
+    const auto ini = SettingsFile();
+    if (!ini)
+        return;
+    Adminprefs::ReadAdminMaps();
+    Adminprefs::ReadAdminSettings(*ini);
+    Adminprefs::FingerScannerID() = ini->ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+}
+
+void TQumoadminMainForm::SaveGeneralSettings()
+{
+    const auto ini = SettingsFile();
+    if (!ini)
+        return;
+    Adminprefs::WriteAdminSettings(*ini);
+    ini->WriteString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+    ini->UpdateFile();
+}
+
+bool TQumoadminMainForm::DoLogin()
+{
+    if (!TMDIMainForm::DoLogin())
+        return false;
+    bool started = false;
+    Qumodlg::RunAction([this, &started] {
+        StartSession();
+        started = true;
+    });
+    if (!started) {
+        // Without its session the client cannot work: back to the login.
+        TMDIMainForm::CloseSession();
+        return false;
+    }
+    return true;
+}
+
+void TQumoadminMainForm::StartSession()
+{
+    TQumoAdminDataModule& dm = *FDataModule;
+    dm.StartSession(QStringLiteral("Client=") + dm.CLientType());
+    dm.LoadDBParams();
+    dm.GetMyQumoWebsites();
+    dm.InitInstColorCodes();
+    // The workstation's own colours go over the server's.
+    if (const auto ini = SettingsFile())
+        Iscolor::ReadInstColors(*ini);
+    // The menu again, now that the user's rights are known.
+    const QList<TQumoMenuItem> menu = CreateUserMenu();
+    FormManager().SetUserMenu(menu);
+    ConstructMenu(FormManager().UserMenu());
+}
+
+void TQumoadminMainForm::CloseSession()
+{
+    TMDIMainForm::CloseSession();
+    FDataModule->DoLogout();
+}
+
+void TQumoadminMainForm::closeEvent(QCloseEvent* event)
+{
+    TMDIMainForm::closeEvent(event);
+    if (event->isAccepted())
+        Qumodlg::RunAction([this] { SaveGeneralSettings(); });
 }
 
 namespace Adminmainform {

@@ -5,6 +5,12 @@
 // user would fill them in.
 
 #include "Adminmainform.h"
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Iscolor.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
+#include "types/Qumoadmindbparams.h"
 #include "Embeddedserver.h"
 #include "comn/Mgrapp.h"
 #include "db/Connection.h"
@@ -302,6 +308,80 @@ TEST_F(StartSequenceTest, FilterHookLeavesScreensOutOfTheUserMenu)
     FMain->OnFilterForm = [](const TQumoFormDef& def) { return def.ClassName() != QStringLiteral("TLeerlingBrowseForm"); };
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
     EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+}
+
+TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
+{
+    {
+        TEmbeddedServer server(Serverconfigdialog::DefaultDatabaseFile());
+        server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+        ASSERT_TRUE(server.CreateDemoSchool());
+        server.CreateUser(QStringLiteral("els"), QStringLiteral("wachtwoord-els"), false);
+        server.SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingBrowseForm"), 1);
+        server.CreateUser(QStringLiteral("piet"), QStringLiteral("wachtwoord-piet"), false);
+    }
+    // The workstation's settings: a primary school, its own colour for the
+    // secondary school.
+    {
+        const auto ini = Cliconf::CreateIniFile(QString(), false);
+        ini->WriteInteger(QStringLiteral("CSQumoAdmin"), QStringLiteral("TypeSchool"), 0);
+        ini->WriteBool(QStringLiteral("CSQumoAdmin"), QStringLiteral("GebruikKlasGroepen"), false);
+        ini->WriteInteger(QStringLiteral("InstKleuren"), QStringLiteral("Count"), 1);
+        ini->WriteString(QStringLiteral("InstKleuren"), QStringLiteral("Kleur0"), QStringLiteral("2,255"));
+        ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScannerID"), QStringLiteral("scanner-1"));
+        ini->UpdateFile();
+    }
+    const auto login = [](const QString& user) {
+        return [user](QDialog& dialog) {
+            Type(dialog, "EDGebruiker", user);
+            Type(dialog, "EDWachtwoord", QStringLiteral("wachtwoord-") + user);
+            Click(dialog, "BOK");
+        };
+    };
+    TDialogDriver driver;
+    driver.Then(QStringLiteral("LoginDialog"), login(QStringLiteral("els")));
+    Start();
+    auto* main = dynamic_cast<TQumoadminMainForm*>(FMain.get());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Adminprefs::TypeSchool(), tsBasisSchool) << "the preferences were read at start";
+    EXPECT_FALSE(Adminprefs::ToonKlasGroepen());
+    EXPECT_EQ(Adminprefs::FingerScannerID(), QStringLiteral("scanner-1"));
+    ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
+    TQumoAdminDataModule* dm = main->DataModule();
+    EXPECT_EQ(DMQumo(), dm);
+    EXPECT_TRUE(dm->SessionActive());
+    EXPECT_EQ(dm->GetUserName(), QStringLiteral("els"));
+    EXPECT_TRUE(dm->AdminDBParams().LVSUseNiveau()) << "the database's options were read";
+    EXPECT_EQ(dm->InstColorCount(), 3);
+    EXPECT_EQ(Iscolor::GetISColorFromID(1), 12648447);
+    EXPECT_EQ(Iscolor::GetISColorFromID(2), 255) << "the workstation's colour over the server's";
+    EXPECT_NE(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+
+    // Another login: the session starts again, and a user who may not open
+    // the pupils screen does not find it in his menu.
+    driver.Then(QStringLiteral("LoginDialog"), login(QStringLiteral("piet")));
+    FMain->Logout();
+    ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive() && dm->GetUserName() == QLatin1String("piet"); }))
+        << driver.Seen().join(',').toStdString();
+    EXPECT_TRUE(dm->SessionActive());
+    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+
+    // Closing the program ends the session and keeps the preferences.
+    Adminprefs::VoorkeurInstelling() = 2;
+    Adminprefs::FingerScannerID() = QStringLiteral("scanner-2");
+    FMain->close();
+    EXPECT_FALSE(dm->SessionActive());
+    const auto ini = Cliconf::CreateIniFile(QString(), false);
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("CSQumoAdmin"), QStringLiteral("DefaultISID"), -1), 2);
+    EXPECT_TRUE(ini->ValueExists(QStringLiteral("CSQumoAdmin"), QStringLiteral("GebruikSysteemDatumBijAanmelden")));
+    EXPECT_EQ(ini->ReadString(QStringLiteral("Global"), QStringLiteral("ScannerID"), {}), QStringLiteral("scanner-2"));
+    EXPECT_EQ(ini->ReadString(QStringLiteral("InstKleuren"), QStringLiteral("Kleur0"), {}), QStringLiteral("2,255"))
+        << "entries are rewritten only when a colour was changed";
+    Adminprefs::SetDefaultAdminPrefs();
+    Adminprefs::VoorkeurInstelling() = -1;
+    Adminprefs::TypeSchool() = tsSecundaireSchool;
+    Adminprefs::GebruikKlasGroepen() = true;
+    Adminprefs::FingerScannerID().clear();
 }
 
 TEST(FirstStartCheck, AdministratorChoices)
