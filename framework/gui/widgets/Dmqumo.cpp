@@ -358,7 +358,7 @@ void TDMQumo::ReadDataDictionary()
 
 void TDMQumo::InstallRights()
 {
-    TQumoDBForm::SetRightsResolver([this](const TQumoDBForm& form) { return GetRights(form.ClassName()); });
+    TQumoDBForm::SetRightsResolver([this](const TQumoDBForm& form) { return GetRights(form.RightsKey()); });
     FRightsInstalled = true;
 }
 
