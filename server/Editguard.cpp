@@ -1,5 +1,7 @@
 #include "Editguard.h"
 
+#include "rtl/Textutils.h"
+
 #include "comn/Qumoutils.h"
 
 #include <QList>
@@ -104,27 +106,7 @@ std::optional<QList<int>> Ints(sqlite3* db, const char* sql, std::initializer_li
 // number (decimal, or hexadecimal after "$" or "0x"), anything else -1.
 int OptionNumber(const QString& text)
 {
-    QString digits = text.trimmed();
-    bool negative = false;
-    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
-        negative = digits.front() == QLatin1Char('-');
-        digits.remove(0, 1);
-    }
-    int base = 10;
-    if (digits.startsWith(QLatin1Char('$'))) {
-        digits.remove(0, 1);
-        base = 16;
-    } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        digits.remove(0, 2);
-        base = 16;
-    }
-    if (digits.isEmpty() || digits.front().isSpace())
-        return -1;
-    bool ok = false;
-    const int value = digits.toInt(&ok, base);
-    if (!ok)
-        return -1;
-    return negative ? -value : value;
+    return Sysutils::StrToIntDef(text.trimmed(), -1);
 }
 
 // The ids of an id-list text ("3,17,42"); a text that is no id list gives
