@@ -1,35 +1,12 @@
 #include "Reportengine.Paramlookup.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Datasetcloser.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
 
 using TLookupParamValue = Reportengine::Paramlookup::TParamValue;
-
-namespace {
-
-// Closes the dataset when the scope ends, also when a step failed.
-class TCloseGuard
-{
-public:
-    explicit TCloseGuard(TDataSet* dataset) : FDataset(dataset) {}
-    ~TCloseGuard()
-    {
-        try {
-            FDataset->Close();
-        } catch (...) {
-            // Closing must not hide the error that got us here.
-        }
-    }
-    TCloseGuard(const TCloseGuard&) = delete;
-    TCloseGuard& operator=(const TCloseGuard&) = delete;
-
-private:
-    TDataSet* FDataset;
-};
-
-} // namespace
 
 TLookupValue::~TLookupValue() = default;
 Reportengine::Paramlookup::TParamValue::~TParamValue() = default;
@@ -60,7 +37,7 @@ int TCoreLookupTable::CacheFromSQL(const TLookupQuery& query)
     const QString idField = IDFieldName();
     if (idField.isEmpty())
         throw Exception(QStringLiteral("Interne fout: TCoreLookupTable.CacheFromSQL: kon ID fieldname niet bepalen"));
-    TCloseGuard closer(FDataset);
+    TDataSetCloser closer(*FDataset);
     FDataset->Close();
     SetSQL(query);
     FDataset->Open();
@@ -76,7 +53,7 @@ int TCoreLookupTable::CacheFromSQL(const TLookupQuery& query)
 
 TLookupValue* TCoreLookupTable::FetchOne(const TLookupQuery& query, int id)
 {
-    TCloseGuard closer(FDataset);
+    TDataSetCloser closer(*FDataset);
     FDataset->Close();
     SetSQL(query);
     FDataset->Open();

@@ -7,6 +7,7 @@
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
+#include "db/Datasetcloser.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Mijnleerlingen.h"
 #include "pupils/Studiebewijzen.h"
@@ -28,22 +29,6 @@ namespace {
 constexpr auto cServerID = "SQumoAdminServer";
 constexpr int cServerInfoDiscimus = 2001;
 const QString LeerlingTabel = QStringLiteral("LEERLING");
-
-// Closes the dataset when the scope ends, also after an error.
-class TCloser
-{
-public:
-    explicit TCloser(TDataSet& dataSet)
-        : FDataSet(dataSet)
-    {
-    }
-    ~TCloser() { FDataSet.Close(); }
-    TCloser(const TCloser&) = delete;
-    TCloser& operator=(const TCloser&) = delete;
-
-private:
-    TDataSet& FDataSet;
-};
 
 QString ValueOf(const QStringList& lines, const QString& name)
 {
@@ -171,7 +156,7 @@ void TQumoAdminDataModule::LoadDBParams()
     GetOuderOmschrijvingen();
     TQumoClientDataSet& ds = *FCDSNewDBParams;
     ds.Close();
-    TCloser closer(ds);
+    TDataSetCloser closer(ds);
     ds.Open();
     TQumoadminDBParams& params = GetDBParams();
     params.GetSynchronisations(ds.IsEmpty() ? nullptr : ds.FieldByName(QStringLiteral("DBP_SYNCFLAG")));
@@ -295,7 +280,7 @@ void TQumoAdminDataModule::InitInstColorCodes()
     Iscolor::ClearColorCodes();
     TQumoClientDataSet& ds = *FCDSColorCodes;
     ds.Close();
-    TCloser closer(ds);
+    TDataSetCloser closer(ds);
     ds.Open();
     TField* id = ds.FieldByName(QStringLiteral("IS_ID"));
     TField* code = ds.FieldByName(QStringLiteral("IS_CODE"));
@@ -316,7 +301,7 @@ void TQumoAdminDataModule::CheckAttitudes()
     TQumoParamClientDataset& ds = *FCDSAttQ;
     ds.Close();
     {
-        TCloser closer(ds);
+        TDataSetCloser closer(ds);
         ds.Open();
         TField* code = ds.FieldByName(QStringLiteral("P_CODE"));
         TField* text = ds.FieldByName(QStringLiteral("P_OMSCHRIJVING"));
@@ -364,7 +349,7 @@ TMijnleerlingenInfo* TQumoAdminDataModule::RefreshMijnLeerlingenInfo()
         FMijnLeerlingenInfo = std::make_unique<TMijnleerlingenInfo>();
     TQumoClientDataSet& ds = *FCDSMijnLeerlingenInfo;
     ds.Close();
-    TCloser closer(ds);
+    TDataSetCloser closer(ds);
     ds.ParamByName(QStringLiteral("U_ID"))->SetValue(GetUserID());
     ds.Open();
     FMijnLeerlingenInfo->LoadFromDataset(&ds);
@@ -377,7 +362,7 @@ TLVSRollen* TQumoAdminDataModule::GetLVSRollen()
         auto rollen = std::make_unique<TLVSRollen>();
         TQumoClientDataSet& ds = *FCDSLVSRollen;
         ds.Close();
-        TCloser closer(ds);
+        TDataSetCloser closer(ds);
         ds.Open();
         ds.First();
         rollen->LoadFromDataset(&ds);
@@ -410,7 +395,7 @@ TIBANData* TQumoAdminDataModule::GetIBanData()
         auto data = std::make_unique<TIBANData>();
         TQumoClientDataSet& ds = *FCDSIBanData;
         ds.Close();
-        TCloser closer(ds);
+        TDataSetCloser closer(ds);
         ds.Open();
         data->LoadFromDataSet(&ds);
         FIBanData = std::move(data);
@@ -486,7 +471,7 @@ void TQumoAdminDataModule::CheckDVIDS()
     TQumoClientDataSet& ds = *FCDSDVIDS;
     ds.Close();
     {
-        TCloser closer(ds);
+        TDataSetCloser closer(ds);
         ds.ParamByName(QStringLiteral("U_ID"))->SetValue(GetUserID());
         ds.Open();
         FDVIDS->Clear();
@@ -512,7 +497,7 @@ void TQumoAdminDataModule::GetOuderOmschrijvingen()
 {
     TQumoClientDataSet& ds = *FCDSLLOO;
     ds.Close();
-    TCloser closer(ds);
+    TDataSetCloser closer(ds);
     ds.ParamByName(QStringLiteral("P_TYPE"))->SetValue(QStringLiteral("LLOO"));
     ds.Open();
     const auto caption = [&ds](const QString& code, const QString& fallback) {

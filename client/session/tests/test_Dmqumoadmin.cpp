@@ -9,7 +9,7 @@
 
 #include "Testserver.h"
 #include "checks/Bankiban.h"
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Idlist.h"
 #include "comn/Parameterhooks.h"
 #include "db/Qumoclientdataset.h"

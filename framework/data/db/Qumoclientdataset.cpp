@@ -1,6 +1,6 @@
 #include "Qumoclientdataset.h"
 
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"

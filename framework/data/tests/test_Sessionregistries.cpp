@@ -1,5 +1,5 @@
 // The session's data dictionary and named parameter hooks.
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Parameterhooks.h"
 #include "db/Db.h"
 

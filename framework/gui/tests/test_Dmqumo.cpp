@@ -4,7 +4,7 @@
 #include "widgets/Dmqumo.h"
 
 #include "Testserver.h"
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Mgrapp.h"
 #include "comn/Parameterhooks.h"
 #include "comn/Qumodbparams.h"

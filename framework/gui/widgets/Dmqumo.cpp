@@ -1,10 +1,11 @@
 #include "widgets/Dmqumo.h"
 
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Mgrapp.h"
 #include "comn/Qumodbparams.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
+#include "db/Datasetcloser.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
@@ -26,22 +27,6 @@ TDMQumo*& Current()
     static TDMQumo* current = nullptr;
     return current;
 }
-
-// Closes the dataset when the scope ends, also after an error.
-class TCloser
-{
-public:
-    explicit TCloser(TDataSet& dataSet)
-        : FDataSet(dataSet)
-    {
-    }
-    ~TCloser() { FDataSet.Close(); }
-    TCloser(const TCloser&) = delete;
-    TCloser& operator=(const TCloser&) = delete;
-
-private:
-    TDataSet& FDataSet;
-};
 
 } // namespace
 
@@ -159,7 +144,7 @@ void TDMQumo::LoadDBParams()
     const auto rows = NewDataSet(QString::fromLatin1(cParamProvider), QStringLiteral("CDSDBParamRows"));
     rows->ParamByName(QStringLiteral("P_TYPE"))->SetValue(QString::fromLatin1(cDBParamType));
     rows->Open();
-    TCloser closer(*rows);
+    TDataSetCloser closer(*rows);
     params.Reset();
     TField* code = rows->FieldByName(QStringLiteral("P_CODE"));
     TField* value = rows->FieldByName(QStringLiteral("P_OMSCHRIJVING"));
@@ -330,7 +315,7 @@ void TDMQumo::ReadSessionValues()
     FSessionValues.clear();
     const auto ds = NewDataSet(QString::fromLatin1(cValuesProvider), QStringLiteral("CDSSessieWaarden"));
     ds->Open();
-    TCloser closer(*ds);
+    TDataSetCloser closer(*ds);
     TField* name = ds->FieldByName(QStringLiteral("GW_NAAM"));
     TField* value = ds->FieldByName(QStringLiteral("GW_WAARDE"));
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -341,7 +326,7 @@ void TDMQumo::ReadDataDictionary()
 {
     const auto ds = NewDataSet(QString::fromLatin1(cDictionaryProvider), QStringLiteral("CDSDataDictionary"));
     ds->Open();
-    TCloser closer(*ds);
+    TDataSetCloser closer(*ds);
     Datadictionary::Clear();
     TField* kind = ds->FieldByName(QStringLiteral("DD_SOORT"));
     TField* table = ds->FieldByName(QStringLiteral("DD_TABEL"));

@@ -1,4 +1,4 @@
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 
 #include "db/Db.h"
 
