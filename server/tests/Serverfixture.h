@@ -72,6 +72,32 @@ inline TParamValues Params(std::initializer_list<std::pair<const char*, QVariant
     return params;
 }
 
+// The rows of a delta, as a client dataset sends them.
+inline TUpdateRecord Insert(const TParamValues& values)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukInsert;
+    r.NewValues = values;
+    return r;
+}
+
+inline TUpdateRecord Modify(const TParamValues& oldValues, const TParamValues& newValues)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukModify;
+    r.OldValues = oldValues;
+    r.NewValues = newValues;
+    return r;
+}
+
+inline TUpdateRecord Delete(const TParamValues& oldValues)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukDelete;
+    r.OldValues = oldValues;
+    return r;
+}
+
 #define EXPECT_SERVER_ERROR(statement, fragment)                                                    \
     do {                                                                                            \
         try {                                                                                       \

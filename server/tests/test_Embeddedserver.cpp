@@ -14,35 +14,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-TUpdateRecord Insert(const TParamValues& values)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukInsert;
-    r.NewValues = values;
-    return r;
-}
-
-TUpdateRecord Modify(const TParamValues& oldValues, const TParamValues& newValues)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukModify;
-    r.OldValues = oldValues;
-    r.NewValues = newValues;
-    return r;
-}
-
-TUpdateRecord Delete(const TParamValues& oldValues)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukDelete;
-    r.OldValues = oldValues;
-    return r;
-}
-
-} // namespace
-
 // --- providers
 
 TEST_F(ServerTest, PupilBrowseFiltersOnInstitutionAndWorkDate)

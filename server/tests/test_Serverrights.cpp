@@ -15,30 +15,6 @@
 
 namespace {
 
-TUpdateRecord Insert(const TParamValues& values)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukInsert;
-    r.NewValues = values;
-    return r;
-}
-
-TUpdateRecord Modify(const TParamValues& oldValues, const TParamValues& newValues)
-{
-    TUpdateRecord r;
-    r.OldValues = oldValues;
-    r.NewValues = newValues;
-    return r;
-}
-
-TUpdateRecord Delete(const TParamValues& oldValues)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukDelete;
-    r.OldValues = oldValues;
-    return r;
-}
-
 // Throws unless every row was applied, so that a refused row counts as a
 // refused call.
 void ApplyAll(TEmbeddedSession& session, const char* provider, const QList<TUpdateRecord>& delta,

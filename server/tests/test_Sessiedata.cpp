@@ -11,30 +11,6 @@
 
 namespace {
 
-TUpdateRecord Modify(const TParamValues& oldValues, const TParamValues& newValues)
-{
-    TUpdateRecord r;
-    r.OldValues = oldValues;
-    r.NewValues = newValues;
-    return r;
-}
-
-TUpdateRecord Insert(const TParamValues& values)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukInsert;
-    r.NewValues = values;
-    return r;
-}
-
-TUpdateRecord Delete(const TParamValues& oldValues)
-{
-    TUpdateRecord r;
-    r.Kind = TUpdateKind::ukDelete;
-    r.OldValues = oldValues;
-    return r;
-}
-
 // The message of the first refused row; empty when every row went in.
 QString Apply(TEmbeddedSession& session, const char* provider, const QList<TUpdateRecord>& delta)
 {
