@@ -112,7 +112,9 @@ TEST(Qumoadmindbparams, NewRecordHoldsItsZeroValues)
 
 // The number column of the four numeric codes: "not 0", where a number that
 // is no integer counts as 1 ("LVSNIV", "AOP") or -1 ("PSBAES", "LLBAES"),
-// so an empty or free text switches the option on.
+// so an empty or free text switches the option on. Integers are read as the
+// runtime library reads them ("$0", "x0" and "0x0" are hexadecimal zeros), the
+// same way the server's edit rule reads these rows.
 TEST(Qumoadmindbparams, NumberColumnNotZero)
 {
     struct TCase
@@ -124,7 +126,7 @@ TEST(Qumoadmindbparams, NumberColumnNotZero)
     const TCase cases[] = {
         {"LLBAES", "", true},      {"LLBAES", "0", false},  {"LLBAES", "1", true},   {"LLBAES", "ja", true},
         {"LLBAES", "-1", true},    {"LLBAES", " 0", false}, {"LLBAES", "0 ", true},  {"PSBAES", "", true},
-        {"PSBAES", "0", false},    {"PSBAES", "$0", false}, {"PSBAES", "x0", true},  {"LVSNIV", "", true},
+        {"PSBAES", "0", false},    {"PSBAES", "$0", false}, {"PSBAES", "x0", false},  {"LVSNIV", "", true},
         {"LVSNIV", "0", false},    {"LVSNIV", "5", true},   {"LVSNIV", "nee", true}, {"LVSNIV", "+0", false},
         {"AOP", "", true},         {"AOP", "0", false},     {"AOP", "0x10", true},   {"AOP", "00", false},
         {"AOP", "99999999999", true},

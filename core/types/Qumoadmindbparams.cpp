@@ -2,66 +2,22 @@
 
 #include "comn/Qumoflags.h"
 #include "db/Db.h"
-
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-// The number column as an integer, or the fallback when it holds no
-// integer: an empty or free text in that column still switches the option
-// on. Leading blanks, a sign and the hexadecimal forms "$1F" and "0x1F" are
-// read as integers, as the option rows were always read.
-int NumberOr(const QString& text, int fallback)
-{
-    QString digits = text;
-    while (!digits.isEmpty() && digits.front().isSpace())
-        digits.remove(0, 1);
-    bool negative = false;
-    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
-        negative = digits.front() == QLatin1Char('-');
-        digits.remove(0, 1);
-    }
-    int base = 10;
-    if (digits.startsWith(QLatin1Char('$'))) {
-        digits.remove(0, 1);
-        base = 16;
-    } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        digits.remove(0, 2);
-        base = 16;
-    }
-    if (digits.isEmpty())
-        return fallback;
-    const auto isDigit = [base](QChar c) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9')
-            return true;
-        return base == 16 && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F'));
-    };
-    if (!std::all_of(digits.cbegin(), digits.cend(), isDigit))
-        return fallback;
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok, base);
-    const qint64 signedValue = negative ? -value : value;
-    if (!ok || signedValue < std::numeric_limits<qint32>::min() || signedValue > std::numeric_limits<qint32>::max())
-        return fallback;
-    return int(signedValue);
-}
-
-} // namespace
+#include "rtl/Textutils.h"
 
 TQumoadminDBParams::TQumoadminDBParams() = default;
 
 TQumoadminDBParams::~TQumoadminDBParams() = default;
 
+// An option row's number column that holds no integer (empty or free text)
+// still switches its option on.
 void TQumoadminDBParams::DoParam(const QString& code, const QVariant& value, const QString& extra)
 {
     TQumoDBParams::DoParam(code, value, extra);
 
     if (code == QLatin1String("LVSNIV"))
-        FLVSUseNiveau = NumberOr(extra, 1) != 0;
+        FLVSUseNiveau = Sysutils::StrToIntDef(extra, 1) != 0;
     else if (code == QLatin1String("AOP"))
-        FUseAOP = NumberOr(extra, 1) != 0;
+        FUseAOP = Sysutils::StrToIntDef(extra, 1) != 0;
     else if (code == QLatin1String("ENISIW"))
         FAVI = true;
     else if (code == QLatin1String("ANCPP"))
@@ -71,10 +27,10 @@ void TQumoadminDBParams::DoParam(const QString& code, const QVariant& value, con
     else if (code == QLatin1String("ANCORUB"))
         FACR = true;
     else if (code == QLatin1String("PSBAES")) {
-        FPSBAES = NumberOr(extra, -1) != 0;
+        FPSBAES = Sysutils::StrToIntDef(extra, -1) != 0;
         FPSESF = value.toString();
     } else if (code == QLatin1String("LLBAES")) {
-        FLLBAES = NumberOr(extra, -1) != 0;
+        FLLBAES = Sysutils::StrToIntDef(extra, -1) != 0;
         FLLESF = value.toString();
     } else if (code == QLatin1String("LLFICHHIDE"))
         FHideLVBSenHerkomst = true;
