@@ -9,6 +9,7 @@
 #include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Inifiles.h"
+#include "script/Scriptexec.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 
@@ -51,6 +52,9 @@ namespace {
 
 const QString LocalSection = QStringLiteral("Global");
 const QString ScannerKey = QStringLiteral("ScannerID");
+// The number of steps a grade sheet, report or other script may take before
+// it is stopped as a script without end; the engine's default when absent.
+const QString ScriptStepsKey = QStringLiteral("ScriptStappen");
 
 // The settings file of the application; nullptr while the application has
 // no key yet (a tool that never named itself).
@@ -86,6 +90,8 @@ void TQumoadminMainForm::LoadGeneralSettings()
     Adminprefs::ReadAdminMaps();
     Adminprefs::ReadAdminSettings(*ini);
     Adminprefs::FingerScannerID() = ini->ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+    if (const qint64 steps = ini->ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
+        TScriptExec::SetDefaultInstructionBudget(steps);
 }
 
 void TQumoadminMainForm::SaveGeneralSettings()

@@ -23,6 +23,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Serverconfigdialog.h"
+#include "script/Scriptexec.h"
 #include "widgets/Splash.h"
 
 #include <QAbstractButton>
@@ -321,7 +322,8 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
         server.CreateUser(QStringLiteral("piet"), QStringLiteral("wachtwoord-piet"), false);
     }
     // The workstation's settings: a primary school, its own colour for the
-    // secondary school.
+    // secondary school, its own script budget.
+    const qint64 scriptBudget = TScriptExec::DefaultInstructionBudget();
     {
         const auto ini = Cliconf::CreateIniFile(QString(), false);
         ini->WriteInteger(QStringLiteral("CSQumoAdmin"), QStringLiteral("TypeSchool"), 0);
@@ -329,6 +331,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
         ini->WriteInteger(QStringLiteral("InstKleuren"), QStringLiteral("Count"), 1);
         ini->WriteString(QStringLiteral("InstKleuren"), QStringLiteral("Kleur0"), QStringLiteral("2,255"));
         ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScannerID"), QStringLiteral("scanner-1"));
+        ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScriptStappen"), QStringLiteral("5000000"));
         ini->UpdateFile();
     }
     const auto login = [](const QString& user) {
@@ -346,6 +349,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     EXPECT_EQ(Adminprefs::TypeSchool(), tsBasisSchool) << "the preferences were read at start";
     EXPECT_FALSE(Adminprefs::ToonKlasGroepen());
     EXPECT_EQ(Adminprefs::FingerScannerID(), QStringLiteral("scanner-1"));
+    EXPECT_EQ(TScriptExec::DefaultInstructionBudget(), 5000000) << "scripts run under the workstation's budget";
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
     TQumoAdminDataModule* dm = main->DataModule();
     EXPECT_EQ(DMQumo(), dm);
@@ -382,6 +386,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     Adminprefs::TypeSchool() = tsSecundaireSchool;
     Adminprefs::GebruikKlasGroepen() = true;
     Adminprefs::FingerScannerID().clear();
+    TScriptExec::SetDefaultInstructionBudget(scriptBudget);
 }
 
 TEST(FirstStartCheck, AdministratorChoices)
