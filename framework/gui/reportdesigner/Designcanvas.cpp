@@ -530,6 +530,8 @@ TReportXmlNode* TDesignCanvas::AddMemoAt(const QPointF& pos, const QString& text
     memo->SetNumber(S("Top"), std::clamp(Snap((pos.y() - b.top()) / FZoom), 0.0,
                                          std::max(0.0, band->Number(S("Height")) - memo->Number(S("Height")))));
     memo->SetAttribute(S("Text"), text);
+    // Wide enough for a field's name.
+    memo->SetNumber(S("Width"), std::min(TReportLayout::MMToUnits(45), std::max(20.0, b.width() / FZoom - memo->Number(S("Left")))));
     FSelected = {memo};
     FSelectedBand = nullptr;
     End(S("Veld invoegen"));

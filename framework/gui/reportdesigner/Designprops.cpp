@@ -333,7 +333,7 @@ QString PropertyValue(const TReportXmlNode& node, const TPropDef& prop)
     if (a == QLatin1String("@Text"))
         return MemoText(node);
     if (a == QLatin1String("@FontSize"))
-        return QString::number(std::round(FontOf(node).PointSize * 10) / 10);
+        return QString::number(std::round(FontOf(node).PointSize * 2) / 2);
     if (a == QLatin1String("@Bold"))
         return FontOf(node).Bold ? S("True") : S("False");
     if (a == QLatin1String("@Italic"))
@@ -360,6 +360,9 @@ QString PropertyValue(const TReportXmlNode& node, const TPropDef& prop)
         const QColor color = ColorOf(node, a, QColor());
         return color.isValid() ? color.name() : QString();
     }
+    // A choice not stored has the engine's default: the first.
+    if (prop.Kind == TPropKind::pkChoice && !node.HasAttribute(a) && !prop.Choices.isEmpty())
+        return prop.Choices.front();
     return node.Attribute(a);
 }
 

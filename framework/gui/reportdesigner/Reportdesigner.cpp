@@ -150,7 +150,10 @@ void TReportDesignerForm::BuildWindow()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FWindow = new QMainWindow(this, Qt::Widget);
+    // A main window (menus, toolbars, docks) inside the dialog: it makes
+    // itself a window of its own, and is made a plain child again.
+    FWindow = new QMainWindow(this);
+    FWindow->setWindowFlags(Qt::Widget);
     FWindow->setObjectName(S("DesignerWindow"));
     layout->addWidget(FWindow);
 
@@ -249,6 +252,7 @@ void TReportDesignerForm::BuildMenus()
     QToolBar* tools = FWindow->addToolBar(S("Werkbalk"));
     tools->setObjectName(S("TBDesigner"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FWindow->addToolBarBreak();
     QToolBar* objects = FWindow->addToolBar(S("Objecten"));
     objects->setObjectName(S("TBObjecten"));
     objects->setToolButtonStyle(Qt::ToolButtonTextOnly);
