@@ -73,6 +73,7 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
 {
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
+    PlaceRapgenAction(QStringLiteral("E&xtra"));
     // The user's menu holds the screens he may open, once his rights are known.
     OnFilterForm = [this](const TQumoFormDef& registration) {
         return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());

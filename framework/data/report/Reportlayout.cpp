@@ -1000,7 +1000,7 @@ qint32 ReadInt32(QByteArrayView data, qsizetype offset)
 
 // Where the layout block of a container lies: false when the bytes are no
 // container; raises for one cut short or one whose layout block is empty.
-bool FindLayoutBlock(QByteArrayView container, qsizetype& offset, qsizetype& size)
+bool FindLayoutBlock(QByteArrayView container, qsizetype& offset, qsizetype& size, bool allowEmpty = false)
 {
     if (container.size() < 8)
         return false;
@@ -1025,7 +1025,7 @@ bool FindLayoutBlock(QByteArrayView container, qsizetype& offset, qsizetype& siz
         }
         pos += blockSize;
     }
-    if (found && size == 0)
+    if (found && size == 0 && !allowEmpty)
         throw EReportLayoutError(QStringLiteral("De rapportdefinitie bevat geen lay-out."));
     return found;
 }
@@ -1320,6 +1320,13 @@ bool ParseColor(const QString& text, QColor& color)
         return false;
     color = QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
     return true;
+}
+
+bool LayoutBlockPosition(QByteArrayView container, qsizetype& offset, qsizetype& size)
+{
+    offset = -1;
+    size = 0;
+    return FindLayoutBlock(container, offset, size, true);
 }
 
 QByteArray ExtractLayoutBlock(const QByteArray& container)

@@ -360,6 +360,12 @@ QUMODATA_EXPORT std::unique_ptr<TReportLayout> LoadFromFile(const QString& fileN
 // short.
 QUMODATA_EXPORT QByteArray ExtractLayoutBlock(const QByteArray& container);
 
+// Where the (last) layout block of a report definition container lies: true
+// with its data's offset and size (0 for an empty block); false when the
+// bytes are no container or it has no layout block (offset -1). Raises
+// EReportLayoutError for a container cut short.
+QUMODATA_EXPORT bool LayoutBlockPosition(QByteArrayView container, qsizetype& offset, qsizetype& size);
+
 // A colour as the layouts store it: a number 0x00BBGGRR, the "none" value
 // (invalid colour) or a system colour (negative numbers; mapped to black or
 // white). False for a text that is no colour.

@@ -2,6 +2,7 @@
 
 #include "comn/Mgrapp.h"
 #include "db/Connection.h"
+#include "reportdesigner/Reportdesigner.h"
 #include "widgets/Firststart.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Logindialog.h"
@@ -91,6 +92,10 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
             [this] { Qumodlg::RunAction([this] { ShowServerConfigForm(true); }); });
     connect(FExitAction, &QAction::triggered, this, &QWidget::close);
     connect(FFileMenu, &QMenu::aboutToShow, this, [this] { UpdateSessionMenus(); });
+
+    FRapgenAction = new QAction(QStringLiteral("Formuliergenerator"), this);
+    FRapgenAction->setObjectName(QStringLiteral("ARapgen"));
+    connect(FRapgenAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { StartDefaultDesigner(); }); });
 
     FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
     FWindowMenu->setObjectName(QStringLiteral("MWindows"));
@@ -416,6 +421,22 @@ void TQumoMainForm::BuildWindowList()
     closeAll->setEnabled(!windows.isEmpty());
 }
 
+void TQumoMainForm::PlaceRapgenAction(const QString& menuPath)
+{
+    if (QMenu* menu = EnsureMenuPath(menuPath))
+        menu->addAction(FRapgenAction);
+}
+
+void TQumoMainForm::StartDefaultDesigner()
+{
+    Reportdesigner::StartDefaultDesigner(this);
+}
+
+bool TQumoMainForm::RapgenAllowed() const
+{
+    return SessionActive();
+}
+
 void TQumoMainForm::UpdateSessionMenus()
 {
     const bool loggedIn = SessionActive();
@@ -423,6 +444,7 @@ void TQumoMainForm::UpdateSessionMenus()
     FLogoutAction->setEnabled(loggedIn);
     FServerConfigAction->setEnabled(!loggedIn);
     FWindowMenuAction->setEnabled(loggedIn);
+    FRapgenAction->setEnabled(RapgenAllowed());
     UpdateUserLabel();
 }
 

@@ -117,6 +117,14 @@ public:
     TQumoForm* GetCurrentForm() const;
     QList<TQumoForm*> ChildForms() const;
 
+    // --- the report designer: "Formuliergenerator" (ARapgen) starts it on a
+    // new layout; enabled while RapgenAllowed (a user is logged in). The
+    // program puts the action in the menu of its choice.
+    QAction* RapgenAction() const { return FRapgenAction; }
+    void PlaceRapgenAction(const QString& menuPath);
+    virtual void StartDefaultDesigner();
+    virtual bool RapgenAllowed() const;
+
     // --- window list (the "&Vensters" menu is rebuilt each time it opens)
     void BuildWindowList();
 
@@ -138,6 +146,7 @@ private:
     QAction* FLogoutAction = nullptr;
     QAction* FServerConfigAction = nullptr;
     QAction* FExitAction = nullptr;
+    QAction* FRapgenAction = nullptr;
     QLabel* FUserLabel = nullptr;
     // Registered menu paths (as given, without a trailing "|") and their menus.
     QList<QPair<QString, QMenu*>> FMenus;

@@ -12,9 +12,11 @@
 #include "report/Printmanager.h"
 #include "report/Reportoutput.h"
 #include "report/Reportrender.h"
+#include "reportdesigner/Reportdesigner.h"
 #include "rtl/Inifiles.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -33,16 +35,27 @@ std::function<void(QStringList& params)>& GlobalParamsHandler()
 }
 
 // The datasets a layout of the screen can name: the main one and the
-// masters it follows, each under its own name.
-void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
+// masters it follows, each under its own name (the first of a name).
+QList<std::pair<QString, TDataSet*>> ScreenDataSets(TDataSet* main)
 {
+    QList<std::pair<QString, TDataSet*>> result;
     QList<TDataSet*> seen;
     for (TDataSet* ds = main; ds && !seen.contains(ds);
          ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr) {
         seen << ds;
-        if (!ds->Name().isEmpty() && !renderer.FindDataSet(ds->Name()))
-            renderer.SetDataSet(ds->Name(), ds);
+        const bool named = std::any_of(result.begin(), result.end(), [&](const auto& d) {
+            return d.first.compare(ds->Name(), Qt::CaseInsensitive) == 0;
+        });
+        if (!ds->Name().isEmpty() && !named)
+            result.append({ds->Name(), ds});
     }
+    return result;
+}
+
+void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
+{
+    for (const auto& [name, ds] : ScreenDataSets(main))
+        renderer.SetDataSet(name, ds);
 }
 
 // The widget whose frame the user moves: the MDI sub-window when hosted.
@@ -287,8 +300,22 @@ void TQumoForm::ReportExport(const QString& reportName, const QString& format, c
 
 void TQumoForm::CreateReport(const QString& reportName)
 {
-    Q_UNUSED(reportName);
-    Qumoutils::RaiseClientError(QStringLiteral("Rapporten ontwerpen is in dit programma niet beschikbaar."));
+    const QString reportFile = GetReportFileName(reportName);
+    if (reportFile.isEmpty())
+        Qumoutils::RaiseClientError(QStringLiteral("Er is geen lay-out gekozen om te ontwerpen."));
+    Appqumoglue::MaybeInitAppPrint();
+    const QString layoutFile = Printmanager::PrintManager()->ReportFilePath(reportFile);
+    // A new layout is saved in the report folder, which may not exist yet.
+    QDir().mkpath(QFileInfo(layoutFile).absolutePath());
+    TReport report(layoutFile);
+    TDataSet* main = nullptr;
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(this))
+        main = dbForm->MainDataSet();
+    for (const auto& [name, ds] : ScreenDataSets(main))
+        report.SetDataSet(name, ds);
+    GetGlobalParams(report.Variables);
+    DoOnGetPrintParams(report.Variables);
+    report.Edit(this);
 }
 
 void TQumoForm::RunPrint(TPrintMode mode, const QString& reportName, const QString& format,
