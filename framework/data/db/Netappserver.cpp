@@ -49,6 +49,9 @@ struct TNetworkAppServer::TImpl
     qint64 NextID = 0;
     bool Connected = false;
     QString Token;
+    // The server ended the session: until the next login, calls say so
+    // without asking the server.
+    QString ExpiredMessage;
     QString PresentedFingerprint; // of the last certificate the server showed
     QString ConnectedFingerprint;
     std::mutex CallLock; // connecting is done by one caller at a time
@@ -243,6 +246,18 @@ QString TNetworkAppServer::ServerFingerprint() const
 
 QCborValue TNetworkAppServer::Call(const QString& op, const QCborArray& args)
 {
+    if (!Appservercodec::NeedsNoSession(op)) {
+        QString expired;
+        {
+            std::lock_guard<std::mutex> guard(F->Lock);
+            expired = F->ExpiredMessage;
+        }
+        if (!expired.isEmpty()) {
+            if (OnSessionExpired)
+                OnSessionExpired();
+            throw ESessionExpired(expired);
+        }
+    }
     {
         std::lock_guard<std::mutex> guard(F->CallLock);
         F->Connect();
@@ -294,6 +309,7 @@ QCborValue TNetworkAppServer::Call(const QString& op, const QCborArray& args)
         {
             std::lock_guard<std::mutex> lock(F->Lock);
             F->Token.clear();
+            F->ExpiredMessage = error;
         }
         if (OnSessionExpired)
             OnSessionExpired();
@@ -357,6 +373,7 @@ TLoginResult TNetworkAppServer::ValidateUser(const QString& user, const QString&
     {
         std::lock_guard<std::mutex> guard(F->Lock);
         F->Token.clear();
+        F->ExpiredMessage.clear();
     }
     const QCborArray answer = Call(QStringLiteral("ValidateUser"), {user, password}).toArray();
     const TLoginResult result = Appservercodec::DecodeLoginResult(answer.at(0));
@@ -385,6 +402,7 @@ void TNetworkAppServer::CloseSession()
         std::lock_guard<std::mutex> guard(F->Lock);
         token = F->Token;
         connected = F->Connected;
+        F->ExpiredMessage.clear();
     }
     if (token.isEmpty())
         return;
