@@ -41,12 +41,15 @@ TPgCluster::TPgCluster()
         FError = QStringLiteral("Qt's PostgreSQL driver QPSQL is missing (package libqt6sql6-psql)");
         return;
     }
-    FDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qumo-pg-XXXXXX"));
+    FAsNobody = geteuid() == 0;
+    // Under root the folder must be reachable for nobody: /tmp, whatever
+    // TMPDIR says.
+    const QString base = FAsNobody ? QStringLiteral("/tmp") : QDir::tempPath();
+    FDir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/qumo-pg-XXXXXX"));
     if (!FDir->isValid()) {
         FError = QStringLiteral("no temporary folder");
         return;
     }
-    FAsNobody = geteuid() == 0;
     if (FAsNobody) {
         const passwd* nobody = getpwnam("nobody");
         if (!nobody || chown(QFile::encodeName(FDir->path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {

@@ -43,7 +43,8 @@ QString AskLine(const QString& prompt, bool secret)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
+    // One stream for every question: a stream reads ahead.
+    static QTextStream in(stdin);
     const QString line = in.readLine();
     if (tty && secret) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
