@@ -12,9 +12,11 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -159,8 +161,30 @@ struct TNetworkAppServer::TImpl
                 finish(false);
                 FailAll();
             });
-            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context,
-                             [this](const QByteArray& message) { Received(message); });
+            // A server that stops answering without closing the connection
+            // (a machine gone, a cable pulled) is noticed within half a
+            // minute: it must answer a ping every ten seconds.
+            auto lastHeard = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context, [this, lastHeard](const QByteArray& message) {
+                *lastHeard = std::chrono::steady_clock::now();
+                Received(message);
+            });
+            QObject::connect(socket, &QWebSocket::pong, Context,
+                             [lastHeard](quint64, const QByteArray&) { *lastHeard = std::chrono::steady_clock::now(); });
+            auto* heartbeat = new QTimer(socket);
+            heartbeat->setInterval(std::chrono::seconds(10));
+            QObject::connect(heartbeat, &QTimer::timeout, socket, [socket, lastHeard] {
+                if (socket->state() != QAbstractSocket::ConnectedState)
+                    return;
+                if (std::chrono::steady_clock::now() - *lastHeard > std::chrono::seconds(30))
+                    socket->abort();
+                else
+                    socket->ping();
+            });
+            QObject::connect(socket, &QWebSocket::connected, heartbeat, [heartbeat, lastHeard] {
+                *lastHeard = std::chrono::steady_clock::now();
+                heartbeat->start();
+            });
             QUrl url;
             url.setScheme(QStringLiteral("wss"));
             url.setHost(Options.Host);

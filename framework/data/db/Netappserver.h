@@ -5,7 +5,8 @@
 //
 // The socket lives on a thread of its own, so a call never blocks on the
 // network without a limit: it waits at most the call timeout, and a lost
-// connection ends every waiting call at once with EConnectionLost. The next
+// connection ends every waiting call at once with EConnectionLost (a server
+// that no longer answers the socket's pings counts as lost after 30 s). The next
 // call connects again (the session token stays good, since sessions live in
 // the server's database), so the user retries by repeating what he did.
 //
