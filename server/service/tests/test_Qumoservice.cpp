@@ -309,6 +309,38 @@ TEST_F(QumoServiceTest, ValuesKeepTheirTypesOnTheWay)
     EXPECT_EQ(client->GetServerDateTime().date(), QDate::currentDate());
 }
 
+TEST_F(QumoServiceTest, JobsAndFreeSelectsKeepTheirFencesOverTheNetwork)
+{
+    FServer->CreateUser(QStringLiteral("leerkracht"), {{QStringLiteral("TLeerlingBrowseForm"), 1}});
+    auto client = Client();
+    ASSERT_TRUE(client->ValidateUser(QStringLiteral("leerkracht"), TTestServer::UserPassword(QStringLiteral("leerkracht"))).Valid);
+
+    // The class list job: prepared on the server, its rows read back.
+    const qint64 job = client->GetNewID(QStringLiteral("GEN_JOBID"));
+    client->PrepareJob(14, int(job), QVariantList{1, QDate(2025, 10, 1), 0});
+    const TDataPacket classes = client->GetRecords(QStringLiteral("DSPKlasSelector"), {{QStringLiteral("JobID"), job}});
+    EXPECT_FALSE(classes.Rows.isEmpty());
+    client->CleanJob(14, int(job), QVariantList{1, QDate(2025, 10, 1), 0});
+    EXPECT_TRUE(client->GetRecords(QStringLiteral("DSPKlasSelector"), {{QStringLiteral("JobID"), job}}).Rows.isEmpty());
+    // Another user's job rows stay his.
+    auto admin = Admin();
+    const qint64 adminJob = admin->GetNewID(QStringLiteral("GEN_JOBID"));
+    EXPECT_THROW(client->GetRecords(QStringLiteral("DSPKlasSelector"), {{QStringLiteral("JobID"), adminJob}}), EServerError);
+
+    // Free selects: rows of what the user may read, limited; never the
+    // server's own tables, nothing but a select.
+    const TDataPacket two = client->OpenFreeSelect(QStringLiteral("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID"), {}, 2);
+    EXPECT_EQ(two.Rows.size(), 2);
+    for (const QString& select : {QStringLiteral("SELECT SS_TOKENHASH FROM SERVERSESSIE"),
+                                  QStringLiteral("SELECT GB_HASH FROM GEBRUIKER"),
+                                  QStringLiteral("DELETE FROM LEERLING")}) {
+        EXPECT_THROW(client->OpenFreeSelect(select, {}, 0), EServerError) << select.toStdString();
+    }
+    QSqlQuery q = FServer->Session()->Exec(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 20);
+}
+
 TEST(NetAppServerAddress, ParsesHostAndPort)
 {
     struct TCase
