@@ -7,6 +7,8 @@ set(QUMO_ALLOWED_LINKS_qumobase      "")
 set(QUMO_ALLOWED_LINKS_qumodata      qumobase)
 set(QUMO_ALLOWED_LINKS_qumogui       qumobase qumodata)
 set(QUMO_ALLOWED_LINKS_qumoserver    qumobase qumodata)
+set(QUMO_ALLOWED_LINKS_qumoservice   qumobase qumodata qumoserver)
+set(QUMO_ALLOWED_LINKS_qumoserverd   qumobase qumodata qumoserver qumoservice serverjobs)
 set(QUMO_ALLOWED_LINKS_utilkit       qumobase qumodata)
 set(QUMO_ALLOWED_LINKS_reportengine  qumobase qumodata utilkit)
 set(QUMO_ALLOWED_LINKS_schoolcore    qumobase qumodata reportengine utilkit)
@@ -44,7 +46,7 @@ set(QUMO_PLUGIN_EXTRA_LINKS_cloudaccounts tenantmodel cloudapi)
 # These never show a window: they report problems as values or exceptions.
 # Neither they nor anything they link (directly or through our libraries)
 # may bring in widgets.
-set(QUMO_NO_WIDGETS qumobase qumodata qumoserver serverjobs schoolcore reportbase reportengine deptexchange
+set(QUMO_NO_WIDGETS qumobase qumodata qumoserver qumoservice qumoserverd serverjobs schoolcore reportbase reportengine deptexchange
                     tenantmodel cloudapi utilkit)
 set(QUMO_WIDGET_LINKS qumogui Qt6::Widgets Qt::Widgets Qt6::PrintSupport Qt6::PdfWidgets)
 

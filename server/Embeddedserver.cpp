@@ -12,6 +12,7 @@
 #include "rtl/Datetime.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -52,7 +53,7 @@ bool IsPrivateTable(const QString& table)
         QStringLiteral("JOBEIGENAAR"),   QStringLiteral("DOCUMENTINHOUD"), QStringLiteral("FILEDATA"),
         QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"), QStringLiteral("PROFIEL"),
         QStringLiteral("GEBRUIKERPROFIEL"), QStringLiteral("PROFIELRECHT"), QStringLiteral("GEBRUIKERWAARDE"),
-        QStringLiteral("SERVERINSTELLING"),
+        QStringLiteral("SERVERINSTELLING"), QStringLiteral("SERVERSESSIE"),
     };
     return tables.contains(table.toUpper());
 }
@@ -1850,6 +1851,86 @@ QDateTime TEmbeddedSession::GetServerDateTime()
     TLocker locker(FCore->Lock);
     RequireUser();
     return QDateTime::currentDateTime();
+}
+
+// --- sessions of the network server
+
+namespace {
+
+QString TokenHash(const QString& token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+QString TEmbeddedSession::IssueSessionToken(std::chrono::seconds lifetime)
+{
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    // 256 random bits; only their hash is stored.
+    const QString token = QString::fromLatin1(
+        Passwordhash::RandomBytes(32).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QDateTime now = QDateTime::currentDateTime();
+    QSqlDatabase db = Database();
+    TTransaction transaction(db);
+    Execute(db, QStringLiteral("DELETE FROM SERVERSESSIE WHERE SS_VERLOOPT < ?"), {now.toString(DateTimeFormat)});
+    Execute(db,
+            QStringLiteral("INSERT INTO SERVERSESSIE (SS_TOKENHASH, SS_GB_FK, SS_BEGIN, SS_VERLOOPT) VALUES (?, ?, ?, ?)"),
+            {TokenHash(token), FState->UserID, now.toString(DateTimeFormat),
+             now.addSecs(lifetime.count()).toString(DateTimeFormat)});
+    transaction.Commit();
+    return token;
+}
+
+bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds lifetime)
+{
+    TLocker locker(FCore->Lock);
+    FState->Logout();
+    if (token.isEmpty())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString hash = TokenHash(token);
+    QSqlDatabase db = Database();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
+                             "WHERE SS_TOKENHASH = ? AND SS_VERLOOPT >= ? AND GB_ACTIEF = '+'"));
+    q.addBindValue(hash);
+    q.addBindValue(now.toString(DateTimeFormat));
+    if (!q.exec())
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+    if (!q.next())
+        return false;
+    FState->LoggedIn = true;
+    FState->UserID = q.value(0).toInt();
+    FState->UserName = q.value(1).toString();
+    FState->Admin = q.value(2).toString() == QLatin1String("+");
+    q.finish();
+    // The session lives on while it is used.
+    Execute(db, QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = ? WHERE SS_TOKENHASH = ?"),
+            {now.addSecs(lifetime.count()).toString(DateTimeFormat), hash});
+    return true;
+}
+
+void TEmbeddedSession::RevokeSessionToken(const QString& token)
+{
+    TLocker locker(FCore->Lock);
+    FState->Logout();
+    if (!token.isEmpty())
+        Execute(Database(), QStringLiteral("DELETE FROM SERVERSESSIE WHERE SS_TOKENHASH = ?"), {TokenHash(token)});
+}
+
+bool TEmbeddedServer::Backup(const QString& file)
+{
+    TLocker locker(FCore->Lock);
+    if (FCore->InMemory())
+        RaiseServerError(QStringLiteral("Een databank in het geheugen kan niet bewaard worden"));
+    if (QFile::exists(file))
+        RaiseServerError(QStringLiteral("Het bestand %s bestaat al"), {file});
+    // One consistent copy, also while other connections write.
+    Execute(FCore->Connection(false), QStringLiteral("VACUUM INTO ?"), {file});
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 // --- ids and information

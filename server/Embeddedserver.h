@@ -159,6 +159,10 @@ public:
     // of times lower it; a login upgrades hashes that have fewer.
     void SetPasswordIterations(int iterations);
 
+    // Writes a consistent copy of the database file to a new file (made for
+    // its user only); raises when the file exists or the copy fails.
+    bool Backup(const QString& file);
+
     // The database connections open now, over all threads.
     int OpenConnectionCount() const;
 
@@ -201,6 +205,19 @@ public:
     void CleanJob(int jobType, int jobID, const QVariant& jobData) override;
     QByteArray GetFileData(const QString& name) override;
     void SetFileData(const QString& name, const QByteArray& data) override;
+
+    // --- sessions of the network server (SERVERSESSIE)
+    //
+    // After a successful ValidateUser, IssueSessionToken gives the client a
+    // random token (256 bits) that signs it in on any node of the same
+    // database: ResumeSession signs this session in as the token's user when
+    // the token is known, its user still active and it was used within its
+    // lifetime (each use extends it); false otherwise. Only hashes of tokens
+    // are stored.
+    QString IssueSessionToken(std::chrono::seconds lifetime);
+    bool ResumeSession(const QString& token, std::chrono::seconds lifetime);
+    // Ends the token's session (nothing happens for an unknown token).
+    void RevokeSessionToken(const QString& token);
 
     // --- for job handlers (called inside a session call, on its thread)
 

@@ -8,6 +8,7 @@
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
+#include "db/Netappserver.h"
 #include "rtl/Inifiles.h"
 #include "script/Scriptexec.h"
 #include "widgets/Formmanager.h"
@@ -38,6 +39,53 @@ public:
 
 private:
     TEmbeddedServer FServer;
+};
+
+// The application server of the school on the network. Its administrator
+// is made on the server (qumoserver --init-db), not by the first start here.
+class TNetworkDatabase final : public IQumoDatabase
+{
+public:
+    explicit TNetworkDatabase(const QString& address)
+        : FAddress(address.trimmed())
+    {
+        if (!Netappserver::ParseAddress(FAddress, FOptions.Host, FOptions.Port))
+            Qumoutils::RaiseClientError(QStringLiteral("Ongeldig adres van de applicatieserver: %s (geef host of host:poort)"),
+                                        {FAddress});
+        FOptions.Fingerprint = Serverconfigdialog::ReadServerFingerprint(FAddress);
+        FOptions.ConfirmCertificate = [address = FAddress](const QString& fingerprint) {
+            return Qumodlg::MessageDlg(
+                       QStringLiteral("De applicatieserver %1 gebruikt een certificaat dat deze computer nog niet kent.\n\n"
+                                      "Vingerafdruk (SHA-256):\n%2\n\n"
+                                      "Vergelijk ze met wat de server bij het starten toont. Vertrouwt u deze server?")
+                           .arg(address, fingerprint),
+                       mtWarning, {mbYes, mbNo}, 0)
+                == mrYes;
+        };
+        FOptions.RememberFingerprint = [address = FAddress](const QString& fingerprint) {
+            Serverconfigdialog::WriteServerFingerprint(address, fingerprint);
+        };
+    }
+
+    bool HasUsers() override { return true; }
+    void CreateAdministrator(const QString&, const QString&) override
+    {
+        Qumoutils::RaiseClientError(QStringLiteral("De beheerder van een applicatieserver wordt op de server gemaakt "
+                                                   "(qumoserver --init-db)"));
+    }
+    bool CreateDemoSchool() override { return false; }
+    std::shared_ptr<IQumoAppServer> NewSession() override
+    {
+        auto server = std::make_shared<TNetworkAppServer>(FOptions);
+        // Connecting now lets a server that cannot be reached lead to the
+        // server configuration instead of a failing login.
+        server->Connect();
+        return server;
+    }
+
+private:
+    QString FAddress;
+    TNetworkServerOptions FOptions;
 };
 
 } // namespace
@@ -181,8 +229,7 @@ const QStringList& TopMenus()
 std::unique_ptr<IQumoDatabase> OpenDatabase(const TServerConfig& config)
 {
     if (config.Kind == TServerConfig::skRemote)
-        Qumoutils::RaiseClientError(QStringLiteral("Een applicatieserver op het netwerk wordt nog niet ondersteund; "
-                                                   "kies de ingebouwde server."));
+        return std::make_unique<TNetworkDatabase>(config.ServerAddress);
     return std::make_unique<TEmbeddedDatabase>(config.EffectiveDatabaseFile());
 }
 

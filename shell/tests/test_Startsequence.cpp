@@ -12,6 +12,8 @@
 #include "rtl/Inifiles.h"
 #include "types/Qumoadmindbparams.h"
 #include "Embeddedserver.h"
+#include "Qumoservice.h"
+#include "db/Netappserver.h"
 #include "comn/Mgrapp.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -309,6 +311,54 @@ TEST_F(StartSequenceTest, FilterHookLeavesScreensOutOfTheUserMenu)
     FMain->OnFilterForm = [](const TQumoFormDef& def) { return def.ClassName() != QStringLiteral("TLeerlingBrowseForm"); };
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
     EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+}
+
+TEST_F(StartSequenceTest, ANetworkServerIsTrustedOnceAndAnExpiredSessionLogsInAgain)
+{
+    // qumoserver on loopback over its own database, with the administrator.
+    QTemporaryDir serverDir;
+    ASSERT_TRUE(serverDir.isValid());
+    TEmbeddedServer server(serverDir.filePath(QStringLiteral("school.db")));
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+    TServiceConfig config;
+    config.Address = QStringLiteral("127.0.0.1");
+    config.Port = 0;
+    config.DataFolder = serverDir.path();
+    TQumoService service(server, config);
+    service.Start();
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(service.Port());
+    TServerConfig serverConfig;
+    serverConfig.Kind = TServerConfig::skRemote;
+    serverConfig.ServerAddress = address;
+    Serverconfigdialog::WriteServerConfig(serverConfig);
+
+    // The first connection shows the certificate's fingerprint; the user trusts it.
+    FDialogs.ExpectQuestion(mrYes, service.Fingerprint());
+    const auto login = [&](QDialog& dialog) {
+        Type(dialog, "EDGebruiker", QStringLiteral("beheerder"));
+        Type(dialog, "EDWachtwoord", QStringLiteral("geheim-123"));
+        Click(dialog, "BOK");
+    };
+    TDialogDriver driver;
+    driver.Then(QStringLiteral("LoginDialog"), login);
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
+    EXPECT_EQ(Serverconfigdialog::ReadServerFingerprint(address), service.Fingerprint());
+    EXPECT_FALSE(FMain->GetConnection()->Server().GetProviderNames().isEmpty());
+
+    // The server forgets the session; two calls meet it, the user is told
+    // once and logs in again.
+    server.NewSession()->Exec(QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = '2000-01-01T00:00:00.000'"));
+    driver.Then(QStringLiteral("LoginDialog"), login);
+    for (int call = 0; call < 2; ++call)
+        EXPECT_THROW(FMain->GetConnection()->Server().GetServerDateTime(), ESessionExpired);
+    ASSERT_TRUE(WaitFor([&] { return driver.Done() && FMain->SessionActive(); }));
+    const QStringList told = FDialogs.Texts().filter(QStringLiteral("Uw sessie is verlopen"));
+    EXPECT_EQ(told.size(), 1) << FDialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FMain->GetConnection()->GetServerDatum(), QDate::currentDate());
+    EXPECT_EQ(FDialogs.Verify(), "");
+    FMain.reset();
 }
 
 TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)

@@ -1,5 +1,6 @@
 #include "db/Db.h"
 #include "comn/Qumoutils.h"
+#include "db/Netappserver.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Scripteddialogs.h"
@@ -319,6 +320,30 @@ TEST(Qumodlg, ExceptionsAtAnActionBoundary)
     TScriptedDialogs dialogs;
     EXPECT_TRUE(Qumodlg::RunAction([] {}));
     EXPECT_EQ(dialogs.Count(), 0);
+}
+
+TEST(Qumodlg, ALostConnectionOffersToRunTheActionAgain)
+{
+    int runs = 0;
+    const auto action = [&] {
+        if (++runs == 1)
+            throw EConnectionLost(QStringLiteral("De applicatieserver is niet bereikbaar."));
+    };
+    {
+        TScriptedDialogs dialogs;
+        dialogs.ExpectQuestion(mrRetry, QStringLiteral("niet bereikbaar"));
+        EXPECT_TRUE(Qumodlg::RunAction(action));
+        EXPECT_EQ(runs, 2);
+        EXPECT_EQ(dialogs.Verify(), "");
+    }
+    runs = 0;
+    TScriptedDialogs dialogs;
+    dialogs.ExpectQuestion(mrCancel);
+    EXPECT_FALSE(Qumodlg::RunAction(action));
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Last().Buttons, (QStringList{QStringLiteral("Opnieuw proberen"), QStringLiteral("Annuleren")}));
+    EXPECT_EQ(dialogs.Verify(), "");
 }
 
 TEST(Qumodlg, SoftAssertLogsAndRunsTheRecovery)

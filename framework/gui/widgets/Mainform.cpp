@@ -2,6 +2,7 @@
 
 #include "comn/Mgrapp.h"
 #include "db/Connection.h"
+#include "db/Netappserver.h"
 #include "reportdesigner/Reportdesigner.h"
 #include "widgets/Firststart.h"
 #include "widgets/Formmanager.h"
@@ -19,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QCoreApplication>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -490,7 +493,15 @@ bool TMDIMainForm::ConnectToServer(bool showError)
     try {
         const TServerConfig config = Serverconfigdialog::ReadServerConfig();
         std::unique_ptr<IQumoDatabase> database = FOpener(config);
-        auto connection = std::make_shared<TCustomQumoConnection>(database->NewSession());
+        std::shared_ptr<IQumoAppServer> session = database->NewSession();
+        // A network server reports an expired session from whichever call
+        // meets it; the window handles it once that call has ended.
+        if (auto* network = dynamic_cast<TNetworkAppServer*>(session.get())) {
+            network->OnSessionExpired = [this] {
+                QMetaObject::invokeMethod(this, [this] { SessionExpired(); }, Qt::QueuedConnection);
+            };
+        }
+        auto connection = std::make_shared<TCustomQumoConnection>(std::move(session));
         FDatabase = std::move(database);
         SetConnection(std::move(connection));
     } catch (const std::exception& e) {
@@ -552,6 +563,20 @@ void TMDIMainForm::FirstActivate()
     }
     Basegui::ShowSplashProgress(QStringLiteral("Aanmelden"));
     Qumodlg::RunAction([this] { DoLogin(); });
+}
+
+void TMDIMainForm::SessionExpired()
+{
+    if (FHandlingExpiredToken)
+        return;
+    FHandlingExpiredToken = true;
+    const auto clear = qScopeGuard([this] { FHandlingExpiredToken = false; });
+    Qumodlg::MessageDlg(QStringLiteral("Uw sessie is verlopen. Vermoedelijk was je te lang inactief.\r\nJe wordt nu afgemeld."),
+                        mtInformation, {mbOK}, 0);
+    QCoreApplication::processEvents();
+    CloseChildForms();
+    CloseSession();
+    DoLogin();
 }
 
 void TMDIMainForm::showEvent(QShowEvent* event)

@@ -179,6 +179,10 @@ public:
     // connection failed, the first start on a new database, then the login.
     // Runs once; later calls do nothing.
     void FirstActivate();
+    // The server no longer knows the session: tells the user, closes the
+    // screens and the session and shows the login. A second signal while
+    // one is handled does nothing.
+    void SessionExpired();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -189,4 +193,5 @@ private:
     bool FFirstActivate = true;
     bool FFirstActivateQueued = false;
     bool FConnectFailed = false;
+    bool FHandlingExpiredToken = false;
 };

@@ -1,6 +1,7 @@
 #include "Qumodlg.h"
 
 #include "db/Db.h"
+#include "db/Netappserver.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 
@@ -348,11 +349,20 @@ void ShowException(const std::exception& error)
         QumoError(QStringLiteral("Interne fout: ") + QString::fromLocal8Bit(error.what()));
 }
 
+// A lost connection to the application server offers "Opnieuw proberen",
+// which runs the action again.
 bool RunAction(const std::function<void()>& action)
 {
     try {
         action();
         return true;
+    } catch (const EConnectionLost& e) {
+        // The server could not be reached: the user may try again once it
+        // is back (the next call connects anew).
+        if (QuestionDlg(QStringLiteral("Verbinding met de server"), e.Message(), mtError,
+                        {{mrRetry, QStringLiteral("Opnieuw proberen")}, {mrCancel, QStringLiteral("Annuleren")}})
+            == mrRetry)
+            return RunAction(action);
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {

@@ -30,6 +30,8 @@ const QString FileKey = QStringLiteral("Databank");
 const QString AddressKey = QStringLiteral("Adres");
 const QString KindEmbedded = QStringLiteral("Ingebouwd");
 const QString KindRemote = QStringLiteral("Netwerk");
+const QString FingerprintKey = QStringLiteral("Vingerafdruk");
+const QString FingerprintAddressKey = QStringLiteral("VingerafdrukAdres");
 
 } // namespace
 
@@ -148,6 +150,29 @@ void WriteServerConfig(const TServerConfig& config)
     ini->WriteString(ServerSection, KindKey, config.Kind == TServerConfig::skRemote ? KindRemote : KindEmbedded);
     ini->WriteString(ServerSection, FileKey, config.DatabaseFile);
     ini->WriteString(ServerSection, AddressKey, config.ServerAddress);
+    ini->UpdateFile();
+}
+
+QString ReadServerFingerprint(const QString& address)
+{
+    if (Mgrapp::ApplicationManager().ApplicationKey().isEmpty())
+        return {};
+    try {
+        const auto ini = Cliconf::CreateIniFile(QString(), false);
+        // A fingerprint belongs to the one address it was trusted for.
+        if (ini->ReadString(ServerSection, FingerprintAddressKey, QString()).compare(address.trimmed(), Qt::CaseInsensitive) != 0)
+            return {};
+        return ini->ReadString(ServerSection, FingerprintKey, QString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void WriteServerFingerprint(const QString& address, const QString& fingerprint)
+{
+    const auto ini = Cliconf::CreateIniFile(QString(), false);
+    ini->WriteString(ServerSection, FingerprintAddressKey, address.trimmed());
+    ini->WriteString(ServerSection, FingerprintKey, fingerprint);
     ini->UpdateFile();
 }
 

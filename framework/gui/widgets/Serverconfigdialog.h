@@ -1,7 +1,7 @@
 #pragma once
 // Where the client finds its application server: the embedded server on a
-// database file (the default: a file in the user's data folder), or later
-// an application server on the network. The choice is kept in the settings
+// database file (the default: a file in the user's data folder), or an
+// application server on the network (qumoserver, "host" or "host:port"). The choice is kept in the settings
 // file, section "Server".
 //
 // The framework cannot open the embedded server itself (the server sits
@@ -88,6 +88,11 @@ QUMOGUI_EXPORT QString DefaultDatabaseFile();
 // settings file yet.
 QUMOGUI_EXPORT TServerConfig ReadServerConfig();
 QUMOGUI_EXPORT void WriteServerConfig(const TServerConfig& config);
+
+// The SHA-256 fingerprint of the certificate the user trusted for the
+// network server at the address; empty when none was remembered for it.
+QUMOGUI_EXPORT QString ReadServerFingerprint(const QString& address);
+QUMOGUI_EXPORT void WriteServerFingerprint(const QString& address, const QString& fingerprint);
 
 // Shows the dialog on the stored configuration; OK stores the new one and
 // returns true.

@@ -1,0 +1,57 @@
+#pragma once
+// The wire form of the server interface between the client and a network
+// application server: every IQumoAppServer call as one CBOR message.
+//
+// A request is a map {"id": n, "op": call name, "token": session token,
+// "args": [arguments in the order of the call]}; the answer is a map
+// {"id": n, "ok": true, "result": value} or {"id": n, "ok": false,
+// "kind": "server" | "expired" | "login", "error": text for the user}.
+// Values keep their type: null, Booleans, integers, doubles, texts, byte
+// strings, dates (tag 1004, ISO text), date-times (tag 0, ISO text with
+// milliseconds) and lists; any other value cannot be sent.
+
+#include "qumodata_export.h"
+#include "db/Appserver.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QString>
+
+namespace Appservercodec {
+
+// Kinds of a refused call.
+inline constexpr char KindServer[] = "server";   // the server refused: its message
+inline constexpr char KindExpired[] = "expired"; // the session token is unknown or expired
+inline constexpr char KindLogin[] = "login";     // the call needs a signed-in user
+
+// The calls that need no session token.
+QUMODATA_EXPORT bool NeedsNoSession(const QString& op);
+
+QUMODATA_EXPORT QCborValue EncodeValue(const QVariant& value);
+QUMODATA_EXPORT QVariant DecodeValue(const QCborValue& value);
+
+QUMODATA_EXPORT QCborValue EncodeParams(const TParamValues& params);
+QUMODATA_EXPORT TParamValues DecodeParams(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeFields(const QList<TPacketField>& fields);
+QUMODATA_EXPORT QList<TPacketField> DecodeFields(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodePacket(const TDataPacket& packet);
+QUMODATA_EXPORT TDataPacket DecodePacket(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeDelta(const QList<TUpdateRecord>& delta);
+QUMODATA_EXPORT QList<TUpdateRecord> DecodeDelta(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeApplyResult(const TApplyResult& result);
+QUMODATA_EXPORT TApplyResult DecodeApplyResult(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeLoginResult(const TLoginResult& result);
+QUMODATA_EXPORT TLoginResult DecodeLoginResult(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeJobResult(const TJobResult& result);
+QUMODATA_EXPORT TJobResult DecodeJobResult(const QCborValue& value);
+QUMODATA_EXPORT QCborValue EncodeStrings(const QStringList& list);
+QUMODATA_EXPORT QStringList DecodeStrings(const QCborValue& value);
+
+// Runs one call (op with its encoded arguments) on a server and gives its
+// encoded result; raises what the server raises, and EServerError for an
+// unknown call or arguments of the wrong form. ValidateUser and
+// CloseSession are the caller's to handle around the session token.
+QUMODATA_EXPORT QCborValue Serve(IQumoAppServer& server, const QString& op, const QCborArray& args);
+
+} // namespace Appservercodec

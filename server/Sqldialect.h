@@ -1,0 +1,44 @@
+#pragma once
+// The one place where the server's SQL differs between its two databases.
+//
+// Schema, provider and demo SQL is written for SQLite in the subset that
+// PostgreSQL accepts as well (server/schema/README.md). What cannot be
+// written the same way is translated here for PostgreSQL:
+//   - the type names CURRENCY and BLOB are domains (BIGINT, BYTEA) and
+//     DOUBLE is DOUBLE PRECISION;
+//   - COLLATE NOCASE is a case-insensitive collation of the same name;
+//   - INTEGER PRIMARY KEY generates its ids (an identity column);
+//   - a list parameter read with "SELECT value FROM json_each(:LIST)" is
+//     read with json_array_elements_text, as numbers.
+// SQLite text passes unchanged.
+
+#include "qumoserver_export.h"
+
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+
+namespace Sqldialect {
+
+enum class TDialect
+{
+    SQLite,
+    PostgreSQL
+};
+
+// The statements a new database needs before its first migration.
+QUMOSERVER_EXPORT QStringList Prelude(TDialect dialect);
+// A schema, provider or demo text for the database.
+QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
+
+// Brings a PostgreSQL database to the current schema: the migrations
+// (server/schema/NNN_name.sql) it has not had yet, in the order of their
+// numbers, recorded in SCHEMA_VERSION, all in one transaction (a failure
+// leaves the database as it was and raises EServerError). Returns the
+// version reached; a database that is up to date is left alone.
+QUMOSERVER_EXPORT int ApplyPostgresMigrations(QSqlDatabase& db);
+// Fills a PostgreSQL database with the demo school, in one transaction.
+QUMOSERVER_EXPORT void LoadPostgresDemo(QSqlDatabase& db);
+
+} // namespace Sqldialect

@@ -1,0 +1,175 @@
+// Many clients at once on one qumoserver over loopback TLS: each client
+// signs in and, for the set time, reads the pupils (half of its calls),
+// adds a job row of its own (a quarter), changes one pupil that every client
+// changes (a tenth; the loser of a race gets the server's conflict message),
+// and runs the class-list job (the rest). At the end every row a client was
+// told was written is there exactly once.
+//
+//   build/bin/qumoservice_bench                         50 clients, 60 seconds
+//   QUMO_LOAD_CLIENTS=10 QUMO_LOAD_SECONDS=5 build/bin/qumoservice_bench
+//
+// Counters: calls per second (Calls_per_s), the 50th and 99th percentile of a
+// call's time (P50_ms, P99_ms), writes, conflicts, and errors other than
+// conflicts (UnexpectedErrors, LostWrites, DuplicateWrites: all 0 when sound).
+
+#include "Qumoservice.h"
+#include "Testserver.h"
+#include "db/Netappserver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+const QString RowChanged = QStringLiteral("Het record werd intussen door een andere gebruiker gewijzigd of verwijderd");
+
+int EnvInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+void BM_ManyClients(benchmark::State& state)
+{
+    const int clients = EnvInt("QUMO_LOAD_CLIENTS", 50);
+    const int seconds = EnvInt("QUMO_LOAD_SECONDS", 60);
+    QTemporaryDir dir;
+    TTestServer server(dir.filePath(QStringLiteral("school.db")));
+    TServiceConfig config;
+    config.Address = QStringLiteral("127.0.0.1");
+    config.Port = 0;
+    config.DataFolder = dir.path();
+    config.Workers = 8;
+    TQumoService service(server.Server(), config);
+    service.Start();
+    const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
+
+    std::mutex lock;
+    std::vector<double> times;
+    std::atomic<qint64> calls{0}, writes{0}, conflicts{0}, unexpected{0};
+    QList<std::pair<qint64, qint64>> written; // job id, rows the client was told were written
+
+    for (auto _ : state) {
+        const TClock::time_point end = TClock::now() + std::chrono::seconds(seconds);
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                TNetworkServerOptions options;
+                options.Host = config.Address;
+                options.Port = service.Port();
+                options.Fingerprint = service.Fingerprint();
+                TNetworkAppServer client(options);
+                std::vector<double> own;
+                qint64 job = 0, rows = 0, changes = 0;
+                QString name;
+                std::mt19937 random(c);
+                const auto timed = [&](auto call) {
+                    const TClock::time_point start = TClock::now();
+                    try {
+                        call();
+                    } catch (const EServerError& e) {
+                        if (e.Message() == RowChanged)
+                            ++conflicts;
+                        else
+                            ++unexpected;
+                    }
+                    own.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
+                    ++calls;
+                };
+                timed([&] { client.ValidateUser(TTestServer::AdminName, TTestServer::AdminPassword); });
+                timed([&] { job = client.GetNewID(QStringLiteral("GEN_JOBID")); });
+                while (TClock::now() < end) {
+                    const int pick = int(random() % 100);
+                    if (pick < 50) {
+                        timed([&] { client.GetRecords(QStringLiteral("DSPLeerlingen"), {}); });
+                    } else if (pick < 75) {
+                        timed([&] {
+                            TUpdateRecord r;
+                            r.Kind = TUpdateKind::ukInsert;
+                            r.NewValues = {{QStringLiteral("J_JOBID"), job}, {QStringLiteral("J_JOBTYPE"), 1},
+                                           {QStringLiteral("J_INTEGER1"), rows + 1}};
+                            const TApplyResult result = client.ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {r}, 0);
+                            if (result.Errors.isEmpty()) {
+                                ++rows;
+                                ++writes;
+                            } else {
+                                ++unexpected;
+                            }
+                        });
+                    } else if (pick < 85) {
+                        timed([&] {
+                            if (name.isNull()) {
+                                const TDataPacket packet = client.GetRecords(QStringLiteral("DSPLeerlingen"), {});
+                                for (const QVariantList& row : packet.Rows) {
+                                    if (row.at(packet.FieldIndex(QStringLiteral("LL_ID"))).toLongLong() == pupil)
+                                        name = row.at(packet.FieldIndex(QStringLiteral("LL_NAAM"))).toString();
+                                }
+                            }
+                            const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
+                            TUpdateRecord r;
+                            r.Kind = TUpdateKind::ukModify;
+                            r.OldValues = {{QStringLiteral("LL_ID"), pupil}, {QStringLiteral("LL_NAAM"), name}};
+                            r.NewValues = {{QStringLiteral("LL_NAAM"), next}};
+                            const TApplyResult result = client.ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {r}, -1);
+                            if (result.Errors.isEmpty()) {
+                                name = next;
+                                ++writes;
+                            } else if (result.Errors.first().Message == RowChanged) {
+                                // Another client changed it first: read again.
+                                name = QString();
+                                ++conflicts;
+                            } else {
+                                ++unexpected;
+                            }
+                        });
+                    } else {
+                        timed([&] {
+                            client.ExecuteJob(14, int(job), QVariantList{1, QDate(2025, 10, 1), 2});
+                        });
+                    }
+                }
+                std::lock_guard<std::mutex> guard(lock);
+                times.insert(times.end(), own.begin(), own.end());
+                written << std::pair{job, rows};
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+    }
+    service.Stop();
+
+    qint64 lostWrites = 0, duplicates = 0;
+    for (const auto& [job, rows] : std::as_const(written)) {
+        QSqlQuery q = server.Session()->Exec(
+            QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT J_INTEGER1) FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = 1"),
+            {{QStringLiteral("JOB"), job}});
+        q.next();
+        lostWrites += std::max<qint64>(0, rows - q.value(1).toLongLong());
+        duplicates += q.value(0).toLongLong() - q.value(1).toLongLong();
+    }
+    std::sort(times.begin(), times.end());
+    const auto percentile = [&](double p) { return times.empty() ? 0.0 : times[size_t(p * double(times.size() - 1))]; };
+    state.counters["Clients"] = clients;
+    state.counters["Calls_per_s"] = double(calls) / seconds;
+    state.counters["P50_ms"] = percentile(0.50);
+    state.counters["P99_ms"] = percentile(0.99);
+    state.counters["Writes"] = double(writes);
+    state.counters["Conflicts"] = double(conflicts);
+    state.counters["UnexpectedErrors"] = double(unexpected);
+    state.counters["LostWrites"] = double(lostWrites);
+    state.counters["DuplicateWrites"] = double(duplicates);
+}
+BENCHMARK(BM_ManyClients)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

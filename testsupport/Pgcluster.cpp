@@ -1,0 +1,132 @@
+#include "Pgcluster.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString SuperUser = QStringLiteral("qumo");
+
+// The newest PostgreSQL of the machine's packages.
+QString FindBinFolder()
+{
+    const QDir root(QStringLiteral("/usr/lib/postgresql"));
+    QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& v : std::as_const(versions)) {
+        const QString bin = root.filePath(v + QStringLiteral("/bin"));
+        if (QFile::exists(bin + QStringLiteral("/initdb")) && QFile::exists(bin + QStringLiteral("/pg_ctl")))
+            return bin;
+    }
+    return {};
+}
+
+} // namespace
+
+TPgCluster::TPgCluster()
+{
+    FBin = FindBinFolder();
+    if (FBin.isEmpty()) {
+        FError = QStringLiteral("PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb)");
+        return;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        FError = QStringLiteral("Qt's PostgreSQL driver QPSQL is missing (package libqt6sql6-psql)");
+        return;
+    }
+    FAsNobody = geteuid() == 0;
+    // Under root the folder must be reachable for nobody: /tmp, whatever
+    // TMPDIR says.
+    const QString base = FAsNobody ? QStringLiteral("/tmp") : QDir::tempPath();
+    FDir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/qumo-pg-XXXXXX"));
+    if (!FDir->isValid()) {
+        FError = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (FAsNobody) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || chown(QFile::encodeName(FDir->path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+            FError = QStringLiteral("running as root, and the folder cannot be given to the user nobody");
+            return;
+        }
+    }
+    const QString data = FDir->filePath(QStringLiteral("data"));
+    QString output;
+    if (!Run({FBin + QStringLiteral("/initdb"), QStringLiteral("-D"), data, QStringLiteral("-U"), SuperUser,
+              QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+              QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")},
+             &output)) {
+        FError = QStringLiteral("initdb failed: ") + output;
+        return;
+    }
+    // Only the socket in the private folder: no TCP port, no other user.
+    const QString options = QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c unix_socket_permissions=0700")
+                                .arg(FDir->path());
+    if (!Run({FBin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), data, QStringLiteral("-o"), options,
+              QStringLiteral("-l"), FDir->filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
+              QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},
+             &output)) {
+        QFile log(FDir->filePath(QStringLiteral("server.log")));
+        log.open(QIODevice::ReadOnly);
+        FError = QStringLiteral("the server did not start: ") + output + QString::fromUtf8(log.readAll());
+        return;
+    }
+    FStarted = true;
+}
+
+TPgCluster::~TPgCluster()
+{
+    if (FStarted)
+        Run({FBin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), FDir->filePath(QStringLiteral("data")),
+             QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+}
+
+QString TPgCluster::SocketFolder() const
+{
+    return FDir ? FDir->path() : QString();
+}
+
+bool TPgCluster::Run(const QStringList& command, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(FDir->path());
+    if (FAsNobody)
+        process.start(QStringLiteral("/usr/sbin/runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("nobody"),
+                                                                       QStringLiteral("--")}
+                                                               + command);
+    else
+        process.start(command.first(), command.mid(1));
+    const bool done = process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QSqlDatabase TPgCluster::Open(const QString& connectionName)
+{
+    const QString name = QStringLiteral("school%1").arg(++FDatabases);
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName + QStringLiteral("_admin"));
+        admin.setHostName(SocketFolder());
+        admin.setUserName(SuperUser);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (admin.open())
+            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(name));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName + QStringLiteral("_admin"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(SocketFolder());
+    db.setUserName(SuperUser);
+    db.setDatabaseName(name);
+    db.open();
+    return db;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A private PostgreSQL cluster for one test program: initdb into a
+// temporary folder, the server listening only on a unix socket in that
+// folder, stopped and removed when the object goes. PostgreSQL refuses to
+// run as root, so under root (CI) the cluster belongs to the user "nobody".
+//
+//   TPgCluster cluster;
+//   if (!cluster.Started())
+//       GTEST_SKIP() << cluster.Error().toStdString();
+//   QSqlDatabase db = cluster.Open(QStringLiteral("pg_school"));
+//
+// Never throws: check Started(). Error() says why it did not start (no
+// PostgreSQL installed, no QPSQL driver, initdb or the server failed).
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+class TPgCluster
+{
+public:
+    TPgCluster();
+    ~TPgCluster();
+    TPgCluster(const TPgCluster&) = delete;
+    TPgCluster& operator=(const TPgCluster&) = delete;
+
+    bool Started() const { return FStarted; }
+    QString Error() const { return FError; }
+    // The folder of the socket, as QPSQL's host name.
+    QString SocketFolder() const;
+    // Makes a new empty database and opens a connection of that name to it.
+    QSqlDatabase Open(const QString& connectionName);
+
+private:
+    bool Run(const QStringList& command, QString* output = nullptr);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FBin;
+    bool FAsNobody = false;
+    bool FStarted = false;
+    QString FError;
+    int FDatabases = 0;
+};
