@@ -241,6 +241,8 @@ UICONTROLS_EXPORT QString BackupZending(const QString& fileName);
 // master (the data source, among `source` and those it follows, with the
 // look-up's key field) and selects the master's institution.
 UICONTROLS_EXPORT void InitInstellingLookup(TQumoLookupEdit* lookup, TDataSource* source);
+// A folder with a trailing separator ("" stays "").
+UICONTROLS_EXPORT QString WithTrailingSeparator(const QString& folder);
 // The caption of the screen opened after login ("" for salNone).
 UICONTROLS_EXPORT QString ShowAfterLoginToForm(TShowAfterLogin value);
 // The shared glyph, loaded on first use; the same object on every call, an
