@@ -30,8 +30,9 @@
 // "ShowAfterLogin", the folders and programs ("FotoMap", older files
 // "LeerlingFotoMap"; "ZerozuMap", "BackupZerozuMap", "ZerozuProgram",
 // "PuntenboekProgram", "PuntenboekMap"), section "LLOpvolgFoto" (photo
-// panels), section "Afwezigheden" (absence calendars) and section
-// "InstKleuren" (the institutions' colours, Iscolor.h). Booleans are 1/0,
+// panels), section "Afwezigheden" (absence calendars, with the look of
+// their days: Qumocalcolors.h, whose font has section "AfwKalenderFont")
+// and section "InstKleuren" (the institutions' colours, Iscolor.h). Booleans are 1/0,
 // numbers and colours decimal, dates in the short date format.
 
 #include "uicontrols_export.h"

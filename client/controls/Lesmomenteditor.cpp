@@ -26,6 +26,7 @@ TCustomLesMomentDialoog::TCustomLesMomentDialoog(QWidget* parent, const QString&
     DEDatum = new QDateEdit(this);
     DEDatum->setObjectName(QStringLiteral("DEDatum"));
     DEDatum->setReadOnly(true);
+    DEDatum->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DEDatum->setButtonSymbols(QAbstractSpinBox::NoButtons);
     FForm->addRow(QStringLiteral("&Datum"), DEDatum);
 

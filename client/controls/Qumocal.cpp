@@ -410,17 +410,30 @@ void TQumoCustomCalendar::SetCalendarEndDate(const QDateTime& value)
 
 // --- the period
 
+void TQumoCustomCalendar::ClearPeriod()
+{
+    FStartDate = FFinishDate = QDateTime();
+    FStartPanel->clear();
+    FFinishPanel->clear();
+    SetupMonth();
+    if (OnChange)
+        OnChange(*this);
+}
+
+bool TQumoCustomCalendar::EndsOutOfOrder() const
+{
+    const QDate s = FStartDate.date();
+    const QDate f = FFinishDate.date();
+    return s > f || (s == f && FStartSelected == dsAfterNoon && FFinishSelected == dsBeforeNoon)
+        || (FSingleDate && f != s);
+}
+
 void TQumoCustomCalendar::SetStart(const QDateTime& date, TDaySelected covers)
 {
     if (date == FStartDate && covers == FStartSelected && (date.isValid() || !FStartDate.isValid()))
         return;
     if (!date.isValid()) {
-        FStartDate = FFinishDate = QDateTime();
-        FStartPanel->clear();
-        FFinishPanel->clear();
-        SetupMonth();
-        if (OnChange)
-            OnChange(*this);
+        ClearPeriod();
         return;
     }
     FPrevStartDate = FStartDate;
@@ -429,10 +442,7 @@ void TQumoCustomCalendar::SetStart(const QDateTime& date, TDaySelected covers)
     if (OnStartClick)
         OnStartClick(*this, FStartDate);
     UpdateStatus();
-    const QDate s = FStartDate.date();
-    const QDate f = FFinishDate.isValid() ? FFinishDate.date() : QDate();
-    if (!f.isValid() || f < s || (f == s && FStartSelected == dsAfterNoon && FFinishSelected == dsBeforeNoon)
-        || (FSingleDate && f != s))
+    if (!FFinishDate.isValid() || EndsOutOfOrder())
         SetFinish(FStartDate, FStartSelected);
     else
         SetupMonth();
@@ -445,12 +455,7 @@ void TQumoCustomCalendar::SetFinish(const QDateTime& date, TDaySelected covers)
     if (date == FFinishDate && covers == FFinishSelected && (date.isValid() || !FFinishDate.isValid()))
         return;
     if (!date.isValid()) {
-        FStartDate = FFinishDate = QDateTime();
-        FStartPanel->clear();
-        FFinishPanel->clear();
-        SetupMonth();
-        if (OnChange)
-            OnChange(*this);
+        ClearPeriod();
         return;
     }
     FPrevFinishDate = FFinishDate;
@@ -460,10 +465,7 @@ void TQumoCustomCalendar::SetFinish(const QDateTime& date, TDaySelected covers)
         OnFinishClick(*this, FFinishDate);
     UpdateStatus();
     if (FStartDate.isValid()) {
-        const QDate s = FStartDate.date();
-        const QDate f = FFinishDate.date();
-        if (s > f || (s == f && FStartSelected == dsAfterNoon && FFinishSelected == dsBeforeNoon)
-            || (FSingleDate && f != s))
+        if (EndsOutOfOrder())
             SetStart(FFinishDate, FFinishSelected);
         else
             SetupMonth();

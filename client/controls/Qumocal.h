@@ -212,7 +212,11 @@ private:
     QDate ClipToRange(const QDate& date) const;
     void ShowMonth(int year, int month);
     void ApplyDisplay(int year, int month);
-    void AfterEnd();
+    // Date 0: no period.
+    void ClearPeriod();
+    // The start lies after the finish, or only its afternoon before the
+    // finish's morning of the same day, or (one date) on another day.
+    bool EndsOutOfOrder() const;
     void DragOver(QWidget* panel, const QPoint& globalPos);
 
     int FDisplayYear = 0;

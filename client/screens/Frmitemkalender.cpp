@@ -41,10 +41,12 @@ TItemKalenderForm::TItemKalenderForm(QWidget* parent)
     DEVan = new QDateEdit(this);
     DEVan->setObjectName(QStringLiteral("DEVan"));
     DEVan->setCalendarPopup(true);
+    DEVan->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("&Datum vanaf"), DEVan);
     DETot = new QDateEdit(this);
     DETot->setObjectName(QStringLiteral("DETot"));
     DETot->setCalendarPopup(true);
+    DETot->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("&T/m"), DETot);
     SEEenheden = new QSpinBox(this);
     SEEenheden->setObjectName(QStringLiteral("SEEenheden"));

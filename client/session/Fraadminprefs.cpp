@@ -89,6 +89,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     DEWerkDatum = new QDateEdit(werkdatum);
     DEWerkDatum->setObjectName(QStringLiteral("DEWerkDatum"));
     DEWerkDatum->setCalendarPopup(true);
+    DEWerkDatum->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     CBSysteemDatumBijAanmelden =
         Check("CBSysteemDatumBijAanmelden", QStringLiteral("Steeds systeemdatum gebruiken bij opnieuw aanmelden"), werkdatum);
     werkdatumLayout->addWidget(RBSysteemdatum, 0, 0);
@@ -206,7 +207,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     GKleuren->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GKleuren->setSelectionMode(QAbstractItemView::NoSelection);
     GKleuren->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GKleuren->installEventFilter(this);
+    GKleuren->viewport()->installEventFilter(this);
     connect(GKleuren, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GKleurenDblClick(row); });
     gbLayout->addWidget(GKleuren);
     LAndereInstellingen = new QLabel(QStringLiteral("Onbekende instellingen/Andere scholen"), GBKleuren);
@@ -496,7 +497,7 @@ void TAdminPrefsFrame::ShowUnknownColor()
 
 bool TAdminPrefsFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == GKleuren && event->type() == QEvent::Resize)
+    if (watched == GKleuren->viewport() && event->type() == QEvent::Resize)
         SizeColorColumns();
     if (watched == LAndereInstellingen && event->type() == QEvent::MouseButtonDblClick && LAndereInstellingen->isEnabled()) {
         LAndereInstellingenDblClick();

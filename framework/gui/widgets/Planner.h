@@ -1,7 +1,7 @@
 #pragma once
-// A planner: dated items shown in a month (6 weeks of days), a week or a
-// day (hour rows), selected with the mouse, inserted on a day, moved and
-// resized by dragging, and opened in an item editor.
+// A planner of dated items shown in a month (6 weeks of days), a week or a
+// day (hour rows); items are selected with the mouse, inserted on a day,
+// moved and resized by dragging, and opened in an item editor.
 //
 //     auto* planner = new TQumoPlanner(this);
 //     planner->SetMode(TQumoPlanner::pmMonth);
