@@ -91,7 +91,7 @@ void TOSPLesMomentEditor::SetPlannerItemProps(TPlannerItem& item)
     if (!moment)
         return;
     QStringList lines;
-    const QString eenheid = moment->GetKlasEenheidOmschrijving();
+    const QString eenheid = moment->KlaseenheidID() == -1 ? QString() : moment->GetKlasEenheidOmschrijving();
     if (!eenheid.isEmpty())
         lines << Sysutils::Format(QStringLiteral("Eenheid: %s"), {eenheid});
     lines << Sysutils::Format(QStringLiteral("Lesuren: %.2f"), {moment->Uren().ToDouble()});

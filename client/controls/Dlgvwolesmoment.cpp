@@ -66,7 +66,8 @@ void TVWOLesMomentEditor::SetPlannerItemProps(TPlannerItem& item)
     if (!moment)
         return;
     QStringList lines;
-    const QString module = moment->GetKlasEenheidOmschrijving();
+    // Without a module variant there is no description to show.
+    const QString module = moment->IngModuleVarID() == -1 ? QString() : moment->GetKlasEenheidOmschrijving();
     if (!module.isEmpty())
         lines << Sysutils::Format(QStringLiteral("Modules: %s"), {module});
     lines << Sysutils::Format(QStringLiteral("Lestijden: %.2f"), {moment->Uren().ToDouble()});

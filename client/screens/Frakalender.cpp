@@ -3,6 +3,7 @@
 #include "Frmitemkalender.h"
 
 #include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
 #include "widgets/Planner.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -81,7 +81,7 @@ TKalenderFrame::~TKalenderFrame() = default;
 
 void TKalenderFrame::ShowMonth()
 {
-    FMonth->setText(QLocale().toString(FPlanner->Date(), QStringLiteral("MMMM yyyy")));
+    FMonth->setText(Sysutils::FormatDateTime(QStringLiteral("mmmm yyyy"), FPlanner->Date()));
 }
 
 bool TKalenderFrame::HasUnits() const

@@ -1,11 +1,11 @@
 #include "Planner.h"
 
 #include "db/Db.h"
+#include "rtl/Datetime.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -431,7 +431,6 @@ void TQumoPlanner::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
-    const QLocale locale;
     const QDate first = FirstDate();
     p.setPen(palette().text().color());
     for (int i = 0; i < DayCount(); ++i) {
@@ -440,7 +439,7 @@ void TQumoPlanner::paintEvent(QPaintEvent*)
         if (FMode == pmMonth) {
             if (i < 7)
                 p.drawText(QRect(cell.left(), 0, cell.width(), HeadingHeight), Qt::AlignCenter,
-                           locale.dayName(day.dayOfWeek(), QLocale::ShortFormat));
+                           Sysutils::FormatDateTime(QStringLiteral("ddd"), day));
             if (day.month() != FDate.month())
                 p.fillRect(cell, palette().alternateBase());
             if (day == FSelectedDate)
@@ -448,7 +447,7 @@ void TQumoPlanner::paintEvent(QPaintEvent*)
             p.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignRight | Qt::AlignTop, QString::number(day.day()));
         } else {
             p.drawText(QRect(cell.left(), 0, cell.width(), HeadingHeight), Qt::AlignCenter,
-                       locale.toString(day, QStringLiteral("ddd d/M")));
+                       Sysutils::FormatDateTime(QStringLiteral("ddd d/m"), day));
             if (day == FSelectedDate)
                 p.fillRect(cell, palette().highlight().color().lighter(180));
         }
