@@ -5,6 +5,7 @@
 #include "Fraimage.h"
 #include "Frmitemkalender.h"
 
+#include "Modaldialogs.h"
 #include "Testserver.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -32,28 +33,11 @@
 
 namespace {
 
+using Modaldialogs::OnModal;
+
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// Runs `act` on the next modal dialog of type T, as the user facing it.
-template <class T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* typed = dynamic_cast<T*>(dialog))
-                act(*typed);
-            else
-                dialog->reject();
-        }
-    });
-    timer->start();
 }
 
 class Kalender : public ::testing::Test

@@ -10,6 +10,7 @@
 #include "Colorbutton.h"
 #include "Iscolor.h"
 #include "Qumocalcolors.h"
+#include "Modaldialogs.h"
 #include "Testserver.h"
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
@@ -44,28 +45,11 @@
 
 namespace {
 
+using Modaldialogs::OnModal;
+
 using namespace Adminprefs;
 
 constexpr TColor Rose = 0x00C0C0FF;
-
-// Answers the next modal dialog of type T.
-template <class T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* typed = dynamic_cast<T*>(dialog))
-                act(*typed);
-            else
-                dialog->reject();
-        }
-    });
-    timer->start();
-}
 
 void ChooseColor(TColor color)
 {
