@@ -71,7 +71,7 @@ TQumoCustomCalendar::TQumoCustomCalendar(QWidget* parent)
         button->setObjectName(QString::fromLatin1(NavGlyphs[i]));
         button->setToolTip(QString::fromLatin1(NavHints[i]));
         button->setAutoRaise(true);
-        const QString resource = QStringLiteral(":/uicontrols/%1.png").arg(QString::fromLatin1(NavGlyphs[i]));
+        const QString resource = QStringLiteral(":/uicontrols/glyphs/%1.png").arg(QString::fromLatin1(NavGlyphs[i]));
         if (QFile::exists(resource))
             FGlyphs[i] = QIcon(resource);
         connect(button, &QToolButton::clicked, this, [this, i] { NavClick(i); });

@@ -201,6 +201,10 @@ TEST_F(Kalender, TheSchoolYearRangeKeepsThePreviousMonthButtonInSeptember)
     EXPECT_EQ(changes, 1);
     K.NavButton(2)->click();
     EXPECT_EQ(K.DisplayMonth(), 8);
+    // The glyphs of the library; a button without one shows its text.
+    EXPECT_FALSE(K.PrevYearGlyph().isNull());
+    EXPECT_EQ(K.NavButton(0)->text(), QString());
+    K.SetPrevYearGlyph(QIcon());
     EXPECT_EQ(K.NavButton(0)->text(), QStringLiteral("<<"));
     EXPECT_EQ(K.NavButton(0)->toolTip(), QStringLiteral("- Year"));
     EXPECT_EQ(K.NavButton(1)->toolTip(), QStringLiteral("- Month"));
