@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,24 @@ TEST_F(AdminFrame, FoldersAreSavedWithATrailingSeparator)
     // The folders went to the settings file.
     const auto ini = Cliconf::CreateIniFile(QString(), false);
     EXPECT_EQ(ini->ReadString(QStringLiteral("CSQumoAdmin"), QStringLiteral("FotoMap"), {}), QStringLiteral("/srv/fotos/"));
+}
+
+TEST_F(AdminFrame, AnEmptyZerozuFolderTakesTheProgramsFolderWhenItExists)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    ZerozuMap() = QString();
+    Frame.Load();
+    EXPECT_EQ(Frame.DEZerozuMap->text(), QString());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("ZEROZU.WIN")));
+    Frame.Load();
+    EXPECT_EQ(Frame.DEZerozuMap->text(), home.path() + QStringLiteral("/ZEROZU.WIN"));
+    // A folder already set stays.
+    ZerozuMap() = QStringLiteral("/srv/zerozu/");
+    Frame.Load();
+    EXPECT_EQ(Frame.DEZerozuMap->text(), QStringLiteral("/srv/zerozu/"));
+    qputenv("HOME", savedHome);
 }
 
 TEST_F(AdminFrame, OnlyTheInstitutionWhoseColourChangedIsMarked)
