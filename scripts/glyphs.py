@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the shared 16x16 button glyphs of the client controls into
 client/controls/glyphs/<NAME>.png, one per member of TAdminBitmapType (the
-member's name in capitals). Plain Python: shapes are filled on a grid four
+member's name in capitals), and the month calendar's four navigation
+glyphs (PREVYEAR, PREVMONTH, NEXTMONTH, NEXTYEAR). Plain Python: shapes are filled on a grid four
 times finer and averaged down, and the PNG is written with zlib.
 
     scripts/glyphs.py            # rewrite every glyph
@@ -313,11 +314,19 @@ GLYPHS = [
     ("abmClear", lambda c: (c.line(4, 14, 12, 3, BROWN, 2), c.poly([(1, 15), (2, 10), (7, 11), (6, 15)], YELLOW))),
 ]
 
+# The month calendar's buttons for the previous and next year and month.
+CALENDAR_GLYPHS = [
+    ("PREVYEAR", lambda c: (chevron_left(c, BLACK, 1), chevron_left(c, BLACK, 7))),
+    ("PREVMONTH", lambda c: chevron_left(c, BLACK, 4)),
+    ("NEXTMONTH", lambda c: chevron_right(c, BLACK, 5)),
+    ("NEXTYEAR", lambda c: (chevron_right(c, BLACK, 2), chevron_right(c, BLACK, 8))),
+]
+
 
 def main():
     assert len(GLYPHS) == 69, len(GLYPHS)
     os.makedirs(OUT, exist_ok=True)
-    for name, draw in GLYPHS:
+    for name, draw in GLYPHS + CALENDAR_GLYPHS:
         c = Canvas()
         draw(c)
         with open(os.path.join(OUT, name.upper() + ".png"), "wb") as f:

@@ -1,6 +1,7 @@
 #include "Adminprefs.h"
 
 #include "Iscolor.h"
+#include "Qumocalcolors.h"
 
 #include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
@@ -413,6 +414,7 @@ void ReadAdminSettings(TCustomIniFile& ini)
     p.AfwOrientatie = ReadEnum(ini, Absences, QStringLiteral("AfwOrientatie"), doHorizontal, doDiagonal);
     p.AfwOverschrijven = ini.ReadBool(Absences, QStringLiteral("AfwOverschrijven"), true);
     p.AfwVraagVerandering = ini.ReadBool(Absences, QStringLiteral("AfwVraagVerandering"), true);
+    Qumocalcolors::ReadCalColors(ini);
     Iscolor::ReadInstColors(ini);
 }
 
@@ -450,6 +452,7 @@ void WriteAdminSettings(TCustomIniFile& ini)
     ini.WriteInteger(Absences, QStringLiteral("AfwOrientatie"), int(p.AfwOrientatie));
     ini.WriteBool(Absences, QStringLiteral("AfwOverschrijven"), p.AfwOverschrijven);
     ini.WriteBool(Absences, QStringLiteral("AfwVraagVerandering"), p.AfwVraagVerandering);
+    Qumocalcolors::WriteCalColors(ini);
     Iscolor::WriteInstColors(ini);
 }
 
@@ -505,6 +508,11 @@ void InitInstellingLookup(TQumoLookupEdit* lookup, TDataSource* source)
     // The change event runs once, also when the id was chosen already.
     if (lookup->GetLookupID() == before && lookup->OnChange)
         lookup->OnChange();
+}
+
+QString WithTrailingSeparator(const QString& folder)
+{
+    return WithSeparator(folder);
 }
 
 QString ShowAfterLoginToForm(TShowAfterLogin value)

@@ -30,8 +30,9 @@
 // "ShowAfterLogin", the folders and programs ("FotoMap", older files
 // "LeerlingFotoMap"; "ZerozuMap", "BackupZerozuMap", "ZerozuProgram",
 // "PuntenboekProgram", "PuntenboekMap"), section "LLOpvolgFoto" (photo
-// panels), section "Afwezigheden" (absence calendars) and section
-// "InstKleuren" (the institutions' colours, Iscolor.h). Booleans are 1/0,
+// panels), section "Afwezigheden" (absence calendars, with the look of
+// their days: Qumocalcolors.h, whose font has section "AfwKalenderFont")
+// and section "InstKleuren" (the institutions' colours, Iscolor.h). Booleans are 1/0,
 // numbers and colours decimal, dates in the short date format.
 
 #include "uicontrols_export.h"
@@ -241,6 +242,8 @@ UICONTROLS_EXPORT QString BackupZending(const QString& fileName);
 // master (the data source, among `source` and those it follows, with the
 // look-up's key field) and selects the master's institution.
 UICONTROLS_EXPORT void InitInstellingLookup(TQumoLookupEdit* lookup, TDataSource* source);
+// A folder with a trailing separator ("" stays "").
+UICONTROLS_EXPORT QString WithTrailingSeparator(const QString& folder);
 // The caption of the screen opened after login ("" for salNone).
 UICONTROLS_EXPORT QString ShowAfterLoginToForm(TShowAfterLogin value);
 // The shared glyph, loaded on first use; the same object on every call, an

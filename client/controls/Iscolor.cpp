@@ -202,6 +202,11 @@ void UseOSPOmgezetColor(TQumoDBgrid& grid, const QString& fieldName)
     });
 }
 
+TColor QColorToColor(const QColor& color)
+{
+    return TColor((quint32(color.blue()) << 16) | (quint32(color.green()) << 8) | quint32(color.red()));
+}
+
 QColor ColorToQColor(TColor color)
 {
     const quint32 bits = quint32(color);

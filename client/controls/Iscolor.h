@@ -97,6 +97,8 @@ UICONTROLS_EXPORT void UseOSPOmgezetColor(TQumoDBgrid& grid, const QString& fiel
 // The colour to paint: a system colour (high byte FF) as the desktop's
 // palette has it, any other as its red, green and blue bytes.
 UICONTROLS_EXPORT QColor ColorToQColor(TColor color);
+// A colour the user chose, as the settings keep it (00BBGGRR).
+UICONTROLS_EXPORT TColor QColorToColor(const QColor& color);
 
 // Section "InstKleuren" of the settings file: "UseColors", "UnknownColor",
 // "Count" and "Kleur0".. as "id,colour". Reading sets the colour of the

@@ -226,7 +226,13 @@ TEST_F(AdminprefsTest, ASaveWritesEveryKey)
     ini.ReadSection(QStringLiteral("LLOpvolgFoto"), keys);
     EXPECT_EQ(keys.ToQStringList(), (QStringList{"UitKastHalen", "TimerInterval", "NoFotoTonen"}));
     ini.ReadSection(QStringLiteral("Afwezigheden"), keys);
-    EXPECT_EQ(keys.ToQStringList(), (QStringList{"AfwOrientatie", "AfwOverschrijven", "AfwVraagVerandering"}));
+    EXPECT_EQ(keys.ToQStringList(), (QStringList{"AfwOrientatie", "AfwOverschrijven", "AfwVraagVerandering",
+                                                 "AfwDefaultKleur", "AfwScheidingKleur", "AfwScheidingType",
+                                                 "AfwKolomBreedte"}));
+    ini.ReadSection(QStringLiteral("AfwKalenderFont"), keys);
+    EXPECT_EQ(keys.ToQStringList(),
+              (QStringList{"AfwFontName", "AfwFontSize", "AfwFontColor", "AfwFontStyleBold", "AfwFontStyleItalic",
+                           "AfwFontStyleUnderline", "AfwFontStyleStrikeOut"}));
     ini.ReadSection(QStringLiteral("InstKleuren"), keys);
     EXPECT_EQ(keys.ToQStringList(), (QStringList{"UseColors", "UnknownColor"}));
     // The work date is kept also while the system date is in use.
