@@ -38,6 +38,8 @@ QString Translate(const QString& sql, TDialect dialect)
         {QRegularExpression(QStringLiteral("\\bSELECT\\s+value\\s+FROM\\s+json_each\\(([^()]*)\\)"),
                             QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("SELECT CAST(value AS BIGINT) FROM json_array_elements_text(CAST(\\1 AS JSON))")},
+        // A blob literal: X'89AB' is a bit string in PostgreSQL.
+        {QRegularExpression(QStringLiteral("\\bX'([0-9A-Fa-f]*)'")), QStringLiteral("decode('\\1', 'hex')")},
     };
     QString text = sql;
     for (const auto& [pattern, replacement] : rules)
@@ -66,6 +68,11 @@ void RunScript(QSqlDatabase& db, const QString& sql, const QString& what)
     QSqlQuery q(db);
     if (!q.exec(sql))
         RaiseServerError(QStringLiteral("%s: %s"), {what, q.lastError().databaseText()});
+    // A text of several statements can fail past its first one without the
+    // driver saying so; the transaction then refuses every later statement.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT 1")))
+        RaiseServerError(QStringLiteral("%s: een opdracht werd geweigerd (%s)"), {what, probe.lastError().databaseText()});
 }
 
 class TPgTransaction
