@@ -8,6 +8,7 @@
 #include "widgets/Dmqumo.h"
 
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -136,6 +137,14 @@ void TEIDDetailsForm::SetDataModule(TDMQumo* dataModule)
         if (TField* field = CDSLLEID->FindField(S(column.Field)))
             field->SetDisplayLabel(S(column.Title));
         GReads->SetColumnWidth(S(column.Field), column.Width);
+    }
+    // The reads' columns in the order above, whatever the order of the fields.
+    QHeaderView* header = GReads->horizontalHeader();
+    int place = 0;
+    for (const TGridColumn& column : cReadColumns) {
+        const int logical = GReads->ColumnByName(S(column.Field));
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), place++);
     }
     for (int i = 0; i < CDSLLEID->FieldCount(); ++i) {
         const QString name = CDSLLEID->Fields(i)->FieldName();

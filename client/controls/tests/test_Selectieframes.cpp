@@ -26,6 +26,7 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -409,6 +410,14 @@ TEST_F(Selectieframes, EidDetailsWithOneAndTwoReadsAndNone)
     EXPECT_TRUE(dlg.GReads->ColumnVisible(S("LLE_KAARTNUMMER")));
     EXPECT_FALSE(dlg.GReads->ColumnVisible(S("LLE_FOTO")));
     EXPECT_EQ(dlg.GReads->ColumnWidth(S("LLE_NAAM")), 250);
+    QStringList shown;
+    for (int visual = 0; visual < dlg.GReads->horizontalHeader()->count(); ++visual) {
+        const int logical = dlg.GReads->horizontalHeader()->logicalIndex(visual);
+        if (!dlg.GReads->isColumnHidden(logical))
+            shown << dlg.GReads->model()->headerData(logical, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(shown, QStringList({S("Kaartnummer"), S("Geldig van"), S("Geldig tot"), S("Naam"), S("Voornaam"),
+                                  S("Chipnummer"), S("Uitgereikt door"), S("Veranderd op")}));
     const QImage first = dlg.IFoto->pixmap().toImage();
     const QString firstCard = dlg.findChild<QLineEdit*>(S("EDLLE_KAARTNUMMER"))->text();
     dlg.CDSLLEID->Next();

@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QHeaderView>
 #include <QPointer>
@@ -116,8 +117,17 @@ TEST_F(LeerlingBrowseTest, DetailsEIDShowsTheReadsOfTheCurrentPupil)
     auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
     TDataSet* pupils = grid->DataSource()->DataSet();
 
-    // Wout Janssens has two reads: the dialog shows the grid of reads.
-    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 2));
+    // Wout Janssens (the ninth by name) has two reads: the user clicks his
+    // row and the dialog shows the grid of reads.
+    form->show();
+    const QPoint cell = grid->visualRect(grid->model()->index(8, 1)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, cell, grid->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &click);
+    }
+    EXPECT_EQ(grid->currentIndex().row(), 8);
+    ASSERT_EQ(pupils->FieldByName(QStringLiteral("LL_ID"))->AsInteger(), 2);
     bool shown = false;
     bool severalReads = false;
     QTimer::singleShot(0, [&] {
