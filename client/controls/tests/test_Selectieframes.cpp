@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgeiddetails.h"
 #include "Dlgfloatinputbox.h"
+#include "Dlgselectdeelgemeente.h"
 #include "Fradropdownklasgroep.h"
 #include "Frajsonviewer.h"
 #include "Frapersonameldingviewer.h"
@@ -340,6 +341,34 @@ TEST_F(Selectieframes, DropdownDescriptionsTrimmedInBothForms)
     }
     EXPECT_EQ(Fradropdownklasgroep::rsKlas(), S("Klas"));
     EXPECT_EQ(Fradropdownklasgroep::rsKlasGroep(), S("Klasgroep"));
+}
+
+// --- the sub-municipality dialog
+
+TEST_F(Selectieframes, DeelgemeenteDialogShowsTheCallersRowsAndTitle)
+{
+    TQumoClientDataSet gemeenten(S("DSPSelectGemeente"));
+    gemeenten.Open();
+    gemeenten.SetFilter(S("GM_FUSIEGEMEENTE = 'Gent'"));
+    gemeenten.SetFiltered(true);
+    TDataSource source(&gemeenten);
+    TSelectDeelgemeenteForm dlg;
+    EXPECT_EQ(dlg.Caption(), S("Selecteer deelgemeente"));
+    dlg.SetDS(&source);
+    dlg.SetTitel(S("Gent heeft meerdere deelgemeenten"));
+    dlg.FormShow();
+    EXPECT_EQ(dlg.findChild<QLabel*>(S("LTitel"))->text(), S("Gent heeft meerdere deelgemeenten"));
+    auto* grid = dlg.findChild<TQumoDBgrid*>(S("GDeelgemeentes"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_FALSE(grid->ColumnVisible(S("GM_ID")));
+    EXPECT_EQ(grid->ColumnWidth(S("GM_DEELGEMEENTE")), 350);
+    EXPECT_EQ(gemeenten.FieldByName(S("GM_FUSIEGEMEENTE"))->DisplayLabel(), S("Fusiegemeente"));
+    // The caller takes GM_ID of the row the user chose.
+    gemeenten.Locate(S("GM_DEELGEMEENTE"), S("Drongen"));
+    dlg.findChild<QPushButton*>(S("BOK"))->click();
+    EXPECT_EQ(dlg.ModalResult(), mrOk);
+    EXPECT_EQ(gemeenten.FieldByName(S("GM_ID"))->AsInteger(), 3);
 }
 
 // --- pictures
