@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
 #include "Iscolor.h"
+#include "Regbasescreens.h"
 #include "school/Schooljobs.h"
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
@@ -122,6 +123,7 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
     PlaceRapgenAction(QStringLiteral("E&xtra"));
+    Regbasescreens::RegisterBaseScreens(FormManager());
     // The user's menu holds the screens he may open, once his rights are known.
     OnFilterForm = [this](const TQumoFormDef& registration) {
         return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());

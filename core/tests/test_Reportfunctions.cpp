@@ -176,6 +176,8 @@ protected:
     void SetUp() override
     {
         server.MakeDefault();
+        // The fixture's municipalities stand in for the demo school's.
+        server.Session()->Exec(QStringLiteral("DELETE FROM GEMEENTE"));
         QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/reportfunctions/curricula.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString statement;

@@ -1,9 +1,14 @@
 #include "Frmleerlingbrowse.h"
 
+#include "Dlgeiddetails.h"
+
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -28,6 +33,9 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* tools = new QToolBar(this);
     tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
     tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
+    auto* eid = tools->addAction(QStringLiteral("Details eID"));
+    eid->setObjectName(QStringLiteral("ADetailsEID"));
+    connect(eid, &QAction::triggered, this, Guarded([this] { ADetailsEIDExecute(); }));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -58,4 +66,26 @@ void TLeerlingBrowseForm::InitDataModule()
         const int after = header->visualIndex(voornaam);
         header->moveSection(from, from > after ? after + 1 : after);
     }
+}
+
+void TLeerlingBrowseForm::ADetailsEIDExecute()
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    const int llID = FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger();
+    auto* form = dynamic_cast<TEIDDetailsForm*>(
+        FormManager().CreateForm(this, TEIDDetailsForm::StaticClassName(), nullptr, GetConnection()));
+    if (!form)
+        return;
+    form->fllid = llID;
+    try {
+        // The session module gives the connection, unless this screen works
+        // on another one.
+        TDMQumo* session = DMQumo();
+        form->SetDataModule(session && session->GetConnection() == GetConnection() ? session : nullptr);
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    form->ShowModal();
 }

@@ -18,6 +18,9 @@ public:
     TQumoClientDataSet& CDSLeerlingen() const { return *FLeerlingen; }
     TQumoDBgrid* GRLeerlingen() const { return FGrid; }
 
+    // Opens the identity cards read for the current pupil.
+    void ADetailsEIDExecute();
+
 protected:
     void InitDataModule() override;
 

@@ -10,13 +10,18 @@
 
 #include "qumogui_export.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class TDataSet;
+class TQumoClientDataSet;
 
 // What a screen that offers signing of one document tells the dialog.
 class QUMOGUI_EXPORT IDocSignParent
@@ -45,6 +50,43 @@ namespace Docsign {
 QUMOGUI_EXPORT extern const char* const NotAvailableText;
 } // namespace Docsign
 
+// The request that starts one signing package (server job 502), as the
+// signing service reads it: a JSON object whose members always come in the
+// order of the declarations below.
+struct QUMOGUI_EXPORT TDocSignSigner
+{
+    int PersoonID = 0;
+    int SignerType = 0;
+    QString Email;
+    QVariant EmailTag;
+};
+
+struct QUMOGUI_EXPORT TDocSignDocument
+{
+    int DocumentSourceType = 0;
+    int DocumentSourceID = 0;
+    int PersonType = 0;
+    int PersoonID = 0;
+    QString DocumentName;
+};
+
+struct QUMOGUI_EXPORT TDocSignInitPackageRequest
+{
+    int UserID = 0;
+    int DocSignAppID = 0;
+    QString PackageName;
+    int TemplateID = 0;
+    QList<TDocSignSigner> Signers;
+    QList<TDocSignDocument> Documents;
+    bool MailOnCompletion = false;
+    bool SendReminders = false;
+    QDate StartDate;
+    QDate ExpiryDate;
+
+    // Compact JSON; dates "yyyy-mm-dd", a missing date null.
+    QString ToJsonString() const;
+};
+
 class QUMOGUI_EXPORT TDigitaalTekenenDlg
 {
 public:
@@ -56,10 +98,13 @@ public:
     TDigitaalTekenenDlg& operator=(const TDigitaalTekenenDlg&) = delete;
 
     virtual void DoInit() {}
-    virtual void OpenDatasets() {}
+    // Opens the list of signing applications (after GetAppParams).
+    virtual void OpenDatasets();
     virtual QVariant GetJobData() { return QVariant(); }
     virtual void ShowPDF() {}
-    virtual void GetAppParams() {}
+    // Sets the parameters of the signing-application list; the base gives
+    // "UserID" the signed-in user when the list has it.
+    virtual void GetAppParams();
     virtual void DoTemplateDetailsAfterOpen() {}
     virtual int GetPersonType() { return 0; }
     virtual void SetSignerParams(TDataSet& dataset);
@@ -73,11 +118,56 @@ public:
     const QString& GetCaption() const { return FCaption; }
     void SetCaption(const QString& value) { FCaption = value; }
 
+    // The signing applications the user may choose (provider set by the
+    // derived dialog).
+    TQumoClientDataSet& AppDataSet() { return *FApp; }
+    // The details of the chosen template as the signing service gives them
+    // (field DTD_SEARCHTEXT: the texts the template places signatures on).
+    TDataSet& TemplateDetails() { return *FTemplateDetails; }
+    // Puts new detail rows in place and runs DoTemplateDetailsAfterOpen.
+    void SetTemplateDetails(const QStringList& searchTexts);
+
+    // The dialog's own choices.
+    int TemplateID() const { return FTemplateID; }
+    void SetTemplateID(int id) { FTemplateID = id; }
+    int DocSignAppID() const { return FDocSignAppID; }
+    void SetDocSignAppID(int id) { FDocSignAppID = id; }
+    // The person (GetPersoonID of the owner) signs too.
+    bool NeedPersonSigner() const { return FNeedPersonSigner; }
+    void SetNeedPersonSigner(bool value) { FNeedPersonSigner = value; }
+    const QString& SignerEmail() const { return FSignerEmail; }
+    const QVariant& SignerEmailTag() const { return FSignerEmailTag; }
+    void SetSignerEmail(const QString& email, const QVariant& tag = QVariant());
+    bool MailOnCompletion() const { return FMailOnCompletion; }
+    void SetMailOnCompletion(bool value) { FMailOnCompletion = value; }
+    bool SendReminders() const { return FSendReminders; }
+    void SetSendReminders(bool value) { FSendReminders = value; }
+    const QDate& StartDate() const { return FStartDate; }
+    void SetStartDate(const QDate& value) { FStartDate = value; }
+    const QDate& ExpiryDate() const { return FExpiryDate; }
+    void SetExpiryDate(const QDate& value) { FExpiryDate = value; }
+
+protected:
+    // Opens an e-mail list for the person ("PERSOONID") and takes the first
+    // address (field EMAIL) and its row number as tag; empty when none.
+    void OpenAndSetEmail(TQumoClientDataSet& emails, int persoonID, QString& email, QVariant& tag);
+
 private:
     QWidget* FOwner;
     TDataSet* FLoopDataset;
     QString FReportDefinition;
     QString FCaption;
+    std::unique_ptr<TQumoClientDataSet> FApp;
+    std::unique_ptr<TDataSet> FTemplateDetails;
+    int FTemplateID = 0;
+    int FDocSignAppID = 0;
+    bool FNeedPersonSigner = true;
+    QString FSignerEmail;
+    QVariant FSignerEmailTag;
+    bool FMailOnCompletion = true;
+    bool FSendReminders = true;
+    QDate FStartDate;
+    QDate FExpiryDate;
 };
 
 class QUMOGUI_EXPORT TDocSignBatchSignerDlg
@@ -89,7 +179,8 @@ public:
     TDocSignBatchSignerDlg& operator=(const TDocSignBatchSignerDlg&) = delete;
 
     virtual void Init() {}
-    virtual void OpenApp() {}
+    // Opens the list of signing applications; BeforeOpenApp runs first.
+    virtual void OpenApp();
     virtual void SetSignerParams(TDataSet& dataset);
 
     // Tells the user that signing is not available here; false.
@@ -98,8 +189,35 @@ public:
     QWidget* Owner() const { return FOwner; }
     const QString& GetCaption() const { return FCaption; }
     void SetCaption(const QString& value) { FCaption = value; }
+    TQumoClientDataSet& AppDataSet() { return *FApp; }
+
+protected:
+    // The parameters of the signing-application list; the base gives
+    // "UserID" the signed-in user when the list has it.
+    virtual void BeforeOpenApp();
 
 private:
     QWidget* FOwner;
     QString FCaption;
+    std::unique_ptr<TQumoClientDataSet> FApp;
 };
+
+using TDocSignDialogFactory =
+    std::function<std::unique_ptr<TDigitaalTekenenDlg>(QWidget* owner, TDataSet* loopDataset,
+                                                       const QString& reportDefinition)>;
+
+namespace Docsign {
+// The signing dialogs by class name (a screen's IDocSignParent names its
+// dialog class with GetDialogClass).
+QUMOGUI_EXPORT void RegisterDialogClass(const QString& className, TDocSignDialogFactory factory);
+QUMOGUI_EXPORT void UnregisterDialogClass(const QString& className);
+QUMOGUI_EXPORT bool IsDialogClassRegistered(const QString& className);
+// Raises EClientError for a class that is not registered.
+QUMOGUI_EXPORT std::unique_ptr<TDigitaalTekenenDlg> CreateDialog(const QString& className, QWidget* owner,
+                                                                 TDataSet* loopDataset,
+                                                                 const QString& reportDefinition);
+// Offers the screen's report for signing through the dialog class its
+// IDocSignParent names; a screen without that interface gets a client
+// error. Answers what the dialog's Execute answered.
+QUMOGUI_EXPORT bool SignReport(QWidget* owner, const QString& reportDefinition, TDataSet* loopDataset = nullptr);
+} // namespace Docsign

@@ -630,6 +630,11 @@ void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& 
         return;
     }
     FFollowing = false;
+    // Moving may have rebuilt the rows (a screen that reads details on a
+    // scroll); the view then lost its current row while it was not
+    // following, and a later focus would move the dataset back to the first.
+    if (currentIndex().row() != ds->RecNo() - 1)
+        FollowCursor(ds->RecNo() - 1);
 }
 
 void TQumoDBgrid::FollowCursor(int row)

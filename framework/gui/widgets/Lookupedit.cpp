@@ -129,7 +129,7 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
         return false;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgZoeken"));
-    dialog.setWindowTitle(QStringLiteral("Zoeken"));
+    dialog.setWindowTitle(FSearchTitle);
     auto* layout = new QVBoxLayout(&dialog);
     auto* filter = new QLineEdit(&dialog);
     filter->setObjectName(QStringLiteral("EDZoek"));

@@ -64,13 +64,18 @@ public:
     // Replaces the search dialog: answers the chosen id, or false.
     std::function<bool(qint64& id)> OnSearch;
 
+    // The title of the search dialog ("Zoeken" unless set).
+    const QString& SearchTitle() const { return FSearchTitle; }
+    void SetSearchTitle(const QString& title) { FSearchTitle = title; }
+
 protected:
     // The chosen id changed (after showing it).
     virtual void IDChanged();
     void ShowID();
+    // The built-in search dialog over the look-up dataset.
+    bool RunSearchDialog(qint64& id);
 
 private:
-    bool RunSearchDialog(qint64& id);
     void SetID(qint64 id, bool notify);
 
     QLineEdit* FEdit;
@@ -78,6 +83,7 @@ private:
     TDataSet* FLookup = nullptr;
     QString FIDField;
     QString FDisplayField;
+    QString FSearchTitle = QStringLiteral("Zoeken");
     qint64 FID = -1;
     bool FReadOnly = false;
     bool FLoading = false;

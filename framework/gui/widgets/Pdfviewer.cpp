@@ -103,3 +103,8 @@ void TPDFViewerForm::UpdatePageLabel()
     FPageLabel->setText(PageCount() > 0 ? QStringLiteral(" %1 van %2 ").arg(CurrentPage() + 1).arg(PageCount())
                                         : QStringLiteral(" geen document "));
 }
+
+void TPDFViewerForm::SetWholePage()
+{
+    FView->setZoomMode(QPdfView::ZoomMode::FitInView);
+}

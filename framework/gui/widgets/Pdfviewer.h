@@ -33,6 +33,8 @@ public:
     void SetCurrentPage(int index);
     double Zoom() const;
     void SetZoom(double zoom);
+    // Zooms so that a whole page fits the window.
+    void SetWholePage();
 
 private:
     void UpdatePageLabel();

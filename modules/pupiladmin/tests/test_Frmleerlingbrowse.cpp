@@ -1,13 +1,20 @@
 // The pupils browse screen: registered by the module's entry point, opened
 // by class name, showing the demo school's pupils.
 
+#include "Dlgeiddetails.h"
+
 #include "Testserver.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Scripteddialogs.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -93,6 +100,53 @@ TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
     EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_ID")));
     EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_NAAMSORT")));
     EXPECT_TRUE(grid->ColumnVisible(QStringLiteral("KL_CODE")));
+
+    form->close();
+    delete form.data();
+}
+
+TEST_F(LeerlingBrowseTest, DetailsEIDShowsTheReadsOfTheCurrentPupil)
+{
+    TScriptedDialogs dialogs;
+    // The program registers the shared dialogs at its start.
+    FormManager().RegisterDialog(FormClass<TEIDDetailsForm>(), QStringLiteral("basescreens"));
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* action = form->findChild<QAction*>(QStringLiteral("ADetailsEID"));
+    ASSERT_NE(action, nullptr);
+    auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    TDataSet* pupils = grid->DataSource()->DataSet();
+
+    // Wout Janssens (the ninth by name) has two reads: the user clicks his
+    // row and the dialog shows the grid of reads.
+    form->show();
+    const QPoint cell = grid->visualRect(grid->model()->index(8, 1)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, cell, grid->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &click);
+    }
+    EXPECT_EQ(grid->currentIndex().row(), 8);
+    ASSERT_EQ(pupils->FieldByName(QStringLiteral("LL_ID"))->AsInteger(), 2);
+    bool shown = false;
+    bool severalReads = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* eid = dynamic_cast<TEIDDetailsForm*>(w); eid && eid->isVisible()) {
+                shown = true;
+                severalReads = !eid->PTop->isHidden();
+                eid->close();
+            }
+    });
+    action->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(severalReads);
+
+    // Noor Maes has none: a message, no dialog.
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 3));
+    action->trigger();
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("Geen eerder ingelezen gegevens eID-kaart(en) beschikbaar."));
+    EXPECT_EQ(dialogs.Verify(), "");
 
     form->close();
     delete form.data();

@@ -1,0 +1,63 @@
+#pragma once
+// Picks a municipality by postal code or by name: two search controls over
+// one data source, one line high.
+//
+//     auto* fra = new TSelectGemeenteFrame(this);      // dataset chosen here
+//     fra->DataSet()->Open();
+//     adres["LA_GEMEENTE_FK"] = fra->UnknownID();      // a new address row
+//
+// At creation the frame takes the country dataset ("DSPSelectGemeenteLand")
+// when the preference GebruikGemeenteLand is on or a look-up window class
+// is set in GemeenteLookupFormClass, the plain one ("DSPSelectGemeente")
+// otherwise; with a class set, its search controls open that window. A
+// frame keeps its choice when the preference or the class changes later.
+
+#include "uicontrols_export.h"
+#include "widgets/Formmanager.h"
+
+#include <QWidget>
+
+class QLabel;
+class QObject;
+class TDataSet;
+class TDataSource;
+class TDBSearchControl;
+class TQumoCachedClientDataSet;
+class TQumoClientDataSet;
+
+namespace Fraselectgemeente {
+// The look-up window of pickers created from now on; none at start.
+UICONTROLS_EXPORT TQumoFormClass& GemeenteLookupFormClass();
+} // namespace Fraselectgemeente
+
+class UICONTROLS_EXPORT TSelectGemeenteFrame : public QWidget
+{
+public:
+    explicit TSelectGemeenteFrame(QWidget* parent = nullptr);
+    ~TSelectGemeenteFrame() override;
+
+    // The id of the row that stands for an unknown municipality; -1 until
+    // a dataset opened, or when it has none.
+    int UnknownID() const { return FUnknownID; }
+    // The dataset the data source got at creation.
+    TQumoClientDataSet* DataSet() const;
+
+    // The search controls' alternate-look-up event.
+    void GetAlternateLookup(QObject* sender, TQumoFormClass& formClass);
+    void CDSSelectGemeente_SC_GEMEENTE_FKAfterOpen(TDataSet& dataSet);
+
+    QLabel* LGemeente;
+    TDBSearchControl* CEPostnummer;
+    TDBSearchControl* CEGemeente;
+    TQumoCachedClientDataSet* CDSSelectGemeente_SC_GEMEENTE_FK;
+    TQumoCachedClientDataSet* CDSSelectGemeenteLand;
+    TDataSource* DSSelectGemeente_SC_GEMEENTE_FK;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CMEnabledChanged();
+
+    int FUnknownID = -1;
+};

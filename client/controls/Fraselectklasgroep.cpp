@@ -1,0 +1,80 @@
+#include "Fraselectklasgroep.h"
+
+#include "Adminprefs.h"
+#include "Fradropdownklasgroep.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Format.h"
+#include "widgets/Dbgrid.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+constexpr auto cKlasGroepProvider = "DSPSelectKlasGroep";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString rsSelecteerEen()
+{
+    return S("&Selecteer een %s");
+}
+QString rsMeervoudKlas()
+{
+    return S("sen");
+}
+QString rsMeervoudKlasGroep()
+{
+    return S("en");
+}
+} // namespace
+
+TSelectKLasGroepFrame::TSelectKLasGroepFrame(QWidget* parent) : QWidget(parent), FCaptionSelect(rsSelecteerEen())
+{
+    CDSSelectKlasGroep = new TQumoClientDataSet(S(cKlasGroepProvider));
+    CDSSelectKlasGroep->SetReadOnly(true);
+    CDSSelectKlasGroep->SetIndexFieldNames(S("KG_CODE"));
+    CDSSelectKlasGroep->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"},
+                                  {"KL_OMSCHRIJVING", "Klas omschrijving"},
+                                  {"KG_CODE", "Groep"},
+                                  {"KG_OMSCHRIJVING", "Groep omschrijving"}});
+        dataSet.HideFields({"KG_ID", "KG_VAKKENPAKKET_FK", "VK_ADMGROEP_FK"});
+    };
+    DSSelectKlasGroep = new TDataSource(CDSSelectKlasGroep);
+
+    GBKlasGroep = new QGroupBox(this);
+    GBKlasGroep->setObjectName(S("GBKlasGroep"));
+    GBKlasGroep->setTitle(FCaptionSelect);
+    GSelectKlasGroep = new TQumoDBgrid(GBKlasGroep);
+    GSelectKlasGroep->setObjectName(S("GSelectKlasGroep"));
+    GSelectKlasGroep->SetReadOnly(true);
+    GSelectKlasGroep->SetDataSource(DSSelectKlasGroep);
+    auto* inner = new QVBoxLayout(GBKlasGroep);
+    inner->addWidget(GSelectKlasGroep);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(GBKlasGroep);
+}
+
+TSelectKLasGroepFrame::~TSelectKLasGroepFrame()
+{
+    delete DSSelectKlasGroep;
+    delete CDSSelectKlasGroep;
+}
+
+void TSelectKLasGroepFrame::ApplySettings()
+{
+    const bool groepen = Adminprefs::ToonKlasGroepen();
+    GSelectKlasGroep->SetColumnVisible(S("KG_CODE"), groepen);
+    GSelectKlasGroep->SetColumnVisible(S("KG_OMSCHRIJVING"), groepen);
+    GSelectKlasGroep->SetColumnWidth(S("KL_CODE"), 55);
+    GSelectKlasGroep->SetColumnWidth(S("KL_OMSCHRIJVING"), 180);
+    const QString word = groepen ? Fradropdownklasgroep::rsKlasGroep() : Fradropdownklasgroep::rsKlas();
+    const QString ending = groepen ? rsMeervoudKlasGroep() : rsMeervoudKlas();
+    GBKlasGroep->setTitle(Sysutils::Format(FCaptionSelect, {word, ending}));
+}
