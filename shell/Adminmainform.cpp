@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
 #include "Iscolor.h"
+#include "Regbasescreens.h"
 #include "school/Schooljobs.h"
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
@@ -69,6 +70,8 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
 {
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
+    // The base screens open by class name from the feature screens.
+    Regbasescreens::Register(FormManager());
     // The user's menu holds the screens he may open, once his rights are known.
     OnFilterForm = [this](const TQumoFormDef& registration) {
         return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());
