@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TBrowseBasisForm::TBrowseBasisForm(QWidget* parent, const QString& providerName, const QString& keyField)
     : TQumoDBForm(parent)
 {
@@ -92,6 +94,10 @@ void TBrowseBasisForm::ApplyColumns()
             field->SetVisible(true);
             if (!label.isEmpty())
                 field->SetDisplayLabel(label);
+            // Names show whole up to a reasonable width; codes as long as
+            // they are (or as their title).
+            if (field->DisplayWidth() == 0 && field->Size() > 0)
+                field->SetDisplayWidth(std::clamp(int(field->Size()), int(field->DisplayLabel().size()) + 2, 32));
         }
     }
     // The grid shows the columns in the order given.

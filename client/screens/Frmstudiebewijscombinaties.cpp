@@ -33,6 +33,7 @@ void SetGroepKolommen(TDataSet& dataSet)
 {
     dataSet.SetDisplayLabels({{"SCG_CODE", "Code"}, {"SCG_ID", "ID"}, {"SCG_OMSCHRIJVING", "Omschrijving"}});
     dataSet.HideFields({"SCG_ID"});
+    dataSet.FieldByName(QStringLiteral("SCG_OMSCHRIJVING"))->SetDisplayWidth(60);
 }
 
 } // namespace

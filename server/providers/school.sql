@@ -16,7 +16,8 @@ ORDER BY IS_CODE
 
 -- The institutions as the institution lists show them, the unknown
 -- institution (id 0) included: the lists hide it with a filter of their
--- own. P_CODE is the code of the school's main structure.
+-- own. P_CODE is the code of the school's main structure (the
+-- institution's own until the official table is loaded).
 -- provider: DSPBrowseInstelling
 -- rights: *
 -- table: INSTELLING   key: IS_ID   generator: GEN_INSTELLING   owner: TInstellingForm
@@ -24,7 +25,8 @@ ORDER BY IS_CODE
 SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_FLAGS2, IS_KLEUR,
        IS_ZEROZUSCHOOL, IS_DIDDITKEY, IS_VERANDERDDOOR, IS_VERANDERDOP,
        SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_STRAATBUS, SC_GEMEENTE_FK,
-       GM_POSTNUMMER, GM_DEELGEMEENTE, SC_INRICHTENDEMACHT_FK, IM_NAAMOFFICIEEL, HS.P_CODE AS P_CODE
+       GM_POSTNUMMER, GM_DEELGEMEENTE, SC_INRICHTENDEMACHT_FK, IM_NAAMOFFICIEEL,
+       COALESCE(HS.P_CODE, IS_HOOFDSTRUCTUUR) AS P_CODE
 FROM INSTELLING
 LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
