@@ -64,11 +64,7 @@ TSelectBICForm::TSelectBICForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(FGrid, 1);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FOK = Basescreens::AddButton(this, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
-    FAnnuleren = Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
-    layout->addLayout(buttons);
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FZoek, &QLineEdit::textChanged, this, [this](const QString& text) { Rebuild(text); });
     connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
     connect(FOK, &QPushButton::clicked, this, [this] { Choose(); });

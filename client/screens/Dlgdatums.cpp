@@ -21,15 +21,6 @@ TQumoDBDateEdit* DateBox(QWidget* owner, const QString& name)
     return box;
 }
 
-QHBoxLayout* OkCancel(QWidget* owner, QPushButton*& ok, QPushButton*& cancel)
-{
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    ok = Basescreens::AddButton(owner, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
-    cancel = Basescreens::AddButton(owner, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
-    return buttons;
-}
-
 } // namespace
 
 // --- date and time
@@ -52,7 +43,7 @@ TDateTimeDialog::TDateTimeDialog(QWidget* parent)
     form->addRow(FVink);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(OkCancel(this, FOK, FAnnuleren));
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
@@ -120,7 +111,7 @@ TPeriodeDialog::TPeriodeDialog(QWidget* parent)
     form->addRow(QStringLiteral("&Tot"), FTot);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(OkCancel(this, FOK, FAnnuleren));
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, Guarded([this] {
         CheckPeriode();
         SetModalResult(mrOk);
@@ -189,7 +180,7 @@ TDateRangeForm::TDateRangeForm(QWidget* parent)
     form->addRow(QStringLiteral("&Einddatum"), FEinde);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(OkCancel(this, FOK, FAnnuleren));
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FBegin, &QLineEdit::textChanged, this, [this] { UpdateOK(); });

@@ -43,11 +43,7 @@ TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent)
     boven->addWidget(naar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FOK = Basescreens::AddButton(this, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
-    FAnnuleren = Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
-    layout->addLayout(buttons);
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FVan, &QListWidget::currentRowChanged, this, [this] { SourceChanged(); });
@@ -67,10 +63,7 @@ void TKopieerStageUurroosterForm::SetDag(int dag)
 
 QCheckBox* TKopieerStageUurroosterForm::Box(int dag) const
 {
-    for (QCheckBox* box : FBoxes)
-        if (Basescreens::Tag(*box) == dag)
-            return box;
-    return nullptr;
+    return Basescreens::BoxWithTag(FBoxes, dag);
 }
 
 quint8 TKopieerStageUurroosterForm::GetDagen() const

@@ -57,10 +57,7 @@ void TSelectLVSRollenFrame::InitRollen(TLVSRollen* rollen)
 
 QCheckBox* TSelectLVSRollenFrame::Box(int tag) const
 {
-    for (QCheckBox* box : FBoxes)
-        if (Basescreens::Tag(*box) == tag)
-            return box;
-    return nullptr;
+    return Basescreens::BoxWithTag(FBoxes, tag);
 }
 
 int TSelectLVSRollenFrame::GetSelected() const
@@ -88,11 +85,7 @@ TSelectLVSRollenForm::TSelectLVSRollenForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FMessage);
     layout->addWidget(FFrame, 1);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FOK = Basescreens::AddButton(this, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
-    FAnnuleren = Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
-    layout->addLayout(buttons);
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     setWindowFlag(Qt::Dialog);

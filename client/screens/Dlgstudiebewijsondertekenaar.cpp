@@ -47,11 +47,7 @@ TStudiebewijsOndertekenaarDialoog::TStudiebewijsOndertekenaarDialoog(QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(FGrid, 1);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FOK = Basescreens::AddButton(this, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
-    FAnnuleren = Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
-    layout->addLayout(buttons);
+    Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
     resize(440, 300);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -31,6 +32,15 @@ QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& captio
     button->setDefault(isDefault);
     layout->addWidget(button);
     return button;
+}
+
+void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushButton*& annuleren)
+{
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    ok = AddButton(owner, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
+    annuleren = AddButton(owner, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
+    layout->addLayout(buttons);
 }
 
 namespace {
@@ -70,6 +80,14 @@ void SetTag(QWidget& control, int tag)
 int Tag(const QWidget& control)
 {
     return control.property(cTagProperty).toInt();
+}
+
+QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
+{
+    for (QCheckBox* box : boxes)
+        if (Tag(*box) == tag)
+            return box;
+    return nullptr;
 }
 
 } // namespace Basescreens

@@ -16,6 +16,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QCheckBox;
 class QPushButton;
 class QWidget;
 class TDMQumo;
@@ -34,6 +35,10 @@ BASESCREENS_EXPORT void InitDataModule(TQumoForm& form, TDMQumo* dataModule);
 BASESCREENS_EXPORT QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& caption,
                                           const QString& objectName, bool isDefault = false);
 
+// A row with "&OK" (the default) and "&Annuleren" at the right, added to
+// the layout.
+BASESCREENS_EXPORT void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushButton*& annuleren);
+
 // Centres the window on the screen, or on the program's main window (the
 // screen when there is none).
 BASESCREENS_EXPORT void CenterOnScreen(QWidget& window);
@@ -42,6 +47,8 @@ BASESCREENS_EXPORT void CenterOnMainWindow(QWidget& window);
 // The number a control stands for (a day, a role), kept on the control.
 BASESCREENS_EXPORT void SetTag(QWidget& control, int tag);
 BASESCREENS_EXPORT int Tag(const QWidget& control);
+// The box with the tag; nullptr when none has it.
+BASESCREENS_EXPORT QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag);
 
 } // namespace Basescreens
 
