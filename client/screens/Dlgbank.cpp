@@ -41,8 +41,7 @@ QString GetIBANFromBBAN(const QString& bban)
     }
 }
 
-TSelectBICForm::TSelectBICForm(QWidget* parent)
-    : TQumoForm(parent)
+TSelectBICForm::TSelectBICForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("BIC code opzoeken"));
     FZoek = new QLineEdit(this);
@@ -99,7 +98,8 @@ void TSelectBICForm::Rebuild(const QString& filter)
             if (wanted.isEmpty() || key.contains(wanted))
                 entries.append({key, trio});
         }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     FLijst.clear();
     for (const auto& entry : entries)
         FLijst.append(entry.second);

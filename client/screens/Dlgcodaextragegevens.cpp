@@ -17,8 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TCodaExtraGegevensForm::TCodaExtraGegevensForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TCodaExtraGegevensForm::TCodaExtraGegevensForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer het bankrekeningnummer en geef een bestandsnaam"));
     FType = new QComboBox(this);
@@ -68,7 +67,8 @@ TCodaExtraGegevensForm::TCodaExtraGegevensForm(QWidget* parent)
     connect(FBIC, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(FBestandsnaam, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(FKiesBestand, &QToolButton::clicked, this, [this] {
-        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Gef bestandsnaam"), FBestandsnaam->text());
+        const QString name =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Gef bestandsnaam"), FBestandsnaam->text());
         if (!name.isEmpty())
             FBestandsnaam->setText(name);
     });
@@ -210,6 +210,6 @@ void TCodaExtraGegevensForm::SetBIC(const QString& value)
 
 void TCodaExtraGegevensForm::UpdateOk()
 {
-    FOk->setEnabled(!FBestandsnaam->text().isEmpty() && RekeningID() > 0
-                    && (!FEuropees || !FBIC->text().isEmpty()));
+    FOk->setEnabled(!FBestandsnaam->text().isEmpty() && RekeningID() > 0 &&
+                    (!FEuropees || !FBIC->text().isEmpty()));
 }

@@ -25,8 +25,7 @@ TQumoDBDateEdit* DateBox(QWidget* owner, const QString& name)
 
 // --- date and time
 
-TDateTimeDialog::TDateTimeDialog(QWidget* parent)
-    : TQumoForm(parent)
+TDateTimeDialog::TDateTimeDialog(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Geef datum en tijd"));
     FDatum = DateBox(this, QStringLiteral("EDDatum"));
@@ -100,8 +99,7 @@ void TDateTimeDialog::UpdateOK()
 
 // --- period
 
-TPeriodeDialog::TPeriodeDialog(QWidget* parent)
-    : TQumoForm(parent)
+TPeriodeDialog::TPeriodeDialog(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Geef een periode in"));
     FVan = DateBox(this, QStringLiteral("EDVan"));
@@ -113,9 +111,9 @@ TPeriodeDialog::TPeriodeDialog(QWidget* parent)
     layout->addLayout(form);
     Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FOK, &QPushButton::clicked, this, Guarded([this] {
-        CheckPeriode();
-        SetModalResult(mrOk);
-    }));
+                CheckPeriode();
+                SetModalResult(mrOk);
+            }));
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     adjustSize();
     Basescreens::CenterOnMainWindow(*this);
@@ -151,7 +149,8 @@ void TPeriodeDialog::CheckPeriode() const
     if (van > tot)
         Qumoutils::RaiseClientError(QStringLiteral("De \"van\" datum moet voor \"tot\" datum liggen"));
     if (FStrict && van == tot)
-        Qumoutils::RaiseClientError(QStringLiteral("De \"van\" datum moet strikt voor de \"tot\" datum liggen"));
+        Qumoutils::RaiseClientError(
+            QStringLiteral("De \"van\" datum moet strikt voor de \"tot\" datum liggen"));
 }
 
 bool GetPeriodeDatums(QDate& van, QDate& tot, bool strict)
@@ -169,8 +168,7 @@ bool GetPeriodeDatums(QDate& van, QDate& tot, bool strict)
 
 // --- date range
 
-TDateRangeForm::TDateRangeForm(QWidget* parent)
-    : TQumoForm(parent)
+TDateRangeForm::TDateRangeForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Opdrachten binnen periode"));
     FBegin = DateBox(this, QStringLiteral("EDBegindatum"));

@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFieldSelectorForm::TFieldSelectorForm(QWidget* parent)
-    : TQumoForm(parent)
+TFieldSelectorForm::TFieldSelectorForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer veld"));
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::WindowStaysOnTopHint);
@@ -19,7 +18,8 @@ TFieldSelectorForm::TFieldSelectorForm(QWidget* parent)
     layout->addWidget(FList, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FToevoegen = Basescreens::AddButton(this, buttons, QStringLiteral("&Toevoegen"), QStringLiteral("BToevoegen"), true);
+    FToevoegen = Basescreens::AddButton(this, buttons, QStringLiteral("&Toevoegen"),
+                                        QStringLiteral("BToevoegen"), true);
     layout->addLayout(buttons);
     connect(FToevoegen, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FList, &QListWidget::itemDoubleClicked, this, [this] { SetModalResult(mrOk); });

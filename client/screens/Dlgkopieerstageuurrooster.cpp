@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent)
-    : TQumoForm(parent)
+TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Kopieer uurrooster"));
     FVan = new QListWidget(this);
@@ -25,8 +24,9 @@ TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent)
 
     auto* naar = new QGroupBox(QStringLiteral("Naar"), this);
     auto* naarLayout = new QVBoxLayout(naar);
-    const QStringList captions = {QStringLiteral("&Maandag"),  QStringLiteral("&Dinsdag"), QStringLiteral("&Woensdag"),
-                                  QStringLiteral("Do&nderdag"), QStringLiteral("&Vrijdag"), QStringLiteral("&Zaterdag"),
+    const QStringList captions = {QStringLiteral("&Maandag"),  QStringLiteral("&Dinsdag"),
+                                  QStringLiteral("&Woensdag"), QStringLiteral("Do&nderdag"),
+                                  QStringLiteral("&Vrijdag"),  QStringLiteral("&Zaterdag"),
                                   QStringLiteral("Z&ondag")};
     for (int dag = 1; dag <= 7; ++dag) {
         auto* box = new QCheckBox(captions.at(dag - 1), naar);

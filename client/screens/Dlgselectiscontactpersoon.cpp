@@ -19,8 +19,7 @@ constexpr auto cProvider = "DSPSelectInstellingCP";
 
 } // namespace
 
-TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent)
-    : TQumoDBForm(parent)
+TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer de juiste persoon"));
     FPersonen = CreateClientDataSet(QString::fromLatin1(cProvider), QStringLiteral("CDSContactpersonen"));
@@ -29,8 +28,8 @@ TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent)
     FPersonen->AddCalcField(QStringLiteral("IC_AfdrukNaam"), TFieldType::ftString, 200);
     FPersonen->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(QStringLiteral("IC_AfdrukNaam"))
-            ->SetAsString(dataSet.FieldByName(QStringLiteral("IC_VOORNAAM"))->AsString() + QLatin1Char(' ')
-                          + dataSet.FieldByName(QStringLiteral("IC_NAAM"))->AsString());
+            ->SetAsString(dataSet.FieldByName(QStringLiteral("IC_VOORNAAM"))->AsString() + QLatin1Char(' ') +
+                          dataSet.FieldByName(QStringLiteral("IC_NAAM"))->AsString());
     };
     SetMainDataSource(CreateDataSource(FPersonen));
 
@@ -53,7 +52,8 @@ TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent)
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FAfdrukken = Basescreens::AddButton(this, buttons, QStringLiteral("Afdrukken"), QStringLiteral("BAfdrukken"), true);
+    FAfdrukken = Basescreens::AddButton(this, buttons, QStringLiteral("Afdrukken"),
+                                        QStringLiteral("BAfdrukken"), true);
     FCancel = Basescreens::AddButton(this, buttons, QStringLiteral("Cancel"), QStringLiteral("BCancel"));
     layout->addLayout(buttons);
     connect(FAfdrukken, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
@@ -63,9 +63,9 @@ TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent)
 
 TSelectISContactpersoonDialog::~TSelectISContactpersoonDialog() = default;
 
-void TSelectISContactpersoonDialog::InitDialog(TDMQumo* dataModule, const QString& title, const QString& typeCP,
-                                               const QString& cpCaption, const QString& functieCaption, int isID,
-                                               bool showFunctie)
+void TSelectISContactpersoonDialog::InitDialog(TDMQumo* dataModule, const QString& title,
+                                               const QString& typeCP, const QString& cpCaption,
+                                               const QString& functieCaption, int isID, bool showFunctie)
 {
     Basescreens::InitDataModule(*this, dataModule);
     FPersonen->Close();

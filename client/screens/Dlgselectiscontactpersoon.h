@@ -4,8 +4,8 @@
 //
 //     TSelectISContactpersoonDialog dlg;
 //     dlg.InitDialog(DMQumo(), QStringLiteral("Selecteer de gemandateerde van de inrichtende macht:"),
-//                    QStringLiteral("VOLMIM"), QStringLiteral("Gemandateerde I.M."), QStringLiteral("Functie"),
-//                    isID, true);
+//                    QStringLiteral("VOLMIM"), QStringLiteral("Gemandateerde I.M."),
+//                    QStringLiteral("Functie"), isID, true);
 //     if (dlg.ShowModal() == mrOk) naam = dlg.GetCP();
 //
 // The list shows each person as first name and name; a single person is
@@ -28,8 +28,8 @@ public:
     explicit TSelectISContactpersoonDialog(QWidget* parent = nullptr);
     ~TSelectISContactpersoonDialog() override;
 
-    void InitDialog(TDMQumo* dataModule, const QString& title, const QString& typeCP, const QString& cpCaption,
-                    const QString& functieCaption, int isID, bool showFunctie);
+    void InitDialog(TDMQumo* dataModule, const QString& title, const QString& typeCP,
+                    const QString& cpCaption, const QString& functieCaption, int isID, bool showFunctie);
 
     // The chosen IC_ID; -1 when none.
     int GetCPID() const;

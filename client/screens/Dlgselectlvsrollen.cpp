@@ -11,8 +11,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-TSelectLVSRollenFrame::TSelectLVSRollenFrame(QWidget* parent)
-    : QFrame(parent)
+TSelectLVSRollenFrame::TSelectLVSRollenFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("FraSelectLVSRollen"));
     FLeft = new QWidget(this);
@@ -75,8 +74,7 @@ void TSelectLVSRollenFrame::SetSelected(int mask)
         box->setChecked((quint32(mask) & (1u << (Basescreens::Tag(*box) % 32))) != 0);
 }
 
-TSelectLVSRollenForm::TSelectLVSRollenForm(QWidget* parent)
-    : TQumoForm(parent)
+TSelectLVSRollenForm::TSelectLVSRollenForm(QWidget* parent) : TQumoForm(parent)
 {
     FMessage = new QLabel(this);
     FMessage->setObjectName(QStringLiteral("PMessage"));

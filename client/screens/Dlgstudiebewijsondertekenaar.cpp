@@ -30,8 +30,7 @@ void TStudiebewijsOndertekenaar::Init()
     FDigiSigningProcess = false;
 }
 
-TStudiebewijsOndertekenaarDialoog::TStudiebewijsOndertekenaarDialoog(QWidget* parent)
-    : TQumoForm(parent)
+TStudiebewijsOndertekenaarDialoog::TStudiebewijsOndertekenaarDialoog(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer de ondertekenaar van de studiebewijzen"));
     auto* label = new QLabel(QStringLiteral("Selecteer een ondertekenaar uit de lijst:"), this);
@@ -68,7 +67,8 @@ void TStudiebewijsOndertekenaarDialoog::FillKandidaten(TDataSet& kandidaten)
         const TField* ps = kandidaten.FieldByName(QStringLiteral("IC_PERSONEEL_FK"));
         naam->setData(cRolePSID, ps->IsNull() ? -1 : ps->AsInteger());
         FGrid->setItem(row, 0, naam);
-        FGrid->setItem(row, 1, new QTableWidgetItem(kandidaten.FieldByName(QStringLiteral("ICTYPE"))->AsString()));
+        FGrid->setItem(row, 1,
+                       new QTableWidgetItem(kandidaten.FieldByName(QStringLiteral("ICTYPE"))->AsString()));
     }
     FGrid->setCurrentCell(-1, -1);
     FGrid->clearSelection();
@@ -112,7 +112,8 @@ void TStudiebewijsOndertekenaarDialoog::AnnulerenClick()
 {
     const TModalResult answer = Qumodlg::QuestionDlgDefault(
         QString(),
-        QStringLiteral("Indien je geen ondertekenaar selecteert wordt de afdruk geannuleerd.\nWat wil je doen?"),
+        QStringLiteral(
+            "Indien je geen ondertekenaar selecteert wordt de afdruk geannuleerd.\nWat wil je doen?"),
         mtWarning, {{6, QStringLiteral("Afdruk annuleren")}, {2, QStringLiteral("Ondertekenaar kiezen")}}, 2);
     if (answer == 2)
         return;
@@ -125,8 +126,9 @@ void KiesOndertekenaar(TDataSet& kandidaten, bool excludeDirector, TStudiebewijs
     result.FPSID = -1;
     for (const char* veld : cVelden)
         if (!kandidaten.FindField(QString::fromLatin1(veld)))
-            Qumoutils::RaiseClientError(QStringLiteral("Fout bij ophalen ondertekenaar. Veld %s niet gevonden"),
-                                        {QString::fromLatin1(veld)});
+            Qumoutils::RaiseClientError(
+                QStringLiteral("Fout bij ophalen ondertekenaar. Veld %s niet gevonden"),
+                {QString::fromLatin1(veld)});
     if (excludeDirector) {
         // A candidate without a function is no director either.
         kandidaten.SetFilter(QStringLiteral("(IP_CODE <> 'DIR') OR (IP_CODE IS NULL)"));

@@ -97,7 +97,8 @@ void TBrowseBasisForm::ApplyColumns()
             // Names show whole up to a reasonable width; codes as long as
             // they are (or as their title).
             if (field->DisplayWidth() == 0 && field->Size() > 0)
-                field->SetDisplayWidth(std::clamp(int(field->Size()), int(field->DisplayLabel().size()) + 2, 32));
+                field->SetDisplayWidth(
+                    std::clamp(int(field->Size()), int(field->DisplayLabel().size()) + 2, 32));
         }
     }
     // The grid shows the columns in the order given.

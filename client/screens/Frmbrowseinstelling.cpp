@@ -81,8 +81,8 @@ TBrowseInstellingenForm::TBrowseInstellingenForm(QWidget* parent, const QString&
         dataSet.FieldByName(QStringLiteral("VIRTUEEL"))->SetAsString(Qumoutils::Boolchars((flags & 1) != 0));
     };
     for (const TInstellingFilter& filter : cFilters)
-        cds->AddNamedFilter(QString::fromLatin1(filter.Name), QString::fromLatin1(filter.Condition), filter.Visible,
-                            filter.Group);
+        cds->AddNamedFilter(QString::fromLatin1(filter.Name), QString::fromLatin1(filter.Condition),
+                            filter.Visible, filter.Group);
     cds->SetNamedFilterActive(QStringLiteral("Geen onbekende instelling"), true);
     Iscolor::UseISColorScheme(*DBGBrowse());
 }
@@ -103,7 +103,8 @@ TBrowseWebZerozuInstellingenForm::TBrowseWebZerozuInstellingenForm(QWidget* pare
 // --- the adult-education lists
 
 TBrowseOSPInstellingForm::TBrowseOSPInstellingForm(QWidget* parent)
-    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cOSPProvider), QStringLiteral("Overzicht CVO Instellingen"))
+    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cOSPProvider),
+                               QStringLiteral("Overzicht CVO Instellingen"))
 {
 }
 
@@ -126,6 +127,7 @@ void TBrowseOSPInstellingForm::DoAfterOpen()
 }
 
 TBrowseVWOInstellingForm::TBrowseVWOInstellingForm(QWidget* parent)
-    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cVWOProvider), QStringLiteral("Overzicht VWO Instellingen"))
+    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cVWOProvider),
+                               QStringLiteral("Overzicht VWO Instellingen"))
 {
 }

@@ -9,7 +9,8 @@ TBrowseInstellingsgroepForm::TBrowseInstellingsgroepForm(QWidget* parent)
     SetCaption(QStringLiteral("Overzicht instellingsgroepen"));
     SetTabCaption(QStringLiteral("Instellingsgroepen"));
     SetGroup(QStringLiteral("Structuur"));
-    SetColumns({{QStringLiteral("IG_CODE"), QStringLiteral("Code")}, {QStringLiteral("IG_NAAM"), QStringLiteral("Naam")}});
+    SetColumns({{QStringLiteral("IG_CODE"), QStringLiteral("Code")},
+                {QStringLiteral("IG_NAAM"), QStringLiteral("Naam")}});
     SetSortField(QStringLiteral("IG_CODE"));
 }
 

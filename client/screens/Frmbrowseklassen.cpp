@@ -60,7 +60,8 @@ TBrowseKlassenForm::TBrowseKlassenForm(QWidget* parent)
     SetDefaultBrowserForm(QStringLiteral("TBrowseInstellingenForm"));
 }
 
-TBrowseKlassenForm::TBrowseKlassenForm(QWidget* parent, const QString& providerName, const QString& masterParam)
+TBrowseKlassenForm::TBrowseKlassenForm(QWidget* parent, const QString& providerName,
+                                       const QString& masterParam)
     : TBrowseBasisForm(parent, providerName, QStringLiteral("KL_ID"))
 {
     SetTabCaption(QStringLiteral("Klassen"));

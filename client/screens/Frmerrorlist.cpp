@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TErrorListForm::TErrorListForm(QWidget* parent)
-    : TQumoForm(parent)
+TErrorListForm::TErrorListForm(QWidget* parent) : TQumoForm(parent)
 {
     FMemo = new QPlainTextEdit(this);
     FMemo->setObjectName(QStringLiteral("MemoFouten"));
@@ -17,10 +16,12 @@ TErrorListForm::TErrorListForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FMemo, 1);
     auto* buttons = new QHBoxLayout();
-    FAfdrukken = Basescreens::AddButton(this, buttons, QStringLiteral("&Afdrukken"), QStringLiteral("BAfdrukken"));
+    FAfdrukken =
+        Basescreens::AddButton(this, buttons, QStringLiteral("&Afdrukken"), QStringLiteral("BAfdrukken"));
     FAfdrukken->setVisible(false);
     buttons->addStretch();
-    FSluiten = Basescreens::AddButton(this, buttons, QStringLiteral("&Sluiten"), QStringLiteral("BSluiten"), true);
+    FSluiten =
+        Basescreens::AddButton(this, buttons, QStringLiteral("&Sluiten"), QStringLiteral("BSluiten"), true);
     layout->addLayout(buttons);
     connect(FSluiten, &QPushButton::clicked, this, [this] { close(); });
     resize(600, 400);

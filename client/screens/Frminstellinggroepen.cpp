@@ -44,8 +44,7 @@ TJsonOptions ConfigJsonOptions()
 } // namespace
 
 TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
-    : TQumoDBForm(parent)
-    , FManager(std::make_unique<TRecSelectionManager>())
+    : TQumoDBForm(parent), FManager(std::make_unique<TRecSelectionManager>())
 {
     SetCaption(QStringLiteral("Instellingsgroepen"));
     SetRightsKey(QStringLiteral("TInstellingGroepenForm"));
@@ -76,23 +75,23 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
                                   {"IG_ID", "Id"},
                                   {"IG_NAAM", "Naam"},
                                   {"IG_TYPE", "Type"}});
-        dataSet.HideFields({"IG_CONFIG", "IG_FLAGS", "IG_ID", "IG_TYPE", "IG_SCHOOLJAAR_FK", "IG_VERANDERDDOOR",
-                            "IG_VERANDERDOP"});
+        dataSet.HideFields({"IG_CONFIG", "IG_FLAGS", "IG_ID", "IG_TYPE", "IG_SCHOOLJAAR_FK",
+                            "IG_VERANDERDDOOR", "IG_VERANDERDOP"});
     };
     FDSGroepen = CreateDataSource(FGroepen);
     SetMainDataSource(FDSGroepen);
 
     // The institutions that can join: primary and nursery schools.
-    FBeschikbaar = CreateClientDataSet(QString::fromLatin1(cBeschikbaarProvider), QStringLiteral("CDSBeschikbaar"));
+    FBeschikbaar =
+        CreateClientDataSet(QString::fromLatin1(cBeschikbaarProvider), QStringLiteral("CDSBeschikbaar"));
     FBeschikbaar->SetIDField(QStringLiteral("IS_ID"));
     FBeschikbaar->SetReadOnly(true);
     FBeschikbaar->MaybeApplyFilter(QStringLiteral("P_CODE IN ('111','121','211','221')"));
     FBeschikbaar->AfterOpen = [](TDataSet& dataSet) {
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             dataSet.Fields(i)->SetVisible(false);
-        dataSet.SetDisplayLabels({{"IS_CODE", "Code"},
-                                  {"IS_NAAMGEBRUIKER", "Naam"},
-                                  {"SC_INSTELLINGSNUMMER", "Nummer"}});
+        dataSet.SetDisplayLabels(
+            {{"IS_CODE", "Code"}, {"IS_NAAMGEBRUIKER", "Naam"}, {"SC_INSTELLINGSNUMMER", "Nummer"}});
         for (const char* name : {"IS_CODE", "IS_NAAMGEBRUIKER", "SC_INSTELLINGSNUMMER"})
             dataSet.FieldByName(QString::fromLatin1(name))->SetVisible(true);
     };
@@ -107,9 +106,8 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
             ->SetValue(FGroepen->FieldByName(QStringLiteral("IG_ID"))->Value());
     };
     FLeden->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"IS_CODE", "Code"},
-                                  {"IS_NAAMGEBRUIKER", "Naam"},
-                                  {"SC_INSTELLINGSNUMMER", "Nummer"}});
+        dataSet.SetDisplayLabels(
+            {{"IS_CODE", "Code"}, {"IS_NAAMGEBRUIKER", "Naam"}, {"SC_INSTELLINGSNUMMER", "Nummer"}});
         dataSet.HideFields({"IGD_ID", "IGD_INSTELLING_FK", "IGD_INSTELLINGGROEP_FK", "IGD_VERANDERDDOOR",
                             "IGD_VERANDERDOP"});
     };
@@ -193,9 +191,8 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
     configLayout->addWidget(bewaarKnop, 0, Qt::AlignLeft);
     configLayout->addWidget(FConfigPanel, 1);
     FPages->addTab(configuratie, QStringLiteral("Configuratie"));
-    connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
-        RunUserAction([this, index] { PageChanged(index); });
-    });
+    connect(FPages, &QTabWidget::currentChanged, this,
+            [this](int index) { RunUserAction([this, index] { PageChanged(index); }); });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(FGridGroepen);
@@ -260,9 +257,9 @@ void TInstellingGroepenForm::LoadConfig()
 {
     if (IsSisterPlatformType())
         return;
-    const QByteArray stored =
-        FGroepen->Active() && !FGroepen->IsEmpty() ? FGroepen->FieldByName(QStringLiteral("IG_CONFIG"))->AsBytes()
-                                                   : QByteArray();
+    const QByteArray stored = FGroepen->Active() && !FGroepen->IsEmpty()
+                                  ? FGroepen->FieldByName(QStringLiteral("IG_CONFIG"))->AsBytes()
+                                  : QByteArray();
     // Each group starts from a fresh object, so nothing of the previous
     // group stays behind.
     FConfig.reset();
@@ -270,7 +267,8 @@ void TInstellingGroepenForm::LoadConfig()
         return;
     const QJsonDocument document = QJsonDocument::fromJson(stored);
     if (!document.isObject())
-        Qumoutils::RaiseClientError(QStringLiteral("Fout bij laden configuratie. Config bevat geen Json object"));
+        Qumoutils::RaiseClientError(
+            QStringLiteral("Fout bij laden configuratie. Config bevat geen Json object"));
     Jsonmapper::JsonStringToObject(QString::fromUtf8(stored), *Config(), ConfigJsonOptions());
 }
 
@@ -278,8 +276,8 @@ void TInstellingGroepenForm::DoSaveConfig(bool reload)
 {
     ScreenToConfig();
     if (IsSisterPlatformType())
-        Qumoutils::RaiseClientError(
-            QStringLiteral("Configuratie kan niet bewaard worden voor instelling groepen van het type velmora."));
+        Qumoutils::RaiseClientError(QStringLiteral(
+            "Configuratie kan niet bewaard worden voor instelling groepen van het type velmora."));
     if (!FGroepen->Active() || FGroepen->IsEmpty())
         return;
     const QString text = Jsonmapper::ObjectToJsonString(*Config(), ConfigJsonOptions());

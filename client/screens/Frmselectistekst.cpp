@@ -20,8 +20,7 @@ constexpr auto cTekstProvider = "DSPSelectISTekst";
 
 } // namespace
 
-TSelectISTekstForm::TSelectISTekstForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TSelectISTekstForm::TSelectISTekstForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Vaste tekst selecteren"));
     FGrid = new TQumoDBgrid(this);
@@ -37,13 +36,15 @@ TSelectISTekstForm::TSelectISTekstForm(QWidget* parent)
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FSelecteer = Basescreens::AddButton(this, buttons, QStringLiteral("&Selecteer"), QStringLiteral("BSelecteer"), true);
-    FAnnuleren = Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
+    FSelecteer = Basescreens::AddButton(this, buttons, QStringLiteral("&Selecteer"),
+                                        QStringLiteral("BSelecteer"), true);
+    FAnnuleren =
+        Basescreens::AddButton(this, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
     layout->addLayout(buttons);
     connect(FSelecteer, &QPushButton::clicked, this, Guarded([this] {
-        FResultaat = BuildText();
-        SetModalResult(mrOk);
-    }));
+                FResultaat = BuildText();
+                SetModalResult(mrOk);
+            }));
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     resize(560, 420);
     Basescreens::CenterOnScreen(*this);
@@ -53,7 +54,8 @@ TSelectISTekstForm::~TSelectISTekstForm() = default;
 
 void TSelectISTekstForm::InitDataModule()
 {
-    FTeksten = std::make_unique<TQumoCachedClientDataSet>(QString::fromLatin1(cTekstProvider), GetConnection());
+    FTeksten =
+        std::make_unique<TQumoCachedClientDataSet>(QString::fromLatin1(cTekstProvider), GetConnection());
     FTeksten->SetReadOnly(true);
     FTeksten->AfterOpen = [](TDataSet& dataSet) {
         for (int i = 0; i < dataSet.FieldCount(); ++i)

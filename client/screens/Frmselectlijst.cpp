@@ -50,10 +50,8 @@ void CopyRows(TDataSet& from, TDataSet& to)
 } // namespace
 
 TSelectieLijstForm::TSelectieLijstForm(QWidget* parent)
-    : TQumoDBForm(parent)
-    , FAvailable(std::make_unique<TDataSet>())
-    , FSelected(std::make_unique<TDataSet>())
-    , FLookup(std::make_unique<TDataSet>())
+    : TQumoDBForm(parent), FAvailable(std::make_unique<TDataSet>()), FSelected(std::make_unique<TDataSet>()),
+      FLookup(std::make_unique<TDataSet>())
 {
     SetCaption(QStringLiteral("rechten titel"));
     SetTabCaption(QStringLiteral("Tabnaam"));
@@ -114,8 +112,10 @@ TSelectieLijstForm::TSelectieLijstForm(QWidget* parent)
 
     FAvailableSelection = new TGridSelection(FGridAvailable);
     FSelectedSelection = new TGridSelection(FGridSelected);
-    connect(FGridAvailable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
-    connect(FGridSelected->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
+    connect(FGridAvailable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateButtons(); });
+    connect(FGridSelected->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateButtons(); });
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter"));

@@ -25,8 +25,7 @@ QString ParamFieldName(TParamField field)
     return QString();
 }
 
-TSelectParameterForm::TSelectParameterForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TSelectParameterForm::TSelectParameterForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer de juiste waarde"));
     FGrid = new TQumoDBgrid(this);
@@ -75,7 +74,8 @@ void TSelectParameterForm::OpenCodes(const QString& paramType, bool showExtra)
 
 namespace {
 
-std::unique_ptr<TSelectParameterForm> NewParamDialog(TDMQumo* dataModule, const QString& paramType, bool showExtra)
+std::unique_ptr<TSelectParameterForm> NewParamDialog(TDMQumo* dataModule, const QString& paramType,
+                                                     bool showExtra)
 {
     auto dialog = std::make_unique<TSelectParameterForm>(nullptr);
     Basescreens::InitDataModule(*dialog, dataModule);
@@ -96,8 +96,8 @@ qint64 SelectParameter(TDMQumo* dataModule, const QString& paramType, qint64 cur
     return cds->FieldByName(QStringLiteral("P_ID"))->AsLargeInt();
 }
 
-QString SelectParameter(TDMQumo* dataModule, const QString& paramType, TParamField field, const QString& value,
-                        bool showExtra)
+QString SelectParameter(TDMQumo* dataModule, const QString& paramType, TParamField field,
+                        const QString& value, bool showExtra)
 {
     auto dialog = NewParamDialog(dataModule, paramType, showExtra);
     TQumoParamClientDataset* cds = dialog->CDSParam();

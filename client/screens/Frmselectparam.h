@@ -2,7 +2,8 @@
 // Picks a value of a code table (provider "ParmDropDown", one P_TYPE):
 //
 //     const qint64 id = SelectParameter(DMQumo(), QStringLiteral("NATIONALITEIT"), currentID, false);
-//     const QString code = SelectParameter(DMQumo(), QStringLiteral("NATIONALITEIT"), pfCode, QStringLiteral("BE"), false);
+//     const QString code = SelectParameter(DMQumo(), QStringLiteral("NATIONALITEIT"), pfCode,
+//     QStringLiteral("BE"), false);
 //
 // The list opens on the current id (greater than 0) or on the row whose
 // chosen field equals the value (not empty), else on its first row. OK

@@ -53,8 +53,7 @@ int CombinatieGroepVanAG(TQumoAdminDataModule& dataModule, int agID)
 
 // --- the frame
 
-TStudiebewijsCombinatieFrame::TStudiebewijsCombinatieFrame(QWidget* parent)
-    : QFrame(parent)
+TStudiebewijsCombinatieFrame::TStudiebewijsCombinatieFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("FraStudiebewijsCombinatie"));
     FTop = new QWidget(this);
@@ -87,24 +86,27 @@ void TStudiebewijsCombinatieFrame::InitFrame(bool showTopPanel)
     FTop->setVisible(showTopPanel);
     TQumoDBForm* owner = OwnerForm(this);
     if (!owner)
-        Qumoutils::RaiseClientError(
-            QStringLiteral("Interne fout: StudiebewijsCombinatieFrame kan enkel gebruikt worden op een Qumoform"));
+        Qumoutils::RaiseClientError(QStringLiteral(
+            "Interne fout: StudiebewijsCombinatieFrame kan enkel gebruikt worden op een Qumoform"));
     TDMQumo* dm = DMQumo();
     if (!dm)
-        Qumoutils::RaiseClientError(QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft datamodule nodig"));
+        Qumoutils::RaiseClientError(
+            QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft datamodule nodig"));
     auto* admin = dynamic_cast<TQumoAdminDataModule*>(dm);
     if (!admin)
         Qumoutils::RaiseClientError(
             QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft QumoAdminDataModule nodig"));
     if (!owner->MainDataSource())
-        Qumoutils::RaiseClientError(QStringLiteral("Interne fout: StudiebewijsCombinatieFrame maindatsource nodig"));
+        Qumoutils::RaiseClientError(
+            QStringLiteral("Interne fout: StudiebewijsCombinatieFrame maindatsource nodig"));
     FDataModule = admin;
     if (!FGroepen) {
-        FGroepen = owner->CreateClientDataSet(QString::fromLatin1(cGroepProvider), QStringLiteral("CDSFraGroepen"));
+        FGroepen =
+            owner->CreateClientDataSet(QString::fromLatin1(cGroepProvider), QStringLiteral("CDSFraGroepen"));
         FGroepen->SetIDField(QStringLiteral("SCG_ID"));
         FGroepen->SetReadOnly(true);
-        FCombinaties =
-            owner->CreateClientDataSet(QString::fromLatin1(cCombinatieProvider), QStringLiteral("CDSFraCombinaties"));
+        FCombinaties = owner->CreateClientDataSet(QString::fromLatin1(cCombinatieProvider),
+                                                  QStringLiteral("CDSFraCombinaties"));
         FCombinaties->SetIDField(QStringLiteral("SBC_ID"));
         FCombinaties->SetReadOnly(true);
         FCombinaties->AfterOpen = [](TDataSet& dataSet) {
@@ -134,8 +136,9 @@ void TStudiebewijsCombinatieFrame::SetSCGID(int id)
     if (!FGroepen || !FCombinaties)
         return;
     if (id > 0 && FGroepen->Active() && FGroepen->Locate(QStringLiteral("SCG_ID"), QVariant(id)))
-        FGroep->setText(QStringLiteral("%1 - %2").arg(FGroepen->FieldByName(QStringLiteral("SCG_CODE"))->AsString(),
-                                                      FGroepen->FieldByName(QStringLiteral("SCG_OMSCHRIJVING"))->AsString()));
+        FGroep->setText(QStringLiteral("%1 - %2").arg(
+            FGroepen->FieldByName(QStringLiteral("SCG_CODE"))->AsString(),
+            FGroepen->FieldByName(QStringLiteral("SCG_OMSCHRIJVING"))->AsString()));
     FCombinaties->DisableControls();
     try {
         FCombinaties->MaybeApplyFilter(QStringLiteral("SBC_STUDIEBEWIJSCOMBGROEP_FK = %1").arg(id));
@@ -174,8 +177,7 @@ void TStudiebewijsCombinatieFrame::CombinatieScrolled()
 
 // --- the screen
 
-TStudieBewijsCombinatiesForm::TStudieBewijsCombinatiesForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TStudieBewijsCombinatiesForm::TStudieBewijsCombinatiesForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Extra Off tabellen studiebewijs combinaties"));
     SetTabCaption(QStringLiteral("Studiebewijs combinaties"));

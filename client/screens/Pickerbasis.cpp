@@ -92,9 +92,7 @@ QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
 
 } // namespace Basescreens
 
-TGridSelection::TGridSelection(TQumoDBgrid* grid)
-    : QObject(grid)
-    , FGrid(grid)
+TGridSelection::TGridSelection(TQumoDBgrid* grid) : QObject(grid), FGrid(grid)
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);

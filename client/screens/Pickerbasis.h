@@ -37,7 +37,8 @@ BASESCREENS_EXPORT QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, co
 
 // A row with "&OK" (the default) and "&Annuleren" at the right, added to
 // the layout.
-BASESCREENS_EXPORT void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushButton*& annuleren);
+BASESCREENS_EXPORT void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok,
+                                       QPushButton*& annuleren);
 
 // Centres the window on the screen, or on the program's main window (the
 // screen when there is none).

@@ -22,7 +22,9 @@ namespace Regbasescreens {
 void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
-    const auto add = [&](const TQumoFormClass& formClass) { manager.RegisterForm(formClass, module, QString()); };
+    const auto add = [&](const TQumoFormClass& formClass) {
+        manager.RegisterForm(formClass, module, QString());
+    };
     // The lists.
     add(FormClass<TBrowseInstellingenForm>());
     add(FormClass<TBrowseWebZerozuInstellingenForm>());

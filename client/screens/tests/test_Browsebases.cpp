@@ -23,8 +23,7 @@ QStringList Codes(TDataSet& dataSet, const char* field)
     return codes;
 }
 
-template <class T>
-T* Open(const char* className, TQumoForm* owner = nullptr, TDataSource* master = nullptr)
+template <class T> T* Open(const char* className, TQumoForm* owner = nullptr, TDataSource* master = nullptr)
 {
     TQumoForm* form = FormManager().CreateForm(owner, QString::fromLatin1(className), master);
     auto* typed = dynamic_cast<T*>(form);
@@ -56,8 +55,10 @@ class TTestGroepenBrowse : public TBrowseInstellingsgroepForm
 public:
     explicit TTestGroepenBrowse(QWidget* parent = nullptr) : TBrowseInstellingsgroepForm(parent)
     {
-        AddFormLink(QStringLiteral("Leden"), QStringLiteral("&Leden"), QStringLiteral("TTestVestigingenForm"));
-        AddFormLink(QStringLiteral("Fiche"), QStringLiteral("&Fiche"), QStringLiteral("TTestVestigingenForm"));
+        AddFormLink(QStringLiteral("Leden"), QStringLiteral("&Leden"),
+                    QStringLiteral("TTestVestigingenForm"));
+        AddFormLink(QStringLiteral("Fiche"), QStringLiteral("&Fiche"),
+                    QStringLiteral("TTestVestigingenForm"));
     }
     int Jaar = -1;
     int GetSchooljaarID() override { return Jaar; }
@@ -76,18 +77,30 @@ protected:
 
 TEST_F(BrowseTest, EveryBaseIsRegisteredByNameWithoutAMenuPlace)
 {
-    const char* bases[] = {"TBrowseInstellingenForm",     "TBrowseWebZerozuInstellingenForm",
-                           "TBrowseVestigingsPlaatsForm", "TBrowseKlassenForm",
-                           "TBrowseKlassenPerVPForm",     "TBrowseKlasgroepenForm",
-                           "TBrowseKlasgroepenPerVPForm", "TBrowseKlasgroepenPerKlasForm",
-                           "TBrowseOSPInstellingForm",    "TBrowseVWOInstellingForm",
-                           "TBrowseInstellingsgroepForm", "TSelectISTekstForm",
-                           "TErrorListForm",              "TSelectParameterForm",
-                           "TDateTimeDialog",             "TPeriodeDialog",
-                           "TSelectBICForm",              "TSelectLVSRollenForm",
-                           "TKopieerStageUurroosterForm", "TDateRangeForm",
-                           "TSelectISContactpersoonDialog", "TCodaExtraGegevensForm",
-                           "TFieldSelectorForm",          "TStudiebewijsOndertekenaarDialoog",
+    const char* bases[] = {"TBrowseInstellingenForm",
+                           "TBrowseWebZerozuInstellingenForm",
+                           "TBrowseVestigingsPlaatsForm",
+                           "TBrowseKlassenForm",
+                           "TBrowseKlassenPerVPForm",
+                           "TBrowseKlasgroepenForm",
+                           "TBrowseKlasgroepenPerVPForm",
+                           "TBrowseKlasgroepenPerKlasForm",
+                           "TBrowseOSPInstellingForm",
+                           "TBrowseVWOInstellingForm",
+                           "TBrowseInstellingsgroepForm",
+                           "TSelectISTekstForm",
+                           "TErrorListForm",
+                           "TSelectParameterForm",
+                           "TDateTimeDialog",
+                           "TPeriodeDialog",
+                           "TSelectBICForm",
+                           "TSelectLVSRollenForm",
+                           "TKopieerStageUurroosterForm",
+                           "TDateRangeForm",
+                           "TSelectISContactpersoonDialog",
+                           "TCodaExtraGegevensForm",
+                           "TFieldSelectorForm",
+                           "TStudiebewijsOndertekenaarDialoog",
                            "TStudieBewijsCombinatiesForm"};
     for (const char* name : bases) {
         const TQumoFormDef* def = FormManager().FindFormDef(QString::fromLatin1(name));
@@ -130,11 +143,12 @@ TEST_F(BrowseTest, InstitutionListShowsItsColumnsColoursAndTheVirtualMark)
     QPointer<TBrowseInstellingenForm> form = Open<TBrowseInstellingenForm>("TBrowseInstellingenForm");
     TQumoDBgrid* grid = form->DBGBrowse();
     const QStringList shown = grid->VisibleColumns();
-    EXPECT_EQ(shown, (QStringList{"IS_CODE", "SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER", "SC_NAAM", "GM_POSTNUMMER",
-                                  "GM_DEELGEMEENTE"}));
+    EXPECT_EQ(shown, (QStringList{"IS_CODE", "SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER", "SC_NAAM",
+                                  "GM_POSTNUMMER", "GM_DEELGEMEENTE"}));
     const int code = grid->ColumnByName(QStringLiteral("IS_CODE"));
     EXPECT_EQ(grid->model()->headerData(code, Qt::Horizontal).toString(), QStringLiteral("Code"));
-    EXPECT_EQ(grid->model()->headerData(grid->ColumnByName(QStringLiteral("SC_INSTELLINGSNUMMER")), Qt::Horizontal)
+    EXPECT_EQ(grid->model()
+                  ->headerData(grid->ColumnByName(QStringLiteral("SC_INSTELLINGSNUMMER")), Qt::Horizontal)
                   .toString(),
               QStringLiteral("Nummer"));
 
@@ -160,10 +174,15 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         QStringList Codes;
     };
     const TCase cases[] = {
-        {"zerozuschool", {"SMZ"}},         {"BasisOnly", {"BAZ"}},      {"KleuterOnly", {}},
-        {"SecundairOnly", {"SMZ"}},        {"BasisEnSecundair", {"BAZ", "SMZ"}},
-        {"OnlyInternaat", {}},             {"HideInternaat", {"BAZ", "SMZ"}},
-        {"Diddit", {"SMZ"}},               {"Persona", {"BAZ"}},
+        {"zerozuschool", {"SMZ"}},
+        {"BasisOnly", {"BAZ"}},
+        {"KleuterOnly", {}},
+        {"SecundairOnly", {"SMZ"}},
+        {"BasisEnSecundair", {"BAZ", "SMZ"}},
+        {"OnlyInternaat", {}},
+        {"HideInternaat", {"BAZ", "SMZ"}},
+        {"Diddit", {"SMZ"}},
+        {"Persona", {"BAZ"}},
     };
     QPointer<TBrowseInstellingenForm> form = Open<TBrowseInstellingenForm>("TBrowseInstellingenForm");
     TQumoClientDataSet* cds = form->CDSBrowse();
@@ -220,8 +239,8 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     // The classes of the location Parkwijk in 2026-2027.
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     vestigingen->CDSBrowse()->Locate(QStringLiteral("VP_CODE"), QVariant(QStringLiteral("PAR")));
-    QPointer<TBrowseKlassenPerVPForm> klassen =
-        Open<TBrowseKlassenPerVPForm>("TBrowseKlassenPerVPForm", vestigingen.data(), vestigingen->MainDataSource());
+    QPointer<TBrowseKlassenPerVPForm> klassen = Open<TBrowseKlassenPerVPForm>(
+        "TBrowseKlassenPerVPForm", vestigingen.data(), vestigingen->MainDataSource());
     EXPECT_EQ(klassen->DefaultBrowserForm(), QStringLiteral("TBrowseVestigingsPlaatsForm"));
     EXPECT_EQ(Codes(*klassen->CDSBrowse(), "KL_CODE"), (QStringList{"2A"}));
 
@@ -229,14 +248,14 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 1), QTime(0, 0));
     QPointer<TBrowseKlassenForm> alle = Open<TBrowseKlassenForm>("TBrowseKlassenForm");
     alle->CDSBrowse()->Locate(QStringLiteral("KL_CODE"), QVariant(QStringLiteral("1A")));
-    QPointer<TBrowseKlasgroepenPerKlasForm> groepen =
-        Open<TBrowseKlasgroepenPerKlasForm>("TBrowseKlasgroepenPerKlasForm", alle.data(), alle->MainDataSource());
+    QPointer<TBrowseKlasgroepenPerKlasForm> groepen = Open<TBrowseKlasgroepenPerKlasForm>(
+        "TBrowseKlasgroepenPerKlasForm", alle.data(), alle->MainDataSource());
     EXPECT_EQ(groepen->CDSBrowse()->FindParam(QStringLiteral("Werkdatum")), nullptr);
     EXPECT_EQ(Codes(*groepen->CDSBrowse(), "KG_CODE"), (QStringList{"1A", "1AL", "1AM"}));
     EXPECT_EQ(groepen->Caption(), QStringLiteral("Klasgroepen per klas"));
-    for (QPointer<TQumoForm> form : {QPointer<TQumoForm>(groepen), QPointer<TQumoForm>(alle),
-                                     QPointer<TQumoForm>(klassen), QPointer<TQumoForm>(vestigingen),
-                                     QPointer<TQumoForm>(instellingen)})
+    for (QPointer<TQumoForm> form :
+         {QPointer<TQumoForm>(groepen), QPointer<TQumoForm>(alle), QPointer<TQumoForm>(klassen),
+          QPointer<TQumoForm>(vestigingen), QPointer<TQumoForm>(instellingen)})
         if (form)
             form->close();
 }

@@ -79,8 +79,9 @@ TEST_F(PickerTest, TheRefreshKeyReadsTheFixedTextsAgain)
     Basescreens::InitDataModule(form, DM.get());
     form.OpenTeksten(2, QStringLiteral("RAPP"));
     EXPECT_EQ(form.CDSTeksten()->RecordCount(), 1);
-    Exec(QStringLiteral("INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_OMSCHRIJVING) "
-                        "VALUES (50, 2, 'RAPP', 'BUIS', 'Een B-attest.')"));
+    Exec(QStringLiteral(
+        "INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_OMSCHRIJVING) "
+        "VALUES (50, 2, 'RAPP', 'BUIS', 'Een B-attest.')"));
     // The cached list keeps its rows until it is refreshed.
     form.OpenTeksten(2, QStringLiteral("RAPP"));
     EXPECT_EQ(form.CDSTeksten()->RecordCount(), 1);
@@ -194,8 +195,8 @@ TEST_F(PickerTest, CodeTablePickerOpensOnTheValueAndAnswersTheChosenRow)
         bool Ok;
         qint64 Expected;
     };
-    for (const TIdCase& c : {TIdCase{5, 0, true, 5}, TIdCase{0, 0, true, 4}, TIdCase{4, 1, true, 6},
-                             TIdCase{5, 0, false, -1}}) {
+    for (const TIdCase& c :
+         {TIdCase{5, 0, true, 5}, TIdCase{0, 0, true, 4}, TIdCase{4, 1, true, 6}, TIdCase{5, 0, false, -1}}) {
         WhenModal([c](QWidget& modal) {
             auto* form = dynamic_cast<TSelectParameterForm*>(&modal);
             ASSERT_NE(form, nullptr);
@@ -214,9 +215,9 @@ TEST_F(PickerTest, CodeTablePickerOpensOnTheValueAndAnswersTheChosenRow)
         bool Ok;
         const char* Expected;
     };
-    for (const TTextCase& c : {TTextCase{pfCode, "NL", true, "NL"}, TTextCase{pfCode, "", true, "BE"},
-                               TTextCase{pfOmschrijving, "Fransman", true, "Fransman"},
-                               TTextCase{pfCode, "FR", false, ""}}) {
+    for (const TTextCase& c :
+         {TTextCase{pfCode, "NL", true, "NL"}, TTextCase{pfCode, "", true, "BE"},
+          TTextCase{pfOmschrijving, "Fransman", true, "Fransman"}, TTextCase{pfCode, "FR", false, ""}}) {
         WhenModal([c](QWidget& modal) {
             auto* form = dynamic_cast<TSelectParameterForm*>(&modal);
             ASSERT_NE(form, nullptr);
@@ -226,8 +227,8 @@ TEST_F(PickerTest, CodeTablePickerOpensOnTheValueAndAnswersTheChosenRow)
             else
                 form->BCancel()->click();
         });
-        EXPECT_EQ(SelectParameter(DM.get(), QStringLiteral("NATIONALITEIT"), c.Field, QString::fromLatin1(c.Value),
-                                  true),
+        EXPECT_EQ(SelectParameter(DM.get(), QStringLiteral("NATIONALITEIT"), c.Field,
+                                  QString::fromLatin1(c.Value), true),
                   QString::fromLatin1(c.Expected))
             << c.Value;
     }
@@ -245,8 +246,9 @@ TEST_F(PickerTest, DateAndTimeNeedsADateAndATimeOtherThanMidnight)
         QTime Time;
         bool OkEnabled;
     };
-    for (const TCase& c : {TCase{QDate(2025, 10, 3), QTime(0, 0), false}, TCase{QDate(2025, 10, 3), QTime(8, 30), true},
-                           TCase{QDate(), QTime(8, 30), false}, TCase{QDate(2025, 10, 3), QTime(0, 1), true}}) {
+    for (const TCase& c :
+         {TCase{QDate(2025, 10, 3), QTime(0, 0), false}, TCase{QDate(2025, 10, 3), QTime(8, 30), true},
+          TCase{QDate(), QTime(8, 30), false}, TCase{QDate(2025, 10, 3), QTime(0, 1), true}}) {
         TDateTimeDialog dialog;
         dialog.EDDatum()->SetDate(c.Date);
         dialog.EDTijd()->setTime(c.Time);
@@ -339,10 +341,11 @@ TEST_F(PickerTest, DateRangeNeedsBothDatesInOrder)
         QDate Einde;
         bool Ok;
     };
-    for (const TCase& c : {TCase{QDate(2025, 1, 1), QDate(2025, 1, 31), true},
-                           TCase{QDate(2025, 1, 31), QDate(2025, 1, 31), true},
-                           TCase{QDate(2025, 2, 1), QDate(2025, 1, 31), false}, TCase{QDate(), QDate(2025, 1, 31), false},
-                           TCase{QDate(2025, 1, 1), QDate(), false}}) {
+    for (const TCase& c :
+         {TCase{QDate(2025, 1, 1), QDate(2025, 1, 31), true},
+          TCase{QDate(2025, 1, 31), QDate(2025, 1, 31), true},
+          TCase{QDate(2025, 2, 1), QDate(2025, 1, 31), false}, TCase{QDate(), QDate(2025, 1, 31), false},
+          TCase{QDate(2025, 1, 1), QDate(), false}}) {
         TDateRangeForm form;
         form.SetDatum(0, c.Begin);
         form.SetDatum(1, c.Einde);
@@ -359,7 +362,7 @@ TEST_F(PickerTest, DateRangeNeedsBothDatesInOrder)
 // python3-stdnum.
 struct TStdnumTabel
 {
-    QList<QStringList> Banken; // code, BIC, bank
+    QList<QStringList> Banken;  // code, BIC, bank
     QList<QStringList> Nummers; // account, IBAN, BIC
 };
 
@@ -410,7 +413,8 @@ TEST_F(PickerTest, IbanAndBicAgreeWithStdnum)
     for (const QStringList& nummer : tabel.Nummers) {
         // Typed as on a statement, with dashes.
         const QString bban = nummer.at(0);
-        Dialogs.ExpectInput(bban.left(3) + QLatin1Char('-') + bban.mid(3, 7) + QLatin1Char('-') + bban.right(2));
+        Dialogs.ExpectInput(bban.left(3) + QLatin1Char('-') + bban.mid(3, 7) + QLatin1Char('-') +
+                            bban.right(2));
         EXPECT_EQ(GetIBANFromBBAN(QString()), nummer.at(1)) << bban.toStdString();
         EXPECT_EQ(banken->BIBANToBIC(nummer.at(1)), nummer.at(2)) << bban.toStdString();
     }
@@ -423,7 +427,8 @@ TEST_F(PickerTest, AnInvalidAccountIsAskedAgain)
     Dialogs.ExpectInputCancel(QStringLiteral("Geef een geldig Belgisch bankrekeningnummer:"));
     EXPECT_EQ(GetIBANFromBBAN(QStringLiteral("539007547034")), QString());
     EXPECT_EQ(Dialogs.Last().Input, QStringLiteral("539007547034"));
-    EXPECT_EQ(Dialogs.Last().Caption, QStringLiteral("Omzetting Belgisch bankrekening (BBAN) nummer naar IBAN"));
+    EXPECT_EQ(Dialogs.Last().Caption,
+              QStringLiteral("Omzetting Belgisch bankrekening (BBAN) nummer naar IBAN"));
     // An invalid one is not.
     Dialogs.Clear();
     Dialogs.ExpectInputCancel();
@@ -436,9 +441,10 @@ TEST_F(PickerTest, AnInvalidAccountIsAskedAgain)
     Dialogs.ExpectInputCancel();
     EXPECT_EQ(GetIBANFromBBAN(QString()), QString());
     ASSERT_EQ(Dialogs.Count(), 3);
-    EXPECT_EQ(Dialogs.Records().at(1).Text,
-              QStringLiteral("\"539 0075470 35\" is geen geldig bankrekeningnummer: \"Ongeldig bankrekeningnummer: "
-                             "539-0075470-35\"\nGelieve een correct bankrekeningnummer in te geven"));
+    EXPECT_EQ(
+        Dialogs.Records().at(1).Text,
+        QStringLiteral("\"539 0075470 35\" is geen geldig bankrekeningnummer: \"Ongeldig bankrekeningnummer: "
+                       "539-0075470-35\"\nGelieve een correct bankrekeningnummer in te geven"));
     EXPECT_EQ(Dialogs.Records().at(2).Input, QStringLiteral("539 0075470 35"));
 
     Dialogs.Clear();
@@ -464,8 +470,8 @@ TEST_F(PickerTest, BankPickerFiltersOnTheNameAndChoosesARow)
         const char* Zoek;
         QStringList Bics;
     };
-    for (const TCase& c : {TCase{"BNP", {"GEBABEBB"}}, TCase{"bank", {"GKCCBEBB", "KREDBEBB"}}, TCase{"ING", {"BBRUBEBB"}},
-                           TCase{"geen", {}}}) {
+    for (const TCase& c : {TCase{"BNP", {"GEBABEBB"}}, TCase{"bank", {"GKCCBEBB", "KREDBEBB"}},
+                           TCase{"ING", {"BBRUBEBB"}}, TCase{"geen", {}}}) {
         form.EDZoek()->setText(QString::fromLatin1(c.Zoek));
         QStringList bics;
         for (const TBankTrio* trio : form.Lijst())
@@ -500,7 +506,8 @@ TEST_F(PickerTest, SetBICMakesItsRowCurrentAndScrollsItIntoView)
         int Row;
         int TopRow;
     };
-    for (const TCase& c : {TCase{10, 11, 6}, TCase{3, 4, 4}, TCase{5, 6, 6}, TCase{6, 7, 2}, TCase{0, 1, 1}}) {
+    for (const TCase& c :
+         {TCase{10, 11, 6}, TCase{3, 4, 4}, TCase{5, 6, 6}, TCase{6, 7, 2}, TCase{0, 1, 1}}) {
         form.SetBIC(form.Lijst().at(c.Index)->Bic().toLower());
         EXPECT_EQ(form.Row(), c.Row) << c.Index;
         EXPECT_EQ(form.TopRow(), c.TopRow) << c.Index;
@@ -566,7 +573,8 @@ TEST_F(PickerTest, ContactPersonPickerChoosesTheOnlyOne)
 {
     TSelectISContactpersoonDialog one;
     one.InitDialog(DM.get(), QStringLiteral("Selecteer de gemandateerde van de inrichtende macht:"),
-                   QStringLiteral("VOLMIM"), QStringLiteral("Gemandateerde I.M."), QStringLiteral("Functie"), 2, true);
+                   QStringLiteral("VOLMIM"), QStringLiteral("Gemandateerde I.M."), QStringLiteral("Functie"),
+                   2, true);
     EXPECT_EQ(one.Caption(), QStringLiteral("Selecteer de gemandateerde van de inrichtende macht:"));
     EXPECT_EQ(one.GetCPID(), 4);
     EXPECT_EQ(one.GetCP(), QStringLiteral("Hilde Verbruggen"));
@@ -576,8 +584,8 @@ TEST_F(PickerTest, ContactPersonPickerChoosesTheOnlyOne)
     EXPECT_EQ(one.GetFunctie(), QStringLiteral("Voorzitter"));
 
     TSelectISContactpersoonDialog two;
-    two.InitDialog(DM.get(), QStringLiteral("Ondertekenaar"), QStringLiteral("EDIS"), QStringLiteral("Persoon"),
-                   QStringLiteral("Functie"), 2, false);
+    two.InitDialog(DM.get(), QStringLiteral("Ondertekenaar"), QStringLiteral("EDIS"),
+                   QStringLiteral("Persoon"), QStringLiteral("Functie"), 2, false);
     EXPECT_EQ(two.CBPersoon()->count(), 2);
     EXPECT_EQ(two.GetCPID(), -1);
     EXPECT_EQ(two.GetCP(), QString());

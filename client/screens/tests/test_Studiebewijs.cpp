@@ -32,7 +32,8 @@ TEST_F(StudiebewijsTest, TheOnlyCandidateSignsWithoutAQuestion)
     for (const TCase& c : {TCase{1, false, 1, 2}, TCase{1, true, -1, -1}, TCase{2, true, 3, 4}}) {
         TStudiebewijsOndertekenaar start;
         start.FDigiSigningProcess = true;
-        const TStudiebewijsOndertekenaar r = GetStudiebewijsOndertekenaar(DM.get(), c.Instelling, c.ZonderDirecteur, start);
+        const TStudiebewijsOndertekenaar r =
+            GetStudiebewijsOndertekenaar(DM.get(), c.Instelling, c.ZonderDirecteur, start);
         EXPECT_EQ(r.FICID, c.ICID) << c.Instelling << c.ZonderDirecteur;
         EXPECT_EQ(r.FPSID, c.PSID);
         EXPECT_TRUE(r.FDigiSigningProcess);
@@ -40,8 +41,9 @@ TEST_F(StudiebewijsTest, TheOnlyCandidateSignsWithoutAQuestion)
     EXPECT_EQ(Dialogs.Count(), 0);
 
     // A staff member without a function is no director either.
-    Exec(QStringLiteral("INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_NAAM, IC_VOORNAAM, IC_PERSONEEL_FK) "
-                        "VALUES (40, 1, 'Martens', 'Sofie', 3)"));
+    Exec(QStringLiteral(
+        "INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_NAAM, IC_VOORNAAM, IC_PERSONEEL_FK) "
+        "VALUES (40, 1, 'Martens', 'Sofie', 3)"));
     const TStudiebewijsOndertekenaar r = GetStudiebewijsOndertekenaar(DM.get(), 1, true);
     EXPECT_EQ(r.FICID, 40);
     EXPECT_EQ(r.FPSID, 3);
@@ -102,7 +104,8 @@ TEST_F(StudiebewijsTest, EveryCandidateFieldMustBeThere)
             KiesOndertekenaar(kandidaten, false, r);
             ADD_FAILURE() << ontbreekt.toStdString();
         } catch (const EClientError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Fout bij ophalen ondertekenaar. Veld %1 niet gevonden").arg(ontbreekt));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Fout bij ophalen ondertekenaar. Veld %1 niet gevonden").arg(ontbreekt));
         }
         EXPECT_EQ(r.FICID, -1);
     }
@@ -137,17 +140,21 @@ TEST_F(StudiebewijsTest, TheFrameChecksWhereItIsOnce)
     QWidget plain;
     auto* loose = new TStudiebewijsCombinatieFrame(&plain);
     EXPECT_EQ(InitFout(*loose),
-              QStringLiteral("Interne fout: StudiebewijsCombinatieFrame kan enkel gebruikt worden op een Qumoform"));
+              QStringLiteral(
+                  "Interne fout: StudiebewijsCombinatieFrame kan enkel gebruikt worden op een Qumoform"));
 
     TDragerForm zonderBron(false);
-    EXPECT_EQ(InitFout(*zonderBron.Frame), QStringLiteral("Interne fout: StudiebewijsCombinatieFrame maindatsource nodig"));
+    EXPECT_EQ(InitFout(*zonderBron.Frame),
+              QStringLiteral("Interne fout: StudiebewijsCombinatieFrame maindatsource nodig"));
     DM.reset();
     TDragerForm drager(true);
-    EXPECT_EQ(InitFout(*drager.Frame), QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft datamodule nodig"));
+    EXPECT_EQ(InitFout(*drager.Frame),
+              QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft datamodule nodig"));
     {
         TDMQumo framework(Server->Connection());
-        EXPECT_EQ(InitFout(*drager.Frame),
-                  QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft QumoAdminDataModule nodig"));
+        EXPECT_EQ(
+            InitFout(*drager.Frame),
+            QStringLiteral("Interne fout: StudiebewijsCombinatieFrame heeft QumoAdminDataModule nodig"));
     }
     DM = std::make_unique<TQumoAdminDataModule>(Server->Connection());
     EXPECT_EQ(InitFout(*drager.Frame), QString());
@@ -192,9 +199,10 @@ TEST_F(StudiebewijsTest, AdministrativeGroupsChooseTheCombinationGroup)
     Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                         "(9201, 'KGGR', '3', 'Derde graad'), (9202, 'KGLG', '1', 'Eerste leerjaar'), "
                         "(9203, 'ONDV', 'BSO', 'Beroepssecundair onderwijs')"));
-    Exec(QStringLiteral("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_RECORDTYPE, AG_TELLINGTYPES, AG_GRAAD_FKP, "
-                        "AG_LEERJAARINGRAAD_FKP, AG_ONDERWIJSVORM_FKP, AG_STUDIEBEWIJSCOMBGROEP_FK) VALUES "
-                        "(501, '05001', 'O', 0, 9201, 9202, 9203, 2), (502, '05002', 'O', 0, 9201, 9202, 9203, NULL)"));
+    Exec(QStringLiteral(
+        "INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_RECORDTYPE, AG_TELLINGTYPES, AG_GRAAD_FKP, "
+        "AG_LEERJAARINGRAAD_FKP, AG_ONDERWIJSVORM_FKP, AG_STUDIEBEWIJSCOMBGROEP_FK) VALUES "
+        "(501, '05001', 'O', 0, 9201, 9202, 9203, 2), (502, '05002', 'O', 0, 9201, 9202, 9203, NULL)"));
     TDragerForm drager(true);
     TStudiebewijsCombinatieFrame* frame = drager.Frame;
     frame->InitFrame(true);

@@ -5,8 +5,7 @@
 
 #include <QAction>
 
-TQumoFilterBar::TQumoFilterBar(QWidget* parent)
-    : QToolBar(parent)
+TQumoFilterBar::TQumoFilterBar(QWidget* parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("FilterBar"));
 }
@@ -35,7 +34,8 @@ void TQumoFilterBar::SetDataSet(TQumoClientDataSet* dataSet)
         connect(action, &QAction::toggled, this, [this, action](bool on) {
             if (FUpdating || !FDataSet)
                 return;
-            if (!TQumoForm::RunUserAction([&] { FDataSet->SetNamedFilterActive(action->data().toString(), on); }))
+            if (!TQumoForm::RunUserAction(
+                    [&] { FDataSet->SetNamedFilterActive(action->data().toString(), on); }))
                 UpdateChecks();
         });
         FActions.append(action);

@@ -7,8 +7,8 @@
 
 bool TQumoNotifyEvent::Is(const QString& type, const QString& sender) const
 {
-    return Type.compare(type, Qt::CaseInsensitive) == 0
-           && (sender.isEmpty() || Sender.compare(sender, Qt::CaseInsensitive) == 0);
+    return Type.compare(type, Qt::CaseInsensitive) == 0 &&
+           (sender.isEmpty() || Sender.compare(sender, Qt::CaseInsensitive) == 0);
 }
 
 namespace Notifyevents {

@@ -38,6 +38,7 @@ struct QUMOGUI_EXPORT TQumoNotifyEvent
 namespace Notifyevents {
 
 // The event as sent to every screen; true when one marked it handled.
-QUMOGUI_EXPORT bool SendNotifyEvent(const QString& type, const QString& sender, const QVariant& key = QVariant());
+QUMOGUI_EXPORT bool SendNotifyEvent(const QString& type, const QString& sender,
+                                    const QVariant& key = QVariant());
 
 } // namespace Notifyevents

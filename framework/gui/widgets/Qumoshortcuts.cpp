@@ -21,9 +21,9 @@ const QList<QKeySequence>& ShortCutTable()
             for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
                 keys.append(QKeySequence(QKeyCombination(mods, Qt::Key(key))));
         for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Delete})
-            for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                                     Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                                     Qt::KeyboardModifiers(Qt::ControlModifier)})
+            for (const Qt::KeyboardModifiers mods :
+                 {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier)})
                 keys.append(QKeySequence(QKeyCombination(mods, key)));
         keys.append(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Backspace)));
         keys.append(QKeySequence(QKeyCombination(Qt::ShiftModifier | Qt::AltModifier, Qt::Key_Backspace)));
