@@ -1,5 +1,6 @@
 #include "Frmbrowsebasis.h"
 
+#include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -71,6 +72,12 @@ void TBrowseBasisForm::SetParamValue(const QString& name, const QVariant& value)
 void TBrowseBasisForm::SetNamedFilter(const QString& name, bool active)
 {
     FBrowse->SetNamedFilterActive(name, active);
+}
+
+void TBrowseBasisForm::SetWerkdatumParam()
+{
+    if (TParam* param = FBrowse->FindParam(QStringLiteral("WerkDatum")))
+        param->SetValue(Adminprefs::WerkDatum().date());
 }
 
 void TBrowseBasisForm::InitDataModule()

@@ -64,6 +64,9 @@ protected:
     virtual void DoAfterOpen() {}
     // Before the list opens: parameter values.
     virtual void DoBeforeOpen() {}
+    // Parameter "WerkDatum" := the work date (Adminprefs), when the
+    // provider has the parameter.
+    void SetWerkdatumParam();
     QVBoxLayout* MainLayout() const { return FLayout; }
 
 private:

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr auto cInstellingProvider = "DSPBrowseInstelling";
-constexpr auto cOSPProvider = "DSPBrowseOSPInstellingen";
-constexpr auto cVWOProvider = "DSPBrowseVWOInstellingen";
 
 // The named filters of the institution list: the first two for the user
 // (one group: one of them at a time), the others for screens that open it.
@@ -92,42 +90,4 @@ TBrowseInstellingenForm::~TBrowseInstellingenForm() = default;
 void TBrowseInstellingenForm::DoAfterOpen()
 {
     Frmbrowseinstelling::LocateVoorkeurInstelling(*CDSBrowse());
-}
-
-TBrowseWebZerozuInstellingenForm::TBrowseWebZerozuInstellingenForm(QWidget* parent)
-    : TBrowseInstellingenForm(parent)
-{
-    SetCaption(QStringLiteral("WebZerozu overzicht instellingen"));
-}
-
-// --- the adult-education lists
-
-TBrowseOSPInstellingForm::TBrowseOSPInstellingForm(QWidget* parent)
-    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cOSPProvider),
-                               QStringLiteral("Overzicht CVO Instellingen"))
-{
-}
-
-TBrowseOSPInstellingForm::TBrowseOSPInstellingForm(QWidget* parent, const QString& providerName,
-                                                   const QString& caption)
-    : TBrowseBasisForm(parent, providerName, QString())
-{
-    SetCaption(caption);
-    SetTabCaption(QStringLiteral("Instellingen"));
-    SetGroup(QStringLiteral("Cursisten"));
-    SetColumns(Frmbrowseinstelling::InstellingKolommen());
-    SetSortField(QStringLiteral("IS_CODE"));
-    SetFieldsToParams({QStringLiteral("IS_ID"), QStringLiteral("SC_ID")});
-    Iscolor::UseISColorScheme(*DBGBrowse());
-}
-
-void TBrowseOSPInstellingForm::DoAfterOpen()
-{
-    Frmbrowseinstelling::LocateVoorkeurInstelling(*CDSBrowse());
-}
-
-TBrowseVWOInstellingForm::TBrowseVWOInstellingForm(QWidget* parent)
-    : TBrowseOSPInstellingForm(parent, QString::fromLatin1(cVWOProvider),
-                               QStringLiteral("Overzicht VWO Instellingen"))
-{
 }

@@ -1,64 +1,15 @@
 #pragma once
-// The combinations of study certificates of a combination group: the frame
-// (a grid of the combinations with their award date, the text of the
-// current one, and the group on top) and the screen that lists the groups
-// with the frame below them.
-//
-//     frame->InitFrame(true);     // once; checks where it is placed
-//     frame->SetSCGID(groupID);   // or SetAGID(administrative group)
-//
-// The texts come from the session's study-certificate control data.
+// The groups of certificate combinations with the combinations of the
+// current group below them (the official tables' screen), restricted to
+// the group of one administrative group where asked.
 
 #include "basescreens_export.h"
 #include "widgets/Qumodbform.h"
 
-#include <QFrame>
-
-class QLabel;
-class QPlainTextEdit;
-class QWidget;
-class TQumoAdminDataModule;
+class QCloseEvent;
 class TQumoClientDataSet;
 class TQumoDBgrid;
-
-class BASESCREENS_EXPORT TStudiebewijsCombinatieFrame : public QFrame
-{
-public:
-    explicit TStudiebewijsCombinatieFrame(QWidget* parent = nullptr);
-    ~TStudiebewijsCombinatieFrame() override;
-
-    // Checks, once, that the frame sits on a data screen with the school
-    // administration's session module and a main data source, then opens
-    // the groups and combinations. Shows or hides the top panel.
-    void InitFrame(bool showTopPanel);
-    bool Initialized() const { return FInitialized; }
-
-    int SCGID() const { return FSCGID; }
-    void SetSCGID(int id);
-    int AGID() const { return FAGID; }
-    void SetAGID(int id);
-
-    TQumoClientDataSet* CDSGroepen() const { return FGroepen; }
-    TQumoClientDataSet* CDSCombinaties() const { return FCombinaties; }
-    TQumoDBgrid* DBGCombinaties() const { return FGrid; }
-    QPlainTextEdit* MemoDetails() const { return FMemo; }
-    QLabel* LGroep() const { return FGroep; }
-    QWidget* PTop() const { return FTop; }
-
-private:
-    void CombinatieScrolled();
-
-    TQumoAdminDataModule* FDataModule = nullptr;
-    TQumoClientDataSet* FGroepen = nullptr;
-    TQumoClientDataSet* FCombinaties = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QPlainTextEdit* FMemo = nullptr;
-    QLabel* FGroep = nullptr;
-    QWidget* FTop = nullptr;
-    int FSCGID = -1;
-    int FAGID = -1;
-    bool FInitialized = false;
-};
+class TStudiebewijsCombinatieFrame;
 
 class BASESCREENS_EXPORT TStudieBewijsCombinatiesForm : public TQumoDBForm
 {
@@ -93,11 +44,3 @@ private:
     int FSCGID = -1;
     bool FASDialog = false;
 };
-
-namespace Frmstudiebewijscombinaties {
-
-// The combination group of an administrative group; raises when the
-// control data do not know the group, -1 for an id of 0 or less.
-BASESCREENS_EXPORT int CombinatieGroepVanAG(TQumoAdminDataModule& dataModule, int agID);
-
-} // namespace Frmstudiebewijscombinaties

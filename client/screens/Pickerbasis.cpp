@@ -1,5 +1,6 @@
 #include "Pickerbasis.h"
 
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
@@ -32,6 +33,13 @@ QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& captio
     button->setDefault(isDefault);
     layout->addWidget(button);
     return button;
+}
+
+TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName)
+{
+    auto* box = new TQumoDBDateEdit(owner);
+    box->setObjectName(objectName);
+    return box;
 }
 
 void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushButton*& annuleren)

@@ -20,6 +20,7 @@ class QCheckBox;
 class QPushButton;
 class QWidget;
 class TDMQumo;
+class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoForm;
 
@@ -34,6 +35,9 @@ BASESCREENS_EXPORT void InitDataModule(TQumoForm& form, TDMQumo* dataModule);
 // default button is pressed by Enter.
 BASESCREENS_EXPORT QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& caption,
                                           const QString& objectName, bool isDefault = false);
+
+// A date box (empty allowed) with the object name.
+BASESCREENS_EXPORT TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName);
 
 // A row with "&OK" (the default) and "&Annuleren" at the right, added to
 // the layout.

@@ -3,13 +3,16 @@
 
 #include "Schermtest.h"
 
-#include "Dlgbank.h"
+#include "Dlgselectbic.h"
 #include "Dlgcodaextragegevens.h"
-#include "Dlgdatums.h"
+#include "Dlgdatetime.h"
+#include "Dlgperiode.h"
+#include "Frmdaterange.h"
 #include "Dlgfieldselector.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dlgselectiscontactpersoon.h"
 #include "Dlgselectlvsrollen.h"
+#include "Fraselectlvsrollen.h"
 #include "Frmerrorlist.h"
 #include "Frmselectistekst.h"
 #include "Frmselectlijst.h"

@@ -3,6 +3,7 @@
 #include "Schermtest.h"
 
 #include "Dlgstudiebewijsondertekenaar.h"
+#include "Frastudiebewijscombinatie.h"
 #include "Frmstudiebewijscombinaties.h"
 #include "db/Db.h"
 #include "widgets/Dbgrid.h"

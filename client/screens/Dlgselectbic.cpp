@@ -1,4 +1,4 @@
-#include "Dlgbank.h"
+#include "Dlgselectbic.h"
 
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
