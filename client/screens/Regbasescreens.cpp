@@ -1,11 +1,38 @@
 #include "Regbasescreens.h"
 
+#include "Dlgcodaextragegevens.h"
+#include "Dlgdatetime.h"
 #include "Dlgdocsignpssingle.h"
 #include "Dlgdocviewer.h"
 #include "Dlgeiddetails.h"
+#include "Dlgfieldselector.h"
 #include "Dlgfloatinputbox.h"
+#include "Dlgkopieerstageuurrooster.h"
+#include "Dlgperiode.h"
 #include "Dlgqumodigitaaltekenen.h"
+#include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
+#include "Dlgselectiscontactpersoon.h"
+#include "Dlgselectlvsrollen.h"
+#include "Dlgstudiebewijsondertekenaar.h"
+#include "Fraselectlvsrollen.h"
+#include "Frastudiebewijscombinatie.h"
+#include "Frmbrowseinstelling.h"
+#include "Frmbrowseinstellingsgroep.h"
+#include "Frmbrowseklasgroepen.h"
+#include "Frmbrowseklasgroepenperklas.h"
+#include "Frmbrowseklasgroepenpervp.h"
+#include "Frmbrowseklassen.h"
+#include "Frmbrowseklassenpervp.h"
+#include "Frmbrowseospinstelling.h"
+#include "Frmbrowsevestigingsplaats.h"
+#include "Frmbrowsevwoinstelling.h"
+#include "Frmbrowsewebzerozuinstelling.h"
+#include "Frmdaterange.h"
+#include "Frmerrorlist.h"
+#include "Frmselectistekst.h"
+#include "Frmselectparam.h"
+#include "Frmstudiebewijscombinaties.h"
 
 #include "widgets/Formmanager.h"
 
@@ -33,6 +60,37 @@ void RegisterBaseScreens(TFormManager& manager)
     RegisterSigningDialog<TQumoDigitaalTekenenDlg>(QStringLiteral("TQumoDigitaalTekenenDlg"));
     RegisterSigningDialog<TDocSignPsSingleDlg>(QStringLiteral("TDocSignPsSingleDlg"));
     RegisterSigningDialog<TDocSignStaffMemberStudentDocDlg>(QStringLiteral("TDocSignStaffMemberStudentDocDlg"));
+    const auto add = [&](const TQumoFormClass& formClass) {
+        manager.RegisterForm(formClass, module, QString());
+    };
+    // The lists.
+    add(FormClass<TBrowseInstellingenForm>());
+    add(FormClass<TBrowseWebZerozuInstellingenForm>());
+    add(FormClass<TBrowseVestigingsPlaatsForm>());
+    add(FormClass<TBrowseKlassenForm>());
+    add(FormClass<TBrowseKlassenPerVPForm>());
+    add(FormClass<TBrowseKlasgroepenForm>());
+    add(FormClass<TBrowseKlasgroepenPerVPForm>());
+    add(FormClass<TBrowseKlasgroepenPerKlasForm>());
+    add(FormClass<TBrowseOSPInstellingForm>());
+    add(FormClass<TBrowseVWOInstellingForm>());
+    add(FormClass<TBrowseInstellingsgroepForm>());
+    // The pickers and dialogs.
+    add(FormClass<TSelectISTekstForm>());
+    add(FormClass<TErrorListForm>());
+    add(FormClass<TSelectParameterForm>());
+    add(FormClass<TDateTimeDialog>());
+    add(FormClass<TPeriodeDialog>());
+    add(FormClass<TSelectBICForm>());
+    add(FormClass<TSelectLVSRollenForm>());
+    add(FormClass<TKopieerStageUurroosterForm>());
+    add(FormClass<TDateRangeForm>());
+    add(FormClass<TSelectISContactpersoonDialog>());
+    add(FormClass<TCodaExtraGegevensForm>());
+    add(FormClass<TFieldSelectorForm>());
+    // Study certificates.
+    add(FormClass<TStudiebewijsOndertekenaarDialoog>());
+    add(FormClass<TStudieBewijsCombinatiesForm>());
 }
 
 } // namespace Regbasescreens

@@ -1,13 +1,18 @@
 #pragma once
-// Registers the shared dialogs of the screens with the form manager (by
-// class name, for the screens that open them) and the signing dialogs with
-// the signing registry.
+// Registers the base screens and shared dialogs with the form manager by
+// class name, without a menu place (feature screens, default browsers and
+// links open them by name), and the signing dialogs with the signing
+// registry. The abstract bases (TSelectieLijstForm, TInstellingGroepenForm)
+// are only derived from.
 
 #include "basescreens_export.h"
 
 class TFormManager;
 
 namespace Regbasescreens {
+
 inline constexpr const char* ModuleName = "basescreens";
+
 BASESCREENS_EXPORT void RegisterBaseScreens(TFormManager& manager);
+
 } // namespace Regbasescreens

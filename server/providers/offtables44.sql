@@ -62,8 +62,10 @@ FROM OSPOFFOPLEIDING
 WHERE OO_CODE = 'NVT'
 ORDER BY OO_ID
 
+-- The groups of certificate combinations, an official table every user
+-- reads.
 -- provider: DSPOffStudiebewijsCombinatieGroep
--- rights: TImportOffTabellenForm
+-- rights: *
 SELECT SCG_ID, SCG_CODE, SCG_OMSCHRIJVING
 FROM STUDIEBEWIJSCOMBGROEP
 ORDER BY SCG_CODE

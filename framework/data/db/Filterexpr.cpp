@@ -670,7 +670,7 @@ std::vector<TToken> Tokenise(const QString& text)
 // --- the tree ----------------------------------------------------------------
 
 enum class TNodeKind : quint8 { Const, Field, Not, And, Or, Compare, IsNull, In, Like, Arith, Negate, Func };
-enum class TFunc : quint8 { Upper, Lower, Trim, TrimLeft, TrimRight, Substring, Year, Month, Day, GetDate };
+enum class TFunc : quint8 { Upper, Lower, Trim, TrimLeft, TrimRight, Substring, Year, Month, Day, GetDate, BitAnd };
 
 struct TFuncInfo
 {
@@ -686,6 +686,7 @@ constexpr TFuncInfo kFunctions[] = {
     {"TRIMRIGHT", TFunc::TrimRight, 1, 1}, {"SUBSTRING", TFunc::Substring, 2, 3},
     {"YEAR", TFunc::Year, 1, 1},           {"MONTH", TFunc::Month, 1, 1},
     {"DAY", TFunc::Day, 1, 1},             {"GETDATE", TFunc::GetDate, 0, 0},
+    {"BITAND", TFunc::BitAnd, 2, 2},
 };
 
 struct TNode
@@ -1249,6 +1250,7 @@ TStatic TFilterExpression::TPrivate::Resolve(int n)
         case TFunc::Year:
         case TFunc::Month:
         case TFunc::Day:
+        case TFunc::BitAnd:
             result = TStatic::Num;
             break;
         case TFunc::GetDate:
@@ -1576,6 +1578,13 @@ private:
             int y = 0, m = 0, d = 0;
             Sysutils::DecodeDate(date, y, m, d);
             return TValue::Int(func == TFunc::Year ? y : (func == TFunc::Month ? m : d));
+        }
+        case TFunc::BitAnd: {
+            qint64 value = 0;
+            qint64 mask = 0;
+            if (!IntArg(node, 0, value) || !IntArg(node, 1, mask))
+                return {};
+            return TValue::Int(value & mask);
         }
         default:
             return {};

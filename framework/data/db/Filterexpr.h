@@ -20,7 +20,9 @@
 //   - arithmetic   + - * / on numbers, + joins texts, date + or - days,
 //                  date - date is days; unary minus
 //   - functions    UPPER, LOWER, TRIM, TRIMLEFT, TRIMRIGHT, SUBSTRING(x, from
-//                  [, len]) (1-based, as Copy), YEAR, MONTH, DAY, GETDATE()
+//                  [, len]) (1-based, as Copy), YEAR, MONTH, DAY, GETDATE(),
+//                  BITAND(x, mask) (the bits of a whole number that the mask
+//                  has: BITAND(IS_FLAGS2, 64) <> 0)
 //
 // Meaning:
 //   - Logic is two-valued: any comparison (=, <>, <, ..., IN, LIKE) with a

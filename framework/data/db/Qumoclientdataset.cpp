@@ -2,6 +2,7 @@
 
 #include "db/Datadictionary.h"
 #include "comn/Idlist.h"
+#include "comn/Parameterhooks.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "rtl/Currency.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -528,6 +530,83 @@ void TQumoClientDataSet::MaybeApplyFilter(const QString& text)
     SetFiltered(false);
     SetFilter(text);
     SetFiltered(true);
+}
+
+// --- named filters
+
+void TQumoClientDataSet::AddNamedFilter(const QString& name, const QString& condition, bool visible, int group,
+                                        bool active)
+{
+    TQumoNamedFilter filter{name, condition, visible, group, false};
+    auto same = [&name](const TQumoNamedFilter& f) { return f.Name.compare(name, Qt::CaseInsensitive) == 0; };
+    auto it = std::find_if(FNamedFilters.begin(), FNamedFilters.end(), same);
+    if (it != FNamedFilters.end())
+        *it = filter;
+    else
+        FNamedFilters.append(filter);
+    if (active)
+        SetNamedFilterActive(name, true);
+}
+
+bool TQumoClientDataSet::NamedFilterActive(const QString& name) const
+{
+    for (const TQumoNamedFilter& f : FNamedFilters)
+        if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return f.Active;
+    return false;
+}
+
+void TQumoClientDataSet::SetNamedFilterActive(const QString& name, bool active)
+{
+    auto it = std::find_if(FNamedFilters.begin(), FNamedFilters.end(), [&name](const TQumoNamedFilter& f) {
+        return f.Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (it == FNamedFilters.end())
+        Qumoutils::RaiseClientError(QStringLiteral("Filter \"%s\" bestaat niet"), {name});
+    if (active && it->Group != 0)
+        for (TQumoNamedFilter& other : FNamedFilters)
+            if (other.Group == it->Group)
+                other.Active = false;
+    it->Active = active;
+    ApplyNamedFilters();
+}
+
+QString TQumoClientDataSet::ExpandFilterMacros(const QString& condition) const
+{
+    QString result;
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype open = condition.indexOf(QLatin1String("[:"), pos);
+        const qsizetype close = open < 0 ? -1 : condition.indexOf(QLatin1String(":]"), open + 2);
+        if (close < 0) {
+            result += condition.mid(pos);
+            return result;
+        }
+        result += condition.mid(pos, open - pos);
+        const QString name = condition.mid(open + 2, close - open - 2);
+        QString value;
+        if (!Parameterhooks::GetParameterValue(this, name, false, value) || value.isEmpty()) {
+            result += QLatin1String("NULL");
+        } else {
+            bool number = false;
+            value.toLongLong(&number);
+            if (!number)
+                value.toDouble(&number);
+            result += number ? value : QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+        }
+        pos = close + 2;
+    }
+}
+
+void TQumoClientDataSet::ApplyNamedFilters()
+{
+    QStringList parts;
+    for (const TQumoNamedFilter& f : FNamedFilters)
+        if (f.Active && !f.Condition.trimmed().isEmpty())
+            parts.append(QLatin1Char('(') + ExpandFilterMacros(f.Condition) + QLatin1Char(')'));
+    MaybeApplyFilter(parts.join(QLatin1String(" AND ")));
+    if (OnNamedFiltersChanged)
+        OnNamedFiltersChanged(*this);
 }
 
 void TQumoClientDataSet::Sort(const QString& fields)

@@ -40,6 +40,19 @@
 // on every post of a changed row with the signed-in user, the id in an
 // integer field and the name in a text field, and the server's date-time).
 //
+// Named filters: conditions a screen defines once by name (AddNamedFilter)
+// and switches on and off by name; the filter bar shows the visible ones to
+// the user, hidden ones are switched on by the screen that opens the list.
+// The active ones together (AND) are the dataset's Filter. A filter of a
+// group other than 0 excludes the others of its group: switching it on
+// switches them off. A condition may name a session value as "[:Name:]"
+// (Parameterhooks), put in when the filters are applied: a number as it
+// is, any other text quoted, no value as NULL.
+//
+//     cds->AddNamedFilter("Geen onbekende instelling", "IS_ID <> 0", true, 1, true);
+//     cds->AddNamedFilter("Voorkeurinstelling", "IS_ID = [:VoorkeurInstelling:]", true, 1);
+//     cds->SetNamedFilterActive("Voorkeurinstelling", true);   // the first goes off
+//
 // How the dataset notices posts: through the dataset's own event hook, which
 // hears every state change and post, so posts made through a TDataSet
 // pointer (data-aware controls, navigation posting an edited row, models
@@ -59,6 +72,16 @@
 
 class TCustomQumoConnection;
 class TIDList;
+
+// One named filter of a client dataset.
+struct TQumoNamedFilter
+{
+    QString Name;
+    QString Condition;
+    bool Visible = true; // shown in the filter bar
+    int Group = 0;       // 0: no group
+    bool Active = false;
+};
 
 class QUMODATA_EXPORT TQumoClientDataSet : public TDataSet
 {
@@ -116,6 +139,23 @@ public:
     bool LocateID(qint64 id, const QString& fieldName = QString());
     // Applies the filter expression; an empty text removes the filter.
     void MaybeApplyFilter(const QString& text);
+    // Named filters (see the header). Names compare without regard to
+    // case; adding a name again replaces its filter.
+    void AddNamedFilter(const QString& name, const QString& condition, bool visible = true, int group = 0,
+                        bool active = false);
+    const QList<TQumoNamedFilter>& NamedFilters() const { return FNamedFilters; }
+    // False when no filter has the name.
+    bool NamedFilterActive(const QString& name) const;
+    // Switches the filter and applies the filters; raises EClientError for
+    // an unknown name.
+    void SetNamedFilterActive(const QString& name, bool active);
+    // Applies the active filters again (session values may have changed).
+    void ApplyNamedFilters();
+    // Called after the named filters changed.
+    std::function<void(TQumoClientDataSet& dataSet)> OnNamedFiltersChanged;
+    // The condition with its "[:Name:]" session values put in.
+    QString ExpandFilterMacros(const QString& condition) const;
+
     // The order "A;B DESC" (see SetIndexFieldNames); empty: as read.
     void Sort(const QString& fields);
     void OrderBy(const QString& fields) { Sort(fields); }
@@ -220,6 +260,7 @@ private:
     QString FChangedByField;
     QString FChangedOnField;
     QList<TApplyError> FLastErrors;
+    QList<TQumoNamedFilter> FNamedFilters;
     int FInternal = 0;
     int FSuspendCommit = 0;
     TBookmark FDeleteBookmark = 0;

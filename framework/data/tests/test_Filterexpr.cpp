@@ -263,6 +263,9 @@ TEST(Filterexpr, PrecedenceNotBeforeAndBeforeOr)
         {"UPPER(NAAM) = 'JANSSENS'", true}, {"lower(NAAM) = 'janssens'", true},
         {"TRIM('  a  ') = 'a'", true}, {"TRIMLEFT('  a ') = 'a '", true}, {"TRIMRIGHT(' a  ') = ' a'", true},
         {"SUBSTRING(NAAM, 2, 3) = 'ans'", true}, {"SUBSTRING(NAAM, 5) = 'sens'", true},
+        // the bits of a flags field (ID is 42: bits 1, 3 and 5)
+        {"BITAND(ID, 2) = 2", true}, {"BITAND(ID, 1) = 0", true}, {"BITAND(ID, 64) <> 0", false},
+        {"BITAND(ID, 40) = 40", true}, {"BITAND(LEEG, 1) IS NULL", true}, {"BITAND(LEEG, 1) <> 0", false},
         {"SUBSTRING(NAAM, 0, 2) = 'Ja'", true}, {"SUBSTRING(NAAM, 20, 2) = ''", true},
         {"SUBSTRING(NAAM, 2, -1) = ''", true}, {"(LOWER(NAAM)<>'cert')", true},
     });

@@ -13,8 +13,10 @@
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Notifyevents.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Qumoshortcuts.h"
 #include "widgets/Scheduledjobform.h"
 #include "widgets/Scripteddialogs.h"
 #include "report/Appqumoglue.h"
@@ -24,11 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -360,6 +364,105 @@ TEST_F(QumoFormTest, FormLinksOpenDetailScreensOnTheCurrentRow)
         EXPECT_EQ(e.Message(), QStringLiteral("Scherm TKlassenProbeForm is niet geregistreerd"));
     }
     delete opened.data();
+}
+
+// A detail screen on the class groups of the class it is given.
+class TKlasgroepProbeForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TKlasgroepProbeForm)
+public:
+    explicit TKlasgroepProbeForm(QWidget* parent = nullptr)
+        : TQumoDBForm(parent)
+    {
+        Groepen = CreateClientDataSet(QStringLiteral("DSPKGFichePerKlas"));
+        SetMainDataSource(CreateDataSource(Groepen));
+    }
+    TQumoClientDataSet* Groepen = nullptr;
+
+protected:
+    void InitDataModule() override { Groepen->Open(); }
+};
+
+TEST_F(QumoFormTest, LinksCanBeReadOnlyOrUnavailableAndPassFieldsAsParameters)
+{
+    FormManager().RegisterModuleForm(FormClass<TKlasgroepProbeForm>(), Module, QString(), QString());
+    TKlassenProbeForm browser;
+    browser.AddFormLink(QStringLiteral("Detail"), QStringLiteral("&Detail"), QStringLiteral("TDetailProbeForm"), true);
+    browser.AddFormLink(QStringLiteral("Groepen"), QStringLiteral("&Groepen"), QStringLiteral("TKlasgroepProbeForm"));
+    EXPECT_EQ(browser.DefaultLink(), QStringLiteral("Detail"));
+    browser.SetDefaultLink(QStringLiteral("groepen"));
+    EXPECT_EQ(browser.DefaultLink(), QStringLiteral("Groepen"));
+    EXPECT_FALSE(browser.FormLinkByName(QStringLiteral("Detail"))->IsDefault);
+    EXPECT_THROW(browser.SetDefaultLink(QStringLiteral("Geen")), EClientError);
+    browser.SetRightsMask(TQumoDBForm::RightsAll);
+
+    FormManager().SetShowFormHandler([](TQumoForm&) {});
+    // The detail's datasets take the current row's KL_ID as their parameter.
+    browser.SetFieldsToParams({QStringLiteral("KL_ID")});
+    ASSERT_TRUE(browser.Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
+    const int klas = browser.Klassen.FieldByName(QStringLiteral("KL_ID"))->AsInteger();
+    browser.FindFormLink(QStringLiteral("Groepen"))->ReadOnly = true;
+    QPointer<TQumoForm> opened = browser.OpenDefaultFormLink();
+    auto* groepen = dynamic_cast<TKlasgroepProbeForm*>(opened.data());
+    ASSERT_NE(groepen, nullptr);
+    EXPECT_EQ(groepen->Groepen->ParamByName(QStringLiteral("KL_ID"))->Value().toInt(), klas);
+    ASSERT_EQ(groepen->Groepen->RecordCount(), 1);
+    EXPECT_EQ(groepen->Groepen->FieldByName(QStringLiteral("KG_CODE"))->AsString(), QStringLiteral("1B"));
+    EXPECT_TRUE(groepen->ReadOnly());
+    EXPECT_FALSE(groepen->CanEdit());
+    delete opened.data();
+
+    // A link that is not available does not open.
+    browser.FindFormLink(QStringLiteral("Detail"))->Available = false;
+    try {
+        browser.OpenFormLink(QStringLiteral("Detail"));
+        ADD_FAILURE() << "opened";
+    } catch (const EClientError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Koppeling &Detail is niet beschikbaar"));
+    }
+    FormManager().SetShowFormHandler({});
+}
+
+TEST_F(QumoFormTest, NotificationsReachEveryScreenOldestFirst)
+{
+    QStringList heard;
+    TDetailProbeForm first;
+    TDetailProbeForm second;
+    first.OnNotifyEvent = [&heard](TQumoForm&, TQumoNotifyEvent& event) {
+        heard << QStringLiteral("first:") + event.Type;
+    };
+    second.OnNotifyEvent = [&heard](TQumoForm&, TQumoNotifyEvent& event) {
+        heard << QStringLiteral("second:") + event.Key.toString();
+        if (event.Is(QStringLiteral("WerkDatum"), QStringLiteral("MainForm")))
+            event.Handled = true;
+    };
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(QStringLiteral("werkdatum"), QStringLiteral("mainform"), 7));
+    EXPECT_EQ(heard, (QStringList{"first:werkdatum", "second:7"}));
+    heard.clear();
+    EXPECT_FALSE(Notifyevents::SendNotifyEvent(QStringLiteral("WerkDatum"), QStringLiteral("Ander")));
+    EXPECT_EQ(heard.size(), 2);
+
+    TQumoNotifyEvent event{QStringLiteral("Leerling"), QStringLiteral("Fiche"), QVariant(), false};
+    EXPECT_TRUE(event.Is(QStringLiteral("LEERLING")));
+    EXPECT_FALSE(event.Is(QStringLiteral("Leerling"), QStringLiteral("Lijst")));
+}
+
+TEST_F(QumoFormTest, TheRefreshKeyAndTheShortcutTable)
+{
+    EXPECT_EQ(Qumoshortcuts::RefreshShortCut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Qumoshortcuts::ShortCutEntry(1), QKeySequence(QStringLiteral("Ctrl+A")));
+    EXPECT_EQ(Qumoshortcuts::ShortCutEntry(18), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(Qumoshortcuts::ShortCutEntry(27), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Qumoshortcuts::ShortCutEntry(0), QKeySequence());
+    EXPECT_EQ(Qumoshortcuts::ShortCutEntry(Qumoshortcuts::ShortCutTable().size() + 1), QKeySequence());
+    const QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    const QKeyEvent ctrlR(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier);
+    const QKeyEvent r(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier);
+    EXPECT_TRUE(Qumoshortcuts::IsRefreshKey(f5));
+    EXPECT_TRUE(Qumoshortcuts::IsRefreshKey(ctrlR));
+    EXPECT_FALSE(Qumoshortcuts::IsRefreshKey(r));
+    TKlassenProbeForm form;
+    EXPECT_EQ(form.RecordAction(QStringLiteral("AVernieuwen"))->shortcut(), Qumoshortcuts::RefreshShortCut());
 }
 
 TEST_F(QumoFormTest, RightsReadOnlyAndHandlersDecideWhatTheUserMayDo)

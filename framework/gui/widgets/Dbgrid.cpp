@@ -9,6 +9,7 @@
 #include "rtl/Rtlerrors.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSet>
 #include <QtDebug>
@@ -646,7 +647,13 @@ void TQumoDBgrid::FollowCursor(int row)
         int column = currentIndex().isValid() ? currentIndex().column() : (FModel->HasCheckColumn() ? 1 : 0);
         column = qBound(0, column, qMax(0, FModel->columnCount() - 1));
         const QModelIndex index = FModel->index(row, column);
-        setCurrentIndex(index);
+        // With several rows selectable, the rows the user selected stay
+        // selected when the dataset's cursor moves.
+        if (selectionMode() == QAbstractItemView::ExtendedSelection
+            || selectionMode() == QAbstractItemView::MultiSelection)
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        else
+            setCurrentIndex(index);
         scrollTo(index);
     } else {
         setCurrentIndex(QModelIndex());

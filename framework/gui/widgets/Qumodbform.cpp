@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Qumoshortcuts.h"
 #include "rtl/Inifiles.h"
 
 #include <QAction>
@@ -221,6 +222,9 @@ QList<QAction*> TQumoDBForm::RecordActions()
             });
         });
         add("AAfdrukken", QStringLiteral("Af&drukken"), [this] { RunUserAction([this] { Preview(); }); });
+        for (QAction* action : FOwned->Actions)
+            if (action->objectName() == QLatin1String("AVernieuwen"))
+                action->setShortcut(Qumoshortcuts::RefreshShortCut());
     }
     UpdateRecordActions();
     return FOwned->Actions;
@@ -337,6 +341,28 @@ const TQumoFormLink* TQumoDBForm::FormLinkByName(const QString& name) const
     return nullptr;
 }
 
+TQumoFormLink* TQumoDBForm::FindFormLink(const QString& name)
+{
+    for (TQumoFormLink& link : FFormLinks)
+        if (link.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &link;
+    return nullptr;
+}
+
+QString TQumoDBForm::DefaultLink() const
+{
+    const TQumoFormLink* link = DefaultFormLink();
+    return link ? link->Name : QString();
+}
+
+void TQumoDBForm::SetDefaultLink(const QString& name)
+{
+    if (!FindFormLink(name))
+        Qumoutils::RaiseClientError(QStringLiteral("Koppeling %s bestaat niet"), {name});
+    for (TQumoFormLink& link : FFormLinks)
+        link.IsDefault = link.Name.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 const TQumoFormLink* TQumoDBForm::DefaultFormLink() const
 {
     for (const TQumoFormLink& link : FFormLinks)
@@ -350,9 +376,31 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
     const TQumoFormLink* link = FormLinkByName(name);
     if (!link)
         Qumoutils::RaiseClientError(QStringLiteral("Koppeling %s bestaat niet"), {name});
+    if (!link->Available)
+        Qumoutils::RaiseClientError(QStringLiteral("Koppeling %s is niet beschikbaar"), {link->Caption});
+    // The values first: opening the screen may move this screen's rows.
+    QList<std::pair<QString, QVariant>> params;
+    for (const QString& fieldName : FFieldsToParams)
+        if (TDataSource* source = FindDataSourceWithField(FMainDataSource, fieldName))
+            if (TDataSet* ds = source->DataSet(); ds && ds->Active())
+                params.append({fieldName, ds->FieldByName(fieldName)->Value()});
+    const bool readOnly = link->ReadOnly;
     TQumoForm* form = Mgrdock::NewQumoForm(this, link->FormClassName, FMainDataSource);
-    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form)) {
         dbForm->CopySecurity(*this);
+        if (readOnly)
+            dbForm->SetReadOnly(true);
+        for (TQumoClientDataSet* cds : dbForm->ClientDataSets()) {
+            bool changed = false;
+            for (const auto& [param, value] : params)
+                if (TParam* p = cds->FindParam(param)) {
+                    p->SetValue(value);
+                    changed = true;
+                }
+            if (changed && cds->Active())
+                cds->Reopen();
+        }
+    }
     Mgrdock::ShowQumoForm(*form);
     return form;
 }

@@ -44,6 +44,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,13 +55,16 @@ class TDataSource;
 class TQumoClientDataSet;
 
 // One link to a detail screen, opened by class name with the current row of
-// the main data source as its master.
+// the main data source as its master. A read-only link opens the screen
+// read only; a link that is not available cannot be opened.
 struct TQumoFormLink
 {
     QString Name;
     QString Caption;
     QString FormClassName;
     bool IsDefault = false;
+    bool ReadOnly = false;
+    bool Available = true;
 };
 
 // One report of the screen: its name and its template file (".arf").
@@ -123,13 +127,26 @@ public:
     void AddFormLink(const QString& name, const QString& caption, const QString& formClassName,
                      bool isDefault = false);
     const QList<TQumoFormLink>& FormLinks() const { return FFormLinks; }
+    // The link of that name (nullptr when none), to change its flags.
+    TQumoFormLink* FindFormLink(const QString& name);
+    // The grid's default link: the one a double click opens. Naming a link
+    // makes it the only default; an unknown name raises EClientError.
+    QString DefaultLink() const;
+    void SetDefaultLink(const QString& name);
+    // Fields of the current row (of the main data source or its masters)
+    // whose values a detail screen opened through a link receives as the
+    // parameters of the same names of its datasets (those that have such a
+    // parameter; an open dataset reopens with it).
+    const QStringList& FieldsToParams() const { return FFieldsToParams; }
+    void SetFieldsToParams(const QStringList& fields) { FFieldsToParams = fields; }
     // nullptr when there is no link of that name.
     const TQumoFormLink* FormLinkByName(const QString& name) const;
     // The link marked default, else the first; nullptr when there are none.
     const TQumoFormLink* DefaultFormLink() const;
     // Opens the link's screen with the current row as its master, passes
-    // this screen's rights on (CopySecurity) and shows it. Raises for an
-    // unknown link or class.
+    // this screen's rights on (CopySecurity; read only for a read-only
+    // link), hands it FieldsToParams and shows it. Raises for an unknown or
+    // unavailable link or class.
     TQumoForm* OpenFormLink(const QString& name);
     // Opens the default link; nullptr when there is none.
     TQumoForm* OpenDefaultFormLink();
@@ -236,6 +253,7 @@ private:
     TDataSource* FMainDataSource = nullptr;
     TDataSource* FMasterSource = nullptr;
     QList<TQumoFormLink> FFormLinks;
+    QStringList FFieldsToParams;
     QList<TQumoReportDef> FReportDefs;
     QString FDefaultBrowserForm;
     int FRightsMask = -1; // -1: ask the resolver

@@ -285,8 +285,10 @@ TModalResult MessageDlg(const QString& caption, const QString& text, TMsgDlgType
     return DialogHandler().Show(StandardRequest(TDialogKind::MessageDlg, caption, text, type, buttons, helpCtx));
 }
 
-TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgType type,
-                         const QList<TQuestionButton>& buttons, int helpCtx)
+namespace {
+
+TDialogRequest QuestionRequest(const QString& caption, const QString& text, TMsgDlgType type,
+                               const QList<TQuestionButton>& buttons, int helpCtx)
 {
     TDialogRequest r;
     r.Kind = TDialogKind::QuestionDlg;
@@ -299,6 +301,23 @@ TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgTyp
         r.Buttons.append({mrOk, ButtonCaption(mbOK)});
     r.DefaultResult = r.Buttons.first().Result;
     r.CancelResult = r.HasResult(mrCancel) ? mrCancel : r.HasResult(mrNo) ? mrNo : r.Buttons.last().Result;
+    return r;
+}
+
+} // namespace
+
+TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgType type,
+                         const QList<TQuestionButton>& buttons, int helpCtx)
+{
+    return DialogHandler().Show(QuestionRequest(caption, text, type, buttons, helpCtx));
+}
+
+TModalResult QuestionDlgDefault(const QString& caption, const QString& text, TMsgDlgType type,
+                                const QList<TQuestionButton>& buttons, TModalResult defaultResult)
+{
+    TDialogRequest r = QuestionRequest(caption, text, type, buttons, 0);
+    if (r.HasResult(defaultResult))
+        r.DefaultResult = defaultResult;
     return DialogHandler().Show(r);
 }
 

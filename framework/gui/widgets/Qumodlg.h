@@ -204,6 +204,10 @@ QUMOGUI_EXPORT TModalResult MessageDlg(const QString& caption, const QString& te
 // Escape gives the button with mrCancel, else mrNo, else the last one.
 QUMOGUI_EXPORT TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgType type,
                                              const QList<TQuestionButton>& buttons, int helpCtx = 0);
+// The same with the button Enter presses given by its result (a result no
+// button has leaves the first).
+QUMOGUI_EXPORT TModalResult QuestionDlgDefault(const QString& caption, const QString& text, TMsgDlgType type,
+                                               const QList<TQuestionButton>& buttons, TModalResult defaultResult);
 
 // The framework's information message, question (Yes and No unless other
 // buttons are given; mrYes is 6) and error message.

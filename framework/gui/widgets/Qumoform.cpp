@@ -6,6 +6,7 @@
 #include "db/Serverjobs.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Pdfviewer.h"
+#include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Settingsframe.h"
 #include "report/Appqumoglue.h"
@@ -68,8 +69,12 @@ QWidget* FrameWidget(QWidget* form)
 
 } // namespace
 
+namespace {
+quint64 NextCreationNumber = 0;
+}
+
 TQumoForm::TQumoForm(QWidget* parent)
-    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), FCreationNumber(++NextCreationNumber)
 {
 }
 
@@ -521,6 +526,12 @@ bool TQumoForm::RunUserAction(const std::function<void()>& action)
 std::function<void()> TQumoForm::Guarded(std::function<void()> action)
 {
     return [action = std::move(action)] { Qumodlg::RunAction(action); };
+}
+
+void TQumoForm::NotifyEvent(TQumoNotifyEvent& event)
+{
+    if (OnNotifyEvent)
+        OnNotifyEvent(*this, event);
 }
 
 QWidget* TQumoForm::FindFirstControl()

@@ -55,6 +55,7 @@ class QCloseEvent;
 class TCustomIniFile;
 class TCustomQumoConnection;
 class TQumoForm;
+struct TQumoNotifyEvent;
 struct TSettingsFrameClass;
 
 namespace Serverjobs {
@@ -187,6 +188,13 @@ public:
     // The first control that takes the focus when the screen opens.
     virtual QWidget* FindFirstControl();
 
+    // --- notifications (Notifyevents.h)
+    // A notification every screen hears; the default calls OnNotifyEvent.
+    // Set event.Handled when the screen acted on it.
+    virtual void NotifyEvent(TQumoNotifyEvent& event);
+    // Screens in the order they were made (notifications go oldest first).
+    quint64 CreationNumber() const { return FCreationNumber; }
+
     // --- events (one handler each, set by the screen or its owner)
     std::function<void(TQumoForm& sender, TCustomIniFile& ini, const QString& section)> OnSaveSettings;
     std::function<void(TQumoForm& sender, TCustomIniFile& ini, const QString& section)> OnRestoreSettings;
@@ -201,6 +209,7 @@ public:
     std::function<void(TQumoForm& sender)> OnAfterCreate;
     // After the screen decided to close (settings saved, jobs cleaned).
     std::function<void(TQumoForm& sender)> OnClose;
+    std::function<void(TQumoForm& sender, TQumoNotifyEvent& event)> OnNotifyEvent;
 
     // The process-wide global report parameters (the session module sets
     // it: user, work date, ...); GetGlobalParams adds them.
@@ -257,6 +266,7 @@ private:
     QList<int> FTakenJobIDs;
     std::vector<std::unique_ptr<Serverjobs::TJobGuard>> FJobs;
     int FModalResult = 0;
+    quint64 FCreationNumber = 0;
     bool FInitialized = false;
     bool FClosing = false;
 };

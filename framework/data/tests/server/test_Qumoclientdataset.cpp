@@ -1,5 +1,6 @@
 #include "Testserver.h"
 
+#include "comn/Parameterhooks.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -145,6 +146,46 @@ TEST_F(ClientDataSetTest, LocateFilterAndSort)
     leerlingen.Sort(QString());
     leerlingen.First();
     EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_NAAM"))->AsString(), QStringLiteral("Aerts"));
+}
+
+TEST_F(ClientDataSetTest, NamedFiltersByGroupWithSessionValues)
+{
+    TQumoClientDataSet leerlingen(QStringLiteral("DSPSelectLeerling"));
+    leerlingen.AddNamedFilter(QStringLiteral("Meisjes"), QStringLiteral("LL_GESLACHT = 'V'"), true, 1, true);
+    leerlingen.AddNamedFilter(QStringLiteral("Jongens"), QStringLiteral("LL_GESLACHT = 'M'"), true, 1);
+    leerlingen.AddNamedFilter(QStringLiteral("Gekozen"), QStringLiteral("LL_ID = [:GekozenLeerling:]"), false);
+    leerlingen.AddNamedFilter(QStringLiteral("Naam"), QStringLiteral("LL_NAAM = [:GekozenNaam:]"), false);
+    int changes = 0;
+    leerlingen.OnNamedFiltersChanged = [&changes](TQumoClientDataSet&) { ++changes; };
+    leerlingen.Open();
+    EXPECT_EQ(leerlingen.RecordCount(), 10);
+
+    // One filter of a group at a time; names without regard to case.
+    leerlingen.SetNamedFilterActive(QStringLiteral("jongens"), true);
+    EXPECT_FALSE(leerlingen.NamedFilterActive(QStringLiteral("Meisjes")));
+    EXPECT_EQ(leerlingen.RecordCount(), 10);
+    EXPECT_EQ(changes, 1);
+
+    // Session values: a number as it is, a text quoted, none as NULL.
+    Parameterhooks::RegisterParameterHook(QStringLiteral("GekozenLeerling"),
+                                          [](const void*, const QString&, bool) { return QStringLiteral("2"); });
+    Parameterhooks::RegisterParameterHook(QStringLiteral("GekozenNaam"),
+                                          [](const void*, const QString&, bool) { return QStringLiteral("O'Neil"); });
+    EXPECT_EQ(leerlingen.ExpandFilterMacros(QStringLiteral("A = [:GekozenLeerling:] OR B = [:GekozenNaam:] OR "
+                                                           "C = [:Onbekend:]")),
+              QStringLiteral("A = 2 OR B = 'O''Neil' OR C = NULL"));
+    leerlingen.SetNamedFilterActive(QStringLiteral("Gekozen"), true);
+    ASSERT_EQ(leerlingen.RecordCount(), 1);
+    EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString(), QStringLiteral("Wout"));
+    leerlingen.SetNamedFilterActive(QStringLiteral("Jongens"), false);
+    leerlingen.SetNamedFilterActive(QStringLiteral("Gekozen"), false);
+    EXPECT_EQ(leerlingen.RecordCount(), 20);
+    leerlingen.SetNamedFilterActive(QStringLiteral("Naam"), true);
+    EXPECT_EQ(leerlingen.RecordCount(), 0);
+    Parameterhooks::UnRegisterParameterHook(QStringLiteral("GekozenLeerling"));
+    Parameterhooks::UnRegisterParameterHook(QStringLiteral("GekozenNaam"));
+
+    EXPECT_THROW(leerlingen.SetNamedFilterActive(QStringLiteral("Bestaat niet"), true), EClientError);
 }
 
 // --- writing back

@@ -1,0 +1,120 @@
+#include "Frmbrowsebasis.h"
+
+#include "Adminprefs.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Filterbar.h"
+
+#include <QHeaderView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TBrowseBasisForm::TBrowseBasisForm(QWidget* parent, const QString& providerName, const QString& keyField)
+    : TQumoDBForm(parent)
+{
+    FBrowse = CreateClientDataSet(providerName, QStringLiteral("CDSBrowse"));
+    if (!keyField.isEmpty())
+        FBrowse->SetIDField(keyField);
+    FBrowse->SetReadOnly(true);
+    FSource = CreateDataSource(FBrowse);
+    SetMainDataSource(FSource);
+    FBrowse->BeforeOpen = [this](TDataSet&) {
+        for (const auto& [name, value] : FParamValues)
+            FBrowse->ParamByName(name)->SetValue(value);
+        DoBeforeOpen();
+    };
+    FBrowse->AfterOpen = [this](TDataSet&) {
+        ApplyColumns();
+        DoAfterOpen();
+    };
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("TBBrowse"));
+    tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
+    tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
+    FFilterBar = new TQumoFilterBar(this);
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(QStringLiteral("DBGBrowse"));
+    FGrid->SetDataSource(FSource);
+    FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
+    FLayout = new QVBoxLayout(this);
+    FLayout->setContentsMargins(0, 0, 0, 0);
+    auto* bars = new QHBoxLayout();
+    bars->addWidget(tools);
+    bars->addWidget(FFilterBar, 1);
+    FLayout->addLayout(bars);
+    FLayout->addWidget(FGrid, 1);
+    resize(760, 480);
+}
+
+TBrowseBasisForm::~TBrowseBasisForm() = default;
+
+void TBrowseBasisForm::SetColumns(const QList<std::pair<QString, QString>>& columns)
+{
+    FColumns = columns;
+    if (FBrowse->Active())
+        ApplyColumns();
+}
+
+void TBrowseBasisForm::SetParamValue(const QString& name, const QVariant& value)
+{
+    for (auto& entry : FParamValues)
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) {
+            entry.second = value;
+            return;
+        }
+    FParamValues.append({name, value});
+}
+
+void TBrowseBasisForm::SetNamedFilter(const QString& name, bool active)
+{
+    FBrowse->SetNamedFilterActive(name, active);
+}
+
+void TBrowseBasisForm::SetWerkdatumParam()
+{
+    if (TParam* param = FBrowse->FindParam(QStringLiteral("WerkDatum")))
+        param->SetValue(Adminprefs::WerkDatum().date());
+}
+
+void TBrowseBasisForm::InitDataModule()
+{
+    // The filter bar shows the filters the screen defined by now.
+    FFilterBar->SetDataSet(FBrowse);
+    FFilterBar->setVisible(!FFilterBar->actions().isEmpty());
+    if (!FSortField.isEmpty())
+        FBrowse->Sort(FSortField);
+    FBrowse->Open();
+}
+
+void TBrowseBasisForm::ApplyColumns()
+{
+    if (FColumns.isEmpty())
+        return;
+    for (int i = 0; i < FBrowse->FieldCount(); ++i)
+        FBrowse->Fields(i)->SetVisible(false);
+    for (const auto& [name, label] : FColumns) {
+        if (TField* field = FBrowse->FindField(name)) {
+            field->SetVisible(true);
+            if (!label.isEmpty())
+                field->SetDisplayLabel(label);
+            // Names show whole up to a reasonable width; codes as long as
+            // they are (or as their title).
+            if (field->DisplayWidth() == 0 && field->Size() > 0)
+                field->SetDisplayWidth(
+                    std::clamp(int(field->Size()), int(field->DisplayLabel().size()) + 2, 32));
+        }
+    }
+    // The grid shows the columns in the order given.
+    QHeaderView* header = FGrid->horizontalHeader();
+    int visual = 0;
+    for (const auto& column : FColumns) {
+        const int logical = FGrid->ColumnByName(column.first);
+        if (logical < 0)
+            continue;
+        header->moveSection(header->visualIndex(logical), visual++);
+    }
+}

@@ -1,0 +1,142 @@
+#include "Pickerbasis.h"
+
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumoform.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+
+namespace Basescreens {
+
+void InitDataModule(TQumoForm& form, TDMQumo* dataModule)
+{
+    if (dataModule)
+        if (auto connection = dataModule->GetConnection())
+            form.SetConnection(connection);
+    form.InitializeForm();
+}
+
+QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& caption, const QString& objectName,
+                       bool isDefault)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(objectName);
+    button->setAutoDefault(isDefault);
+    button->setDefault(isDefault);
+    layout->addWidget(button);
+    return button;
+}
+
+TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName)
+{
+    auto* box = new TQumoDBDateEdit(owner);
+    box->setObjectName(objectName);
+    return box;
+}
+
+void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushButton*& annuleren)
+{
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    ok = AddButton(owner, buttons, QStringLiteral("&OK"), QStringLiteral("BOK"), true);
+    annuleren = AddButton(owner, buttons, QStringLiteral("&Annuleren"), QStringLiteral("BAnnuleren"));
+    layout->addLayout(buttons);
+}
+
+namespace {
+
+void CenterOn(QWidget& window, const QRect& area)
+{
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+}
+
+const char* const cTagProperty = "tag";
+
+} // namespace
+
+void CenterOnScreen(QWidget& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CenterOn(window, screen->availableGeometry());
+}
+
+void CenterOnMainWindow(QWidget& window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &window && top->isVisible() && top->inherits("QMainWindow")) {
+            CenterOn(window, top->frameGeometry());
+            return;
+        }
+    CenterOnScreen(window);
+}
+
+void SetTag(QWidget& control, int tag)
+{
+    control.setProperty(cTagProperty, tag);
+}
+
+int Tag(const QWidget& control)
+{
+    return control.property(cTagProperty).toInt();
+}
+
+QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
+{
+    for (QCheckBox* box : boxes)
+        if (Tag(*box) == tag)
+            return box;
+    return nullptr;
+}
+
+} // namespace Basescreens
+
+TGridSelection::TGridSelection(TQumoDBgrid* grid) : QObject(grid), FGrid(grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Changed(); });
+    connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { FRows.clear(); });
+}
+
+TGridSelection::~TGridSelection() = default;
+
+void TGridSelection::Select(int row)
+{
+    const QModelIndex index = FGrid->model()->index(row, 0);
+    FGrid->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TGridSelection::Clear()
+{
+    FGrid->selectionModel()->clearSelection();
+    FRows.clear();
+}
+
+void TGridSelection::Changed()
+{
+    QSet<int> now;
+    for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
+        now.insert(index.row());
+    // Rows no longer selected go; new ones come last, lowest first when
+    // several came at once (a Shift range).
+    QList<int> kept;
+    for (int row : std::as_const(FRows))
+        if (now.contains(row))
+            kept.append(row);
+    QList<int> added;
+    for (int row : std::as_const(now))
+        if (!kept.contains(row))
+            added.append(row);
+    std::sort(added.begin(), added.end());
+    FRows = kept + added;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What the pickers and dialogs of the screens library share: binding a
+// dialog to the session before its datasets open, the order in which the
+// user selected rows of a grid, and the dialogs' buttons.
+//
+//     auto* dlg = new TSelectISTekstForm(nullptr);
+//     Basescreens::InitDataModule(*dlg, dm);       // the session's connection
+//
+//     TGridSelection order(grid);                   // rows as the user picked them
+//     for (int row : order.Rows()) ...
+
+#include "basescreens_export.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QBoxLayout;
+class QCheckBox;
+class QPushButton;
+class QWidget;
+class TDMQumo;
+class TQumoDBDateEdit;
+class TQumoDBgrid;
+class TQumoForm;
+
+namespace Basescreens {
+
+// Makes the dialog work on the session module's connection (the default
+// connection without a module) and runs its creation sequence, which opens
+// what the dialog reads.
+BASESCREENS_EXPORT void InitDataModule(TQumoForm& form, TDMQumo* dataModule);
+
+// A push button with the caption and object name, added to the layout; a
+// default button is pressed by Enter.
+BASESCREENS_EXPORT QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& caption,
+                                          const QString& objectName, bool isDefault = false);
+
+// A date box (empty allowed) with the object name.
+BASESCREENS_EXPORT TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName);
+
+// A row with "&OK" (the default) and "&Annuleren" at the right, added to
+// the layout.
+BASESCREENS_EXPORT void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok,
+                                       QPushButton*& annuleren);
+
+// Centres the window on the screen, or on the program's main window (the
+// screen when there is none).
+BASESCREENS_EXPORT void CenterOnScreen(QWidget& window);
+BASESCREENS_EXPORT void CenterOnMainWindow(QWidget& window);
+
+// The number a control stands for (a day, a role), kept on the control.
+BASESCREENS_EXPORT void SetTag(QWidget& control, int tag);
+BASESCREENS_EXPORT int Tag(const QWidget& control);
+// The box with the tag; nullptr when none has it.
+BASESCREENS_EXPORT QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag);
+
+} // namespace Basescreens
+
+// Lets the user select several rows of the grid (Ctrl and Shift) and keeps
+// the rows (0-based, in the dataset's visible order) in the order they were
+// selected.
+class BASESCREENS_EXPORT TGridSelection : public QObject
+{
+public:
+    explicit TGridSelection(TQumoDBgrid* grid);
+    ~TGridSelection() override;
+
+    const QList<int>& Rows() const { return FRows; }
+    int Count() const { return int(FRows.size()); }
+    // Selects one more row (as a Ctrl+click does).
+    void Select(int row);
+    void Clear();
+
+private:
+    void Changed();
+
+    TQumoDBgrid* FGrid;
+    QList<int> FRows;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The program's keyboard shortcuts: the refresh key and the table of
+// shortcuts that menus and screens offer, numbered from 1.
+//
+//     if (Qumoshortcuts::IsRefreshKey(*event)) { Reload(); event->accept(); }
+//
+// The table: Ctrl+A to Ctrl+Z (1 to 26, so entry 18 is Ctrl+R), F1 to F12,
+// Ctrl+F1 to Ctrl+F12, Shift+F1 to Shift+F12, Shift+Ctrl+F1 to
+// Shift+Ctrl+F12, Ins, Shift+Ins, Ctrl+Ins, Del, Shift+Del, Ctrl+Del,
+// Alt+Backspace, Shift+Alt+Backspace.
+
+#include "qumogui_export.h"
+
+#include <QKeySequence>
+#include <QList>
+
+class QKeyEvent;
+
+namespace Qumoshortcuts {
+
+// F5: read the rows again.
+QUMOGUI_EXPORT QKeySequence RefreshShortCut();
+QUMOGUI_EXPORT const QList<QKeySequence>& ShortCutTable();
+// Entry `number` (1-based) of the table; empty outside it.
+QUMOGUI_EXPORT QKeySequence ShortCutEntry(int number);
+// The key with its modifiers as one sequence.
+QUMOGUI_EXPORT QKeySequence KeyOf(const QKeyEvent& event);
+// The refresh key, or entry 18 of the table.
+QUMOGUI_EXPORT bool IsRefreshKey(const QKeyEvent& event);
+
+} // namespace Qumoshortcuts
