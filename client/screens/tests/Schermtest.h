@@ -8,7 +8,7 @@
 #include "Iscolor.h"
 #include "Regbasescreens.h"
 #include "Testserver.h"
-#include "comn/Datadictionary.h"
+#include "db/Datadictionary.h"
 #include "comn/Mgrapp.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
@@ -51,7 +51,7 @@ protected:
         DM->StartSession(QString());
         DM->LoadDBParams();
         DM->InitInstColorCodes();
-        Regbasescreens::Register(FormManager());
+        Regbasescreens::RegisterBaseScreens(FormManager());
         FPrevious = Qumodlg::SetDialogHandler(&Dialogs);
     }
 
