@@ -141,6 +141,55 @@ sqlite3* Handle(const QSqlDatabase& db)
     RaiseServerError(QStringLiteral("De databankverbinding is geen SQLite-verbinding"));
 }
 
+// A copy of the database as the migrations leave it, made by the first
+// in-memory server of the process. Every later in-memory server (the test
+// programs make thousands) starts from it instead of running the
+// migrations again: the migrations are compiled into the program, so the
+// copy is the very database they would make.
+class TMigratedImage
+{
+public:
+    // Copies the image into the database of the connection; false when
+    // there is no image yet.
+    bool RestoreInto(sqlite3* target)
+    {
+        std::lock_guard guard(FLock);
+        return FImage && Copy(FImage, target);
+    }
+    void KeepFrom(sqlite3* source)
+    {
+        std::lock_guard guard(FLock);
+        if (FImage)
+            return;
+        sqlite3* image = nullptr;
+        if (sqlite3_open(":memory:", &image) == SQLITE_OK && Copy(source, image)) {
+            FImage = image;
+            return;
+        }
+        sqlite3_close(image);
+    }
+
+private:
+    static bool Copy(sqlite3* from, sqlite3* to)
+    {
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        if (!backup)
+            return false;
+        sqlite3_backup_step(backup, -1);
+        return sqlite3_backup_finish(backup) == SQLITE_OK;
+    }
+
+    std::mutex FLock;
+    // Lives until the process ends.
+    sqlite3* FImage = nullptr;
+};
+
+TMigratedImage& MigratedImage()
+{
+    static TMigratedImage image;
+    return image;
+}
+
 sqlite3_stmt* StatementHandle(const QSqlQuery& query)
 {
     const QVariant v = query.result()->handle();
@@ -317,7 +366,11 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         if (!FInMemory)
             ExecScript(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
         Catalog.LoadResources();
+        if (FInMemory)
+            MigratedImage().RestoreInto(Handle(db));
         ApplyMigrations();
+        if (FInMemory)
+            MigratedImage().KeepFrom(Handle(db));
         FGuarded = true;
         Editguard::InstallTriggers(Handle(db));
         LoadDictionary();
