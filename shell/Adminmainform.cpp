@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
 #include "Iscolor.h"
+#include "Regbasescreens.h"
 #include "school/Schooljobs.h"
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
@@ -73,6 +74,7 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
 {
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
+    Regbasescreens::Register(FormManager());
     PlaceRapgenAction(QStringLiteral("E&xtra"));
     // The user's menu holds the screens he may open, once his rights are known.
     OnFilterForm = [this](const TQumoFormDef& registration) {

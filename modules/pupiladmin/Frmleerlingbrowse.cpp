@@ -1,10 +1,17 @@
 #include "Frmleerlingbrowse.h"
 
+#include "Dlgdepartementcalls.h"
+#include "Frawscdisplaylist.h"
+
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -12,6 +19,7 @@ namespace {
 
 constexpr auto cProvider = "DSPLeerlingen";
 constexpr auto cRightsKey = "TLeerlingBrowseForm";
+constexpr auto cCallsProvider = "DSPDiscimusLL";
 
 } // namespace
 
@@ -28,6 +36,9 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* tools = new QToolBar(this);
     tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
     tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
+    auto* calls = tools->addAction(QStringLiteral("Discimus communicatie"));
+    calls->setObjectName(QStringLiteral("ADiscimusCommunicatie"));
+    connect(calls, &QAction::triggered, this, Guarded([this] { ADiscimusCommunicatieExecute(); }));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -58,4 +69,28 @@ void TLeerlingBrowseForm::InitDataModule()
         const int after = header->visualIndex(voornaam);
         header->moveSection(from, from > after ? after + 1 : after);
     }
+}
+
+void TLeerlingBrowseForm::ADiscimusCommunicatieExecute()
+{
+    if (FLeerlingen->IsEmpty())
+        return;
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
+    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
+    if (!dialog)
+        return;
+    dialog->SetHeader(QStringLiteral("Discimus communicatie voor leerling %s %s"),
+                      {FLeerlingen->FieldByName(QStringLiteral("LL_NAAM"))->AsString(),
+                       FLeerlingen->FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString()});
+    dialog->CallsFrame()->SetFilterLeerlingKenmerken(true);
+    try {
+        dialog->InitData(DMQumo(), QString::fromLatin1(cCallsProvider),
+                         QStringLiteral("LL_ID=%1").arg(FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger()));
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    dialog->ShowModal();
+    if (form)
+        form->deleteLater();
 }

@@ -1,6 +1,9 @@
 // The pupils browse screen: registered by the module's entry point, opened
 // by class name, showing the demo school's pupils.
 
+#include "Dlgdepartementcalls.h"
+#include "Frawscdisplaylist.h"
+#include "Regbasescreens.h"
 #include "Testserver.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -8,6 +11,11 @@
 #include "widgets/Qumoform.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -27,6 +35,7 @@ protected:
         FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
         TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
         ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+        Regbasescreens::Register(FormManager());
     }
 
     void TearDown() override
@@ -94,6 +103,37 @@ TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
     EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("LL_NAAMSORT")));
     EXPECT_TRUE(grid->ColumnVisible(QStringLiteral("KL_CODE")));
 
+    form->close();
+    delete form.data();
+}
+
+TEST_F(LeerlingBrowseTest, TheDiscimusActionShowsThePupilsDepartmentCalls)
+{
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* browse = form.data();
+    auto* action = browse->findChild<QAction*>(QStringLiteral("ADiscimusCommunicatie"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Discimus communicatie"));
+    auto* grid = browse->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    ASSERT_TRUE(grid->DataSource()->DataSet()->Locate(QStringLiteral("LL_ID"), 1));
+
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<TDepartementCallsDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            seen = true;
+            EXPECT_EQ(dialog->Header(), QStringLiteral("Discimus communicatie voor leerling Peeters Lotte"));
+            EXPECT_TRUE(dialog->CallsFrame()->FilterLeerlingKenmerken());
+            EXPECT_EQ(dialog->CallsFrame()->GetCount(), 9);
+            EXPECT_EQ(dialog->CallsFrame()->Summary()->topLevelItemCount(), 5);
+            dialog->close();
+        }
+    });
+    action->trigger();
+    EXPECT_TRUE(seen);
     form->close();
     delete form.data();
 }
