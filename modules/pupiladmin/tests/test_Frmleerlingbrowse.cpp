@@ -116,7 +116,11 @@ TEST_F(LeerlingBrowseTest, TheDiscimusActionShowsThePupilsDepartmentCalls)
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Discimus communicatie"));
     auto* grid = browse->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
-    ASSERT_TRUE(grid->DataSource()->DataSet()->Locate(QStringLiteral("LL_ID"), 1));
+    // The user clicks Lotte Peeters's row.
+    const int row = 13;
+    ASSERT_EQ(grid->model()->index(row, grid->ColumnByName(QStringLiteral("LL_NAAM"))).data().toString(),
+              QStringLiteral("Peeters"));
+    grid->setCurrentIndex(grid->model()->index(row, 0));
 
     bool seen = false;
     QTimer::singleShot(0, [&seen] {
