@@ -123,6 +123,7 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
     PlaceRapgenAction(QStringLiteral("E&xtra"));
+    // The base screens and shared dialogs open by class name.
     Regbasescreens::RegisterBaseScreens(FormManager());
     // The user's menu holds the screens he may open, once his rights are known.
     OnFilterForm = [this](const TQumoFormDef& registration) {

@@ -1,7 +1,11 @@
 #include "Regbasescreens.h"
 
+#include "Dlgannuleerdepartementobject.h"
 #include "Dlgcodaextragegevens.h"
 #include "Dlgdatetime.h"
+#include "Dlgdepartementcalldetailinfo.h"
+#include "Dlgdepartementcallinfo.h"
+#include "Dlgdepartementcalls.h"
 #include "Dlgdocsignpssingle.h"
 #include "Dlgdocviewer.h"
 #include "Dlgeiddetails.h"
@@ -91,6 +95,11 @@ void RegisterBaseScreens(TFormManager& manager)
     // Study certificates.
     add(FormClass<TStudiebewijsOndertekenaarDialoog>());
     add(FormClass<TStudieBewijsCombinatiesForm>());
+    // The department call log.
+    manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
+    manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);
+    manager.RegisterDialog(FormClass<TWebserviceCallDetailInfoDialog>(), module);
+    manager.RegisterDialog(FormClass<TAnnuleerDepartementObjectDlg>(), module).Number = 401;
 }
 
 } // namespace Regbasescreens

@@ -1,6 +1,8 @@
 #include "Frmleerlingbrowse.h"
 
+#include "Dlgdepartementcalls.h"
 #include "Dlgeiddetails.h"
+#include "Frawscdisplaylist.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr auto cProvider = "DSPLeerlingen";
 constexpr auto cRightsKey = "TLeerlingBrowseForm";
+constexpr auto cCallsProvider = "DSPDiscimusLL";
 
 } // namespace
 
@@ -36,6 +40,9 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* eid = tools->addAction(QStringLiteral("Details eID"));
     eid->setObjectName(QStringLiteral("ADetailsEID"));
     connect(eid, &QAction::triggered, this, Guarded([this] { ADetailsEIDExecute(); }));
+    auto* calls = tools->addAction(QStringLiteral("Discimus communicatie"));
+    calls->setObjectName(QStringLiteral("ADiscimusCommunicatie"));
+    connect(calls, &QAction::triggered, this, Guarded([this] { ADiscimusCommunicatieExecute(); }));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -88,4 +95,28 @@ void TLeerlingBrowseForm::ADetailsEIDExecute()
         throw;
     }
     form->ShowModal();
+}
+
+void TLeerlingBrowseForm::ADiscimusCommunicatieExecute()
+{
+    if (FLeerlingen->IsEmpty())
+        return;
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
+    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
+    if (!dialog)
+        return;
+    dialog->SetHeader(QStringLiteral("Discimus communicatie voor leerling %s %s"),
+                      {FLeerlingen->FieldByName(QStringLiteral("LL_NAAM"))->AsString(),
+                       FLeerlingen->FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString()});
+    dialog->CallsFrame()->SetFilterLeerlingKenmerken(true);
+    try {
+        dialog->InitData(DMQumo(), QString::fromLatin1(cCallsProvider),
+                         QStringLiteral("LL_ID=%1").arg(FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger()));
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    dialog->ShowModal();
+    if (form)
+        form->deleteLater();
 }

@@ -25,6 +25,9 @@ protected:
     void InitDataModule() override;
 
 private:
+    // The pupil's calls to the department's pupil register.
+    void ADiscimusCommunicatieExecute();
+
     TQumoClientDataSet* FLeerlingen = nullptr;
     TDataSource* FSource = nullptr;
     TQumoDBgrid* FGrid = nullptr;

@@ -1,7 +1,10 @@
 // The pupils browse screen: registered by the module's entry point, opened
 // by class name, showing the demo school's pupils.
 
+#include "Dlgdepartementcalls.h"
 #include "Dlgeiddetails.h"
+#include "Frawscdisplaylist.h"
+#include "Regbasescreens.h"
 
 #include "Testserver.h"
 #include "db/Qumoclientdataset.h"
@@ -13,8 +16,10 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -34,6 +39,7 @@ protected:
         FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
         TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
         ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+        Regbasescreens::RegisterBaseScreens(FormManager());
     }
 
     void TearDown() override
@@ -148,6 +154,41 @@ TEST_F(LeerlingBrowseTest, DetailsEIDShowsTheReadsOfTheCurrentPupil)
     EXPECT_EQ(dialogs.Last().Text, QStringLiteral("Geen eerder ingelezen gegevens eID-kaart(en) beschikbaar."));
     EXPECT_EQ(dialogs.Verify(), "");
 
+    form->close();
+    delete form.data();
+}
+
+TEST_F(LeerlingBrowseTest, TheDiscimusActionShowsThePupilsDepartmentCalls)
+{
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* browse = form.data();
+    auto* action = browse->findChild<QAction*>(QStringLiteral("ADiscimusCommunicatie"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Discimus communicatie"));
+    auto* grid = browse->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    // The user clicks Lotte Peeters's row.
+    const int row = 13;
+    ASSERT_EQ(grid->model()->index(row, grid->ColumnByName(QStringLiteral("LL_NAAM"))).data().toString(),
+              QStringLiteral("Peeters"));
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<TDepartementCallsDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            seen = true;
+            EXPECT_EQ(dialog->Header(), QStringLiteral("Discimus communicatie voor leerling Peeters Lotte"));
+            EXPECT_TRUE(dialog->CallsFrame()->FilterLeerlingKenmerken());
+            EXPECT_EQ(dialog->CallsFrame()->GetCount(), 9);
+            EXPECT_EQ(dialog->CallsFrame()->Summary()->topLevelItemCount(), 5);
+            dialog->close();
+        }
+    });
+    action->trigger();
+    EXPECT_TRUE(seen);
     form->close();
     delete form.data();
 }

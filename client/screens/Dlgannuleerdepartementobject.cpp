@@ -1,0 +1,192 @@
+#include "Dlgannuleerdepartementobject.h"
+
+#include "comn/Qumoutils.h"
+#include "db/Connection.h"
+#include "db/Serverjobs.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+TJobThread::TJobThread(std::shared_ptr<TCustomQumoConnection> connection, QVariant args,
+                       TAnnuleerDepartementObjectDlg* ownerForm)
+    : FConnection(std::move(connection))
+    , FArgs(std::move(args))
+    , FOwnerForm(ownerForm)
+{
+}
+
+TJobThread::~TJobThread() = default;
+
+void TJobThread::run()
+{
+    const int jobType = TAnnuleerDepartementObjectDlg::JobAnnuleerObject;
+    try {
+        Serverjobs::ExecuteJob(*FConnection, jobType, FJOBID, FArgs);
+        Serverjobs::CleanJob(*FConnection, jobType, FJOBID, FArgs);
+    } catch (const Exception& error) {
+        FExceptionMsg = error.Message();
+    } catch (const std::exception& error) {
+        FExceptionMsg = QString::fromUtf8(error.what());
+    } catch (...) {
+        FExceptionMsg = QStringLiteral("Onbekende fout");
+    }
+    if (!FExceptionMsg.isEmpty() && FOwnerForm) {
+        // The warning waits for the user on the user-interface thread.
+        const QString message = FExceptionMsg;
+        QMetaObject::invokeMethod(
+            FOwnerForm.data(), [form = FOwnerForm, message] {
+                if (form)
+                    form->ShowJobError(message);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+}
+
+TAnnuleerDepartementObjectDlg::TAnnuleerDepartementObjectDlg(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    FPages = new QStackedWidget(this);
+
+    FExecutingPage = new QWidget(FPages);
+    FExecutingPage->setObjectName(QStringLiteral("TSUitvoeren"));
+    auto* executing = new QVBoxLayout(FExecutingPage);
+    FProgress = new QProgressBar(FExecutingPage);
+    FProgress->setObjectName(QStringLiteral("PBVoortgang"));
+    FProgress->setRange(0, 0);
+    FProgress->setVisible(false);
+    executing->addStretch();
+    executing->addWidget(FProgress);
+    executing->addStretch();
+    FPages->addWidget(FExecutingPage);
+
+    FOptionsPage = new QWidget(FPages);
+    FOptionsPage->setObjectName(QStringLiteral("TSOpties"));
+    auto* options = new QVBoxLayout(FOptionsPage);
+    RBKeepRecord = new QRadioButton(QStringLiteral("Record behouden in Qumo"), FOptionsPage);
+    RBKeepRecord->setObjectName(QStringLiteral("RBKeepRecord"));
+    RBDeleteRecord = new QRadioButton(QStringLiteral("Record verwijderen in Qumo"), FOptionsPage);
+    RBDeleteRecord->setObjectName(QStringLiteral("RBDeleteRecord"));
+    BAnnulatieUitvoeren = new QPushButton(QStringLiteral("Annulatie uitvoeren"), FOptionsPage);
+    BAnnulatieUitvoeren->setObjectName(QStringLiteral("BAnnulatieUitvoeren"));
+    BAnnulatieUitvoeren->setEnabled(false);
+    options->addWidget(RBKeepRecord);
+    options->addWidget(RBDeleteRecord);
+    options->addStretch();
+    options->addWidget(BAnnulatieUitvoeren, 0, Qt::AlignRight);
+    FPages->addWidget(FOptionsPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FPages);
+    connect(RBKeepRecord, &QRadioButton::toggled, this, [this] { UpdateActions(); });
+    connect(RBDeleteRecord, &QRadioButton::toggled, this, [this] { UpdateActions(); });
+    connect(BAnnulatieUitvoeren, &QPushButton::clicked, this, Guarded([this] { StartAnnulatie(); }));
+    resize(420, 160);
+}
+
+TAnnuleerDepartementObjectDlg::~TAnnuleerDepartementObjectDlg()
+{
+    // Closing waits for the job; a dialog deleted outright still may not
+    // leave its worker behind.
+    if (FJobThread) {
+        FJobThread->wait();
+        delete FJobThread;
+    }
+}
+
+void TAnnuleerDepartementObjectDlg::Init(qint64 IDDATA, int ISID, int ObjectType, int CallType,
+                                         const QString& Omschrijving, TDMQumo* dataModule, bool ShowOptions)
+{
+    FIDData = IDDATA;
+    FISID = ISID;
+    FObjectType = ObjectType;
+    FCallType = CallType;
+    FOmschrijving = Omschrijving;
+    FJobID = -1;
+    SetCaption(Omschrijving);
+    FDataModule = dataModule;
+    if (dataModule)
+        SetConnection(dataModule->GetConnection());
+    FPages->setCurrentWidget(ShowOptions ? FOptionsPage : FExecutingPage);
+}
+
+bool TAnnuleerDepartementObjectDlg::ExecutingPage() const
+{
+    return FPages->currentWidget() == FExecutingPage;
+}
+
+void TAnnuleerDepartementObjectDlg::UpdateActions()
+{
+    BAnnulatieUitvoeren->setEnabled(!FStarted && (RBKeepRecord->isChecked() || RBDeleteRecord->isChecked()));
+}
+
+void TAnnuleerDepartementObjectDlg::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    // Started after the window painted itself.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TAnnuleerDepartementObjectDlg::changeEvent(QEvent* event)
+{
+    TQumoDBForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TAnnuleerDepartementObjectDlg::FormActivate()
+{
+    if (!FStarted && ExecutingPage())
+        RunUserAction([this] { StartAnnulatie(); });
+}
+
+void TAnnuleerDepartementObjectDlg::StartAnnulatie()
+{
+    if (FStarted)
+        return;
+    FStarted = true;
+    FPages->setCurrentWidget(FExecutingPage);
+    UpdateActions();
+    FProgress->setVisible(true);
+    repaint();
+
+    const QString database = FDataModule ? FDataModule->DatabaseName() : QString();
+    const QVariant data = Serverjobs::CreateJobData(
+        {FISID, FCallType, database, QVariant::fromValue<qint64>(FIDData), FObjectType});
+    FJobThread = new TJobThread(GetConnection(), data, this);
+    connect(FJobThread, &QThread::finished, this, [this] { DoAfterJob(); }, Qt::QueuedConnection);
+    FCanClose = false;
+    FJobThread->start();
+}
+
+void TAnnuleerDepartementObjectDlg::ShowJobError(const QString& message)
+{
+    FProgress->setVisible(false);
+    Qumodlg::MessageDlg(message, mtWarning, {mbOK});
+}
+
+void TAnnuleerDepartementObjectDlg::DoAfterJob()
+{
+    if (FJobThread) {
+        FJobThread->wait();
+        delete FJobThread;
+        FJobThread = nullptr;
+    }
+    FCanClose = true;
+    close();
+}
+
+bool TAnnuleerDepartementObjectDlg::CanClose()
+{
+    return FCanClose && TQumoDBForm::CanClose();
+}
