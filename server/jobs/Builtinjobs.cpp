@@ -1,4 +1,5 @@
 #include "jobs/Builtinjobs.h"
+#include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 
 #include "Embeddedserver.h"
@@ -82,6 +83,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     klassen.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobKlasSelectielijst, std::move(klassen));
     Documentjobs::RegisterDocumentJobs(server);
+    Discimuslivejobs::RegisterDiscimusLiveJobs(server);
 }
 
 } // namespace Builtinjobs
