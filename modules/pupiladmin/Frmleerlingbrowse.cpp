@@ -1,10 +1,15 @@
 #include "Frmleerlingbrowse.h"
 
+#include "Dlgraadpleegdiscimus.h"
+#include "Dlgraadpleegdiscimusinternaat.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -12,6 +17,30 @@ namespace {
 
 constexpr auto cProvider = "DSPLeerlingen";
 constexpr auto cRightsKey = "TLeerlingBrowseForm";
+
+// A national register (or bis) number: 11 digits whose last two are 97 minus
+// the first nine modulo 97, with a "2" in front of the nine for those born
+// from 2000 on.
+bool ValidINSZ(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+        else if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char(' '))
+            return false;
+    if (digits.size() != 11)
+        return false;
+    const qint64 base = digits.left(9).toLongLong();
+    const int check = digits.right(2).toInt();
+    return 97 - base % 97 == check || 97 - (2000000000LL + base) % 97 == check;
+}
+
+void Centre(QWidget* dialog)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
 
 } // namespace
 
@@ -28,6 +57,13 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* tools = new QToolBar(this);
     tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
     tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
+    tools->addSeparator();
+    auto* discimus = tools->addAction(QStringLiteral("Discimus live raadplegen"));
+    discimus->setObjectName(QStringLiteral("ADiscimusLive"));
+    connect(discimus, &QAction::triggered, this, Guarded([this] { DiscimusLiveRaadplegen(false); }));
+    auto* internaat = tools->addAction(QStringLiteral("Discimus voor internaten live raadplegen"));
+    internaat->setObjectName(QStringLiteral("ADiscimusLiveInternaat"));
+    connect(internaat, &QAction::triggered, this, Guarded([this] { DiscimusLiveRaadplegen(true); }));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -58,4 +94,32 @@ void TLeerlingBrowseForm::InitDataModule()
         const int after = header->visualIndex(voornaam);
         header->moveSection(from, from > after ? after + 1 : after);
     }
+}
+
+QString TLeerlingBrowseForm::CurrentINSZ() const
+{
+    const QString number = FLeerlingen->FieldByName(QStringLiteral("LL_RIJKSREGISTERNR"))->AsString().trimmed();
+    return ValidINSZ(number) ? number : QString();
+}
+
+void TLeerlingBrowseForm::DiscimusLiveRaadplegen(bool internaat)
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    const int pupil = FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger();
+    const QString name = FLeerlingen->FieldByName(QStringLiteral("LL_NAAM"))->AsString() + QStringLiteral(" ")
+                         + FLeerlingen->FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString();
+    const TParam* institution = FLeerlingen->FindParam(QStringLiteral("IS_ID"));
+    const int isid = institution != nullptr && !institution->IsNull() ? institution->AsInteger() : -1;
+    TDiscimusLiveDialogBase* dialog = nullptr;
+    if (internaat)
+        dialog = TRaadPleegDiscimusInternaatDialog::CreateWithINSZ(
+            this, pupil, -1, isid, QStringLiteral("Discimus voor internaten live raadplegen - ") + name,
+            TDiscimusInternaatLiveCallTaak::InternaatLCRaadpleegAlles, CurrentINSZ());
+    else
+        dialog = TRaadPleegDiscimusDialog::CreateWithINSZ(this, pupil, -1, isid,
+                                                          QStringLiteral("Discimus live raadplegen - ") + name,
+                                                          TDiscimusLiveCallTaak::DLCTaakDumpLeerling, CurrentINSZ());
+    Centre(dialog);
+    dialog->ShowModal();
 }
