@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -546,7 +547,11 @@ QWidget* TDiscimusLiveDialogBase::NewFieldPanel(QWidget* parent, TDataSource* so
                                                 const QList<std::pair<QString, QString>>& fields,
                                                 QHash<QString, QWidget*>* rows)
 {
-    auto* panel = new QWidget(parent);
+    // Long lists of fields scroll instead of stretching the dialog.
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* panel = new QWidget(scroll);
     auto* form = new QFormLayout(panel);
     for (const auto& [name, label] : fields) {
         auto* edit = new TQumoDBEdit(panel);
@@ -560,7 +565,8 @@ QWidget* TDiscimusLiveDialogBase::NewFieldPanel(QWidget* parent, TDataSource* so
             rows->insert(S("L") + name, caption);
         }
     }
-    return panel;
+    scroll->setWidget(panel);
+    return scroll;
 }
 
 void TDiscimusLiveDialogBase::InitPersonData(TQumoClientDataSet* grp, TQumoCachedClientDataSet* land,

@@ -70,6 +70,16 @@ protected:
         FormManager().RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), S("basescreens"));
         FormManager().RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), S("basescreens"));
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 15), QTime());
+        // The official look-up rows the answers refer to.
+        TEmbeddedSession& session = *FServer.Session();
+        session.Exec(S("INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM) VALUES (9101, '150', 'L', 'België')"));
+        session.Exec(S("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES (9101, '150', 'Belg')"));
+        session.Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9101, 'HOOF', '311', 'Secundair')"));
+        session.Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_HOOFDSTRUCTUUR_FKP) "
+                       "VALUES (9101, '000311', '1ste leerjaar A', 'O', 9101)"));
+        session.Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE) "
+                       "VALUES (9102, '000311', 'Andere soort', 'S')"));
+        session.Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = 9101 WHERE SC_INSTELLINGSNUMMER = '023456'"));
         TServerJobHandler handler;
         handler.RightsKey = S("*");
         handler.Execute = [this](TEmbeddedSession& session, int jobID, const QVariant& data) {
