@@ -240,6 +240,8 @@ TDiscimusLiveDialogBase::TDiscimusLiveDialogBase(QWidget* parent)
     FBStop->setObjectName(S("bStopRaadpleging"));
     FBOpties = new QPushButton(S("&Opties"), this);
     FBOpties->setObjectName(S("BOpties"));
+    // Wide enough for either caption the button takes.
+    FBOpties->setMinimumWidth(FBOpties->fontMetrics().horizontalAdvance(S("Verberg opties")) + 24);
     FBOK = new QPushButton(S("&OK"), this);
     FBOK->setObjectName(S("BOK"));
     buttons->addWidget(FBStart);
@@ -575,6 +577,17 @@ void TDiscimusLiveDialogBase::InitPersonData(TQumoClientDataSet* grp, TQumoCache
     grp->AddCalcField(S("Land"), TFieldType::ftString, 80);
     grp->AddCalcField(S("Nationaliteit"), TFieldType::ftString, 80);
     grp->AddCalcField(S("GebDatOnbekend"), TFieldType::ftBoolean);
+    grp->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_TEXT1", "GRP ID"},          {"J_TEXT4", "Naam"},
+                                  {"J_TEXT5", "Voornaam"},        {"J_SHORTTEXT5", "Geslacht"},
+                                  {"J_LONGTEXT3", "Geboortedatum"}, {"J_LONGTEXT1", "INSZ nummers"},
+                                  {"J_TEXT6", "Nationaliteitscode"}, {"J_TEXT7", "Straat"},
+                                  {"J_TEXT8", "Huisnummer"},      {"J_TEXT9", "Bus"},
+                                  {"J_TEXT10", "Postcode"},       {"J_LONGTEXT2", "Gemeente"},
+                                  {"J_SHORTTEXT4", "Landcode"},   {"J_SHORTTEXT1", "Instellingsnummer"},
+                                  {"J_SHORTTEXT2", "Soort programma"}, {"J_SHORTTEXT3", "Stamboeknummer"},
+                                  {"GebDatOnbekend", "Geboortedatum onbekend"}});
+    };
     grp->OnCalcFields = [land, nationaliteit](TDataSet& dataSet) {
         const QString landCode = dataSet.FieldByName(S("J_SHORTTEXT4"))->AsString();
         const QString natCode = dataSet.FieldByName(S("J_TEXT6"))->AsString();
@@ -613,14 +626,14 @@ QWidget* TDiscimusLiveDialogBase::NewPersonPanel(QWidget* parent, TDataSource* s
                                      {S("J_SHORTTEXT1"), S("Instellingsnummer")},
                                      {S("J_SHORTTEXT2"), S("Soort programma")},
                                      {S("J_SHORTTEXT3"), S("Stamboeknummer")}},
-                                    rows));
+                                    rows),
+                      1);
     auto* onbekend = new TQumoDBCheckBox(page);
     onbekend->setObjectName(S("CBGebDatOnbekend"));
     onbekend->setText(S("Geboortedatum onbekend"));
     onbekend->Bind(source, S("GebDatOnbekend"));
     onbekend->setEnabled(false);
     layout->addWidget(onbekend);
-    layout->addStretch(1);
     return page;
 }
 
@@ -1582,7 +1595,9 @@ void TRaadPleegDiscimusDialog::BuildPages()
                      {S("J_DATE1"), S("Begindatum")}, {S("J_DATE2"), S("Einddatum")},
                      {S("J_SHORTTEXT3"), S("Adm. groep")}, {S("AdmGroep"), S("Administratieve groep")},
                      {S("J_DATE3"), S("Inschrijvingsdatum")},
-                     {S("InschrijvingsTijdstip"), S("Inschrijvingstijdstip")}});
+                     {S("InschrijvingsTijdstip"), S("Inschrijvingstijdstip")},
+                     {S("J_SHORTTEXT4"), S("Type buitengewoon")},
+                     {S("J_SHORTTEXT5"), S("Voldoet aan toelatingsvoorwaarden")}});
     };
     FCDSToelVWSO->AfterOpen = [](TDataSet& d) {
         ShowOnly(d, {{S("J_TEXT1"), S("Sleutel")}, {S("J_TEXT2"), S("Adm. groep")},
