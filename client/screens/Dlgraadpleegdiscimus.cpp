@@ -313,6 +313,17 @@ QString TDiscimusLiveDialogBase::Database() const
     return connection->Server().GetDatabaseNames().value(0);
 }
 
+TDiscimusLiveDialogBase* TDiscimusLiveDialogBase::CreateByClassName(QWidget* owner, const QString& className)
+{
+    TQumoForm* form = FormManager().CreateForm(owner, className);
+    auto* dialog = dynamic_cast<TDiscimusLiveDialogBase*>(form);
+    if (dialog == nullptr || dialog->ClassName() != className) {
+        delete form;
+        Qumoutils::RaiseClientError(S("Interne fout: %s is geen live raadpleging"), {className});
+    }
+    return dialog;
+}
+
 void TDiscimusLiveDialogBase::Setup(int recordID, int scid, int isid, const QString& titel, int taak,
                                     const QString& inszNr)
 {
@@ -1231,12 +1242,7 @@ TRaadPleegDiscimusDialog* TRaadPleegDiscimusDialog::CreateWithINSZ(QWidget* owne
                                                                    TDiscimusLiveCallTaak taak,
                                                                    const QString& inszNr)
 {
-    TQumoForm* form = FormManager().CreateForm(owner, StaticClassName());
-    auto* dialog = dynamic_cast<TRaadPleegDiscimusDialog*>(form);
-    if (dialog == nullptr) {
-        delete form;
-        Qumoutils::RaiseClientError(S("Interne fout: %s is geen live raadpleging"), {StaticClassName()});
-    }
+    auto* dialog = CreateDialog<TRaadPleegDiscimusDialog>(owner);
     Departementconst::SetlcdDiscimusLiveCallOmschrijvingen();
     dialog->Setup(recordID, scid, isid, titel, int(taak), inszNr);
     return dialog;

@@ -118,6 +118,14 @@ public:
     bool PageVisible(QWidget* page) const;
 
 protected:
+    // Creates the dialog of that class through the form manager (raises
+    // when the class is not a live consultation).
+    template <typename D>
+    static D* CreateDialog(QWidget* owner)
+    {
+        return static_cast<D*>(CreateByClassName(owner, D::StaticClassName()));
+    }
+    static TDiscimusLiveDialogBase* CreateByClassName(QWidget* owner, const QString& className);
     // The shared part of CreateWithINSZ after the creation sequence.
     void Setup(int recordID, int scid, int isid, const QString& titel, int taak, const QString& inszNr);
     // A dataset on a provider, created by the dialog; the cached look-ups

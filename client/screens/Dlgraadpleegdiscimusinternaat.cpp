@@ -4,7 +4,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
-#include "widgets/Formmanager.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -122,12 +121,7 @@ TRaadPleegDiscimusInternaatDialog* TRaadPleegDiscimusInternaatDialog::CreateWith
     QWidget* owner, int recordID, int scid, int isid, const QString& titel, TDiscimusInternaatLiveCallTaak taak,
     const QString& inszNr)
 {
-    TQumoForm* form = FormManager().CreateForm(owner, StaticClassName());
-    auto* dialog = dynamic_cast<TRaadPleegDiscimusInternaatDialog*>(form);
-    if (dialog == nullptr) {
-        delete form;
-        Qumoutils::RaiseClientError(S("Interne fout: %s is geen live raadpleging"), {StaticClassName()});
-    }
+    auto* dialog = CreateDialog<TRaadPleegDiscimusInternaatDialog>(owner);
     Departementconst::SetDiscimusInternaatLivecallOmschrijvingen();
     dialog->Setup(recordID, scid, isid, titel, int(taak), inszNr);
     dialog->ApplySleutelvelden();
