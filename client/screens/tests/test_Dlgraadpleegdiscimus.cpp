@@ -455,6 +455,21 @@ TEST_F(DiscimusLiveTest, CertificateKindDecidesTheDetailPages)
     EXPECT_FALSE(pageShown("tsBeperkingBasisopties"));
     EXPECT_FALSE(pageShown("tsBeperkingPakketten"));
     EXPECT_FALSE(dialog->PNLToevoegenStudiebewijzen()->isHidden());
+    QList<QVariantList> inserted;
+    TServerJobHandler insert;
+    insert.RightsKey = S("*");
+    insert.Execute = [&inserted](TEmbeddedSession&, int, const QVariant& data) {
+        inserted << data.toList();
+        TJobResult result;
+        result.Text = S("1 studiebewijs toegevoegd");
+        return result;
+    };
+    FServer.Server().RegisterJobHandler(449, std::move(insert));
+    dialog->BToevoegenStudiebewijzen()->click();
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0), (QVariantList{77, dialog->JobID()}));
+    EXPECT_EQ(FDialogs.Last().Text, S("1 studiebewijs toegevoegd"));
+    EXPECT_FALSE(dialog->BToevoegenStudiebewijzen()->isEnabled());
 
     kind = S("123");
     Run(Open(T::DLCDLCTaakRaadpleegSBAlle));
@@ -498,6 +513,30 @@ TEST_F(DiscimusLiveTest, EnrolmentKeyListGetsItsDescriptionsAndHistory)
     EXPECT_EQ(history->FieldByName(S("VerblijfsregBO"))->AsString(), S("Internaat"));
     history->Next();
     EXPECT_EQ(history->FieldByName(S("FinSDesc"))->AsString(), S("Financierbaar voor werkingsmiddelen"));
+
+    // Another enrolment shows only its own administrative-group rows.
+    FCalls.clear();
+    Answer(9, [](TEmbeddedSession& s, int job, const TCall&) {
+        Row(s, job, 1, {{S("J_TEXT2"), S("INS-1")}});
+        Row(s, job, 1, {{S("J_TEXT2"), S("INS-2")}});
+    });
+    Answer(13, [](TEmbeddedSession& s, int job, const TCall&) {
+        Row(s, job, 2, {{S("J_MEMO"), S("IDINS=INS-1,IDINSADM=ADM-1,Hoofdstructuur=111")}});
+        Row(s, job, 2, {{S("J_MEMO"), S("IDINS=INS-2,IDINSADM=ADM-2,Hoofdstructuur=311")}});
+        Row(s, job, 2, {{S("J_MEMO"), S("IDINS=INS-2,IDINSADM=ADM-3,Hoofdstructuur=311")}});
+    });
+    TRaadPleegDiscimusDialog* two = Open(T::DLCTaakRaadpleegInschrijvingAdm);
+    Run(two);
+    EXPECT_EQ(two->CDSINSADM()->RecordCount(), 3);
+    two->CDSINS()->Last();
+    EXPECT_EQ(two->CDSINSADM()->RecordCount(), 2);
+    two->CDSINS()->First();
+    ASSERT_EQ(two->CDSINSADM()->RecordCount(), 1);
+    EXPECT_EQ(two->CDSINSADM()->FieldByName(S("IDINSADM"))->AsString(), S("ADM-1"));
+    // Main structure 111: the basic-education pages.
+    auto* twoTabs = qobject_cast<QTabWidget*>(two->SubPage(S("PCINSADM")));
+    ASSERT_NE(twoTabs, nullptr);
+    EXPECT_TRUE(twoTabs->isTabVisible(twoTabs->indexOf(two->SubPage(S("tsStructuurBasis")))));
 
     // Main structure 311: the secondary-education pages.
     EXPECT_TRUE(dialog->PageVisible(dialog->Page(TRaadPleegDiscimusDialog::tsInschrijvingen)));
