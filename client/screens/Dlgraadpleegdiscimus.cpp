@@ -281,12 +281,12 @@ TDiscimusLiveDialogBase::TDiscimusLiveDialogBase(QWidget* parent)
 
 TDiscimusLiveDialogBase::~TDiscimusLiveDialogBase()
 {
-    if (FMyThread) {
-        // Only when the program goes down under a running consultation.
-        FMyThread->disconnect(this);
-        FMyThread->requestInterruption();
-        FMyThread->wait();
-        delete FMyThread.data();
+    if (TBaseThread* thread = FMyThread.data()) {
+        // Only when the program goes down under a running consultation: the
+        // thread may be waiting for this dialog, so it is let go, not waited for.
+        thread->disconnect(this);
+        thread->OwnerGone();
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     }
     if (FJobID != -1) {
         try {
@@ -677,8 +677,16 @@ TBaseThread::TBaseThread(bool createSuspended, TDiscimusLiveDialogBase* ownerFor
 
 TBaseThread::~TBaseThread() = default;
 
+void TBaseThread::OwnerGone()
+{
+    FOwnerGone = true;
+    requestInterruption();
+}
+
 void TBaseThread::Synchronize(const std::function<void()>& method)
 {
+    if (FOwnerGone)
+        throw EAbort(S("De raadpleging werd afgebroken"));
     if (QThread::currentThread() == FOwnerForm->thread()) {
         method();
         return;
@@ -694,6 +702,8 @@ void TBaseThread::Synchronize(const std::function<void()>& method)
             }
         },
         Qt::BlockingQueuedConnection);
+    if (FOwnerGone)
+        throw EAbort(S("De raadpleging werd afgebroken"));
     if (error)
         std::rethrow_exception(error);
 }
@@ -709,7 +719,7 @@ void TBaseThread::run()
     } catch (...) {
         FExceptionMsg = S("Onbekende fout");
     }
-    if (!FExceptionMsg.isEmpty()) {
+    if (!FExceptionMsg.isEmpty() && !FOwnerGone) {
         try {
             Synchronize([this] { FOwnerForm->ShowRunException(FExceptionMsg); });
         } catch (const std::exception& e) {

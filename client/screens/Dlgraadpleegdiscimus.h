@@ -33,6 +33,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -227,6 +228,10 @@ public:
     // Runs `method` on the user-interface thread and waits for it; its
     // exception comes back here.
     void Synchronize(const std::function<void()>& method);
+    // The dialog is going away (the program ends under a running
+    // consultation): nothing more is handed to it, the run ends after the
+    // call in progress and the thread deletes itself.
+    void OwnerGone();
 
     // The eleven values job 409 takes, in their order.
     QVariantList JobValues(int callType, const QVariant& recordID, const QString& flag1, const QString& flag2,
@@ -260,6 +265,7 @@ protected:
     QString FPBCaption;
     int FSchooljaar = -1;
     QString FExceptionMsg;
+    std::atomic<bool> FOwnerGone{false};
 };
 
 class BASESCREENS_EXPORT TRaadPleegDiscimusDialog : public TDiscimusLiveDialogBase

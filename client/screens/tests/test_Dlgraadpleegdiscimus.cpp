@@ -647,6 +647,35 @@ TEST_F(DiscimusLiveTest, RunningConsultationRefusesCloseAndASecondStart)
     dialog->hide();
 }
 
+TEST_F(DiscimusLiveTest, ADialogDestroyedUnderARunningConsultationLetsItsThreadGo)
+{
+    AnswerPersonAndEnrolments();
+    QSemaphore entered;
+    QSemaphore release;
+    FOnCall = [&](int, const TCall&) {
+        entered.release();
+        release.acquire();
+    };
+    TRaadPleegDiscimusDialog* dialog = Open(T::DLCTaakDumpLeerling);
+    dialog->BStartRaadpleging()->click();
+    QElapsedTimer timer;
+    timer.start();
+    while (!entered.tryAcquire() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QPointer<TBaseThread> thread = dialog->MyThread();
+    ASSERT_NE(thread, nullptr);
+    // The call in progress holds the server, which the dialog's last clean
+    // needs: it ends first.
+    release.release(11);
+    delete dialog;
+    timer.restart();
+    while (thread && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(thread.isNull());
+    EXPECT_EQ(Calls().size(), 1);
+    EXPECT_EQ(FDialogs.Count(), 0);
+}
+
 TEST_F(DiscimusLiveTest, EachDialogTakesItsOwnJobAndCleansItWhenItGoes)
 {
     AnswerPersonAndEnrolments();
