@@ -149,6 +149,21 @@ protected:
         });
     }
 
+    // The job that adds found careers or certificates to the school's data:
+    // records its data and answers with the text.
+    void AnswerInsertJob(int jobType, const QString& answer, QList<QVariantList>& inserted)
+    {
+        TServerJobHandler insert;
+        insert.RightsKey = S("*");
+        insert.Execute = [&inserted, answer](TEmbeddedSession&, int, const QVariant& data) {
+            inserted << data.toList();
+            TJobResult result;
+            result.Text = answer;
+            return result;
+        };
+        FServer.Server().RegisterJobHandler(jobType, std::move(insert));
+    }
+
     // Starts the consultation and waits until the dialog heard its end.
     void Run(TDiscimusLiveDialogBase* dialog)
     {
@@ -456,15 +471,7 @@ TEST_F(DiscimusLiveTest, CertificateKindDecidesTheDetailPages)
     EXPECT_FALSE(pageShown("tsBeperkingPakketten"));
     EXPECT_FALSE(dialog->PNLToevoegenStudiebewijzen()->isHidden());
     QList<QVariantList> inserted;
-    TServerJobHandler insert;
-    insert.RightsKey = S("*");
-    insert.Execute = [&inserted](TEmbeddedSession&, int, const QVariant& data) {
-        inserted << data.toList();
-        TJobResult result;
-        result.Text = S("1 studiebewijs toegevoegd");
-        return result;
-    };
-    FServer.Server().RegisterJobHandler(449, std::move(insert));
+    AnswerInsertJob(449, S("1 studiebewijs toegevoegd"), inserted);
     dialog->BToevoegenStudiebewijzen()->click();
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted.at(0), (QVariantList{77, dialog->JobID()}));
@@ -559,15 +566,7 @@ TEST_F(DiscimusLiveTest, CareersShowGroupAndSchoolAndAddOnlyFromEnrolment)
         Row(s, job, 14, {{S("J_SHORTTEXT1"), S("23456")}, {S("J_SHORTTEXT3"), S("311")}, {S("J_BOOLEAN2"), S("+")}});
     });
     QList<QVariantList> inserted;
-    TServerJobHandler insert;
-    insert.RightsKey = S("*");
-    insert.Execute = [&inserted](TEmbeddedSession&, int, const QVariant& data) {
-        inserted << data.toList();
-        TJobResult result;
-        result.Text = S("1 schoolloopbaan toegevoegd");
-        return result;
-    };
-    FServer.Server().RegisterJobHandler(447, std::move(insert));
+    AnswerInsertJob(447, S("1 schoolloopbaan toegevoegd"), inserted);
 
     TRaadPleegDiscimusDialog* plain = Open(T::DLCTaakRaadpleegInschrijvingenSchoolloopbaan);
     Run(plain);
