@@ -2,8 +2,10 @@
 
 #include "Dlgdepartementcalls.h"
 #include "Dlgeiddetails.h"
+#include "Dlgraadpleegdiscimus.h"
+#include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frawscdisplaylist.h"
-
+#include "checks/Insz.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -11,8 +13,10 @@
 #include "widgets/Formmanager.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,6 +25,12 @@ namespace {
 constexpr auto cProvider = "DSPLeerlingen";
 constexpr auto cRightsKey = "TLeerlingBrowseForm";
 constexpr auto cCallsProvider = "DSPDiscimusLL";
+
+void Centre(QWidget* dialog)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
 
 } // namespace
 
@@ -43,6 +53,13 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* calls = tools->addAction(QStringLiteral("Discimus communicatie"));
     calls->setObjectName(QStringLiteral("ADiscimusCommunicatie"));
     connect(calls, &QAction::triggered, this, Guarded([this] { ADiscimusCommunicatieExecute(); }));
+    tools->addSeparator();
+    auto* discimus = tools->addAction(QStringLiteral("Discimus live raadplegen"));
+    discimus->setObjectName(QStringLiteral("ADiscimusLive"));
+    connect(discimus, &QAction::triggered, this, Guarded([this] { DiscimusLiveRaadplegen(false); }));
+    auto* internaat = tools->addAction(QStringLiteral("Discimus voor internaten live raadplegen"));
+    internaat->setObjectName(QStringLiteral("ADiscimusLiveInternaat"));
+    connect(internaat, &QAction::triggered, this, Guarded([this] { DiscimusLiveRaadplegen(true); }));
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -119,4 +136,31 @@ void TLeerlingBrowseForm::ADiscimusCommunicatieExecute()
     dialog->ShowModal();
     if (form)
         form->deleteLater();
+
+QString TLeerlingBrowseForm::CurrentINSZ() const
+{
+    const QString number = FLeerlingen->FieldByName(QStringLiteral("LL_RIJKSREGISTERNR"))->AsString().trimmed();
+    return TINSZ::ControleINSZNummer(number).ValidINSZNummer ? number : QString();
+}
+
+void TLeerlingBrowseForm::DiscimusLiveRaadplegen(bool internaat)
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    const int pupil = FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger();
+    const QString name = FLeerlingen->FieldByName(QStringLiteral("LL_NAAM"))->AsString() + QStringLiteral(" ")
+                         + FLeerlingen->FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString();
+    const TParam* institution = FLeerlingen->FindParam(QStringLiteral("IS_ID"));
+    const int isid = institution != nullptr && !institution->IsNull() ? institution->AsInteger() : -1;
+    TDiscimusLiveDialogBase* dialog = nullptr;
+    if (internaat)
+        dialog = TRaadPleegDiscimusInternaatDialog::CreateWithINSZ(
+            this, pupil, -1, isid, QStringLiteral("Discimus voor internaten live raadplegen - ") + name,
+            TDiscimusInternaatLiveCallTaak::InternaatLCRaadpleegAlles, CurrentINSZ());
+    else
+        dialog = TRaadPleegDiscimusDialog::CreateWithINSZ(this, pupil, -1, isid,
+                                                          QStringLiteral("Discimus live raadplegen - ") + name,
+                                                          TDiscimusLiveCallTaak::DLCTaakDumpLeerling, CurrentINSZ());
+    Centre(dialog);
+    dialog->ShowModal();
 }

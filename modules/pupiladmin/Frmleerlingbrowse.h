@@ -1,7 +1,8 @@
 #pragma once
 // The list of all pupils: one row per pupil with the class of the current
 // career line and the official address, read from the provider
-// DSPLeerlingen.
+// DSPLeerlingen. From the current pupil the department's pupil register can
+// be consulted live, also for a boarding school.
 
 #include "widgets/Qumodbform.h"
 
@@ -20,6 +21,11 @@ public:
 
     // Opens the identity cards read for the current pupil.
     void ADetailsEIDExecute();
+    // Opens the live consultation of the pupil register for the current
+    // pupil (the boarding-school one with `internaat`), modal.
+    void DiscimusLiveRaadplegen(bool internaat);
+    // The current pupil's national register number when it is valid.
+    QString CurrentINSZ() const;
 
 protected:
     void InitDataModule() override;

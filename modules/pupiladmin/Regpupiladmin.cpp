@@ -1,5 +1,7 @@
 #include "Regpupiladmin.h"
 
+#include "Dlgraadpleegdiscimus.h"
+#include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frmleerlingbrowse.h"
 #include "widgets/Formmanager.h"
 
@@ -10,6 +12,9 @@ void Register(TFormManager& manager)
     const QString module = QString::fromLatin1(ModuleName);
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QStringLiteral("Leerlingen overzicht"),
                                QStringLiteral("Leerlingen"));
+    // The pupil file opens the live consultations of the pupil register.
+    manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
+    manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);
 }
 
 } // namespace Regpupiladmin

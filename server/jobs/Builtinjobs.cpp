@@ -1,5 +1,6 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 
 #include "Embeddedserver.h"
@@ -84,6 +85,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     server.RegisterJobHandler(JobKlasSelectielijst, std::move(klassen));
     Documentjobs::RegisterDocumentJobs(server);
     Departementjobs::RegisterDepartementJobs(server);
+    Discimuslivejobs::RegisterDiscimusLiveJobs(server);
 }
 
 } // namespace Builtinjobs

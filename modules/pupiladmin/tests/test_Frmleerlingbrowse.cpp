@@ -3,10 +3,13 @@
 
 #include "Dlgdepartementcalls.h"
 #include "Dlgeiddetails.h"
+#include "Dlgraadpleegdiscimus.h"
+#include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frawscdisplaylist.h"
 #include "Regbasescreens.h"
 
 #include "Testserver.h"
+#include "widgets/Scripteddialogs.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QHeaderView>
@@ -191,6 +195,48 @@ TEST_F(LeerlingBrowseTest, TheDiscimusActionShowsThePupilsDepartmentCalls)
     EXPECT_TRUE(seen);
     form->close();
     delete form.data();
+}
+
+// The pupil file opens the live consultations of the pupil register for the
+// current pupil, modal, by class name through the module's registrations.
+TEST_F(LeerlingBrowseTest, OpensTheLiveConsultationsForTheCurrentPupil)
+{
+    for (const auto& [action, className] :
+         {std::pair{"ADiscimusLive", "TRaadPleegDiscimusDialog"},
+          std::pair{"ADiscimusLiveInternaat", "TRaadPleegDiscimusInternaatDialog"}}) {
+        SCOPED_TRACE(action);
+        ASSERT_NE(FormManager().FindFormDef(QString::fromLatin1(className)), nullptr);
+        QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+        ASSERT_NE(form, nullptr);
+        auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+        ASSERT_NE(grid, nullptr);
+        TDataSet* pupils = grid->DataSet();
+        pupils->Last();
+        const int pupil = pupils->FieldByName(QStringLiteral("LL_ID"))->AsInteger();
+        const QString name = pupils->FieldByName(QStringLiteral("LL_NAAM"))->AsString();
+
+        int recordID = 0;
+        int jobID = 0;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = dynamic_cast<TDiscimusLiveDialogBase*>(widget);
+                if (dialog == nullptr || dialog->ClassName() != QString::fromLatin1(className) || !dialog->isVisible())
+                    continue;
+                recordID = dialog->RecordID();
+                jobID = dialog->JobID();
+                caption = dialog->Caption();
+                dialog->BOK()->click();
+            }
+        });
+        auto* open = form->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+        EXPECT_EQ(recordID, pupil);
+        EXPECT_EQ(jobID, -1);
+        EXPECT_TRUE(caption.contains(name)) << caption.toStdString();
+        delete form.data();
+    }
 }
 
 } // namespace
