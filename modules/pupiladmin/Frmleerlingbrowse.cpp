@@ -136,6 +136,7 @@ void TLeerlingBrowseForm::ADiscimusCommunicatieExecute()
     dialog->ShowModal();
     if (form)
         form->deleteLater();
+}
 
 QString TLeerlingBrowseForm::CurrentINSZ() const
 {
