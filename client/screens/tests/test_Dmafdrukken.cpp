@@ -18,6 +18,8 @@
 #include "report/Reportoutput.h"
 #include "report/Reportrender.h"
 #include "report/Reportstyles.h"
+#include "reportview/Reportpreview.h"
+#include "reportview/Reportprinting.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QBuffer>
@@ -173,6 +175,10 @@ protected:
     {
         server.MakeDefault();
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime());
+        // This fixture's rows in place of the demo school's.
+        for (const char* tabel : {"MODELRAPPORT", "WEBRAPPORT", "RAPPORTFORMULIER", "KLASPUNTEN", "KLASVAKONDERDEEL",
+                                  "PUNTENMODEL"})
+            server.Session()->Exec(S("DELETE FROM ") + S(tabel));
         TKleinModel m;
         TRekenBlad blad;
         m.Model.CreateRekenBlad(blad);
@@ -580,4 +586,61 @@ TEST_F(AfdrukkenTest, ACopyThatFailsAndIsGivenUpLeavesNoRecord)
     TDocumenten docs;
     DocumentManager().GetDocumentenForSource(*kast.Kast(), 11, docs);
     EXPECT_EQ(docs.Count(), 0);
+}
+
+// ------------------------------------------------------------------ the demo school
+
+// What a printed report card looks like on the demo school: the class
+// overview of 6A exported to PDF, and the report card of one pupil shown in
+// the preview and saved from there.
+TEST(DmafdrukkenDemo, TheDemoClassPrintsItsOverviewAndReportCards)
+{
+    TTestServer server;
+    server.MakeDefault();
+    QTemporaryDir dir;
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime());
+    TAfdrukDataModule dm;
+    dm.InitDatamodule(nullptr);
+    dm.SetWerkDatum(QDate(2026, 3, 2));
+    QStringList pdfs;
+    dm.OnPrintReport = [&](TAfdrukDataModule*, TReportPrintJob* job, bool&) {
+        TQumoClientDataSet data;
+        data.LoadFromFile(job->DataFile());
+        if (job->Mode() == TJobMode::jmPreview && !job->LLIDS().isEmpty())
+            data.MaybeApplyFilter(S("LL_ID = ") + job->LLIDS());
+        const QString sjabloon = job->AfdrukModel()->Formulier()->FileName();
+        TReportLoadLog log;
+        std::shared_ptr<TReportLayout> layout = Reportlayout::LoadFromFile(sjabloon, log);
+        Reportstyles::ApplyStylesBeside(sjabloon, *layout);
+        TReportRenderer renderer;
+        renderer.SetLayout(layout);
+        renderer.SetDataSet(S("Rapport"), &data);
+        const TPreparedReport report = renderer.Prepare();
+        const QString pdf = dir.filePath(QString::number(pdfs.size()) + S(".pdf"));
+        if (job->Mode() == TJobMode::jmPreview) {
+            auto* preview = new TReportPreviewForm(report, nullptr);
+            preview->SaveAsPDF(pdf);
+            delete preview;
+        } else {
+            TReportOutputRequest request;
+            request.Mode = TReportOutputMode::omExport;
+            request.FileName = pdf;
+            Reportoutput::Output(report, request);
+        }
+        pdfs << pdf;
+    };
+    dm.AddJob(2, -1, 0, 2)->SetMode(TJobMode::jmExport);
+    TReportPrintJob* kaart = dm.AddJob(2, -1, 0, 1);
+    kaart->SetMode(TJobMode::jmPreview);
+    kaart->SetLLIDS(S("9"));
+    dm.PreparePrinting();
+    dm.Printjobs(false);
+    ASSERT_EQ(pdfs.size(), 2);
+    const QString overzicht = Pdftext::Text(pdfs[0]);
+    for (const char* verwacht : {"Klasoverzicht periode 1", "Claes Marie", "701,00", "702,00", "Wouters Elise", "901,00"})
+        EXPECT_TRUE(overzicht.contains(S(verwacht))) << verwacht << "\n" << overzicht.toStdString();
+    const QString rapport = Pdftext::Text(pdfs[1]);
+    for (const char* verwacht : {"Rapport periode 1", "Leerling 9", "Omschrijving WIS1", "901,00", "902,00"})
+        EXPECT_TRUE(rapport.contains(S(verwacht))) << verwacht << "\n" << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains(S("701,00")));
 }

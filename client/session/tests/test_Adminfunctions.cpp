@@ -58,6 +58,7 @@ protected:
         // Guidance types 1 (teachers) and 2 (titulars), subtype 11 of 1,
         // pupil-information type 21 (teachers); pupil 7 is the user's as a
         // teacher (role 1: bit 2).
+        Exec("DELETE FROM LVSTYPE");
         Exec("INSERT INTO LVSTYPE (LVT_ID, LVT_SOORT, LVT_CODE, LVT_PARENT_FK, LVT_ROLLEN) VALUES "
              "(1, 'B', 'BG1', NULL, 2), (2, 'B', 'BG2', NULL, 4), (11, 'S', 'SUB', 1, 2), (21, 'I', 'LI', NULL, 2)");
         Exec(QStringLiteral("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, "
