@@ -2,6 +2,7 @@
 // per job, the handler per job or per pupil, sorting, prefetching, web data,
 // the printed report card, and filing in the report cabinet.
 #include "Dmafdrukken.h"
+#include "Rapporthulp.h"
 
 #include "Puntenmodel.h"
 #include "Rapporten.h"
@@ -33,24 +34,9 @@
 
 #include <functional>
 
+using namespace Rapporthulp;
+
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-template <class T>
-QByteArray BlobVan(const T& object)
-{
-    TQumoClientDataSet ds;
-    ds.FieldDefs().Add(S("BLOB"), TFieldType::ftBlob);
-    ds.CreateDataSet();
-    ds.Append();
-    object.SaveToBlobField(*ds.FieldByName(S("BLOB")));
-    ds.Post();
-    return ds.FieldByName(S("BLOB"))->AsBytes();
-}
 
 template <class T>
 QByteArray MapBytes(const T& options)
@@ -69,46 +55,6 @@ TRowTypes Types(std::initializer_list<TRowType> types)
         result.set(size_t(t));
     return result;
 }
-
-// A small points model: period P1 (scale 20), block B1 with subject WIS
-// (parts WIS1 and WIS2).
-struct TKleinModel
-{
-    TPeriodeDefs Periodes;
-    TVakkenModel Vakken;
-    TPuntenModel Model;
-
-    TKleinModel()
-    {
-        TPeriodeDef* p1 = Periodes.AddPeriode();
-        p1->SetID(1);
-        p1->SetCode(S("P1"));
-        p1->SetOmschrijving(S("Periode 1"));
-        p1->SetPeriodeType(ptPunt);
-        p1->SetSchaal(20);
-        TVakkenBlokDef* blok = Vakken.VakkenBlokken().AddBlok();
-        Vul(*blok, 100, "B1");
-        TVakDef* wis = blok->Vakken().AddVak();
-        Vul(*wis, 110, "WIS");
-        Vul(*wis->VakOnderdelen().AddVakonderdeel(), 111, "WIS1");
-        Vul(*wis->VakOnderdelen().AddVakonderdeel(), 112, "WIS2");
-        Model.Cols().SetPeriodeDefs(&Periodes);
-        Model.Rows().SetVakkenModel(&Vakken);
-        Model.Options().SetVakOptions(TVakOptions{voVak});
-        Model.BuildCols();
-        Model.BuildRows();
-        Model.BuildCells();
-    }
-
-    static void Vul(TVakRijDef& def, int id, const char* code)
-    {
-        def.SetID(id);
-        def.SetCode(S(code));
-        def.SetOmschrijving(S("Omschrijving ") + S(code));
-        def.SetSchaal(100);
-        def.SetWeging(1);
-    }
-};
 
 // The demo school's pupils of a class (LB_ID = IU_ID = LL_ID there), with
 // WIS1 grade 100 × pupil id + 1 and WIS2 the same + 2.
