@@ -172,6 +172,26 @@ protected:
     }
     void Exec(const char* sql, const QByteArray& blob) { Exec(S(sql), blob); }
 
+    // A prepared job of class 2 and model 1 for the enrolment, exporting a
+    // file of that name and contents in `dir`.
+    TReportPrintJob* KastJob(const QTemporaryDir& dir, const char* name, const QByteArray& contents, int iuID)
+    {
+        const QString file = dir.filePath(S(name));
+        Schrijf(file, contents);
+        TReportPrintJob* job = dm.AddJob(2, -1, 0, 1);
+        dm.PreparePrinting();
+        job->SetIU_ID(iuID);
+        job->SetExportFile(file);
+        return job;
+    }
+
+    static void Schrijf(const QString& file, const QByteArray& contents)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+
     static QString Fout(const std::function<void()>& work)
     {
         try {
@@ -453,16 +473,7 @@ TEST_F(AfdrukkenTest, FilingAgainUpdatesTheLaterMatchingDocumentInPlace)
     TMgrJobNaarKast kast;
     kast.InitKast(S("TLeerlingFicheForm"));
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(S("rapport 12.pdf"));
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 eerste");
-    }
-    TReportPrintJob* job = dm.AddJob(2, -1, 0, 1);
-    dm.PreparePrinting();
-    job->SetIU_ID(12);
-    job->SetExportFile(pdf);
+    TReportPrintJob* job = KastJob(dir, "rapport 12.pdf", "%PDF-1.4 eerste", 12);
     job->SetDescription(S("Rapport maart"));
     EXPECT_FALSE(kast.BestaatInKast(job));
     // Filed twice: the second filing replaces the first.
@@ -485,11 +496,7 @@ TEST_F(AfdrukkenTest, FilingAgainUpdatesTheLaterMatchingDocumentInPlace)
     ASSERT_TRUE(kast.TryUpload(job, *tweede));
     DocumentManager().SaveDocument(*tweede);
     const qint64 tweedeID = tweede->GetID();
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 nieuw");
-    }
+    Schrijf(job->ExportFile(), "%PDF-1.4 nieuw");
     job->SetDescription(S("Rapport juni"));
     kast.PlaatsInKast(job, 1);
     docs.Clear();
@@ -512,16 +519,7 @@ TEST_F(AfdrukkenTest, ACopyThatFailsAndIsGivenUpLeavesNoRecord)
     kast.InitKast(S("TLeerlingFicheForm"));
     QTemporaryDir dir;
     // The cabinet takes PDF files only.
-    const QString tekst = dir.filePath(S("rapport.txt"));
-    {
-        QFile f(tekst);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("geen pdf");
-    }
-    TReportPrintJob* job = dm.AddJob(2, -1, 0, 1);
-    dm.PreparePrinting();
-    job->SetIU_ID(11);
-    job->SetExportFile(tekst);
+    TReportPrintJob* job = KastJob(dir, "rapport.txt", "geen pdf", 11);
     TScriptedDialogs dialogs;
     dialogs.ExpectQuestion(mrYes, "kopieren van het document naar de kast");
     dialogs.ExpectQuestion(mrNo, "Wilt U opnieuw proberen ?");
