@@ -8,6 +8,8 @@
 #include "Rapporten.h"
 #include "Rekenblad.h"
 #include "Rekenbladexport.h"
+#include "pupils/WebRapAfdruk.h"
+#include "pupils/WebRapStylesheet.h"
 
 #include "Adminprefs.h"
 #include "Pdftext.h"
@@ -587,4 +589,39 @@ TEST(DmafdrukkenDemo, TheDemoClassPrintsItsOverviewAndReportCards)
     for (const char* verwacht : {"Rapport periode 1", "Leerling 9", "Omschrijving WIS1", "901,00", "902,00"})
         EXPECT_TRUE(rapport.contains(S(verwacht))) << verwacht << "\n" << rapport.toStdString();
     EXPECT_FALSE(rapport.contains(S("701,00")));
+}
+
+TEST_F(AfdrukkenTest, AWebReportWritesTheRecipesFontStylesBesideItsTemplate)
+{
+    TWebRapAfdrukRecept recept;
+    TWebRapStyleDefs* defs = recept.StyleSheet()->GetFontTypeStyleSheet()->GetStyleDefs();
+    if (defs->Count() == 0)
+        defs->Add()->SetName(S("Punt"));
+    TWebRapFontDef* font = defs->GetDef(0)->FontDef();
+    ASSERT_NE(font, nullptr);
+    font->SetName(S("Courier"));
+    font->SetSize(9);
+    font->SetStyle(WebRapStyleBit(TWebRapFontDefStyle::fdsItalic));
+    font->SetColor(0x0000FF); // red, as 00BBGGRR
+    TQumoClientDataSet blob;
+    blob.FieldDefs().Add(S("B"), TFieldType::ftBlob);
+    blob.CreateDataSet();
+    blob.Append();
+    recept.SaveToBlob(blob.FieldByName(S("B")));
+    blob.Post();
+    Exec("UPDATE WEBRAPPORT SET RA_SAMENSTELLING = :B WHERE RA_ID = 1", blob.FieldByName(S("B"))->AsBytes());
+
+    TWebAfdrukDataModule web;
+    web.InitDatamodule(nullptr);
+    TReportPrintJob* job = web.AddJob(2, -1, 0, 1);
+    web.PreparePrinting();
+    TReportStyles styles;
+    ASSERT_TRUE(styles.LoadFromFile(Reportstyles::StyleFileName(job->AfdrukModel()->Formulier()->FileName())));
+    ASSERT_EQ(styles.Count(), defs->Count());
+    EXPECT_EQ(styles.Item(0).Name, defs->GetDef(0)->GetName());
+    EXPECT_EQ(styles.Item(0).Font.Name, S("Courier"));
+    EXPECT_EQ(styles.Item(0).FontHeight, -12);
+    EXPECT_TRUE(styles.Item(0).Font.Italic);
+    EXPECT_FALSE(styles.Item(0).Font.Bold);
+    EXPECT_EQ(styles.Item(0).Font.Color, QColor(255, 0, 0));
 }
