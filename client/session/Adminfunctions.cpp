@@ -68,7 +68,10 @@ T* Make(TOwnedTable<T>& owned)
 {
     if (!owned.Table) {
         try {
-            owned.Dataset = NewQueryDataset();
+            // The tables outlive sessions (to the end of the run): their
+            // datasets use the connection in force when they query, and
+            // hold none.
+            owned.Dataset = std::make_unique<TQumoClientDataSet>();
             owned.Table = std::make_unique<T>(owned.Dataset.get());
         } catch (...) {
             owned.Free();

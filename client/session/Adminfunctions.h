@@ -9,7 +9,7 @@
 // when it unloads the library is withdrawn and the look-up tables freed.
 //
 // The three look-up tables are made on first use and kept for the run,
-// each on a client dataset of its own (the session's connection). The
+// each on a client dataset of its own (on the program's connection). The
 // municipality table is filled first from the local copy
 // "DSPSelectGemeente.dat" in the user's data folder, when there is one.
 // User-interface thread only, like the report engine.
