@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "report/Reportlayout.h"
 #include "report/Reportrender.h"
+#include "report/Reportstyles.h"
 #include "rtl/Datetime.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Textutils.h"
@@ -278,6 +279,13 @@ bool TCoreReport::LoadStyleSheet(const QString& fileName)
         return false;
     FStyleSheet = file.readAll();
     FStyleSheetFile = fileName;
+    // The sheet's named styles reach the objects that name them.
+    TReportStyles styles;
+    if (styles.LoadFromData(FStyleSheet) && FRenderer->Layout()) {
+        auto layout = std::make_shared<TReportLayout>(*FRenderer->Layout());
+        if (styles.Apply(*layout) > 0)
+            FRenderer->SetLayout(std::move(layout));
+    }
     return true;
 }
 

@@ -186,8 +186,8 @@ public:
     // The bare file name the report was loaded for (its title when it has none).
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& value) { FFileName = value; }
-    // The style sheet loaded last ("" when none). The band engine has no
-    // named styles; the sheet is kept for the designer.
+    // The style sheet loaded last ("" when none); its named styles are
+    // applied to the objects of the layout that name them (Reportstyles.h).
     const QString& StyleSheetFile() const { return FStyleSheetFile; }
     const QByteArray& StyleSheet() const { return FStyleSheet; }
     // False when the file cannot be read.

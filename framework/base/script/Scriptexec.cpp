@@ -855,6 +855,10 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
             const TScriptParam& p = decl.Params[i];
             if (p.ByRef())
                 args[i] = Deref(Refs[argBase + i]);
+            // A host function sees a Null argument as Null (a report field
+            // without a value), and decides itself what it stands for.
+            if (host && !p.ByRef() && args[i].IsNull())
+                continue;
             ConvertTo(args[i], p.Type);
         }
         Sp = int(sp - Stack.get()); // a host may run script code on top of ours

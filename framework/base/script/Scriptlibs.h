@@ -6,8 +6,10 @@
 // The text is parsed once into a TScriptProcDecl (names, types, var/const,
 // result); the compiler is given the text when the script asks for the unit
 // that holds it, and the executor binds the handler under the function's
-// name. Arguments reach the handler converted to the declared types; the
-// handler may write the slot of a var parameter.
+// name. Arguments reach the handler converted to the declared types, except
+// a Null passed by value, which stays Null (a report field without a value:
+// the handler says what it stands for, or fails converting it); the handler
+// may write the slot of a var parameter.
 //
 // Function libraries mirror how report packages make their functions known:
 //   - a package calls Scriptlibs::RegisterFunctionLib(name, register, unregister)

@@ -688,6 +688,8 @@ private:
             QColor color;
             if (name == QLatin1String("Name"))
                 ;
+            else if (name == QLatin1String("Style"))
+                o.Style = value;
             else if (name == QLatin1String("Left"))
                 used = ParseNumber(value, left);
             else if (name == QLatin1String("Top"))

@@ -211,6 +211,9 @@ struct QUMODATA_EXPORT TReportObject
     // Counter-clockwise, 0, 90, 180 or 270 (memo, picture, barcode).
     int Rotation = 0;
     QList<TReportHighlight> Highlights;
+    // The named style (Reportstyles.h) whose font and fill replace the
+    // object's own when the style sheet beside the layout is applied.
+    QString Style;
 
     // --- frame and fill (memo, shape, line)
     int FrameSides = 0;        // TFrameSide bits; lines and shapes always draw theirs

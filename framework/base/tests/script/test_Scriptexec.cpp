@@ -432,3 +432,37 @@ TEST(ScriptExec, GlobalsStartTypedAndCanBeSet)
 }
 
 } // namespace
+
+// A Null passed by value reaches a host function as Null; other values are
+// converted to the declared type, and a handler that converts the Null
+// itself fails as a conversion would.
+TEST(ScriptExec, HostFunctionsSeeNullArgumentsAsNull)
+{
+    const QString decl = QStringLiteral("Function Soort(A : Integer; B : String) : String;");
+    TScriptCompiler compiler;
+    compiler.OnUses = [&](TScriptCompiler& c, const QString&) {
+        c.AddFunction(decl);
+        return true;
+    };
+    const bool compiled = compiler.Compile(QStringLiteral(
+        "Function MetNull : String; begin Result := Soort(Null, Null); end;\n"
+        "Function MetTekst : String; var V, W : Variant; begin V := '12'; W := 5; Result := Soort(V, W); end;\n"
+        "Function Streng : String; begin Result := Soort(Null, 'x') + 'y'; end;"));
+    ASSERT_TRUE(compiled) << compiler.LastErrorText().toStdString();
+    TScriptExec exec;
+    bool strict = false;
+    exec.RegisterFunction(decl, [&](std::span<TScriptValue> a) {
+        if (strict)
+            return TScriptValue(QString::number(a[0].ToInteger()));
+        auto kind = [](const TScriptValue& v) {
+            return v.IsNull() ? QStringLiteral("null") : v.Kind() == TScriptKind::Integer ? QStringLiteral("int")
+                                                                                           : QStringLiteral("str");
+        };
+        return TScriptValue(kind(a[0]) + QLatin1Char(',') + kind(a[1]));
+    });
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("MetNull")).ToString(), QStringLiteral("null,null"));
+    EXPECT_EQ(exec.RunProcByName(QStringLiteral("MetTekst")).ToString(), QStringLiteral("int,str"));
+    strict = true;
+    EXPECT_ANY_THROW(exec.RunProcByName(QStringLiteral("Streng")));
+}

@@ -8,6 +8,7 @@
 #include "report/Preparedreport.h"
 #include "report/Reportlayout.h"
 #include "report/Reportrender.h"
+#include "report/Reportstyles.h"
 
 #include <gtest/gtest.h>
 
@@ -307,4 +308,58 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
     TReportRenderer coded;
     coded.SetLayout(layout);
     EXPECT_THROW(coded.Prepare(), EReportLayoutError);
+}
+
+// A style sheet beside a layout: its styles survive the file and replace the
+// font and fill of the objects that name them (any case), and of no others.
+TEST(ReportReading, NamedStylesOfTheSheetBesideALayoutReachTheObjectsThatNameThem)
+{
+    TReportStyles styles;
+    TReportStyle& punt = styles.Add(QStringLiteral("Punt"));
+    punt.Font.Name = QStringLiteral("Courier");
+    punt.Font.PointSize = 12;
+    punt.Font.Bold = true;
+    punt.Font.Color = QColor(0x11, 0x22, 0x33);
+    punt.FillColor = QColor(0xAA, 0xBB, 0xCC);
+    TReportStyle& tekort = styles.Add(QStringLiteral("Tekort"));
+    tekort.FontHeight = -13;
+    tekort.Font.Italic = true;
+
+    QTemporaryDir dir;
+    const QString layoutFile = dir.filePath(QStringLiteral("rapport.arf"));
+    EXPECT_EQ(Reportstyles::StyleFileName(layoutFile), dir.filePath(QStringLiteral("rapport.fs3")));
+    styles.SaveToFile(Reportstyles::StyleFileName(layoutFile));
+
+    TReportStyles terug;
+    ASSERT_TRUE(terug.LoadFromFile(Reportstyles::StyleFileName(layoutFile)));
+    ASSERT_EQ(terug.Count(), 2);
+    EXPECT_EQ(terug.Item(0).Name, QStringLiteral("Punt"));
+    EXPECT_EQ(terug.Item(0).FontHeight, -16);
+    EXPECT_DOUBLE_EQ(terug.Item(0).Font.PointSize, 12);
+    EXPECT_TRUE(terug.Item(0).Font.Bold);
+    EXPECT_EQ(terug.Item(0).Font.Color, QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(terug.Item(0).FillColor, QColor(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(terug.Item(1).FontHeight, -13);
+    EXPECT_TRUE(terug.Item(1).Font.Italic);
+    EXPECT_FALSE(terug.Item(1).FillColor.isValid());
+    EXPECT_FALSE(terug.LoadFromData(QByteArrayLiteral("<TfrxReport/>")));
+    EXPECT_EQ(terug.Count(), 0);
+
+    TReportLoadLog log;
+    std::unique_ptr<TReportLayout> layout = Reportlayout::LoadFromData(
+        QByteArrayLiteral("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxMasterData Name=\"M\" Height=\"20\">"
+                          "<TfrxMemoView Name=\"A\" Width=\"50\" Height=\"20\" Style=\"punt\" Text=\"a\"/>"
+                          "<TfrxMemoView Name=\"B\" Width=\"50\" Height=\"20\" Style=\"Onbekend\" Text=\"b\"/>"
+                          "<TfrxMemoView Name=\"C\" Width=\"50\" Height=\"20\" Text=\"c\"/>"
+                          "</TfrxMasterData></TfrxReportPage></TfrxReport>"),
+        log);
+    EXPECT_EQ(log.WarningCount(), 0) << log.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Reportstyles::ApplyStylesBeside(layoutFile, *layout));
+    const auto& objects = layout->Pages[0].Bands[0].Objects;
+    EXPECT_EQ(objects[0].Font.Name, QStringLiteral("Courier"));
+    EXPECT_TRUE(objects[0].Font.Bold);
+    EXPECT_EQ(objects[0].FillColor, QColor(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(objects[1].Font.Name, TReportFont().Name);
+    EXPECT_EQ(objects[2].Font.Name, TReportFont().Name);
+    EXPECT_FALSE(Reportstyles::ApplyStylesBeside(dir.filePath(QStringLiteral("ander.arf")), *layout));
 }
