@@ -118,7 +118,6 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FModulesAction = new QAction(QStringLiteral("Modules"), this);
     FModulesAction->setObjectName(QStringLiteral("AModules"));
     FModulesAction->setToolTip(QStringLiteral("Overzicht modules tonen"));
-    FModulesAction->setMenu(FModulesPopup);
     FModulesAction->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
 
     FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
@@ -345,6 +344,29 @@ void TQumoMainForm::ConstructMenu(const QList<TQumoMenuItem>& menu)
         connect(action, &QAction::triggered, this, [this, formClass] { OpenQumoForm(formClass); });
         FUserMenuActions.append(action);
     }
+    HideEmptyMenus();
+}
+
+void TQumoMainForm::HideEmptyMenus()
+{
+    // A menu shows when it holds an entry, itself or in a sub-menu: an
+    // empty drop-down is of no use to the user.
+    const std::function<bool(QMenu*)> holdsEntries = [&](QMenu* menu) {
+        bool any = false;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (QMenu* sub = action->menu()) {
+                const bool subAny = holdsEntries(sub);
+                action->setVisible(subAny);
+                any = any || subAny;
+            } else {
+                any = true;
+            }
+        }
+        return any;
+    };
+    holdsEntries(FModulesMenu);
 }
 
 void TQumoMainForm::Freemenu()
@@ -359,6 +381,7 @@ void TQumoMainForm::Freemenu()
         delete sub;
     }
     FUserSubMenus.clear();
+    HideEmptyMenus();
 }
 
 QAction* TQumoMainForm::FindScreenAction(const QString& formClass) const
@@ -488,9 +511,13 @@ void TQumoMainForm::BuildBars()
     auto* main = new QToolBar(QStringLiteral("&Bestand/Drukken"), this);
     main->setObjectName(QStringLiteral("MBMain"));
     main->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    main->addAction(FModulesAction);
-    if (auto* button = qobject_cast<QToolButton*>(main->widgetForAction(FModulesAction)))
-        button->setPopupMode(QToolButton::InstantPopup);
+    auto* modules = new QToolButton(main);
+    modules->setObjectName(QStringLiteral("TBModules"));
+    modules->setDefaultAction(FModulesAction);
+    modules->setMenu(FModulesPopup);
+    modules->setPopupMode(QToolButton::InstantPopup);
+    modules->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    main->addWidget(modules);
     main->addAction(FLoginAction);
     main->addAction(FLogoutAction);
     addToolBar(Qt::TopToolBarArea, main);

@@ -183,6 +183,7 @@ protected:
 private:
     struct TMenuNode;
     QMenu* EnsureMenuPath(const QString& path);
+    void HideEmptyMenus();
     void UpdateUserLabel();
     void BuildBars();
 

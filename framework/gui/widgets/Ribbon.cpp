@@ -54,6 +54,16 @@ QToolButton* TQumoRibbonGroup::AddButton(QAction* action, const QString& name, b
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
     FButtons->addWidget(button, 0, Qt::AlignTop);
+    // A hidden action hides its button, and a group without buttons goes.
+    const auto follow = [this, button, action] {
+        button->setVisible(action->isVisible());
+        bool any = false;
+        for (QToolButton* other : findChildren<QToolButton*>())
+            any = any || !other->isHidden();
+        setVisible(any);
+    };
+    connect(action, &QAction::changed, this, follow);
+    follow();
     return button;
 }
 

@@ -36,7 +36,8 @@ public:
     QString Caption() const;
     // A button for the action, large (icon above text) or small; with a
     // drop-down the button shows the menu (and runs the action on its
-    // main part when there is one).
+    // main part when there is one). The button shows while its action is
+    // visible; the group while one of its buttons shows.
     QToolButton* AddButton(QAction* action, const QString& name, bool large = true, QMenu* dropDown = nullptr);
     // A button of the group by object name; nullptr when none.
     QToolButton* Button(const QString& name) const;
