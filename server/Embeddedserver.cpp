@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -34,6 +35,7 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 const QString NotLoggedIn = QStringLiteral("Niet aangemeld: meld eerst aan bij de server");
+const QString SessionExpiredText = QStringLiteral("Uw sessie is verlopen. Meld opnieuw aan.");
 const QString InvalidLogin = QStringLiteral("Ongeldige gebruikersnaam of wachtwoord");
 const QString RowChanged = QStringLiteral("Het record werd intussen door een andere gebruiker gewijzigd of verwijderd");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -320,6 +322,8 @@ public:
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
     std::atomic<int> HashIterations{Passwordhash::Iterations};
+    // Milliseconds a signed-in session may stay unused; 0: no limit.
+    std::atomic<qint64> IdleMs{0};
 
 private:
     QSqlDatabase Open(const QString& name, bool readOnly);
@@ -1044,6 +1048,11 @@ void TEmbeddedServer::SetFreeSelectLimits(std::chrono::milliseconds time, int ma
     FCore->FreeSelectMaxRows = maxRows;
 }
 
+void TEmbeddedServer::SetSessionIdleTime(std::chrono::milliseconds idle)
+{
+    FCore->IdleMs = qMax<qint64>(0, idle.count());
+}
+
 void TEmbeddedServer::SetPasswordIterations(int iterations)
 {
     FCore->HashIterations = qMax(1000, iterations);
@@ -1067,6 +1076,11 @@ struct TEmbeddedSession::TState
     int UserID = -1;
     QString UserName;
     bool Admin = false;
+    // When the session was last used (monotonic), and whether it ended for
+    // being idle: its calls then answer "expired" until the next login.
+    QDeadlineTimer LastUse{QDeadlineTimer::Forever};
+    bool Expired = false;
+    std::function<void()> OnExpired;
 
     void Logout()
     {
@@ -1141,6 +1155,12 @@ bool TEmbeddedSession::IsAdministrator() const
     return FState->Admin;
 }
 
+void TEmbeddedSession::SetSessionExpiredHandler(std::function<void()> handler)
+{
+    TLocker locker(FCore->Lock);
+    FState->OnExpired = std::move(handler);
+}
+
 QSqlDatabase TEmbeddedSession::Database()
 {
     return FCore->Connection(false);
@@ -1148,8 +1168,21 @@ QSqlDatabase TEmbeddedSession::Database()
 
 void TEmbeddedSession::RequireUser()
 {
+    const qint64 idle = FCore->IdleMs;
+    if (FState->LoggedIn && idle > 0 && !FState->LastUse.isForever()
+        && FState->LastUse.remainingTimeNSecs() == 0) {
+        FState->Logout();
+        FState->Expired = true;
+    }
+    if (!FState->LoggedIn && FState->Expired) {
+        if (FState->OnExpired)
+            FState->OnExpired();
+        throw ESessionExpired(SessionExpiredText);
+    }
     if (!FState->LoggedIn)
         RaiseServerError(NotLoggedIn);
+    if (idle > 0)
+        FState->LastUse.setRemainingTime(std::chrono::milliseconds(idle));
     QSqlDatabase db = Database();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GB_ADMIN, GB_ACTIEF FROM GEBRUIKER WHERE GB_ID = ?"));
@@ -1845,6 +1878,9 @@ TLoginResult TEmbeddedSession::ValidateUser(const QString& user, const QString& 
         }
     }
     FState->LoggedIn = true;
+    FState->Expired = false;
+    if (const qint64 idle = FCore->IdleMs; idle > 0)
+        FState->LastUse.setRemainingTime(std::chrono::milliseconds(idle));
     FState->UserID = stored.ID;
     FState->UserName = stored.Name;
     FState->Admin = stored.Admin;
@@ -1892,6 +1928,7 @@ void TEmbeddedSession::CloseSession()
 {
     TLocker locker(FCore->Lock);
     FState->Logout();
+    FState->Expired = false;
 }
 
 QString TEmbeddedSession::GetApplicationName()

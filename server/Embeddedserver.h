@@ -159,6 +159,11 @@ public:
     // of times lower it; a login upgrades hashes that have fewer.
     void SetPasswordIterations(int iterations);
 
+    // A signed-in session left unused this long ends: its next call (and
+    // every one after it, until the next login) calls the session's expiry
+    // handler and raises ESessionExpired. 0 (the start value): no limit.
+    void SetSessionIdleTime(std::chrono::milliseconds idle);
+
     // Writes a consistent copy of the database file to a new file (made for
     // its user only); raises when the file exists or the copy fails.
     bool Backup(const QString& file);
@@ -205,6 +210,9 @@ public:
     void CleanJob(int jobType, int jobID, const QVariant& jobData) override;
     QByteArray GetFileData(const QString& name) override;
     void SetFileData(const QString& name, const QByteArray& data) override;
+    // The handler runs while the session's call holds the server: it should
+    // only note or queue what follows (a new login).
+    void SetSessionExpiredHandler(std::function<void()> handler) override;
 
     // --- sessions of the network server (SERVERSESSIE)
     //

@@ -1,23 +1,51 @@
 #include "Adminmainform.h"
 
+#include "Adminframes.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
+#include "Fraadminprefs.h"
 #include "Iscolor.h"
 #include "Regbasescreens.h"
+#include "Smsgateways.h"
+#include "Qumorecipients.h"
 #include "school/Schooljobs.h"
+#include "types/Qumoadmindbparams.h"
 #include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
+#include "db/Datadictionary.h"
 #include "db/Netappserver.h"
+#include "net/Jwtmgr.h"
+#include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "script/Scriptexec.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Notifyevents.h"
+#include "widgets/Preferencesdialog.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Qumoform.h"
+#include "widgets/Ribbon.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QShortcut>
 #include <QStringList>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <chrono>
 
 namespace {
 
@@ -28,6 +56,8 @@ public:
         : FServer(path)
     {
         Schooljobs::RegisterSchoolJobs(FServer);
+        FServer.SetSessionIdleTime(
+            std::chrono::milliseconds(qint64(Adminmainform::SessionIdleMinutes() * 60000.0)));
     }
 
     bool HasUsers() override { return FServer.HasUsers(); }
@@ -91,10 +121,15 @@ private:
 
 } // namespace
 
+TQumoAdminSplashForm::TQumoAdminSplashForm(QWidget* parent)
+    : TSplashForm(parent)
+{
+    setFixedSize(762, 497);
+}
+
 QString TQumoAdminSplashForm::SplashPictureName() const
 {
-    // No picture ships yet; the splash shows the product name.
-    return {};
+    return QStringLiteral("Qumoadmin_splash");
 }
 
 namespace {
@@ -104,6 +139,10 @@ const QString ScannerKey = QStringLiteral("ScannerID");
 // The number of steps a grade sheet, report or other script may take before
 // it is stopped as a script without end; the engine's default when absent.
 const QString ScriptStepsKey = QStringLiteral("ScriptStappen");
+const QString SessionMinutesKey = QStringLiteral("SessieMinuten");
+constexpr double DefaultSessionMinutes = 480;
+
+const QString WerkDatumError = QStringLiteral("Ongeldige waarde voor werkdatum: ");
 
 // The settings file of the application; nullptr while the application has
 // no key yet (a tool that never named itself).
@@ -114,12 +153,59 @@ std::unique_ptr<TMemIniFile> SettingsFile()
     return Cliconf::CreateIniFile(QString(), false);
 }
 
+QString DateText(const QDate& date)
+{
+    return Sysutils::DateToStr(Sysutils::QDateToDateTime(date));
+}
+
+bool WerkDatumYear(const QDate& date)
+{
+    return date.isValid() && date.year() >= 1900 && date.year() < 2030;
+}
+
+// The input mask of the short date format: a digit per d, m or y.
+QString DateMask()
+{
+    QString mask = DefaultFormatSettings().ShortDateFormat;
+    for (QChar& c : mask)
+        if (QStringLiteral("dmyDMY").contains(c))
+            c = QLatin1Char('9');
+    return mask;
+}
+
+QLineEdit* NewDateEdit(QWidget* parent, const QString& name, const QString& hint)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setInputMask(DateMask());
+    edit->setToolTip(hint);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    return edit;
+}
+
 } // namespace
 
 TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     : TMDIMainForm(&Adminmainform::OpenDatabase, parent)
-    , FDataModule(std::make_unique<TQumoAdminDataModule>())
 {
+    // The session module first: the creation below reads it.
+    FDataModule = std::make_unique<TQumoAdminDataModule>();
+    Datadictionary::TableNames() << QStringLiteral("LEERLINGBEGELEIDING") << QStringLiteral("LEERLINGINTERVENTIE")
+                                 << QStringLiteral("LEERLINGMEDISCH") << QStringLiteral("LEERLINGZORG");
+    FhelpDir = QCoreApplication::applicationDirPath() + QStringLiteral("/help/");
+    Qumodlg::RunAction([this] { LoadGeneralSettings(); });
+    FormCreate();
+    HideDatadictTableFields();
+}
+
+TQumoadminMainForm::~TQumoadminMainForm() = default;
+
+void TQumoadminMainForm::FormCreate()
+{
+    // 1. The caption.
+    if (Adminprefs::DimonaVersie())
+        setWindowTitle(windowTitle() + QStringLiteral(" - DIMONA"));
+    // 2. The top menus into which the modules register their screens.
     for (const QString& path : Adminmainform::TopMenus())
         RegisterTopMenu(path);
     PlaceRapgenAction(QStringLiteral("E&xtra"));
@@ -129,10 +215,110 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     OnFilterForm = [this](const TQumoFormDef& registration) {
         return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());
     };
-    Qumodlg::RunAction([this] { LoadGeneralSettings(); });
+
+    FAAdminPreferences = new QAction(QStringLiteral("Administratie instellingen"), this);
+    FAAdminPreferences->setObjectName(QStringLiteral("AAdminPreferences"));
+    FAAdminPreferences->setToolTip(QStringLiteral("QUMO Administratie voorkeurinstellingen"));
+    FAAdminPreferences->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(FAAdminPreferences, &QAction::triggered, this, [this] {
+        Qumodlg::RunAction([this] {
+            TPreferencesDialog::ExecutePage(this, SettingsFrameClassOf<TAdminPrefsFrame>(QStringLiteral("TAdminPrefsFrame")));
+            ShowWerkDatum();
+        });
+    });
+    FAVelmora = new QAction(QStringLiteral("Velmora"), this);
+    FAVelmora->setObjectName(QStringLiteral("AVelmora"));
+    FAVelmora->setToolTip(QStringLiteral("Velmora SSO"));
+    FAVelmora->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    connect(FAVelmora, &QAction::triggered, this, [this] {
+        Qumodlg::RunAction([this] {
+            TQumoForm* form = GetCurrentForm();
+            Jwtmgr::JwtMgr().DoVelmoraSSO(form ? form->ClassName() : QString());
+        });
+    });
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] { UpdateVelmora(); });
+    // The work date typed on the classic bar.
+    FBMMainBar1 = new QToolBar(QStringLiteral("WerkDatum snel instellen"), this);
+    FBMMainBar1->setObjectName(QStringLiteral("BMMainBar1"));
+    auto* label = new QLabel(QStringLiteral(" Werkdatum "), FBMMainBar1);
+    FBMMainBar1->addWidget(label);
+    FEIWerkDatum = NewDateEdit(FBMMainBar1, QStringLiteral("EIWerkDatum"), QStringLiteral("Instellen werkdatum"));
+    label->setBuddy(FEIWerkDatum);
+    FBMMainBar1->addWidget(FEIWerkDatum);
+    connect(FEIWerkDatum, &QLineEdit::editingFinished, this, [this] { TypedWerkDatum(); });
+    addToolBar(Qt::TopToolBarArea, FBMMainBar1);
+    auto* shortcut = new QShortcut(QKeySequence::HelpContents, this);
+    connect(shortcut, &QShortcut::activated, this, [this] { ShowHelp(); });
+
+    // 3. Connect (the framework's part of the creation).
+    TMDIMainForm::FormCreate();
+    // 4. The work-date bar goes with the classic bars.
+    if (QToolBar* classic = ClassicBar(QStringLiteral("BMMainBar2")))
+        FBMMainBar1->setVisible(!classic->isHidden());
+    // 5. The administration's preferences in the ribbon, and Velmora last on "Start".
+    Ribbon()->Group(QStringLiteral("MBVoorkeurinstellingen"))->AddButton(FAAdminPreferences, QStringLiteral("LBAdminPreferences"));
+    Ribbon()->AddGroup(QStringLiteral("Start"), QStringLiteral("BMMainBar4"), QStringLiteral("Velmora SSO"))
+        ->AddButton(FAVelmora, QStringLiteral("LBVelmora"));
+    // 6. The quick-access work date.
+    QToolBar* quick = Ribbon()->QuickAccessBar();
+    quick->addWidget(new QLabel(QStringLiteral("Werkdatum "), quick));
+    FDEWerkDatum = NewDateEdit(quick, QStringLiteral("DEWerkDatum"), QStringLiteral("Instellen werkdatum"));
+    quick->addWidget(FDEWerkDatum);
+    connect(FDEWerkDatum, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QDate date;
+        if (Sysutils::TryStrToDate(text, date))
+            QuickWerkDatumChange(date);
+    });
+    // 7. The quick-access "Systeem werkdatum".
+    FQBBWerkDatum = new QAction(QStringLiteral("Systeem werkdatum"), this);
+    FQBBWerkDatum->setObjectName(QStringLiteral("QBBWerkDatum"));
+    FQBBWerkDatum->setCheckable(true);
+    FQBBWerkDatum->setChecked(Adminprefs::GebruikSysteemDatum());
+    FQBBWerkDatum->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmClock))));
+    FQBBWerkDatum->setToolTip(QStringLiteral("Systeemdatum als werkdatum gebruiken"));
+    connect(FQBBWerkDatum, &QAction::triggered, this, [this](bool down) { MISystemDateClick(down); });
+    quick->addAction(FQBBWerkDatum);
+    // 8. The user's own preference page.
+    TBaseUserPrefsFrame::UserPrefsFrameClass() = SettingsFrameClassOf<TQumoUserPrefsFrame>(QStringLiteral("TQumoUserPrefsFrame"));
+    UpdateVelmora();
 }
 
-TQumoadminMainForm::~TQumoadminMainForm() = default;
+void TQumoadminMainForm::showEvent(QShowEvent* event)
+{
+    TMDIMainForm::showEvent(event);
+    ShowWerkDatum();
+    Qumodlg::RunAction([] { Qumorecipients::RegisterRecipientTypes({}); });
+}
+
+QMenu* TQumoadminMainForm::createPopupMenu()
+{
+    QMenu* menu = TMDIMainForm::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    QAction* systemDate = menu->addAction(QStringLiteral("Gebruik systeemDatum"));
+    systemDate->setObjectName(QStringLiteral("MISystemDate"));
+    systemDate->setCheckable(true);
+    systemDate->setChecked(Adminprefs::GebruikSysteemDatum());
+    connect(systemDate, &QAction::triggered, this, [this](bool down) { MISystemDateClick(down); });
+    return menu;
+}
+
+QString TQumoadminMainForm::IndexHelpFile() const
+{
+    return FhelpDir + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".pdf");
+}
+
+QString TQumoadminMainForm::ReferenceHelpFile() const
+{
+    return IndexHelpFile();
+}
+
+void TQumoadminMainForm::ShowHelp()
+{
+    const QString file = ReferenceHelpFile();
+    if (!QFileInfo::exists(file) || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        Qumodlg::MessageDlg(QStringLiteral("Het helpbestand %1 is niet gevonden.").arg(file), mtInformation, {mbOK}, 0);
+}
 
 void TQumoadminMainForm::LoadGeneralSettings()
 {
@@ -144,6 +330,7 @@ void TQumoadminMainForm::LoadGeneralSettings()
     Adminprefs::FingerScannerID() = ini->ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
     if (const qint64 steps = ini->ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
         TScriptExec::SetDefaultInstructionBudget(steps);
+    ShowWerkDatum();
 }
 
 void TQumoadminMainForm::SaveGeneralSettings()
@@ -156,21 +343,30 @@ void TQumoadminMainForm::SaveGeneralSettings()
     ini->UpdateFile();
 }
 
-bool TQumoadminMainForm::DoLogin()
+void TQumoadminMainForm::WriteSettings()
 {
-    if (!TMDIMainForm::DoLogin())
-        return false;
+    Qumodlg::RunAction([this] { SaveGeneralSettings(); });
+}
+
+void TQumoadminMainForm::HideDatadictTableFields()
+{
+    if (!FDataModule)
+        return;
+    Datadictionary::HideTableFields(
+        QStringLiteral("AZUREAD"),
+        QStringLiteral("AAD_REFRESHTOKEN,AAD_ACCESSTOKEN,AAD_POWERSHELLPASSWORD,AAD_CLIENTSECRET,AAD_ACCESSTOKENCLIENT"));
+    Datadictionary::HideTableFields(QStringLiteral("INSTELLING"),
+                                    QStringLiteral("IS_CERTIFICAAT,IS_PRIVATEKEY,IS_DIDDITKEY,IS_DIDDITGUID"));
+}
+
+bool TQumoadminMainForm::AfterLogin()
+{
     bool started = false;
     Qumodlg::RunAction([this, &started] {
         StartSession();
         started = true;
     });
-    if (!started) {
-        // Without its session the client cannot work: back to the login.
-        TMDIMainForm::CloseSession();
-        return false;
-    }
-    return true;
+    return started;
 }
 
 void TQumoadminMainForm::StartSession()
@@ -183,23 +379,111 @@ void TQumoadminMainForm::StartSession()
     // The workstation's own colours go over the server's.
     if (const auto ini = SettingsFile())
         Iscolor::ReadInstColors(*ini);
-    // The menu again, now that the user's rights are known.
-    const QList<TQumoMenuItem> menu = CreateUserMenu();
-    FormManager().SetUserMenu(menu);
-    ConstructMenu(FormManager().UserMenu());
+    Smsgateways::RegisterDBDefinedSMSProviders(dm.AdminDBParams().ShowRingRingClass());
+    ShowWerkDatum();
+    UpdateVelmora();
 }
 
 void TQumoadminMainForm::CloseSession()
 {
     TMDIMainForm::CloseSession();
     FDataModule->DoLogout();
+    UpdateVelmora();
 }
 
-void TQumoadminMainForm::closeEvent(QCloseEvent* event)
+void TQumoadminMainForm::DoShowDocumentLibrary()
 {
-    TMDIMainForm::closeEvent(event);
-    if (event->isAccepted())
-        Qumodlg::RunAction([this] { SaveGeneralSettings(); });
+    if (TQumoForm* form = OpenQumoForm(QStringLiteral("TFormulierCategorieAfdruk")))
+        form->setProperty("DefaultLeMainLookupID", Adminprefs::VoorkeurInstelling());
+}
+
+void TQumoadminMainForm::UpdateVelmora()
+{
+    if (!FAVelmora)
+        return;
+    FAVelmora->setEnabled(FDataModule && FDataModule->EnableVelmoraSSO() && GetCurrentForm() != nullptr);
+}
+
+// --- the work date
+
+void TQumoadminMainForm::ShowWerkDatum()
+{
+    FShowingWerkDatum = true;
+    const QString text = DateText(Adminprefs::WerkDatum().date());
+    for (QLineEdit* edit : {FDEWerkDatum, FEIWerkDatum}) {
+        if (!edit)
+            continue;
+        edit->setText(text);
+        edit->setEnabled(!Adminprefs::GebruikSysteemDatum());
+    }
+    if (FQBBWerkDatum)
+        FQBBWerkDatum->setChecked(Adminprefs::GebruikSysteemDatum());
+    FShowingWerkDatum = false;
+}
+
+void TQumoadminMainForm::SetWerkDatum(const QDate& date, bool announce)
+{
+    Adminprefs::WerkDatum() = QDateTime(date, QTime(0, 0));
+    if (announce)
+        Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum());
+}
+
+bool TQumoadminMainForm::DEWerkDatumPropertiesValidate(const QString& typed, QString& error)
+{
+    QDate date;
+    if (!Sysutils::TryStrToDate(typed, date))
+        Sysutils::StrToDate(typed); // raises the parser's own message
+    if (!WerkDatumYear(date)) {
+        error = WerkDatumError + typed;
+        return false;
+    }
+    SetWerkDatum(date, true);
+    return true;
+}
+
+void TQumoadminMainForm::TypedWerkDatum()
+{
+    if (FShowingWerkDatum || !FEIWerkDatum->isEnabled())
+        return;
+    const QString typed = FEIWerkDatum->text();
+    if (typed == DateText(Adminprefs::WerkDatum().date()))
+        return;
+    QString error;
+    bool accepted = false;
+    Qumodlg::RunAction([&] { accepted = DEWerkDatumPropertiesValidate(typed, error); });
+    if (!accepted && !error.isEmpty())
+        Qumodlg::QumoError(error);
+    // Refused: the edit shows the work date that stays.
+    ShowWerkDatum();
+    if (!accepted)
+        FEIWerkDatum->setFocus();
+}
+
+void TQumoadminMainForm::QuickWerkDatumChange(const QDate& date)
+{
+    if (FShowingWerkDatum || !WerkDatumYear(date))
+        return;
+    SetWerkDatum(date, true);
+    if (FEIWerkDatum) {
+        FShowingWerkDatum = true;
+        FEIWerkDatum->setText(DateText(date));
+        FShowingWerkDatum = false;
+    }
+}
+
+void TQumoadminMainForm::MISystemDateClick(bool down)
+{
+    Adminprefs::GebruikSysteemDatum() = down;
+    if (down) {
+        Adminprefs::WerkDatum() = QDateTime(QDate::currentDate(), QTime(0, 0));
+    } else {
+        // The date the visible edit shows stays the work date.
+        QLineEdit* shown = RibbonShown() ? FDEWerkDatum : FEIWerkDatum;
+        QDate date;
+        if (shown && Sysutils::TryStrToDate(shown->text(), date) && WerkDatumYear(date))
+            Adminprefs::WerkDatum() = QDateTime(date, QTime(0, 0));
+    }
+    ShowWerkDatum();
 }
 
 namespace Adminmainform {
@@ -234,6 +518,23 @@ std::unique_ptr<IQumoDatabase> OpenDatabase(const TServerConfig& config)
     if (config.Kind == TServerConfig::skRemote)
         return std::make_unique<TNetworkDatabase>(config.ServerAddress);
     return std::make_unique<TEmbeddedDatabase>(config.EffectiveDatabaseFile());
+}
+
+QString KastSchermFilter(const QString& schermKey)
+{
+    if (schermKey.compare(QLatin1String("LeerlingBegeleiding"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("((not (S_Omschrijving like 'Website%')) or (S_Omschrijving = 'Website LVS overzicht begeleidingen'))");
+    if (schermKey.compare(QLatin1String("LeerlingInterventie"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("((not (S_Omschrijving like 'Website%')) or (S_Omschrijving = 'Website LVS Overzicht interventies'))");
+    return {};
+}
+
+double SessionIdleMinutes()
+{
+    const auto ini = SettingsFile();
+    if (!ini)
+        return DefaultSessionMinutes;
+    return qMax(0.0, ini->ReadFloat(LocalSection, SessionMinutesKey, DefaultSessionMinutes));
 }
 
 } // namespace Adminmainform

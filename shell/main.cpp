@@ -4,6 +4,7 @@
 // the plug-in folder, the main window (which opens the embedded database,
 // asks on a new database for the administrator and then for the login).
 
+#include "Adminframes.h"
 #include "Adminmainform.h"
 #include "Qumoadminapp.h"
 
@@ -39,6 +40,10 @@ QStringList ModulesInPluginFolder()
 
 int main(int argc, char* argv[])
 {
+    // What the program's units set up before anything else.
+    Adminframes::InitUnits();
+    // A null field reads as an empty text or 0 everywhere in the client:
+    // the datasets' own rule, nothing to switch here.
     Qumoadminapp::InitQumoAdmin();
     Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
 
@@ -48,21 +53,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));
 
     std::unique_ptr<TQumoadminMainForm> mainForm;
-    Basegui::StartSplash();
     try {
-        Basegui::ShowSplashProgress(QStringLiteral("Modules laden"), 20);
-        FormManager().LoadModules(ModulesInPluginFolder());
-        for (const QString& error : FormManager().ModuleErrors())
-            qWarning("Module niet geladen: %s", qPrintable(error));
-        Basegui::ShowSplashProgress(QStringLiteral("Verbinden met de server"), 60);
-        mainForm = std::make_unique<TQumoadminMainForm>();
-        mainForm->setWindowTitle(QStringLiteral("QUMO Administratie Client"));
+        Adminframes::StartMainForm([&] {
+            Basegui::ShowSplashProgress(QStringLiteral("Modules laden"), 20);
+            FormManager().LoadModules(ModulesInPluginFolder());
+            for (const QString& error : FormManager().ModuleErrors())
+                qWarning("Module niet geladen: %s", qPrintable(error));
+            Basegui::ShowSplashProgress(QStringLiteral("Verbinden met de server"), 60);
+            mainForm = std::make_unique<TQumoadminMainForm>();
+            return mainForm.get();
+        });
     } catch (const std::exception& e) {
-        Basegui::StopSplash();
         Qumodlg::ShowException(e);
         return 1;
     }
-    Basegui::StopSplash();
     mainForm->show();
     const int result = QApplication::exec();
     mainForm.reset();

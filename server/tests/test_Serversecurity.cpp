@@ -2,11 +2,14 @@
 
 #include "Freeselect.h"
 #include "Passwordhash.h"
+#include "Providercatalog.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -359,4 +362,61 @@ TEST_F(ServerTest, PasswordsAreLongEnoughAndHashedWithTheCurrentCount)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 600000);
     EXPECT_EQ(Passwordhash::Iterations, 600000);
+}
+
+// --- sessions left unused
+
+TEST_F(ServerTest, AnIdleSessionExpiresUntilTheNextLogin)
+{
+    AddUser(QStringLiteral("els"));
+    auto session = Server->NewSession();
+    int reported = 0;
+    session->SetSessionExpiredHandler([&] { ++reported; });
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("els"), Password(QStringLiteral("els"))).Valid);
+    Server->SetSessionIdleTime(std::chrono::milliseconds(150));
+    // Use keeps it alive.
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_NO_THROW(session->GetServerDateTime());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // Every call until the next login answers "expired" and reports it.
+    EXPECT_THROW(session->GetUsers(), ESessionExpired);
+    EXPECT_THROW(session->GetServerDateTime(), ESessionExpired);
+    EXPECT_EQ(reported, 2);
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("els"), Password(QStringLiteral("els"))).Valid);
+    EXPECT_NO_THROW(session->GetServerDateTime());
+    // A closed session is only "not signed in".
+    session->CloseSession();
+    EXPECT_SERVER_ERROR(session->GetUsers(), "Niet aangemeld");
+    EXPECT_EQ(reported, 2);
+    Server->SetSessionIdleTime(std::chrono::milliseconds(0));
+}
+
+TEST(ProviderCatalog, SecretColumnsAreNeverSent)
+{
+    // Tokens, passwords, client secrets, certificates and keys stay on the
+    // server: no provider, query or command names them, and none reads
+    // their tables with "*".
+    TProviderCatalog catalog;
+    catalog.LoadResources();
+    const QStringList secrets = {
+        QStringLiteral("AAD_REFRESHTOKEN"), QStringLiteral("AAD_ACCESSTOKEN"), QStringLiteral("AAD_POWERSHELLPASSWORD"),
+        QStringLiteral("AAD_CLIENTSECRET"), QStringLiteral("AAD_ACCESSTOKENCLIENT"), QStringLiteral("IS_CERTIFICAAT"),
+        QStringLiteral("IS_PRIVATEKEY"), QStringLiteral("IS_DIDDITKEY"), QStringLiteral("IS_DIDDITGUID")};
+    const QRegularExpression starOfSecretTable(
+        QStringLiteral("SELECT\\s+(\\w+\\.)?\\*[^;]*\\bFROM\\s+(INSTELLING|AZUREAD)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    int checked = 0;
+    for (const TCatalogKind kind : {TCatalogKind::ckProvider, TCatalogKind::ckQuery, TCatalogKind::ckCommand}) {
+        for (const QString& name : catalog.Names(kind)) {
+            const TCatalogEntry* entry = catalog.Find(kind, name);
+            ASSERT_NE(entry, nullptr);
+            ++checked;
+            for (const QString& secret : secrets)
+                EXPECT_FALSE(entry->Sql.contains(secret, Qt::CaseInsensitive)) << name.toStdString() << " names " << secret.toStdString();
+            EXPECT_FALSE(starOfSecretTable.match(entry->Sql).hasMatch()) << name.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 100);
 }

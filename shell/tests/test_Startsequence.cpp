@@ -4,6 +4,7 @@
 // from its menu entry. The dialogs are driven through their controls, as a
 // user would fill them in.
 
+#include "Adminframes.h"
 #include "Adminmainform.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -27,6 +28,14 @@
 #include "widgets/Serverconfigdialog.h"
 #include "script/Scriptexec.h"
 #include "widgets/Splash.h"
+#include "widgets/Dockform.h"
+#include "widgets/Notifyevents.h"
+#include "widgets/Ribbon.h"
+#include "db/Appserver.h"
+#include "db/Datadictionary.h"
+#include "docs/Mgrdocument.h"
+#include "net/Jwtmgr.h"
+#include "widgets/Dmqumo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,10 +49,14 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <functional>
 #include <memory>
@@ -212,13 +225,20 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("beheerder"));
     EXPECT_TRUE(FMain->GetConnection()->IsAdministrator());
 
-    // The menu bar: Bestand, the top menus in registration order, the window list.
+    // The menu bar: Bestand, Modules with the top menus in registration
+    // order, the window list.
     EXPECT_EQ(FMain->MenuBarTitles(),
-              (QStringList{QStringLiteral("&Bestand"), QStringLiteral("Schoolstructuur"), QStringLiteral("Leerlingen"),
-                           QStringLiteral("Rapporten"), QStringLiteral("Facturatie"), QStringLiteral("Personeel"),
-                           QStringLiteral("Cursisten"), QStringLiteral("Web Rapporten"), QStringLiteral("DKO"),
-                           QStringLiteral("HBO"), QStringLiteral("E&xtra"), QStringLiteral("&Debug"),
-                           QStringLiteral("Ontspanning"), QStringLiteral("&Vensters")}));
+              (QStringList{QStringLiteral("&Bestand"), QStringLiteral("&Modules"), QStringLiteral("&Vensters")}));
+    QStringList tops;
+    for (QAction* action : FMain->ModulesMenu()->actions())
+        if (action->menu())
+            tops.append(action->text());
+    EXPECT_EQ(tops, (QStringList{QStringLiteral("Schoolstructuur"), QStringLiteral("Leerlingen"), QStringLiteral("Rapporten"),
+                                 QStringLiteral("Facturatie"), QStringLiteral("Personeel"), QStringLiteral("Cursisten"),
+                                 QStringLiteral("Web Rapporten"), QStringLiteral("DKO"), QStringLiteral("HBO"),
+                                 QStringLiteral("E&xtra"), QStringLiteral("&Debug"), QStringLiteral("Ontspanning")}));
+    EXPECT_TRUE(FMain->FindMenu(QStringLiteral("E&xtra"))->actions().contains(FMain->RapgenAction()));
+    EXPECT_EQ(FMain->ModulesPopup()->actions(), FMain->ModulesMenu()->actions()) << "the ribbon's drop-down follows";
     // The preferences are reachable from the Bestand menu.
     QMenu* file = FMain->findChild<QMenu*>(QStringLiteral("MFile"));
     ASSERT_NE(file, nullptr);
@@ -291,8 +311,9 @@ TEST_F(StartSequenceTest, CancelledFirstStartCreatesNoUserAndClosesTheWindow)
     Start();
     ASSERT_TRUE(WaitFor([&] { return FMain->FirstActivateDone() && !FMain->isVisible(); }));
     EXPECT_FALSE(FMain->SessionActive());
-    ASSERT_NE(FMain->Database(), nullptr);
-    EXPECT_FALSE(FMain->Database()->HasUsers()) << "no built-in administrator";
+    EXPECT_EQ(FMain->Database(), nullptr) << "closing drops the connection";
+    TEmbeddedServer server(Serverconfigdialog::DefaultDatabaseFile());
+    EXPECT_FALSE(server.HasUsers()) << "no built-in administrator";
 }
 
 TEST_F(StartSequenceTest, FilterHookLeavesScreensOutOfTheUserMenu)
@@ -464,4 +485,333 @@ TEST(FirstStartCheck, AdministratorChoices)
             << c.name << " / " << c.password << " / " << c.repeated;
 }
 
+// --- the start order
+
+TEST(StartOrder, TheSplashGoesBeforeTheHintPauseAlsoWhenTheWindowFails)
+{
+    Basegui::SetHintHidePause(0);
+    bool splashDuring = false;
+    std::unique_ptr<QWidget> window(Adminframes::StartMainForm([&] {
+        splashDuring = Basegui::CurrentSplash() != nullptr && Basegui::HintHidePause() == 0;
+        return new QWidget;
+    }));
+    EXPECT_TRUE(splashDuring);
+    EXPECT_EQ(Basegui::CurrentSplash(), nullptr);
+    EXPECT_EQ(Basegui::HintHidePause(), 7500);
+    EXPECT_EQ(qApp->property("HelpFile").toString(), QStringLiteral("Referentie.hlp"));
+
+    Basegui::SetHintHidePause(0);
+    EXPECT_THROW(Adminframes::StartMainForm([]() -> QWidget* { throw std::runtime_error("kapot"); }), std::runtime_error);
+    EXPECT_EQ(Basegui::CurrentSplash(), nullptr) << "the splash goes also when the window fails";
+    EXPECT_EQ(Basegui::HintHidePause(), 0) << "nothing after the failed window runs";
+}
+
+TEST(StartOrder, TheProgramsUnitsRegisterTheirPieces)
+{
+    Adminframes::InitUnits();
+    std::unique_ptr<TQumoDockForm> dock(Mgrdock::NewDockForm(nullptr));
+    EXPECT_NE(dynamic_cast<TQumoDBDockForm*>(dock.get()), nullptr);
+    EXPECT_TRUE(Jwtmgr::JwtMgr().HasConsumer(QStringLiteral("csqumoadmin")));
+    EXPECT_EQ(Mgrdocument::GetSchermFilterForKast(QStringLiteral("leerlingbegeleiding")),
+              Adminmainform::KastSchermFilter(QStringLiteral("LeerlingBegeleiding")));
+    Mgrdocument::SetSchermFilterForKast(nullptr);
+}
+
+TEST(KastSchermFilter, PerScreenKeyWithoutRegardToCase)
+{
+    const QString begeleiding =
+        QStringLiteral("((not (S_Omschrijving like 'Website%')) or (S_Omschrijving = 'Website LVS overzicht begeleidingen'))");
+    const QString interventie =
+        QStringLiteral("((not (S_Omschrijving like 'Website%')) or (S_Omschrijving = 'Website LVS Overzicht interventies'))");
+    const std::pair<const char*, QString> cases[] = {
+        {"LeerlingBegeleiding", begeleiding}, {"leerlingbegeleiding", begeleiding}, {"LEERLINGBEGELEIDING", begeleiding},
+        {"LeerlingInterventie", interventie}, {"leerlinginterventie", interventie}, {"LeerlingMedisch", QString()},
+        {"", QString()}, {"LeerlingBegeleidingen", QString()}};
+    for (const auto& [key, filter] : cases)
+        EXPECT_EQ(Adminmainform::KastSchermFilter(QString::fromLatin1(key)), filter) << key;
+}
+
+TEST_F(StartSequenceTest, NoServerGivesTheWindowAndTheConfigurationButNoLogin)
+{
+    TServerConfig unreachable;
+    unreachable.Kind = TServerConfig::skRemote;
+    unreachable.ServerAddress = QStringLiteral("geen adres:0");
+    Serverconfigdialog::WriteServerConfig(unreachable);
+    TDialogDriver driver;
+    driver.Then(QStringLiteral("ServerConfigDialog"), [](QDialog& dialog) { Click(dialog, "BAnnuleren"); });
+    Start();
+    EXPECT_TRUE(FMain->ConnectFailed());
+    ASSERT_TRUE(WaitFor([&] { return FMain->FirstActivateDone() && driver.Done(); }));
+    EXPECT_TRUE(FMain->isVisible());
+    EXPECT_TRUE(FMain->ConnectFailed());
+    EXPECT_FALSE(FMain->SessionActive());
+    EXPECT_FALSE(FMain->LoginAction()->isEnabled());
+    EXPECT_TRUE(FMain->ServerConfigAction()->isEnabled());
+
+    // "Connectie met Server" later connects, and does not log in by itself.
+    {
+        TEmbeddedServer server(Serverconfigdialog::DefaultDatabaseFile());
+        server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+    }
+    driver.Then(QStringLiteral("ServerConfigDialog"), [](QDialog& dialog) {
+        Child<QAbstractButton>(dialog, "RBIngebouwd")->click();
+        Click(dialog, "BOK");
+    });
+    FMain->ServerConfigAction()->trigger();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(FMain->ConnectFailed());
+    EXPECT_TRUE(FMain->GetConnected());
+    QApplication::processEvents();
+    EXPECT_FALSE(FMain->SessionActive());
+    EXPECT_EQ(driver.Seen(), (QStringList{QStringLiteral("ServerConfigDialog"), QStringLiteral("ServerConfigDialog")}));
+    EXPECT_TRUE(FMain->LoginAction()->isEnabled());
+}
+
+namespace {
+
+// A screen that refuses to close while Refuse is set.
+class TRefusingForm : public TQumoForm
+{
+public:
+    bool Refuse = true;
+    int Asked = 0;
+
+protected:
+    bool CanClose() override
+    {
+        ++Asked;
+        return !Refuse;
+    }
+};
+
+const auto LoginAs = [](const QString& user, const QString& password) {
+    return [user, password](QDialog& dialog) {
+        Type(dialog, "EDGebruiker", user);
+        Type(dialog, "EDWachtwoord", password);
+        Click(dialog, "BOK");
+    };
+};
+
+} // namespace
+
+class SessionCycleTest : public StartSequenceTest
+{
+protected:
+    void StartLoggedIn(double idleMinutes = 0)
+    {
+        {
+            TEmbeddedServer server(Serverconfigdialog::DefaultDatabaseFile());
+            server.SetPasswordIterations(1000);
+            server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
+            server.CreateUser(QStringLiteral("els"), QStringLiteral("wachtwoord-els"), true);
+        }
+        if (idleMinutes > 0) {
+            const auto ini = Cliconf::CreateIniFile(QString(), false);
+            ini->WriteFloat(QStringLiteral("Global"), QStringLiteral("SessieMinuten"), idleMinutes);
+            ini->UpdateFile();
+        }
+        FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("beheerder"), QStringLiteral("geheim-123")));
+        Start();
+        FAdmin = dynamic_cast<TQumoadminMainForm*>(FMain.get());
+        ASSERT_NE(FAdmin, nullptr);
+        FAdmin->DataModule()->AddLoginEvent([this](TDMQumo&) { ++FLoginEvents; });
+        ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive() && FDriver.Done(); }));
+    }
+
+    TDialogDriver FDriver;
+    TQumoadminMainForm* FAdmin = nullptr;
+    int FLoginEvents = 0;
+};
+
+TEST_F(SessionCycleTest, LogoutEndsAtTheLoginWithTheMenusRebuilt)
+{
+    StartLoggedIn();
+    EXPECT_EQ(FLoginEvents, 1);
+    const int entries = FMain->UserMenuEntryCount();
+    ASSERT_GT(entries, 0);
+    EXPECT_TRUE(FMain->ModulesMenu()->menuAction()->isEnabled());
+    EXPECT_TRUE(FMain->LogoutAction()->isEnabled());
+    EXPECT_FALSE(FMain->LoginAction()->isEnabled());
+    EXPECT_FALSE(FMain->ServerConfigAction()->isEnabled());
+
+    FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("els"), QStringLiteral("wachtwoord-els")));
+    FMain->LogoutAction()->trigger();
+    ASSERT_TRUE(FDriver.Done());
+    EXPECT_TRUE(FMain->SessionActive());
+    EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("els"));
+    EXPECT_EQ(FLoginEvents, 2) << "the login events once per login";
+    EXPECT_EQ(FMain->UserMenuEntryCount(), entries) << "the menu is rebuilt, not added to";
+    EXPECT_EQ(FMain->FindMenu(QStringLiteral("Leerlingen"))->actions().count(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm"))), 1);
+
+    // A cancelled login leaves the session menus off and "Aanmelden" on.
+    FDriver.Then(QStringLiteral("LoginDialog"), [](QDialog& dialog) { Click(dialog, "BAnnuleren"); });
+    FMain->Logout();
+    EXPECT_FALSE(FMain->SessionActive());
+    EXPECT_EQ(FMain->UserMenuEntryCount(), 0);
+    EXPECT_FALSE(FMain->ModulesMenu()->menuAction()->isEnabled());
+    EXPECT_TRUE(FMain->LoginAction()->isEnabled());
+    EXPECT_EQ(FLoginEvents, 2);
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(SessionCycleTest, AnIdleSessionExpiresOnceAndLogsInAgain)
+{
+    // 0.01 minutes: the embedded server ends the session after 600 ms unused.
+    StartLoggedIn(0.01);
+    const int entries = FMain->UserMenuEntryCount();
+    WaitFor([] { return false; }, 900);
+    FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("beheerder"), QStringLiteral("geheim-123")));
+    for (int call = 0; call < 2; ++call)
+        EXPECT_THROW(FMain->GetConnection()->Server().GetServerDateTime(), ESessionExpired);
+    ASSERT_TRUE(WaitFor([&] { return FDriver.Done() && FMain->SessionActive(); }));
+    QApplication::processEvents();
+    const QStringList told = FDialogs.Texts().filter(QStringLiteral("Uw sessie is verlopen"));
+    ASSERT_EQ(told.size(), 1) << FDialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(told.first(), QStringLiteral("Uw sessie is verlopen. Vermoedelijk was je te lang inactief.\r\nJe wordt nu afgemeld."));
+    EXPECT_EQ(FLoginEvents, 2) << "one new login";
+    EXPECT_EQ(FMain->UserMenuEntryCount(), entries);
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(SessionCycleTest, ClosingWhileFormsUpdateAndARefusingWindow)
+{
+    StartLoggedIn();
+    auto* refusing = new TRefusingForm;
+    FMain->DoShowQumoForm(*refusing);
+    QPointer<TRefusingForm> watch(refusing);
+    TDMQumo* dm = FAdmin->DataModule();
+    const QString updating = QStringLiteral("De formulieren worden momenteel bijgewerkt.\r\nWenst u deze operatie te onderbreken ?");
+
+    // No keeps everything.
+    dm->SetFormulierUpdateBusy(true);
+    FDialogs.ExpectQuestion(mrNo, updating);
+    EXPECT_FALSE(FMain->close());
+    EXPECT_TRUE(FMain->isVisible());
+    EXPECT_TRUE(dm->FormulierUpdateBusy());
+    EXPECT_EQ(refusing->Asked, 0) << "no window was asked";
+
+    // Yes cancels the update, then asks the windows: one refuses, the program stays.
+    FDialogs.ExpectQuestion(mrYes, updating);
+    EXPECT_FALSE(FMain->close());
+    EXPECT_FALSE(dm->FormulierUpdateBusy());
+    EXPECT_EQ(refusing->Asked, 1);
+    EXPECT_TRUE(FMain->isVisible());
+    EXPECT_TRUE(FMain->SessionActive());
+
+    // The same user logs in again: his window stays.
+    FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("beheerder"), QStringLiteral("geheim-123")));
+    FMain->Logout();
+    ASSERT_TRUE(FDriver.Done());
+    EXPECT_TRUE(watch);
+    EXPECT_EQ(FMain->ChildForms().size(), 1);
+
+    // Another user: the window goes, unsaved, and the user is told.
+    FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("els"), QStringLiteral("wachtwoord-els")));
+    FMain->Logout();
+    ASSERT_TRUE(FDriver.Done());
+    EXPECT_FALSE(watch);
+    EXPECT_TRUE(FMain->ChildForms().isEmpty());
+    EXPECT_EQ(FDialogs.Texts().filter(QStringLiteral("gesloten zonder hun wijzigingen te bewaren")).size(), 1);
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(StartSequenceTest, TheWorkDateTypedQuickOrFromTheSystem)
+{
+    Adminprefs::DimonaVersie() = true;
+    auto main = std::make_unique<TQumoadminMainForm>();
+    Adminprefs::DimonaVersie() = false;
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" - DIMONA"))) << main->windowTitle().toStdString();
+    int heard = 0;
+    QWidget screen;
+    Notifyevents::Listen(&screen, [&](const TNotifyEventInfo& event) {
+        // A receiver that spells the key its own way still hears it.
+        if (event.Matches(TNotifyEventInfo{3, QStringLiteral("mainform"), QStringLiteral("werkdatum")}))
+            ++heard;
+    });
+    const QDate start = Adminprefs::WerkDatum().date();
+    main->MISystemDateClick(false);
+    EXPECT_FALSE(Adminprefs::GebruikSysteemDatum());
+    EXPECT_TRUE(main->EIWerkDatum()->isEnabled());
+
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {{"31/12/2029", true}, {"01/01/2030", false}, {"31/12/1899", false}, {"01/01/1900", true}};
+    for (const Case& c : cases) {
+        const QDate before = Adminprefs::WerkDatum().date();
+        QString error;
+        EXPECT_EQ(main->DEWerkDatumPropertiesValidate(QString::fromLatin1(c.typed), error), c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(Adminprefs::WerkDatum().date(), QDate::fromString(QString::fromLatin1(c.typed), QStringLiteral("dd/MM/yyyy")));
+        } else {
+            EXPECT_EQ(error, QStringLiteral("Ongeldige waarde voor werkdatum: ") + QString::fromLatin1(c.typed));
+            EXPECT_EQ(Adminprefs::WerkDatum().date(), before) << "a refused date changes nothing";
+        }
+    }
+    EXPECT_EQ(heard, 2);
+    QString error;
+    EXPECT_ANY_THROW(main->DEWerkDatumPropertiesValidate(QStringLiteral("geen datum"), error));
+
+    // Typed in the bar as a user would: the refusal is shown, the edit shows the date that stays.
+    main->EIWerkDatum()->setText(QStringLiteral("01/01/2030"));
+    emit main->EIWerkDatum()->editingFinished();
+    EXPECT_EQ(FDialogs.Texts().filter(QStringLiteral("Ongeldige waarde voor werkdatum: 01/01/2030")).size(), 1);
+    EXPECT_EQ(main->EIWerkDatum()->text(), QStringLiteral("01/01/1900"));
+
+    // The quick-access date: years outside 1900..2029 are ignored silently.
+    const int messages = int(FDialogs.Texts().size());
+    main->QuickWerkDatumChange(QDate(2030, 1, 1));
+    main->QuickWerkDatumChange(QDate(1899, 12, 31));
+    EXPECT_EQ(Adminprefs::WerkDatum().date(), QDate(1900, 1, 1));
+    main->QuickWerkDatumChange(QDate(2024, 9, 1));
+    EXPECT_EQ(Adminprefs::WerkDatum().date(), QDate(2024, 9, 1));
+    EXPECT_EQ(main->EIWerkDatum()->text(), QStringLiteral("01/09/2024"));
+    EXPECT_EQ(int(FDialogs.Texts().size()), messages);
+    EXPECT_EQ(heard, 3);
+
+    // The system date on: today, edits off, no announcement; off: the shown date stays.
+    main->QBBWerkDatum()->trigger();
+    EXPECT_TRUE(Adminprefs::GebruikSysteemDatum());
+    EXPECT_EQ(Adminprefs::WerkDatum().date(), QDate::currentDate());
+    EXPECT_FALSE(main->EIWerkDatum()->isEnabled());
+    EXPECT_FALSE(main->DEWerkDatum()->isEnabled());
+    main->QBBWerkDatum()->trigger();
+    EXPECT_FALSE(Adminprefs::GebruikSysteemDatum());
+    EXPECT_EQ(Adminprefs::WerkDatum().date(), QDate::currentDate());
+    EXPECT_TRUE(main->EIWerkDatum()->isEnabled());
+    EXPECT_EQ(heard, 3);
+
+    // The secret columns are hidden in the dictionary too.
+    EXPECT_TRUE(Datadictionary::IsFieldHidden(QStringLiteral("is_privatekey")));
+    EXPECT_EQ(Datadictionary::HiddenFields(QStringLiteral("AZUREAD")).size(), 5);
+    EXPECT_TRUE(Datadictionary::TableNames().contains(QStringLiteral("LEERLINGZORG")));
+    Adminprefs::GebruikSysteemDatum() = true;
+    Adminprefs::WerkDatum() = QDateTime(start, QTime(0, 0));
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(StartSequenceTest, TheRibbonCarriesTheSessionAndAdministrationItems)
+{
+    Basegui::UseRibbon() = true;
+    auto main = std::make_unique<TQumoadminMainForm>();
+    Basegui::UseRibbon() = false;
+    main->show();
+    EXPECT_TRUE(main->RibbonShown());
+    EXPECT_FALSE(main->menuBar()->isVisible());
+    EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("Start"));
+    EXPECT_EQ(main->Ribbon()->TabCaptions(),
+              (QStringList{QStringLiteral("Connectie"), QStringLiteral("Start"), QStringLiteral("Voorkeuren"),
+                           QStringLiteral("Hulpmiddelen")}));
+    for (const char* name : {"LBAanmelden", "LBAfmelden", "LBConnectie", "LBAfsluiten", "LBModules", "LBAdminPreferences",
+                             "LBVelmora", "LBRapgen"})
+        EXPECT_NE(main->Ribbon()->findChild<QToolButton*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(main->Ribbon()->findChild<QToolButton*>(QStringLiteral("LBVelmora"))->defaultAction(), main->AVelmora());
+    EXPECT_FALSE(main->AVelmora()->isEnabled()) << "no single sign-on and no screen";
+    EXPECT_TRUE(main->DEWerkDatum()->isVisible());
+    EXPECT_FALSE(main->EIWerkDatum()->isVisible()) << "the work-date bar goes with the classic bars";
+    EXPECT_TRUE(main->Ribbon()->QuickAccessBar()->actions().contains(main->QBBWerkDatum()));
+    main->close();
+}
 } // namespace

@@ -5,12 +5,16 @@
 // that a screenshot of the display can be taken.
 //
 //     QUMO_DATA_DIR=/tmp/demo QUMO_CONFIG_DIR=/tmp/demo-cfg qumoadmin_screenshot demo-wachtwoord 20
+//
+// With QUMO_RIBBON=1 the window shows the ribbon instead of the classic bars.
 
+#include "Adminframes.h"
 #include "Adminmainform.h"
 #include "Qumoadminapp.h"
 
 #include "comn/Mgrapp.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Ribbon.h"
 #include "widgets/Splash.h"
 
 #include <QAbstractButton>
@@ -43,7 +47,9 @@ void Press(QDialog& dialog, const char* name)
 
 int main(int argc, char* argv[])
 {
+    Adminframes::InitUnits();
     Qumoadminapp::InitQumoAdmin();
+    Basegui::UseRibbon() = qEnvironmentVariableIntValue("QUMO_RIBBON") == 1;
     Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
     QApplication app(argc, argv);
     const QString password = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo-wachtwoord");

@@ -230,8 +230,8 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"KRK", "KRK", "ZON", "ZON"}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
-    // Type and sender match without regard to case.
-    EXPECT_TRUE(Notifyevents::SendNotifyEvent(QStringLiteral("werkdatum"), QStringLiteral("MAINFORM")));
+    // Any notification reads the list again, here the work date's.
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum()));
     EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A"}));
     form->close();
 }

@@ -10,3 +10,5 @@ int TDataPacket::FieldIndex(const QString& name) const
     }
     return -1;
 }
+
+void IQumoAppServer::SetSessionExpiredHandler(std::function<void()>) {}

@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 enum class TFieldType : quint8
 {
     ftUnknown,
@@ -104,10 +106,23 @@ struct TLoginResult
     QString Message; // why a login was refused, for the user
 };
 
+// The server no longer knows the session (it ended, or was idle too long):
+// the user must sign in again.
+class QUMODATA_EXPORT ESessionExpired : public EServerError
+{
+public:
+    using EServerError::EServerError;
+};
+
 class QUMODATA_EXPORT IQumoAppServer
 {
 public:
     virtual ~IQumoAppServer();
+
+    // Called (on the calling thread) when the server reports that the
+    // session expired, before that call raises ESessionExpired. A server
+    // whose sessions never expire ignores it.
+    virtual void SetSessionExpiredHandler(std::function<void()> handler);
 
     // Providers
     virtual QStringList GetProviderNames() = 0;

@@ -25,6 +25,9 @@ struct TDictionary
     // Every caption a field had here: a field showing one of them shows the
     // dictionary's, not the screen's, and follows a change.
     QHash<QString, QStringList> Given;
+    // Program rules, not session data: Clear keeps them.
+    QHash<QString, QString> Hidden; // field (upper case) -> table (upper case)
+    QStringList TableNames;
 };
 
 TDictionary& Dictionary()
@@ -98,8 +101,38 @@ void Clear()
     Dictionary().Given.clear();
 }
 
+void HideTableFields(const QString& table, const QString& fields)
+{
+    for (const QString& field : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        Dictionary().Hidden.insert(field.trimmed().toUpper(), table.trimmed().toUpper());
+}
+
+bool IsFieldHidden(const QString& field)
+{
+    return Dictionary().Hidden.contains(field.toUpper());
+}
+
+QStringList HiddenFields(const QString& table)
+{
+    QStringList fields;
+    for (auto it = Dictionary().Hidden.cbegin(); it != Dictionary().Hidden.cend(); ++it)
+        if (it.value() == table.toUpper())
+            fields.append(it.key());
+    fields.sort();
+    return fields;
+}
+
+QStringList& TableNames()
+{
+    return Dictionary().TableNames;
+}
+
 void ApplyDisplayNames(TDataSet& dataSet)
 {
+    if (!Dictionary().Hidden.isEmpty())
+        for (int i = 0; i < dataSet.FieldCount(); ++i)
+            if (IsFieldHidden(dataSet.Fields(i)->FieldName()))
+                dataSet.Fields(i)->SetVisible(false);
     if (Dictionary().Given.isEmpty())
         return;
     for (int i = 0; i < dataSet.FieldCount(); ++i) {

@@ -38,11 +38,24 @@ QUMODATA_EXPORT QStringList FieldsWithDisplayName(const QString& table);
 QUMODATA_EXPORT void SetParamClass(const QString& param, const QString& paramClass);
 QUMODATA_EXPORT QString GetParamClass(const QString& param);
 
-// Forgets every entry (a new session, a new database).
+// Fields that no screen shows: hidden (not visible) in every dataset that
+// opens with them. `fields` is a comma-separated list. The program's rule
+// for the whole run: Clear keeps it. Hiding is no protection: what must
+// stay secret the server never sends.
+QUMODATA_EXPORT void HideTableFields(const QString& table, const QString& fields);
+QUMODATA_EXPORT bool IsFieldHidden(const QString& field);
+// The hidden fields of a table (upper case, sorted).
+QUMODATA_EXPORT QStringList HiddenFields(const QString& table);
+
+// The tables the session's dictionary holds besides those its captions
+// name; the program adds its own. Clear keeps them.
+QUMODATA_EXPORT QStringList& TableNames();
+
+// Forgets every caption and parameter class (a new session, a new database).
 QUMODATA_EXPORT void Clear();
 
 // Gives each field of the dataset without a caption of its own the
-// dictionary's caption.
+// dictionary's caption, and hides the hidden fields.
 QUMODATA_EXPORT void ApplyDisplayNames(TDataSet& dataSet);
 
 } // namespace Datadictionary

@@ -36,13 +36,6 @@ public:
     using EServerError::EServerError;
 };
 
-// The server no longer knows the session: the user must sign in again.
-class QUMODATA_EXPORT ESessionExpired : public EServerError
-{
-public:
-    using EServerError::EServerError;
-};
-
 struct TNetworkServerOptions
 {
     QString Host;
@@ -76,6 +69,7 @@ public:
     // Called (on the calling thread) when the server reports that the
     // session expired, before the call raises ESessionExpired.
     std::function<void()> OnSessionExpired;
+    void SetSessionExpiredHandler(std::function<void()> handler) override { OnSessionExpired = std::move(handler); }
 
     // --- IQumoAppServer
     QStringList GetProviderNames() override;

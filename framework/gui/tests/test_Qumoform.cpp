@@ -429,22 +429,21 @@ TEST_F(QumoFormTest, NotificationsReachEveryScreenOldestFirst)
     TDetailProbeForm first;
     TDetailProbeForm second;
     first.OnNotifyEvent = [&heard](TQumoForm&, TQumoNotifyEvent& event) {
-        heard << QStringLiteral("first:") + event.Type;
+        heard << QStringLiteral("first:") + event.Key;
     };
     second.OnNotifyEvent = [&heard](TQumoForm&, TQumoNotifyEvent& event) {
-        heard << QStringLiteral("second:") + event.Key.toString();
-        if (event.Is(QStringLiteral("WerkDatum"), QStringLiteral("MainForm")))
+        heard << QStringLiteral("second:") + event.Sender;
+        if (event.Matches(Notifyevents::WerkDatum()))
             event.Handled = true;
     };
-    EXPECT_TRUE(Notifyevents::SendNotifyEvent(QStringLiteral("werkdatum"), QStringLiteral("mainform"), 7));
-    EXPECT_EQ(heard, (QStringList{"first:werkdatum", "second:7"}));
+    // Sender and key match without regard to case.
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(3, QStringLiteral("mainform"), QStringLiteral("werkdatum")));
+    EXPECT_EQ(heard, (QStringList{"first:werkdatum", "second:mainform"}));
     heard.clear();
-    EXPECT_FALSE(Notifyevents::SendNotifyEvent(QStringLiteral("WerkDatum"), QStringLiteral("Ander")));
+    EXPECT_FALSE(Notifyevents::SendNotifyEvent(3, QStringLiteral("Ander"), QStringLiteral("WerkDatum")));
     EXPECT_EQ(heard.size(), 2);
-
-    TQumoNotifyEvent event{QStringLiteral("Leerling"), QStringLiteral("Fiche"), QVariant(), false};
-    EXPECT_TRUE(event.Is(QStringLiteral("LEERLING")));
-    EXPECT_FALSE(event.Is(QStringLiteral("Leerling"), QStringLiteral("Lijst")));
+    EXPECT_FALSE(Notifyevents::SendNotifyEvent(0, QStringLiteral("MainForm"), QStringLiteral("WerkDatum")))
+        << "another type is another event";
 }
 
 TEST_F(QumoFormTest, TheRefreshKeyAndTheShortcutTable)

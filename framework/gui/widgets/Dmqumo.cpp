@@ -4,6 +4,7 @@
 #include "comn/Mgrapp.h"
 #include "comn/Qumodbparams.h"
 #include "comn/Qumoutils.h"
+#include "db/Appserver.h"
 #include "db/Connection.h"
 #include "db/Datasetcloser.h"
 #include "db/Qumoclientdataset.h"
@@ -11,6 +12,7 @@
 #include "widgets/Qumoform.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -353,4 +355,28 @@ void TDMQumo::RemoveRights()
         return;
     TQumoDBForm::SetRightsResolver({});
     FRightsInstalled = false;
+}
+
+void TDMQumo::WatchSessionExpiry(IQumoAppServer& server)
+{
+    // The report may come from a worker thread and while the server is
+    // busy with the call: the event follows through the event loop.
+    server.SetSessionExpiredHandler([module = QPointer<TDMQumo>(this)] {
+        if (module)
+            QMetaObject::invokeMethod(module.data(), [module] {
+                if (module)
+                    module->DoSessionExpired();
+            }, Qt::QueuedConnection);
+    });
+}
+
+void TDMQumo::DoSessionExpired()
+{
+    if (OnSessionExpired)
+        OnSessionExpired();
+}
+
+void TDMQumo::CancelFormulierUpdate()
+{
+    FFormulierUpdateBusy = false;
 }

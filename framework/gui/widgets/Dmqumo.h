@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 
+class IQumoAppServer;
 class TCustomQumoConnection;
 class TDataSet;
 class TQumoClientDataSet;
@@ -108,6 +109,20 @@ public:
     // is passed on after the others ran.
     virtual void DoLoginEvents();
 
+    // --- the end of the session on the server's side
+    // The module's expired-session event: raised on the user-interface
+    // thread, after the server call that met the expiry has ended.
+    std::function<void()> OnSessionExpired;
+    // Makes the server's expiry reports (from any thread) raise the event.
+    void WatchSessionExpiry(IQumoAppServer& server);
+    void DoSessionExpired();
+
+    // --- report forms being updated from the server (Bijwerken formulieren)
+    bool FormulierUpdateBusy() const { return FFormulierUpdateBusy; }
+    void SetFormulierUpdateBusy(bool busy) { FFormulierUpdateBusy = busy; }
+    // Stops a running update; the base only clears the busy mark.
+    virtual void CancelFormulierUpdate();
+
     // Whether the user may open the screen (read right).
     bool MayOpen(const QString& rightsKey) const { return (GetRights(rightsKey) & 1) != 0; }
     void AddLoginEvent(std::function<void(TDMQumo& sender)> event);
@@ -164,6 +179,7 @@ private:
     QString FSessionText;
     bool FSessionActive = false;
     bool FRightsInstalled = false;
+    bool FFormulierUpdateBusy = false;
 };
 
 // The application's session module; nullptr when there is none.

@@ -11,6 +11,8 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Ribbon.h"
+#include "widgets/Dmqumo.h"
 #include "widgets/Splash.h"
 
 #include <QAction>
@@ -20,12 +22,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QCoreApplication>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <exception>
 
@@ -82,9 +87,9 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FFileMenu->addSeparator();
     FServerConfigAction = FFileMenu->addAction(QStringLiteral("&Connectie met Server..."));
     FServerConfigAction->setObjectName(QStringLiteral("AConfigServer"));
-    QAction* preferences = FFileMenu->addAction(QStringLiteral("&Voorkeuren..."));
-    preferences->setObjectName(QStringLiteral("AVoorkeuren"));
-    connect(preferences, &QAction::triggered, this,
+    FPreferencesAction = FFileMenu->addAction(QStringLiteral("&Voorkeuren..."));
+    FPreferencesAction->setObjectName(QStringLiteral("AVoorkeuren"));
+    connect(FPreferencesAction, &QAction::triggered, this,
             [this] { Qumodlg::RunAction([this] { TPreferencesDialog::Execute(this, GetCurrentForm()); }); });
     FFileMenu->addSeparator();
     FExitAction = FFileMenu->addAction(QStringLiteral("Af&sluiten"));
@@ -99,12 +104,28 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FRapgenAction = new QAction(QStringLiteral("Formuliergenerator"), this);
     FRapgenAction->setObjectName(QStringLiteral("ARapgen"));
     connect(FRapgenAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { StartDefaultDesigner(); }); });
+    FDocumentlistAction = new QAction(QStringLiteral("Bibliotheek"), this);
+    FDocumentlistAction->setObjectName(QStringLiteral("ADocumentlist"));
+    FDocumentlistAction->setEnabled(false);
+    connect(FDocumentlistAction, &QAction::triggered, this,
+            [this] { Qumodlg::RunAction([this] { DoShowDocumentLibrary(); }); });
+
+    // The user's screens, under the registered top menus.
+    FModulesMenu = menuBar()->addMenu(QStringLiteral("&Modules"));
+    FModulesMenu->setObjectName(QStringLiteral("MModules"));
+    FModulesPopup = new QMenu(this);
+    FModulesPopup->setObjectName(QStringLiteral("BMModules"));
+    FModulesAction = new QAction(QStringLiteral("Modules"), this);
+    FModulesAction->setObjectName(QStringLiteral("AModules"));
+    FModulesAction->setToolTip(QStringLiteral("Overzicht modules tonen"));
+    FModulesAction->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
 
     FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
     FWindowMenu->setObjectName(QStringLiteral("MWindows"));
     FWindowMenuAction = FWindowMenu->menuAction();
     connect(FWindowMenu, &QMenu::aboutToShow, this, [this] { BuildWindowList(); });
     BuildWindowList();
+    BuildBars();
 
     FUserLabel = new QLabel(this);
     FUserLabel->setObjectName(QStringLiteral("LGebruiker"));
@@ -143,9 +164,8 @@ QMenu* TQumoMainForm::EnsureMenuPath(const QString& path)
             if (parent) {
                 menu = parent->addMenu(part);
             } else {
-                // Top menus go before the window list, in registration order.
-                menu = new QMenu(part, this);
-                menuBar()->insertMenu(FWindowMenuAction, menu);
+                // Top menus go into "&Modules", in registration order.
+                menu = FModulesMenu->addMenu(part);
             }
             menu->setObjectName(QStringLiteral("M_") + PathKey(sofar));
             FMenus.append({PathKey(sofar), menu});
@@ -214,12 +234,17 @@ bool TQumoMainForm::DoLogin()
         UpdateSessionMenus();
         return false;
     }
-    Basegui::ShowSplashProgress(QStringLiteral("Menu opbouwen"));
-    const QList<TQumoMenuItem> menu = CreateUserMenu();
-    FormManager().SetUserMenu(menu);
-    ConstructMenu(FormManager().UserMenu());
+    if (!AfterLogin()) {
+        // Without its session the client cannot work: back to no user.
+        TQumoMainForm::CloseSession();
+        return false;
+    }
     UpdateSessionMenus();
-    FormManager().RunLoginEvents();
+    return true;
+}
+
+bool TQumoMainForm::AfterLogin()
+{
     return true;
 }
 
@@ -262,6 +287,10 @@ void TQumoMainForm::Logout()
     DoLogin();
 }
 
+void TQumoMainForm::WriteSettings()
+{
+}
+
 void TQumoMainForm::CheckQumoMenu(QString& formClass, QString& caption)
 {
     if (!OnFilterForm)
@@ -300,9 +329,7 @@ void TQumoMainForm::ConstructMenu(const QList<TQumoMenuItem>& menu)
             path = path.isEmpty() ? part : path + QLatin1Char('|') + part;
             QMenu* sub = FindMenu(path);
             if (!sub) {
-                sub = menuOf ? menuOf->addMenu(part) : new QMenu(part, this);
-                if (!menuOf)
-                    menuBar()->insertMenu(FWindowMenuAction, sub);
+                sub = (menuOf ? menuOf : FModulesMenu)->addMenu(part);
                 sub->setObjectName(QStringLiteral("M_") + PathKey(path));
                 FMenus.append({PathKey(path), sub});
                 FUserSubMenus.append(sub);
@@ -317,6 +344,29 @@ void TQumoMainForm::ConstructMenu(const QList<TQumoMenuItem>& menu)
         connect(action, &QAction::triggered, this, [this, formClass] { OpenQumoForm(formClass); });
         FUserMenuActions.append(action);
     }
+    HideEmptyMenus();
+}
+
+void TQumoMainForm::HideEmptyMenus()
+{
+    // A menu shows when it holds an entry, itself or in a sub-menu: an
+    // empty drop-down is of no use to the user.
+    const std::function<bool(QMenu*)> holdsEntries = [&](QMenu* menu) {
+        bool any = false;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (QMenu* sub = action->menu()) {
+                const bool subAny = holdsEntries(sub);
+                action->setVisible(subAny);
+                any = any || subAny;
+            } else {
+                any = true;
+            }
+        }
+        return any;
+    };
+    holdsEntries(FModulesMenu);
 }
 
 void TQumoMainForm::Freemenu()
@@ -331,6 +381,7 @@ void TQumoMainForm::Freemenu()
         delete sub;
     }
     FUserSubMenus.clear();
+    HideEmptyMenus();
 }
 
 QAction* TQumoMainForm::FindScreenAction(const QString& formClass) const
@@ -443,12 +494,128 @@ bool TQumoMainForm::RapgenAllowed() const
 void TQumoMainForm::UpdateSessionMenus()
 {
     const bool loggedIn = SessionActive();
-    FLoginAction->setEnabled(GetConnected() && !loggedIn);
+    FLoginAction->setEnabled(FConnection != nullptr && !loggedIn);
     FLogoutAction->setEnabled(loggedIn);
     FServerConfigAction->setEnabled(!loggedIn);
     FWindowMenuAction->setEnabled(loggedIn);
+    FModulesMenu->menuAction()->setEnabled(loggedIn);
+    FModulesAction->setEnabled(loggedIn);
     FRapgenAction->setEnabled(RapgenAllowed());
+    FDocumentlistAction->setEnabled(AllowDocumentLibrary());
     UpdateUserLabel();
+}
+
+void TQumoMainForm::BuildBars()
+{
+    // The classic toolbars.
+    auto* main = new QToolBar(QStringLiteral("&Bestand/Drukken"), this);
+    main->setObjectName(QStringLiteral("MBMain"));
+    main->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* modules = new QToolButton(main);
+    modules->setObjectName(QStringLiteral("TBModules"));
+    modules->setDefaultAction(FModulesAction);
+    modules->setMenu(FModulesPopup);
+    modules->setPopupMode(QToolButton::InstantPopup);
+    modules->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    main->addWidget(modules);
+    main->addAction(FLoginAction);
+    main->addAction(FLogoutAction);
+    addToolBar(Qt::TopToolBarArea, main);
+    auto* extra = new QToolBar(QStringLiteral("E&xtra"), this);
+    extra->setObjectName(QStringLiteral("BMMainBar2"));
+    extra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    extra->addAction(FDocumentlistAction);
+    extra->addAction(FRapgenAction);
+    addToolBar(Qt::TopToolBarArea, extra);
+    FClassicBars = {main, extra};
+    FLoginAction->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+    FLogoutAction->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    FServerConfigAction->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    FExitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    FRapgenAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    FDocumentlistAction->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    FPreferencesAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+
+    // The ribbon, on a bar of its own above the classic ones.
+    FRibbon = new TQumoRibbon(this);
+    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGLogin"), QStringLiteral("Login"))
+        ->AddButton(FLoginAction, QStringLiteral("LBAanmelden"));
+    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGLogout"), QStringLiteral("Logout"))
+        ->AddButton(FLogoutAction, QStringLiteral("LBAfmelden"));
+    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGServer"), QStringLiteral("Server"))
+        ->AddButton(FServerConfigAction, QStringLiteral("LBConnectie"));
+    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGEinde"), QStringLiteral("Einde"))
+        ->AddButton(FExitAction, QStringLiteral("LBAfsluiten"));
+    FRibbon->AddGroup(QStringLiteral("Start"), QStringLiteral("RGProgramma"), QStringLiteral("Programma"))
+        ->AddButton(FModulesAction, QStringLiteral("LBModules"), true, FModulesPopup)
+        ->setPopupMode(QToolButton::InstantPopup);
+    FRibbon->AddGroup(QStringLiteral("Start"), QStringLiteral("RGAfdrukken"), QStringLiteral("Afdrukken"))
+        ->AddButton(FDocumentlistAction, QStringLiteral("LBBibliotheek"));
+    FRibbon->AddGroup(QStringLiteral("Voorkeuren"), QStringLiteral("MBVoorkeurinstellingen"), QStringLiteral("Voorkeurinstellingen"))
+        ->AddButton(FPreferencesAction, QStringLiteral("LBAlgemeen"));
+    FRibbon->AddGroup(QStringLiteral("Hulpmiddelen"), QStringLiteral("RGFormuliergenerator"), QStringLiteral("Formuliergenerator"))
+        ->AddButton(FRapgenAction, QStringLiteral("LBRapgen"));
+    FRibbonBar = new QToolBar(QStringLiteral("Lint"), this);
+    FRibbonBar->setObjectName(QStringLiteral("RibbonBar"));
+    FRibbonBar->setMovable(false);
+    FRibbonBar->setFloatable(false);
+    FRibbonBar->addWidget(FRibbon);
+    FRibbonBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, FRibbonBar);
+    insertToolBarBreak(main);
+    ShowBars(false);
+}
+
+QToolBar* TQumoMainForm::ClassicBar(const QString& name) const
+{
+    for (QToolBar* bar : FClassicBars)
+        if (bar->objectName() == name)
+            return bar;
+    return nullptr;
+}
+
+void TQumoMainForm::ShowBars(bool ribbon)
+{
+    FRibbonBar->setVisible(ribbon);
+    menuBar()->setVisible(!ribbon);
+    // Bars a program added (addToolBar) count as classic ones too.
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (bar != FRibbonBar && !FClassicBars.contains(bar))
+            FClassicBars.append(bar);
+    for (QToolBar* bar : std::as_const(FClassicBars))
+        bar->setVisible(!ribbon);
+}
+
+void TQumoMainForm::RebuildModulesPopup()
+{
+    for (QAction* action : FModulesPopup->actions())
+        FModulesPopup->removeAction(action);
+    FModulesPopup->addActions(FModulesMenu->actions());
+}
+
+bool TQumoMainForm::RibbonShown() const
+{
+    return !FRibbonBar->isHidden();
+}
+
+bool TQumoMainForm::AllowDocumentLibrary() const
+{
+    return SessionActive() && FormManager().FindFormByName(QStringLiteral("TFormulierCategorieAfdruk")) != -1;
+}
+
+void TQumoMainForm::DoShowDocumentLibrary()
+{
+    OpenQumoForm(QStringLiteral("TFormulierCategorieAfdruk"));
+}
+
+bool TQumoMainForm::FormCloseQuery()
+{
+    return CloseChildForms();
+}
+
+void TQumoMainForm::FormClose()
+{
+    CloseSession();
 }
 
 void TQumoMainForm::UpdateUserLabel()
@@ -463,11 +630,13 @@ void TQumoMainForm::UpdateUserLabel()
 
 void TQumoMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!CloseChildForms()) {
+    bool mayClose = false;
+    Qumodlg::RunAction([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
         event->ignore();
         return;
     }
-    CloseSession();
+    Qumodlg::RunAction([this] { FormClose(); });
     event->accept();
 }
 
@@ -477,12 +646,32 @@ TMDIMainForm::TMDIMainForm(TDatabaseOpener opener, QWidget* parent)
     : TQumoMainForm(parent)
     , FOpener(std::move(opener))
 {
-    FConnectFailed = !TMDIMainForm::ConnectToServer(false);
 }
 
 TMDIMainForm::~TMDIMainForm()
 {
+    if (TDMQumo* dm = SessionModule())
+        dm->OnSessionExpired = nullptr;
     TMDIMainForm::DisconnectFromServer();
+}
+
+void TMDIMainForm::FormCreate()
+{
+    FFirstActivate = true;
+    // A failure is not reported here: the first activation offers the
+    // server configuration.
+    FConnectFailed = !ConnectToServer(false);
+    if (TDMQumo* dm = SessionModule())
+        dm->OnSessionExpired = [this] { SessionExpired(); };
+    DocumentlistAction()->setVisible(FormManager().FindFormByName(QStringLiteral("TFormulierCategorieAfdruk")) != -1);
+    UpdateSessionMenus();
+    ShowBars(Basegui::UseRibbon());
+    Ribbon()->SetActiveTab(QStringLiteral("Start"));
+}
+
+TDMQumo* TMDIMainForm::SessionModule() const
+{
+    return DMQumo();
 }
 
 bool TMDIMainForm::ConnectToServer(bool showError)
@@ -494,12 +683,18 @@ bool TMDIMainForm::ConnectToServer(bool showError)
         const TServerConfig config = Serverconfigdialog::ReadServerConfig();
         std::unique_ptr<IQumoDatabase> database = FOpener(config);
         std::shared_ptr<IQumoAppServer> session = database->NewSession();
-        // A network server reports an expired session from whichever call
-        // meets it; the window handles it once that call has ended.
-        if (auto* network = dynamic_cast<TNetworkAppServer*>(session.get())) {
-            network->OnSessionExpired = [this] {
-                QMetaObject::invokeMethod(this, [this] { SessionExpired(); }, Qt::QueuedConnection);
-            };
+        // The server reports an expired session from whichever call meets
+        // it; the session module raises its event once that call has ended.
+        if (TDMQumo* dm = SessionModule()) {
+            dm->WatchSessionExpiry(*session);
+        } else {
+            session->SetSessionExpiredHandler([window = QPointer<TMDIMainForm>(this)] {
+                if (window)
+                    QMetaObject::invokeMethod(window.data(), [window] {
+                        if (window)
+                            window->SessionExpired();
+                    }, Qt::QueuedConnection);
+            });
         }
         auto connection = std::make_shared<TCustomQumoConnection>(std::move(session));
         FDatabase = std::move(database);
@@ -512,7 +707,31 @@ bool TMDIMainForm::ConnectToServer(bool showError)
             qWarning("Verbinding met de server mislukt: %s", e.what());
         return false;
     }
+    LocalInitConnectedForm();
     return true;
+}
+
+void TMDIMainForm::LocalInitConnectedForm()
+{
+    Basegui::ShowSplashProgress(QStringLiteral("Menu opbouwen"));
+    UpdateSessionMenus();
+}
+
+bool TMDIMainForm::RestartForUpdate()
+{
+    return false;
+}
+
+void TMDIMainForm::ShowModuleForm()
+{
+}
+
+void TMDIMainForm::ShowStartForm(bool)
+{
+}
+
+void TMDIMainForm::ShowMessageOfTheDay(bool)
+{
 }
 
 bool TMDIMainForm::ShowServerConfigForm(bool fromAction)
@@ -526,6 +745,73 @@ void TMDIMainForm::DisconnectFromServer()
 {
     TQumoMainForm::DisconnectFromServer();
     FDatabase.reset();
+}
+
+bool TMDIMainForm::DoLogin()
+{
+    if (!TQumoMainForm::DoLogin())
+        return false;
+    CloseOtherUsersForms();
+    FormManager().SetUserMenu(CreateUserMenu());
+    // The menu is made anew from the user's menu, never added to; the
+    // ribbon's drop-down follows it.
+    ConstructMenu(FormManager().UserMenu());
+    RebuildModulesPopup();
+    UpdateSessionMenus();
+    ShowModuleForm();
+    ShowStartForm(true);
+    if (TDMQumo* dm = SessionModule())
+        dm->DoLoginEvents();
+    FormManager().RunLoginEvents();
+    if (!DisableMOTD)
+        ShowMessageOfTheDay(false);
+    return true;
+}
+
+void TMDIMainForm::CloseSession()
+{
+    TQumoMainForm::CloseSession();
+    Freemenu();
+    UpdateSessionMenus();
+}
+
+void TMDIMainForm::Freemenu()
+{
+    TQumoMainForm::Freemenu();
+    RebuildModulesPopup();
+}
+
+void TMDIMainForm::Logout()
+{
+    CloseChildForms();
+    RememberLeftOpen();
+    QCoreApplication::processEvents();
+    CloseSession();
+    DoLogin();
+}
+
+void TMDIMainForm::RememberLeftOpen()
+{
+    FLeftOpenFor = ChildForms().isEmpty() || !GetConnection() ? QString() : GetConnection()->UserName();
+}
+
+void TMDIMainForm::CloseOtherUsersForms()
+{
+    // Screens that refused to close stay for their own user only: another
+    // user never sees them.
+    if (FLeftOpenFor.isEmpty())
+        return;
+    const QString user = GetConnection() ? GetConnection()->UserName() : QString();
+    const QString owner = FLeftOpenFor;
+    FLeftOpenFor.clear();
+    if (ChildForms().isEmpty() || user.compare(owner, Qt::CaseInsensitive) == 0)
+        return;
+    const QList<QMdiSubWindow*> windows = MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = windows.size() - 1; i >= 0; --i)
+        delete windows[i]; // without asking: nothing of them is saved
+    Qumodlg::MessageDlg(QStringLiteral("De vensters die %1 nog open had, zijn gesloten zonder hun wijzigingen te bewaren.")
+                            .arg(owner),
+                        mtInformation, {mbOK}, 0);
 }
 
 bool TMDIMainForm::RunFirstStart()
@@ -552,6 +838,10 @@ void TMDIMainForm::FirstActivate()
         FConnectFailed = !ShowServerConfigForm(false);
     if (FConnectFailed)
         return; // "Connectie met Server" stays available
+    if (RestartForUpdate()) {
+        close();
+        return;
+    }
     bool ready = true;
     Qumodlg::RunAction([&] {
         if (FDatabase && !FDatabase->HasUsers())
@@ -561,6 +851,8 @@ void TMDIMainForm::FirstActivate()
         close();
         return;
     }
+    if (!LoginAtStart || !GetConnected())
+        return;
     Basegui::ShowSplashProgress(QStringLiteral("Aanmelden"));
     Qumodlg::RunAction([this] { DoLogin(); });
 }
@@ -575,8 +867,32 @@ void TMDIMainForm::SessionExpired()
                         mtInformation, {mbOK}, 0);
     QCoreApplication::processEvents();
     CloseChildForms();
+    RememberLeftOpen();
     CloseSession();
-    DoLogin();
+    Qumodlg::RunAction([this] { DoLogin(); });
+}
+
+bool TMDIMainForm::FormCloseQuery()
+{
+    TDMQumo* dm = SessionModule();
+    if (dm && dm->FormulierUpdateBusy()) {
+        if (Qumodlg::MessageDlg(
+                QStringLiteral("De formulieren worden momenteel bijgewerkt.\r\nWenst u deze operatie te onderbreken ?"),
+                mtWarning, {mbYes, mbNo}, 0)
+            != mrYes)
+            return false;
+        dm->CancelFormulierUpdate();
+    }
+    return CloseChildForms();
+}
+
+void TMDIMainForm::FormClose()
+{
+    if (!FConnectFailed) {
+        WriteSettings();
+        CloseSession();
+    }
+    DisconnectFromServer();
 }
 
 void TMDIMainForm::showEvent(QShowEvent* event)

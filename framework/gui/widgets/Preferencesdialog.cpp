@@ -1,5 +1,7 @@
 #include "Preferencesdialog.h"
 
+#include "db/Connection.h"
+
 #include "Qumodlg.h"
 #include "Qumoform.h"
 #include "comn/Cliconf.h"
@@ -9,6 +11,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+bool SessionUserKnown()
+{
+    const auto connection = Connection::Default();
+    return connection && connection->LoggedIn();
+}
+
+} // namespace
 
 TPreferencesDialog::TPreferencesDialog(QWidget* parent, TCustomIniFile* ini) : QDialog(parent), FIni(ini)
 {
@@ -47,6 +59,27 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent, TCustomIniFile* ini) : Q
 
     for (const TSettingsFrameClass& frameClass : RegisteredSettings())
         AddFrame(frameClass, nullptr);
+    // The signed-in user's own page, when the program has one.
+    if (const TSettingsFrameClass& user = TBaseUserPrefsFrame::UserPrefsFrameClass(); user && SessionUserKnown())
+        AddFrame(user, nullptr);
+}
+
+bool TPreferencesDialog::ShowPage(const QString& className)
+{
+    for (TSettingsFrame* frame : Frames())
+        if (frame->objectName() == className) {
+            FTabs->setCurrentWidget(frame);
+            return true;
+        }
+    return false;
+}
+
+bool TPreferencesDialog::ExecutePage(QWidget* parent, const TSettingsFrameClass& page)
+{
+    TPreferencesDialog dialog(parent);
+    if (!dialog.ShowPage(page.ClassName) && page)
+        dialog.AddFormFrame(nullptr, page);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 TPreferencesDialog::~TPreferencesDialog()

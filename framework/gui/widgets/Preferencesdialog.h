@@ -40,6 +40,10 @@ public:
     TSettingsFrame* FrameByCaption(const QString& caption) const;
     TCustomIniFile* IniFile() const { return FIni; }
 
+    // Brings the page of that class (a registered page) to the front; false
+    // when the dialog has none.
+    bool ShowPage(const QString& className);
+
     // What OK does before closing: false when a page refused.
     bool SaveChanges();
 
@@ -47,6 +51,9 @@ public:
     // SettingsFrameClass) when given; true when the user pressed OK.
     static bool Execute(QWidget* parent, TQumoForm* form = nullptr);
     static bool Execute(QWidget* parent, QWidget* form, const TSettingsFrameClass& formFrame);
+    // Shows the dialog with the registered page of that class in front
+    // (added when it is not registered).
+    static bool ExecutePage(QWidget* parent, const TSettingsFrameClass& page);
 
     void done(int result) override;
 

@@ -3,13 +3,16 @@
 #include "Qumodlg.h"
 #include "Qumoform.h"
 #include "rtl/Inifiles.h"
+#include "db/Connection.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVariant>
@@ -169,4 +172,37 @@ QList<TSettingsFrameClass> RegisteredSettings()
     for (const TRegistration& r : Registry())
         classes << r.Class;
     return classes;
+}
+
+// --- TBaseUserPrefsFrame
+
+TBaseUserPrefsFrame::TBaseUserPrefsFrame(QWidget* parent)
+    : TSettingsFrame(parent)
+{
+}
+
+TBaseUserPrefsFrame::~TBaseUserPrefsFrame() = default;
+
+QString TBaseUserPrefsFrame::GetTabCaption()
+{
+    return QStringLiteral("Gebruiker");
+}
+
+void TBaseUserPrefsFrame::Init()
+{
+    auto* layout = new QVBoxLayout(this);
+    const auto connection = Connection::Default();
+    auto* user = new QLabel(QStringLiteral("Aangemeld als: %1").arg(connection ? connection->UserName() : QString()), this);
+    user->setObjectName(QStringLiteral("LGebruiker"));
+    layout->addWidget(user);
+    FBody = new QWidget(this);
+    FBody->setObjectName(QStringLiteral("PNBody"));
+    layout->addWidget(FBody);
+    layout->addStretch(1);
+}
+
+TSettingsFrameClass& TBaseUserPrefsFrame::UserPrefsFrameClass()
+{
+    static TSettingsFrameClass frameClass;
+    return frameClass;
 }

@@ -133,6 +133,29 @@ TSettingsFrameClass SettingsFrameClassOf(const QString& className)
     return {className, [](QWidget* parent) -> TSettingsFrame* { return new T(parent); }};
 }
 
+// The page of the signed-in user's own preferences ("Gebruiker"): the
+// preferences dialog shows the page of the class the program names here
+// while a user is logged in. The base shows who is logged in.
+class QUMOGUI_EXPORT TBaseUserPrefsFrame : public TSettingsFrame
+{
+public:
+    explicit TBaseUserPrefsFrame(QWidget* parent = nullptr);
+    ~TBaseUserPrefsFrame() override;
+
+    QString GetTabCaption() override;
+    void Init() override;
+
+    // The class the dialog shows; none until the program sets one.
+    static TSettingsFrameClass& UserPrefsFrameClass();
+
+protected:
+    // Where a derived page puts its controls (below the user's name).
+    QWidget* Body() const { return FBody; }
+
+private:
+    QWidget* FBody = nullptr;
+};
+
 // Adds an application-wide page. Pages appear by ascending order, and in
 // registration order within one order. A class registered again keeps its
 // first place (units may register a page that a registration unit lists too).

@@ -1,5 +1,8 @@
 #include "Splash.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "comn/Mgrapp.h"
 
 #include <QApplication>
@@ -72,8 +75,12 @@ void TSplashForm::LoadPicture()
     FPictureLoaded = true;
     const QString name = SplashPictureName();
     QPixmap picture;
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
         picture.load(name);
+        // A bare name is a picture of the program's resources.
+        if (picture.isNull() && !name.contains(QLatin1Char('/')))
+            picture.load(QStringLiteral(":/splash/%1.png").arg(name));
+    }
     if (!picture.isNull()) {
         FPicture->setPixmap(picture);
         return;
@@ -143,6 +150,51 @@ void ShowSplashProgress(const QString& text, int percent)
 TSplashForm* CurrentSplash()
 {
     return Current();
+}
+
+} // namespace Basegui
+
+namespace {
+
+int& HintPause()
+{
+    static int pause = 0;
+    return pause;
+}
+
+// Gives a widget about to show its tool tip the program's time.
+class THintPauseFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && HintPause() > 0)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->toolTipDuration() < 0)
+                widget->setToolTipDuration(HintPause());
+        return false;
+    }
+};
+
+} // namespace
+
+namespace Basegui {
+
+void SetHintHidePause(int ms)
+{
+    HintPause() = qMax(0, ms);
+    static THintPauseFilter* filter = nullptr;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new THintPauseFilter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+int HintHidePause()
+{
+    return HintPause();
 }
 
 } // namespace Basegui

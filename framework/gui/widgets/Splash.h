@@ -24,8 +24,9 @@ public:
     // percent < 0 keeps the bar where it is.
     virtual void SetProgress(const QString& text, int percent = -1);
     int GetPercent() const;
-    // The picture shown above the progress text: a file name or a Qt
-    // resource path; an empty name (or a missing picture) shows the product
+    // The picture shown above the progress text: a file name, a Qt
+    // resource path, or a bare name: the resource ":/splash/<name>.png"; an
+    // empty name (or a missing picture) shows the product
     // name in large type instead.
     virtual QString SplashPictureName() const;
 
@@ -58,5 +59,10 @@ QUMOGUI_EXPORT void StopSplash();
 QUMOGUI_EXPORT void ShowSplashProgress(const QString& text, int percent = -1);
 // The splash that is up, nullptr when none.
 QUMOGUI_EXPORT TSplashForm* CurrentSplash();
+
+// How long a tool tip stays visible (ms), for every widget that sets no
+// time of its own; 0 (the start value): Qt's own rule.
+QUMOGUI_EXPORT void SetHintHidePause(int ms);
+QUMOGUI_EXPORT int HintHidePause();
 
 } // namespace Basegui

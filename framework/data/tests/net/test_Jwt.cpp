@@ -1,10 +1,13 @@
 #include "net/Jwt.h"
+#include "net/Jwtmgr.h"
 
 #include "Testtools.h"
 #include "classes/Jsonmapper.h"
+#include "comn/Qumoutils.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +257,97 @@ TEST(Jwt, PyJwtReadsComposedTokens)
     read = DecodePython(token.AsString());
     EXPECT_EQ(read.value(QStringLiteral("header")).toObject(), header);
     EXPECT_EQ(read.value(QStringLiteral("claims")).toObject(), claims);
+}
+
+// --- RS256 verification, against keys and signatures made by openssl
+
+namespace {
+
+struct TOpensslKeys
+{
+    QTemporaryDir Dir;
+    QString PrivateKey(const QString& name) const { return Dir.filePath(name + QStringLiteral(".key")); }
+
+    // A new 2048-bit RSA key; its public key in PEM, with CR LF lines.
+    QString MakeKey(const QString& name)
+    {
+        QByteArray out;
+        EXPECT_TRUE(Testtools::Run(QStringLiteral("openssl"),
+                                   {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
+                                    QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048"),
+                                    QStringLiteral("-out"), PrivateKey(name)},
+                                   out));
+        EXPECT_TRUE(Testtools::Run(QStringLiteral("openssl"),
+                                   {QStringLiteral("pkey"), QStringLiteral("-in"), PrivateKey(name), QStringLiteral("-pubout")},
+                                   out));
+        return QString::fromLatin1(out).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    }
+
+    // header.claims signed by openssl with the key (RSASSA-PKCS1-v1_5, SHA-256).
+    QString Sign(const QString& name, const QByteArray& header, const QByteArray& claims)
+    {
+        const auto b64 = [](const QByteArray& data) {
+            return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        };
+        const QByteArray signingInput = b64(header) + '.' + b64(claims);
+        QByteArray signature;
+        EXPECT_TRUE(Testtools::Run(QStringLiteral("openssl"),
+                                   {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), PrivateKey(name)},
+                                   signature, nullptr, signingInput));
+        return QString::fromLatin1(signingInput + '.' + b64(signature));
+    }
+};
+
+} // namespace
+
+TEST(JwtMgr, VerifiesRS256TokensOfTheRegisteredKeyOnly)
+{
+    TOpensslKeys keys;
+    ASSERT_TRUE(keys.Dir.isValid());
+    const QString ours = keys.MakeKey(QStringLiteral("ours"));
+    keys.MakeKey(QStringLiteral("other"));
+    ASSERT_TRUE(ours.startsWith(QStringLiteral("-----BEGIN PUBLIC KEY-----\r\n")));
+    TJwtMgr manager;
+    manager.RegisterConsumer(QStringLiteral("csqumoadmin"), ours);
+    EXPECT_TRUE(manager.HasKey(QStringLiteral("CSQumoAdmin")));
+
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+    const QByteArray header = R"({"alg":"RS256","typ":"JWT"})";
+    const QByteArray claims = R"({"sub":"els","exp":1800000600,"nbf":1799999000})";
+    const QString good = keys.Sign(QStringLiteral("ours"), header, claims);
+    const TJwtCheck valid = manager.VerifyToken(QStringLiteral("csqumoadmin"), good, now);
+    EXPECT_TRUE(valid.Valid) << valid.Reason.toStdString();
+    EXPECT_EQ(valid.Claims.value(QStringLiteral("sub")).toString(), QStringLiteral("els"));
+
+    QString altered = good;
+    const qsizetype claimsStart = altered.indexOf(QLatin1Char('.')) + 1;
+    altered.replace(claimsStart, altered.indexOf(QLatin1Char('.'), claimsStart) - claimsStart,
+                    QString::fromLatin1(QByteArray(R"({"sub":"admin","exp":1800000600})")
+                                            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+    const struct
+    {
+        const char* what;
+        QString token;
+        QDateTime at;
+    } refused[] = {
+        {"another key's", keys.Sign(QStringLiteral("other"), header, claims), now},
+        {"altered claims", altered, now},
+        {"expired", good, now.addSecs(600)},
+        {"not yet valid", good, QDateTime::fromSecsSinceEpoch(1799998000, Qt::UTC)},
+        {"another algorithm", keys.Sign(QStringLiteral("ours"), R"({"alg":"HS256"})", claims), now},
+        {"no signature", good.left(good.lastIndexOf(QLatin1Char('.')) + 1), now},
+        {"not a token", QStringLiteral("abc"), now},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(manager.VerifyToken(QStringLiteral("csqumoadmin"), c.token, c.at).Valid) << c.what;
+
+    // Without a key (or with one that is no key) every token is refused.
+    TJwtMgr unset;
+    unset.RegisterConsumer(QStringLiteral("csqumoadmin"), QString());
+    EXPECT_FALSE(unset.HasKey(QStringLiteral("csqumoadmin")));
+    EXPECT_FALSE(unset.VerifyToken(QStringLiteral("csqumoadmin"), good, now).Valid);
+    unset.RegisterConsumer(QStringLiteral("csqumoadmin"), QStringLiteral("-----BEGIN PUBLIC KEY-----\r\nAAAA\r\n-----END PUBLIC KEY-----\r\n"));
+    EXPECT_FALSE(unset.VerifyToken(QStringLiteral("csqumoadmin"), good, now).Valid);
+    EXPECT_FALSE(manager.VerifyToken(QStringLiteral("onbekend"), good, now).Valid);
+    EXPECT_THROW(manager.DoVelmoraSSO(QStringLiteral("TLeerlingBrowseForm")), EClientError);
 }
