@@ -31,7 +31,7 @@ constexpr TInstellingFilter cFilters[] = {
     {"SecundairOnly", "P_CODE IN ('311', '312', '321', '313')", false, 0},
     {"BasisEnSecundair", "P_CODE IN ('111', '121', '211', '221', '311', '312', '321', '313')", false, 0},
     {"zerozuschool", "IS_ZEROZUSCHOOL = '+'", false, 0},
-    {"Diddit", "IS_DIDDITKEY IS NOT NULL", false, 0},
+    {"Diddit", "IS_DIDDITGEKOPPELD = '+'", false, 0},
     {"Persona", "BITAND(IS_FLAGS2, 64) <> 0", false, 0},
 };
 

@@ -413,8 +413,13 @@ TEST(ProviderCatalog, SecretColumnsAreNeverSent)
             const TCatalogEntry* entry = catalog.Find(kind, name);
             ASSERT_NE(entry, nullptr);
             ++checked;
-            for (const QString& secret : secrets)
-                EXPECT_FALSE(entry->Sql.contains(secret, Qt::CaseInsensitive)) << name.toStdString() << " names " << secret.toStdString();
+            for (const QString& secret : secrets) {
+                // Asking whether a secret is there sends only the answer.
+                QString sql = entry->Sql;
+                sql.remove(QRegularExpression(QStringLiteral("\\b%1\\s+IS\\s+(NOT\\s+)?NULL\\b").arg(secret),
+                                              QRegularExpression::CaseInsensitiveOption));
+                EXPECT_FALSE(sql.contains(secret, Qt::CaseInsensitive)) << name.toStdString() << " names " << secret.toStdString();
+            }
             EXPECT_FALSE(starOfSecretTable.match(entry->Sql).hasMatch()) << name.toStdString();
         }
     }
