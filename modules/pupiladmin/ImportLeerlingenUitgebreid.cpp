@@ -256,6 +256,13 @@ char BestFit(QChar c)
     return 0;
 }
 
+void OpenForReading(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        Qumoutils::RaiseClientError(QStringLiteral("Bestand '%1' kan niet gelezen worden: %2")
+                                        .arg(file.fileName(), file.errorString()));
+}
+
 bool IsKept(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -414,9 +421,7 @@ int TCSVImportCSVFields::GetFileEncoding(const QString& fileName)
     if (!QFileInfo(fileName).isFile())
         Qumoutils::RaiseClientError(Message("Bestand '%1' niet gevonden", fileName));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Qumoutils::RaiseClientError(QStringLiteral("Bestand '%1' kan niet gelezen worden: %2")
-                                        .arg(fileName, file.errorString()));
+    OpenForReading(file);
     const QByteArray head = file.read(3);
     if (head.startsWith("\xEF\xBB\xBF"))
         return 65001;
@@ -472,17 +477,22 @@ QStringList TCSVImportCSVFields::SplitLine(const QString& line, QChar separator)
 QStringList TCSVImportCSVFields::ReadLines(int lastLine) const
 {
     QFile file(FFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Qumoutils::RaiseClientError(QStringLiteral("Bestand '%1' kan niet gelezen worden: %2")
-                                        .arg(FFileName, file.errorString()));
+    OpenForReading(file);
+    QByteArray bytes = file.readAll();
+    if (FCodePage == 65001 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    // A line ends at CR LF, LF or a lone CR, as text files are read.
     QStringList lines;
-    while (lines.size() <= lastLine && !file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (lines.isEmpty() && FCodePage == 65001 && bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        lines.append(FCodePage == 65001 ? QString::fromUtf8(bytes) : Win1252::Decode(bytes));
+    qsizetype start = 0;
+    while (lines.size() <= lastLine && start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        const QByteArray line = bytes.mid(start, end - start);
+        lines.append(FCodePage == 65001 ? QString::fromUtf8(line) : Win1252::Decode(line));
+        if (end + 1 < bytes.size() && bytes.at(end) == '\r' && bytes.at(end + 1) == '\n')
+            ++end;
+        start = end + 1;
     }
     return lines;
 }

@@ -219,6 +219,12 @@ TEST(ImportLeerlingenUitgebreidCSV, ReadsHeaderAndExampleLine)
     EXPECT_EQ(csv.GetExampleValue(0), Q("Naam"));
     EXPECT_EQ(csv.GetExampleValue(1), Q("Gemeente é"));
 
+    // Lines ended by a lone carriage return.
+    csv.Reset();
+    csv.ReadCSVFile(files.Write("A;B\rx;y\r"), QLatin1Char(';'), 0);
+    EXPECT_EQ(csv.Count(), 2);
+    EXPECT_EQ(csv.GetExampleValue(1), Q("y"));
+
     EXPECT_EQ(ClientError([&] { TCSVImportCSVFields::GetFileEncoding(files.Write(QByteArray("\xFF\xFEN\0a\0", 6))); }),
               Q("Codering 'UTF-16LE' bestand wordt niet ondersteund"));
     EXPECT_EQ(ClientError([&] { TCSVImportCSVFields::GetFileEncoding(files.Write(QByteArray("\xFE\xFF\0N\0a", 6))); }),
