@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
+#include "Formasst.h"
 #include "Fraadminprefs.h"
 #include "Iscolor.h"
 #include "Regbasescreens.h"
@@ -20,6 +21,7 @@
 #include "net/Jwtmgr.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Textutils.h"
 #include "script/Scriptexec.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Notifyevents.h"
@@ -31,7 +33,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +45,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -193,7 +198,11 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     Datadictionary::TableNames() << QStringLiteral("LEERLINGBEGELEIDING") << QStringLiteral("LEERLINGINTERVENTIE")
                                  << QStringLiteral("LEERLINGMEDISCH") << QStringLiteral("LEERLINGZORG");
     FhelpDir = QCoreApplication::applicationDirPath() + QStringLiteral("/help/");
+    FFormAssist = new TPlixFormAssist(this);
+    FFormAssist->SetOptions(faoWallpaper);
+    FFormAssist->Loaded();
     Qumodlg::RunAction([this] { LoadGeneralSettings(); });
+    ApplySkin();
     FormCreate();
     HideDatadictTableFields();
 }
@@ -326,8 +335,10 @@ void TQumoadminMainForm::LoadGeneralSettings()
     if (!ini)
         return;
     Adminprefs::ReadAdminMaps();
+    ReadLocalSettings(*ini);
+    ReadLocalUserSettings(*ini);
     Adminprefs::ReadAdminSettings(*ini);
-    Adminprefs::FingerScannerID() = ini->ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+    ReadWindowSettings(*ini);
     if (const qint64 steps = ini->ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
         TScriptExec::SetDefaultInstructionBudget(steps);
     ShowWerkDatum();
@@ -338,8 +349,9 @@ void TQumoadminMainForm::SaveGeneralSettings()
     const auto ini = SettingsFile();
     if (!ini)
         return;
+    WriteLocalUserSettings(*ini);
     Adminprefs::WriteAdminSettings(*ini);
-    ini->WriteString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+    WriteWindowSettings(*ini);
     ini->UpdateFile();
 }
 
@@ -486,7 +498,163 @@ void TQumoadminMainForm::MISystemDateClick(bool down)
     ShowWerkDatum();
 }
 
+// --- the user's menu
+
+void TQumoadminMainForm::CheckQumoMenu(QString& formClass, QString& caption)
+{
+    TMDIMainForm::CheckQumoMenu(formClass, caption);
+    if (formClass.isEmpty() || !FDataModule)
+        return;
+    const TQumoadminDBParams& params = FDataModule->AdminDBParams();
+    Adminmainform::FilterMenu(formClass, params.Maatwerktype(), params.AncienniteitPerPartitie(),
+                              params.DoOfficeSync(), [this] { return AllowDKOVerificatie(); });
+}
+
+bool TQumoadminMainForm::AllowDKOVerificatie() const
+{
+    return Adminmainform::AllowDKOVerificatie(FDataModule->GetUserID(), FDataModule->GetUserName(),
+                                              Adminmainform::DKOVerificatieGebruikers());
+}
+
+// --- local settings
+
+namespace {
+const QString WallPaperSection = QStringLiteral("WallPaper");
+const QString GeneralSection = QStringLiteral("General");
+} // namespace
+
+void TQumoadminMainForm::ReadLocalSettings(TCustomIniFile& ini)
+{
+    FWm = wmTile;
+    FBMP = ini.ReadString(WallPaperSection, QStringLiteral("BackGround"), QString());
+    FWm = ini.ReadInteger(WallPaperSection, QStringLiteral("CenterImage"), 0) == wmCentre ? wmCentre : wmTile;
+    DisableMOTD = ini.ReadBool(QStringLiteral("Messages"), QStringLiteral("Disabled"), false);
+    FhelpDir = ini.ReadString(LocalSection, QStringLiteral("HelpDir"), QString());
+    if (!FhelpDir.endsWith(QLatin1Char('/')))
+        FhelpDir += QLatin1Char('/');
+    Smsgateways::RegisterSMSProviders(ini.ReadBool(LocalSection, QStringLiteral("ClickATell"), false));
+}
+
+void TQumoadminMainForm::ReadLocalUserSettings(TCustomIniFile& ini)
+{
+    FUseSkin = ini.ReadBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), FUseSkin);
+    FSkinName = ini.ReadString(QStringLiteral("Skin"), QStringLiteral("Skin"), FSkinName);
+    FBMP = ini.ReadString(WallPaperSection, QStringLiteral("BackGround"), FBMP);
+    FWm = ini.ReadInteger(WallPaperSection, QStringLiteral("CenterImage"), FWm) == wmCentre ? wmCentre : wmTile;
+    if (FBMP.isEmpty()) {
+        const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/background.");
+        for (const char* extension : {"bmp", "jpg"}) {
+            if (QFileInfo::exists(base + QLatin1String(extension))) {
+                FBMP = base + QLatin1String(extension);
+                FWm = wmCentre;
+                break;
+            }
+        }
+    }
+    Basegui::UseRibbon() = ini.ReadBool(QStringLiteral("Menu"), QStringLiteral("ShowRibbon"), Basegui::UseRibbon());
+    Adminprefs::FingerScannerID() = ini.ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+    if (FFormAssist) {
+        if (!FBMP.isEmpty() && QFileInfo::exists(FBMP))
+            BackgroundOptionChanged(FBMP);
+        FFormAssist->SetWallpaperMode(TWallpaperMode(FWm));
+    }
+}
+
+void TQumoadminMainForm::WriteLocalUserSettings(TCustomIniFile& ini)
+{
+    ini.WriteBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), FUseSkin);
+    ini.WriteString(QStringLiteral("Skin"), QStringLiteral("Skin"), FSkinName);
+    ini.WriteString(WallPaperSection, QStringLiteral("BackGround"), FBMP);
+    ini.WriteInteger(WallPaperSection, QStringLiteral("CenterImage"), FWm);
+    ini.WriteBool(QStringLiteral("Menu"), QStringLiteral("ShowRibbon"), Basegui::UseRibbon());
+    ini.WriteString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
+}
+
+void TQumoadminMainForm::ReadWindowSettings(TCustomIniFile& ini)
+{
+    FModuleFormPos = Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormPos"), QString()));
+    FModuleFormSize = Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormSize"), QString()));
+    FModuleFormState = ini.ReadInteger(GeneralSection, QStringLiteral("ModuleFormState"), 0);
+}
+
+void TQumoadminMainForm::WriteWindowSettings(TCustomIniFile& ini)
+{
+    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormPos"), Adminmainform::XPointText(FModuleFormPos));
+    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormSize"), Adminmainform::XPointText(FModuleFormSize));
+    ini.WriteInteger(GeneralSection, QStringLiteral("ModuleFormState"), FModuleFormState);
+    ini.WriteInteger(GeneralSection, QStringLiteral("GaugeColor"), int(palette().color(QPalette::Window).rgb() & 0xFFFFFF));
+}
+
+void TQumoadminMainForm::ApplySkin()
+{
+    if (!FUseSkin || FSkinName.isEmpty())
+        return;
+    if (QStyleFactory::keys().contains(FSkinName, Qt::CaseInsensitive))
+        QApplication::setStyle(FSkinName);
+}
+
+bool TQumoadminMainForm::BackgroundOptionChanged(const QString& file)
+{
+    QImage image;
+    if (file.isEmpty() || !image.load(file) || !FFormAssist)
+        return false;
+    FFormAssist->SetWallpaper(image.convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
 namespace Adminmainform {
+
+QPoint ParseXPoint(const QString& value)
+{
+    const qsizetype x = value.indexOf(QLatin1Char('x'));
+    const QString first = x < 0 ? value : value.left(x);
+    const QString second = x < 0 ? QString() : value.mid(x + 1);
+    return {Sysutils::StrToIntDef(first, -1), Sysutils::StrToIntDef(second, -1)};
+}
+
+QString XPointText(const QPoint& point)
+{
+    return QStringLiteral("%1x%2").arg(point.x()).arg(point.y());
+}
+
+QStringList DKOVerificatieGebruikers()
+{
+    const auto ini = SettingsFile();
+    if (!ini)
+        return {};
+    QStringList names;
+    const QString value = ini->ReadString(TQumoadminMainForm::AppName(), QStringLiteral("DKOVerificatieGebruikers"), QString());
+    for (const QString& name : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString trimmed = name.trimmed(); !trimmed.isEmpty())
+            names << trimmed;
+    return names;
+}
+
+bool AllowDKOVerificatie(int userID, const QString& userName, const QStringList& names)
+{
+    if (userID == 0)
+        return true;
+    return names.contains(userName, Qt::CaseInsensitive);
+}
+
+void FilterMenu(QString& formClass, TMaatwerktype maatwerktype, bool ancienniteitPerPartitie, bool doOfficeSync,
+                const std::function<bool()>& allowDKO)
+{
+    const auto is = [&formClass](const char* name) {
+        return formClass.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (formClass.isEmpty())
+        return;
+    if ((is("TAanstellingsDocVersturenSGForm") || is("TAanstellingsDocVersturenISForm"))
+        && maatwerktype != TMaatwerktype::mtVendal)
+        formClass.clear();
+    else if (is("TPersoneelIndienstInPartitieForm") && !ancienniteitPerPartitie)
+        formClass.clear();
+    else if (is("TDKOLeerlingVerificatieForm") && !allowDKO())
+        formClass.clear();
+    else if ((is("TAzureActiveDirectoriesForm") || formClass.startsWith(QLatin1String("TO365"))) && !doOfficeSync)
+        formClass.clear();
+}
 
 const QStringList& TopMenus()
 {

@@ -7,10 +7,14 @@
 #include "widgets/Splash.h"
 
 #include <QDate>
+#include <QPoint>
 
+#include <functional>
 #include <memory>
 
+enum class TMaatwerktype : quint8;
 class QLineEdit;
+class TPlixFormAssist;
 class QMenu;
 class QToolBar;
 class TCustomIniFile;
@@ -87,6 +91,46 @@ public:
     QAction* AVelmora() const { return FAVelmora; }
     void UpdateVelmora();
 
+    // --- the shell's local settings (read by LoadGeneralSettings, written
+    // by SaveGeneralSettings)
+    // [WallPaper] BackGround and CenterImage, [Messages] Disabled (no
+    // message of the day), [Global] HelpDir (with a path delimiter appended)
+    // and ClickATell (the Clickatell SMS gateway).
+    void ReadLocalSettings(TCustomIniFile& ini);
+    // [Skin] UseSkin and Skin (a Qt style name), [WallPaper] BackGround and
+    // CenterImage (with "background.bmp" or ".jpg" beside the executable
+    // centred when none is stored), [Menu] ShowRibbon, [Global] ScannerID.
+    void ReadLocalUserSettings(TCustomIniFile& ini);
+    void WriteLocalUserSettings(TCustomIniFile& ini);
+    // [General] ModuleFormPos, ModuleFormSize ("%dx%d") and ModuleFormState
+    // of the module navigator; GaugeColor is written only.
+    void ReadWindowSettings(TCustomIniFile& ini);
+    void WriteWindowSettings(TCustomIniFile& ini);
+    const QString& HelpDir() const { return FhelpDir; }
+    const QString& BackgroundFile() const { return FBMP; }
+    // 0 tiled, 1 centred (TWallpaperMode).
+    int WallpaperMode() const { return FWm; }
+    QPoint ModuleFormPos() const { return FModuleFormPos; }
+    QPoint ModuleFormSize() const { return FModuleFormSize; }
+    int ModuleFormState() const { return FModuleFormState; }
+    bool UseSkin() const { return FUseSkin; }
+    const QString& SkinName() const { return FSkinName; }
+    // The skin: the Qt style of that name when skins are on (an unknown name
+    // leaves the style as it is).
+    void ApplySkin();
+    // Shows the picture file as the wallpaper; a file that does not load
+    // changes nothing (false then).
+    bool BackgroundOptionChanged(const QString& file);
+    TPlixFormAssist* FormAssist() const { return FFormAssist; }
+
+    // --- the user's menu
+    // After the rights: screens the database's options or the user do not
+    // call for are left out (Adminmainform::FilterMenu).
+    void CheckQumoMenu(QString& formClass, QString& caption) override;
+    // The pupil verification of the arts school: user id 0, or a user named
+    // in "DKOVerificatieGebruikers" of the settings file.
+    bool AllowDKOVerificatie() const;
+
 protected:
     bool AfterLogin() override;
     QMenu* createPopupMenu() override;
@@ -107,6 +151,14 @@ private:
     QAction* FAAdminPreferences = nullptr;
     QAction* FAVelmora = nullptr;
     bool FShowingWerkDatum = false;
+    TPlixFormAssist* FFormAssist = nullptr;
+    QString FBMP;
+    int FWm = 0;
+    QPoint FModuleFormPos{-1, -1};
+    QPoint FModuleFormSize{-1, -1};
+    int FModuleFormState = 0;
+    bool FUseSkin = false;
+    QString FSkinName;
 };
 
 namespace Adminmainform {
@@ -125,5 +177,26 @@ QUMOADMINAPP_EXPORT QString KastSchermFilter(const QString& schermKey);
 // unused: key "SessieMinuten" of section "Global" in the settings file,
 // 480 when absent; 0: no limit.
 QUMOADMINAPP_EXPORT double SessionIdleMinutes();
+
+// A point stored as "<x>x<y>": split at the first "x", each part a number
+// or -1 ("100x" gives 100,-1; "abc" and "" give -1,-1).
+QUMOADMINAPP_EXPORT QPoint ParseXPoint(const QString& value);
+QUMOADMINAPP_EXPORT QString XPointText(const QPoint& point);
+
+// The user names of key "DKOVerificatieGebruikers" (section "CSQumoAdmin"
+// of the settings file): comma-separated, empty when absent.
+QUMOADMINAPP_EXPORT QStringList DKOVerificatieGebruikers();
+// True for user id 0, else when the name is one of the names (without
+// regard to case).
+QUMOADMINAPP_EXPORT bool AllowDKOVerificatie(int userID, const QString& userName, const QStringList& names);
+
+// Empties formClass when the screen is not called for: the assignment
+// documents without the custom work "Vendal", the seniority per partition
+// when it is off, the pupil verification of the arts school unless
+// allowDKO answers true, the Azure directories and every class starting
+// with "TO365" (exactly) without Office 365 synchronisation. Class names are
+// compared without regard to case; an empty class stays empty.
+QUMOADMINAPP_EXPORT void FilterMenu(QString& formClass, TMaatwerktype maatwerktype, bool ancienniteitPerPartitie,
+                                    bool doOfficeSync, const std::function<bool()>& allowDKO);
 
 } // namespace Adminmainform

@@ -8,6 +8,7 @@
 #include "Adminmainform.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Formasst.h"
 #include "Iscolor.h"
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
@@ -43,6 +44,8 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -815,3 +818,89 @@ TEST_F(StartSequenceTest, TheRibbonCarriesTheSessionAndAdministrationItems)
     main->close();
 }
 } // namespace
+
+// The shell's own keys of the settings file, read from a fixture file and
+// written back.
+TEST_F(StartSequenceTest, TheShellsLocalAndWindowSettings)
+{
+    auto main = std::make_unique<TQumoadminMainForm>();
+    const QString file = FConfigDir.filePath(QStringLiteral("fixture.ini"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[Global]\nHelpDir=\nClickATell=0\n"
+                  "[Messages]\nDisabled=1\n"
+                  "[WallPaper]\nBackGround=/no/such/picture.jpg\nCenterImage=1\n"
+                  "[Skin]\nUseSkin=1\nSkin=Fusion\n"
+                  "[General]\nModuleFormPos=100x\nModuleFormSize=abc\nModuleFormState=2\n");
+    }
+    TMemIniFile ini(file);
+    main->ReadLocalSettings(ini);
+    EXPECT_EQ(main->HelpDir(), QStringLiteral("/")) << "an empty help folder is the delimiter alone";
+    EXPECT_TRUE(main->DisableMOTD);
+    EXPECT_EQ(main->BackgroundFile(), QStringLiteral("/no/such/picture.jpg"));
+    EXPECT_EQ(main->WallpaperMode(), 1);
+    main->ReadLocalUserSettings(ini);
+    EXPECT_TRUE(main->UseSkin());
+    EXPECT_EQ(main->SkinName(), QStringLiteral("Fusion"));
+    main->ReadWindowSettings(ini);
+    EXPECT_EQ(main->ModuleFormPos(), QPoint(100, -1));
+    EXPECT_EQ(main->ModuleFormSize(), QPoint(-1, -1));
+    EXPECT_EQ(main->ModuleFormState(), 2);
+
+    // The window part is written with "%dx%d" and read back the same.
+    main->WriteWindowSettings(ini);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("General"), QStringLiteral("ModuleFormPos"), QString()), QStringLiteral("100x-1"));
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("General"), QStringLiteral("GaugeColor")));
+
+    // A wallpaper that does not load changes nothing; one that does shows.
+    ASSERT_NE(main->FormAssist(), nullptr);
+    EXPECT_FALSE(main->BackgroundOptionChanged(QStringLiteral("/no/such/picture.jpg")));
+    EXPECT_TRUE(main->FormAssist()->Wallpaper().Empty());
+    const QString broken = FConfigDir.filePath(QStringLiteral("broken.jpg"));
+    {
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("no picture");
+    }
+    EXPECT_FALSE(main->BackgroundOptionChanged(broken));
+    EXPECT_TRUE(main->FormAssist()->Wallpaper().Empty());
+    const QString picture = FConfigDir.filePath(QStringLiteral("wall.jpg"));
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture, "JPG"));
+    EXPECT_TRUE(main->BackgroundOptionChanged(picture));
+    EXPECT_EQ(main->FormAssist()->Wallpaper().Width(), 8);
+}
+
+TEST(ModuleFormPoints, SplitAtTheFirstX)
+{
+    const struct
+    {
+        QString Text;
+        QPoint Point;
+    } cases[] = {
+        {QStringLiteral("100x"), {100, -1}},
+        {QStringLiteral("abc"), {-1, -1}},
+        {QString(), {-1, -1}},
+        {QStringLiteral("12x34"), {12, 34}},
+        {QStringLiteral("x7"), {-1, 7}},
+        {QStringLiteral("1x2x3"), {1, -1}},
+        {QStringLiteral("-5x-6"), {-5, -6}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Adminmainform::ParseXPoint(c.Text), c.Point) << c.Text.toStdString();
+    EXPECT_EQ(Adminmainform::XPointText({640, -1}), QStringLiteral("640x-1"));
+}
+
+TEST_F(StartSequenceTest, PupilVerificationUsersComeFromTheSettingsFile)
+{
+    EXPECT_TRUE(Adminmainform::DKOVerificatieGebruikers().isEmpty()) << "empty by default";
+    {
+        QFile out(Cliconf::GetSettingsIniFileName());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[CSQumoAdmin]\nDKOVerificatieGebruikers= Jan ,,secretariaat\n");
+    }
+    EXPECT_EQ(Adminmainform::DKOVerificatieGebruikers(),
+              (QStringList{QStringLiteral("Jan"), QStringLiteral("secretariaat")}));
+}
