@@ -656,17 +656,29 @@ void TCSVImportLinkFields::SaveConfiguration(qint64 csvId)
     details.SetChangedByField(QStringLiteral("CSD_VERANDERDDOOR"));
     details.SetChangedOnField(QStringLiteral("CSD_VERANDERDOP"));
     details.RefreshParam(QStringLiteral("CSV_ID"), csvId);
-    details.First();
-    while (!details.IsEmpty())
-        details.Delete();
-    for (int i = 0; i < FCSVFields->NormalizedFieldCount(); ++i) {
-        const int linked = FCSVFields->GetLinkedQumoIndex(FCSVFields->NormalizedFieldColumn(i));
-        if (linked <= 0)
-            continue;
-        details.Append();
-        details.FieldByName(QStringLiteral("CSD_CSVIMPORTCONFIGURATIE_FK"))->SetAsLargeInt(csvId);
-        details.FieldByName(QStringLiteral("CSD_CSVFIELDNAME"))->SetAsString(FCSVFields->NormalizedFieldNameAt(i));
-        details.FieldByName(QStringLiteral("CSD_QUMOFIELDINDEX"))->SetAsInteger(linked);
-        details.Post();
+    // The old links go and the new ones come in one apply: a refused row
+    // leaves the configuration as it was.
+    const bool autoCommit = details.AutoCommit();
+    details.SetAutoCommit(false);
+    try {
+        details.First();
+        while (!details.IsEmpty())
+            details.Delete();
+        for (int i = 0; i < FCSVFields->NormalizedFieldCount(); ++i) {
+            const int linked = FCSVFields->GetLinkedQumoIndex(FCSVFields->NormalizedFieldColumn(i));
+            if (linked <= 0)
+                continue;
+            details.Append();
+            details.FieldByName(QStringLiteral("CSD_CSVIMPORTCONFIGURATIE_FK"))->SetAsLargeInt(csvId);
+            details.FieldByName(QStringLiteral("CSD_CSVFIELDNAME"))->SetAsString(FCSVFields->NormalizedFieldNameAt(i));
+            details.FieldByName(QStringLiteral("CSD_QUMOFIELDINDEX"))->SetAsInteger(linked);
+            details.Post();
+        }
+        details.ApplyUpdates(0);
+    } catch (...) {
+        details.CancelUpdates();
+        details.SetAutoCommit(autoCommit);
+        throw;
     }
+    details.SetAutoCommit(autoCommit);
 }

@@ -362,6 +362,19 @@ TEST(ImportLeerlingenUitgebreidCSV, SavesExactlyTheCurrentLinksIntoAConfiguratio
                                              check.FieldByName(Q("CSD_QUMOFIELDINDEX"))->AsString());
     EXPECT_EQ(stored, (QStringList{Q("VOORNAAM=1"), Q("GEBOORTEDATUM=5")}));
 
+    // A user who may remove links but not add them changes nothing: the old
+    // links go and the new ones come in one apply.
+    server.CreateUser(Q("halfrecht"), {{Q("TImportLeerlingenUitgebreidForm"), 1 | 8}});
+    TQumoClientDataSet half(Q("DSPCSVImportConfiguratieDetails"), server.Login(Q("halfrecht")));
+    TCSVImportLinkFields partly(&qumo, &csv, &half);
+    EXPECT_ANY_THROW(partly.SaveConfiguration(csvId));
+    check.Reopen();
+    QStringList kept;
+    for (check.First(); !check.Eof(); check.Next())
+        kept << QStringLiteral("%1=%2").arg(check.FieldByName(Q("CSD_CSVFIELDNAME"))->AsString(),
+                                           check.FieldByName(Q("CSD_QUMOFIELDINDEX"))->AsString());
+    EXPECT_EQ(kept, stored);
+
     // Deleting the configuration takes its links along.
     configs.Delete();
     check.Reopen();
