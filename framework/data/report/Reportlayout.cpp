@@ -553,35 +553,6 @@ private:
         return band;
     }
 
-    void ReadFontStyle(const QString& value, TReportFont& font, bool& used)
-    {
-        bool ok = false;
-        const int bits = value.toInt(&ok);
-        if (ok) {
-            font.Bold = bits & 1;
-            font.Italic = bits & 2;
-            font.Underline = bits & 4;
-            font.StrikeOut = bits & 8;
-            return;
-        }
-        // A set written by name: "[fsBold,fsItalic]".
-        QString names = value;
-        names.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        for (const QString& part : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString p = part.trimmed();
-            if (p == QLatin1String("fsBold"))
-                font.Bold = true;
-            else if (p == QLatin1String("fsItalic"))
-                font.Italic = true;
-            else if (p == QLatin1String("fsUnderline"))
-                font.Underline = true;
-            else if (p == QLatin1String("fsStrikeOut"))
-                font.StrikeOut = true;
-            else
-                used = false;
-        }
-    }
-
     int ParseFrameSides(const QString& value, bool& used)
     {
         bool ok = false;
@@ -622,7 +593,7 @@ private:
         else if (key == QLatin1String("Size"))
             used = ParseNumber(value, number) && number > 0 && (font.PointSize = number, true);
         else if (key == QLatin1String("Style"))
-            ReadFontStyle(value, font, used);
+            used = Reportlayout::ParseFontStyle(value, font);
         else if (key == QLatin1String("Color"))
             used = Reportlayout::ParseColor(value, color) && color.isValid() && (font.Color = color, true);
         else if (key == QLatin1String("Charset"))
@@ -1285,6 +1256,37 @@ void CheckReferences(const TReportLayout& layout, TReportLoadLog& log)
     for (const TReportPage& page : layout.Pages)
         CheckChildBands(page, log);
     CheckSubReports(layout, log);
+}
+
+bool ParseFontStyle(const QString& value, TReportFont& font)
+{
+    bool ok = false;
+    const int bits = value.toInt(&ok);
+    if (ok) {
+        font.Bold = bits & 1;
+        font.Italic = bits & 2;
+        font.Underline = bits & 4;
+        font.StrikeOut = bits & 8;
+        return true;
+    }
+    // A set written by name: "[fsBold,fsItalic]".
+    bool known = true;
+    QString names = value;
+    names.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    for (const QString& part : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        if (p == QLatin1String("fsBold"))
+            font.Bold = true;
+        else if (p == QLatin1String("fsItalic"))
+            font.Italic = true;
+        else if (p == QLatin1String("fsUnderline"))
+            font.Underline = true;
+        else if (p == QLatin1String("fsStrikeOut"))
+            font.StrikeOut = true;
+        else
+            known = false;
+    }
+    return known;
 }
 
 bool ParseColor(const QString& text, QColor& color)

@@ -378,6 +378,11 @@ QUMODATA_EXPORT bool ParseColor(const QString& text, QColor& color);
 // machine it ran on, a dot or a comma ("22,67718"). False for no number.
 QUMODATA_EXPORT bool ParseNumber(const QString& text, double& value);
 
+// A font's style as the layouts store it: a bit set (1 bold, 2 italic, 4
+// underline, 8 strike-out) or the names ("[fsBold,fsItalic]"), set on the
+// font. False when a name is unknown (the known ones are set).
+QUMODATA_EXPORT bool ParseFontStyle(const QString& value, TReportFont& font);
+
 // The text of a stored layout: UTF-8 (with or without byte-order mark), the
 // encoding its XML declaration names, or Windows-1252 when the bytes are no
 // UTF-8 and nothing else is declared. Raises EReportLayoutError naming the

@@ -150,20 +150,7 @@ TReportFont FontOf(const TReportXmlNode& node)
         font.PointSize = std::abs(number) * 72.0 / 96.0;
     else if (Reportlayout::ParseNumber(node.Attribute(S("Font.Size")), number) && number > 0)
         font.PointSize = number;
-    const QString style = node.Attribute(S("Font.Style"));
-    bool ok = false;
-    const int bits = style.toInt(&ok);
-    if (ok) {
-        font.Bold = bits & 1;
-        font.Italic = bits & 2;
-        font.Underline = bits & 4;
-        font.StrikeOut = bits & 8;
-    } else {
-        font.Bold = style.contains(QLatin1String("fsBold"));
-        font.Italic = style.contains(QLatin1String("fsItalic"));
-        font.Underline = style.contains(QLatin1String("fsUnderline"));
-        font.StrikeOut = style.contains(QLatin1String("fsStrikeOut"));
-    }
+    Reportlayout::ParseFontStyle(node.Attribute(S("Font.Style")), font);
     font.Color = ColorOf(node, S("Font.Color"), Qt::black);
     if (!font.Color.isValid())
         font.Color = Qt::black;
