@@ -339,8 +339,6 @@ void TQumoadminMainForm::LoadGeneralSettings()
     ReadLocalUserSettings(*ini);
     Adminprefs::ReadAdminSettings(*ini);
     ReadWindowSettings(*ini);
-    if (const qint64 steps = ini->ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
-        TScriptExec::SetDefaultInstructionBudget(steps);
     ShowWerkDatum();
 }
 
@@ -533,6 +531,8 @@ void TQumoadminMainForm::ReadLocalSettings(TCustomIniFile& ini)
     if (!FhelpDir.endsWith(QLatin1Char('/')))
         FhelpDir += QLatin1Char('/');
     Smsgateways::RegisterSMSProviders(ini.ReadBool(LocalSection, QStringLiteral("ClickATell"), false));
+    if (const qint64 steps = ini.ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
+        TScriptExec::SetDefaultInstructionBudget(steps);
 }
 
 void TQumoadminMainForm::ReadLocalUserSettings(TCustomIniFile& ini)
