@@ -11,6 +11,39 @@
 
 #include <QString>
 
+// The kinds of payer ("lastendrager") a row can declare, in the order of
+// the texts ONBEKEND, VADER, MOEDER, VOOGD and ANDERE that name them.
+enum TLastendragerType
+{
+    ldtOnbekend,
+    ldtVader,
+    ldtMoeder,
+    ldtVoogd,
+    ldtAndere
+};
+
+// The table a log row of the import job speaks of (its column
+// "CSVIMPORTTABLE").
+enum TCSVImportTableType
+{
+    ittLeerling,
+    ittOfficieelAdres,
+    ittVaderAdres,
+    ittMoederAdres,
+    ittVoogdAdres,
+    ittInUit,
+    ittLoopbaan,
+    ittLoopbaanHistoriek
+};
+
+// What the import job did with a record (the log column "EDITORINSERT").
+enum TInsertOrEditType
+{
+    ietNone,
+    ietInsert,
+    ietEdit
+};
+
 class SCHOOLCORE_EXPORT TImportLLUitgebreidCommonClass : public TPersistent
 {
     QUMO_CLASS(TImportLLUitgebreidCommonClass)
