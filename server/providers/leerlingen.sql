@@ -69,13 +69,14 @@ WHERE IU_LEERLING_FK = :LL_ID
 ORDER BY IU_DATUMINSCHRIJVING, IU_ID
 
 -- The career lines of one pupil, the newest first, with the school year,
--- class, class group and administrative group they are in.
+-- class, class group and administrative group they are in. LL_ID -1 gives
+-- the lines of every pupil (the pupil import reads them once per file).
 -- provider: DSPLoopbaan
 -- params: LL_ID integer
 -- table: LOOPBAAN   key: LB_ID   generator: GEN_LOOPBAAN   rights: TLoopbaanForm
 SELECT LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK, LB_KLASNUMMER, LB_VAKKENPAKKET_FK,
        LB_ADMGROEP_FK, LB_FLAGS, LB_VERANDERDDOOR, LB_VERANDERDOP,
-       IU_LEERLING_FK AS LL_ID, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_CARRIERE, IU_SCHOOL_FK AS SC_ID,
+       IU_LEERLING_FK AS LL_ID, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_CARRIERE, IU_FLAGS, IU_SCHOOL_FK AS SC_ID,
        KL_ID, KL_CODE, KL_OMSCHRIJVING, KG_CODE, KG_OMSCHRIJVING, KL_INSTELLING_FK AS IS_ID,
        SJ_CODE, SJ_GELDIGVAN, SJ_GELDIGTOT, AG_CODE, AG_OMSCHRIJVING
 FROM LOOPBAAN
@@ -84,7 +85,7 @@ LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
 LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK
 LEFT JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
 LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK
-WHERE IU_LEERLING_FK = :LL_ID
+WHERE IU_LEERLING_FK = :LL_ID OR :LL_ID = -1
 ORDER BY LB_VAN DESC, LB_ID DESC
 
 -- The e-mail address of one pupil, from the pupil's card.
