@@ -473,23 +473,22 @@ QStringList TCSVImportCSVFields::SplitLine(const QString& line, QChar separator)
     return values;
 }
 
-// The lines 0 to lastLine, fewer when the file ends earlier.
-QStringList TCSVImportCSVFields::ReadLines(int lastLine) const
+QStringList TCSVImportCSVFields::ReadTextLines(const QString& fileName, int codePage, int lastLine)
 {
-    QFile file(FFileName);
+    QFile file(fileName);
     OpenForReading(file);
     QByteArray bytes = file.readAll();
-    if (FCodePage == 65001 && bytes.startsWith("\xEF\xBB\xBF"))
+    if (codePage == 65001 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     // A line ends at CR LF, LF or a lone CR, as text files are read.
     QStringList lines;
     qsizetype start = 0;
-    while (lines.size() <= lastLine && start < bytes.size()) {
+    while ((lastLine < 0 || lines.size() <= lastLine) && start < bytes.size()) {
         qsizetype end = start;
         while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
             ++end;
         const QByteArray line = bytes.mid(start, end - start);
-        lines.append(FCodePage == 65001 ? QString::fromUtf8(line) : Win1252::Decode(line));
+        lines.append(codePage == 65001 ? QString::fromUtf8(line) : Win1252::Decode(line));
         if (end + 1 < bytes.size() && bytes.at(end) == '\r' && bytes.at(end + 1) == '\n')
             ++end;
         start = end + 1;
@@ -501,7 +500,7 @@ void TCSVImportCSVFields::LoadFields()
 {
     TCSVImportLeerlingenUitgebreid::Reset();
     FLinkedIndexes.clear();
-    const QStringList lines = ReadLines(0);
+    const QStringList lines = ReadTextLines(FFileName, FCodePage, 0);
     FFieldNames = lines.isEmpty() ? QStringList() : SplitLine(lines.first(), FSeparator);
     for (int i = 0; i < FFieldNames.size(); ++i) {
         FLinkedIndexes.append(-1);
@@ -512,7 +511,7 @@ void TCSVImportCSVFields::LoadFields()
 
 void TCSVImportCSVFields::LoadExampleValues()
 {
-    const QStringList lines = ReadLines(qMax(0, FLineNumberToUseForExampleValues));
+    const QStringList lines = ReadTextLines(FFileName, FCodePage, qMax(0, FLineNumberToUseForExampleValues));
     FExampleValues = lines.isEmpty() ? QStringList() : SplitLine(lines.last(), FSeparator);
 }
 

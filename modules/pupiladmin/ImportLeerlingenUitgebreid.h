@@ -3,7 +3,8 @@
 // a CSV column can be linked to, the normalised names by which columns and
 // target fields are matched, the CSV file's header and example line, and
 // the links between both sides with their undo list and their saving into
-// an import configuration.
+// an import configuration, and the rows of the file read, checked and
+// matched with the school's pupils, enrolments and careers.
 //
 //     TCSVImportQumoFields qumo;
 //     TCSVImportCSVFields csv(1);
@@ -15,11 +16,17 @@
 // "* Niet importeren *" (row 0) may be linked to any number of columns; it
 // is never marked linked on the target side and never counted there.
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TImportLLUitgebreidCommonClass;
 class TQumoClientDataSet;
 
 // One row of the target-field table; every cell is the text the program
@@ -115,6 +122,11 @@ public:
     // begins with a double quote runs to the next lone one ("" inside stands
     // for one); a separator at the end gives an empty last value.
     static QStringList SplitLine(const QString& line, QChar separator);
+    // The lines 0 to lastLine of a text file in the code page (every line
+    // when lastLine is negative), fewer when the file ends earlier. A line
+    // ends at CR LF, LF or a lone CR; a line break at the very end adds no
+    // empty line.
+    static QStringList ReadTextLines(const QString& fileName, int codePage, int lastLine = -1);
     static QString NormalizedFieldName(const QString& fieldName) { return Normalize(fieldName); }
 
     // "" when linked, else "Veld '%s' niet gevonden".
@@ -143,7 +155,6 @@ public:
     int NormalizedFieldColumn(int position) const { return NormalizedIndex(position); }
 
 private:
-    QStringList ReadLines(int lastLine) const;
     void LoadFields();
     void LoadExampleValues();
 
@@ -186,4 +197,156 @@ private:
     TCSVImportCSVFields* FCSVFields;
     TQumoClientDataSet* FCSVImportConfigDetails;
     QList<QPair<QString, int>> FUndoList;
+};
+
+// The datasets the rows are loaded into and compared with; none is owned.
+struct TCSVImportDataSets
+{
+    // The rows, one per data line; the screen defines the fields
+    // "CheckField" (Boolean), "StatusField" (picture), "WarningsField" and
+    // "ErrorsField" (memo) and "LeerlingExistsField",
+    // "InschrijvingExistsField" and "LoopbaanExistsField" (integer).
+    TDataSet* Dataset = nullptr;
+    TQumoClientDataSet* Leerling = nullptr;          // "DSPSelectLeerlingAdres"
+    TQumoClientDataSet* Inschrijving = nullptr;      // "DSPSelectInschrijving" (LL_ID)
+    TQumoClientDataSet* Loopbaan = nullptr;          // "DSPLoopbaan" (LL_ID)
+    // Positioned on the chosen institution: IS_ID, SC_ID, IS_HOOFDSTRUCTUUR.
+    TDataSet* Instelling = nullptr;
+    TQumoClientDataSet* Gemeente = nullptr;          // "DSPSelectGemeente"
+    TQumoClientDataSet* Nationaliteit = nullptr;     // "DSPSelectNationaliteit"
+    TQumoClientDataSet* KGVKAG = nullptr;            // "DSPSelectKGVKAG" (IS_ID, SJ_ID, AG_CODE)
+    TQumoClientDataSet* LLWithAddressType = nullptr; // "DSPSelectLLMetAdresType" (TPADCODE)
+    TQumoClientDataSet* ParmTab = nullptr;           // "ParmDropDown" (P_TYPE)
+    TQumoClientDataSet* InstellingParmTab = nullptr; // "DSPSelectISParam" (P_TYPE, IS_ID)
+};
+
+class TCSVImportCSVData;
+using TStartLoadCSVDataEvent = std::function<void(TCSVImportCSVData& sender, int recordCount)>;
+using TProgressLoadCSVDataEvent = std::function<void(TCSVImportCSVData& sender, int recordCount, int recordNumber)>;
+using TEndLoadCSVDataEvent = std::function<void(TCSVImportCSVData& sender)>;
+
+// Reads every data line of the linked CSV file into the row dataset, checks
+// each value, resolves codes, postal codes and nationalities to record ids,
+// and compares each line with the school's pupils, enrolments and careers
+// and with the other lines. A row carries its warnings and errors, one per
+// line, and the ids of the pupil, enrolment and career it would update (-1:
+// a new one); every outcome is a message on the row, nothing raises.
+//
+//     TCSVImportCSVData data(&qumo, &csv, dataSets, overwrite);
+//     data.OnProgressLoadCSVData = [](auto&, int count, int number) { ... };
+//     data.LoadCSVData(okPicture, warningPicture, errorPicture);
+//
+// The lists it compares with are read once per load, so no line asks the
+// server anything of its own. The row dataset logs no changes: its posts
+// only keep the tick counters.
+class TCSVImportCSVData
+{
+public:
+    TCSVImportCSVData(TCSVImportQumoFields* qumoFields, TCSVImportCSVFields* csvFields,
+                      const TCSVImportDataSets& dataSets, bool overschrijven);
+    ~TCSVImportCSVData();
+    TCSVImportCSVData(const TCSVImportCSVData&) = delete;
+    TCSVImportCSVData& operator=(const TCSVImportCSVData&) = delete;
+
+    // The pictures a row shows without messages, with warnings only and
+    // with errors.
+    void LoadCSVData(const QByteArray& ok, const QByteArray& warnings, const QByteArray& errors);
+    // No rows, counters 0, not imported, the import record reset.
+    void ClearCSVData();
+
+    TImportLLUitgebreidCommonClass* CommonImportObject() const { return FCommonImportObject.get(); }
+    bool DataHasBeenImported() const { return FDataHasBeenImported; }
+    void SetDataHasBeenImported(bool value) { FDataHasBeenImported = value; }
+    static QString CheckFieldName() { return QStringLiteral("CheckField"); }
+    static QString StatusFieldName() { return QStringLiteral("StatusField"); }
+    static QString ErrorFieldName() { return QStringLiteral("ErrorsField"); }
+    // Whether existing pupils, enrolments and careers may be updated; a
+    // load goes by the value it had when it began.
+    bool Overwrite() const { return FOverwrite; }
+    void SetOverwrite(bool value) { FOverwrite = value; }
+    int CheckedFieldsCount() const { return FCheckedFieldsCount; }
+    int CheckedFieldsWithErrorsCount() const { return FCheckedFieldsWithErrorsCount; }
+
+    TStartLoadCSVDataEvent OnStartLoadCSVData;
+    TProgressLoadCSVDataEvent OnProgressLoadCSVData;
+    TEndLoadCSVDataEvent OnEndLoadCSVData;
+
+private:
+    struct TLoad;
+    struct TLine;
+    struct TDataForGemeente;
+    struct TDataForLeerling;
+    struct TDataForInschrijving;
+    struct TKLKGAGData;
+    struct TDataForINSZ;
+    struct TDataForLoopbaan;
+    struct TDataForLastendrager;
+    struct TCodeRow;
+    struct TKGVKAGRow;
+
+    void CreateFields();
+    void PrepareRowFields();
+    void SetRowFieldsReadOnly(bool readOnly);
+    void UpdateCheckedFieldsCount(TDataSet& dataSet);
+
+    // Loading: the lists read once, then line by line.
+    void LoadGemeenten(TLoad& load);
+    void LoadNationaliteiten(TLoad& load);
+    void LoadLeerlingenMetALA(TLoad& load);
+    void LoadInschrijvingen(TLoad& load);
+    void LoadLoopbanen(TLoad& load);
+    void LoadLine(TLoad& load, const QStringList& values, int redenID, const QByteArray& ok,
+                  const QByteArray& warnings, const QByteArray& errors);
+    void RememberValue(TLine& line, int row, const QString& value);
+
+    // Value checks, in this order.
+    QString DoChecks(TLine& line, int row, const QString& value);
+    QString CheckFieldDefaultValue(int row, const QString& value);
+    QString CheckFieldLength(TLine& line, int row, const QString& value);
+    QString CheckFieldValue(TLine& line, int row, const QString& value);
+    QString CheckGSM(QStringList& messages, int row, const QString& value, const QString& extra, bool& valid);
+    QString CheckEmail(QStringList& messages, int row, const QString& value, const QString& extra, bool& valid);
+
+    // Codes, nationalities and municipalities to ids.
+    void GetKeys(TLoad& load, TLine& line, int row, const QString& value);
+    const QList<TCodeRow>& CodeTable(TLoad& load, bool institution, const QString& codeType);
+    bool GetParmtabID(TLoad& load, TLine& line, const QString& codeType, const QString& value, int row,
+                      const QString& defaultCode, bool institution, bool byDescription);
+    int GetNationaliteitID(TLoad& load, const QString& code);
+    int GetGemeenteID(TLoad& load, const TDataForGemeente& gemeente, QStringList& warnings,
+                      const QString& description);
+    void SetSomeYesNoFields(TLine& line);
+
+    // The line compared with the school's records and the other lines.
+    int CheckLeerlingExists(TLoad& load, TLine& line);
+    void CheckLeerlingExistsInCSV(TLoad& load, TLine& line);
+    void CheckGeboorteDatum(TLine& line);
+    void CheckINSZ(TLine& line);
+    void CheckLastendragerData(TLoad& load, TLine& line, int leerlingID);
+    bool CheckLastendragerAdres(TLoad& load, TLine& line, int leerlingID);
+    void ClearLastendragerFields(bool keepType);
+    void CheckInschrijvingDateTimes(TLine& line);
+    static QString InschrijvingOnbekend(const TLine& line);
+    static QString LoopbaanOnbekend(const TLine& line);
+    int CheckInschrijving(TLoad& load, TLine& line, int leerlingID);
+    const QList<TKGVKAGRow>& KlasData(TLoad& load, int schooljaarID, const QString& admGroepCode);
+    void GetKGVKAGIDs(TLoad& load, TLine& line, int& klasgroepID, int& vakkenpakketID, int& admGroepID);
+    int CheckLoopbaan(TLoad& load, TLine& line, int leerlingID, int inschrijvingID, int klasgroepID,
+                      int vakkenpakketID, int admGroepID);
+    void CheckAge(TLine& line);
+
+    void SetText(const QString& fieldName, const QString& value);
+    QString Text(const QString& fieldName) const;
+    void SetID(const QString& fieldName, int id);
+
+    std::unique_ptr<TImportLLUitgebreidCommonClass> FCommonImportObject;
+    bool FDataHasBeenImported = false;
+    TCSVImportQumoFields* FCSVImportQumoFields;
+    TCSVImportCSVFields* FCSVImportCSVFields;
+    TCSVImportDataSets FDataSets;
+    bool FOverwrite;
+    int FCheckedFieldsCount = 0;
+    int FCheckedFieldsWithErrorsCount = 0;
+    // The names of the fields added to the row dataset.
+    QStringList FRowFields;
 };
