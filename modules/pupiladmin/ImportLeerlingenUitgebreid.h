@@ -328,6 +328,7 @@ private:
     void CheckInschrijvingDateTimes(TLine& line);
     static QString InschrijvingOnbekend(const TLine& line);
     static QString LoopbaanOnbekend(const TLine& line);
+    static int Bestaand(const TLoad& load, TLine& line, int id, const QString& warning, const QString& error);
     int CheckInschrijving(TLoad& load, TLine& line, int leerlingID);
     const QList<TKGVKAGRow>& KlasData(TLoad& load, int schooljaarID, const QString& admGroepCode);
     void GetKGVKAGIDs(TLoad& load, TLine& line, int& klasgroepID, int& vakkenpakketID, int& admGroepID);

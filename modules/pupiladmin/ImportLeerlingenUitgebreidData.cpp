@@ -1398,6 +1398,18 @@ void TCSVImportCSVData::CheckInschrijvingDateTimes(TLine& line)
                            .arg(DateText(data.AanmeldingsTijdstip), DateText(data.InschrijvingsDatum));
 }
 
+// An enrolment or career the line would update: with overwrite its id and
+// the warning, without it -1 and the error (both texts take the id).
+int TCSVImportCSVData::Bestaand(const TLoad& load, TLine& line, int id, const QString& warning, const QString& error)
+{
+    if (load.Overwrite) {
+        line.Warnings << warning.arg(id);
+        return id;
+    }
+    line.Errors << error.arg(id);
+    return -1;
+}
+
 void TCSVImportCSVData::LoadLeerlingenMetALA(TLoad& load)
 {
     TQumoClientDataSet& adressen = *FDataSets.LLWithAddressType;
@@ -1444,19 +1456,11 @@ int TCSVImportCSVData::CheckInschrijving(TLoad& load, TLine& line, int leerlingI
         if (inschrijving.InstellingID != load.InstellingID || inschrijving.Van != datum
             || inschrijving.Tot != cOpenEinde)
             continue;
-        const QString id = QString::number(inschrijving.ID);
-        if (load.Overwrite) {
-            line.Warnings << QStringLiteral("Deze leerling heeft al een inschrijving in deze instelling met dezelfde "
-                                            "inschrijvingsdatum (ID %1). Deze inschrijving zal geüpdatet worden met "
-                                            "de CSV-data.")
-                                 .arg(id);
-            return inschrijving.ID;
-        }
-        line.Errors << QStringLiteral("Deze leerling heeft al een inschrijving in deze instelling (ID %1), maar die "
-                                      "kan niet geüpdatet worden omdat checkbox 'Bestaande gegevens overschrijven' "
-                                      "niet is aangevinkt.")
-                           .arg(id);
-        return -1;
+        return Bestaand(load, line, inschrijving.ID,
+                        S("Deze leerling heeft al een inschrijving in deze instelling met dezelfde inschrijvingsdatum "
+                          "(ID %1). Deze inschrijving zal geüpdatet worden met de CSV-data."),
+                        S("Deze leerling heeft al een inschrijving in deze instelling (ID %1), maar die kan niet "
+                          "geüpdatet worden omdat checkbox 'Bestaande gegevens overschrijven' niet is aangevinkt."));
     }
     for (const TInschrijvingRow& inschrijving : inschrijvingen) {
         if (inschrijving.InstellingID != load.InstellingID || inschrijving.Tot < datum)
@@ -1584,19 +1588,12 @@ int TCSVImportCSVData::CheckLoopbaan(TLoad& load, TLine& line, int leerlingID, i
             || loopbaan.KlasgroepID != klasgroepID || loopbaan.AdmGroepID != admGroepID
             || loopbaan.VakkenpakketID != vakkenpakketID)
             continue;
-        const QString id = QString::number(loopbaan.ID);
-        if (load.Overwrite) {
-            line.Warnings << QStringLiteral("Deze leerling heeft al een loopbaan in deze instelling met dezelfde "
-                                            "aanvangs- en einddatum, adm. groep, vakkenpakket en klasgroep (ID %1). "
-                                            "Deze loopbaan zal geüpdatet worden met de CSV-data.")
-                                 .arg(id);
-            return loopbaan.ID;
-        }
-        line.Errors << QStringLiteral("Deze leerling heeft al een loopbaan in deze instelling (ID %1), maar die kan "
-                                      "niet geüpdatet worden omdat checkbox 'Bestaande gegevens overschrijving' niet "
-                                      "is aangevinkt.")
-                           .arg(id);
-        return -1;
+        return Bestaand(load, line, loopbaan.ID,
+                        S("Deze leerling heeft al een loopbaan in deze instelling met dezelfde aanvangs- en "
+                          "einddatum, adm. groep, vakkenpakket en klasgroep (ID %1). Deze loopbaan zal geüpdatet "
+                          "worden met de CSV-data."),
+                        S("Deze leerling heeft al een loopbaan in deze instelling (ID %1), maar die kan niet "
+                          "geüpdatet worden omdat checkbox 'Bestaande gegevens overschrijving' niet is aangevinkt."));
     }
     // CheckOverlappingLoopbanen: the enrolment's careers that share a day
     // with the new one.

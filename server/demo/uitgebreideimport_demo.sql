@@ -1,52 +1,16 @@
 -- What the extended pupil import matches a CSV file with: the pupils'
--- nationalities and numbers (Wout Janssens and Ella Vermeulen by their
--- national number, Noor Maes by her bis number; the numbers pass the
--- national register's check), their official addresses by house number and
--- municipality record, the subject packages and administrative groups of
--- the secondary school's class groups and career lines, an address of a
--- payer of the type "other" for Fien Mertens, and the code rows the import
--- resolves codes with, each with its "unknown" row.
+-- numbers (Wout Janssens and Ella Vermeulen by their national number, Noor
+-- Maes by her bis number; the numbers pass the national register's check)
+-- and official addresses by house number, an address of a payer of the type
+-- "other" for Fien Mertens, and the code rows the import resolves codes
+-- with, each with its "unknown" row. The official tables (municipalities,
+-- nationalities, administrative groups) are the department's: the school
+-- loads them, so the demo neither fills them nor points to their rows.
 
-INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES
-    (1, '00150', 'Belg'),
-    (2, '00129', 'Nederlander'),
-    (3, '00111', 'Fransman'),
-    (4, '00000', 'Onbekend');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(NA_ID) FROM NATIONALITEIT)
- WHERE GEN_NAAM = 'GEN_NATIONALITEIT' AND GEN_WAARDE < (SELECT MAX(NA_ID) FROM NATIONALITEIT);
-
-UPDATE LEERLING SET LL_NATIONALITEIT_FK = 1;
 UPDATE LEERLING SET LL_RIJKSREGISTERNR = '13110200325' WHERE LL_ID = 2;
 UPDATE LEERLING SET LL_BISNUMMER = '14462500683' WHERE LL_ID = 3;
 UPDATE LEERLING SET LL_RIJKSREGISTERNR = '12051100479' WHERE LL_ID = 13;
-UPDATE LEERLINGADRES
-   SET LA_STRAATNR = LA_HUISNUMMER,
-       LA_GEMEENTE_FK = (SELECT MIN(GM_ID) FROM GEMEENTE
-                          WHERE GM_POSTNUMMER = LA_POSTNUMMER AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE));
-
--- The administrative groups and the subject packages that the secondary
--- school's class groups follow.
-INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING) VALUES
-    (1, '000101', 'Eerste leerjaar A'),
-    (2, '000102', 'Eerste leerjaar B'),
-    (3, '000201', 'Tweede leerjaar A');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
- WHERE GEN_NAAM = 'GEN_ADMGROEP' AND GEN_WAARDE < (SELECT MAX(AG_ID) FROM ADMGROEP);
-INSERT INTO VAKKENPAKKET (VK_ID, VK_INSTELLING_FK, VK_SCHOOLJAAR_FK, VK_CODE, VK_OMSCHRIJVING, VK_ADMGROEP_FK) VALUES
-    (1, 2, 1, '1A', 'Eerste jaar A-stroom', 1),
-    (2, 2, 1, '1B', 'Eerste jaar B-stroom', 2),
-    (3, 2, 2, '1A', 'Eerste jaar A-stroom', 1),
-    (4, 2, 2, '2A', 'Tweede jaar A-stroom', 3);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VK_ID) FROM VAKKENPAKKET) WHERE GEN_NAAM = 'GEN_VAKKENPAKKET';
-UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 1 WHERE KG_ID = 3;
-UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 2 WHERE KG_ID = 4;
-UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 3 WHERE KG_ID = 6;
-UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 4 WHERE KG_ID = 7;
-UPDATE LOOPBAAN
-   SET LB_VAKKENPAKKET_FK = (SELECT KG_VAKKENPAKKET_FK FROM KLASGROEP WHERE KG_ID = LB_KLASGROEP_FK),
-       LB_ADMGROEP_FK = (SELECT VK_ADMGROEP_FK FROM KLASGROEP JOIN VAKKENPAKKET ON VK_ID = KG_VAKKENPAKKET_FK
-                          WHERE KG_ID = LB_KLASGROEP_FK)
- WHERE LB_KLASGROEP_FK IN (3, 4, 6, 7);
+UPDATE LEERLINGADRES SET LA_STRAATNR = LA_HUISNUMMER;
 
 -- The code rows the import resolves codes and descriptions with.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
@@ -120,30 +84,22 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
 
 -- The code rows of each institution: the regimes, a free enrolment
 -- parameter and a free career parameter.
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT COALESCE(MAX(IP_ID), 0) + 1, 1, 'REGI', '00', 'Onbekend' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 1, 'REGI', '01', 'Voltijds' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'REGI', '00', 'Onbekend' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'REGI', '01', 'Voltijds' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'REGI', '02', 'Deeltijds' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'IUVP1', '?', 'Onbekend' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'IUVP1', 'BROER', 'Broer of zus op school' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'LBVP1', '?', 'Onbekend' FROM INSTELLINGPARMTAB;
-INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
-SELECT MAX(IP_ID) + 1, 2, 'LBVP1', 'STUDIE', 'Studiebegeleiding' FROM INSTELLINGPARMTAB;
+INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) VALUES
+    (801, 1, 'REGI', '00', 'Onbekend'),
+    (802, 1, 'REGI', '01', 'Voltijds'),
+    (803, 2, 'REGI', '00', 'Onbekend'),
+    (804, 2, 'REGI', '01', 'Voltijds'),
+    (805, 2, 'REGI', '02', 'Deeltijds'),
+    (806, 2, 'IUVP1', '?', 'Onbekend'),
+    (807, 2, 'IUVP1', 'BROER', 'Broer of zus op school'),
+    (808, 2, 'LBVP1', '?', 'Onbekend'),
+    (809, 2, 'LBVP1', 'STUDIE', 'Studiebegeleiding');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IP_ID) FROM INSTELLINGPARMTAB)
  WHERE GEN_NAAM = 'GEN_INSTELLINGPARMTAB' AND GEN_WAARDE < (SELECT MAX(IP_ID) FROM INSTELLINGPARMTAB);
 
 -- Fien Mertens's payer of the type "other" has an address of its own.
 INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_HUISNUMMER, LA_STRAATNR,
-                           LA_POSTNUMMER, LA_GEMEENTE, LA_GEMEENTE_FK)
+                           LA_POSTNUMMER, LA_GEMEENTE)
 SELECT MAX(LA_ID) + 1, 5, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'ALA'),
-       'Kouter', '7', '7', '9000', 'Gent', 1 FROM LEERLINGADRES;
+       'Kouter', '7', '7', '9000', 'Gent' FROM LEERLINGADRES;
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LA_ID) FROM LEERLINGADRES) WHERE GEN_NAAM = 'GEN_LEERLINGADRES';

@@ -87,6 +87,26 @@ protected:
         defs.Add(Q("LoopbaanExistsField"), TFieldType::ftInteger);
         FData = std::make_unique<TCSVImportCSVData>(&FQumo, &FCSV, sets, true);
         SetInstelling(2);
+
+        // The official tables' rows, and the demo school's pupils and
+        // classes pointing to them: every pupil is Belgian and lives in the
+        // municipality of his postal code; the secondary school's class
+        // groups follow subject packages of administrative groups, and so do
+        // their career lines.
+        Exec("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES (1, '00150', 'Belg'), "
+             "(2, '00129', 'Nederlander'), (3, '00111', 'Fransman'), (4, '00000', 'Onbekend')");
+        Exec("UPDATE LEERLING SET LL_NATIONALITEIT_FK = 1");
+        Exec("UPDATE LEERLINGADRES SET LA_GEMEENTE_FK = (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = "
+             "LA_POSTNUMMER AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))");
+        Exec("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING) VALUES (1, '000101', 'Eerste leerjaar A'), "
+             "(2, '000102', 'Eerste leerjaar B'), (3, '000201', 'Tweede leerjaar A')");
+        Exec("INSERT INTO VAKKENPAKKET (VK_ID, VK_INSTELLING_FK, VK_SCHOOLJAAR_FK, VK_CODE, VK_ADMGROEP_FK) VALUES "
+             "(1, 2, 1, '1A', 1), (2, 2, 1, '1B', 2), (3, 2, 2, '1A', 1), (4, 2, 2, '2A', 3)");
+        Exec("UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = CASE KG_ID WHEN 3 THEN 1 WHEN 4 THEN 2 WHEN 6 THEN 3 ELSE 4 END "
+             "WHERE KG_ID IN (3, 4, 6, 7)");
+        Exec("UPDATE LOOPBAAN SET LB_VAKKENPAKKET_FK = (SELECT KG_VAKKENPAKKET_FK FROM KLASGROEP WHERE KG_ID = "
+             "LB_KLASGROEP_FK), LB_ADMGROEP_FK = (SELECT VK_ADMGROEP_FK FROM KLASGROEP JOIN VAKKENPAKKET ON VK_ID = "
+             "KG_VAKKENPAKKET_FK WHERE KG_ID = LB_KLASGROEP_FK) WHERE LB_KLASGROEP_FK IN (3, 4, 6, 7)");
     }
 
     void TearDown() override { Dbchecks::SetCDSSchooljaar(nullptr); }
