@@ -230,15 +230,21 @@ using TEndLoadCSVDataEvent = std::function<void(TCSVImportCSVData& sender)>;
 // and compares each line with the school's pupils, enrolments and careers
 // and with the other lines. A row carries its warnings and errors, one per
 // line, and the ids of the pupil, enrolment and career it would update (-1:
-// a new one); every outcome is a message on the row, nothing raises.
+// a new one); what the checks find is a message on the row, never an
+// exception. A file that cannot be read ends the load with its error; the
+// rows loaded until then stay.
 //
 //     TCSVImportCSVData data(&qumo, &csv, dataSets, overwrite);
 //     data.OnProgressLoadCSVData = [](auto&, int count, int number) { ... };
 //     data.LoadCSVData(okPicture, warningPicture, errorPicture);
 //
-// The lists it compares with are read once per load, so no line asks the
-// server anything of its own. The row dataset logs no changes: its posts
-// only keep the tick counters.
+// The constructor adds to the row dataset a text field per target field
+// (named by it, captioned by its description, as long as its maximum), an
+// integer field per key field and "VakkenPakketFK" and
+// "RedenUitschrijvingFKP"; the user may only read them. The lists a load
+// compares with are read once per load, so no line asks the server anything
+// of its own. The row dataset logs no changes: its posts only keep the tick
+// counters.
 class TCSVImportCSVData
 {
 public:
