@@ -362,6 +362,21 @@ struct TCSVImportCSVData::TLine
     bool VaderWenstSMS = false;
     bool MoederWenstSMS = false;
     bool VoogdWenstSMS = false;
+
+    // The flag of a parent's or guardian's e-mail address or GSM number
+    // row; nullptr for other rows.
+    bool* WishOf(int row)
+    {
+        switch (row) {
+        case rVaderEmailadres: return &VaderWenstEmail;
+        case rMoederEmailadres: return &MoederWenstEmail;
+        case rVoogdEmailadres: return &VoogdWenstEmail;
+        case rVaderGSM: return &VaderWenstSMS;
+        case rMoederGSM: return &MoederWenstSMS;
+        case rVoogdGSM: return &VoogdWenstSMS;
+        default: return nullptr;
+        }
+    }
 };
 
 // What one load reads once and searches for every line.
@@ -830,13 +845,8 @@ QString TCSVImportCSVData::CheckFieldValue(TLine& line, int row, const QString& 
     case rVoogdGSM:
     case 82: {
         const QString checked = CheckGSM(line.Errors, row, value, QString(), valid);
-        const bool wish = checked.isEmpty();
-        if (row == rVaderGSM)
-            line.VaderWenstSMS = wish;
-        else if (row == rMoederGSM)
-            line.MoederWenstSMS = wish;
-        else if (row == rVoogdGSM)
-            line.VoogdWenstSMS = wish;
+        if (bool* wish = line.WishOf(row))
+            *wish = checked.isEmpty();
         return checked;
     }
     case 13:
@@ -848,13 +858,8 @@ QString TCSVImportCSVData::CheckFieldValue(TLine& line, int row, const QString& 
     case rVoogdEmailadres:
     case 83: {
         const QString checked = CheckEmail(line.Errors, row, value, QString(), valid);
-        const bool wish = checked.isEmpty();
-        if (row == rVaderEmailadres)
-            line.VaderWenstEmail = wish;
-        else if (row == rMoederEmailadres)
-            line.MoederWenstEmail = wish;
-        else if (row == rVoogdEmailadres)
-            line.VoogdWenstEmail = wish;
+        if (bool* wish = line.WishOf(row))
+            *wish = checked.isEmpty();
         return checked;
     }
     case rOfficieelAdresNaam: return value.isEmpty() ? line.Surname : value;
