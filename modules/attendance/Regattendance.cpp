@@ -1,0 +1,27 @@
+#include "Regattendance.h"
+
+#include "Frmafwbrowseinstellingen.h"
+#include "Frmafwbrowseinstellingsgroep.h"
+#include "Frmafwingavedoorouderig.h"
+#include "Frmafwingavedoorouderis.h"
+#include "widgets/Formmanager.h"
+
+namespace Regattendance {
+
+void Register(TFormManager& manager)
+{
+    const QString module = QString::fromLatin1(ModuleName);
+    // The lists the screens open from, and the screens of the parents'
+    // reports: none in a menu; they open after login or by class name.
+    manager.RegisterForm(FormClass<TAfwBrowseInstellingenForm>(), module, QString());
+    manager.RegisterForm(FormClass<TAfwIngaveBrowseInstForm>(), module, QString());
+    manager.RegisterForm(FormClass<TAfwBrowseInstellingsGroepForm>(), module, QString());
+    manager.RegisterForm(FormClass<TAfwIngaveDoorOuderISForm>(), module, QString());
+    manager.RegisterForm(FormClass<TAfwIngaveDoorOuderIGForm>(), module, QString());
+    Frmafwingavedoorouderis::RegisterLoginEvent(manager);
+    Frmafwingavedoorouderig::RegisterLoginEvent(manager);
+}
+
+} // namespace Regattendance
+
+QUMO_MODULE_ENTRY(Regattendance::Register)
