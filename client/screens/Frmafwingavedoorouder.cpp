@@ -125,7 +125,12 @@ TAfwIngaveDoorOuderForm::TAfwIngaveDoorOuderForm(QWidget* parent) : TQumoDBForm(
         // The institution only where the rows come from several.
         dataSet.FieldByName(S("IS_CODE"))->SetVisible(PerInstellingGroep());
         dataSet.FieldByName(S("AF_CREATEDON"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
-        dataSet.FieldByName(S(cBriefjeField))->SetDisplayWidth(12);
+        // Wide enough for the titles; the parent's note wider.
+        for (const QString& name : shown) {
+            TField* field = dataSet.FieldByName(name);
+            field->SetDisplayWidth(int(field->DisplayLabel().size()) + 3);
+        }
+        dataSet.FieldByName(S("AF_OUDERNOTA"))->SetDisplayWidth(40);
         dataSet.EnableControls();
         FGrid->SetColumnOrder(shown);
         FollowCodes();
