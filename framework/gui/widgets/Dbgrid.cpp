@@ -546,20 +546,23 @@ public:
 private:
     const TQumoDBgrid::TColumnJobs::TButton* Button(int column) const
     {
-        const TField* field = FGrid->Model().ColumnField(column);
-        if (!field)
-            return nullptr;
-        auto it = FGrid->FColumnJobs->Buttons.constFind(field->FieldName().toUpper());
-        return it == FGrid->FColumnJobs->Buttons.constEnd() ? nullptr : &it.value();
+        return OfColumn(FGrid->FColumnJobs->Buttons, column);
     }
 
     const TQumoDBgrid::TColumnJobs::TLookup* Lookup(int column) const
     {
+        return OfColumn(FGrid->FColumnJobs->Lookups, column);
+    }
+
+    // The column's entry in a table by field name; nullptr when none.
+    template <class T>
+    const T* OfColumn(const QHash<QString, T>& table, int column) const
+    {
         const TField* field = FGrid->Model().ColumnField(column);
         if (!field)
             return nullptr;
-        auto it = FGrid->FColumnJobs->Lookups.constFind(field->FieldName().toUpper());
-        return it == FGrid->FColumnJobs->Lookups.constEnd() ? nullptr : &it.value();
+        const auto it = table.constFind(field->FieldName().toUpper());
+        return it == table.constEnd() ? nullptr : &it.value();
     }
 
     // One item per row of the list: its texts in the columns, the values to
@@ -769,16 +772,12 @@ void TQumoDBgrid::RestoreLayout(TCustomIniFile& ini, const QString& section)
     const QString orderText = ini.ReadString(section, QStringLiteral("Columns"), QString());
     if (orderText.isEmpty())
         return;
-    QHeaderView* header = horizontalHeader();
-    int target = FModel->HasCheckColumn() ? 1 : 0;
-    for (const QString& name : orderText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList order = orderText.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    SetColumnOrder(order);
+    for (const QString& name : order) {
         const int logical = ColumnByName(name);
         if (logical < 0)
             continue;
-        const int from = header->visualIndex(logical);
-        if (from != target)
-            header->moveSection(from, target);
-        ++target;
         const QStringList parts = ini.ReadString(section, QStringLiteral("Col_") + name, QString()).split(QLatin1Char(','));
         bool ok = false;
         const int width = parts.value(0).toInt(&ok);
