@@ -89,17 +89,6 @@ TDataSet& TCustomDocManager::RecordSet() const
     return *dataSet;
 }
 
-bool TCustomDocManager::Run(const std::function<bool()>& operation)
-{
-    FLastError.clear();
-    try {
-        return operation();
-    } catch (const std::exception& e) {
-        FLastError = Mgrfoto::ErrorText(e);
-        return false;
-    }
-}
-
 void TCustomDocManager::ListDocuments(TDocumenten& documents)
 {
     DocumentManager().GetDocumentenForRecord(RecordSet(), *FKast, documents);
@@ -122,7 +111,7 @@ bool TCustomDocManager::CheckDocKast()
 
 bool TCustomDocManager::HaveDocInKast()
 {
-    return Run([this] {
+    return Mgrfoto::RunRecorded(FLastError, [this] {
         CheckKast(true);
         TDocumenten documents;
         ListDocuments(documents);
@@ -132,7 +121,7 @@ bool TCustomDocManager::HaveDocInKast()
 
 bool TCustomDocManager::IsDocInKast(const QString& ffilename, const QString& fpad, const QString& fkast)
 {
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         SetKast(fkast);
         CheckKast(true);
         TDocumenten documents;
@@ -147,7 +136,7 @@ bool TCustomDocManager::IsDocInKast(const QString& ffilename, const QString& fpa
 bool TCustomDocManager::DownloadFromKast(const QString& ffilename, const QString& fpad, const QString& fkast,
                                          const QString& ffileto)
 {
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         SetKast(fkast);
         CheckKast(true);
         TDocumenten documents;
@@ -167,7 +156,7 @@ bool TCustomDocManager::UploadToKast(const QString& ffilename, const QString& fn
                                      const QString& foms, const QString& fer1, const QString& fer2,
                                      const QDateTime& fdlc, int fsourceid, bool keepname)
 {
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         // The path is read as given (file names are case-sensitive here);
         // the names the cabinet keeps are lower case.
         const QString file = ffilename.trimmed();
@@ -234,7 +223,7 @@ bool TCustomDocManager::RefreshDocumenten(TQumoListView* listView)
 {
     if (listView)
         listView->Clear();
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         CheckKast(true);
         if (!listView)
             return false;
@@ -257,7 +246,7 @@ bool TCustomDocManager::RefreshDocumenten(TQumoListView* listView)
 
 bool TCustomDocManager::DeleteDocument(const QString& FN)
 {
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         CheckKast(true);
         TDocumenten documents;
         ListDocuments(documents);
@@ -293,7 +282,7 @@ bool TCustomDocManager::DeleteDocument(const QString& FN)
 bool TCustomDocManager::DownloadUpdatesFromKast()
 {
     FUpdateinfo.clear();
-    return Run([]() -> bool {
+    return Mgrfoto::RunRecorded(FLastError, []() -> bool {
         // Replacing program files from a cabinet compares Windows version
         // resources, which this platform's modules do not carry, and would
         // load code that nothing checked.
@@ -303,7 +292,7 @@ bool TCustomDocManager::DownloadUpdatesFromKast()
 
 bool TCustomDocManager::Handlemodule(const QString& fileName, bool load)
 {
-    return Run([&] {
+    return Mgrfoto::RunRecorded(FLastError, [&] {
         QString base = QFileInfo(fileName.trimmed()).fileName();
         if (!base.endsWith(QLatin1String(".so"), Qt::CaseInsensitive))
             return false;

@@ -131,7 +131,6 @@ public:
 private:
     bool CheckKast(bool raise);
     TDataSet& RecordSet() const;
-    bool Run(const std::function<bool()>& operation);
     // The current record's documents in the cabinet.
     void ListDocuments(TDocumenten& documents);
     bool Matches(const TDocument& document, const QString& name, const QString& pad) const;

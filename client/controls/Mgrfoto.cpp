@@ -55,6 +55,17 @@ int RecordUserID(const TDataSet* dataSet)
     return DocumentManager().GetConnection()->UserID();
 }
 
+bool RunRecorded(QString& lastError, const std::function<bool()>& operation)
+{
+    lastError.clear();
+    try {
+        return operation();
+    } catch (const std::exception& e) {
+        lastError = ErrorText(e);
+        return false;
+    }
+}
+
 } // namespace Mgrfoto
 
 TCustomFotoManager::TCustomFotoManager(QObject* owner)
@@ -133,20 +144,9 @@ QString TCustomFotoManager::FotoFileName() const
     return file;
 }
 
-bool TCustomFotoManager::Run(const std::function<bool()>& transfer)
-{
-    FLastError.clear();
-    try {
-        return transfer();
-    } catch (const std::exception& e) {
-        FLastError = Mgrfoto::ErrorText(e);
-        return false;
-    }
-}
-
 bool TCustomFotoManager::HaveFotoInKast()
 {
-    return Run([this] {
+    return Mgrfoto::RunRecorded(FLastError, [this] {
         CheckKast(true);
         TDocumenten documents;
         DocumentManager().GetDocumentenForRecord(RecordSet(), *FKast, documents);
@@ -156,7 +156,7 @@ bool TCustomFotoManager::HaveFotoInKast()
 
 bool TCustomFotoManager::DownloadFromKast()
 {
-    return Run([this] {
+    return Mgrfoto::RunRecorded(FLastError, [this] {
         CheckKast(true);
         if (!FKast->HasRecht(krOphalen))
             throw EFotoMgr(QStringLiteral("U heeft niet voldoende rechten om een foto uit de kast te halen."));
@@ -175,7 +175,7 @@ bool TCustomFotoManager::DownloadFromKast()
 
 bool TCustomFotoManager::UploadToKast()
 {
-    return Run([this] {
+    return Mgrfoto::RunRecorded(FLastError, [this] {
         CheckKast(true);
         if (!FKast->HasRecht(krToevoegen))
             throw EFotoMgr(QStringLiteral("U heeft niet voldoende rechten om een foto in de kast te zetten."));

@@ -95,8 +95,6 @@ private:
     // cabinet is among them (raises EFotoMgr when not and `raise`).
     bool CheckKast(bool raise);
     TDataSet& RecordSet() const;
-    // Runs a transfer: false with LastError when it raises.
-    bool Run(const std::function<bool()>& transfer);
 
     QString FFormName;
     std::unique_ptr<TDataSourceWatch> FWatch;
@@ -140,5 +138,8 @@ UICONTROLS_EXPORT QString ErrorText(const std::exception& error);
 // The user id of the connection of the record's dataset (a client
 // dataset), else of the document cabinet's connection.
 UICONTROLS_EXPORT int RecordUserID(const TDataSet* dataSet);
+// Runs a manager's operation: its answer, or false with the error in
+// `lastError` (which is emptied first) when it raises.
+UICONTROLS_EXPORT bool RunRecorded(QString& lastError, const std::function<bool()>& operation);
 
 } // namespace Mgrfoto
