@@ -2,8 +2,6 @@
 
 #include "Adminprefs.h"
 #include "Regattendance.h"
-#include "widgets/Formmanager.h"
-#include "widgets/Qumoform.h"
 
 TAfwIngaveDoorOuderIGForm::TAfwIngaveDoorOuderIGForm(QWidget* parent) : TAfwIngaveDoorOuderForm(parent)
 {
@@ -14,12 +12,8 @@ namespace Frmafwingavedoorouderig {
 
 void RegisterLoginEvent(TFormManager& manager)
 {
-    manager.RegisterLoginEvent(QStringLiteral("AfwIngaveDoorOuderIG"), QString::fromLatin1(Regattendance::ModuleName), [] {
-        if (Adminprefs::ShowAfterLogin() != salAfwIDOIG)
-            return;
-        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TAfwIngaveDoorOuderIGForm::StaticClassName());
-        Mgrdock::ShowQumoForm(*form);
-    });
+    Regattendance::RegisterOpenAfterLogin(manager, QStringLiteral("AfwIngaveDoorOuderIG"), salAfwIDOIG,
+                                          TAfwIngaveDoorOuderIGForm::StaticClassName());
 }
 
 } // namespace Frmafwingavedoorouderig

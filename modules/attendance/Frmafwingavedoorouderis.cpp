@@ -2,8 +2,6 @@
 
 #include "Adminprefs.h"
 #include "Regattendance.h"
-#include "widgets/Formmanager.h"
-#include "widgets/Qumoform.h"
 
 TAfwIngaveDoorOuderISForm::TAfwIngaveDoorOuderISForm(QWidget* parent) : TAfwIngaveDoorOuderForm(parent)
 {
@@ -14,12 +12,8 @@ namespace Frmafwingavedoorouderis {
 
 void RegisterLoginEvent(TFormManager& manager)
 {
-    manager.RegisterLoginEvent(QStringLiteral("AfwIngaveDoorOuderIS"), QString::fromLatin1(Regattendance::ModuleName), [] {
-        if (Adminprefs::ShowAfterLogin() != salAfwIDOIS)
-            return;
-        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TAfwIngaveDoorOuderISForm::StaticClassName());
-        Mgrdock::ShowQumoForm(*form);
-    });
+    Regattendance::RegisterOpenAfterLogin(manager, QStringLiteral("AfwIngaveDoorOuderIS"), salAfwIDOIS,
+                                          TAfwIngaveDoorOuderISForm::StaticClassName());
 }
 
 } // namespace Frmafwingavedoorouderis

@@ -1,10 +1,13 @@
 #include "Regattendance.h"
 
+#include "Adminprefs.h"
+
 #include "Frmafwbrowseinstellingen.h"
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwingavedoorouderig.h"
 #include "Frmafwingavedoorouderis.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
 
 namespace Regattendance {
 
@@ -20,6 +23,17 @@ void Register(TFormManager& manager)
     manager.RegisterForm(FormClass<TAfwIngaveDoorOuderIGForm>(), module, QString());
     Frmafwingavedoorouderis::RegisterLoginEvent(manager);
     Frmafwingavedoorouderig::RegisterLoginEvent(manager);
+}
+
+void RegisterOpenAfterLogin(TFormManager& manager, const QString& eventName, int showAfterLogin,
+                            const QString& className)
+{
+    manager.RegisterLoginEvent(eventName, QString::fromLatin1(ModuleName), [showAfterLogin, className] {
+        if (int(Adminprefs::ShowAfterLogin()) != showAfterLogin)
+            return;
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, className);
+        Mgrdock::ShowQumoForm(*form);
+    });
 }
 
 } // namespace Regattendance

@@ -3,6 +3,8 @@
 // point (qumo_register_module), which registers the module's screens and
 // login events with the form manager.
 
+#include <QString>
+
 class TFormManager;
 
 namespace Regattendance {
@@ -10,5 +12,10 @@ namespace Regattendance {
 inline constexpr const char* ModuleName = "attendance";
 
 void Register(TFormManager& manager);
+// The login event that opens the screen, with the list it follows, when
+// the preference "Openen na login" (Adminprefs::ShowAfterLogin) has the
+// value.
+void RegisterOpenAfterLogin(TFormManager& manager, const QString& eventName, int showAfterLogin,
+                            const QString& className);
 
 } // namespace Regattendance
