@@ -6,7 +6,6 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
 
-#include <QHeaderView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -109,12 +108,8 @@ void TBrowseBasisForm::ApplyColumns()
         }
     }
     // The grid shows the columns in the order given.
-    QHeaderView* header = FGrid->horizontalHeader();
-    int visual = 0;
-    for (const auto& column : FColumns) {
-        const int logical = FGrid->ColumnByName(column.first);
-        if (logical < 0)
-            continue;
-        header->moveSection(header->visualIndex(logical), visual++);
-    }
+    QStringList order;
+    for (const auto& column : FColumns)
+        order.append(column.first);
+    FGrid->SetColumnOrder(order);
 }

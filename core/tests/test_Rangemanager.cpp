@@ -30,6 +30,9 @@ protected:
     void SetUp() override
     {
         Server.MakeDefault();
+        // The codes of the test only, not those of the demo school's
+        // institutions.
+        Server.Session()->Exec(QStringLiteral("DELETE FROM ABSENTIECODE"));
         TQumoClientDataSet codes(QStringLiteral("DSPAbsentieCodes"));
         codes.SetIDField(QStringLiteral("AC_ID"));
         codes.Open();

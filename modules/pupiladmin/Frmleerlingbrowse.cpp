@@ -5,12 +5,14 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frawscdisplaylist.h"
+#include "Mgrfoto.h"
 #include "checks/Insz.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -60,6 +62,17 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* internaat = tools->addAction(QStringLiteral("Discimus voor internaten live raadplegen"));
     internaat->setObjectName(QStringLiteral("ADiscimusLiveInternaat"));
     connect(internaat, &QAction::triggered, this, Guarded([this] { DiscimusLiveRaadplegen(true); }));
+    tools->addSeparator();
+    FADownloadFoto = tools->addAction(QStringLiteral("Foto &van server kopieren"));
+    FADownloadFoto->setObjectName(QStringLiteral("ADownloadFoto"));
+    connect(FADownloadFoto, &QAction::triggered, this, Guarded([this] { ADownloadFotoExecute(); }));
+    FAUploadFoto = tools->addAction(QStringLiteral("Foto &naar server kopieren"));
+    FAUploadFoto->setObjectName(QStringLiteral("AUploadFoto"));
+    connect(FAUploadFoto, &QAction::triggered, this, Guarded([this] { AUploadFotoExecute(); }));
+    FFotoMgr = new TLeerlingFotoManager(this);
+    FFotoMgr->SetDataSource(FSource);
+    FLeerlingen->AfterScroll = [this](TDataSet&) { UpdateFotoActions(); };
+    FLeerlingen->AfterClose = [this](TDataSet&) { UpdateFotoActions(); };
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
     FGrid->SetDataSource(FSource);
@@ -79,8 +92,9 @@ void TLeerlingBrowseForm::InitDataModule()
         {"LA_HUISNUMMER", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
         {"LL_EMAIL", "E-mail"},      {"LL_GSM", "GSM"},              {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
     });
-    FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_VERANDERDDOOR",
+    FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_FOTO", "LL_VERANDERDDOOR",
                              "LL_VERANDERDOP"});
+    UpdateFotoActions();
     // The class next to the name, as on a class list.
     const int klas = FGrid->ColumnByName(QStringLiteral("KL_CODE"));
     const int voornaam = FGrid->ColumnByName(QStringLiteral("LL_VOORNAAM"));
@@ -164,4 +178,39 @@ void TLeerlingBrowseForm::DiscimusLiveRaadplegen(bool internaat)
                                                           TDiscimusLiveCallTaak::DLCTaakDumpLeerling, CurrentINSZ());
     Centre(dialog);
     dialog->ShowModal();
+}
+
+void TLeerlingBrowseForm::UpdateFotoActions()
+{
+    const bool pupil = FLeerlingen->Active() && !FLeerlingen->IsEmpty()
+        && !FLeerlingen->FieldByName(QStringLiteral("LL_FOTO"))->AsString().trimmed().isEmpty();
+    const bool kast = pupil && FFotoMgr->CheckFotoKast();
+    FADownloadFoto->setEnabled(kast && FFotoMgr->AllowDownload());
+    FAUploadFoto->setEnabled(kast && FFotoMgr->AllowUpload());
+}
+
+void TLeerlingBrowseForm::FotoResult(bool ok, const QString& success)
+{
+    if (ok)
+        Qumodlg::ShowMessage(success);
+    else if (!FFotoMgr->LastError().isEmpty())
+        Qumodlg::MessageDlg(Sysutils::Format(QStringLiteral("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\n%s"),
+                                             {FFotoMgr->LastError()}),
+                            mtWarning, {mbOK});
+    else
+        Qumodlg::ShowMessage(QStringLiteral("Er is geen foto beschikbaar voor deze leerling"));
+}
+
+void TLeerlingBrowseForm::ADownloadFotoExecute()
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    FotoResult(FFotoMgr->DownloadFromKast(), QStringLiteral("De leerling foto werd met succes uit de kast gekopiëerd"));
+}
+
+void TLeerlingBrowseForm::AUploadFotoExecute()
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    FotoResult(FFotoMgr->UploadToKast(), QStringLiteral("De leerling foto werd met succes naar de kast gekopiëerd"));
 }

@@ -2,11 +2,14 @@
 // The list of all pupils: one row per pupil with the class of the current
 // career line and the official address, read from the provider
 // DSPLeerlingen. From the current pupil the department's pupil register can
-// be consulted live, also for a boarding school.
+// be consulted live, also for a boarding school, and the pupil's photo
+// copied from the photo cabinet into the photo folder or back.
 
 #include "widgets/Qumodbform.h"
 
+class QAction;
 class TDataSource;
+class TLeerlingFotoManager;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 
@@ -26,6 +29,12 @@ public:
     void DiscimusLiveRaadplegen(bool internaat);
     // The current pupil's national register number when it is valid.
     QString CurrentINSZ() const;
+    // The current pupil's photo from the photo cabinet into the photo
+    // folder, or from the folder into the cabinet; the user is told how it
+    // went.
+    void ADownloadFotoExecute();
+    void AUploadFotoExecute();
+    TLeerlingFotoManager* FotoMgr() const { return FFotoMgr; }
 
 protected:
     void InitDataModule() override;
@@ -33,8 +42,15 @@ protected:
 private:
     // The pupil's calls to the department's pupil register.
     void ADiscimusCommunicatieExecute();
+    // The photo actions: the cabinet is there, a pupil with a photo file
+    // name is current and the user has the right.
+    void UpdateFotoActions();
+    void FotoResult(bool ok, const QString& success);
 
     TQumoClientDataSet* FLeerlingen = nullptr;
     TDataSource* FSource = nullptr;
     TQumoDBgrid* FGrid = nullptr;
+    TLeerlingFotoManager* FFotoMgr = nullptr;
+    QAction* FADownloadFoto = nullptr;
+    QAction* FAUploadFoto = nullptr;
 };

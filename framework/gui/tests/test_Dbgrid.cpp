@@ -10,12 +10,15 @@
 #include "Testserver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -288,6 +291,81 @@ TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
     EXPECT_EQ(Cell(grid, 2, QStringLiteral("BEDRAG")), QStringLiteral("3,50")) << "not the current row";
     EXPECT_EQ(Cell(grid, 2, QStringLiteral("CODE")), QStringLiteral("<c3>"));
     EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
+}
+
+// Local rows: a number, a code chosen from a list, a button.
+void FillCodes(TDataSet& codes, TDataSet& rows)
+{
+    codes.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    codes.FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 5);
+    codes.FieldDefs().Add(QStringLiteral("OMS"), TFieldType::ftString, 20);
+    codes.CreateDataSet();
+    codes.FieldByName(QStringLiteral("OMS"))->SetDisplayLabel(QStringLiteral("Omschrijving"));
+    for (const auto& [id, code, oms] : {std::tuple{1, "A", "Alfa"}, std::tuple{2, "B", "Beta"}}) {
+        codes.Append();
+        codes.FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
+        codes.FieldByName(QStringLiteral("CODE"))->SetAsString(QString::fromLatin1(code));
+        codes.FieldByName(QStringLiteral("OMS"))->SetAsString(QString::fromLatin1(oms));
+        codes.Post();
+    }
+    rows.FieldDefs().Add(QStringLiteral("NR"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("CODE_ID"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 5);
+    rows.FieldDefs().Add(QStringLiteral("KNOP"), TFieldType::ftString, 1);
+    rows.CreateDataSet();
+    for (int nr = 1; nr <= 3; ++nr) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("NR"))->SetAsInteger(nr);
+        rows.FieldByName(QStringLiteral("CODE_ID"))->SetAsInteger(1);
+        rows.FieldByName(QStringLiteral("CODE"))->SetAsString(QStringLiteral("A"));
+        rows.Post();
+    }
+    rows.First();
+}
+
+TEST(DbGridLocal, ALookupColumnCopiesTheChosenRowAndAButtonColumnActsOnItsRow)
+{
+    TDataSet codes, rows;
+    FillCodes(codes, rows);
+    TDataSource source(&rows);
+    TQumoDBgrid grid;
+    grid.resize(500, 300);
+    grid.SetDataSource(&source);
+    grid.SetColumnOrder({QStringLiteral("CODE"), QStringLiteral("NR")});
+    EXPECT_EQ(grid.VisibleColumns(), (QStringList{"CODE", "NR", "CODE_ID", "KNOP"}));
+    grid.SetLookupColumn(QStringLiteral("CODE"), &codes, {QStringLiteral("CODE"), QStringLiteral("OMS")},
+                         {{QStringLiteral("CODE_ID"), QStringLiteral("ID")}, {QStringLiteral("CODE"), QStringLiteral("CODE")}});
+    const QModelIndex cell = grid.Model().index(1, grid.ColumnByName(QStringLiteral("CODE")));
+    // A read-only grid edits nothing; otherwise the look-up column only.
+    EXPECT_FALSE(grid.Model().flags(cell) & Qt::ItemIsEditable);
+    grid.SetReadOnly(false);
+    EXPECT_TRUE(grid.Model().flags(cell) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.Model().flags(grid.Model().index(1, grid.ColumnByName(QStringLiteral("NR")))) & Qt::ItemIsEditable);
+
+    grid.show();
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(cell));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 0) << "the row's value is chosen";
+    EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Omschrijving"));
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(rows.RecNo(), 2);
+    EXPECT_EQ(rows.State(), dsEdit);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CODE_ID"))->AsInteger(), 2);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CODE"))->AsString(), QStringLiteral("B"));
+    rows.Post();
+
+    QList<int> clicked;
+    grid.SetButtonColumn(QStringLiteral("KNOP"), QStringLiteral("Toon"),
+                         [&] { clicked << rows.FieldByName(QStringLiteral("NR"))->AsInteger(); });
+    grid.ClickButton(2, QStringLiteral("knop"));
+    grid.ClickButton(7, QStringLiteral("KNOP"));
+    grid.ClickButton(0, QStringLiteral("NR"));
+    EXPECT_EQ(clicked, QList<int>{3});
+    EXPECT_EQ(rows.RecNo(), 3);
 }
 
 TEST(DbGridLocal, DisabledControlsHoldBackResets)

@@ -192,6 +192,73 @@ TEST_F(FormManagerTest, CreatesScreensByClassNameWithOwnerAndMaster)
     EXPECT_TRUE(Manager.OpenForms().isEmpty());
 }
 
+// A list with rows of its own, and a detail screen that names it as its
+// default browser.
+class TProbeListForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TProbeListForm)
+public:
+    explicit TProbeListForm(QWidget* parent = nullptr) : TQumoDBForm(parent)
+    {
+        Rows.FieldDefs().Add(QStringLiteral("IS_ID"), TFieldType::ftInteger);
+        Rows.CreateDataSet();
+        SetMainDataSource(&Source);
+    }
+    TDataSet Rows;
+    TDataSource Source{&Rows};
+};
+
+class TProbeDetailForm : public TProbeForm
+{
+    QUMO_FORM_CLASS(TProbeDetailForm)
+public:
+    explicit TProbeDetailForm(QWidget* parent = nullptr) : TProbeForm(parent)
+    {
+        SetDefaultBrowserForm(QStringLiteral("TProbeListForm"));
+    }
+};
+
+TEST_F(FormManagerTest, AScreenOpenedWithoutMasterOpensItsDefaultBrowserFirst)
+{
+    TFormManager& manager = FormManager();
+    manager.RegisterForm(FormClass<TProbeListForm>(), QStringLiteral("guitest"), QString());
+    manager.RegisterForm(FormClass<TProbeDetailForm>(), QStringLiteral("guitest"), QString());
+    manager.RegisterForm(FormClass<TProbeForm>(), QStringLiteral("guitest"), QString());
+    QStringList shown;
+    manager.SetShowFormHandler([&](TQumoForm& form) { shown << form.ClassName(); });
+
+    auto* detail = dynamic_cast<TProbeDetailForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, QStringLiteral("TProbeDetailForm")));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(manager.OpenForms().size(), 2);
+    // The screen is made first: it names its list.
+    EXPECT_EQ(manager.OpenForms().first(), detail);
+    auto* list = dynamic_cast<TProbeListForm*>(manager.OpenForms().last());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shown, QStringList{"TProbeListForm"}) << "the caller shows the screen itself";
+    EXPECT_EQ(detail->GetMasterBrowserForm(), list);
+    EXPECT_EQ(detail->Master, &list->Source);
+
+    // Without a default browser the screen opens alone.
+    TQumoForm* alone = Mgrdock::NewQumoFormWithBrowser(nullptr, QStringLiteral("TProbeForm"));
+    EXPECT_EQ(manager.OpenForms().size(), 3);
+    EXPECT_EQ(dynamic_cast<TQumoDBForm*>(alone)->MasterBrowserSource(), nullptr);
+
+    delete detail;
+    delete list;
+    delete alone;
+
+    // A default browser that cannot be opened leaves no screen behind.
+    manager.Clear();
+    manager.RegisterForm(FormClass<TProbeDetailForm>(), QStringLiteral("guitest"), QString());
+    EXPECT_EQ(ErrorOf([] { Mgrdock::NewQumoFormWithBrowser(nullptr, QStringLiteral("TProbeDetailForm")); }),
+              QStringLiteral("Scherm TProbeListForm is niet geregistreerd"));
+    EXPECT_TRUE(manager.OpenForms().isEmpty());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TProbeDetailForm*>(widget), nullptr);
+    manager.Clear();
+    manager.SetShowFormHandler(nullptr);
+}
+
 TEST_F(FormManagerTest, CreationErrors)
 {
     EXPECT_EQ(ErrorOf([&] { Manager.CreateForm(nullptr, QStringLiteral("TOnbekendForm")); }),

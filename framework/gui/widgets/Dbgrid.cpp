@@ -8,10 +8,17 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Rtlerrors.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QtDebug>
 
 namespace {
@@ -373,6 +380,8 @@ Qt::ItemFlags TQumoDBGridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (HasCheckColumn() && index.column() == 0)
         result |= Qt::ItemIsUserCheckable;
+    else if (OnCanEditColumn && OnCanEditColumn(index.column()))
+        result |= Qt::ItemIsEditable;
     return result;
 }
 
@@ -392,12 +401,218 @@ bool TQumoDBGridModel::setData(const QModelIndex& index, const QVariant& value, 
 
 // --- TQumoDBgrid ----------------------------------------------------------------------
 
-TQumoDBgrid::TQumoDBgrid(QWidget* parent) : QTableView(parent), FModel(std::make_unique<TQumoDBGridModel>())
+// --- columns with a job of their own ------------------------------------------------
+
+struct TQumoDBgrid::TColumnJobs
+{
+    struct TLookup
+    {
+        TDataSet* List = nullptr;
+        QStringList ListFields;
+        QList<std::pair<QString, QString>> Assign;
+    };
+    struct TButton
+    {
+        QString Caption;
+        std::function<void()> OnClick;
+    };
+    // By field name in capitals.
+    QHash<QString, TLookup> Lookups;
+    QHash<QString, TButton> Buttons;
+};
+
+// Draws the button columns and makes the drop-down of the look-up columns.
+class TQumoDBGridDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit TQumoDBGridDelegate(TQumoDBgrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TQumoDBgrid::TColumnJobs::TButton* button = Button(index.column());
+        if (!button) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionButton look;
+        look.rect = option.rect.adjusted(1, 1, -1, -1);
+        look.text = button->Caption;
+        look.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (index == FPressed)
+            look.state |= QStyle::State_Sunken;
+        QStyle* style = FGrid->style();
+        style->drawControl(QStyle::CE_PushButton, &look, painter, FGrid);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!Button(index.column()))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (event->type() == QEvent::MouseButtonPress) {
+            FPressed = index;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const bool clicked = FPressed == index && option.rect.contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            FPressed = QPersistentModelIndex();
+            if (clicked)
+                FGrid->ClickButton(index.row(), FGrid->Model().ColumnField(index.column())->FieldName());
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonDblClick;
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
+        if (!lookup || !lookup->List)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("LookupEditor"));
+        auto* rows = new QStandardItemModel(combo);
+        QStringList titles;
+        for (const QString& name : lookup->ListFields) {
+            const TField* field = lookup->List->FindField(name);
+            titles.append(field ? field->DisplayLabel() : name);
+        }
+        rows->setHorizontalHeaderLabels(titles);
+        ReadList(*lookup, *rows);
+        auto* view = new QTableView(combo);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->setShowGrid(false);
+        combo->setModel(rows);
+        combo->setView(view);
+        combo->setModelColumn(0);
+        view->resizeColumnsToContents();
+        view->setMinimumWidth(view->horizontalHeader()->length() + 24);
+        // Picking a row is the choice.
+        connect(combo, &QComboBox::activated, combo, [this, combo] {
+            auto* self = const_cast<TQumoDBGridDelegate*>(this);
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!lookup || !combo || lookup->Assign.isEmpty()) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        // The row whose first assigned value is the current one.
+        const TDataSet* ds = FGrid->DataSet();
+        const TField* field = ds ? ds->FindField(lookup->Assign.first().first) : nullptr;
+        const QVariant current = field ? field->Value() : QVariant();
+        combo->setCurrentIndex(-1);
+        for (int row = 0; row < combo->count(); ++row) {
+            const QVariantList values = combo->itemData(row).toList();
+            if (!current.isNull() && !values.isEmpty() && values.first() == current) {
+                combo->setCurrentIndex(row);
+                break;
+            }
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!lookup || !combo) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (combo->currentIndex() < 0)
+            return;
+        const QVariantList values = combo->itemData(combo->currentIndex()).toList();
+        Qumodlg::RunAction([&] {
+            TDataSet* ds = FGrid->DataSet();
+            if (!ds || !ds->Active())
+                return;
+            if (ds->RecNo() != index.row() + 1)
+                ds->SetRecNo(index.row() + 1);
+            if (ds->State() == dsBrowse)
+                ds->Edit();
+            for (int i = 0; i < lookup->Assign.size() && i < values.size(); ++i)
+                ds->FieldByName(lookup->Assign.at(i).first)->SetValue(values.at(i));
+        });
+    }
+
+private:
+    const TQumoDBgrid::TColumnJobs::TButton* Button(int column) const
+    {
+        return OfColumn(FGrid->FColumnJobs->Buttons, column);
+    }
+
+    const TQumoDBgrid::TColumnJobs::TLookup* Lookup(int column) const
+    {
+        return OfColumn(FGrid->FColumnJobs->Lookups, column);
+    }
+
+    // The column's entry in a table by field name; nullptr when none.
+    template <class T>
+    const T* OfColumn(const QHash<QString, T>& table, int column) const
+    {
+        const TField* field = FGrid->Model().ColumnField(column);
+        if (!field)
+            return nullptr;
+        const auto it = table.constFind(field->FieldName().toUpper());
+        return it == table.constEnd() ? nullptr : &it.value();
+    }
+
+    // One item per row of the list: its texts in the columns, the values to
+    // assign as the first column's data. The list's cursor comes back.
+    static void ReadList(const TQumoDBgrid::TColumnJobs::TLookup& lookup, QStandardItemModel& rows)
+    {
+        TDataSet& list = *lookup.List;
+        if (!list.Active())
+            return;
+        const TBookmark bookmark = list.GetBookmark();
+        list.DisableControls();
+        try {
+            for (list.First(); !list.Eof(); list.Next()) {
+                QList<QStandardItem*> items;
+                for (const QString& name : lookup.ListFields) {
+                    const TField* field = list.FindField(name);
+                    items.append(new QStandardItem(field ? field->DisplayText() : QString()));
+                }
+                QVariantList values;
+                for (const auto& pair : lookup.Assign) {
+                    const TField* field = list.FindField(pair.second);
+                    values.append(field ? field->Value() : QVariant());
+                }
+                if (!items.isEmpty())
+                    items.first()->setData(values, Qt::UserRole);
+                rows.appendRow(items);
+            }
+            if (bookmark != 0 && list.BookmarkValid(bookmark))
+                list.GotoBookmark(bookmark);
+        } catch (const Exception& e) {
+            qWarning().noquote() << "Keuzelijst lezen mislukt:" << e.Message();
+        }
+        list.EnableControls();
+    }
+
+    TQumoDBgrid* FGrid;
+    QPersistentModelIndex FPressed;
+};
+
+TQumoDBgrid::TQumoDBgrid(QWidget* parent)
+    : QTableView(parent), FModel(std::make_unique<TQumoDBGridModel>()), FColumnJobs(std::make_unique<TColumnJobs>())
 {
     setModel(FModel.get());
+    setItemDelegate(new TQumoDBGridDelegate(this));
+    FModel->OnCanEditColumn = [this](int column) { return CanEditColumn(column); };
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only look-up columns are editable (OnCanEditColumn).
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(true);
@@ -483,6 +698,57 @@ QStringList TQumoDBgrid::VisibleColumns() const
     return result;
 }
 
+void TQumoDBgrid::SetColumnOrder(const QStringList& fieldNames)
+{
+    QHeaderView* header = horizontalHeader();
+    int target = FModel->HasCheckColumn() ? 1 : 0;
+    for (const QString& name : fieldNames) {
+        const int logical = ColumnByName(name);
+        if (logical < 0)
+            continue;
+        const int from = header->visualIndex(logical);
+        if (from != target)
+            header->moveSection(from, target);
+        ++target;
+    }
+}
+
+void TQumoDBgrid::SetLookupColumn(const QString& fieldName, TDataSet* list, const QStringList& listFields,
+                                  const QList<std::pair<QString, QString>>& assign)
+{
+    FColumnJobs->Lookups.insert(fieldName.toUpper(), TColumnJobs::TLookup{list, listFields, assign});
+}
+
+void TQumoDBgrid::SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick)
+{
+    FColumnJobs->Buttons.insert(fieldName.toUpper(), TColumnJobs::TButton{caption, std::move(onClick)});
+    viewport()->update();
+}
+
+void TQumoDBgrid::ClickButton(int row, const QString& fieldName)
+{
+    const auto it = FColumnJobs->Buttons.constFind(fieldName.toUpper());
+    const int column = ColumnByName(fieldName);
+    if (it == FColumnJobs->Buttons.constEnd() || column < 0 || row < 0 || row >= FModel->rowCount())
+        return;
+    const std::function<void()> onClick = it->OnClick;
+    setCurrentIndex(FModel->index(row, column));
+    // The row could not be left (a post refused): the button is not for it.
+    TDataSet* ds = DataSet();
+    if (!ds || ds->RecNo() != row + 1 || !onClick)
+        return;
+    Qumodlg::RunAction(onClick);
+}
+
+bool TQumoDBgrid::CanEditColumn(int column) const
+{
+    const TField* field = FModel->ColumnField(column);
+    const TDataSet* ds = DataSet();
+    if (FReadOnly || !field || !ds || !ds->Active() || ds->ReadOnly() || ds->IsEmpty() || field->ReadOnly())
+        return false;
+    return FColumnJobs->Lookups.contains(field->FieldName().toUpper());
+}
+
 void TQumoDBgrid::SaveLayout(TCustomIniFile& ini, const QString& section) const
 {
     // One key for the order, one per column "width,hidden": readable and
@@ -506,16 +772,12 @@ void TQumoDBgrid::RestoreLayout(TCustomIniFile& ini, const QString& section)
     const QString orderText = ini.ReadString(section, QStringLiteral("Columns"), QString());
     if (orderText.isEmpty())
         return;
-    QHeaderView* header = horizontalHeader();
-    int target = FModel->HasCheckColumn() ? 1 : 0;
-    for (const QString& name : orderText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList order = orderText.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    SetColumnOrder(order);
+    for (const QString& name : order) {
         const int logical = ColumnByName(name);
         if (logical < 0)
             continue;
-        const int from = header->visualIndex(logical);
-        if (from != target)
-            header->moveSection(from, target);
-        ++target;
         const QStringList parts = ini.ReadString(section, QStringLiteral("Col_") + name, QString()).split(QLatin1Char(','));
         bool ok = false;
         const int width = parts.value(0).toInt(&ok);
@@ -557,6 +819,8 @@ QString TQumoDBgrid::SearchField() const
     TDataSet* ds = DataSet();
     if (!ds)
         return QString();
+    if (!FSearchField.isEmpty() && ds->FindField(FSearchField))
+        return FSearchField;
     QString sorted = ds->IndexFieldNames().section(QLatin1Char(';'), 0, 0).trimmed();
     if (sorted.endsWith(QStringLiteral(" DESC"), Qt::CaseInsensitive))
         sorted.chop(5);

@@ -30,6 +30,18 @@
 // the dataset (SetCheckField; ticking edits and posts that row) or to a list
 // of ids (SetCheckList with the id field; ticking adds to or removes from
 // the list, the dataset is not touched).
+//
+// Columns with a job of their own: a look-up column (SetLookupColumn) is the
+// only kind of cell the user edits in the grid: he picks a row of another
+// dataset in a drop-down, and its values go into the current row, which
+// stays in the edit state until it is posted (Bewaren, or moving to another
+// row). A button column (SetButtonColumn) shows a button in every row; a
+// click makes the row current and runs the column's action.
+//
+//     grid->SetReadOnly(false);
+//     grid->SetLookupColumn("AF_CODE", CDSCodes, {"AC_CODE", "AC_OMSCHRIJVING"},
+//                           {{"AF_CODE_FKP", "AC_ID"}, {"AF_CODE", "AC_CODE"}});
+//     grid->SetButtonColumn("BRIEFJE", "...", [this] { ToonBriefje(); });
 
 #include "qumogui_export.h"
 #include "db/Db.h"
@@ -100,6 +112,8 @@ public:
     void SetRowChecked(int row, bool checked);
 
     std::function<QColor(const TGridRow& row)> OnGetRowColor;
+    // Whether the user may edit the cells of a column (none unless set).
+    std::function<bool(int column)> OnCanEditColumn;
 
     // Drops the cached rows (the values changed behind the dataset's back).
     void Invalidate();
@@ -159,6 +173,24 @@ public:
     int ColumnWidth(const QString& fieldName) const;
     // The fields of the visible columns in their visual order.
     QStringList VisibleColumns() const;
+    // Shows the columns of these fields first, in this order; the other
+    // columns follow in the order they had. Unknown fields are skipped.
+    void SetColumnOrder(const QStringList& fieldNames);
+
+    // The value of the field's column is picked from the rows of `list`: the
+    // drop-down shows its `listFields` (titled as those fields are), and
+    // the pick copies, per pair of `assign`, the list's field (second) into
+    // this dataset's field (first). The first pair says which list row is
+    // the current value. The list's rows are read when the drop-down opens.
+    // Editable only while the grid is not read-only and the dataset and the
+    // field allow changes.
+    void SetLookupColumn(const QString& fieldName, TDataSet* list, const QStringList& listFields,
+                         const QList<std::pair<QString, QString>>& assign);
+    // The field's column shows a button with the caption in every row; a
+    // click makes its row current and runs `onClick` (an error is shown).
+    void SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick);
+    // Clicks the button of the column in the row, as the user would.
+    void ClickButton(int row, const QString& fieldName);
 
     // Column order, widths and hidden columns under the section.
     void SaveLayout(TCustomIniFile& ini, const QString& section) const;
@@ -170,9 +202,12 @@ public:
 
     // Header click: sort on the column's field (again: descending).
     void SortByColumn(int column);
-    // Locates the first row whose sort field (or current column) starts
-    // with the text; false when none.
+    // Locates the first row whose search field (else its sort field, else
+    // the current column) starts with the text; false when none.
     bool IncrementalSearch(const QString& text);
+    // The field typing searches in; empty: the sort field or current column.
+    const QString& SearchFieldName() const { return FSearchField; }
+    void SetSearchField(const QString& fieldName) { FSearchField = fieldName; }
     const QString& SearchText() const { return FSearch; }
 
     bool ReadOnly() const { return FReadOnly; }
@@ -185,11 +220,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    struct TColumnJobs;
+    friend class TQumoDBGridDelegate;
     void FollowCursor(int row);
     QString SearchField() const;
+    bool CanEditColumn(int column) const;
 
     std::unique_ptr<TQumoDBGridModel> FModel;
+    std::unique_ptr<TColumnJobs> FColumnJobs;
     QString FSearch;
+    QString FSearchField;
     QElapsedTimer FSearchTimer;
     bool FFollowing = false;
     bool FReadOnly = true;

@@ -550,4 +550,28 @@ void ShowQumoForm(TQumoForm& form)
     FormManager().ShowForm(form);
 }
 
+TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className)
+{
+    TQumoForm* form = NewQumoForm(owner, className);
+    auto* dbForm = dynamic_cast<TQumoDBForm*>(form);
+    if (!dbForm || dbForm->MasterBrowserSource() || dbForm->DefaultBrowserForm().isEmpty())
+        return form;
+    try {
+        TQumoForm* browser = NewQumoForm(owner, dbForm->DefaultBrowserForm());
+        auto* list = dynamic_cast<TQumoDBForm*>(browser);
+        if (!list || !list->MainDataSource()) {
+            delete browser;
+            Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s is geen lijst om %s van te openen"),
+                                      {dbForm->DefaultBrowserForm(), className});
+        }
+        ShowQumoForm(*list);
+        dbForm->SetMasterBrowserForm(list);
+        dbForm->SetMasterBrowser(list->MainDataSource());
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    return form;
+}
+
 } // namespace Mgrdock

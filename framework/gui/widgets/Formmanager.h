@@ -289,5 +289,12 @@ QUMOGUI_EXPORT TQumoForm* NewQumoForm(QWidget* owner, const QString& className,
                                            TDataSource* masterSource = nullptr);
 // Shows the screen where the main window keeps its screens.
 QUMOGUI_EXPORT void ShowQumoForm(TQumoForm& form);
+// Opens a data screen that is not opened from a list (by the menu, after
+// login): when it has no master browser and names its default browser
+// (TQumoDBForm::DefaultBrowserForm), that list is opened and shown first and
+// becomes the screen's master, as if the screen had been opened from it.
+// The caller shows the screen. Raises as NewQumoForm does, for the list too
+// (the screen is not left half made).
+QUMOGUI_EXPORT TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className);
 
 } // namespace Mgrdock

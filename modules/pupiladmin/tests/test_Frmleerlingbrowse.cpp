@@ -5,6 +5,7 @@
 #include "Dlgeiddetails.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
+#include "Adminprefs.h"
 #include "Frawscdisplaylist.h"
 #include "Regbasescreens.h"
 
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 #include <QHeaderView>
 #include <QPointer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -237,6 +239,53 @@ TEST_F(LeerlingBrowseTest, OpensTheLiveConsultationsForTheCurrentPupil)
         EXPECT_TRUE(caption.contains(name)) << caption.toStdString();
         delete form.data();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The photo of the current pupil between the photo cabinet and the photo
+// folder: Lotte's photo comes out of the cabinet into its class folder;
+// Ella's file is not in the folder, which the user is told.
+TEST_F(LeerlingBrowseTest, PhotoActionsCopyThePupilsPhotoBetweenCabinetAndFolder)
+{
+    TScriptedDialogs dialogs;
+    QTemporaryDir fotos;
+    ASSERT_TRUE(fotos.isValid());
+    Adminprefs::FotoMap() = fotos.path() + QLatin1Char('/');
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* download = form->findChild<QAction*>(QStringLiteral("ADownloadFoto"));
+    auto* upload = form->findChild<QAction*>(QStringLiteral("AUploadFoto"));
+    ASSERT_NE(download, nullptr);
+    ASSERT_NE(upload, nullptr);
+    EXPECT_EQ(download->text(), QStringLiteral("Foto &van server kopieren"));
+    EXPECT_EQ(upload->text(), QStringLiteral("Foto &naar server kopieren"));
+    TDataSet* pupils = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"))->DataSource()->DataSet();
+
+    // Noor has no photo file name: nothing to copy.
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 3));
+    EXPECT_FALSE(download->isEnabled());
+    EXPECT_FALSE(upload->isEnabled());
+
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 1));
+    ASSERT_TRUE(download->isEnabled());
+    download->trigger();
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("De leerling foto werd met succes uit de kast gekopiëerd"));
+    EXPECT_TRUE(QFileInfo::exists(fotos.path() + QStringLiteral("/6A/LL_1.png")));
+
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 13));
+    ASSERT_TRUE(upload->isEnabled());
+    upload->trigger();
+    EXPECT_EQ(dialogs.Last().Type, mtWarning);
+    EXPECT_TRUE(dialogs.Last().Text.startsWith(
+        QStringLiteral("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\nEClientError: Het bestand \"")))
+        << dialogs.Last().Text.toStdString();
+    EXPECT_EQ(dialogs.Verify(), "");
+    Adminprefs::SetDefaultAdminPrefs();
+    form->close();
+    delete form.data();
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+-- Absences of pupils: the absence codes of an institution and the absences
+-- parents reported through their web environment, with their doctor's
+-- notes.
+
+-- The codes of an institution that are in use: those marked for calendars
+-- when "Kalender" is "+", those marked for pupils when "Leerling" is "+"
+-- (either mark will do when both are "+"), all of them when neither is.
+-- provider: DSPSelectAfwezigheidsCode
+-- params: IS_ID integer default -1, KALENDER char(1) default '-', LEERLING char(1) default '+'
+-- rights: *
+SELECT AC_ID, AC_CODE, AC_OMSCHRIJVING, AC_KLEUR, AC_ZEROZU, AC_VOORRANG, AC_DISCIMUS
+FROM ABSENTIECODE
+WHERE AC_INSTELLING_FK = :IS_ID
+  AND (AC_FLAGS & 1) <> 0
+  AND ((:KALENDER = '+' AND AC_KALENDER = '+') OR (:LEERLING = '+' AND AC_LEERLING = '+')
+       OR (:KALENDER <> '+' AND :LEERLING <> '+'))
+ORDER BY AC_CODE
+
+-- The absences parents reported for the pupils who, on the work date, are
+-- in a class of the institution; the school gives each its code. The class
+-- and the institution are those of the pupil's career line on the work
+-- date.
+-- provider: DSPAfwIngaveDoorOuderIS
+-- params: IS_ID integer default -1, WERKDATUM date
+-- table: AFWEZIGHEID   key: AF_ID   rights: TAfwIngaveDoorOuderISForm
+-- scope: AF_CREATEDON IS NOT NULL
+-- fields: AF_INUIT_FK integer readonly, AF_VAN date readonly, AF_TOT date readonly, AF_VANUUR integer readonly, AF_TOTUUR integer readonly, AF_CREATEDON datetime readonly, AF_OUDERNOTA varchar(250) readonly, AF_CODE varchar(5) readonly
+SELECT AF_ID, AF_INUIT_FK, AF_VAN, AF_TOT, AF_VANUUR, AF_TOTUUR, AF_CODE_FKP, AC_CODE AS AF_CODE, AF_CREATEDON,
+       AF_OUDERNOTA, AF_VERANDERDDOOR, AF_VERANDERDOP, U_NAAMVOLLEDIG,
+       LL_ID, LL_VOORNAAM, LL_VOORNAAMSORT, LL_NAAM, LL_NAAMSORT, IU_ID, IU_STAMBOEKNUMMER, IS_ID, IS_CODE, KL_CODE
+FROM AFWEZIGHEID
+INNER JOIN INUIT ON IU_ID = AF_INUIT_FK
+INNER JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+INNER JOIN LOOPBAAN ON LB_ID = (SELECT L.LB_ID FROM LOOPBAAN L
+                                WHERE L.LB_INUIT_FK = IU_ID AND L.LB_VAN <= :WERKDATUM AND L.LB_TOT >= :WERKDATUM
+                                ORDER BY L.LB_VAN DESC, L.LB_ID DESC LIMIT 1)
+INNER JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+INNER JOIN KLAS ON KL_ID = KG_KLAS_FK
+INNER JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK
+LEFT JOIN WEBGEBRUIKER ON U_ID = AF_WEBGEBRUIKER_FK
+LEFT JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP
+WHERE AF_CREATEDON IS NOT NULL AND KL_INSTELLING_FK = :IS_ID
+ORDER BY IS_CODE, LL_NAAMSORT, LL_VOORNAAMSORT, AF_VAN, AF_ID
+
+-- The same for the institutions of an institution group.
+-- provider: DSPAfwIngaveDoorOuderIG
+-- params: WERKDATUM date, IG_ID integer default -1
+-- table: AFWEZIGHEID   key: AF_ID   rights: TAfwIngaveDoorOuderIGForm
+-- scope: AF_CREATEDON IS NOT NULL
+-- fields: AF_INUIT_FK integer readonly, AF_VAN date readonly, AF_TOT date readonly, AF_VANUUR integer readonly, AF_TOTUUR integer readonly, AF_CREATEDON datetime readonly, AF_OUDERNOTA varchar(250) readonly, AF_CODE varchar(5) readonly
+SELECT AF_ID, AF_INUIT_FK, AF_VAN, AF_TOT, AF_VANUUR, AF_TOTUUR, AF_CODE_FKP, AC_CODE AS AF_CODE, AF_CREATEDON,
+       AF_OUDERNOTA, AF_VERANDERDDOOR, AF_VERANDERDOP, U_NAAMVOLLEDIG,
+       LL_ID, LL_VOORNAAM, LL_VOORNAAMSORT, LL_NAAM, LL_NAAMSORT, IU_ID, IU_STAMBOEKNUMMER, IS_ID, IS_CODE, KL_CODE
+FROM AFWEZIGHEID
+INNER JOIN INUIT ON IU_ID = AF_INUIT_FK
+INNER JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+INNER JOIN LOOPBAAN ON LB_ID = (SELECT L.LB_ID FROM LOOPBAAN L
+                                WHERE L.LB_INUIT_FK = IU_ID AND L.LB_VAN <= :WERKDATUM AND L.LB_TOT >= :WERKDATUM
+                                ORDER BY L.LB_VAN DESC, L.LB_ID DESC LIMIT 1)
+INNER JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+INNER JOIN KLAS ON KL_ID = KG_KLAS_FK
+INNER JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK
+LEFT JOIN WEBGEBRUIKER ON U_ID = AF_WEBGEBRUIKER_FK
+LEFT JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP
+WHERE AF_CREATEDON IS NOT NULL
+  AND KL_INSTELLING_FK IN (SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET WHERE IGD_INSTELLINGGROEP_FK = :IG_ID)
+ORDER BY IS_CODE, LL_NAAMSORT, LL_VOORNAAMSORT, AF_VAN, AF_ID
+
+-- The doctor's notes of an absence: its documents in the cabinets of the
+-- absences, oldest first; only those of the cabinets the user may fetch
+-- from.
+-- provider: DSPDoktersbriefjes
+-- params: AF_ID integer default -1
+-- rights: *
+SELECT K_LOCATIE, K_URI, D_NAAM, D_VERANDERDDOOR, D_LAATSTEWIJZIGING, D_AANGEMAAKTDOOR, D_AANGEMAAKTOP,
+       D_REFERENTIE1, D_REFERENTIE2, D_OMSCHRIJVING, D_ORIGINELENAAM, D_OPSLAGNAAM, D_KAST_FK, D_ID, D_BRON_FK
+FROM DOCUMENTEN INNER JOIN KAST ON K_ID = D_KAST_FK
+WHERE D_BRON_FK = :AF_ID AND UPPER(K_LINKTABEL) = 'AFWEZIGHEID'
+  AND (EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = :QUMO_USERID AND GB_ADMIN = '+')
+       OR EXISTS (SELECT 1 FROM GEBRUIKERRECHT
+                  WHERE GR_GB_FK = :QUMO_USERID AND GR_SLEUTEL = 'KAST:' || K_CODE AND (GR_RECHTEN & 1) <> 0))
+ORDER BY D_ID

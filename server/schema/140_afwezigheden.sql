@@ -1,0 +1,55 @@
+-- Absences of pupils and the absences parents report through their web
+-- environment, with the absence codes of each institution.
+
+-- An institution keeps its own absence codes: which ones may be put on
+-- calendar days (AC_KALENDER) and on a pupil's half days (AC_LEERLING),
+-- their colour (a Windows colour value; the default is the system colour of
+-- window backgrounds) and AC_FLAGS bit value 1: the code is in use.
+ALTER TABLE ABSENTIECODE ADD COLUMN AC_INSTELLING_FK INTEGER REFERENCES INSTELLING (IS_ID);
+ALTER TABLE ABSENTIECODE ADD COLUMN AC_KALENDER CHAR(1) DEFAULT '-' NOT NULL;
+ALTER TABLE ABSENTIECODE ADD COLUMN AC_LEERLING CHAR(1) DEFAULT '+' NOT NULL;
+ALTER TABLE ABSENTIECODE ADD COLUMN AC_KLEUR INTEGER DEFAULT -16777211 NOT NULL;
+ALTER TABLE ABSENTIECODE ADD COLUMN AC_FLAGS INTEGER DEFAULT 1 NOT NULL;
+CREATE INDEX ABSENTIECODE_INSTELLING ON ABSENTIECODE (AC_INSTELLING_FK, AC_CODE);
+
+-- The accounts of parents (and pupils) in the web environment.
+CREATE TABLE WEBGEBRUIKER (
+    U_ID INTEGER PRIMARY KEY,
+    U_NAAM VARCHAR(100) NOT NULL,
+    U_NAAMVOLLEDIG VARCHAR(50),
+    U_EMAIL VARCHAR(100),
+    U_VERANDERDDOOR VARCHAR(30),
+    U_VERANDERDOP TIMESTAMP
+);
+
+-- A pupil's absence on an enrolment: from AF_VAN, half AF_VANUUR, to
+-- AF_TOT, half AF_TOTUUR (0 unknown, 1 morning, 2 afternoon); a weekly
+-- absence has the weekdays 1 (Monday) to 7 (Sunday) in AF_VANWEEKDAG and
+-- AF_TOTWEEKDAG and holds between its dates, a dated one has 0 there. An
+-- absence that a parent reported carries the moment of the report
+-- (AF_CREATEDON), the parent's account and note; its code (AF_CODE_FKP, an
+-- AC_ID) stays empty until the school gives it one.
+CREATE TABLE AFWEZIGHEID (
+    AF_ID INTEGER PRIMARY KEY,
+    AF_INUIT_FK INTEGER NOT NULL REFERENCES INUIT (IU_ID),
+    AF_CODE_FKP INTEGER,
+    AF_VAN DATE NOT NULL,
+    AF_TOT DATE NOT NULL,
+    AF_VANUUR SMALLINT DEFAULT 0 NOT NULL,
+    AF_TOTUUR SMALLINT DEFAULT 0 NOT NULL,
+    AF_VANWEEKDAG SMALLINT DEFAULT 0 NOT NULL,
+    AF_TOTWEEKDAG SMALLINT DEFAULT 0 NOT NULL,
+    AF_REFERENTIE VARCHAR(10),
+    AF_BRIEFJEVAN_FKP INTEGER,
+    AF_COMMENTAAR VARCHAR(250),
+    AF_CREATEDON TIMESTAMP,
+    AF_WEBGEBRUIKER_FK INTEGER REFERENCES WEBGEBRUIKER (U_ID),
+    AF_OUDERNOTA VARCHAR(250),
+    AF_VERANDERDDOOR VARCHAR(30),
+    AF_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX AFWEZIGHEID_INUIT ON AFWEZIGHEID (AF_INUIT_FK, AF_VAN);
+CREATE INDEX AFWEZIGHEID_CREATEDON ON AFWEZIGHEID (AF_CREATEDON);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES
+    ('GEN_WEBGEBRUIKER', 0), ('GEN_AFWEZIGHEID', 0);
