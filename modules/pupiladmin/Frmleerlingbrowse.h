@@ -9,6 +9,7 @@
 class TDataSource;
 class TQumoClientDataSet;
 class TQumoDBgrid;
+class TQumoForm;
 
 class TLeerlingBrowseForm : public TQumoDBForm
 {
@@ -26,6 +27,9 @@ public:
     void DiscimusLiveRaadplegen(bool internaat);
     // The current pupil's national register number when it is valid.
     QString CurrentINSZ() const;
+    // Opens the current pupil's Office 365 account: the management variant
+    // for users who may open it.
+    TQumoForm* AOffice365Execute();
 
 protected:
     void InitDataModule() override;
