@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -95,6 +96,22 @@ bool ParseObject(const QString& text, QJsonObject& object)
         return false;
     object = document.object();
     return true;
+}
+
+// A label that shows a value (the user may select it to copy it).
+QLabel* ValueLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(S(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* AddValueRow(QFormLayout* form, QWidget* parent, const char* caption, const char* name)
+{
+    QLabel* label = ValueLabel(parent, name);
+    form->addRow(S(caption), label);
+    return label;
 }
 
 qint64 IntOr(const TField* field, qint64 none)
@@ -259,6 +276,9 @@ TOffice365UserForm::TOffice365UserForm(QWidget* parent, const char* entityProvid
                                   {"CL_VERANDERDDOOR", "Gebruiker"}});
         dataSet.HideFields({"CL_ID", "CL_DATABASENAME", "CL_REQUESTTYPE", "CL_SOURCETYPE", "CL_STATUS"});
         dataSet.FieldByName(QStringLiteral("CL_TIMESTAMP"))->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+        dataSet.FieldByName(QStringLiteral("CL_TIMESTAMP"))->SetDisplayWidth(22);
+        dataSet.FieldByName(QStringLiteral("RequestType"))->SetDisplayWidth(28);
+        dataSet.FieldByName(QStringLiteral("Callstatus"))->SetDisplayWidth(20);
     };
     FDSO365Log = CreateDataSource(FCDSO365Log);
 
@@ -313,22 +333,12 @@ void TOffice365UserForm::BuildLayout()
     auto* entiteit = new QGroupBox(QStringLiteral("Algemene gegevens communicatie entiteit"), this);
     entiteit->setObjectName(QStringLiteral("GBEntiteit"));
     auto* form = new QFormLayout(entiteit);
-    auto value = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(S(name));
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return label;
-    };
-    FLBNaam = value("LBNaam");
-    FLBDomein = value("LBDomein");
-    FLBOpbouwGebruikersnaam = value("LBOpbouwGebruikersnaam");
-    FLBOpbouwWeergavenaam = value("LBOpbouwWeergavenaam");
-    form->addRow(QStringLiteral("Naam:"), FLBNaam);
-    form->addRow(QStringLiteral("Domein:"), FLBDomein);
-    form->addRow(QStringLiteral("Opbouw gebruikersnaam:"), FLBOpbouwGebruikersnaam);
-    form->addRow(QStringLiteral("Opbouw weergavenaam:"), FLBOpbouwWeergavenaam);
+    FLBNaam = AddValueRow(form, entiteit, "Naam:", "LBNaam");
+    FLBDomein = AddValueRow(form, entiteit, "Domein:", "LBDomein");
+    FLBOpbouwGebruikersnaam = AddValueRow(form, entiteit, "Opbouw gebruikersnaam:", "LBOpbouwGebruikersnaam");
+    FLBOpbouwWeergavenaam = AddValueRow(form, entiteit, "Opbouw weergavenaam:", "LBOpbouwWeergavenaam");
 
-    FLBFullName = value("LBFullName");
+    FLBFullName = ValueLabel(this, "LBFullName");
     QFont bold = FLBFullName->font();
     bold.setBold(true);
     FLBFullName->setFont(bold);
@@ -360,11 +370,19 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TSGebruiker"));
-    auto* buttons = new QHBoxLayout;
+    // Three buttons a row, so that the page keeps a usual width.
+    auto* buttons = new QGridLayout;
+    int position = 0;
+    const auto place = [buttons, &position](QWidget* button) {
+        buttons->addWidget(button, position / 3, position % 3);
+        ++position;
+    };
     for (const char* action : {"ASyncUser", "AShowUser", "ADeleteUser", "AResetPassword", "ADisableAccount",
                                "AEnableAccount", "AShowPassword", "AAlternatieveGebruikeersnaam"}) {
         const TKnop& knop = KnopByAction(action);
-        buttons->addWidget(AddKnop(page, knop.Action, S(knop.Caption), knop.Button));
+        QToolButton* button = AddKnop(page, knop.Action, S(knop.Caption), knop.Button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        place(button);
     }
     auto* copy = new TQumoSpeedButton(page);
     copy->setObjectName(QStringLiteral("SBCopy"));
@@ -386,24 +404,14 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
     copy->setEnabled(false);
     connect(copyAction, &QAction::changed, copy, [copy, copyAction] { copy->setEnabled(copyAction->isEnabled()); });
     FActions.append(copyAction);
-    buttons->addWidget(copy);
-    buttons->addStretch();
+    copy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    place(copy);
 
     auto* account = new QFormLayout;
-    auto value = [page](const char* name) {
-        auto* label = new QLabel(page);
-        label->setObjectName(S(name));
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return label;
-    };
-    FLBNickname = value("LBNickname");
-    FLBGebruikersnaam = value("LBGebruikersnaam");
-    FLBWeergavenaam = value("LBWeergavenaam");
-    FLBID = value("LBID");
-    account->addRow(QStringLiteral("Nickname:"), FLBNickname);
-    account->addRow(QStringLiteral("Gebruikersnaam:"), FLBGebruikersnaam);
-    account->addRow(QStringLiteral("Weergavenaam:"), FLBWeergavenaam);
-    account->addRow(QStringLiteral("ID:"), FLBID);
+    FLBNickname = AddValueRow(account, page, "Nickname:", "LBNickname");
+    FLBGebruikersnaam = AddValueRow(account, page, "Gebruikersnaam:", "LBGebruikersnaam");
+    FLBWeergavenaam = AddValueRow(account, page, "Weergavenaam:", "LBWeergavenaam");
+    FLBID = AddValueRow(account, page, "ID:", "LBID");
 
     FCBGeblokkeerd = new TQumoDBCheckFlags(page);
     FCBGeblokkeerd->setObjectName(QStringLiteral("CBGeblokkeerd"));
@@ -789,6 +797,7 @@ void TOffice365UserForm::ShowPage()
             FCDSO365Log->ParamByName(QStringLiteral("CL_SOURCETYPE"))->SetAsInteger(cLogBronOfficeID);
             FCDSO365Log->ParamByName(QStringLiteral("CL_DATABASENAME"))->SetAsString(DatabaseName());
             FCDSO365Log->Open();
+            ArrangeLogColumns();
         }
         FPCLogboek->setCurrentWidget(FTSOverzicht);
     }
@@ -811,6 +820,21 @@ void TOffice365UserForm::ShowLicentieProfielen()
                                         ? FCDSLicentieProfiel->FieldByName(QStringLiteral("OLP_ID"))->AsLargeInt()
                                         : -1);
     UpdateActions();
+}
+
+void TOffice365UserForm::ArrangeLogColumns()
+{
+    if (std::exchange(FLogArranged, true))
+        return;
+    // When, what and how it went first; the grid keeps the user's own
+    // arrangement from then on.
+    QHeaderView* header = FDBGLog->horizontalHeader();
+    int place = 0;
+    for (const char* field : {"CL_TIMESTAMP", "RequestType", "Callstatus", "CL_STATUSDESCRIPTION"}) {
+        const int column = FDBGLog->ColumnByName(S(field));
+        if (column >= 0)
+            header->moveSection(header->visualIndex(column), place++);
+    }
 }
 
 void TOffice365UserForm::ShowLogDetails(bool show)

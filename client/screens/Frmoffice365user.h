@@ -181,6 +181,7 @@ private:
     void ShowPage();
     void ShowLicentieProfielen();
     void ShowLogDetails(bool show);
+    void ArrangeLogColumns();
     void CalcLogFields(TDataSet& dataSet);
 
     // --- Graph calls and their results
@@ -234,7 +235,7 @@ private:
     // A change of the alternative user name reached the server: the account
     // is updated once the post is over.
     bool FUpdateAfterApply = false;
-    bool FProfielenPreselect = false;
+    bool FLogArranged = false;
 
     QLabel* FLBNaam = nullptr;
     QLabel* FLBDomein = nullptr;
