@@ -1319,6 +1319,11 @@ qint64 JobOf(const TCatalogEntry& entry, const TParamValues& params)
 
 } // namespace
 
+void TEmbeddedSession::RequireRight(const QString& rightsKey, int right)
+{
+    CheckRight(*this, rightsKey, right);
+}
+
 // --- jobs' ownership
 
 void TEmbeddedSession::ClaimJob(qint64 jobID)

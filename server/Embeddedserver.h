@@ -242,6 +242,10 @@ public:
     QSqlQuery Exec(const QString& sql, const TParamValues& params = {});
     // Appends a job-data row; fields are J_ columns and their values.
     qint64 InsertJobRow(int jobType, int jobID, int typeRecord, const TParamValues& fields);
+    // For a handler registered with the rights key "*" whose runs need
+    // different rights: raises "Onvoldoende rechten" unless the user holds
+    // the right (a TUserRight) on the key.
+    void RequireRight(const QString& rightsKey, int right);
 
 private:
     struct TState;

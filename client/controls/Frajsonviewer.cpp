@@ -25,28 +25,31 @@ QString LeafText(const Json& value)
     return QString::fromStdString(value.dump());
 }
 
-void ProcessObject(QTreeWidget* tree, const Json& object, QTreeWidgetItem* parent);
+void ProcessObject(QTreeWidget* tree, const Json& object, QTreeWidgetItem* parent, const QStringList& masked);
 
-void ProcessArray(QTreeWidget* tree, const QString& name, const Json& array, QTreeWidgetItem* parent)
+void ProcessArray(QTreeWidget* tree, const QString& name, const Json& array, QTreeWidgetItem* parent,
+                  const QStringList& masked)
 {
     int counter = 1;
     for (const Json& element : array) {
         if (!element.is_object())
             continue;
         QTreeWidgetItem* node = AddNode(tree, parent, QStringLiteral("%1 %2").arg(name).arg(counter));
-        ProcessObject(tree, element, node);
+        ProcessObject(tree, element, node, masked);
         ++counter;
     }
 }
 
-void ProcessObject(QTreeWidget* tree, const Json& object, QTreeWidgetItem* parent)
+void ProcessObject(QTreeWidget* tree, const Json& object, QTreeWidgetItem* parent, const QStringList& masked)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString name = QString::fromStdString(it.key());
-        if (it->is_array())
-            ProcessArray(tree, name, *it, AddNode(tree, parent, name));
+        if (masked.contains(name, Qt::CaseInsensitive))
+            AddNode(tree, parent, QStringLiteral("%1: ***").arg(name));
+        else if (it->is_array())
+            ProcessArray(tree, name, *it, AddNode(tree, parent, name), masked);
         else if (it->is_object())
-            ProcessObject(tree, *it, AddNode(tree, parent, name));
+            ProcessObject(tree, *it, AddNode(tree, parent, name), masked);
         else
             AddNode(tree, parent, QStringLiteral("%1: %2").arg(name, LeafText(*it)));
     }
@@ -73,7 +76,7 @@ void TJsonViewerFrame::SetJsonData(const QString& json)
     const Json value = Json::parse(json.toStdString(), nullptr, false);
     if (!value.is_object())
         return;
-    ProcessObject(FTVJson, value, nullptr);
+    ProcessObject(FTVJson, value, nullptr, FMaskedMembers);
     FTVJson->expandAll();
 }
 

@@ -7,10 +7,15 @@
 //     viewer->SetJsonData(text);     // adds the tree, all of it expanded
 //
 // Text that is not a JSON object adds nothing and raises nothing.
+//
+// Members that may hold a secret (a stored request's password) are named
+// with SetMaskedMembers: such a member shows as "<name>: ***", without its
+// value or anything below it, wherever it sits in the tree.
 
 #include "uicontrols_export.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QTreeWidget;
@@ -26,9 +31,14 @@ public:
     void SetJsonData(const QString& json);
     // Collapses the whole tree, then deletes its nodes.
     void ClearTreeView();
+    // Member names (compared without regard to case) whose values are never
+    // shown; applies to the data set from then on.
+    void SetMaskedMembers(const QStringList& names) { FMaskedMembers = names; }
+    const QStringList& MaskedMembers() const { return FMaskedMembers; }
 
     QTreeWidget* TVJson() const { return FTVJson; }
 
 private:
     QTreeWidget* FTVJson;
+    QStringList FMaskedMembers;
 };

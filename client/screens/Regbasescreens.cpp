@@ -34,10 +34,12 @@
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmdaterange.h"
 #include "Frmerrorlist.h"
+#include "Frmoffice365user.h"
 #include "Frmselectistekst.h"
 #include "Frmselectparam.h"
 #include "Frmstudiebewijscombinaties.h"
 
+#include "comn/Qumoutils.h"
 #include "widgets/Formmanager.h"
 
 namespace {
@@ -95,6 +97,16 @@ void RegisterBaseScreens(TFormManager& manager)
     // Study certificates.
     add(FormClass<TStudiebewijsOndertekenaarDialoog>());
     add(FormClass<TStudieBewijsCombinatiesForm>());
+    // The Office 365 account of a person is a base: the pupil and staff
+    // files open their variants of it.
+    manager.RegisterForm(TQumoFormClass{TOffice365UserForm::StaticClassName(),
+                                        [](QWidget*) -> TQumoForm* {
+                                            Qumoutils::RaiseClientError(
+                                                QStringLiteral("Interne fout: %s is een basisscherm zonder "
+                                                               "leerling of personeelslid"),
+                                                {TOffice365UserForm::StaticClassName()});
+                                        }},
+                         module, QString());
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);

@@ -139,6 +139,13 @@ TMSGraphGroups::~TMSGraphGroups()
     qDeleteAll(FItems);
 }
 
+void TMSGraphGroups::Clear()
+{
+    qDeleteAll(FItems);
+    FItems.clear();
+    FNextPage.clear();
+}
+
 int TMSGraphGroups::Add(TMSGraphGroup* AGroup)
 {
     FItems.append(AGroup);

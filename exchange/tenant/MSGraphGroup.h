@@ -99,6 +99,8 @@ public:
 
     int Count() const { return int(FItems.size()); }
     int Add(TMSGraphGroup* AGroup);
+    // Frees the groups; the next page link is forgotten too.
+    void Clear();
     TMSGraphGroup* Get(int AIndex) const { return FItems.at(AIndex); }
     // One page; a group is added before it is read, so one that fails stays.
     // Then the kind filter runs over the whole list.

@@ -5,6 +5,7 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frawscdisplaylist.h"
+#include "Frmlloffice365.h"
 #include "Mgrfoto.h"
 #include "checks/Insz.h"
 #include "db/Db.h"
@@ -52,6 +53,9 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* eid = tools->addAction(QStringLiteral("Details eID"));
     eid->setObjectName(QStringLiteral("ADetailsEID"));
     connect(eid, &QAction::triggered, this, Guarded([this] { ADetailsEIDExecute(); }));
+    auto* office365 = tools->addAction(QStringLiteral("Office 365"));
+    office365->setObjectName(QStringLiteral("AOffice365"));
+    connect(office365, &QAction::triggered, this, Guarded([this] { AOffice365Execute(); }));
     auto* calls = tools->addAction(QStringLiteral("Discimus communicatie"));
     calls->setObjectName(QStringLiteral("ADiscimusCommunicatie"));
     connect(calls, &QAction::triggered, this, Guarded([this] { ADiscimusCommunicatieExecute(); }));
@@ -93,7 +97,7 @@ void TLeerlingBrowseForm::InitDataModule()
         {"LL_EMAIL", "E-mail"},      {"LL_GSM", "GSM"},              {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
     });
     FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_FOTO", "LL_VERANDERDDOOR",
-                             "LL_VERANDERDOP"});
+                             "LL_VERANDERDOP", "IS_ID"});
     UpdateFotoActions();
     // The class next to the name, as on a class list.
     const int klas = FGrid->ColumnByName(QStringLiteral("KL_CODE"));
@@ -126,6 +130,19 @@ void TLeerlingBrowseForm::ADetailsEIDExecute()
         throw;
     }
     form->ShowModal();
+}
+
+TQumoForm* TLeerlingBrowseForm::AOffice365Execute()
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return nullptr;
+    const TDMQumo* session = DMQumo();
+    const QString className = session && session->MayOpen(TLLOffice365BeheerForm::StaticClassName())
+                                  ? TLLOffice365BeheerForm::StaticClassName()
+                                  : TLLOffice365Form::StaticClassName();
+    TQumoForm* form = Mgrdock::NewQumoForm(this, className, FSource);
+    Mgrdock::ShowQumoForm(*form);
+    return form;
 }
 
 void TLeerlingBrowseForm::ADiscimusCommunicatieExecute()

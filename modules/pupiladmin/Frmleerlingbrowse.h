@@ -12,6 +12,7 @@ class TDataSource;
 class TLeerlingFotoManager;
 class TQumoClientDataSet;
 class TQumoDBgrid;
+class TQumoForm;
 
 class TLeerlingBrowseForm : public TQumoDBForm
 {
@@ -35,6 +36,9 @@ public:
     void ADownloadFotoExecute();
     void AUploadFotoExecute();
     TLeerlingFotoManager* FotoMgr() const { return FFotoMgr; }
+    // Opens the current pupil's Office 365 account: the management variant
+    // for users who may open it.
+    TQumoForm* AOffice365Execute();
 
 protected:
     void InitDataModule() override;

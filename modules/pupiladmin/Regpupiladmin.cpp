@@ -3,6 +3,7 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frmleerlingbrowse.h"
+#include "Frmlloffice365.h"
 #include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
@@ -15,6 +16,9 @@ void Register(TFormManager& manager)
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);
+    // The pupil's Office 365 account, opened from the pupil's row.
+    manager.RegisterForm(FormClass<TLLOffice365Form>(), module, QString());
+    manager.RegisterForm(FormClass<TLLOffice365BeheerForm>(), module, QString());
 }
 
 } // namespace Regpupiladmin

@@ -6,27 +6,30 @@
 
 -- The pupils with a career line in the institution, the school year and
 -- on the work date given (every pupil when none is given); the address is
--- the pupil's official one, KL_CODE the class of the last such line.
+-- the pupil's official one, KL_CODE the class of the last such line and
+-- IS_ID its institution (the screens of the pupil in his institution, such
+-- as his Office 365 account, follow it).
 -- provider: DSPLeerlingen
 -- params: IS_ID integer default -1, SJ_ID integer default -1, WERKDATUM date
 -- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingBrowseForm
--- fields: KL_CODE varchar(10) readonly
+-- fields: KL_CODE varchar(10) readonly, IS_ID integer readonly
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
        LL_RIJKSREGISTERNR, LL_EMAIL, LL_GSM, LL_FLAGS, LL_FOTO, LL_VERANDERDDOOR, LL_VERANDERDOP,
        LA_STRAAT, LA_HUISNUMMER, LA_POSTNUMMER, LA_GEMEENTE,
-       (SELECT KL_CODE
-          FROM INUIT
-          JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID
-          JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
-          JOIN KLAS ON KL_ID = KG_KLAS_FK
-         WHERE IU_LEERLING_FK = LL_ID
-           AND (:IS_ID = -1 OR KL_INSTELLING_FK = :IS_ID)
-           AND (:SJ_ID = -1 OR KL_SCHOOLJAAR_FK = :SJ_ID)
-           AND (:WERKDATUM IS NULL OR (LB_VAN <= :WERKDATUM AND LB_TOT >= :WERKDATUM))
-         ORDER BY LB_VAN DESC LIMIT 1) AS KL_CODE
+       LASTKLAS.KL_CODE, LASTKLAS.KL_INSTELLING_FK AS IS_ID
 FROM LEERLING
 LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A JOIN PARMTAB T ON T.P_ID = A.LA_TYPEADRES_FKP
                                      WHERE A.LA_LEERLING_FK = LL_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O')
+LEFT JOIN KLAS LASTKLAS ON LASTKLAS.KL_ID = (SELECT KL_ID
+                                               FROM INUIT
+                                               JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID
+                                               JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+                                               JOIN KLAS ON KL_ID = KG_KLAS_FK
+                                              WHERE IU_LEERLING_FK = LL_ID
+                                                AND (:IS_ID = -1 OR KL_INSTELLING_FK = :IS_ID)
+                                                AND (:SJ_ID = -1 OR KL_SCHOOLJAAR_FK = :SJ_ID)
+                                                AND (:WERKDATUM IS NULL OR (LB_VAN <= :WERKDATUM AND LB_TOT >= :WERKDATUM))
+                                              ORDER BY LB_VAN DESC LIMIT 1)
 WHERE (:IS_ID = -1 AND :SJ_ID = -1 AND :WERKDATUM IS NULL)
    OR EXISTS (SELECT 1
                 FROM INUIT

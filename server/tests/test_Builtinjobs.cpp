@@ -1,6 +1,7 @@
 #include "Serverfixture.h"
 
 #include "jobs/Builtinjobs.h"
+#include "jobs/Office365jobs.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -171,4 +172,76 @@ TEST_F(ServerTest, UnknownJobIsRefusedButCleaningWorks)
     EXPECT_NO_THROW(Session->CleanJob(4711, 55, {}));
     EXPECT_EQ(JobRows(*Session, 55), 1); // only the rows of that job type go
     EXPECT_SERVER_ERROR(Session->InsertJobRow(4711, 55, 0, Params({{"J_INTEGER99", 1}})), "geen veld J_INTEGER99");
+}
+
+// The jobs of the Office 365 account screen: the embedded server has no
+// tenant to call, but a user needs the screen's rights even to hear that.
+TEST_F(ServerTest, Office365JobsCheckTheRightsOfTheCallBeforeSayingThereIsNoTenant)
+{
+    using Office365jobs::JobGraphUserRequest;
+    using Office365jobs::JobKoppelGebruiker;
+    auto call = [](int kind) { return QVariantList{1, 0, QStringLiteral("QUMO"), kind, 0, 1, -1}; };
+    const TJobResult answer = Session->ExecuteJobWithResult(JobGraphUserRequest, -1, call(20));
+    EXPECT_EQ(answer.Text, Office365jobs::GeenTenantText());
+    EXPECT_EQ(answer.Status, 0);
+
+    AddUser(QStringLiteral("lezer"), {{"TOffice365UserForm", urRead}});
+    AddUser(QStringLiteral("beheerder"), {{"TOffice365UserForm", urRead | urEdit}});
+    AddUser(QStringLiteral("vreemde"));
+    auto lezer = UserSession(QStringLiteral("lezer"));
+    auto beheerder = UserSession(QStringLiteral("beheerder"));
+    auto vreemde = UserSession(QStringLiteral("vreemde"));
+    // Looking needs the read right, every change the edit right.
+    for (int kind : {23, 27, 31})
+        EXPECT_EQ(lezer->ExecuteJobWithResult(JobGraphUserRequest, -1, call(kind)).Text,
+                  Office365jobs::GeenTenantText())
+            << kind;
+    for (int kind : {20, 22, 24, 25, 26, 28, 29, 32}) {
+        EXPECT_SERVER_ERROR(lezer->ExecuteJobWithResult(JobGraphUserRequest, -1, call(kind)), "Onvoldoende rechten");
+        EXPECT_EQ(beheerder->ExecuteJobWithResult(JobGraphUserRequest, -1, call(kind)).Text,
+                  Office365jobs::GeenTenantText())
+            << kind;
+    }
+    EXPECT_SERVER_ERROR(vreemde->ExecuteJobWithResult(JobGraphUserRequest, -1, call(23)), "Onvoldoende rechten");
+
+    // Job data the screen never sends.
+    EXPECT_SERVER_ERROR(Session->ExecuteJobWithResult(JobGraphUserRequest, -1, call(42)), "ongeldige jobgegevens");
+    EXPECT_SERVER_ERROR(Session->ExecuteJobWithResult(JobGraphUserRequest, -1, QVariantList{1, 0}),
+                        "ongeldige jobgegevens");
+    EXPECT_SERVER_ERROR(Session->ExecuteJobWithResult(JobGraphUserRequest, -1,
+                                                      QVariantList{1, 0, QStringLiteral("QUMO"), 23, 7, 1, -1}),
+                        "ongeldige jobgegevens");
+
+    // Linking an existing account is a change.
+    const QVariantList koppel{QStringLiteral("2;L;wout.janssens@leerling.zonnedal.be;;J"), true};
+    EXPECT_SERVER_ERROR(lezer->ExecuteJob(JobKoppelGebruiker, -1, koppel), "Onvoldoende rechten");
+    EXPECT_SERVER_ERROR(beheerder->ExecuteJob(JobKoppelGebruiker, -1, koppel),
+                        "Er is geen Office 365-tenant gekoppeld aan deze communicatie-entiteit");
+    EXPECT_SERVER_ERROR(beheerder->ExecuteJob(JobKoppelGebruiker, -1, QVariantList{QStringLiteral("2"), true}),
+                        "ongeldige jobgegevens");
+}
+
+TEST_F(ServerTest, TheAccountProviderWritesOnlyTheAlternativeUserName)
+{
+    const TParamValues account = Params({{"AOFFSOURCEID", 1}, {"AType", 0}, {"OCE_ID", 1}});
+    const TDataPacket rows = Session->GetRecords(QStringLiteral("DSPO365OfficeID"), account);
+    ASSERT_EQ(rows.Rows.size(), 1);
+    EXPECT_EQ(Value(rows, 0, QStringLiteral("OFF_STATUSOBJECT")).toInt(), 3);
+    // The state is the server's: the screen cannot set it.
+    TUpdateRecord state;
+    state.OldValues = Params({{"OFF_ID", 1}});
+    state.NewValues = Params({{"OFF_STATUSOBJECT", 6}});
+    const TApplyResult refused = Session->ApplyUpdates(QStringLiteral("DSPO365OfficeID"), account, {state}, 0);
+    EXPECT_EQ(refused.Applied, 0);
+    ASSERT_EQ(refused.Errors.size(), 1);
+    EXPECT_TRUE(refused.Errors.first().Message.contains(QStringLiteral("mag de kolom OFF_STATUSOBJECT niet wijzigen")))
+        << refused.Errors.first().Message.toStdString();
+    TUpdateRecord change;
+    change.OldValues = Params({{"OFF_ID", 1}});
+    change.NewValues = Params({{"OFF_USERNAME", "l.peeters"}, {"OFF_FLAGS", 5}});
+    EXPECT_EQ(Session->ApplyUpdates(QStringLiteral("DSPO365OfficeID"), account, {change}, 0).Applied, 1);
+    const TDataPacket after = Session->GetRecords(QStringLiteral("DSPO365OfficeID"), account);
+    EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_USERNAME")).toString(), QStringLiteral("l.peeters"));
+    EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_FLAGS")).toInt(), 5);
+    EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_STATUSOBJECT")).toInt(), 3);
 }

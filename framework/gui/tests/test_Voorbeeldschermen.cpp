@@ -12,11 +12,10 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Testserver.h"
+#include "Typing.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -31,21 +30,7 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Replaces the editor's text as a user does: focus, select all, type, leave.
-void Type(QLineEdit* edit, const QString& text)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(edit, &del);
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
+using Typing::Type;
 
 class VoorbeeldSchermen : public ::testing::Test
 {

@@ -850,6 +850,22 @@ bool TQumoDBgrid::IncrementalSearch(const QString& text)
     }
 }
 
+void TQumoDBgrid::SetEmptyText(const QString& text)
+{
+    FEmptyText = text;
+    viewport()->update();
+}
+
+void TQumoDBgrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (FEmptyText.isEmpty() || FModel->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, FEmptyText);
+}
+
 void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();

@@ -213,10 +213,16 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
 
+    // The text the grid shows in its middle while it has no rows (its
+    // dataset closed or empty); empty: none.
+    const QString& EmptyText() const { return FEmptyText; }
+    void SetEmptyText(const QString& text);
+
     std::function<void()> OnDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
@@ -230,6 +236,8 @@ private:
     std::unique_ptr<TColumnJobs> FColumnJobs;
     QString FSearch;
     QString FSearchField;
+
+    QString FEmptyText;
     QElapsedTimer FSearchTimer;
     bool FFollowing = false;
     bool FReadOnly = true;

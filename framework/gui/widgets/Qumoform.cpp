@@ -37,25 +37,32 @@ std::function<void(QStringList& params)>& GlobalParamsHandler()
 
 // The datasets a layout of the screen can name: the main one and the
 // masters it follows, each under its own name (the first of a name).
-QList<std::pair<QString, TDataSet*>> ScreenDataSets(TDataSet* main)
+// The main dataset with its masters, then the extra datasets, each under
+// its name once.
+QList<std::pair<QString, TDataSet*>> ScreenDataSets(TDataSet* main, const QList<TDataSet*>& extra)
 {
     QList<std::pair<QString, TDataSet*>> result;
     QList<TDataSet*> seen;
-    for (TDataSet* ds = main; ds && !seen.contains(ds);
-         ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr) {
+    auto add = [&](TDataSet* ds) {
         seen << ds;
         const bool named = std::any_of(result.begin(), result.end(), [&](const auto& d) {
             return d.first.compare(ds->Name(), Qt::CaseInsensitive) == 0;
         });
         if (!ds->Name().isEmpty() && !named)
             result.append({ds->Name(), ds});
-    }
+    };
+    for (TDataSet* ds = main; ds && !seen.contains(ds);
+         ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr)
+        add(ds);
+    for (TDataSet* ds : extra)
+        if (ds && !seen.contains(ds))
+            add(ds);
     return result;
 }
 
-void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
+void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main, const QList<TDataSet*>& extra)
 {
-    for (const auto& [name, ds] : ScreenDataSets(main))
+    for (const auto& [name, ds] : ScreenDataSets(main, extra))
         renderer.SetDataSet(name, ds);
 }
 
@@ -316,7 +323,7 @@ void TQumoForm::CreateReport(const QString& reportName)
     TDataSet* main = nullptr;
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(this))
         main = dbForm->MainDataSet();
-    for (const auto& [name, ds] : ScreenDataSets(main))
+    for (const auto& [name, ds] : ScreenDataSets(main, ExtraReportDataSets()))
         report.SetDataSet(name, ds);
     GetGlobalParams(report.Variables);
     DoOnGetPrintParams(report.Variables);
@@ -372,7 +379,7 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
     if (!layoutFile.isEmpty() && QFileInfo::exists(layoutFile)) {
         TReportRenderer renderer;
         renderer.LoadLayoutFromFile(layoutFile);
-        BindScreenDataSets(renderer, main);
+        BindScreenDataSets(renderer, main, ExtraReportDataSets());
         renderer.SetVariables(params);
         report = renderer.Prepare();
         for (const QString& line : renderer.Log().Lines())

@@ -54,6 +54,7 @@
 class QCloseEvent;
 class TCustomIniFile;
 class TCustomQumoConnection;
+class TDataSet;
 class TQumoForm;
 struct TQumoNotifyEvent;
 struct TSettingsFrameClass;
@@ -241,6 +242,10 @@ protected:
                          const QString& fileName);
     // The report file of a report name ("LLFiche.arf"); the event may change it.
     virtual QString GetReportFileName(const QString& reportName);
+    // Datasets a layout may print from besides the main dataset and its
+    // masters, each under its name (a name already given is not taken
+    // again). None by default.
+    virtual QList<TDataSet*> ExtraReportDataSets() const { return {}; }
 
     virtual void DoOnChangeGroup();
     // The screen's connection changed (SetConnection).

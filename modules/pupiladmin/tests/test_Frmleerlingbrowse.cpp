@@ -7,6 +7,8 @@
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Adminprefs.h"
 #include "Frawscdisplaylist.h"
+#include "Frmoffice365user.h"
+#include "MSGraphTypes.h"
 #include "Regbasescreens.h"
 
 #include "Testserver.h"
@@ -239,6 +241,53 @@ TEST_F(LeerlingBrowseTest, OpensTheLiveConsultationsForTheCurrentPupil)
         EXPECT_TRUE(caption.contains(name)) << caption.toStdString();
         delete form.data();
     }
+}
+
+TEST_F(LeerlingBrowseTest, Office365OpensThePupilsAccountInTheEntityOfHisInstitution)
+{
+    TScriptedDialogs dialogs;
+    QList<QVariantList> calls;
+    TServerJobHandler graph;
+    graph.RightsKey = QStringLiteral("*");
+    graph.Execute = [&calls](TEmbeddedSession&, int, const QVariant& data) {
+        calls << data.toList();
+        return TJobResult{QStringLiteral("{\"mailNickname\": \"lotte.peeters\"}"), 1};
+    };
+    FServer.Server().RegisterJobHandler(419, graph);
+    for (const char* name : {"TLLOffice365Form", "TLLOffice365BeheerForm"}) {
+        const TQumoFormDef* def = FormManager().FindFormDef(QString::fromLatin1(name));
+        ASSERT_NE(def, nullptr) << name;
+        EXPECT_EQ(def->Module, QStringLiteral("pupiladmin"));
+        EXPECT_TRUE(def->MenuPath.isEmpty());
+    }
+
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    TDataSet* pupils = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"))->DataSource()->DataSet();
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 1));
+    form->findChild<QAction*>(QStringLiteral("AOffice365"))->trigger();
+    QPointer<TOffice365UserForm> account;
+    for (TQumoForm* open : FormManager().OpenForms())
+        if (open && open->ClassName() == QLatin1String("TLLOffice365Form"))
+            account = dynamic_cast<TOffice365UserForm*>(open);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->Caption(), QStringLiteral("LL Office 365 gegevens"));
+    EXPECT_EQ(account->OfficeIDType(), TOfficeIDType::oIDLeerling);
+    EXPECT_EQ(account->CDSCommunicatieentiteit()->FieldByName(QStringLiteral("OCE_NAAM"))->AsString(),
+              QStringLiteral("Leerlingen"));
+    EXPECT_TRUE(account->AccountExists());
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().value(3).toInt(), 23);
+    EXPECT_EQ(account->findChild<QLabel*>(QStringLiteral("LBNickname"))->text(), QStringLiteral("lotte.peeters"));
+    EXPECT_EQ(dialogs.Count(), 0);
+
+    // The next pupil in the list: the account screen follows him.
+    ASSERT_TRUE(pupils->Locate(QStringLiteral("LL_ID"), 13));
+    EXPECT_EQ(account->CDSCommunicatieentiteit()->FieldByName(QStringLiteral("OCE_NAAM"))->AsString(),
+              QStringLiteral("Leerlingen Sint-Michiels"));
+    EXPECT_FALSE(account->AccountExists());
+    delete account.data();
+    delete form.data();
 }
 
 } // namespace
