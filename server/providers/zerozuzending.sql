@@ -3,18 +3,17 @@
 -- institution sends under, and the Zerozu folders of an institution or a
 -- school group.
 
--- The main structures (codes of "HOOF") of an institution: its school's own
--- and those it was given besides.
+-- The main structures an institution sends under: the rows of its own
+-- code table "HOOF" (the code of the main structure and its description),
+-- so that an institution of nursery and primary classes, or of full-time
+-- and part-time secondary education, names each.
 -- provider: DSPSelectISHoof
 -- params: IS_ID integer default -1
 -- rights: *
-SELECT P_CODE, P_EXTRA, P_ID, P_OMSCHRIJVING
-FROM PARMTAB
-WHERE P_TYPE = 'HOOF'
-  AND (P_ID IN (SELECT IH_HOOFDSTRUCTUUR_FKP FROM INSTELLINGHOOFDSTRUCTUUR WHERE IH_INSTELLING_FK = :IS_ID)
-       OR P_ID IN (SELECT SC_HOOFDSTRUCTUUR_FKP FROM SCHOOL JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
-                   WHERE IS_ID = :IS_ID))
-ORDER BY P_CODE
+SELECT IP_CODE AS P_CODE, IP_EXTRA AS P_EXTRA, IP_ID AS P_ID, IP_OMSCHRIJVING AS P_OMSCHRIJVING
+FROM INSTELLINGPARMTAB
+WHERE IP_INSTELLING_FK = :IS_ID AND IP_TYPE = 'HOOF'
+ORDER BY IP_CODE
 
 -- The Zerozu folders of an institution, or with SG_ID (-1: none) of a
 -- school group: where submission files are written and where the

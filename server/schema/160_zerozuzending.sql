@@ -1,19 +1,7 @@
--- What the screens that prepare department submission files read: the main
--- structures an institution sends under (besides its school's own main
--- structure, a school may teach under several: nursery and primary, full-time
--- and part-time secondary), and the Zerozu folders of a school group, which
--- the institutions' folders already have.
-
-CREATE TABLE INSTELLINGHOOFDSTRUCTUUR (
-    IH_ID INTEGER PRIMARY KEY,
-    IH_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID) ON DELETE CASCADE,
-    IH_HOOFDSTRUCTUUR_FKP INTEGER NOT NULL,
-    IH_VERANDERDDOOR VARCHAR(30),
-    IH_VERANDERDOP TIMESTAMP,
-    UNIQUE (IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-);
-
-INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_INSTELLINGHOOFDSTRUCTUUR', 0);
+-- The Zerozu folders of a school group, as the institutions have them:
+-- where its submission files are written and where the structured and
+-- readable return shipments arrive (relative folders lie under the
+-- workstation's Zerozu folder).
 
 ALTER TABLE SCHOLENGEMEENSCHAP ADD COLUMN SG_ZEROZUTOSEND VARCHAR(80);
 ALTER TABLE SCHOLENGEMEENSCHAP ADD COLUMN SG_ZEROZURECEIVEG VARCHAR(80);

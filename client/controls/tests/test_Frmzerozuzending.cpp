@@ -39,7 +39,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 
 #ifndef QUMO_FTP_PEER
 #error "QUMO_FTP_PEER must name the FTP peer script of the networking tests"
@@ -53,11 +52,6 @@ QString S(const char* text)
 }
 
 } // namespace
-
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
