@@ -363,14 +363,14 @@ int TBevestigingBericht::GetSoortGebeurtenis() const
     return 90000;
 }
 
-TFoutBericht::~TFoutBericht() = default;
+Terugzending::TFoutBericht::~TFoutBericht() = default;
 
-QString TFoutBericht::BerichtDescription() const
+QString Terugzending::TFoutBericht::BerichtDescription() const
 {
     return QStringLiteral("Terugzending Foutbericht");
 }
 
-int TFoutBericht::GetSoortGebeurtenis() const
+int Terugzending::TFoutBericht::GetSoortGebeurtenis() const
 {
     return 90001;
 }
@@ -464,7 +464,7 @@ TBerichtClass TTerugzending::BerichtTypeClass(const QString& type)
     case 90000:
         return BerichtClass<TBevestigingBericht>();
     case 90001:
-        return BerichtClass<TFoutBericht>();
+        return BerichtClass<Terugzending::TFoutBericht>();
     case 90002:
         return BerichtClass<TRijksRegisterBericht>();
     case 90005:
@@ -490,7 +490,7 @@ TBerichtClass TLeerlingTerugzending::BerichtTypeClass(const QString& type)
 {
     switch (ToCode(type)) {
     case 90001:
-        return BerichtClass<TFoutBericht>();
+        return BerichtClass<Terugzending::TFoutBericht>();
     case 90002:
         return BerichtClass<TLeerlingRijksRegisterBericht>();
     case 90004:

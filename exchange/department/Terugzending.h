@@ -414,6 +414,12 @@ public:
     int GetSoortGebeurtenis() const override;
 };
 
+// The staff platform's model has a TFoutBericht of its own (the error
+// lines of its answers); both libraries export their classes, and a program
+// loads both, so this one lives in the unit's namespace to keep the two
+// apart (one vtable each).
+namespace Terugzending {
+
 class DEPTEXCHANGE_EXPORT TFoutBericht : public TTerugZendingBericht
 {
 public:
@@ -422,6 +428,8 @@ public:
     QString BerichtDescription() const override;
     int GetSoortGebeurtenis() const override;
 };
+
+} // namespace Terugzending
 
 class DEPTEXCHANGE_EXPORT TRijksRegisterBericht : public TTerugZendingBericht
 {

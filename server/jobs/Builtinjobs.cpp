@@ -3,6 +3,7 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Office365jobs.h"
+#include "Zendingjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -88,6 +89,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Departementjobs::RegisterDepartementJobs(server);
     Discimuslivejobs::RegisterDiscimusLiveJobs(server);
     Office365jobs::RegisterOffice365Jobs(server);
+    Zendingjobs::RegisterZendingJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -109,12 +109,15 @@ SELECT IM_ID, IM_NUMMER, IM_CODE, IM_NAAMGEBRUIKER, IM_NAAMOFFICIEEL
 FROM INRICHTENDEMACHT
 ORDER BY IM_CODE
 
--- The main structures of the school's institutions and the register rows
--- they are.
+-- The school's institutions with the register rows they are: the import
+-- finds the main structure of each (locked with the sign bit of the flags),
+-- the screens that prepare submission files choose an institution with its
+-- number and flag words. The unknown institution (id 0) is none of them.
 -- provider: DSPSelectInstellingSchool
--- rights: TImportOffTabellenForm
--- fields: SC_ID integer
-SELECT IS_SCHOOL_FK AS SC_ID, IS_HOOFDSTRUCTUUR, IS_FLAGS
+-- rights: *
+SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, SC_ID, IS_HOOFDSTRUCTUUR, SC_INSTELLINGSNUMMER, SC_NAAM,
+       IS_FLAGS, IS_FLAGS2
 FROM INSTELLING
-WHERE IS_SCHOOL_FK IS NOT NULL
-ORDER BY IS_SCHOOL_FK
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+WHERE IS_ID <> 0
+ORDER BY IS_CODE

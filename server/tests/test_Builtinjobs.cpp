@@ -2,8 +2,10 @@
 
 #include "jobs/Builtinjobs.h"
 #include "jobs/Office365jobs.h"
+#include "jobs/Zendingjobs.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlQuery>
 
 namespace {
@@ -53,6 +55,55 @@ TEST_F(ServerTest, ClassSelectionListNeedsItsData)
     EXPECT_SERVER_ERROR(Session->ExecuteJob(Builtinjobs::JobKlasSelectielijst, -1,
                                             QVariantList{1, QDate(2025, 10, 1), 100}),
                         "heeft een jobnummer nodig");
+}
+
+TEST_F(ServerTest, ASubmissionHeaderIsARowOfTheScreensOwnJob)
+{
+    using Zendingjobs::JobZerozuZendingVoorbereiden;
+    const int jobID = int(Session->GetNewID(QStringLiteral("GEN_JOBID")));
+    const auto data = [](const QString& referentie) {
+        return QVariantList{QStringLiteral("123456"), referentie, true, QStringLiteral("311"),
+                            QDateTime(QDate(2024, 1, 15), QTime(14, 5)), 15};
+    };
+    Session->ExecuteJob(JobZerozuZendingVoorbereiden, jobID, data(QStringLiteral("20240115000012345paf")));
+    // Running it again replaces the header.
+    Session->ExecuteJob(JobZerozuZendingVoorbereiden, jobID, data(QStringLiteral("20240115000012346paf")));
+    const TDataPacket header = Session->GetRecords(
+        QStringLiteral("DSPJobData"), Params({{"JobID", jobID}, {"JobType", 15}, {"RecordType", 16}}));
+    ASSERT_EQ(header.Rows.size(), 1);
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_TEXT1")).toString(), QStringLiteral("123456"));
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_TEXT2")).toString(), QStringLiteral("20240115000012346paf"));
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_BOOLEAN1")).toString(), QStringLiteral("+"));
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_SHORTTEXT1")).toString(), QStringLiteral("311"));
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_DATE1")).toDate(), QDate(2024, 1, 15));
+    EXPECT_EQ(Value(header, 0, QStringLiteral("J_SHORTTEXT2")).toString(), QStringLiteral("14:05:00"));
+
+    // Cleaning the screen's own job takes the header with it.
+    Session->CleanJob(15, jobID, QVariant());
+    EXPECT_EQ(JobRows(*Session, jobID), 0);
+
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(JobZerozuZendingVoorbereiden, jobID, QVariantList{1, 2}),
+                        "ongeldige jobgegevens");
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(JobZerozuZendingVoorbereiden, 0, data(QString())),
+                        "heeft een jobnummer nodig");
+}
+
+TEST_F(ServerTest, SubmissionFoldersOfAnInstitutionOrASchoolGroup)
+{
+    Session->Exec(QStringLiteral("INSERT INTO SCHOLENGEMEENSCHAP (SG_ID, SG_NUMMER, SG_NAAM, SG_ZEROZUTOSEND) "
+                                 "VALUES (7, '000123', 'Zonnedal', 'SG/ZEND')"));
+    const auto folder = [this](int isID, int sgID) {
+        const TDataPacket p =
+            Session->GetRecords(QStringLiteral("DSPSelectZerozuMap"), Params({{"IS_ID", isID}, {"SG_ID", sgID}}));
+        return p.Rows.size() == 1 ? Value(p, 0, QStringLiteral("IS_ZEROZUTOSEND")).toString() : QStringLiteral("?");
+    };
+    EXPECT_EQ(folder(2, -1), QStringLiteral("SMZ/ZEND"));
+    EXPECT_EQ(folder(2, 7), QStringLiteral("SG/ZEND"));
+    EXPECT_EQ(folder(99, -1), QStringLiteral("?"));
+    // The main structures of De Zonnebloem, in the order of their codes.
+    const TDataPacket structures =
+        Session->GetRecords(QStringLiteral("DSPSelectISHoof"), Params({{"IS_ID", 1}}));
+    EXPECT_EQ(Column(structures, QStringLiteral("P_CODE")), (QStringList{"111", "211"}));
 }
 
 TEST_F(ServerTest, BulkRowsKeepTheirTypes)

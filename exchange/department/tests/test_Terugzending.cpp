@@ -189,7 +189,7 @@ TEST(TTerugberichtHeader, CheckOfEventCodeAndDate)
     };
     for (const Geval& geval : gevallen) {
         TTerugzending zending;
-        auto* bericht = new TFoutBericht(&zending);
+        auto* bericht = new Terugzending::TFoutBericht(&zending);
         auto* kop = TZendingLijn::Create<TTerugberichtHeader>(&zending, bericht);
         kop->SetSoortgebeurtenis(geval.code);
         kop->SetDatum(geval.datum);
@@ -201,7 +201,7 @@ TEST(TTerugberichtHeader, CheckOfEventCodeAndDate)
 TEST(Terugzending, NewLinesWriteTheirLayout)
 {
     TTerugzending zending;
-    auto* bericht = new TFoutBericht(&zending);
+    auto* bericht = new Terugzending::TFoutBericht(&zending);
     auto* kop = TZendingLijn::Create<TTerugberichtHeader>(&zending, bericht);
     EXPECT_EQ(kop->GetLine().size(), 210);
     EXPECT_EQ(kop->GetLine().mid(12, 15), QStringLiteral("0000000.00.0000"));

@@ -401,8 +401,15 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
                 cds->Reopen();
         }
     }
+    DoAfterCreateForm(*form);
     Mgrdock::ShowQumoForm(*form);
     return form;
+}
+
+void TQumoDBForm::DoAfterCreateForm(TQumoForm& form)
+{
+    if (OnAfterCreateForm)
+        OnAfterCreateForm(*this, form);
 }
 
 TQumoForm* TQumoDBForm::OpenDefaultFormLink()
