@@ -159,4 +159,10 @@ bool& UseRibbon()
     return useRibbon;
 }
 
+bool& AllowExportData()
+{
+    static bool allow = true;
+    return allow;
+}
+
 } // namespace Basegui

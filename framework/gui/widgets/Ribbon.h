@@ -77,5 +77,8 @@ namespace Basegui {
 // The main window shows the ribbon (true) or the classic menu bar and
 // toolbars (false, the start value).
 QUMOGUI_EXPORT bool& UseRibbon();
+// Whether the main window offers "Exporteer gegevens..." (the client
+// setting "ExportGegevens" of section "Client", true when absent).
+QUMOGUI_EXPORT bool& AllowExportData();
 
 } // namespace Basegui
