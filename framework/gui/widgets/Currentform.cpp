@@ -898,34 +898,36 @@ void TQumoMainForm::ShowPreferences(const TSettingsFrameClass* frameClass, bool 
         ReloadSettings();
 }
 
+namespace {
+void ShowPage(TQumoMainForm& window, const TSettingsFrameClass& page)
+{
+    window.ShowPreferences(&page, false);
+}
+} // namespace
+
 void TQumoMainForm::ShowSneltoetsenPrefsDialog()
 {
-    const TSettingsFrameClass page = Prefpages::SneltoetsenPage();
-    ShowPreferences(&page, false);
+    ShowPage(*this, Prefpages::SneltoetsenPage());
 }
 
 void TQumoMainForm::ShowAlgemeenPrefsDialog()
 {
-    const TSettingsFrameClass page = Prefpages::AlgemeenPage();
-    ShowPreferences(&page, false);
+    ShowPage(*this, Prefpages::AlgemeenPage());
 }
 
 void TQumoMainForm::ShowClientInstellingenPrefsDialog()
 {
-    const TSettingsFrameClass page = Prefpages::ClientInstellingenPage();
-    ShowPreferences(&page, false);
+    ShowPage(*this, Prefpages::ClientInstellingenPage());
 }
 
 void TQumoMainForm::ShowExportInstellingenPrefsDialog()
 {
-    const TSettingsFrameClass page = Prefpages::ExportInstellingenPage();
-    ShowPreferences(&page, false);
+    ShowPage(*this, Prefpages::ExportInstellingenPage());
 }
 
 void TQumoMainForm::ShowBerichtenVersturenPrefsDialog()
 {
-    const TSettingsFrameClass page = Prefpages::BerichtenVersturenPage();
-    ShowPreferences(&page, false);
+    ShowPage(*this, Prefpages::BerichtenVersturenPage());
 }
 
 void TQumoMainForm::ReloadSettings()

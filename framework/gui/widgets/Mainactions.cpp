@@ -85,32 +85,28 @@ QAction* FormAction(TQumoForm* form, const char* name)
     return action;
 }
 
+// The clipboard actions on the focused text control.
+template <class TEdit>
+bool ClipboardOn(QWidget* focus, const QByteArray& what)
+{
+    auto* edit = qobject_cast<TEdit*>(focus);
+    if (!edit)
+        return false;
+    if (what == "cut")
+        edit->cut();
+    else if (what == "copy")
+        edit->copy();
+    else
+        edit->paste();
+    return true;
+}
+
 void Clipboard(const char* what)
 {
     QWidget* focus = QApplication::focusWidget();
-    const QByteArray slot(what);
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (slot == "cut")
-            line->cut();
-        else if (slot == "copy")
-            line->copy();
-        else
-            line->paste();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (slot == "cut")
-            plain->cut();
-        else if (slot == "copy")
-            plain->copy();
-        else
-            plain->paste();
-    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-        if (slot == "cut")
-            text->cut();
-        else if (slot == "copy")
-            text->copy();
-        else
-            text->paste();
-    }
+    const QByteArray action(what);
+    if (!ClipboardOn<QLineEdit>(focus, action) && !ClipboardOn<QPlainTextEdit>(focus, action))
+        ClipboardOn<QTextEdit>(focus, action);
 }
 
 // A button of the ribbon with its own hint (the same action has other hints

@@ -10,6 +10,7 @@
 #include "widgets/Preferencesdialog.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Ribbon.h"
 #include "widgets/Modulesform.h"
@@ -446,6 +447,9 @@ void TQumoMainForm::DoShowQumoForm(TQumoForm& form)
                        wanted.height() + frame.top() + frame.bottom() + titleHeight);
     }
     window->setWindowTitle(form.Caption().isEmpty() ? form.windowTitle() : form.Caption());
+    // "&Alleen lezen" holds for screens opened later too.
+    if (auto* db = dynamic_cast<TQumoDBForm*>(&form); db && FLocked)
+        db->SetReadOnly(true);
     window->show();
     FMdiArea->setActiveSubWindow(window);
     UpdateActions();
@@ -597,6 +601,7 @@ void TMDIMainForm::FormCreate()
 {
     InitMainForm();
     InitSkin();
+    LoadShortCuts();
     FFirstActivate = true;
     // A failure is not reported here: the first activation offers the
     // server configuration.
@@ -953,8 +958,10 @@ void TMDIMainForm::SkinChanged()
 
 void TMDIMainForm::LoadShortCuts()
 {
-    if (const auto ini = Cliconf::CreateIniFile(QString(), false))
-        Qumoshortcuts::LoadShortCuts(*ini);
+    // A program without a settings file keeps the shipped set.
+    if (!Mgrapp::ApplicationManager().ApplicationKey().isEmpty())
+        if (const auto ini = Cliconf::CreateIniFile(QString(), false))
+            Qumoshortcuts::LoadShortCuts(*ini);
     ApplyShortCuts();
 }
 

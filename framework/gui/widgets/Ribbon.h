@@ -22,6 +22,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QVBoxLayout;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -44,6 +45,7 @@ public:
 
 private:
     QHBoxLayout* FButtons = nullptr;
+    QVBoxLayout* FSmallColumn = nullptr;
 };
 
 class QUMOGUI_EXPORT TQumoRibbon : public QWidget
