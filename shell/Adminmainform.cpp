@@ -8,6 +8,7 @@
 #include "Fraadminprefs.h"
 #include "Iscolor.h"
 #include "Regbasescreens.h"
+#include "Remotesupport.h"
 #include "Smsgateways.h"
 #include "Qumorecipients.h"
 #include "school/Schooljobs.h"
@@ -29,6 +30,14 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Dockform.h"
+#include "widgets/Prefpages.h"
+#include "widgets/Qumoctrls.h"
+#include "widgets/Qumowall.h"
+#include "widgets/Qumostatus.h"
+#include "db/Qumoclientdataset.h"
+#include "comn/Qumodbparams.h"
+#include "widgets/Dmqumo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,12 +211,14 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     FFormAssist->SetOptions(faoWallpaper);
     FFormAssist->Loaded();
     Qumodlg::RunAction([this] { LoadGeneralSettings(); });
-    ApplySkin();
     FormCreate();
     HideDatadictTableFields();
 }
 
-TQumoadminMainForm::~TQumoadminMainForm() = default;
+TQumoadminMainForm::~TQumoadminMainForm()
+{
+    Qumowall::OnBackgroundoptionChange() = nullptr;
+}
 
 void TQumoadminMainForm::FormCreate()
 {
@@ -531,16 +542,28 @@ void TQumoadminMainForm::ReadLocalSettings(TCustomIniFile& ini)
     if (!FhelpDir.endsWith(QLatin1Char('/')))
         FhelpDir += QLatin1Char('/');
     Smsgateways::RegisterSMSProviders(ini.ReadBool(LocalSection, QStringLiteral("ClickATell"), false));
+    Qumoclientdataset::ShowParamFieldsID() =
+        ini.ReadBool(QStringLiteral("Debug"), QStringLiteral("ShowParamFieldsID"), Qumoclientdataset::ShowParamFieldsID());
+    Qumoclientdataset::DisableParamFields() =
+        ini.ReadBool(QStringLiteral("Debug"), QStringLiteral("DisableParamFields"), Qumoclientdataset::DisableParamFields());
+    // "Exporteer gegevens..." as the client's own settings allow.
+    Prefpages::ReadClientSettings(ini);
+    if (QAction* exportAction = Action(QStringLiteral("AExport")))
+        exportAction->setVisible(Basegui::AllowExportData());
     if (const qint64 steps = ini.ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
         TScriptExec::SetDefaultInstructionBudget(steps);
 }
 
 void TQumoadminMainForm::ReadLocalUserSettings(TCustomIniFile& ini)
 {
-    FUseSkin = ini.ReadBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), FUseSkin);
-    FSkinName = ini.ReadString(QStringLiteral("Skin"), QStringLiteral("Skin"), FSkinName);
+    Qumoctrls::SetUseSkins(ini.ReadBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), Qumoctrls::GetUseSkins()));
+    Qumoctrls::SetSkinName(ini.ReadString(QStringLiteral("Skin"), QStringLiteral("Skin"), Qumoctrls::GetSkinName()));
+    // 1. The wallpaper follows the framework's choice from now on.
+    Qumowall::OnBackgroundoptionChange() = [this] { BackgroundOptionChanged(); };
+    // 2. The stored picture and its placement.
     FBMP = ini.ReadString(WallPaperSection, QStringLiteral("BackGround"), FBMP);
     FWm = ini.ReadInteger(WallPaperSection, QStringLiteral("CenterImage"), FWm) == wmCentre ? wmCentre : wmTile;
+    // 3. Without one, "background.bmp" (else ".jpg") beside the program, centred.
     if (FBMP.isEmpty()) {
         const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/background.");
         for (const char* extension : {"bmp", "jpg"}) {
@@ -551,55 +574,118 @@ void TQumoadminMainForm::ReadLocalUserSettings(TCustomIniFile& ini)
             }
         }
     }
+    // 4. The wallpaper's other settings, and the placement.
+    Qumowall::InitWallPaperVars(ini);
+    Qumowall::SetBackgroundTileMode(FWm);
+    // 5. Where the picture comes from.
+    const QString file = !FBMP.isEmpty() && QFileInfo::exists(FBMP) ? FBMP : QString();
+    switch (Qumowall::WallPaperMode()) {
+    case 1:
+        Qumowall::SetBackgroundBitmapFile(file);
+        break;
+    case 2:
+        if (!Qumowall::RandomWallPaper())
+            Qumowall::SetBackgroundBitmapFile(file);
+        break;
+    case 3:
+        if (!Qumowall::DownloadWallPaper())
+            Qumowall::SetBackgroundBitmapFile(file);
+        break;
+    default:
+        break;
+    }
     Basegui::UseRibbon() = ini.ReadBool(QStringLiteral("Menu"), QStringLiteral("ShowRibbon"), Basegui::UseRibbon());
     Adminprefs::FingerScannerID() = ini.ReadString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
-    if (FFormAssist) {
-        if (!FBMP.isEmpty() && QFileInfo::exists(FBMP))
-            BackgroundOptionChanged(FBMP);
-        FFormAssist->SetWallpaperMode(TWallpaperMode(FWm));
-    }
 }
 
 void TQumoadminMainForm::WriteLocalUserSettings(TCustomIniFile& ini)
 {
-    ini.WriteBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), FUseSkin);
-    ini.WriteString(QStringLiteral("Skin"), QStringLiteral("Skin"), FSkinName);
-    ini.WriteString(WallPaperSection, QStringLiteral("BackGround"), FBMP);
-    ini.WriteInteger(WallPaperSection, QStringLiteral("CenterImage"), FWm);
+    ini.WriteBool(QStringLiteral("Skin"), QStringLiteral("UseSkin"), Qumoctrls::GetUseSkins());
+    ini.WriteString(QStringLiteral("Skin"), QStringLiteral("Skin"), Qumoctrls::GetSkinName());
+    ini.WriteString(WallPaperSection, QStringLiteral("BackGround"), Qumowall::GetBackgroundBitmapFile());
+    ini.WriteInteger(WallPaperSection, QStringLiteral("CenterImage"), Qumowall::GetBackgroundTileMode());
     ini.WriteBool(QStringLiteral("Menu"), QStringLiteral("ShowRibbon"), Basegui::UseRibbon());
     ini.WriteString(LocalSection, ScannerKey, Adminprefs::FingerScannerID());
 }
 
 void TQumoadminMainForm::ReadWindowSettings(TCustomIniFile& ini)
 {
-    FModuleFormPos = Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormPos"), QString()));
-    FModuleFormSize = Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormSize"), QString()));
-    FModuleFormState = ini.ReadInteger(GeneralSection, QStringLiteral("ModuleFormState"), 0);
+    Frmmdidock::ShowDockTabs() = ini.ReadBool(GeneralSection, QStringLiteral("ShowDockTabs"), true);
+    Frmmdidock::PlaceSubModules() = ini.ReadInteger(GeneralSection, QStringLiteral("PlaceSubModules"), Frmmdidock::PlaceSubModules());
+    SetModuleFormBounds(Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormPos"), QString())),
+                        Adminmainform::ParseXPoint(ini.ReadString(GeneralSection, QStringLiteral("ModuleFormSize"), QString())),
+                        ini.ReadInteger(GeneralSection, QStringLiteral("ModuleFormState"), 0));
 }
 
 void TQumoadminMainForm::WriteWindowSettings(TCustomIniFile& ini)
 {
-    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormPos"), Adminmainform::XPointText(FModuleFormPos));
-    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormSize"), Adminmainform::XPointText(FModuleFormSize));
-    ini.WriteInteger(GeneralSection, QStringLiteral("ModuleFormState"), FModuleFormState);
+    StoreModuleFormBounds();
+    ini.WriteBool(GeneralSection, QStringLiteral("ShowDockTabs"), Frmmdidock::ShowDockTabs());
+    ini.WriteInteger(GeneralSection, QStringLiteral("PlaceSubModules"), Frmmdidock::PlaceSubModules());
+    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormPos"), Adminmainform::XPointText(ModuleFormPos()));
+    ini.WriteString(GeneralSection, QStringLiteral("ModuleFormSize"), Adminmainform::XPointText(ModuleFormSize()));
+    ini.WriteInteger(GeneralSection, QStringLiteral("ModuleFormState"), ModuleFormState());
     ini.WriteInteger(GeneralSection, QStringLiteral("GaugeColor"), int(palette().color(QPalette::Window).rgb() & 0xFFFFFF));
 }
 
-void TQumoadminMainForm::ApplySkin()
+bool TQumoadminMainForm::UseSkin() const
 {
-    if (!FUseSkin || FSkinName.isEmpty())
-        return;
-    if (QStyleFactory::keys().contains(FSkinName, Qt::CaseInsensitive))
-        QApplication::setStyle(FSkinName);
+    return Qumoctrls::GetUseSkins();
+}
+
+QString TQumoadminMainForm::SkinName() const
+{
+    return Qumoctrls::GetSkinName();
+}
+
+void TQumoadminMainForm::BackgroundOptionChanged()
+{
+    const QString file = Qumowall::GetBackgroundBitmapFile();
+    if (!file.isEmpty() && QFileInfo::exists(file) && BackgroundOptionChanged(file))
+        FFormAssist->SetWallpaperMode(TWallpaperMode(Qumowall::GetBackgroundTileMode()));
 }
 
 bool TQumoadminMainForm::BackgroundOptionChanged(const QString& file)
 {
+    // A picture that does not load (a JPEG becomes a bitmap) changes nothing.
     QImage image;
-    if (file.isEmpty() || !image.load(file) || !FFormAssist)
+    try {
+        if (file.isEmpty() || !image.load(file) || !FFormAssist)
+            return false;
+        FFormAssist->SetWallpaper(image.convertToFormat(QImage::Format_RGB32));
+    } catch (const std::exception& e) {
+        qWarning("Achtergrond %s: %s", qUtf8Printable(file), e.what());
         return false;
-    FFormAssist->SetWallpaper(image.convertToFormat(QImage::Format_RGB32));
+    }
     return true;
+}
+
+void TQumoadminMainForm::ShowHelpIndex()
+{
+    ShowHelp();
+}
+
+void TQumoadminMainForm::ReloadSettings()
+{
+    TMDIMainForm::ReloadSettings();
+    ShowWerkDatum();
+}
+
+void TQumoadminMainForm::TeamViewerClick()
+{
+    const QString url = FDataModule && FDataModule->SessionActive()
+                            ? FDataModule->GetQumoDBParams().GetParam(Remotesupport::UrlParameter()).toString().trimmed()
+                            : QString();
+    const QString file = Remotesupport::ProgramFile();
+    {
+        TCursorGuard cursor;
+        Remotesupport::PrepareRemoteSupport(url, file);
+    }
+    // The support program is a Windows program: it is never started here.
+    Qumodlg::MessageDlg(QStringLiteral("Het programma voor hulp op afstand (TeamViewer) werkt alleen onder Windows en wordt "
+                                       "daarom niet gestart. Het staat klaar in %1.")
+                            .arg(QDir::toNativeSeparators(file)),
+                        mtInformation, {mbOK}, 0);
 }
 
 namespace Adminmainform {

@@ -97,30 +97,38 @@ public:
     // message of the day), [Global] HelpDir (with a path delimiter appended)
     // and ClickATell (the Clickatell SMS gateway).
     void ReadLocalSettings(TCustomIniFile& ini);
+    // Also [Debug] ShowParamFieldsID and DisableParamFields (the code
+    // tables' debugging aids) and the client's own keys, after which
+    // "Exporteer gegevens..." shows or not (Basegui::AllowExportData).
     // [Skin] UseSkin and Skin (a Qt style name), [WallPaper] BackGround and
     // CenterImage (with "background.bmp" or ".jpg" beside the executable
-    // centred when none is stored), [Menu] ShowRibbon, [Global] ScannerID.
+    // centred when none is stored; then the wallpaper's mode, Qumowall.h),
+    // [Menu] ShowRibbon, [Global] ScannerID.
     void ReadLocalUserSettings(TCustomIniFile& ini);
     void WriteLocalUserSettings(TCustomIniFile& ini);
-    // [General] ModuleFormPos, ModuleFormSize ("%dx%d") and ModuleFormState
-    // of the module navigator; GaugeColor is written only.
+    // [General] ShowDockTabs, PlaceSubModules, ModuleFormPos, ModuleFormSize
+    // ("%dx%d") and ModuleFormState of the module navigator; GaugeColor is
+    // written only.
     void ReadWindowSettings(TCustomIniFile& ini);
     void WriteWindowSettings(TCustomIniFile& ini);
     const QString& HelpDir() const { return FhelpDir; }
     const QString& BackgroundFile() const { return FBMP; }
     // 0 tiled, 1 centred (TWallpaperMode).
     int WallpaperMode() const { return FWm; }
-    QPoint ModuleFormPos() const { return FModuleFormPos; }
-    QPoint ModuleFormSize() const { return FModuleFormSize; }
-    int ModuleFormState() const { return FModuleFormState; }
-    bool UseSkin() const { return FUseSkin; }
-    const QString& SkinName() const { return FSkinName; }
-    // The skin: the Qt style of that name when skins are on (an unknown name
-    // leaves the style as it is).
-    void ApplySkin();
-    // Shows the picture file as the wallpaper; a file that does not load
-    // changes nothing (false then).
+    bool UseSkin() const;
+    QString SkinName() const;
+    // The wallpaper from Qumowall's file and tile mode (hooked to its change
+    // event); a file that does not load changes nothing.
+    void BackgroundOptionChanged();
+    // The same for one file: false when it did not load.
     bool BackgroundOptionChanged(const QString& file);
+    // "&Index": the help file of the index.
+    void ShowHelpIndex() override;
+    // The settings read again (a preference page saved), then the work date.
+    void ReloadSettings() override;
+    // Remote support (Remotesupport.h): the program is downloaded when
+    // needed, the user is told it runs on Windows only and where it is.
+    void TeamViewerClick() override;
     TPlixFormAssist* FormAssist() const { return FFormAssist; }
 
     // --- the user's menu
@@ -154,11 +162,6 @@ private:
     TPlixFormAssist* FFormAssist = nullptr;
     QString FBMP;
     int FWm = 0;
-    QPoint FModuleFormPos{-1, -1};
-    QPoint FModuleFormSize{-1, -1};
-    int FModuleFormState = 0;
-    bool FUseSkin = false;
-    QString FSkinName;
 };
 
 namespace Adminmainform {

@@ -295,6 +295,28 @@ void TGetVersionInfoFromFile::AddSetting(const QString& name, const QString& val
     FVersionStrings.Add(value);
 }
 
+TGetVersionInfoFromFile::TVersionRead TGetVersionInfoFromFile::ReadFileVersion(const QString& fileName, quint32& versionMS,
+                                                                                quint32& versionLS)
+{
+    versionMS = versionLS = 0;
+    QFile file(fileName);
+    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
+        return vrNoResource;
+    const QByteArray data = file.readAll();
+    const QByteArray resource = FindVersionResource(data);
+    if (resource.isEmpty())
+        return vrNoResource;
+    const TReader r(resource);
+    const auto root = ParseBlock(r, 0, resource.size(), 0);
+    if (!root || root->Key != QLatin1String("VS_VERSION_INFO") || root->Value.size() < 52
+        || TReader(root->Value).U32(0) != FixedFileInfoSignature)
+        return vrNoFixedInfo;
+    const TReader fixed(root->Value);
+    versionMS = *fixed.U32(8);
+    versionLS = *fixed.U32(12);
+    return vrOK;
+}
+
 void TGetVersionInfoFromFile::readVersionFromFile()
 {
     QFile file(FFileName);

@@ -41,6 +41,14 @@ public:
     // The text of the name, compared without regard to case; "" when absent.
     QString getVersionSetting(const QString& name) const;
 
+    // The file version of the fixed version information (the two halves
+    // of four 16-bit numbers: major.minor in versionMS, build.release in
+    // versionLS). vrOK when read; vrNoResource when the file has no version
+    // resource (or cannot be read as a PE file); vrNoFixedInfo when the
+    // resource holds no fixed information.
+    enum TVersionRead { vrOK, vrNoResource, vrNoFixedInfo };
+    static TVersionRead ReadFileVersion(const QString& fileName, quint32& versionMS, quint32& versionLS);
+
     // "CompanyName", "FileDescription", "FileVersion", "InternalName",
     // "LegalCopyright", "OriginalFilename", "ProductName", "ProductVersion".
     static QStringList VersionNames();

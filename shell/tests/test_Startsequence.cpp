@@ -24,6 +24,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Logindialog.h"
 #include "widgets/Mainform.h"
+#include "widgets/Modulesform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Serverconfigdialog.h"
@@ -32,6 +33,8 @@
 #include "widgets/Dockform.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Qumoctrls.h"
+#include "widgets/Qumowall.h"
 #include "db/Appserver.h"
 #include "db/Datadictionary.h"
 #include "docs/Mgrdocument.h"
@@ -55,6 +58,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QMenuBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -228,10 +233,11 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("beheerder"));
     EXPECT_TRUE(FMain->GetConnection()->IsAdministrator());
 
-    // The menu bar: Bestand, Modules with the top menus in registration
-    // order, the window list.
+    // The menu bar: Bestand, Bewerken, Record, Modules with the top menus in
+    // registration order, the window list, Help.
     EXPECT_EQ(FMain->MenuBarTitles(),
-              (QStringList{QStringLiteral("&Bestand"), QStringLiteral("&Modules"), QStringLiteral("&Vensters")}));
+              (QStringList{QStringLiteral("&Bestand"), QStringLiteral("B&ewerken"), QStringLiteral("&Record"),
+                           QStringLiteral("&Modules"), QStringLiteral("&Vensters"), QStringLiteral("&Help")}));
     QStringList tops;
     for (QAction* action : FMain->ModulesMenu()->actions())
         if (action->menu())
@@ -242,11 +248,15 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
                                  QStringLiteral("E&xtra"), QStringLiteral("&Debug"), QStringLiteral("Ontspanning")}));
     EXPECT_TRUE(FMain->FindMenu(QStringLiteral("E&xtra"))->actions().contains(FMain->RapgenAction()));
     EXPECT_EQ(FMain->ModulesPopup()->actions(), FMain->ModulesMenu()->actions()) << "the ribbon's drop-down follows";
-    // The preferences are reachable from the Bestand menu.
-    QMenu* file = FMain->findChild<QMenu*>(QStringLiteral("MFile"));
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(std::any_of(file->actions().cbegin(), file->actions().cend(),
+    // The preferences are reachable from the Bewerken menu.
+    QMenu* edit = FMain->findChild<QMenu*>(QStringLiteral("MEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(std::any_of(edit->actions().cbegin(), edit->actions().cend(),
                             [](const QAction* a) { return a->objectName() == QLatin1String("AVoorkeuren"); }));
+    // After the login the module navigator lists the user's screens.
+    ASSERT_NE(FMain->FindModuleForm(), nullptr);
+    EXPECT_TRUE(FMain->FindModuleForm()->Modules().contains(QStringLiteral("pupiladmin")))
+        << FMain->FindModuleForm()->Modules().join(',').toStdString();
     QMenu* extra = FMain->FindMenu(QStringLiteral("E&xtra|"));
     ASSERT_NE(extra, nullptr);
     EXPECT_NE(FMain->FindMenu(QStringLiteral("E&xtra|&Onderhoud server")), nullptr);
@@ -657,6 +667,44 @@ TEST_F(SessionCycleTest, LogoutEndsAtTheLoginWithTheMenusRebuilt)
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 
+TEST_F(SessionCycleTest, TheNavigatorReopensWhereItWasAfterALogout)
+{
+    StartLoggedIn();
+    TFModules* modules = FMain->FindModuleForm();
+    ASSERT_NE(modules, nullptr);
+    EXPECT_EQ(FMain->GetCurrentForm(), nullptr) << "the navigator is no screen";
+    modules->parentWidget()->setGeometry(40, 30, 300, 420);
+
+    FDriver.Then(QStringLiteral("LoginDialog"), LoginAs(QStringLiteral("beheerder"), QStringLiteral("geheim-123")));
+    FMain->Logout();
+    ASSERT_TRUE(FDriver.Done());
+    modules = FMain->FindModuleForm();
+    ASSERT_NE(modules, nullptr);
+    EXPECT_EQ(modules->parentWidget()->pos(), QPoint(40, 30));
+    EXPECT_EQ(modules->parentWidget()->size(), QSize(300, 420));
+
+    // Without a remembered left position it keeps its own place and size.
+    modules->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(FMain->FindModuleForm(), nullptr);
+    FMain->SetModuleFormBounds({-1, 5}, {123, 456}, 0);
+    FMain->Action(QStringLiteral("ADuplicateWindow"))->trigger();
+    modules = FMain->FindModuleForm();
+    ASSERT_NE(modules, nullptr);
+    EXPECT_NE(modules->parentWidget()->size(), QSize(123, 456));
+    // "&Modules" again brings the open navigator forward: still one.
+    FMain->Action(QStringLiteral("ADuplicateWindow"))->trigger();
+    int navigators = 0;
+    for (QMdiSubWindow* window : FMain->MdiArea()->subWindowList())
+        navigators += dynamic_cast<TFModules*>(window->widget()) != nullptr;
+    EXPECT_EQ(navigators, 1);
+    // Opening a screen from it.
+    ASSERT_TRUE(modules->OpenEntry(QStringLiteral("TLeerlingBrowseForm")));
+    ASSERT_NE(FMain->GetCurrentForm(), nullptr);
+    EXPECT_EQ(FMain->GetCurrentForm()->ClassName(), QStringLiteral("TLeerlingBrowseForm"));
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
 TEST_F(SessionCycleTest, AnIdleSessionExpiresOnceAndLogsInAgain)
 {
     // 0.01 minutes: the embedded server ends the session after 600 ms unused.
@@ -871,6 +919,12 @@ TEST_F(StartSequenceTest, TheShellsLocalAndWindowSettings)
     ASSERT_TRUE(image.save(picture, "JPG"));
     EXPECT_TRUE(main->BackgroundOptionChanged(picture));
     EXPECT_EQ(main->FormAssist()->Wallpaper().Width(), 8);
+    // Through the framework's choice: a file that fails keeps the last one.
+    Qumowall::SetBackgroundBitmapFile(broken);
+    EXPECT_EQ(main->FormAssist()->Wallpaper().Width(), 8);
+    Qumowall::SetBackgroundTileMode(0);
+    Qumowall::SetBackgroundBitmapFile(QString());
+    Qumoctrls::SetUseSkins(false);
 }
 
 TEST(ModuleFormPoints, SplitAtTheFirstX)

@@ -404,6 +404,8 @@ void TQumoClientDataSet::InternalOpen()
     }
     AssignFromMaster();
     TDataPacket packet = FetchPacket();
+    ++Qumoclientdataset::TransferStats().Fetches;
+    Qumoclientdataset::TransferStats().Rows += packet.Rows.size();
     // Updates find their rows by the id field when the provider names no key.
     bool anyKey = false;
     for (const TPacketField& f : std::as_const(packet.Fields))
@@ -607,6 +609,89 @@ void TQumoClientDataSet::ApplyNamedFilters()
     MaybeApplyFilter(parts.join(QLatin1String(" AND ")));
     if (OnNamedFiltersChanged)
         OnNamedFiltersChanged(*this);
+}
+
+void TQumoClientDataSet::AddUserFilter(const QString& name, const QString& condition, bool active)
+{
+    AddNamedFilter(name, condition, true, 0, false);
+    for (TQumoNamedFilter& f : FNamedFilters)
+        if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
+            f.UserDefined = true;
+    if (active)
+        SetNamedFilterActive(name, true);
+}
+
+bool TQumoClientDataSet::RemoveNamedFilter(const QString& name)
+{
+    for (qsizetype i = 0; i < FNamedFilters.size(); ++i) {
+        if (FNamedFilters[i].Name.compare(name, Qt::CaseInsensitive) == 0) {
+            const bool wasActive = FNamedFilters[i].Active;
+            FNamedFilters.removeAt(i);
+            if (wasActive)
+                ApplyNamedFilters();
+            else if (OnNamedFiltersChanged)
+                OnNamedFiltersChanged(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- record selection
+
+bool TQumoClientDataSet::CanSelectRecords() const
+{
+    const QString id = IDFieldName();
+    return Active() && !id.isEmpty() && FindField(id) != nullptr;
+}
+
+bool TQumoClientDataSet::CurrentRecordSelected() const
+{
+    if (!CanSelectRecords() || IsEmpty())
+        return false;
+    const TField* id = FindField(IDFieldName());
+    return !id->IsNull() && FSelectedIDs.contains(id->AsLargeInt());
+}
+
+void TQumoClientDataSet::SelectCurrentRecord(bool selected)
+{
+    if (!CanSelectRecords() || IsEmpty())
+        return;
+    const TField* field = FindField(IDFieldName());
+    if (field->IsNull())
+        return;
+    const qint64 id = field->AsLargeInt();
+    if (selected && !FSelectedIDs.contains(id))
+        FSelectedIDs.append(id);
+    else if (!selected)
+        FSelectedIDs.removeAll(id);
+    if (NamedFilterActive(SelectionFilterName()))
+        FilterOnSelection();
+}
+
+void TQumoClientDataSet::ClearSelection()
+{
+    FSelectedIDs.clear();
+    if (NamedFilterActive(SelectionFilterName()))
+        RemoveNamedFilter(SelectionFilterName());
+}
+
+QString TQumoClientDataSet::SelectionCondition() const
+{
+    if (FSelectedIDs.isEmpty() || IDFieldName().isEmpty())
+        return {};
+    QStringList ids;
+    for (qint64 id : FSelectedIDs)
+        ids.append(QString::number(id));
+    return IDFieldName() + QStringLiteral(" IN (") + ids.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void TQumoClientDataSet::FilterOnSelection()
+{
+    const QString condition = SelectionCondition();
+    if (condition.isEmpty())
+        return;
+    AddUserFilter(SelectionFilterName(), condition, true);
 }
 
 void TQumoClientDataSet::Sort(const QString& fields)
@@ -982,6 +1067,7 @@ int TQumoClientDataSet::DoApply(int maxErrors)
         Qumoutils::RaiseClientError(QStringLiteral("De dataset %s heeft geen provider om wijzigingen naar te sturen"),
                                     {Name()});
     QList<TUpdateRecord> delta = GetDelta();
+    Qumoclientdataset::TransferStats().Applies += delta.size();
     if (delta.isEmpty()) {
         // Only columns the provider does not write back changed.
         TInternalScope scope(*this, true);
@@ -1279,3 +1365,25 @@ QString TQumoParamClientDataset::DescriptionFromID(qint64 id)
     return Lookup(QStringLiteral("P_ID"), QVariant(static_cast<qlonglong>(id)), QStringLiteral("P_OMSCHRIJVING"))
         .toString();
 }
+
+namespace Qumoclientdataset {
+
+TTransferStats& TransferStats()
+{
+    static TTransferStats stats;
+    return stats;
+}
+
+bool& ShowParamFieldsID()
+{
+    static bool show = false;
+    return show;
+}
+
+bool& DisableParamFields()
+{
+    static bool disable = false;
+    return disable;
+}
+
+} // namespace Qumoclientdataset

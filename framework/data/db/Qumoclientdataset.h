@@ -81,6 +81,9 @@ struct TQumoNamedFilter
     bool Visible = true; // shown in the filter bar
     int Group = 0;       // 0: no group
     bool Active = false;
+    // Made by the user (his own condition, a saved selection), not by the
+    // screen.
+    bool UserDefined = false;
 };
 
 class QUMODATA_EXPORT TQumoClientDataSet : public TDataSet
@@ -155,6 +158,30 @@ public:
     std::function<void(TQumoClientDataSet& dataSet)> OnNamedFiltersChanged;
     // The condition with its "[:Name:]" session values put in.
     QString ExpandFilterMacros(const QString& condition) const;
+    // A filter the user made himself (AddNamedFilter, marked UserDefined).
+    void AddUserFilter(const QString& name, const QString& condition, bool active = true);
+    // Removes a filter (and applies the others); false when none has the name.
+    bool RemoveNamedFilter(const QString& name);
+
+    // --- record selection: rows the user picks by their id (the id field,
+    // else the single key) to filter or print them. The selection lives in
+    // memory for as long as the dataset and survives a reopen.
+    bool CanSelectRecords() const;
+    // False without a current row or an id field.
+    bool CurrentRecordSelected() const;
+    // Selects or deselects the current row; nothing without one.
+    void SelectCurrentRecord(bool selected);
+    void ToggleCurrentRecordSelection() { SelectCurrentRecord(!CurrentRecordSelected()); }
+    // The ids, in the order they were selected.
+    const QList<qint64>& SelectedIDs() const { return FSelectedIDs; }
+    bool HasSelection() const { return !FSelectedIDs.isEmpty(); }
+    void ClearSelection();
+    // "ID IN (1, 2)" of the selection; empty when nothing is selected.
+    QString SelectionCondition() const;
+    // The name of the filter FilterOnSelection switches on.
+    static QString SelectionFilterName() { return QStringLiteral("Selectie"); }
+    // Shows only the selected rows (a user filter named SelectionFilterName).
+    void FilterOnSelection();
 
     // The order "A;B DESC" (see SetIndexFieldNames); empty: as read.
     void Sort(const QString& fields);
@@ -261,6 +288,7 @@ private:
     QString FChangedOnField;
     QList<TApplyError> FLastErrors;
     QList<TQumoNamedFilter> FNamedFilters;
+    QList<qint64> FSelectedIDs;
     int FInternal = 0;
     int FSuspendCommit = 0;
     TBookmark FDeleteBookmark = 0;
@@ -269,6 +297,24 @@ private:
     QList<std::pair<int, std::function<void(TQumoClientDataSet&)>>> FAppliedNotifications;
     int FLastAppliedId = 0;
 };
+
+// What the client datasets of the process read and sent since the count
+// was reset (the main window's transfer statistics).
+struct TTransferStats
+{
+    qint64 Fetches = 0;   // reads of a provider or a free select
+    qint64 Rows = 0;      // rows they brought
+    qint64 Applies = 0;   // changes sent (posts and deletes applied)
+};
+
+namespace Qumoclientdataset {
+QUMODATA_EXPORT TTransferStats& TransferStats();
+// Debugging aids of the settings ([Debug]): look-up lists of code tables
+// show each code's id after its text (ShowParamFieldsID), and their
+// controls are read-only (DisableParamFields). Both off at start.
+QUMODATA_EXPORT bool& ShowParamFieldsID();
+QUMODATA_EXPORT bool& DisableParamFields();
+} // namespace Qumoclientdataset
 
 // A dataset whose rows (one provider, one set of parameter values, one
 // session) are fetched once per process and shared by every cached dataset

@@ -13,4 +13,23 @@ void MaybeInitAppPrint()
     Printmanager::Internal::EnsurePrintManager();
 }
 
+namespace {
+bool& HooksSet()
+{
+    static bool set = false;
+    return set;
+}
+} // namespace
+
+void SetAppReportHooks()
+{
+    MaybeInitAppPrint();
+    HooksSet() = true;
+}
+
+bool AppReportHooksSet()
+{
+    return HooksSet();
+}
+
 } // namespace Appqumoglue

@@ -98,6 +98,10 @@ TDBControlLink::~TDBControlLink()
 void TDBControlLink::Bind(TDataSource* source, const QString& fieldName)
 {
     FFieldName = fieldName;
+    // The main window's field actions (default values) ask the focused
+    // control for its field.
+    if (FControl)
+        FControl->setProperty("QumoDataField", fieldName);
     FLoggedInvalid = false;
     FField = nullptr;
     FWatch.SetSource(source);
@@ -604,16 +608,22 @@ void TQumoParamLookupCombo::ReloadItems()
         if (connection) {
             if (connection != FTable->OwnConnection())
                 FTable->SetConnection(connection);
-            if (!FTable->Active())
-                FTable->Open();
+            // Opened again: the rows come from the cache unless it was
+            // cleared (the main window's "Cache hernieuwen").
+            FTable->Close();
+            FTable->Open();
             TField* id = FTable->FieldByName(QStringLiteral("P_ID"));
             TField* text = FTable->FieldByName(FShowCode ? QStringLiteral("P_CODE") : QStringLiteral("P_OMSCHRIJVING"));
             // The rows are read as a list; the table is this control's own,
             // so moving its cursor disturbs nobody.
+            const bool showID = Qumoclientdataset::ShowParamFieldsID();
             for (FTable->First(); !FTable->Eof(); FTable->Next())
-                addItem(text->AsString(), QVariant(id->AsLargeInt()));
+                addItem(showID ? QStringLiteral("%1 [%2]").arg(text->AsString()).arg(id->AsLargeInt()) : text->AsString(),
+                        QVariant(id->AsLargeInt()));
         }
     }
+    if (Qumoclientdataset::DisableParamFields())
+        setEnabled(false);
     Load();
 }
 

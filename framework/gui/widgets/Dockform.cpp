@@ -62,3 +62,19 @@ TQumoDockForm* NewDockForm(QWidget* parent)
 }
 
 } // namespace Mgrdock
+
+namespace Frmmdidock {
+
+bool& ShowDockTabs()
+{
+    static bool show = true;
+    return show;
+}
+
+int& PlaceSubModules()
+{
+    static int place = 0;
+    return place;
+}
+
+} // namespace Frmmdidock

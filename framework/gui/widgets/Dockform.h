@@ -41,3 +41,12 @@ QUMOGUI_EXPORT TDockFormClass& DockFormClass();
 QUMOGUI_EXPORT TQumoDockForm* NewDockForm(QWidget* parent);
 
 } // namespace Mgrdock
+
+namespace Frmmdidock {
+// The tabs of a dock window show (true at start; [General] ShowDockTabs).
+QUMOGUI_EXPORT bool& ShowDockTabs();
+// Where the screens a screen opens go: 0 as windows of their own (the
+// start value), 1 as tabs of the opening screen's dock ([General]
+// PlaceSubModules).
+QUMOGUI_EXPORT int& PlaceSubModules();
+} // namespace Frmmdidock

@@ -10,12 +10,20 @@
 #include "widgets/Preferencesdialog.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Modulesform.h"
+#include "widgets/Qumoctrls.h"
+#include "widgets/Qumoshortcuts.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
+#include "report/Appqumoglue.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Splash.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -31,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStyleFactory>
 
 #include <exception>
 
@@ -80,19 +89,17 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
 
     FFileMenu = menuBar()->addMenu(QStringLiteral("&Bestand"));
     FFileMenu->setObjectName(QStringLiteral("MFile"));
-    FLoginAction = FFileMenu->addAction(QStringLiteral("&Aanmelden"));
+    FLoginAction = new QAction(QStringLiteral("&Aanmelden"), this);
     FLoginAction->setObjectName(QStringLiteral("ALogin"));
-    FLogoutAction = FFileMenu->addAction(QStringLiteral("A&fmelden"));
+    FLogoutAction = new QAction(QStringLiteral("A&fmelden"), this);
     FLogoutAction->setObjectName(QStringLiteral("ALogout"));
-    FFileMenu->addSeparator();
-    FServerConfigAction = FFileMenu->addAction(QStringLiteral("&Connectie met Server..."));
+    FServerConfigAction = new QAction(QStringLiteral("&Connectie met Server..."), this);
     FServerConfigAction->setObjectName(QStringLiteral("AConfigServer"));
-    FPreferencesAction = FFileMenu->addAction(QStringLiteral("&Voorkeuren..."));
+    FPreferencesAction = new QAction(QStringLiteral("&Voorkeurinstellingen..."), this);
     FPreferencesAction->setObjectName(QStringLiteral("AVoorkeuren"));
     connect(FPreferencesAction, &QAction::triggered, this,
-            [this] { Qumodlg::RunAction([this] { TPreferencesDialog::Execute(this, GetCurrentForm()); }); });
-    FFileMenu->addSeparator();
-    FExitAction = FFileMenu->addAction(QStringLiteral("Af&sluiten"));
+            [this] { Qumodlg::RunAction([this] { ShowPreferences(nullptr, true); }); });
+    FExitAction = new QAction(QStringLiteral("Af&sluiten"), this);
     FExitAction->setObjectName(QStringLiteral("MExit"));
     connect(FLoginAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { DoLogin(); }); });
     connect(FLogoutAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { Logout(); }); });
@@ -115,31 +122,43 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FModulesMenu->setObjectName(QStringLiteral("MModules"));
     FModulesPopup = new QMenu(this);
     FModulesPopup->setObjectName(QStringLiteral("BMModules"));
-    FModulesAction = new QAction(QStringLiteral("Modules"), this);
-    FModulesAction->setObjectName(QStringLiteral("AModules"));
+    FModulesAction = new QAction(QStringLiteral("&Modules"), this);
+    FModulesAction->setObjectName(QStringLiteral("ADuplicateWindow"));
     FModulesAction->setToolTip(QStringLiteral("Overzicht modules tonen"));
     FModulesAction->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
 
     FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
     FWindowMenu->setObjectName(QStringLiteral("MWindows"));
     FWindowMenuAction = FWindowMenu->menuAction();
-    connect(FWindowMenu, &QMenu::aboutToShow, this, [this] { BuildWindowList(); });
-    BuildWindowList();
+    BuildActions();
+    BuildMenus();
     BuildBars();
-
-    FUserLabel = new QLabel(this);
-    FUserLabel->setObjectName(QStringLiteral("LGebruiker"));
-    statusBar()->addPermanentWidget(FUserLabel);
-    Qumostatus::SetStatusBar(statusBar());
+    BuildStatusBar();
+    ApplyShortCuts();
 
     // Screens the form manager shows (opened by class name from any screen)
     // come into this window.
     FormManager().SetShowFormHandler([this](TQumoForm& form) { DoShowQumoForm(form); });
+    connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateActions(); });
+    // The actions follow the screens' state as the user works.
+    FUpdateTimer = new QTimer(this);
+    FUpdateTimer->setInterval(250);
+    connect(FUpdateTimer, &QTimer::timeout, this, [this] {
+        if (isActiveWindow())
+            UpdateActions();
+    });
+    FUpdateTimer->start();
     UpdateSessionMenus();
 }
 
 TQumoMainForm::~TQumoMainForm()
 {
+    // The screen area and the menus signal while the window's children go;
+    // nothing of the window may answer them any more.
+    FMdiArea->disconnect(this);
+    FUpdateTimer->stop();
+    FUpdates.clear();
+    QApplication::instance()->removeEventFilter(this);
     FormManager().SetShowFormHandler({});
     Qumostatus::SetStatusBar(nullptr);
 }
@@ -428,51 +447,28 @@ void TQumoMainForm::DoShowQumoForm(TQumoForm& form)
                        wanted.height() + frame.top() + frame.bottom() + titleHeight);
     }
     window->setWindowTitle(form.Caption().isEmpty() ? form.windowTitle() : form.Caption());
+    // "&Alleen lezen" holds for screens opened later too.
+    if (auto* db = dynamic_cast<TQumoDBForm*>(&form); db && FLocked)
+        db->SetReadOnly(true);
     window->show();
     FMdiArea->setActiveSubWindow(window);
+    UpdateActions();
 }
 
 TQumoForm* TQumoMainForm::GetCurrentForm() const
 {
-    return FormOf(FMdiArea->activeSubWindow());
+    TQumoForm* form = FormOf(FMdiArea->activeSubWindow());
+    return dynamic_cast<TFModules*>(form) ? nullptr : form;
 }
 
 QList<TQumoForm*> TQumoMainForm::ChildForms() const
 {
+    // The module navigator is a window of the main window, not a screen.
     QList<TQumoForm*> forms;
     for (QMdiSubWindow* window : FMdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (TQumoForm* form = FormOf(window))
+        if (TQumoForm* form = FormOf(window); form && !dynamic_cast<TFModules*>(form))
             forms.append(form);
     return forms;
-}
-
-void TQumoMainForm::BuildWindowList()
-{
-    FWindowMenu->clear();
-    QAction* cascade = FWindowMenu->addAction(QStringLiteral("S&tapelen"));
-    cascade->setObjectName(QStringLiteral("AWindowCascade"));
-    connect(cascade, &QAction::triggered, FMdiArea, &QMdiArea::cascadeSubWindows);
-    QAction* tile = FWindowMenu->addAction(QStringLiteral("&Naast elkaar"));
-    tile->setObjectName(QStringLiteral("AWindowTile"));
-    connect(tile, &QAction::triggered, FMdiArea, &QMdiArea::tileSubWindows);
-    QAction* closeAll = FWindowMenu->addAction(QStringLiteral("&Alles sluiten"));
-    closeAll->setObjectName(QStringLiteral("AWindowCloseAll"));
-    connect(closeAll, &QAction::triggered, this, [this] { CloseChildForms(); });
-    const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList(QMdiArea::CreationOrder);
-    if (!windows.isEmpty())
-        FWindowMenu->addSeparator();
-    for (QMdiSubWindow* window : windows) {
-        QAction* item = FWindowMenu->addAction(window->windowTitle());
-        item->setCheckable(true);
-        item->setChecked(window == FMdiArea->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, window] {
-            window->showNormal();
-            FMdiArea->setActiveSubWindow(window);
-        });
-    }
-    cascade->setEnabled(!windows.isEmpty());
-    tile->setEnabled(!windows.isEmpty());
-    closeAll->setEnabled(!windows.isEmpty());
 }
 
 void TQumoMainForm::PlaceRapgenAction(const QString& menuPath)
@@ -503,67 +499,7 @@ void TQumoMainForm::UpdateSessionMenus()
     FRapgenAction->setEnabled(RapgenAllowed());
     FDocumentlistAction->setEnabled(AllowDocumentLibrary());
     UpdateUserLabel();
-}
-
-void TQumoMainForm::BuildBars()
-{
-    // The classic toolbars.
-    auto* main = new QToolBar(QStringLiteral("&Bestand/Drukken"), this);
-    main->setObjectName(QStringLiteral("MBMain"));
-    main->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* modules = new QToolButton(main);
-    modules->setObjectName(QStringLiteral("TBModules"));
-    modules->setDefaultAction(FModulesAction);
-    modules->setMenu(FModulesPopup);
-    modules->setPopupMode(QToolButton::InstantPopup);
-    modules->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    main->addWidget(modules);
-    main->addAction(FLoginAction);
-    main->addAction(FLogoutAction);
-    addToolBar(Qt::TopToolBarArea, main);
-    auto* extra = new QToolBar(QStringLiteral("E&xtra"), this);
-    extra->setObjectName(QStringLiteral("BMMainBar2"));
-    extra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    extra->addAction(FDocumentlistAction);
-    extra->addAction(FRapgenAction);
-    addToolBar(Qt::TopToolBarArea, extra);
-    FClassicBars = {main, extra};
-    FLoginAction->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-    FLogoutAction->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
-    FServerConfigAction->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    FExitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    FRapgenAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    FDocumentlistAction->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    FPreferencesAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-
-    // The ribbon, on a bar of its own above the classic ones.
-    FRibbon = new TQumoRibbon(this);
-    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGLogin"), QStringLiteral("Login"))
-        ->AddButton(FLoginAction, QStringLiteral("LBAanmelden"));
-    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGLogout"), QStringLiteral("Logout"))
-        ->AddButton(FLogoutAction, QStringLiteral("LBAfmelden"));
-    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGServer"), QStringLiteral("Server"))
-        ->AddButton(FServerConfigAction, QStringLiteral("LBConnectie"));
-    FRibbon->AddGroup(QStringLiteral("Connectie"), QStringLiteral("RGEinde"), QStringLiteral("Einde"))
-        ->AddButton(FExitAction, QStringLiteral("LBAfsluiten"));
-    FRibbon->AddGroup(QStringLiteral("Start"), QStringLiteral("RGProgramma"), QStringLiteral("Programma"))
-        ->AddButton(FModulesAction, QStringLiteral("LBModules"), true, FModulesPopup)
-        ->setPopupMode(QToolButton::InstantPopup);
-    FRibbon->AddGroup(QStringLiteral("Start"), QStringLiteral("RGAfdrukken"), QStringLiteral("Afdrukken"))
-        ->AddButton(FDocumentlistAction, QStringLiteral("LBBibliotheek"));
-    FRibbon->AddGroup(QStringLiteral("Voorkeuren"), QStringLiteral("MBVoorkeurinstellingen"), QStringLiteral("Voorkeurinstellingen"))
-        ->AddButton(FPreferencesAction, QStringLiteral("LBAlgemeen"));
-    FRibbon->AddGroup(QStringLiteral("Hulpmiddelen"), QStringLiteral("RGFormuliergenerator"), QStringLiteral("Formuliergenerator"))
-        ->AddButton(FRapgenAction, QStringLiteral("LBRapgen"));
-    FRibbonBar = new QToolBar(QStringLiteral("Lint"), this);
-    FRibbonBar->setObjectName(QStringLiteral("RibbonBar"));
-    FRibbonBar->setMovable(false);
-    FRibbonBar->setFloatable(false);
-    FRibbonBar->addWidget(FRibbon);
-    FRibbonBar->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, FRibbonBar);
-    insertToolBarBreak(main);
-    ShowBars(false);
+    UpdateActions();
 }
 
 QToolBar* TQumoMainForm::ClassicBar(const QString& name) const
@@ -650,6 +586,12 @@ TMDIMainForm::TMDIMainForm(TDatabaseOpener opener, QWidget* parent)
 
 TMDIMainForm::~TMDIMainForm()
 {
+    // The navigator goes with the window's children, after this part of
+    // the window: it must not call back into it.
+    for (QMdiSubWindow* window : MdiArea()->subWindowList())
+        if (auto* modules = dynamic_cast<TFModules*>(window->widget()))
+            modules->OnDestroy = nullptr;
+    Qumoctrls::OnSkinChange() = nullptr;
     if (TDMQumo* dm = SessionModule())
         dm->OnSessionExpired = nullptr;
     TMDIMainForm::DisconnectFromServer();
@@ -657,6 +599,9 @@ TMDIMainForm::~TMDIMainForm()
 
 void TMDIMainForm::FormCreate()
 {
+    InitMainForm();
+    InitSkin();
+    LoadShortCuts();
     FFirstActivate = true;
     // A failure is not reported here: the first activation offers the
     // server configuration.
@@ -722,10 +667,6 @@ bool TMDIMainForm::RestartForUpdate()
     return false;
 }
 
-void TMDIMainForm::ShowModuleForm()
-{
-}
-
 void TMDIMainForm::ShowStartForm(bool)
 {
 }
@@ -770,6 +711,8 @@ bool TMDIMainForm::DoLogin()
 
 void TMDIMainForm::CloseSession()
 {
+    if (TFModules* modules = FindModuleForm())
+        StoreModuleFormBounds(*modules);
     TQumoMainForm::CloseSession();
     Freemenu();
     UpdateSessionMenus();
@@ -903,4 +846,126 @@ void TMDIMainForm::showEvent(QShowEvent* event)
         FFirstActivateQueued = true;
         QTimer::singleShot(0, this, [this] { FirstActivate(); });
     }
+}
+
+void TMDIMainForm::InitMainForm()
+{
+    TQumoMainForm::InitMainForm();
+    Appqumoglue::SetAppReportHooks();
+}
+
+void TMDIMainForm::DoShowQumoForm(TQumoForm& form)
+{
+    TQumoMainForm::DoShowQumoForm(form);
+    Ribbon()->SetActiveTab(QStringLiteral("Start"));
+}
+
+// --- the module navigator
+
+namespace {
+
+// The frame the user moves: the MDI window around the navigator.
+QWidget* NavigatorFrame(TFModules& modules)
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(modules.parentWidget()))
+        return window;
+    return &modules;
+}
+
+} // namespace
+
+void TMDIMainForm::ShowModuleForm()
+{
+    auto* modules = new TFModules(this);
+    modules->OnOpenForm = [this](const TQumoMenuItem& item) { OpenQumoFormFromDef(item); };
+    modules->OnShowHelp = [this](const QString& module) { ShowModuleHelp(module); };
+    modules->CreateBarPager(FormManager().UserMenu());
+    modules->OnDestroy = [this](TFModules& sender) { StoreModuleFormBounds(sender); };
+    TQumoMainForm::DoShowQumoForm(*modules);
+    QWidget* frame = NavigatorFrame(*modules);
+    if (FModuleFormState == 0 && FModuleFormPos.x() != -1) {
+        frame->move(FModuleFormPos);
+        if (FModuleFormSize.x() > 0 && FModuleFormSize.y() > 0)
+            frame->resize(FModuleFormSize.x(), FModuleFormSize.y());
+    } else if (FModuleFormState == 1) {
+        frame->showMinimized();
+    } else if (FModuleFormState == 2) {
+        frame->showMaximized();
+    }
+}
+
+void TMDIMainForm::StoreModuleFormBounds(TFModules& modules)
+{
+    QWidget* frame = NavigatorFrame(modules);
+    FModuleFormState = frame->isMinimized() ? 1 : frame->isMaximized() ? 2 : 0;
+    if (FModuleFormState == 0) {
+        FModuleFormPos = frame->pos();
+        FModuleFormSize = QPoint(frame->width(), frame->height());
+    }
+}
+
+void TMDIMainForm::StoreModuleFormBounds()
+{
+    if (TFModules* modules = FindModuleForm())
+        StoreModuleFormBounds(*modules);
+}
+
+TFModules* TMDIMainForm::FindModuleForm() const
+{
+    const QList<QMdiSubWindow*> windows = MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = windows.size() - 1; i >= 0; --i)
+        if (auto* modules = dynamic_cast<TFModules*>(windows[i]->widget()))
+            return modules;
+    return nullptr;
+}
+
+void TMDIMainForm::SetModuleFormBounds(const QPoint& pos, const QPoint& size, int state)
+{
+    FModuleFormPos = pos;
+    FModuleFormSize = size;
+    FModuleFormState = state;
+}
+
+// --- skins
+
+void TMDIMainForm::InitSkin()
+{
+    Qumoctrls::OnSkinChange() = [this] { SkinChanged(); };
+    ApplySkin();
+}
+
+void TMDIMainForm::ApplySkin()
+{
+    static const QString nativeStyle = QApplication::style() ? QApplication::style()->name() : QString();
+    const QString skin = Qumoctrls::GetSkinName();
+    QString wanted = nativeStyle;
+    if (Qumoctrls::GetUseSkins() && !skin.isEmpty() && QStyleFactory::keys().contains(skin, Qt::CaseInsensitive))
+        wanted = skin;
+    if (!wanted.isEmpty() && QApplication::style() && QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(wanted);
+    // The ribbon's colour scheme is the skin's name (none without skins).
+    Ribbon()->setProperty("ColorScheme", Qumoctrls::GetUseSkins() ? skin : QString());
+    statusBar()->setProperty("SkinName", Qumoctrls::GetUseSkins() ? skin : QString());
+}
+
+void TMDIMainForm::SkinChanged()
+{
+    ApplySkin();
+    update();
+}
+
+// --- shortcuts and settings
+
+void TMDIMainForm::LoadShortCuts()
+{
+    // A program without a settings file keeps the shipped set.
+    if (!Mgrapp::ApplicationManager().ApplicationKey().isEmpty())
+        if (const auto ini = Cliconf::CreateIniFile(QString(), false))
+            Qumoshortcuts::LoadShortCuts(*ini);
+    ApplyShortCuts();
+}
+
+void TMDIMainForm::ReloadSettings()
+{
+    LoadShortCuts();
 }

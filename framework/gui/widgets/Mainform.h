@@ -24,10 +24,16 @@
 //         }
 //     };
 //
-// The classic bars: the menu bar ("&Bestand", "&Modules" with the top menus
-// and the user's screens under them, "&Vensters") and the toolbars MBMain
-// and BMMainBar2; or, with Basegui::UseRibbon, the ribbon (Ribbon.h) with
-// the tabs "Connectie", "Start", "Voorkeuren" and "Hulpmiddelen".
+// The classic bars: the menu bar ("&Bestand", "B&ewerken", "&Record",
+// "&Modules" with the top menus and the user's screens under them,
+// "&Vensters", "&Help") and the toolbars; or, with Basegui::UseRibbon, the
+// ribbon (Ribbon.h) with the tabs "Connectie", "Start", "Voorkeuren" and
+// "Hulpmiddelen" and a quick-access bar. Both carry the same actions (Action
+// by object name: "APrint", "ADefineFilter", ...), which act on the current
+// screen through the operations below; UpdateActions enables them.
+//
+// The status bar has three panels: the keyboard state ("CAPS", "NUM",
+// "SCRL", "INS"/"OVR"), a container, and the status texts (Qumostatus).
 //
 // Menu entries carry the screen's class name as object name, so tests and
 // tools find "TLeerlingBrowseForm" among the menu actions.
@@ -37,6 +43,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -44,13 +51,20 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QToolBar;
+class TDataSet;
 class TDMQumo;
+class TFModules;
+class TQumoFilterBarButton;
+class TQumoFilterMenuItem;
 class TQumoRibbon;
+struct TSettingsFrameClass;
 class TCustomQumoConnection;
 class TQumoForm;
 struct TQumoFormDef;
@@ -146,7 +160,7 @@ public:
     // nullptr then.
     TQumoForm* OpenQumoForm(const QString& formClass);
     // Puts a created screen in the MDI area and shows it.
-    void DoShowQumoForm(TQumoForm& form);
+    virtual void DoShowQumoForm(TQumoForm& form);
     TQumoForm* GetCurrentForm() const;
     QList<TQumoForm*> ChildForms() const;
 
@@ -163,8 +177,162 @@ public:
     virtual void StartDefaultDesigner();
     virtual bool RapgenAllowed() const;
 
-    // --- window list (the "&Vensters" menu is rebuilt each time it opens)
-    void BuildWindowList();
+    // --- window list: the "&Vensters" menu and the ribbon's "Vensters"
+    // drop-down list the screens when they open and drop them when they close
+    // Adds one entry per screen (its caption; it carries the window) to the
+    // menu, "&Vensters" when none is given.
+    void BuildWindowList(QMenu* menu = nullptr);
+    // Removes, last first, every entry that carries a window; the menu's
+    // fixed entries stay.
+    void ClearWindowList(QMenu* menu = nullptr);
+
+    // --- actions
+    // The window's action of that object name; nullptr when none.
+    QAction* Action(const QString& name) const;
+    // A menu of the window by object name (drop-downs "BMPrint", "PMSMS",
+    // ..., classic menus "MFile", "MEdit", ...); nullptr when none.
+    QMenu* Menu(const QString& name) const;
+    // Enables every action by its rule and sets the images of the filter
+    // and selection actions. Runs when the current screen changes, when a
+    // menu opens and four times a second.
+    void UpdateActions();
+    // The text of status-bar panel 0 (keyboard), 1 or 2 (status texts).
+    QLabel* StatusPanel(int index) const;
+    // The keyboard panel's text now.
+    QString KeyStateText() const;
+
+    // --- operations on the current screen (GetCurrentForm); they do
+    // nothing and answer false without one. Errors are raised.
+    bool HaveCurrentForm() const { return GetCurrentForm() != nullptr; }
+    TDataSet* CurrentMainDataset() const;
+    bool CurrentFormAllowsPrint() const;
+    bool CurrentFormHasSigningDocs() const;
+    // The screen has a document cabinet the user may read (forWrite: add to).
+    bool HaveExternalDocuments(bool forWrite) const;
+    // Print actions: 0 print, 1 preview, 2 save as PDF, 3 PDF into the
+    // cabinet, 4 digital signing (TQumoForm::PrintAction).
+    void PrintCurrentForm(int printAction);
+    void CurrentFormPrint(const QString& reportName);
+    void CurrentFormPreview(const QString& reportName);
+    void CurrentFormPdfExport(const QString& reportName);
+    void CurrentFormReportToKast(TQumoForm* form, const QString& reportName);
+    void SignCurrentReport(TQumoForm* form, const QString& reportName);
+    // Fills `items` (emptied first) with one entry per report of the form
+    // (TQumoPrintMenuItem, or TQumoPrintBarButton for a ribbon drop-down),
+    // each calling `handler`. defaultOnly: the default report alone;
+    // layoutsOnly: only reports whose layout file exists (outputs that
+    // become a document: PDF, cabinet, signing).
+    void BuildFormReportMenu(QMenu* items, const std::function<void(QAction*)>& handler, TQumoForm* form,
+                             bool defaultOnly, bool layoutsOnly, bool barButtons = false);
+    bool AllowMailReport() const;
+    // Mails the default report as PDF: asks the address and the subject.
+    void ShowMailReport();
+    bool CurrentFormAllowsAddCols() const;
+    void ShowAddColumnsPrefsDialog();
+    bool CurrentFormAllowsSort() const;
+    void ShowOrderPrefsDialog();
+    // TQumoForm::FilterState of the current screen (0 without one).
+    int CurrentFormFilterState() const;
+    // The user's own filter condition ("Eigen filter").
+    void ShowFilterPrefsDialog();
+    // One checkable entry per visible named filter of the dataset
+    // (TQumoFilterMenuItem, or TQumoFilterBarButton), then "Geen filter".
+    void BuildFilterMenu(QMenu* items, TDataSet* dataSet, const std::function<void(QAction*)>& handler,
+                         bool barButtons = false);
+    // Switches the entry's filter as its check says.
+    void ApplyFilter(TQumoFilterMenuItem* item, TDataSet* dataSet);
+    void ApplyFilterB(TQumoFilterBarButton* button, TDataSet* dataSet);
+    // Searching (TSearchManager): a user is logged in / a search screen is
+    // registered for the current screen's context.
+    bool AllowSearch() const;
+    bool HaveSearch() const;
+    void ShowSearchDialog();
+    // How-tos: none are configured in this installation.
+    bool HasCommonHowto() const;
+    bool CurrentFormHasHowto() const;
+    void reloadHowtoManager(TQumoForm* form);
+    void BuildHowtoMenu(QMenu* items, TQumoForm* form, bool general);
+    // Makes the datasets of every open screen read-only (or writable again).
+    void LockClientDatasets(bool readOnly);
+    bool ClientDatasetsLocked() const { return FLocked; }
+    bool CurrentFormAllowsExport() const;
+    // The main dataset as a table: an RTF document a word processor opens,
+    // an Excel workbook, or a CSV file of every field (the user names the file).
+    void ExportCurrentFormToWord();
+    void ExportCurrentFormToExcel();
+    void ExportCurrentDataset();
+    // The assistant of the current screen: none in this framework.
+    bool HaveAssistent() const;
+    void ShowAssistent(bool show);
+    // The documents of the current row in the screen's cabinets.
+    void ShowExternalDocuments();
+    // Record selection of the main dataset (TQumoClientDataSet).
+    bool AllowRecordSelection() const;
+    bool HaveCurrentSelection() const;
+    void ClearCurrentSelection();
+    // The current row can be selected (selected false) or deselected (true).
+    bool CanSelectCurrent(bool selected) const;
+    void SelectCurrent(bool select);
+    bool CurrentRecordSelected() const;
+    void ToggleCurrentSelection();
+    bool AllowFilterCurrentSelection() const;
+    void FilterCurrentSelection();
+    // Saves the selection as a filter of the user (asks its name).
+    void CurrentSelectionToFilter();
+    bool AllowPrintSelection() const;
+    // Prints the selected rows alone (the default report).
+    void PrintSelection();
+    void ShowLastChangesWebPage();
+    bool CurrentFormHasCachedDatasets() const;
+    // Reads the cached code tables again (all: of every screen).
+    void RefreshCurrentFormCache(bool all);
+    void ShowUpdateFormulierenForm();
+    // The preference dialogs: the dialog with that page in front.
+    void ShowSneltoetsenPrefsDialog();
+    void ShowAlgemeenPrefsDialog();
+    void ShowClientInstellingenPrefsDialog();
+    void ShowExportInstellingenPrefsDialog();
+    void ShowBerichtenVersturenPrefsDialog();
+    // The preferences dialog, with the page of the class in front (none:
+    // the first page) and, with currentForm, the current screen's page.
+    void ShowPreferences(const TSettingsFrameClass* frameClass, bool currentForm);
+    bool CurrentFormAllowsExtraPrint() const;
+    void ShowExtraForms();
+    bool CurrentFormAllowsDefaultValues() const;
+    // The default values of the current screen, to look at and remove.
+    void ShowDefaultValues();
+    bool CurrentFormHasPreferences() const;
+    void ShowCurrentFormPreferences();
+    void ShowAboutForm();
+    void ShowModuleListForm();
+    // Calls to the server and the rows they brought since the login.
+    void ShowTransferStats();
+    // kind 0 e-mail, 1 SMS.
+    bool CurrentFormAllowsMessaging(int kind) const;
+    // One entry per recipient type of the main dataset for the kind.
+    void BuildMessagingMenu(QMenu* items, int kind);
+    // Sends a message to the rows of the main dataset (the selected rows
+    // when there is a selection) through the recipient type (the first
+    // for the dataset when empty).
+    void SendCurrentFormMessage(int kind, const QString& recipientType = QString());
+    // Opens a screen of the user's menu (the module navigator's event).
+    TQumoForm* OpenQumoFormFromDef(const TQumoMenuItem& item);
+    // The help of a module (the navigator's help event).
+    virtual void ShowModuleHelp(const QString& module);
+
+    // What the window sets up once its menus are known (the report hooks).
+    virtual void InitMainForm() {}
+    // After a preference page was saved: the shortcuts and the bars again.
+    virtual void ReloadSettings();
+    // "&Index" of "&Help": the program's help index; none here.
+    virtual void ShowHelpIndex();
+
+    // --- the module navigator (TMDIMainForm)
+    virtual void ShowModuleForm() {}
+    virtual TFModules* FindModuleForm() const { return nullptr; }
+    // The "TeamViewer" button of the ribbon: remote support, which the
+    // program provides.
+    virtual void TeamViewerClick();
 
 protected:
     // Enables what needs a user or a connection (the session actions, the
@@ -180,12 +348,25 @@ protected:
     virtual void FormClose();
     void closeEvent(QCloseEvent* event) override;
 
+    // The shortcuts of the current set on the actions, in the set's order.
+    void ApplyShortCuts();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TMenuNode;
     QMenu* EnsureMenuPath(const QString& path);
     void HideEmptyMenus();
     void UpdateUserLabel();
     void BuildBars();
+    void BuildActions();
+    void BuildMenus();
+    void BuildRibbon();
+    void BuildStatusBar();
+    QAction* NewAction(const QString& name, const QString& caption, std::function<void()> execute,
+                       std::function<bool()> enabled = {});
+    QMenu* NewPopup(const QString& name, const std::function<void(QMenu*)>& fill);
+    void ReportClick(QAction* item, int printAction);
+    void UpdateKeyState();
 
     QMdiArea* FMdiArea = nullptr;
     QMenu* FFileMenu = nullptr;
@@ -210,6 +391,11 @@ private:
     QList<QAction*> FUserMenuActions;
     QList<QMenu*> FUserSubMenus;
     std::shared_ptr<TCustomQumoConnection> FConnection;
+    QList<std::pair<QAction*, std::function<bool()>>> FUpdates;
+    QList<QLabel*> FStatusPanels;
+    QTimer* FUpdateTimer = nullptr;
+    QAction* FInsertLoop = nullptr;
+    bool FLocked = false;
 };
 
 class QUMOGUI_EXPORT TMDIMainForm : public TQumoMainForm
@@ -248,6 +434,10 @@ public:
     void CloseSession() override;
     void Freemenu() override;
     void Logout() override;
+    // The report hooks of the program (Appqumoglue::SetAppReportHooks).
+    void InitMainForm() override;
+    // A screen shown brings the ribbon's "Start" tab to the front.
+    void DoShowQumoForm(TQumoForm& form) override;
 
     // On a database without users: asks for the administrator (and the demo
     // school) and creates them. False when the user cancelled.
@@ -264,14 +454,42 @@ public:
     // refused to close); empty when none did.
     const QString& LeftOpenFor() const { return FLeftOpenFor; }
 
+    // --- the module navigator (TFModules, Modulesform.h): an MDI child with
+    // the user's menu per module, opened after each login and from "&Modules"
+    // Opens it at the remembered bounds (when its state was normal and a
+    // left position is remembered; else at its own default place).
+    void ShowModuleForm() override;
+    // Remembers its state, position and size (when it goes and when the
+    // session closes).
+    void StoreModuleFormBounds();
+    void StoreModuleFormBounds(TFModules& modules);
+    // The navigator among the screens (last first); nullptr when none.
+    TFModules* FindModuleForm() const override;
+    // What StoreModuleFormBounds keeps: left/top (x -1: none remembered),
+    // width/height, window state (0 normal, 1 minimised, 2 maximised).
+    QPoint ModuleFormPos() const { return FModuleFormPos; }
+    QPoint ModuleFormSize() const { return FModuleFormSize; }
+    int ModuleFormState() const { return FModuleFormState; }
+    void SetModuleFormBounds(const QPoint& pos, const QPoint& size, int state);
+
+    // --- skins: a skin is a Qt style (Qumoctrls::GetSkinName) used while
+    // Qumoctrls::GetUseSkins; InitSkin follows Qumoctrls::OnSkinChange.
+    void InitSkin();
+    void ApplySkin();
+    void SkinChanged();
+
+    // The shortcuts read again (the shortcut page), then ApplyShortCuts.
+    void LoadShortCuts();
+    // The settings read again, then ApplyShortCuts.
+    void ReloadSettings() override;
+
 protected:
     // After connecting: the splash says "Menu opbouwen", the menus follow.
     virtual void LocalInitConnectedForm();
     // True when the client must close for an update; false here.
     virtual bool RestartForUpdate();
-    // Hooks of the login with nothing to do here: the module navigator,
-    // the user's start screen, the message of the day.
-    virtual void ShowModuleForm();
+    // Hooks of the login with nothing to do here: the user's start screen,
+    // the message of the day.
     virtual void ShowStartForm(bool afterLogin);
     virtual void ShowMessageOfTheDay(bool always);
     bool FormCloseQuery() override;
@@ -289,4 +507,7 @@ private:
     bool FFirstActivateQueued = false;
     bool FConnectFailed = false;
     bool FHandlingExpiredToken = false;
+    QPoint FModuleFormPos{-1, -1};
+    QPoint FModuleFormSize{-1, -1};
+    int FModuleFormState = 0;
 };

@@ -27,4 +27,54 @@ QDate Werkdatum()
     return OnGetWerkdatum() ? OnGetWerkdatum()() : QDate::currentDate();
 }
 
+namespace {
+struct TSkin
+{
+    bool Use = false;
+    QString Name;
+};
+TSkin& Skin()
+{
+    static TSkin skin;
+    return skin;
+}
+void SkinChange()
+{
+    if (OnSkinChange())
+        OnSkinChange()();
+}
+} // namespace
+
+bool GetUseSkins()
+{
+    return Skin().Use;
+}
+
+void SetUseSkins(bool value)
+{
+    if (Skin().Use == value)
+        return;
+    Skin().Use = value;
+    SkinChange();
+}
+
+QString GetSkinName()
+{
+    return Skin().Name;
+}
+
+void SetSkinName(const QString& name)
+{
+    if (Skin().Name == name)
+        return;
+    Skin().Name = name;
+    SkinChange();
+}
+
+std::function<void()>& OnSkinChange()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace Qumoctrls

@@ -13,6 +13,7 @@
 #include "qumogui_export.h"
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 
@@ -24,5 +25,13 @@ QUMOGUI_EXPORT std::function<QDate()>& OnGetWerkdatum();
 // What the hooks give: today when they are not set.
 QUMOGUI_EXPORT QDate DateFirstTime();
 QUMOGUI_EXPORT QDate Werkdatum();
+
+// The skin of the program: a Qt style name ("Fusion"), used while skins are
+// on. Setting either raises OnSkinChange when the value changes.
+QUMOGUI_EXPORT bool GetUseSkins();
+QUMOGUI_EXPORT void SetUseSkins(bool value);
+QUMOGUI_EXPORT QString GetSkinName();
+QUMOGUI_EXPORT void SetSkinName(const QString& name);
+QUMOGUI_EXPORT std::function<void()>& OnSkinChange();
 
 } // namespace Qumoctrls

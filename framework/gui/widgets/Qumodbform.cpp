@@ -7,8 +7,12 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoshortcuts.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Stringlist.h"
+#include "comn/Cliconf.h"
+#include "widgets/Dbgrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QSet>
 
 #include <utility>
@@ -153,6 +157,10 @@ bool TQumoDBForm::InsertRecord()
         if (!dataSet || !CanInsert())
             Qumoutils::RaiseClientError(QStringLiteral("U heeft geen rechten om hier toe te voegen."));
         dataSet->Append();
+        // The user's default values for new rows.
+        for (const auto& [name, value] : DefaultValues())
+            if (TField* field = dataSet->FindField(name); field && !field->ReadOnly() && field->IsNull())
+                field->SetAsString(value);
     });
 }
 
@@ -586,4 +594,138 @@ void TQumoDBForm::DiscardChanges()
         dataSet->Cancel();
     if (dataSet->ChangeCount() > 0)
         dataSet->CancelUpdates();
+}
+
+// --- what the main window asks
+
+bool TQumoDBForm::AllowsPrint() const
+{
+    const TDataSet* main = MainDataSet();
+    return !FReportDefs.isEmpty() || (main && main->Active());
+}
+
+QString TQumoDBForm::DefaultReportName() const
+{
+    const TQumoReportDef* def = DefaultReportDef();
+    return def ? def->Name : QString();
+}
+
+bool TQumoDBForm::AllowsDefaultValues() const
+{
+    const TDataSet* main = MainDataSet();
+    return main && main->Active() && CanInsert();
+}
+
+// --- default values of new rows
+
+namespace {
+QString DefaultsSection(const TQumoDBForm& form)
+{
+    return form.SettingsSection() + QStringLiteral(".Standaardwaarden");
+}
+} // namespace
+
+QString TQumoDBForm::CurrentFieldName() const
+{
+    TDataSet* main = MainDataSet();
+    if (!main)
+        return {};
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        if (auto* grid = dynamic_cast<TQumoDBgrid*>(w)) {
+            if (grid->DataSet() == main && grid->currentIndex().isValid())
+                if (TField* field = grid->Model().ColumnField(grid->currentIndex().column()))
+                    return field->FieldName();
+            break;
+        }
+        const QString name = w->property("QumoDataField").toString();
+        if (!name.isEmpty() && main->FindField(name))
+            return name;
+    }
+    return {};
+}
+
+QList<std::pair<QString, QString>> TQumoDBForm::DefaultValues() const
+{
+    if (!FDefaultsLoaded) {
+        auto* self = const_cast<TQumoDBForm*>(this);
+        self->FDefaultsLoaded = true;
+        // Without a settings file (a tool that never named itself) there
+        // are no defaults.
+        std::unique_ptr<TMemIniFile> ini;
+        try {
+            ini = Cliconf::CreateIniFile(QString(), false);
+        } catch (const std::exception&) {
+            ini.reset();
+        }
+        if (ini) {
+            const QString section = DefaultsSection(*this);
+            TStringList keys;
+            ini->ReadSection(section, keys);
+            for (int i = 0; i < keys.Count(); ++i)
+                self->FDefaultValues.append({keys.Strings(i), ini->ReadString(section, keys.Strings(i), QString())});
+        }
+    }
+    return FDefaultValues;
+}
+
+void TQumoDBForm::SetDefaultValues(const QList<std::pair<QString, QString>>& values)
+{
+    FDefaultsLoaded = true;
+    FDefaultValues = values;
+    if (const auto ini = Cliconf::CreateIniFile(QString(), false)) {
+        const QString section = DefaultsSection(*this);
+        ini->EraseSection(section);
+        for (const auto& [name, value] : values)
+            ini->WriteString(section, name, value);
+        ini->UpdateFile();
+    }
+}
+
+void TQumoDBForm::SaveRecordDefault()
+{
+    auto* main = dynamic_cast<TQumoClientDataSet*>(MainDataSet());
+    if (!main || !main->Active() || main->IsEmpty())
+        Qumoutils::RaiseClientError(QStringLiteral("Er is geen record om als standaard te bewaren."));
+    QStringList skip = main->KeyFields().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    skip << main->IDField();
+    QList<std::pair<QString, QString>> values;
+    for (int i = 0; i < main->FieldCount(); ++i) {
+        TField* field = main->Fields(i);
+        if (field->IsNull() || skip.contains(field->FieldName(), Qt::CaseInsensitive) || field->ReadOnly())
+            continue;
+        values.append({field->FieldName(), field->AsString()});
+    }
+    SetDefaultValues(values);
+}
+
+void TQumoDBForm::SaveFieldDefault()
+{
+    TDataSet* main = MainDataSet();
+    const QString name = CurrentFieldName();
+    if (!main || name.isEmpty() || main->IsEmpty())
+        Qumoutils::RaiseClientError(QStringLiteral("Kies eerst het veld waarvan de waarde standaard wordt."));
+    QList<std::pair<QString, QString>> values = DefaultValues();
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [&](const auto& v) { return v.first.compare(name, Qt::CaseInsensitive) == 0; }),
+                 values.end());
+    values.append({name, main->FieldByName(name)->AsString()});
+    SetDefaultValues(values);
+}
+
+void TQumoDBForm::ClearRecordDefault()
+{
+    SetDefaultValues({});
+}
+
+void TQumoDBForm::ClearFieldDefault()
+{
+    const QString name = CurrentFieldName();
+    if (name.isEmpty())
+        Qumoutils::RaiseClientError(QStringLiteral("Kies eerst het veld waarvan de standaardwaarde vervalt."));
+    QList<std::pair<QString, QString>> values = DefaultValues();
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [&](const auto& v) { return v.first.compare(name, Qt::CaseInsensitive) == 0; }),
+                 values.end());
+    SetDefaultValues(values);
 }

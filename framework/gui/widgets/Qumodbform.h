@@ -199,6 +199,28 @@ public:
     // screen takes those of the screen that opened it).
     virtual void CopySecurity(const TQumoDBForm& source);
 
+    // --- what the main window asks (Qumoform.h): the main dataset
+    TDataSet* CurrentMainDataset() const override { return MainDataSet(); }
+    bool AllowsPrint() const override;
+    QString DefaultReportName() const override;
+    bool AllowsDefaultValues() const override;
+
+    // --- default values of new rows: values a new row of the main dataset
+    // takes (InsertRecord), per field, kept in the user's settings under the
+    // screen's section + ".Standaardwaarden"
+    // The field of the focused control, else of the grid's current column;
+    // empty when neither shows a field of the main dataset.
+    QString CurrentFieldName() const;
+    // Every field of the current row that has a value (the id and key
+    // fields excepted) becomes its default; the field's own alone.
+    void SaveRecordDefault();
+    void SaveFieldDefault();
+    void ClearRecordDefault();
+    void ClearFieldDefault();
+    // Field name and value as text, in field order.
+    QList<std::pair<QString, QString>> DefaultValues() const;
+    void SetDefaultValues(const QList<std::pair<QString, QString>>& values);
+
     // The class name of the list screen that browses this screen's rows.
     const QString& DefaultBrowserForm() const { return FDefaultBrowserForm; }
     void SetDefaultBrowserForm(const QString& className) { FDefaultBrowserForm = className; }
@@ -265,4 +287,6 @@ private:
     int FRightsMask = -1; // -1: ask the resolver
     bool FSaveOnPrint = false;
     bool FReadOnly = false;
+    bool FDefaultsLoaded = false;
+    QList<std::pair<QString, QString>> FDefaultValues;
 };

@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QThread>
+#include <utility>
 #include <QtDebug>
 
 #include <cstdio>
@@ -356,6 +358,28 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
 {
     QString value = defaultValue;
     return InputQuery(caption, prompt, value) ? value : defaultValue;
+}
+
+namespace {
+TSaveFileNameHandler& SaveFileNameHandler()
+{
+    static TSaveFileNameHandler handler;
+    return handler;
+}
+} // namespace
+
+QString SaveFileName(const QString& caption, const QString& suggested, const QString& filter)
+{
+    if (SaveFileNameHandler())
+        return SaveFileNameHandler()(caption, suggested, filter);
+    if (!HaveWidgets())
+        return QString();
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+}
+
+TSaveFileNameHandler SetSaveFileNameHandler(TSaveFileNameHandler handler)
+{
+    return std::exchange(SaveFileNameHandler(), std::move(handler));
 }
 
 void ShowException(const std::exception& error)

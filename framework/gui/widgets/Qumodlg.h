@@ -221,6 +221,14 @@ QUMOGUI_EXPORT bool InputQuery(const QString& caption, const QString& prompt, QS
 // The text typed, or `defaultValue` when the user cancelled.
 QUMOGUI_EXPORT QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
 
+// Asks for the name of a file to write: the caption, a suggested name and a
+// filter ("PDF-bestand (*.pdf)"); empty when the user cancelled. The file
+// dialog of the desktop unless a handler was set (tests answer it).
+QUMOGUI_EXPORT QString SaveFileName(const QString& caption, const QString& suggested, const QString& filter);
+using TSaveFileNameHandler = std::function<QString(const QString& caption, const QString& suggested, const QString& filter)>;
+// Empty restores the file dialog; returns the handler it replaced.
+QUMOGUI_EXPORT TSaveFileNameHandler SetSaveFileNameHandler(TSaveFileNameHandler handler);
+
 // Shows an exception caught at a user-action boundary: EAbort shows nothing,
 // the program's exceptions (Exception and descendants) their Message(), any
 // other exception "Interne fout: " and its text.

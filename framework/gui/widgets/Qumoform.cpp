@@ -5,6 +5,13 @@
 #include "db/Db.h"
 #include "db/Serverjobs.h"
 #include "widgets/Qumodbform.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "db/Qumoclientdataset.h"
+#include "docs/Mgrdocument.h"
+#include "messaging/Recipients.h"
+#include "devices/Docsign.h"
+#include "widgets/Qumostatus.h"
 #include "widgets/Pdfviewer.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
@@ -22,6 +29,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -411,6 +420,138 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
         break;
     }
     Reportoutput::Output(report, request);
+}
+
+// --- what the main window asks
+
+bool TQumoForm::AllowsAddCols() const
+{
+    const QList<TQumoDBgrid*> grids = findChildren<TQumoDBgrid*>();
+    return std::any_of(grids.begin(), grids.end(), [](TQumoDBgrid* grid) { return grid->DataSet() != nullptr; });
+}
+
+bool TQumoForm::AllowsSort() const
+{
+    const TDataSet* main = CurrentMainDataset();
+    return main && main->Active();
+}
+
+int TQumoForm::FilterState() const
+{
+    const auto* main = dynamic_cast<const TQumoClientDataSet*>(CurrentMainDataset());
+    if (!main || !main->Active())
+        return 0;
+    int state = 1;
+    for (const TQumoNamedFilter& filter : main->NamedFilters()) {
+        if (!filter.Active)
+            continue;
+        if (filter.UserDefined)
+            return 3;
+        state = 2;
+    }
+    return state;
+}
+
+bool TQumoForm::AllowsExport() const
+{
+    const TDataSet* main = CurrentMainDataset();
+    return main && main->Active();
+}
+
+bool TQumoForm::AllowsMessaging(int kind) const
+{
+    const TDataSet* main = CurrentMainDataset();
+    if (!main || !main->Active())
+        return false;
+    return !RecipientManager().TypesForDataset(*main, kind == 1 ? TMessageKind::mkSMS : TMessageKind::mkEmail).isEmpty();
+}
+
+bool TQumoForm::HasCachedDatasets() const
+{
+    return findChild<TQumoParamLookupCombo*>() != nullptr;
+}
+
+namespace {
+
+// The data source, among the main dataset and its masters, that has the
+// field; nullptr when none.
+TDataSet* DataSetWithField(TDataSet* main, const QString& field)
+{
+    QList<TDataSet*> seen;
+    for (TDataSet* ds = main; ds && !seen.contains(ds); ds = ds->MasterSource() ? ds->MasterSource()->DataSet() : nullptr) {
+        seen << ds;
+        if (ds->Active() && ds->FindField(field))
+            return ds;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TQumoForm::PrintAction(int action, const QString& reportName)
+{
+    const QString name = reportName.isEmpty() ? DefaultReportName() : reportName;
+    switch (action) {
+    case 0:
+        Print(name);
+        return;
+    case 1:
+        Preview(name);
+        return;
+    case 2: {
+        const QString title = name.isEmpty() ? Caption() : name;
+        const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                      .filePath(Mgrdocument::SafeFileName(title.isEmpty() ? QStringLiteral("Lijst") : title)
+                                                + QStringLiteral(".pdf"));
+        const QString file = Qumodlg::SaveFileName(QStringLiteral("Opslaan als PDF"), suggested,
+                                                   QStringLiteral("PDF-bestand (*.pdf)"));
+        if (file.isEmpty())
+            return;
+        ReportExport(name, QStringLiteral("PDF"), file, false);
+        Qumostatus::ShowStatus(QStringLiteral("Opgeslagen als %1").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    case 3: {
+        TDocumentManager& manager = Mgrdocument::DocumentManager();
+        if (!FindConnection())
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen verbinding met de server."));
+        manager.SetConnection(GetConnection());
+        TKasten kasten;
+        manager.GetSchermKasten(ClassName(), kasten, krToevoegen);
+        TKast* kast = nullptr;
+        TDataSet* owner = nullptr;
+        for (int i = 0; i < kasten.Count() && !kast; ++i) {
+            TKast* candidate = kasten.GetKast(i);
+            TDataSet* ds = DataSetWithField(CurrentMainDataset(), candidate->GetLinkField());
+            if (candidate->AllowFileName(QStringLiteral("document.pdf")) && ds && !ds->IsEmpty()) {
+                kast = candidate;
+                owner = ds;
+            }
+        }
+        if (!kast)
+            Qumoutils::RaiseClientError(QStringLiteral("Er is geen documentenkast voor dit scherm waarin een PDF bewaard kan worden."));
+        // The record the document belongs to, before the print walks the rows.
+        const qint64 sourceID = manager.GetLink(*kast, *owner);
+        QTemporaryDir folder;
+        const QString title = name.isEmpty() ? (Caption().isEmpty() ? QStringLiteral("Lijst") : Caption()) : name;
+        const QString file = folder.filePath(Mgrdocument::SafeFileName(title) + QStringLiteral(".pdf"));
+        ReportExport(name, QStringLiteral("PDF"), file, false);
+        TDocument document(kast);
+        document.SetNaam(title);
+        document.SetFileName(QFileInfo(file).fileName());
+        document.SetSourceID(sourceID);
+        manager.ResolveDocumentFileName(document, QStringLiteral("pdf"));
+        manager.SaveDocument(document);
+        manager.CopyDocumentToKast(file, document);
+        Qumodlg::QumoMessage(QStringLiteral("Het document \"%1\" werd in de kast \"%2\" bewaard.").arg(title, kast->GetNaam()));
+        return;
+    }
+    case 4:
+        Qumodlg::QumoMessage(QString::fromUtf8(Docsign::NotAvailableText));
+        return;
+    default:
+        Qumoutils::RaiseClientError(QStringLiteral("Onbekende afdrukactie %d"), {action});
+    }
 }
 
 QString TQumoForm::GetReportFileName(const QString& reportName)

@@ -153,6 +153,40 @@ public:
     // The name=value parameters every report of the screen receives.
     virtual void GetGlobalParams(QStringList& params);
 
+    // --- what the main window's actions ask of the screen it acts on
+    // (Mainform.h). A screen answers for itself; the defaults follow the
+    // main dataset of a data screen (TQumoDBForm) and say no otherwise.
+    // The dataset the filter, order, selection and export actions act on.
+    virtual TDataSet* CurrentMainDataset() const { return nullptr; }
+    virtual bool AllowsPrint() const { return false; }
+    // Reports of the screen that can be signed digitally.
+    virtual bool HasSigningDocs() const { return false; }
+    // A grid whose columns the user may choose.
+    virtual bool AllowsAddCols() const;
+    virtual bool AllowsSort() const;
+    // 0: nothing to filter; 1: no filter on; 2: a filter of the screen on;
+    // 3: a filter of the user on (his own, a saved selection).
+    virtual int FilterState() const;
+    virtual bool AllowsExport() const;
+    // Forms of the document library that print for this screen.
+    virtual bool AllowsExtraPrint() const { return false; }
+    virtual bool AllowsDefaultValues() const { return false; }
+    // Messages of the kind (0 e-mail, 1 SMS) to the rows of the main dataset.
+    virtual bool AllowsMessaging(int kind) const;
+    virtual bool HasCachedDatasets() const;
+    virtual bool HasHowto() const { return false; }
+    // The search screens (TSearchManager) offered while this screen is the
+    // current one: those registered for this context. The class name unless
+    // a screen says otherwise.
+    virtual QString SearchContext() const { return ClassName(); }
+    // The main window's print actions on a report of the screen (the
+    // default report when empty): 0 print, 1 preview, 2 save as PDF (the
+    // user names the file), 3 PDF into the screen's document cabinet, 4
+    // digital signing.
+    virtual void PrintAction(int action, const QString& reportName);
+    // The report printed when none is named; empty: the screen's list.
+    virtual QString DefaultReportName() const { return QString(); }
+
     // --- server
     // The connection given, else the process-wide default (raises
     // EClientError when there is neither). The screen's jobs and the

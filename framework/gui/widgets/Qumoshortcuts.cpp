@@ -1,5 +1,7 @@
 #include "widgets/Qumoshortcuts.h"
 
+#include "rtl/Inifiles.h"
+
 #include <QKeyEvent>
 
 namespace Qumoshortcuts {
@@ -49,6 +51,64 @@ bool IsRefreshKey(const QKeyEvent& event)
 {
     const QKeySequence key = KeyOf(event);
     return key == RefreshShortCut() || key == ShortCutEntry(18);
+}
+
+QList<TQumoShortCut> DefaultQumoShortCuts()
+{
+    const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
+    return {
+        {QStringLiteral("Vorige"), QStringLiteral("Vorig record"), key("Ctrl+PgUp")},
+        {QStringLiteral("Volgende"), QStringLiteral("Volgend record"), key("Ctrl+PgDown")},
+        {QStringLiteral("Eerste"), QStringLiteral("Eerste record"), key("Ctrl+Home")},
+        {QStringLiteral("Laatste"), QStringLiteral("Laatste record"), key("Ctrl+End")},
+        {QStringLiteral("Bewaren"), QStringLiteral("Bewaren"), key("Ctrl+S")},
+        {QStringLiteral("Verwijderen"), QStringLiteral("Verwijderen"), key("Ctrl+Del")},
+        {QStringLiteral("Invoegen"), QStringLiteral("Invoegen"), key("Ctrl+N")},
+        {QStringLiteral("Bewerken"), QStringLiteral("Bewerken"), key("Ctrl+E")},
+        {QStringLiteral("Vernieuwen"), QStringLiteral("Vernieuwen"), key("F5")},
+        {QStringLiteral("Annuleren"), QStringLiteral("Ongedaan maken"), key("Ctrl+Z")},
+        {QStringLiteral("Afdrukken"), QStringLiteral("Afdrukken"), key("Ctrl+P")},
+        {QStringLiteral("VeldStandaard"), QStringLiteral("Huidig veld standaard"), key("Ctrl+Shift+F")},
+        {QStringLiteral("RecordStandaard"), QStringLiteral("Huidig record standaard"), key("Ctrl+Shift+R")},
+        {QStringLiteral("Zoeken"), QStringLiteral("Zoeken"), key("Ctrl+F")},
+        {QStringLiteral("Filter"), QStringLiteral("Filter"), QKeySequence()},
+        {QStringLiteral("Sorteren"), QStringLiteral("Sorteren"), QKeySequence()},
+        {QStringLiteral("Velden"), QStringLiteral("Velden in overzicht"), key("Ctrl+Shift+K")},
+        {QStringLiteral("AllesSelecteren"), QStringLiteral("Alles selecteren"), QKeySequence()},
+        {QStringLiteral("NietsSelecteren"), QStringLiteral("Niets selecteren"), QKeySequence()},
+        {QStringLiteral("Afdrukvoorbeeld"), QStringLiteral("Afdrukvoorbeeld"), QKeySequence()},
+        {QStringLiteral("ExportWord"), QStringLiteral("Export naar MS Word"), QKeySequence()},
+        {QStringLiteral("ExportExcel"), QStringLiteral("Export naar MS Excel"), QKeySequence()},
+        {QStringLiteral("Documenten"), QStringLiteral("Documenten"), key("Ctrl+Shift+D")},
+        {QStringLiteral("Cache"), QStringLiteral("Cache hernieuwen"), key("Ctrl+F5")},
+        {QStringLiteral("SelecteerHuidig"), QStringLiteral("Huidig record in selectie"), key("F7")},
+        {QStringLiteral("DeselecteerHuidig"), QStringLiteral("Huidig record uit selectie"), key("Shift+F7")},
+    };
+}
+
+QList<TQumoShortCut>& CurrentQumoShortCuts()
+{
+    static QList<TQumoShortCut> set = DefaultQumoShortCuts();
+    return set;
+}
+
+namespace {
+const QString ShortCutSection = QStringLiteral("Sneltoetsen");
+} // namespace
+
+void LoadShortCuts(TCustomIniFile& ini)
+{
+    QList<TQumoShortCut> set = DefaultQumoShortCuts();
+    for (TQumoShortCut& entry : set)
+        if (ini.ValueExists(ShortCutSection, entry.Name))
+            entry.Key = QKeySequence(ini.ReadString(ShortCutSection, entry.Name, QString()), QKeySequence::PortableText);
+    CurrentQumoShortCuts() = set;
+}
+
+void SaveShortCuts(TCustomIniFile& ini)
+{
+    for (const TQumoShortCut& entry : CurrentQumoShortCuts())
+        ini.WriteString(ShortCutSection, entry.Name, entry.Key.toString(QKeySequence::PortableText));
 }
 
 } // namespace Qumoshortcuts

@@ -13,8 +13,20 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 
 class QKeyEvent;
+class TCustomIniFile;
+
+// One entry of the shortcut set that the main window's record and export
+// actions take (ApplyShortCuts): its name in the settings, its caption on
+// the shortcut page, its key (empty: none).
+struct TQumoShortCut
+{
+    QString Name;
+    QString Caption;
+    QKeySequence Key;
+};
 
 namespace Qumoshortcuts {
 
@@ -27,5 +39,19 @@ QUMOGUI_EXPORT QKeySequence ShortCutEntry(int number);
 QUMOGUI_EXPORT QKeySequence KeyOf(const QKeyEvent& event);
 // The refresh key, or entry 18 of the table.
 QUMOGUI_EXPORT bool IsRefreshKey(const QKeyEvent& event);
+
+// The current shortcut set, in this order of entries: previous, next,
+// first, last, post, delete, insert, edit, refresh, cancel, print, save
+// field default, save record default, three entries the main window does not
+// use (search, filter, sort), add columns, three more (select all, deselect
+// all, print preview), export to Word, export to Excel, documents, refresh
+// cache, select current, deselect current.
+QUMOGUI_EXPORT QList<TQumoShortCut>& CurrentQumoShortCuts();
+// The set as the program ships it.
+QUMOGUI_EXPORT QList<TQumoShortCut> DefaultQumoShortCuts();
+// Section "Sneltoetsen": each entry's key by its name (portable text; an
+// empty value: no key); absent entries keep the default.
+QUMOGUI_EXPORT void LoadShortCuts(TCustomIniFile& ini);
+QUMOGUI_EXPORT void SaveShortCuts(TCustomIniFile& ini);
 
 } // namespace Qumoshortcuts

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QStatusBar>
@@ -27,6 +28,11 @@ public:
     }
     void StatusChanged(const QString& text) override
     {
+        if (!FPanel.isNull()) {
+            FPanel->setText(text);
+            FPanel->repaint();
+            return;
+        }
         if (FStatusBar.isNull())
             return;
         if (text.isEmpty())
@@ -36,6 +42,7 @@ public:
     }
 
     QPointer<QStatusBar> FStatusBar;
+    QPointer<QLabel> FPanel;
 };
 
 struct TStacks
@@ -73,6 +80,19 @@ IStatusHandler* SetStatusHandler(IStatusHandler* handler)
     }
     s.Handler = handler;
     return previous;
+}
+
+void SetStatusPanel(QLabel* panel)
+{
+    TStacks& s = Stacks();
+    s.AppHandler.FPanel = panel;
+    if (s.Handler == nullptr)
+        s.AppHandler.StatusChanged(CurrentStatus());
+}
+
+void ShowStatus(const QString& text)
+{
+    Stacks().Current().StatusChanged(text);
 }
 
 void SetStatusBar(QStatusBar* statusBar)

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 
+class QLabel;
 class QStatusBar;
 
 // The cursors of the original code, by their names there.
@@ -49,6 +50,11 @@ public:
 QUMOGUI_EXPORT IStatusHandler* SetStatusHandler(IStatusHandler* handler);
 // Where the program's handler writes texts; nullptr when the bar goes away.
 QUMOGUI_EXPORT void SetStatusBar(QStatusBar* statusBar);
+// The panel of the status bar that shows the texts (the main window's
+// third panel); without one they go to the bar's message area.
+QUMOGUI_EXPORT void SetStatusPanel(QLabel* panel);
+// Shows one message until the next text (the stacks stay as they are).
+QUMOGUI_EXPORT void ShowStatus(const QString& text);
 
 QUMOGUI_EXPORT void PushCursor(Qt::CursorShape cursor = crHourGlass);
 // Popping an empty stack is a programming fault: logged, otherwise ignored.

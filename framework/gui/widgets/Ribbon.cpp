@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,7 +55,19 @@ QToolButton* TQumoRibbonGroup::AddButton(QAction* action, const QString& name, b
         button->setMenu(dropDown);
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    FButtons->addWidget(button, 0, Qt::AlignTop);
+    if (large) {
+        FButtons->addWidget(button, 0, Qt::AlignTop);
+        FSmallColumn = nullptr;
+    } else {
+        // Small buttons stand three to a column, as on a ribbon.
+        if (!FSmallColumn || FSmallColumn->count() >= 3) {
+            FSmallColumn = new QVBoxLayout;
+            FSmallColumn->setSpacing(0);
+            FButtons->addLayout(FSmallColumn);
+        }
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        FSmallColumn->addWidget(button, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
     // A hidden action hides its button, and a group without buttons goes.
     const auto follow = [this, button, action] {
         button->setVisible(action->isVisible());
@@ -99,15 +113,23 @@ QWidget* TQumoRibbon::Tab(const QString& caption, bool make)
 {
     for (int i = 0; i < FTabs->count(); ++i)
         if (FTabs->tabText(i) == caption)
-            return FTabs->widget(i);
+            return static_cast<QScrollArea*>(FTabs->widget(i))->widget();
     if (!make)
         return nullptr;
-    auto* page = new QWidget(FTabs);
+    // A tab wider than the window scrolls instead of widening the window.
+    auto* scroll = new QScrollArea(FTabs);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("Tab_") + caption);
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(4);
     row->addStretch(1);
-    FTabs->addTab(page, caption);
+    scroll->setWidget(page);
+    FTabs->addTab(scroll, caption);
     return page;
 }
 
@@ -121,6 +143,9 @@ TQumoRibbonGroup* TQumoRibbon::AddGroup(const QString& tabCaption, const QString
     auto* row = static_cast<QHBoxLayout*>(page->layout());
     // Before the stretch that keeps the groups to the left.
     row->insertWidget(row->count() - 1, group);
+    // The groups' captions stay above the scroll bar.
+    if (auto* scroll = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()))
+        scroll->setFixedHeight(page->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
     return group;
 }
 
@@ -139,7 +164,7 @@ bool TQumoRibbon::SetActiveTab(const QString& tabCaption)
     QWidget* page = Tab(tabCaption, false);
     if (!page)
         return false;
-    FTabs->setCurrentWidget(page);
+    FTabs->setCurrentWidget(page->parentWidget()->parentWidget());
     return true;
 }
 
@@ -157,6 +182,12 @@ bool& UseRibbon()
 {
     static bool useRibbon = false;
     return useRibbon;
+}
+
+bool& AllowExportData()
+{
+    static bool allow = true;
+    return allow;
 }
 
 } // namespace Basegui

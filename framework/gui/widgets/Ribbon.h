@@ -22,6 +22,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QVBoxLayout;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -44,6 +45,7 @@ public:
 
 private:
     QHBoxLayout* FButtons = nullptr;
+    QVBoxLayout* FSmallColumn = nullptr;
 };
 
 class QUMOGUI_EXPORT TQumoRibbon : public QWidget
@@ -77,5 +79,8 @@ namespace Basegui {
 // The main window shows the ribbon (true) or the classic menu bar and
 // toolbars (false, the start value).
 QUMOGUI_EXPORT bool& UseRibbon();
+// Whether the main window offers "Exporteer gegevens..." (the client
+// setting "ExportGegevens" of section "Client", true when absent).
+QUMOGUI_EXPORT bool& AllowExportData();
 
 } // namespace Basegui
