@@ -1,9 +1,9 @@
 -- An adult-education centre and an arts school beside the two schools of
--- the demo: the centre's classes with their lessons in both school years
--- (the class job executors list them), the arts school's locations,
--- classes, teachers, organised administrative groups and subjects, and the
--- code tables the arts-school pupil selection offers (some rows no longer
--- valid, which the selection leaves out).
+-- the demo: the centre's adult-education classes with their lessons in both
+-- school years (the class job executors list them), the arts school's
+-- locations, organised administrative groups and subjects, and the code
+-- tables the arts-school pupil selection offers (some rows no longer valid,
+-- which the selection leaves out).
 
 INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_INRICHTENDEMACHT_FK) VALUES
     (7701, '034567', 'Centrum voor Volwassenenonderwijs Zonnedal', 'Stationsstraat', '40', 1),
@@ -12,8 +12,8 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SC_ID) FROM SCHOOL) WHERE GEN_NAA
 
 -- The arts school organises music (0x20), word (0x40) and dance (0x80).
 INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_KLEUR) VALUES
-    (7701, 'CVO', 'CVO Zonnedal', 7701, '317', 0, 15134975),
-    (7702, 'ACA', 'Academie Zonnedal', 7702, '316', 224, 16443110);
+    (7701, 'ZCV', 'CVO Zonnedal', 7701, '317', 0, 15134975),
+    (7702, 'ZKA', 'Kunstacademie Zonnedal', 7702, '316', 224, 16443110);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IS_ID) FROM INSTELLING) WHERE GEN_NAAM = 'GEN_INSTELLING';
 
 INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
@@ -21,39 +21,6 @@ INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_COD
     (7702, 7702, '001', 'KUN', 'Kunstlaan'),
     (7703, 7702, '002', 'PAR', 'Filiaal Parkwijk');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS) WHERE GEN_NAAM = 'GEN_VESTIGINGSPLAATS';
-
--- Teachers of the centre and of the arts school.
-INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, PS_GEBOORTEDATUM,
-                       PS_STAMBOEKNUMMER) VALUES
-    (7701, 'JDC', 'De Clercq', 'Jonas', 'declercq', 'jonas', 'M', '1984-05-02', '10678901234'),
-    (7702, 'EVB', 'Van Bogaert', 'Eva', 'vanbogaert', 'eva', 'V', '1990-09-18', '10789012345'),
-    (7703, 'TRE', 'Renard', 'Thomas', 'renard', 'thomas', 'M', '1975-01-30', '10890123456');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PS_ID) FROM PERSONEEL) WHERE GEN_NAAM = 'GEN_PERSONEEL';
-INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_BEGINDATUM, DV_EINDDATUM) VALUES
-    (7701, 7701, 7701, 7701, '2016-09-01', NULL),
-    (7702, 7702, 7702, 7702, '2020-09-01', NULL),
-    (7703, 7703, 7702, 7702, '2003-09-01', '2024-08-31');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND) WHERE GEN_NAAM = 'GEN_DIENSTVERBAND';
-
--- Classes of the centre on a learning track, with their own lesson dates
--- (a semester each), and classes of the arts school; each has its
--- standard class group.
-INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_VESTIGINGSPLAATS_FK,
-                  KL_TRAJECTCODE, KL_LESVAN, KL_LESTOT) VALUES
-    (7701, 7701, 1, 'BOEK1', 'Boekhouden deel 1', 7701, 'BOEKH-25', '2025-09-15', '2026-01-26'),
-    (7702, 7701, 1, 'BOEK2', 'Boekhouden deel 2', 7701, 'BOEKH-25', '2026-02-02', '2026-06-15'),
-    (7703, 7701, 2, 'BOEK1', 'Boekhouden deel 1', 7701, 'BOEKH-26', '2026-09-14', '2027-01-25'),
-    (7704, 7701, 2, 'BOEK2', 'Boekhouden deel 2', 7701, 'BOEKH-26', '2027-02-01', '2027-06-14');
-INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_VESTIGINGSPLAATS_FK) VALUES
-    (7711, 7702, 1, 'PIA-A', 'Piano groep A', 7702),
-    (7712, 7702, 1, 'DAN-1', 'Dans eerste graad', 7703),
-    (7713, 7702, 2, 'PIA-A', 'Piano groep A', 7702),
-    (7714, 7702, 2, 'DAN-1', 'Dans eerste graad', 7703);
-INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING)
-SELECT KL_ID, KL_ID, SUBSTR(KL_CODE, 1, 5), KL_OMSCHRIJVING FROM KLAS WHERE KL_ID BETWEEN 7701 AND 7714;
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KL_ID) FROM KLAS) WHERE GEN_NAAM = 'GEN_KLAS';
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KG_ID) FROM KLASGROEP)
- WHERE GEN_NAAM = 'GEN_KLASGROEP' AND GEN_WAARDE < (SELECT MAX(KG_ID) FROM KLASGROEP);
 
 -- The centre's adult-education classes with a lesson each week of their
 -- first weeks.

@@ -1,6 +1,7 @@
 // The arts-school pupil selection, driven through its widgets on a small
 // screen derived here as the arts-school screens derive it, on the demo's
-// arts school (ACA, institution 7702 of school 7702). Job 229 on the
+// arts school (ZKA, institution 7702 of school 7702) with two classes a
+// year and three teachers, one of whom left before the work year. Job 229 on the
 // server is a handler of the test: it records the job data and stores two
 // pupils as the job's rows (birth date in J_DATE1, administrative group in
 // J_INTEGER1), which the screen reads through "DSPJobData".
@@ -68,6 +69,14 @@ protected:
     void SetUp() override
     {
         SchermTest::SetUp();
+        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING) VALUES "
+               "(7711, 7702, 1, 'PIA-A', 'Piano groep A'), (7712, 7702, 1, 'DAN-1', 'Dans eerste graad'), "
+               "(7713, 7702, 2, 'PIA-A', 'Piano groep A')"));
+        Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM) VALUES "
+               "(7702, 'EVB', 'Van Bogaert', 'Eva'), (7703, 'TRE', 'Renard', 'Thomas')"));
+        Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_BEGINDATUM, "
+               "DV_EINDDATUM) VALUES (7702, 7702, 7702, 7702, '2020-09-01', NULL), "
+               "(7703, 7703, 7702, 7702, '2003-09-01', '2024-08-31')"));
         LinksToRegister().clear();
         FormManager().RegisterForm(FormClass<TTestSelectieForm>(), S("tests"), QString());
         TServerJobHandler handler;
@@ -390,7 +399,7 @@ TEST_F(DKOSelectieTest, TheSchoolComesFromTheMasterBrowser)
     auto* browse = dynamic_cast<TBrowseInstellingenForm*>(FormManager().CreateForm(nullptr, S("TBrowseInstellingenForm")));
     ASSERT_NE(browse, nullptr);
     QPointer<TQumoForm> keep(browse);
-    ASSERT_TRUE(browse->CDSBrowse()->Locate(S("IS_CODE"), S("ACA")));
+    ASSERT_TRUE(browse->CDSBrowse()->Locate(S("IS_CODE"), S("ZKA")));
     auto* form = dynamic_cast<TTestSelectieForm*>(
         FormManager().CreateForm(nullptr, S("TTestSelectieForm"), browse->DSBrowse()));
     ASSERT_NE(form, nullptr);

@@ -1,7 +1,8 @@
 // The class job executors, driven through small screens derived here as
 // the adult-education screens derive them, on the demo school's centre
-// (CVO, school 7701) opened from its institution list. A job handler put
-// on the server records every class's job.
+// (ZCV, school 7701) opened from its institution list, with two classes of
+// a learning track per school year. A job handler put on the server
+// records every class's job.
 
 #include "Schermtest.h"
 
@@ -88,6 +89,11 @@ protected:
     void SetUp() override
     {
         SchermTest::SetUp();
+        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_TRAJECTCODE, "
+               "KL_LESVAN, KL_LESTOT) VALUES "
+               "(7701, 7701, 1, 'BOEK1', 'Boekhouden deel 1', 'BOEKH-25', '2025-09-15', '2026-01-26'), "
+               "(7702, 7701, 1, 'BOEK2', 'Boekhouden deel 2', 'BOEKH-25', '2026-02-02', '2026-06-15'), "
+               "(7703, 7701, 2, 'BOEK1', 'Boekhouden deel 1', 'BOEKH-26', '2026-09-14', '2027-01-25')"));
         FormManager().RegisterForm(FormClass<TTestKlasJobForm>(), S("tests"), QString());
         FormManager().RegisterForm(FormClass<TTestVWOKlasJobForm>(), S("tests"), QString());
         for (int jobType : {cDeeltijdsJob, cAanwezighedenJob}) {
@@ -120,7 +126,7 @@ protected:
             FormManager().CreateForm(nullptr, S("TBrowseOSPInstellingForm")));
         EXPECT_NE(browse, nullptr);
         FForms << browse;
-        EXPECT_EQ(browse->CDSBrowse()->FieldByName(S("IS_CODE"))->AsString(), S("CVO"));
+        EXPECT_EQ(browse->CDSBrowse()->FieldByName(S("IS_CODE"))->AsString(), S("ZCV"));
         auto* form = dynamic_cast<T*>(FormManager().CreateForm(nullptr, S(className), browse->DSBrowse()));
         EXPECT_NE(form, nullptr);
         FForms << form;
