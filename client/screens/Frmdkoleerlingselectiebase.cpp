@@ -1,6 +1,7 @@
 #include "Frmdkoleerlingselectiebase.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -19,10 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -342,30 +343,16 @@ void TDKOLeerlingSelectieBaseForm::BuildLayout()
     ResultaatLayout = new QVBoxLayout(TSResultaat);
     ResultaatLayout->addWidget(DBGSelectie, 1);
 
-    FAOphalen = new QAction(S("&Ophalen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { OphalenClick(); }));
-    FAHerzetten = new QAction(S("&Herzetten selectie"), this);
-    FAHerzetten->setObjectName(S("AHerzetten"));
-    connect(FAHerzetten, &QAction::triggered, this, Guarded([this] {
-                if (HasSelectie())
-                    ResetCriteria();
-            }));
-    FALeegmaken = new QAction(S("&Leegmaken"), this);
-    FALeegmaken->setObjectName(S("ALeegmaken"));
-    connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { LeegmakenClick(); }));
-    BOphalen = new QPushButton(this);
-    BOphalen->setObjectName(S("BOphalen"));
-    BHerzetten = new QPushButton(this);
-    BHerzetten->setObjectName(S("BHerzetten"));
-    BLeegmaken = new QPushButton(this);
-    BLeegmaken->setObjectName(S("BLeegmaken"));
-    for (auto [button, action] : {std::pair{BOphalen, FAOphalen}, std::pair{BHerzetten, FAHerzetten},
-                                  std::pair{BLeegmaken, FALeegmaken}}) {
-        button->setText(action->text());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-    }
+    using Basescreens::NewAction;
+    FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenClick(); });
+    FAHerzetten = NewAction(this, S("&Herzetten selectie"), S("AHerzetten"), [this] {
+        if (HasSelectie())
+            ResetCriteria();
+    });
+    FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { LeegmakenClick(); });
+    BOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
+    BHerzetten = Basescreens::ActionButton(this, FAHerzetten, S("BHerzetten"));
+    BLeegmaken = Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken"));
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(BHerzetten);
     knoppen->addStretch(1);
@@ -424,10 +411,9 @@ void TDKOLeerlingSelectieBaseForm::DoSetMasterBrowser(TDataSource* master)
 
 void TDKOLeerlingSelectieBaseForm::SetBitmaps()
 {
-    const auto glyph = [](TAdminBitmapType type) { return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(type))); };
-    BHerzetten->setIcon(glyph(abmRemoveSelection));
-    BOphalen->setIcon(glyph(abmAdd));
-    BLeegmaken->setIcon(glyph(abmClear));
+    FAHerzetten->setIcon(Basescreens::AdminIcon(abmRemoveSelection));
+    FAOphalen->setIcon(Basescreens::AdminIcon(abmAdd));
+    FALeegmaken->setIcon(Basescreens::AdminIcon(abmClear));
 }
 
 // --- the institution and the criteria

@@ -52,9 +52,9 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QShowEvent;
 class QTabWidget;
+class QToolButton;
 class QVBoxLayout;
 class TQumoCachedClientDataSet;
 class TQumoDBgrid;
@@ -207,9 +207,9 @@ protected:
     TQumoLookupEdit* EInstelling = nullptr;
     QCheckBox* CBLLUniek = nullptr;
     QCheckBox* CBClearData = nullptr;
-    QPushButton* BOphalen = nullptr;
-    QPushButton* BHerzetten = nullptr;
-    QPushButton* BLeegmaken = nullptr;
+    QToolButton* BOphalen = nullptr;
+    QToolButton* BHerzetten = nullptr;
+    QToolButton* BLeegmaken = nullptr;
 
 private:
     struct TLookup;

@@ -1,6 +1,7 @@
 #include "Frmklasjobexecutor.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,15 +28,6 @@ constexpr auto cKlassenProvider = "DSPBrowseOSPKlasInPeriode";
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QToolButton* ActionButton(QWidget* owner, QAction* action, const QString& objectName)
-{
-    auto* button = new QToolButton(owner);
-    button->setObjectName(objectName);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setDefaultAction(action);
-    return button;
 }
 
 } // namespace
@@ -140,24 +131,17 @@ TKlasJobExecutorForm::~TKlasJobExecutorForm() = default;
 
 void TKlasJobExecutorForm::BuildLayout()
 {
-    FAVoorbereiden = new QAction(S("Voorbereiden"), this);
-    FAVoorbereiden->setObjectName(S("AVoorbereiden"));
-    connect(FAVoorbereiden, &QAction::triggered, this, Guarded([this] { VoorbereidenClick(); }));
-    FAUitvoeren = new QAction(S("Uitvoeren"), this);
-    FAUitvoeren->setObjectName(S("AUitvoeren"));
-    connect(FAUitvoeren, &QAction::triggered, this, Guarded([this] { UitvoerenClick(); }));
-    FALeegmaken = new QAction(S("Leegmaken"), this);
-    FALeegmaken->setObjectName(S("ALeegmaken"));
-    connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { LeegmakenClick(); }));
-    FAAllesSelecteren = new QAction(S("Alles selecteren"), this);
-    FAAllesSelecteren->setObjectName(S("AAllesSelecteren"));
-    connect(FAAllesSelecteren, &QAction::triggered, this, Guarded([this] { SelecteerAlles(true); }));
-    FANietsSelecteren = new QAction(S("Niets selecteren"), this);
-    FANietsSelecteren->setObjectName(S("ANietsSelecteren"));
-    connect(FANietsSelecteren, &QAction::triggered, this, Guarded([this] { SelecteerAlles(false); }));
-    FAAllesSelecteren->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmSelectAll))));
-    FANietsSelecteren->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmSelectNone))));
-    FALeegmaken->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmClear))));
+    using Basescreens::NewAction;
+    FAVoorbereiden = NewAction(this, S("Voorbereiden"), S("AVoorbereiden"), [this] { VoorbereidenClick(); });
+    FAUitvoeren = NewAction(this, S("Uitvoeren"), S("AUitvoeren"), [this] { UitvoerenClick(); });
+    FALeegmaken = NewAction(this, S("Leegmaken"), S("ALeegmaken"), [this] { LeegmakenClick(); });
+    FAAllesSelecteren = NewAction(this, S("Alles selecteren"), S("AAllesSelecteren"), [this] { SelecteerAlles(true); });
+    FANietsSelecteren = NewAction(this, S("Niets selecteren"), S("ANietsSelecteren"), [this] { SelecteerAlles(false); });
+    FAAllesSelecteren->setIcon(Basescreens::AdminIcon(abmSelectAll));
+    FANietsSelecteren->setIcon(Basescreens::AdminIcon(abmSelectNone));
+    FALeegmaken->setIcon(Basescreens::AdminIcon(abmClear));
+    FAVoorbereiden->setIcon(Basescreens::AdminIcon(abmCheck));
+    FAUitvoeren->setIcon(Basescreens::AdminIcon(abmActions));
 
     FPSelectie = new QWidget(this);
     FPSelectie->setObjectName(S("PSelectie"));
@@ -202,19 +186,13 @@ void TKlasJobExecutorForm::BuildLayout()
     status->addWidget(FPBVoortgang, 1);
     FPStatus->setVisible(false);
 
-    FBActie = new QPushButton(this);
-    FBActie->setObjectName(S("BActie"));
-    connect(FBActie, &QPushButton::clicked, this, [this] {
-        if (FVoorbereid)
-            FAUitvoeren->trigger();
-        else
-            FAVoorbereiden->trigger();
-    });
+    // One button carries "Voorbereiden" and "Uitvoeren" in turn.
+    FBActie = Basescreens::ActionButton(this, FAVoorbereiden, S("BActie"));
     auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(ActionButton(this, FAAllesSelecteren, S("BAllesSelecteren")));
-    knoppen->addWidget(ActionButton(this, FANietsSelecteren, S("BNietsSelecteren")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAllesSelecteren, S("BAllesSelecteren")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FANietsSelecteren, S("BNietsSelecteren")));
     knoppen->addStretch(1);
-    knoppen->addWidget(ActionButton(this, FALeegmaken, S("BLeegmaken")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addWidget(FBActie);
 
     auto* layout = new QVBoxLayout(this);
@@ -303,10 +281,7 @@ void TKlasJobExecutorForm::UpdateActions()
     FALeegmaken->setEnabled(FVoorbereid);
     FAAllesSelecteren->setEnabled(heeftRijen);
     FANietsSelecteren->setEnabled(heeftRijen);
-    QAction* actie = FVoorbereid ? FAUitvoeren : FAVoorbereiden;
-    FBActie->setText(actie->text());
-    FBActie->setEnabled(actie->isEnabled());
-    FBActie->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(FVoorbereid ? abmActions : abmCheck))));
+    Basescreens::SwitchAction(FBActie, FVoorbereid ? FAUitvoeren : FAVoorbereiden);
 }
 
 void TKlasJobExecutorForm::SetVoorbereid(bool value)

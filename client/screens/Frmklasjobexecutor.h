@@ -37,7 +37,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QProgressBar;
-class QPushButton;
+class QToolButton;
 class QWidget;
 class TField;
 class TQumoCachedClientDataSet;
@@ -159,7 +159,7 @@ private:
     QWidget* FPStatus = nullptr;
     QLabel* FLStatus = nullptr;
     QProgressBar* FPBVoortgang = nullptr;
-    QPushButton* FBActie = nullptr;
+    QToolButton* FBActie = nullptr;
     QAction* FAVoorbereiden = nullptr;
     QAction* FAUitvoeren = nullptr;
     QAction* FALeegmaken = nullptr;

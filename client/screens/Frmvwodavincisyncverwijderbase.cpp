@@ -1,6 +1,7 @@
 #include "Frmvwodavincisyncverwijderbase.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,22 +25,6 @@ constexpr auto cDeletesProvider = "DSPVWODavinciSyncDeletes";
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QAction* NewAction(QObject* owner, const QString& caption, const QString& objectName)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(objectName);
-    return action;
-}
-
-QToolButton* ActionButton(QWidget* owner, QAction* action, const QString& objectName)
-{
-    auto* button = new QToolButton(owner);
-    button->setObjectName(objectName);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setDefaultAction(action);
-    return button;
 }
 
 } // namespace
@@ -73,19 +57,18 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
     FDSDeletes->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSDeletes);
 
-    FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"));
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { OphalenClick(); }));
-    FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"));
-    connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { LeegmakenClick(); }));
-    FASelectieAlles = NewAction(this, S("Selectie &alles"), S("ASelectieAlles"));
-    connect(FASelectieAlles, &QAction::triggered, this, Guarded([this] { SelecteerAlles(true); }));
-    FASelectieNiets = NewAction(this, S("Selectie &niets"), S("ASelectieNiets"));
-    connect(FASelectieNiets, &QAction::triggered, this, Guarded([this] { SelecteerAlles(false); }));
-    FAOpnieuwVersturen = NewAction(this, S("Opnieuw ver&sturen"), S("AOpnieuwVersturen"));
-    connect(FAOpnieuwVersturen, &QAction::triggered, this, Guarded([this] { OpnieuwVersturenClick(); }));
-    FASelectieAlles->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmSelectAll))));
-    FASelectieNiets->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmSelectNone))));
-    FAOpnieuwVersturen->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmMail))));
+    using Basescreens::NewAction;
+    FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenClick(); });
+    FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { LeegmakenClick(); });
+    FASelectieAlles = NewAction(this, S("Selectie &alles"), S("ASelectieAlles"), [this] { SelecteerAlles(true); });
+    FASelectieNiets = NewAction(this, S("Selectie &niets"), S("ASelectieNiets"), [this] { SelecteerAlles(false); });
+    FAOpnieuwVersturen =
+        NewAction(this, S("Opnieuw ver&sturen"), S("AOpnieuwVersturen"), [this] { OpnieuwVersturenClick(); });
+    FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
+    FALeegmaken->setIcon(Basescreens::AdminIcon(abmClear));
+    FASelectieAlles->setIcon(Basescreens::AdminIcon(abmSelectAll));
+    FASelectieNiets->setIcon(Basescreens::AdminIcon(abmSelectNone));
+    FAOpnieuwVersturen->setIcon(Basescreens::AdminIcon(abmMail));
 
     FPSelectie = new QWidget(this);
     FPSelectie->setObjectName(S("PSelectie"));
@@ -131,19 +114,13 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
     FMDetails->setReadOnly(true);
     FMDetails->setMaximumHeight(110);
 
-    FBOphalen = new QPushButton(this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    connect(FBOphalen, &QPushButton::clicked, this, [this] {
-        if (FOpgehaald)
-            FALeegmaken->trigger();
-        else
-            FAOphalen->trigger();
-    });
+    // One button carries "&Ophalen" and "&Leegmaken" in turn.
+    FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(ActionButton(this, FASelectieAlles, S("BSelectieAlles")));
-    knoppen->addWidget(ActionButton(this, FASelectieNiets, S("BSelectieNiets")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FASelectieAlles, S("BSelectieAlles")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FASelectieNiets, S("BSelectieNiets")));
     knoppen->addStretch(1);
-    knoppen->addWidget(ActionButton(this, FAOpnieuwVersturen, S("BOpnieuwVersturen")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAOpnieuwVersturen, S("BOpnieuwVersturen")));
     knoppen->addWidget(FBOphalen);
 
     auto* layout = new QVBoxLayout(this);
@@ -196,9 +173,7 @@ void TVWODavinciSyncVerwijderBaseForm::UpdateActions()
     FASelectieAlles->setEnabled(open);
     FASelectieNiets->setEnabled(open);
     FAOpnieuwVersturen->setEnabled(open);
-    QAction* actie = FOpgehaald ? FALeegmaken : FAOphalen;
-    FBOphalen->setText(actie->text());
-    FBOphalen->setEnabled(actie->isEnabled());
+    Basescreens::SwitchAction(FBOphalen, FOpgehaald ? FALeegmaken : FAOphalen);
 }
 
 void TVWODavinciSyncVerwijderBaseForm::SetOpgehaald(bool value)

@@ -34,7 +34,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class TQumoDBgrid;
 class TQumoDBMemo;
@@ -95,7 +95,7 @@ private:
     QButtonGroup* FKeuzes = nullptr;
     TQumoDBgrid* FDBGDeletes = nullptr;
     TQumoDBMemo* FMDetails = nullptr;
-    QPushButton* FBOphalen = nullptr;
+    QToolButton* FBOphalen = nullptr;
     QAction* FAOphalen = nullptr;
     QAction* FALeegmaken = nullptr;
     QAction* FASelectieAlles = nullptr;

@@ -12,7 +12,7 @@
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
 
 namespace {
@@ -83,13 +83,6 @@ protected:
         Server->Server().RegisterJobHandler(cJob, handler);
     }
 
-    void TearDown() override
-    {
-        for (const QPointer<TQumoForm>& form : std::as_const(FForms))
-            delete form.data();
-        SchermTest::TearDown();
-    }
-
     TTestDavinciForm* Open(bool withMaster = true)
     {
         TDataSource* master = nullptr;
@@ -97,12 +90,12 @@ protected:
             auto* browse = dynamic_cast<TBrowseVWOInstellingForm*>(
                 FormManager().CreateForm(nullptr, S("TBrowseVWOInstellingForm")));
             EXPECT_NE(browse, nullptr);
-            FForms << browse;
+            Keep(browse);
             master = browse->DSBrowse();
         }
         auto* form = dynamic_cast<TTestDavinciForm*>(FormManager().CreateForm(nullptr, S("TTestDavinciForm"), master));
         EXPECT_NE(form, nullptr);
-        FForms << form;
+        Keep(form);
         return form;
     }
 
@@ -127,9 +120,6 @@ protected:
     }
 
     QList<TStap> Stappen;
-
-private:
-    QList<QPointer<TQumoForm>> FForms;
 };
 
 TEST_F(DavinciTest, FetchNeedsAnInstitutionAndAChoice)
@@ -137,7 +127,7 @@ TEST_F(DavinciTest, FetchNeedsAnInstitutionAndAChoice)
     TTestDavinciForm* form = Open();
     EXPECT_EQ(form->Caption(), S("VWO Davinci: Synchronisatie "));
     QAction* ophalen = Action(form, "AOphalen");
-    auto* knop = form->findChild<QPushButton*>(S("BOphalen"));
+    auto* knop = form->findChild<QAbstractButton*>(S("BOphalen"));
     EXPECT_EQ(knop->text(), S("&Ophalen"));
     EXPECT_FALSE(ophalen->isEnabled()) << "no choice in \"Keuze controle\"";
     EXPECT_FALSE(knop->isEnabled());
@@ -156,7 +146,7 @@ TEST_F(DavinciTest, FetchListsTheDeletionsAndASecondFetchCleansTheFirst)
 {
     TTestDavinciForm* form = Open();
     Kies(form, 1);
-    auto* knop = form->findChild<QPushButton*>(S("BOphalen"));
+    auto* knop = form->findChild<QAbstractButton*>(S("BOphalen"));
     knop->click();
     ASSERT_EQ(Kinds(), (QStringList{"prepare"}));
     const int jobID = form->JobID();
@@ -211,7 +201,7 @@ TEST_F(DavinciTest, ResendStoresTheLastTickAndAlwaysReturnsToSelecting)
     EXPECT_EQ(Stappen.at(1).Data, (QVariantList{7701, 4}));
     EXPECT_FALSE(rows->Active());
     EXPECT_FALSE(form->Opgehaald());
-    EXPECT_EQ(form->findChild<QPushButton*>(S("BOphalen"))->text(), S("&Ophalen"));
+    EXPECT_EQ(form->findChild<QAbstractButton*>(S("BOphalen"))->text(), S("&Ophalen"));
 
     // Nothing ticked: the job still runs and the rows close.
     Stappen.clear();
@@ -234,20 +224,6 @@ TEST_F(DavinciTest, SelectAllOrNoneTicksEveryRow)
     EXPECT_TRUE(Stappen.at(1).Aangevinkt.isEmpty()) << "the unticks reached the server";
 }
 
-TEST_F(DavinciTest, AFailedRunStillChangesState)
-{
-    Server->Server().RegisterJobHandler(cJob, TServerJobHandler{});
-    TTestDavinciForm* form = Open();
-    Kies(form, 0);
-    Action(form, "AOphalen")->trigger();
-    EXPECT_EQ(Dialogs.Last().Text, S("Serverjob 377 kan niet voorbereid worden"));
-    EXPECT_TRUE(form->Opgehaald()) << "listed, with the rows not open";
-    EXPECT_FALSE(form->CDSDavinciSyncDeletes->Active());
-    EXPECT_EQ(form->findChild<QPushButton*>(S("BOphalen"))->text(), S("&Leegmaken"));
-    Action(form, "ALeegmaken")->trigger();
-    EXPECT_FALSE(form->Opgehaald());
-}
-
 TEST_F(DavinciTest, ClosingCleansTheJob)
 {
     TTestDavinciForm* form = Open();
@@ -261,6 +237,33 @@ TEST_F(DavinciTest, ClosingCleansTheJob)
     QSqlQuery left = Server->Session()->Exec(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 377"));
     ASSERT_TRUE(left.next());
     EXPECT_EQ(left.value(0).toInt(), 0);
+}
+
+// Until the adult-education module registers job 377 the server refuses it.
+class DavinciZonderJobTest : public SchermTest
+{
+};
+
+TEST_F(DavinciZonderJobTest, TheServersRefusalIsShown)
+{
+    FormManager().RegisterForm(FormClass<TTestDavinciForm>(), S("tests"), QString());
+    auto* browse = Keep(dynamic_cast<TBrowseVWOInstellingForm*>(
+        FormManager().CreateForm(nullptr, S("TBrowseVWOInstellingForm"))));
+    ASSERT_NE(browse, nullptr);
+    auto* form = Keep(dynamic_cast<TTestDavinciForm*>(
+        FormManager().CreateForm(nullptr, S("TTestDavinciForm"), browse->DSBrowse())));
+    ASSERT_NE(form, nullptr);
+    form->findChild<QRadioButton*>(S("RBKeuze0"))->setChecked(true);
+    form->findChild<QAction*>(S("AOphalen"))->trigger();
+    EXPECT_EQ(Dialogs.Texts(), (QStringList{"Onbekende serverjob 377"}));
+    // A failed fetch still locks the selection, with the rows not open.
+    EXPECT_TRUE(form->Opgehaald());
+    EXPECT_FALSE(form->CDSDavinciSyncDeletes->Active());
+    EXPECT_FALSE(form->findChild<QWidget*>(S("PSelectie"))->isEnabled());
+    EXPECT_EQ(form->findChild<QAbstractButton*>(S("BOphalen"))->text(), S("&Leegmaken"));
+    form->findChild<QAction*>(S("ALeegmaken"))->trigger();
+    EXPECT_FALSE(form->Opgehaald());
+    EXPECT_TRUE(form->findChild<QWidget*>(S("PSelectie"))->isEnabled());
 }
 
 } // namespace

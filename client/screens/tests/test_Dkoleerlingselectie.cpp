@@ -19,7 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTabWidget>
 
 #include <functional>
@@ -96,19 +96,12 @@ protected:
         Server->Server().RegisterJobHandler(cJob, handler);
     }
 
-    void TearDown() override
-    {
-        for (const QPointer<TQumoForm>& form : std::as_const(FForms))
-            delete form.data();
-        SchermTest::TearDown();
-    }
-
     // The screen on the arts school.
     TTestSelectieForm* Open()
     {
         auto* form = dynamic_cast<TTestSelectieForm*>(FormManager().CreateForm(nullptr, S("TTestSelectieForm")));
         EXPECT_NE(form, nullptr);
-        FForms << form;
+        Keep(form);
         Lookup(form, "EInstelling")->SetLookupID(7702);
         EXPECT_EQ(form->ISID(), 7702);
         return form;
@@ -152,9 +145,6 @@ protected:
 
     QList<std::pair<int, QVariantList>> Calls;
     QList<int> Cleaned;
-
-private:
-    QList<QPointer<TQumoForm>> FForms;
 };
 
 TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
@@ -224,7 +214,7 @@ TEST_F(DKOSelectieTest, WhatMakesTheCriteriaValid)
         c.Choose(form);
         EXPECT_EQ(form->HasSelectie(), c.Valid) << c.Name;
         EXPECT_EQ(Action(form, "AOphalen")->isEnabled(), c.Valid) << c.Name;
-        EXPECT_EQ(form->findChild<QPushButton*>(S("BOphalen"))->isEnabled(), c.Valid) << c.Name;
+        EXPECT_EQ(form->findChild<QAbstractButton*>(S("BOphalen"))->isEnabled(), c.Valid) << c.Name;
         EXPECT_EQ(Action(form, "AHerzetten")->isEnabled(), c.Valid) << c.Name;
     }
 }
@@ -260,7 +250,7 @@ TEST_F(DKOSelectieTest, TheJobDataHoldsEveryCriterionByIndex)
     form->findChild<QCheckBox*>(S("CBClearData"))->setChecked(true);
     EXPECT_EQ(form->GetVPID(), 7703);
 
-    form->findChild<QPushButton*>(S("BOphalen"))->click();
+    form->findChild<QAbstractButton*>(S("BOphalen"))->click();
     ASSERT_EQ(Calls.size(), 1);
     const QVariantList data = Calls.at(0).second;
     ASSERT_EQ(data.size(), 24);
@@ -396,21 +386,36 @@ TEST_F(DKOSelectieTest, LinksAreOfferedWhenTheirScreenIsRegistered)
 
 TEST_F(DKOSelectieTest, TheSchoolComesFromTheMasterBrowser)
 {
-    auto* browse = dynamic_cast<TBrowseInstellingenForm*>(FormManager().CreateForm(nullptr, S("TBrowseInstellingenForm")));
+    auto* browse = Keep(dynamic_cast<TBrowseInstellingenForm*>(FormManager().CreateForm(nullptr, S("TBrowseInstellingenForm"))));
     ASSERT_NE(browse, nullptr);
-    QPointer<TQumoForm> keep(browse);
     ASSERT_TRUE(browse->CDSBrowse()->Locate(S("IS_CODE"), S("ZKA")));
-    auto* form = dynamic_cast<TTestSelectieForm*>(
-        FormManager().CreateForm(nullptr, S("TTestSelectieForm"), browse->DSBrowse()));
+    auto* form = Keep(dynamic_cast<TTestSelectieForm*>(
+        FormManager().CreateForm(nullptr, S("TTestSelectieForm"), browse->DSBrowse())));
     ASSERT_NE(form, nullptr);
-    QPointer<TQumoForm> keepForm(form);
     EXPECT_EQ(form->ISID(), 7702);
     EXPECT_EQ(form->SCID(), 7702);
     EXPECT_TRUE(Lookup(form, "EVak")->isEnabled());
     form->show();
     EXPECT_EQ(form->SetupCount, 1) << "set up when shown";
-    delete keepForm.data();
-    delete keep.data();
+}
+
+// Until the arts-school module registers job 229 the server refuses it.
+class DKOSelectieZonderJobTest : public SchermTest
+{
+};
+
+TEST_F(DKOSelectieZonderJobTest, TheServersRefusalIsShown)
+{
+    FormManager().RegisterForm(FormClass<TTestSelectieForm>(), S("tests"), QString());
+    auto* form = Keep(dynamic_cast<TTestSelectieForm*>(FormManager().CreateForm(nullptr, S("TTestSelectieForm"))));
+    ASSERT_NE(form, nullptr);
+    form->findChild<TQumoLookupEdit*>(S("EInstelling"))->SetLookupID(7702);
+    form->findChild<QLineEdit*>(S("ELeeftijdVan"))->setText(S("6"));
+    form->findChild<QLineEdit*>(S("ELeeftijdTot"))->setText(S("12"));
+    form->findChild<QAction*>(S("AOphalen"))->trigger();
+    EXPECT_EQ(Dialogs.Texts(), (QStringList{"Onbekende serverjob 229"}));
+    EXPECT_FALSE(form->findChild<QTabWidget*>(S("PCSelectie"))->isTabVisible(1));
+    EXPECT_FALSE(form->CDSSelectie->Active());
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace {
 
@@ -110,13 +110,6 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        for (const QPointer<TQumoForm>& form : std::as_const(FForms))
-            delete form.data();
-        SchermTest::TearDown();
-    }
-
     // The screen opened from the list of adult-education institutions,
     // which stands on the centre.
     template <class T>
@@ -125,11 +118,11 @@ protected:
         auto* browse = dynamic_cast<TBrowseOSPInstellingForm*>(
             FormManager().CreateForm(nullptr, S("TBrowseOSPInstellingForm")));
         EXPECT_NE(browse, nullptr);
-        FForms << browse;
+        Keep(browse);
         EXPECT_EQ(browse->CDSBrowse()->FieldByName(S("IS_CODE"))->AsString(), S("ZCV"));
         auto* form = dynamic_cast<T*>(FormManager().CreateForm(nullptr, S(className), browse->DSBrowse()));
         EXPECT_NE(form, nullptr);
-        FForms << form;
+        Keep(form);
         return form;
     }
 
@@ -155,9 +148,6 @@ protected:
 
     QList<TCall> Calls;
     int FailFor = -1;
-
-private:
-    QList<QPointer<TQumoForm>> FForms;
 };
 
 TEST(KlasJobPeriode, FixedChoicesFollowTheWorkDate)
@@ -233,7 +223,7 @@ TEST_F(KlasJobTest, PrepareTicksEveryClassAndRunsOneJobPerTickedClassInRowOrder)
     auto* form = Open<TTestKlasJobForm>("TTestKlasJobForm");
     EXPECT_EQ(form->ISID(), 7701);
     EXPECT_EQ(form->SCID(), 7701);
-    auto* knop = form->findChild<QPushButton*>(S("BActie"));
+    auto* knop = form->findChild<QAbstractButton*>(S("BActie"));
     EXPECT_EQ(knop->text(), S("Voorbereiden"));
     EXPECT_FALSE(Action(form, "AUitvoeren")->isEnabled());
 
@@ -324,7 +314,7 @@ TEST_F(KlasJobTest, ExecuteNeedsATickedClassAndTheScreensConsent)
     auto* form = Open<TTestVWOKlasJobForm>("TTestVWOKlasJobForm");
     Action(form, "AVoorbereiden")->trigger();
     QAction* uitvoeren = Action(form, "AUitvoeren");
-    auto* knop = form->findChild<QPushButton*>(S("BActie"));
+    auto* knop = form->findChild<QAbstractButton*>(S("BActie"));
     EXPECT_TRUE(uitvoeren->isEnabled());
 
     Action(form, "ANietsSelecteren")->trigger();
@@ -366,7 +356,7 @@ TEST_F(KlasJobTest, ClearingReturnsToSelecting)
     EXPECT_FALSE(form->Voorbereid());
     EXPECT_FALSE(form->CDSKlassen->Active());
     EXPECT_TRUE(form->findChild<QWidget*>(S("PSelectie"))->isEnabled());
-    EXPECT_EQ(form->findChild<QPushButton*>(S("BActie"))->text(), S("Voorbereiden"));
+    EXPECT_EQ(form->findChild<QAbstractButton*>(S("BActie"))->text(), S("Voorbereiden"));
     EXPECT_FALSE(leegmaken->isEnabled());
 
     // Without an institution nothing can be prepared.
