@@ -16,6 +16,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Scripteddialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -74,6 +75,14 @@ protected:
     }
 
     void Exec(const QString& sql) { Server->Session()->Exec(sql); }
+
+    // The screen's action of that object name (a failure when it has none).
+    static QAction* Action(QWidget* form, const char* objectName)
+    {
+        auto* action = form->findChild<QAction*>(QString::fromLatin1(objectName));
+        EXPECT_NE(action, nullptr) << objectName;
+        return action;
+    }
 
     // A screen the test opened, deleted when the test ends (when it is
     // still there) whatever the test asserted.

@@ -99,13 +99,6 @@ protected:
         return form;
     }
 
-    static QAction* Action(QWidget* form, const char* name)
-    {
-        auto* action = form->findChild<QAction*>(S(name));
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
-
     static void Kies(QWidget* form, int index)
     {
         form->findChild<QRadioButton*>(S("RBKeuze%1").arg(index))->setChecked(true);

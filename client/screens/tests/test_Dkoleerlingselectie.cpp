@@ -114,7 +114,6 @@ protected:
         return edit;
     }
     static QLineEdit* Edit(QWidget* form, const char* name) { return form->findChild<QLineEdit*>(S(name)); }
-    static QAction* Action(QWidget* form, const char* name) { return form->findChild<QAction*>(S(name)); }
 
     // Ticks the item of the check list whose text begins with the code.
     static void Tick(QWidget* form, const char* list, const char* code)

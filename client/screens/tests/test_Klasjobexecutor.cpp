@@ -126,13 +126,6 @@ protected:
         return form;
     }
 
-    static QAction* Action(QWidget* form, const char* name)
-    {
-        auto* action = form->findChild<QAction*>(S(name));
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
-
     static void ChoosePeriod(QWidget* form, Frmklasjobexecutor::TPeriodeKeuze keuze)
     {
         form->findChild<QComboBox*>(S("CBPeriode"))->setCurrentIndex(keuze);
