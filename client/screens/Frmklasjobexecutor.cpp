@@ -72,7 +72,7 @@ using namespace Frmklasjobexecutor;
 
 TKlasJobExecutorForm::TKlasJobExecutorForm(QWidget* parent)
     : TKlasJobExecutorForm(parent, TVariant{S(cKlassenProvider),
-                                            S("SC_ID"),
+                                            true,
                                             S("KL_ID"),
                                             S("KL_SELECTED"),
                                             {{S("KL_CODE"), S("Code")},
@@ -128,6 +128,12 @@ TKlasJobExecutorForm::TKlasJobExecutorForm(QWidget* parent, const TVariant& vari
 }
 
 TKlasJobExecutorForm::~TKlasJobExecutorForm() = default;
+
+void TKlasJobExecutorForm::InitDataModule()
+{
+    TQumoDBForm::InitDataModule();
+    FCDSInstellingen->Open();
+}
 
 void TKlasJobExecutorForm::BuildLayout()
 {
@@ -298,7 +304,10 @@ void TKlasJobExecutorForm::VoorbereidenClick()
     SetVoorbereid(true);
     try {
         CDSKlassen->Close();
-        CDSKlassen->ParamByName(FVariant.IDParam)->SetValue(FVariant.IDParam == QLatin1String("SC_ID") ? FSCID : FISID);
+        if (FVariant.PerSchool)
+            CDSKlassen->ParamByName(S("SC_ID"))->SetValue(FSCID);
+        else
+            CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
         CDSKlassen->ParamByName(S("EindDatum"))->SetValue(FDatumTot);
         CDSKlassen->ParamByName(S("BeginDatum"))->SetValue(FDatumVan);
         CDSKlassen->Open();

@@ -99,13 +99,13 @@ public:
     virtual bool AllowExecute();
 
 protected:
-    // What tells the two variants apart: the class list's provider, the
-    // parameter that takes the school (SC_ID) or the institution (IS_ID),
-    // the id and tick fields and the columns' titles.
+    // What tells the two variants apart: the class list's provider, whether
+    // it lists the classes of the school (parameter SC_ID) or of the
+    // institution (IS_ID), the id and tick fields and the columns' titles.
     struct TVariant
     {
         QString Provider;
-        QString IDParam;
+        bool PerSchool = true;
         QString IDField;
         QString CheckField;
         QList<std::pair<QString, QString>> Labels;
@@ -121,6 +121,7 @@ protected:
     // A class is ticked, the list prepared and AllowExecute agrees.
     bool CanUitvoeren();
 
+    void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
 
     // The institution-id and school-id fields of the master's data source

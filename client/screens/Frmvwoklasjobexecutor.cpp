@@ -17,7 +17,7 @@ QString S(const char* text)
 
 TVWOKlasJobExecutorForm::TVWOKlasJobExecutorForm(QWidget* parent)
     : TKlasJobExecutorForm(parent, TVariant{S(cKlassenProvider),
-                                            S("IS_ID"),
+                                            false,
                                             S("VWK_ID"),
                                             S("VWK_SELECTED"),
                                             {{S("VWK_CODE"), S("Code klas")},

@@ -358,4 +358,16 @@ TEST_F(KlasJobTest, ClearingReturnsToSelecting)
     EXPECT_FALSE(voorbereiden->isEnabled());
 }
 
+TEST_F(KlasJobTest, WithoutAMasterTheLookUpListsTheCentres)
+{
+    auto* form = Keep(dynamic_cast<TTestVWOKlasJobForm*>(FormManager().CreateForm(nullptr, S("TTestVWOKlasJobForm"))));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->ISID(), -1);
+    auto* instelling = form->findChild<TQumoLookupEdit*>(S("LEInstelling"));
+    ASSERT_TRUE(instelling->LookupText(S("zcv")));
+    EXPECT_EQ(form->ISID(), 7701);
+    EXPECT_EQ(form->SCID(), 7701);
+    EXPECT_TRUE(Action(form, "AVoorbereiden")->isEnabled());
+}
+
 } // namespace
