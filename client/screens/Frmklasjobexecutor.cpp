@@ -166,8 +166,15 @@ void TKlasJobExecutorForm::BuildLayout()
     FDETot->setObjectName(S("DETot"));
     connect(FDEVan, &QLineEdit::textChanged, this, [this] { DatumChanged(); });
     connect(FDETot, &QLineEdit::textChanged, this, [this] { DatumChanged(); });
+    FLNaam = new QLabel(FPSelectie);
+    FLNaam->setObjectName(S("LNaam"));
+    auto* instelling = new QHBoxLayout();
+    instelling->addWidget(FLEInstelling);
+    instelling->addWidget(FLNaam, 1);
+    auto* instellingLabel = new QLabel(S("&Instelling"), FPSelectie);
+    instellingLabel->setBuddy(FLEInstelling);
     auto* selectie = new QFormLayout(FPSelectie);
-    selectie->addRow(S("&Instelling"), FLEInstelling);
+    selectie->addRow(instellingLabel, instelling);
     selectie->addRow(S("&Periode"), FCBPeriode);
     auto* datums = new QHBoxLayout();
     datums->addWidget(FDEVan);
@@ -227,7 +234,14 @@ void TKlasJobExecutorForm::InstellingChanged()
         list->Open();
     FISID = -1;
     FSCID = -1;
+    FLNaam->clear();
     if (id >= 0 && list && list->Locate(S("IS_ID"), id)) {
+        // Beside the code: the institution number and the name.
+        QStringList naam;
+        for (const char* veld : {"SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER"})
+            if (TField* field = list->FindField(S(veld)))
+                naam << field->AsString();
+        FLNaam->setText(naam.join(QLatin1Char(' ')).trimmed());
         TField* isField = FIS_ID && FIS_ID->DataSet() == list ? FIS_ID : list->FieldByName(S("IS_ID"));
         TField* scField = FSC_ID && FSC_ID->DataSet() == list ? FSC_ID : list->FindField(S("SC_ID"));
         FISID = isField->AsInteger();

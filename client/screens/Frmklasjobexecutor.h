@@ -153,6 +153,7 @@ private:
     TDataSource* FDSKlassen = nullptr;
     QWidget* FPSelectie = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
+    QLabel* FLNaam = nullptr;
     QComboBox* FCBPeriode = nullptr;
     TQumoDBDateEdit* FDEVan = nullptr;
     TQumoDBDateEdit* FDETot = nullptr;

@@ -94,8 +94,10 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLESelectIS);
     instelling->addWidget(FLNaam, 1);
+    auto* instellingLabel = new QLabel(S("&Instelling"), FPSelectie);
+    instellingLabel->setBuddy(FLESelectIS);
     auto* selectie = new QFormLayout();
-    selectie->addRow(S("&Instelling"), instelling);
+    selectie->addRow(instellingLabel, instelling);
     auto* selectieLayout = new QHBoxLayout(FPSelectie);
     selectieLayout->addLayout(selectie, 1);
     selectieLayout->addWidget(FRGKeuzeControle);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QAbstractButton>
 
@@ -216,6 +217,7 @@ TEST_F(KlasJobTest, PrepareTicksEveryClassAndRunsOneJobPerTickedClassInRowOrder)
     auto* form = Open<TTestKlasJobForm>("TTestKlasJobForm");
     EXPECT_EQ(form->ISID(), 7701);
     EXPECT_EQ(form->SCID(), 7701);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LNaam"))->text(), S("034567 CVO Zonnedal"));
     auto* knop = form->findChild<QAbstractButton*>(S("BActie"));
     EXPECT_EQ(knop->text(), S("Voorbereiden"));
     EXPECT_FALSE(Action(form, "AUitvoeren")->isEnabled());
