@@ -1,10 +1,13 @@
 #include "Pickerbasis.h"
 
+#include "Adminprefs.h"
+
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -12,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QSet>
 
 namespace Basescreens {
@@ -33,6 +37,41 @@ QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& captio
     button->setDefault(isDefault);
     layout->addWidget(button);
     return button;
+}
+
+QAction* NewAction(QWidget* owner, const QString& caption, const QString& objectName, std::function<void()> handler)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(objectName);
+    // Buttons that show the action keep its accelerator ("&Ophalen").
+    action->setIconText(caption);
+    QObject::connect(action, &QAction::triggered, owner, TQumoForm::Guarded(std::move(handler)));
+    return action;
+}
+
+QToolButton* ActionButton(QWidget* owner, QAction* action, const QString& objectName)
+{
+    auto* button = new QToolButton(owner);
+    button->setObjectName(objectName);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setDefaultAction(action);
+    return button;
+}
+
+void SwitchAction(QToolButton* button, QAction* action)
+{
+    QAction* former = button->defaultAction();
+    if (former == action)
+        return;
+    // A tool button with more than one action would offer them as a menu.
+    if (former)
+        button->removeAction(former);
+    button->setDefaultAction(action);
+}
+
+QIcon AdminIcon(TAdminBitmapType glyph)
+{
+    return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
 }
 
 TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName)

@@ -15,8 +15,15 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+enum TAdminBitmapType : quint8;
+
+class QAction;
 class QBoxLayout;
 class QCheckBox;
+class QIcon;
+class QToolButton;
 class QPushButton;
 class QWidget;
 class TDMQumo;
@@ -38,6 +45,18 @@ BASESCREENS_EXPORT QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, co
 
 // A date box (empty allowed) with the object name.
 BASESCREENS_EXPORT TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName);
+
+// An action of the screen with the caption and object name; triggering it
+// runs the handler as a user action (an error is shown).
+BASESCREENS_EXPORT QAction* NewAction(QWidget* owner, const QString& caption, const QString& objectName,
+                                      std::function<void()> handler);
+// A button that shows an action (caption, glyph, enabled) and triggers it.
+BASESCREENS_EXPORT QToolButton* ActionButton(QWidget* owner, QAction* action, const QString& objectName);
+// Gives the button another action, as a button that carries two actions in
+// turn ("Voorbereiden", then "Uitvoeren").
+BASESCREENS_EXPORT void SwitchAction(QToolButton* button, QAction* action);
+// One of the shared glyphs (Adminprefs::GetAdminBitmap) as an icon.
+BASESCREENS_EXPORT QIcon AdminIcon(TAdminBitmapType glyph);
 
 // A row with "&OK" (the default) and "&Annuleren" at the right, added to
 // the layout.

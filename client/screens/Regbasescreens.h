@@ -2,8 +2,10 @@
 // Registers the base screens and shared dialogs with the form manager by
 // class name, without a menu place (feature screens, default browsers and
 // links open them by name), and the signing dialogs with the signing
-// registry. The abstract bases (TSelectieLijstForm, TInstellingGroepenForm)
-// are only derived from.
+// registry. The abstract bases (TSelectieLijstForm, TInstellingGroepenForm,
+// the class job executors TKlasJobExecutorForm and TVWOKlasJobExecutorForm,
+// TDKOLeerlingSelectieBaseForm and TVWODavinciSyncVerwijderBaseForm) are only
+// derived from: the feature modules register their screens.
 
 #include "basescreens_export.h"
 

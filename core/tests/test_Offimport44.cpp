@@ -280,6 +280,8 @@ protected:
             Param(QStringLiteral("ONDV"), QLatin1String(c));
         for (const char* c : {"NVT", "1", "2", "3", "M", "H"})
             Param(QStringLiteral("KGGR"), QLatin1String(c));
+        // The years of the demo's arts school are not this import's.
+        Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'KGLJ'"));
         for (const char* c : {"NVT", "1"})
             Param(QStringLiteral("KGLJ"), QLatin1String(c));
         for (const char* c : {"NVT", "1"})
@@ -352,10 +354,11 @@ TEST_F(Offimport44AGTest, OrdinaryRunAddsOnlyNewCodesPrimaryFirst)
 
 TEST_F(Offimport44AGTest, OneGroupKnownOnlyInSecondary)
 {
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM ADMGROEP")).toInt();
     Run(Admgroepimporter::TAdmgroep::StaticClass(), QString(), QStringLiteral("agGroep"), 3001);
     EXPECT_EQ(LastSummary(), Summary(1, 0, 0));
     EXPECT_EQ(Log.count(QStringLiteral("    administratieve groep 3001 geladen")), 2);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ADMGROEP")).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ADMGROEP")).toInt(), before + 1);
     EXPECT_EQ(AG(QStringLiteral("003001"), QStringLiteral("AG_STUDIEBEWIJSCOMBGROEP_FK")).toInt(), 635);
 }
 

@@ -104,6 +104,8 @@ protected:
         Bsaf = Param("BSAF", "0007", "Oude afdeling");
         Ondv = Param("ONDV", "ASO", "Algemeen");
         Onst = Param("ONST", "MOD", "Modulair");
+        // The years of the demo's arts school are not this import's.
+        Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'KGLJ'"));
         Kglj = Param("KGLJ", "1", "Eerste");
         Cont = Param("CONT", "C1", "Context een");
         Vol = Param("VOLK", "VOL", "Volledig");

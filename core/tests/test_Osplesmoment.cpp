@@ -183,6 +183,8 @@ TEST_F(OspLesmomentTest, SortNumbersAssignAndUnitDescriptions)
 
 TEST_F(OspLesmomentTest, NewerTableKeepsTheOtherFlagBits)
 {
+    // The lessons of the demo's adult-education classes are not this list's.
+    Server.Session()->Exec(QStringLiteral("DELETE FROM VWOLESMOMENT"));
     TQumoClientDataSet ds(QStringLiteral("DSPVWOLesmomenten"));
     ds.SetIDField(QStringLiteral("VWL_ID"));
     ds.Open();

@@ -253,10 +253,10 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
         return Session->GetRecords(QString::fromLatin1(provider), params);
     };
     const TDataPacket colours = rows("DSPInstColorCodes");
-    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2", "7701", "7702"}));
     EXPECT_EQ(Column(colours, QStringLiteral("IS_CODE")).first(), QStringLiteral("?"));
     // The unknown institution is no school to choose.
-    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "7702"}));
     EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 2);
     EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));
     EXPECT_EQ(rows("DSPSelectBankPrefix").Rows.size(), 8);

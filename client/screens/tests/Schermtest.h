@@ -12,10 +12,13 @@
 #include "comn/Mgrapp.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Scripteddialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,6 +60,8 @@ protected:
 
     void TearDown() override
     {
+        for (const QPointer<TQumoForm>& form : std::as_const(FForms))
+            delete form.data();
         EXPECT_EQ(Dialogs.Verify(), std::string());
         Qumodlg::SetDialogHandler(FPrevious);
         FormManager().Clear();
@@ -70,6 +75,23 @@ protected:
     }
 
     void Exec(const QString& sql) { Server->Session()->Exec(sql); }
+
+    // The screen's action of that object name (a failure when it has none).
+    static QAction* Action(QWidget* form, const char* objectName)
+    {
+        auto* action = form->findChild<QAction*>(QString::fromLatin1(objectName));
+        EXPECT_NE(action, nullptr) << objectName;
+        return action;
+    }
+
+    // A screen the test opened, deleted when the test ends (when it is
+    // still there) whatever the test asserted.
+    template <class T>
+    T* Keep(T* form)
+    {
+        FForms << form;
+        return form;
+    }
 
     // Runs `drive` on the modal dialog once it shows; the dialog stays
     // open unless `drive` closes it.
@@ -90,6 +112,7 @@ protected:
     TScriptedDialogs Dialogs;
 
 private:
+    QList<QPointer<TQumoForm>> FForms;
     QTemporaryDir FConfig;
     IDialogHandler* FPrevious = nullptr;
     QString FFormerKey;

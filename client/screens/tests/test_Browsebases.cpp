@@ -130,7 +130,7 @@ TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePrefer
     EXPECT_EQ(form->TabCaption(), QStringLiteral("Instellingen"));
     EXPECT_EQ(form->Group(), QStringLiteral("Instellingen"));
     EXPECT_EQ(cds->FieldByName(QStringLiteral("IS_CODE"))->AsString(), QStringLiteral("BAZ"));
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZKA"}));
     EXPECT_TRUE(cds->NamedFilterActive(QStringLiteral("Geen onbekende instelling")));
     form->close();
 
@@ -182,13 +182,13 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         QStringList Codes;
     };
     const TCase cases[] = {
-        {"zerozuschool", {"SMZ"}},
+        {"zerozuschool", {"SMZ", "ZCV", "ZKA"}},
         {"BasisOnly", {"BAZ"}},
         {"KleuterOnly", {}},
         {"SecundairOnly", {"SMZ"}},
         {"BasisEnSecundair", {"BAZ", "SMZ"}},
         {"OnlyInternaat", {}},
-        {"HideInternaat", {"BAZ", "SMZ"}},
+        {"HideInternaat", {"BAZ", "SMZ", "ZCV", "ZKA"}},
         {"Diddit", {"SMZ"}},
         {"Persona", {"BAZ"}},
     };
@@ -199,7 +199,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         EXPECT_EQ(Codes(*cds, "IS_CODE"), c.Codes) << c.Filter;
         form->SetNamedFilter(QString::fromLatin1(c.Filter), false);
     }
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZKA"}));
 
     // The hidden filters are not in the bar; the two that are share a group.
     TQumoFilterBar* bar = form->FilterBar();
@@ -217,7 +217,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
     EXPECT_FALSE(bar->FilterAction(QStringLiteral("Geen onbekende instelling"))->isChecked());
     // Without either, the unknown institution shows.
     bar->FilterAction(QStringLiteral("Voorkeurinstelling"))->trigger();
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZKA"}));
     form->close();
 }
 
@@ -277,7 +277,9 @@ TEST_F(BrowseTest, AdultEducationListsPassTheInstitutionToTheirDetails)
         QPointer<TBrowseBasisForm> form = Open<TBrowseBasisForm>(name);
         EXPECT_EQ(form->Group(), QStringLiteral("Cursisten")) << name;
         EXPECT_EQ(form->FieldsToParams(), (QStringList{"IS_ID", "SC_ID"}));
-        EXPECT_EQ(Codes(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ"})) << name;
+        // Beside the demo's own centre.
+        EXPECT_EQ(Codes(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ", "ZCV"})) << name;
+        form->CDSBrowse()->First();
         form->AddFormLink(QStringLiteral("Vestigingen"), QStringLiteral("&Vestigingen"),
                           QStringLiteral("TTestVestigingenForm"), true);
         auto* detail = dynamic_cast<TTestVestigingenForm*>(form->OpenDefaultFormLink());

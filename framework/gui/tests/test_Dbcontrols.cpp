@@ -9,10 +9,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -423,6 +426,44 @@ TEST(DbControlsLocal, SearchControlChoosesOnEnter)
     emit search.Editor()->returnPressed();
     EXPECT_EQ(search.GetLookupID(), 11);
     EXPECT_EQ(search.Text(), QStringLiteral("Janssens"));
+}
+
+TEST(DbControlsLocal, SearchDialogKeepsTheLookupsOwnFilter)
+{
+    // A code no longer valid is filtered out of the look-up; searching
+    // neither offers it nor drops the filter afterwards.
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("NAAM"), TFieldType::ftString, 20);
+    ds.CreateDataSet();
+    const QStringList names{QStringLiteral("Muziek"), QStringLiteral("Muziek oud"), QStringLiteral("Dans")};
+    for (int i = 0; i < names.size(); ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(10 + i);
+        ds.FieldByName(QStringLiteral("NAAM"))->SetAsString(names.at(i));
+        ds.Post();
+    }
+    ds.OnFilterRecord = [](TDataSet& d, bool& accept) { accept = d.FieldByName(QStringLiteral("ID"))->AsInteger() != 11; };
+    ds.SetFiltered(true);
+    TQumoCustomLookupEdit edit;
+    edit.SetLookupDataSet(&ds, QStringLiteral("ID"), QStringLiteral("NAAM"));
+
+    QList<int> shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("DBGZoek"));
+        auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("EDZoek"));
+        shown << grid->model()->rowCount();
+        filter->setText(QStringLiteral("muz"));
+        shown << grid->model()->rowCount();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(edit.Search());
+    EXPECT_EQ(shown, (QList<int>{2, 1}));
+    EXPECT_EQ(edit.GetLookupID(), 10);
+    EXPECT_TRUE(ds.Filtered());
+    EXPECT_EQ(ds.RecordCount(), 2);
 }
 
 } // namespace

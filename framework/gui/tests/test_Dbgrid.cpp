@@ -230,6 +230,9 @@ TEST_F(DbGrid, CheckColumnOnAPlusMinusFieldReachesTheServer)
     grid.SetDataSource(&source);
     grid.SetCheckField(QStringLiteral("J_BOOLEAN1"));
     auto& model = grid.Model();
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QString()) << "an untitled tick has no heading";
+    job.FieldByName(QStringLiteral("J_BOOLEAN1"))->SetDisplayLabel(QStringLiteral("Geselecteerd"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Geselecteerd"));
     ASSERT_TRUE(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(model.data(model.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(job.GetCheckedCount(), 1);

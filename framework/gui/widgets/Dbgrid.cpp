@@ -371,6 +371,12 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (HasCheckColumn() && section == 0) {
+        // A tick field the screen gave a title heads its check column.
+        TDataSet* ds = DataSet();
+        TField* check = FCheckField.isEmpty() || !ds ? nullptr : ds->FindField(FCheckField);
+        return check && check->DisplayLabel() != check->FieldName() ? check->DisplayLabel() : QString();
+    }
     TField* field = ColumnField(section);
     return field ? field->DisplayLabel() : QString();
 }

@@ -146,20 +146,27 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     grid->OnDblClick = [&dialog] { dialog.accept(); };
     // The filter is a literal "contains" on the display field: the typed
-    // text is never read as an expression.
+    // text is never read as an expression. Rows the look-up's own filter
+    // leaves out (a code no longer valid) stay out while searching.
     const QString displayField = FDisplayField;
-    auto applyFilter = [this, displayField](const QString& text) {
-        const QString needle = text.trimmed();
-        FLookup->OnFilterRecord = needle.isEmpty()
-            ? TFilterRecordEvent()
-            : TFilterRecordEvent([displayField, needle](TDataSet& ds, bool& accept) {
-                  accept = ds.FieldByName(displayField)->AsString().contains(needle, Qt::CaseInsensitive);
-              });
-        FLookup->SetFiltered(!needle.isEmpty());
-        FLookup->RefreshFilter();
-    };
     const TFilterRecordEvent oldFilter = FLookup->OnFilterRecord;
     const bool oldFiltered = FLookup->Filtered();
+    auto applyFilter = [this, displayField, oldFilter, oldFiltered](const QString& text) {
+        const QString needle = text.trimmed();
+        const TFilterRecordEvent own = oldFiltered ? oldFilter : TFilterRecordEvent();
+        if (needle.isEmpty()) {
+            FLookup->OnFilterRecord = own;
+        } else {
+            FLookup->OnFilterRecord = [displayField, needle, own](TDataSet& ds, bool& accept) {
+                if (own)
+                    own(ds, accept);
+                if (accept)
+                    accept = ds.FieldByName(displayField)->AsString().contains(needle, Qt::CaseInsensitive);
+            };
+        }
+        FLookup->SetFiltered(oldFiltered || !needle.isEmpty());
+        FLookup->RefreshFilter();
+    };
     connect(filter, &QLineEdit::textChanged, &dialog, applyFilter);
     applyFilter(filter->text());
     if (id >= 0)

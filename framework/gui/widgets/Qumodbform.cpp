@@ -104,6 +104,14 @@ TQumoClientDataSet* TQumoDBForm::CreateClientDataSet(const QString& providerName
     return FOwned->DataSets.back().get();
 }
 
+void TQumoDBForm::AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet)
+{
+    dataSet->SetConnection(FindOwnConnection());
+    if (dataSet->Name().isEmpty())
+        dataSet->SetName(dataSet->ProvName());
+    FOwned->DataSets.push_back(std::move(dataSet));
+}
+
 TDataSource* TQumoDBForm::CreateDataSource(TDataSet* dataSet)
 {
     FOwned->Sources.push_back(std::make_unique<TDataSource>(dataSet));

@@ -1,0 +1,44 @@
+#include "Frmvwoklasjobexecutor.h"
+
+#include "widgets/Qumodlg.h"
+
+#include <exception>
+
+namespace {
+
+constexpr auto cKlassenProvider = "DSPBrowseVWOKlasInPeriode";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TVWOKlasJobExecutorForm::TVWOKlasJobExecutorForm(QWidget* parent)
+    : TKlasJobExecutorForm(parent, TVariant{S(cKlassenProvider),
+                                            false,
+                                            S("VWK_ID"),
+                                            S("VWK_SELECTED"),
+                                            {{S("VWK_CODE"), S("Code klas")},
+                                             {S("VWK_OMSCHRIJVING"), S("Klas")},
+                                             {S("VWK_VAN"), S("Les van")},
+                                             {S("VWK_TOT"), S("Les tot")}},
+                                            {S("VWK_ID"), S("VWK_SELECTED")}})
+{
+}
+
+TVWOKlasJobExecutorForm::~TVWOKlasJobExecutorForm() = default;
+
+void TVWOKlasJobExecutorForm::UitvoerenClick()
+{
+    if (!CanUitvoeren())
+        return;
+    try {
+        VoerJobsUit();
+    } catch (const std::exception&) {
+        Qumodlg::ShowMessage(S("Er heeft zich een fout voorgedaan tijdens het uitvoeren"));
+        return;
+    }
+    Qumodlg::ShowMessage(S("Taak met succes uitgevoerd"));
+}
