@@ -34,8 +34,7 @@ CREATE TABLE INGADMGROEP (
 
 -- The subjects an institution organises, each on an official subject
 -- whose validity (OV_BEGINDATUM to OV_EINDDATUM) decides whether it is
--- offered on a date. The school structure keeps the same table; it may
--- have made it already.
+-- offered on a date.
 CREATE TABLE INGERICHTVAK (
     IV_ID INTEGER PRIMARY KEY,
     IV_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID),
