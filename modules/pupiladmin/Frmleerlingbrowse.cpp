@@ -76,7 +76,7 @@ void TLeerlingBrowseForm::InitDataModule()
     FLeerlingen->SetDisplayLabels({
         {"LL_NAAM", "Naam"},         {"LL_VOORNAAM", "Voornaam"},    {"KL_CODE", "Klas"},
         {"LL_GESLACHT", "Geslacht"}, {"LL_GEBOORTEDATUM", "Geboren"}, {"LA_STRAAT", "Straat"},
-        {"LA_HUISNUMMER", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
+        {"LA_STRAATNR", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
         {"LL_EMAIL", "E-mail"},      {"LL_GSM", "GSM"},              {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
     });
     FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_VERANDERDDOOR",
