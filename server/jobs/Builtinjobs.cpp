@@ -2,6 +2,7 @@
 #include "Departementjobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
+#include "Gemeentejobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -86,6 +87,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Documentjobs::RegisterDocumentJobs(server);
     Departementjobs::RegisterDepartementJobs(server);
     Discimuslivejobs::RegisterDiscimusLiveJobs(server);
+    Gemeentejobs::RegisterGemeenteJobs(server);
 }
 
 } // namespace Builtinjobs

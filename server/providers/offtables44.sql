@@ -109,12 +109,11 @@ SELECT IM_ID, IM_NUMMER, IM_CODE, IM_NAAMGEBRUIKER, IM_NAAMOFFICIEEL
 FROM INRICHTENDEMACHT
 ORDER BY IM_CODE
 
--- The main structures of the school's institutions and the register rows
--- they are.
+-- The school's institutions with the register rows they are and their main
+-- structures: the official-tables import and the pickers of a school.
 -- provider: DSPSelectInstellingSchool
--- rights: TImportOffTabellenForm
--- fields: SC_ID integer
-SELECT IS_SCHOOL_FK AS SC_ID, IS_HOOFDSTRUCTUUR, IS_FLAGS
+-- rights: *
+SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, SC_ID, IS_HOOFDSTRUCTUUR, SC_INSTELLINGSNUMMER, SC_NAAM, IS_FLAGS
 FROM INSTELLING
-WHERE IS_SCHOOL_FK IS NOT NULL
-ORDER BY IS_SCHOOL_FK
+JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+ORDER BY SC_ID, IS_ID
