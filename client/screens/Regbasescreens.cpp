@@ -11,9 +11,12 @@
 #include "Dlgeiddetails.h"
 #include "Dlgfieldselector.h"
 #include "Dlgfloatinputbox.h"
+#include "Dlgiwsearchbroerzus.h"
+#include "Dlgiwsearchleerling.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dlgperiode.h"
 #include "Dlgqumodigitaaltekenen.h"
+#include "Dlgsearchpersoneel.h"
 #include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
 #include "Dlgselectiscontactpersoon.h"
@@ -33,10 +36,22 @@
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmdaterange.h"
+#include "Frmdiensverbandselectioninput.h"
 #include "Frmerrorlist.h"
+#include "Frmleerlinghistoriekbase.h"
+#include "Frmleerlingsearch.h"
+#include "Frmlookupgemeente.h"
+#include "Frmlookupmodule.h"
+#include "Frmnieuwegemeente.h"
+#include "Frmovernamebroerzus.h"
+#include "Frmsearchcursus.h"
+#include "Frmselbegeleider.h"
 #include "Frmselectistekst.h"
 #include "Frmselectparam.h"
 #include "Frmstudiebewijscombinaties.h"
+#include "Frmvtstatuutbase.h"
+#include "Frmzoekleerling.h"
+#include "Frmzoekpersoneelslid.h"
 
 #include "widgets/Formmanager.h"
 
@@ -95,6 +110,23 @@ void RegisterBaseScreens(TFormManager& manager)
     // Study certificates.
     add(FormClass<TStudiebewijsOndertekenaarDialoog>());
     add(FormClass<TStudieBewijsCombinatiesForm>());
+    // Staff and pupil searches and pickers, the history bases.
+    add(FormClass<TSearchPersoneelDialog>());
+    add(FormClass<TZoekPersoneelslidForm>());
+    add(FormClass<TDiensverbandSelectionInputForm>());
+    add(FormClass<TSelectbegeleiderForm>());
+    add(FormClass<TZoekLeerlingForm>());
+    add(FormClass<TOvernameBroerZusForm>());
+    add(FormClass<TIWSearchLeerlingDialog>());
+    add(FormClass<TIWSearchBroerZusDialog>());
+    add(FormClass<TLeerlingHistoriekBaseForm>());
+    add(FormClass<TVTStatuutBaseform>());
+    add(FormClass<TSearchLeerlingForm>());
+    // Municipality, module and course look-ups.
+    add(FormClass<TLookupGemeenteForm>());
+    add(FormClass<TNieuweGemeenteForm>());
+    add(FormClass<TLookupModuleForm>());
+    add(FormClass<TSearchCursusNrForm>());
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);
