@@ -171,6 +171,7 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
 
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("Gdata"));
+    SetRefreshGrid(FGrid);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] { SetModalResult(mrOk); };
 
@@ -423,27 +424,6 @@ void TLookupGemeenteForm::TBFilterClick()
     Refilter();
 }
 
-void TLookupGemeenteForm::RefreshSource()
-{
-    TQumoClientDataSet* gemeenten = SourceDataSet();
-    if (!gemeenten)
-        return;
-    FGrid->SetDataSource(nullptr);
-    const auto reattach = [this] { FGrid->SetDataSource(Source()); };
-    try {
-        if (auto* cached = dynamic_cast<TQumoCachedClientDataSet*>(gemeenten)) {
-            cached->RefreshCache();
-        } else {
-            gemeenten->Close();
-            gemeenten->Open();
-        }
-    } catch (...) {
-        reattach();
-        throw;
-    }
-    reattach();
-}
-
 // --- countries
 
 int TLookupGemeenteForm::LandID() const
@@ -650,16 +630,6 @@ void TLookupGemeenteForm::TypeInto(QLineEdit* edit, const QString& text)
     edit->setCursorPosition(int(text.size()));
     FLastEdit = edit;
     RunUserAction([&] { SearchOrFilter(text, edit == FCode); });
-}
-
-void TLookupGemeenteForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F6) {
-        RunUserAction([this] { RefreshSource(); });
-        event->accept();
-        return;
-    }
-    TCustomLookupForm::keyPressEvent(event);
 }
 
 bool TLookupGemeenteForm::eventFilter(QObject* watched, QEvent* event)

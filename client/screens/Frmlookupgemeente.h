@@ -89,8 +89,6 @@ public:
     // Search or filter mode.
     bool Filtering() const { return FFiltering; }
     void SetFiltering(bool filtering);
-    // F6: the municipalities read again.
-    void RefreshSource();
     // "&Nieuwe buitenlandse gemeente...".
     void BNewClick();
     // Puts the caller's own filter back and stays on the same municipality;
@@ -127,7 +125,6 @@ protected:
     void ReplayKeyPress(QChar key) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,7 +9,6 @@
 
 #include <QFont>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,6 +48,7 @@ TLookupModuleForm::TLookupModuleForm(QWidget* parent)
     topLayout->addWidget(FTitle);
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("Gdata"));
+    SetRefreshGrid(FGrid);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] { SetModalResult(mrOk); };
 
@@ -132,38 +132,6 @@ void TLookupModuleForm::Init(TDataSource* source, const QString& displayField, c
             FTitle->setText(S("Modules in de opleiding ")
                             + FOpleidingen->FieldByName(S("MO_OMSCHRIJVING"))->AsString());
     }
-}
-
-void TLookupModuleForm::RefreshSource()
-{
-    TDataSource* source = Source();
-    auto* modules = source ? dynamic_cast<TQumoClientDataSet*>(source->DataSet()) : nullptr;
-    if (!modules)
-        return;
-    FGrid->SetDataSource(nullptr);
-    const auto reattach = [this, source] { FGrid->SetDataSource(source); };
-    try {
-        if (auto* cached = dynamic_cast<TQumoCachedClientDataSet*>(modules)) {
-            cached->RefreshCache();
-        } else {
-            modules->Close();
-            modules->Open();
-        }
-    } catch (...) {
-        reattach();
-        throw;
-    }
-    reattach();
-}
-
-void TLookupModuleForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F6) {
-        RunUserAction([this] { RefreshSource(); });
-        event->accept();
-        return;
-    }
-    TCustomLookupForm::keyPressEvent(event);
 }
 
 void TLookupModuleForm::BCancelClick()

@@ -9,7 +9,7 @@
 // The caller's dataset (a client dataset, key MO_ID, display MO_CODE) keeps
 // per module whether it belongs to the training (MOInOpleiding, "+") and
 // which training that is (MO_OPLEIDING_FK). "&Annuleren" takes the filter
-// off the caller's dataset again.
+// off the caller's dataset again; F6 reads the modules again.
 
 #include "basescreens_export.h"
 #include "widgets/Editfilter.h"
@@ -38,8 +38,6 @@ public:
               const QString& addNewFormName) override;
     QString SearchField() override;
 
-    // F6: the caller's modules read again.
-    void RefreshSource();
 
     const QString& ModuleFilter() const { return FModuleFilter; }
     TQumoClientDataSet* CDSOpleidingen() const { return FOpleidingen; }
@@ -47,9 +45,6 @@ public:
     TQumoDBgrid* Gdata() const { return FGrid; }
     QPushButton* BOk() const { return FOk; }
     QPushButton* BCancel() const { return FCancel; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BCancelClick();

@@ -3,6 +3,7 @@
 #include "Dbgrid.h"
 #include "Qumodlg.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -68,6 +69,41 @@ void TCustomLookupForm::showEvent(QShowEvent* event)
         return;
     const QChar key = std::exchange(FPendingKey, QChar());
     QTimer::singleShot(0, this, [this, key] { ReplayKeyPress(key); });
+}
+
+void TCustomLookupForm::RefreshSource()
+{
+    TDataSet* dataSet = FSource ? FSource->DataSet() : nullptr;
+    if (!dataSet)
+        return;
+    if (FRefreshGrid)
+        FRefreshGrid->SetDataSource(nullptr);
+    const auto reattach = [this] {
+        if (FRefreshGrid)
+            FRefreshGrid->SetDataSource(FSource);
+    };
+    try {
+        if (auto* cached = dynamic_cast<TQumoCachedClientDataSet*>(dataSet)) {
+            cached->RefreshCache();
+        } else {
+            dataSet->Close();
+            dataSet->Open();
+        }
+    } catch (...) {
+        reattach();
+        throw;
+    }
+    reattach();
+}
+
+void TCustomLookupForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F6) {
+        RunUserAction([this] { RefreshSource(); });
+        event->accept();
+        return;
+    }
+    TQumoForm::keyPressEvent(event);
 }
 
 void TCustomLookupForm::SaveGridColumnsOf(const TQumoDBgrid& grid, QStringList& columns)

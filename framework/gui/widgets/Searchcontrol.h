@@ -28,6 +28,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 class QShowEvent;
 class TDataSource;
@@ -74,6 +75,13 @@ protected:
     virtual void ReplayKeyPress(QChar key);
     void showEvent(QShowEvent* event) override;
 
+    // F6 reads the caller's rows again (a cached dataset refreshes its
+    // cache, another one is closed and opened) with the grid let go of them
+    // meanwhile; the window names its grid.
+    void SetRefreshGrid(TQumoDBgrid* grid) { FRefreshGrid = grid; }
+    void RefreshSource();
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The grid's columns as lines "field,column,width" (the column number
     // as shown), and back: columns of fields the grid does not show are
     // skipped.
@@ -86,6 +94,7 @@ private:
     QString FKeyField;
     QString FEditFilter;
     QChar FPendingKey;
+    TQumoDBgrid* FRefreshGrid = nullptr;
 };
 
 // Gives the look-up window class a control opens (an invalid class: use
