@@ -62,6 +62,10 @@ TIWSearchBroerZusDialog::TIWSearchBroerZusDialog(QWidget* parent) : TQumoDBForm(
     connect(FZoekButton, &QPushButton::clicked, FZoek, &QAction::trigger);
     connect(FZoek, &QAction::changed, FZoekButton, [this] { FZoekButton->setEnabled(FZoek->isEnabled()); });
     connect(FSearchEdit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
+    connect(FSearchEdit, &QLineEdit::returnPressed, FZoek, [this] {
+        if (FZoek->isEnabled())
+            FZoek->trigger();
+    });
     FUitleg = new QLabel(S("Selecteer een broer of zus. De broers en/of zussen van deze geselecteerde leerling zullen "
                            "ook aan de nieuwe leerling toegekend worden als broer/zus."),
                          this);

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cSearchLeerling = "SearchLeerling";
@@ -106,6 +108,10 @@ TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.HideFields({"LL_ID", "LL_EMAIL", "LL_VADEREMAIL", "LL_MOEDEREMAIL", "LL_VOOGDEMAIL", "LL_GSM",
                             "LL_NUMMERPLAAT"});
         dataSet.FieldByName(S("LL_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        for (const auto& [field, width] : {std::pair{"LL_NAAM", 18}, std::pair{"LL_VOORNAAM", 14},
+                                           std::pair{"LL_GEBOORTEDATUM", 12}, std::pair{"LL_RIJKSREGISTERNR", 14},
+                                           std::pair{"LL_GEBOORTEGEMEENTE", 16}})
+            dataSet.FieldByName(S(field))->SetDisplayWidth(width);
         dataSet.SetIndexFieldNames(S("LL_NAAM;LL_VOORNAAM"));
         const bool parents = ParentAsked();
         for (const char* field : {"LL_VADERNAAM", "LL_VADERVOORNAAM", "LL_MOEDERNAAM", "LL_MOEDERVOORNAAM"})
@@ -191,6 +197,9 @@ TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
     FGeboorte->OnChange = [this] { UpdateSearch(); };
     FInstelling->OnChange = [this] { InstellingChanged(); };
     FLeerjaar->OnChange = [this] { UpdateSearch(); };
+    Zoekcriteria::SearchOnEnter({FNaam, FVoornaam, FGeboorte->DEGeboorte(), FGeboorte->EYear(), FID, FOuderNaam,
+                                 FOuderVoornaam, FKlasCode},
+                                FSearchAction);
     UpdateSearch();
     resize(860, 560);
 }

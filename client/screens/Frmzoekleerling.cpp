@@ -26,6 +26,7 @@ TZoekLeerlingForm::TZoekLeerlingForm(QWidget* parent)
     CriteriaLayout()->addWidget(idLabel, 3, 0);
     CriteriaLayout()->addWidget(FID, 3, 1);
     connect(FID, &QLineEdit::textChanged, this, [this] { UpdateSearchEnabled(); });
+    Zoekcriteria::SearchOnEnter({FID}, AZoeken());
     CDSSearch()->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"},

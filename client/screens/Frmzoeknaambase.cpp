@@ -88,6 +88,7 @@ TZoekNaamBaseForm::TZoekNaamBaseForm(QWidget* parent, const QString& queryName) 
     for (QLineEdit* edit : {FNaam, FVoornaam})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateSearchEnabled(); });
     FGeboorte->OnChange = [this] { UpdateSearchEnabled(); };
+    Zoekcriteria::SearchOnEnter({FNaam, FVoornaam, FGeboorte->DEGeboorte(), FGeboorte->EYear()}, FZoeken);
     UpdateSearchEnabled();
     resize(720, 480);
 }

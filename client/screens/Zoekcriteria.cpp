@@ -8,6 +8,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -64,6 +65,15 @@ void ExcludeEachOther(QCheckBox* first, QCheckBox* second)
     };
     link(first, second);
     link(second, first);
+}
+
+void SearchOnEnter(std::initializer_list<QLineEdit*> edits, QAction* search)
+{
+    for (QLineEdit* edit : edits)
+        QObject::connect(edit, &QLineEdit::returnPressed, search, [search] {
+            if (search->isEnabled())
+                search->trigger();
+        });
 }
 
 int CheckedID(QLineEdit* edit)

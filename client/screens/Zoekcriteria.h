@@ -20,7 +20,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,10 @@ BASESCREENS_EXPORT void SetNameParams(TQumoClientDataSet& dataSet, const QString
 // Checking one box disables and clears the other; clearing it enables the
 // other again.
 BASESCREENS_EXPORT void ExcludeEachOther(QCheckBox* first, QCheckBox* second);
+
+// Enter in one of the edits runs the search (when it is enabled): the
+// screens are no dialogs, so a default button does not do it.
+BASESCREENS_EXPORT void SearchOnEnter(std::initializer_list<QLineEdit*> edits, QAction* search);
 
 // The pupil id of the edit: -1 when it is empty. The text is checked as
 // typed: a whole number of 0 or more, blanks allowed in front of it only;

@@ -27,8 +27,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LN_ID) FROM LANDEN) WHERE GEN_NAA
 
 INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, GM_NISCODE,
                       GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES
-    (10, '52062', 'Aachen', 'Aachen', 'Aachen', '00103', '52062', 4, 'O'),
-    (11, '9040', 'Sint-Amandsberg', 'Gent', 'Gent', '44021', '9040', 1, 'O');
+    (10, '52062', 'Aachen', 'Aachen', 'Aachen', '00103', '52062', 4, 'O');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GM_ID) FROM GEMEENTE) WHERE GEN_NAAM = 'GEN_GEMEENTE';
 
 -- The pupils' addresses point to their municipality; a few have a box.
@@ -69,7 +68,7 @@ INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_STRAAT,
     (2, 2, 13, 'Molenstraat', '17', 'B', 4),
     (3, 3, 13, 'Stationsplein', '2', '3.1', 1),
     (4, 4, 13, 'Kasteeldreef', '88', NULL, 5),
-    (5, 5, 13, 'Meersstraat', '6', NULL, 11),
+    (5, 5, 13, 'Meersstraat', '6', NULL, 6),
     (6, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'C'), 'Postbus', '120', NULL, 1);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PA_ID) FROM PERSONEELADRES) WHERE GEN_NAAM = 'GEN_PERSONEELADRES';
 

@@ -162,10 +162,9 @@ TEST_F(GemeenteTest, CountriesNarrowTheMunicipalitiesAndDecideOnANewOne)
     EXPECT_FALSE(form->CBBuitenland()->isChecked());
     EXPECT_FALSE(form->LELand()->isEnabled());
     EXPECT_FALSE(form->BNew()->isEnabled());
-    EXPECT_EQ(Visible(), (QStringList{"Aalst", "Antwerpen", "Drongen", "Gent", "Gentbrugge", "Mariakerke", "Onbekend",
-                                      "Sint-Amandsberg"}));
+    EXPECT_EQ(Visible(), (QStringList{"Aalst", "Antwerpen", "Drongen", "Gent", "Gentbrugge", "Mariakerke", "Onbekend"}));
     form->CBBelgie()->setChecked(false);
-    EXPECT_EQ(Visible().size(), 11);
+    EXPECT_EQ(Visible().size(), 10);
 }
 
 TEST_F(GemeenteTest, CountriesAreThoseOfTheDateAndForABirthPlaceOnlyAdmittedOnes)
@@ -239,7 +238,7 @@ TEST_F(GemeenteTest, HidingPutsTheCallersFilterBackOnTheChosenRow)
     EXPECT_EQ(FGemeenten.Filter(), QStringLiteral("GM_POSTNUMMER <> '0000'"));
     EXPECT_TRUE(FGemeenten.Filtered());
     EXPECT_EQ(Current(), QStringLiteral("Hulst"));
-    EXPECT_EQ(Visible().size(), 10);
+    EXPECT_EQ(Visible().size(), 9);
 
     // Without a filter of its own the caller gets every row back.
     FGemeenten.SetFiltered(false);

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -223,7 +224,9 @@ TEST_F(ZoekTest, NameAndIdTogetherBothFilter)
     form->BZoeken()->click();
     EXPECT_EQ(form->CDSSearch()->RecordCount(), 2);
     form->EID()->setText(QStringLiteral("14"));
-    form->BZoeken()->click();
+    // Enter in an edit searches as the button does.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->EID(), &enter);
     EXPECT_EQ(Param(*form->CDSSearch(), "NAAMSORTDEEL").toString(), QStringLiteral("van"));
     EXPECT_EQ(Param(*form->CDSSearch(), "LL_ID").toInt(), 14);
     EXPECT_EQ(Rows(*form->CDSSearch(), "LL_NAAM", "LL_VOORNAAM"), QStringList{"Van den Broeck Warre"});
