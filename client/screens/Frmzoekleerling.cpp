@@ -40,7 +40,9 @@ TZoekLeerlingForm::TZoekLeerlingForm(QWidget* parent)
                                   {"LL_MOEDERNAAM", "Naam moeder"},
                                   {"LL_VADERNAAM", "Naam vader"},
                                   {"LL_LASTENDRAGER", "Lastendrager"}});
-        dataSet.HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT"});
+        // The grid shows name, first name, the address and the birth date.
+        dataSet.HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_RIJKSREGISTERNR", "LL_MOEDERNAAM",
+                            "LL_MOEDERVOORNAAM", "LL_VADERNAAM", "LL_VADERVOORNAAM", "LL_LASTENDRAGER"});
         dataSet.FieldByName(QStringLiteral("LL_GEBOORTEDATUM"))->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     };
     UpdateSearchEnabled();

@@ -139,6 +139,7 @@ void TZoekNaamBaseForm::showEvent(QShowEvent* event)
     if (FShown)
         return;
     FShown = true;
+    Basescreens::CenterOnMainWindow(*this);
     if (fNaam.isEmpty() && fVoornaam.isEmpty())
         return;
     FNaam->setText(fNaam);
