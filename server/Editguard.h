@@ -17,12 +17,15 @@
 // a named command, a server job): triggers of each connection call the
 // function qumo_bewerkrecht before and after a row of the pupil and staff
 // tables changes. The record's institutions:
-//   LEERLING, LEERLINGADRES  the institutions of the pupil's enrolments and
-//                            career lines
+//   LEERLING, LEERLINGADRES, LEERLINGEID, LEERLINGHISTORIEK,
+//   LEERLINGBROERZUS         the institutions of the pupil's enrolments and
+//                            career lines (of the pupil whose sibling a
+//                            LEERLINGBROERZUS row records)
 //   INUIT                    the institutions of the enrolment's school
 //   LOOPBAAN                 the class's institution, else that of the
 //                            enrolment's school
-//   PERSONEEL                the institutions of the staff member's contracts
+//   PERSONEEL, PERSONEELADRES  the institutions of the staff member's
+//                            contracts
 //   DIENSTVERBAND            the contract's institution
 // Writes outside a session call (migrations, the demo school) are not
 // checked; within one, TEditScope names the user.

@@ -2,6 +2,7 @@
 
 #include "Databasefiles.h"
 #include "Editguard.h"
+#include "Namecolumns.h"
 #include "Fairlock.h"
 #include "Freeselect.h"
 #include "Passwordhash.h"
@@ -377,6 +378,8 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
             MigratedImage().KeepFrom(Handle(db));
         FGuarded = true;
         Editguard::InstallTriggers(Handle(db));
+        Namecolumns::InstallTriggers(Handle(db));
+        Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
     } catch (...) {
@@ -434,8 +437,11 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, Freeselect::LengthLimit);
     } else {
         Editguard::InstallFunction(handle);
-        if (FGuarded)
+        Namecolumns::InstallFunctions(handle);
+        if (FGuarded) {
             Editguard::InstallTriggers(handle);
+            Namecolumns::InstallTriggers(handle);
+        }
     }
     // Connections sharing one in-memory cache lock tables against each
     // other, and a writer would fail (not wait) on a table another

@@ -54,6 +54,16 @@ void TTestServer::MakeDefault()
     FIsDefault = true;
 }
 
+void TTestServer::ClearGemeenten()
+{
+    for (const char* sql : {"UPDATE LEERLINGADRES SET LA_GEMEENTE_FK = NULL",
+                            "UPDATE PERSONEELADRES SET PA_GEMEENTE_FK = NULL",
+                            "UPDATE LEERLING SET LL_GEBOORTEGEMEENTE_FK = NULL",
+                            "UPDATE PERSONEEL SET PS_GEBOORTEGEMEENTE_FK = NULL",
+                            "UPDATE SCHOOL SET SC_GEMEENTE_FK = NULL", "DELETE FROM GEMEENTE"})
+        FSession->Exec(QString::fromLatin1(sql));
+}
+
 QString TTestServer::UserPassword(const QString& name)
 {
     return QStringLiteral("wachtwoord-") + name;

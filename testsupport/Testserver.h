@@ -42,6 +42,11 @@ public:
     // this server goes (the default is cleared then if it is still ours).
     void MakeDefault();
 
+    // Empties the municipalities of the demo school for a test that brings
+    // its own: the addresses, places of birth and schools that point to
+    // one let go of it first.
+    void ClearGemeenten();
+
     // A user who is no administrator, with rights bits per rights key
     // (urRead 1, urInsert 2, urEdit 4, urDelete 8). The password is
     // UserPassword(name).

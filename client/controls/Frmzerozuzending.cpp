@@ -514,9 +514,9 @@ void TZerozuZendingForm::DoSetMasterBrowser(TDataSource* master)
     QumoDBFormSetMasterBrowser(master);
 }
 
-void TZerozuZendingForm::DoAfterCreateForm(TQumoForm& form)
+void TZerozuZendingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    TQumoDBForm::DoAfterCreateForm(form);
+    TQumoDBForm::DoCreateLinkForm(form, link);
     if (!form.property("UseSC_ID").isValid())
         return;
     TField* field = FLEinstelling->LookupDataSet() ? FLEinstelling->LookupDataSet()->FindField(S("SC_ID")) : nullptr;

@@ -137,7 +137,7 @@ protected:
 
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    void DoAfterCreateForm(TQumoForm& form) override;
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

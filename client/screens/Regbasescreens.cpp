@@ -11,9 +11,12 @@
 #include "Dlgeiddetails.h"
 #include "Dlgfieldselector.h"
 #include "Dlgfloatinputbox.h"
+#include "Dlgiwsearchbroerzus.h"
+#include "Dlgiwsearchleerling.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dlgperiode.h"
 #include "Dlgqumodigitaaltekenen.h"
+#include "Dlgsearchpersoneel.h"
 #include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
 #include "Dlgselectiscontactpersoon.h"
@@ -33,11 +36,23 @@
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmdaterange.h"
+#include "Frmdiensverbandselectioninput.h"
 #include "Frmerrorlist.h"
 #include "Frmoffice365user.h"
+#include "Frmleerlinghistoriekbase.h"
+#include "Frmleerlingsearch.h"
+#include "Frmlookupgemeente.h"
+#include "Frmlookupmodule.h"
+#include "Frmnieuwegemeente.h"
+#include "Frmovernamebroerzus.h"
+#include "Frmsearchcursus.h"
+#include "Frmselbegeleider.h"
 #include "Frmselectistekst.h"
 #include "Frmselectparam.h"
 #include "Frmstudiebewijscombinaties.h"
+#include "Frmvtstatuutbase.h"
+#include "Frmzoekleerling.h"
+#include "Frmzoekpersoneelslid.h"
 
 #include "comn/Qumoutils.h"
 #include "widgets/Formmanager.h"
@@ -107,6 +122,23 @@ void RegisterBaseScreens(TFormManager& manager)
                                                 {TOffice365UserForm::StaticClassName()});
                                         }},
                          module, QString());
+    // Staff and pupil searches and pickers, the history bases.
+    add(FormClass<TSearchPersoneelDialog>());
+    add(FormClass<TZoekPersoneelslidForm>());
+    add(FormClass<TDiensverbandSelectionInputForm>());
+    add(FormClass<TSelectbegeleiderForm>());
+    add(FormClass<TZoekLeerlingForm>());
+    add(FormClass<TOvernameBroerZusForm>());
+    add(FormClass<TIWSearchLeerlingDialog>());
+    add(FormClass<TIWSearchBroerZusDialog>());
+    add(FormClass<TLeerlingHistoriekBaseForm>());
+    add(FormClass<TVTStatuutBaseform>());
+    add(FormClass<TSearchLeerlingForm>());
+    // Municipality, module and course look-ups.
+    add(FormClass<TLookupGemeenteForm>());
+    add(FormClass<TNieuweGemeenteForm>());
+    add(FormClass<TLookupModuleForm>());
+    add(FormClass<TSearchCursusNrForm>());
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);

@@ -635,7 +635,7 @@ protected:
         Driver->Scenario = QStringLiteral("inst");
         for (const char* c : {"111", "211", "311", "312", "321", "000"})
             Hoof[QLatin1String(c)] = Param(QStringLiteral("HOOF"), QLatin1String(c));
-        Exec(QStringLiteral("DELETE FROM GEMEENTE"));
+        Server.ClearGemeenten();
         Exec(QStringLiteral(
             "INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE) VALUES (0, '0000', 'Onbekend'), "
             "(1, '9000', 'Gent')"));

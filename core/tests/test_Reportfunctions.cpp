@@ -177,7 +177,7 @@ protected:
     {
         server.MakeDefault();
         // The fixture's municipalities stand in for the demo school's.
-        server.Session()->Exec(QStringLiteral("DELETE FROM GEMEENTE"));
+        server.ClearGemeenten();
         QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/reportfunctions/curricula.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString statement;

@@ -48,7 +48,7 @@ protected:
         Server.MakeDefault();
         // The import fills the countries and municipalities from none, not
         // from the demo school's.
-        Server.Session()->Exec(QStringLiteral("DELETE FROM GEMEENTE"));
+        Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         Server.Session()->Exec(QStringLiteral(
             "INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (501, '054321', 'CVO Test')"));

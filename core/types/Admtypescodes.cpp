@@ -7,6 +7,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
+#include "rtl/Namekeys.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Textutils.h"
 
@@ -165,32 +166,6 @@ int JaarVan(const QString& leerjaar)
     if (!Sysutils::TryStrToInt(leerjaar, jaar))
         throw EConvertError(Sysutils::Format(QStringLiteral("Ongeldig leerjaar: '%s'"), {leerjaar}));
     return jaar;
-}
-
-int SoundExDigit(QChar c)
-{
-    switch (c.toUpper().unicode()) {
-    case u'B': case u'F': case u'P': case u'V':
-        return 1;
-    case u'C': case u'G': case u'J': case u'K': case u'Q': case u'S': case u'X': case u'Z':
-        return 2;
-    case u'D': case u'T':
-        return 3;
-    case u'L':
-        return 4;
-    case u'M': case u'N':
-        return 5;
-    case u'R':
-        return 6;
-    default:
-        return 0;
-    }
-}
-
-bool IsSoundExTransparent(QChar c)
-{
-    const char16_t u = c.toUpper().unicode();
-    return u == u'H' || u == u'W';
 }
 
 } // namespace
@@ -666,31 +641,7 @@ int SoortImageFromExt(const QString& extensie)
 
 quint16 GetSoundEx(const QString& naam)
 {
-    if (naam.isEmpty())
-        return 0;
-
-    // The four-character code: the first character, then up to three digits.
-    const QChar eerste = naam.at(0).toUpper();
-    int cijfers[3] = {0, 0, 0};
-    int aantal = 0;
-    int vorige = SoundExDigit(naam.at(0));
-    for (qsizetype i = 1; i < naam.size() && aantal < 3; ++i) {
-        const QChar c = naam.at(i);
-        if (IsSoundExTransparent(c))
-            continue;
-        const int cijfer = SoundExDigit(c);
-        if (cijfer > 0 && cijfer != vorige)
-            cijfers[aantal++] = cijfer;
-        vorige = cijfer;
-    }
-
-    // Packed into 16 bits; a first character that is no letter wraps as it
-    // would in the original word arithmetic.
-    int waarde = eerste.unicode() - u'A';
-    waarde = waarde * 26 + cijfers[0];
-    waarde = waarde * 7 + cijfers[1];
-    waarde = waarde * 7 + cijfers[2];
-    return static_cast<quint16>(waarde);
+    return Namekeys::SoundEx(naam);
 }
 
 } // namespace Admtypes

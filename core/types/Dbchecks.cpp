@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
+#include "rtl/Namekeys.h"
 #include "rtl/Textutils.h"
 #include "rtl/Win1252.h"
 
@@ -331,20 +332,6 @@ bool DigitsToInt64(QStringView text, qint64& value)
     return true;
 }
 
-QChar FoldAccent(QChar c)
-{
-    switch (c.unicode()) {
-    case 0xE0: case 0xE1: case 0xE2: case 0xE4: return QLatin1Char('a');
-    case 0xE7: return QLatin1Char('c');
-    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return QLatin1Char('e');
-    case 0xEC: case 0xED: case 0xEE: case 0xEF: return QLatin1Char('i');
-    case 0xF1: return QLatin1Char('n');
-    case 0xF2: case 0xF3: case 0xF4: case 0xF6: return QLatin1Char('o');
-    case 0xF9: case 0xFA: case 0xFB: case 0xFC: return QLatin1Char('u');
-    default: return c;
-    }
-}
-
 } // namespace
 
 void DateIsLess(TField* first, TField* second, bool allowEqual)
@@ -462,14 +449,7 @@ bool CheckStrongPassword(const QString& text)
 
 QString MakeSortName(const QString& naam)
 {
-    QString result;
-    result.reserve(naam.size());
-    for (const QChar c : naam.toLower()) {
-        const QChar f = FoldAccent(c);
-        if (f >= QLatin1Char('a') && f <= QLatin1Char('z'))
-            result += f;
-    }
-    return result;
+    return Namekeys::SortKey(naam);
 }
 
 QString LevensBeschouwingVoorAfdruk(const QString& code)

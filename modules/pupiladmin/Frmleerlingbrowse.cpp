@@ -7,6 +7,9 @@
 #include "Frawscdisplaylist.h"
 #include "Frmlloffice365.h"
 #include "Mgrfoto.h"
+#include "Frmovernamebroerzus.h"
+#include "Frmvtstatuutbase.h"
+#include "Frmzoekleerling.h"
 #include "checks/Insz.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,11 +26,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 constexpr auto cProvider = "DSPLeerlingen";
 constexpr auto cRightsKey = "TLeerlingBrowseForm";
 constexpr auto cCallsProvider = "DSPDiscimusLL";
+constexpr auto cVTStatuutLink = "VT-statuut";
 
 void Centre(QWidget* dialog)
 {
@@ -59,6 +65,21 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     auto* calls = tools->addAction(QStringLiteral("Discimus communicatie"));
     calls->setObjectName(QStringLiteral("ADiscimusCommunicatie"));
     connect(calls, &QAction::triggered, this, Guarded([this] { ADiscimusCommunicatieExecute(); }));
+    tools->addSeparator();
+    // Finding a pupil, a brother or sister, and the VT status of the pupil.
+    auto* zoek = tools->addAction(QStringLiteral("Zoek leerling..."));
+    zoek->setObjectName(QStringLiteral("AZoekLeerling"));
+    connect(zoek, &QAction::triggered, this, Guarded([this] { AZoekLeerlingExecute(); }));
+    auto* broerZus = tools->addAction(QStringLiteral("Broers en zussen..."));
+    broerZus->setObjectName(QStringLiteral("ABroerZus"));
+    connect(broerZus, &QAction::triggered, this, Guarded([this] { ABroerZusExecute(); }));
+    AddFormLink(QString::fromLatin1(cVTStatuutLink), QStringLiteral("VT-statuut"), TVTStatuutBaseform::StaticClassName());
+    auto* vt = tools->addAction(QStringLiteral("VT-statuut"));
+    vt->setObjectName(QStringLiteral("AVTStatuut"));
+    connect(vt, &QAction::triggered, this, Guarded([this] {
+                if (FLeerlingen->Active() && !FLeerlingen->IsEmpty())
+                    OpenFormLink(QString::fromLatin1(cVTStatuutLink));
+            }));
     tools->addSeparator();
     auto* discimus = tools->addAction(QStringLiteral("Discimus live raadplegen"));
     discimus->setObjectName(QStringLiteral("ADiscimusLive"));
@@ -93,7 +114,7 @@ void TLeerlingBrowseForm::InitDataModule()
     FLeerlingen->SetDisplayLabels({
         {"LL_NAAM", "Naam"},         {"LL_VOORNAAM", "Voornaam"},    {"KL_CODE", "Klas"},
         {"LL_GESLACHT", "Geslacht"}, {"LL_GEBOORTEDATUM", "Geboren"}, {"LA_STRAAT", "Straat"},
-        {"LA_HUISNUMMER", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
+        {"LA_STRAATNR", "Nr"},     {"LA_POSTNUMMER", "Postnr"},    {"LA_GEMEENTE", "Gemeente"},
         {"LL_EMAIL", "E-mail"},      {"LL_GSM", "GSM"},              {"LL_RIJKSREGISTERNR", "Rijksregisternr"},
     });
     FLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS", "LL_FOTO", "LL_VERANDERDDOOR",
@@ -108,6 +129,31 @@ void TLeerlingBrowseForm::InitDataModule()
         const int after = header->visualIndex(voornaam);
         header->moveSection(from, from > after ? after + 1 : after);
     }
+}
+
+void TLeerlingBrowseForm::AZoekLeerlingExecute()
+{
+    std::unique_ptr<TQumoForm> form(
+        FormManager().CreateForm(this, TZoekLeerlingForm::StaticClassName(), nullptr, GetConnection()));
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* zoek = dynamic_cast<TZoekLeerlingForm*>(form.get());
+    if (zoek && zoek->ShowModal() == mrOk && zoek->ZfLL_ID != -1)
+        FLeerlingen->LocateID(zoek->ZfLL_ID, QStringLiteral("LL_ID"));
+}
+
+void TLeerlingBrowseForm::ABroerZusExecute()
+{
+    if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
+        return;
+    std::unique_ptr<TQumoForm> form(
+        FormManager().CreateForm(this, TOvernameBroerZusForm::StaticClassName(), nullptr, GetConnection()));
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* broerZus = dynamic_cast<TOvernameBroerZusForm*>(form.get());
+    if (!broerZus)
+        return;
+    broerZus->SetLLID(FLeerlingen->FieldByName(QStringLiteral("LL_ID"))->AsInteger());
+    if (broerZus->ShowModal() == mrOk && broerZus->BroerZusID() != -1)
+        FLeerlingen->LocateID(broerZus->BroerZusID(), QStringLiteral("LL_ID"));
 }
 
 void TLeerlingBrowseForm::ADetailsEIDExecute()

@@ -3,7 +3,9 @@
 // career line and the official address, read from the provider
 // DSPLeerlingen. From the current pupil the department's pupil register can
 // be consulted live, also for a boarding school, and the pupil's photo
-// copied from the photo cabinet into the photo folder or back.
+// copied from the photo cabinet into the photo folder or back; the list
+// finds a pupil by name, goes to a brother or sister and opens the pupil's
+// VT status.
 
 #include "widgets/Qumodbform.h"
 
@@ -23,6 +25,11 @@ public:
     TQumoClientDataSet& CDSLeerlingen() const { return *FLeerlingen; }
     TQumoDBgrid* GRLeerlingen() const { return FGrid; }
 
+    // Finds a pupil (TZoekLeerlingForm) and goes to him in the list.
+    void AZoekLeerlingExecute();
+    // The current pupil's brothers and sisters (TOvernameBroerZusForm);
+    // the one chosen becomes the current pupil.
+    void ABroerZusExecute();
     // Opens the identity cards read for the current pupil.
     void ADetailsEIDExecute();
     // Opens the live consultation of the pupil register for the current

@@ -4,6 +4,7 @@
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmlloffice365.h"
+#include "Frmleerlingsearch.h"
 #include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
@@ -12,6 +13,8 @@ void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QStringLiteral("Leerlingen overzicht"),
+                               QStringLiteral("Leerlingen"));
+    manager.RegisterModuleForm(FormClass<TSearchLeerlingForm>(), module, QStringLiteral("Zoeken Leerlingen"),
                                QStringLiteral("Leerlingen"));
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);

@@ -80,7 +80,7 @@ INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT,
     (19, 'Van Damme', 'Zita', 'vandamme', 'zita', 'V', '2013-01-26', 'zita.vandamme@leerling.zonnedal.be'),
     (20, 'Lambrechts', 'Vic', 'lambrechts', 'vic', 'M', '2012-06-04', 'vic.lambrechts@leerling.zonnedal.be');
 
-INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_HUISNUMMER, LA_POSTNUMMER, LA_GEMEENTE) VALUES
+INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_STRAATNR, LA_POSTNUMMER, LA_GEMEENTE) VALUES
     (1, 1, 13, 'Dorpsstraat', '1', '9000', 'Gent'),
     (2, 2, 13, 'Dorpsstraat', '2', '9000', 'Gent'),
     (3, 3, 13, 'Dorpsstraat', '3', '9000', 'Gent'),

@@ -4,6 +4,7 @@
 #include "Documentjobs.h"
 #include "Office365jobs.h"
 #include "Zendingjobs.h"
+#include "Gemeentejobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -90,6 +91,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Discimuslivejobs::RegisterDiscimusLiveJobs(server);
     Office365jobs::RegisterOffice365Jobs(server);
     Zendingjobs::RegisterZendingJobs(server);
+    Gemeentejobs::RegisterGemeenteJobs(server);
 }
 
 } // namespace Builtinjobs

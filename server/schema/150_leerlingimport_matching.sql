@@ -2,22 +2,14 @@
 -- official address by house number, box and municipality record, and the
 -- subject package of a class group with its administrative group.
 
--- The address columns that pupils are matched on. The house number of the
--- first shape stays in LA_HUISNUMMER for the lists that show it; an address
--- made before gets its house number here too, and the municipality record
--- of its postal code and name (or of its postal code alone when only one
--- municipality has it).
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_STRAATNR VARCHAR(10);
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_STRAATBUS VARCHAR(10);
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_GEMEENTE_FK INTEGER REFERENCES GEMEENTE (GM_ID);
-UPDATE LEERLINGADRES SET LA_STRAATNR = LA_HUISNUMMER WHERE LA_HUISNUMMER IS NOT NULL;
+-- An address whose municipality name matches no municipality record of its
+-- postal code gets the record of that postal code when only one
+-- municipality has it (the number, box and municipality record columns
+-- came with migration 135).
 UPDATE LEERLINGADRES
-   SET LA_GEMEENTE_FK = COALESCE(
-           (SELECT MIN(GM_ID) FROM GEMEENTE
-             WHERE GM_POSTNUMMER = LA_POSTNUMMER AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE)),
-           CASE WHEN (SELECT COUNT(*) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER) = 1
-                THEN (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER) END)
- WHERE LA_POSTNUMMER IS NOT NULL;
+   SET LA_GEMEENTE_FK = (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER)
+ WHERE LA_GEMEENTE_FK IS NULL AND LA_POSTNUMMER IS NOT NULL
+   AND (SELECT COUNT(*) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER) = 1;
 CREATE INDEX LEERLINGADRES_TYPE ON LEERLINGADRES (LA_TYPEADRES_FKP, LA_LEERLING_FK);
 
 -- Subject packages of an institution in a school year; a class group

@@ -124,7 +124,7 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
         {"pupil addresses",
          "SELECT LL_ID, LL_STRAAT, LL_HUISNUMMER, LL_POSTNUMMER, LL_GEMEENTE FROM LEERLING "
          "WHERE COALESCE(LL_STRAAT, LL_HUISNUMMER, LL_POSTNUMMER, LL_GEMEENTE) IS NOT NULL ORDER BY 1",
-         "SELECT LA_LEERLING_FK, LA_STRAAT, LA_HUISNUMMER, LA_POSTNUMMER, LA_GEMEENTE FROM LEERLINGADRES "
+         "SELECT LA_LEERLING_FK, LA_STRAAT, LA_STRAATNR, LA_POSTNUMMER, LA_GEMEENTE FROM LEERLINGADRES "
          "JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' ORDER BY 1"},
         {"school fees", "SELECT LL_ID, LL_SCHOOLGELD FROM LEERLING WHERE LL_SCHOOLGELD IS NOT NULL ORDER BY 1",
          "SELECT VW_SLEUTEL, VW_WAARDE FROM VERVALLENWAARDE WHERE VW_TABEL = 'LEERLING' AND VW_VELD = 'LL_SCHOOLGELD' "
@@ -206,6 +206,10 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
         QStringList after = Rows(Work, QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table));
         if (received.contains(table))
             after = after.mid(0, before.size());
+        // Columns that later migrations added follow the old ones.
+        const qsizetype columns = before.isEmpty() ? 0 : before.first().count(QLatin1Char('|')) + 1;
+        for (QString& row : after)
+            row = row.section(QLatin1Char('|'), 0, int(columns) - 1);
         EXPECT_EQ(Text(after), Text(before));
     }
 

@@ -74,8 +74,8 @@ protected:
                "(7713, 7702, 2, 'PIA-A', 'Piano groep A')"));
         Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM) VALUES "
                "(7702, 'EVB', 'Van Bogaert', 'Eva'), (7703, 'TRE', 'Renard', 'Thomas')"));
-        Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_BEGINDATUM, "
-               "DV_EINDDATUM) VALUES (7702, 7702, 7702, 7702, '2020-09-01', NULL), "
+        Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, "
+               "DV_TOT) VALUES (7702, 7702, 7702, 7702, '2020-09-01', NULL), "
                "(7703, 7703, 7702, 7702, '2003-09-01', '2024-08-31')"));
         LinksToRegister().clear();
         FormManager().RegisterForm(FormClass<TTestSelectieForm>(), S("tests"), QString());

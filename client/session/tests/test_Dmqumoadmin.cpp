@@ -147,7 +147,7 @@ TEST_F(SessieModuleTest, AUserWithSeveralContracts)
     // Jan is both Katrien (contracts 1 and 2) and Pieter (contract 5, the
     // oldest); a fourth contract of Pieter, the newest, has no institution.
     LinkJan(QStringLiteral("1, 4"));
-    Exec(QStringLiteral("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_BEGINDATUM) "
+    Exec(QStringLiteral("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) "
                         "VALUES (7, 4, 1, NULL, '2021-09-01')"));
     const auto dm = JanModule();
     EXPECT_EQ(dm->GetmijnpersoneelID(), 4) << "the staff id of the last row counts";

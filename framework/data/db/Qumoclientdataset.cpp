@@ -257,6 +257,13 @@ void TQumoClientDataSet::SetProvName(const QString& name)
         FParamsFetched = false;
     }
     FProvName = name;
+    FNamedQuery = false;
+}
+
+void TQumoClientDataSet::SetQueryName(const QString& name)
+{
+    SetProvName(name);
+    FNamedQuery = !name.isEmpty();
 }
 
 void TQumoClientDataSet::SetCommandText(const QString& text)
@@ -277,7 +284,7 @@ bool TQumoClientDataSet::IsFreeSelect() const
 TParams& TQumoClientDataSet::Params()
 {
     // A free select has no provider to ask: its parameters are the caller's.
-    if (!FParamsFetched && !FProvName.isEmpty() && !IsFreeSelect())
+    if (!FParamsFetched && !FProvName.isEmpty() && !SelectsOnly())
         FetchParams();
     return FParams;
 }
@@ -384,6 +391,8 @@ void TQumoClientDataSet::Reopen()
 TDataPacket TQumoClientDataSet::FetchPacket()
 {
     const std::shared_ptr<TCustomQumoConnection> connection = GetConnection();
+    if (FNamedQuery)
+        return connection->RequireServer()->OpenQuery(FProvName, FParams.ToParamValues());
     if (IsFreeSelect()) {
         if (FCommandText.trimmed().isEmpty())
             Qumoutils::RaiseClientError(QStringLiteral("De dataset %s heeft geen opvraging"), {Name()});
@@ -809,7 +818,7 @@ void TQumoClientDataSet::FillNewRecord(bool quiet)
                 field->SetValue(param->Value());
         }
     }
-    if (!FIDField.isEmpty() && !FProvName.isEmpty() && !IsFreeSelect()) {
+    if (!FIDField.isEmpty() && !FProvName.isEmpty() && !SelectsOnly()) {
         TField* id = FindField(FIDField);
         if (id && id->IsNull()) {
             try {
@@ -911,7 +920,7 @@ void TQumoClientDataSet::OwnDataEvent(TDataEvent event, TField*)
 
 bool TQumoClientDataSet::CanCommit() const
 {
-    return FAutoCommit && FSuspendCommit == 0 && Active() && !FProvName.isEmpty() && !IsFreeSelect()
+    return FAutoCommit && FSuspendCommit == 0 && Active() && !FProvName.isEmpty() && !SelectsOnly()
         && ChangeCount() > 0;
 }
 
@@ -1063,7 +1072,7 @@ int TQumoClientDataSet::DoApply(int maxErrors)
     FLastErrors.clear();
     if (ChangeCount() == 0)
         return 0;
-    if (FProvName.isEmpty() || IsFreeSelect())
+    if (FProvName.isEmpty() || SelectsOnly())
         Qumoutils::RaiseClientError(QStringLiteral("De dataset %s heeft geen provider om wijzigingen naar te sturen"),
                                     {Name()});
     QList<TUpdateRecord> delta = GetDelta();

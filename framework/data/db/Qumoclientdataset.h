@@ -106,6 +106,12 @@ public:
     // Closes the dataset; another provider forgets the parameters.
     void SetProvName(const QString& name);
 
+    // A named query of the server's catalog instead of a provider: opening
+    // runs it with Params() (set by the caller; the server is not asked for
+    // them). Its rows are read only. Setting a provider name ends it.
+    QString QueryName() const { return FNamedQuery ? FProvName : QString(); }
+    void SetQueryName(const QString& name);
+
     // The provider "DSPReports" runs this SELECT (of a report or stored-query
     // definition) through the server's free selects, with Params() as its
     // parameters; on other providers opening with a command text raises.
@@ -249,6 +255,8 @@ protected:
     // The parameters as they are, without asking the provider's.
     TParams& LocalParams() { return FParams; }
     bool IsFreeSelect() const;
+    // A free select or a named query: rows from the server, nothing back.
+    bool SelectsOnly() const { return FNamedQuery || IsFreeSelect(); }
     // Field of the ids: the id field, else the single key field; empty when
     // neither.
     QString IDFieldName() const;
@@ -276,6 +284,7 @@ private:
     std::shared_ptr<TCustomQumoConnection> FConnection;
     QString FProvName;
     QString FCommandText;
+    bool FNamedQuery = false;
     int FMaxRows = 0;
     TParams FParams;
     bool FParamsFetched = false;

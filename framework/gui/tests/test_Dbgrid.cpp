@@ -133,6 +133,9 @@ TEST_F(DbGrid, EditsOfTheCurrentRowShowBeforeThePost)
     FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->SetAsString(QStringLiteral("Kind"));
     FPupils.Post();
     EXPECT_EQ(FGrid.Model().rowCount(), 21);
+    // The rows come again in the server's order (by the sort name the
+    // server gave the new pupil).
+    ASSERT_TRUE(FPupils.Locate(QStringLiteral("LL_NAAM"), QStringLiteral("Nieuw")));
     EXPECT_EQ(Cell(FGrid, FPupils.RecNo() - 1, QStringLiteral("LL_NAAM")), QStringLiteral("Nieuw"));
     EXPECT_EQ(FGrid.currentIndex().row(), FPupils.RecNo() - 1);
 }

@@ -401,6 +401,7 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
             if (TDataSet* ds = source->DataSet(); ds && ds->Active())
                 params.append({fieldName, ds->FieldByName(fieldName)->Value()});
     const bool readOnly = link->ReadOnly;
+    const TQumoFormLink opened = *link;
     TQumoForm* form = Mgrdock::NewQumoForm(this, link->FormClassName, FMainDataSource);
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form)) {
         dbForm->CopySecurity(*this);
@@ -417,15 +418,15 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
                 cds->Reopen();
         }
     }
-    DoAfterCreateForm(*form);
+    DoCreateLinkForm(*form, opened);
     Mgrdock::ShowQumoForm(*form);
     return form;
 }
 
-void TQumoDBForm::DoAfterCreateForm(TQumoForm& form)
+void TQumoDBForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    if (OnAfterCreateForm)
-        OnAfterCreateForm(*this, form);
+    if (OnCreateLinkForm)
+        OnCreateLinkForm(*this, form, link);
 }
 
 TQumoForm* TQumoDBForm::OpenDefaultFormLink()

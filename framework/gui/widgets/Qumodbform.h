@@ -156,7 +156,7 @@ public:
     const TQumoFormLink* DefaultFormLink() const;
     // Opens the link's screen with the current row as its master, passes
     // this screen's rights on (CopySecurity; read only for a read-only
-    // link), hands it FieldsToParams, calls DoAfterCreateForm and shows it.
+    // link), hands it FieldsToParams, tells DoCreateLinkForm and shows it.
     // Raises for an unknown or unavailable link or class.
     TQumoForm* OpenFormLink(const QString& name);
     // Opens the default link; nullptr when there is none.
@@ -246,9 +246,9 @@ public:
     std::function<bool(TQumoDBForm& sender)> OnCanInsert;
     std::function<bool(TQumoDBForm& sender)> OnCanDelete;
     std::function<void(TQumoDBForm& sender, TDataSource* master)> OnSetMasterBrowser;
-    // A screen opened through a link was made (rights and parameters
-    // passed on) and is about to show.
-    std::function<void(TQumoDBForm& sender, TQumoForm& form)> OnAfterCreateForm;
+    // A link's screen was made (and has its master and parameters); it
+    // shows after this.
+    std::function<void(TQumoDBForm& sender, TQumoForm& form, const TQumoFormLink& link)> OnCreateLinkForm;
     // Restores the column layout of the screen's grids (the grids keep it
     // in the screen's settings section).
     std::function<void(TQumoDBForm& sender, TCustomIniFile& ini, const QString& section)> OnRestoreGridSettings;
@@ -261,9 +261,9 @@ protected:
     // The master browser is set; the default links the datasets named with
     // SetMasterKey to it, then calls OnSetMasterBrowser.
     virtual void DoSetMasterBrowser(TDataSource* master);
-    // A screen opened through a link was made and is about to show; the
-    // default calls OnAfterCreateForm. Screens hand it what it follows.
-    virtual void DoAfterCreateForm(TQumoForm& form);
+    // A link's screen was made and is about to show; the default calls
+    // OnCreateLinkForm.
+    virtual void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link);
     // A screen opened from this one had changes of its main dataset
     // accepted by the server; the default reads this screen's main dataset
     // again, on the same row, unless it is being edited.

@@ -1,9 +1,18 @@
 #include "Searchcontrol.h"
 
+#include "Dbgrid.h"
 #include "Qumodlg.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 TCustomLookupForm::TCustomLookupForm(QWidget* parent) : TQumoForm(parent) {}
 
@@ -38,7 +47,94 @@ void TCustomLookupForm::PositionKeyValue(const QVariant& value)
         dataSet->Locate(FKeyField, value);
 }
 
-void TCustomLookupForm::PositionKeyPress(QChar) {}
+void TCustomLookupForm::PositionKeyPress(QChar key)
+{
+    if (isVisible())
+        ReplayKeyPress(key);
+    else
+        RememberKeyPress(key);
+}
+
+void TCustomLookupForm::ReplayKeyPress(QChar key)
+{
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(target, &press);
+}
+
+void TCustomLookupForm::showEvent(QShowEvent* event)
+{
+    TQumoForm::showEvent(event);
+    if (FPendingKey.isNull())
+        return;
+    const QChar key = std::exchange(FPendingKey, QChar());
+    QTimer::singleShot(0, this, [this, key] { ReplayKeyPress(key); });
+}
+
+void TCustomLookupForm::RefreshSource()
+{
+    TDataSet* dataSet = FSource ? FSource->DataSet() : nullptr;
+    if (!dataSet)
+        return;
+    if (FRefreshGrid)
+        FRefreshGrid->SetDataSource(nullptr);
+    const auto reattach = [this] {
+        if (FRefreshGrid)
+            FRefreshGrid->SetDataSource(FSource);
+    };
+    try {
+        if (auto* cached = dynamic_cast<TQumoCachedClientDataSet*>(dataSet)) {
+            cached->RefreshCache();
+        } else {
+            dataSet->Close();
+            dataSet->Open();
+        }
+    } catch (...) {
+        reattach();
+        throw;
+    }
+    reattach();
+}
+
+void TCustomLookupForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F6) {
+        RunUserAction([this] { RefreshSource(); });
+        event->accept();
+        return;
+    }
+    TQumoForm::keyPressEvent(event);
+}
+
+void TCustomLookupForm::SaveGridColumnsOf(const TQumoDBgrid& grid, QStringList& columns)
+{
+    const QHeaderView* header = grid.horizontalHeader();
+    auto& model = const_cast<TQumoDBgrid&>(grid).Model();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (const TField* field = model.ColumnField(logical))
+            columns << QStringLiteral("%1,%2,%3").arg(field->FieldName()).arg(visual).arg(header->sectionSize(logical));
+    }
+}
+
+void TCustomLookupForm::RestoreGridColumnsOf(TQumoDBgrid& grid, const QStringList& columns)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    for (const QString& line : columns) {
+        const QStringList parts = line.split(QLatin1Char(','));
+        bool visualOk = false;
+        bool widthOk = false;
+        const int visual = parts.size() == 3 ? parts.at(1).toInt(&visualOk) : -1;
+        const int width = parts.size() == 3 ? parts.at(2).toInt(&widthOk) : -1;
+        const int logical = parts.isEmpty() ? -1 : grid.ColumnByName(parts.at(0).trimmed());
+        if (!visualOk || !widthOk || logical < 0)
+            continue;
+        if (width > 0)
+            header->resizeSection(logical, width);
+        if (visual >= 0 && visual < header->count())
+            header->moveSection(header->visualIndex(logical), visual);
+    }
+}
 
 void TCustomLookupForm::ShowEmptyValue() {}
 

@@ -28,8 +28,11 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QObject;
+class QShowEvent;
 class TDataSource;
+class TQumoDBgrid;
 
 // The base of look-up windows: the slots a search control calls.
 class QUMOGUI_EXPORT TCustomLookupForm : public TQumoForm
@@ -50,7 +53,8 @@ public:
                       const QString& addNewFormName);
     // Puts the caller's dataset on the row whose key is `value`.
     virtual void PositionKeyValue(const QVariant& value);
-    // A character typed in the calling control while opening.
+    // A character typed in the calling control while opening: typed into
+    // the window at once when it is visible, else once it shows.
     virtual void PositionKeyPress(QChar key);
     // The calling control holds no value.
     virtual void ShowEmptyValue();
@@ -62,11 +66,35 @@ protected:
     const QString& DisplayField() const { return FDisplayField; }
     const QString& KeyField() const { return FKeyField; }
 
+    // A key that came before the window showed; it is replayed (once) when
+    // the window shows.
+    void RememberKeyPress(QChar key) { FPendingKey = key; }
+    bool HasPendingKey() const { return !FPendingKey.isNull(); }
+    // Types the key into the window: the default sends it to the control
+    // that has the focus.
+    virtual void ReplayKeyPress(QChar key);
+    void showEvent(QShowEvent* event) override;
+
+    // F6 reads the caller's rows again (a cached dataset refreshes its
+    // cache, another one is closed and opened) with the grid let go of them
+    // meanwhile; the window names its grid.
+    void SetRefreshGrid(TQumoDBgrid* grid) { FRefreshGrid = grid; }
+    void RefreshSource();
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The grid's columns as lines "field,column,width" (the column number
+    // as shown), and back: columns of fields the grid does not show are
+    // skipped.
+    static void SaveGridColumnsOf(const TQumoDBgrid& grid, QStringList& columns);
+    static void RestoreGridColumnsOf(TQumoDBgrid& grid, const QStringList& columns);
+
 private:
     TDataSource* FSource = nullptr;
     QString FDisplayField;
     QString FKeyField;
     QString FEditFilter;
+    QChar FPendingKey;
+    TQumoDBgrid* FRefreshGrid = nullptr;
 };
 
 // Gives the look-up window class a control opens (an invalid class: use

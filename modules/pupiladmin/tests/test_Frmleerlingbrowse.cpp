@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -338,3 +341,55 @@ TEST_F(LeerlingBrowseTest, PhotoActionsCopyThePupilsPhotoBetweenCabinetAndFolder
 }
 
 } // namespace
+
+// The search of pupils under "Leerlingen", and the overview's own ways to a
+// pupil: by name, to a brother or sister, and to the VT status.
+TEST_F(LeerlingBrowseTest, TheListFindsAPupilASiblingAndTheVTStatus)
+{
+    const TQumoFormDef* search = FormManager().FindFormDef(QStringLiteral("TSearchLeerlingForm"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->Module, QStringLiteral("pupiladmin"));
+    EXPECT_EQ(search->MenuPath, QStringLiteral("Zoeken Leerlingen"));
+    EXPECT_EQ(search->TopMenu, QStringLiteral("Leerlingen"));
+
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));
+    ASSERT_NE(form, nullptr);
+    auto* pupils = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"))->DataSet();
+    const auto run = [&](const char* action, std::function<void(QWidget&)> drive) {
+        bool seen = false;
+        QTimer::singleShot(0, [&seen, drive] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = true;
+                drive(*modal);
+            }
+        });
+        form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        EXPECT_TRUE(seen) << action;
+    };
+    const auto current = [&] { return pupils->FieldByName(QStringLiteral("LL_ID"))->AsInteger(); };
+
+    run("AZoekLeerling", [](QWidget& modal) {
+        ASSERT_EQ(modal.objectName(), QStringLiteral("TZoekLeerlingForm"));
+        modal.findChild<QLineEdit*>(QStringLiteral("ENaam"))->setText(QStringLiteral("vermeulen"));
+        modal.findChild<QPushButton*>(QStringLiteral("BZoeken"))->click();
+        modal.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    EXPECT_EQ(current(), 13);
+
+    run("ABroerZus", [](QWidget& modal) {
+        ASSERT_EQ(modal.objectName(), QStringLiteral("TOvernameBroerZusForm"));
+        modal.findChild<QPushButton*>(QStringLiteral("BOverName"))->click();
+    });
+    EXPECT_EQ(current(), 6);
+
+    form->findChild<QAction*>(QStringLiteral("AVTStatuut"))->trigger();
+    TQumoForm* vt = nullptr;
+    for (TQumoForm* open : FormManager().OpenForms())
+        if (open && open->ClassName() == QLatin1String("TVTStatuutBaseform"))
+            vt = open;
+    ASSERT_NE(vt, nullptr);
+    EXPECT_EQ(vt->Caption(), QStringLiteral("Baseform VT statuut"));
+    vt->close();
+    form->close();
+    delete form.data();
+}

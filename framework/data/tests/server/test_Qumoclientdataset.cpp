@@ -121,6 +121,39 @@ TEST_F(ClientDataSetTest, ReportsProviderRunsTheCommandText)
     EXPECT_THROW(writer.Open(), EServerError);
 }
 
+TEST_F(ClientDataSetTest, NamedQueryRunsWithTheCallersParametersAndOnlyReads)
+{
+    TQumoClientDataSet query;
+    query.SetQueryName(QStringLiteral("LeerlingenInKlas"));
+    EXPECT_EQ(query.QueryName(), QStringLiteral("LeerlingenInKlas"));
+    // The server is not asked for a query's parameters: they are the caller's.
+    EXPECT_EQ(query.Params().Count(), 0);
+    query.ParamByName(QStringLiteral("KL_ID"))->SetValue(1);
+    query.Open();
+    EXPECT_EQ(query.RecordCount(), 6);
+    query.Close();
+    query.ParamByName(QStringLiteral("KL_ID"))->SetValue(3);
+    query.ParamByName(QStringLiteral("DATUM"))->SetValue(QDate(2026, 10, 1));
+    query.Open();
+    EXPECT_EQ(query.RecordCount(), 0);
+
+    // Its rows go nowhere: a change stays local and cannot be applied.
+    query.Close();
+    query.ParamByName(QStringLiteral("DATUM"))->Clear();
+    query.Open();
+    const qint64 id = query.FieldByName(QStringLiteral("LL_ID"))->AsLargeInt();
+    const QString naam = query.FieldByName(QStringLiteral("LL_NAAM"))->AsString();
+    query.Edit();
+    query.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Anders"));
+    query.Post();
+    EXPECT_RAISES(query.ApplyUpdates(0), EClientError, "geen provider");
+    EXPECT_EQ(ServerValue(QStringLiteral("DSPSelectLeerling"), id, QStringLiteral("LL_NAAM")), naam);
+
+    // A provider name ends the query.
+    query.SetProvName(QStringLiteral("DSPSelectLeerling"));
+    EXPECT_TRUE(query.QueryName().isEmpty());
+}
+
 // --- searching, filter and order
 
 TEST_F(ClientDataSetTest, LocateFilterAndSort)

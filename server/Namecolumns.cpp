@@ -1,0 +1,110 @@
+#include "Namecolumns.h"
+
+#include "comn/Qumoutils.h"
+#include "rtl/Namekeys.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace Namecolumns {
+
+namespace {
+
+QString TextArgument(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void SortNaam(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray key = Namekeys::SortKey(TextArgument(argv[0])).toUtf8();
+    sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
+void SoundEx(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(context, Namekeys::SoundEx(TextArgument(argv[0])));
+}
+
+// One table's triggers: after an insert, and after an update that leaves a
+// column out of step with its name (so the inner update does not repeat).
+QString TriggersOf(const QString& table, const QString& prefix, const QString& key)
+{
+    QString sql = QStringLiteral(
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_%p_naam_i AFTER INSERT ON %t\n"
+        "BEGIN %u END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_%p_naam_u AFTER UPDATE OF %P_NAAM, %P_VOORNAAM, %P_NAAMSORT,\n"
+        "    %P_VOORNAAMSORT, %P_SOUNDEXNAAM, %P_SOUNDEXVOORNAAM ON %t\n"
+        "WHEN NEW.%P_NAAMSORT IS NOT qumo_sortnaam(NEW.%P_NAAM)\n"
+        "  OR NEW.%P_VOORNAAMSORT IS NOT qumo_sortnaam(NEW.%P_VOORNAAM)\n"
+        "  OR NEW.%P_SOUNDEXNAAM IS NOT qumo_soundex(NEW.%P_NAAM)\n"
+        "  OR NEW.%P_SOUNDEXVOORNAAM IS NOT qumo_soundex(NEW.%P_VOORNAAM)\n"
+        "BEGIN %u END;\n");
+    const QString update = QStringLiteral(
+        "UPDATE %t SET %P_NAAMSORT = qumo_sortnaam(NEW.%P_NAAM), %P_VOORNAAMSORT = qumo_sortnaam(NEW.%P_VOORNAAM), "
+        "%P_SOUNDEXNAAM = qumo_soundex(NEW.%P_NAAM), %P_SOUNDEXVOORNAAM = qumo_soundex(NEW.%P_VOORNAAM) "
+        "WHERE %k = NEW.%k;");
+    sql.replace(QLatin1String("%u"), update);
+    sql.replace(QLatin1String("%t"), table);
+    sql.replace(QLatin1String("%k"), key);
+    sql.replace(QLatin1String("%P"), prefix);
+    sql.replace(QLatin1String("%p"), prefix.toLower());
+    return sql;
+}
+
+QString FillOf(const QString& table, const QString& prefix)
+{
+    QString sql = QStringLiteral(
+        "UPDATE %t SET %P_NAAMSORT = qumo_sortnaam(%P_NAAM), %P_VOORNAAMSORT = qumo_sortnaam(%P_VOORNAAM), "
+        "%P_SOUNDEXNAAM = qumo_soundex(%P_NAAM), %P_SOUNDEXVOORNAAM = qumo_soundex(%P_VOORNAAM) "
+        "WHERE (%P_NAAM IS NOT NULL AND %P_SOUNDEXNAAM IS NULL) "
+        "OR (%P_VOORNAAM IS NOT NULL AND %P_SOUNDEXVOORNAAM IS NULL);\n");
+    sql.replace(QLatin1String("%t"), table);
+    sql.replace(QLatin1String("%P"), prefix);
+    return sql;
+}
+
+void Run(sqlite3* handle, const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "?");
+        sqlite3_free(error);
+        Qumoutils::RaiseServerError(QStringLiteral("De zoeksleutels van de namen kunnen niet bijgehouden worden: %s"),
+                                    {message});
+    }
+}
+
+} // namespace
+
+void InstallFunctions(sqlite3* handle)
+{
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(handle, "qumo_sortnaam", 1, flags, nullptr, &SortNaam, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "qumo_soundex", 1, flags, nullptr, &SoundEx, nullptr, nullptr, nullptr);
+}
+
+void InstallTriggers(sqlite3* handle)
+{
+    Run(handle, TriggersOf(QStringLiteral("LEERLING"), QStringLiteral("LL"), QStringLiteral("LL_ID"))
+                    + TriggersOf(QStringLiteral("PERSONEEL"), QStringLiteral("PS"), QStringLiteral("PS_ID")));
+}
+
+void FillMissing(sqlite3* handle)
+{
+    Run(handle, FillOf(QStringLiteral("LEERLING"), QStringLiteral("LL"))
+                    + FillOf(QStringLiteral("PERSONEEL"), QStringLiteral("PS")));
+}
+
+} // namespace Namecolumns
