@@ -190,8 +190,9 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
               (QStringList{"LFOTO|LEERLING|LL_ID", "PFOTO|PERSONEEL|PS_ID", "LLDOC|LEERLING|LL_ID", "LLRAP|INUIT|IU_ID",
                            "KXXL|INRICHTENDEMACHT|IM_ID"}));
 
-    // Every other table holds what it held in the columns it had; the tables
-    // that received moved values hold their own rows first.
+    // Every other table holds what it held in the columns it had (renamed
+    // or not); the tables that received moved values hold their own rows
+    // first.
     const QSet<QString> reshaped{"SCHEMA_VERSION", "GENERATORS", "KAST", "PARAMETERS", "INSTELLING", "PERSONEEL",
                                  "KLAS", "LEERLING", "INSCHRIJVING", "SCHOOLJAAR", "INRICHTENDEMACHT", "ADMGROEP"};
     const QSet<QString> received{"LEERLINGADRES", "SCHOOL", "GEMEENTE"};
@@ -200,10 +201,8 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
         if (reshaped.contains(table))
             continue;
         SCOPED_TRACE(table.toStdString());
-        const QString columns =
-            Rows(Old, QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid").arg(table)).join(',');
-        const QStringList before = Rows(Old, QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table));
-        QStringList after = Rows(Work, QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table));
+        const QStringList before = Rows(Old, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+        QStringList after = Rows(Work, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
         if (received.contains(table))
             after = after.mid(0, before.size());
         // Columns that later migrations added follow the old ones.
