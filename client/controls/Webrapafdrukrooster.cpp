@@ -359,6 +359,8 @@ TWebRapAfdrukrooster::TWebRapAfdrukrooster(QWidget* parent)
     , FAfdrukRecept(new TWebRapAfdrukRecept(nullptr))
     , FLayout(nullptr)
 {
+    // The grid is as large as its rows and columns; its owner scrolls it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Cleargrid();
 }
 
@@ -414,16 +416,12 @@ void TWebRapAfdrukrooster::LoadFromFile(const QString& AFileName)
 
 void TWebRapAfdrukrooster::Redraw()
 {
-    // Hidden and without painting while the controls are rebuilt; the grid
-    // stays in its parent's layout or scroll area.
-    const bool zichtbaar = !isHidden();
-    hide();
+    // Without painting while the controls are rebuilt; the grid keeps its
+    // place (and its own visibility) in its parent's layout or scroll area.
     setUpdatesEnabled(false);
     Cleargrid();
     ReceptToGrid();
     setUpdatesEnabled(true);
-    if (zichtbaar)
-        show();
     resize(RoosterBreedte(), RoosterHoogte());
 }
 
