@@ -203,7 +203,7 @@ protected:
 
 // The columns of a complete line of a pupil of the secondary school.
 const char* const cHeader = "Voornaam;Naam;Geboortedatum;Geslacht;Geboortepostnummer;Rijksregisternummer;Bisnummer;"
-                            "Nationaliteit;Officieel adres straat;Officieel adres nummer;Officieel adres postnummer;"
+                            "Nationaliteit;Officieel adres straat;Officieel adres nummer;Officieel adres bus;Officieel adres postnummer;"
                             "Datum inschrijving;Aanmeldingstijdstip;Klascode;Loopbaan van;Loopbaan tot";
 
 using TValues = std::vector<std::pair<const char*, const char*>>;
@@ -248,6 +248,7 @@ QString Ella(const TValues& values = {})
         {"Rijksregisternummer", "12051100479"},
         {"Officieel adres straat", "Dorpsstraat"},
         {"Officieel adres nummer", "13"},
+        {"Officieel adres bus", "A"},
         {"Officieel adres postnummer", "9000"},
         {"Aanmeldingstijdstip", "15/06/2025 10:00"},
         {"Klascode", "1A"},
