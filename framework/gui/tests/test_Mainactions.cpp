@@ -259,6 +259,28 @@ TEST_F(MainActionsTest, FilterMenuSwitchesTheNamedFilters)
     EXPECT_EQ(form->TQumoDBForm::FilterState(), 3);
 }
 
+TEST_F(MainActionsTest, NewScreensStayInsideTheWorkArea)
+{
+    FMain->resize(800, 600);
+    FMain->show();
+    QCoreApplication::processEvents();
+    const QRect area = FMain->MdiArea()->viewport()->rect();
+    ASSERT_FALSE(area.isEmpty());
+    // Screens wider than what is left beside the others, and one larger
+    // than the whole area.
+    for (const QSize size : {QSize(area.width() * 2 / 3, 200), QSize(area.width() * 2 / 3, 300),
+                             QSize(area.width() + 300, area.height() + 200)}) {
+        auto* form = new TQumoForm;
+        form->resize(size);
+        FMain->DoShowQumoForm(*form);
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* window = FMain->MdiArea()->activeSubWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y() << " "
+                                                       << window->width() << "x" << window->height();
+    }
+}
+
 TEST_F(MainActionsTest, WindowListStatusBarAndShortcuts)
 {
     QStringList captions;

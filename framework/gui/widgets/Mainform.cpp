@@ -1,5 +1,7 @@
 #include "Mainform.h"
 
+#include <algorithm>
+
 #include "comn/Mgrapp.h"
 #include "db/Connection.h"
 #include "db/Netappserver.h"
@@ -451,8 +453,28 @@ void TQumoMainForm::DoShowQumoForm(TQumoForm& form)
     if (auto* db = dynamic_cast<TQumoDBForm*>(&form); db && FLocked)
         db->SetReadOnly(true);
     window->show();
+    KeepInsideWorkArea(*window);
     FMdiArea->setActiveSubWindow(window);
     UpdateActions();
+}
+
+void TQumoMainForm::KeepInsideWorkArea(QMdiSubWindow& window) const
+{
+    // The area places a new window beside the others; one that would stick
+    // out at the right or the bottom moves in (and shrinks when the area is
+    // smaller), so its title bar and buttons stay reachable.
+    const QRect area = FMdiArea->viewport()->rect();
+    if (area.isEmpty())
+        return;
+    QRect geometry = window.geometry();
+    geometry.setSize(geometry.size().boundedTo(area.size()));
+    if (geometry.right() > area.right())
+        geometry.moveRight(area.right());
+    if (geometry.bottom() > area.bottom())
+        geometry.moveBottom(area.bottom());
+    geometry.moveTopLeft(QPoint(std::max(geometry.left(), area.left()), std::max(geometry.top(), area.top())));
+    if (geometry != window.geometry())
+        window.setGeometry(geometry);
 }
 
 TQumoForm* TQumoMainForm::GetCurrentForm() const

@@ -354,6 +354,7 @@ protected:
 
 private:
     struct TMenuNode;
+    void KeepInsideWorkArea(QMdiSubWindow& window) const;
     QMenu* EnsureMenuPath(const QString& path);
     void HideEmptyMenus();
     void UpdateUserLabel();
