@@ -38,6 +38,8 @@
 #include "Frmselectistekst.h"
 #include "Frmselectparam.h"
 #include "Frmstudiebewijscombinaties.h"
+#include "Frmwebzerozuversturen.h"
+#include "Frmwebzerozuversturenpersg.h"
 
 #include "comn/Qumoutils.h"
 #include "widgets/Formmanager.h"
@@ -107,6 +109,10 @@ void RegisterBaseScreens(TFormManager& manager)
                                                 {TOffice365UserForm::StaticClassName()});
                                         }},
                          module, QString());
+    // The WebZerozu sending screens: bases that the pupil and staff
+    // exchanges derive their menu screens from.
+    add(FormClass<TWebZerozuVersturenForm>());
+    add(FormClass<TWebZerozuVersturenPerSGForm>());
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);

@@ -4,6 +4,7 @@
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmlloffice365.h"
+#include "Frmllwebzerozuversturen.h"
 #include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
@@ -13,6 +14,9 @@ void Register(TFormManager& manager)
     const QString module = QString::fromLatin1(ModuleName);
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QStringLiteral("Leerlingen overzicht"),
                                QStringLiteral("Leerlingen"));
+    // The exchange of pupil shipments with the department's web service.
+    manager.RegisterModuleForm(FormClass<TLLWebZerozuVersturenForm>(), module,
+                               QStringLiteral("Zerozu|WebZerozu Zendingen"), QStringLiteral("Leerlingen"));
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);
