@@ -49,6 +49,7 @@ constexpr auto cTerugZendingProvider = "DSPTerugZending";
 constexpr auto cTerugZendingResultProvider = "DSPTerugZendingResult";
 constexpr auto cNietVerwerktProvider = "DSPTerugzendingNietVerwerkt";
 constexpr auto cDocumentenProvider = "DSPDocumenten";
+constexpr auto cSelectInstellingProvider = "DSPSelectInstellingSchool";
 
 constexpr auto cFilterNietAfgehandeld = "(WEZ_STATUSZENDING <> 6) and (WEZ_STATUSZENDING <> 8)";
 constexpr auto cNietGevonden = "Het zipbestand werd niet gevonden op de aangegeven locatie";
@@ -474,6 +475,8 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     layout->addWidget(FPTop);
     layout->addWidget(FPCData, 1);
     layout->addWidget(FPBottom);
+    // Without a signer the pages are hidden: the top stays on top.
+    layout->addStretch();
 
     // The actions.
     const auto action = [this](const char* name, const char* caption, std::function<void()> run) {
@@ -1091,8 +1094,10 @@ TWebZerozuVersturenForm::TWebZerozuVersturenForm(QWidget* parent) : TWebZerozuVe
     FLEinstelling = new TQumoLookupEdit(FPKeuze);
     FLEinstelling->setObjectName(S("LEinstelling"));
     FLEinstelling->SetSearchTitle(S("Instelling"));
-    // The list comes with the master (InitInstellingLookup).
-    FLEinstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    // Opened without an institution list, the user chooses from every
+    // institution; a master's list replaces it (InitInstellingLookup).
+    FCDSSelectInstelling = CreateClientDataSet(S(cSelectInstellingProvider), S("CDSSelectInstelling"));
+    FLEinstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     auto* caption = CaptionLabel("Instelling", FPKeuze);
     caption->setBuddy(FLEinstelling->Editor());
     keuze->addWidget(caption);
@@ -1114,6 +1119,7 @@ void TWebZerozuVersturenForm::InitDataModule()
 {
     TWebZerozuVersturenBase::InitDataModule();
     CDSOndertekenaar()->ParamByName(S("U_ID"))->SetValue(GetUID());
+    FCDSSelectInstelling->Open();
 }
 
 void TWebZerozuVersturenForm::DoSetMasterBrowser(TDataSource* master)

@@ -319,6 +319,7 @@ private:
     void LEinstellingChange();
 
     TQumoLookupEdit* FLEinstelling = nullptr;
+    TQumoClientDataSet* FCDSSelectInstelling = nullptr;
     TDataSource* FMaster = nullptr;
     int FISID = -1;
     QString FSCNr;
