@@ -308,7 +308,9 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
         dataSet.SetDisplayLabels({{"J_TEXT5", "Bestand"}, {"J_NIETVERWERKTFOUT", "Reden niet verwerkt"}});
         dataSet.HideFields({"J_ID", "J_TYPERECORD", "J_LONGTEXT1", "J_LONGTEXT2"});
     };
-    FCDSZending->AfterOpen = [](TDataSet& dataSet) {
+    FCDSZending->AfterOpen = [this](TDataSet& dataSet) {
+        if (!FToonInstelling)
+            dataSet.HideFields({"SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER"});
         dataSet.SetDisplayLabels({{"SELECTED", " "},
                                   {"DATUM", "Datum"},
                                   {"OMSCHRIJVING", "Omschrijving"},
@@ -320,7 +322,9 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
                                   {"IS_NAAMGEBRUIKER", "Instelling"}});
         dataSet.HideFields({"J_ID", "STATUSZENDING", "ZENDINGID", "AANGEMAAKTDOOR", "IS_ID"});
     };
-    FCDSTerugZendingen->AfterOpen = [](TDataSet& dataSet) {
+    FCDSTerugZendingen->AfterOpen = [this](TDataSet& dataSet) {
+        if (!FToonInstelling)
+            dataSet.HideFields({"SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER"});
         dataSet.SetDisplayLabels({{"SELECTED", " "},
                                   {"FORMAAT", "Formaat"},
                                   {"DATUM", "Datum"},
@@ -330,7 +334,9 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
                                   {"IS_NAAMGEBRUIKER", "Instelling"}});
         dataSet.HideFields({"J_ID", "ZENDINGID", "TERUGZENDINGID", "STATUS", "WET_ID", "AANGEMAAKTDOOR", "IS_ID"});
     };
-    FCDSOverzicht->AfterOpen = [](TDataSet& dataSet) {
+    FCDSOverzicht->AfterOpen = [this](TDataSet& dataSet) {
+        if (!FToonInstelling)
+            dataSet.HideFields({"SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER"});
         dataSet.SetDisplayLabels({{"DC_DATUM", "Datum"},
                                   {"DC_OMSCHRIJVING", "Omschrijving"},
                                   {"P_OMSCHRIJVING", "Status"},

@@ -212,6 +212,8 @@ protected:
     bool FVerwijderZipBestand = false;
     bool FEnabled = false;
     bool FFormCreated = false;
+    // The shipment grids show each row's institution (the group's screen).
+    bool FToonInstelling = false;
 
 private:
     struct TUnpacked

@@ -32,6 +32,7 @@ TWebZerozuVersturenPerSGForm::TWebZerozuVersturenPerSGForm(QWidget* parent)
     : TWebZerozuVersturenBase(parent), FScholengemeenschap(std::make_unique<TZerozuInstellingen>())
 {
     SetCaption(S("WebZerozu synchronisatie per scholengemeenschap"));
+    FToonInstelling = true;
     FCDSSelectSG = CreateClientDataSet(S(cSelectSGProvider), S("CDSSelectSG"));
     FCDSSelectSG->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"SG_NUMMER", "Nummer"}, {"SG_NAAMGEBRUIKER", "Scholengemeenschap"}});
