@@ -53,6 +53,8 @@
 #include "Frmvtstatuutbase.h"
 #include "Frmzoekleerling.h"
 #include "Frmzoekpersoneelslid.h"
+#include "Frmwebzerozuversturen.h"
+#include "Frmwebzerozuversturenpersg.h"
 
 #include "comn/Qumoutils.h"
 #include "widgets/Formmanager.h"
@@ -139,6 +141,10 @@ void RegisterBaseScreens(TFormManager& manager)
     add(FormClass<TNieuweGemeenteForm>());
     add(FormClass<TLookupModuleForm>());
     add(FormClass<TSearchCursusNrForm>());
+    // The WebZerozu sending screens: bases that the pupil and staff
+    // exchanges derive their menu screens from.
+    add(FormClass<TWebZerozuVersturenForm>());
+    add(FormClass<TWebZerozuVersturenPerSGForm>());
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);

@@ -5,6 +5,7 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmlloffice365.h"
 #include "Frmleerlingsearch.h"
+#include "Frmllwebzerozuversturen.h"
 #include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
@@ -16,6 +17,9 @@ void Register(TFormManager& manager)
                                QStringLiteral("Leerlingen"));
     manager.RegisterModuleForm(FormClass<TSearchLeerlingForm>(), module, QStringLiteral("Zoeken Leerlingen"),
                                QStringLiteral("Leerlingen"));
+    // The exchange of pupil shipments with the department's web service.
+    manager.RegisterModuleForm(FormClass<TLLWebZerozuVersturenForm>(), module,
+                               QStringLiteral("Zerozu|WebZerozu Zendingen"), QStringLiteral("Leerlingen"));
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);

@@ -49,6 +49,21 @@ void RegisterDepartementJobs(TEmbeddedServer& server)
     annuleer.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     annuleer.RightsKey = QStringLiteral("TAnnuleerDepartementObjectDlg");
     server.RegisterJobHandler(JobAnnuleerObject, std::move(annuleer));
+
+    for (const int job : {JobWebZerozuZendingen, JobWebZerozuScheduler}) {
+        TServerJobHandler webZerozu;
+        const auto refuse = [](TEmbeddedSession&, int, const QVariant&) {
+            Qumoutils::RaiseServerError(QStringLiteral("WebZerozu is niet bereikbaar vanaf de ingebouwde server"));
+        };
+        webZerozu.Prepare = refuse;
+        webZerozu.Execute = [refuse](TEmbeddedSession& session, int jobID, const QVariant& jobData) -> TJobResult {
+            refuse(session, jobID, jobData);
+            return {};
+        };
+        webZerozu.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+        webZerozu.RightsKey = QStringLiteral("*");
+        server.RegisterJobHandler(job, std::move(webZerozu));
+    }
 }
 
 } // namespace Departementjobs

@@ -1,0 +1,8 @@
+#include "Frmllwebzerozuversturen.h"
+
+TLLWebZerozuVersturenForm::TLLWebZerozuVersturenForm(QWidget* parent) : TWebZerozuVersturenForm(parent)
+{
+    FSoortGegInt = 1;
+}
+
+TLLWebZerozuVersturenForm::~TLLWebZerozuVersturenForm() = default;
