@@ -217,7 +217,9 @@ TEST_F(ZoekenTest, StaffInServiceFollowsInstitutionGoverningBodyAndDate)
         {"DSPSelectHuidigPersoneelInDienstIM", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2025, 10, 1)}}), 5},
         {"DSPBrowsePersoneelIM", Params({{"IM_ID", 1}, {"Actief", "+"}}), 5},
         {"DSPBrowsePersoneelIM", Params({{"IM_ID", 2}}), 0},
-        {"DSPBrowsePersoneelSG", Params({{"SG_ID", 1}}), 0},
+        // The demo's school group holds the schools of every staff member.
+        {"DSPBrowsePersoneelSG", Params({{"SG_ID", 1}}), 5},
+        {"DSPBrowsePersoneelSG", Params({{"SG_ID", 2}}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Provider);

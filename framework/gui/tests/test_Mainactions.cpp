@@ -464,7 +464,7 @@ TEST_F(MainActionsTest, ModuleNavigatorListsTheUsersMenu)
     modules.OnOpenForm = [&](const TQumoMenuItem& item) { opened = item.FormClassName; };
     modules.CreateBarPager(FormManager().UserMenu());
     EXPECT_EQ(modules.Modules(), QStringList{QStringLiteral("leerlingen")});
-    EXPECT_EQ(modules.Entries(QStringLiteral("leerlingen")), QStringList{QStringLiteral("Overzichten|Antwoorden")});
+    EXPECT_EQ(modules.Entries(QStringLiteral("leerlingen")), QStringList{QStringLiteral("Overzichten \u203A Antwoorden")});
     EXPECT_TRUE(modules.OpenEntry(QStringLiteral("tantwoordform")));
     EXPECT_EQ(opened, QStringLiteral("TAntwoordForm"));
     EXPECT_FALSE(modules.OpenEntry(QStringLiteral("TGeenForm")));

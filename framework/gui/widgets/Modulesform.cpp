@@ -64,8 +64,11 @@ void TFModules::CreateBarPager(const QList<TQumoMenuItem>& menu)
         for (const TQumoMenuItem& item : std::as_const(FItems)) {
             if ((item.Module.isEmpty() ? QStringLiteral("Algemeen") : item.Module) != module)
                 continue;
+            // "Zerozu|WebZerozu Zendingen" reads as the menus do: one
+            // level after the other.
             QString path = item.MenuPath;
             path.remove(QLatin1Char('&'));
+            path.replace(QLatin1Char('|'), QStringLiteral(" \u203A "));
             auto* entry = new QListWidgetItem(path, list);
             entry->setData(Qt::UserRole, item.FormClassName);
             entry->setToolTip(item.Caption);
