@@ -1,5 +1,6 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 
@@ -86,6 +87,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Documentjobs::RegisterDocumentJobs(server);
     Departementjobs::RegisterDepartementJobs(server);
     Discimuslivejobs::RegisterDiscimusLiveJobs(server);
+    Dimonajobs::RegisterDimonaJobs(server);
 }
 
 } // namespace Builtinjobs
