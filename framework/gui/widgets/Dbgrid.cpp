@@ -331,6 +331,13 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
         if (checkColumn)
             return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
+    case Qt::DecorationRole: {
+        TField* field = checkColumn ? nullptr : ColumnField(column);
+        const QVariantList* values = field && OnGetCellDecoration ? RowValues(row) : nullptr;
+        if (!values)
+            return QVariant();
+        return OnGetCellDecoration(TGridRow(DataSet(), row, values), *field);
+    }
     case Qt::BackgroundRole:
         if (OnGetRowColor) {
             const QVariantList* values = RowValues(row);
@@ -529,6 +536,18 @@ void TQumoDBgrid::SetOnGetRowColor(std::function<QColor(const TGridRow& row)> ca
 {
     FModel->OnGetRowColor = std::move(callback);
     viewport()->update();
+}
+
+void TQumoDBgrid::MoveColumn(const QString& fieldName, int position)
+{
+    const int column = ColumnByName(fieldName);
+    if (column < 0)
+        return;
+    const int target = position + (FModel->HasCheckColumn() ? 1 : 0);
+    QHeaderView* header = horizontalHeader();
+    const int from = header->visualIndex(column);
+    if (from >= 0 && target >= 0 && target < header->count() && from != target)
+        header->moveSection(from, target);
 }
 
 void TQumoDBgrid::SortByColumn(int column)

@@ -11,6 +11,7 @@
 #include "widgets/Settingsframe.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "report/Reportlayout.h"
 #include "report/Reportoutput.h"
 #include "report/Reportrender.h"
 #include "reportdesigner/Reportdesigner.h"
@@ -25,7 +26,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,23 @@ void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main)
 {
     for (const auto& [name, ds] : ScreenDataSets(main))
         renderer.SetDataSet(name, ds);
+}
+
+// The datasets the layout's bands and objects name, each once.
+QStringList LayoutDataSetNames(const TReportLayout& layout)
+{
+    QStringList names;
+    auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    };
+    for (const TReportPage& page : layout.Pages)
+        for (const TReportBand& band : page.Bands) {
+            add(band.DataSetName);
+            for (const TReportObject& object : band.Objects)
+                add(object.DataSetName);
+        }
+    return names;
 }
 
 // The widget whose frame the user moves: the MDI sub-window when hosted.
@@ -318,6 +338,13 @@ void TQumoForm::CreateReport(const QString& reportName)
         main = dbForm->MainDataSet();
     for (const auto& [name, ds] : ScreenDataSets(main))
         report.SetDataSet(name, ds);
+    if (OnGetReportDataFile)
+        report.OnGetReportDataFile = [this](const QString& name, QString& fileName) {
+            if (OnEnableReportDataset && !OnEnableReportDataset(*this, name))
+                fileName.clear();
+            else
+                OnGetReportDataFile(*this, name, fileName);
+        };
     GetGlobalParams(report.Variables);
     DoOnGetPrintParams(report.Variables);
     report.Edit(this);
@@ -373,6 +400,17 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
         TReportRenderer renderer;
         renderer.LoadLayoutFromFile(layoutFile);
         BindScreenDataSets(renderer, main);
+        // Datasets read from the screen's data files live until the report
+        // is prepared.
+        std::vector<std::unique_ptr<TDataSet>> fileData;
+        for (const QString& name : LayoutDataSetNames(*renderer.Layout())) {
+            if (renderer.FindDataSet(name))
+                continue;
+            if (std::unique_ptr<TDataSet> ds = ReadReportDataFile(name)) {
+                renderer.SetDataSet(name, ds.get());
+                fileData.push_back(std::move(ds));
+            }
+        }
         renderer.SetVariables(params);
         report = renderer.Prepare();
         for (const QString& line : renderer.Log().Lines())
@@ -404,6 +442,21 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
         break;
     }
     Reportoutput::Output(report, request);
+}
+
+std::unique_ptr<TDataSet> TQumoForm::ReadReportDataFile(const QString& dataName)
+{
+    if (!OnGetReportDataFile || (OnEnableReportDataset && !OnEnableReportDataset(*this, dataName)))
+        return nullptr;
+    Appqumoglue::MaybeInitAppPrint();
+    QString fileName = Printmanager::PrintManager()->TempDataFilename();
+    OnGetReportDataFile(*this, dataName, fileName);
+    if (fileName.isEmpty() || QFileInfo(fileName).size() == 0)
+        return nullptr;
+    auto dataSet = std::make_unique<TDataSet>();
+    dataSet->LoadFromFile(fileName);
+    dataSet->SetName(dataName);
+    return dataSet;
 }
 
 QString TQumoForm::GetReportFileName(const QString& reportName)
