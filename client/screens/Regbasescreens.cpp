@@ -6,6 +6,7 @@
 #include "Dlgdepartementcalldetailinfo.h"
 #include "Dlgdepartementcallinfo.h"
 #include "Dlgdepartementcalls.h"
+#include "Dlgdimonacalls.h"
 #include "Dlgdocsignpssingle.h"
 #include "Dlgdocviewer.h"
 #include "Dlgeiddetails.h"
@@ -33,6 +34,7 @@
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmdaterange.h"
+#include "Frmpersonamelding.h"
 #include "Frmerrorlist.h"
 #include "Frmselectistekst.h"
 #include "Frmselectparam.h"
@@ -100,6 +102,10 @@ void RegisterBaseScreens(TFormManager& manager)
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);
     manager.RegisterDialog(FormClass<TWebserviceCallDetailInfoDialog>(), module);
     manager.RegisterDialog(FormClass<TAnnuleerDepartementObjectDlg>(), module).Number = 401;
+    // The staff platform's notification and the calls of an internship
+    // declaration.
+    manager.RegisterDialog(FormClass<TPersonaMeldingForm>(), module).Number = 507;
+    manager.RegisterDialog(FormClass<TDimonaCallsDialog>(), module);
 }
 
 } // namespace Regbasescreens
