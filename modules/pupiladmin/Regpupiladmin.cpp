@@ -2,7 +2,9 @@
 
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
+#include "Frmdimonaleerlingstages.h"
 #include "Frmleerlingbrowse.h"
+#include "Frmllbrowseinstellingen.h"
 #include "widgets/Formmanager.h"
 
 namespace Regpupiladmin {
@@ -10,8 +12,12 @@ namespace Regpupiladmin {
 void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
+    const QString leerlingen = QStringLiteral("Leerlingen");
+    manager.RegisterModuleForm(FormClass<TLLBrowseInstellingenForm>(), module, QString(), leerlingen);
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QStringLiteral("Leerlingen overzicht"),
-                               QStringLiteral("Leerlingen"));
+                               leerlingen);
+    manager.RegisterModuleForm(FormClass<TDimonaLeerlingStagesForm>(), module, QStringLiteral("Stages|Dimona"),
+                               leerlingen);
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);
