@@ -212,25 +212,23 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
         return row;
     };
 
-    auto* overzicht = new QSplitter(Qt::Vertical, FPcDimona);
-    overzicht->addWidget(FGrids.at(pgOverzicht));
-    overzicht->addWidget(Boxed(QStringLiteral("Informatie"),
-                               NewGrid(overzicht, QStringLiteral("GROverviewWScallData"),
-                                       CreateDataSource(FCDSOverviewWScallData)),
-                               overzicht));
-    FPcDimona->addTab(overzicht, S(cPageCaptions[pgOverzicht]));
-
-    auto* contract = new QWidget(FPcDimona);
-    auto* contractLayout = new QVBoxLayout(contract);
-    contractLayout->addWidget(fixedRow(pgNieuwContract, contract));
-    auto* contractSplit = new QSplitter(Qt::Vertical, contract);
-    contractSplit->addWidget(FGrids.at(pgNieuwContract));
-    contractSplit->addWidget(Boxed(QStringLiteral("Leerlingcontracten"),
-                                   NewGrid(contractSplit, QStringLiteral("GRLeerlingContract"),
-                                           CreateDataSource(FCDSLeerlingContract)),
-                                   contractSplit));
-    contractLayout->addWidget(contractSplit, 1);
-    FPcDimona->addTab(contract, S(cPageCaptions[pgNieuwContract]));
+    // A page of a list with a detail grid below; the pages that submit
+    // show the fixed values and the kind of employment above.
+    auto detailPage = [&](int page, const QString& title, const QString& gridName, TQumoClientDataSet* detail) {
+        auto* widget = new QWidget(FPcDimona);
+        auto* layout = new QVBoxLayout(widget);
+        if (page != pgOverzicht)
+            layout->addWidget(fixedRow(page, widget));
+        auto* split = new QSplitter(Qt::Vertical, widget);
+        split->addWidget(FGrids.at(size_t(page)));
+        split->addWidget(Boxed(title, NewGrid(split, gridName, CreateDataSource(detail)), split));
+        layout->addWidget(split, 1);
+        FPcDimona->addTab(widget, S(cPageCaptions[page]));
+    };
+    detailPage(pgOverzicht, QStringLiteral("Informatie"), QStringLiteral("GROverviewWScallData"),
+               FCDSOverviewWScallData);
+    detailPage(pgNieuwContract, QStringLiteral("Leerlingcontracten"), QStringLiteral("GRLeerlingContract"),
+               FCDSLeerlingContract);
 
     auto* klas = new QWidget(FPcDimona);
     auto* klasLayout = new QVBoxLayout(klas);
@@ -243,24 +241,7 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
     FcbAlleKlassen->setObjectName(QStringLiteral("cbAlleKlassen"));
     connect(FcbAlleKlassen, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([this, checked] {
-            const TBookmark bookmark = FCDSKlas->GetBookmark();
-            FSelecting = true;
-            try {
-                for (FCDSKlas->First(); !FCDSKlas->Eof(); FCDSKlas->Next()) {
-                    const QString want = checked ? QStringLiteral("+") : QStringLiteral("-");
-                    if (FCDSKlas->FieldByName(S(cCheckField))->AsString() != want) {
-                        FCDSKlas->Edit();
-                        FCDSKlas->FieldByName(S(cCheckField))->SetAsString(want);
-                        FCDSKlas->Post();
-                    }
-                }
-            } catch (...) {
-                FSelecting = false;
-                throw;
-            }
-            FSelecting = false;
-            if (FCDSKlas->BookmarkValid(bookmark))
-                FCDSKlas->GotoBookmark(bookmark);
+            MarkAll(FCDSKlas, checked);
             KlasCheckChanged();
         });
     });
@@ -273,18 +254,8 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
     klasLayout->addWidget(klasSplit, 1);
     FPcDimona->addTab(klas, S(cPageCaptions[pgNieuwKlas]));
 
-    auto* mislukt = new QWidget(FPcDimona);
-    auto* misluktLayout = new QVBoxLayout(mislukt);
-    misluktLayout->addWidget(fixedRow(pgMislukt, mislukt));
-    auto* misluktSplit = new QSplitter(Qt::Vertical, mislukt);
-    misluktSplit->addWidget(FGrids.at(pgMislukt));
-    misluktSplit->addWidget(Boxed(QStringLiteral("Informatie"),
-                                  NewGrid(misluktSplit, QStringLiteral("GRFailedDimonasWScallData"),
-                                          CreateDataSource(FCDSFailedDimonasWScallData)),
-                                  misluktSplit));
-    misluktLayout->addWidget(misluktSplit, 1);
-    FPcDimona->addTab(mislukt, S(cPageCaptions[pgMislukt]));
-
+    detailPage(pgMislukt, QStringLiteral("Informatie"), QStringLiteral("GRFailedDimonasWScallData"),
+               FCDSFailedDimonasWScallData);
     FPcDimona->addTab(FGrids.at(pgAnnuleren), S(cPageCaptions[pgAnnuleren]));
 
     // --- the actions
@@ -576,6 +547,14 @@ void TDimonaStagesForm::SelectAll(int tag, bool select, bool setCounter)
     TQumoClientDataSet* list = FLists.at(size_t(tag));
     if (!list->Active())
         return;
+    MarkAll(list, select);
+    if (setCounter)
+        FCheckedDimonas.at(size_t(tag)) = select ? list->RecordCount() : 0;
+    ADeclarationsActionUpdate();
+}
+
+void TDimonaStagesForm::MarkAll(TQumoClientDataSet* list, bool select)
+{
     const QString want = select ? QStringLiteral("+") : QStringLiteral("-");
     const TBookmark bookmark = list->GetBookmark();
     FSelecting = true;
@@ -600,9 +579,6 @@ void TDimonaStagesForm::SelectAll(int tag, bool select, bool setCounter)
         list->GotoBookmark(bookmark);
     list->EnableControls();
     FSelecting = false;
-    if (setCounter)
-        FCheckedDimonas.at(size_t(tag)) = select ? list->RecordCount() : 0;
-    ADeclarationsActionUpdate();
 }
 
 void TDimonaStagesForm::ApplyMarks(TQumoClientDataSet* list)

@@ -113,6 +113,8 @@ private:
     void CheckChanged(int tag, const QString& value);
     void KlasCheckChanged();
     void FilterKlassen();
+    // Sets every row's mark (only those that differ) and applies them.
+    void MarkAll(TQumoClientDataSet* list, bool select);
     void ApplyMarks(TQumoClientDataSet* list);
     void PageChanged(int page);
     void InstellingChanged();

@@ -5,8 +5,9 @@
 -- it makes and mails it with its own text.
 --
 -- Sint-Michiels has pupils of 1A with internship contracts that were not
--- declared yet, and pupils of 1B whose declarations were accepted, refused,
--- received, cancelled or are new, with the calls made about them.
+-- declared yet, a pupil of 1A with an accepted and a new declaration, and
+-- pupils of 1B whose declarations were refused, received or cancelled, with
+-- the calls made about them.
 
 UPDATE PERSONEEL SET PS_RIJKSREGISTERNUMMER = '76110312305', PS_BANKREKENING = 'BE14063123456783',
                      PS_BANKREKENINGBIC = 'GKCCBEBB', PS_PERSONAID = '6c2f0d7e-3b91-4f1a-9b43-0e5d2a7c8f10'
@@ -74,7 +75,7 @@ INSERT INTO DIMONA (DIM_ID, DIM_LEERLING_FK, DIM_INSTELLING_FK, DIM_SCHOOLJAAR_F
      '2026-03-16', '2026-03-20', NULL, '2026-03-10T14:02:00.000'),
     (4, 19, 2, 1, 4, 7, 'STG', 'F2', 'XXX', (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPWN' AND P_CODE = '03'),
      '2026-03-16', '2026-03-20', 'D2026000187', '2026-03-12T09:30:00.000'),
-    (5, 20, 2, 1, 4, 0, 'STG', 'F2', 'XXX', (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPWN' AND P_CODE = '01'),
+    (5, 16, 2, 1, 3, 0, 'STG', 'F2', 'XXX', (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPWN' AND P_CODE = '01'),
      '2026-04-20', '2026-04-24', NULL, '2026-04-14T08:45:00.000');
 UPDATE GENERATORS SET GEN_WAARDE = 5 WHERE GEN_NAAM = 'GEN_DIMONA';
 

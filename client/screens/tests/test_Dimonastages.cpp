@@ -1,6 +1,6 @@
 // The internship declarations screen through a derived screen, on the demo
-// school: Sint-Michiels (institution 2) has declarations in every state for
-// pupils of 1B and pupils of 1A with contracts not declared yet; the
+// school: Sint-Michiels (institution 2) has declarations in several states
+// and pupils of 1A with contracts not declared yet; the
 // primary school (institution 1) has none, so its classes serve the class
 // page. A handler around job 494 records every job data it gets.
 
@@ -190,7 +190,7 @@ TEST_F(DimonaTest, TheListsHoldTheDeclarationsAndTheirDetailsFollowTheRow)
 {
     TTestDimonaForm* form = Open(QStringLiteral("SMZ"));
     using F = TDimonaStagesForm;
-    // By name: De Backer, Lambrechts, Pauwels, Van Damme, Verstraete.
+    // By name: De Backer (twice), Pauwels, Van Damme, Verstraete.
     EXPECT_EQ(Column(*form->List(F::pgOverzicht), "DIM_ID"), (QStringList{"1", "5", "3", "4", "2"}));
     EXPECT_EQ(Column(*form->List(F::pgOverzicht), "STATUSASSTRING"),
               (QStringList{"Aanvaard", "Nieuw", "Aangifte goed ontvangen", "Geannuleerd", "Geweigerd"}));
@@ -319,7 +319,7 @@ TEST_F(DimonaTest, EachActionSendsTheJobDataOfItsTagAndRefreshes)
     }
     // Class page: tag 5.
     Exec(QStringLiteral("DELETE FROM DIMONAWEBSERVICECALL WHERE DWC_DIMONA_FK = 1"));
-    Exec(QStringLiteral("DELETE FROM DIMONA WHERE DIM_ID = 1"));
+    Exec(QStringLiteral("DELETE FROM DIMONA WHERE DIM_LEERLING_FK = 16"));
     form->RefreshDimonas();
     form->pcDimona()->setCurrentIndex(2);
     form->cbAardTewerkstelling(2)->setCurrentIndex(1);
@@ -329,7 +329,7 @@ TEST_F(DimonaTest, EachActionSendsTheJobDataOfItsTagAndRefreshes)
     EXPECT_EQ(Executed.last(),
               (QVariantList{2, 1, db, 1, form->cbAardTewerkstelling(2)->itemData(1).toLongLong(), "XXX", "STG", "F2"}));
     // After each action the lists are read again on the overview's row.
-    EXPECT_EQ(Column(*form->List(0), "STATUSASSTRING").at(1), QStringLiteral("Aanvaard"));
+    EXPECT_EQ(Column(*form->List(0), "STATUSASSTRING").at(0), QStringLiteral("Aanvaard"));
     EXPECT_EQ(form->CheckedDimonas(2), 0);
     EXPECT_FALSE(form->cbAlleKlassen()->isChecked());
 }
