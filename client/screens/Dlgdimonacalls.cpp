@@ -28,7 +28,9 @@ TDimonaCallsDialog::TDimonaCallsDialog(QWidget* parent) : TQumoDBForm(parent)
                              {"DWC_CALLSTATUSMESSAGE", "Status message"}});
         ds.HideFields({"DWC_ID", "DWC_RESPONSE"});
         ds.FieldByName(QStringLiteral("CALLTYPE"))->SetDisplayWidth(17);
-        ds.FieldByName(QStringLiteral("DWC_CALLSTATUS"))->SetDisplayWidth(3);
+        ds.FieldByName(QStringLiteral("DWC_CALLSTATUS"))->SetDisplayWidth(6);
+        ds.FieldByName(QStringLiteral("DWC_AANMAAKOP"))->SetDisplayWidth(18);
+        ds.FieldByName(QStringLiteral("DWC_CALLSTATUSMESSAGE"))->SetDisplayWidth(40);
     };
     FCDSWSCallOverview->AfterScroll = [this](TDataSet&) {
         if (!FLoading)
@@ -44,6 +46,8 @@ TDimonaCallsDialog::TDimonaCallsDialog(QWidget* parent) : TQumoDBForm(parent)
                              {"DWD_INFORMATIEDETAIL", "Information detail"},
                              {"DWD_RESPONSEMESSAGE", "Message"}});
         ds.HideFields({"DWD_ID"});
+        ds.FieldByName(QStringLiteral("DWD_ERRORMESSAGE"))->SetDisplayWidth(35);
+        ds.FieldByName(QStringLiteral("DWD_INFORMATIEDETAIL"))->SetDisplayWidth(30);
     };
 
     auto* splitter = new QSplitter(Qt::Vertical, this);

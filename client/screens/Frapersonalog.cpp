@@ -9,12 +9,16 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Screenconnection.h"
 
+#include <QHeaderView>
 #include <QIcon>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -165,6 +169,14 @@ void TPersonaLogFrame::CDSMeldingenAfterOpen()
                            {"MeldingType", "Type melding"},
                            {"Omgeving", "Omgeving"},
                            {"PEM_DIGISIGN", "DigiSign"}});
+    for (const auto& [name, width] : {std::pair<const char*, int>{"Status", 18}, {"MeldingType", 30},
+                                      {"PEM_AANGEMAAKTOP", 16}, {"PEM_VERZONDENOP", 16}, {"IS_CODE", 8},
+                                      {"PEM_DIGISIGN", 8}})
+        if (TField* field = cds->FindField(S(name)))
+            field->SetDisplayWidth(width);
+    cds->FieldByName(QStringLiteral("PEM_DIGISIGN"))->OnGetText = [](TField& field, QString& text, bool) {
+        text = field.AsBoolean() ? QStringLiteral("Ja") : QString();
+    };
     cds->HideFields({"PEM_AANGEMAAKTDOOR_FK", "PEM_INSTELLING_FK", "PEM_STATUS", "PEM_VERZONDENDOOR_FK",
                      "PEM_FLAGS", "PEM_OMGEVING", "PEM_TYPEMELDING", "PEM_HANDTEKENINGVAN_FK", "PID_TYPE",
                      "PID_DATA_FK", "PEM_METHOD"});
@@ -174,6 +186,12 @@ void TPersonaLogFrame::CDSMeldingenAfterOpen()
     for (const char* name : {"Status", "MeldingType", "PEM_AANGEMAAKTOP", "AANGEMAAKTDOOR", "PEM_VERZONDENOP",
                              "VERZONDERDOOR", "PEM_DIGISIGN", "PEM_BEGINDATUM", "IS_CODE", "Omgeving", "PEM_ID"})
         FGRMeldingen->MoveColumn(S(name), position++);
+    // The current cell moves to the first column as shown, so the list
+    // opens at its left edge.
+    const QModelIndex current = FGRMeldingen->currentIndex();
+    if (current.isValid())
+        FGRMeldingen->setCurrentIndex(current.siblingAtColumn(FGRMeldingen->horizontalHeader()->logicalIndex(0)));
+    FGRMeldingen->horizontalScrollBar()->setValue(0);
     if ((FIdTypeFilterActive && !FFilterIDTypes.isEmpty()) || (FFIlterDataFkActive && FFilterDataFk > 0))
         cds->SetFiltered(true);
     ShowDetails();

@@ -139,6 +139,9 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
                                  {"DETAIL1", "Detail (1)"},
                                  {"DETAIL2", "Detail (2)"}});
             ds.HideFields({"J_ID", "DIM_ID"});
+            ds.FieldByName(QStringLiteral("CALLSTATUSMESSAGE"))->SetDisplayWidth(30);
+            ds.FieldByName(QStringLiteral("DETAIL1"))->SetDisplayWidth(35);
+            ds.FieldByName(QStringLiteral("DETAIL2"))->SetDisplayWidth(35);
         };
     }
     FCDSLeerlingContract = CreateClientDataSet(QStringLiteral("DSPLeerlingContractData"),
@@ -492,6 +495,8 @@ void TDimonaStagesForm::ListAfterOpen(int tag)
     for (const auto& [name, label] : labels)
         if (TField* field = list->FindField(S(name)))
             field->SetDisplayLabel(S(label));
+    if (TField* status = list->FindField(QStringLiteral("STATUSASSTRING")))
+        status->SetDisplayWidth(25);
     for (const char* name : {"J_ID", "CHECKFIELD", "STATUS", "LL_ID", "KL_ID"})
         if (TField* field = list->FindField(S(name)))
             field->SetVisible(false);

@@ -152,6 +152,10 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     FCDSGevolmachtigde = CreateClientDataSet(S(cProvGevolmachtigde), QStringLiteral("CDSGevolmachtigde"));
     FCDSGevolmachtigde->SetReadOnly(true);
     FCDSGevolmachtigde->AddCalcField(QStringLiteral("IC_OMSCHRIJVING"), TFieldType::ftString, 101);
+    // A signer is kept by his staff id: contact persons who are no staff
+    // member cannot sign.
+    FCDSGevolmachtigde->SetFilter(QStringLiteral("IC_PERSONEEL_FK IS NOT NULL"));
+    FCDSGevolmachtigde->SetFiltered(true);
     FCDSGevolmachtigde->OnCalcFields = [](TDataSet& ds) {
         ds.FieldByName(QStringLiteral("IC_OMSCHRIJVING"))
             ->SetAsString(Sysutils::Format(QStringLiteral("%s %s"),
@@ -205,7 +209,6 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     FLEGevolmachtigde->SetSearchTitle(QStringLiteral("Handtekening van"));
     FLEGevolmachtigde->SetLookupDataSet(FCDSGevolmachtigde, QStringLiteral("IC_PERSONEEL_FK"),
                                         QStringLiteral("IC_OMSCHRIJVING"));
-    FLEGevolmachtigde->setMinimumWidth(450);
     FLEGevolmachtigde->setEnabled(false);
     FLEGevolmachtigde->OnChange = [this] { LEGevolmachtigdeChange(); };
     FLGevolmachtigde = new QLabel(QStringLiteral("Handte&kening van"), vraag);
@@ -242,10 +245,13 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     FLRecip = new QLabel(vraag);
     FLRecip->setObjectName(QStringLiteral("LRecip"));
     FLRecip->setVisible(false);
-    form->addRow(FLMail, FLRecip);
+    auto* mail = new QHBoxLayout();
+    mail->addWidget(FLMail);
+    mail->addWidget(FLRecip, 1);
 
     auto* vraagLayout = new QVBoxLayout(vraag);
     vraagLayout->addLayout(form);
+    vraagLayout->addLayout(mail);
     vraagLayout->addStretch();
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();

@@ -85,9 +85,6 @@ protected:
         Reportoutput::SetDevices(&Printer);
         // Inside the study-leave period unless a test says otherwise.
         Server->Server().SetServerDateTime(QDateTime(QDate(2025, 10, 1), QTime(9, 0)));
-        // Hilde Verbruggen, the governing body's other signer, is no staff
-        // member: the primary school then has one signer, Bart De Wilde.
-        Exec(QStringLiteral("DELETE FROM INSTELLINGCP WHERE IC_ID = 5"));
     }
 
     void TearDown() override
@@ -175,6 +172,8 @@ TEST_F(PersonaTest, AStaffMemberOfOneInstitutionGetsItAndItsOnlySignerAndTheServ
     QWidget listener;
     Notifyevents::Listen(&listener, [&events](const TNotifyEventInfo& event) { events << event; });
 
+    // Hilde Verbruggen, the governing body's other contact person, is no
+    // staff member: Bart De Wilde is the primary school's only signer.
     const int pemID = Show(TPersonaMeldingTypes::UpdateBetalingsGegevens, -1, TPersonaIDType::Betalingsgegevens,
                            [](TPersonaMeldingForm& dialog) {
                                EXPECT_EQ(dialog.Caption(), QStringLiteral("PS nieuwe persona melding: Wijzigen "

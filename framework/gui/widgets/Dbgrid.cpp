@@ -663,7 +663,10 @@ void TQumoDBgrid::FollowCursor(int row)
         return;
     FFollowing = true;
     if (row >= 0 && row < FModel->rowCount()) {
-        int column = currentIndex().isValid() ? currentIndex().column() : (FModel->HasCheckColumn() ? 1 : 0);
+        // Without a current cell: the first column as the user sees them.
+        int column = currentIndex().isValid()
+                         ? currentIndex().column()
+                         : horizontalHeader()->logicalIndex(FModel->HasCheckColumn() ? 1 : 0);
         column = qBound(0, column, qMax(0, FModel->columnCount() - 1));
         const QModelIndex index = FModel->index(row, column);
         // With several rows selectable, the rows the user selected stay
