@@ -51,10 +51,6 @@ constexpr int cJobMeldingMaken = 507;
 constexpr qint32 cTweeKopies = 128;
 // Bit 3 of PEM_FLAGS: the request is stored in the compact form.
 constexpr int cCompactVlag = 8;
-// The staff exchange's sending screens: who may open one may send at once.
-constexpr const char* cVerzendSchermen[] = {
-    "TPSPersonaVersturenMeldingenPerISForm", "TPSPersonaVersturenMeldingenPerIGForm",
-    "TPSPersonaVersturenMeldingenPerSGForm", "TPSPersonaVersturenMeldingenPerIMForm"};
 
 QString S(const char* text)
 {
@@ -517,7 +513,7 @@ void TPersonaMeldingForm::EnableDisableDirectSend()
         enabled = HasBit("IS_PERSONALIVECALL", PersonaTypes::cPersonaMeldingTypes[FMeldingType].LiveCallVlag);
         if (!enabled)
             if (TDMQumo* dm = DMQumo())
-                for (const char* scherm : cVerzendSchermen)
+                for (const char* scherm : PersonaTypes::cVerzendSchermen)
                     enabled = enabled || dm->MayOpen(S(scherm));
     }
     if (enabled != FDirectSendEnabled) {

@@ -22,11 +22,6 @@ namespace {
 using namespace Personajobs;
 
 constexpr auto cRightsKey = "TPersonaMeldingForm";
-// The staff exchange's screens that send notifications: who may open one
-// may also send a notification at once.
-constexpr const char* cVerzendSchermen[] = {
-    "TPSPersonaVersturenMeldingenPerISForm", "TPSPersonaVersturenMeldingenPerIGForm",
-    "TPSPersonaVersturenMeldingenPerSGForm", "TPSPersonaVersturenMeldingenPerIMForm"};
 // Bit 24 of PS_FLAGS: the staff member has an M-card.
 constexpr int cMKaartBit = 24;
 
@@ -140,7 +135,7 @@ bool MagMeteenVerzenden(TEmbeddedSession& session, TPersonaMeldingTypes type, in
                                {{S("IS_ID"), isID}});
     if (q.next() && (q.value(0).toInt() & PersonaTypes::cPersonaMeldingTypes[type].LiveCallVlag) != 0)
         return true;
-    for (const char* scherm : cVerzendSchermen) {
+    for (const char* scherm : PersonaTypes::cVerzendSchermen) {
         if (session.UserRights(S(scherm)) & 1)
             return true;
     }
