@@ -144,10 +144,11 @@ WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 494 AND J_TYPERECORD = 7
 ORDER BY J_INTEGER1, J_DATE1, J_ID
 
 -- The calls made about one declaration, newest first, and the details of
--- one call.
+-- one call: what the service answered about a pupil, for who may open the
+-- calls dialog.
 -- provider: DSPDimonaCommunicationOVerview
 -- params: DIMID integer
--- rights: *
+-- rights: TDimonaCallsDialog
 SELECT DWC_ID, DWC_AANMAAKOP, DWC_CALLTYPE AS CALLTYPE, DWC_CALLSTATUS, DWC_CALLSTATUSMESSAGE, DWC_RESPONSE
 FROM DIMONAWEBSERVICECALL
 WHERE DWC_DIMONA_FK = :DIMID
@@ -155,7 +156,7 @@ ORDER BY DWC_AANMAAKOP DESC, DWC_ID DESC
 
 -- provider: DSPDimonaCommunicationDetails
 -- params: DWCID integer
--- rights: *
+-- rights: TDimonaCallsDialog
 SELECT DWD_ID, DWD_DETAILTYPE, DWD_ERRORID, DWD_ERRORMESSAGE, DWD_INFORMATIETYPE, DWD_INFORMATIEDETAIL,
        DWD_RESPONSEMESSAGE
 FROM DIMONAWEBSERVICECALLDETAIL
