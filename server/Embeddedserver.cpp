@@ -322,6 +322,8 @@ public:
     QHash<int, TServerJobHandler> Jobs;
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
+    // The date and time clients are told; invalid: the clock's.
+    QDateTime FixedServerTime;
     std::atomic<int> HashIterations{Passwordhash::Iterations};
     // Milliseconds a signed-in session may stay unused; 0: no limit.
     std::atomic<qint64> IdleMs{0};
@@ -609,8 +611,10 @@ QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, sqlite3* 
             return it.value();
     }
     // A column counts when the select reads it from the provider's table
-    // under its own name: a look-up column of a join, a computed value or a
-    // column renamed to look like one of the table's is never written back.
+    // under its own name, or under the name the provider declares for it:
+    // a look-up column of a join, a computed value or a column renamed to
+    // look like one of the table's is never written back. The set holds the
+    // provider's field names.
     QSet<QString> columns;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = entry.Compiled.Text.toUtf8();
@@ -624,7 +628,7 @@ QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, sqlite3* 
         const char* origin = sqlite3_column_origin_name(stmt, i);
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         if (!table || !origin || entry.Table.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0
-            || name.compare(QString::fromUtf8(origin), Qt::CaseInsensitive) != 0)
+            || entry.ColumnOf(name).compare(QString::fromUtf8(origin), Qt::CaseInsensitive) != 0)
             continue;
         bool readOnly = false;
         for (const TPacketField& declared : entry.FieldTypes)
@@ -740,7 +744,7 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
                 }
             }
             if (entry->Editable() && table) {
-                const TColumnInfo* column = FindColumn(*table, field.Name);
+                const TColumnInfo* column = FindColumn(*table, entry->ColumnOf(field.Name));
                 field.InKey = field.Name.compare(entry->Key, Qt::CaseInsensitive) == 0;
                 if (!column || (writable && !writable->contains(field.Name.toUpper())))
                     field.ReadOnly = true;
@@ -1047,6 +1051,12 @@ void TEmbeddedServer::RegisterJobHandler(int jobType, TServerJobHandler handler)
     FCore->Jobs.insert(jobType, std::move(handler));
 }
 
+void TEmbeddedServer::SetServerDateTime(const QDateTime& moment)
+{
+    TLocker locker(FCore->Lock);
+    FCore->FixedServerTime = moment;
+}
+
 void TEmbeddedServer::SetFreeSelectLimits(std::chrono::milliseconds time, int maxRows)
 {
     TLocker locker(FCore->Lock);
@@ -1264,7 +1274,7 @@ qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, co
 namespace {
 
 // The user's own rights on the key together with those of his profiles.
-int UserRights(const QSqlDatabase& db, int userID, const QString& key)
+int UserRightsOf(const QSqlDatabase& db, int userID, const QString& key)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GR_RECHTEN FROM GEBRUIKERRECHT WHERE GR_GB_FK = ? AND GR_SLEUTEL = ? "
@@ -1286,7 +1296,7 @@ bool HasRight(TEmbeddedSession& session, const QString& key, int right)
 {
     if (session.IsAdministrator() || key == QLatin1String("*"))
         return true;
-    return (UserRights(session.Database(), session.UserID(), key) & right) == right;
+    return (UserRightsOf(session.Database(), session.UserID(), key) & right) == right;
 }
 
 // Raises "Onvoldoende rechten" unless the session's user has the right.
@@ -1482,10 +1492,10 @@ QVariant ColumnValue(const TColumnInfo& column, const QVariant& value)
 // is refused.
 const TColumnInfo* TargetColumn(const TRowContext& ctx, const QString& field)
 {
-    const TColumnInfo* column = FindColumn(ctx.Columns, field);
+    const TColumnInfo* column = FindColumn(ctx.Columns, ctx.Entry.ColumnOf(field));
     if (!column || IsStampColumn(column->Name))
         return nullptr;
-    if (!ctx.Writable.contains(column->Name.toUpper()))
+    if (!ctx.Writable.contains(field.toUpper()))
         RaiseServerError(QStringLiteral("Provider %s mag de kolom %s niet wijzigen"), {ctx.Entry.Name, column->Name});
     return column;
 }
@@ -1586,7 +1596,7 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     QStringList checks;
     QVariantList checkValues;
     for (const TParamValue& nv : record.NewValues) {
-        const TColumnInfo* column = FindColumn(ctx.Columns, nv.Name);
+        const TColumnInfo* column = FindColumn(ctx.Columns, ctx.Entry.ColumnOf(nv.Name));
         if (column == &key) {
             if (ColumnValue(*column, nv.Value) != keyValue)
                 RaiseServerError(QStringLiteral("De sleutel %s kan niet gewijzigd worden"), {key.Name});
@@ -1601,7 +1611,7 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
         if (ctx.Job && column->Name.compare(QLatin1String(Providercatalog::JobIDParam), Qt::CaseInsensitive) == 0)
             ctx.Job(value);
         // The row must still hold what the client read in the fields it changes.
-        if (const TParamValue* old = FindGiven(record.OldValues, column->Name)) {
+        if (const TParamValue* old = FindGiven(record.OldValues, nv.Name)) {
             checks << QuoteIdent(column->Name) + QLatin1String(" IS ?");
             checkValues << Providercatalog::ToSqlValue(column->Type, column->Size, old->Value);
         }
@@ -1951,7 +1961,7 @@ QDateTime TEmbeddedSession::GetServerDateTime()
 {
     TLocker locker(FCore->Lock);
     RequireUser();
-    return QDateTime::currentDateTime();
+    return FCore->FixedServerTime.isValid() ? FCore->FixedServerTime : QDateTime::currentDateTime();
 }
 
 // --- sessions of the network server
@@ -2052,6 +2062,13 @@ qint64 TEmbeddedSession::NextID(const QString& generator)
     }
     q.finish();
     return id;
+}
+
+qint64 TEmbeddedSession::NextGeneratorValue(const QString& generator)
+{
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    return NextID(generator);
 }
 
 qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
@@ -2236,4 +2253,14 @@ void TEmbeddedSession::SetFileData(const QString& name, const QByteArray& data)
                            "FD_VERANDERDDOOR = excluded.FD_VERANDERDDOOR, FD_VERANDERDOP = excluded.FD_VERANDERDOP"),
             {name, data.isNull() ? QByteArray("") : data, FState->UserName,
              QDateTime::currentDateTime().toString(DateTimeFormat)});
+}
+
+int TEmbeddedSession::UserRights(const QString& rightsKey)
+{
+    TLocker locker(FCore->Lock);
+    if (!FState->LoggedIn)
+        return 0;
+    if (FState->Admin)
+        return urAll;
+    return UserRightsOf(Database(), FState->UserID, rightsKey);
 }

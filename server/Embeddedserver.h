@@ -66,6 +66,7 @@
 #include "qumoserver_export.h"
 #include "db/Appserver.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -150,6 +151,11 @@ public:
     // Replaces the handler of the job number.
     void RegisterJobHandler(int jobType, TServerJobHandler handler);
 
+    // The date and time the server tells its clients (GetServerDateTime)
+    // and its jobs reckon with, fixed (tests of date rules); an invalid
+    // moment goes back to the clock. Change stamps keep the clock's time.
+    void SetServerDateTime(const QDateTime& moment);
+
     // Limits of free selects: time per statement and the most rows given
     // when the caller sets no limit.
     void SetFreeSelectLimits(std::chrono::milliseconds time, int maxRows);
@@ -233,6 +239,9 @@ public:
     int UserID() const;
     QString UserName() const;
     bool IsAdministrator() const;
+    // The rights bits of the signed-in user on the key (his own and his
+    // profiles'); every bit for an administrator, none without a user.
+    int UserRights(const QString& rightsKey);
     // The calling thread's connection to the session's database.
     QSqlDatabase Database();
     // Runs one statement with its ":NAME" placeholders bound from params
@@ -246,6 +255,9 @@ public:
     // different rights: raises "Onvoldoende rechten" unless the user holds
     // the right (a TUserRight) on the key.
     void RequireRight(const QString& rightsKey, int right);
+    // The next value of a generator (GEN_...), for the rows a job inserts;
+    // raises for an unknown generator.
+    qint64 NextGeneratorValue(const QString& generator);
 
 private:
     struct TState;

@@ -126,19 +126,27 @@ TCatalogParam ParseParam(const QString& text, const QString& where)
     return param;
 }
 
-TPacketField ParseFieldDecl(const QString& text, const QString& where)
+// "name type [readonly]" or "name type column COLUMN": the second form
+// names the column of the provider's table that the renamed result column
+// reads and writes.
+TPacketField ParseFieldDecl(const QString& text, const QString& where, QString& column)
 {
     const QStringList words = Words(text);
-    if (words.size() < 2 || words.size() > 3)
+    if (words.size() < 2 || words.size() > 4)
         Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldig veld %s"), {where, text});
     TPacketField field;
     field.Name = words.at(0);
     if (!Providercatalog::ParseFieldType(words.at(1), field.DataType, field.Size))
         Qumoutils::RaiseServerError(QStringLiteral("%s: onbekend type %s"), {where, words.at(1)});
+    column.clear();
     if (words.size() == 3) {
         if (words.at(2).compare(QLatin1String("readonly"), Qt::CaseInsensitive) != 0)
             Qumoutils::RaiseServerError(QStringLiteral("%s: onverwacht woord %s"), {where, words.at(2)});
         field.ReadOnly = true;
+    } else if (words.size() == 4) {
+        if (words.at(2).compare(QLatin1String("column"), Qt::CaseInsensitive) != 0)
+            Qumoutils::RaiseServerError(QStringLiteral("%s: onverwacht woord %s"), {where, words.at(2)});
+        column = words.at(3);
     }
     return field;
 }
@@ -183,6 +191,11 @@ const TCatalogParam* TCatalogEntry::FindParam(const QString& nameOrAlias) const
             return &param;
     }
     return nullptr;
+}
+
+QString TCatalogEntry::ColumnOf(const QString& field) const
+{
+    return FieldColumns.value(field.toUpper(), field);
 }
 
 void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
@@ -283,8 +296,13 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
                         for (const QString& part : SplitList(value))
                             current.Params << ParseParam(part, where);
                     } else if (word == QLatin1String("fields")) {
-                        for (const QString& part : SplitList(value))
-                            current.FieldTypes << ParseFieldDecl(part, where);
+                        for (const QString& part : SplitList(value)) {
+                            QString column;
+                            current.FieldTypes << ParseFieldDecl(part, where, column);
+                            if (!column.isEmpty())
+                                current.FieldColumns.insert(current.FieldTypes.constLast().Name.toUpper(),
+                                                            column.toUpper());
+                        }
                     } else if (word == QLatin1String("table")) {
                         current.Table = value;
                     } else if (word == QLatin1String("key")) {

@@ -42,6 +42,9 @@
 //   fields     name type [readonly], ...: the type of a result column whose
 //              type SQLite cannot tell (computed columns, sub-selects).
 //              A readonly field is never written back.
+//              name type column COLUMN: a column of the provider's table
+//              that the select reads under another name ("J_BOOLEAN1 AS
+//              CHECKFIELD"); writes of the field go to that column.
 //
 // Writes through a provider touch only the columns of its table that its
 // select reads from that table under their own name and that are not
@@ -109,6 +112,9 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     QString Scope;       // the declared row scope, "" for none
     TCompiledSql CompiledScope;
     QList<TPacketField> FieldTypes;
+    // Renamed columns of the table that the provider writes: field name ->
+    // column name, both in upper case.
+    QHash<QString, QString> FieldColumns;
     QString Sql;
     TCompiledSql Compiled;
     QString Source;      // "file:line", for messages
@@ -118,6 +124,9 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     // Whether the statement reads or writes the server's job rows.
     bool UsesJobData() const;
     const TCatalogParam* FindParam(const QString& nameOrAlias) const;
+    // The table column a field of the provider stands for: the declared
+    // column of a renamed field, else the field's own name.
+    QString ColumnOf(const QString& field) const;
 };
 
 class QUMOSERVER_EXPORT TProviderCatalog

@@ -6,6 +6,7 @@
 #include "Dlgdepartementcalldetailinfo.h"
 #include "Dlgdepartementcallinfo.h"
 #include "Dlgdepartementcalls.h"
+#include "Dlgdimonacalls.h"
 #include "Dlgdocsignpssingle.h"
 #include "Dlgdocviewer.h"
 #include "Dlgeiddetails.h"
@@ -37,6 +38,7 @@
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmdaterange.h"
 #include "Frmdiensverbandselectioninput.h"
+#include "Frmpersonamelding.h"
 #include "Frmerrorlist.h"
 #include "Frmoffice365user.h"
 #include "Frmleerlinghistoriekbase.h"
@@ -150,6 +152,10 @@ void RegisterBaseScreens(TFormManager& manager)
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);
     manager.RegisterDialog(FormClass<TWebserviceCallDetailInfoDialog>(), module);
     manager.RegisterDialog(FormClass<TAnnuleerDepartementObjectDlg>(), module).Number = 401;
+    // The staff platform's notification and the calls of an internship
+    // declaration.
+    manager.RegisterDialog(FormClass<TPersonaMeldingForm>(), module).Number = 507;
+    manager.RegisterDialog(FormClass<TDimonaCallsDialog>(), module);
 }
 
 } // namespace Regbasescreens

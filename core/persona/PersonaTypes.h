@@ -315,6 +315,12 @@ inline constexpr TPersonaMeldingTypeSet MethodMeldingen{
     TPersonaMeldingTypes::BedrijfsWagenMelding, TPersonaMeldingTypes::HuisbewaarderMelding,
     TPersonaMeldingTypes::FietsLeaseMelding};
 
+// The staff exchange's screens that send notifications (rights keys): a
+// user who may open one may also send a notification at once.
+inline constexpr std::array<const char*, 4> cVerzendSchermen{
+    "TPSPersonaVersturenMeldingenPerISForm", "TPSPersonaVersturenMeldingenPerIGForm",
+    "TPSPersonaVersturenMeldingenPerSGForm", "TPSPersonaVersturenMeldingenPerIMForm"};
+
 // --- display tables
 
 inline constexpr TEnumArray<TPersonaMeldingStatus, QStringView> cPersonaMeldingStatus{{

@@ -2,9 +2,11 @@
 
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
+#include "Frmdimonaleerlingstages.h"
 #include "Frmleerlingbrowse.h"
-#include "Frmlloffice365.h"
 #include "Frmleerlingsearch.h"
+#include "Frmllbrowseinstellingen.h"
+#include "Frmlloffice365.h"
 #include "Frmllwebzerozuversturen.h"
 #include "widgets/Formmanager.h"
 
@@ -13,13 +15,16 @@ namespace Regpupiladmin {
 void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
+    const QString leerlingen = QStringLiteral("Leerlingen");
+    manager.RegisterModuleForm(FormClass<TLLBrowseInstellingenForm>(), module, QString(), leerlingen);
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QStringLiteral("Leerlingen overzicht"),
-                               QStringLiteral("Leerlingen"));
-    manager.RegisterModuleForm(FormClass<TSearchLeerlingForm>(), module, QStringLiteral("Zoeken Leerlingen"),
-                               QStringLiteral("Leerlingen"));
+                               leerlingen);
+    manager.RegisterModuleForm(FormClass<TSearchLeerlingForm>(), module, QStringLiteral("Zoeken Leerlingen"), leerlingen);
     // The exchange of pupil shipments with the department's web service.
     manager.RegisterModuleForm(FormClass<TLLWebZerozuVersturenForm>(), module,
-                               QStringLiteral("Zerozu|WebZerozu Zendingen"), QStringLiteral("Leerlingen"));
+                               QStringLiteral("Zerozu|WebZerozu Zendingen"), leerlingen);
+    manager.RegisterModuleForm(FormClass<TDimonaLeerlingStagesForm>(), module, QStringLiteral("Stages|Dimona"),
+                               leerlingen);
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);

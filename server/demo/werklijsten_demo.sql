@@ -2,7 +2,8 @@
 -- structures of both institutions, their establishment locations with the
 -- classes placed there, class groups of a class that splits, an
 -- institution group with its members, fixed texts, contact persons (two of
--- them sign the study certificates of Sint-Michiels), the schools' bank
+-- them sign the study certificates of Sint-Michiels, one the primary
+-- school's notifications to the staff platform), the schools' bank
 -- accounts and the groups of certificate combinations.
 
 -- The official table of main structures is the department's (the school
@@ -87,7 +88,14 @@ VALUES
      NULL, NULL),
     (6, 2, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPCP' AND P_CODE = 'TPCP'), 'Lambrecht', 'Jef', '09 230 22 30',
      NULL, NULL);
-UPDATE GENERATORS SET GEN_WAARDE = 6 WHERE GEN_NAAM = 'GEN_INSTELLINGCP';
+-- Bart De Wilde also signs the primary school's notifications to the staff
+-- platform for the governing body.
+INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_TYPE_FKP, IC_NAAM, IC_VOORNAAM, IC_TELEFOON, IC_FUNCTIE_FKP,
+                          IC_PERSONEEL_FK)
+VALUES
+    (7, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPCP' AND P_CODE = 'VOLMIM'), 'De Wilde', 'Bart', '09 230 11 11',
+     (SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_INSTELLING_FK = 1 AND IP_TYPE = 'FUNC' AND IP_CODE = 'DIR'), 2);
+UPDATE GENERATORS SET GEN_WAARDE = 7 WHERE GEN_NAAM = 'GEN_INSTELLINGCP';
 
 -- Two groups of certificate combinations with their combinations.
 INSERT INTO STUDIEBEWIJSCOMBGROEP (SCG_ID, SCG_CODE, SCG_OMSCHRIJVING) VALUES

@@ -1,10 +1,11 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
+#include "Gemeentejobs.h"
 #include "Office365jobs.h"
 #include "Zendingjobs.h"
-#include "Gemeentejobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -92,6 +93,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Office365jobs::RegisterOffice365Jobs(server);
     Zendingjobs::RegisterZendingJobs(server);
     Gemeentejobs::RegisterGemeenteJobs(server);
+    Dimonajobs::RegisterDimonaJobs(server);
 }
 
 } // namespace Builtinjobs

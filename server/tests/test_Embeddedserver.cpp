@@ -123,6 +123,42 @@ TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
     EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPLeerlingen")), 22);
 }
 
+// The marks of the declaration screen's lists are the job rows' J_BOOLEAN1,
+// read as CHECKFIELD: the provider writes the field to that column, and to
+// no other renamed one.
+TEST_F(ServerTest, AProviderWritesADeclaredRenamedColumnOnly)
+{
+    const int job = int(Session->GetNewID(QStringLiteral("GEN_JOBID")));
+    const qint64 row = Session->InsertJobRow(494, job, 1, Params({{"J_INTEGER1", 7}, {"J_BOOLEAN1", "-"}}));
+    const TDataPacket packet = Session->GetRecords(QStringLiteral("DSPOverviewDimonas"), Params({{"JOBID", job}}));
+    ASSERT_EQ(packet.Rows.size(), 1);
+    EXPECT_FALSE(packet.Fields.at(FieldIndex(packet, QStringLiteral("CHECKFIELD"))).ReadOnly);
+    EXPECT_TRUE(packet.Fields.at(FieldIndex(packet, QStringLiteral("DIM_ID"))).ReadOnly);
+
+    const TApplyResult marked = Session->ApplyUpdates(
+        QStringLiteral("DSPOverviewDimonas"), Params({{"JOBID", job}}),
+        {Modify(Params({{"J_ID", row}, {"CHECKFIELD", "-"}}), Params({{"CHECKFIELD", "+"}}))}, 0);
+    ASSERT_TRUE(marked.Errors.isEmpty()) << marked.Errors.at(0).Message.toStdString();
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT J_BOOLEAN1, J_INTEGER1 FROM JOBDATA WHERE J_ID = %1").arg(row));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("+"));
+    // The column under its own name is no field of this provider.
+    const TApplyResult other = Session->ApplyUpdates(
+        QStringLiteral("DSPOverviewDimonas"), Params({{"JOBID", job}}),
+        {Modify(Params({{"J_ID", row}}), Params({{"J_INTEGER1", 8}}))}, 0);
+    ASSERT_EQ(other.Errors.size(), 1);
+    EXPECT_EQ(other.Errors.at(0).Message,
+              QStringLiteral("Provider DSPOverviewDimonas mag de kolom J_INTEGER1 niet wijzigen"));
+    // A mark that changed meanwhile is not overwritten.
+    const TApplyResult stale = Session->ApplyUpdates(
+        QStringLiteral("DSPOverviewDimonas"), Params({{"JOBID", job}}),
+        {Modify(Params({{"J_ID", row}, {"CHECKFIELD", "-"}}), Params({{"CHECKFIELD", "+"}}))}, 0);
+    EXPECT_EQ(stale.Errors.size(), 1);
+    QSqlQuery after = Session->Exec(QStringLiteral("SELECT J_INTEGER1 FROM JOBDATA WHERE J_ID = %1").arg(row));
+    ASSERT_TRUE(after.next());
+    EXPECT_EQ(after.value(0).toInt(), 7);
+}
+
 // A client that fills the stamp columns itself (a screen with changed-by and
 // changed-on fields) must not shift the other values: the server's stamps win.
 TEST_F(ServerTest, StampsSentByTheClientAreReplacedWithoutShiftingValues)
@@ -352,7 +388,7 @@ TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)
     catalog.Parse(QStringLiteral("-- provider: DSPTest\n"
                                  "-- params: JOBID integer default -1 alias J_JOBID, NAAM varchar (20) default 'x y'\n"
                                  "-- table: T   key: T_ID   generator: GEN_T\n"
-                                 "-- fields: AANTAL bigint readonly\n"
+                                 "-- fields: AANTAL bigint readonly, VINK char(1) column T_VINK\n"
                                  "SELECT ':NIET', \"a:b\", T_ID FROM T -- :OOK_NIET\n"
                                  "WHERE T_JOB = :JOBID AND (:NAAM IS NULL OR T_NAAM = :NAAM) /* :NIET */;\n"
                                  "\n"
@@ -372,6 +408,9 @@ TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)
     EXPECT_EQ(p->Params.at(1).Default.toString(), QStringLiteral("x y"));
     EXPECT_EQ(p->FieldTypes.at(0).DataType, TFieldType::ftLargeint);
     EXPECT_TRUE(p->FieldTypes.at(0).ReadOnly);
+    // A renamed column of the table is written under the name it has there.
+    EXPECT_EQ(p->ColumnOf(QStringLiteral("vink")), QStringLiteral("T_VINK"));
+    EXPECT_EQ(p->ColumnOf(QStringLiteral("T_ID")), QStringLiteral("T_ID"));
     EXPECT_EQ(p->Compiled.Names, (QStringList{"JOBID", "NAAM", "NAAM"}));
     EXPECT_TRUE(p->Compiled.Text.contains(QStringLiteral("':NIET'")));
     EXPECT_TRUE(p->Compiled.Text.contains(QStringLiteral("T_JOB = ? AND (? IS NULL OR T_NAAM = ?)")));
@@ -392,6 +431,7 @@ TEST(ProviderCatalog, RefusesMalformedBlocks)
         "-- provider: A\nSELECT 1\n-- provider: a\nSELECT 2",      // the same name twice
         "SELECT 1",                                                // SQL outside a block
         "-- command: A\n-- rights: K schrijven\nDELETE FROM T",    // unknown right
+        "-- provider: A\n-- fields: V char(1) kolom T_V\nSELECT 1", // unknown word
     };
     for (const char* text : broken) {
         TProviderCatalog catalog;

@@ -25,6 +25,7 @@
 #include "widgets/Logindialog.h"
 #include "widgets/Mainform.h"
 #include "widgets/Modulesform.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Serverconfigdialog.h"
@@ -291,6 +292,22 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     for (QAction* action : windows->actions())
         listed.append(action->text());
     EXPECT_TRUE(listed.contains(QStringLiteral("Leerlingen overzicht"))) << listed.join('|').toStdString();
+
+    // The internship declarations follow the pupil file's institution list,
+    // which opens with them.
+    QAction* dimona = FMain->FindScreenAction(QStringLiteral("TDimonaLeerlingStagesForm"));
+    ASSERT_NE(dimona, nullptr);
+    EXPECT_EQ(dimona->text(), QStringLiteral("Dimona"));
+    ASSERT_NE(FMain->FindMenu(QStringLiteral("Leerlingen|Stages")), nullptr);
+    EXPECT_TRUE(FMain->FindMenu(QStringLiteral("Leerlingen|Stages"))->actions().contains(dimona));
+    dimona->trigger();
+    auto* stages = dynamic_cast<TQumoDBForm*>(FMain->GetCurrentForm());
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->Caption(), QStringLiteral("LL Stages Dimona"));
+    ASSERT_NE(stages->GetMasterBrowserForm(), nullptr);
+    EXPECT_EQ(stages->GetMasterBrowserForm()->ClassName(), QStringLiteral("TLLBrowseInstellingenForm"));
+    EXPECT_NE(stages->MasterBrowserSource(), nullptr);
+    EXPECT_EQ(FMain->ChildForms().size(), 3);
 
     // Logging out closes the screens and drops the user's menu.
     EXPECT_TRUE(FMain->CloseChildForms());

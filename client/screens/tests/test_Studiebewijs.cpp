@@ -29,7 +29,10 @@ TEST_F(StudiebewijsTest, TheOnlyCandidateSignsWithoutAQuestion)
         int ICID;
         int PSID;
     };
-    // Institution 1: its director alone; institution 2: director and deputy.
+    // Institution 1: its director alone (without the governing body's
+    // signer of staff-platform notifications); institution 2: director and
+    // deputy.
+    Exec(QStringLiteral("DELETE FROM INSTELLINGCP WHERE IC_ID = 7"));
     for (const TCase& c : {TCase{1, false, 1, 2}, TCase{1, true, -1, -1}, TCase{2, true, 3, 4}}) {
         TStudiebewijsOndertekenaar start;
         start.FDigiSigningProcess = true;

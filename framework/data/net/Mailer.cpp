@@ -432,6 +432,7 @@ void LoadSMTPConfig(TCustomIniFile& ini, const QString& section, const QString& 
     settings.Port = ini.ReadInteger(section, QStringLiteral("smtptls"), 587);
     settings.DisplayName = ini.ReadString(section, QStringLiteral("smtpdisplayname"), QString());
     settings.Bcc = ini.ReadString(section, QStringLiteral("smtpbcc"), QString());
+    settings.CAFile = ini.ReadString(section, QStringLiteral("smtpcafile"), QString());
     const QString security = ini.ReadString(section, QStringLiteral("smtpsecurity"), QString()).trimmed().toLower();
     // Without the key: the submission port speaks STARTTLS, 465 is TLS from the start.
     if (security == QLatin1String("tls") || (security.isEmpty() && settings.Port == 465))
@@ -449,6 +450,10 @@ void SaveSMTPConfig(TCustomIniFile& ini, const QString& section, const QString& 
     ini.WriteInteger(section, QStringLiteral("smtptls"), settings.Port);
     ini.WriteString(section, QStringLiteral("smtpdisplayname"), settings.DisplayName);
     ini.WriteString(section, QStringLiteral("smtpbcc"), settings.Bcc);
+    if (!settings.CAFile.isEmpty())
+        ini.WriteString(section, QStringLiteral("smtpcafile"), settings.CAFile);
+    else
+        ini.DeleteKey(section, QStringLiteral("smtpcafile"));
     ini.WriteString(section, QStringLiteral("smtpsecurity"),
                     settings.Security == TMailSecurity::ImplicitTls ? QStringLiteral("tls")
                                                                     : QStringLiteral("starttls"));

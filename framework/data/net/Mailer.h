@@ -112,8 +112,9 @@ QUMODATA_EXPORT void SendMail(const TSMTPSettings& settings, const TMailMessage&
 
 // The mail-server settings in a section of a settings file: keys
 // "smtpserver", "smtpusername", "smtpPassword", "smtptls" (the port, 587 when
-// missing), "smtpdisplayname", "smtpbcc", and "smtpsecurity" ("starttls" or
-// "tls"). The password is kept encrypted through Secrets under the given
+// missing), "smtpdisplayname", "smtpbcc", "smtpsecurity" ("starttls" or
+// "tls") and "smtpcafile" (the only CAs trusted, for a server whose
+// certificate a private authority signed). The password is kept encrypted through Secrets under the given
 // key (see LoadPassword). A missing section leaves `settings` unchanged;
 // without "smtpsecurity" port 465 means TLS from the start, any other port STARTTLS.
 QUMODATA_EXPORT void LoadSMTPConfig(TCustomIniFile& ini, const QString& section,

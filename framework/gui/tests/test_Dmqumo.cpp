@@ -127,7 +127,8 @@ TEST_F(DMQumoTest, ValuesDictionaryParametersAndWebsitesOfTheSession)
 
     // The database's parameter rows, with their number column.
     dm.LoadDBParams();
-    EXPECT_EQ(dm.GetQumoDBParams().GetParamCodes(), (QStringList{"LLBAES", "LVSNIV", "PSBAES", "TEAMVIEWERURL"}));
+    EXPECT_EQ(dm.GetQumoDBParams().GetParamCodes(),
+              (QStringList{"DIMPROD", "DIMTEST", "LLBAES", "LVSNIV", "PSBAES", "TEAMVIEWERURL"}));
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("TEAMVIEWERURL")).toString(), QString()) << "no address in the demo";
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("LLBAES")).toString(), QStringLiteral("LLISID"));
     EXPECT_EQ(dm.GetQumoDBParams().GetParamExtra(QStringLiteral("LVSNIV")), QStringLiteral("1"));

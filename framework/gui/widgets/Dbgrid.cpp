@@ -338,6 +338,13 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
         if (checkColumn)
             return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
+    case Qt::DecorationRole: {
+        TField* field = checkColumn ? nullptr : ColumnField(column);
+        const QVariantList* values = field && OnGetCellDecoration ? RowValues(row) : nullptr;
+        if (!values)
+            return QVariant();
+        return OnGetCellDecoration(TGridRow(DataSet(), row, values), *field);
+    }
     case Qt::BackgroundRole:
         if (OnGetRowColor) {
             const QVariantList* values = RowValues(row);
@@ -799,6 +806,18 @@ void TQumoDBgrid::SetOnGetRowColor(std::function<QColor(const TGridRow& row)> ca
     viewport()->update();
 }
 
+void TQumoDBgrid::MoveColumn(const QString& fieldName, int position)
+{
+    const int column = ColumnByName(fieldName);
+    if (column < 0)
+        return;
+    const int target = position + (FModel->HasCheckColumn() ? 1 : 0);
+    QHeaderView* header = horizontalHeader();
+    const int from = header->visualIndex(column);
+    if (from >= 0 && target >= 0 && target < header->count() && from != target)
+        header->moveSection(from, target);
+}
+
 void TQumoDBgrid::SortByColumn(int column)
 {
     TDataSet* ds = DataSet();
@@ -930,7 +949,10 @@ void TQumoDBgrid::FollowCursor(int row)
         return;
     FFollowing = true;
     if (row >= 0 && row < FModel->rowCount()) {
-        int column = currentIndex().isValid() ? currentIndex().column() : (FModel->HasCheckColumn() ? 1 : 0);
+        // Without a current cell: the first column as the user sees them.
+        int column = currentIndex().isValid()
+                         ? currentIndex().column()
+                         : horizontalHeader()->logicalIndex(FModel->HasCheckColumn() ? 1 : 0);
         column = qBound(0, column, qMax(0, FModel->columnCount() - 1));
         const QModelIndex index = FModel->index(row, column);
         // With several rows selectable, the rows the user selected stay

@@ -115,6 +115,10 @@ public:
     // Whether the user may edit the cells of a column (none unless set).
     std::function<bool(int column)> OnCanEditColumn;
 
+    // A picture in front of a cell's text (a QIcon, QPixmap or QColor as a
+    // QVariant; null for none), per row and column field.
+    std::function<QVariant(const TGridRow& row, const TField& field)> OnGetCellDecoration;
+
     // Drops the cached rows (the values changed behind the dataset's back).
     void Invalidate();
     // The row's values (one per field, in Fields order, then the fields'
@@ -199,6 +203,9 @@ public:
     void SetCheckField(const QString& fieldName) { FModel->SetCheckField(fieldName); }
     void SetCheckList(TIDList* ids, const QString& idField) { FModel->SetCheckList(ids, idField); }
     void SetOnGetRowColor(std::function<QColor(const TGridRow& row)> callback);
+    // Shows the field's column at the visual position (0 is the first
+    // column after the check column); an unknown field is ignored.
+    void MoveColumn(const QString& fieldName, int position);
 
     // Header click: sort on the column's field (again: descending).
     void SortByColumn(int column);

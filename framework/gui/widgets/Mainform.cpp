@@ -11,6 +11,7 @@
 #include "widgets/Logindialog.h"
 #include "widgets/Preferencesdialog.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
@@ -426,6 +427,18 @@ TQumoForm* TQumoMainForm::OpenQumoForm(const QString& formClass)
     Qumodlg::RunAction([&] {
         TCursorGuard cursor;
         form = Mgrdock::NewQumoForm(this, formClass);
+        // A screen that names its default browser follows that list: the
+        // list opens first (or the open one is taken) and becomes its master.
+        auto* dbForm = dynamic_cast<TQumoDBForm*>(form);
+        const QString browser = dbForm ? dbForm->DefaultBrowserForm() : QString();
+        if (!browser.isEmpty() && !dbForm->MasterBrowserSource() && FormManager().FindFormDef(browser)
+            && browser.compare(formClass, Qt::CaseInsensitive) != 0) {
+            auto* list = dynamic_cast<TQumoDBForm*>(OpenQumoForm(browser));
+            if (list && list->MainDataSource()) {
+                dbForm->SetMasterBrowserForm(list);
+                dbForm->SetMasterBrowser(list->MainDataSource());
+            }
+        }
         DoShowQumoForm(*form);
     });
     return form;

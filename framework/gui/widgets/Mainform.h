@@ -156,8 +156,10 @@ public:
 
     // --- screens
     // Opens the screen by class name as a window in the MDI area, or brings
-    // an open one of that class forward. Errors are shown, not raised;
-    // nullptr then.
+    // an open one of that class forward. A screen that names a registered
+    // default browser (DefaultBrowserForm) opens with that list as its
+    // master, the list opened first (or the open one brought forward).
+    // Errors are shown, not raised; nullptr then.
     TQumoForm* OpenQumoForm(const QString& formClass);
     // Puts a created screen in the MDI area and shows it.
     virtual void DoShowQumoForm(TQumoForm& form);

@@ -18,6 +18,7 @@
 #include "widgets/Settingsframe.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "report/Reportlayout.h"
 #include "report/Reportoutput.h"
 #include "report/Reportrender.h"
 #include "reportdesigner/Reportdesigner.h"
@@ -34,7 +35,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,23 @@ void BindScreenDataSets(TReportRenderer& renderer, TDataSet* main, const QList<T
 {
     for (const auto& [name, ds] : ScreenDataSets(main, extra))
         renderer.SetDataSet(name, ds);
+}
+
+// The datasets the layout's bands and objects name, each once.
+QStringList LayoutDataSetNames(const TReportLayout& layout)
+{
+    QStringList names;
+    auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    };
+    for (const TReportPage& page : layout.Pages)
+        for (const TReportBand& band : page.Bands) {
+            add(band.DataSetName);
+            for (const TReportObject& object : band.Objects)
+                add(object.DataSetName);
+        }
+    return names;
 }
 
 // The widget whose frame the user moves: the MDI sub-window when hosted.
@@ -334,6 +354,13 @@ void TQumoForm::CreateReport(const QString& reportName)
         main = dbForm->MainDataSet();
     for (const auto& [name, ds] : ScreenDataSets(main, ExtraReportDataSets()))
         report.SetDataSet(name, ds);
+    if (OnGetReportDataFile)
+        report.OnGetReportDataFile = [this](const QString& name, QString& fileName) {
+            if (OnEnableReportDataset && !OnEnableReportDataset(*this, name))
+                fileName.clear();
+            else
+                OnGetReportDataFile(*this, name, fileName);
+        };
     GetGlobalParams(report.Variables);
     DoOnGetPrintParams(report.Variables);
     report.Edit(this);
@@ -389,6 +416,17 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
         TReportRenderer renderer;
         renderer.LoadLayoutFromFile(layoutFile);
         BindScreenDataSets(renderer, main, ExtraReportDataSets());
+        // Datasets read from the screen's data files live until the report
+        // is prepared.
+        std::vector<std::unique_ptr<TDataSet>> fileData;
+        for (const QString& name : LayoutDataSetNames(*renderer.Layout())) {
+            if (renderer.FindDataSet(name))
+                continue;
+            if (std::unique_ptr<TDataSet> ds = ReadReportDataFile(name)) {
+                renderer.SetDataSet(name, ds.get());
+                fileData.push_back(std::move(ds));
+            }
+        }
         renderer.SetVariables(params);
         report = renderer.Prepare();
         for (const QString& line : renderer.Log().Lines())
@@ -552,6 +590,21 @@ void TQumoForm::PrintAction(int action, const QString& reportName)
     default:
         Qumoutils::RaiseClientError(QStringLiteral("Onbekende afdrukactie %d"), {action});
     }
+}
+
+std::unique_ptr<TDataSet> TQumoForm::ReadReportDataFile(const QString& dataName)
+{
+    if (!OnGetReportDataFile || (OnEnableReportDataset && !OnEnableReportDataset(*this, dataName)))
+        return nullptr;
+    Appqumoglue::MaybeInitAppPrint();
+    QString fileName = Printmanager::PrintManager()->TempDataFilename();
+    OnGetReportDataFile(*this, dataName, fileName);
+    if (fileName.isEmpty() || QFileInfo(fileName).size() == 0)
+        return nullptr;
+    auto dataSet = std::make_unique<TDataSet>();
+    dataSet->LoadFromFile(fileName);
+    dataSet->SetName(dataName);
+    return dataSet;
 }
 
 QString TQumoForm::GetReportFileName(const QString& reportName)

@@ -53,6 +53,7 @@
 
 class QCloseEvent;
 class TCustomIniFile;
+class TDataSet;
 class TCustomQumoConnection;
 class TDataSet;
 class TQumoForm;
@@ -239,6 +240,15 @@ public:
     // Adds name=value lines.
     std::function<void(TQumoForm& sender, QStringList& params)> OnGetPrintParams;
     std::function<void(TQumoForm& sender, QString& fileName)> OnGetReportFileName;
+    // Report data the screen holds in no dataset of its own. For each
+    // dataset a layout names that the screen did not bind, the screen says
+    // whether the report uses it (OnEnableReportDataset; every one when
+    // unset) and writes its rows to a dataset file (OnGetReportDataFile:
+    // the data name and a proposed file name in, the file written out, empty
+    // for none; TDataSet::SaveToFile). A dataset that is not enabled or has
+    // no file stays unbound: its bands print nothing.
+    std::function<bool(TQumoForm& sender, const QString& dataName)> OnEnableReportDataset;
+    std::function<void(TQumoForm& sender, const QString& dataName, QString& fileName)> OnGetReportDataFile;
     std::function<void(TQumoForm& sender)> OnChangeGroup;
     std::function<void(TQumoForm& sender)> OnBeforeCreate;
     std::function<void(TQumoForm& sender)> OnAfterCreate;
@@ -280,6 +290,10 @@ protected:
     // masters, each under its name (a name already given is not taken
     // again). None by default.
     virtual QList<TDataSet*> ExtraReportDataSets() const { return {}; }
+
+    // The dataset of a report data file the screen writes for the data name
+    // (OnEnableReportDataset, OnGetReportDataFile); nullptr when none.
+    std::unique_ptr<TDataSet> ReadReportDataFile(const QString& dataName);
 
     virtual void DoOnChangeGroup();
     // The screen's connection changed (SetConnection).
