@@ -637,7 +637,9 @@ void TQumoMainForm::ExportCurrentFormToExcel()
     for (const QChar bad : QStringLiteral("[]:*?/\\"))
         sheetName.replace(bad, QLatin1Char(' '));
     const int sheet = book.AddSheet(sheetName.trimmed().isEmpty() ? QStringLiteral("Blad1") : sheetName.trimmed());
-    const int bold = book.AddFormat({.Bold = true});
+    TXlsxCellStyle heading;
+    heading.Bold = true;
+    const int bold = book.AddFormat(heading);
     for (int c = 0; c < fields.size(); ++c)
         book.WriteText(sheet, 0, c, fields[c]->DisplayLabel(), bold);
     int r = 1;
