@@ -5,17 +5,13 @@
 #include "net/Massmailer.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Prefpages.h"
 #include "widgets/Qumoform.h"
 
 #include <QFile>
 #include <QPointer>
 
 namespace {
-
-QString Section()
-{
-    return QString::fromLatin1(Screenmailer::SettingsSection);
-}
 
 // Removes the temporary PDF whatever happens.
 struct TRemoveFile
@@ -32,14 +28,14 @@ TSMTPSettings LoadSettings()
 {
     TSMTPSettings settings;
     const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), false);
-    Mailer::LoadSMTPConfig(*ini, Section(), Section(), settings);
+    Mailer::LoadSMTPConfig(*ini, Prefpages::MailSection(), Prefpages::MailPasswordKey(), settings);
     return settings;
 }
 
 void SaveSettings(const TSMTPSettings& settings)
 {
     const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), false);
-    Mailer::SaveSMTPConfig(*ini, Section(), Section(), settings);
+    Mailer::SaveSMTPConfig(*ini, Prefpages::MailSection(), Prefpages::MailPasswordKey(), settings);
     ini->UpdateFile();
 }
 

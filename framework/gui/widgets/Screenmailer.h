@@ -14,9 +14,9 @@
 //         mm->SendMail();
 //     mm->StopSending();
 //
-// The mail server is read from the settings file, section "Mailserver"
-// (the keys of Mailer::LoadSMTPConfig; the password sealed under the key
-// "Mailserver"); without a server the mailer offers no direct channel. The
+// The mail server is the one of the preference page "Berichten versturen"
+// (Prefpages::MailSection, the keys of Mailer::LoadSMTPConfig); without a
+// server the mailer offers no direct channel. The
 // example is shown in a question "Deze mail versturen?" (Yes sends); an
 // attachment is the screen's report exported to PDF.
 
@@ -29,8 +29,6 @@ class TQumoForm;
 class TQumoMassMailer;
 
 namespace Screenmailer {
-
-inline constexpr const char* SettingsSection = "Mailserver";
 
 // The mail server of the settings file; not configured when the section
 // has no server.
