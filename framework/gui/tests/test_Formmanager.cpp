@@ -243,6 +243,14 @@ TEST_F(FormManagerTest, AScreenOpenedWithoutMasterOpensItsDefaultBrowserFirst)
     EXPECT_EQ(manager.OpenForms().size(), 3);
     EXPECT_EQ(dynamic_cast<TQumoDBForm*>(alone)->MasterBrowserSource(), nullptr);
 
+    // A second screen on that list takes the open list instead of a new one.
+    auto* second = dynamic_cast<TProbeDetailForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, QStringLiteral("TProbeDetailForm")));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetMasterBrowserForm(), list);
+    EXPECT_EQ(manager.OpenForms().size(), 4);
+    EXPECT_EQ(shown, (QStringList{"TProbeListForm", "TProbeListForm"})) << "the open list comes to the front";
+
+    delete second;
     delete detail;
     delete list;
     delete alone;

@@ -554,16 +554,29 @@ TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className)
 {
     TQumoForm* form = NewQumoForm(owner, className);
     auto* dbForm = dynamic_cast<TQumoDBForm*>(form);
-    if (!dbForm || dbForm->MasterBrowserSource() || dbForm->DefaultBrowserForm().isEmpty())
+    const QString browser = dbForm ? dbForm->DefaultBrowserForm() : QString();
+    if (browser.isEmpty() || dbForm->MasterBrowserSource() || browser.compare(className, Qt::CaseInsensitive) == 0)
         return form;
     try {
-        TQumoForm* browser = NewQumoForm(owner, dbForm->DefaultBrowserForm());
-        auto* list = dynamic_cast<TQumoDBForm*>(browser);
-        if (!list || !list->MainDataSource()) {
-            delete browser;
-            Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s is geen lijst om %s van te openen"),
-                                      {dbForm->DefaultBrowserForm(), className});
+        // An open list of that class is taken as it stands (the user may
+        // have moved it to the pupil the screen is for); else one is made.
+        TQumoDBForm* list = nullptr;
+        for (TQumoForm* open : FormManager().OpenForms())
+            if (open != form && open->ClassName().compare(browser, Qt::CaseInsensitive) == 0) {
+                list = dynamic_cast<TQumoDBForm*>(open);
+                break;
+            }
+        if (!list) {
+            TQumoForm* made = NewQumoForm(owner, browser);
+            list = dynamic_cast<TQumoDBForm*>(made);
+            if (!list || !list->MainDataSource()) {
+                delete made;
+                list = nullptr;
+            }
         }
+        if (!list || !list->MainDataSource())
+            Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: %s is geen lijst om %s van te openen"),
+                                      {browser, className});
         ShowQumoForm(*list);
         dbForm->SetMasterBrowserForm(list);
         dbForm->SetMasterBrowser(list->MainDataSource());

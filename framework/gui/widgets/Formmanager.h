@@ -292,7 +292,8 @@ QUMOGUI_EXPORT void ShowQumoForm(TQumoForm& form);
 // Opens a data screen that is not opened from a list (by the menu, after
 // login): when it has no master browser and names its default browser
 // (TQumoDBForm::DefaultBrowserForm), that list is opened and shown first and
-// becomes the screen's master, as if the screen had been opened from it.
+// becomes the screen's master, as if the screen had been opened from it; a
+// list of that class that is open already is taken instead of a new one.
 // The caller shows the screen. Raises as NewQumoForm does, for the list too
 // (the screen is not left half made).
 QUMOGUI_EXPORT TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className);

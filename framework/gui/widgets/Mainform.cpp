@@ -426,19 +426,9 @@ TQumoForm* TQumoMainForm::OpenQumoForm(const QString& formClass)
     TQumoForm* form = nullptr;
     Qumodlg::RunAction([&] {
         TCursorGuard cursor;
-        form = Mgrdock::NewQumoForm(this, formClass);
-        // A screen that names its default browser follows that list: the
-        // list opens first (or the open one is taken) and becomes its master.
-        auto* dbForm = dynamic_cast<TQumoDBForm*>(form);
-        const QString browser = dbForm ? dbForm->DefaultBrowserForm() : QString();
-        if (!browser.isEmpty() && !dbForm->MasterBrowserSource() && FormManager().FindFormDef(browser)
-            && browser.compare(formClass, Qt::CaseInsensitive) != 0) {
-            auto* list = dynamic_cast<TQumoDBForm*>(OpenQumoForm(browser));
-            if (list && list->MainDataSource()) {
-                dbForm->SetMasterBrowserForm(list);
-                dbForm->SetMasterBrowser(list->MainDataSource());
-            }
-        }
+        // A screen that names its default browser follows that list (see
+        // Mgrdock::NewQumoFormWithBrowser).
+        form = Mgrdock::NewQumoFormWithBrowser(this, formClass);
         DoShowQumoForm(*form);
     });
     return form;
