@@ -67,6 +67,11 @@ void TQumoCustomLookupEdit::ShowID()
     FLoading = true;
     FEdit->setText(text);
     FEdit->setModified(false);
+    // The chosen value is shown whole: the box never stays narrower than it
+    // (a school year squeezed to "2024-20" reads as another year).
+    const int wanted = FEdit->fontMetrics().horizontalAdvance(text) + 16;
+    if (wanted > FEdit->minimumWidth())
+        FEdit->setMinimumWidth(wanted);
     FLoading = wasLoading;
 }
 
