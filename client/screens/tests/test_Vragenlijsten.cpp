@@ -6,6 +6,7 @@
 
 #include "Frapersoontestvraag.h"
 #include "Frmbrowsepersoontesten.h"
+#include "Frmpersoontestkopieer.h"
 #include "Frmpersoontestvraag.h"
 #include "Frmpersoontestvragen.h"
 #include "Frmpersoonvragenlijst.h"
@@ -276,6 +277,22 @@ TEST_F(VragenlijstTest, TheQuestionEditorKeepsTypesListsAndExplanationFlags)
     EXPECT_EQ(vragen->FieldByName(QStringLiteral("VDD_Rubriek"))->AsString(), QStringLiteral("ALG"));
     EXPECT_EQ(editor->CBGroep()->count(), 2); // Samenwerking, Doelen
 
+    // The empty test prints the questions for the owner of the definition.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("leeg.pdf"));
+    QStringList params;
+    editor->OnGetPrintParams = [&params](TQumoForm&, QStringList& lines) { params = lines; };
+    editor->ReportExport(TPersoonTestVragenForm::ReportName(), QStringLiteral("PDF"), pdf, false);
+    EXPECT_TRUE(params.contains(QStringLiteral("Voor=1")));
+    EXPECT_TRUE(params.contains(QStringLiteral("VoorType=2")));
+    EXPECT_TRUE(params.contains(QStringLiteral("VD_ID=1")));
+    QStringList lines;
+    for (const TPdfLine& line : Pdftext::Lines(pdf))
+        lines << line.Text;
+    EXPECT_EQ(lines.value(0), QStringLiteral("Test (leeg)"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ALG 1. Hoe verloopt de samenwerking met uw collega's?")))
+        << lines.join(QLatin1Char('|')).toStdString();
+
     // The satisfaction question: answer 3 asks for explanation.
     ASSERT_TRUE(vragen->Locate(QStringLiteral("VDD_ID"), 3));
     QComboBox* tekstBij = editor->CBTekstBij();
@@ -330,8 +347,14 @@ TEST_F(VragenlijstTest, TheQuestionEditorKeepsTypesListsAndExplanationFlags)
     EXPECT_TRUE(preview.BOK()->isEnabled());
 }
 
-TEST_F(VragenlijstTest, TheQuestionEditorNeedsADefinitionOfAnOwner)
+TEST_F(VragenlijstTest, TheQuestionEditorNeedsADefinitionOfAnOwnerAndACopyAShortCode)
 {
+    TPersoonTestKopieerForm kopie;
+    kopie.SetCode(QStringLiteral("PSEVAL-KOPIE"));
+    kopie.SetOmschrijving(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(kopie.Code(), QStringLiteral("PSEVAL-KOP"));
+    EXPECT_EQ(kopie.Omschrijving().size(), 50);
+
     TQumoClientDataSet instellingen(QStringLiteral("DSPBrowseInstelling"));
     instellingen.SetConnection(Server->Connection());
     instellingen.Open();
