@@ -192,6 +192,9 @@ void TPersoonVragenlijstForm::FormShow()
     BuildTree();
     MarkAnswered();
     FAntwoorden->First();
+    // The tree starts on the first question, as after moving.
+    bNextPrevious = true;
+    const auto done = qScopeGuard([this] { bNextPrevious = false; });
     ShowVraagWithID(FAntwoorden->FieldByName(QStringLiteral("J_INTEGER2"))->AsInteger());
     UpdateButtons();
 }

@@ -196,6 +196,7 @@ TEST_F(VragenlijstTest, TheStaffEvaluationShowsItsTreeAndStoresASplitAnswerAndPr
     }
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 2);
     EXPECT_EQ(form->NodeOfVraag(2)->ImageIndex(), 0); // answered in the demo
+    EXPECT_EQ(tree->currentItem(), form->NodeOfVraag(2));
     EXPECT_EQ(form->NodeOfVraag(3)->ImageIndex(), 1);
     EXPECT_EQ(form->Frame()->MAntwoord()->toPlainText(), QStringLiteral("Vlot, we overleggen elke week."));
     // Free navigation: saving and printing from the first question.
