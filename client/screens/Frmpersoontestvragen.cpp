@@ -77,6 +77,7 @@ TPersoonTestVragenForm::TPersoonTestVragenForm(QWidget* parent) : TQumoDBForm(pa
         UpdateTypeControls();
     };
     FVragen->AfterScroll = [this](TDataSet&) { UpdateTypeControls(); };
+    FVragen->AfterClose = [this](TDataSet&) { FRubrieken->Close(); };
     FVragen->AfterInsert = [this](TDataSet& dataSet) {
         // A new question belongs to the definition of the parameter VD_ID.
         const TParam* definitie = FVragen->FindParam(QStringLiteral("VD_ID"));

@@ -11,7 +11,11 @@
 #include "Frmpersoontestvragen.h"
 #include "Frmpersoonvragenlijst.h"
 #include "Pdftext.h"
+#include "db/Appserver.h"
+#include "db/Connection.h"
 #include "db/Db.h"
+#include "db/Serverjobs.h"
+#include "comn/Qumoutils.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QComboBox>
@@ -364,4 +368,20 @@ TEST_F(VragenlijstTest, TheQuestionEditorNeedsADefinitionOfAnOwnerAndACopyAShort
     editor.SetConnection(Server->Connection());
     EXPECT_FALSE(TQumoForm::RunUserAction([&] { editor.SetMasterBrowser(&source); }));
     EXPECT_EQ(LastText(Dialogs), QStringLiteral("Geen ID EVO_VOOR_FK gevonden"));
+}
+
+TEST_F(VragenlijstTest, Job258RefusesATestOfAnotherDefinitionAndStoresOnlyForATest)
+{
+    IQumoAppServer& server = Server->Connection()->Server();
+    const int jobID = Serverjobs::GetJobID(*Server->Connection());
+    // Test 1 belongs to the staff evaluation, not to the enquête.
+    EXPECT_THROW(server.PrepareJob(258, jobID, QVariantList{1, 2}), EServerError);
+    EXPECT_THROW(server.PrepareJob(258, jobID, QVariantList{1}), EServerError);
+    server.PrepareJob(258, jobID, QVariantList{-1, 1});
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 258 AND J_MEMO IS NULL "
+                                   "AND J_INTEGER3 IS NULL")).toInt(),
+              4);
+    EXPECT_EQ(server.ExecuteJob(258, jobID, QVariantList{-1, 1}),
+              QStringLiteral("Er is geen test om de antwoorden bij te bewaren."));
+    server.CleanJob(258, jobID, QVariant());
 }
