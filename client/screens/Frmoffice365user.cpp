@@ -6,6 +6,7 @@
 #include "MSGraphAssignedPlan.h"
 #include "MSGraphGroup.h"
 #include "MSGraphTypes.h"
+#include "Pickerbasis.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -62,7 +63,6 @@ constexpr auto cReportFile = "O365UserFiche.arf";
 constexpr auto cReportFileLL = "O365LLUserFiche.arf";
 constexpr auto cReportFilePS = "O365PSUserFiche.arf";
 // The layouts the program ships, for a report folder that has none.
-constexpr auto cShippedReports = ":/basescreens/reports/";
 
 constexpr auto cGeenRoepnaam = "(Indien geen roepnaam wordt voornaam gebruikt)";
 constexpr auto cMetSucces = " met succes uitgevoerd";
@@ -1213,12 +1213,7 @@ QString TOffice365UserForm::GetReportFileName(const QString& reportName)
         }
     }
     // The school's own layout in the report folder, else the one shipped.
-    Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(cShippedReports) + fileName;
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Basescreens::ReportFileOrShipped(fileName);
 }
 
 bool TOffice365UserForm::DoBeforePrint(const QString& reportName)

@@ -6,11 +6,14 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -135,6 +138,16 @@ QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
         if (Tag(*box) == tag)
             return box;
     return nullptr;
+}
+
+QString ReportFileOrShipped(const QString& fileName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = QStringLiteral(":/basescreens/reports/") + fileName;
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
 }
 
 } // namespace Basescreens

@@ -74,6 +74,11 @@ BASESCREENS_EXPORT int Tag(const QWidget& control);
 // The box with the tag; nullptr when none has it.
 BASESCREENS_EXPORT QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag);
 
+// The report file to print: the school's own layout of that name in the
+// report folder, else the layout this library ships under that name, else
+// the name as it is (the print manager then reports it missing).
+BASESCREENS_EXPORT QString ReportFileOrShipped(const QString& fileName);
+
 } // namespace Basescreens
 
 // Lets the user select several rows of the grid (Ctrl and Shift) and keeps

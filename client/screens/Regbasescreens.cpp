@@ -33,6 +33,7 @@
 #include "Frmbrowseklassen.h"
 #include "Frmbrowseklassenpervp.h"
 #include "Frmbrowseospinstelling.h"
+#include "Frmbrowsepersoontesten.h"
 #include "Frmbrowsevestigingsplaats.h"
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsewebzerozuinstelling.h"
@@ -47,6 +48,10 @@
 #include "Frmlookupmodule.h"
 #include "Frmnieuwegemeente.h"
 #include "Frmovernamebroerzus.h"
+#include "Frmpersoontestkopieer.h"
+#include "Frmpersoontestvraag.h"
+#include "Frmpersoontestvragen.h"
+#include "Frmpersoonvragenlijst.h"
 #include "Frmsearchcursus.h"
 #include "Frmselbegeleider.h"
 #include "Frmselectistekst.h"
@@ -156,6 +161,17 @@ void RegisterBaseScreens(TFormManager& manager)
     // declaration.
     manager.RegisterDialog(FormClass<TPersonaMeldingForm>(), module).Number = 507;
     manager.RegisterDialog(FormClass<TDimonaCallsDialog>(), module);
+    // Tests and questionnaires: the question editor and the questionnaire
+    // of a person, opened by the screens of definitions, staff and
+    // enrolments; the definitions of an institution are under
+    // "Schoolstructuur".
+    add(FormClass<TPersoonTestVragenForm>());
+    add(FormClass<TPersoonVragenlijstForm>());
+    manager.RegisterDialog(FormClass<TPersoonTestVraagForm>(), module);
+    manager.RegisterDialog(FormClass<TPersoonTestKopieerForm>(), module);
+    manager.RegisterModuleForm(FormClass<TBrowsePersoonTestenForm>(), module,
+                               QStringLiteral("Keuzelijsten|Persoon testen/vragenlijsten"),
+                               QStringLiteral("Schoolstructuur"));
 }
 
 } // namespace Regbasescreens

@@ -5,6 +5,7 @@
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Office365jobs.h"
+#include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
 #include "Embeddedserver.h"
@@ -94,6 +95,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Zendingjobs::RegisterZendingJobs(server);
     Gemeentejobs::RegisterGemeenteJobs(server);
     Dimonajobs::RegisterDimonaJobs(server);
+    Vragenlijstjobs::RegisterVragenlijstJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -116,8 +116,11 @@ TEST_F(BrowseTest, EveryBaseIsRegisteredByNameWithoutAMenuPlace)
         EXPECT_EQ(def->Module, QStringLiteral("basescreens")) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
     }
+    // The one menu place of the library: the tests and questionnaires of an
+    // institution, until the school-structure module keeps them.
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
-        EXPECT_NE(FormManager().FindFormDef(item.FormClassName)->Module, QStringLiteral("basescreens"));
+        if (item.FormClassName != QLatin1String("TBrowsePersoonTestenForm"))
+            EXPECT_NE(FormManager().FindFormDef(item.FormClassName)->Module, QStringLiteral("basescreens"));
 }
 
 TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePreferredOne)
