@@ -416,6 +416,11 @@ namespace Providercatalog {
 
 TCompiledSql CompileSql(const QString& sql)
 {
+    return CompileSql(sql, [](const QString&) { return QStringLiteral("?"); });
+}
+
+TCompiledSql CompileSql(const QString& sql, const std::function<QString(const QString& name)>& placeholder)
+{
     TCompiledSql result;
     result.Text.reserve(sql.size());
     const int n = sql.size();
@@ -448,12 +453,16 @@ TCompiledSql CompileSql(const QString& sql)
             j = j < 0 ? n : j + 2;
             result.Text += sql.mid(i, j - i);
             i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
+            // A cast of PostgreSQL (x::text), no placeholder.
+            result.Text += QLatin1String("::");
+            i += 2;
         } else if (c == QLatin1Char(':') && i + 1 < n && IsIdentStart(sql.at(i + 1))) {
             int j = i + 1;
             while (j < n && IsIdentChar(sql.at(j)))
                 ++j;
             result.Names << sql.mid(i + 1, j - i - 1);
-            result.Text += QLatin1Char('?');
+            result.Text += placeholder(result.Names.last());
             i = j;
         } else {
             result.Text += c;

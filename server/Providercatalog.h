@@ -76,6 +76,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 enum class TCatalogKind : quint8 { ckProvider, ckCommand, ckQuery, ckGenerator };
 
 struct QUMOSERVER_EXPORT TCatalogParam
@@ -174,6 +176,10 @@ inline constexpr const char* JobIDParam = "J_JOBID";
 // Replaces the placeholders of one statement; texts in quotes and comments
 // are left alone.
 QUMOSERVER_EXPORT TCompiledSql CompileSql(const QString& sql);
+// The same with the text of each placeholder chosen by its name: "?" with a
+// type around it, for a database that cannot tell the type of a parameter
+// from where it stands (PostgreSQL in ":X IS NULL").
+QUMOSERVER_EXPORT TCompiledSql CompileSql(const QString& sql, const std::function<QString(const QString& name)>& placeholder);
 // Reads a type of the catalog syntax or a declared column type of the
 // schema; false when the text names no known type.
 QUMOSERVER_EXPORT bool ParseFieldType(const QString& text, TFieldType& type, int& size);

@@ -47,6 +47,28 @@ QString Translate(const QString& sql, TDialect dialect)
     return text;
 }
 
+QString PostgresType(TFieldType type)
+{
+    switch (type) {
+    case TFieldType::ftInteger:
+    case TFieldType::ftBoolean:
+        return QStringLiteral("INTEGER");
+    case TFieldType::ftLargeint:
+    case TFieldType::ftCurrency:
+        return QStringLiteral("BIGINT");
+    case TFieldType::ftFloat:
+        return QStringLiteral("DOUBLE PRECISION");
+    case TFieldType::ftDate:
+        return QStringLiteral("DATE");
+    case TFieldType::ftDateTime:
+        return QStringLiteral("TIMESTAMP");
+    case TFieldType::ftBlob:
+        return QStringLiteral("BYTEA");
+    default:
+        return QStringLiteral("TEXT");
+    }
+}
+
 } // namespace Sqldialect
 
 namespace Sqldialect {
@@ -101,6 +123,25 @@ private:
     bool FOpen = true;
 };
 
+// Rows given their ids in the text (the unknown institution 0, the demo
+// school) leave a generated id column's next value behind: it moves on past
+// the highest id of its table.
+void SyncIdentities(QSqlDatabase& db, const QString& what)
+{
+    RunScript(db, QStringLiteral(R"SQL(
+DO $$
+DECLARE r RECORD;
+BEGIN
+    FOR r IN SELECT table_name, column_name FROM information_schema.columns
+             WHERE table_schema = current_schema() AND is_identity = 'YES' LOOP
+        EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, %L), COALESCE((SELECT MAX(%I) FROM %I), 0) + 1, false)',
+                       r.table_name, r.column_name, r.column_name, r.table_name);
+    END LOOP;
+END
+$$)SQL"),
+              what);
+}
+
 } // namespace
 
 int ApplyPostgresMigrations(QSqlDatabase& db)
@@ -146,6 +187,8 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
             RaiseServerError(QStringLiteral("SCHEMA_VERSION: %s"), {q.lastError().databaseText()});
         reached = m.captured(1).toInt();
     }
+    if (reached != version)
+        SyncIdentities(db, QStringLiteral("SCHEMA_VERSION"));
     transaction.Commit();
     return reached;
 }
@@ -159,6 +202,7 @@ void LoadPostgresDemo(QSqlDatabase& db)
     TPgTransaction transaction(db);
     for (const QString& file : std::as_const(files))
         RunScript(db, Translate(ReadResource(dir.filePath(file)), TDialect::PostgreSQL), file);
+    SyncIdentities(db, QStringLiteral("demo"));
     transaction.Commit();
 }
 
