@@ -1,6 +1,7 @@
 #include "Pgfreeselect.h"
 
 #include "Freeselect.h"
+#include "Pglink.h"
 #include "Providercatalog.h"
 
 #include "comn/Qumoutils.h"
@@ -8,11 +9,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 
 #include <libpq-fe.h>
 
-#include <memory>
+#include <optional>
+
 
 using Qumoutils::RaiseServerError;
 
@@ -47,40 +48,15 @@ QString QuoteIdent(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-PGconn* Connection(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver()->handle();
-    // Qt names the type by its struct.
-    if (v.isValid() && (qstrcmp(v.typeName(), "PGconn*") == 0 || qstrcmp(v.typeName(), "pg_conn*") == 0))
-        return *static_cast<PGconn* const*>(v.constData());
-    RaiseServerError(QStringLiteral("De databankverbinding is geen PostgreSQL-verbinding"));
-}
+using Pglink::Connection;
+using Pglink::ErrorText;
+using Pglink::Failed;
+using Pglink::TResult;
 
-using TResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-QString ErrorText(const PGresult* result, PGconn* conn)
+// One statement of the extended protocol, with its parameters.
+TResult Run(PGconn* conn, const QString& sql, const QList<std::optional<QByteArray>>& values = {})
 {
-    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    return QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-}
-
-bool Failed(const PGresult* result)
-{
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
-}
-
-// One statement of the extended protocol: a second statement in the text
-// is an error, never run.
-TResult Run(PGconn* conn, const QString& sql, const QList<QByteArray>& values = {}, const QList<bool>& nulls = {})
-{
-    const QByteArray text = sql.toUtf8();
-    QList<const char*> pointers;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        pointers << (nulls.at(i) ? nullptr : values.at(i).constData());
-    return TResult(PQexecParams(conn, text.constData(), int(values.size()), nullptr, pointers.constData(), nullptr,
-                                nullptr, 0),
-                   &PQclear);
+    return Pglink::Run(conn, sql, values);
 }
 
 // A transaction that is rolled back when it ends: a free select changes
@@ -374,19 +350,17 @@ TDataPacket RunPostgres(QSqlDatabase& db, const QString& text, const TPostgresSe
     int number = 0;
     const TCompiledSql compiled
         = Providercatalog::CompileSql(statement, [&](const QString&) { return QStringLiteral("$%1").arg(++number); });
-    QList<QByteArray> values;
-    QList<bool> nulls;
+    QList<std::optional<QByteArray>> values;
     for (const QString& name : compiled.Names) {
         const QVariant value = select.ValueOf ? select.ValueOf(name) : QVariant();
-        nulls << value.isNull();
-        values << (value.isNull() ? QByteArray() : ParamText(value));
+        values << (value.isNull() ? std::nullopt : std::optional(ParamText(value)));
     }
 
     TUndoneTransaction transaction(conn, true, select.Role);
     transaction.Require(QStringLiteral("SET LOCAL statement_timeout = %1").arg(qMax<qint64>(1, select.TimeLimit.count())));
     const TResult declared
         = Run(conn, QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(QLatin1String(CursorName), compiled.Text),
-              values, nulls);
+              values);
     if (Failed(declared.get()))
         RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {ErrorText(declared.get(), conn)});
     const TResult rows = Run(conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(select.MaxRows + 1).arg(QLatin1String(CursorName)));

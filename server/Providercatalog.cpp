@@ -472,6 +472,22 @@ TCompiledSql CompileSql(const QString& sql, const std::function<QString(const QS
     return result;
 }
 
+QSet<QString> WritableFields(const TCatalogEntry& entry, const QList<TColumnOrigin>& origins)
+{
+    QSet<QString> fields;
+    for (const TColumnOrigin& origin : origins) {
+        if (origin.Table.isEmpty() || entry.Table.compare(origin.Table, Qt::CaseInsensitive) != 0
+            || entry.ColumnOf(origin.Name).compare(origin.Column, Qt::CaseInsensitive) != 0)
+            continue;
+        bool readOnly = false;
+        for (const TPacketField& declared : entry.FieldTypes)
+            readOnly = readOnly || (declared.ReadOnly && declared.Name.compare(origin.Name, Qt::CaseInsensitive) == 0);
+        if (!readOnly)
+            fields.insert(origin.Name.toUpper());
+    }
+    return fields;
+}
+
 bool ParseFieldType(const QString& text, TFieldType& type, int& size)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Za-z_ ]+?)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*$"));

@@ -1,5 +1,7 @@
 #include "Sqldialect.h"
 
+#include "Pglink.h"
+
 #include "comn/Qumoutils.h"
 
 #include <QDateTime>
@@ -7,8 +9,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 using Qumoutils::RaiseServerError;
 
@@ -67,6 +72,44 @@ QString PostgresType(TFieldType type)
     default:
         return QStringLiteral("TEXT");
     }
+}
+
+QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& entry)
+{
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        int number = 0;
+        const QString sql = Providercatalog::CompileSql(Translate(entry.Sql, TDialect::PostgreSQL), [&](const QString& name) {
+                                const TCatalogParam* param = entry.FindParam(name);
+                                return QStringLiteral("CAST($%1 AS %2)")
+                                    .arg(++number)
+                                    .arg(PostgresType(param ? param->DataType : TFieldType::ftString));
+                            }).Text;
+        try {
+            return Pglink::ColumnOrigins(db, sql);
+        } catch (const EServerError& e) {
+            RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, e.Message()});
+        }
+    }
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        RaiseServerError(QStringLiteral("De databankverbinding is geen SQLite-verbinding"));
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = entry.Compiled.Text.toUtf8();
+    if (sqlite3_prepare_v2(sqlite, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        sqlite3_finalize(stmt);
+        RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, message});
+    }
+    QList<TColumnOrigin> origins;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* column = sqlite3_column_origin_name(stmt, i);
+        origins << TColumnOrigin{QString::fromUtf8(sqlite3_column_name(stmt, i)), QString::fromUtf8(table ? table : ""),
+                                 QString::fromUtf8(column ? column : "")};
+    }
+    sqlite3_finalize(stmt);
+    return origins;
 }
 
 } // namespace Sqldialect

@@ -16,6 +16,7 @@
 // SQLite text passes unchanged.
 
 #include "qumoserver_export.h"
+#include "Providercatalog.h"
 #include "db/Appserver.h"
 
 #include <QString>
@@ -39,6 +40,11 @@ QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
 // The PostgreSQL type of a parameter of the type; a placeholder of a
 // statement for PostgreSQL is written "CAST(? AS type)".
 QUMOSERVER_EXPORT QString PostgresType(TFieldType type);
+
+// Where the columns of the provider's select come from, on the connection's
+// database (SQLite or PostgreSQL); raises EServerError, naming the
+// provider's file, when the database refuses the statement.
+QUMOSERVER_EXPORT QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& entry);
 
 // Brings a PostgreSQL database to the current schema: the migrations
 // (server/schema/NNN_name.sql) it has not had yet, in the order of their

@@ -144,6 +144,30 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
     }
     EXPECT_GT(checked, 100);
     EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
+
+    // Every editable provider writes back the same columns on both
+    // databases: the columns that come from its own table.
+    QStringList differing;
+    int editable = 0;
+    for (const QString& name : catalog.Names(TCatalogKind::ckProvider)) {
+        const TCatalogEntry* entry = catalog.Find(TCatalogKind::ckProvider, name);
+        if (!entry || !entry->Editable() || entry->Sql.trimmed().isEmpty())
+            continue;
+        ++editable;
+        const QSet<QString> onSqlite = Providercatalog::WritableFields(*entry, Sqldialect::ColumnOrigins(session->Database(), *entry));
+        QSet<QString> onPostgres;
+        try {
+            onPostgres = Providercatalog::WritableFields(*entry, Sqldialect::ColumnOrigins(FDb, *entry));
+        } catch (const EServerError& e) {
+            differing << name + QStringLiteral(": ") + e.Message();
+            continue;
+        }
+        if (onSqlite != onPostgres || onSqlite.isEmpty())
+            differing << name + QStringLiteral(": ") + QStringList(onSqlite.values()).join(QLatin1Char(','))
+                             + QStringLiteral(" / ") + QStringList(onPostgres.values()).join(QLatin1Char(','));
+    }
+    EXPECT_GT(editable, 50);
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PostgresTest, GeneratedIdsFollowTheRowsGivenTheirIds)
