@@ -4,6 +4,7 @@
 
 #include "Editguard.h"
 #include "Embeddedserver.h"
+#include "Namecolumns.h"
 #include "Pgcluster.h"
 #include "Pgfreeselect.h"
 #include "Providercatalog.h"
@@ -11,6 +12,7 @@
 #include "Testserver.h"
 
 #include "comn/Qumoutils.h"
+#include "rtl/Namekeys.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -339,6 +341,41 @@ TEST_F(PostgresTest, FreeSelectsReadOnlyWhatTheCallerMay)
     ASSERT_TRUE(q.next());
     EXPECT_NE(q.value(0).toString(), role);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("off"));
+}
+
+// The search columns of a name: PostgreSQL computes what the client and
+// the embedded server compute, and keeps them with the names.
+TEST_F(PostgresTest, NameKeysAreTheClientsAndFollowTheNames)
+{
+    Sqldialect::ApplyPostgresMigrations(FDb);
+    Sqldialect::LoadPostgresDemo(FDb);
+    Exec(QStringLiteral("UPDATE LEERLING SET LL_SOUNDEXNAAM = NULL WHERE LL_ID = 1"));
+    ASSERT_NO_THROW(Namecolumns::InstallPostgres(FDb));
+    const QStringList names{
+        QStringLiteral("Van den Broeck-Dupré"), QStringLiteral("Peeters"),  QStringLiteral("Pieters"),
+        QStringLiteral("Ashcraft"),             QStringLiteral("Tymczak"),  QStringLiteral("Pfister"),
+        QStringLiteral("Honeyman"),             QStringLiteral("Ümit"),     QStringLiteral("Çelik"),
+        QStringLiteral("o'Neill"),              QStringLiteral("1e"),       QStringLiteral("Ñuñez Ñ"),
+        QStringLiteral("ÉLODIE"),               QStringLiteral("x"),        QStringLiteral(""),
+        QStringLiteral("Łukasz Żółć"),          QStringLiteral("Ørsted"),   QStringLiteral("李"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QSqlQuery q(FDb);
+        q.prepare(QStringLiteral("SELECT qumo_sortnaam(CAST(? AS TEXT)), qumo_soundex(CAST(? AS TEXT))"));
+        q.addBindValue(name);
+        q.addBindValue(name);
+        ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).toString(), Namekeys::SortKey(name));
+        EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(name));
+    }
+    // Rows stored without them got them; a new or renamed person gets them.
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING WHERE LL_NAAM IS NOT NULL AND LL_SOUNDEXNAAM IS NULL")), 0);
+    Exec(QStringLiteral("UPDATE PERSONEEL SET PS_NAAM = 'Van Acker-Dupré' WHERE PS_ID = 1"));
+    QSqlQuery q(FDb);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT PS_NAAMSORT, PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID = 1")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("vanackerdupre"));
+    EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(QStringLiteral("Van Acker-Dupré")));
 }
 
 } // namespace
