@@ -40,6 +40,17 @@ void SoundEx(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_int(context, Namekeys::SoundEx(TextArgument(argv[0])));
 }
 
+// The text for one table: %t its name, %P its column prefix (%p in lower
+// case), %k its key.
+QString ForTable(QString sql, const QString& table, const QString& prefix, const QString& key = QString())
+{
+    sql.replace(QLatin1String("%t"), table);
+    sql.replace(QLatin1String("%k"), key);
+    sql.replace(QLatin1String("%P"), prefix);
+    sql.replace(QLatin1String("%p"), prefix.toLower());
+    return sql;
+}
+
 // One table's triggers: after an insert, and after an update that leaves a
 // column out of step with its name (so the inner update does not repeat).
 QString TriggersOf(const QString& table, const QString& prefix, const QString& key)
@@ -59,11 +70,7 @@ QString TriggersOf(const QString& table, const QString& prefix, const QString& k
         "%P_SOUNDEXNAAM = qumo_soundex(NEW.%P_NAAM), %P_SOUNDEXVOORNAAM = qumo_soundex(NEW.%P_VOORNAAM) "
         "WHERE %k = NEW.%k;");
     sql.replace(QLatin1String("%u"), update);
-    sql.replace(QLatin1String("%t"), table);
-    sql.replace(QLatin1String("%k"), key);
-    sql.replace(QLatin1String("%P"), prefix);
-    sql.replace(QLatin1String("%p"), prefix.toLower());
-    return sql;
+    return ForTable(sql, table, prefix, key);
 }
 
 QString FillOf(const QString& table, const QString& prefix)
@@ -73,9 +80,7 @@ QString FillOf(const QString& table, const QString& prefix)
         "%P_SOUNDEXNAAM = qumo_soundex(%P_NAAM), %P_SOUNDEXVOORNAAM = qumo_soundex(%P_VOORNAAM) "
         "WHERE (%P_NAAM IS NOT NULL AND %P_SOUNDEXNAAM IS NULL) "
         "OR (%P_VOORNAAM IS NOT NULL AND %P_SOUNDEXVOORNAAM IS NULL);\n");
-    sql.replace(QLatin1String("%t"), table);
-    sql.replace(QLatin1String("%P"), prefix);
-    return sql;
+    return ForTable(sql, table, prefix);
 }
 
 void Run(sqlite3* handle, const QString& sql)
@@ -171,10 +176,7 @@ QString PostgresTriggerOf(const QString& table, const QString& prefix)
         "NEW.%P_SOUNDEXNAAM := qumo_soundex(NEW.%P_NAAM); NEW.%P_SOUNDEXVOORNAAM := qumo_soundex(NEW.%P_VOORNAAM);\n"
         "RETURN NEW; END $t$;\n"
         "CREATE OR REPLACE TRIGGER qumo_%p_naam BEFORE INSERT OR UPDATE ON %t FOR EACH ROW EXECUTE FUNCTION qumo_%p_naam();\n");
-    sql.replace(QLatin1String("%t"), table);
-    sql.replace(QLatin1String("%P"), prefix);
-    sql.replace(QLatin1String("%p"), prefix.toLower());
-    return sql;
+    return ForTable(sql, table, prefix);
 }
 
 } // namespace

@@ -54,6 +54,25 @@ protected:
             QSqlDatabase::removeDatabase(name);
     }
 
+    // Replaces the empty database with a copy of one that has every
+    // migration and the demo school (made once per program).
+    void OpenDemoSchool()
+    {
+        if (DemoSchool.isEmpty()) {
+            QSqlDatabase demo = Cluster->Open(QStringLiteral("pgtest_demo"));
+            Sqldialect::ApplyPostgresMigrations(demo);
+            Sqldialect::LoadPostgresDemo(demo);
+            DemoSchool = demo.databaseName();
+            demo.close();
+            demo = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("pgtest_demo"));
+        }
+        TearDown();
+        FDb = Cluster->Open(QStringLiteral("pgtest_%1").arg(++Count), DemoSchool);
+        ASSERT_TRUE(FDb.isOpen()) << FDb.lastError().text().toStdString();
+        ASSERT_GT(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING")), 0);
+    }
+
     int IntOf(const QString& sql)
     {
         QSqlQuery q(FDb);
@@ -69,6 +88,7 @@ protected:
 
     static inline TPgCluster* Cluster = nullptr;
     static inline int Count = 0;
+    static inline QString DemoSchool;
     QSqlDatabase FDb;
 };
 
@@ -105,8 +125,7 @@ TEST_F(PostgresTest, MigrationsRunOncePerDatabaseAndRecordTheirVersion)
 
 TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    ASSERT_NO_THROW(Sqldialect::LoadPostgresDemo(FDb));
+    ASSERT_NO_THROW(OpenDemoSchool());
     TEmbeddedServer sqlite(QStringLiteral(":memory:"));
     sqlite.CreateDemoSchool();
     const auto session = sqlite.NewSession();
@@ -174,8 +193,7 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
 
 TEST_F(PostgresTest, GeneratedIdsFollowTheRowsGivenTheirIds)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    Sqldialect::LoadPostgresDemo(FDb);
+    OpenDemoSchool();
     const int highest = IntOf(QStringLiteral("SELECT MAX(IU_ID) FROM INUIT"));
     Exec(QStringLiteral("INSERT INTO INUIT (IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (1, 1, '2027-09-01')"));
     EXPECT_EQ(IntOf(QStringLiteral("SELECT MAX(IU_ID) FROM INUIT")), highest + 1);
@@ -186,8 +204,7 @@ TEST_F(PostgresTest, GeneratedIdsFollowTheRowsGivenTheirIds)
 // contract is in institution 1 (the primary school).
 TEST_F(PostgresTest, TheEditRuleHoldsUsersToTheirInstitutions)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    Sqldialect::LoadPostgresDemo(FDb);
+    OpenDemoSchool();
     ASSERT_NO_THROW(Editguard::InstallPostgres(FDb));
     Exec(QStringLiteral("INSERT INTO GEBRUIKER (GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES) VALUES ('jan', 'x', 'y', 1000)"));
     const int jan = IntOf(QStringLiteral("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'jan'"));
@@ -265,8 +282,7 @@ TEST_F(PostgresTest, TheEditRuleHoldsUsersToTheirInstitutions)
 // functions, read-only, within their time and rows.
 TEST_F(PostgresTest, FreeSelectsReadOnlyWhatTheCallerMay)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    Sqldialect::LoadPostgresDemo(FDb);
+    OpenDemoSchool();
     const QString role = QStringLiteral("qumo_vrij_") + FDb.databaseName();
     ASSERT_NO_THROW(Freeselect::InstallPostgresRole(FDb, role, {QStringLiteral("LEERLING"), QStringLiteral("KLAS"),
                                                                 QStringLiteral("INSTELLING")}));
@@ -347,8 +363,7 @@ TEST_F(PostgresTest, FreeSelectsReadOnlyWhatTheCallerMay)
 // the embedded server compute, and keeps them with the names.
 TEST_F(PostgresTest, NameKeysAreTheClientsAndFollowTheNames)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    Sqldialect::LoadPostgresDemo(FDb);
+    OpenDemoSchool();
     Exec(QStringLiteral("UPDATE LEERLING SET LL_SOUNDEXNAAM = NULL WHERE LL_ID = 1"));
     ASSERT_NO_THROW(Namecolumns::InstallPostgres(FDb));
     const QStringList names{
