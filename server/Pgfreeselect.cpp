@@ -25,17 +25,19 @@ namespace {
 // (COALESCE(...), EXTRACT(...), character varying(10)). Left out on
 // purpose: whatever runs a query of its own (query_to_xml and its kin),
 // changes a setting or the role, reads files, large objects or the
-// server's state, waits or locks.
+// server's state, waits or locks, or makes a long text on request (repeat,
+// lpad, rpad: a free select on SQLite cannot make one either).
 const char* const Functions[] = {
-    "abs", "age", "coalesce", "nullif", "greatest", "least", "row", "trim", "overlay", "character", "varying", "array_agg", "avg", "bit_and", "bit_or", "bool", "bool_and", "bool_or", "bpchar", "btrim", "ceil",
-    "ceiling", "char_length", "character_length", "concat", "concat_ws", "count", "cume_dist", "date", "date_part",
-    "date_trunc", "dense_rank", "div", "every", "exp", "extract", "first_value", "float4", "float8", "floor",
-    "initcap", "int2", "int4", "int8", "lag", "last_value", "lead", "left", "length", "ln", "log", "log10", "lower",
-    "lpad", "ltrim", "make_date", "max", "md5", "min", "mod", "nth_value", "ntile", "numeric", "octet_length",
-    "percent_rank", "position", "power", "rank", "regexp_replace", "repeat", "replace", "reverse", "right", "round",
-    "row_number", "rpad", "rtrim", "sign", "split_part", "sqrt", "string_agg", "strpos", "substr", "substring", "sum",
-    "text", "textcat", "time", "timestamp", "timestamptz", "to_char", "to_date", "to_number", "translate", "trunc",
-    "upper", "varchar",
+    "abs", "age", "array_agg", "avg", "bit_and", "bit_or", "bool", "bool_and", "bool_or", "bpchar", "btrim", "ceil",
+    "ceiling", "char_length", "character", "character_length", "coalesce", "concat", "concat_ws", "count",
+    "cume_dist", "date", "date_part", "date_trunc", "dense_rank", "div", "every", "exp", "extract", "first_value",
+    "float4", "float8", "floor", "greatest", "initcap", "int2", "int4", "int8", "lag", "last_value", "lead",
+    "least", "left", "length", "ln", "log", "log10", "lower", "ltrim", "make_date", "max", "md5", "min", "mod",
+    "nth_value", "ntile", "nullif", "numeric", "octet_length", "overlay", "percent_rank", "position", "power",
+    "rank", "regexp_replace", "replace", "reverse", "right", "round", "row", "row_number", "rtrim", "sign",
+    "split_part", "sqrt", "string_agg", "strpos", "substr", "substring", "sum", "text", "textcat", "time",
+    "timestamp", "timestamptz", "to_char", "to_date", "to_number", "translate", "trim", "trunc", "upper", "varchar",
+    "varying",
 };
 
 const char* const ViewName = "qumo_vrije_selectie";

@@ -336,6 +336,7 @@ TEST_F(PostgresTest, FreeSelectsReadOnlyWhatTheCallerMay)
         {"a second statement behind an escaped quote", "SELECT E'\\''; DELETE FROM LEERLING; --'", "Ongeldige opvraging"},
         {"a write in a WITH", "WITH d AS (DELETE FROM LEERLING RETURNING LL_ID) SELECT LL_ID FROM d",
          "Ongeldige opvraging"},
+        {"a long text on request", "SELECT repeat('x', 100000000)", "de functie repeat niet"},
         {"dollar quotes", "SELECT $$x$$", "het teken $"},
         {"too long", "SELECT COUNT(*) FROM LEERLING a, LEERLING b, LEERLING c, LEERLING d, LEERLING e, LEERLING f, KLAS g",
          "langer dan 1 seconden"},
