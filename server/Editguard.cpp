@@ -5,12 +5,17 @@
 #include "comn/Qumoutils.h"
 
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -74,6 +79,7 @@ public:
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
         return text ? QString::fromUtf8(text) : QString();
     }
+    int Columns() const { return FStmt ? sqlite3_column_count(FStmt) : 0; }
     const QString& Error() const { return FError; }
 
 private:
@@ -127,28 +133,27 @@ QSet<int> IdList(const QString& text)
     return ids;
 }
 
+// Reads the rows of a statement with "?" placeholders as texts (NULL as
+// an empty text); false with the database's message when it fails.
+using TReader = std::function<bool(const char* sql, const QVariantList& args, QList<QStringList>& rows, QString& error)>;
+
 // Fills in, once per scope, whether the rule applies to the user for the
 // kind of record and which institutions he may change then.
-bool Prepare(sqlite3* db, TEditScope::TState& state, TKind kind, QString& error)
+bool Prepare(const TReader& read, TEditScope::TState& state, TKind kind, QString& error)
 {
     if (state.Known[kind])
         return true;
     const QString option = kind == kPupil ? QStringLiteral("LLBAES") : QStringLiteral("PSBAES");
     QString filter;
     bool restricted = false;
-    {
-        // The last row of the code counts, as when the client reads them.
-        TStatement q(db, "SELECT P_OMSCHRIJVING, P_EXTRA FROM PARMTAB WHERE P_TYPE = 'DBPAR' AND P_CODE = ? "
-                         "ORDER BY P_ID");
-        q.Bind(1, option);
-        while (q.Next()) {
-            restricted = OptionNumber(q.Text(1)) != 0;
-            filter = q.Text(0).trimmed();
-        }
-        if (!q.Error().isEmpty()) {
-            error = q.Error();
-            return false;
-        }
+    QList<QStringList> rows;
+    // The last row of the code counts, as when the client reads them.
+    if (!read("SELECT P_OMSCHRIJVING, P_EXTRA FROM PARMTAB WHERE P_TYPE = 'DBPAR' AND P_CODE = ? ORDER BY P_ID",
+              {option}, rows, error))
+        return false;
+    for (const QStringList& row : std::as_const(rows)) {
+        restricted = OptionNumber(row.at(1)) != 0;
+        filter = row.at(0).trimmed();
     }
     if (filter.isEmpty())
         filter = kind == kPupil ? QStringLiteral("LLISID") : QStringLiteral("PSISID");
@@ -156,38 +161,55 @@ bool Prepare(sqlite3* db, TEditScope::TState& state, TKind kind, QString& error)
     if (restricted) {
         QString own;
         QString extra;
-        TStatement q(db, "SELECT GW_NAAM, GW_WAARDE FROM GEBRUIKERWAARDE WHERE GW_GB_FK = ? AND GW_NAAM IN (?, ?)");
-        q.Bind(1, state.UserID);
-        q.Bind(2, option);
-        q.Bind(3, filter);
-        while (q.Next()) {
-            if (q.Text(0) == option)
-                own = q.Text(1);
-            if (q.Text(0) == filter)
-                extra = q.Text(1);
-        }
-        if (!q.Error().isEmpty()) {
-            error = q.Error();
+        if (!read("SELECT GW_NAAM, GW_WAARDE FROM GEBRUIKERWAARDE WHERE GW_GB_FK = ? AND GW_NAAM IN (?, ?)",
+                  {state.UserID, option, filter}, rows, error))
             return false;
+        for (const QStringList& row : std::as_const(rows)) {
+            if (row.at(0) == option)
+                own = row.at(1);
+            if (row.at(0) == filter)
+                extra = row.at(1);
         }
         if (own == QLatin1String("0")) {
             restricted = false;
         } else {
             allowed = IdList(extra);
-            const auto contracts = Ints(db,
-                                        "SELECT DV_INSTELLING_FK FROM DIENSTVERBAND "
-                                        "JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK WHERE PS_USER_FK = ?",
-                                        {state.UserID}, error);
-            if (!contracts)
+            if (!read("SELECT DV_INSTELLING_FK FROM DIENSTVERBAND JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
+                      "WHERE PS_USER_FK = ? AND DV_INSTELLING_FK IS NOT NULL",
+                      {state.UserID}, rows, error))
                 return false;
-            for (int id : *contracts)
-                allowed.insert(id);
+            for (const QStringList& row : std::as_const(rows))
+                allowed.insert(row.at(0).toInt());
         }
     }
     state.Known[kind] = true;
     state.Restricted[kind] = restricted;
     state.Allowed[kind] = allowed;
     return true;
+}
+
+// The reader of an SQLite connection.
+TReader SqliteReader(sqlite3* db)
+{
+    return [db](const char* sql, const QVariantList& args, QList<QStringList>& rows, QString& error) {
+        rows.clear();
+        TStatement q(db, sql);
+        int index = 1;
+        for (const QVariant& arg : args) {
+            if (arg.metaType().id() == QMetaType::Int)
+                q.Bind(index++, arg.toInt());
+            else
+                q.Bind(index++, arg.toString());
+        }
+        while (q.Next()) {
+            QStringList row;
+            for (int i = 0; i < q.Columns(); ++i)
+                row << q.Text(i);
+            rows << row;
+        }
+        error = q.Error();
+        return error.isEmpty();
+    };
 }
 
 const char* PupilInstitutions =
@@ -201,6 +223,11 @@ const char* EnrolmentInstitutions =
     "SELECT IS_ID FROM INSTELLING WHERE IS_SCHOOL_FK = (SELECT IU_SCHOOL_FK FROM INUIT WHERE IU_ID = ?1)";
 const char* StaffInstitutions =
     "SELECT DV_INSTELLING_FK FROM DIENSTVERBAND WHERE DV_PERSONEEL_FK = ?1 AND DV_INSTELLING_FK IS NOT NULL";
+
+const QString PupilRefused = QStringLiteral("Onvoldoende rechten: deze leerling hoort niet bij een instelling "
+                                           "waarvan je de leerlingen mag wijzigen");
+const QString StaffRefused = QStringLiteral("Onvoldoende rechten: dit personeelslid hoort niet bij een instelling "
+                                           "waarvan je het personeel mag wijzigen");
 
 void Refuse(sqlite3_context* context, const QString& message)
 {
@@ -236,7 +263,7 @@ void CheckEdit(sqlite3_context* context, int argc, sqlite3_value** argv)
     const TKind kind = kindName == QLatin1String("PS") || kindName == QLatin1String("DV") ? kStaff : kPupil;
     sqlite3* db = sqlite3_context_db_handle(context);
     QString error;
-    if (!Prepare(db, *state, kind, error)) {
+    if (!Prepare(SqliteReader(db), *state, kind, error)) {
         sqlite3_result_error(context, error.toUtf8().constData(), -1);
         return;
     }
@@ -271,80 +298,89 @@ void CheckEdit(sqlite3_context* context, int argc, sqlite3_value** argv)
     if (AnyAllowed(*institutions, state->Allowed[kind]))
         return;
     if (kind == kPupil)
-        Refuse(context, QStringLiteral("Onvoldoende rechten: deze leerling hoort niet bij een instelling "
-                                       "waarvan je de leerlingen mag wijzigen"));
+        Refuse(context, PupilRefused);
     else
-        Refuse(context, QStringLiteral("Onvoldoende rechten: dit personeelslid hoort niet bij een instelling "
-                                       "waarvan je het personeel mag wijzigen"));
+        Refuse(context, StaffRefused);
 }
 
 // Each trigger asks the function about the row as it was (before an update
 // or delete) and as it will be (an insert, and after an update where the
 // record's institution can change with the row).
-const char* Triggers = R"SQL(
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_ll_u BEFORE UPDATE ON LEERLING
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LL_ID, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_ll_d BEFORE DELETE ON LEERLING
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LL_ID, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_la_i BEFORE INSERT ON LEERLINGADRES
-BEGIN SELECT qumo_bewerkrecht('LL', NEW.LA_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_la_u BEFORE UPDATE ON LEERLINGADRES
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LA_LEERLING_FK, NULL), qumo_bewerkrecht('LL', NEW.LA_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_la_d BEFORE DELETE ON LEERLINGADRES
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LA_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lle_i BEFORE INSERT ON LEERLINGEID
-BEGIN SELECT qumo_bewerkrecht('LL', NEW.LLE_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lle_u BEFORE UPDATE ON LEERLINGEID
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LLE_LEERLING_FK, NULL), qumo_bewerkrecht('LL', NEW.LLE_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lle_d BEFORE DELETE ON LEERLINGEID
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LLE_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lhi_i BEFORE INSERT ON LEERLINGHISTORIEK
-BEGIN SELECT qumo_bewerkrecht('LL', NEW.LHI_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lhi_u BEFORE UPDATE ON LEERLINGHISTORIEK
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LHI_LEERLING_FK, NULL), qumo_bewerkrecht('LL', NEW.LHI_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lhi_d BEFORE DELETE ON LEERLINGHISTORIEK
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.LHI_LEERLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_bz_i BEFORE INSERT ON LEERLINGBROERZUS
-BEGIN SELECT qumo_bewerkrecht('LL', NEW.BZ_VANLL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_bz_u BEFORE UPDATE ON LEERLINGBROERZUS
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.BZ_VANLL_FK, NULL), qumo_bewerkrecht('LL', NEW.BZ_VANLL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_bz_d BEFORE DELETE ON LEERLINGBROERZUS
-BEGIN SELECT qumo_bewerkrecht('LL', OLD.BZ_VANLL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_iu_i AFTER INSERT ON INUIT
-BEGIN SELECT qumo_bewerkrecht('IU', NEW.IU_SCHOOL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_iu_u BEFORE UPDATE ON INUIT
-BEGIN SELECT qumo_bewerkrecht('IU', OLD.IU_SCHOOL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_iu_u2 AFTER UPDATE ON INUIT
-BEGIN SELECT qumo_bewerkrecht('IU', NEW.IU_SCHOOL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_iu_d BEFORE DELETE ON INUIT
-BEGIN SELECT qumo_bewerkrecht('IU', OLD.IU_SCHOOL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lb_i AFTER INSERT ON LOOPBAAN
-BEGIN SELECT qumo_bewerkrecht('LB', NEW.LB_KLASGROEP_FK, NEW.LB_INUIT_FK); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lb_u BEFORE UPDATE ON LOOPBAAN
-BEGIN SELECT qumo_bewerkrecht('LB', OLD.LB_KLASGROEP_FK, OLD.LB_INUIT_FK); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lb_u2 AFTER UPDATE ON LOOPBAAN
-BEGIN SELECT qumo_bewerkrecht('LB', NEW.LB_KLASGROEP_FK, NEW.LB_INUIT_FK); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_lb_d BEFORE DELETE ON LOOPBAAN
-BEGIN SELECT qumo_bewerkrecht('LB', OLD.LB_KLASGROEP_FK, OLD.LB_INUIT_FK); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_ps_u BEFORE UPDATE ON PERSONEEL
-BEGIN SELECT qumo_bewerkrecht('PS', OLD.PS_ID, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_ps_d BEFORE DELETE ON PERSONEEL
-BEGIN SELECT qumo_bewerkrecht('PS', OLD.PS_ID, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_pa_i BEFORE INSERT ON PERSONEELADRES
-BEGIN SELECT qumo_bewerkrecht('PS', NEW.PA_PERSONEEL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_pa_u BEFORE UPDATE ON PERSONEELADRES
-BEGIN SELECT qumo_bewerkrecht('PS', OLD.PA_PERSONEEL_FK, NULL), qumo_bewerkrecht('PS', NEW.PA_PERSONEEL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_pa_d BEFORE DELETE ON PERSONEELADRES
-BEGIN SELECT qumo_bewerkrecht('PS', OLD.PA_PERSONEEL_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_dv_i AFTER INSERT ON DIENSTVERBAND
-BEGIN SELECT qumo_bewerkrecht('DV', NEW.DV_INSTELLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_dv_u BEFORE UPDATE ON DIENSTVERBAND
-BEGIN SELECT qumo_bewerkrecht('DV', OLD.DV_INSTELLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_dv_u2 AFTER UPDATE ON DIENSTVERBAND
-BEGIN SELECT qumo_bewerkrecht('DV', NEW.DV_INSTELLING_FK, NULL); END;
-CREATE TEMP TRIGGER IF NOT EXISTS qumo_dv_d BEFORE DELETE ON DIENSTVERBAND
-BEGIN SELECT qumo_bewerkrecht('DV', OLD.DV_INSTELLING_FK, NULL); END;
-)SQL";
+// One call of the rule: the kind of record and its two arguments
+// (OLD.x, NEW.x or NULL).
+struct TCheck
+{
+    const char* Kind;
+    const char* A;
+    const char* B;
+};
+
+// The triggers of the rule, the same on both databases.
+struct TTrigger
+{
+    const char* Name;
+    const char* When; // "BEFORE UPDATE", "AFTER INSERT", ...
+    const char* Table;
+    QList<TCheck> Checks;
+};
+
+const QList<TTrigger>& Triggers()
+{
+    static const QList<TTrigger> triggers{
+    {"qumo_ll_u", "BEFORE UPDATE", "LEERLING", {{"LL", "OLD.LL_ID", "NULL"}}},
+    {"qumo_ll_d", "BEFORE DELETE", "LEERLING", {{"LL", "OLD.LL_ID", "NULL"}}},
+    {"qumo_la_i", "BEFORE INSERT", "LEERLINGADRES", {{"LL", "NEW.LA_LEERLING_FK", "NULL"}}},
+    {"qumo_la_u", "BEFORE UPDATE", "LEERLINGADRES", {{"LL", "OLD.LA_LEERLING_FK", "NULL"}, {"LL", "NEW.LA_LEERLING_FK", "NULL"}}},
+    {"qumo_la_d", "BEFORE DELETE", "LEERLINGADRES", {{"LL", "OLD.LA_LEERLING_FK", "NULL"}}},
+    {"qumo_lle_i", "BEFORE INSERT", "LEERLINGEID", {{"LL", "NEW.LLE_LEERLING_FK", "NULL"}}},
+    {"qumo_lle_u", "BEFORE UPDATE", "LEERLINGEID", {{"LL", "OLD.LLE_LEERLING_FK", "NULL"}, {"LL", "NEW.LLE_LEERLING_FK", "NULL"}}},
+    {"qumo_lle_d", "BEFORE DELETE", "LEERLINGEID", {{"LL", "OLD.LLE_LEERLING_FK", "NULL"}}},
+    {"qumo_lhi_i", "BEFORE INSERT", "LEERLINGHISTORIEK", {{"LL", "NEW.LHI_LEERLING_FK", "NULL"}}},
+    {"qumo_lhi_u", "BEFORE UPDATE", "LEERLINGHISTORIEK", {{"LL", "OLD.LHI_LEERLING_FK", "NULL"}, {"LL", "NEW.LHI_LEERLING_FK", "NULL"}}},
+    {"qumo_lhi_d", "BEFORE DELETE", "LEERLINGHISTORIEK", {{"LL", "OLD.LHI_LEERLING_FK", "NULL"}}},
+    {"qumo_bz_i", "BEFORE INSERT", "LEERLINGBROERZUS", {{"LL", "NEW.BZ_VANLL_FK", "NULL"}}},
+    {"qumo_bz_u", "BEFORE UPDATE", "LEERLINGBROERZUS", {{"LL", "OLD.BZ_VANLL_FK", "NULL"}, {"LL", "NEW.BZ_VANLL_FK", "NULL"}}},
+    {"qumo_bz_d", "BEFORE DELETE", "LEERLINGBROERZUS", {{"LL", "OLD.BZ_VANLL_FK", "NULL"}}},
+    {"qumo_iu_i", "AFTER INSERT", "INUIT", {{"IU", "NEW.IU_SCHOOL_FK", "NULL"}}},
+    {"qumo_iu_u", "BEFORE UPDATE", "INUIT", {{"IU", "OLD.IU_SCHOOL_FK", "NULL"}}},
+    {"qumo_iu_u2", "AFTER UPDATE", "INUIT", {{"IU", "NEW.IU_SCHOOL_FK", "NULL"}}},
+    {"qumo_iu_d", "BEFORE DELETE", "INUIT", {{"IU", "OLD.IU_SCHOOL_FK", "NULL"}}},
+    {"qumo_lb_i", "AFTER INSERT", "LOOPBAAN", {{"LB", "NEW.LB_KLASGROEP_FK", "NEW.LB_INUIT_FK"}}},
+    {"qumo_lb_u", "BEFORE UPDATE", "LOOPBAAN", {{"LB", "OLD.LB_KLASGROEP_FK", "OLD.LB_INUIT_FK"}}},
+    {"qumo_lb_u2", "AFTER UPDATE", "LOOPBAAN", {{"LB", "NEW.LB_KLASGROEP_FK", "NEW.LB_INUIT_FK"}}},
+    {"qumo_lb_d", "BEFORE DELETE", "LOOPBAAN", {{"LB", "OLD.LB_KLASGROEP_FK", "OLD.LB_INUIT_FK"}}},
+    {"qumo_ps_u", "BEFORE UPDATE", "PERSONEEL", {{"PS", "OLD.PS_ID", "NULL"}}},
+    {"qumo_ps_d", "BEFORE DELETE", "PERSONEEL", {{"PS", "OLD.PS_ID", "NULL"}}},
+    {"qumo_pa_i", "BEFORE INSERT", "PERSONEELADRES", {{"PS", "NEW.PA_PERSONEEL_FK", "NULL"}}},
+    {"qumo_pa_u", "BEFORE UPDATE", "PERSONEELADRES", {{"PS", "OLD.PA_PERSONEEL_FK", "NULL"}, {"PS", "NEW.PA_PERSONEEL_FK", "NULL"}}},
+    {"qumo_pa_d", "BEFORE DELETE", "PERSONEELADRES", {{"PS", "OLD.PA_PERSONEEL_FK", "NULL"}}},
+    {"qumo_dv_i", "AFTER INSERT", "DIENSTVERBAND", {{"DV", "NEW.DV_INSTELLING_FK", "NULL"}}},
+    {"qumo_dv_u", "BEFORE UPDATE", "DIENSTVERBAND", {{"DV", "OLD.DV_INSTELLING_FK", "NULL"}}},
+    {"qumo_dv_u2", "AFTER UPDATE", "DIENSTVERBAND", {{"DV", "NEW.DV_INSTELLING_FK", "NULL"}}},
+    {"qumo_dv_d", "BEFORE DELETE", "DIENSTVERBAND", {{"DV", "OLD.DV_INSTELLING_FK", "NULL"}}},
+    };
+    return triggers;
+}
+
+QString CallText(const TCheck& check)
+{
+    return QStringLiteral("qumo_bewerkrecht('%1', %2, %3)")
+        .arg(QLatin1String(check.Kind), QLatin1String(check.A), QLatin1String(check.B));
+}
+
+// SQLite: temporary triggers of the connection.
+QString SqliteTriggers()
+{
+    QString sql;
+    for (const TTrigger& t : Triggers()) {
+        QStringList calls;
+        for (const TCheck& check : t.Checks)
+            calls << CallText(check);
+        sql += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 %2 ON %3 BEGIN SELECT %4; END;\n")
+                   .arg(QLatin1String(t.Name), QLatin1String(t.When), QLatin1String(t.Table), calls.join(QStringLiteral(", ")));
+    }
+    return sql;
+}
 
 } // namespace
 
@@ -373,7 +409,7 @@ void InstallFunction(sqlite3* handle)
 void InstallTriggers(sqlite3* handle)
 {
     char* error = nullptr;
-    if (sqlite3_exec(handle, Triggers, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(handle, SqliteTriggers().toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : "?");
         sqlite3_free(error);
         Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
@@ -384,6 +420,172 @@ void InstallTriggers(sqlite3* handle)
 QString TakeRefusal()
 {
     return std::exchange(Refusal, QString());
+}
+
+
+// --- PostgreSQL
+//
+// The function and the triggers belong to the database. What the scope
+// found out (whether the rule applies per kind, and the institutions the
+// user may change) reaches the function as settings of the connection;
+// the record's institutions it reads itself, with the same statements.
+
+namespace {
+
+// The refusals carry a state of their own, so the server tells them from
+// other errors without reading the database's words.
+const QString PupilState = QStringLiteral("QU001");
+const QString StaffState = QStringLiteral("QU002");
+
+QString PostgresFunction()
+{
+    const auto on = [](const char* sql, const char* param) {
+        return QString::fromLatin1(sql).replace(QLatin1String("?1"), QLatin1String(param));
+    };
+    return QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION qumo_bewerkrecht(soort TEXT, a BIGINT, b BIGINT) RETURNS void LANGUAGE plpgsql AS $f$
+DECLARE
+    personeel BOOLEAN := soort IN ('PS', 'DV');
+    toegelaten BIGINT[];
+    instellingen BIGINT[];
+BEGIN
+    IF current_setting(CASE WHEN personeel THEN 'qumo.ps_beperkt' ELSE 'qumo.ll_beperkt' END, true)
+       IS DISTINCT FROM '1' THEN
+        RETURN;
+    END IF;
+    toegelaten := string_to_array(current_setting(CASE WHEN personeel THEN 'qumo.ps_toegelaten'
+                                                  ELSE 'qumo.ll_toegelaten' END, true), ',')::BIGINT[];
+    IF soort = 'LL' THEN
+        instellingen := ARRAY(%1);
+    ELSIF soort = 'IU' THEN
+        instellingen := ARRAY(%2);
+    ELSIF soort = 'LB' THEN
+        instellingen := array_remove(ARRAY(%3), NULL);
+        IF cardinality(instellingen) = 0 THEN
+            instellingen := ARRAY(%4);
+        END IF;
+    ELSIF soort = 'PS' THEN
+        instellingen := ARRAY(%5);
+    ELSIF soort = 'DV' THEN
+        instellingen := ARRAY[a];
+    ELSE
+        RAISE EXCEPTION 'qumo_bewerkrecht: onbekende soort';
+    END IF;
+    instellingen := array_remove(instellingen, NULL);
+    IF cardinality(instellingen) = 0 OR (NOT personeel AND 0 = ANY(instellingen))
+       OR instellingen && COALESCE(toegelaten, '{}') THEN
+        RETURN;
+    END IF;
+    RAISE EXCEPTION '%6' USING ERRCODE = CASE WHEN personeel THEN '%8' ELSE '%7' END;
+END
+$f$;
+)SQL")
+        .arg(on(PupilInstitutions, "$2"), on(SchoolInstitutions, "$2"), on(GroupInstitution, "$2"),
+             on(EnrolmentInstitutions, "$3"), on(StaffInstitutions, "$2"),
+             QStringLiteral("qumo_bewerkrecht: geweigerd"), PupilState, StaffState);
+}
+
+QString PostgresTriggers()
+{
+    QString sql;
+    for (const TTrigger& t : Triggers()) {
+        QString calls;
+        for (const TCheck& check : t.Checks)
+            calls += QStringLiteral("PERFORM %1; ").arg(CallText(check));
+        sql += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN %2"
+                              "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $t$;\n"
+                              "CREATE OR REPLACE TRIGGER %1 %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %1();\n")
+                   .arg(QLatin1String(t.Name), calls, QLatin1String(t.When), QLatin1String(t.Table));
+    }
+    return sql;
+}
+
+QString IdText(const QSet<int>& ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+const char* const PostgresSettings[2][2] = {{"qumo.ll_beperkt", "qumo.ll_toegelaten"},
+                                            {"qumo.ps_beperkt", "qumo.ps_toegelaten"}};
+
+void SetPostgres(QSqlDatabase& db, const char* name, const QString& value)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT set_config(?, ?, false)"));
+    q.addBindValue(QString::fromLatin1(name));
+    q.addBindValue(value);
+    if (!q.exec())
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
+}
+
+} // namespace
+
+void InstallPostgres(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(PostgresFunction()) || !q.exec(PostgresTriggers()))
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
+}
+
+TPostgresScope::TPostgresScope(QSqlDatabase& db)
+    : FDb(db)
+{
+    TEditScope::TState* state = Current;
+    const bool checked = state && !state->Administrator;
+    const TReader read = [&db](const char* sql, const QVariantList& args, QList<QStringList>& rows, QString& error) {
+        rows.clear();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QString::fromLatin1(sql));
+        for (const QVariant& arg : args)
+            q.addBindValue(arg);
+        if (!q.exec()) {
+            error = q.lastError().databaseText();
+            return false;
+        }
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            rows << row;
+        }
+        return true;
+    };
+    for (TKind kind : {kPupil, kStaff}) {
+        QString error;
+        if (checked && !Prepare(read, *state, kind, error))
+            Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
+                                        {error});
+        const bool restricted = checked && state->Restricted[kind];
+        SetPostgres(db, PostgresSettings[kind][0], restricted ? QStringLiteral("1") : QStringLiteral("0"));
+        SetPostgres(db, PostgresSettings[kind][1], restricted ? IdText(state->Allowed[kind]) : QString());
+    }
+}
+
+TPostgresScope::~TPostgresScope()
+{
+    try {
+        for (const auto& names : PostgresSettings) {
+            SetPostgres(FDb, names[0], QString());
+            SetPostgres(FDb, names[1], QString());
+        }
+    } catch (const EServerError&) {
+        // A connection that is gone keeps no settings.
+    }
+}
+
+QString PostgresRefusal(const QSqlError& error)
+{
+    if (error.nativeErrorCode() == PupilState)
+        return PupilRefused;
+    if (error.nativeErrorCode() == StaffState)
+        return StaffRefused;
+    return {};
 }
 
 } // namespace Editguard

@@ -30,8 +30,12 @@
 // Writes outside a session call (migrations, the demo school) are not
 // checked; within one, TEditScope names the user.
 
+#include "qumoserver_export.h"
+
 #include <QString>
 
+class QSqlDatabase;
+class QSqlError;
 struct sqlite3;
 
 namespace Editguard {
@@ -44,7 +48,7 @@ void InstallTriggers(sqlite3* handle);
 
 // The user whose writes the rule checks while the scope lives, on this
 // thread. Scopes nest; the innermost counts.
-class TEditScope
+class QUMOSERVER_EXPORT TEditScope
 {
 public:
     TEditScope(int userID, bool administrator);
@@ -58,6 +62,32 @@ private:
     TState* FState;
     TState* FOuter;
 };
+
+// PostgreSQL: the function (PL/pgSQL) and the triggers belong to the
+// database; InstallPostgres (re)makes them once the schema has the tables
+// they watch, and raises EServerError when that fails.
+QUMOSERVER_EXPORT void InstallPostgres(QSqlDatabase& db);
+
+// Hands the calling thread's innermost scope (none: no check) to a
+// PostgreSQL connection while it lives, as settings of the connection that
+// the function reads. Make it before the transaction of the writes it
+// covers begins: a setting made inside a transaction that is rolled back
+// would be undone with it.
+class QUMOSERVER_EXPORT TPostgresScope
+{
+public:
+    explicit TPostgresScope(QSqlDatabase& db);
+    ~TPostgresScope();
+    TPostgresScope(const TPostgresScope&) = delete;
+    TPostgresScope& operator=(const TPostgresScope&) = delete;
+
+private:
+    QSqlDatabase& FDb;
+};
+
+// The rule's message when a PostgreSQL error is its refusal; empty
+// otherwise.
+QUMOSERVER_EXPORT QString PostgresRefusal(const QSqlError& error);
 
 // The message of the last write the rule refused on this thread (emptied
 // by reading); empty when none.

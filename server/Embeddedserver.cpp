@@ -7,6 +7,7 @@
 #include "Freeselect.h"
 #include "Passwordhash.h"
 #include "Providercatalog.h"
+#include "Sqldialect.h"
 #include "jobs/Builtinjobs.h"
 
 #include "comn/Qumoutils.h"
@@ -313,7 +314,7 @@ public:
     // Every table of the database, in upper case.
     QSet<QString> TableNames() const;
     // The columns (upper case) that writes through the provider may set.
-    QSet<QString> WritableColumns(const TCatalogEntry& entry, sqlite3* handle);
+    QSet<QString> WritableColumns(const TCatalogEntry& entry, const QSqlDatabase& db);
 
     TFairLock Lock;
     QString DatabaseName;
@@ -601,7 +602,7 @@ QSet<QString> TServerCore::TableNames() const
     return names;
 }
 
-QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, sqlite3* handle)
+QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, const QSqlDatabase& db)
 {
     const QString cacheKey = entry.Name.toUpper();
     {
@@ -610,33 +611,7 @@ QSet<QString> TServerCore::WritableColumns(const TCatalogEntry& entry, sqlite3* 
         if (it != FWritable.constEnd())
             return it.value();
     }
-    // A column counts when the select reads it from the provider's table
-    // under its own name, or under the name the provider declares for it:
-    // a look-up column of a join, a computed value or a column renamed to
-    // look like one of the table's is never written back. The set holds the
-    // provider's field names.
-    QSet<QString> columns;
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = entry.Compiled.Text.toUtf8();
-    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
-        sqlite3_finalize(stmt);
-        RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, message});
-    }
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const char* table = sqlite3_column_table_name(stmt, i);
-        const char* origin = sqlite3_column_origin_name(stmt, i);
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        if (!table || !origin || entry.Table.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0
-            || entry.ColumnOf(name).compare(QString::fromUtf8(origin), Qt::CaseInsensitive) != 0)
-            continue;
-        bool readOnly = false;
-        for (const TPacketField& declared : entry.FieldTypes)
-            readOnly = readOnly || (declared.ReadOnly && declared.Name.compare(name, Qt::CaseInsensitive) == 0);
-        if (!readOnly)
-            columns.insert(name.toUpper());
-    }
-    sqlite3_finalize(stmt);
+    const QSet<QString> columns = Providercatalog::WritableFields(entry, Sqldialect::ColumnOrigins(db, entry));
     QMutexLocker locker(&FConnLock);
     FWritable.insert(cacheKey, columns);
     return columns;
@@ -1404,7 +1379,7 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
     QSqlDatabase db = Database();
     QSet<QString> writable;
     if (entry.Editable())
-        writable = FCore->WritableColumns(entry, Handle(db));
+        writable = FCore->WritableColumns(entry, db);
     QSqlQuery q = RunCompiled(db, entry.Compiled, [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
@@ -1673,7 +1648,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     TApplyResult result;
     QSqlDatabase db = Database();
     sqlite3* handle = Handle(db);
-    const QSet<QString> writable = FCore->WritableColumns(entry, handle);
+    const QSet<QString> writable = FCore->WritableColumns(entry, db);
     TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}};
     if (entry.Scoped()) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")

@@ -10,6 +10,9 @@
 // columns, with the same routines the client uses (Namekeys). Rows that
 // an earlier version stored without them are filled when the server starts.
 
+#include "qumoserver_export.h"
+
+class QSqlDatabase;
 struct sqlite3;
 
 namespace Namecolumns {
@@ -23,5 +26,10 @@ void InstallTriggers(sqlite3* handle);
 // Fills the columns of rows whose name has none yet; raises EServerError
 // when that fails.
 void FillMissing(sqlite3* handle);
+
+// PostgreSQL: makes the two routines (PL/pgSQL, the same results), the
+// triggers of the database and fills the columns of rows without them;
+// raises EServerError when that fails.
+QUMOSERVER_EXPORT void InstallPostgres(QSqlDatabase& db);
 
 } // namespace Namecolumns

@@ -416,6 +416,11 @@ namespace Providercatalog {
 
 TCompiledSql CompileSql(const QString& sql)
 {
+    return CompileSql(sql, [](const QString&) { return QStringLiteral("?"); });
+}
+
+TCompiledSql CompileSql(const QString& sql, const std::function<QString(const QString& name)>& placeholder)
+{
     TCompiledSql result;
     result.Text.reserve(sql.size());
     const int n = sql.size();
@@ -448,12 +453,16 @@ TCompiledSql CompileSql(const QString& sql)
             j = j < 0 ? n : j + 2;
             result.Text += sql.mid(i, j - i);
             i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
+            // A cast of PostgreSQL (x::text), no placeholder.
+            result.Text += QLatin1String("::");
+            i += 2;
         } else if (c == QLatin1Char(':') && i + 1 < n && IsIdentStart(sql.at(i + 1))) {
             int j = i + 1;
             while (j < n && IsIdentChar(sql.at(j)))
                 ++j;
             result.Names << sql.mid(i + 1, j - i - 1);
-            result.Text += QLatin1Char('?');
+            result.Text += placeholder(result.Names.last());
             i = j;
         } else {
             result.Text += c;
@@ -461,6 +470,22 @@ TCompiledSql CompileSql(const QString& sql)
         }
     }
     return result;
+}
+
+QSet<QString> WritableFields(const TCatalogEntry& entry, const QList<TColumnOrigin>& origins)
+{
+    QSet<QString> fields;
+    for (const TColumnOrigin& origin : origins) {
+        if (origin.Table.isEmpty() || entry.Table.compare(origin.Table, Qt::CaseInsensitive) != 0
+            || entry.ColumnOf(origin.Name).compare(origin.Column, Qt::CaseInsensitive) != 0)
+            continue;
+        bool readOnly = false;
+        for (const TPacketField& declared : entry.FieldTypes)
+            readOnly = readOnly || (declared.ReadOnly && declared.Name.compare(origin.Name, Qt::CaseInsensitive) == 0);
+        if (!readOnly)
+            fields.insert(origin.Name.toUpper());
+    }
+    return fields;
 }
 
 bool ParseFieldType(const QString& text, TFieldType& type, int& size)

@@ -72,9 +72,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 enum class TCatalogKind : quint8 { ckProvider, ckCommand, ckQuery, ckGenerator };
 
@@ -96,6 +99,15 @@ struct TCompiledSql
 {
     QString Text;
     QStringList Names;
+};
+
+// Where a column of a statement's rows is read from: the table and its
+// column, both empty for a computed value.
+struct TColumnOrigin
+{
+    QString Name;
+    QString Table;
+    QString Column;
 };
 
 struct QUMOSERVER_EXPORT TCatalogEntry
@@ -174,6 +186,16 @@ inline constexpr const char* JobIDParam = "J_JOBID";
 // Replaces the placeholders of one statement; texts in quotes and comments
 // are left alone.
 QUMOSERVER_EXPORT TCompiledSql CompileSql(const QString& sql);
+// The same with the text of each placeholder chosen by its name: "?" with a
+// type around it, for a database that cannot tell the type of a parameter
+// from where it stands (PostgreSQL in ":X IS NULL").
+QUMOSERVER_EXPORT TCompiledSql CompileSql(const QString& sql, const std::function<QString(const QString& name)>& placeholder);
+// The fields (upper case) that writes through an editable provider may set:
+// a column its select reads from the provider's table under its own name,
+// or under the name the provider declares for it, and that no declaration
+// makes read-only. A look-up column of a join, a computed value or a column
+// renamed to look like one of the table's is never written back.
+QUMOSERVER_EXPORT QSet<QString> WritableFields(const TCatalogEntry& entry, const QList<TColumnOrigin>& origins);
 // Reads a type of the catalog syntax or a declared column type of the
 // schema; false when the text names no known type.
 QUMOSERVER_EXPORT bool ParseFieldType(const QString& text, TFieldType& type, int& size);

@@ -1,5 +1,7 @@
 #include "Sqldialect.h"
 
+#include "Pglink.h"
+
 #include "comn/Qumoutils.h"
 
 #include <QDateTime>
@@ -7,8 +9,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 using Qumoutils::RaiseServerError;
 
@@ -45,6 +50,66 @@ QString Translate(const QString& sql, TDialect dialect)
     for (const auto& [pattern, replacement] : rules)
         text.replace(pattern, replacement);
     return text;
+}
+
+QString PostgresType(TFieldType type)
+{
+    switch (type) {
+    case TFieldType::ftInteger:
+    case TFieldType::ftBoolean:
+        return QStringLiteral("INTEGER");
+    case TFieldType::ftLargeint:
+    case TFieldType::ftCurrency:
+        return QStringLiteral("BIGINT");
+    case TFieldType::ftFloat:
+        return QStringLiteral("DOUBLE PRECISION");
+    case TFieldType::ftDate:
+        return QStringLiteral("DATE");
+    case TFieldType::ftDateTime:
+        return QStringLiteral("TIMESTAMP");
+    case TFieldType::ftBlob:
+        return QStringLiteral("BYTEA");
+    default:
+        return QStringLiteral("TEXT");
+    }
+}
+
+QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& entry)
+{
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        int number = 0;
+        const QString sql = Providercatalog::CompileSql(Translate(entry.Sql, TDialect::PostgreSQL), [&](const QString& name) {
+                                const TCatalogParam* param = entry.FindParam(name);
+                                return QStringLiteral("CAST($%1 AS %2)")
+                                    .arg(++number)
+                                    .arg(PostgresType(param ? param->DataType : TFieldType::ftString));
+                            }).Text;
+        try {
+            return Pglink::ColumnOrigins(db, sql);
+        } catch (const EServerError& e) {
+            RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, e.Message()});
+        }
+    }
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        RaiseServerError(QStringLiteral("De databankverbinding is geen SQLite-verbinding"));
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = entry.Compiled.Text.toUtf8();
+    if (sqlite3_prepare_v2(sqlite, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        sqlite3_finalize(stmt);
+        RaiseServerError(QStringLiteral("%s: %s"), {entry.Source, message});
+    }
+    QList<TColumnOrigin> origins;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* column = sqlite3_column_origin_name(stmt, i);
+        origins << TColumnOrigin{QString::fromUtf8(sqlite3_column_name(stmt, i)), QString::fromUtf8(table ? table : ""),
+                                 QString::fromUtf8(column ? column : "")};
+    }
+    sqlite3_finalize(stmt);
+    return origins;
 }
 
 } // namespace Sqldialect
@@ -101,6 +166,25 @@ private:
     bool FOpen = true;
 };
 
+// Rows given their ids in the text (the unknown institution 0, the demo
+// school) leave a generated id column's next value behind: it moves on past
+// the highest id of its table.
+void SyncIdentities(QSqlDatabase& db, const QString& what)
+{
+    RunScript(db, QStringLiteral(R"SQL(
+DO $$
+DECLARE r RECORD;
+BEGIN
+    FOR r IN SELECT table_name, column_name FROM information_schema.columns
+             WHERE table_schema = current_schema() AND is_identity = 'YES' LOOP
+        EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, %L), COALESCE((SELECT MAX(%I) FROM %I), 0) + 1, false)',
+                       r.table_name, r.column_name, r.column_name, r.table_name);
+    END LOOP;
+END
+$$)SQL"),
+              what);
+}
+
 } // namespace
 
 int ApplyPostgresMigrations(QSqlDatabase& db)
@@ -146,6 +230,8 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
             RaiseServerError(QStringLiteral("SCHEMA_VERSION: %s"), {q.lastError().databaseText()});
         reached = m.captured(1).toInt();
     }
+    if (reached != version)
+        SyncIdentities(db, QStringLiteral("SCHEMA_VERSION"));
     transaction.Commit();
     return reached;
 }
@@ -159,6 +245,7 @@ void LoadPostgresDemo(QSqlDatabase& db)
     TPgTransaction transaction(db);
     for (const QString& file : std::as_const(files))
         RunScript(db, Translate(ReadResource(dir.filePath(file)), TDialect::PostgreSQL), file);
+    SyncIdentities(db, QStringLiteral("demo"));
     transaction.Commit();
 }
 

@@ -10,9 +10,14 @@
 //   - INTEGER PRIMARY KEY generates its ids (an identity column);
 //   - a list parameter read with "SELECT value FROM json_each(:LIST)" is
 //     read with json_array_elements_text, as numbers.
+//   - a placeholder stands in a cast to the type of its parameter
+//     (PostgresType), since PostgreSQL refuses a parameter whose type it
+//     cannot tell from where it stands (":X IS NULL").
 // SQLite text passes unchanged.
 
 #include "qumoserver_export.h"
+#include "Providercatalog.h"
+#include "db/Appserver.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +36,15 @@ enum class TDialect
 QUMOSERVER_EXPORT QStringList Prelude(TDialect dialect);
 // A schema, provider or demo text for the database.
 QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
+
+// The PostgreSQL type of a parameter of the type; a placeholder of a
+// statement for PostgreSQL is written "CAST(? AS type)".
+QUMOSERVER_EXPORT QString PostgresType(TFieldType type);
+
+// Where the columns of the provider's select come from, on the connection's
+// database (SQLite or PostgreSQL); raises EServerError, naming the
+// provider's file, when the database refuses the statement.
+QUMOSERVER_EXPORT QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& entry);
 
 // Brings a PostgreSQL database to the current schema: the migrations
 // (server/schema/NNN_name.sql) it has not had yet, in the order of their

@@ -110,7 +110,7 @@ bool TPgCluster::Run(const QStringList& command, QString* output)
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QSqlDatabase TPgCluster::Open(const QString& connectionName)
+QSqlDatabase TPgCluster::Open(const QString& connectionName, const QString& copyOf)
 {
     const QString name = QStringLiteral("school%1").arg(++FDatabases);
     {
@@ -119,7 +119,8 @@ QSqlDatabase TPgCluster::Open(const QString& connectionName)
         admin.setUserName(SuperUser);
         admin.setDatabaseName(QStringLiteral("postgres"));
         if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(name));
+            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(name)
+                                  + (copyOf.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + copyOf));
         admin.close();
     }
     QSqlDatabase::removeDatabase(connectionName + QStringLiteral("_admin"));

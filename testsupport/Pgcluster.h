@@ -31,8 +31,10 @@ public:
     QString Error() const { return FError; }
     // The folder of the socket, as QPSQL's host name.
     QString SocketFolder() const;
-    // Makes a new empty database and opens a connection of that name to it.
-    QSqlDatabase Open(const QString& connectionName);
+    // Makes a new database, empty or a copy of the database named (which
+    // must have no connection open), and opens a connection of that name
+    // to it.
+    QSqlDatabase Open(const QString& connectionName, const QString& copyOf = QString());
 
 private:
     bool Run(const QStringList& command, QString* output = nullptr);

@@ -2,13 +2,17 @@
 // program (Pgcluster.h) takes every schema migration once, the demo school
 // and every statement of the provider catalog.
 
+#include "Editguard.h"
 #include "Embeddedserver.h"
+#include "Namecolumns.h"
 #include "Pgcluster.h"
+#include "Pgfreeselect.h"
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 #include "Testserver.h"
 
 #include "comn/Qumoutils.h"
+#include "rtl/Namekeys.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -50,6 +54,25 @@ protected:
             QSqlDatabase::removeDatabase(name);
     }
 
+    // Replaces the empty database with a copy of one that has every
+    // migration and the demo school (made once per program).
+    void OpenDemoSchool()
+    {
+        if (DemoSchool.isEmpty()) {
+            QSqlDatabase demo = Cluster->Open(QStringLiteral("pgtest_demo"));
+            Sqldialect::ApplyPostgresMigrations(demo);
+            Sqldialect::LoadPostgresDemo(demo);
+            DemoSchool = demo.databaseName();
+            demo.close();
+            demo = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("pgtest_demo"));
+        }
+        TearDown();
+        FDb = Cluster->Open(QStringLiteral("pgtest_%1").arg(++Count), DemoSchool);
+        ASSERT_TRUE(FDb.isOpen()) << FDb.lastError().text().toStdString();
+        ASSERT_GT(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING")), 0);
+    }
+
     int IntOf(const QString& sql)
     {
         QSqlQuery q(FDb);
@@ -57,34 +80,17 @@ protected:
         return q.next() ? q.value(0).toInt() : -1;
     }
 
+    void Exec(const QString& sql)
+    {
+        QSqlQuery q(FDb);
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
     static inline TPgCluster* Cluster = nullptr;
     static inline int Count = 0;
+    static inline QString DemoSchool;
     QSqlDatabase FDb;
 };
-
-// A PostgreSQL type for a declared parameter, so that the statement's
-// placeholders have the type they have when the server binds them.
-QString PgType(TFieldType type)
-{
-    switch (type) {
-    case TFieldType::ftInteger:
-    case TFieldType::ftBoolean:
-        return QStringLiteral("INTEGER");
-    case TFieldType::ftLargeint:
-    case TFieldType::ftCurrency:
-        return QStringLiteral("BIGINT");
-    case TFieldType::ftFloat:
-        return QStringLiteral("DOUBLE PRECISION");
-    case TFieldType::ftDate:
-        return QStringLiteral("DATE");
-    case TFieldType::ftDateTime:
-        return QStringLiteral("TIMESTAMP");
-    case TFieldType::ftBlob:
-        return QStringLiteral("BYTEA");
-    default:
-        return QStringLiteral("TEXT");
-    }
-}
 
 // The server's own parameters: the user's name and id, and the time.
 QString BuiltinType(const QString& name)
@@ -119,8 +125,7 @@ TEST_F(PostgresTest, MigrationsRunOncePerDatabaseAndRecordTheirVersion)
 
 TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
 {
-    Sqldialect::ApplyPostgresMigrations(FDb);
-    ASSERT_NO_THROW(Sqldialect::LoadPostgresDemo(FDb));
+    ASSERT_NO_THROW(OpenDemoSchool());
     TEmbeddedServer sqlite(QStringLiteral(":memory:"));
     sqlite.CreateDemoSchool();
     const auto session = sqlite.NewSession();
@@ -134,7 +139,6 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
     // parameters typed as declared.
     TProviderCatalog catalog;
     catalog.LoadResources();
-    static const QRegularExpression placeholder(QStringLiteral("(?<!:):([A-Za-z_][A-Za-z0-9_]*)"));
     QStringList refused;
     int checked = 0;
     for (TCatalogKind kind : {TCatalogKind::ckProvider, TCatalogKind::ckCommand, TCatalogKind::ckQuery}) {
@@ -142,17 +146,15 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
             const TCatalogEntry* entry = catalog.Find(kind, name);
             if (!entry || entry->Sql.trimmed().isEmpty())
                 continue; // served by a handler of the job library
-            QString sql = Sqldialect::Translate(entry->Sql, Sqldialect::TDialect::PostgreSQL);
-            QString typed;
-            qsizetype from = 0;
-            for (auto it = placeholder.globalMatch(sql); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                const TCatalogParam* param = entry->FindParam(m.captured(1));
-                typed += sql.mid(from, m.capturedStart() - from)
-                         + QStringLiteral("CAST(NULL AS %1)").arg(param ? PgType(param->DataType) : BuiltinType(m.captured(1)));
-                from = m.capturedEnd();
-            }
-            typed += sql.mid(from);
+            // Every placeholder as the NULL of its declared type.
+            const QString typed = Providercatalog::CompileSql(
+                                      Sqldialect::Translate(entry->Sql, Sqldialect::TDialect::PostgreSQL),
+                                      [&](const QString& name) {
+                                          const TCatalogParam* param = entry->FindParam(name);
+                                          return QStringLiteral("CAST(NULL AS %1)")
+                                              .arg(param ? Sqldialect::PostgresType(param->DataType) : BuiltinType(name));
+                                      })
+                                      .Text;
             QSqlQuery q(FDb);
             FDb.transaction();
             if (!q.exec(QStringLiteral("EXPLAIN ") + typed))
@@ -163,6 +165,233 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
     }
     EXPECT_GT(checked, 100);
     EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
+
+    // Every editable provider writes back the same columns on both
+    // databases: the columns that come from its own table.
+    QStringList differing;
+    int editable = 0;
+    for (const QString& name : catalog.Names(TCatalogKind::ckProvider)) {
+        const TCatalogEntry* entry = catalog.Find(TCatalogKind::ckProvider, name);
+        if (!entry || !entry->Editable() || entry->Sql.trimmed().isEmpty())
+            continue;
+        ++editable;
+        const QSet<QString> onSqlite = Providercatalog::WritableFields(*entry, Sqldialect::ColumnOrigins(session->Database(), *entry));
+        QSet<QString> onPostgres;
+        try {
+            onPostgres = Providercatalog::WritableFields(*entry, Sqldialect::ColumnOrigins(FDb, *entry));
+        } catch (const EServerError& e) {
+            differing << name + QStringLiteral(": ") + e.Message();
+            continue;
+        }
+        if (onSqlite != onPostgres || onSqlite.isEmpty())
+            differing << name + QStringLiteral(": ") + QStringList(onSqlite.values()).join(QLatin1Char(','))
+                             + QStringLiteral(" / ") + QStringList(onPostgres.values()).join(QLatin1Char(','));
+    }
+    EXPECT_GT(editable, 50);
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PostgresTest, GeneratedIdsFollowTheRowsGivenTheirIds)
+{
+    OpenDemoSchool();
+    const int highest = IntOf(QStringLiteral("SELECT MAX(IU_ID) FROM INUIT"));
+    Exec(QStringLiteral("INSERT INTO INUIT (IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (1, 1, '2027-09-01')"));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT MAX(IU_ID) FROM INUIT")), highest + 1);
+}
+
+// The rule on which pupils and staff members a user may change, with the
+// cases of the embedded server's tests: Jan is staff member 2, whose only
+// contract is in institution 1 (the primary school).
+TEST_F(PostgresTest, TheEditRuleHoldsUsersToTheirInstitutions)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Editguard::InstallPostgres(FDb));
+    Exec(QStringLiteral("INSERT INTO GEBRUIKER (GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES) VALUES ('jan', 'x', 'y', 1000)"));
+    const int jan = IntOf(QStringLiteral("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'jan'"));
+    Exec(QStringLiteral("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 2").arg(jan));
+    Exec(QStringLiteral("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE IN ('LLBAES', 'PSBAES')"));
+
+    // The refusal of a write by the user; empty when it was allowed.
+    const auto write = [&](int user, bool admin, const QString& sql) {
+        const Editguard::TEditScope scope(user, admin);
+        const Editguard::TPostgresScope onConnection(FDb);
+        QSqlQuery q(FDb);
+        const bool done = q.exec(sql);
+        const QString refusal = done ? QString() : Editguard::PostgresRefusal(q.lastError());
+        if (!done && refusal.isEmpty())
+            return QStringLiteral("database error: ") + q.lastError().databaseText();
+        return refusal;
+    };
+    const QString pupil = QStringLiteral("Onvoldoende rechten: deze leerling hoort niet bij een instelling");
+    const QString staff = QStringLiteral("Onvoldoende rechten: dit personeelslid hoort niet bij een instelling");
+    struct TCase
+    {
+        const char* Name;
+        const char* Arrange;
+        const char* Sql;
+        const QString* Refused;
+    };
+    const TCase cases[] = {
+        {"a pupil of his own school", nullptr, "UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 1", nullptr},
+        {"a pupil of another school", nullptr, "UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 13", &pupil},
+        {"a pupil of both schools", nullptr, "DELETE FROM LEERLINGADRES WHERE LA_LEERLING_FK = 7", nullptr},
+        {"the other school listed in LLISID",
+         "INSERT INTO GEBRUIKERWAARDE (GW_GB_FK, GW_NAAM, GW_WAARDE) VALUES (%1, 'LLISID', '5,2')",
+         "UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 13", nullptr},
+        {"his value LLBAES 0 frees him",
+         "INSERT INTO GEBRUIKERWAARDE (GW_GB_FK, GW_NAAM, GW_WAARDE) VALUES (%1, 'LLBAES', '0')",
+         "UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 13", nullptr},
+        {"a career line of a pupil of another school", nullptr, "UPDATE LOOPBAAN SET LB_KLASNUMMER = 3 WHERE LB_ID = 13",
+         &pupil},
+        {"moving his own pupil's line into the other school", nullptr,
+         "UPDATE LOOPBAAN SET LB_KLASGROEP_FK = 3 WHERE LB_ID = 1", &pupil},
+        {"an enrolment in the other school", nullptr,
+         "INSERT INTO INUIT (IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (1, 2, '2027-09-01')", &pupil},
+        {"an enrolment in his own school", nullptr,
+         "INSERT INTO INUIT (IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (13, 1, '2027-09-01')", nullptr},
+        {"a staff member of both institutions", nullptr, "UPDATE PERSONEEL SET PS_EMAIL = 'n@x.be' WHERE PS_ID = 1",
+         nullptr},
+        {"a staff member of the other institution", nullptr,
+         "UPDATE PERSONEEL SET PS_EMAIL = 'n@x.be' WHERE PS_ID = 3", &staff},
+        {"a contract in the other institution", nullptr,
+         "INSERT INTO DIENSTVERBAND (DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK) VALUES (1, 2, 2)", &staff},
+        {"the rule switched off", "UPDATE PARMTAB SET P_EXTRA = '0' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'PSBAES'",
+         "UPDATE PERSONEEL SET PS_EMAIL = 'n@x.be' WHERE PS_ID = 3", nullptr},
+    };
+    // Each case in a transaction of its own that is undone afterwards.
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FDb.transaction();
+        if (c.Arrange)
+            Exec(QString::fromLatin1(c.Arrange).replace(QLatin1String("%1"), QString::number(jan)));
+        const QString refusal = write(jan, false, QString::fromLatin1(c.Sql));
+        if (c.Refused)
+            EXPECT_TRUE(refusal.startsWith(*c.Refused)) << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        FDb.rollback();
+    }
+    // The administrator is never held, and writes outside a scope (the
+    // migrations, the demo school) are not checked.
+    EXPECT_TRUE(write(jan, true, QStringLiteral("UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 13")).isEmpty());
+    QSqlQuery q(FDb);
+    EXPECT_TRUE(q.exec(QStringLiteral("UPDATE LEERLING SET LL_EMAIL = 'n@x.be' WHERE LL_ID = 13")));
+}
+
+// Free selects: one statement, only the caller's tables and the ordinary
+// functions, read-only, within their time and rows.
+TEST_F(PostgresTest, FreeSelectsReadOnlyWhatTheCallerMay)
+{
+    OpenDemoSchool();
+    const QString role = QStringLiteral("qumo_vrij_") + FDb.databaseName();
+    ASSERT_NO_THROW(Freeselect::InstallPostgresRole(FDb, role, {QStringLiteral("LEERLING"), QStringLiteral("KLAS"),
+                                                                QStringLiteral("INSTELLING")}));
+    Freeselect::TPostgresSelect select;
+    select.Role = role;
+    select.Tables = {QStringLiteral("LEERLING"), QStringLiteral("KLAS")};
+    select.TimeLimit = std::chrono::milliseconds(300);
+    select.MaxRows = 5;
+    select.ValueOf = [](const QString& name) {
+        return name == QLatin1String("ID") ? QVariant(3) : QVariant();
+    };
+    const int pupils = IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
+    ASSERT_GT(pupils, 5);
+
+    bool more = true;
+    const TDataPacket one = Freeselect::RunPostgres(
+        FDb,
+        QStringLiteral("SELECT LL_ID, UPPER(LL_NAAM) AS NAAM, :LEEG AS LEEG, CAST(LL_ID AS VARCHAR(10)) AS T, "
+                       "CASE WHEN LL_ID > 1 THEN COALESCE(LL_NAAM, 'x') END AS C, EXTRACT(YEAR FROM LL_GEBOORTEDATUM) AS J, "
+                       "(SELECT COUNT(*) FROM KLAS) AS K FROM LEERLING WHERE LL_ID = :ID;"),
+        select, &more);
+    ASSERT_EQ(one.Rows.size(), 1);
+    EXPECT_FALSE(more);
+    EXPECT_EQ(one.Rows.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(one.Fields.at(0).DataType, TFieldType::ftInteger);
+    EXPECT_EQ(one.Fields.at(1).DataType, TFieldType::ftString);
+    EXPECT_TRUE(one.Rows.at(0).at(2).isNull());
+    const TDataPacket limited = Freeselect::RunPostgres(
+        FDb, QStringLiteral("WITH k AS (SELECT LL_ID FROM LEERLING) SELECT LL_ID FROM k ORDER BY LL_ID"), select, &more);
+    EXPECT_EQ(limited.Rows.size(), 5);
+    EXPECT_TRUE(more);
+
+    struct TCase
+    {
+        const char* Name;
+        const char* Sql;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {"a table the role reads, but not this caller", "SELECT IS_ID FROM INSTELLING", "de tabel INSTELLING niet"},
+        {"the users' password hashes", "SELECT GB_HASH FROM GEBRUIKER", "de tabel GEBRUIKER niet"},
+        {"a private table in a sub-select", "SELECT LL_ID FROM LEERLING WHERE LL_ID IN (SELECT GB_ID FROM GEBRUIKER)",
+         "de tabel GEBRUIKER niet"},
+        {"a query hidden in a function", "SELECT query_to_xml('SELECT * FROM GEBRUIKER', true, true, '')",
+         "de functie query_to_xml niet"},
+        {"changing the role", "SELECT set_config('role', 'qumo', false)", "de functie set_config niet"},
+        {"waiting", "SELECT LL_ID FROM LEERLING WHERE pg_sleep(5)::text = ''", "de functie pg_sleep niet"},
+        {"a catalog of the system", "SELECT relname FROM pg_class", "de tabel PG_CLASS niet"},
+        {"a view of the system", "SELECT query FROM pg_stat_activity", "de tabel PG_STAT_ACTIVITY niet"},
+        {"a second statement", "SELECT 1; DELETE FROM LEERLING", "Alleen één SELECT"},
+        {"a second statement behind an escaped quote", "SELECT E'\\''; DELETE FROM LEERLING; --'", "Ongeldige opvraging"},
+        {"a write in a WITH", "WITH d AS (DELETE FROM LEERLING RETURNING LL_ID) SELECT LL_ID FROM d",
+         "Ongeldige opvraging"},
+        {"a long text on request", "SELECT repeat('x', 100000000)", "de functie repeat niet"},
+        {"dollar quotes", "SELECT $$x$$", "het teken $"},
+        {"too long", "SELECT COUNT(*) FROM LEERLING a, LEERLING b, LEERLING c, LEERLING d, LEERLING e, LEERLING f, KLAS g",
+         "langer dan 1 seconden"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString refusal;
+        try {
+            Freeselect::RunPostgres(FDb, QString::fromUtf8(c.Sql), select, &more);
+        } catch (const EServerError& e) {
+            refusal = e.Message();
+        }
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.Refusal))) << refusal.toStdString();
+    }
+    // Nothing was written, and the connection is free for the next call.
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING")), pupils);
+    QSqlQuery q(FDb);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT current_user, current_setting('transaction_read_only')")));
+    ASSERT_TRUE(q.next());
+    EXPECT_NE(q.value(0).toString(), role);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("off"));
+}
+
+// The search columns of a name: PostgreSQL computes what the client and
+// the embedded server compute, and keeps them with the names.
+TEST_F(PostgresTest, NameKeysAreTheClientsAndFollowTheNames)
+{
+    OpenDemoSchool();
+    Exec(QStringLiteral("UPDATE LEERLING SET LL_SOUNDEXNAAM = NULL WHERE LL_ID = 1"));
+    ASSERT_NO_THROW(Namecolumns::InstallPostgres(FDb));
+    const QStringList names{
+        QStringLiteral("Van den Broeck-Dupré"), QStringLiteral("Peeters"),  QStringLiteral("Pieters"),
+        QStringLiteral("Ashcraft"),             QStringLiteral("Tymczak"),  QStringLiteral("Pfister"),
+        QStringLiteral("Honeyman"),             QStringLiteral("Ümit"),     QStringLiteral("Çelik"),
+        QStringLiteral("o'Neill"),              QStringLiteral("1e"),       QStringLiteral("Ñuñez Ñ"),
+        QStringLiteral("ÉLODIE"),               QStringLiteral("x"),        QStringLiteral(""),
+        QStringLiteral("Łukasz Żółć"),          QStringLiteral("Ørsted"),   QStringLiteral("李"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QSqlQuery q(FDb);
+        q.prepare(QStringLiteral("SELECT qumo_sortnaam(CAST(? AS TEXT)), qumo_soundex(CAST(? AS TEXT))"));
+        q.addBindValue(name);
+        q.addBindValue(name);
+        ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).toString(), Namekeys::SortKey(name));
+        EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(name));
+    }
+    // Rows stored without them got them; a new or renamed person gets them.
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING WHERE LL_NAAM IS NOT NULL AND LL_SOUNDEXNAAM IS NULL")), 0);
+    Exec(QStringLiteral("UPDATE PERSONEEL SET PS_NAAM = 'Van Acker-Dupré' WHERE PS_ID = 1"));
+    QSqlQuery q(FDb);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT PS_NAAMSORT, PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID = 1")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("vanackerdupre"));
+    EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(QStringLiteral("Van Acker-Dupré")));
 }
 
 } // namespace
