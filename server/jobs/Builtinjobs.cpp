@@ -4,6 +4,7 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Zendingjobs.h"
 
@@ -94,6 +95,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Zendingjobs::RegisterZendingJobs(server);
     Gemeentejobs::RegisterGemeenteJobs(server);
     Dimonajobs::RegisterDimonaJobs(server);
+    Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
 }
 
 } // namespace Builtinjobs

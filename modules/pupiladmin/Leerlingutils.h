@@ -1,0 +1,15 @@
+#pragma once
+// Helpers that the pupil screens share.
+
+class TDMQumo;
+class TQumoDBForm;
+
+namespace Leerling::Utils {
+
+// The pupil screens' link "Office 365": offered only when the database
+// synchronises with Office 365, and leading to the management variant of
+// the account screen for users who may open it. Nothing happens without a
+// screen, a session module or such a link.
+void SetOffice365Formlink(TQumoDBForm* form, TDMQumo* dataModule);
+
+} // namespace Leerling::Utils
