@@ -57,7 +57,6 @@ private:
     // The photo actions: the cabinet is there, a pupil with a photo file
     // name is current and the user has the right.
     void UpdateFotoActions();
-    void FotoResult(bool ok, const QString& success);
 
     TQumoClientDataSet* FLeerlingen = nullptr;
     TDataSource* FSource = nullptr;

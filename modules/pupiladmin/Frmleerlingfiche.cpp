@@ -756,29 +756,19 @@ void TLeerlingFicheForm::MailTo(const QString& field)
     QDesktopServices::openUrl(url);
 }
 
-void TLeerlingFicheForm::FotoResult(bool ok, const QString& success)
-{
-    if (ok)
-        Qumodlg::ShowMessage(success);
-    else if (!FFotoMgr->LastError().isEmpty())
-        Qumodlg::MessageDlg(Sysutils::Format(S("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\n%s"),
-                                             {FFotoMgr->LastError()}),
-                            mtWarning, {mbOK});
-    else
-        Qumodlg::ShowMessage(S("Er is geen foto beschikbaar voor deze leerling"));
-}
-
 void TLeerlingFicheForm::ADownloadFotoExecute()
 {
     const bool ok = FFotoMgr->DownloadFromKast();
-    FotoResult(ok, S("De leerling foto werd met succes uit de kast gekopiëerd"));
+    Leerling::Utils::ToonFotoResultaat(ok,
+                                       S("De leerling foto werd met succes uit de kast gekopiëerd"), *FFotoMgr);
     if (ok)
         FotoTonen();
 }
 
 void TLeerlingFicheForm::AUploadFotoExecute()
 {
-    FotoResult(FFotoMgr->UploadToKast(), S("De leerling foto werd met succes naar de kast gekopiëerd"));
+    Leerling::Utils::ToonFotoResultaat(FFotoMgr->UploadToKast(),
+                                       S("De leerling foto werd met succes naar de kast gekopiëerd"), *FFotoMgr);
 }
 
 void TLeerlingFicheForm::ADiscimusCommExecute()

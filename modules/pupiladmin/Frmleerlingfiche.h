@@ -94,7 +94,6 @@ private:
     void FotoTimerTimer();
     void AfterApplied();
     void UpdateActions();
-    void FotoResult(bool ok, const QString& success);
     void ADownloadFotoExecute();
     void AUploadFotoExecute();
     void ADiscimusCommExecute();

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers that the pupil screens share.
 
+class QString;
+class TCustomFotoManager;
 class TDMQumo;
 class TQumoDBForm;
 
@@ -11,5 +13,10 @@ namespace Leerling::Utils {
 // the account screen for users who may open it. Nothing happens without a
 // screen, a session module or such a link.
 void SetOffice365Formlink(TQumoDBForm* form, TDMQumo* dataModule);
+
+// Tells the user how copying a pupil's photo to or from the photo cabinet
+// went: `success` when it did, else the manager's last error, else that
+// the pupil has no photo.
+void ToonFotoResultaat(bool ok, const QString& success, const TCustomFotoManager& manager);
 
 } // namespace Leerling::Utils
