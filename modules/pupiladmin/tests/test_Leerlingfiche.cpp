@@ -564,3 +564,30 @@ TEST_F(LeerlingFicheTest, TheOffice365LinkFollowsTheOptionAndTheUsersRights)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LeerlingFicheTest, TheCardWritesWithItsOwnEditRight)
+{
+    const auto save = [&](const char* user) {
+        TQumoClientDataSet card(S("DSPLeerlingFiche"), FServer.Login(S(user)));
+        card.ParamByName(S("LL_ID"))->SetValue(4);
+        card.Open();
+        card.Edit();
+        card.FieldByName(S("LL_GSM"))->SetAsString(S("0470 12 34 56"));
+        try {
+            card.Post();
+        } catch (const EQumoError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    FServer.CreateUser(S("lezer"), {{S("TLeerlingFicheForm"), 1}});
+    FServer.CreateUser(S("secretariaat"), {{S("TLeerlingFicheForm"), 1 | 4}});
+    EXPECT_TRUE(save("lezer").contains(S("Onvoldoende rechten"))) << save("lezer").toStdString();
+    EXPECT_TRUE(OnServer(S("SELECT LL_GSM FROM LEERLING WHERE LL_ID = 4")).toString().isEmpty());
+    EXPECT_EQ(save("secretariaat"), QString());
+    EXPECT_EQ(OnServer(S("SELECT LL_GSM FROM LEERLING WHERE LL_ID = 4")).toString(), S("0470 12 34 56"));
+}
+
+} // namespace
