@@ -750,10 +750,7 @@ void TLeerlingFicheForm::MailTo(const QString& field)
     const QString adres = FCDSLeerlingFiche->FieldByName(field)->AsString().trimmed();
     if (!TQumoEmail::ValidEmail(adres))
         return;
-    QUrl url;
-    url.setScheme(S("mailto"));
-    url.setPath(adres);
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(Leerling::Utils::MailtoUrl(adres));
 }
 
 void TLeerlingFicheForm::ADownloadFotoExecute()
