@@ -34,6 +34,8 @@ void PrepareBroerZus(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     const QVariantList data = JobData(jobData, JobUpdateBroerZus, 3);
     if (jobID <= 0)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobUpdateBroerZus});
+    // The family of a pupil is read by those who may read his card.
+    session.RequireRight(QStringLiteral("TLeerlingFicheForm"), urRead);
     session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
                  {{QStringLiteral("JOBTYPE"), JobUpdateBroerZus}, {QStringLiteral("JOBID"), jobID}});
     // Same father or mother: both names given and equal.
@@ -124,7 +126,7 @@ void RegisterLeerlingkaartJobs(TEmbeddedServer& server)
     TServerJobHandler broerZus;
     broerZus.Prepare = &PrepareBroerZus;
     broerZus.Execute = &ExecuteBroerZus;
-    // Reading the family is every user's; copying checks the right of
+    // Preparing needs the right to read the card, copying the right of
     // each item.
     broerZus.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobUpdateBroerZus, std::move(broerZus));

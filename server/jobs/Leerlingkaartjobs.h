@@ -7,7 +7,8 @@
 //     LEERLINGBROERZUS, either way) who is enrolled today in the school of
 //     the institution: J_INTEGER1 the pupil id, J_TEXT2 name, J_TEXT1 first
 //     name, J_SHORTTEXT1 gender, J_BOOLEAN1 the tick ("-"), J_BOOLEAN2 and
-//     J_BOOLEAN3 whether both have the same father or mother ("+"/"-").
+//     J_BOOLEAN3 whether both have the same father or mother ("+"/"-");
+//     it needs the read right on TLeerlingFicheForm.
 //     Execute copies the changed items of the pupil to the ticked rows and
 //     answers an empty text; bit 0 (value 1) is the emergency phone with
 //     whose number it is (LL_NOODTELEFOON, LL_NOODTELEFOONBIJ_FKP; the edit

@@ -27,6 +27,7 @@
 #include "db/Datadictionary.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -589,6 +590,30 @@ TEST_F(LeerlingFicheTest, TheCardWritesWithItsOwnEditRight)
     EXPECT_TRUE(OnServer(S("SELECT LL_GSM FROM LEERLING WHERE LL_ID = 4")).toString().isEmpty());
     EXPECT_EQ(save("secretariaat"), QString());
     EXPECT_EQ(OnServer(S("SELECT LL_GSM FROM LEERLING WHERE LL_ID = 4")).toString(), S("0470 12 34 56"));
+
+    // Job 470: reading the family needs the card's read right, copying the
+    // emergency phone its edit right.
+    const auto job = [&](const char* user, bool execute) {
+        const auto connection = FServer.Login(S(user));
+        const int jobID = Serverjobs::GetJobID(*connection);
+        const QVariant data = Serverjobs::CreateJobData({4, 1, 1});
+        try {
+            Serverjobs::PrepareJob(*connection, 470, jobID, data);
+            if (execute)
+                Serverjobs::ExecuteJob(*connection, 470, jobID, data);
+        } catch (const EQumoError& e) {
+            Serverjobs::CleanJob(*connection, 470, jobID);
+            return e.Message();
+        }
+        Serverjobs::CleanJob(*connection, 470, jobID);
+        return QString();
+    };
+    FServer.CreateUser(S("vreemde"), {{S("TLeerlingBrowseForm"), 1}});
+    EXPECT_TRUE(job("vreemde", false).contains(S("Onvoldoende rechten")));
+    EXPECT_EQ(job("lezer", false), QString());
+    EXPECT_TRUE(job("lezer", true).contains(S("Onvoldoende rechten")));
+    EXPECT_EQ(job("secretariaat", true), QString());
+    EXPECT_EQ(JobRows470(), 0);
 }
 
 } // namespace
