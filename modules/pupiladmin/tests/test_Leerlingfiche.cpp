@@ -44,6 +44,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTimer>
 #include <QUrl>
 
@@ -411,6 +412,42 @@ TEST_F(LeerlingFicheTest, AChangedEmergencyPhoneIsOfferedToTheBrothersAndSisters
         },
         [](TUpdateBroerZusForm& dialog) { dialog.close(); }));
     EXPECT_FALSE(fiche->NoodtelefoonGewijzigd());
+}
+
+TEST_F(LeerlingFicheTest, ThePhotoComesFromThePhotoFolderOrShowsThePlaceholder)
+{
+    QTemporaryDir fotos;
+    Adminprefs::FotoMap() = fotos.path() + S("/");
+    QImage foto(40, 50, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    ASSERT_TRUE(foto.save(fotos.filePath(S("LL_4.jpg"))));
+    TLeerlingFicheForm* fiche = Fiche("TLeerlingOverzichtForm", 4);
+    TField* naam = fiche->CDSLeerlingFiche()->FieldByName(S("LL_FOTO"));
+    fiche->CDSLeerlingFiche()->Edit();
+
+    // One leading backslash belongs to the folder.
+    naam->SetAsString(S("\\LL_4.jpg"));
+    EXPECT_TRUE(fiche->FotoGetoond());
+    EXPECT_FALSE(fiche->FotoIsPlaceholder());
+    // A file that is not there: nothing, or the placeholder, and with the
+    // cabinet option the timer that fetches it.
+    naam->SetAsString(S("LL_404.jpg"));
+    EXPECT_FALSE(fiche->FotoGetoond());
+    EXPECT_FALSE(fiche->FotoTimer()->isActive());
+    Adminprefs::LLONoFotoTonen() = true;
+    Adminprefs::LLOUitKast() = true;
+    Adminprefs::LLOTimerInterval() = 7;
+    fiche->FotoTonen();
+    EXPECT_TRUE(fiche->FotoIsPlaceholder());
+    EXPECT_TRUE(fiche->FotoTimer()->isActive());
+    EXPECT_EQ(fiche->FotoTimer()->interval(), 7000);
+    // Photos switched off: none, and no timer.
+    TLeerlingFicheForm::ToonFoto() = false;
+    naam->SetAsString(S("LL_4.jpg"));
+    EXPECT_FALSE(fiche->FotoGetoond());
+    EXPECT_FALSE(fiche->FotoTimer()->isActive());
+    TLeerlingFicheForm::ToonFoto() = true;
+    fiche->CDSLeerlingFiche()->Cancel();
 }
 
 TEST_F(LeerlingFicheTest, TheCardsPrintsRenderToPdf)
