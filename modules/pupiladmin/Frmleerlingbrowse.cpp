@@ -6,6 +6,7 @@
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Frawscdisplaylist.h"
 #include "Frmlloffice365.h"
+#include "Leerlingutils.h"
 #include "Mgrfoto.h"
 #include "Frmovernamebroerzus.h"
 #include "Frmvtstatuutbase.h"
@@ -252,28 +253,18 @@ void TLeerlingBrowseForm::UpdateFotoActions()
     FAUploadFoto->setEnabled(kast && FFotoMgr->AllowUpload());
 }
 
-void TLeerlingBrowseForm::FotoResult(bool ok, const QString& success)
-{
-    if (ok)
-        Qumodlg::ShowMessage(success);
-    else if (!FFotoMgr->LastError().isEmpty())
-        Qumodlg::MessageDlg(Sysutils::Format(QStringLiteral("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\n%s"),
-                                             {FFotoMgr->LastError()}),
-                            mtWarning, {mbOK});
-    else
-        Qumodlg::ShowMessage(QStringLiteral("Er is geen foto beschikbaar voor deze leerling"));
-}
-
 void TLeerlingBrowseForm::ADownloadFotoExecute()
 {
     if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
         return;
-    FotoResult(FFotoMgr->DownloadFromKast(), QStringLiteral("De leerling foto werd met succes uit de kast gekopiëerd"));
+    Leerling::Utils::ToonFotoResultaat(FFotoMgr->DownloadFromKast(),
+                                       QStringLiteral("De leerling foto werd met succes uit de kast gekopiëerd"), *FFotoMgr);
 }
 
 void TLeerlingBrowseForm::AUploadFotoExecute()
 {
     if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
         return;
-    FotoResult(FFotoMgr->UploadToKast(), QStringLiteral("De leerling foto werd met succes naar de kast gekopiëerd"));
+    Leerling::Utils::ToonFotoResultaat(FFotoMgr->UploadToKast(),
+                                       QStringLiteral("De leerling foto werd met succes naar de kast gekopiëerd"), *FFotoMgr);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The list of all pupils: one row per pupil with the class of the current
-// career line and the official address, read from the provider
+// The former list of pupils, without menu entry: one row per pupil with
+// the class of the current career line and the official address, read from
+// the provider
 // DSPLeerlingen. From the current pupil the department's pupil register can
 // be consulted live, also for a boarding school, and the pupil's photo
 // copied from the photo cabinet into the photo folder or back; the list
@@ -56,7 +57,6 @@ private:
     // The photo actions: the cabinet is there, a pupil with a photo file
     // name is current and the user has the right.
     void UpdateFotoActions();
-    void FotoResult(bool ok, const QString& success);
 
     TQumoClientDataSet* FLeerlingen = nullptr;
     TDataSource* FSource = nullptr;

@@ -7,3 +7,41 @@ TLLBrowseInstellingenForm::TLLBrowseInstellingenForm(QWidget* parent) : TBrowseI
 }
 
 TLLBrowseInstellingenForm::~TLLBrowseInstellingenForm() = default;
+
+namespace {
+
+constexpr auto cHulpGroep = "Leerling Hulpschermen";
+
+} // namespace
+
+TLLHulpBrowseISForm::TLLHulpBrowseISForm(QWidget* parent) : TBrowseInstellingenForm(parent)
+{
+    SetCaption(QStringLiteral("LL Hulpschermen Overzicht instellingen"));
+    SetGroup(QString::fromLatin1(cHulpGroep));
+}
+
+TLLHulpBrowseISForm::~TLLHulpBrowseISForm() = default;
+
+TLLHulpBrowseISBasisForm::TLLHulpBrowseISBasisForm(QWidget* parent) : TBrowseInstellingenForm(parent)
+{
+    SetCaption(QStringLiteral("LL Hulpschermen Overzicht instellingen basisonderwijs"));
+    SetGroup(QString::fromLatin1(cHulpGroep));
+}
+
+TLLHulpBrowseISBasisForm::~TLLHulpBrowseISBasisForm() = default;
+
+TLLStamBrowseISForm::TLLStamBrowseISForm(QWidget* parent) : TBrowseInstellingenForm(parent)
+{
+    SetCaption(QStringLiteral("LL Stamboek overzicht instellingen"));
+    SetGroup(QString::fromLatin1(cHulpGroep));
+    AddFormLink(QStringLiteral("Toekennen Stamboeknummers"), QStringLiteral("Toekennen Stamboeknummers"),
+                QStringLiteral("TStamboekToekennenForm"), true);
+    AddFormLink(QStringLiteral("Controle stamboeknummers"), QStringLiteral("Controle stamboeknummers"),
+                QStringLiteral("TStamboekControleForm"));
+    AddFormLink(QStringLiteral("Stamboekregisters"), QStringLiteral("Stamboekregisters"),
+                QStringLiteral("TStamboekForm"));
+    AddFormLink(QStringLiteral("Stamboekregisters Internaat"), QStringLiteral("Stamboekregisters Internaat"),
+                QStringLiteral("TStamboekInternaatForm"));
+}
+
+TLLStamBrowseISForm::~TLLStamBrowseISForm() = default;

@@ -11,3 +11,32 @@ public:
     explicit TLLBrowseInstellingenForm(QWidget* parent = nullptr);
     ~TLLBrowseInstellingenForm() override;
 };
+
+// The institutions that the help screens of the pupil file follow (their
+// default master browser).
+class TLLHulpBrowseISForm : public TBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TLLHulpBrowseISForm)
+public:
+    explicit TLLHulpBrowseISForm(QWidget* parent = nullptr);
+    ~TLLHulpBrowseISForm() override;
+};
+
+// The same list for the help screens of the primary schools.
+class TLLHulpBrowseISBasisForm : public TBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TLLHulpBrowseISBasisForm)
+public:
+    explicit TLLHulpBrowseISBasisForm(QWidget* parent = nullptr);
+    ~TLLHulpBrowseISBasisForm() override;
+};
+
+// The institutions of the register numbers: the links open the register
+// screens of the chosen institution.
+class TLLStamBrowseISForm : public TBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TLLStamBrowseISForm)
+public:
+    explicit TLLStamBrowseISForm(QWidget* parent = nullptr);
+    ~TLLStamBrowseISForm() override;
+};

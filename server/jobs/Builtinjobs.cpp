@@ -4,6 +4,7 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
@@ -96,6 +97,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Gemeentejobs::RegisterGemeenteJobs(server);
     Dimonajobs::RegisterDimonaJobs(server);
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
+    Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -262,18 +262,20 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     ASSERT_NE(extra, nullptr);
     EXPECT_NE(FMain->FindMenu(QStringLiteral("E&xtra|&Onderhoud server")), nullptr);
 
-    // The pupils screen sits under "Leerlingen" and opens from there.
-    QAction* entry = FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm"));
+    // The list of all pupils sits under "Leerlingen" › "Steekkaarten" and
+    // opens from there.
+    QAction* entry = FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(), QStringLiteral("Leerlingen overzicht"));
-    EXPECT_TRUE(FMain->FindMenu(QStringLiteral("Leerlingen"))->actions().contains(entry));
+    EXPECT_EQ(entry->text(), QStringLiteral("Overzicht alle leerlingen"));
+    ASSERT_NE(FMain->FindMenu(QStringLiteral("Leerlingen|Steekkaarten")), nullptr);
+    EXPECT_TRUE(FMain->FindMenu(QStringLiteral("Leerlingen|Steekkaarten"))->actions().contains(entry));
     entry->trigger();
     TQumoForm* form = FMain->GetCurrentForm();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->ClassName(), QStringLiteral("TLeerlingBrowseForm"));
+    EXPECT_EQ(form->ClassName(), QStringLiteral("TLeerlingOverzichtForm"));
     auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
     ASSERT_NE(grid, nullptr);
-    TQumoClientDataSet pupils(QStringLiteral("DSPLeerlingen"));
+    TQumoClientDataSet pupils(QStringLiteral("DSPSelectLeerling"));
     pupils.Open();
     EXPECT_EQ(pupils.RecordCount(), 20) << "the demo school was created on the first start";
     EXPECT_EQ(grid->model()->rowCount(), pupils.RecordCount());
@@ -291,7 +293,7 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     QStringList listed;
     for (QAction* action : windows->actions())
         listed.append(action->text());
-    EXPECT_TRUE(listed.contains(QStringLiteral("Leerlingen overzicht"))) << listed.join('|').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("LL Steekkaart Overzicht alle leerlingen"))) << listed.join('|').toStdString();
 
     // The internship declarations follow the pupil file's institution list,
     // which opens with them.
@@ -313,7 +315,7 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     EXPECT_TRUE(FMain->CloseChildForms());
     FMain->CloseSession();
     EXPECT_FALSE(FMain->SessionActive());
-    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm")), nullptr);
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 
@@ -359,9 +361,9 @@ TEST_F(StartSequenceTest, FilterHookLeavesScreensOutOfTheUserMenu)
         Click(dialog, "BOK");
     });
     Start();
-    FMain->OnFilterForm = [](const TQumoFormDef& def) { return def.ClassName() != QStringLiteral("TLeerlingBrowseForm"); };
+    FMain->OnFilterForm = [](const TQumoFormDef& def) { return def.ClassName() != QStringLiteral("TLeerlingOverzichtForm"); };
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
-    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm")), nullptr);
 }
 
 TEST_F(StartSequenceTest, ANetworkServerIsTrustedOnceAndAnExpiredSessionLogsInAgain)
@@ -419,7 +421,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
         server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
         ASSERT_TRUE(server.CreateDemoSchool());
         server.CreateUser(QStringLiteral("els"), QStringLiteral("wachtwoord-els"), false);
-        server.SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingBrowseForm"), 1);
+        server.SetUserRights(QStringLiteral("els"), QStringLiteral("TLeerlingOverzichtForm"), 1);
         server.CreateUser(QStringLiteral("piet"), QStringLiteral("wachtwoord-piet"), false);
     }
     // The workstation's settings: a primary school, its own colour for the
@@ -460,7 +462,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     EXPECT_EQ(dm->InstColorCount(), 5) << "the unknown institution and the demo's four";
     EXPECT_EQ(Iscolor::GetISColorFromID(1), 12648447);
     EXPECT_EQ(Iscolor::GetISColorFromID(2), 255) << "the workstation's colour over the server's";
-    EXPECT_NE(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+    EXPECT_NE(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm")), nullptr);
 
     // Another login: the session starts again, and a user who may not open
     // the pupils screen does not find it in his menu.
@@ -469,7 +471,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive() && dm->GetUserName() == QLatin1String("piet"); }))
         << driver.Seen().join(',').toStdString();
     EXPECT_TRUE(dm->SessionActive());
-    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm")), nullptr);
+    EXPECT_EQ(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm")), nullptr);
 
     // Closing the program ends the session and keeps the preferences.
     Adminprefs::VoorkeurInstelling() = 2;
@@ -671,7 +673,7 @@ TEST_F(SessionCycleTest, LogoutEndsAtTheLoginWithTheMenusRebuilt)
     EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("els"));
     EXPECT_EQ(FLoginEvents, 2) << "the login events once per login";
     EXPECT_EQ(FMain->UserMenuEntryCount(), entries) << "the menu is rebuilt, not added to";
-    EXPECT_EQ(FMain->FindMenu(QStringLiteral("Leerlingen"))->actions().count(FMain->FindScreenAction(QStringLiteral("TLeerlingBrowseForm"))), 1);
+    EXPECT_EQ(FMain->FindMenu(QStringLiteral("Leerlingen|Steekkaarten"))->actions().count(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm"))), 1);
 
     // A cancelled login leaves the session menus off and "Aanmelden" on.
     FDriver.Then(QStringLiteral("LoginDialog"), [](QDialog& dialog) { Click(dialog, "BAnnuleren"); });
@@ -716,9 +718,9 @@ TEST_F(SessionCycleTest, TheNavigatorReopensWhereItWasAfterALogout)
         navigators += dynamic_cast<TFModules*>(window->widget()) != nullptr;
     EXPECT_EQ(navigators, 1);
     // Opening a screen from it.
-    ASSERT_TRUE(modules->OpenEntry(QStringLiteral("TLeerlingBrowseForm")));
+    ASSERT_TRUE(modules->OpenEntry(QStringLiteral("TLeerlingOverzichtForm")));
     ASSERT_NE(FMain->GetCurrentForm(), nullptr);
-    EXPECT_EQ(FMain->GetCurrentForm()->ClassName(), QStringLiteral("TLeerlingBrowseForm"));
+    EXPECT_EQ(FMain->GetCurrentForm()->ClassName(), QStringLiteral("TLeerlingOverzichtForm"));
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 

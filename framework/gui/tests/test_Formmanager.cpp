@@ -8,6 +8,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
+#include "widgets/Searchmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -478,4 +479,34 @@ TEST_F(FormManagerTest, BrokenModulesAreListedWithTheirReasonAndSkipped)
     EXPECT_EQ(Manager.ModuleByName(QStringLiteral("qumobrokenmodule"))->State(),
               TQumoModuleState::msRegistrationFailed);
     EXPECT_EQ(Manager.Modules().size(), 4);
+}
+
+TEST_F(FormManagerTest, ASharedSearchScreenIsTheFirstLoadedModulesOnly)
+{
+    SearchManager().Clear();
+    // A class the program registers itself holds nobody back.
+    const TQumoFormClass search{QStringLiteral("TTestModuleForm"), [](QWidget* owner) -> TQumoForm* {
+                                    return new TQumoForm(owner);
+                                }};
+    Manager.RegisterForm(search, QStringLiteral("basescreens"), QString());
+    EXPECT_FALSE(Searchmanager::HeldByOtherModule(Manager, QStringLiteral("TTestModuleForm"), QStringLiteral("mijn")));
+    EXPECT_TRUE(Searchmanager::RegisterSharedSearchForm(Manager, search, QStringLiteral("mijn"), QStringLiteral("Top"),
+                                                        QStringLiteral("A;B"), QStringLiteral("Zoeken")));
+    ASSERT_EQ(SearchManager().SearchForms().size(), 1);
+    EXPECT_EQ(SearchManager().SearchForms()[0].Contexts, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(SearchManager().SearchForms()[0].Caption, QStringLiteral("Zoeken"));
+    // Its own registration holds the module back neither.
+    EXPECT_FALSE(Searchmanager::HeldByOtherModule(Manager, QStringLiteral("ttestmoduleform"), QStringLiteral("MIJN")));
+
+    // A loaded module that registered the class holds it: the others skip
+    // both steps.
+    SearchManager().Clear();
+    ASSERT_EQ(Manager.LoadModule(QStringLiteral("qumotestmodule")).State(), TQumoModuleState::msLoaded);
+    EXPECT_TRUE(Searchmanager::HeldByOtherModule(Manager, QStringLiteral("TTestModuleForm"), QStringLiteral("ander")));
+    const int count = Manager.FormCount();
+    EXPECT_FALSE(Searchmanager::RegisterSharedSearchForm(Manager, search, QStringLiteral("ander"), QStringLiteral("Top"),
+                                                         QStringLiteral("A"), QStringLiteral("Zoeken")));
+    EXPECT_EQ(Manager.FormCount(), count);
+    EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
+    EXPECT_FALSE(Searchmanager::HeldByOtherModule(Manager, QStringLiteral("TTestModuleForm"), QStringLiteral("qumotestmodule")));
 }

@@ -5,14 +5,27 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// A copy with its own data: a module's literals go when its library is
+// unloaded, the entries of the search manager stay.
+QString Owned(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+} // namespace
+
 void TSearchManager::RegisterSearchForm(const QStringList& contexts, const QString& caption, const QString& formClass)
 {
-    TSearchFormDef def{contexts, caption, formClass};
+    QStringList ownContexts;
+    for (const QString& context : contexts)
+        ownContexts << Owned(context);
+    TSearchFormDef def{ownContexts, Owned(caption), Owned(formClass)};
     for (TSearchFormDef& existing : FDefs)
         if (existing.FormClass.compare(formClass, Qt::CaseInsensitive) == 0) {
             existing = def;
@@ -75,6 +88,34 @@ QString ChooseSearchForm(QWidget* parent, const QString& context)
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
         return {};
     return list->currentItem()->data(Qt::UserRole).toString();
+}
+
+} // namespace Searchmanager
+
+namespace Searchmanager {
+
+bool HeldByOtherModule(const TFormManager& manager, const QString& className, const QString& module)
+{
+    for (const TQumoFormDef* def : manager.FormDefs()) {
+        if (def->ClassName().compare(className, Qt::CaseInsensitive) != 0
+            || def->Module.compare(module, Qt::CaseInsensitive) == 0)
+            continue;
+        const TQumoModule* owner = manager.GetModule(*def);
+        if (owner != nullptr && owner->IsLoaded())
+            return true;
+    }
+    return false;
+}
+
+bool RegisterSharedSearchForm(TFormManager& manager, const TQumoFormClass& formClass, const QString& module,
+                              const QString& topMenu, const QString& contexts, const QString& caption)
+{
+    if (HeldByOtherModule(manager, formClass.ClassName, module))
+        return false;
+    manager.RegisterModuleForm(formClass, module, QString(), topMenu);
+    SearchManager().RegisterSearchForm(contexts.split(QLatin1Char(';'), Qt::SkipEmptyParts), caption,
+                                       formClass.ClassName);
+    return true;
 }
 
 } // namespace Searchmanager

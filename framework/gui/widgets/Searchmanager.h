@@ -54,7 +54,22 @@ private:
 QUMOGUI_EXPORT TSearchManager& SearchManager();
 
 class QWidget;
+class TFormManager;
+struct TQumoFormClass;
 namespace Searchmanager {
+// Whether a feature module other than `module` holds the screen class: it
+// registered it and is loaded. The program's own registrations (the base
+// screens) hold nothing, so a module may take such a screen as its own.
+QUMOGUI_EXPORT bool HeldByOtherModule(const TFormManager& manager, const QString& className, const QString& module);
+// Registers a search screen that several modules offer, for the first of
+// them only: unless another module holds the class (HeldByOtherModule), it
+// is registered as a module screen of `module` without menu entry below
+// `topMenu` and offered to the search manager in the contexts (";"
+// separated) under the caption. False when another module holds it and
+// nothing was registered.
+QUMOGUI_EXPORT bool RegisterSharedSearchForm(TFormManager& manager, const TQumoFormClass& formClass,
+                                             const QString& module, const QString& topMenu,
+                                             const QString& contexts, const QString& caption);
 // The search dialog "Zoeken" (object name "SearchDialog"): the entries for
 // the context in a list; OK (or a double click) gives the chosen class.
 // Empty when cancelled; with one entry it is chosen without asking.

@@ -65,18 +65,24 @@ protected:
 
 TEST_F(LeerlingBrowseTest, ModuleRegistersTheScreenUnderLeerlingen)
 {
+    // The list is registered without a menu entry: the list of all pupils
+    // took its place under "Leerlingen".
     const TQumoFormDef* def = FormManager().FindFormDef(QStringLiteral("TLeerlingBrowseForm"));
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->Module, QStringLiteral("pupiladmin"));
     EXPECT_EQ(def->TopMenu, QStringLiteral("Leerlingen"));
-    EXPECT_EQ(def->MenuPath, QStringLiteral("Leerlingen overzicht"));
+    EXPECT_EQ(def->MenuPath, QString());
 
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems();
     const auto entry = std::find_if(menu.begin(), menu.end(), [](const TQumoMenuItem& item) {
-        return item.FormClassName == QStringLiteral("TLeerlingBrowseForm");
+        return item.FormClassName == QStringLiteral("TLeerlingOverzichtForm");
     });
     ASSERT_NE(entry, menu.end());
-    EXPECT_EQ(entry->Caption, QStringLiteral("Leerlingen overzicht"));
+    EXPECT_EQ(entry->Caption, QStringLiteral("Overzicht alle leerlingen"));
+    EXPECT_EQ(entry->MenuPath, QStringLiteral("Steekkaarten|Overzicht alle leerlingen"));
+    EXPECT_TRUE(std::none_of(menu.begin(), menu.end(), [](const TQumoMenuItem& item) {
+        return item.FormClassName == QStringLiteral("TLeerlingBrowseForm");
+    }));
 }
 
 TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
@@ -342,14 +348,15 @@ TEST_F(LeerlingBrowseTest, PhotoActionsCopyThePupilsPhotoBetweenCabinetAndFolder
 
 } // namespace
 
-// The search of pupils under "Leerlingen", and the overview's own ways to a
-// pupil: by name, to a brother or sister, and to the VT status.
+// The search of pupils (offered by the main window's search in the pupil
+// contexts, without a menu entry of its own), and the overview's own ways
+// to a pupil: by name, to a brother or sister, and to the VT status.
 TEST_F(LeerlingBrowseTest, TheListFindsAPupilASiblingAndTheVTStatus)
 {
     const TQumoFormDef* search = FormManager().FindFormDef(QStringLiteral("TSearchLeerlingForm"));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->Module, QStringLiteral("pupiladmin"));
-    EXPECT_EQ(search->MenuPath, QStringLiteral("Zoeken Leerlingen"));
+    EXPECT_EQ(search->MenuPath, QString());
     EXPECT_EQ(search->TopMenu, QStringLiteral("Leerlingen"));
 
     QPointer<TQumoForm> form = Mgrdock::NewQumoForm(nullptr, QStringLiteral("TLeerlingBrowseForm"));

@@ -1,0 +1,79 @@
+#include "Frmleerlingoverzicht.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cProvider = "DSPSelectLeerling";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The tabs of the card: link name and screen.
+constexpr std::pair<const char*, const char*> cLinks[] = {
+    {"Hoofd", "TLeerlingFicheForm"},
+    {"Gezin", "TLeerlingGezinForm"},
+    {"Adres", "TLeerlingAdresForm"},
+    {"In-uitschrijvingen", "TInUitschrijvingForm"},
+    {"Loopbaan", "TLoopbaanForm"},
+    {"Overzicht studiebewijzen", "TLeerlingStudiebewijzenForm"},
+    {"Vervoer", "TLeerlingVervoerForm"},
+    {"Vrije velden", "TLeerlingVrijveldForm"},
+    {"Memo", "TLeerlingMemoForm"},
+    {"IQ testen", "TLeerlingIQTestForm"},
+    {"Contact", "TLeerlingFicheContactForm"},
+};
+
+} // namespace
+
+TLeerlingOverzichtForm::TLeerlingOverzichtForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Steekkaart Overzicht alle leerlingen"));
+    SetTabCaption(S("Leerling Overzicht"));
+    FLeerlingen = CreateClientDataSet(S(cProvider), S("CDSLeerlingen"));
+    FLeerlingen->SetIDField(S("LL_ID"));
+    TDataSource* source = CreateDataSource(FLeerlingen);
+    SetMainDataSource(source);
+    SetReadOnly(true);
+    for (const auto& [name, form] : cLinks)
+        AddFormLink(S(name), S(name), S(form), S(name) == QLatin1String("Hoofd"));
+    SetFieldsToParams({S("LL_ID")});
+    AddReportDef(S("Fiche"), S("LLFiche.arf"), true);
+    AddReportDef(S("Overzicht Adressen"), S("LLOAdr.arf"));
+
+    auto* tools = new QToolBar(this);
+    tools->addAction(RecordAction(S("AVernieuwen")));
+    tools->addAction(RecordAction(S("AAfdrukken")));
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid->SetDataSource(source);
+    FGrid->SetSearchField(S("LL_NAAM"));
+    FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(FGrid);
+    resize(700, 500);
+}
+
+TLeerlingOverzichtForm::~TLeerlingOverzichtForm() = default;
+
+void TLeerlingOverzichtForm::InitDataModule()
+{
+    FLeerlingen->Open();
+    FLeerlingen->SetDisplayLabels({{"LL_ID", "ID"},
+                                   {"LL_NAAM", "Naam"},
+                                   {"LL_VOORNAAM", "Voornaam"},
+                                   {"LL_GESLACHT", "Geslacht"},
+                                   {"LL_GEBOORTEDATUM", "Geboortedatum"}});
+    FLeerlingen->HideFields({"LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_VERANDERDDOOR", "LL_VERANDERDOP"});
+    FLeerlingen->FieldByName(S("LL_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+}

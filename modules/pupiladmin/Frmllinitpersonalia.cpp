@@ -1,0 +1,81 @@
+#include "Frmllinitpersonalia.h"
+
+#include "Adminprefs.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cProvider = "DSPSelectIS";
+constexpr int cJobInitStatusPersonalia = 381;
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TLLInitPersonaliaForm::TLLInitPersonaliaForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Extra Status personalia website ouders initialiseren"));
+    FCDSSelectIS = CreateClientDataSet(S(cProvider), S("CDSSelectIS"));
+    FInstelling = new QComboBox(this);
+    FInstelling->setObjectName(S("CBInstelling"));
+    auto* keuze = new QGroupBox(S("Initialiseren"), this);
+    keuze->setObjectName(S("RGInitialiseren"));
+    FNieuwe = new QRadioButton(S("Enkel &nieuwe leerlingen"), keuze);
+    FNieuwe->setObjectName(S("RBNieuwe"));
+    FNieuwe->setChecked(true);
+    FAlle = new QRadioButton(S("&Alle leerlingen"), keuze);
+    FAlle->setObjectName(S("RBAlle"));
+    auto* keuzeLayout = new QVBoxLayout(keuze);
+    keuzeLayout->addWidget(FNieuwe);
+    keuzeLayout->addWidget(FAlle);
+    auto* initialiseren = new QPushButton(S("&Initialiseren"), this);
+    initialiseren->setObjectName(S("BInitialiseren"));
+    connect(initialiseren, &QPushButton::clicked, this, Guarded([this] { BInitialiserenClick(); }));
+    auto* fields = new QFormLayout;
+    fields->addRow(S("Instelling"), FInstelling);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(keuze);
+    layout->addWidget(initialiseren);
+    layout->addStretch();
+    resize(460, 220);
+}
+
+TLLInitPersonaliaForm::~TLLInitPersonaliaForm() = default;
+
+void TLLInitPersonaliaForm::InitDataModule()
+{
+    FCDSSelectIS->Open();
+    FInstelling->clear();
+    for (FCDSSelectIS->First(); !FCDSSelectIS->Eof(); FCDSSelectIS->Next())
+        FInstelling->addItem(FCDSSelectIS->FieldByName(S("IS_CODE"))->AsString() + S(" - ")
+                                 + FCDSSelectIS->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString(),
+                             FCDSSelectIS->FieldByName(S("IS_ID"))->AsInteger());
+    // The preferred institution, else none.
+    FInstelling->setCurrentIndex(FInstelling->findData(Adminprefs::VoorkeurInstelling()));
+}
+
+int TLLInitPersonaliaForm::InstellingID() const
+{
+    return FInstelling->currentIndex() < 0 ? -1 : FInstelling->currentData().toInt();
+}
+
+void TLLInitPersonaliaForm::BInitialiserenClick()
+{
+    const TCursorGuard cursor;
+    ExecuteJob(cJobInitStatusPersonalia, -1, CreateJobData({InstellingID(), FAlle->isChecked() ? 1 : 0}));
+}

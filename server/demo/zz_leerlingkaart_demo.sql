@@ -1,0 +1,55 @@
+-- The pupil's card on the demo school. Read after the other demo files,
+-- whose code rows it marks as the defaults of new pupils.
+
+-- Origin, and the default entry of each list the card looks up.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'ETNH', '01', 'Belgische herkomst' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'ETNH', '02', 'Andere herkomst' FROM PARMTAB;
+UPDATE PARMTAB SET P_STANDAARD = '+'
+ WHERE (P_TYPE = 'MOET' AND P_CODE = 'NL') OR (P_TYPE = 'BURG' AND P_CODE = '1')
+    OR (P_TYPE = 'ETNH' AND P_CODE = '01') OR (P_TYPE = 'PLAA' AND P_CODE = '01');
+
+-- The states of the personal data on the parents' website.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'STPW', 'INIT', 'Geïnitialiseerd' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'STPW', 'VRAAG', 'Aanvraag tot wijziging door ouders' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'STPW', 'LOPEND', 'In behandeling door het secretariaat' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'STPW', 'OK', 'Verwerkt' FROM PARMTAB;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+-- A family of three: Lars Jacobs and Fien Mertens have the same parents,
+-- Elise Wouters the same mother; Lars and Fien go to De Zonnebloem, Elise
+-- went on to the secondary school. Fien has a bis number.
+UPDATE LEERLING SET LL_RIJKSREGISTERNR = '14013000111', LL_GEBOORTEGEMEENTE_FK = 1, LL_ROEPNAAM = 'Lars',
+                    LL_VOORNAAM2 = 'Pieter', LL_GEBOORTEDATUMONGEKEND = '-',
+                    LL_VADERNAAM = 'Jacobs', LL_VADERVOORNAAM = 'Bart', LL_MOEDERNAAM = 'Mertens',
+                    LL_MOEDERVOORNAAM = 'Katrien', LL_NOODTELEFOON = '09 245 67 89',
+                    LL_NOODTELEFOONBIJ_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'PLAA' AND P_CODE = '01'),
+                    LL_MOEDERTAAL_FKP = 101, LL_THUISTAAL_FKP = 101,
+                    LL_STATUSPERSONALIA = 'VRAAG'
+ WHERE LL_ID = 4;
+UPDATE LEERLING SET LL_BISNUMMER = '13491400229', LL_GEBOORTEGEMEENTE_FK = 5, LL_ROEPNAAM = 'Fien',
+                    LL_GEBOORTEDATUMONGEKEND = '-',
+                    LL_VADERNAAM = 'Jacobs', LL_VADERVOORNAAM = 'Bart', LL_MOEDERNAAM = 'Mertens',
+                    LL_MOEDERVOORNAAM = 'Katrien', LL_NOODTELEFOON = '09 245 67 89',
+                    LL_NOODTELEFOONBIJ_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'PLAA' AND P_CODE = '01'),
+                    LL_MOEDERTAAL_FKP = 101, LL_THUISTAAL_FKP = 102,
+                    LL_STATUSPERSONALIA = 'LOPEND'
+ WHERE LL_ID = 5;
+UPDATE LEERLING SET LL_RIJKSREGISTERNR = '14102700464', LL_GEBOORTEGEMEENTE_FK = 6, LL_ROEPNAAM = 'Elise',
+                    LL_GEBOORTEDATUMONGEKEND = '-',
+                    LL_VADERNAAM = 'Wouters', LL_VADERVOORNAAM = 'Hans', LL_MOEDERNAAM = 'Mertens',
+                    LL_MOEDERVOORNAAM = 'Katrien', LL_NOODTELEFOON = '03 200 10 20',
+                    LL_MOEDERTAAL_FKP = 101, LL_THUISTAAL_FKP = 101,
+                    LL_STATUSPERSONALIA = 'INIT'
+ WHERE LL_ID = 9;
+INSERT INTO LEERLINGBROERZUS (BZ_ID, BZ_VANLL_FK, BZ_NAARLL_FK)
+SELECT MAX(BZ_ID) + 1, 4, 5 FROM LEERLINGBROERZUS;
+INSERT INTO LEERLINGBROERZUS (BZ_ID, BZ_VANLL_FK, BZ_NAARLL_FK)
+SELECT MAX(BZ_ID) + 1, 9, 4 FROM LEERLINGBROERZUS;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(BZ_ID) FROM LEERLINGBROERZUS) WHERE GEN_NAAM = 'GEN_LEERLINGBROERZUS';
