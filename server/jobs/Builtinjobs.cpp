@@ -3,6 +3,7 @@
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
+#include "Rapportmodeljobs.h"
 #include "Gemeentejobs.h"
 #include "Office365jobs.h"
 #include "Zendingjobs.h"
@@ -94,6 +95,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Zendingjobs::RegisterZendingJobs(server);
     Gemeentejobs::RegisterGemeenteJobs(server);
     Dimonajobs::RegisterDimonaJobs(server);
+    Rapportmodeljobs::RegisterRapportmodelJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -50,6 +50,26 @@ TSearchManager& SearchManager()
 
 namespace Searchmanager {
 
+bool RegisterSharedSearchForm(TFormManager& manager, const TQumoFormClass& formClass, const QString& module,
+                              const QStringList& contexts, const QString& caption)
+{
+    // The program's own libraries register the class only to make it
+    // creatable by name; the holder is the first plug-in that registered it.
+    for (const TQumoFormDef* def : manager.FormDefs()) {
+        if (def->ClassName().compare(formClass.ClassName, Qt::CaseInsensitive) != 0)
+            continue;
+        const TQumoModule* owner = manager.GetModule(*def);
+        if (owner && owner->State() == TQumoModuleState::msBuiltIn)
+            continue;
+        if (def->Module.compare(module, Qt::CaseInsensitive) != 0)
+            return false;
+        break;
+    }
+    manager.RegisterModuleForm(formClass, module, QString(), QString());
+    SearchManager().RegisterSearchForm(contexts, caption, formClass.ClassName);
+    return true;
+}
+
 QString ChooseSearchForm(QWidget* parent, const QString& context)
 {
     const QList<TSearchFormDef> defs = SearchManager().SearchFormsFor(context);

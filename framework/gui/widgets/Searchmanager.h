@@ -54,7 +54,18 @@ private:
 QUMOGUI_EXPORT TSearchManager& SearchManager();
 
 class QWidget;
+class TFormManager;
+struct TQumoFormClass;
 namespace Searchmanager {
+// A search screen that several modules offer (the shared pupil search):
+// `module` registers the screen (no menu) and its search entry, unless
+// another plug-in registered the class first (the program's own libraries,
+// which register it only to make it creatable by name, do not count);
+// module names compare without regard to case, so a module loaded again
+// keeps what it holds. True when `module` holds the screen afterwards.
+QUMOGUI_EXPORT bool RegisterSharedSearchForm(TFormManager& manager, const TQumoFormClass& formClass,
+                                             const QString& module, const QStringList& contexts,
+                                             const QString& caption);
 // The search dialog "Zoeken" (object name "SearchDialog"): the entries for
 // the context in a list; OK (or a double click) gives the chosen class.
 // Empty when cancelled; with one entry it is chosen without asking.
