@@ -117,8 +117,11 @@ TKopie ReadKopie(TEmbeddedSession& session, const QVariant& jobData)
     if (kopie.Soort != KopieerPeriodeModel && kopie.Soort != KopieerVakkenModel)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: onbekende soort model %d"),
                                     {JobKopieerModel, kopie.Soort});
-    session.RequireRight(kopie.Soort == KopieerPeriodeModel ? S("TPeriodeModelForm") : S("TVakkenModelForm"), urInsert);
     const bool periode = kopie.Soort == KopieerPeriodeModel;
+    // Who may make models on the model screen, or copy them on the copy
+    // screen.
+    if ((session.UserRights(periode ? S("TCopyPeriodeModelForm") : S("TCopyVakkenModelForm")) & urEdit) == 0)
+        session.RequireRight(periode ? S("TPeriodeModelForm") : S("TVakkenModelForm"), urInsert);
     QSqlQuery model = session.Exec(periode ? S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_ID = :ID AND MP_INSTELLING_FK = :IS_ID")
                                            : S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_ID = :ID AND MV_INSTELLING_FK = :IS_ID"),
                                    {{S("ID"), kopie.ModelID}, {S("IS_ID"), kopie.VanInstelling}});

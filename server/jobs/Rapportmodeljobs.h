@@ -18,7 +18,8 @@
 //     and weights, or with its blocks, subjects and parts, into the target
 //     institution (missing weighting models and subjects left empty).
 //     Both need the insert right of the
-//     model's screen (TPeriodeModelForm, TVakkenModelForm).
+//     model's screen (TPeriodeModelForm, TVakkenModelForm) or the edit right
+//     of its copy screen (TCopyPeriodeModelForm, TCopyVakkenModelForm).
 
 #include "qumoserver_export.h"
 

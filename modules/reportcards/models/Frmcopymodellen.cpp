@@ -34,10 +34,9 @@ QString S(const char* text)
 
 void Centreer(QWidget& window, const QWidget* op)
 {
-    window.adjustSize();
-    const QRect gebied = op ? op->frameGeometry() : (window.screen() ? window.screen()->availableGeometry() : QRect());
-    if (gebied.isValid())
-        window.move(gebied.center() - window.rect().center());
+    const QPoint midden = op ? op->mapToGlobal(op->rect().center())
+                             : (window.screen() ? window.screen()->availableGeometry().center() : QPoint());
+    window.move(midden - window.rect().center());
 }
 
 // The problem list of the job, shown beside the screen that copies.
@@ -78,17 +77,17 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
                                                            : soort == 2 ? S("Weging model")
                                                                         : QString());
     };
-    FErrors->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
-                                  {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD"});
-    };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRErrors"));
     grid->SetDataSource(source);
-    grid->SetColumnOrder({S("J_TYPEDESCR"), S("J_SHORTTEXT1"), S("J_EXTRALONGTEXT1"), S("J_INTEGER1")});
+    FErrors->AfterOpen = [grid](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
+                                  {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD"});
+        grid->SetColumnOrder({S("J_TYPEDESCR"), S("J_SHORTTEXT1"), S("J_EXTRALONGTEXT1"), S("J_INTEGER1")});
+    };
     auto* sluiten = new QPushButton(S("&Sluiten"), this);
     sluiten->setObjectName(S("BSluiten"));
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });

@@ -42,7 +42,8 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     FKlassen->SetIDField(S("KL_ID"));
     FKlassen->BeforeOpen = [this](TDataSet&) { KlassenBeforeOpen(); };
     FKlassen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_PUNTENMODEL_FK", "Puntenmodel"}, {"MU_CODE", "Puntenmodel"}});
+        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"},
+                                  {"KL_PUNTENMODEL_FK", "Puntenmodel"}, {"MU_CODE", "Puntenmodel"}});
         dataSet.FieldByName(S("KL_CODE"))->SetRequired(true);
         dataSet.HideFields({"KL_PUNTENMODEL_FK", "KL_ID", "KL_VERANDERDDOOR", "KL_VERANDERDOP"});
     };
@@ -58,7 +59,7 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
         FModellen->ParamByName(S("WerkDatum"))->SetValue(Adminprefs::WerkDatum().date());
     };
     FModellen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"MU_CODE", "Puntenmodel"}});
+        dataSet.SetDisplayLabels({{"MU_CODE", "Puntenmodel"}, {"MU_OMSCHRIJVING", "Omschrijving"}});
         dataSet.HideFields({"MU_ID", "MU_OPTIES"});
     };
     FModellen->Sort(S("MU_CODE"));

@@ -126,6 +126,24 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     UpdateActions();
 }
 
+TRapportPeriodeDataForm::~TRapportPeriodeDataForm()
+{
+    WatchModelSource(nullptr);
+}
+
+void TRapportPeriodeDataForm::WatchModelSource(TDataSource* source)
+{
+    if (FModelSource) {
+        FModelSource->RemoveObserver(FModelObserver);
+        FModelSource->RemoveFreeNotification(FModelFree);
+    }
+    FModelSource = source;
+    if (!source)
+        return;
+    FModelObserver = source->AddObserver([this](TDataEvent, TField*) { UpdateActions(); });
+    FModelFree = source->AddFreeNotification([this](TDataSource&) { FModelSource = nullptr; });
+}
+
 void TRapportPeriodeDataForm::InitDataModule()
 {
     FSchooljaren->Open();
@@ -134,7 +152,7 @@ void TRapportPeriodeDataForm::InitDataModule()
 void TRapportPeriodeDataForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FModelSource = master ? FindDataSourceWithField(master, S("MP_ID")) : nullptr;
+    WatchModelSource(master ? FindDataSourceWithField(master, S("MP_ID")) : nullptr);
     if (!FModelSource) {
         FLESchooljaar->setEnabled(false);
         UpdateActions();

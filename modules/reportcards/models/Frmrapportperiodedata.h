@@ -22,6 +22,7 @@ class TRapportPeriodeDataForm : public TQumoDBForm
     QUMO_FORM_CLASS(TRapportPeriodeDataForm)
 public:
     explicit TRapportPeriodeDataForm(QWidget* parent = nullptr);
+    ~TRapportPeriodeDataForm() override;
 
     TQumoClientDataSet* CDSData() const { return FData; }
     TQumoClientDataSet* CDSSchooljaar() const { return FSchooljaren; }
@@ -39,6 +40,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Follows the master's period models: the fetch is possible on a model.
+    void WatchModelSource(TDataSource* source);
     int MasterModelID() const;
     bool DatesOpen() const;
     bool HasUnappliedChanges() const;
@@ -56,6 +59,8 @@ private:
     TQumoClientDataSet* FData = nullptr;
     TDataSource* FDSData = nullptr;
     TDataSource* FModelSource = nullptr;
+    int FModelObserver = 0;
+    int FModelFree = 0;
     TQumoCustomLookupEdit* FLESchooljaar = nullptr;
     TQumoDBgrid* FGRData = nullptr;
     TQumoDBDateEdit* FEDatum = nullptr;

@@ -7,12 +7,8 @@
 #include "models/Frmcopymodellen.h"
 
 #include "Adminprefs.h"
-#include "Dmqumoadmin.h"
-#include "Iscolor.h"
-#include "Regbasescreens.h"
-#include "Testserver.h"
-#include "comn/Mgrapp.h"
-#include "db/Datadictionary.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -27,9 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -46,62 +40,10 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-class ReportcardsTest : public ::testing::Test
+class ReportcardsTest : public TModuleTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("ReportcardsTest"));
-        FServer.MakeDefault();
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        SearchManager().Clear();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-    }
-
-    void TearDown() override
-    {
-        // A screen takes the windows it owns along.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            windows << widget;
-        for (const QPointer<QWidget>& window : std::as_const(windows))
-            if (window && dynamic_cast<TQumoForm*>(window.data()))
-                delete window.data();
-        EXPECT_EQ(FDialogs.Verify(), std::string());
-        FormManager().Clear();
-        SearchManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
-    }
-
-    void LoadModule(const char* name)
-    {
-        TQumoModule& module = FormManager().LoadModule(S(name));
-        ASSERT_TRUE(module.IsLoaded()) << name << ": " << module.ErrorText().toStdString();
-    }
-
-    QVariant Value(const QString& sql)
-    {
-        QSqlQuery q = FServer.Session()->Exec(sql);
-        return q.next() ? q.value(0) : QVariant();
-    }
-
-    void Exec(const QString& sql) { FServer.Session()->Exec(sql); }
+    ReportcardsTest() : TModuleTest("ReportcardsTest") {}
 
     // The screen opened from the menu: with its institution list as master,
     // on the institution of that id.
@@ -143,13 +85,6 @@ protected:
         return nullptr;
     }
 
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-
-private:
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
-    QString FFormerKey;
 };
 
 TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
@@ -400,6 +335,18 @@ TEST_F(ReportcardsTest, ClearingTheDatesDropsTheJob)
     Child<QPushButton>(form, "BExecute")->click();
     TQumoClientDataSet* datums = DataSet(form, "DSPRapportPeriodeData");
     const int jobID = datums->FieldByName(S("J_JOBID"))->AsInteger();
+    // Without a layout the overview prints the screen's dates as a list.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(S("datums.pdf"));
+    form->ReportExport(S("Overzicht datums"), S("PDF"), pdf, false);
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Eerste trimester"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("18/12/2026")) || text.contains(S("2026-12-18"))) << text.toStdString();
+    const QString instellingen = out.filePath(S("instellingen.pdf"));
+    dynamic_cast<TQumoForm*>(browser->GetMasterBrowserForm())
+        ->ReportExport(S("Overzicht vaktitularissen per klas"), S("PDF"), instellingen, false);
+    EXPECT_TRUE(Pdftext::Text(instellingen).contains(S("Sint-Michiels")));
+
     datums->Edit();
     datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2027, 1, 5));
     Child<QPushButton>(form, "BClear")->click();
@@ -480,6 +427,8 @@ TEST_F(ReportcardsTest, CopiesSubjectModelsBetweenInstitutionsOnlyWithoutProblem
     EXPECT_EQ(list->Caption(),
               S("De volgende wegingen en/of ingerichte vakcodes bestaan niet in de geselecteerde instelling."));
     TQumoClientDataSet* errors = list->CDSErrors();
+    EXPECT_EQ(Child<TQumoDBgrid>(list, "GRErrors")->VisibleColumns(),
+              (QStringList{"J_TYPEDESCR", "J_SHORTTEXT1", "J_EXTRALONGTEXT1", "J_INTEGER1"}));
     ASSERT_EQ(errors->RecordCount(), 1);
     EXPECT_EQ(errors->FieldByName(S("J_TYPEDESCR"))->AsString(), S("Weging model"));
     EXPECT_EQ(errors->FieldByName(S("J_SHORTTEXT1"))->AsString(), S("EXAM"));
@@ -587,6 +536,45 @@ TEST_F(ReportcardsTest, MessageWindowShowsItsFieldsAndRefusesToClose)
     EXPECT_FALSE(boodschap->close());
     EXPECT_TRUE(boodschap->isVisible());
     delete boodschap;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportcardsTest, TheServerChecksTheRightsOfEveryWrite)
+{
+    // A user who may look at the dates and the classes but change nothing.
+    FServer.CreateUser(S("kijker"), {{S("TRapportPeriodeDataForm"), 1}, {S("TPuntenModelAanKlasForm"), 1}});
+    const auto server = FServer.Login(S("kijker"))->AppServer();
+    const auto refused = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const EServerError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const int jobID = int(server->GetNewID(S("GEN_JOBID")));
+    const QVariant data = TQumoForm::CreateJobData({1, 2});
+    EXPECT_EQ(refused([&] { server->PrepareJob(254, jobID, data); }), QString());
+    EXPECT_FALSE(refused([&] { server->ExecuteJob(254, jobID, data); }).isEmpty());
+    EXPECT_FALSE(refused([&] {
+        server->ExecuteJob(90, -1, TQumoForm::CreateJobData({2, 1, 1, 1, S("X"), S("Kopie"), 0}));
+    }).isEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL")).toInt(), 1);
+
+    // Giving a class a points model needs the screen's edit right.
+    TQumoClientDataSet klassen(S("DSPKlasPuntenModel"));
+    klassen.SetConnection(FServer.Login(S("kijker")));
+    klassen.ParamByName(S("IS_ID"))->SetValue(2);
+    klassen.ParamByName(S("SJ_ID"))->SetValue(2);
+    klassen.Open();
+    ASSERT_FALSE(klassen.IsEmpty());
+    klassen.Edit();
+    klassen.FieldByName(S("KL_PUNTENMODEL_FK"))->SetAsInteger(2);
+    EXPECT_THROW(klassen.Post(), EQumoError);
+    EXPECT_TRUE(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).isNull());
 }
 
 } // namespace
