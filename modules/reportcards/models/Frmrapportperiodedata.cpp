@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -268,11 +269,32 @@ void TRapportPeriodeDataForm::CloseDates()
 
 bool TRapportPeriodeDataForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        RunUserAction([this] { Activated(); });
-    else if (e->type() == QEvent::WindowDeactivate)
-        RunUserAction([this] { Deactivated(); });
+    // A window of its own is activated as a window; within the main
+    // window's area as one of its windows (showEvent).
+    if (!FSubWindow && isWindow()) {
+        if (e->type() == QEvent::WindowActivate)
+            RunUserAction([this] { Activated(); });
+        else if (e->type() == QEvent::WindowDeactivate)
+            RunUserAction([this] { Deactivated(); });
+    }
     return TQumoDBForm::event(e);
+}
+
+void TRapportPeriodeDataForm::showEvent(QShowEvent* e)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub != FSubWindow) {
+        FSubWindow = sub;
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    const bool was = oldState.testFlag(Qt::WindowActive);
+                    const bool is = newState.testFlag(Qt::WindowActive);
+                    if (!was && is)
+                        RunUserAction([this] { Activated(); });
+                    else if (was && !is)
+                        RunUserAction([this] { Deactivated(); });
+                });
+    }
+    TQumoDBForm::showEvent(e);
 }
 
 void TRapportPeriodeDataForm::Activated()

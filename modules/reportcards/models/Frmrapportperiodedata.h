@@ -7,8 +7,10 @@
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
+#include <QPointer>
 
 class QAction;
+class QMdiSubWindow;
 class QPushButton;
 class TDataSource;
 class TField;
@@ -38,6 +40,7 @@ protected:
     bool CanClose() override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Follows the master's period models: the fetch is possible on a model.
@@ -75,4 +78,7 @@ private:
     QDate FLaagste;
     QDate FHoogste;
     bool FVragen = false;
+    // The window of the main window's area the screen lives in, whose
+    // activation is the screen's.
+    QPointer<QMdiSubWindow> FSubWindow;
 };

@@ -22,6 +22,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -575,6 +577,43 @@ TEST_F(ReportcardsTest, TheServerChecksTheRightsOfEveryWrite)
     klassen.FieldByName(S("KL_PUNTENMODEL_FK"))->SetAsInteger(2);
     EXPECT_THROW(klassen.Post(), EQumoError);
     EXPECT_TRUE(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportcardsTest, LeavingTheDatesForAnotherWindowOfTheMainWindowAsks)
+{
+    LoadModule("reportcards");
+    TQumoDBForm* browser = OpenWithBrowser("TBrowsePeriodeModelForm", 1);
+    ASSERT_NE(browser, nullptr);
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    TQumoForm* form = FormManager().CreateForm(nullptr, S("TRapportPeriodeDataForm"), browser->MainDataSource());
+    QMdiSubWindow* datumsVenster = area.addSubWindow(form);
+    datumsVenster->show();
+    QMdiSubWindow* ander = area.addSubWindow(new QWidget);
+    ander->show();
+    area.setActiveSubWindow(datumsVenster);
+    Child<QPushButton>(form, "BExecute")->click();
+    TQumoClientDataSet* datums = DataSet(form, "DSPRapportPeriodeData");
+    ASSERT_TRUE(datums->Active());
+    datums->First();
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2026, 12, 22));
+    datums->Post();
+    // Yes processes the dates as the screen is left.
+    FDialogs.ExpectQuestion(mrYes, S("U hebt gegevens gewijzigd maar niet verwerkt."));
+    area.setActiveSubWindow(ander);
+    EXPECT_EQ(FDialogs.PendingAnswers(), 0);
+    EXPECT_EQ(Value(S("SELECT RD_DATUM FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1 AND RD_SCHOOLJAAR_FK = 2"))
+                  .toString(),
+              S("2026-12-22"));
+    // Nothing left to process: coming back and leaving again asks nothing.
+    area.setActiveSubWindow(datumsVenster);
+    area.setActiveSubWindow(ander);
 }
 
 } // namespace
