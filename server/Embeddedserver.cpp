@@ -2,6 +2,7 @@
 
 #include "Databasefiles.h"
 #include "Editguard.h"
+#include "Klaspuntenmodel.h"
 #include "Namecolumns.h"
 #include "Fairlock.h"
 #include "Freeselect.h"
@@ -348,6 +349,8 @@ private:
     QHash<QString, QSet<QString>> FWritable; // per provider, upper case
 };
 
+EJobRowsKept::~EJobRowsKept() = default;
+
 TServerCore::TServerCore(const QString& path, const QString& databaseName)
     : DatabaseName(databaseName)
     , FPath(path)
@@ -382,6 +385,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         FGuarded = true;
         Editguard::InstallTriggers(Handle(db));
         Namecolumns::InstallTriggers(Handle(db));
+        Klaspuntenmodel::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
@@ -444,6 +448,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);
+            Klaspuntenmodel::InstallTriggers(handle);
         }
     }
     // Connections sharing one in-memory cache lock tables against each
@@ -2152,7 +2157,12 @@ void TEmbeddedSession::PrepareJob(int jobType, int jobID, const QVariant& jobDat
     if (jobID > 0)
         ClaimJob(jobID);
     TTransaction transaction(Database());
-    handler.Prepare(*this, jobID, jobData);
+    try {
+        handler.Prepare(*this, jobID, jobData);
+    } catch (const EJobRowsKept&) {
+        transaction.Commit();
+        throw;
+    }
     transaction.Commit();
 }
 

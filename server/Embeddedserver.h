@@ -94,7 +94,15 @@ enum TUserRight : int
 // besides its JOBDATA rows (which CleanJob always removes). A missing
 // Prepare or Execute means the job cannot be prepared or executed. Prepare
 // and Execute run in one transaction each: a handler that throws leaves the
-// database as it was.
+// database as it was, except that a Prepare raising EJobRowsKept keeps what
+// it wrote (the problem rows the screen shows) and still fails.
+class QUMOSERVER_EXPORT EJobRowsKept : public EServerError
+{
+public:
+    using EServerError::EServerError;
+    ~EJobRowsKept() override;
+};
+
 struct TServerJobHandler
 {
     using TStep = std::function<void(TEmbeddedSession& session, int jobID, const QVariant& jobData)>;

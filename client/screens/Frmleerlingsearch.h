@@ -17,6 +17,11 @@
 
 #include <memory>
 
+// Where the modules that offer the pupil search register it with the search
+// manager (";" separated contexts) and under which caption.
+inline constexpr const char* LeerlingSearchContexts = "Leerling;Leerlingen;Loopbaan;Leerling hulpschermen";
+inline constexpr const char* LeerlingSearchCaption = "Leerlingen";
+
 class QAction;
 class QCheckBox;
 class QLineEdit;

@@ -212,8 +212,8 @@ void Register(TFormManager& manager)
             break;
         case rkSearchForm:
             Searchmanager::RegisterSharedSearchForm(manager, *found, module, leerlingen,
-                                                    QString::fromLatin1(SearchContexts),
-                                                    QString::fromLatin1(SearchCaption));
+                                                    QString::fromLatin1(LeerlingSearchContexts),
+                                                    QString::fromLatin1(LeerlingSearchCaption));
             break;
         }
     }

@@ -19,8 +19,6 @@ namespace Regpupiladmin {
 
 inline constexpr const char* ModuleName = "pupiladmin";
 inline constexpr const char* TopMenu = "Leerlingen";
-inline constexpr const char* SearchContexts = "Leerling;Leerlingen;Loopbaan;Leerling hulpschermen";
-inline constexpr const char* SearchCaption = "Leerlingen";
 
 enum class TRegKind
 {

@@ -3,6 +3,7 @@
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
+#include "Rapportmodeljobs.h"
 #include "Gemeentejobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
@@ -98,6 +99,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonajobs::RegisterDimonaJobs(server);
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
     Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
+    Rapportmodeljobs::RegisterRapportmodelJobs(server);
 }
 
 } // namespace Builtinjobs

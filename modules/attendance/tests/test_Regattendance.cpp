@@ -7,24 +7,16 @@
 #include "Frmbrowsebasis.h"
 
 #include "Adminprefs.h"
-#include "Dmqumoadmin.h"
 #include "Iscolor.h"
-#include "Regbasescreens.h"
-#include "Testserver.h"
-#include "comn/Mgrapp.h"
-#include "db/Datadictionary.h"
+#include "Moduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
-#include "widgets/Scripteddialogs.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -33,42 +25,15 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-class AttendanceTest : public ::testing::Test
+class AttendanceTest : public TModuleTest
 {
 protected:
+    AttendanceTest() : TModuleTest("AttendanceTest") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("AttendanceTest"));
-        FServer.MakeDefault();
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-        TQumoModule& module = FormManager().LoadModule(S("attendance"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
-    }
-
-    void TearDown() override
-    {
-        for (TQumoForm* form : FormManager().OpenForms())
-            delete form;
-        EXPECT_EQ(FDialogs.Verify(), std::string());
-        FormManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
+        TModuleTest::SetUp();
+        LoadModule("attendance");
     }
 
     static QStringList OpenClasses()
@@ -86,14 +51,6 @@ protected:
             values << dataSet.FieldByName(S(field))->AsString();
         return values;
     }
-
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-
-private:
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
-    QString FFormerKey;
 };
 
 TEST_F(AttendanceTest, RegistersTheScreensWithoutMenuAndTwoLoginEvents)

@@ -1,0 +1,67 @@
+#include "Regreportcards.h"
+
+#include "Frmleerlingsearch.h"
+#include "models/Frmcopymodellen.h"
+#include "models/Frmpuntenmodelaanklas.h"
+#include "models/Frmrapbrowse.h"
+#include "models/Frmrapportperiodedata.h"
+#include "models/Frmwegingmodel.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Searchmanager.h"
+
+#include <QList>
+
+namespace {
+
+struct TScherm
+{
+    TQumoFormClass Class;
+    // Empty: in no menu; opened from other screens.
+    const char* MenuPath;
+};
+
+// Every screen of the module in menu order; a screen joins the table where
+// it belongs when it lands.
+QList<TScherm> Schermen()
+{
+    return {
+        {FormClass<TWegingModelForm>(), "Modellen|Wegingmodellen"},
+        {FormClass<TPuntenModelAanKlasForm>(), "Modellen|Puntenmodel toekennen aan klas"},
+        {FormClass<TRapBrowseInstellingForm>(), ""},
+        {FormClass<TBrowsePuntenModelForm>(), ""},
+        {FormClass<TBrowsePeriodePUMForm>(), ""},
+        {FormClass<TBrowsePeriodeModelForm>(), ""},
+        {FormClass<TRapportPeriodeDataForm>(), ""},
+        {FormClass<TBrowsePeriodePEMForm>(), ""},
+        {FormClass<TBrowseVakOnderdeelPUMForm>(), ""},
+        {FormClass<TBrowseVakkenModelForm>(), ""},
+        {FormClass<TBrowseVakOnderdeelPVMForm>(), ""},
+        {FormClass<TBrowseVakonderdeelKlasForm>(), ""},
+        {FormClass<TBrowsePeriodeKlasForm>(), ""},
+        {FormClass<TCopyVakkenModelForm>(), "Hulpschermen|Kopiëren vakkenmodellen"},
+        {FormClass<TCopyPeriodeModelForm>(), "Hulpschermen|Kopiëren periodemodellen"},
+    };
+}
+
+} // namespace
+
+namespace Regreportcards {
+
+void Register(TFormManager& manager)
+{
+    const QString module = QString::fromLatin1(ModuleName);
+    const QString topMenu = QString::fromLatin1(TopMenu);
+    for (const TScherm& scherm : Schermen()) {
+        const QString path = QString::fromUtf8(scherm.MenuPath);
+        manager.RegisterModuleForm(scherm.Class, module, path, path.isEmpty() ? QString() : topMenu);
+    }
+    Searchmanager::RegisterSharedSearchForm(manager, FormClass<TSearchLeerlingForm>(), module, topMenu,
+                                            QString::fromLatin1(LeerlingSearchContexts),
+                                            QString::fromLatin1(LeerlingSearchCaption));
+    // The scheduled-job dialogs, with the job each configures, join here in
+    // this order: 399, 437, 438, 176.
+}
+
+} // namespace Regreportcards
+
+QUMO_MODULE_ENTRY(Regreportcards::Register)

@@ -1,0 +1,619 @@
+// The report-card module as the program loads it, on the demo school: its
+// registrations and the pupil search it may hold, the points model per
+// class, the report-period dates of job 254, the usage tree of the
+// weighting models and the copies of job 90.
+
+#include "Frmboodschap.h"
+#include "models/Frmcopymodellen.h"
+
+#include "Adminprefs.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Scripteddialogs.h"
+#include "widgets/Searchmanager.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class ReportcardsTest : public TModuleTest
+{
+protected:
+    ReportcardsTest() : TModuleTest("ReportcardsTest") {}
+
+    // The screen opened from the menu: with its institution list as master,
+    // on the institution of that id.
+    template <class T = TQumoDBForm>
+    T* OpenWithBrowser(const char* className, int isID)
+    {
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, S(className));
+        auto* screen = dynamic_cast<TQumoDBForm*>(form);
+        EXPECT_NE(screen, nullptr);
+        auto* browser = dynamic_cast<TQumoDBForm*>(screen->GetMasterBrowserForm());
+        EXPECT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->MainDataSet()->Locate(S("IS_ID"), QVariant(isID)));
+        screen->resize(900, 600);
+        screen->show();
+        return dynamic_cast<T*>(screen);
+    }
+
+    static TQumoClientDataSet* DataSet(TQumoForm* form, const char* providerName)
+    {
+        for (TQumoClientDataSet* cds : dynamic_cast<TQumoDBForm*>(form)->ClientDataSets())
+            if (cds->ProvName() == S(providerName))
+                return cds;
+        return nullptr;
+    }
+
+    template <class W>
+    static W* Child(QObject* form, const char* name)
+    {
+        W* child = form->findChild<W*>(S(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    static TCopyErrorsForm* ProblemList()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* list = dynamic_cast<TCopyErrorsForm*>(widget); list && list->isVisible())
+                return list;
+        return nullptr;
+    }
+
+};
+
+TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
+{
+    LoadModule("reportcards");
+    struct TCase
+    {
+        const char* Class;
+        const char* Caption;
+        const char* Path;
+    };
+    const TCase cases[] = {
+        {"TWegingModelForm", "Rapport  Wegingmodellen", "Modellen|Wegingmodellen"},
+        {"TPuntenModelAanKlasForm", "Rapport Modellen Puntenmodel aan klas", "Modellen|Puntenmodel toekennen aan klas"},
+        {"TRapBrowseInstellingForm", "Rapport Instellingen", ""},
+        {"TBrowsePuntenModelForm", "Rapport Punten Puntenmodellen", ""},
+        {"TBrowsePeriodePUMForm", "Rapport Modellen-Puntenmodel periodes ", ""},
+        {"TBrowsePeriodeModelForm", "Rapport Punten periodemodellen", ""},
+        {"TRapportPeriodeDataForm", "Rap Ingave rapportperiode datums", ""},
+        {"TBrowsePeriodePEMForm", "Rapport Ingave punten - periodes per puntenmodel", ""},
+        {"TBrowseVakOnderdeelPUMForm", "Rapport Punten Vakonderdelen per puntenmodel", ""},
+        {"TBrowseVakkenModelForm", "Rapport Punten Vakkenmodellen", ""},
+        {"TBrowseVakOnderdeelPVMForm", "Rapport Punten Vakonderdelen per vakkenmodel", ""},
+        {"TBrowseVakonderdeelKlasForm", "Rapport Punten Vakonderdelen per klas", ""},
+        {"TBrowsePeriodeKlasForm", "Rapport Punten periodes per klas", ""},
+        {"TCopyVakkenModelForm", "Rapport Hulpschermen Kopiëren vakkenmodellen", "Hulpschermen|Kopiëren vakkenmodellen"},
+        {"TCopyPeriodeModelForm", "Rapport Hulpschermen Kopiëren periodemodellen",
+         "Hulpschermen|Kopiëren periodemodellen"},
+    };
+    QStringList order;
+    for (const TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Module == S("reportcards") && def->ClassName() != S("TSearchLeerlingForm"))
+            order << def->ClassName();
+    QStringList expected;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Class);
+        expected << S(c.Class);
+        const TQumoFormDef* def = FormManager().FindFormDef(S(c.Class));
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->MenuPath, S(c.Path));
+        EXPECT_EQ(def->TopMenu, *c.Path ? S("Rapporten") : QString());
+        // A screen without a path still opens by class name.
+        std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Caption(), S(c.Caption));
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(ReportcardsTest, HoldsThePupilSearchOnlyWhenNoOtherModuleDoes)
+{
+    const auto holders = [] {
+        QStringList modules;
+        for (const TQumoFormDef* def : FormManager().FormDefs())
+            if (def->ClassName() == S("TSearchLeerlingForm") && def->Module != S("basescreens"))
+                modules << def->Module;
+        return modules;
+    };
+    // First loaded: the module holds it, with its search contexts.
+    LoadModule("reportcards");
+    EXPECT_EQ(holders(), QStringList{S("reportcards")});
+    ASSERT_EQ(SearchManager().SearchForms().size(), 1);
+    const TSearchFormDef def = SearchManager().SearchForms().first();
+    EXPECT_EQ(def.Contexts, (QStringList{"Leerling", "Leerlingen", "Loopbaan", "Leerling hulpschermen"}));
+    EXPECT_EQ(def.Caption, S("Leerlingen"));
+    EXPECT_EQ(def.FormClass, S("TSearchLeerlingForm"));
+    EXPECT_EQ(SearchManager().SearchFormsFor(S("loopbaan")).size(), 1);
+    // Loaded again it keeps it.
+    ASSERT_TRUE(FormManager().UnloadModule(S("reportcards")));
+    SearchManager().Clear();
+    LoadModule("reportcards");
+    EXPECT_EQ(holders(), QStringList{S("reportcards")});
+
+    // After the pupil module registered it, that registration stays alone.
+    ASSERT_TRUE(FormManager().UnloadModule(S("reportcards")));
+    SearchManager().Clear();
+    LoadModule("pupiladmin");
+    const QStringList pupils = holders();
+    ASSERT_FALSE(pupils.isEmpty());
+    const QList<TSearchFormDef> search = SearchManager().SearchForms();
+    LoadModule("reportcards");
+    EXPECT_EQ(holders(), pupils);
+    const QList<TSearchFormDef> after = SearchManager().SearchForms();
+    ASSERT_EQ(after.size(), search.size()) << "the search entries stay the pupil module's";
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Caption, search[i].Caption);
+        EXPECT_EQ(after[i].Contexts, search[i].Contexts);
+    }
+}
+
+TEST_F(ReportcardsTest, GivesAndTakesPointsModelsOfClasses)
+{
+    LoadModule("reportcards");
+    Exec(S("INSERT INTO KLASVAKONDERDEEL (KV_ID, KV_KLAS_FK, KV_VAKONDERDEEL_ID, KV_VAK_ID, KV_BLOK_ID, KV_TITULARIS_FK) "
+           "VALUES (50, 6, 111, 110, 100, 3)"));
+    // Sint-Michiels: classes 1A and 2A of 2026 without a model, and PM1.
+    TQumoDBForm* form = OpenWithBrowser("TPuntenModelAanKlasForm", 2);
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* klassen = DataSet(form, "DSPKlasPuntenModel");
+    TQumoClientDataSet* modellen = DataSet(form, "DSPBrowsePuntenModel");
+    ASSERT_TRUE(klassen && modellen);
+    ASSERT_EQ(klassen->RecordCount(), 2);
+    ASSERT_EQ(modellen->RecordCount(), 1);
+    klassen->Last();
+    // PM1 dragged onto the first class of the list.
+    auto* grid = Child<TQumoDBgrid>(form, "GRKlassen");
+    QApplication::processEvents();
+    QMimeData mime;
+    mime.setData(S("application/x-qumo-puntenmodelaanklas"), QByteArray("GRPuntenModellen"));
+    const QPoint punt = grid->visualRect(grid->model()->index(0, 0)).center();
+    QDropEvent drop(QPointF(punt), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Delivered as the screen's filter of the grid receives a drop (the
+    // application only hands drops on during a drag of the platform).
+    static_cast<QObject*>(form)->eventFilter(grid->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(klassen->FieldByName(S("KL_CODE"))->AsString(), S("1A"));
+    EXPECT_EQ(klassen->FieldByName(S("MU_CODE"))->AsString(), S("PM1"));
+    EXPECT_EQ(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).toInt(), 2);
+
+    // A class with a model keeps it until it is taken away.
+    Child<QPushButton>(form, "BOverdracht")->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("Wil eerst puntenmodel uit klas verwijderen"));
+    EXPECT_EQ(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).toInt(), 2);
+
+    // Taking it away, answered No, changes nothing; Yes takes the class's
+    // titulars and grades with it.
+    Exec(S("INSERT INTO LEERLINGPUNT (LP_ID, LP_KLAS_FK, LP_LEERLING_FK, LP_VAKONDERDEEL_FK, LP_BLOK, LP_PUNT0) "
+           "VALUES (1, 6, (SELECT MIN(LL_ID) FROM LEERLING), 111, 0, 8000)"));
+    FDialogs.ExpectQuestion(mrNo, S("Puntenmodel en bijhorende vaktitularissen en leerlingpunten van de klas 1A "
+                                    "zullen worden verwijderd. Verder ?"));
+    Child<QPushButton>(form, "BClearPuntenmodel")->click();
+    EXPECT_EQ(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).toInt(), 2);
+    FDialogs.ExpectQuestion(mrYes, S("klas 1A"));
+    Child<QPushButton>(form, "BClearPuntenmodel")->click();
+    EXPECT_TRUE(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).isNull());
+    EXPECT_EQ(klassen->FieldByName(S("MU_CODE"))->AsString(), QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = 6")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_KLAS_FK = 6")).toInt(), 0);
+    // Other classes keep theirs.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = 2")).toInt(), 2);
+}
+
+TEST_F(ReportcardsTest, KeepsReportPeriodDatesThroughJob254)
+{
+    LoadModule("reportcards");
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING) VALUES (2, 1, 'PER7', 'Ander')"));
+    TQumoDBForm* browser = OpenWithBrowser("TBrowsePeriodeModelForm", 1);
+    ASSERT_NE(browser, nullptr);
+    TDataSet* modellen = browser->MainDataSet();
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    auto* form = dynamic_cast<TQumoDBForm*>(
+        FormManager().CreateForm(nullptr, S("TRapportPeriodeDataForm"), browser->MainDataSource()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    auto* execute = Child<QPushButton>(form, "BExecute");
+    EXPECT_EQ(Child<TQumoCustomLookupEdit>(form, "LEschooljaar")->GetLookupID(), 2) << "the work year";
+    EXPECT_EQ(execute->text(), S("&Ophalen"));
+    execute->click();
+    TQumoClientDataSet* datums = DataSet(form, "DSPRapportPeriodeData");
+    ASSERT_TRUE(datums->Active());
+    EXPECT_EQ(execute->text(), S("&Verwerken"));
+    QStringList gelezen;
+    for (datums->First(); !datums->Eof(); datums->Next())
+        gelezen << datums->FieldByName(S("J_SHORTTEXT1"))->AsString() + S("=")
+                       + datums->FieldByName(S("J_DATE1"))->AsDate().toString(Qt::ISODate);
+    EXPECT_EQ(gelezen, (QStringList{"P1=2026-12-18", "P2=2027-03-31", "T1="}));
+
+    // The school year runs to 31 August 2027: a month later is the last day.
+    struct TCase
+    {
+        QDate Datum;
+        const char* Fout;
+    };
+    const TCase cases[] = {
+        {QDate(2027, 10, 1), nullptr},
+        {QDate(2027, 10, 2), "De datum moet voor einde van het schooljaar liggen."},
+        {QDate(2026, 9, 1), nullptr},
+        {QDate(2026, 8, 31), "De datum moet na het begin van het schooljaar liggen."},
+    };
+    datums->First();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Datum.toString(Qt::ISODate).toStdString());
+        datums->Edit();
+        try {
+            datums->FieldByName(S("J_DATE1"))->SetAsDate(c.Datum);
+            EXPECT_EQ(c.Fout, nullptr);
+        } catch (const EClientError& error) {
+            ASSERT_NE(c.Fout, nullptr);
+            EXPECT_EQ(error.Message(), S(c.Fout));
+        }
+        datums->Cancel();
+    }
+    // An empty date passes; the last allowed day is stored by processing.
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->Clear();
+    datums->Post();
+    datums->Last();
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2027, 10, 1));
+    datums->Post();
+    execute->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1 AND RD_SCHOOLJAAR_FK = 2")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT RD_DATUM FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 3 AND RD_SCHOOLJAAR_FK = 2")).toString(),
+              S("2027-10-01"));
+
+    // Leaving with a change not processed asks; No keeps it unprocessed.
+    datums->First();
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2026, 12, 20));
+    datums->Post();
+    FDialogs.ExpectQuestion(mrNo, S("U hebt gegevens gewijzigd maar niet verwerkt."));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(form, &deactivate);
+    EXPECT_EQ(FDialogs.Last().Buttons.size(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1")).toInt(), 0);
+
+    // Another period model in the master closes the fetched dates.
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(2)));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(form, &activate);
+    EXPECT_FALSE(datums->Active());
+    EXPECT_EQ(execute->text(), S("&Ophalen"));
+
+    // Fetched again: closing asks Yes/No/Cancel; Cancel stays, Yes stores
+    // and closes, and the job's rows go.
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    execute->click();
+    const int jobID = datums->FieldByName(S("J_JOBID"))->AsInteger();
+    datums->First();
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2026, 12, 21));
+    datums->Post();
+    FDialogs.ExpectQuestion(mrCancel, S("Wilt u de wijzigen verwerken ?"));
+    EXPECT_FALSE(form->CloseForm());
+    EXPECT_EQ(FDialogs.Last().Buttons.size(), 3);
+    FDialogs.ExpectQuestion(mrYes, S("niet verwerkt"));
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(Value(S("SELECT RD_DATUM FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1")).toString(), S("2026-12-21"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 0);
+}
+
+TEST_F(ReportcardsTest, ClearingTheDatesDropsTheJob)
+{
+    LoadModule("reportcards");
+    TQumoDBForm* browser = OpenWithBrowser("TBrowsePeriodeModelForm", 1);
+    auto* form = FormManager().CreateForm(nullptr, S("TRapportPeriodeDataForm"), browser->MainDataSource());
+    form->show();
+    Child<QPushButton>(form, "BExecute")->click();
+    TQumoClientDataSet* datums = DataSet(form, "DSPRapportPeriodeData");
+    const int jobID = datums->FieldByName(S("J_JOBID"))->AsInteger();
+    // Without a layout the overview prints the screen's dates as a list.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(S("datums.pdf"));
+    form->ReportExport(S("Overzicht datums"), S("PDF"), pdf, false);
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Eerste trimester"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("18/12/2026")) || text.contains(S("2026-12-18"))) << text.toStdString();
+    const QString instellingen = out.filePath(S("instellingen.pdf"));
+    dynamic_cast<TQumoForm*>(browser->GetMasterBrowserForm())
+        ->ReportExport(S("Overzicht vaktitularissen per klas"), S("PDF"), instellingen, false);
+    EXPECT_TRUE(Pdftext::Text(instellingen).contains(S("Sint-Michiels")));
+
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2027, 1, 5));
+    Child<QPushButton>(form, "BClear")->click();
+    EXPECT_FALSE(datums->Active());
+    EXPECT_EQ(Child<QPushButton>(form, "BExecute")->text(), S("&Ophalen"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT RD_DATUM FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1")).toString(), S("2026-12-18"));
+    EXPECT_TRUE(form->CloseForm()) << "nothing left to ask";
+}
+
+TEST_F(ReportcardsTest, WeightingModelShowsWhereItIsUsed)
+{
+    LoadModule("reportcards");
+    // EXAM on the main block and on the reading part in the other block.
+    Exec(S("UPDATE VAKONDERDEEL SET MN_WEGINGMODEL_FK = 2 WHERE MN_ID = 121"));
+    TQumoDBForm* form = OpenWithBrowser("TWegingModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    TDataSet* modellen = form->MainDataSet();
+    ASSERT_TRUE(modellen->Locate(S("WG_ID"), QVariant(2)));
+    Child<QTabWidget>(form, "PCDetails")->setCurrentIndex(1);
+    auto* tree = Child<QTreeWidget>(form, "TVGebruiktIn");
+    const auto dump = [tree] {
+        QStringList lines;
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            lines << QString(depth * 2, QLatin1Char(' ')) + item->text(0)
+                         + (item->data(0, Qt::UserRole + 1).toInt() == 1 ? S(" *") : QString())
+                         + (item->childCount() && !item->isExpanded() ? S(" (dicht)") : QString());
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i), 0);
+        return lines;
+    };
+    EXPECT_EQ(dump(), (QStringList{"LO6 Vakken zesde leerjaar", "  HOOFD Hoofdvakken *", "  BIJ Bijvakken",
+                                   "    NED Nederlands", "      NED1 Lezen *"}));
+    // The standard model is used nowhere any more: scrolling rebuilds.
+    ASSERT_TRUE(modellen->Locate(S("WG_ID"), QVariant(1)));
+    EXPECT_EQ(dump(), QStringList());
+
+    // A new model on a work date in July holds for the school year then.
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 7, 15), QTime(8, 0));
+    ASSERT_TRUE(form->InsertRecord());
+    EXPECT_EQ(modellen->FieldByName(S("WG_VAN"))->AsDate(), QDate(2025, 9, 1));
+    EXPECT_EQ(modellen->FieldByName(S("WG_TOT"))->AsDate(), QDate(2026, 8, 31));
+    EXPECT_EQ(modellen->FieldByName(S("WG_INSTELLING_FK"))->AsInteger(), 1);
+    modellen->FieldByName(S("WG_CODE"))->SetAsString(S("NIEUW"));
+    modellen->FieldByName(S("WG_OMSCHRIJVING"))->SetAsString(S("Nieuw model"));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT WG_VAN || ' ' || WG_TOT FROM WEGINGMODEL WHERE WG_CODE = 'NIEUW' AND WG_INSTELLING_FK = 1"))
+                  .toString(),
+              S("2025-09-01 2026-08-31"));
+}
+
+TEST_F(ReportcardsTest, CopiesSubjectModelsBetweenInstitutionsOnlyWithoutProblems)
+{
+    LoadModule("reportcards");
+    auto* form = dynamic_cast<TCopyModelForm*>(FormManager().CreateForm(nullptr, S("TCopyVakkenModelForm")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    ASSERT_GT(form->JobID(), 0);
+    // Nothing is sent before every field holds text.
+    form->CBInstellingVanaf()->SetLookupID(1);
+    form->CBModel()->SetLookupID(1);
+    form->ENieuweCode()->setText(S("  "));
+    form->EOmschrijving()->setText(S("Kopie"));
+    form->BStart()->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("Wil alle velden eerst invullen"));
+    form->CBInstellingNaar()->SetLookupID(2);
+    form->ENieuweCode()->setText(S("LO6K "));
+    form->EOmschrijving()->setText(S(" Kopie vakken "));
+
+    // Sint-Michiels lacks the exam weighting model: the problem list shows
+    // it and nothing is copied.
+    form->BStart()->click();
+    TCopyErrorsForm* list = ProblemList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Caption(),
+              S("De volgende wegingen en/of ingerichte vakcodes bestaan niet in de geselecteerde instelling."));
+    TQumoClientDataSet* errors = list->CDSErrors();
+    EXPECT_EQ(Child<TQumoDBgrid>(list, "GRErrors")->VisibleColumns(),
+              (QStringList{"J_TYPEDESCR", "J_SHORTTEXT1", "J_EXTRALONGTEXT1", "J_INTEGER1"}));
+    ASSERT_EQ(errors->RecordCount(), 1);
+    EXPECT_EQ(errors->FieldByName(S("J_TYPEDESCR"))->AsString(), S("Weging model"));
+    EXPECT_EQ(errors->FieldByName(S("J_SHORTTEXT1"))->AsString(), S("EXAM"));
+    EXPECT_EQ(errors->FieldByName(S("J_INTEGER1"))->AsInteger(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2")).toInt(), 0);
+    // The list cleans the job's rows when it closes.
+    Child<QPushButton>(list, "BSluiten")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(form->JobID())).toInt(), 0);
+
+    // With the model there the copy is made, its codes trimmed, its
+    // weighting models those of the target.
+    Exec(S("INSERT INTO WEGINGMODEL (WG_ID, WG_INSTELLING_FK, WG_CODE, WG_OMSCHRIJVING, WG_VAN, WG_TOT) "
+           "VALUES (10, 2, 'exam', 'Examens', '2025-09-01', '2027-08-31')"));
+    form->BStart()->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("Het vakkenmodel is gekopieerd"));
+    EXPECT_EQ(form->JobData().toList().mid(4, 2), (QVariantList{"LO6K", "Kopie vakken"}));
+    EXPECT_EQ(Value(S("SELECT MV_CODE || '|' || MV_OMSCHRIJVING FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2")).toString(),
+              S("LO6K|Kopie vakken"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKONDERDEEL JOIN VAKKENMODELVAK ON MA_ID = MN_VAK_FK "
+                      "JOIN VAKKENBLOK ON MB_ID = MA_VAKKENBLOK_FK JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK "
+                      "WHERE MV_INSTELLING_FK = 2")).toInt(),
+              3);
+    EXPECT_EQ(Value(S("SELECT MB_WEGINGMODEL_FK FROM VAKKENBLOK JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK "
+                      "WHERE MV_INSTELLING_FK = 2 AND MB_CODE = 'HOOFD'")).toInt(),
+              10);
+    // The reading part named the standard model of De Zonnebloem: that of
+    // Sint-Michiels now.
+    EXPECT_EQ(Value(S("SELECT MN_WEGINGMODEL_FK FROM VAKONDERDEEL JOIN VAKKENMODELVAK ON MA_ID = MN_VAK_FK "
+                      "JOIN VAKKENBLOK ON MB_ID = MA_VAKKENBLOK_FK JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK "
+                      "WHERE MV_INSTELLING_FK = 2 AND MN_CODE = 'NED1'")).toInt(),
+              3);
+}
+
+TEST_F(ReportcardsTest, CopiesPeriodModels)
+{
+    LoadModule("reportcards");
+    // Between institutions: the missing exam model stops the copy.
+    auto* form = dynamic_cast<TCopyModelForm*>(FormManager().CreateForm(nullptr, S("TCopyPeriodeModelForm")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->CBInstellingVanaf()->SetLookupID(1);
+    EXPECT_EQ(form->CDSModellen()->RecordCount(), 1);
+    form->CBModel()->SetLookupID(1);
+    form->CBInstellingNaar()->SetLookupID(2);
+    form->ENieuweCode()->setText(S("P7"));
+    form->EOmschrijving()->setText(S("Kopie"));
+    form->BStart()->click();
+    TCopyErrorsForm* list = ProblemList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Caption(), S("De volgende wegingmodellen bestaan niet in de geselecteerde instelling"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt(), 0);
+    list->close();
+    // Changing the source institution empties the model.
+    form->CBInstellingVanaf()->SetLookupID(2);
+    EXPECT_EQ(form->CBModel()->GetLookupID(), -1);
+
+    // Within the institution, from the model list: the texts as typed, the
+    // periods, totals and weights copied, no job rows left behind.
+    TQumoDBForm* scherm = form;
+    auto modellen = std::make_unique<TQumoClientDataSet>(S("DSPPeriodeModel"));
+    modellen->SetConnection(FServer.Connection());
+    modellen->ParamByName(S("IS_ID"))->SetValue(1);
+    modellen->Open();
+    Frmcopymodellen::KopieerPeriodeModelBinnen(*scherm, *modellen, 1, S("PER6B"), S("Kopie "));
+    EXPECT_EQ(modellen->FieldByName(S("MP_CODE"))->AsString(), S("PER6B")) << "the new code is located";
+    EXPECT_EQ(Value(S("SELECT MP_OMSCHRIJVING FROM PERIODEMODEL WHERE MP_CODE = 'PER6B'")).toString(), S("Kopie "));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE JOIN PERIODEMODEL ON MP_ID = PE_PERIODEMODEL_FK "
+                      "WHERE MP_CODE = 'PER6B'")).toInt(),
+              3);
+    EXPECT_EQ(Value(S("SELECT PW_WEGING FROM PERIODEWEGING JOIN PERIODEMODELPERIODE ON PE_ID = PW_PERIODEMODELPERIODE_FK "
+                      "JOIN PERIODEMODEL ON MP_ID = PE_PERIODEMODEL_FK WHERE MP_CODE = 'PER6B' AND PW_WEGINGMODEL_FK = 2"))
+                  .toInt(),
+              20000);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 90")).toInt(), 0);
+    EXPECT_EQ(ProblemList(), nullptr);
+}
+
+TEST_F(ReportcardsTest, CopyDialogTakesOKOnlyWithBothTexts)
+{
+    TCopyThisVakkenModel dialog;
+    EXPECT_EQ(dialog.Caption(), S("Kopiëren bestaand vakkenmodel"));
+    EXPECT_FALSE(dialog.BOK()->isEnabled());
+    dialog.ENaarCode()->setText(S("LO7"));
+    EXPECT_FALSE(dialog.BOK()->isEnabled());
+    dialog.ENaarOmschrijving()->setText(S("Zevende"));
+    EXPECT_TRUE(dialog.BOK()->isEnabled());
+    dialog.ENaarCode()->clear();
+    EXPECT_FALSE(dialog.BOK()->isEnabled());
+    EXPECT_EQ(dialog.ENaarCode()->maxLength(), 5);
+    EXPECT_EQ(dialog.ENaarOmschrijving()->maxLength(), 80);
+}
+
+TEST_F(ReportcardsTest, MessageWindowShowsItsFieldsAndRefusesToClose)
+{
+    auto* boodschap = new TBoodschapForm;
+    boodschap->ftitel = S("Even geduld");
+    boodschap->ftekst = S("De punten worden verzameld");
+    boodschap->fgrootte = 16;
+    boodschap->show();
+    EXPECT_EQ(boodschap->Caption(), S("Even geduld"));
+    EXPECT_EQ(boodschap->Boodschap()->text(), S("De punten worden verzameld"));
+    EXPECT_EQ(boodschap->Boodschap()->font().pointSize(), 16);
+    EXPECT_TRUE(boodschap->Boodschap()->font().bold());
+    EXPECT_FALSE(boodschap->close());
+    EXPECT_TRUE(boodschap->isVisible());
+    delete boodschap;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportcardsTest, TheServerChecksTheRightsOfEveryWrite)
+{
+    // A user who may look at the dates and the classes but change nothing.
+    FServer.CreateUser(S("kijker"), {{S("TRapportPeriodeDataForm"), 1}, {S("TPuntenModelAanKlasForm"), 1}});
+    const auto server = FServer.Login(S("kijker"))->AppServer();
+    const auto refused = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const EServerError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const int jobID = int(server->GetNewID(S("GEN_JOBID")));
+    const QVariant data = TQumoForm::CreateJobData({1, 2});
+    EXPECT_EQ(refused([&] { server->PrepareJob(254, jobID, data); }), QString());
+    EXPECT_FALSE(refused([&] { server->ExecuteJob(254, jobID, data); }).isEmpty());
+    EXPECT_FALSE(refused([&] {
+        server->ExecuteJob(90, -1, TQumoForm::CreateJobData({2, 1, 1, 1, S("X"), S("Kopie"), 0}));
+    }).isEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL")).toInt(), 1);
+
+    // Giving a class a points model needs the screen's edit right.
+    TQumoClientDataSet klassen(S("DSPKlasPuntenModel"));
+    klassen.SetConnection(FServer.Login(S("kijker")));
+    klassen.ParamByName(S("IS_ID"))->SetValue(2);
+    klassen.ParamByName(S("SJ_ID"))->SetValue(2);
+    klassen.Open();
+    ASSERT_FALSE(klassen.IsEmpty());
+    klassen.Edit();
+    klassen.FieldByName(S("KL_PUNTENMODEL_FK"))->SetAsInteger(2);
+    EXPECT_THROW(klassen.Post(), EQumoError);
+    EXPECT_TRUE(Value(S("SELECT KL_PUNTENMODEL_FK FROM KLAS WHERE KL_ID = 6")).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportcardsTest, LeavingTheDatesForAnotherWindowOfTheMainWindowAsks)
+{
+    LoadModule("reportcards");
+    TQumoDBForm* browser = OpenWithBrowser("TBrowsePeriodeModelForm", 1);
+    ASSERT_NE(browser, nullptr);
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    TQumoForm* form = FormManager().CreateForm(nullptr, S("TRapportPeriodeDataForm"), browser->MainDataSource());
+    QMdiSubWindow* datumsVenster = area.addSubWindow(form);
+    datumsVenster->show();
+    QMdiSubWindow* ander = area.addSubWindow(new QWidget);
+    ander->show();
+    area.setActiveSubWindow(datumsVenster);
+    Child<QPushButton>(form, "BExecute")->click();
+    TQumoClientDataSet* datums = DataSet(form, "DSPRapportPeriodeData");
+    ASSERT_TRUE(datums->Active());
+    datums->First();
+    datums->Edit();
+    datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2026, 12, 22));
+    datums->Post();
+    // Yes processes the dates as the screen is left.
+    FDialogs.ExpectQuestion(mrYes, S("U hebt gegevens gewijzigd maar niet verwerkt."));
+    area.setActiveSubWindow(ander);
+    EXPECT_EQ(FDialogs.PendingAnswers(), 0);
+    EXPECT_EQ(Value(S("SELECT RD_DATUM FROM RAPPORTPERIODEDATUM WHERE RD_PERIODE_FK = 1 AND RD_SCHOOLJAAR_FK = 2"))
+                  .toString(),
+              S("2026-12-22"));
+    // Nothing left to process: coming back and leaving again asks nothing.
+    area.setActiveSubWindow(datumsVenster);
+    area.setActiveSubWindow(ander);
+}
+
+} // namespace

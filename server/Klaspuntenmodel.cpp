@@ -1,0 +1,31 @@
+#include "Klaspuntenmodel.h"
+
+#include "comn/Qumoutils.h"
+
+#include <sqlite3.h>
+
+namespace Klaspuntenmodel {
+
+void InstallTriggers(sqlite3* handle)
+{
+    // A model given where there was none takes nothing away; any other
+    // change (emptied or replaced) does.
+    static const char* const sql =
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_kl_puntenmodel_u AFTER UPDATE OF KL_PUNTENMODEL_FK ON KLAS\n"
+        "WHEN OLD.KL_PUNTENMODEL_FK IS NOT NULL AND OLD.KL_PUNTENMODEL_FK <> 0\n"
+        "  AND NEW.KL_PUNTENMODEL_FK IS NOT OLD.KL_PUNTENMODEL_FK\n"
+        "BEGIN\n"
+        "  DELETE FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = NEW.KL_ID;\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK = NEW.KL_ID;\n"
+        "END;\n";
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        Qumoutils::RaiseServerError(QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "
+                                                   "aangemaakt worden: %s"),
+                                    {text});
+    }
+}
+
+} // namespace Klaspuntenmodel

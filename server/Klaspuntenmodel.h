@@ -1,0 +1,15 @@
+#pragma once
+// What follows when a class loses its points model: the class's subject
+// titulars (KLASVAKONDERDEEL) and its pupils' grades (LEERLINGPUNT) belong
+// to that model and go with it, in the same transaction as the change of
+// KL_PUNTENMODEL_FK, whatever wrote it (a provider's updates, a job).
+
+struct sqlite3;
+
+namespace Klaspuntenmodel {
+
+// Adds the trigger (temporary, of this connection) once the schema has the
+// tables; raises EServerError when that fails.
+void InstallTriggers(sqlite3* handle);
+
+} // namespace Klaspuntenmodel

@@ -1,0 +1,195 @@
+-- The report-card models of an institution: weighting models and where
+-- they are used, the read-only lists of points, period and subject models
+-- with their periods and subject parts, the points model of each class, the
+-- report-period dates of job 254 and the problems job 90 found.
+
+-- provider: DSPWegingModel
+-- params: IS_ID integer default -1
+-- table: WEGINGMODEL   key: WG_ID   generator: GEN_WEGINGMODEL   rights: TWegingModelForm
+SELECT WG_ID, WG_INSTELLING_FK, WG_CODE, WG_OMSCHRIJVING, WG_VAN, WG_TOT, WG_VERANDERDDOOR, WG_VERANDERDOP
+FROM WEGINGMODEL
+WHERE WG_INSTELLING_FK = :IS_ID
+ORDER BY WG_CODE
+
+-- Where a weighting model is set: one row per block, subject or subject
+-- part that names it (SOORTRECORD "B", "V", "O"), in the order of the
+-- subject models and of the blocks, subjects and parts in them.
+-- provider: DSPWegingGebruiktIn
+-- rights: TWegingModelForm
+-- params: WG_ID integer default -1
+-- fields: MA_ID integer, MA_CODE varchar(5), MA_OMSCHRIJVING varchar(80), MA_VOLGORDE integer, MN_ID integer, MN_CODE varchar(5), MN_OMSCHRIJVING varchar(80), MN_VOLGORDE integer, WEGINGMODEL_FK integer, SOORTRECORD char(1)
+SELECT MV_ID, MV_CODE, MV_OMSCHRIJVING, MB_ID, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE, MA_ID, MA_CODE, MA_OMSCHRIJVING,
+       MA_VOLGORDE, MN_ID, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE, WEGINGMODEL_FK, SOORTRECORD
+FROM (
+    SELECT MV_ID, MV_CODE, MV_OMSCHRIJVING, MB_ID, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE,
+           CAST(NULL AS INTEGER) AS MA_ID, CAST(NULL AS VARCHAR(5)) AS MA_CODE, CAST(NULL AS VARCHAR(80)) AS MA_OMSCHRIJVING,
+           CAST(NULL AS INTEGER) AS MA_VOLGORDE, CAST(NULL AS INTEGER) AS MN_ID, CAST(NULL AS VARCHAR(5)) AS MN_CODE,
+           CAST(NULL AS VARCHAR(80)) AS MN_OMSCHRIJVING, CAST(NULL AS INTEGER) AS MN_VOLGORDE,
+           MB_WEGINGMODEL_FK AS WEGINGMODEL_FK, 'B' AS SOORTRECORD
+    FROM VAKKENBLOK
+    JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK
+    WHERE MB_WEGINGMODEL_FK = :WG_ID
+    UNION ALL
+    SELECT MV_ID, MV_CODE, MV_OMSCHRIJVING, MB_ID, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE,
+           MA_ID, MA_CODE, MA_OMSCHRIJVING, MA_VOLGORDE, CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(5)),
+           CAST(NULL AS VARCHAR(80)), CAST(NULL AS INTEGER), MA_WEGINGMODEL_FK, 'V'
+    FROM VAKKENMODELVAK
+    JOIN VAKKENBLOK ON MB_ID = MA_VAKKENBLOK_FK
+    JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK
+    WHERE MA_WEGINGMODEL_FK = :WG_ID
+    UNION ALL
+    SELECT MV_ID, MV_CODE, MV_OMSCHRIJVING, MB_ID, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE,
+           MA_ID, MA_CODE, MA_OMSCHRIJVING, MA_VOLGORDE, MN_ID, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE,
+           MN_WEGINGMODEL_FK, 'O'
+    FROM VAKONDERDEEL
+    JOIN VAKKENMODELVAK ON MA_ID = MN_VAK_FK
+    JOIN VAKKENBLOK ON MB_ID = MA_VAKKENBLOK_FK
+    JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK
+    WHERE MN_WEGINGMODEL_FK = :WG_ID
+) GEBRUIK
+ORDER BY MV_CODE, MV_ID, MB_VOLGORDE, MB_ID, COALESCE(MA_VOLGORDE, -1), COALESCE(MA_ID, -1),
+         COALESCE(MN_VOLGORDE, -1), COALESCE(MN_ID, -1)
+
+-- The period models of an institution.
+-- provider: DSPPeriodeModel
+-- params: IS_ID integer default -1
+-- table: PERIODEMODEL   key: MP_ID   generator: GEN_PERIODEMODEL   rights: TPeriodeModelForm
+SELECT MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_VERANDERDDOOR, MP_VERANDERDOP
+FROM PERIODEMODEL
+WHERE MP_INSTELLING_FK = :IS_ID
+ORDER BY MP_CODE, MP_ID
+
+-- The subject models of an institution.
+-- provider: DSPVakkenModel
+-- params: IS_ID integer default -1
+-- table: VAKKENMODEL   key: MV_ID   generator: GEN_VAKKENMODEL   rights: TVakkenModelForm
+SELECT MV_ID, MV_INSTELLING_FK, MV_CODE, MV_OMSCHRIJVING, MV_VAN, MV_TOT, MV_VERANDERDDOOR, MV_VERANDERDOP
+FROM VAKKENMODEL
+WHERE MV_INSTELLING_FK = :IS_ID
+ORDER BY MV_CODE, MV_ID
+
+-- The points models of an institution valid on the work date (no date: no
+-- limit).
+-- provider: DSPBrowsePuntenModel
+-- rights: *
+-- params: IS_ID integer default -1, WerkDatum date
+SELECT MU_CODE, MU_OMSCHRIJVING, MU_ID, MU_OPTIES
+FROM PUNTENMODEL
+WHERE MU_INSTELLING_FK = :IS_ID
+  AND (:WerkDatum IS NULL OR ((MU_VAN IS NULL OR MU_VAN <= :WerkDatum) AND (MU_TOT IS NULL OR MU_TOT >= :WerkDatum)))
+ORDER BY MU_CODE
+
+-- provider: DSPBrowsePeriodesPerPuntenModel
+-- rights: *
+-- params: MU_ID integer default -1
+SELECT PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_ID
+FROM PUNTENMODEL
+JOIN PERIODEMODELPERIODE ON PE_PERIODEMODEL_FK = MU_PERIODEMODEL_FK
+WHERE MU_ID = :MU_ID
+ORDER BY PE_VOLGORDE, PE_ID
+
+-- provider: DSPBrowsePeriodeModel
+-- rights: *
+-- params: IS_ID integer default -1, WerkDatum date
+SELECT MP_CODE, MP_OMSCHRIJVING, MP_ID
+FROM PERIODEMODEL
+WHERE MP_INSTELLING_FK = :IS_ID
+  AND (:WerkDatum IS NULL OR ((MP_VAN IS NULL OR MP_VAN <= :WerkDatum) AND (MP_TOT IS NULL OR MP_TOT >= :WerkDatum)))
+ORDER BY MP_CODE
+
+-- provider: DSPBrowsePeriodesPerPeriodeModel
+-- rights: *
+-- params: MP_ID integer default -1
+SELECT PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_ID
+FROM PERIODEMODELPERIODE
+WHERE PE_PERIODEMODEL_FK = :MP_ID
+ORDER BY PE_VOLGORDE, PE_ID
+
+-- provider: DSPBrowseVakOnderdelenPerPuntenModel
+-- rights: *
+-- params: MU_ID integer default -1
+SELECT MB_CODE, MA_CODE, MN_CODE, MN_OMSCHRIJVING, MN_ID
+FROM PUNTENMODEL
+JOIN VAKKENBLOK ON MB_VAKKENMODEL_FK = MU_VAKKENMODEL_FK
+JOIN VAKKENMODELVAK ON MA_VAKKENBLOK_FK = MB_ID
+JOIN VAKONDERDEEL ON MN_VAK_FK = MA_ID
+WHERE MU_ID = :MU_ID
+ORDER BY MB_CODE, MA_CODE, MN_CODE
+
+-- provider: DSPBrowseVakkenModel
+-- rights: *
+-- params: IS_ID integer default -1, WerkDatum date
+SELECT MV_CODE, MV_OMSCHRIJVING, MV_ID
+FROM VAKKENMODEL
+WHERE MV_INSTELLING_FK = :IS_ID
+  AND (:WerkDatum IS NULL OR ((MV_VAN IS NULL OR MV_VAN <= :WerkDatum) AND (MV_TOT IS NULL OR MV_TOT >= :WerkDatum)))
+ORDER BY MV_CODE
+
+-- provider: DSPBrowseVakOnderdelenPerVakkenModel
+-- rights: *
+-- params: MV_ID integer default -1
+SELECT MB_CODE, MA_CODE, MN_CODE, MN_OMSCHRIJVING, MN_ID
+FROM VAKKENBLOK
+JOIN VAKKENMODELVAK ON MA_VAKKENBLOK_FK = MB_ID
+JOIN VAKONDERDEEL ON MN_VAK_FK = MA_ID
+WHERE MB_VAKKENMODEL_FK = :MV_ID
+ORDER BY MB_CODE, MA_CODE, MN_CODE
+
+-- The subject parts and periods of a class: those of its points model.
+-- provider: DSPBrowseVakOnderdelenPerKlas
+-- rights: *
+-- params: KL_ID integer default -1
+SELECT MB_CODE, MA_CODE, MN_CODE, MN_OMSCHRIJVING, MN_ID
+FROM KLAS
+JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
+JOIN VAKKENBLOK ON MB_VAKKENMODEL_FK = MU_VAKKENMODEL_FK
+JOIN VAKKENMODELVAK ON MA_VAKKENBLOK_FK = MB_ID
+JOIN VAKONDERDEEL ON MN_VAK_FK = MA_ID
+WHERE KL_ID = :KL_ID
+ORDER BY MB_CODE, MA_CODE, MN_CODE
+
+-- provider: DSPBrowsePeriodesPerKlas
+-- rights: *
+-- params: KL_ID integer default -1
+SELECT PE_CODE, PE_OMSCHRIJVING, PE_ID
+FROM KLAS
+JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
+JOIN PERIODEMODELPERIODE ON PE_PERIODEMODEL_FK = MU_PERIODEMODEL_FK
+WHERE KL_ID = :KL_ID
+ORDER BY PE_CODE
+
+-- The classes of an institution in a school year with their points model.
+-- Only the points model is written; taking it away deletes the class's
+-- subject titulars and pupil grades (server/Klaspuntenmodel.h).
+-- provider: DSPKlasPuntenModel
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: KLAS   key: KL_ID   rights: TPuntenModelAanKlasForm
+-- scope: KL_ID > 0
+-- fields: KL_CODE varchar(10) readonly, KL_OMSCHRIJVING varchar(50) readonly, MU_CODE varchar(10) readonly
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK, MU_CODE, KL_VERANDERDDOOR, KL_VERANDERDOP
+FROM KLAS
+LEFT JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
+WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY KL_CODE
+
+-- The report-period rows of job 254: the period (J_INTEGER1), the school
+-- year (J_INTEGER2), the order (J_INTEGER3), code and description and the
+-- date (J_DATE1), which alone is written.
+-- provider: DSPRapportPeriodeData
+-- params: J_JOBID integer default -1 alias JOBID
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: J_JOBTYPE integer readonly, J_TYPERECORD integer readonly, J_INTEGER1 integer readonly, J_INTEGER2 integer readonly, J_INTEGER3 integer readonly, J_SHORTTEXT1 varchar(10) readonly, J_TEXT1 varchar(50) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_SHORTTEXT1, J_TEXT1, J_DATE1
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 254
+ORDER BY J_INTEGER3, J_ID
+
+-- The problems job 90 found: record type 1 an organised subject, 2 a
+-- weighting model missing in the target institution.
+-- provider: DSPGetRapportCopyErrors
+-- rights: *
+-- params: J_JOBID integer default -1 alias JOBID
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_SHORTTEXT1, J_EXTRALONGTEXT1, J_INTEGER1
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 90
+ORDER BY J_TYPERECORD, J_SHORTTEXT1, J_ID

@@ -1,0 +1,113 @@
+#pragma once
+// The fixture of a feature module's tests: the demo school on an in-memory
+// server with the administrator's session module, the base screens
+// registered, the build's plug-in folder (QUMO_PLUGIN_DIR of the test
+// program) and the scripted dialog handler. The test loads its modules as
+// the program does:
+//
+//     class AttendanceTest : public TModuleTest
+//     {
+//     protected:
+//         AttendanceTest() : TModuleTest("AttendanceTest") {}
+//     };
+//     TEST_F(AttendanceTest, ...) { LoadModule("attendance"); ... }
+//
+// Header only: the test program links the libraries it names.
+
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Iscolor.h"
+#include "Regbasescreens.h"
+#include "Testserver.h"
+#include "comn/Mgrapp.h"
+#include "db/Datadictionary.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
+#include "widgets/Scripteddialogs.h"
+#include "widgets/Searchmanager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TModuleTest : public ::testing::Test
+{
+protected:
+    explicit TModuleTest(const char* applicationKey) : FApplicationKey(QString::fromLatin1(applicationKey)) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FConfig.isValid());
+        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
+        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
+        Mgrapp::ApplicationManager().SetApplicationKey(FApplicationKey);
+        FServer.MakeDefault();
+        Adminprefs::SetDefaultAdminPrefs();
+        Adminprefs::VoorkeurInstelling() = -1;
+        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
+        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
+        FDM->StartSession(QString());
+        FDM->LoadDBParams();
+        FDM->InitInstColorCodes();
+        SearchManager().Clear();
+        Regbasescreens::RegisterBaseScreens(FormManager());
+        FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
+    }
+
+    void TearDown() override
+    {
+        // A screen takes the windows it owns along.
+        QList<QPointer<QWidget>> windows;
+        for (TQumoForm* form : FormManager().OpenForms())
+            windows << form;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows << widget;
+        for (const QPointer<QWidget>& window : std::as_const(windows))
+            if (window && dynamic_cast<TQumoForm*>(window.data()))
+                delete window.data();
+        EXPECT_EQ(FDialogs.Verify(), std::string());
+        FormManager().Clear();
+        SearchManager().Clear();
+        TQumoCachedClientDataSet::ClearCaches();
+        FDM.reset();
+        Iscolor::ClearColorCodes();
+        Datadictionary::Clear();
+        Adminprefs::SetDefaultAdminPrefs();
+        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
+        qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    // Loads the module from the plug-in folder, as the program does.
+    void LoadModule(const char* name)
+    {
+        TQumoModule& module = FormManager().LoadModule(QString::fromLatin1(name));
+        ASSERT_TRUE(module.IsLoaded()) << name << ": " << module.ErrorText().toStdString();
+    }
+
+    void Exec(const QString& sql) { FServer.Session()->Exec(sql); }
+
+    // The first column of the first row of a query; null when none.
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery q = FServer.Session()->Exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    TScriptedDialogs FDialogs;
+    TTestServer FServer;
+
+private:
+    QString FApplicationKey;
+    QTemporaryDir FConfig;
+    std::unique_ptr<TQumoAdminDataModule> FDM;
+    QString FFormerKey;
+};
