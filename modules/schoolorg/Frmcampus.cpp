@@ -219,13 +219,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     IGrondplan = ImagePage(PCGebouw, "IGrondplan", "Grondplan");
     auto* opties = new QWidget(PCGebouw);
     auto* optiesLayout = new QGridLayout(opties);
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(opties);
-        box->setObjectName(S("CBVlag%1").arg(bit));
-        box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
-        box->Bind(DSGebouwPerCampus, S("GB_FLAGS"), bit);
-        optiesLayout->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
-    }
+    Schoolorgutils::AddFlagBoxes(optiesLayout, 0, DSGebouwPerCampus, S("GB_FLAGS"), 1, 10, S("CBVlag"));
     auto* refresh = new QPushButton(S("Benamingen"), opties);
     refresh->setObjectName(S("BRefreshFlags"));
     refresh->setToolTip(S("Benamingen vrije optievlaggen ophalen"));

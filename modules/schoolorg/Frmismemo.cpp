@@ -100,13 +100,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* vlaggen = new QWidget(PCMemo);
     auto* vlaggenLayout = new QGridLayout(vlaggen);
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(vlaggen);
-        box->setObjectName(S("CBVlag%1").arg(bit));
-        box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
-        box->Bind(DSInstellingMemo, S("IE_FLAGS"), bit);
-        vlaggenLayout->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
-    }
+    Schoolorgutils::AddFlagBoxes(vlaggenLayout, 0, DSInstellingMemo, S("IE_FLAGS"), 1, 10, S("CBVlag"));
     auto* refresh = new QPushButton(S("Benamingen"), vlaggen);
     refresh->setObjectName(S("BRefreshFlags"));
     refresh->setToolTip(S("Benamingen vrije optievlaggen ophalen"));

@@ -129,26 +129,13 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     pages->addTab(details, S("Details"));
     auto* vrij = new QWidget(pages);
     auto* vrijLayout = new QGridLayout(vrij);
-    for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("VELD%1").arg(i), vrij);
-        label->setObjectName(S("VELD%1").arg(i));
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
-        edit->Bind(DSKGFiche, S("KG_VRIJVELD%1").arg(i));
-        vrijLayout->addWidget(label, i - 1, 0);
-        vrijLayout->addWidget(edit, i - 1, 1);
-    }
+    for (int i = 1; i <= 3; ++i)
+        Schoolorgutils::AddFreeField(vrijLayout, i - 1, S("VELD%1").arg(i), S("VELD%1").arg(i), DSKGFiche,
+                                     S("KG_VRIJVELD%1").arg(i));
     TQumoClientDataSet* params[] = {CDSVrijParam1, CDSVrijParam2};
-    for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("PARM%1").arg(i), vrij);
-        label->setObjectName(S("PARM%1").arg(i));
-        auto* lookup = new TQumoLookupEdit(vrij);
-        lookup->setObjectName(S("LEVrijParam%1").arg(i));
-        lookup->SetLookupDataSet(params[i - 1], S("P_ID"), S("P_OMSCHRIJVING"));
-        lookup->Bind(DSKGFiche, S("KG_VRIJPARAM%1_FKP").arg(i));
-        vrijLayout->addWidget(label, i + 2, 0);
-        vrijLayout->addWidget(lookup, i + 2, 1);
-    }
+    for (int i = 1; i <= 2; ++i)
+        Schoolorgutils::AddFreeParam(vrijLayout, i + 2, S("PARM%1").arg(i), S("PARM%1").arg(i), params[i - 1], DSKGFiche,
+                                     S("KG_VRIJPARAM%1_FKP").arg(i));
     pages->addTab(vrij, S("Vrije velden"));
 
     auto* layout = new QVBoxLayout(this);
@@ -201,15 +188,8 @@ void TKGFicheForm::UpdateDiddit()
 
 void TKGFicheForm::BDidditClick()
 {
-    if (!CDSActions->Active())
-        CDSActions->Open();
-    CDSActions->Append();
-    CDSActions->FieldByName(S("SQA_ACTION"))->SetAsString(S("U"));
-    CDSActions->FieldByName(S("SQA_EXTRAINT1"))->SetValue(CDSKGFiche->FieldByName(S("IS_ID"))->Value());
-    CDSActions->FieldByName(S("SQA_PROCESSTIMESTAMP"))->SetValue(QDateTime::currentDateTime());
-    CDSActions->FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(cBronKlasgroep);
-    CDSActions->FieldByName(S("SQA_SOURCE_FK"))->SetValue(CDSKGFiche->FieldByName(S("KG_ID"))->Value());
-    CDSActions->Post();
+    Schoolorgutils::QueueDidditAction(*CDSActions, S("U"), cBronKlasgroep, CDSKGFiche->FieldByName(S("KG_ID"))->Value(),
+                                      CDSKGFiche->FieldByName(S("IS_ID"))->Value(), QDateTime::currentDateTime());
     Qumodlg::ShowMessage(S("Synchronisatie actie is aangemaakt om deze klasgroep op te sturen naar Diddit"));
 }
 

@@ -179,41 +179,20 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     PVrijeVelden = new QWidget(pages);
     PVrijeVelden->setObjectName(S("PVrijeVelden"));
     auto* vrij = new QGridLayout(PVrijeVelden);
-    int row = 0;
-    const auto vrijVeld = [&](const char* label, const QString& field, bool date) {
-        auto* l = new QLabel(S(label), PVrijeVelden);
-        l->setObjectName(S(label));
-        vrij->addWidget(l, row, 0);
-        if (date) {
-            auto* edit = new TQumoDBDateEdit(PVrijeVelden);
-            edit->Bind(DSKLFiche, field);
-            vrij->addWidget(edit, row, 1);
-        } else {
-            auto* edit = new TQumoDBEdit(PVrijeVelden);
-            edit->Bind(DSKLFiche, field);
-            vrij->addWidget(edit, row, 1);
-        }
-        ++row;
-    };
     for (int i = 1; i <= 5; ++i)
-        vrijVeld(QStringLiteral("VELD%1").arg(i).toLatin1().constData(), S("KL_VRIJVELD%1").arg(i), false);
+        Schoolorgutils::AddFreeField(vrij, i - 1, S("VELD%1").arg(i), S("VELD%1").arg(i), DSKLFiche,
+                                     S("KL_VRIJVELD%1").arg(i));
     for (int i = 1; i <= 4; ++i)
-        vrijVeld(QStringLiteral("DAT%1").arg(i).toLatin1().constData(), S("KL_VRIJDATUM%1").arg(i), true);
+        Schoolorgutils::AddFreeField(vrij, i + 4, S("DAT%1").arg(i), S("DAT%1").arg(i), DSKLFiche,
+                                     S("KL_VRIJDATUM%1").arg(i), true);
     pages->addTab(PVrijeVelden, S("Vrije velden"));
 
     PVrijeParameters = new QWidget(pages);
     PVrijeParameters->setObjectName(S("PVrijeParameters"));
     auto* params = new QGridLayout(PVrijeParameters);
-    for (int i = 1; i <= 5; ++i) {
-        auto* l = new QLabel(S("PARM%1").arg(i), PVrijeParameters);
-        l->setObjectName(S("PARM%1").arg(i));
-        auto* edit = new TQumoLookupEdit(PVrijeParameters);
-        edit->setObjectName(S("LEVrijParam%1").arg(i));
-        edit->SetLookupDataSet(CDSVrijParams.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
-        edit->Bind(DSKLFiche, S("KL_VRIJPARAM%1_FKP").arg(i));
-        params->addWidget(l, i - 1, 0);
-        params->addWidget(edit, i - 1, 1);
-    }
+    for (int i = 1; i <= 5; ++i)
+        Schoolorgutils::AddFreeParam(params, i - 1, S("PARM%1").arg(i), S("PARM%1").arg(i), CDSVrijParams.at(i - 1),
+                                     DSKLFiche, S("KL_VRIJPARAM%1_FKP").arg(i));
     pages->addTab(PVrijeParameters, S("Vrije parameters"));
 
     auto* andere = new QWidget(pages);
@@ -298,15 +277,8 @@ void TKLFicheForm::UpdateDiddit()
 
 void TKLFicheForm::BDidditClick()
 {
-    if (!CDSActions->Active())
-        CDSActions->Open();
-    CDSActions->Append();
-    CDSActions->FieldByName(S("SQA_ACTION"))->SetAsString(S("I"));
-    CDSActions->FieldByName(S("SQA_EXTRAINT1"))->SetValue(CDSKLFiche->FieldByName(S("IS_ID"))->Value());
-    CDSActions->FieldByName(S("SQA_PROCESSTIMESTAMP"))->SetValue(GetConnection()->GetServerDateTime());
-    CDSActions->FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(cBronKlas);
-    CDSActions->FieldByName(S("SQA_SOURCE_FK"))->SetValue(CDSKLFiche->FieldByName(S("KL_ID"))->Value());
-    CDSActions->Post();
+    Schoolorgutils::QueueDidditAction(*CDSActions, S("I"), cBronKlas, CDSKLFiche->FieldByName(S("KL_ID"))->Value(),
+                                      CDSKLFiche->FieldByName(S("IS_ID"))->Value(), GetConnection()->GetServerDateTime());
     Qumodlg::ShowMessage(
         S("Synchronisatie actie is aangemaakt om alle klasgroepen van deze klas op te sturen naar Diddit"));
 }

@@ -131,26 +131,13 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* vrij = new QWidget(PCLokaal);
     auto* vrijLayout = new QGridLayout(vrij);
-    for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Veld%1").arg(i), vrij);
-        label->setObjectName(S("Veld%1").arg(i));
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
-        edit->Bind(DSLokaal, S("LK_VRIJVELD%1").arg(i));
-        vrijLayout->addWidget(label, i - 1, 0);
-        vrijLayout->addWidget(edit, i - 1, 1);
-    }
+    for (int i = 1; i <= 3; ++i)
+        Schoolorgutils::AddFreeField(vrijLayout, i - 1, S("Veld%1").arg(i), S("Veld%1").arg(i), DSLokaal,
+                                     S("LK_VRIJVELD%1").arg(i));
     TQumoClientDataSet* params[] = {CDSVrijParam1, CDSVrijParam2};
-    for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("Parm%1").arg(i), vrij);
-        label->setObjectName(S("Parm%1").arg(i));
-        auto* lookup = new TQumoLookupEdit(vrij);
-        lookup->setObjectName(S("LEVrijParam%1").arg(i));
-        lookup->SetLookupDataSet(params[i - 1], S("P_ID"), S("P_OMSCHRIJVING"));
-        lookup->Bind(DSLokaal, S("LK_VRIJPARAM%1_FKP").arg(i));
-        vrijLayout->addWidget(label, i + 2, 0);
-        vrijLayout->addWidget(lookup, i + 2, 1);
-    }
+    for (int i = 1; i <= 2; ++i)
+        Schoolorgutils::AddFreeParam(vrijLayout, i + 2, S("Parm%1").arg(i), S("Parm%1").arg(i), params[i - 1], DSLokaal,
+                                     S("LK_VRIJPARAM%1_FKP").arg(i));
     PCLokaal->addTab(vrij, S("&Vrije velden"));
 
     auto* layout = new QVBoxLayout(this);

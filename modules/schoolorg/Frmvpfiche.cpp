@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -157,7 +158,8 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDFax", DSVPFiche, "VP_FAX", "&Fax");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDEmail", DSVPFiche, "VP_EMAIL", "&E-mail");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDWebstek", DSVPFiche, "VP_WEBSTEK", "&Webstek");
-    Schoolorgutils::AddEdit(ficheLayout, fiche, "EDHVN", DSVPFiche, "VP_HUISVANHETNEDERLANDS", "Huis v/h Nederlands");
+    EDHVN = Schoolorgutils::AddEdit(ficheLayout, fiche, "EDHVN", DSVPFiche, "VP_HUISVANHETNEDERLANDS",
+                                    "Huis v/h Nederlands");
     auto* type = new TQumoParamLookupCombo(fiche);
     type->setObjectName(S("CBTypeVestiging"));
     type->SetParamType(S("TPVP"));
@@ -190,34 +192,15 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* vrij = new QWidget(PCVP);
     auto* vrijLayout = new QGridLayout(vrij);
-    int row = 0;
-    for (int i = 1; i <= 3; ++i, ++row) {
-        auto* label = new QLabel(S("Veld%1").arg(i), vrij);
-        label->setObjectName(S("VELD%1").arg(i));
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
-        edit->Bind(DSVPFiche, S("VP_VRIJVELD%1").arg(i));
-        vrijLayout->addWidget(label, row, 0);
-        vrijLayout->addWidget(edit, row, 1);
-    }
+    for (int i = 1; i <= 3; ++i)
+        Schoolorgutils::AddFreeField(vrijLayout, i - 1, S("VELD%1").arg(i), S("Veld%1").arg(i), DSVPFiche,
+                                     S("VP_VRIJVELD%1").arg(i));
     TQumoClientDataSet* params[] = {CDSVrijParam1, CDSVrijParam2};
-    for (int i = 1; i <= 2; ++i, ++row) {
-        auto* label = new QLabel(S("Parm%1").arg(i), vrij);
-        label->setObjectName(S("PARM%1").arg(i));
-        auto* lookup = new TQumoLookupEdit(vrij);
-        lookup->setObjectName(S("LEVrijParam%1").arg(i));
-        lookup->SetLookupDataSet(params[i - 1], S("P_ID"), S("P_OMSCHRIJVING"));
-        lookup->Bind(DSVPFiche, S("VP_VRIJPARAM%1_FKP").arg(i));
-        vrijLayout->addWidget(label, row, 0);
-        vrijLayout->addWidget(lookup, row, 1);
-    }
-    for (int bit = 6; bit <= 10; ++bit, ++row) {
-        auto* box = new TQumoDBCheckFlags(vrij);
-        box->setObjectName(S("VLAG%1").arg(bit));
-        box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
-        box->Bind(DSVPFiche, S("VP_VLAGGEN"), bit);
-        vrijLayout->addWidget(box, row, 1);
-    }
+    for (int i = 1; i <= 2; ++i)
+        Schoolorgutils::AddFreeParam(vrijLayout, i + 2, S("PARM%1").arg(i), S("Parm%1").arg(i), params[i - 1], DSVPFiche,
+                                     S("VP_VRIJPARAM%1_FKP").arg(i));
+    Schoolorgutils::AddFlagBoxes(vrijLayout, 5, DSVPFiche, S("VP_VLAGGEN"), 6, 10, S("VLAG"));
+    const int row = 10;
     BRefreshCaptions = new QPushButton(S("Benamingen"), vrij);
     BRefreshCaptions->setObjectName(S("BRefreshCaptions"));
     BRefreshCaptions->setToolTip(S("Benamingen vrije velden ophalen"));
@@ -262,6 +245,13 @@ void TVPFicheForm::DoSetMasterBrowser(TDataSource* master)
     TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
     Schoolorgutils::FollowInstelling(school, {CDSDavinci}, "SC_ID");
     BRefreshCaptions->setEnabled(FInstelling != nullptr);
+    // The house of Dutch is chosen among the institution's contact persons
+    // of that kind, by their name.
+    QStringList huizen;
+    if (CDSHVN->Active())
+        for (CDSHVN->First(); !CDSHVN->Eof(); CDSHVN->Next())
+            huizen << CDSHVN->FieldByName(S("IC_NAAM"))->AsString();
+    EDHVN->setCompleter(new QCompleter(huizen, EDHVN));
     CDSGemeente->Open();
     ApplyCaptions();
 }

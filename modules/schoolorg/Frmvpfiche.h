@@ -5,6 +5,7 @@
 
 #include "widgets/Qumodbform.h"
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TDataSource;
@@ -50,6 +51,7 @@ private:
     QWidget* TSStempel = nullptr;
     TFrameImageDB* FLogo = nullptr;
     TFrameImageDB* FStempel = nullptr;
+    QLineEdit* EDHVN = nullptr;
     QPushButton* BInstellingsgegevens = nullptr;
     QPushButton* BRefreshCaptions = nullptr;
 };

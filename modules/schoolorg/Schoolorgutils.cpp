@@ -10,10 +10,13 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 #include <memory>
@@ -144,6 +147,66 @@ TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)
     grid->setObjectName(S(name));
     grid->SetDataSource(source);
     return grid;
+}
+
+void AddFreeField(QGridLayout* grid, int row, const QString& labelName, const QString& labelText, TDataSource* source,
+                  const QString& field, bool isDate)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* label = new QLabel(labelText, parent);
+    label->setObjectName(labelName);
+    grid->addWidget(label, row, 0);
+    if (isDate) {
+        auto* edit = new TQumoDBDateEdit(parent);
+        edit->setObjectName(S("DE") + field);
+        edit->Bind(source, field);
+        grid->addWidget(edit, row, 1);
+    } else {
+        auto* edit = new TQumoDBEdit(parent);
+        edit->setObjectName(S("ED") + field);
+        edit->Bind(source, field);
+        grid->addWidget(edit, row, 1);
+    }
+}
+
+void AddFreeParam(QGridLayout* grid, int row, const QString& labelName, const QString& labelText,
+                  TQumoClientDataSet* table, TDataSource* source, const QString& field)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* label = new QLabel(labelText, parent);
+    label->setObjectName(labelName);
+    auto* lookup = new TQumoLookupEdit(parent);
+    lookup->setObjectName(S("LE") + field);
+    lookup->SetLookupDataSet(table, S("P_ID"), S("P_OMSCHRIJVING"));
+    lookup->Bind(source, field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(lookup, row, 1);
+}
+
+void AddFlagBoxes(QGridLayout* grid, int row, TDataSource* source, const QString& field, int first, int last,
+                  const QString& namePrefix)
+{
+    for (int bit = first; bit <= last; ++bit) {
+        auto* box = new TQumoDBCheckFlags(grid->parentWidget());
+        box->setObjectName(namePrefix + QString::number(bit));
+        box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
+        box->Bind(source, field, bit);
+        grid->addWidget(box, row + (bit - first) % 5, 1 + (bit - first) / 5);
+    }
+}
+
+void QueueDidditAction(TQumoClientDataSet& actions, const QString& action, int sourceType, const QVariant& source,
+                       const QVariant& instelling, const QDateTime& moment)
+{
+    if (!actions.Active())
+        actions.Open();
+    actions.Append();
+    actions.FieldByName(S("SQA_ACTION"))->SetAsString(action);
+    actions.FieldByName(S("SQA_EXTRAINT1"))->SetValue(instelling);
+    actions.FieldByName(S("SQA_PROCESSTIMESTAMP"))->SetValue(moment);
+    actions.FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(sourceType);
+    actions.FieldByName(S("SQA_SOURCE_FK"))->SetValue(source);
+    actions.Post();
 }
 
 void SetRequired(TDataSet& dataSet, std::initializer_list<const char*> names)

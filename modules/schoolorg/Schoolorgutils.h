@@ -7,7 +7,10 @@
 
 #include <initializer_list>
 
+class QDateTime;
 class QFormLayout;
+class QGridLayout;
+class QVariant;
 class QWidget;
 class TDataSet;
 class TDataSource;
@@ -57,6 +60,22 @@ TQumoClientDataSet* CreateISParam(TQumoDBForm& form, const char* type, const cha
 // follows its IS_ID) and opens them; a null source leaves them closed.
 void FollowInstelling(TDataSource* instelling, std::initializer_list<TQumoClientDataSet*> dataSets,
                       const char* fields = "IS_ID");
+
+// A row of a free-field panel: the label (named for its caption code) and
+// an editor of the field; or a look-up of an institution code table.
+void AddFreeField(QGridLayout* grid, int row, const QString& labelName, const QString& labelText, TDataSource* source,
+                  const QString& field, bool isDate = false);
+void AddFreeParam(QGridLayout* grid, int row, const QString& labelName, const QString& labelText,
+                  TQumoClientDataSet* table, TDataSource* source, const QString& field);
+// The check boxes "Vlag &n" of the bits first to last of a flags field,
+// named namePrefix + n, five to a column from the row.
+void AddFlagBoxes(QGridLayout* grid, int row, TDataSource* source, const QString& field, int first, int last,
+                  const QString& namePrefix);
+
+// Adds a request to the Diddit queue (provider "DSPDidditActions") and
+// posts it; the server's refusal comes back as its error.
+void QueueDidditAction(TQumoClientDataSet& actions, const QString& action, int sourceType, const QVariant& source,
+                       const QVariant& instelling, const QDateTime& moment);
 
 // Required fields, set once the dataset opened.
 void SetRequired(TDataSet& dataSet, std::initializer_list<const char*> names);

@@ -150,9 +150,10 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Organisatie en studieaanbod|Klassen", "Organisatie en studieaanbod|Klasgroepen",
                                   "Keuzelijsten|Parameters", "Hulpschermen|Overzicht documenten",
                                   "Patrimonium|Campussen"}));
-    for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         if (item.Module == S("schoolorg"))
             EXPECT_EQ(item.TopMenu, S("Schoolstructuur")) << item.FormClassName.toStdString();
+    }
     // Registered twice, with and without a menu entry: a link finds it by
     // its name.
     TQumoDBForm* vp = OpenFrom("TISOverzichtForm", 2, "Vestigingsplaatsen");
@@ -573,6 +574,29 @@ TEST_F(SchoolorgTest, EachScreenFamilyPrintsItsRows)
         const QString pdf = dir.filePath(S("lijst%1.pdf").arg(++n));
         form->ReportExport(form->DefaultReportName(), S("PDF"), pdf, false);
         EXPECT_TRUE(Pdftext::Text(pdf).contains(S(c.Text)));
+    }
+}
+
+TEST_F(SchoolorgTest, TheStaffListsOfAnInstitutionPrintTheActiveOrTheOtherMembers)
+{
+    TQumoDBForm* list = Open("TISOverzichtForm");
+    ASSERT_NE(list, nullptr);
+    QStringList sent;
+    const auto own = list->OnGetPrintParams;
+    list->OnGetPrintParams = [&](TQumoForm& form, QStringList& params) {
+        own(form, params);
+        sent = params;
+    };
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lijst Actieve Personeelsleden per Instelling", "+"},
+        {"Lijst Niet-Actieve Personeelsleden per Instelling", "-"},
+        {"Lijst Instellingen", ""},
+    };
+    for (const auto& [report, actief] : cases) {
+        SCOPED_TRACE(report);
+        list->ReportExport(S(report), S("PDF"), dir.filePath(S("lijst.pdf")), false);
+        EXPECT_EQ(sent.filter(S("PS_Actief=")), *actief ? QStringList{S("PS_Actief=") + S(actief)} : QStringList());
     }
 }
 
