@@ -84,6 +84,8 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* type = new TQumoParamLookupCombo(fiche);
     type->setObjectName(S("CBType"));
     type->SetParamType(S(cMemoTypes));
+    // The role folders' memos are kept elsewhere.
+    type->SetExcludedCodes({S("ROLMAP")});
     type->Bind(DSInstellingMemo, S("IE_TYPE_FKP"));
     ficheLayout->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDOmschrijving", DSInstellingMemo, "IE_OMSCHRIJVING", "&Omschrijving");

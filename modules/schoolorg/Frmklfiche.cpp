@@ -272,7 +272,7 @@ void TKLFicheForm::CDSKLFicheAfterPost()
 void TKLFicheForm::UpdateDiddit()
 {
     BDiddit->setEnabled(CDSKLFiche->Active() && !CDSKLFiche->IsEmpty()
-                        && CDSKLFiche->FieldByName(S("IS_DIDDITKEY"))->AsString() == S("+"));
+                        && CDSKLFiche->FieldByName(S("IS_HEEFTDIDDIT"))->AsString() == S("+"));
 }
 
 void TKLFicheForm::BDidditClick()

@@ -77,7 +77,18 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"VP_VWOVESTIGINGSPLAATS_FK", "Davincinummer"},
                                   {"GM_POSTNUMMER", "Postnummer"},
                                   {"GM_DEELGEMEENTE", "Gemeente"},
-                                  {"VP_TEL", "Telefoon"}});
+                                  {"VP_CONTACTPERSOON", "Contactpersoon"},
+                                  {"VP_STRAAT", "Straat"},
+                                  {"VP_NUMMER", "Nummer"},
+                                  {"VP_BUS", "Bus"},
+                                  {"VP_GEMEENTE_FK", "Gemeente"},
+                                  {"VP_TEL", "Telefoon"},
+                                  {"VP_FAX", "Fax"},
+                                  {"VP_EMAIL", "E-mail"},
+                                  {"VP_WEBSTEK", "Webstek"},
+                                  {"VP_TYPEVESTIGING_FKP", "Type vestiging"},
+                                  {"VP_VAN", "Van"},
+                                  {"VP_TOT", "Tot"}});
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             dataSet.Fields(i)->SetVisible(false);
         for (const char* name : {"VP_CODE", "VP_NAAM", "VP_DISCIMUSNUMMER", "GM_POSTNUMMER", "GM_DEELGEMEENTE", "VP_TEL"})

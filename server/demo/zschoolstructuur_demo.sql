@@ -86,7 +86,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VK_ID) FROM VAKKENPAKKET)
  WHERE GEN_NAAM = 'GEN_VAKKENPAKKET' AND GEN_WAARDE < (SELECT MAX(VK_ID) FROM VAKKENPAKKET);
 
 -- The classes of the demo school in their rooms; the standard class groups
--- follow their packages, and the first year of the secondary school has a
+-- (the first of each class) follow their packages, and the first year of the secondary school has a
 -- Latin group in 2026-2027.
 UPDATE KLAS SET KL_LOKAAL_FK = 1 WHERE KL_INSTELLING_FK = 1;
 UPDATE KLAS SET KL_LOKAAL_FK = 3 WHERE KL_INSTELLING_FK = 2;
@@ -94,7 +94,7 @@ UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = (SELECT VK_ID FROM VAKKENPAKKET JOIN K
                                             WHERE VK_INSTELLING_FK = KL_INSTELLING_FK
                                               AND VK_SCHOOLJAAR_FK = KL_SCHOOLJAAR_FK
                                               AND VK_CODE IN ('LAGER', '1A'))
- WHERE KG_VAKKENPAKKET_FK IS NULL;
+ WHERE KG_ID = KG_KLAS_FK AND KG_VAKKENPAKKET_FK IS NULL;
 INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING, KG_VAKKENPAKKET_FK, KG_FLAGS) VALUES
     (2101, 6, '1AL', 'Eerste jaar A Latijn', 2105, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KG_ID) FROM KLASGROEP) WHERE GEN_NAAM = 'GEN_KLASGROEP';
