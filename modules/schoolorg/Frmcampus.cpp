@@ -64,22 +64,6 @@ TQumoLookupEdit* GemeenteLookup(QFormLayout* layout, QWidget* parent, TQumoClien
     return lookup;
 }
 
-QToolBar* RecordBar(TQumoDBForm& form, const char* name)
-{
-    auto* tools = new QToolBar(&form);
-    tools->setObjectName(S(name));
-    tools->addActions(form.RecordActions());
-    return tools;
-}
-
-void StackLayout(QWidget* form, std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-}
-
 // The value of a parameter, for the key of a new detail row.
 QVariant ParamValue(TQumoClientDataSet* dataSet, const char* name)
 {
@@ -146,7 +130,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     IRouteplan = ImagePage(PCCampus, "IRouteplan", "Routeplan");
     IGrondplan = ImagePage(PCCampus, "IGrondplan", "Grondplan");
     connect(PCCampus, &QTabWidget::currentChanged, this, Guarded([this] { LoadImages(); }));
-    StackLayout(this, {RecordBar(*this, "TBCampus"), grid, PCCampus});
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBCampus"), grid, PCCampus});
 }
 
 TCampusForm::~TCampusForm() = default;
@@ -227,7 +211,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     optiesLayout->addWidget(refresh, 5, 0);
     PCGebouw->addTab(opties, S("&Opties"));
     connect(PCGebouw, &QTabWidget::currentChanged, this, Guarded([this] { LoadImage(); }));
-    StackLayout(this, {RecordBar(*this, "TBGebouw"), grid, PCGebouw});
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBGebouw"), grid, PCGebouw});
 }
 
 TGebouwPerCampusForm::~TGebouwPerCampusForm() = default;
@@ -297,7 +281,7 @@ TKamersForm::TKamersForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "GK_OMSCHRIJVING", "&Omschrijving");
     Schoolorgutils::AddEdit(form, fiche, "EDTelefoon", source, "GK_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(form, fiche, "EDPlaatsen", source, "GK_PLAATSEN", "&Plaatsen");
-    StackLayout(this, {RecordBar(*this, "TBKamers"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBKamers"), grid, fiche});
 }
 
 // --- TVestigingsplaatsPerCampus
@@ -346,7 +330,7 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestiging->Bind(source, S("VC_VESTIGINGSPLAATS_FK"));
     form->addRow(S("&Vestigingsplaats"), vestiging);
-    StackLayout(this, {RecordBar(*this, "TBVestigingen"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBVestigingen"), grid, fiche});
 }
 
 void TVestigingsplaatsPerCampus::FillLocation(TDataSet& dataSet)

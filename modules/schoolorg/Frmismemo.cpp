@@ -110,11 +110,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     vlaggenLayout->addWidget(refresh, 5, 0);
     PCMemo->addTab(vlaggen, S("Vlaggen"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(grid);
-    layout->addWidget(PCMemo);
+    Schoolorgutils::StackLayout(this, {tools, grid, PCMemo});
 }
 
 TISMemoForm::~TISMemoForm() = default;

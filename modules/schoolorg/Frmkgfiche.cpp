@@ -138,11 +138,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
                                      S("KG_VRIJPARAM%1_FKP").arg(i));
     pages->addTab(vrij, S("Vrije velden"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(grid);
-    layout->addWidget(pages);
+    Schoolorgutils::StackLayout(this, {tools, grid, pages});
 }
 
 TKGFicheForm::~TKGFicheForm() = default;

@@ -20,14 +20,6 @@ namespace {
 
 constexpr int cKorteMemo = 100;
 
-QToolBar* RecordBar(TQumoDBForm& form, const char* name)
-{
-    auto* tools = new QToolBar(&form);
-    tools->setObjectName(S(name));
-    tools->addActions(form.RecordActions());
-    return tools;
-}
-
 } // namespace
 
 // --- TKLContactForm
@@ -107,11 +99,7 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
     palette.setColor(QPalette::Base, QColor(int(kleur & 0xFF), int((kleur >> 8) & 0xFF), int((kleur >> 16) & 0xFF)));
     persoon->setPalette(palette);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(RecordBar(*this, "TBContact"));
-    layout->addWidget(grid);
-    layout->addWidget(fiche);
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBContact"), grid, fiche});
 }
 
 TKLContactForm::~TKLContactForm() = default;
@@ -194,11 +182,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     memo->Bind(source, S("KE_MEMO"));
     form->addRow(S("&Memo"), memo);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(RecordBar(*this, "TBMemo"));
-    layout->addWidget(grid);
-    layout->addWidget(fiche);
+    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBMemo"), grid, fiche});
 }
 
 TKlasMemoForm::~TKlasMemoForm() = default;

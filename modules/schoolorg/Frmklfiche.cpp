@@ -212,11 +212,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     andereLayout->addStretch();
     pages->addTab(andere, S("Andere"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(grid);
-    layout->addWidget(pages);
+    Schoolorgutils::StackLayout(this, {tools, grid, pages});
 }
 
 TKLFicheForm::~TKLFicheForm() = default;

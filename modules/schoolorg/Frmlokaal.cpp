@@ -140,11 +140,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
                                      S("LK_VRIJPARAM%1_FKP").arg(i));
     PCLokaal->addTab(vrij, S("&Vrije velden"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(grid);
-    layout->addWidget(PCLokaal);
+    Schoolorgutils::StackLayout(this, {tools, grid, PCLokaal});
 }
 
 TLokaalForm::~TLokaalForm() = default;

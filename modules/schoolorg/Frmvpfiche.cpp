@@ -238,11 +238,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     PCVP->addTab(TSStempel, S("Stempel"));
     connect(PCVP, &QTabWidget::currentChanged, this, Guarded([this] { TabChanged(); }));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(grid);
-    layout->addWidget(PCVP);
+    Schoolorgutils::StackLayout(this, {tools, grid, PCVP});
 }
 
 TVPFicheForm::~TVPFicheForm() = default;

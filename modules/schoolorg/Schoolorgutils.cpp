@@ -18,6 +18,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -207,6 +209,22 @@ void QueueDidditAction(TQumoClientDataSet& actions, const QString& action, int s
     actions.FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(sourceType);
     actions.FieldByName(S("SQA_SOURCE_FK"))->SetValue(source);
     actions.Post();
+}
+
+QToolBar* RecordBar(TQumoDBForm& form, const char* name)
+{
+    auto* tools = new QToolBar(&form);
+    tools->setObjectName(S(name));
+    tools->addActions(form.RecordActions());
+    return tools;
+}
+
+void StackLayout(QWidget* form, std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
 }
 
 void SetRequired(TDataSet& dataSet, std::initializer_list<const char*> names)

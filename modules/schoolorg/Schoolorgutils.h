@@ -10,6 +10,7 @@
 class QDateTime;
 class QFormLayout;
 class QGridLayout;
+class QToolBar;
 class QVariant;
 class QWidget;
 class TDataSet;
@@ -52,6 +53,10 @@ TDataSource* InstellingSource(const TQumoDBForm& form, TDataSource* master);
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                      const char* field, const char* caption);
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source);
+// A tool bar with the screen's record actions.
+QToolBar* RecordBar(TQumoDBForm& form, const char* name);
+// The widgets of a screen one below the other, edge to edge.
+void StackLayout(QWidget* form, std::initializer_list<QWidget*> widgets);
 
 // A code table of the institution (provider "DSPSelectISParam") of one
 // type, read only; it follows its institution once Follow tied it.
