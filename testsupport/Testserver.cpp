@@ -60,7 +60,10 @@ void TTestServer::ClearGemeenten()
                             "UPDATE PERSONEELADRES SET PA_GEMEENTE_FK = NULL",
                             "UPDATE LEERLING SET LL_GEBOORTEGEMEENTE_FK = NULL",
                             "UPDATE PERSONEEL SET PS_GEBOORTEGEMEENTE_FK = NULL",
-                            "UPDATE SCHOOL SET SC_GEMEENTE_FK = NULL", "DELETE FROM GEMEENTE"})
+                            "UPDATE SCHOOL SET SC_GEMEENTE_FK = NULL",
+                            "UPDATE VESTIGINGSPLAATS SET VP_GEMEENTE_FK = NULL",
+                            "UPDATE CAMPUS SET CA_GEMEENTE_FK = NULL", "UPDATE GEBOUW SET GB_GEMEENTE_FK = NULL",
+                            "DELETE FROM GEMEENTE"})
         FSession->Exec(QString::fromLatin1(sql));
 }
 

@@ -32,16 +32,6 @@ WHERE D_KAST_FK = :K_ID AND D_BRON_FK = :D_BRON_FK
                   WHERE GR_GB_FK = :QUMO_USERID AND GR_SLEUTEL = 'KAST:' || K_CODE AND (GR_RECHTEN & 1) <> 0))
 ORDER BY D_ID
 
--- The documents' ids by the name the submission screens draw them under:
--- a submission file is numbered with a document id. Reading gives a
--- document's id alone.
--- provider: DSPDocumenten
--- params: D_ID integer default -1
--- rights: *   generator: GEN_DOCUMENT
-SELECT D_ID
-FROM DOCUMENTEN
-WHERE D_ID = :D_ID
-
 -- Document ids are drawn by every user; the cabinet jobs check the rights.
 -- generator: GEN_DOCUMENT
 -- rights: *

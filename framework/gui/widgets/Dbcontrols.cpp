@@ -596,6 +596,12 @@ void TQumoParamLookupCombo::SetShowCode(bool value)
     ReloadItems();
 }
 
+void TQumoParamLookupCombo::SetExcludedCodes(const QStringList& codes)
+{
+    FExcludedCodes = codes;
+    ReloadItems();
+}
+
 void TQumoParamLookupCombo::ReloadItems()
 {
     {
@@ -617,9 +623,13 @@ void TQumoParamLookupCombo::ReloadItems()
             // The rows are read as a list; the table is this control's own,
             // so moving its cursor disturbs nobody.
             const bool showID = Qumoclientdataset::ShowParamFieldsID();
-            for (FTable->First(); !FTable->Eof(); FTable->Next())
+            TField* code = FTable->FieldByName(QStringLiteral("P_CODE"));
+            for (FTable->First(); !FTable->Eof(); FTable->Next()) {
+                if (FExcludedCodes.contains(code->AsString()))
+                    continue;
                 addItem(showID ? QStringLiteral("%1 [%2]").arg(text->AsString()).arg(id->AsLargeInt()) : text->AsString(),
                         QVariant(id->AsLargeInt()));
+            }
         }
     }
     if (Qumoclientdataset::DisableParamFields())

@@ -253,6 +253,8 @@ public:
     QString ParamType() const { return FParamType; }
     // Show P_CODE instead of P_OMSCHRIJVING.
     void SetShowCode(bool value);
+    // Codes of the table the list leaves out.
+    void SetExcludedCodes(const QStringList& codes);
     // The chosen P_ID, -1 for none.
     qint64 GetLookupID() const;
     void SetLookupID(qint64 id);
@@ -265,6 +267,7 @@ private:
     std::unique_ptr<TDBControlLink> FLink;
     std::unique_ptr<TQumoParamClientDataset> FTable;
     QString FParamType;
+    QStringList FExcludedCodes;
     bool FShowCode = false;
     bool FLoading = false;
 };
