@@ -5,6 +5,7 @@
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Office365jobs.h"
+#include "Personeeljobs.h"
 #include "Zendingjobs.h"
 
 #include "Embeddedserver.h"
@@ -94,6 +95,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Zendingjobs::RegisterZendingJobs(server);
     Gemeentejobs::RegisterGemeenteJobs(server);
     Dimonajobs::RegisterDimonaJobs(server);
+    Personeeljobs::RegisterPersoneelJobs(server);
 }
 
 } // namespace Builtinjobs
