@@ -25,12 +25,6 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-// A PNG or JPEG file by its first bytes.
-bool IsPngOrJpeg(const QByteArray& data)
-{
-    return data.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) || data.startsWith(QByteArray("\xFF\xD8\xFF", 3));
-}
-
 } // namespace
 
 TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent)
@@ -96,6 +90,11 @@ TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent
 }
 
 TNewHandtekeningForm::~TNewHandtekeningForm() = default;
+
+bool TNewHandtekeningForm::IsPngOrJpeg(const QByteArray& data)
+{
+    return data.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) || data.startsWith(QByteArray("\xFF\xD8\xFF", 3));
+}
 
 void TNewHandtekeningForm::showEvent(QShowEvent* event)
 {

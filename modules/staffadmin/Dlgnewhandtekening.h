@@ -23,6 +23,8 @@ public:
     static constexpr qint64 MaxBytes = 49999;
 
     explicit TNewHandtekeningForm(QWidget* parent = nullptr);
+    // A PNG or JPEG file by its first bytes.
+    static bool IsPngOrJpeg(const QByteArray& data);
     ~TNewHandtekeningForm() override;
 
     void SetDataModule(TDMQumo* dataModule) { FDataModule = dataModule; }

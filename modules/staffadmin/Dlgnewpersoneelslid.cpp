@@ -1,6 +1,7 @@
 #include "Dlgnewpersoneelslid.h"
 
 #include "Adminprefs.h"
+#include "Dlgnewhandtekening.h"
 #include "Psnummers.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -526,7 +527,9 @@ void TNewPersoneelslidForm::ReadEID()
             Qumodlg::QumoMessage(
                 S("Adres gemeente %1 niet gevonden in België, gelieve dit na te kijken").arg(adres.Municipality));
     }
-    if (kaart.GetHavePicture() && FLid && FLid->FotoFile().isEmpty()) {
+    // The card's photo is taken only when it is a picture.
+    if (kaart.GetHavePicture() && TNewHandtekeningForm::IsPngOrJpeg(kaart.GetPictureData()) && FLid
+        && FLid->FotoFile().isEmpty()) {
         const QString map = QDir(Adminprefs::FotoMap()).filePath(S("personeel"));
         if (!QDir().mkpath(map))
             Qumodlg::QumoMessage(S("Kon de map voor fotos \"%1\" niet aanmaken.").arg(map));

@@ -86,41 +86,24 @@ struct TSetting
 
 namespace Frmpersoneelfiche {
 
-bool& ToonRijksregisternr()
+namespace {
+
+// The seven settings, in the order of the preferences page.
+bool& Setting(int index)
 {
-    static bool value = true;
-    return value;
+    static bool values[7] = {true, true, true, true, true, true, true};
+    return values[index];
 }
-bool& Controlerijksregisternr()
-{
-    static bool value = true;
-    return value;
-}
-bool& ToonFoto()
-{
-    static bool value = true;
-    return value;
-}
-bool& RL9Aanbieden()
-{
-    static bool value = true;
-    return value;
-}
-bool& OfferRL7()
-{
-    static bool value = true;
-    return value;
-}
-bool& OfferRL5()
-{
-    static bool value = true;
-    return value;
-}
-bool& OfferRL14()
-{
-    static bool value = true;
-    return value;
-}
+
+} // namespace
+
+bool& ToonRijksregisternr() { return Setting(0); }
+bool& Controlerijksregisternr() { return Setting(1); }
+bool& ToonFoto() { return Setting(2); }
+bool& RL9Aanbieden() { return Setting(3); }
+bool& OfferRL7() { return Setting(4); }
+bool& OfferRL5() { return Setting(5); }
+bool& OfferRL14() { return Setting(6); }
 
 } // namespace Frmpersoneelfiche
 

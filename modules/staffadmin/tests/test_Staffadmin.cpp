@@ -48,6 +48,14 @@
 #include <functional>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+// Lists of rows read as text in the test's messages.
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '"' << list.join(QStringLiteral("\" \"")).toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 QString S(const char* text)
@@ -349,12 +357,18 @@ TEST_F(StaffadminTest, TheTACReportsReuseOneJobAndCleanItAfterEveryPrint)
         ASSERT_TRUE(QFile::exists(file));
         const int id = list->property("TACJobID").toInt();
         EXPECT_GT(id, 0);
-        if (jobID != 0)
+        if (jobID != 0) {
             EXPECT_EQ(id, jobID);
+        }
         jobID = id;
         EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 128")), QStringList{"0"});
         // No layout ships: the list itself is printed.
         EXPECT_TRUE(Pdftext::Text(file).contains(S("Van Acker")));
+        for (const TQumoFormLink& link : list->FormLinks()) {
+            if (link.Name.contains(S("Office 365"))) {
+                EXPECT_FALSE(link.Available) << "no Office 365 synchronisation";
+            }
+        }
     }
 }
 
@@ -744,6 +758,74 @@ TEST_F(StaffadminTest, TheSignatureTakesPicturesUpTo49999Bytes)
     FDialogs.ExpectQuestion(mrYes, S("handtekening wilt verwijderen"));
     Child<QAction>(fiche, "AHandtekening")->trigger();
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_ID = 3 AND PS_HANDTEKENING IS NULL")), QStringList{"1"});
+}
+
+
+TEST_F(StaffadminTest, ACardFillsTheNewFicheAndTellsWhatItCouldNotPlace)
+{
+    Eidcard::SetReader(std::make_shared<TEIDFileReader>(S(QUMO_STAFFADMIN_TESTDATA) + S("/eid_personeelslid.json")));
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    QString naam;
+    QString geslacht;
+    OnModalForm(S("TNewPersoneelslidForm"), [&](TQumoForm& dialog) {
+        Child<QPushButton>(&dialog, "BEID")->click();
+        naam = Child<QLineEdit>(&dialog, "EDVoornaam")->text();
+        geslacht = Child<QComboBox>(&dialog, "CBGeslacht")->currentText();
+    });
+    FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche"));
+    ASSERT_TRUE(fiche->InsertRecord());
+    EXPECT_EQ(naam, S("Karel")) << "the first of the first names";
+    EXPECT_EQ(geslacht, S("Man")) << "a card without gender";
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Adres gemeente Brugge niet gevonden in België, gelieve dit na te kijken")));
+    FDialogs.ExpectQuestion(mrNo, S("RL 9"));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT PS_VOORNAAM, PS_GESLACHT, PS_GEBOORTEGEMEENTE_FK, PS_RIJKSREGISTERNUMMER, PS_CODE, "
+                     "PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, PA_TYPEADRES_FKP FROM PERSONEEL "
+                     "JOIN PERSONEELADRES ON PA_PERSONEEL_FK = PS_ID WHERE PS_NAAM = 'De Smet'")),
+              QStringList{"Karel Jan|M|3|91062000191|DK91A|Kerkstraat|12|3||13"});
+}
+
+TEST_F(StaffadminTest, TheCodeStaysEmptyWhenEveryCandidateIsTaken)
+{
+    for (int i = 0; i < 26; ++i)
+        FServer.Session()->Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM) VALUES "
+                                  "(%1, 'PJ87%2', 'Bezet', 'Code', '1970-01-01')")
+                                    .arg(100 + i)
+                                    .arg(QChar(65 + i)));
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    OnModalForm(S("TNewPersoneelslidForm"),
+                [](TQumoForm& dialog) { Identificeer(dialog, "Peeters", "Jan", "05/03/1987", "", 0); });
+    FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche"));
+    ASSERT_TRUE(fiche->InsertRecord());
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_CODE"))->AsString(), QString());
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_STAMBOEKNUMMER"))->AsString(), S("08703050164"));
+    ASSERT_TRUE(fiche->CancelRecord());
+}
+
+TEST_F(StaffadminTest, TheWorkAddressGoesToTheUserLoginWhenAsked)
+{
+    const int userID = FServer.CreateUser(S("lies"));
+    FServer.Session()->Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 6").arg(userID));
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("LC84A")));
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->EditRecord());
+    FDialogs.ExpectQuestion(mrYes, S("lies@zonnedal.be ook invullen/aanpassen als e-mailades van gebruiker?"));
+    Typing::Type(Child<QLineEdit>(fiche, "EDEmail"), S(" lies@zonnedal.be "));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT PS_EMAIL, GB_EMAIL FROM PERSONEEL JOIN GEBRUIKER ON GB_ID = PS_USER_FK WHERE PS_ID = 6")),
+              QStringList{"lies@zonnedal.be|lies@zonnedal.be"});
+    // A wrong address is refused and the user's stays.
+    ASSERT_TRUE(fiche->EditRecord());
+    Typing::Type(Child<QLineEdit>(fiche, "EDEmail"), S("lies@"));
+    EXPECT_FALSE(FDialogs.Last().Text.isEmpty());
+    ASSERT_TRUE(fiche->CancelRecord());
+    EXPECT_EQ(Rows(S("SELECT GB_EMAIL FROM GEBRUIKER WHERE GB_ID = %1").arg(userID)), QStringList{"lies@zonnedal.be"});
 }
 
 } // namespace
