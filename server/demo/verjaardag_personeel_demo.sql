@@ -1,17 +1,15 @@
 -- The staff fiche and lists (after the service contracts of the session's
--- demo rows): a teacher whose birthday is on 17 December, an
--- applicant (code "$...", flag bit 11) without a service contract, a
--- creditor with a mandate on Bart De Wilde's account, and the main
--- institution of every contract.
+-- demo rows): a teacher whose birthday is on 17 December, a creditor with
+-- a mandate on Bart De Wilde's account, and the main institution of every
+-- contract.
 INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, PS_GEBOORTEDATUM,
                        PS_STAMBOEKNUMMER, PS_EMAIL, PS_FLAGS) VALUES
-    (6, 'LC84A', 'Claes', 'Lies', 'claes', 'lies', 'V', '1984-12-17', '08412170103', 'lies.claes@zonnedal.be', 0),
-    (7, '$JV', 'Verbeke', 'Jonas', 'verbeke', 'jonas', 'M', '1995-05-30', '09505300182', NULL, 2048);
+    (6, 'LC84A', 'Claes', 'Lies', 'claes', 'lies', 'V', '1984-12-17', '08412170103', 'lies.claes@zonnedal.be', 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PS_ID) FROM PERSONEEL) WHERE GEN_NAAM = 'GEN_PERSONEEL';
 
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (7, 6, 1, 1, '2010-09-01', NULL);
-UPDATE DIENSTVERBAND SET DV_HOOFDINSTELLING = '+' WHERE DV_ID IN (1, 3, 4, 5, 6, 7);
+    (90, 6, 1, 1, '2010-09-01', NULL);
+UPDATE DIENSTVERBAND SET DV_HOOFDINSTELLING = '+' WHERE DV_ID IN (1, 3, 4, 5, 6, 90);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND) WHERE GEN_NAAM = 'GEN_DIENSTVERBAND';
 
 INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_STRAAT, PA_STRAATNR, PA_STRAATBUS,
@@ -19,7 +17,6 @@ INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_STRAAT,
     (20, 6, 13, 'Beukenlaan', '12', NULL, 2, '09 123 45 67');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PA_ID) FROM PERSONEELADRES) WHERE GEN_NAAM = 'GEN_PERSONEELADRES';
 
-UPDATE PERSONEEL SET PS_BANKREKENING = 'BE68539007547034', PS_BANKREKENINGBIC = 'HBKABE22' WHERE PS_ID = 2;
 INSERT INTO SCHULDEISER (SH_ID, SH_IDENTIFICATIE, SH_NAAM) VALUES (1, 'BE12ZZZ0123456789', 'Oudervereniging Zonnedal');
 INSERT INTO MANDAAT (MD_ID, MD_SCHULDEISER_FK, MD_TYPEIDEN, MD_IDEN_FK, MD_IDENTIFICATIE) VALUES
     (1, 1, 'P', 2, 'ZD-PS-0002');

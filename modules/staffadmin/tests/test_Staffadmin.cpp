@@ -295,8 +295,18 @@ TEST_F(StaffadminTest, ProvisionalNumbersCodesAndContractDatesFollowTheirRules)
 
 // --- lists ---------------------------------------------------------------------------
 
+// An applicant: code "$...", flag bit 11, no service contract.
+void AddApplicant(TTestServer& server)
+{
+    server.Session()->Exec(QStringLiteral(
+        "INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, "
+        "PS_GEBOORTEDATUM, PS_STAMBOEKNUMMER, PS_FLAGS) VALUES (7, '$JV', 'Verbeke', 'Jonas', 'verbeke', 'jonas', 'M', "
+        "'1995-05-30', '09505300182', 2048)"));
+}
+
 TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
 {
+    AddApplicant(FServer);
     auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
@@ -516,6 +526,7 @@ TEST_F(StaffadminTest, TheUnknownBirthDateFlagAndTheBirthDateFollowEachOther)
 
 TEST_F(StaffadminTest, AnExistingPersonOrAnApplicantGetsNoNewFiche)
 {
+    AddApplicant(FServer);
     const QString aantal = Rows(S("SELECT COUNT(*) FROM PERSONEEL")).first();
     auto* list = Open("TPersoneelOverzichtForm");
     TQumoDBForm* fiche = OpenFiche(*list);
@@ -644,7 +655,7 @@ TEST_F(StaffadminTest, TheChecksBeforeThePostStopItWithTheirTexts)
     EXPECT_TRUE(rekening->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(fiche, "BWijzigIban")->isVisibleTo(fiche));
     EXPECT_EQ(Rows(S("SELECT PS_BANKREKENING, PS_STAMBOEKNUMMER FROM PERSONEEL WHERE PS_ID = 2")),
-              QStringList{"BE68539007547034|17611030111"});
+              QStringList{"BE14063123456783|17611030111"});
 }
 
 TEST_F(StaffadminTest, AnEditWithoutThePlatformOffersRL7ThenRL5)
@@ -668,6 +679,7 @@ TEST_F(StaffadminTest, AnEditWithoutThePlatformOffersRL7ThenRL5)
 
 TEST_F(StaffadminTest, WithThePlatformTheFicheOpensTheNotificationsOfWhatChanged)
 {
+    AddApplicant(FServer);
     SetPersonaActief(true);
     FServer.Session()->Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'a1b2' WHERE PS_ID = 4"));
     QList<int> meldingen;
