@@ -189,6 +189,42 @@ TPersoneelFicheForm::TPersoneelFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FFiche->BeforePost = [this](TDataSet&) { BeforePost(); };
     FFiche->AfterPost = [this](TDataSet&) { AfterPost(); };
     FFiche->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"PS_CODE", "Code"},
+                                  {"PS_NAAM", "Naam"},
+                                  {"PS_VOORNAAM", "Voornaam"},
+                                  {"PS_ANDEREVOORNAAM", "Andere voornamen"},
+                                  {"PS_ROEPNAAM", "Roepnaam"},
+                                  {"PS_GEBOORTEDATUM", "Geboortedatum"},
+                                  {"PS_GEBOORTEGEMEENTE_FK", "Geboorteplaats"},
+                                  {"PS_GESLACHT", "Geslacht"},
+                                  {"PS_STAMBOEKNUMMER", "Stamboeknummer"},
+                                  {"PS_RIJKSREGISTERNUMMER", "Rijksregisternummer"},
+                                  {"PS_PENSIOENNUMMER", "Pensioennummer"},
+                                  {"PS_BURGERLIJKESTAAT_FKP", "Burgerlijke staat"},
+                                  {"PS_KERKELIJKESTATUS_FKP", "Kerkelijke status"},
+                                  {"PS_KERKVISUM", "Kerkvisum"},
+                                  {"PS_TAAL_FKP", "Taal"},
+                                  {"PS_NATIONALITEIT_FK", "Nationaliteit"},
+                                  {"PS_LANDHERKOMST_FK", "Land van herkomst"},
+                                  {"PS_GSM", "Gsm"},
+                                  {"PS_EMAIL", "E-mail"},
+                                  {"PS_EMAILPRIVE", "E-mail privé"},
+                                  {"PS_BANKREKENING", "Bankrekening"},
+                                  {"PS_BANKREKENINGBIC", "BIC"},
+                                  {"PS_NUMMERIDENTITEITSKAART", "Nr. identiteitskaart"},
+                                  {"PS_NUMMERSISKAART", "Nr. siskaart"},
+                                  {"PS_OVERLIJDENSDATUM", "Overlijdensdatum"},
+                                  {"PS_PENSIOENDATUM", "Pensioendatum"},
+                                  {"PS_DATUMONDERZOEK", "Laatste medisch onderzoek"},
+                                  {"PS_GENEESKUNDIGNUMMER", "Geneeskundig nummer"},
+                                  {"PS_MILITIENUMMER", "Militienummer"},
+                                  {"PS_MILITIEVANAF", "Militie vanaf"},
+                                  {"PS_MILITIETOT", "Militie tot"},
+                                  {"PS_EDTCODE", "Code uurrooster"},
+                                  {"PS_FOTO", "Foto"}});
+        for (const char* name : {"PS_GEBOORTEDATUM", "PS_OVERLIJDENSDATUM", "PS_PENSIOENDATUM", "PS_MILITIEVANAF",
+                                 "PS_MILITIETOT", "PS_DATUMONDERZOEK"})
+            dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         AttachFieldEvents(dataSet);
         if (!FAdres->Active())
             FAdres->Open();
@@ -204,6 +240,11 @@ TPersoneelFicheForm::TPersoneelFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FFiche->AfterRefresh = [this](TDataSet&) { ShowFoto(); };
     FAdres->SetMasterdataSource(FFicheSource, S("PS_ID"));
     FAdres->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"PA_STRAAT", "Straat"},
+                                  {"PA_STRAATNR", "Nr"},
+                                  {"PA_STRAATBUS", "Bus"},
+                                  {"PA_GEMEENTE_FK", "Gemeente"},
+                                  {"PA_TELEFOON", "Telefoon"}});
         for (const char* name : {"PA_GEMEENTE_FK", "PA_STRAAT", "PA_STRAATBUS", "PA_STRAATNR"})
             dataSet.FieldByName(S(name))->OnChange = [this](TField&) { FAdresModified = true; };
         dataSet.FieldByName(S("PA_TELEFOON"))->OnChange = [this](TField& field) {

@@ -156,6 +156,11 @@ void TPersoneelOverzichtForm::Build()
     MainLayout()->insertWidget(0, FOptionsBar);
     MainLayout()->addWidget(FLinkBar);
     TQumoDBgrid* grid = DBGBrowse();
+    // A double click opens the staff member's fiche.
+    grid->OnDblClick = Guarded([this] {
+        if (const TQumoFormLink* link = DefaultFormLink(); link && link->Available)
+            Mgrdock::ShowQumoForm(*OpenFormLink(link->Name));
+    });
     grid->Model().OnGetCellDecoration = [](const TGridRow&, const TField& field) -> QVariant {
         if (field.FieldName().compare(S(cPersonaStatus), Qt::CaseInsensitive) != 0 || field.IsNull())
             return {};
