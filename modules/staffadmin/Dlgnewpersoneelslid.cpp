@@ -112,52 +112,42 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     addRow("Geslacht", FGeslacht);
     FPages->addWidget(identificatie);
 
-    // Selectie
-    auto* selectie = new QWidget(FPages);
-    selectie->setObjectName(S("TSSelectie"));
-    auto* selLayout = new QVBoxLayout(selectie);
-    selLayout->addWidget(WrappedLabel(
+    // The pages that explain what was found: the text, then what follows.
+    const auto textPage = [this](const char* name, const QString& text) {
+        auto* page = new QWidget(FPages);
+        page->setObjectName(S(name));
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(WrappedLabel(text, page));
+        FPages->addWidget(page);
+        return layout;
+    };
+    const auto grid = [this](QVBoxLayout* layout, const char* name, TQumoClientDataSet* dataSet) {
+        auto* grid = new TQumoDBgrid(layout->parentWidget());
+        grid->setObjectName(S(name));
+        grid->SetDataSource(CreateDataSource(dataSet));
+        layout->addWidget(grid);
+        return grid;
+    };
+    QVBoxLayout* selectie = textPage(
+        "TSSelectie",
         S("In de databank werden een of meerdere personen gevonden wiens personalia\r\novereenkomen met de gegevens die "
           "werden ingegeven.\r\nGelieve de correcte persoon te kiezen of aan te duiden dat het om een nieuwe persoon "
-          "gaat."),
-        selectie));
-    FNieuw = new QRadioButton(S("Personeelslid is nieuw"), selectie);
+          "gaat."));
+    FNieuw = new QRadioButton(S("Personeelslid is nieuw"), selectie->parentWidget());
     FNieuw->setObjectName(S("RBNieuw"));
-    FBestaand = new QRadioButton(S("Bestaand personeelslid:"), selectie);
+    FBestaand = new QRadioButton(S("Bestaand personeelslid:"), selectie->parentWidget());
     FBestaand->setObjectName(S("RBBestaand"));
-    selLayout->addWidget(FNieuw);
-    selLayout->addWidget(FBestaand);
-    FSelectieGrid = new TQumoDBgrid(selectie);
-    FSelectieGrid->setObjectName(S("DBGSelectie"));
-    FSelectieGrid->SetDataSource(CreateDataSource(FSearchByName));
-    selLayout->addWidget(FSelectieGrid);
-    FPages->addWidget(selectie);
-
-    // Dienstverband
-    auto* dienstverband = new QWidget(FPages);
-    dienstverband->setObjectName(S("TSDienstverband"));
-    auto* dvLayout = new QVBoxLayout(dienstverband);
-    dvLayout->addWidget(WrappedLabel(
-        S("Het personeelslid is reeds aanwezig in de databank, en is in dienst in een van de volgende instellingen:\r\n"
-          "Gelieve een administratieve kracht van een van deze instellingen te vragen een dienstverband aan te maken in "
-          "uw school."),
-        dienstverband));
-    auto* dvGrid = new TQumoDBgrid(dienstverband);
-    dvGrid->setObjectName(S("DBGDienstverband"));
-    dvGrid->SetDataSource(CreateDataSource(FDienstverband));
-    dvLayout->addWidget(dvGrid);
-    FPages->addWidget(dienstverband);
-
-    // Sollicitant
-    auto* sollicitant = new QWidget(FPages);
-    sollicitant->setObjectName(S("TSSollicitant"));
-    auto* solLayout = new QVBoxLayout(sollicitant);
-    solLayout->addWidget(WrappedLabel(S("Het personeelslid is reeds aanwezig in de databank als sollicitant. \r\nGelieve "
-                                        "de verantwoordelijke te verzoeken het personeelslid in dienst te nemen in uw "
-                                        "school."),
-                                      sollicitant));
-    solLayout->addStretch();
-    FPages->addWidget(sollicitant);
+    selectie->addWidget(FNieuw);
+    selectie->addWidget(FBestaand);
+    FSelectieGrid = grid(selectie, "DBGSelectie", FSearchByName);
+    grid(textPage("TSDienstverband",
+                  S("Het personeelslid is reeds aanwezig in de databank, en is in dienst in een van de volgende "
+                    "instellingen:\r\nGelieve een administratieve kracht van een van deze instellingen te vragen een "
+                    "dienstverband aan te maken in uw school.")),
+         "DBGDienstverband", FDienstverband);
+    textPage("TSSollicitant", S("Het personeelslid is reeds aanwezig in de databank als sollicitant. \r\nGelieve de "
+                                "verantwoordelijke te verzoeken het personeelslid in dienst te nemen in uw school."))
+        ->addStretch();
 
     // Geen dienstverband
     auto* geenDV = new QWidget(FPages);
