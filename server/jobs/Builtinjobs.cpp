@@ -8,6 +8,8 @@
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Vragenlijstjobs.h"
+
+#include "Personeeljobs.h"
 #include "Zendingjobs.h"
 
 #include "Embeddedserver.h"
@@ -100,6 +102,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
     Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
+    Personeeljobs::RegisterPersoneelJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -132,7 +132,7 @@ TEST_F(ZoekenTest, StaffSearchListsEachStaffMemberOnceWithTheOfficialAddress)
 {
     // Katrien Van Acker has an official and a mail address.
     const TDataPacket all = Session->OpenQuery(QStringLiteral("ZoekPersoneelslid"), {});
-    ASSERT_EQ(all.Rows.size(), 5);
+    ASSERT_EQ(all.Rows.size(), 6);
     const TDataPacket katrien = Session->OpenQuery(QStringLiteral("ZoekPersoneelslid"), Params({{"NAAMSORT", "vanacker"}}));
     ASSERT_EQ(katrien.Rows.size(), 1);
     EXPECT_EQ(Value(katrien, 0, QStringLiteral("PA_STRAAT")).toString(), QStringLiteral("Lindenlaan"));
@@ -209,16 +209,16 @@ TEST_F(ZoekenTest, StaffInServiceFollowsInstitutionGoverningBodyAndDate)
         int Rows;
     };
     const Case cases[] = {
-        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2025, 10, 1)}}), 2},
-        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2015, 10, 1)}}), 3},
-        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}}), 3},
-        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"Actief", "+"}}), 2},
-        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", QVariant()}, {"WerkDatum", QDate(2025, 10, 1)}}), 5},
-        {"DSPSelectHuidigPersoneelInDienstIM", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2025, 10, 1)}}), 5},
-        {"DSPBrowsePersoneelIM", Params({{"IM_ID", 1}, {"Actief", "+"}}), 5},
+        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2025, 10, 1)}}), 3},
+        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2015, 10, 1)}}), 4},
+        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}}), 4},
+        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", 1}, {"Actief", "+"}}), 3},
+        {"DSPSelectHuidigPersoneelInDienst", Params({{"IS_ID", QVariant()}, {"WerkDatum", QDate(2025, 10, 1)}}), 6},
+        {"DSPSelectHuidigPersoneelInDienstIM", Params({{"IS_ID", 1}, {"WerkDatum", QDate(2025, 10, 1)}}), 6},
+        {"DSPBrowsePersoneelIM", Params({{"IM_ID", 1}, {"Actief", "+"}}), 6},
         {"DSPBrowsePersoneelIM", Params({{"IM_ID", 2}}), 0},
         // The demo's school group holds the schools of every staff member.
-        {"DSPBrowsePersoneelSG", Params({{"SG_ID", 1}}), 5},
+        {"DSPBrowsePersoneelSG", Params({{"SG_ID", 1}}), 6},
         {"DSPBrowsePersoneelSG", Params({{"SG_ID", 2}}), 0},
     };
     for (const Case& c : cases) {

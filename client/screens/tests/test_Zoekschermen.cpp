@@ -272,7 +272,7 @@ TEST_F(ZoekTest, StaffDialogChoosesItsListAndParametersByScope)
     EXPECT_TRUE(Param(*instelling.CDSPersoneel(), "IS_ID").isNull());
     EXPECT_EQ(Param(*instelling.CDSPersoneel(), "WerkDatum").toDate(), QDate(2025, 10, 1));
     EXPECT_EQ(Param(*instelling.CDSPersoneel(), "Actief").toString(), QStringLiteral("+"));
-    EXPECT_EQ(instelling.CDSPersoneel()->RecordCount(), 5);
+    EXPECT_EQ(instelling.CDSPersoneel()->RecordCount(), 6);
     EXPECT_EQ(instelling.PSID(), 2);
     EXPECT_EQ(instelling.PersoneelNaam(), QStringLiteral("De Wilde"));
     EXPECT_EQ(instelling.PersoneelEMail(), QStringLiteral("bart.dewilde@zonnedal.be"));
@@ -284,11 +284,12 @@ TEST_F(ZoekTest, StaffDialogChoosesItsListAndParametersByScope)
     basis.CDSPersoneel()->Close();
     basis.CDSPersoneel()->ParamByName(QStringLiteral("Actief"))->Clear();
     basis.CDSPersoneel()->Open();
-    EXPECT_EQ(Rows(*basis.CDSPersoneel(), "PS_NAAM", "PS_VOORNAAM"), (QStringList{"De Wilde Bart", "Van Acker Katrien"}));
+    EXPECT_EQ(Rows(*basis.CDSPersoneel(), "PS_NAAM", "PS_VOORNAAM"),
+              (QStringList{"Claes Lies", "De Wilde Bart", "Van Acker Katrien"}));
     // The governing body's staff in service.
     basis.CBZoekInIM()->setChecked(true);
     EXPECT_EQ(basis.ProviderName(), QStringLiteral("DSPSelectHuidigPersoneelInDienstIM"));
-    EXPECT_EQ(basis.CDSPersoneel()->RecordCount(), 5);
+    EXPECT_EQ(basis.CDSPersoneel()->RecordCount(), 6);
     basis.SetHideSearchIM(true);
     EXPECT_TRUE(basis.CBZoekInIM()->isHidden());
     // The filter line narrows on the name.

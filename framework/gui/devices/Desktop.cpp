@@ -39,6 +39,18 @@ bool OpenFolder(const QString& path)
     return OpenLocal(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
+bool OpenLink(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || (scheme != QLatin1String("mailto") && scheme != QLatin1String("http")
+                              && scheme != QLatin1String("https")))
+        return false;
+    if (Opener())
+        return Opener()(parsed.toString());
+    return QDesktopServices::openUrl(parsed);
+}
+
 void SetOpener(std::function<bool(const QString&)> opener)
 {
     Opener() = std::move(opener);

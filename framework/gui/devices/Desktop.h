@@ -1,5 +1,6 @@
 #pragma once
-// Opening a document or a folder with the desktop's default program.
+// Opening a document, a folder or a web or mail address with the desktop's
+// default program.
 
 #include "qumogui_export.h"
 
@@ -15,6 +16,11 @@ namespace Desktop {
 QUMOGUI_EXPORT bool OpenDocument(const QString& path);
 // The folder that holds path (or path itself when it is a folder).
 QUMOGUI_EXPORT bool OpenFolder(const QString& path);
+
+// Opens a web address or a mail address ("mailto:", "http:" and "https:"
+// only) with the desktop's program for it; false for any other scheme, a
+// malformed address or when the desktop has no program for it.
+QUMOGUI_EXPORT bool OpenLink(const QString& url);
 
 // Replaces how a URL is opened (tests record the calls); empty restores it.
 QUMOGUI_EXPORT void SetOpener(std::function<bool(const QString& localFile)> opener);

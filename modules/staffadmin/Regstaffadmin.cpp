@@ -1,0 +1,62 @@
+#include "Regstaffadmin.h"
+
+#include "Dlgnewhandtekening.h"
+#include "Dlgnewpersoneelslid.h"
+#include "Frmpersoneelfiche.h"
+#include "Frmpersoneelmetlogin.h"
+#include "Frmpsbrowsealle.h"
+#include "Frmpsbrowsejarig.h"
+#include "Frmpsbrowsemasters.h"
+#include "widgets/Formmanager.h"
+
+namespace Regstaffadmin {
+
+TQumoFormDef& RegisterModuleScreen(TFormManager& manager, const TQumoFormClass& formClass, const QString& menuPath)
+{
+    const QString module = QString::fromLatin1(ModuleName);
+    if (menuPath.isEmpty())
+        return manager.RegisterModuleForm(formClass, module, QString(), QString());
+    return manager.RegisterModuleForm(formClass, module, menuPath, QString::fromLatin1(TopMenu));
+}
+
+TQumoFormDef& RegisterModuleDialog(TFormManager& manager, const TQumoFormClass& formClass)
+{
+    return manager.RegisterDialog(formClass, QString::fromLatin1(ModuleName));
+}
+
+void Register(TFormManager& manager)
+{
+    // The staff file's entry points and tabs, in the order of the menu; a
+    // screen of the module that is not built into it yet has no row.
+    RegisterModuleScreen(manager, FormClass<TPersoneelOverzichtForm>(), QStringLiteral("Steekkaarten|Alle personeelsleden"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelFicheForm>());
+    RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
+    RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
+    RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
+    RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenVWOForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBrowseIMForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBrowseSGForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBrowsePartitieForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBrowseInstellingsGroepForm>());
+    RegisterModuleScreen(manager, FormClass<TjarigPersoneelForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelPerInstellingForm>(), QStringLiteral("Steekkaarten|In dienst in instelling"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelOoitIndienstForm>(),
+                         QStringLiteral("Steekkaarten|Ooit in dienst in instelling"));
+    // The trailing full stops belong to the two paths.
+    RegisterModuleScreen(manager, FormClass<TPersoneelPerHoofdInstellingForm>(),
+                         QStringLiteral("Steekkaarten|Per hoofdinstelling."));
+    RegisterModuleScreen(manager, FormClass<TJarigPersoneelPerISForm>(), QStringLiteral("Steekkaarten|Jarigen in instelling."));
+    RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInIMForm>(), QStringLiteral("Steekkaarten|Per inrichtende macht"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInSGForm>(), QStringLiteral("Steekkaarten|Per scholengemeenschap"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInPartitieForm>(), QStringLiteral("Steekkaarten|Per partitie"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInInstellingsgroepForm>(),
+                         QStringLiteral("Steekkaarten|Per instellingsgroep"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
+    RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
+    RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
+    Frmpsbrowsejarig::RegisterLoginEvent(manager);
+}
+
+} // namespace Regstaffadmin
+
+QUMO_MODULE_ENTRY(Regstaffadmin::Register)

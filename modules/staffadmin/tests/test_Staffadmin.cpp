@@ -1,0 +1,843 @@
+// The staff module as the program loads it, on the demo school: its
+// registrations, the staff lists and the birthday list, the staff fiche
+// with the new-member and signature dialogs, driven through their widgets.
+
+#include "Psnummers.h"
+
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Frmbrowsebasis.h"
+#include "Frmpersonamelding.h"
+#include "Iscolor.h"
+#include "Pdftext.h"
+#include "Regbasescreens.h"
+#include "Testserver.h"
+#include "Typing.h"
+#include "comn/Mgrapp.h"
+#include "db/Datadictionary.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
+#include "types/Dbchecks.h"
+#include "types/Qumoadmindbparams.h"
+#include "devices/Eidcard.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+// Lists of rows read as text in the test's messages.
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '"' << list.join(QStringLiteral("\" \"")).toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Acts on the next modal screen of the class as the user would; a modal
+// screen of another class is closed.
+void OnModalForm(const QString& className, std::function<void(TQumoForm&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, className, act] {
+        auto* form = dynamic_cast<TQumoForm*>(QApplication::activeModalWidget());
+        if (!form) {
+            static int n = 0;
+            if (++n % 200 == 0)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        qWarning("visible %s modal=%d", w->metaObject()->className(), int(w->windowModality()));
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (form->ClassName() == className)
+            act(*form);
+        else
+            form->close();
+    });
+    timer->start();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(S(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class StaffadminTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FConfig.isValid());
+        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
+        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
+        Mgrapp::ApplicationManager().SetApplicationKey(S("StaffadminTest"));
+        FServer.MakeDefault();
+        Adminprefs::SetDefaultAdminPrefs();
+        Adminprefs::VoorkeurInstelling() = -1;
+        Adminprefs::FotoMap() = FConfig.filePath(S("Fotos"));
+        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
+        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
+        FDM->StartSession(QString());
+        FDM->LoadDBParams();
+        FDM->InitInstColorCodes();
+        Regbasescreens::RegisterBaseScreens(FormManager());
+        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
+        TQumoModule& module = FormManager().LoadModule(S("staffadmin"));
+        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+    }
+
+    // Newest first: a screen opened from another one goes with it.
+    static void CloseForms()
+    {
+        QList<QPointer<TQumoForm>> forms;
+        for (TQumoForm* form : FormManager().OpenForms())
+            forms.prepend(form);
+        for (const QPointer<TQumoForm>& form : forms)
+            delete form.data();
+    }
+
+    void TearDown() override
+    {
+        CloseForms();
+        EXPECT_EQ(FDialogs.Verify(), std::string());
+        Eidcard::SetReader(nullptr);
+        FormManager().Clear();
+        TQumoCachedClientDataSet::ClearCaches();
+        FDM.reset();
+        Iscolor::ClearColorCodes();
+        Datadictionary::Clear();
+        Adminprefs::SetDefaultAdminPrefs();
+        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
+        qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    QStringList Rows(const QString& sql)
+    {
+        QStringList rows;
+        QSqlQuery q = FServer.Session()->Exec(sql);
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    void SetPersonaActief(bool on)
+    {
+        FServer.Session()->Exec(S("UPDATE DBPARAMS SET DBP_PERSONAOMGEVING = %1").arg(on ? 4 : 0));
+        FDM->LoadDBParams();
+        ASSERT_EQ(FDM->AdminDBParams().PersonaActief(), on);
+    }
+
+    static QStringList Column(TDataSet& dataSet, const char* field)
+    {
+        QStringList values;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            values << dataSet.FieldByName(S(field))->AsString();
+        return values;
+    }
+
+    // A list screen opened as the menu opens it (with its default list).
+    template <class T = TQumoDBForm>
+    T* Open(const char* className)
+    {
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, S(className));
+        auto* typed = dynamic_cast<T*>(form);
+        EXPECT_NE(typed, nullptr) << className;
+        return typed;
+    }
+
+    // The fiche of the list's current staff member.
+    TQumoDBForm* OpenFiche(TQumoDBForm& list)
+    {
+        auto* fiche = dynamic_cast<TQumoDBForm*>(list.OpenFormLink(S("Fiche")));
+        EXPECT_NE(fiche, nullptr);
+        return fiche;
+    }
+
+    TScriptedDialogs FDialogs;
+    TTestServer FServer;
+    QTemporaryDir FConfig;
+    std::unique_ptr<TQumoAdminDataModule> FDM;
+
+private:
+    QString FFormerKey;
+};
+
+// --- registration ------------------------------------------------------------------
+
+TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
+{
+    struct TRow
+    {
+        TQumoFormKind Kind;
+        const char* Class;
+        const char* Path;
+    };
+    const TQumoFormKind M = TQumoFormKind::fkModuleForm;
+    const TQumoFormKind D = TQumoFormKind::fkDialog;
+    const TRow expected[] = {
+        {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
+        {M, "TPersoneelFicheForm", ""},
+        {M, "TPSBrowseInstellingenForm", ""},
+        {M, "TPSBrowseInstellingenBasisForm", ""},
+        {M, "TPSBrowseInstellingenSecForm", ""},
+        {M, "TPSBrowseInstellingenVWOForm", ""},
+        {M, "TPersoneelBrowseIMForm", ""},
+        {M, "TPersoneelBrowseSGForm", ""},
+        {M, "TPersoneelBrowsePartitieForm", ""},
+        {M, "TPersoneelBrowseInstellingsGroepForm", ""},
+        {M, "TjarigPersoneelForm", ""},
+        {M, "TPersoneelPerInstellingForm", "Steekkaarten|In dienst in instelling"},
+        {M, "TPersoneelOoitIndienstForm", "Steekkaarten|Ooit in dienst in instelling"},
+        {M, "TPersoneelPerHoofdInstellingForm", "Steekkaarten|Per hoofdinstelling."},
+        {M, "TJarigPersoneelPerISForm", "Steekkaarten|Jarigen in instelling."},
+        {M, "TPersoneelIndienstInIMForm", "Steekkaarten|Per inrichtende macht"},
+        {M, "TPersoneelIndienstInSGForm", "Steekkaarten|Per scholengemeenschap"},
+        {M, "TPersoneelIndienstInPartitieForm", "Steekkaarten|Per partitie"},
+        {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
+        {M, "TPersoneelMetLoginForm", ""},
+        {D, "TNewPersoneelslidForm", ""},
+        {D, "TNewHandtekeningForm", ""},
+    };
+    QList<TQumoFormDef*> own;
+    for (TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Module == S("staffadmin"))
+            own << def;
+    ASSERT_EQ(own.size(), int(std::size(expected)));
+    for (int i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(expected[i].Class);
+        EXPECT_EQ(own.at(i)->ClassName(), S(expected[i].Class));
+        EXPECT_EQ(int(own.at(i)->Kind), int(expected[i].Kind));
+        EXPECT_EQ(own.at(i)->MenuPath, S(expected[i].Path));
+        EXPECT_EQ(own.at(i)->TopMenu, own.at(i)->MenuPath.isEmpty() ? QString() : S("Personeel"));
+    }
+    EXPECT_TRUE(FormManager().LoginEventNames().contains(S("JarigPersoneel")));
+}
+
+// --- numbers -------------------------------------------------------------------------
+
+TEST_F(StaffadminTest, ProvisionalNumbersCodesAndContractDatesFollowTheirRules)
+{
+    using namespace Psnummers;
+    const QDate maart87(1987, 3, 5);
+    EXPECT_EQ(StamboekPrefix(maart87), S("0870305%"));
+    EXPECT_EQ(VoorlopigStamboekNummer(maart87, QString()), S("08703050164"));
+    EXPECT_EQ(VoorlopigStamboekNummer(maart87, S("08703050164")), S("08703050265"));
+    EXPECT_EQ(VoorlopigStamboekNummer(maart87, S("0870305ZZ")), S("08703050164")) << "no number: serial 1";
+    // Check digits 97 where the value is a multiple of 97.
+    const QString nummer = VoorlopigStamboekNummer(QDate(2000, 1, 1), QString());
+    EXPECT_EQ(nummer.right(2).toInt(), int(nummer.left(9).toLongLong() % 97 == 0 ? 97 : nummer.left(9).toLongLong() % 97));
+    for (const QString& n : {S("08703050164"), S("08703050265")})
+        EXPECT_EQ(Dbchecks::ControlePersoneelStamboekNummer(n, maart87, S("M")), QString()) << n.toStdString();
+    // The hundredth number of a date is refused instead of running into the day.
+    EXPECT_THROW(VoorlopigStamboekNummer(maart87, S("08703059912")), EClientError);
+
+    EXPECT_EQ(CodeKandidaat(S("Peeters"), S("Jan"), QDate(1985, 4, 1), 0), S("PJ85A"));
+    EXPECT_EQ(CodeKandidaat(S("Peeters"), S("Jan"), QDate(1985, 4, 1), 1), S("PJ85B"));
+    EXPECT_EQ(CodeKandidaat(S("Peeters"), S("Jan"), QDate(2005, 4, 1), 0), S("PJ5A"));
+    EXPECT_EQ(CodeKandidaat(S("Peeters"), S("Jan"), QDate(2005, 4, 1), AantalCodeKandidaten - 1), S("PJ5Z"));
+
+    struct TCase
+    {
+        QDate Vandaag;
+        QDate Van;
+        QDate Tot;
+    };
+    for (const TCase& c : {TCase{QDate(2024, 8, 15), QDate(2024, 9, 1), QDate(2025, 6, 30)},
+                           TCase{QDate(2024, 7, 1), QDate(2024, 9, 1), QDate(2025, 6, 30)},
+                           TCase{QDate(2024, 10, 15), QDate(2024, 10, 15), QDate(2025, 6, 30)}}) {
+        QDate van;
+        QDate tot;
+        VoorgesteldeDatums(c.Vandaag, van, tot);
+        EXPECT_EQ(van, c.Van) << c.Vandaag.toString().toStdString();
+        EXPECT_EQ(tot, c.Tot) << c.Vandaag.toString().toStdString();
+    }
+}
+
+
+// --- lists ---------------------------------------------------------------------------
+
+// An applicant: code "$...", flag bit 11, no service contract.
+void AddApplicant(TTestServer& server)
+{
+    server.Session()->Exec(QStringLiteral(
+        "INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, "
+        "PS_GEBOORTEDATUM, PS_STAMBOEKNUMMER, PS_FLAGS) VALUES (7, '$JV', 'Verbeke', 'Jonas', 'verbeke', 'jonas', 'M', "
+        "'1995-05-30', '09505300182', 2048)"));
+}
+
+TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
+{
+    AddApplicant(FServer);
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
+    QStringList names;
+    for (const TQumoFormLink& link : list->FormLinks()) {
+        names << link.Name;
+        EXPECT_EQ(link.Available, link.Name == S("Fiche")) << link.Name.toStdString();
+    }
+    EXPECT_EQ(names.size(), 25);
+    EXPECT_EQ(names.first(), S("Fiche"));
+    EXPECT_EQ(names.at(3), S("Persona"));
+    EXPECT_EQ(names.last(), S("Fietslease"));
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Fiche")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
+    TQumoClientDataSet* rows = list->CDSBrowse();
+    EXPECT_EQ(Column(*rows, "PS_CODE"), (QStringList{"$JV", "ASM", "BDW", "KVA", "LC84A", "PCO", "SMA"}));
+    // The applicant's flag is a field of the list, not a column.
+    ASSERT_TRUE(rows->Locate(S("PS_CODE"), S("$JV")));
+    EXPECT_TRUE(rows->FieldByName(S("PS_SOLLICITANT"))->AsBoolean());
+    EXPECT_FALSE(rows->FieldByName(S("PS_SOLLICITANT"))->Visible());
+    EXPECT_FALSE(rows->FieldByName(S("PS_GEPENSIONEERD"))->AsBoolean());
+    EXPECT_EQ(rows->FieldByName(S("PERSONASTATUS"))->DisplayLabel(), S("Persona status"));
+}
+
+TEST_F(StaffadminTest, TheGroupListsAskForActiveStaffAndForStaffInServiceOnTheWorkDate)
+{
+    auto* im = Open<TBrowseBasisForm>("TPersoneelIndienstInIMForm");
+    ASSERT_NE(im, nullptr);
+    auto* actief = Child<QCheckBox>(im, "CBAlleenActief");
+    EXPECT_EQ(im->CDSBrowse()->ParamByName(S("Actief"))->AsString(), S("+"));
+    EXPECT_EQ(im->CDSBrowse()->ParamByName(S("Werkdatum"))->AsDate(), QDate(2026, 12, 17));
+    actief->click();
+    EXPECT_TRUE(im->CDSBrowse()->Active());
+    EXPECT_EQ(im->CDSBrowse()->ParamByName(S("Actief"))->AsString(), S("-"));
+
+    auto* ig = Open<TBrowseBasisForm>("TPersoneelIndienstInInstellingsgroepForm");
+    ASSERT_NE(ig, nullptr);
+    EXPECT_EQ(ig->CDSBrowse()->ParamByName(S("Alles"))->AsInteger(), 0);
+    const QStringList opWerkdatum = Column(*ig->CDSBrowse(), "PS_CODE");
+    Child<QRadioButton>(ig, "RBOoit")->click();
+    EXPECT_EQ(ig->CDSBrowse()->ParamByName(S("Alles"))->AsInteger(), 1);
+    Child<QRadioButton>(ig, "RBOpWerkdatum")->click();
+    EXPECT_EQ(ig->CDSBrowse()->ParamByName(S("Alles"))->AsInteger(), 0);
+    EXPECT_EQ(Column(*ig->CDSBrowse(), "PS_CODE"), opWerkdatum);
+}
+
+TEST_F(StaffadminTest, TheTACReportsReuseOneJobAndCleanItAfterEveryPrint)
+{
+    auto* list = Open<TBrowseBasisForm>("TPersoneelPerInstellingForm");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->CDSBrowse()->ParamByName(S("WerkDatum"))->AsDate(), QDate(2026, 12, 17));
+    EXPECT_FALSE(Column(*list->CDSBrowse(), "PS_NAAM").isEmpty());
+    int jobID = 0;
+    for (const char* report : {"TAC 1", "TAC 2"}) {
+        SCOPED_TRACE(report);
+        const QString file = FConfig.filePath(S(report) + S(".pdf"));
+        list->ReportExport(S(report), S("PDF"), file, false);
+        ASSERT_TRUE(QFile::exists(file));
+        const int id = list->property("TACJobID").toInt();
+        EXPECT_GT(id, 0);
+        if (jobID != 0) {
+            EXPECT_EQ(id, jobID);
+        }
+        jobID = id;
+        EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 128")), QStringList{"0"});
+        // No layout ships: the list itself is printed.
+        EXPECT_TRUE(Pdftext::Text(file).contains(S("Van Acker")));
+        for (const TQumoFormLink& link : list->FormLinks()) {
+            if (link.Name.contains(S("Office 365"))) {
+                EXPECT_FALSE(link.Available) << "no Office 365 synchronisation";
+            }
+        }
+    }
+}
+
+TEST_F(StaffadminTest, TheTACJobListsTheStaffOfTheInstitutionInTheSchoolYear)
+{
+    TCustomQumoConnection& connection = *FServer.Connection();
+    const int jobID = Serverjobs::GetJobID(connection);
+    Serverjobs::ExecuteJob(connection, 128, jobID, Serverjobs::CreateJobData({1, 2027}));
+    EXPECT_EQ(Rows(S("SELECT J_SHORTTEXT1 FROM JOBDATA WHERE J_JOBTYPE = 128 AND J_JOBID = %1 ORDER BY J_TEXT1").arg(jobID)),
+              (QStringList{"LC84A", "BDW", "KVA"}));
+    Serverjobs::CleanJob(connection, 128, jobID);
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)), QStringList{"0"});
+}
+
+TEST_F(StaffadminTest, TheBirthdayListOpensOnceADayAfterLogin)
+{
+    Adminprefs::ShowJarigePersoneel() = true;
+    Adminprefs::LastPSJarigeDate() = QDate::currentDate().addDays(-1);
+    FormManager().RunLoginEvents();
+    ASSERT_EQ(FormManager().OpenForms().size(), 1);
+    auto* jarig = dynamic_cast<TBrowseBasisForm*>(FormManager().OpenForms().first());
+    ASSERT_NE(jarig, nullptr);
+    EXPECT_EQ(jarig->ClassName(), S("TjarigPersoneelForm"));
+    EXPECT_EQ(jarig->CDSBrowse()->ParamByName(S("MONTH"))->AsInteger(), QDate::currentDate().month());
+    EXPECT_EQ(jarig->CDSBrowse()->ParamByName(S("DAY"))->AsInteger(), QDate::currentDate().day());
+    EXPECT_EQ(Adminprefs::LastPSJarigeDate(), QDate::currentDate());
+    FormManager().RunLoginEvents();
+    EXPECT_EQ(FormManager().OpenForms().size(), 1) << "the second login of the day";
+    Adminprefs::ShowJarigePersoneel() = false;
+    Adminprefs::LastPSJarigeDate() = QDate();
+    FormManager().RunLoginEvents();
+    EXPECT_EQ(FormManager().OpenForms().size(), 1) << "the preference is off";
+}
+
+TEST_F(StaffadminTest, TheBirthdayListOfAnInstitutionShowsWhoHasABirthdayOnTheWorkDate)
+{
+    FServer.Session()->Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_GESLACHT, PS_GEBOORTEDATUM, "
+                              "PS_STAMBOEKNUMMER) VALUES (40, 'SL84A', 'Schrikkel', 'Lore', 'V', '1984-02-29', "
+                              "'08402290120')"));
+    FServer.Session()->Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) "
+                              "VALUES (40, 40, 1, 1, '2020-09-01')"));
+    struct TCase
+    {
+        QDate Werkdatum;
+        QStringList Jarig;
+    };
+    for (const TCase& c : {TCase{QDate(2026, 12, 17), {"Claes"}}, TCase{QDate(2028, 2, 29), {"Schrikkel"}},
+                           TCase{QDate(2026, 12, 18), {}}}) {
+        SCOPED_TRACE(c.Werkdatum.toString().toStdString());
+        Adminprefs::WerkDatum() = QDateTime(c.Werkdatum, QTime(8, 0));
+        auto* jarig = Open<TBrowseBasisForm>("TJarigPersoneelPerISForm");
+        ASSERT_NE(jarig, nullptr);
+        EXPECT_EQ(jarig->CDSBrowse()->ParamByName(S("MONTH"))->AsInteger(), c.Werkdatum.month());
+        EXPECT_EQ(jarig->CDSBrowse()->ParamByName(S("DAY"))->AsInteger(), c.Werkdatum.day());
+        EXPECT_EQ(jarig->CDSBrowse()->ParamByName(S("IS_ID"))->AsInteger(), 1) << "De Zonnebloem heads the list";
+        EXPECT_EQ(Column(*jarig->CDSBrowse(), "PS_NAAM"), c.Jarig);
+        EXPECT_TRUE(Child<QLabel>(jarig, "PNTitel")->text().startsWith(S("Overzicht jarig Personeel op datum: ")));
+        CloseForms();
+    }
+}
+
+
+// --- the new-member dialog and the fiche -----------------------------------------------
+
+// Fills the identification page of the new-member dialog and presses OK.
+void Identificeer(TQumoForm& dialog, const char* naam, const char* voornaam, const char* geboren,
+                  const char* rijksregister, int geslacht)
+{
+    Typing::Type(Child<QLineEdit>(&dialog, "EDNaam"), S(naam));
+    Typing::Type(Child<QLineEdit>(&dialog, "EDVoornaam"), S(voornaam));
+    Typing::Type(Child<QLineEdit>(&dialog, "EDGeboortedatum"), S(geboren));
+    Typing::Type(Child<QLineEdit>(&dialog, "EDRijksregisternummer"), S(rijksregister));
+    Child<QComboBox>(&dialog, "CBGeslacht")->setCurrentIndex(geslacht);
+    auto* ok = Child<QPushButton>(&dialog, "BOK");
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+}
+
+QString Page(TQumoForm& dialog)
+{
+    return Child<QStackedWidget>(&dialog, "PCPages")->currentWidget()->objectName();
+}
+
+TEST_F(StaffadminTest, ANewStaffMemberGetsAProvisionalNumberAndAFreeCode)
+{
+    auto* list = Open("TPersoneelOverzichtForm");
+    ASSERT_NE(list, nullptr);
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    Mgrdock::ShowQumoForm(*fiche);
+    struct TCase
+    {
+        const char* Naam;
+        const char* Voornaam;
+        int Geslacht;
+        const char* Code;
+        const char* Stamboek;
+    };
+    for (const TCase& c : {TCase{"Peeters", "Jan", 0, "PJ87A", "08703050164"},
+                           TCase{"Pauwels", "Julie", 1, "PJ87B", "08703050265"}}) {
+        SCOPED_TRACE(c.Naam);
+        OnModalForm(S("TNewPersoneelslidForm"), [&c](TQumoForm& dialog) {
+            Identificeer(dialog, c.Naam, c.Voornaam, "05/03/1987", "", c.Geslacht);
+        });
+        FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche aan te maken"));
+        ASSERT_TRUE(fiche->InsertRecord());
+        TDataSet* ds = fiche->MainDataSet();
+        ASSERT_EQ(ds->State(), dsInsert);
+        EXPECT_EQ(ds->FieldByName(S("PS_NAAM"))->AsString(), S(c.Naam));
+        EXPECT_EQ(ds->FieldByName(S("PS_CODE"))->AsString(), S(c.Code));
+        EXPECT_EQ(ds->FieldByName(S("PS_STAMBOEKNUMMER"))->AsString(), S(c.Stamboek));
+        EXPECT_EQ(ds->FieldByName(S("PS_GEBOORTEDATUMONGEKEND"))->AsString(), S("-"));
+        // A new staff member without an official number: the RL 9 offer.
+        FDialogs.ExpectQuestion(mrNo, S("geen officieel stamboeknummer"));
+        ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+        EXPECT_EQ(Rows(S("SELECT PS_CODE, PS_STAMBOEKNUMMER, PS_NAAMSORT, PS_GESLACHT FROM PERSONEEL WHERE PS_NAAM = '%1'")
+                           .arg(S(c.Naam))),
+                  QStringList{S("%1|%2|%3|%4").arg(S(c.Code), S(c.Stamboek), S(c.Naam).toLower(), c.Geslacht ? S("V") : S("M"))});
+    }
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBAND WHERE DV_PERSONEEL_FK IN (SELECT PS_ID FROM PERSONEEL WHERE "
+                     "PS_CODE IN ('PJ87A', 'PJ87B'))")),
+              QStringList{"0"}) << "no school in the list: no service contract";
+}
+
+TEST_F(StaffadminTest, TheUnknownBirthDateFlagAndTheBirthDateFollowEachOther)
+{
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    TDataSet* ds = fiche->MainDataSet();
+    ASSERT_TRUE(fiche->EditRecord());
+    TField* datum = ds->FieldByName(S("PS_GEBOORTEDATUM"));
+    TField* vlag = ds->FieldByName(S("PS_GEBOORTEDATUMONGEKEND"));
+    datum->Clear();
+    vlag->SetAsString(S("+"));
+    EXPECT_EQ(datum->AsDate(), QDate(9999, 1, 1));
+    vlag->SetAsString(S("-"));
+    datum->SetAsDate(QDate(1990, 5, 17));
+    vlag->SetAsString(S("+"));
+    EXPECT_EQ(datum->AsDate(), QDate(1990, 1, 1));
+    datum->SetAsDate(QDate(1990, 2, 2));
+    EXPECT_EQ(vlag->AsString(), S("-"));
+    ASSERT_TRUE(fiche->CancelRecord());
+}
+
+TEST_F(StaffadminTest, AnExistingPersonOrAnApplicantGetsNoNewFiche)
+{
+    AddApplicant(FServer);
+    const QString aantal = Rows(S("SELECT COUNT(*) FROM PERSONEEL")).first();
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    // In service elsewhere, found by national number.
+    QString pagina;
+    OnModalForm(S("TNewPersoneelslidForm"), [&pagina](TQumoForm& dialog) {
+        Identificeer(dialog, "", "", "", "81041412345", 1);
+        pagina = Page(dialog);
+        Child<QPushButton>(&dialog, "BOK")->click();
+    });
+    EXPECT_FALSE(fiche->InsertRecord());
+    EXPECT_EQ(pagina, S("TSDienstverband"));
+    // The applicant, found by name and birth date.
+    QStringList paginas;
+    OnModalForm(S("TNewPersoneelslidForm"), [&paginas](TQumoForm& dialog) {
+        Identificeer(dialog, "Verbeke", "Jonas", "30/05/1995", "", 0);
+        paginas << Page(dialog);
+        auto* ok = Child<QPushButton>(&dialog, "BOK");
+        EXPECT_FALSE(ok->isEnabled()) << "no choice yet";
+        Child<QRadioButton>(&dialog, "RBBestaand")->click();
+        ok->click();
+        paginas << Page(dialog);
+        ok->click();
+    });
+    EXPECT_FALSE(fiche->InsertRecord());
+    EXPECT_EQ(paginas, (QStringList{"TSSelectie", "TSSollicitant"}));
+    // Cancel.
+    OnModalForm(S("TNewPersoneelslidForm"),
+                [](TQumoForm& dialog) { Child<QPushButton>(&dialog, "BAnnuleren")->click(); });
+    EXPECT_FALSE(fiche->InsertRecord());
+    EXPECT_EQ(fiche->MainDataSet()->State(), dsBrowse);
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL")).first(), aantal);
+}
+
+TEST_F(StaffadminTest, AnExistingPersonWithoutContractGetsOneInTheSchoolOfTheList)
+{
+    FServer.Session()->Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, "
+                              "PS_GESLACHT, PS_GEBOORTEDATUM, PS_STAMBOEKNUMMER) VALUES (41, 'WE90A', 'Wouters', 'Eva', "
+                              "'wouters', 'eva', 'V', '1990-01-02', '09001020194')"));
+    auto* list = Open("TPersoneelPerInstellingForm");
+    ASSERT_NE(list, nullptr);
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    QString instelling;
+    bool instellingVrij = true;
+    OnModalForm(S("TNewPersoneelslidForm"), [&](TQumoForm& dialog) {
+        Identificeer(dialog, "Wouters", "Eva", "02/01/1990", "", 1);
+        Child<QRadioButton>(&dialog, "RBBestaand")->click();
+        Child<QPushButton>(&dialog, "BOK")->click();
+        EXPECT_EQ(Page(dialog), S("TSGeenDienstverband"));
+        auto* lookup = Child<QComboBox>(&dialog, "LUInstelling");
+        instelling = lookup->currentText();
+        instellingVrij = lookup->isEnabled();
+        Typing::Type(Child<QLineEdit>(&dialog, "EDVan"), S("01/10/2026"));
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "EDTot")->text(), S("30/06/2027"));
+        Child<QPushButton>(&dialog, "BOK")->click();
+    });
+    EXPECT_FALSE(fiche->InsertRecord());
+    EXPECT_EQ(instelling, S("De Zonnebloem"));
+    EXPECT_FALSE(instellingVrij);
+    EXPECT_EQ(Rows(S("SELECT DV_SCHOOL_FK, DV_VAN, DV_TOT, DV_HOOFDINSTELLING, DV_ACTIEF FROM DIENSTVERBAND WHERE "
+                     "DV_PERSONEEL_FK = 41")),
+              QStringList{"1|2026-10-01|2027-06-30|+|+"});
+}
+
+TEST_F(StaffadminTest, ANewStaffMemberOfAnInstitutionGetsHisFirstContractThere)
+{
+    auto* list = Open("TPersoneelPerInstellingForm");
+    ASSERT_NE(list, nullptr);
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    Mgrdock::ShowQumoForm(*fiche);
+    OnModalForm(S("TNewPersoneelslidForm"), [](TQumoForm& dialog) {
+        Identificeer(dialog, "Maes", "Tom", "12/11/1992", "", 0);
+        EXPECT_EQ(Page(dialog), S("TSGeenDienstverband"));
+        EXPECT_EQ(Child<QLabel>(&dialog, "LBGeenDienstverband")->text(),
+                  S("Het nieuwe personeelslid wordt in dienst genomen in de volgende instelling:"));
+        Typing::Type(Child<QLineEdit>(&dialog, "EDVan"), S("01/12/2026"));
+        Child<QPushButton>(&dialog, "BOK")->click();
+    });
+    FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche"));
+    ASSERT_TRUE(fiche->InsertRecord());
+    FDialogs.ExpectQuestion(mrNo, S("RL 9"));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT DV_SCHOOL_FK, DV_VAN, DV_TOT, DV_HOOFDINSTELLING, DV_ACTIEF FROM DIENSTVERBAND JOIN PERSONEEL "
+                     "ON PS_ID = DV_PERSONEEL_FK WHERE PS_NAAM = 'Maes'")),
+              QStringList{"1|2026-12-01|2027-06-30|+|+"});
+}
+
+TEST_F(StaffadminTest, TheChecksBeforeThePostStopItWithTheirTexts)
+{
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("BDW")));
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    TDataSet* ds = fiche->MainDataSet();
+    struct TCase
+    {
+        const char* Field;
+        QVariant Value;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"PS_BANKREKENING", S(""), "Bankrekening dient ingevuld te blijven omdat er een mandaat Europese domiciliëring is"},
+        {"PS_STAMBOEKNUMMER", S(""), "Stamboeknummer mag niet leeg zijn."},
+        {"PS_FLAGS", 1 << 21, "Invullen van e-mail adres is verplicht als je een elektronische factuur wilt."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Field);
+        ASSERT_TRUE(fiche->EditRecord());
+        if (QLatin1String(c.Field) == QLatin1String("PS_FLAGS"))
+            ds->FieldByName(S("PS_EMAIL"))->Clear();
+        ds->FieldByName(S(c.Field))->SetValue(c.Value);
+        EXPECT_FALSE(fiche->PostRecord());
+        EXPECT_EQ(FDialogs.Last().Text, S(c.Text));
+        EXPECT_EQ(ds->State(), dsEdit);
+        ASSERT_TRUE(fiche->CancelRecord());
+    }
+    // The mandate locks the account until the user lifts it.
+    auto* rekening = Child<QLineEdit>(fiche, "EDBankrekening");
+    EXPECT_FALSE(rekening->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(fiche, "BWijzigIban")->isVisibleTo(fiche));
+    FDialogs.ExpectQuestion(mrYes, S("mandaat Europese domiciliëring"));
+    Child<QAction>(fiche, "AIban")->trigger();
+    EXPECT_TRUE(rekening->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(fiche, "BWijzigIban")->isVisibleTo(fiche));
+    EXPECT_EQ(Rows(S("SELECT PS_BANKREKENING, PS_STAMBOEKNUMMER FROM PERSONEEL WHERE PS_ID = 2")),
+              QStringList{"BE14063123456783|17611030111"});
+}
+
+TEST_F(StaffadminTest, AnEditWithoutThePlatformOffersRL7ThenRL5)
+{
+    const QString gehuwd = Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'BURG' AND P_CODE = '2'")).value(0);
+    ASSERT_FALSE(gehuwd.isEmpty());
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("LC84A")));
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    Mgrdock::ShowQumoForm(*fiche);
+    ASSERT_TRUE(fiche->EditRecord());
+    fiche->MainDataSet()->FieldByName(S("PS_BURGERLIJKESTAAT_FKP"))->SetAsInteger(gehuwd.toInt());
+    Typing::Type(Child<QLineEdit>(fiche, "EDStraat"), S("Eikenlaan"));
+    FDialogs.ExpectQuestion(mrNo, S("De gezinssituatie is veranderd."));
+    FDialogs.ExpectQuestion(mrNo, S("Het officieel adres is gewijzigd."));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT PA_STRAAT FROM PERSONEELADRES WHERE PA_ID = 20")), QStringList{"Eikenlaan"});
+    EXPECT_EQ(Rows(S("SELECT PS_BURGERLIJKESTAAT_FKP FROM PERSONEEL WHERE PS_ID = 6")), QStringList{gehuwd});
+}
+
+TEST_F(StaffadminTest, WithThePlatformTheFicheOpensTheNotificationsOfWhatChanged)
+{
+    AddApplicant(FServer);
+    SetPersonaActief(true);
+    FServer.Session()->Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'a1b2' WHERE PS_ID = 4"));
+    QList<int> meldingen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&meldingen] {
+        if (auto* melding = dynamic_cast<TPersonaMeldingForm*>(QApplication::activeModalWidget())) {
+            meldingen << int(melding->MeldingType());
+            melding->SetModalResult(mrCancel);
+            melding->close();
+        }
+    });
+    watcher.start();
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    struct TCase
+    {
+        const char* Code;
+        bool GeenPersona;
+        QList<int> Meldingen;
+    };
+    const QList<int> updates{int(TPersonaMeldingTypes::UpdateBetalingsGegevens), int(TPersonaMeldingTypes::UpdateMKaart),
+                             int(TPersonaMeldingTypes::UpdateOverlijden)};
+    const TCase cases[] = {
+        {"PCO", false, updates},
+        {"PCO", true, {}},
+        // Known nowhere on the platform, in service: the person is created.
+        {"ASM", false, {int(TPersonaMeldingTypes::CreatePersoon)}},
+        // Not known and not in service: only what changed.
+        {"$JV", false, updates},
+    };
+    int i = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        meldingen.clear();
+        ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S(c.Code)));
+        TQumoDBForm* fiche = OpenFiche(*list);
+        ASSERT_NE(fiche, nullptr);
+        ASSERT_TRUE(fiche->EditRecord());
+        TDataSet* ds = fiche->MainDataSet();
+        ds->FieldByName(S("PS_BANKREKENING"))->SetAsString(i++ % 2 ? S("BE71096123456769") : S("BE62510007547061"));
+        qint64 flags = ds->FieldByName(S("PS_FLAGS"))->AsLargeInt() ^ (qint64(1) << 24);
+        flags = c.GeenPersona ? flags | (qint64(1) << 25) : flags & ~(qint64(1) << 25);
+        ds->FieldByName(S("PS_FLAGS"))->SetAsLargeInt(flags);
+        ds->FieldByName(S("PS_OVERLIJDENSDATUM"))->SetAsDate(QDate(2026, 12, 1).addDays(i));
+        ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+        EXPECT_EQ(meldingen, c.Meldingen);
+        delete fiche;
+    }
+}
+
+TEST_F(StaffadminTest, TheSignatureTakesPicturesUpTo49999Bytes)
+{
+    // A JPEG padded to the size after its end marker.
+    const auto jpeg = [this](const char* name, int size) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        data.append(QByteArray(size - data.size(), '\0'));
+        const QString file = FConfig.filePath(S(name));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(data);
+        return file;
+    };
+    const QString groot = jpeg("groot.jpg", 50000);
+    const QString goed = jpeg("goed.jpg", 49999);
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("SMA")));
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    OnModalForm(S("TNewHandtekeningForm"), [&](TQumoForm& dialog) {
+        auto* bestand = Child<QLineEdit>(&dialog, "EDBestand");
+        Typing::Type(bestand, groot);
+        EXPECT_EQ(bestand->text(), QString());
+        EXPECT_FALSE(Child<QPushButton>(&dialog, "BOK")->isEnabled());
+        Typing::Type(bestand, goed);
+        auto* ok = Child<QPushButton>(&dialog, "BOK");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    Child<QAction>(fiche, "AHandtekening")->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Afbeelding mag niet groter dan 50 kb zijn."));
+    EXPECT_EQ(Rows(S("SELECT LENGTH(PS_HANDTEKENING) FROM PERSONEEL WHERE PS_ID = 3")), QStringList{"49999"});
+    EXPECT_TRUE(fiche->MainDataSet()->FieldByName(S("HeeftHandtekening"))->AsBoolean());
+    FDialogs.ExpectQuestion(mrYes, S("handtekening wilt verwijderen"));
+    Child<QAction>(fiche, "AHandtekening")->trigger();
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_ID = 3 AND PS_HANDTEKENING IS NULL")), QStringList{"1"});
+}
+
+
+TEST_F(StaffadminTest, ACardFillsTheNewFicheAndTellsWhatItCouldNotPlace)
+{
+    Eidcard::SetReader(std::make_shared<TEIDFileReader>(S(QUMO_STAFFADMIN_TESTDATA) + S("/eid_personeelslid.json")));
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    QString naam;
+    QString geslacht;
+    OnModalForm(S("TNewPersoneelslidForm"), [&](TQumoForm& dialog) {
+        Child<QPushButton>(&dialog, "BEID")->click();
+        naam = Child<QLineEdit>(&dialog, "EDVoornaam")->text();
+        geslacht = Child<QComboBox>(&dialog, "CBGeslacht")->currentText();
+    });
+    FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche"));
+    ASSERT_TRUE(fiche->InsertRecord());
+    EXPECT_EQ(naam, S("Karel")) << "the first of the first names";
+    EXPECT_EQ(geslacht, S("Man")) << "a card without gender";
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Adres gemeente Brugge niet gevonden in België, gelieve dit na te kijken")));
+    FDialogs.ExpectQuestion(mrNo, S("RL 9"));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT PS_VOORNAAM, PS_GESLACHT, PS_GEBOORTEGEMEENTE_FK, PS_RIJKSREGISTERNUMMER, PS_CODE, "
+                     "PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, PA_TYPEADRES_FKP FROM PERSONEEL "
+                     "JOIN PERSONEELADRES ON PA_PERSONEEL_FK = PS_ID WHERE PS_NAAM = 'De Smet'")),
+              QStringList{"Karel Jan|M|3|91062000191|DK91A|Kerkstraat|12|3||13"});
+}
+
+TEST_F(StaffadminTest, TheCodeStaysEmptyWhenEveryCandidateIsTaken)
+{
+    for (int i = 0; i < 26; ++i)
+        FServer.Session()->Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM) VALUES "
+                                  "(%1, 'PJ87%2', 'Bezet', 'Code', '1970-01-01')")
+                                    .arg(100 + i)
+                                    .arg(QChar(65 + i)));
+    auto* list = Open("TPersoneelOverzichtForm");
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    OnModalForm(S("TNewPersoneelslidForm"),
+                [](TQumoForm& dialog) { Identificeer(dialog, "Peeters", "Jan", "05/03/1987", "", 0); });
+    FDialogs.ExpectQuestion(mrYes, S("nieuwe personeelsfiche"));
+    ASSERT_TRUE(fiche->InsertRecord());
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_CODE"))->AsString(), QString());
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_STAMBOEKNUMMER"))->AsString(), S("08703050164"));
+    ASSERT_TRUE(fiche->CancelRecord());
+}
+
+TEST_F(StaffadminTest, TheWorkAddressGoesToTheUserLoginWhenAsked)
+{
+    const int userID = FServer.CreateUser(S("lies"));
+    FServer.Session()->Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 6").arg(userID));
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("LC84A")));
+    TQumoDBForm* fiche = OpenFiche(*list);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->EditRecord());
+    FDialogs.ExpectQuestion(mrYes, S("lies@zonnedal.be ook invullen/aanpassen als e-mailades van gebruiker?"));
+    Typing::Type(Child<QLineEdit>(fiche, "EDEmail"), S(" lies@zonnedal.be "));
+    ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT PS_EMAIL, GB_EMAIL FROM PERSONEEL JOIN GEBRUIKER ON GB_ID = PS_USER_FK WHERE PS_ID = 6")),
+              QStringList{"lies@zonnedal.be|lies@zonnedal.be"});
+    // A wrong address is refused and the user's stays.
+    ASSERT_TRUE(fiche->EditRecord());
+    Typing::Type(Child<QLineEdit>(fiche, "EDEmail"), S("lies@"));
+    EXPECT_FALSE(FDialogs.Last().Text.isEmpty());
+    ASSERT_TRUE(fiche->CancelRecord());
+    EXPECT_EQ(Rows(S("SELECT GB_EMAIL FROM GEBRUIKER WHERE GB_ID = %1").arg(userID)), QStringList{"lies@zonnedal.be"});
+}
+
+} // namespace
