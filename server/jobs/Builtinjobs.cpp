@@ -3,13 +3,12 @@
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
-#include "Rapportmodeljobs.h"
 #include "Gemeentejobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
-#include "Vragenlijstjobs.h"
-
 #include "Personeeljobs.h"
+#include "Rapportmodeljobs.h"
+#include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
 #include "Embeddedserver.h"
