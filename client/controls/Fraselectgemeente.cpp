@@ -4,6 +4,7 @@
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Screenconnection.h"
 #include "widgets/Searchcontrol.h"
 
@@ -72,10 +73,12 @@ TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
     CEPostnummer->OnChange = [this] {
         if (CEGemeente->GetLookupID() != CEPostnummer->GetLookupID())
             CEGemeente->SetLookupID(CEPostnummer->GetLookupID());
+        WriteChoice(CEPostnummer->GetLookupID());
     };
     CEGemeente->OnChange = [this] {
         if (CEPostnummer->GetLookupID() != CEGemeente->GetLookupID())
             CEPostnummer->SetLookupID(CEGemeente->GetLookupID());
+        WriteChoice(CEGemeente->GetLookupID());
     };
 
     auto* layout = new QHBoxLayout(this);
@@ -93,6 +96,47 @@ TSelectGemeenteFrame::~TSelectGemeenteFrame()
     delete DSSelectGemeente_SC_GEMEENTE_FK;
     delete CDSSelectGemeente_SC_GEMEENTE_FK;
     delete CDSSelectGemeenteLand;
+}
+
+void TSelectGemeenteFrame::Bind(TDataSource* source, const QString& field)
+{
+    if (!FLink) {
+        FLink = std::make_unique<TDBControlLink>(this);
+        FLink->OnDataChange = [this] { ShowField(); };
+        FLink->OnReadOnlyChange = [this](bool readOnly) {
+            CEPostnummer->SetReadOnly(readOnly);
+            CEGemeente->SetReadOnly(readOnly);
+        };
+    }
+    FLink->Bind(source, field);
+    ShowField();
+}
+
+void TSelectGemeenteFrame::ShowField()
+{
+    if (!FLink)
+        return;
+    const QVariant value = FLink->Value();
+    const qint64 id = value.isNull() ? -1 : value.toLongLong();
+    // The municipality list is needed to show a name.
+    if (id >= 0 && FLink->Field() && !DataSet()->Active())
+        DataSet()->Open();
+    FShowingField = true;
+    CEGemeente->SetLookupID(id);
+    CEPostnummer->SetLookupID(id);
+    FShowingField = false;
+}
+
+void TSelectGemeenteFrame::WriteChoice(qint64 id)
+{
+    if (!FLink || FShowingField || !FLink->Field())
+        return;
+    const QVariant current = FLink->Value();
+    if ((id < 0 && current.isNull()) || (id >= 0 && !current.isNull() && current.toLongLong() == id))
+        return;
+    if (!FLink->Edit())
+        return;
+    FLink->WriteValue(id < 0 ? QVariant() : QVariant(id));
 }
 
 TQumoClientDataSet* TSelectGemeenteFrame::DataSet() const

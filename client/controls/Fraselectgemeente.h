@@ -5,6 +5,12 @@
 //     auto* fra = new TSelectGemeenteFrame(this);      // dataset chosen here
 //     fra->DataSet()->Open();
 //     adres["LA_GEMEENTE_FK"] = fra->UnknownID();      // a new address row
+//     fra->Bind(DSAdres, QStringLiteral("LA_GEMEENTE_FK")); // or bound to a field
+//
+// Bound to a field, the frame shows the field's municipality on every scroll
+// and change, and a municipality the user chooses is written to the field at
+// once (the record goes into the edit state); a read-only field or source
+// makes both controls read-only. The field holds GM_ID, null for none.
 //
 // At creation the frame takes the country dataset ("DSPSelectGemeenteLand")
 // when the preference GebruikGemeenteLand is on or a look-up window class
@@ -17,10 +23,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QObject;
 class TDataSet;
 class TDataSource;
+class TDBControlLink;
 class TDBSearchControl;
 class TQumoCachedClientDataSet;
 class TQumoClientDataSet;
@@ -41,6 +50,8 @@ public:
     int UnknownID() const { return FUnknownID; }
     // The dataset the data source got at creation.
     TQumoClientDataSet* DataSet() const;
+    // Binds the frame to a GM_ID field of a record (a null source unbinds).
+    void Bind(TDataSource* source, const QString& field);
 
     // The search controls' alternate-look-up event.
     void GetAlternateLookup(QObject* sender, TQumoFormClass& formClass);
@@ -58,6 +69,10 @@ protected:
 
 private:
     void CMEnabledChanged();
+    void ShowField();
+    void WriteChoice(qint64 id);
 
     int FUnknownID = -1;
+    std::unique_ptr<TDBControlLink> FLink;
+    bool FShowingField = false;
 };

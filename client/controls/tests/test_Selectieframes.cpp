@@ -214,6 +214,50 @@ TEST_F(Selectieframes, GemeentePlainDatasetWithoutPreferenceOrClass)
     EXPECT_EQ(title, S("Selecteer een gemeente"));
 }
 
+TEST_F(Selectieframes, GemeenteBoundToAFieldShowsEachRecordAndWritesTheChoice)
+{
+    TDataSet adressen;
+    adressen.FieldDefs().Add(S("LA_ID"), TFieldType::ftInteger);
+    adressen.FieldDefs().Add(S("LA_GEMEENTE_FK"), TFieldType::ftInteger);
+    adressen.CreateDataSet();
+    for (const auto& [id, gemeente] : {std::pair{1, QVariant(5)}, std::pair{2, QVariant()}}) {
+        adressen.Append();
+        adressen.FieldByName(S("LA_ID"))->SetAsInteger(id);
+        adressen.FieldByName(S("LA_GEMEENTE_FK"))->SetValue(gemeente);
+        adressen.Post();
+    }
+    adressen.First();
+    TDataSource source(&adressen);
+    TSelectGemeenteFrame frame;
+    frame.Bind(&source, S("LA_GEMEENTE_FK"));
+    // The record's municipality shows in both controls, the list opened for it.
+    EXPECT_EQ(frame.CEPostnummer->Text(), S("9300"));
+    EXPECT_EQ(frame.CEGemeente->Text(), S("Aalst"));
+    EXPECT_EQ(adressen.State(), TDataSetState::dsBrowse) << "showing a record changes nothing";
+
+    // A record without one shows empty controls.
+    adressen.Next();
+    EXPECT_EQ(frame.CEGemeente->GetLookupID(), -1);
+    EXPECT_TRUE(frame.CEGemeente->Text().isEmpty());
+
+    // A postal code typed by the user reaches the field at once.
+    frame.CEPostnummer->Editor()->setText(S("9300"));
+    frame.CEPostnummer->Editor()->setModified(true);
+    emit frame.CEPostnummer->Editor()->editingFinished();
+    EXPECT_EQ(adressen.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(adressen.FieldByName(S("LA_GEMEENTE_FK"))->AsInteger(), 5);
+    adressen.Post();
+
+    // Back on the first record, the controls follow; a read-only field
+    // makes both controls read-only.
+    adressen.First();
+    EXPECT_EQ(frame.CEGemeente->GetLookupID(), 5);
+    adressen.FieldByName(S("LA_GEMEENTE_FK"))->SetReadOnly(true);
+    frame.Bind(&source, S("LA_GEMEENTE_FK"));
+    EXPECT_TRUE(frame.CEGemeente->Editor()->isReadOnly());
+    EXPECT_TRUE(frame.CEPostnummer->Editor()->isReadOnly());
+}
+
 TEST_F(Selectieframes, GemeenteCountryDatasetWithThePreference)
 {
     Adminprefs::GebruikGemeenteLand() = true;
