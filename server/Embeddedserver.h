@@ -80,6 +80,20 @@ class TEmbeddedSession;
 class TProviderCatalog;
 class TServerCore;
 
+// Where the network server finds its PostgreSQL database. No password:
+// libpq reads it from its password file (~/.pgpass or PGPASSFILE) or the
+// environment, so it is never on a command line or in a log.
+struct TPostgresSettings
+{
+    // A host name, or the folder of the server's unix socket.
+    QString Host;
+    int Port = 5432;
+    QString Database;
+    QString User;
+    // Further libpq options ("sslmode=verify-full;connect_timeout=10").
+    QString Options;
+};
+
 enum TUserRight : int
 {
     urRead = 1,
@@ -115,6 +129,11 @@ public:
     // database that lives as long as this server and its sessions.
     // databaseName: the one name GetDatabaseNames reports.
     explicit TEmbeddedServer(const QString& databasePath, const QString& databaseName = QStringLiteral("QUMO"));
+    // The same server over a PostgreSQL database: every thread gets its own
+    // connection; the start brings the schema up to date and installs the
+    // edit rule, the name columns' routines and the free selects' reading
+    // role (several nodes may start at once: they take turns).
+    explicit TEmbeddedServer(const TPostgresSettings& database, const QString& databaseName = QStringLiteral("QUMO"));
     ~TEmbeddedServer();
     TEmbeddedServer(const TEmbeddedServer&) = delete;
     TEmbeddedServer& operator=(const TEmbeddedServer&) = delete;
@@ -173,6 +192,9 @@ public:
     // Writes a consistent copy of the database file to a new file (made for
     // its user only); raises when the file exists or the copy fails.
     bool Backup(const QString& file);
+
+    // Whether the database is a PostgreSQL one.
+    bool IsPostgres() const;
 
     // The database connections open now, over all threads.
     int OpenConnectionCount() const;
