@@ -591,7 +591,8 @@ void TServerCore::LoadPostgresDictionary()
     FColumnsByOid.clear();
     while (q.next()) {
         TColumnInfo column;
-        column.Name = q.value(3).toString();
+        // Upper case as the schema writes them (and messages name them).
+        column.Name = q.value(3).toString().toUpper();
         if (!Providercatalog::ParseFieldType(DeclaredPostgresType(q.value(4).toString(), q.value(5).toInt(),
                                                                   q.value(6).toString()),
                                              column.Type, column.Size))
