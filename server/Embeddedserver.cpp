@@ -8,6 +8,7 @@
 #include "Passwordhash.h"
 #include "Pgfreeselect.h"
 #include "Pglink.h"
+#include "Pgsetup.h"
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 #include "jobs/Builtinjobs.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -33,6 +36,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -407,6 +411,8 @@ public:
     // The declared type of a column of the query's rows; false for a
     // computed one.
     bool DeclaredType(const QSqlQuery& query, int column, TFieldType& type, int& size) const;
+    // Writes pg_dump's copy of the PostgreSQL database to a new file.
+    void DumpPostgres(const QString& file) const;
     // The role free selects run as on PostgreSQL.
     QString FreeSelectRole() const { return FFreeSelectRole; }
 
@@ -514,7 +520,7 @@ TServerCore::TServerCore(const TPostgresSettings& settings, const QString& datab
     static std::atomic<quint64> serverSerial{0};
     FPrefix = QStringLiteral("qumopgserver_%1_").arg(++serverSerial);
     FPath = settings.Database;
-    FFreeSelectRole = QStringLiteral("qumo_vrij_") + settings.Database;
+    FFreeSelectRole = Pgsetup::FreeSelectRole(settings.Database);
     try {
         Catalog.LoadResources();
         PreparePostgres();
@@ -569,7 +575,18 @@ QSqlDatabase TServerCore::OpenPostgres(const QString& name)
                          {FSettings.Database, FSettings.Host, error.databaseText().isEmpty() ? error.text() : error.databaseText()});
     }
     // Dates and times as the server writes them, whatever the cluster's defaults.
-    QSqlQuery(db).exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+    QSqlQuery q(db);
+    bool set = q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+    if (set && !FSettings.Role.isEmpty())
+        set = q.exec(QStringLiteral("SET ROLE ") + QuoteIdent(FSettings.Role));
+    if (!set) {
+        const QString reason = q.lastError().databaseText();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        RaiseServerError(QStringLiteral("De databank %s kan niet gebruikt worden: %s"), {FSettings.Database, reason});
+    }
     return db;
 }
 
@@ -2357,9 +2374,70 @@ bool TEmbeddedServer::IsPostgres() const
     return FCore->Postgres();
 }
 
+namespace {
+
+// pg_dump of the PATH, else the newest of the machine's PostgreSQL packages.
+QString PgDumpProgram()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (!onPath.isEmpty())
+        return onPath;
+    QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& v : std::as_const(versions)) {
+        const QString program = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_dump").arg(v);
+        if (QFile::exists(program))
+            return program;
+    }
+    return {};
+}
+
+} // namespace
+
+void TServerCore::DumpPostgres(const QString& file) const
+{
+    const QString program = PgDumpProgram();
+    if (program.isEmpty())
+        RaiseServerError(QStringLiteral("pg_dump werd niet gevonden (pakket postgresql-client)"));
+    // The file exists for its owner only before pg_dump writes in it.
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            RaiseServerError(QStringLiteral("Het bestand %s kan niet gemaakt worden: %s"), {file, out.errorString()});
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // No password on the command line: pg_dump reads it as libpq does
+    // (~/.pgpass, PGPASSFILE).
+    QStringList arguments{QStringLiteral("--format=custom"), QStringLiteral("--file=") + file,
+                          QStringLiteral("--no-password")};
+    if (!FSettings.Host.isEmpty())
+        arguments << QStringLiteral("--host=") + FSettings.Host;
+    if (FSettings.Port > 0)
+        arguments << QStringLiteral("--port=%1").arg(FSettings.Port);
+    if (!FSettings.User.isEmpty())
+        arguments << QStringLiteral("--username=") + FSettings.User;
+    arguments << QStringLiteral("--dbname=") + FSettings.Database;
+    QProcess dump;
+    dump.setProcessChannelMode(QProcess::MergedChannels);
+    dump.start(program, arguments);
+    const bool done = dump.waitForFinished(-1);
+    if (!done || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+        QFile::remove(file);
+        RaiseServerError(QStringLiteral("De reservekopie van de databank %s is mislukt: %s"),
+                         {FSettings.Database, QString::fromLocal8Bit(dump.readAll()).trimmed()});
+    }
+}
+
 bool TEmbeddedServer::Backup(const QString& file)
 {
     TLocker locker(FCore->Lock);
+    if (FCore->Postgres()) {
+        if (QFile::exists(file))
+            RaiseServerError(QStringLiteral("Het bestand %s bestaat al"), {file});
+        // pg_dump reads one snapshot, also while the server writes.
+        FCore->DumpPostgres(file);
+        return true;
+    }
     if (FCore->InMemory())
         RaiseServerError(QStringLiteral("Een databank in het geheugen kan niet bewaard worden"));
     if (QFile::exists(file))

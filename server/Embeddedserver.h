@@ -65,6 +65,7 @@
 
 #include "qumoserver_export.h"
 #include "db/Appserver.h"
+#include "Postgressettings.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -80,19 +81,6 @@ class TEmbeddedSession;
 class TProviderCatalog;
 class TServerCore;
 
-// Where the network server finds its PostgreSQL database. No password:
-// libpq reads it from its password file (~/.pgpass or PGPASSFILE) or the
-// environment, so it is never on a command line or in a log.
-struct TPostgresSettings
-{
-    // A host name, or the folder of the server's unix socket.
-    QString Host;
-    int Port = 5432;
-    QString Database;
-    QString User;
-    // Further libpq options ("sslmode=verify-full;connect_timeout=10").
-    QString Options;
-};
 
 enum TUserRight : int
 {
@@ -190,7 +178,8 @@ public:
     void SetSessionIdleTime(std::chrono::milliseconds idle);
 
     // Writes a consistent copy of the database file to a new file (made for
-    // its user only); raises when the file exists or the copy fails.
+    // its user only); raises when the file exists or the copy fails. On
+    // PostgreSQL the copy is pg_dump's (custom format, for pg_restore).
     bool Backup(const QString& file);
 
     // Whether the database is a PostgreSQL one.
