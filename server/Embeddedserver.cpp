@@ -7,6 +7,9 @@
 #include "Fairlock.h"
 #include "Freeselect.h"
 #include "Passwordhash.h"
+#include "Pgfreeselect.h"
+#include "Pglink.h"
+#include "Pgsetup.h"
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 #include "jobs/Builtinjobs.h"
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -28,10 +33,14 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <libpq-fe.h>
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 using Qumoutils::RaiseServerError;
 
@@ -218,11 +227,63 @@ sqlite3_stmt* StatementHandle(const QSqlQuery& query)
     RaiseServerError(message);
 }
 
+bool IsPostgres(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1String("QPSQL");
+}
+
+// The Dutch cause of a PostgreSQL error that is not one row's problem (the
+// database's disk, its resources, the connection), by its SQLSTATE; empty
+// for any other.
+QString PostgresFault(const QString& state)
+{
+    const QString notSaved = QStringLiteral("; de wijziging werd niet bewaard");
+    if (state == QLatin1String("53100"))
+        return QStringLiteral("De schijf van de databankserver is vol%1. Maak ruimte vrij en probeer opnieuw.").arg(notSaved);
+    if (state.startsWith(QLatin1String("53")))
+        return QStringLiteral("De databankserver heeft te weinig geheugen of verbindingen (%1)%2.").arg(state, notSaved);
+    if (state == QLatin1String("25006"))
+        return QStringLiteral("Er kan niet geschreven worden in de databank: ze kan alleen gelezen worden%1.").arg(notSaved);
+    if (state.startsWith(QLatin1String("58")) || state == QLatin1String("XX001") || state == QLatin1String("XX002"))
+        return QStringLiteral("De databankserver gaf een lees- of schrijffout (%1)%2.").arg(state, notSaved);
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
+        return QStringLiteral("De verbinding met de databankserver is verbroken (%1)%2.").arg(state, notSaved);
+    return {};
+}
+
 // prefix: what failed, followed by the database's text ("Databankfout: ").
 [[noreturn]] void RaiseQueryError(const QSqlDatabase& db, const QSqlError& error, const QString& prefix)
 {
-    RaiseDatabaseError(db.isOpen() ? Handle(db) : nullptr, error.nativeErrorCode().toInt(),
-                       prefix + (error.databaseText().isEmpty() ? error.text() : error.databaseText()));
+    const QString text = prefix + (error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    if (IsPostgres(db)) {
+        if (const QString refused = Editguard::PostgresRefusal(error); !refused.isEmpty())
+            RaiseServerError(refused);
+        const QString fault = PostgresFault(error.nativeErrorCode());
+        if (!fault.isEmpty() || !db.isOpen())
+            throw EStorageError(fault.isEmpty() ? text : fault);
+        RaiseServerError(text);
+    }
+    RaiseDatabaseError(db.isOpen() ? Handle(db) : nullptr, error.nativeErrorCode().toInt(), text);
+}
+
+void ExecScript(sqlite3* db, const QString& script, const QString& what);
+
+// Whether the connection is inside a transaction.
+bool InTransaction(const QSqlDatabase& db)
+{
+    return IsPostgres(db) ? Pglink::InTransaction(Pglink::Connection(db)) : sqlite3_get_autocommit(Handle(db)) == 0;
+}
+
+// Runs statements without parameters (PostgreSQL: one at a time).
+void ExecScript(const QSqlDatabase& db, const QString& script, const QString& what)
+{
+    if (IsPostgres(db)) {
+        QSqlQuery q(db);
+        if (!q.exec(script))
+            RaiseQueryError(db, q.lastError(), what + QStringLiteral(": "));
+        return;
+    }
+    ExecScript(Handle(db), script, what);
 }
 
 void ExecScript(sqlite3* db, const QString& script, const QString& what)
@@ -249,6 +310,42 @@ QString QuoteIdent(const QString& name)
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A table or column name of the schema, quoted for the connection's
+// database: PostgreSQL keeps the names the schema gives without quotes in
+// lower case.
+QString QuoteIdent(const QSqlDatabase& db, const QString& name)
+{
+    return QuoteIdent(IsPostgres(db) ? name.toLower() : name);
+}
+
+// The server's own parameters and the types PostgreSQL gives them.
+QString BuiltinPostgresType(const QString& name)
+{
+    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("INTEGER");
+    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("TIMESTAMP");
+    return QStringLiteral("TEXT");
+}
+
+// The type of a column as the schema declares it, from what PostgreSQL's
+// information_schema tells (a domain by its own name).
+QString DeclaredPostgresType(const QString& dataType, int length, const QString& domain)
+{
+    if (!domain.isEmpty())
+        return domain.toUpper();
+    static const QHash<QString, QString> names{
+        {QStringLiteral("character varying"), QStringLiteral("VARCHAR")},
+        {QStringLiteral("character"), QStringLiteral("CHAR")},
+        {QStringLiteral("timestamp without time zone"), QStringLiteral("TIMESTAMP")},
+        {QStringLiteral("timestamp with time zone"), QStringLiteral("TIMESTAMP")},
+        {QStringLiteral("double precision"), QStringLiteral("DOUBLE")},
+        {QStringLiteral("bytea"), QStringLiteral("BLOB")},
+    };
+    const QString name = names.value(dataType, dataType.toUpper());
+    return length > 0 ? QStringLiteral("%1(%2)").arg(name).arg(length) : name;
 }
 
 const TParamValue* FindGiven(const TParamValues& params, const QString& name)
@@ -304,7 +401,21 @@ class TServerCore
 {
 public:
     TServerCore(const QString& path, const QString& databaseName);
+    TServerCore(const TPostgresSettings& settings, const QString& databaseName);
     ~TServerCore();
+
+    bool Postgres() const { return FPostgres; }
+    // The statement of a catalog entry (its scope: scope) for this
+    // database: as compiled for SQLite, or translated for PostgreSQL with
+    // every placeholder cast to its declared type.
+    TCompiledSql Compiled(const TCatalogEntry& entry, bool scope);
+    // The declared type of a column of the query's rows; false for a
+    // computed one.
+    bool DeclaredType(const QSqlQuery& query, int column, TFieldType& type, int& size) const;
+    // Writes pg_dump's copy of the PostgreSQL database to a new file.
+    void DumpPostgres(const QString& file) const;
+    // The role free selects run as on PostgreSQL.
+    QString FreeSelectRole() const { return FFreeSelectRole; }
 
     // The calling thread's connection (read-only: the one of free selects).
     QSqlDatabase Connection(bool readOnly);
@@ -332,13 +443,23 @@ public:
 
 private:
     QSqlDatabase Open(const QString& name, bool readOnly);
+    QSqlDatabase OpenPostgres(const QString& name);
     void ApplyMigrations();
+    void PreparePostgres();
     void LoadDictionary();
+    void LoadPostgresDictionary();
     void ForgetOldJobs();
     void CloseAll();
 
     QString FPath;
     bool FInMemory = false;
+    bool FPostgres = false;
+    TPostgresSettings FSettings;
+    QString FFreeSelectRole;
+    // PostgreSQL: the columns by table oid and column number.
+    QHash<QPair<unsigned, int>, TColumnInfo> FColumnsByOid;
+    // PostgreSQL: the catalog's statements for it, by kind, name and part.
+    QHash<QString, TCompiledSql> FPgCompiled;
     // The schema is complete: connections that write get the edit rule.
     bool FGuarded = false;
     QString FPrefix;
@@ -395,6 +516,152 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
     }
 }
 
+TServerCore::TServerCore(const TPostgresSettings& settings, const QString& databaseName)
+    : DatabaseName(databaseName)
+    , FPostgres(true)
+    , FSettings(settings)
+{
+    static std::atomic<quint64> serverSerial{0};
+    FPrefix = QStringLiteral("qumopgserver_%1_").arg(++serverSerial);
+    FPath = settings.Database;
+    FFreeSelectRole = Pgsetup::FreeSelectRole(settings.Database);
+    try {
+        Catalog.LoadResources();
+        PreparePostgres();
+        ForgetOldJobs();
+    } catch (...) {
+        CloseAll();
+        throw;
+    }
+}
+
+void TServerCore::PreparePostgres()
+{
+    QSqlDatabase db = Connection(false);
+    // Nodes that start together take turns: one brings the schema up to
+    // date, the others find it done.
+    ExecScript(db, QStringLiteral("SELECT pg_advisory_lock(7301)"), QStringLiteral("Start"));
+    try {
+        SchemaVersion = Sqldialect::ApplyPostgresMigrations(db);
+        Editguard::InstallPostgres(db);
+        Namecolumns::InstallPostgres(db);
+        LoadPostgresDictionary();
+        // Free selects read as a role that may read exactly the tables a
+        // provider owns, never the server's own.
+        QStringList readable;
+        const QHash<QString, QString>& owners = Catalog.TableOwners();
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            if (it.value() != QLatin1String("*") && !IsPrivateTable(it.key()) && FTables.contains(it.key().toUpper()))
+                readable << it.key();
+        }
+        Freeselect::InstallPostgresRole(db, FFreeSelectRole, readable);
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("SELECT pg_advisory_unlock(7301)"));
+        throw;
+    }
+    ExecScript(db, QStringLiteral("SELECT pg_advisory_unlock(7301)"), QStringLiteral("Start"));
+}
+
+QSqlDatabase TServerCore::OpenPostgres(const QString& name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(FSettings.Host);
+    if (FSettings.Port > 0)
+        db.setPort(FSettings.Port);
+    db.setDatabaseName(FSettings.Database);
+    db.setUserName(FSettings.User);
+    db.setConnectOptions(FSettings.Options);
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        RaiseServerError(QStringLiteral("De databank %s op %s kan niet geopend worden: %s"),
+                         {FSettings.Database, FSettings.Host, error.databaseText().isEmpty() ? error.text() : error.databaseText()});
+    }
+    // Dates and times as the server writes them, whatever the cluster's defaults.
+    QSqlQuery q(db);
+    bool set = q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+    if (set && !FSettings.Role.isEmpty())
+        set = q.exec(QStringLiteral("SET ROLE ") + QuoteIdent(FSettings.Role));
+    if (!set) {
+        const QString reason = q.lastError().databaseText();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        RaiseServerError(QStringLiteral("De databank %s kan niet gebruikt worden: %s"), {FSettings.Database, reason});
+    }
+    return db;
+}
+
+void TServerCore::LoadPostgresDictionary()
+{
+    QSqlDatabase db = Connection(false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT c.oid, col.table_name, col.ordinal_position, col.column_name, col.data_type, "
+            "COALESCE(col.character_maximum_length, 0), COALESCE(col.domain_name, ''), col.is_nullable, "
+            "CASE WHEN col.column_default IS NOT NULL OR col.is_identity = 'YES' THEN 1 ELSE 0 END "
+            "FROM information_schema.columns col "
+            "JOIN pg_class c ON c.relname = col.table_name AND c.relnamespace = CAST(col.table_schema AS regnamespace) "
+            "WHERE col.table_schema = current_schema() AND c.relkind = 'r' "
+            "ORDER BY col.table_name, col.ordinal_position")))
+        RaiseQueryError(db, q.lastError(), QStringLiteral("Woordenboek: "));
+    FTables.clear();
+    FColumnsByOid.clear();
+    while (q.next()) {
+        TColumnInfo column;
+        // Upper case as the schema writes them (and messages name them).
+        column.Name = q.value(3).toString().toUpper();
+        if (!Providercatalog::ParseFieldType(DeclaredPostgresType(q.value(4).toString(), q.value(5).toInt(),
+                                                                  q.value(6).toString()),
+                                             column.Type, column.Size))
+            column.Type = TFieldType::ftUnknown;
+        column.NotNull = q.value(7).toString() == QLatin1String("NO");
+        column.HasDefault = q.value(8).toInt() != 0;
+        FTables[q.value(1).toString().toUpper()] << column;
+        FColumnsByOid.insert({q.value(0).toUInt(), q.value(2).toInt()}, column);
+    }
+}
+
+TCompiledSql TServerCore::Compiled(const TCatalogEntry& entry, bool scope)
+{
+    if (!FPostgres)
+        return scope ? entry.CompiledScope : entry.Compiled;
+    const QString key = QStringLiteral("%1:%2:%3").arg(int(entry.Kind)).arg(entry.Name.toUpper()).arg(scope);
+    QMutexLocker locker(&FConnLock);
+    auto it = FPgCompiled.find(key);
+    if (it == FPgCompiled.end()) {
+        const QString sql = Sqldialect::Translate(scope ? entry.Scope : entry.Sql, Sqldialect::TDialect::PostgreSQL);
+        it = FPgCompiled.insert(key, Providercatalog::CompileSql(sql, [&](const QString& name) {
+                                    const TCatalogParam* param = entry.FindParam(name);
+                                    return QStringLiteral("CAST(? AS %1)")
+                                        .arg(param ? Sqldialect::PostgresType(param->DataType) : BuiltinPostgresType(name));
+                                }));
+    }
+    return it.value();
+}
+
+bool TServerCore::DeclaredType(const QSqlQuery& query, int column, TFieldType& type, int& size) const
+{
+    if (FPostgres) {
+        unsigned table = 0;
+        int number = 0;
+        if (!Pglink::ColumnSource(query, column, &table, &number))
+            return false;
+        const auto it = FColumnsByOid.constFind({table, number});
+        if (it == FColumnsByOid.constEnd() || it->Type == TFieldType::ftUnknown)
+            return false;
+        type = it->Type;
+        size = it->Size;
+        return true;
+    }
+    sqlite3_stmt* stmt = StatementHandle(query);
+    const char* decl = stmt ? sqlite3_column_decltype(stmt, column) : nullptr;
+    return decl && Providercatalog::ParseFieldType(QString::fromUtf8(decl), type, size);
+}
+
 TServerCore::~TServerCore()
 {
     CloseAll();
@@ -416,6 +683,8 @@ void TServerCore::CloseAll()
 
 QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
 {
+    if (FPostgres)
+        return OpenPostgres(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(FPath);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
@@ -651,14 +920,22 @@ bool IsStampColumn(const QString& name)
 // A transaction, or a savepoint inside one that is already running (a job
 // handler calling GetNewID, a command inside a job). Rolls back unless
 // committed.
+//
+// On PostgreSQL the outermost one hands the thread's edit scope to the
+// connection before it begins, and takes it back after it ends.
 class TTransaction
 {
 public:
     explicit TTransaction(const QSqlDatabase& db)
-        : FDb(Handle(db))
-        , FNested(sqlite3_get_autocommit(FDb) == 0)
+        : FDb(db)
+        , FNested(InTransaction(db))
     {
-        ExecScript(FDb, FNested ? QStringLiteral("SAVEPOINT qumo_tx") : QStringLiteral("BEGIN IMMEDIATE"),
+        if (IsPostgres(FDb) && !FNested)
+            FScope.emplace(FDb);
+        ExecScript(FDb,
+                   FNested               ? QStringLiteral("SAVEPOINT qumo_tx")
+                   : IsPostgres(FDb)     ? QStringLiteral("BEGIN")
+                                         : QStringLiteral("BEGIN IMMEDIATE"),
                    QStringLiteral("Transactie"));
     }
     ~TTransaction()
@@ -685,14 +962,22 @@ private:
     {
         // SQLite may have ended the transaction itself after a disk error;
         // then there is nothing left to undo.
-        if (sqlite3_get_autocommit(FDb) != 0)
+        if (!InTransaction(FDb))
             return;
-        sqlite3_exec(FDb, FNested ? "ROLLBACK TO qumo_tx; RELEASE qumo_tx" : "ROLLBACK", nullptr, nullptr, nullptr);
+        QSqlQuery q(FDb);
+        if (FNested) {
+            q.exec(QStringLiteral("ROLLBACK TO qumo_tx"));
+            q.exec(QStringLiteral("RELEASE qumo_tx"));
+        } else {
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
     }
 
-    sqlite3* FDb;
+    QSqlDatabase FDb;
     bool FNested;
     bool FOpen = true;
+    // After FDb: ends after the transaction.
+    std::optional<Editguard::TPostgresScope> FScope;
 };
 
 // Rows of an executed query as a data packet. Column types come from the
@@ -700,19 +985,18 @@ private:
 // declarations, or, for computed columns, from the values themselves.
 // writable: for an editable provider, the columns written back; the others
 // go out read-only.
-TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList<TColumnInfo>* table,
-                       const QSet<QString>* writable, int maxRows, bool* more)
+TDataPacket ReadPacket(const TServerCore& core, QSqlQuery& query, const TCatalogEntry* entry,
+                       const QList<TColumnInfo>* table, const QSet<QString>* writable, int maxRows, bool* more)
 {
     TDataPacket packet;
     const QSqlRecord record = query.record();
-    sqlite3_stmt* stmt = StatementHandle(query);
     const int count = record.count();
     QList<bool> known(count, false);
     for (int i = 0; i < count; ++i) {
         TPacketField field;
-        field.Name = record.fieldName(i);
-        const char* decl = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
-        if (decl && Providercatalog::ParseFieldType(QString::fromUtf8(decl), field.DataType, field.Size))
+        // PostgreSQL gives the names without quotes in lower case.
+        field.Name = core.Postgres() ? record.fieldName(i).toUpper() : record.fieldName(i);
+        if (core.DeclaredType(query, i, field.DataType, field.Size))
             known[i] = true;
         if (entry) {
             for (const TPacketField& declared : entry->FieldTypes) {
@@ -756,6 +1040,7 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
             continue;
         TPacketField& field = packet.Fields[i];
         bool anyText = false, anyFloat = false, anyBlob = false, anyInt = false, wide = false;
+        bool anyDate = false, anyDateTime = false;
         int longest = 1;
         for (const QVariantList& row : std::as_const(packet.Rows)) {
             const QVariant& v = row.at(i);
@@ -774,6 +1059,12 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
             case QMetaType::QByteArray:
                 anyBlob = true;
                 break;
+            case QMetaType::QDate:
+                anyDate = true;
+                break;
+            case QMetaType::QDateTime:
+                anyDateTime = true;
+                break;
             default:
                 anyText = true;
                 longest = std::max(longest, int(v.toString().size()));
@@ -782,6 +1073,8 @@ TDataPacket ReadPacket(QSqlQuery& query, const TCatalogEntry* entry, const QList
         }
         if (anyBlob) {
             field.DataType = TFieldType::ftBlob;
+        } else if ((anyDate || anyDateTime) && !anyText && !anyInt && !anyFloat) {
+            field.DataType = anyDateTime ? TFieldType::ftDateTime : TFieldType::ftDate;
         } else if (anyText || (!anyInt && !anyFloat)) {
             field.DataType = longest > 255 ? TFieldType::ftMemo : TFieldType::ftString;
             field.Size = longest > 255 ? 0 : (anyText ? longest : 255);
@@ -813,6 +1106,16 @@ void CheckNewPassword(const QString& password)
         RaiseServerError(QStringLiteral("Het wachtwoord moet minstens %d tekens lang zijn"), {MinPasswordLength});
 }
 
+// The id an INSERT ... RETURNING gave; the statement runs to its end.
+int ReturnedId(QSqlQuery& q)
+{
+    const int id = q.next() ? q.value(0).toInt() : -1;
+    while (q.next()) {
+    }
+    q.finish();
+    return id;
+}
+
 int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
@@ -829,6 +1132,12 @@ int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& valu
 
 TEmbeddedServer::TEmbeddedServer(const QString& databasePath, const QString& databaseName)
     : FCore(std::make_shared<TServerCore>(databasePath, databaseName))
+{
+    Builtinjobs::RegisterBuiltinJobs(*this);
+}
+
+TEmbeddedServer::TEmbeddedServer(const TPostgresSettings& database, const QString& databaseName)
+    : FCore(std::make_shared<TServerCore>(database, databaseName))
 {
     Builtinjobs::RegisterBuiltinJobs(*this);
 }
@@ -875,7 +1184,7 @@ int TEmbeddedServer::CreateUser(const QString& name, const QString& password, bo
         RaiseServerError(QStringLiteral("De gebruiker %s bestaat al"), {user});
     q.finish();
     q.prepare(QStringLiteral("INSERT INTO GEBRUIKER (GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_VERANDERDOP) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
+                             "VALUES (?, ?, ?, ?, ?, ?) RETURNING GB_ID"));
     q.addBindValue(user);
     q.addBindValue(hash.Salt);
     q.addBindValue(hash.Hash);
@@ -884,7 +1193,7 @@ int TEmbeddedServer::CreateUser(const QString& name, const QString& password, bo
     q.addBindValue(QDateTime::currentDateTime().toString(DateTimeFormat));
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("De gebruiker %1 kan niet aangemaakt worden: ").arg(user));
-    return q.lastInsertId().toInt();
+    return ReturnedId(q);
 }
 
 void TEmbeddedServer::SetUserRights(const QString& user, const QString& rightsKey, int rights)
@@ -956,12 +1265,12 @@ int TEmbeddedServer::CreateProfile(const QString& name, const QString& descripti
     if (q.next())
         RaiseServerError(QStringLiteral("Het profiel %s bestaat al"), {profile});
     q.finish();
-    q.prepare(QStringLiteral("INSERT INTO PROFIEL (PF_NAAM, PF_OMSCHRIJVING) VALUES (?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO PROFIEL (PF_NAAM, PF_OMSCHRIJVING) VALUES (?, ?) RETURNING PF_ID"));
     q.addBindValue(profile);
     q.addBindValue(description);
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("Het profiel %1 kan niet aangemaakt worden: ").arg(profile));
-    return q.lastInsertId().toInt();
+    return ReturnedId(q);
 }
 
 void TEmbeddedServer::SetProfileRights(const QString& profile, const QString& rightsKey, int rights)
@@ -1018,6 +1327,10 @@ bool TEmbeddedServer::CreateDemoSchool()
     QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     files.removeAll(QStringLiteral("demo.sql"));
     files.prepend(QStringLiteral("demo.sql"));
+    if (FCore->Postgres()) {
+        Sqldialect::LoadPostgresDemo(db);
+        return true;
+    }
     TTransaction transaction(db);
     for (const QString& file : files)
         ExecScript(Handle(db), ReadResource(dir.filePath(file)), file);
@@ -1214,15 +1527,40 @@ QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
 QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
 {
     TLocker locker(FCore->Lock);
-    const TCompiledSql compiled = Providercatalog::CompileSql(sql);
-    return RunCompiled(Database(), compiled, [&](const QString& name) {
+    const auto valueOf = [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         if (builtin)
             return value;
         const TParamValue* p = FindGiven(params, name);
         return p ? Providercatalog::ToSqlValue(TFieldType::ftUnknown, 0, p->Value) : QVariant();
-    });
+    };
+    if (!FCore->Postgres())
+        return RunCompiled(Database(), Providercatalog::CompileSql(sql), valueOf);
+    // PostgreSQL: a placeholder of a number, date or blob is cast to its
+    // type; a text or NULL takes the type of where it stands.
+    const TCompiledSql compiled = Providercatalog::CompileSql(
+        Sqldialect::Translate(sql, Sqldialect::TDialect::PostgreSQL), [&](const QString& name) {
+            bool builtin = false;
+            BuiltinParam(name, QString(), 0, &builtin);
+            if (builtin)
+                return QStringLiteral("CAST(? AS %1)").arg(BuiltinPostgresType(name));
+            const QVariant value = valueOf(name);
+            switch (value.isNull() ? QMetaType::UnknownType : value.metaType().id()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                return QStringLiteral("CAST(? AS BIGINT)");
+            case QMetaType::Double:
+                return QStringLiteral("CAST(? AS DOUBLE PRECISION)");
+            case QMetaType::QByteArray:
+                return QStringLiteral("CAST(? AS BYTEA)");
+            default:
+                return QStringLiteral("?");
+            }
+        });
+    return RunCompiled(Database(), compiled, valueOf);
 }
 
 qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, const TParamValues& fields)
@@ -1385,12 +1723,12 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
     QSet<QString> writable;
     if (entry.Editable())
         writable = FCore->WritableColumns(entry, db);
-    QSqlQuery q = RunCompiled(db, entry.Compiled, [&](const QString& name) {
+    QSqlQuery q = RunCompiled(db, FCore->Compiled(entry, false), [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(q, &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
+    return ReadPacket(*FCore, q, &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
                       entry.Editable() ? &writable : nullptr, -1, nullptr);
 }
 
@@ -1402,12 +1740,12 @@ TDataPacket TEmbeddedSession::OpenQuery(const QString& query, const TParamValues
     CheckRight(*this, entry.RightsKey, urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
         ClaimJob(job);
-    QSqlQuery q = RunCompiled(Database(), entry.Compiled, [&](const QString& name) {
+    QSqlQuery q = RunCompiled(Database(), FCore->Compiled(entry, false), [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(q, &entry, nullptr, nullptr, -1, nullptr);
+    return ReadPacket(*FCore, q, &entry, nullptr, nullptr, -1, nullptr);
 }
 
 int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues& params)
@@ -1423,7 +1761,7 @@ int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues&
     TTransaction transaction(db);
     int affected = 0;
     {
-        QSqlQuery q = RunCompiled(db, entry.Compiled, [&](const QString& name) {
+        QSqlQuery q = RunCompiled(db, FCore->Compiled(entry, false), [&](const QString& name) {
             bool builtin = false;
             const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
             return builtin ? value : CatalogParamValue(&entry, name, params);
@@ -1503,7 +1841,8 @@ QVariant OldKey(const TRowContext& ctx, const TUpdateRecord& record, const TColu
 bool RowExists(const TRowContext& ctx, const TColumnInfo& key, const QVariant& keyValue)
 {
     QSqlQuery q(ctx.Db);
-    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Entry.Table), QuoteIdent(key.Name)));
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                  .arg(QuoteIdent(ctx.Db, ctx.Entry.Table), QuoteIdent(ctx.Db, key.Name)));
     q.addBindValue(keyValue);
     if (!q.exec())
         RaiseQueryError(ctx.Db, q.lastError(), QStringLiteral("Databankfout: "));
@@ -1558,10 +1897,10 @@ void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     AddStamps(ctx, names, values);
     QStringList quoted;
     for (const QString& n : std::as_const(names))
-        quoted << QuoteIdent(n);
+        quoted << QuoteIdent(ctx.Db, n);
     Execute(ctx.Db,
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(QuoteIdent(ctx.Entry.Table), quoted.join(QLatin1String(", ")),
+                .arg(QuoteIdent(ctx.Db, ctx.Entry.Table), quoted.join(QLatin1String(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", "))),
             values);
     if (ctx.InScope && !ctx.InScope(keyValue))
@@ -1592,7 +1931,8 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             ctx.Job(value);
         // The row must still hold what the client read in the fields it changes.
         if (const TParamValue* old = FindGiven(record.OldValues, nv.Name)) {
-            checks << QuoteIdent(column->Name) + QLatin1String(" IS ?");
+            checks << QuoteIdent(ctx.Db, column->Name)
+                          + (IsPostgres(ctx.Db) ? QLatin1String(" IS NOT DISTINCT FROM ?") : QLatin1String(" IS ?"));
             checkValues << Providercatalog::ToSqlValue(column->Type, column->Size, old->Value);
         }
     }
@@ -1602,9 +1942,9 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     AddStamps(ctx, names, values);
     QStringList sets;
     for (const QString& n : std::as_const(names))
-        sets << QuoteIdent(n) + QLatin1String(" = ?");
+        sets << QuoteIdent(ctx.Db, n) + QLatin1String(" = ?");
     QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                      .arg(QuoteIdent(ctx.Entry.Table), sets.join(QLatin1String(", ")), QuoteIdent(key.Name));
+                      .arg(QuoteIdent(ctx.Db, ctx.Entry.Table), sets.join(QLatin1String(", ")), QuoteIdent(ctx.Db, key.Name));
     values << keyValue;
     for (const QString& check : std::as_const(checks))
         sql += QLatin1String(" AND ") + check;
@@ -1620,7 +1960,7 @@ void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TCol
 {
     const QVariant keyValue = OldKey(ctx, record, key);
     CheckExisting(ctx, key, keyValue);
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Entry.Table), QuoteIdent(key.Name));
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Db, ctx.Entry.Table), QuoteIdent(ctx.Db, key.Name));
     if (Execute(ctx.Db, sql, {keyValue}) == 0)
         RaiseServerError(RowChanged);
 }
@@ -1652,17 +1992,17 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
 
     TApplyResult result;
     QSqlDatabase db = Database();
-    sqlite3* handle = Handle(db);
     const QSet<QString> writable = FCore->WritableColumns(entry, db);
     TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}};
     if (entry.Scoped()) {
+        const TCompiledSql scope = FCore->Compiled(entry, true);
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")
-                                .arg(QuoteIdent(entry.Table), entry.CompiledScope.Text, QuoteIdent(key->Name));
-        ctx.InScope = [&, sql](const QVariant& keyValue) {
+                                .arg(QuoteIdent(db, entry.Table), scope.Text, QuoteIdent(db, key->Name));
+        ctx.InScope = [&, sql, scope](const QVariant& keyValue) {
             QSqlQuery q(db);
             if (!q.prepare(sql))
                 RaiseQueryError(db, q.lastError(), entry.Source + QStringLiteral(": "));
-            for (const QString& name : entry.CompiledScope.Names) {
+            for (const QString& name : scope.Names) {
                 bool builtin = false;
                 const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
                 q.addBindValue(builtin ? value : CatalogParamValue(&entry, name, params));
@@ -1679,7 +2019,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     TTransaction transaction(db);
     for (int i = 0; i < delta.size(); ++i) {
         const TUpdateRecord& record = delta.at(i);
-        ExecScript(handle, QStringLiteral("SAVEPOINT qumo_row"), QStringLiteral("Transactie"));
+        ExecScript(db, QStringLiteral("SAVEPOINT qumo_row"), QStringLiteral("Transactie"));
         try {
             switch (record.Kind) {
             case TUpdateKind::ukInsert:
@@ -1692,7 +2032,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
                 ApplyDelete(ctx, record, *key);
                 break;
             }
-            ExecScript(handle, QStringLiteral("RELEASE qumo_row"), QStringLiteral("Transactie"));
+            ExecScript(db, QStringLiteral("RELEASE qumo_row"), QStringLiteral("Transactie"));
             ++result.Applied;
         } catch (const EStorageError&) {
             // The disk refused: nothing of the delta is kept.
@@ -1700,9 +2040,10 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
         } catch (const Exception& e) {
             // SQLite ends the transaction itself after some errors; then
             // there is no row to roll back, only the whole delta.
-            if (sqlite3_get_autocommit(handle) != 0)
+            if (!InTransaction(db))
                 throw;
-            ExecScript(handle, QStringLiteral("ROLLBACK TO qumo_row; RELEASE qumo_row"), QStringLiteral("Transactie"));
+            ExecScript(db, QStringLiteral("ROLLBACK TO qumo_row"), QStringLiteral("Transactie"));
+            ExecScript(db, QStringLiteral("RELEASE qumo_row"), QStringLiteral("Transactie"));
             result.Errors << TApplyError{i, e.Message()};
             if (maxErrors >= 0 && result.Errors.size() > maxErrors)
                 break;
@@ -1746,6 +2087,28 @@ TDataPacket TEmbeddedSession::OpenFreeSelect(const QString& selectText, const TP
     const std::chrono::milliseconds timeLimit = FCore->FreeSelectTime;
     const int limit = maxRows > 0 ? maxRows : FCore->FreeSelectMaxRows;
     const QString sql = Freeselect::CheckSelect(selectText);
+    if (FCore->Postgres()) {
+        // Readers do not wait for writers on PostgreSQL.
+        if (!FCore->Lock.Nested())
+            locker.unlock();
+        Freeselect::TPostgresSelect select;
+        select.Role = FCore->FreeSelectRole();
+        select.Tables = tables;
+        select.TimeLimit = timeLimit;
+        select.MaxRows = limit;
+        select.ValueOf = [&](const QString& name) {
+            bool builtin = false;
+            const QVariant value = BuiltinParam(name, userName, userID, &builtin);
+            const TParamValue* p = FindGiven(params, name);
+            return builtin ? value : p ? Providercatalog::ToSqlValue(TFieldType::ftUnknown, 0, p->Value) : QVariant();
+        };
+        QSqlDatabase db = FCore->Connection(true);
+        bool more = false;
+        TDataPacket packet = Freeselect::RunPostgres(db, sql, select, &more);
+        if (more && maxRows <= 0)
+            RaiseServerError(QStringLiteral("De opvraging geeft meer dan %d rijen"), {limit});
+        return packet;
+    }
     const TCompiledSql compiled = Providercatalog::CompileSql(sql);
     // WAL lets a file's readers run beside its writer; the cache an
     // in-memory database shares between connections does not.
@@ -1777,7 +2140,7 @@ TDataPacket TEmbeddedSession::OpenFreeSelect(const QString& selectText, const TP
         RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {q.lastError().databaseText()});
     }
     bool more = false;
-    TDataPacket packet = ReadPacket(q, nullptr, nullptr, nullptr, limit, &more);
+    TDataPacket packet = ReadPacket(*FCore, q, nullptr, nullptr, nullptr, limit, &more);
     if (guard.TimedOut())
         timedOut();
     if (q.lastError().isValid())
@@ -2011,9 +2374,75 @@ void TEmbeddedSession::RevokeSessionToken(const QString& token)
         Execute(Database(), QStringLiteral("DELETE FROM SERVERSESSIE WHERE SS_TOKENHASH = ?"), {TokenHash(token)});
 }
 
+bool TEmbeddedServer::IsPostgres() const
+{
+    return FCore->Postgres();
+}
+
+namespace {
+
+// pg_dump of the PATH, else the newest of the machine's PostgreSQL packages.
+QString PgDumpProgram()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (!onPath.isEmpty())
+        return onPath;
+    QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& v : std::as_const(versions)) {
+        const QString program = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_dump").arg(v);
+        if (QFile::exists(program))
+            return program;
+    }
+    return {};
+}
+
+} // namespace
+
+void TServerCore::DumpPostgres(const QString& file) const
+{
+    const QString program = PgDumpProgram();
+    if (program.isEmpty())
+        RaiseServerError(QStringLiteral("pg_dump werd niet gevonden (pakket postgresql-client)"));
+    // The file exists for its owner only before pg_dump writes in it.
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            RaiseServerError(QStringLiteral("Het bestand %s kan niet gemaakt worden: %s"), {file, out.errorString()});
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // No password on the command line: pg_dump reads it as libpq does
+    // (~/.pgpass, PGPASSFILE).
+    QStringList arguments{QStringLiteral("--format=custom"), QStringLiteral("--file=") + file,
+                          QStringLiteral("--no-password")};
+    if (!FSettings.Host.isEmpty())
+        arguments << QStringLiteral("--host=") + FSettings.Host;
+    if (FSettings.Port > 0)
+        arguments << QStringLiteral("--port=%1").arg(FSettings.Port);
+    if (!FSettings.User.isEmpty())
+        arguments << QStringLiteral("--username=") + FSettings.User;
+    arguments << QStringLiteral("--dbname=") + FSettings.Database;
+    QProcess dump;
+    dump.setProcessChannelMode(QProcess::MergedChannels);
+    dump.start(program, arguments);
+    const bool done = dump.waitForFinished(-1);
+    if (!done || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+        QFile::remove(file);
+        RaiseServerError(QStringLiteral("De reservekopie van de databank %s is mislukt: %s"),
+                         {FSettings.Database, QString::fromLocal8Bit(dump.readAll()).trimmed()});
+    }
+}
+
 bool TEmbeddedServer::Backup(const QString& file)
 {
     TLocker locker(FCore->Lock);
+    if (FCore->Postgres()) {
+        if (QFile::exists(file))
+            RaiseServerError(QStringLiteral("Het bestand %s bestaat al"), {file});
+        // pg_dump reads one snapshot, also while the server writes.
+        FCore->DumpPostgres(file);
+        return true;
+    }
     if (FCore->InMemory())
         RaiseServerError(QStringLiteral("Een databank in het geheugen kan niet bewaard worden"));
     if (QFile::exists(file))

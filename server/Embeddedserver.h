@@ -65,6 +65,7 @@
 
 #include "qumoserver_export.h"
 #include "db/Appserver.h"
+#include "Postgressettings.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -79,6 +80,7 @@
 class TEmbeddedSession;
 class TProviderCatalog;
 class TServerCore;
+
 
 enum TUserRight : int
 {
@@ -123,6 +125,11 @@ public:
     // database that lives as long as this server and its sessions.
     // databaseName: the one name GetDatabaseNames reports.
     explicit TEmbeddedServer(const QString& databasePath, const QString& databaseName = QStringLiteral("QUMO"));
+    // The same server over a PostgreSQL database: every thread gets its own
+    // connection; the start brings the schema up to date and installs the
+    // edit rule, the name columns' routines and the free selects' reading
+    // role (several nodes may start at once: they take turns).
+    explicit TEmbeddedServer(const TPostgresSettings& database, const QString& databaseName = QStringLiteral("QUMO"));
     ~TEmbeddedServer();
     TEmbeddedServer(const TEmbeddedServer&) = delete;
     TEmbeddedServer& operator=(const TEmbeddedServer&) = delete;
@@ -179,8 +186,12 @@ public:
     void SetSessionIdleTime(std::chrono::milliseconds idle);
 
     // Writes a consistent copy of the database file to a new file (made for
-    // its user only); raises when the file exists or the copy fails.
+    // its user only); raises when the file exists or the copy fails. On
+    // PostgreSQL the copy is pg_dump's (custom format, for pg_restore).
     bool Backup(const QString& file);
+
+    // Whether the database is a PostgreSQL one.
+    bool IsPostgres() const;
 
     // The database connections open now, over all threads.
     int OpenConnectionCount() const;

@@ -8,10 +8,13 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 
@@ -94,6 +97,24 @@ private:
     PGconn* FConn;
 };
 
+// Whether the parenthesis at open closes a list of columns that "AS (" or
+// "AS MATERIALIZED (" follows: the name before it names a query of a WITH,
+// it calls nothing.
+bool NamesWithQuery(const QString& text, qsizetype open)
+{
+    int depth = 0;
+    qsizetype i = open;
+    for (; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+            break;
+    }
+    static const QRegularExpression withQuery(QStringLiteral("^\\s*AS\\s+(?:NOT\\s+)?(?:MATERIALIZED\\s*)?\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return i < text.size() && withQuery.match(text.mid(i + 1, 40)).hasMatch();
+}
+
 // The names of the functions a view's text (as PostgreSQL writes it back)
 // calls, and the names in it that start with "pg_" (the system's catalogs
 // and functions). Literals are skipped; a quoted name counts as a name.
@@ -143,7 +164,7 @@ void ScanViewText(const QString& text, QStringList& calls, QStringList& system)
         }
         if (name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
             system << name;
-        if (i < n && text.at(i) == QLatin1Char('('))
+        if (i < n && text.at(i) == QLatin1Char('(') && !NamesWithQuery(text, i))
             calls << name;
     }
 }
@@ -273,7 +294,8 @@ TDataPacket Packet(const PGresult* result, int maxRows, bool* more)
     const int rows = PQntuples(result);
     for (int c = 0; c < columns; ++c) {
         TPacketField field;
-        field.Name = QString::fromUtf8(PQfname(result, c));
+        // Names without quotes come back in lower case; the server's are upper case.
+        field.Name = QString::fromUtf8(PQfname(result, c)).toUpper();
         field.DataType = FieldType(PQftype(result, c));
         packet.Fields << field;
     }
@@ -286,6 +308,24 @@ TDataPacket Packet(const PGresult* result, int maxRows, bool* more)
                                               : FieldValue(packet.Fields.at(c).DataType, PQgetvalue(result, r, c),
                                                            PQgetlength(result, r, c)));
         packet.Rows << row;
+    }
+    // Whole numbers that all fit in an integer are integers (a count), as on
+    // SQLite.
+    for (int c = 0; c < columns; ++c) {
+        TPacketField& field = packet.Fields[c];
+        if (field.DataType != TFieldType::ftLargeint)
+            continue;
+        const bool fits = std::all_of(packet.Rows.cbegin(), packet.Rows.cend(), [c](const QVariantList& row) {
+            const qlonglong v = row.at(c).toLongLong();
+            return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+        });
+        if (!fits)
+            continue;
+        field.DataType = TFieldType::ftInteger;
+        for (QVariantList& row : packet.Rows) {
+            if (!row.at(c).isNull())
+                row[c] = row.at(c).toInt();
+        }
     }
     // Text columns get the width of their longest value, as on SQLite; a
     // long one is a memo.

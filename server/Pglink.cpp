@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QVariant>
 
 #include <libpq-fe.h>
@@ -31,6 +33,24 @@ TResult Run(pg_conn* conn, const QString& sql, const QList<std::optional<QByteAr
     return TResult(PQexecParams(conn, text.constData(), int(values.size()), nullptr, pointers.constData(), nullptr,
                                 nullptr, 0),
                    &PQclear);
+}
+
+bool InTransaction(pg_conn* conn)
+{
+    return PQtransactionStatus(conn) != PQTRANS_IDLE;
+}
+
+bool ColumnSource(const QSqlQuery& query, int column, unsigned* table, int* number)
+{
+    const QVariant v = query.result() ? query.result()->handle() : QVariant();
+    if (!v.isValid() || (qstrcmp(v.typeName(), "PGresult*") != 0 && qstrcmp(v.typeName(), "pg_result*") != 0))
+        return false;
+    const PGresult* result = *static_cast<PGresult* const*>(v.constData());
+    if (!result)
+        return false;
+    *table = PQftable(result, column);
+    *number = PQftablecol(result, column);
+    return *table != InvalidOid && *number > 0;
 }
 
 bool Failed(const pg_result* result)

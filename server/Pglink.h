@@ -14,6 +14,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlQuery;
 struct pg_conn;
 struct pg_result;
 
@@ -29,6 +30,11 @@ pg_conn* Connection(const QSqlDatabase& db);
 TResult Run(pg_conn* conn, const QString& sql, const QList<std::optional<QByteArray>>& values = {});
 // Whether the statement failed, and the database's message of it.
 bool Failed(const pg_result* result);
+// Whether the connection is inside a transaction (also one that failed).
+bool InTransaction(pg_conn* conn);
+// The table (its oid) and column number a column of a query's rows is read
+// from; false for a computed column or a query of another database.
+bool ColumnSource(const QSqlQuery& query, int column, unsigned* table, int* number);
 QString ErrorText(const pg_result* result, pg_conn* conn);
 
 // The table and column each column of the statement's rows is read from

@@ -285,6 +285,16 @@ TServiceConfig ReadConfig(const QString& file)
     config.Workers = qBound(1, ini.ReadInteger(section, QStringLiteral("Werkers"), config.Workers), 256);
     const int minutes = ini.ReadInteger(section, QStringLiteral("SessieMinuten"), int(config.SessionLifetime.count() / 60));
     config.SessionLifetime = std::chrono::minutes(qMax(1, minutes));
+    const QString pg = QStringLiteral("PostgreSQL");
+    config.Postgres.Database = ini.ReadString(pg, QStringLiteral("Databank"), QString());
+    config.Postgres.Host = ini.ReadString(pg, QStringLiteral("Host"), QStringLiteral("/var/run/postgresql"));
+    config.Postgres.Port = ini.ReadInteger(pg, QStringLiteral("Poort"), config.Postgres.Port);
+    config.Postgres.User = ini.ReadString(pg, QStringLiteral("Gebruiker"), QStringLiteral("qumo"));
+    config.Postgres.Options = ini.ReadString(pg, QStringLiteral("Opties"), QString());
+    if (config.Postgres.Port <= 0 || config.Postgres.Port > 65535)
+        RaiseServerError(QStringLiteral("%s: ongeldige poort %d voor PostgreSQL"), {file, config.Postgres.Port});
+    if (!config.Postgres.Database.isEmpty() && !config.DatabaseFile.isEmpty())
+        RaiseServerError(QStringLiteral("%s: geef een databankbestand of een PostgreSQL-databank, niet beide"), {file});
     if (config.CertificateFile.isEmpty() != config.KeyFile.isEmpty())
         RaiseServerError(QStringLiteral("%s: geef zowel Certificaat als Sleutel, of geen van beide"), {file});
     return config;

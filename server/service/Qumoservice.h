@@ -20,6 +20,7 @@
 // the service's own; Start and Stop may be called from any one thread.
 
 #include "qumoservice_export.h"
+#include "Postgressettings.h"
 
 #include <QString>
 
@@ -39,6 +40,8 @@ struct TServiceConfig
     QString DataFolder;
     // The SQLite database file of the school.
     QString DatabaseFile;
+    // The school's PostgreSQL database instead, when its Database is set.
+    TPostgresSettings Postgres;
     int Workers = 8;
     std::chrono::seconds SessionLifetime{std::chrono::hours(8)};
 };
@@ -72,7 +75,8 @@ private:
 namespace Qumoservice {
 
 // Reads the configuration file (section [Server]: Adres, Poort,
-// Certificaat, Sleutel, Map, Databank, Werkers, SessieMinuten); a missing
+// Certificaat, Sleutel, Map, Databank, Werkers, SessieMinuten; section
+// [PostgreSQL]: Host, Poort, Databank, Gebruiker, Opties); a missing
 // file gives the defaults, with the data folder /var/lib/qumo.
 QUMOSERVICE_EXPORT TServiceConfig ReadConfig(const QString& file);
 

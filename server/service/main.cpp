@@ -2,10 +2,15 @@
 //
 //   qumoserver [--config FILE]             serve (the configuration's address and port)
 //   qumoserver --init-db [--demo]          make the database and its administrator
+//                                          (PostgreSQL: also the role and the
+//                                          database, run as a cluster
+//                                          administrator, e.g. sudo -u postgres)
 //   qumoserver --backup FILE               write a consistent copy of the database
+//                                          (PostgreSQL: through pg_dump)
 //   qumoserver --fingerprint               print the certificate's fingerprint
 
 #include "Embeddedserver.h"
+#include "Pgsetup.h"
 #include "Qumoservice.h"
 #include "comn/Qumoutils.h"
 #include "school/Schooljobs.h"
@@ -88,10 +93,31 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     try {
         TServiceConfig config = Qumoservice::ReadConfig(parser.value(configOption));
-        if (config.DatabaseFile.isEmpty())
+        const bool postgres = !config.Postgres.Database.isEmpty();
+        if (!postgres && config.DatabaseFile.isEmpty())
             config.DatabaseFile = QDir(config.DataFolder).filePath(QStringLiteral("qumo.db"));
-        auto server = std::make_unique<TEmbeddedServer>(config.DatabaseFile);
+        TPostgresSettings database = config.Postgres;
+        if (postgres && parser.isSet(initOption)) {
+            // Signed in as the cluster's administrator (libpq's default user:
+            // the system user running this), who makes the school's role and
+            // database; the schema is then made as that role.
+            TPostgresSettings admin = config.Postgres;
+            admin.User.clear();
+            const QString password = AskLine(
+                QStringLiteral("Wachtwoord voor de databankrol %1 (leeg: alleen aanmelden via de socket van deze machine): ")
+                    .arg(config.Postgres.User),
+                true);
+            for (const QString& item : Pgsetup::CreateRoleAndDatabase(admin, config.Postgres, password))
+                out << "Gemaakt: " << item << "\n";
+            out << Qt::flush;
+            database.User.clear();
+            database.Role = config.Postgres.User;
+        }
+        auto server = postgres ? std::make_unique<TEmbeddedServer>(database)
+                               : std::make_unique<TEmbeddedServer>(config.DatabaseFile);
         Schooljobs::RegisterSchoolJobs(*server);
+        const QString databaseName = postgres ? QStringLiteral("PostgreSQL-databank %1").arg(config.Postgres.Database)
+                                              : config.DatabaseFile;
 
         if (parser.isSet(initOption)) {
             if (!server->HasUsers()) {
@@ -106,7 +132,7 @@ int main(int argc, char** argv)
             }
             if (parser.isSet(demoOption) && !server->CreateDemoSchool())
                 err << "De databank bevat al een school; de demoschool werd niet ingevuld.\n";
-            out << "De databank " << config.DatabaseFile << " is klaar (schemaversie " << server->SchemaVersion()
+            out << "De databank " << databaseName << " is klaar (schemaversie " << server->SchemaVersion()
                 << ").\n";
             return 0;
         }

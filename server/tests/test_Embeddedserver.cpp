@@ -224,7 +224,7 @@ TEST_F(ServerTest, DeleteAndRowErrors)
         -1);
     EXPECT_EQ(result.Applied, 0);
     ASSERT_EQ(result.Errors.size(), 3);
-    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("FOREIGN KEY"))) << result.Errors.at(0).Message.toStdString();
+    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("FOREIGN KEY"), Qt::CaseInsensitive)) << result.Errors.at(0).Message.toStdString();
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
 

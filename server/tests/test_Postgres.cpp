@@ -15,6 +15,9 @@
 #include "rtl/Namekeys.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -392,6 +395,75 @@ TEST_F(PostgresTest, NameKeysAreTheClientsAndFollowTheNames)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT PS_NAAMSORT, PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID = 1")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("vanackerdupre"));
     EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(QStringLiteral("Van Acker-Dupré")));
+}
+
+} // namespace
+
+namespace {
+
+TUpdateRecord Rename(const char* oldName, const char* newName)
+{
+    TUpdateRecord r;
+    r.Kind = TUpdateKind::ukModify;
+    r.OldValues = {TParamValue{QStringLiteral("LL_ID"), 1}, TParamValue{QStringLiteral("LL_NAAM"), QString::fromUtf8(oldName)}};
+    r.NewValues = {TParamValue{QStringLiteral("LL_NAAM"), QString::fromUtf8(newName)}};
+    return r;
+}
+
+// Two server nodes on one database, each signing in its own user.
+TEST_F(PostgresTest, TwoNodesServeOneSchool)
+{
+    OpenDemoSchool();
+    TPostgresSettings settings;
+    settings.Host = Cluster->SocketFolder();
+    settings.Port = 0;
+    settings.Database = FDb.databaseName();
+    settings.User = QStringLiteral("qumo");
+    TEmbeddedServer first(settings);
+    TEmbeddedServer second(settings);
+    ASSERT_TRUE(first.IsPostgres());
+    first.SetPasswordIterations(1000);
+    first.CreateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an"), true);
+    EXPECT_TRUE(second.HasUsers());
+    const auto an = first.NewSession();
+    const auto bert = second.NewSession();
+    ASSERT_TRUE(an->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid);
+    // A token of one node signs in on the other: sessions live in the database.
+    const QString token = an->IssueSessionToken(std::chrono::minutes(5));
+    ASSERT_TRUE(bert->ResumeSession(token, std::chrono::minutes(5)));
+
+    // What one node writes, the other reads; the second writer holding the
+    // old name is refused whole.
+    const TApplyResult written = an->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {Rename("Peeters", "Peeters-Maes")}, 0);
+    EXPECT_EQ(written.Applied, 1);
+    const TDataPacket seen = bert->GetRecords(QStringLiteral("DSPLeerlingen"), {});
+    const int name = seen.FieldIndex(QStringLiteral("LL_NAAM"));
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(seen.Fields.at(name).DataType, TFieldType::ftString);
+    QStringList names;
+    for (const QVariantList& row : seen.Rows)
+        names << row.at(name).toString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Peeters-Maes")));
+    const TApplyResult stale = bert->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {Rename("Peeters", "Peters")}, 0);
+    EXPECT_EQ(stale.Applied, 0);
+    ASSERT_EQ(stale.Errors.size(), 1);
+    EXPECT_TRUE(stale.Errors.at(0).Message.contains(QStringLiteral("andere gebruiker")));
+
+    // Ids drawn on both nodes never meet.
+    QSet<qint64> ids;
+    for (int i = 0; i < 5; ++i) {
+        ids << an->GetNewID(QStringLiteral("GEN_JOBID"));
+        ids << bert->GetNewID(QStringLiteral("GEN_JOBID"));
+    }
+    EXPECT_EQ(ids.size(), 10);
+
+    // A backup through pg_dump, made for its owner only.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("school.dump"));
+    ASSERT_NO_THROW(first.Backup(file));
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_THROW(first.Backup(file), EServerError);
 }
 
 } // namespace

@@ -122,7 +122,8 @@ TEST_F(ServerRightsTest, HostileCallsAreRefusedAndChangeNothing)
          "mag de tabel LEERLING niet lezen"},
         {"free select calling the tokenizer function", pupils,
          [](TEmbeddedSession& s) { s.OpenFreeSelect(QStringLiteral("SELECT hex(fts3_tokenizer('simple'))"), {}, 0); },
-         "mag de functie fts3_tokenizer niet gebruiken"},
+         // PostgreSQL has no such function to refuse.
+         TestOnPostgres() ? "Ongeldige opvraging" : "mag de functie fts3_tokenizer niet gebruiken"},
         {"the cabinet job without the cabinet's right", {},
          [](TEmbeddedSession& s) { s.ExecuteJob(Documentjobs::JobGetContents, 0, QVariantList{900}); },
          "Onvoldoende rechten om een document te halen uit in de kast LLDOC"},
@@ -290,6 +291,8 @@ TEST_F(ServerRightsTest, WhatTheRightsDoAllow)
 
 TEST_F(ServerTest, FreeSelectsReadListedTablesAndCallOrdinaryFunctions)
 {
+    if (TestOnPostgres())
+        GTEST_SKIP() << "SQLite's functions and catalog; PostgresTest checks PostgreSQL's";
     const char* allowed[] = {
         "SELECT upper(LL_NAAM) || ' ' || substr(LL_VOORNAAM, 1, 1), strftime('%Y', LL_GEBOORTEDATUM), "
         "coalesce(LL_EMAIL, '-'), round(avg(LL_ID) OVER (), 2) FROM LEERLING",

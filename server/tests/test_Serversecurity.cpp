@@ -294,9 +294,10 @@ TEST_F(ServerTest, TwoThreadsDrawDistinctIdsFromOneGenerator)
 
 TEST_F(ServerTest, ThreadsThatEndTakeTheirConnectionsAlong)
 {
-    // 1000 calls, each from a thread of its own that ends after it, eight
-    // at a time: connections follow the threads, not the calls.
-    constexpr int calls = 1000;
+    // 1000 calls (PostgreSQL, whose connections take longer to open: 48),
+    // each from a thread of its own that ends after it, eight at a time:
+    // connections follow the threads, not the calls.
+    const int calls = TestOnPostgres() ? 48 : 1000;
     constexpr int together = 8;
     std::atomic<int> failures{0};
     std::atomic<int> highest{0};
