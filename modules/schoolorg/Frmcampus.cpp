@@ -65,7 +65,9 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     CDSCampussen->Sort(S("CA_CODE"));
     CDSCampussen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CA_CODE", "Code"}, {"CA_OMSCHRIJVING", "Omschrijving"}, {"CA_STRAAT", "Straat"},
-                                  {"CA_STRAATNR", "Nummer"}, {"CA_GEMEENTE", "Gemeente"}, {"CA_TELEFOON", "Telefoon"}});
+                                  {"CA_STRAATNR", "Nummer"}, {"CA_GEMEENTE", "Gemeente"}, {"CA_TELEFOON", "Telefoon"},
+                                  {"CA_FAX", "Fax"}, {"CA_EMAIL", "E-mail"}, {"CA_WEBSTEK", "Webstek"},
+                                  {"CA_ROUTEPLAN", "Routeplan"}, {"CA_GRONDPLAN", "Grondplan"}});
         dataSet.HideFields({"CA_ID", "CA_GEMEENTE_FK", "CA_FAX", "CA_EMAIL", "CA_WEBSTEK", "CA_GRONDPLAN",
                             "CA_ROUTEPLAN", "CA_FLAGS", "CA_VERANDERDDOOR", "CA_VERANDERDOP"});
         Schoolorgutils::SetRequired(dataSet, {"CA_CODE", "CA_OMSCHRIJVING", "CA_GEMEENTE_FK"});
@@ -141,7 +143,8 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     CDSGebouwPerCampus->Sort(S("GB_CODE"));
     CDSGebouwPerCampus->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"GB_CODE", "Code"}, {"GB_NAAM", "Naam"}, {"GB_STRAAT", "Straat"},
-                                  {"GB_STRAATNR", "Nummer"}, {"GB_TELEFOON", "Telefoon"}, {"GB_FAX", "Fax"}});
+                                  {"GB_STRAATNR", "Nummer"}, {"GB_TELEFOON", "Telefoon"}, {"GB_FAX", "Fax"},
+                                  {"GB_STRAATBUS", "Bus"}, {"GB_GRONDPLAN", "Grondplan"}});
         dataSet.HideFields({"GB_ID", "GB_CAMPUS_FK", "GB_STRAATBUS", "GB_GEMEENTE_FK", "GB_GRONDPLAN", "GB_FLAGS",
                             "GB_VERANDERDDOOR", "GB_VERANDERDOP"});
         Schoolorgutils::SetRequired(dataSet, {"GB_CODE", "GB_NAAM", "GB_GEMEENTE_FK", "GB_FLAGS"});

@@ -15,6 +15,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Searchcontrol.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -206,7 +207,11 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
     frame->setObjectName(S("FRGemeente"));
     frame->DataSet()->Open();
     frame->Bind(source, S(field));
-    layout->addRow(S("&Gemeente"), frame);
+    // The row's label names the field; the frame's own would repeat it.
+    frame->LGemeente->hide();
+    auto* label = new QLabel(S("&Gemeente"), parent);
+    label->setBuddy(frame->CEPostnummer->Editor());
+    layout->addRow(label, frame);
     return frame;
 }
 
