@@ -121,6 +121,13 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CDSHVN = CreateClientDataSet(S(cHVNProvider), S("CDSHVN"));
     CDSHVN->SetReadOnly(true);
     CDSHVN->BeforeOpen = [this](TDataSet&) { CDSHVN->ParamByName(S("TypeCP"))->SetAsString(S("HVN")); };
+    // The houses offered follow the institution.
+    CDSHVN->AfterOpen = [this](TDataSet& dataSet) {
+        QStringList huizen;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            huizen << dataSet.FieldByName(S("IC_NAAM"))->AsString();
+        CBHVN->SetItems(huizen);
+    };
     CDSDavinci = CreateClientDataSet(S(cDavinciProvider), S("CDSDavinci"));
     CDSDavinci->SetReadOnly(true);
     CDSVPFVC = Schoolorgutils::CreateISParam(*this, "VPFVC", "CDSVPFVC");
@@ -249,11 +256,6 @@ void TVPFicheForm::DoSetMasterBrowser(TDataSource* master)
     TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
     Schoolorgutils::FollowInstelling(school, {CDSDavinci}, "SC_ID");
     BRefreshCaptions->setEnabled(FInstelling != nullptr);
-    QStringList huizen;
-    if (CDSHVN->Active())
-        for (CDSHVN->First(); !CDSHVN->Eof(); CDSHVN->Next())
-            huizen << CDSHVN->FieldByName(S("IC_NAAM"))->AsString();
-    CBHVN->SetItems(huizen);
     ApplyCaptions();
 }
 

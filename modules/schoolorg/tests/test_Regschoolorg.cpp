@@ -311,6 +311,18 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
     // secondary school has none, so the labels keep their names.
     EXPECT_EQ(form->findChild<QLabel*>(S("VELD1"))->text(), S("Veld1"));
 
+    // The houses of Dutch offered are the institution's contact persons of
+    // that kind.
+    auto* huizen = form->findChild<QComboBox*>(S("CBHVN"));
+    ASSERT_NE(huizen, nullptr);
+    EXPECT_EQ(huizen->itemText(0) + S(",") + huizen->itemText(1), S("1004,1007"));
+    // They follow the institution chosen in the overview.
+    TDataSet* overzicht = form->MasterBrowserSource()->DataSet();
+    ASSERT_TRUE(overzicht->Locate(S("IS_ID"), QVariant(1)));
+    EXPECT_EQ(huizen->count(), 0);
+    ASSERT_TRUE(overzicht->Locate(S("IS_ID"), QVariant(2)));
+    EXPECT_EQ(huizen->count(), 2);
+
     ASSERT_TRUE(vp->Locate(S("VP_CODE"), QVariant(S("20"))));
     auto* code = form->findChild<QLineEdit*>(S("EDCode"));
     Typing::Type(code, S("12A"));
@@ -319,11 +331,6 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
     EXPECT_EQ(RefusedPost(form), "De vestigingsplaats code moet numeriek zijn. \"1A\"  is geen numerieke code");
     vp->FieldByName(S("VP_CODE"))->SetAsString(S("12"));
 
-    // The houses of Dutch offered are the institution's contact persons of
-    // that kind.
-    auto* huizen = form->findChild<QComboBox*>(S("CBHVN"));
-    ASSERT_NE(huizen, nullptr);
-    EXPECT_EQ(huizen->itemText(0) + S(",") + huizen->itemText(1), S("1004,1007"));
     const std::pair<const char*, bool> hvn[] = {{"1011", true}, {"1012", false}, {"999", false}, {"", true},
                                                 {"10a1", false}, {"1000", true}};
     for (const auto& [value, accepted] : hvn) {
