@@ -63,12 +63,18 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CDSKalender = CreateClientDataSet(S(cKalenderProvider), S("CDSKalender"));
     CDSKalender->SetReadOnly(true);
     werkDatum(CDSKalender);
+    CDSKalender->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AK_CODE", "Code"}, {"AK_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.HideFields({"AK_ID", "AK_SCHOOLJAAR_FK"});
+    };
     // A class takes a detailed time window only.
     CDSTijdsvenster = CreateClientDataSet(S(cTijdsvensterProvider), S("CDSTijdsvenster"));
     CDSTijdsvenster->SetReadOnly(true);
     CDSTijdsvenster->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetFilter(S("TV_TYPE=1"));
         dataSet.SetFiltered(true);
+        dataSet.SetDisplayLabels({{"TV_CODE", "Code"}, {"TV_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.HideFields({"TV_ID", "TV_TYPE"});
     };
     CDSUurschema = Schoolorgutils::CreateISParam(*this, "USKA", "CDSUurschema");
     CDSKLVVC = Schoolorgutils::CreateISParam(*this, "KLVVC", "CDSKLVVC");
