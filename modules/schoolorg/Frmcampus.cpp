@@ -9,7 +9,6 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,19 +23,11 @@ using Schoolorgutils::S;
 
 namespace {
 
-constexpr auto cGemeenteProvider = "DSPSelectGemeente";
-
 // An image of the photo folder, or a file as named; cleared when neither
 // exists.
 void LoadImage(QLabel* image, const QString& fileName)
 {
-    QString path;
-    if (!fileName.isEmpty()) {
-        if (QFileInfo::exists(Adminprefs::FotoMap() + fileName))
-            path = Adminprefs::FotoMap() + fileName;
-        else if (QFileInfo::exists(fileName))
-            path = fileName;
-    }
+    const QString path = Schoolorgutils::ImageFilePath(fileName);
     if (path.isEmpty())
         image->clear();
     else
@@ -51,17 +42,6 @@ QLabel* ImagePage(QTabWidget* pages, const char* name, const char* caption)
     (new QVBoxLayout(page))->addWidget(image);
     pages->addTab(page, S(caption));
     return image;
-}
-
-TQumoLookupEdit* GemeenteLookup(QFormLayout* layout, QWidget* parent, TQumoClientDataSet* gemeenten,
-                                TDataSource* source, const char* field)
-{
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S("LEGemeente"));
-    lookup->SetLookupDataSet(gemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
-    lookup->Bind(source, S(field));
-    layout->addRow(S("&Gemeente"), lookup);
-    return lookup;
 }
 
 // The value of a parameter, for the key of a new detail row.
@@ -80,14 +60,14 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Campussen"));
     SetGroup(S("Structuur"));
 
-    CDSGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSGemeente"));
-    CDSGemeente->SetReadOnly(true);
     CDSCampussen = CreateClientDataSet(S("DSPCampussen"), S("CDSCampussen"));
     CDSCampussen->SetIDField(S("CA_ID"));
     CDSCampussen->Sort(S("CA_CODE"));
     CDSCampussen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CA_CODE", "Code"}, {"CA_OMSCHRIJVING", "Omschrijving"}, {"CA_STRAAT", "Straat"},
-                                  {"CA_STRAATNR", "Nummer"}, {"CA_GEMEENTE", "Gemeente"}, {"CA_TELEFOON", "Telefoon"}});
+                                  {"CA_STRAATNR", "Nummer"}, {"CA_GEMEENTE", "Gemeente"}, {"CA_TELEFOON", "Telefoon"},
+                                  {"CA_FAX", "Fax"}, {"CA_EMAIL", "E-mail"}, {"CA_WEBSTEK", "Webstek"},
+                                  {"CA_ROUTEPLAN", "Routeplan"}, {"CA_GRONDPLAN", "Grondplan"}});
         dataSet.HideFields({"CA_ID", "CA_GEMEENTE_FK", "CA_FAX", "CA_EMAIL", "CA_WEBSTEK", "CA_GRONDPLAN",
                             "CA_ROUTEPLAN", "CA_FLAGS", "CA_VERANDERDDOOR", "CA_VERANDERDOP"});
         Schoolorgutils::SetRequired(dataSet, {"CA_CODE", "CA_OMSCHRIJVING", "CA_GEMEENTE_FK"});
@@ -112,15 +92,13 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", DSCampussen, "CA_OMSCHRIJVING", "&Omschrijving");
     Schoolorgutils::AddEdit(form, fiche, "EDStraat", DSCampussen, "CA_STRAAT", "&Straat");
     Schoolorgutils::AddEdit(form, fiche, "EDStraatnr", DSCampussen, "CA_STRAATNR", "N&ummer");
-    GemeenteLookup(form, fiche, CDSGemeente, DSCampussen, "CA_GEMEENTE_FK");
+    Schoolorgutils::AddGemeente(form, fiche, DSCampussen, "CA_GEMEENTE_FK");
     Schoolorgutils::AddEdit(form, fiche, "EDTelefoon", DSCampussen, "CA_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(form, fiche, "EDFax", DSCampussen, "CA_FAX", "&Fax");
     Schoolorgutils::AddEdit(form, fiche, "EDEmail", DSCampussen, "CA_EMAIL", "&E-mail");
     Schoolorgutils::AddEdit(form, fiche, "EDWebstek", DSCampussen, "CA_WEBSTEK", "&Webstek");
-    Schoolorgutils::AddEdit(form, fiche, "EDRouteplan", DSCampussen, "CA_ROUTEPLAN", "&Routeplan")
-        ->setToolTip(S("Beeldjes|*.bmp;*.jpg|Alle bestanden|*.*"));
-    Schoolorgutils::AddEdit(form, fiche, "EDGrondplan", DSCampussen, "CA_GRONDPLAN", "&Grondplan")
-        ->setToolTip(S("Beeldjes|*.bmp;*.jpg|Alle bestanden|*.*"));
+    Schoolorgutils::AddImageFileEdit(form, fiche, "EDRouteplan", DSCampussen, "CA_ROUTEPLAN", "&Routeplan");
+    Schoolorgutils::AddImageFileEdit(form, fiche, "EDGrondplan", DSCampussen, "CA_GRONDPLAN", "&Grondplan");
     auto* insights = new TQumoDBCheckFlags(fiche);
     insights->setObjectName(S("CBInsights"));
     insights->setText(S(" Gebruiken in &Insights"));
@@ -137,7 +115,6 @@ TCampusForm::~TCampusForm() = default;
 
 void TCampusForm::InitDataModule()
 {
-    CDSGemeente->Open();
     CDSCampussen->Open();
 }
 
@@ -160,15 +137,14 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     SetGroup(S("Structuur"));
     SetDefaultBrowserForm(S("TCampusForm"));
 
-    CDSGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSGemeente"));
-    CDSGemeente->SetReadOnly(true);
     CDSFlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("GBFVC")));
     CDSGebouwPerCampus = CreateClientDataSet(S("DSPGebouwPerCampus"), S("CDSGebouwPerCampus"));
     CDSGebouwPerCampus->SetIDField(S("GB_ID"));
     CDSGebouwPerCampus->Sort(S("GB_CODE"));
     CDSGebouwPerCampus->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"GB_CODE", "Code"}, {"GB_NAAM", "Naam"}, {"GB_STRAAT", "Straat"},
-                                  {"GB_STRAATNR", "Nummer"}, {"GB_TELEFOON", "Telefoon"}, {"GB_FAX", "Fax"}});
+                                  {"GB_STRAATNR", "Nummer"}, {"GB_TELEFOON", "Telefoon"}, {"GB_FAX", "Fax"},
+                                  {"GB_STRAATBUS", "Bus"}, {"GB_GRONDPLAN", "Grondplan"}});
         dataSet.HideFields({"GB_ID", "GB_CAMPUS_FK", "GB_STRAATBUS", "GB_GEMEENTE_FK", "GB_GRONDPLAN", "GB_FLAGS",
                             "GB_VERANDERDDOOR", "GB_VERANDERDOP"});
         Schoolorgutils::SetRequired(dataSet, {"GB_CODE", "GB_NAAM", "GB_GEMEENTE_FK", "GB_FLAGS"});
@@ -195,10 +171,10 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     Schoolorgutils::AddEdit(form, fiche, "EDStraat", DSGebouwPerCampus, "GB_STRAAT", "&Straat");
     Schoolorgutils::AddEdit(form, fiche, "EDStraatnr", DSGebouwPerCampus, "GB_STRAATNR", "N&ummer");
     Schoolorgutils::AddEdit(form, fiche, "EDStraatbus", DSGebouwPerCampus, "GB_STRAATBUS", "&Bus");
-    GemeenteLookup(form, fiche, CDSGemeente, DSGebouwPerCampus, "GB_GEMEENTE_FK");
+    Schoolorgutils::AddGemeente(form, fiche, DSGebouwPerCampus, "GB_GEMEENTE_FK");
     Schoolorgutils::AddEdit(form, fiche, "EDTelefoon", DSGebouwPerCampus, "GB_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(form, fiche, "EDFax", DSGebouwPerCampus, "GB_FAX", "&Fax");
-    Schoolorgutils::AddEdit(form, fiche, "EDGrondplan", DSGebouwPerCampus, "GB_GRONDPLAN", "&Grondplan");
+    Schoolorgutils::AddImageFileEdit(form, fiche, "EDGrondplan", DSGebouwPerCampus, "GB_GRONDPLAN", "&Grondplan");
     PCGebouw->addTab(fiche, S("&Fiche"));
     IGrondplan = ImagePage(PCGebouw, "IGrondplan", "Grondplan");
     auto* opties = new QWidget(PCGebouw);
@@ -218,7 +194,6 @@ TGebouwPerCampusForm::~TGebouwPerCampusForm() = default;
 
 void TGebouwPerCampusForm::InitDataModule()
 {
-    CDSGemeente->Open();
     Schoolorgutils::ApplyFlagCaptions(*PCGebouw, *CDSFlagCaptions);
 }
 

@@ -33,7 +33,6 @@ private:
     void LoadImages();
 
     TDataSource* DSCampussen = nullptr;
-    TQumoClientDataSet* CDSGemeente = nullptr;
     QTabWidget* PCCampus = nullptr;
     QLabel* IRouteplan = nullptr;
     QLabel* IGrondplan = nullptr;
@@ -58,7 +57,6 @@ private:
     void LoadImage();
 
     TDataSource* DSGebouwPerCampus = nullptr;
-    TQumoClientDataSet* CDSGemeente = nullptr;
     TQumoParamClientDataset* CDSFlagCaptions = nullptr;
     QTabWidget* PCGebouw = nullptr;
     QLabel* IGrondplan = nullptr;

@@ -97,6 +97,11 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     schooljaar->setObjectName(S("LESchooljaar"));
     schooljaar->SetLookupDataSet(CDSSchooljaar, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->Bind(DSInstellingMemo, S("IE_SCHOOLJAAR_FK"));
+    // The list opens on the work year.
+    schooljaar->OnDropDown = [](qint64& id) {
+        if (Adminprefs::WerkJaarID() > 0)
+            id = Adminprefs::WerkJaarID();
+    };
     ficheLayout->addRow(S("&Schooljaar"), schooljaar);
     PCMemo->addTab(fiche, S("Fiche"));
 

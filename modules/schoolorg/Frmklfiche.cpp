@@ -12,7 +12,6 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -28,6 +27,8 @@ namespace {
 
 constexpr auto cKlasProvider = "DSPKLFiche";
 constexpr auto cActionsProvider = "DSPDidditActions";
+constexpr auto cKalenderProvider = "DSPSelectKalender";
+constexpr auto cTijdsvensterProvider = "DSPSelectTijdsvenster";
 constexpr auto cStandaardKlasgroep = "SchoolorgStandaardKlasgroep";
 constexpr auto cStandaardPakket = "SchoolorgStandaardVakkenpakket";
 constexpr auto cLabelNietGevonden = "Kon label \"%s\" niet vinden.";
@@ -59,6 +60,22 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CDSVakkenpakket = CreateClientDataSet(S("DSPSelectVakkenpakket"), S("CDSVakkenpakket"));
     CDSVakkenpakket->SetReadOnly(true);
     werkDatum(CDSVakkenpakket);
+    CDSKalender = CreateClientDataSet(S(cKalenderProvider), S("CDSKalender"));
+    CDSKalender->SetReadOnly(true);
+    werkDatum(CDSKalender);
+    CDSKalender->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AK_CODE", "Code"}, {"AK_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.HideFields({"AK_ID", "AK_SCHOOLJAAR_FK"});
+    };
+    // A class takes a detailed time window only.
+    CDSTijdsvenster = CreateClientDataSet(S(cTijdsvensterProvider), S("CDSTijdsvenster"));
+    CDSTijdsvenster->SetReadOnly(true);
+    CDSTijdsvenster->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetFilter(S("TV_TYPE=1"));
+        dataSet.SetFiltered(true);
+        dataSet.SetDisplayLabels({{"TV_CODE", "Code"}, {"TV_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.HideFields({"TV_ID", "TV_TYPE"});
+    };
     CDSUurschema = Schoolorgutils::CreateISParam(*this, "USKA", "CDSUurschema");
     CDSKLVVC = Schoolorgutils::CreateISParam(*this, "KLVVC", "CDSKLVVC");
     CDSKLVVC->Sort(S("P_CODE"));
@@ -166,14 +183,17 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
            "KG_VAKKENPAKKET_FK");
     LKalender = new QLabel(S("&Kalender"), fiche);
     LKalender->setObjectName(S("LKalender"));
-    CBKalender = new QComboBox(fiche);
+    CBKalender = new TQumoLookupEdit(fiche);
     CBKalender->setObjectName(S("CBKalender"));
-    LKalender->setBuddy(CBKalender);
+    CBKalender->SetLookupDataSet(CDSKalender, S("AK_ID"), S("AK_CODE"));
+    CBKalender->Bind(DSKLFiche, S("KL_KALENDER_FK"));
+    LKalender->setBuddy(CBKalender->Editor());
     form->addRow(LKalender, CBKalender);
     LKalenderInfo = new QLabel(fiche);
     LKalenderInfo->setObjectName(S("LKalenderInfo"));
     LKalenderInfo->setVisible(false);
     form->addRow(QString(), LKalenderInfo);
+    lookup("LETijdsvenster", "&Tijdsvenster", CDSTijdsvenster, "TV_ID", "TV_CODE", "KL_TIJDSVENSTER_FK");
     pages->addTab(fiche, S("Fiche"));
 
     PVrijeVelden = new QWidget(pages);
@@ -221,7 +241,8 @@ void TKLFicheForm::DoSetMasterBrowser(TDataSource* master)
 {
     FServerDatum = GetConnection()->GetServerDatum();
     FInstelling = Schoolorgutils::InstellingSource(*this, master);
-    QList<TQumoClientDataSet*> followers{CDSVestigingen, CDSLokalen, CDSVakkenpakket, CDSUurschema, CDSKLVVC};
+    QList<TQumoClientDataSet*> followers{CDSVestigingen,  CDSLokalen,   CDSVakkenpakket, CDSKalender,
+                                         CDSTijdsvenster, CDSUurschema, CDSKLVVC};
     followers << CDSVrijParams;
     for (TQumoClientDataSet* cds : followers)
         Schoolorgutils::FollowInstelling(FInstelling, {cds});

@@ -8,12 +8,12 @@
 
 #include <QDate>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 class TDataSource;
 class TQumoClientDataSet;
+class TQumoLookupEdit;
 
 class TKLFicheForm : public TQumoDBForm
 {
@@ -42,12 +42,14 @@ private:
     TQumoClientDataSet* CDSVestigingen = nullptr;
     TQumoClientDataSet* CDSLokalen = nullptr;
     TQumoClientDataSet* CDSVakkenpakket = nullptr;
+    TQumoClientDataSet* CDSKalender = nullptr;
+    TQumoClientDataSet* CDSTijdsvenster = nullptr;
     TQumoClientDataSet* CDSUurschema = nullptr;
     TQumoClientDataSet* CDSKLVVC = nullptr;
     QList<TQumoClientDataSet*> CDSVrijParams;
     QWidget* PVrijeVelden = nullptr;
     QWidget* PVrijeParameters = nullptr;
-    QComboBox* CBKalender = nullptr;
+    TQumoLookupEdit* CBKalender = nullptr;
     QLabel* LKalender = nullptr;
     QLabel* LKalenderInfo = nullptr;
     QPushButton* BDiddit = nullptr;

@@ -50,6 +50,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"LK_CODE", "Code"},
                                   {"LK_OMSCHRIJVING", "Omschrijving"},
                                   {"LK_PLAATSEN", "Aantal plaatsen"},
+                                  {"LK_TELEFOON", "Telefoon"},
                                   {"LK_KAMER", "Ruimte"},
                                   {"LK_ACTIEF", "Actief"},
                                   {"LK_KAMER_FK", "Ruimte in gebouw"}});

@@ -11,7 +11,6 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
-#include <QCompleter>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,7 +29,6 @@ constexpr auto cISProvider = "DSPISFiche";
 constexpr auto cMngiProvider = "DSPSelectMNGIContact";
 constexpr auto cHVNProvider = "DSPSelectInstellingCP";
 constexpr auto cDavinciProvider = "DSPSelectVWOSchoolVestiging";
-constexpr auto cGemeenteProvider = "DSPSelectGemeente";
 constexpr auto cLabelNietGevonden = "Kon label met naam %s niet vinden";
 constexpr int cImageMaxSize = 100;
 constexpr auto cNumericChars = "[0-9]*";
@@ -123,14 +121,19 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CDSHVN = CreateClientDataSet(S(cHVNProvider), S("CDSHVN"));
     CDSHVN->SetReadOnly(true);
     CDSHVN->BeforeOpen = [this](TDataSet&) { CDSHVN->ParamByName(S("TypeCP"))->SetAsString(S("HVN")); };
+    // The houses offered follow the institution.
+    CDSHVN->AfterOpen = [this](TDataSet& dataSet) {
+        QStringList huizen;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            huizen << dataSet.FieldByName(S("IC_NAAM"))->AsString();
+        CBHVN->SetItems(huizen);
+    };
     CDSDavinci = CreateClientDataSet(S(cDavinciProvider), S("CDSDavinci"));
     CDSDavinci->SetReadOnly(true);
     CDSVPFVC = Schoolorgutils::CreateISParam(*this, "VPFVC", "CDSVPFVC");
     CDSVPVVC = Schoolorgutils::CreateISParam(*this, "VPVVC", "CDSVPVVC");
     CDSVrijParam1 = Schoolorgutils::CreateISParam(*this, "VPVP1", "CDSVrijParam1");
     CDSVrijParam2 = Schoolorgutils::CreateISParam(*this, "VPVP2", "CDSVrijParam2");
-    CDSGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSGemeente"));
-    CDSGemeente->SetReadOnly(true);
 
     AddFormLink(S("Campussen"), S("Campussen"), S("TCampusPerVPForm"));
     AddFormLink(S("Gebouwen"), S("Gebouwen"), S("TBrowseGebouwPerVPForm"));
@@ -160,17 +163,18 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDStraat", DSVPFiche, "VP_STRAAT", "&Straat");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDNummer", DSVPFiche, "VP_NUMMER", "N&ummer");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDBus", DSVPFiche, "VP_BUS", "&Bus");
-    auto* gemeente = new TQumoLookupEdit(fiche);
-    gemeente->setObjectName(S("LEGemeente"));
-    gemeente->SetLookupDataSet(CDSGemeente, S("GM_ID"), S("GM_DEELGEMEENTE"));
-    gemeente->Bind(DSVPFiche, S("VP_GEMEENTE_FK"));
-    ficheLayout->addRow(S("&Gemeente"), gemeente);
+    Schoolorgutils::AddGemeente(ficheLayout, fiche, DSVPFiche, "VP_GEMEENTE_FK");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDTel", DSVPFiche, "VP_TEL", "&Telefoon");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDFax", DSVPFiche, "VP_FAX", "&Fax");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDEmail", DSVPFiche, "VP_EMAIL", "&E-mail");
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDWebstek", DSVPFiche, "VP_WEBSTEK", "&Webstek");
-    EDHVN = Schoolorgutils::AddEdit(ficheLayout, fiche, "EDHVN", DSVPFiche, "VP_HUISVANHETNEDERLANDS",
-                                    "Huis v/h Nederlands");
+    // The house of Dutch is chosen among the institution's contact persons
+    // of that kind, by their name.
+    CBHVN = new TQumoDBComboBox(fiche);
+    CBHVN->setObjectName(S("CBHVN"));
+    CBHVN->setEditable(true);
+    CBHVN->Bind(DSVPFiche, S("VP_HUISVANHETNEDERLANDS"));
+    ficheLayout->addRow(S("Huis v/h Nederlands"), CBHVN);
     auto* type = new TQumoParamLookupCombo(fiche);
     type->setObjectName(S("CBTypeVestiging"));
     type->SetParamType(S("TPVP"));
@@ -252,14 +256,6 @@ void TVPFicheForm::DoSetMasterBrowser(TDataSource* master)
     TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
     Schoolorgutils::FollowInstelling(school, {CDSDavinci}, "SC_ID");
     BRefreshCaptions->setEnabled(FInstelling != nullptr);
-    // The house of Dutch is chosen among the institution's contact persons
-    // of that kind, by their name.
-    QStringList huizen;
-    if (CDSHVN->Active())
-        for (CDSHVN->First(); !CDSHVN->Eof(); CDSHVN->Next())
-            huizen << CDSHVN->FieldByName(S("IC_NAAM"))->AsString();
-    EDHVN->setCompleter(new QCompleter(huizen, EDHVN));
-    CDSGemeente->Open();
     ApplyCaptions();
 }
 

@@ -5,11 +5,11 @@
 
 #include "widgets/Qumodbform.h"
 
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TDataSource;
 class TFrameImageDB;
+class TQumoDBComboBox;
 class TQumoClientDataSet;
 
 class TVPFicheForm : public TQumoDBForm
@@ -44,14 +44,13 @@ private:
     TQumoClientDataSet* CDSVPVVC = nullptr;
     TQumoClientDataSet* CDSVrijParam1 = nullptr;
     TQumoClientDataSet* CDSVrijParam2 = nullptr;
-    TQumoClientDataSet* CDSGemeente = nullptr;
     QTabWidget* PCVP = nullptr;
     QWidget* TSAndere = nullptr;
     QWidget* TSLogo = nullptr;
     QWidget* TSStempel = nullptr;
     TFrameImageDB* FLogo = nullptr;
     TFrameImageDB* FStempel = nullptr;
-    QLineEdit* EDHVN = nullptr;
+    TQumoDBComboBox* CBHVN = nullptr;
     QPushButton* BInstellingsgegevens = nullptr;
     QPushButton* BRefreshCaptions = nullptr;
 };

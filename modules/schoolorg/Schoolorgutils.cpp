@@ -1,6 +1,8 @@
 #include "Schoolorgutils.h"
 
+#include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Fraselectgemeente.h"
 #include "checks/Omrekening.h"
 #include "types/Qumoadmindbparams.h"
 #include "comn/Contactvalidation.h"
@@ -12,13 +14,19 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Searchcontrol.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -141,6 +149,70 @@ TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDa
     edit->Bind(source, S(field));
     layout->addRow(S(caption), edit);
     return edit;
+}
+
+TQumoDBEdit* AddImageFileEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
+                              const char* field, const char* caption)
+{
+    auto* row = new QWidget(parent);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* edit = new TQumoDBEdit(row);
+    edit->setObjectName(S(name));
+    edit->Bind(source, S(field));
+    auto* button = new QToolButton(row);
+    button->setObjectName(S(name) + S("Kies"));
+    button->setText(S("..."));
+    button->setToolTip(S("Bestand kiezen"));
+    rowLayout->addWidget(edit, 1);
+    rowLayout->addWidget(button);
+    const QString fieldName = S(field);
+    QObject::connect(button, &QToolButton::clicked, edit, [source, fieldName] {
+        Qumodlg::RunAction([source, fieldName] {
+            TDataSet* dataSet = source->DataSet();
+            if (!dataSet || !dataSet->Active())
+                return;
+            const QString map = QDir::cleanPath(Adminprefs::FotoMap());
+            TField* target = dataSet->FieldByName(fieldName);
+            const QString current = ImageFilePath(target->AsString());
+            QString chosen = Qumodlg::OpenFileName(S("Beeldje kiezen"), current.isEmpty() ? map : current,
+                                                   S("Beeldjes (*.bmp *.jpg);;Alle bestanden (*)"));
+            if (chosen.isEmpty())
+                return;
+            chosen = QDir::cleanPath(chosen);
+            if (!map.isEmpty() && chosen.startsWith(map + QLatin1Char('/')))
+                chosen = chosen.mid(map.size() + 1);
+            if (dataSet->State() == dsBrowse)
+                dataSet->Edit();
+            target->SetAsString(chosen);
+        });
+    });
+    layout->addRow(S(caption), row);
+    return edit;
+}
+
+QString ImageFilePath(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QString();
+    const QString inMap = QDir(Adminprefs::FotoMap()).filePath(fileName);
+    if (QFileInfo::exists(inMap))
+        return inMap;
+    return QFileInfo::exists(fileName) ? fileName : QString();
+}
+
+TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSource* source, const char* field)
+{
+    auto* frame = new TSelectGemeenteFrame(parent);
+    frame->setObjectName(S("FRGemeente"));
+    frame->DataSet()->Open();
+    frame->Bind(source, S(field));
+    // The row's label names the field; the frame's own would repeat it.
+    frame->LGemeente->hide();
+    auto* label = new QLabel(S("&Gemeente"), parent);
+    label->setBuddy(frame->CEPostnummer->Editor());
+    layout->addRow(label, frame);
+    return frame;
 }
 
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)

@@ -20,6 +20,7 @@ class TQumoDBEdit;
 class TQumoDBgrid;
 class TQumoDBForm;
 class TQumoClientDataSet;
+class TSelectGemeenteFrame;
 
 namespace Schoolorgutils {
 
@@ -53,6 +54,16 @@ TDataSource* InstellingSource(const TQumoDBForm& form, TDataSource* master);
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                      const char* field, const char* caption);
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source);
+// The name of a picture file, typed or chosen with the button "..."
+// (pictures, or all files); a file in the photo folder is kept relative to
+// it.
+TQumoDBEdit* AddImageFileEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
+                              const char* field, const char* caption);
+// The picture file a name means: under the photo folder first, then as it
+// stands; empty when neither exists.
+QString ImageFilePath(const QString& fileName);
+// The municipality picker bound to a GM_ID field, with its list opened.
+TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSource* source, const char* field);
 // A tool bar with the screen's record actions.
 QToolBar* RecordBar(TQumoDBForm& form, const char* name);
 // The widgets of a screen one below the other, edge to edge.

@@ -321,6 +321,26 @@ WHERE VK_INSTELLING_FK = :IS_ID
   AND (:WerkDatum IS NULL OR (SJ_GELDIGVAN <= :WerkDatum AND SJ_GELDIGEXT >= :WerkDatum))
 ORDER BY VK_CODE
 
+-- The calendars of an institution in the school year of the work date.
+-- provider: DSPSelectKalender
+-- rights: *
+-- params: IS_ID integer default -1, WerkDatum date
+SELECT AK_ID, AK_CODE, AK_OMSCHRIJVING, AK_SCHOOLJAAR_FK
+FROM SCHOOLKALENDER
+JOIN SCHOOLJAAR ON SJ_ID = AK_SCHOOLJAAR_FK
+WHERE AK_INSTELLING_FK = :IS_ID
+  AND (:WerkDatum IS NULL OR (SJ_GELDIGVAN <= :WerkDatum AND SJ_GELDIGEXT >= :WerkDatum))
+ORDER BY AK_CODE
+
+-- The time windows of an institution, general and detailed.
+-- provider: DSPSelectTijdsvenster
+-- rights: *
+-- params: IS_ID integer default -1
+SELECT TV_ID, TV_CODE, TV_TYPE, TV_OMSCHRIJVING
+FROM TIJDSVENSTER
+WHERE TV_INSTELLING_FK = :IS_ID
+ORDER BY TV_CODE
+
 -- The classes of an institution in the school year of the work date.
 -- provider: DSPSelectKlasPerIS
 -- rights: *

@@ -230,7 +230,7 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DefaultBrowserForm(), QStringLiteral("TBrowseInstellingenForm"));
     EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A"}));
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"KRK", "KRK", "ZON", "ZON"}));
+    EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30"}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     // Any notification reads the list again, here the work date's.
@@ -245,11 +245,11 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     instellingen->CDSBrowse()->Locate(QStringLiteral("IS_CODE"), QVariant(QStringLiteral("SMZ")));
     QPointer<TBrowseVestigingsPlaatsForm> vestigingen = Open<TBrowseVestigingsPlaatsForm>(
         "TBrowseVestigingsPlaatsForm", instellingen.data(), instellingen->MainDataSource());
-    EXPECT_EQ(Codes(*vestigingen->CDSBrowse(), "VP_CODE"), (QStringList{"KRK", "PAR"}));
+    EXPECT_EQ(Codes(*vestigingen->CDSBrowse(), "VP_CODE"), (QStringList{"10", "20"}));
 
     // The classes of the location Parkwijk in 2026-2027.
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
-    vestigingen->CDSBrowse()->Locate(QStringLiteral("VP_CODE"), QVariant(QStringLiteral("PAR")));
+    vestigingen->CDSBrowse()->Locate(QStringLiteral("VP_CODE"), QVariant(QStringLiteral("20")));
     QPointer<TBrowseKlassenPerVPForm> klassen = Open<TBrowseKlassenPerVPForm>(
         "TBrowseKlassenPerVPForm", vestigingen.data(), vestigingen->MainDataSource());
     EXPECT_EQ(klassen->DefaultBrowserForm(), QStringLiteral("TBrowseVestigingsPlaatsForm"));
@@ -288,7 +288,7 @@ TEST_F(BrowseTest, AdultEducationListsPassTheInstitutionToTheirDetails)
         auto* detail = dynamic_cast<TTestVestigingenForm*>(form->OpenDefaultFormLink());
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->CDS->ParamByName(QStringLiteral("IS_ID"))->Value().toInt(), 2);
-        EXPECT_EQ(Codes(*detail->CDS, "VP_CODE"), (QStringList{"KRK", "PAR"}));
+        EXPECT_EQ(Codes(*detail->CDS, "VP_CODE"), (QStringList{"10", "20"}));
         detail->close();
         form->close();
     }

@@ -122,6 +122,8 @@ bool TQumoCustomLookupEdit::Search()
     if (FReadOnly)
         return false;
     qint64 id = FID;
+    if (OnDropDown)
+        OnDropDown(id);
     const bool chosen = OnSearch ? OnSearch(id) : RunSearchDialog(id);
     if (chosen)
         SetLookupID(id);

@@ -61,6 +61,9 @@ public:
     QToolButton* Button() const { return FButton; }
 
     std::function<void()> OnChange;
+    // Before the search opens: may change the row it starts on (the chosen
+    // id, -1 for none), as a drop-down positions its list.
+    std::function<void(qint64& id)> OnDropDown;
     // Replaces the search dialog: answers the chosen id, or false.
     std::function<bool(qint64& id)> OnSearch;
 

@@ -382,6 +382,28 @@ TSaveFileNameHandler SetSaveFileNameHandler(TSaveFileNameHandler handler)
     return std::exchange(SaveFileNameHandler(), std::move(handler));
 }
 
+namespace {
+TOpenFileNameHandler& OpenFileNameHandler()
+{
+    static TOpenFileNameHandler handler;
+    return handler;
+}
+} // namespace
+
+QString OpenFileName(const QString& caption, const QString& start, const QString& filter)
+{
+    if (OpenFileNameHandler())
+        return OpenFileNameHandler()(caption, start, filter);
+    if (!HaveWidgets())
+        return QString();
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, filter);
+}
+
+TOpenFileNameHandler SetOpenFileNameHandler(TOpenFileNameHandler handler)
+{
+    return std::exchange(OpenFileNameHandler(), std::move(handler));
+}
+
 void ShowException(const std::exception& error)
 {
     if (dynamic_cast<const EAbort*>(&error) != nullptr)

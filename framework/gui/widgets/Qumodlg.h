@@ -229,6 +229,13 @@ using TSaveFileNameHandler = std::function<QString(const QString& caption, const
 // Empty restores the file dialog; returns the handler it replaced.
 QUMOGUI_EXPORT TSaveFileNameHandler SetSaveFileNameHandler(TSaveFileNameHandler handler);
 
+// Asks for the name of an existing file to read, the same way: the
+// caption, the folder or file to start from and a filter; empty when the
+// user cancelled. Tests answer it through their own handler.
+QUMOGUI_EXPORT QString OpenFileName(const QString& caption, const QString& start, const QString& filter);
+using TOpenFileNameHandler = std::function<QString(const QString& caption, const QString& start, const QString& filter)>;
+QUMOGUI_EXPORT TOpenFileNameHandler SetOpenFileNameHandler(TOpenFileNameHandler handler);
+
 // Shows an exception caught at a user-action boundary: EAbort shows nothing,
 // the program's exceptions (Exception and descendants) their Message(), any
 // other exception "Interne fout: " and its text.

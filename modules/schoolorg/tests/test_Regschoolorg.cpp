@@ -4,6 +4,7 @@
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Fraselectgemeente.h"
 #include "Iscolor.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
@@ -15,15 +16,21 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
+#include "widgets/Searchcontrol.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QImage>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -276,6 +283,17 @@ TEST_F(SchoolorgTest, AHolidayMemoNeedsASchoolYearAndFlagsTakeTheirCaptions)
     EXPECT_EQ(memo->FieldByName(S("IE_TYPE"))->AsString(), S("VADA"));
     EXPECT_EQ(memo->FieldByName(S("IE_SCHOOLJAAR_FK"))->AsInteger(), 2); // the work year 2026-2027
     memo->FieldByName(S("IE_SCHOOLJAAR_FK"))->Clear();
+    // The school-year list opens on the work year, also for a memo of the
+    // other year.
+    auto* jaren = form->findChild<TQumoLookupEdit*>(S("LESchooljaar"));
+    ASSERT_NE(jaren, nullptr);
+    qint64 start = -2;
+    jaren->OnSearch = [&start](qint64& id) {
+        start = id;
+        return false;
+    };
+    jaren->Search();
+    EXPECT_EQ(start, 2);
     EXPECT_EQ(RefusedPost(form), "Veld \"Schooljaar\" moet ingevuld zijn voor type \"VADA\".");
     EXPECT_EQ(memo->State(), dsInsert);
     memo->FieldByName(S("IE_SCHOOLJAAR_FK"))->SetAsInteger(1);
@@ -288,12 +306,24 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
     TQumoDBForm* form = OpenFrom("TISOverzichtForm", 2, "Vestigingsplaatsen");
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* vp = DataSet(form, "CDSVPFiche");
-    EXPECT_EQ(Column(*vp, "VP_CODE"), (QStringList{"KRK", "PAR"}));
+    EXPECT_EQ(Column(*vp, "VP_CODE"), (QStringList{"10", "20"}));
     // Captions of the free fields come from the institution's tables: the
     // secondary school has none, so the labels keep their names.
     EXPECT_EQ(form->findChild<QLabel*>(S("VELD1"))->text(), S("Veld1"));
 
-    ASSERT_TRUE(vp->Locate(S("VP_CODE"), QVariant(S("PAR"))));
+    // The houses of Dutch offered are the institution's contact persons of
+    // that kind.
+    auto* huizen = form->findChild<QComboBox*>(S("CBHVN"));
+    ASSERT_NE(huizen, nullptr);
+    EXPECT_EQ(huizen->itemText(0) + S(",") + huizen->itemText(1), S("1004,1007"));
+    // They follow the institution chosen in the overview.
+    TDataSet* overzicht = form->MasterBrowserSource()->DataSet();
+    ASSERT_TRUE(overzicht->Locate(S("IS_ID"), QVariant(1)));
+    EXPECT_EQ(huizen->count(), 0);
+    ASSERT_TRUE(overzicht->Locate(S("IS_ID"), QVariant(2)));
+    EXPECT_EQ(huizen->count(), 2);
+
+    ASSERT_TRUE(vp->Locate(S("VP_CODE"), QVariant(S("20"))));
     auto* code = form->findChild<QLineEdit*>(S("EDCode"));
     Typing::Type(code, S("12A"));
     EXPECT_EQ(vp->FieldByName(S("VP_CODE"))->AsString(), S("12"));
@@ -307,7 +337,7 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
         SCOPED_TRACE(value);
         if (vp->State() == dsBrowse)
             vp->Edit();
-        Typing::Type(form->findChild<QLineEdit*>(S("EDHVN")), S(value));
+        Typing::Type(form->findChild<QComboBox*>(S("CBHVN"))->lineEdit(), S(value));
         if (accepted) {
             EXPECT_TRUE(form->PostRecord());
         } else {
@@ -326,7 +356,13 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
     // The demo school's official row has no municipality: the location's
     // own is cleared and must be chosen again.
     EXPECT_TRUE(vp->FieldByName(S("VP_GEMEENTE_FK"))->IsNull());
-    vp->FieldByName(S("VP_GEMEENTE_FK"))->SetAsInteger(1);
+    auto* gemeente = form->findChild<TSelectGemeenteFrame*>(S("FRGemeente"));
+    ASSERT_NE(gemeente, nullptr);
+    EXPECT_EQ(gemeente->CEGemeente->GetLookupID(), -1);
+    // The municipality the user picks reaches the record.
+    gemeente->CEGemeente->SetLookupID(1);
+    EXPECT_EQ(vp->FieldByName(S("VP_GEMEENTE_FK"))->AsInteger(), 1);
+    EXPECT_EQ(gemeente->CEPostnummer->GetLookupID(), 1);
     ASSERT_TRUE(form->PostRecord());
     EXPECT_EQ(Value(S("SELECT VP_STRAAT FROM VESTIGINGSPLAATS WHERE VP_ID = 103")).toString(), S("Kerkplein"));
 }
@@ -374,7 +410,7 @@ TEST_F(SchoolorgTest, ANewRoomIsActiveAndReservableOnlyInASpace)
     EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBActief"))->isChecked());
     EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBReserveerbaar"))->isChecked());
     lokaal->FieldByName(S("LK_VESTIGINGSPLAATS_FK"))->SetAsInteger(102);
-    EXPECT_EQ(lokaal->FieldByName(S("VP_CODE"))->AsString(), S("KRK"));
+    EXPECT_EQ(lokaal->FieldByName(S("VP_CODE"))->AsString(), S("10"));
     lokaal->FieldByName(S("LK_CODE"))->SetAsString(S("A103"));
     form->findChild<QCheckBox*>(S("CBReserveerbaar"))->click();
     EXPECT_EQ(lokaal->FieldByName(S("LK_FLAGS"))->AsInteger(), 3);
@@ -440,6 +476,57 @@ TEST_F(SchoolorgTest, ACalendarMayBeLinkedFromTwelveDaysBeforeTheSchoolYear)
         EXPECT_EQ(info->text(), S("De kalender kan pas gekoppeld worden vanaf 20/08/2025."));
         CloseAll();
     }
+}
+
+TEST_F(SchoolorgTest, AClassTakesACalendarOfItsYearAndADetailedTimeWindow)
+{
+    FServer.Server().SetServerDateTime(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+    TQumoDBForm* form = OpenFrom("TISOrganisatieForm", 2, "Klassen");
+    ASSERT_NE(form, nullptr);
+    // The calendars of the work year only; the general window is no choice.
+    EXPECT_EQ(Column(*DataSet(form, "CDSKalender"), "AK_CODE"), (QStringList{"SEC26"}));
+    EXPECT_EQ(Column(*DataSet(form, "CDSTijdsvenster"), "TV_CODE"), (QStringList{"DAG", "LANG"}));
+    TQumoClientDataSet* klas = DataSet(form, "CDSKLFiche");
+    ASSERT_TRUE(klas->Locate(S("KL_ID"), QVariant(6)));
+    Typing::Type(form->findChild<TQumoLookupEdit*>(S("CBKalender"))->Editor(), S("sec"));
+    Typing::Type(form->findChild<TQumoLookupEdit*>(S("LETijdsvenster"))->Editor(), S("la"));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT KL_KALENDER_FK || '/' || KL_TIJDSVENSTER_FK FROM KLAS WHERE KL_ID = 6")).toString(),
+              S("2104/2103"));
+    // "ALG" names the general window: typed, it chooses nothing.
+    Typing::Type(form->findChild<TQumoLookupEdit*>(S("LETijdsvenster"))->Editor(), S("ALG"));
+    EXPECT_TRUE(klas->FieldByName(S("KL_TIJDSVENSTER_FK"))->IsNull());
+}
+
+TEST_F(SchoolorgTest, APlanIsAPictureFileKeptRelativeToThePhotoFolder)
+{
+    QTemporaryDir fotos;
+    ASSERT_TRUE(fotos.isValid());
+    Adminprefs::FotoMap() = fotos.path() + S("/");
+    QImage plan(4, 4, QImage::Format_RGB32);
+    plan.fill(Qt::red);
+    ASSERT_TRUE(plan.save(fotos.filePath(S("grondplan.bmp"))));
+    QString chosen = fotos.filePath(S("grondplan.bmp"));
+    QString filter;
+    const Qumodlg::TOpenFileNameHandler former =
+        Qumodlg::SetOpenFileNameHandler([&](const QString&, const QString&, const QString& offered) {
+            filter = offered;
+            return chosen;
+        });
+    TQumoDBForm* form = Open("TCampusForm");
+    TDataSet* campus = form->MainDataSet();
+    form->findChild<QAbstractButton*>(S("EDGrondplanKies"))->click();
+    EXPECT_EQ(filter, S("Beeldjes (*.bmp *.jpg);;Alle bestanden (*)"));
+    EXPECT_EQ(campus->FieldByName(S("CA_GRONDPLAN"))->AsString(), S("grondplan.bmp"));
+    ASSERT_TRUE(form->PostRecord());
+    // The plan shows on its tab; a file outside the folder keeps its path.
+    auto* pages = form->findChild<QTabWidget*>(S("PCCampus"));
+    pages->setCurrentIndex(2);
+    EXPECT_FALSE(form->findChild<QLabel*>(S("IGrondplan"))->pixmap().isNull());
+    chosen = S("/elders/route.jpg");
+    form->findChild<QAbstractButton*>(S("EDRouteplanKies"))->click();
+    EXPECT_EQ(campus->FieldByName(S("CA_ROUTEPLAN"))->AsString(), S("/elders/route.jpg"));
+    Qumodlg::SetOpenFileNameHandler(former);
 }
 
 TEST_F(SchoolorgTest, ANewClassTakesTheYearTheOnlyLocationAndATrimmedCode)
