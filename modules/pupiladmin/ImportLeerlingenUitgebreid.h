@@ -259,6 +259,11 @@ public:
     void LoadCSVData(const QByteArray& ok, const QByteArray& warnings, const QByteArray& errors);
     // No rows, counters 0, not imported, the import record reset.
     void ClearCSVData();
+    // Fills the import record from the current row when it is ticked, and
+    // leaves it alone otherwise. An unlinked target is never imported,
+    // whatever default it received. A default code that its code table
+    // lacks raises "Kan PARMTAB record type '%s', waarde '%s' niet vinden.".
+    void MakeCommonImportObject();
 
     TImportLLUitgebreidCommonClass* CommonImportObject() const { return FCommonImportObject.get(); }
     bool DataHasBeenImported() const { return FDataHasBeenImported; }
@@ -342,11 +347,31 @@ private:
                       int vakkenpakketID, int admGroepID);
     void CheckAge(TLine& line);
 
+    // The transfer of the current row into the import record.
+    void CopyLeerlingFieldsToCommonObject();
+    void CopyAdresFieldsToCommonObject();
+    void CopyInschrijvingFieldsToCommonObject();
+    void CopyLoopbaanFieldsToCommonObject();
+    void CopyLoopbaanHistoriekFieldsToCommonObject();
+    void DoNotImportUnlinkedFields();
+    void CopyText(int row, bool skipEmpty);
+    void CopyTextWithDefault(int row, const QString& defaultText);
+    void CopyDate(int row);
+    void CopyKey(int row, bool skipNone);
+    void CopyKey(const QString& fieldName, bool skipNone);
+    void CopyKeyWithDefaultCode(int row, const QString& codeType, const QString& defaultCode);
+    void CopyKeyWithNationality(int row, const QString& defaultCode);
+    void CopyFixedCode(const QString& code, const QString& codeType, const QString& property);
+    int ParmtabID(const QString& codeType, const QString& code);
+    TLoad& TransferLoad();
+
     void SetText(const QString& fieldName, const QString& value);
     QString Text(const QString& fieldName) const;
     void SetID(const QString& fieldName, int id);
 
     std::unique_ptr<TImportLLUitgebreidCommonClass> FCommonImportObject;
+    // The code tables and nationalities the transfer reads, once per load.
+    std::unique_ptr<TLoad> FTransferLoad;
     bool FDataHasBeenImported = false;
     TCSVImportQumoFields* FCSVImportQumoFields;
     TCSVImportCSVFields* FCSVImportCSVFields;

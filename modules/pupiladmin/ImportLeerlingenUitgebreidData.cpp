@@ -6,6 +6,7 @@
 #include "ImportLeerlingenUitgebreid.h"
 
 #include "checks/Insz.h"
+#include "classes/Classes.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Datasetcloser.h"
@@ -479,6 +480,7 @@ void TCSVImportCSVData::ClearCSVData()
     FCheckedFieldsWithErrorsCount = 0;
     FDataHasBeenImported = false;
     FCommonImportObject->ResetPropertyValues();
+    FTransferLoad.reset();
 }
 
 void TCSVImportCSVData::UpdateCheckedFieldsCount(TDataSet& dataSet)
@@ -1631,4 +1633,297 @@ void TCSVImportCSVData::CheckAge(TLine& line)
     line.Errors << QStringLiteral("De leerling moet ouder zijn dan 2,5 jaar op de inschrijvingsdatum (geboortedatum: "
                                   "%1, inschrijvingsdatum: %2)")
                        .arg(DateText(data.GeboorteDatum), DateText(data.InschrijvingsDatum));
+}
+
+// --- the transfer of a row into the import record
+
+namespace {
+
+// The rows that only serve the look-ups and have no property of their own.
+bool HasOwnProperty(int row)
+{
+    switch (row) {
+    case 0: case rGeboortegemeente: case rOfficieelAdresGemeente: case rVaderAdresGemeente:
+    case rMoederAdresGemeente: case rVoogdAdresGemeente: case rKlascode: case rKlasgroepcode:
+    case rAdministratieveGroep: case rLastendragerAdresGemeente:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString PropertyOf(int row)
+{
+    return QString::fromLatin1(TCSVImportQumoFields::Field(row).Property);
+}
+
+QString KeyFieldOf(int row)
+{
+    return QString::fromLatin1(TCSVImportQumoFields::Field(row).KeyField);
+}
+
+QString Companion(const QString& property)
+{
+    return QStringLiteral("di") + property;
+}
+
+} // namespace
+
+TCSVImportCSVData::TLoad& TCSVImportCSVData::TransferLoad()
+{
+    if (!FTransferLoad) {
+        FTransferLoad = std::make_unique<TLoad>();
+        if (TDataSet* instelling = FDataSets.Instelling; instelling && instelling->Active() && !instelling->IsEmpty()) {
+            FTransferLoad->InstellingID = FieldID(*instelling, "IS_ID");
+            FTransferLoad->Hoofdstructuur = FieldText(*instelling, "IS_HOOFDSTRUCTUUR").trimmed();
+        }
+    }
+    return *FTransferLoad;
+}
+
+// The id of a code of a general code table, compared as the loading
+// compares codes; raises a client error when the table lacks it.
+int TCSVImportCSVData::ParmtabID(const QString& codeType, const QString& code)
+{
+    TDataSetCloser closer(*FDataSets.ParmTab);
+    const QString wanted = StrippedZeros(code);
+    for (const TCodeRow& row : CodeTable(TransferLoad(), false, codeType)) {
+        if (row.Stripped.compare(wanted, Qt::CaseInsensitive) == 0)
+            return row.ID;
+    }
+    Qumoutils::RaiseClientError(QStringLiteral("Kan PARMTAB record type '%1', waarde '%2' niet vinden.").arg(codeType, code));
+}
+
+void TCSVImportCSVData::CopyText(int row, bool skipEmpty)
+{
+    const QString value = Text(RowName(row));
+    if (skipEmpty && value.isEmpty())
+        Typinfo::SetPropValue(*FCommonImportObject, Companion(PropertyOf(row)), false);
+    else
+        Typinfo::SetPropValue(*FCommonImportObject, PropertyOf(row), value);
+}
+
+void TCSVImportCSVData::CopyTextWithDefault(int row, const QString& defaultText)
+{
+    TField* field = FDataSets.Dataset->FieldByName(RowName(row));
+    const QString value = field->IsNull() ? QString() : field->AsString();
+    Typinfo::SetPropValue(*FCommonImportObject, PropertyOf(row), value.isEmpty() ? defaultText : value);
+}
+
+void TCSVImportCSVData::CopyDate(int row)
+{
+    const QString value = Text(RowName(row));
+    Typinfo::SetPropValue(*FCommonImportObject, PropertyOf(row), value.isEmpty() ? 0.0 : ReadDateTime(value));
+}
+
+void TCSVImportCSVData::CopyKey(int row, bool skipNone)
+{
+    CopyKey(KeyFieldOf(row), skipNone);
+}
+
+void TCSVImportCSVData::CopyKey(const QString& fieldName, bool skipNone)
+{
+    const int id = IdOf(FDataSets.Dataset->FieldByName(fieldName)->Value());
+    if (skipNone && id == -1)
+        Typinfo::SetPropValue(*FCommonImportObject, Companion(fieldName), false);
+    else
+        Typinfo::SetPropValue(*FCommonImportObject, fieldName, id);
+}
+
+void TCSVImportCSVData::CopyKeyWithDefaultCode(int row, const QString& codeType, const QString& defaultCode)
+{
+    const QString keyField = KeyFieldOf(row);
+    int id = IdOf(FDataSets.Dataset->FieldByName(keyField)->Value());
+    if (id == -1)
+        id = ParmtabID(codeType, defaultCode);
+    Typinfo::SetPropValue(*FCommonImportObject, keyField, id);
+}
+
+void TCSVImportCSVData::CopyKeyWithNationality(int row, const QString& defaultCode)
+{
+    const QString keyField = KeyFieldOf(row);
+    int id = IdOf(FDataSets.Dataset->FieldByName(keyField)->Value());
+    if (id == -1) {
+        TLoad& load = TransferLoad();
+        if (load.Nationaliteiten.isEmpty()) {
+            TDataSetCloser closer(*FDataSets.Nationaliteit);
+            LoadNationaliteiten(load);
+        }
+        id = GetNationaliteitID(load, defaultCode);
+        if (id == 0)
+            id = -1;
+    }
+    Typinfo::SetPropValue(*FCommonImportObject, keyField, id);
+}
+
+void TCSVImportCSVData::CopyFixedCode(const QString& code, const QString& codeType, const QString& property)
+{
+    Typinfo::SetPropValue(*FCommonImportObject, property, ParmtabID(codeType, code));
+}
+
+void TCSVImportCSVData::MakeCommonImportObject()
+{
+    TDataSet& rows = *FDataSets.Dataset;
+    if (!rows.Active() || rows.IsEmpty() || !rows.FieldByName(CheckFieldName())->AsBoolean())
+        return;
+    FCommonImportObject->ResetPropertyValues();
+    CopyLeerlingFieldsToCommonObject();
+    CopyAdresFieldsToCommonObject();
+    CopyInschrijvingFieldsToCommonObject();
+    CopyLoopbaanFieldsToCommonObject();
+    CopyLoopbaanHistoriekFieldsToCommonObject();
+    DoNotImportUnlinkedFields();
+}
+
+void TCSVImportCSVData::CopyLeerlingFieldsToCommonObject()
+{
+    TImportLLUitgebreidCommonClass& record = *FCommonImportObject;
+    record.SetLLID(IdOf(FDataSets.Dataset->FieldByName(S(cLeerlingExistsField))->Value()));
+    const auto texts = [this](int from, int to, bool skip) {
+        for (int row = from; row <= to; ++row)
+            CopyText(row, skip);
+    };
+    texts(rVoornaam, rNaam, false);
+    CopyDate(rGeboortedatum);
+    texts(rRijksregisternummer, rBisnummer, true);
+    CopyKey(rNationaliteit, false);
+    texts(3, 4, true);
+    CopyText(rGeslacht, false);
+    CopyKey(rGeboortepostnummer, false);
+    texts(12, 14, true);
+
+    const QString onbekend = QStringLiteral("?");
+    CopyKeyWithDefaultCode(15, QStringLiteral("PLAA"), onbekend);
+    texts(27, 28, true);
+    CopyKeyWithDefaultCode(29, QStringLiteral("RKHO"), onbekend);
+    CopyKeyWithDefaultCode(30, QStringLiteral("MOET"), onbekend);
+    CopyKeyWithDefaultCode(31, QStringLiteral("MOET"), onbekend);
+
+    // Father (from row 32) and mother (from row 51) alike.
+    for (const int first : {32, 51}) {
+        texts(first, first + 5, true);
+        CopyKeyWithDefaultCode(first + 6, QStringLiteral("BRPO"), onbekend);
+        CopyKeyWithNationality(first + 7, QStringLiteral("00000"));
+        CopyKeyWithDefaultCode(first + 8, QStringLiteral("BURG"), onbekend);
+    }
+    texts(70, 75, true);
+
+    texts(86, 95, true);
+    for (int row = 96; row <= 100; ++row)
+        CopyKey(row, true);
+    texts(101, 110, true);
+
+    CopyTextWithDefault(rGeboortedatumOnbekend, QStringLiteral("-"));
+    texts(rVaderRijksregisternummer, rVoogdRijksregisternummer, true);
+    if (record.LLID() == -1)
+        CopyKeyWithDefaultCode(rTypeLastendrager, QStringLiteral("LDTP"), onbekend);
+    else
+        CopyKey(rTypeLastendrager, true);
+    texts(rLastendragerVoornaam, rLastendragerNaam, true);
+    texts(rLastendragerRijksregisternummer, rLastendragerCoouderschapPercentage, true);
+}
+
+void TCSVImportCSVData::CopyAdresFieldsToCommonObject()
+{
+    TImportLLUitgebreidCommonClass& record = *FCommonImportObject;
+    const QString aans = QStringLiteral("AANS");
+    const QString nee = QStringLiteral("-");
+
+    // Official address.
+    CopyText(rOfficieelAdresStraat, false);
+    CopyText(rOfficieelAdresNummer, false);
+    CopyText(rOfficieelAdresBus, true);
+    CopyKey(rOfficieelAdresPostnummer, false);
+    CopyKeyWithDefaultCode(21, aans, QStringLiteral("1"));
+    CopyTextWithDefault(rOfficieelAdresNaam, record.Naam() + QLatin1Char(' ') + record.Voornaam());
+    for (int row = 23; row <= 25; ++row)
+        CopyText(row, true);
+    CopyTextWithDefault(26, QStringLiteral("+"));
+
+    // Father, mother and guardian: the same rows from where each begins,
+    // with the salutation each is addressed by.
+    struct TOuder { int First; const char* Aanspreking; const char* Property; };
+    for (const TOuder& ouder : {TOuder{rVaderAdresLeerling, "8", "AdresVaderAansprekingFKP"},
+                                TOuder{rMoederAdresLeerling, "5", "AdresMoederAansprekingFKP"},
+                                TOuder{rVoogdAdresLeerling, "NVT", "AdresVoogdAansprekingFKP"}}) {
+        for (int row = ouder.First; row <= ouder.First + 3; ++row)
+            CopyText(row, false);
+        CopyKey(ouder.First + 5, false);
+        CopyFixedCode(QString::fromLatin1(ouder.Aanspreking), aans, QString::fromLatin1(ouder.Property));
+        CopyText(ouder.First + 6, false);
+        CopyText(ouder.First + 7, false);
+        CopyTextWithDefault(ouder.First + 8, nee);
+        CopyText(ouder.First + 9, false);
+    }
+
+    // Payer.
+    for (int row = rLastendragerAdresStraat; row <= rLastendragerAdresBus; ++row)
+        CopyText(row, true);
+    CopyKey(rLastendragerAdresPostnummer, false);
+    CopyKeyWithDefaultCode(rLastendragerAanspreking, aans, QStringLiteral("?"));
+    CopyTextWithDefault(rLastendragerAdresNaam,
+                        record.LastendragerNaam() + QLatin1Char(' ') + record.LastendragerVoornaam());
+    for (int row = rLastendragerAdresTelefoon; row <= rLastendragerAdresEmail; ++row)
+        CopyText(row, true);
+    CopyTextWithDefault(rLastendragerMailing, nee);
+}
+
+void TCSVImportCSVData::CopyInschrijvingFieldsToCommonObject()
+{
+    TImportLLUitgebreidCommonClass& record = *FCommonImportObject;
+    record.SetIUID(IdOf(FDataSets.Dataset->FieldByName(S(cInschrijvingExistsField))->Value()));
+    TDataSet* instelling = FDataSets.Instelling;
+    record.SetSchoolFK(instelling && instelling->Active() && !instelling->IsEmpty() ? FieldID(*instelling, "SC_ID")
+                                                                                   : -1);
+    CopyDate(rDatumInschrijving);
+    record.SetDatumUitschrijving(Sysutils::QDateToDateTime(cOpenEinde));
+    CopyKey(QStringLiteral("RedenUitschrijvingFKP"), false);
+    CopyDate(rAanmeldingstijdstip);
+    for (int row = 113; row <= 115; ++row)
+        CopyText(row, false);
+    for (int row = 116; row <= 125; ++row)
+        CopyText(row, true);
+    for (int row = 126; row <= 130; ++row)
+        CopyKey(row, true);
+    for (int row = 131; row <= 140; ++row)
+        CopyText(row, false);
+}
+
+void TCSVImportCSVData::CopyLoopbaanFieldsToCommonObject()
+{
+    FCommonImportObject->SetLBID(IdOf(FDataSets.Dataset->FieldByName(S(cLoopbaanExistsField))->Value()));
+    CopyKey(rKlasgroepcode, true);
+    CopyKey(rAdministratieveGroep, false);
+    CopyKey(QStringLiteral("VakkenPakketFK"), true);
+    CopyKeyWithDefaultCode(144, QStringLiteral("LVBS"), QStringLiteral("?"));
+    CopyKeyWithDefaultCode(145, QStringLiteral("TPBO"), QStringLiteral("00"));
+    CopyKey(rRegime, true);
+    if (TransferLoad().Hoofdstructuur.startsWith(QLatin1Char('3')))
+        CopyKeyWithDefaultCode(rFinancierbaarheid, QStringLiteral("FINS"), QStringLiteral("02"));
+    else
+        CopyKeyWithDefaultCode(rFinancierbaarheid, QStringLiteral("FINB"), QStringLiteral("01"));
+    CopyKeyWithDefaultCode(148, QStringLiteral("VBLR"), QStringLiteral("00"));
+    CopyText(149, false);
+    CopyText(150, false);
+    for (int row = 152; row <= 156; ++row)
+        CopyText(row, true);
+    for (int row = 157; row <= 166; ++row)
+        CopyKey(row, true);
+    CopyDate(rLoopbaanVan);
+    CopyDate(rLoopbaanTot);
+}
+
+void TCSVImportCSVData::CopyLoopbaanHistoriekFieldsToCommonObject()
+{
+    CopyKey(rRondtrekkendBeroep, true);
+}
+
+void TCSVImportCSVData::DoNotImportUnlinkedFields()
+{
+    for (int row = 0; row < TCSVImportQumoFields::cCount; ++row) {
+        if (!HasOwnProperty(row) || FCSVImportQumoFields->GetIsLinked(row))
+            continue;
+        const QString keyField = KeyFieldOf(row);
+        Typinfo::SetPropValue(*FCommonImportObject, Companion(keyField.isEmpty() ? PropertyOf(row) : keyField), false);
+    }
 }

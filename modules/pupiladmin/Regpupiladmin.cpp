@@ -5,6 +5,7 @@
 #include "Dlgupdatebroerzus.h"
 #include "Frmcheckstatuspersonalia.h"
 #include "Frmdimonaleerlingstages.h"
+#include "Frmimportleerlingen.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlingoverzicht.h"
@@ -176,6 +177,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSelectParameterForm>());
     add(FormClass<TUpdateBroerZusForm>());
     add(FormClass<TDimonaLeerlingStagesForm>());
+    add(FormClass<TImportLeerlingenForm>());
     add(FormClass<TLLInitPersonaliaForm>());
     add(FormClass<TLeerlingVTStatuutForm>());
     return classes;

@@ -4,6 +4,7 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
@@ -100,6 +101,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonajobs::RegisterDimonaJobs(server);
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
     Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
+    Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
 }

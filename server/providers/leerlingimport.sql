@@ -57,3 +57,15 @@ FROM LEERLINGADRES
 JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP
 WHERE P_TYPE = 'TPAD' AND P_CODE = :TPADCODE
 ORDER BY LA_LEERLING_FK
+
+-- The result rows of the central-registration import (job 482): one per
+-- file row, with the pupil found or created (LL_ID empty when the row was
+-- skipped).
+-- provider: DSPSelectImportLeerlingen
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TImportLeerlingenForm
+-- fields: LL_ID integer readonly
+SELECT J_ID, J_TEXT1, J_TEXT2, J_TEXT3, J_EXTRALONGTEXT1, J_INTEGER1 AS LL_ID
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 482
+ORDER BY J_ID

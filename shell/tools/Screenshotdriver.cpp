@@ -6,7 +6,9 @@
 //
 //     QUMO_DATA_DIR=/tmp/demo QUMO_CONFIG_DIR=/tmp/demo-cfg qumoadmin_screenshot demo-wachtwoord 20
 //
-// With QUMO_RIBBON=1 the window shows the ribbon instead of the classic bars.
+// With QUMO_RIBBON=1 the window shows the ribbon instead of the classic bars;
+// QUMO_SCREEN names the class of the screen to open from its menu entry
+// (the pupils screen when empty).
 
 #include "Adminframes.h"
 #include "Adminmainform.h"
@@ -81,7 +83,8 @@ int main(int argc, char* argv[])
             return;
         }
         if (!opened && mainForm->SessionActive()) {
-            if (QAction* entry = mainForm->FindScreenAction(QStringLiteral("TLeerlingBrowseForm"))) {
+            const QString screen = qEnvironmentVariable("QUMO_SCREEN", QStringLiteral("TLeerlingBrowseForm"));
+            if (QAction* entry = mainForm->FindScreenAction(screen)) {
                 opened = true;
                 entry->trigger();
                 QTextStream(stdout) << "KLAAR" << Qt::endl;

@@ -13,10 +13,13 @@
 
 #include "Testserver.h"
 #include "checks/Insz.h"
+#include "classes/Classes.h"
+#include "rtl/Datetime.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "pupils/Importleerlingenuitgebreidcommon.h"
 #include "types/Dbchecks.h"
 
 #include <QFile>
@@ -920,4 +923,89 @@ TEST_F(ImportDataTest, CountsTickedRowsAndTickedRowsWithErrors)
     Load(Q(cHeader), {Pupil()});
     EXPECT_EQ(counts(), std::make_pair(0, 0));
     EXPECT_FALSE(FData->DataHasBeenImported());
+}
+
+TEST_F(ImportDataTest, TransfersATickedRowIntoTheImportRecord)
+{
+    const auto tick = [this](int row) {
+        FRows.SetRecNo(row);
+        FRows.Edit();
+        FRows.FieldByName(Q("CheckField"))->SetAsBoolean(true);
+        FRows.Post();
+    };
+    const auto prop = [this](const char* name) { return Typinfo::GetPropValue(*FData->CommonImportObject(), Q(name)); };
+    const int schoolID = FInstelling->FieldByName(Q("SC_ID"))->AsInteger();
+    const QString header = Q(cHeader) + Q(";Roepnaam");
+
+    // An unticked row leaves the record alone.
+    Load(header, {Pupil() + Q(";"), Ella() + Q(";")});
+    ASSERT_EQ(FRows.RecordCount(), 2);
+    FRows.SetRecNo(1);
+    FData->MakeCommonImportObject();
+    EXPECT_EQ(prop("Voornaam").toString(), QString());
+    EXPECT_EQ(prop("SchoolFK").toInt(), -1);
+
+    struct Case
+    {
+        const char* Name;
+        int Row;
+        std::vector<std::pair<const char*, QVariant>> Values;
+    };
+    const Case cases[] = {
+        {"a new pupil",
+         1,
+         {{"LLID", -1},
+          {"Voornaam", Q("Mila")},
+          {"Naam", Q("Claeys")},
+          {"Geslacht", Q("V")},
+          // linked but empty: not imported
+          {"Roepnaam", QString()},
+          {"diRoepnaam", false},
+          // not linked: the default, yet not imported
+          {"OfficieelAdresNaam", Q("Claeys Mila")},
+          {"diOfficieelAdresNaam", false},
+          {"AansprekingFKP", ParmID("AANS", "1")},
+          {"diAansprekingFKP", false},
+          {"AdresVaderAansprekingFKP", ParmID("AANS", "8")},
+          {"AdresMoederAansprekingFKP", ParmID("AANS", "5")},
+          // a new pupil gets the unknown payer type, not imported
+          // because its column is not linked
+          {"TypeLastendragerFKP", ParmID("LDTP", "?")},
+          {"diTypeLastendragerFKP", false},
+          {"OfficieelAdresStraat", Q("Veldstraat")},
+          {"diOfficieelAdresStraat", true},
+          {"GeboortedatumOnbekend", Q("-")},
+          {"SchoolFK", schoolID},
+          {"IUID", -1},
+          {"LBID", -1}}},
+        {"an existing pupil keeps his payer type",
+         2,
+         {{"LLID", 13},
+          {"Voornaam", Q("Ella")},
+          {"OfficieelAdresBus", Q("A")},
+          {"diOfficieelAdresBus", true},
+          {"diTypeLastendragerFKP", false},
+          {"SchoolFK", schoolID}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        tick(c.Row);
+        FData->MakeCommonImportObject();
+        for (const auto& [name, value] : c.Values)
+            EXPECT_EQ(prop(name), value) << name;
+        EXPECT_EQ(Sysutils::DateTimeToQDate(prop("DatumUitschrijving").toDouble()), QDate(2999, 6, 30));
+        EXPECT_EQ(Sysutils::DateTimeToQDate(prop("Geboortedatum").toDouble()),
+                  c.Row == 1 ? QDate(2015, 5, 12) : QDate(2012, 5, 11));
+    }
+
+    // A salutation the code table lacks stops the transfer with its text.
+    Exec("DELETE FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = '8'");
+    Load(header, {Pupil() + Q(";")});
+    tick(1);
+    try {
+        FData->MakeCommonImportObject();
+        ADD_FAILURE() << "no error";
+    } catch (const EClientError& e) {
+        EXPECT_EQ(e.Message(), Q("Kan PARMTAB record type 'AANS', waarde '8' niet vinden."));
+    }
 }

@@ -177,9 +177,9 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
     EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLHulpBrowseISForm", "TLLHulpBrowseISBasisForm",
                                   "TLLStamBrowseISForm", "TLeerlingOverzichtForm", "TLeerlingFicheForm",
                                   "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
-                                  "TCheckStatusPersonaliaForm", "TSearchLeerlingForm", "TSelectParameterForm",
-                                  "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm",
-                                  "TLeerlingVTStatuutForm"}));
+                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TSearchLeerlingForm",
+                                  "TSelectParameterForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
+                                  "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase
     {
