@@ -27,10 +27,10 @@ TDienstverbandTakenForm::TDienstverbandTakenForm(QWidget* parent) : TDienstverba
 
 void TDienstverbandTakenForm::DoSetMasterBrowser(TDataSource* master)
 {
-    FDienstVerband = FindDataSourceWithField(master, S("DV_VAN"));
-    if (!FDienstVerband || !FDienstVerband->DataSet() || !FDienstVerband->DataSet()->FindField(S("DV_VAN")))
+    FDienstVerband = master ? FindDataSourceWithField(master, S("DV_VAN")) : nullptr;
+    if (master && (!FDienstVerband || !FDienstVerband->DataSet() || !FDienstVerband->DataSet()->FindField(S("DV_VAN"))))
         Qumoutils::RaiseClientError(S("Veld dienstverband van niet gevonden"));
-    if (!FDienstVerband->DataSet()->FindField(S("DV_TOT")))
+    if (master && !FDienstVerband->DataSet()->FindField(S("DV_TOT")))
         Qumoutils::RaiseClientError(S("Veld dienstverband tot niet gevonden"));
     TDienstverbandMemoForm::DoSetMasterBrowser(master);
 }

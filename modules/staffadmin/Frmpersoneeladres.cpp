@@ -177,8 +177,8 @@ void TPersoneelAdresForm::InitDataModule()
 
 void TPersoneelAdresForm::DoSetMasterBrowser(TDataSource* master)
 {
-    FMaster = FindDataSourceWithField(master, S("PS_NAAM"));
-    if (!FMaster)
+    FMaster = master ? FindDataSourceWithField(master, S("PS_NAAM")) : nullptr;
+    if (master && !FMaster)
         Qumoutils::RaiseClientError(S("Interne fout: Scherm heeft PS_NAAM nodig"));
     TQumoDBForm::DoSetMasterBrowser(master);
 }
@@ -310,11 +310,6 @@ void TPersoneelAdresForm::AfterPost()
                                mtConfirmation, mbYesNo)
                == mrYes)
         OpenRL(6);
-}
-
-bool TPersoneelAdresForm::ConfirmDelete(TDataSet& dataSet)
-{
-    return TQumoDBForm::ConfirmDelete(dataSet);
 }
 
 void TPersoneelAdresForm::BeforeDelete()

@@ -46,7 +46,6 @@ protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void showEvent(QShowEvent* event) override;
-    bool ConfirmDelete(TDataSet& dataSet) override;
 
 private:
     void OpenTypes();
