@@ -19,7 +19,6 @@
 #include "widgets/Searchcontrol.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -412,36 +411,8 @@ void TPersoneelAdresForm::DoOnGetPrintParams(QStringList& params)
 // --- TPersoneelAdresSettingsFrame
 
 TPersoneelAdresSettingsFrame::TPersoneelAdresSettingsFrame(QWidget* parent)
-    : TFormSettingsFrame(parent)
-    , FRL5(new QCheckBox(S("Bij wijzigen officieel adres (type O),  aanmaak RL5 aanbieden"), this))
-    , FRL6(new QCheckBox(S("Bij wijzigen woonplaats (type W), aanmaak RL6 aanbieden"), this))
+    : Pstabs::TOfferSettingsFrame(parent, S("Personeel adres"),
+                                  {{"CBOfferRL5", S("Bij wijzigen officieel adres (type O),  aanmaak RL5 aanbieden"), &OfferRL5},
+                                   {"CBOfferRL6", S("Bij wijzigen woonplaats (type W), aanmaak RL6 aanbieden"), &OfferRL6}})
 {
-    FRL5->setObjectName(S("CBOfferRL5"));
-    FRL6->setObjectName(S("CBOfferRL6"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FRL5);
-    layout->addWidget(FRL6);
-    layout->addStretch();
-}
-
-QString TPersoneelAdresSettingsFrame::GetTabCaption()
-{
-    return S("Personeel adres");
-}
-
-void TPersoneelAdresSettingsFrame::Load()
-{
-    FRL5->setChecked(OfferRL5());
-    FRL6->setChecked(OfferRL6());
-}
-
-bool TPersoneelAdresSettingsFrame::Modified()
-{
-    return FRL5->isChecked() != OfferRL5() || FRL6->isChecked() != OfferRL6();
-}
-
-void TPersoneelAdresSettingsFrame::Save()
-{
-    OfferRL5() = FRL5->isChecked();
-    OfferRL6() = FRL6->isChecked();
 }

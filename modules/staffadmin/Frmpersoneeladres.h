@@ -9,10 +9,9 @@
 // The two offers are settings of the whole module, section "Adres".
 
 #include "widgets/Qumodbform.h"
-#include "widgets/Settingsframe.h"
+#include "Pstabs.h"
 
 class QAction;
-class QCheckBox;
 class TField;
 class TQumoClientDataSet;
 class TQumoParamClientDataset;
@@ -79,16 +78,8 @@ private:
     bool FFormatting = false;
 };
 
-class TPersoneelAdresSettingsFrame : public TFormSettingsFrame
+class TPersoneelAdresSettingsFrame : public Pstabs::TOfferSettingsFrame
 {
 public:
     explicit TPersoneelAdresSettingsFrame(QWidget* parent = nullptr);
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
-
-private:
-    QCheckBox* FRL5;
-    QCheckBox* FRL6;
 };

@@ -15,7 +15,6 @@
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QToolBar>
@@ -249,31 +248,7 @@ void TPersoneelCumulForm::DoOnGetPrintParams(QStringList& params)
 // --- TPersoneelcumulSettings
 
 TPersoneelcumulSettings::TPersoneelcumulSettings(QWidget* parent)
-    : TFormSettingsFrame(parent)
-    , FRL8(new QCheckBox(S("Bij wijzigen cumul, aanmaak RL 8 aanbieden."), this))
+    : Pstabs::TOfferSettingsFrame(parent, S("Personeel cumul"),
+                                  {{"CBOfferRL8", S("Bij wijzigen cumul, aanmaak RL 8 aanbieden."), &OfferRL8}})
 {
-    FRL8->setObjectName(S("CBOfferRL8"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FRL8);
-    layout->addStretch();
-}
-
-QString TPersoneelcumulSettings::GetTabCaption()
-{
-    return S("Personeel cumul");
-}
-
-void TPersoneelcumulSettings::Load()
-{
-    FRL8->setChecked(OfferRL8());
-}
-
-bool TPersoneelcumulSettings::Modified()
-{
-    return FRL8->isChecked() != OfferRL8();
-}
-
-void TPersoneelcumulSettings::Save()
-{
-    OfferRL8() = FRL8->isChecked();
 }

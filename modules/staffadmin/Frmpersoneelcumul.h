@@ -7,10 +7,9 @@
 // The offer is a setting of the whole module, section "Cumul".
 
 #include "widgets/Qumodbform.h"
-#include "widgets/Settingsframe.h"
+#include "Pstabs.h"
 
 class QAction;
-class QCheckBox;
 class TQumoClientDataSet;
 
 namespace Frmpersoneelcumul {
@@ -52,15 +51,8 @@ private:
     bool FFormatting = false;
 };
 
-class TPersoneelcumulSettings : public TFormSettingsFrame
+class TPersoneelcumulSettings : public Pstabs::TOfferSettingsFrame
 {
 public:
     explicit TPersoneelcumulSettings(QWidget* parent = nullptr);
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
-
-private:
-    QCheckBox* FRL8;
 };

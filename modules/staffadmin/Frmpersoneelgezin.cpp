@@ -17,7 +17,6 @@
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QTabWidget>
@@ -468,31 +467,7 @@ void TPersoneelGezinForm::DoOnGetPrintParams(QStringList& params)
 // --- TPersoneelGezinSettings
 
 TPersoneelGezinSettings::TPersoneelGezinSettings(QWidget* parent)
-    : TFormSettingsFrame(parent)
-    , FRL7(new QCheckBox(S("Bij wijzigen gezinssituatie, aanmaak RL 7 aanbieden."), this))
+    : Pstabs::TOfferSettingsFrame(parent, S("Personeel gezin"),
+                                  {{"CBOfferRL7", S("Bij wijzigen gezinssituatie, aanmaak RL 7 aanbieden."), &OfferRL7}})
 {
-    FRL7->setObjectName(S("CBOfferRL7"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FRL7);
-    layout->addStretch();
-}
-
-QString TPersoneelGezinSettings::GetTabCaption()
-{
-    return S("Personeel gezin");
-}
-
-void TPersoneelGezinSettings::Load()
-{
-    FRL7->setChecked(OfferRL7());
-}
-
-bool TPersoneelGezinSettings::Modified()
-{
-    return FRL7->isChecked() != OfferRL7();
-}
-
-void TPersoneelGezinSettings::Save()
-{
-    OfferRL7() = FRL7->isChecked();
 }

@@ -8,9 +8,8 @@
 // The offer is a setting of the whole module, section "Gezin".
 
 #include "widgets/Qumodbform.h"
-#include "widgets/Settingsframe.h"
+#include "Pstabs.h"
 
-class QCheckBox;
 class QTabWidget;
 class QAction;
 class TPersoneelFiscaalFrame;
@@ -78,15 +77,8 @@ private:
     bool FRLAllowed = false;
 };
 
-class TPersoneelGezinSettings : public TFormSettingsFrame
+class TPersoneelGezinSettings : public Pstabs::TOfferSettingsFrame
 {
 public:
     explicit TPersoneelGezinSettings(QWidget* parent = nullptr);
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
-
-private:
-    QCheckBox* FRL7;
 };

@@ -10,7 +10,9 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 namespace Pstabs {
@@ -189,6 +191,45 @@ TQumoDBMemo* TFieldRows::Memo(const char* field, const char* name)
     editor->Bind(FSource, S(field));
     Add(field, editor);
     return editor;
+}
+
+TOfferSettingsFrame::TOfferSettingsFrame(QWidget* parent, const QString& tabCaption, const QList<TOffer>& offers)
+    : TFormSettingsFrame(parent)
+    , FTabCaption(tabCaption)
+{
+    auto* layout = new QVBoxLayout(this);
+    for (const TOffer& offer : offers) {
+        auto* box = new QCheckBox(offer.Caption, this);
+        box->setObjectName(S(offer.Name));
+        layout->addWidget(box);
+        FBoxes.append({box, offer.Value});
+    }
+    layout->addStretch();
+}
+
+QString TOfferSettingsFrame::GetTabCaption()
+{
+    return FTabCaption;
+}
+
+void TOfferSettingsFrame::Load()
+{
+    for (const auto& [box, value] : std::as_const(FBoxes))
+        box->setChecked(value());
+}
+
+bool TOfferSettingsFrame::Modified()
+{
+    for (const auto& [box, value] : std::as_const(FBoxes))
+        if (box->isChecked() != value())
+            return true;
+    return false;
+}
+
+void TOfferSettingsFrame::Save()
+{
+    for (const auto& [box, value] : std::as_const(FBoxes))
+        value() = box->isChecked();
 }
 
 bool IsWebLink(const QString& text)

@@ -3,10 +3,14 @@
 // captions of free fields and flags taken from code tables, the Zerozu
 // colour, and the database options the tabs look at.
 
+#include "widgets/Settingsframe.h"
+
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
 
+class QCheckBox;
 class QFormLayout;
 class QWidget;
 class TDataSource;
@@ -66,6 +70,27 @@ private:
     QWidget* FPage;
     TDataSource* FSource;
     QFormLayout* FLayout;
+};
+
+// A preference page of check boxes, each on one setting of the module.
+class TOfferSettingsFrame : public TFormSettingsFrame
+{
+public:
+    struct TOffer
+    {
+        const char* Name;
+        QString Caption;
+        bool& (*Value)();
+    };
+    TOfferSettingsFrame(QWidget* parent, const QString& tabCaption, const QList<TOffer>& offers);
+    QString GetTabCaption() override;
+    void Load() override;
+    void Save() override;
+    bool Modified() override;
+
+private:
+    QString FTabCaption;
+    QList<std::pair<QCheckBox*, bool& (*)()>> FBoxes;
 };
 
 // Whether a text is a plain or secure web address (the scheme with its
