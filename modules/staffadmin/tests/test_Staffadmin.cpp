@@ -1072,7 +1072,9 @@ TEST_F(StaffTabsTest, TheThirdDiplomaIsNumberThreeAndOnlyWebAddressesAreLinks)
     ASSERT_TRUE(diploma->InsertRecord());
     TDataSet* ds = diploma->MainDataSet();
     EXPECT_EQ(ds->FieldByName(S("DP_VOLGORDE"))->AsInteger(), 3);
-    EXPECT_EQ(ds->FieldByName(S("DP_TAAL_FKP"))->AsString(), ParmID("MOET", "?"));
+    // The language list's default row.
+    EXPECT_EQ(ds->FieldByName(S("DP_TAAL_FKP"))->AsString(),
+              Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_STANDAARD = '+'")).value(0));
     EXPECT_THROW(ds->FieldByName(S("DP_VOLGORDE"))->SetAsInteger(0), EClientError);
     EXPECT_EQ(ds->FieldByName(S("DP_VOLGORDE"))->AsInteger(), 3);
     ds->FieldByName(S("DP_BEKWAAMHEIDSBEWIJS_FK"))->SetAsInteger(2);
