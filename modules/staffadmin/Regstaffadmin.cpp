@@ -2,7 +2,16 @@
 
 #include "Dlgnewhandtekening.h"
 #include "Dlgnewpersoneelslid.h"
+#include "Frmdienstverband.h"
+#include "Frmdienstverbandmemo.h"
+#include "Frmdienstverbandtaken.h"
+#include "Frmpersoneeladres.h"
+#include "Frmpersoneelcumul.h"
+#include "Frmpersoneeldiploma.h"
 #include "Frmpersoneelfiche.h"
+#include "Frmpersoneelgezin.h"
+#include "Frmpersoneelmemo.h"
+#include "Frmpersoneelvrijveld.h"
 #include "Frmpersoneelmetlogin.h"
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
@@ -30,6 +39,12 @@ void Register(TFormManager& manager)
     // screen of the module that is not built into it yet has no row.
     RegisterModuleScreen(manager, FormClass<TPersoneelOverzichtForm>(), QStringLiteral("Steekkaarten|Alle personeelsleden"));
     RegisterModuleScreen(manager, FormClass<TPersoneelFicheForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelAdresForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelVrijveldForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelMemoForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelGezinForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelDiplomaForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelCumulForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
@@ -39,6 +54,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelBrowsePartitieForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelBrowseInstellingsGroepForm>());
     RegisterModuleScreen(manager, FormClass<TjarigPersoneelForm>());
+    RegisterModuleScreen(manager, FormClass<TDienstVerbandForm>());
+    RegisterModuleScreen(manager, FormClass<TDienstverbandMemoForm>());
+    RegisterModuleScreen(manager, FormClass<TDienstverbandTakenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelPerInstellingForm>(), QStringLiteral("Steekkaarten|In dienst in instelling"));
     RegisterModuleScreen(manager, FormClass<TPersoneelOoitIndienstForm>(),
                          QStringLiteral("Steekkaarten|Ooit in dienst in instelling"));

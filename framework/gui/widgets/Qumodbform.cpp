@@ -191,12 +191,18 @@ bool TQumoDBForm::DeleteRecord()
             Qumoutils::RaiseClientError(QStringLiteral("U heeft geen rechten om hier te verwijderen."));
         if (!dataSet->Active() || dataSet->IsEmpty())
             return;
-        if (Qumodlg::MessageDlg(QStringLiteral("Wil je dit record verwijderen?"), mtConfirmation, mbYesNo) != mrYes)
+        if (!ConfirmDelete(*dataSet))
             return;
         dataSet->Delete();
         deleted = true;
     });
     return deleted;
+}
+
+bool TQumoDBForm::ConfirmDelete(TDataSet& dataSet)
+{
+    Q_UNUSED(dataSet);
+    return Qumodlg::MessageDlg(QStringLiteral("Wil je dit record verwijderen?"), mtConfirmation, mbYesNo) == mrYes;
 }
 
 bool TQumoDBForm::PostRecord()

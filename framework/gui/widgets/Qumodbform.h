@@ -261,6 +261,10 @@ protected:
     // The master browser is set; the default links the datasets named with
     // SetMasterKey to it, then calls OnSetMasterBrowser.
     virtual void DoSetMasterBrowser(TDataSource* master);
+    // "Verwijderen" asks this before it deletes the current row: the default
+    // asks "Wil je dit record verwijderen?"; a screen that asks its own
+    // question instead answers here (false: nothing is deleted).
+    virtual bool ConfirmDelete(TDataSet& dataSet);
     // A link's screen was made and is about to show; the default calls
     // OnCreateLinkForm.
     virtual void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link);

@@ -2,6 +2,10 @@
 // registrations, the staff lists and the birthday list, the staff fiche
 // with the new-member and signature dialogs, driven through their widgets.
 
+#include "Frmdienstverband.h"
+#include "Frmpersoneeladres.h"
+#include "Frmpersoneelcumul.h"
+#include "Frmpersoneelgezin.h"
 #include "Psnummers.h"
 
 #include "Adminprefs.h"
@@ -216,6 +220,12 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
     const TRow expected[] = {
         {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
         {M, "TPersoneelFicheForm", ""},
+        {M, "TPersoneelAdresForm", ""},
+        {M, "TPersoneelVrijveldForm", ""},
+        {M, "TPersoneelMemoForm", ""},
+        {M, "TPersoneelGezinForm", ""},
+        {M, "TPersoneelDiplomaForm", ""},
+        {M, "TPersoneelCumulForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -225,6 +235,9 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelBrowsePartitieForm", ""},
         {M, "TPersoneelBrowseInstellingsGroepForm", ""},
         {M, "TjarigPersoneelForm", ""},
+        {M, "TDienstVerbandForm", ""},
+        {M, "TDienstverbandMemoForm", ""},
+        {M, "TDienstverbandTakenForm", ""},
         {M, "TPersoneelPerInstellingForm", "Steekkaarten|In dienst in instelling"},
         {M, "TPersoneelOoitIndienstForm", "Steekkaarten|Ooit in dienst in instelling"},
         {M, "TPersoneelPerHoofdInstellingForm", "Steekkaarten|Per hoofdinstelling."},
@@ -311,16 +324,19 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
+    const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
+                            "Dienstverband"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
-        EXPECT_EQ(link.Available, link.Name == S("Fiche")) << link.Name.toStdString();
+        EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
     }
     EXPECT_EQ(names.size(), 25);
     EXPECT_EQ(names.first(), S("Fiche"));
     EXPECT_EQ(names.at(3), S("Persona"));
     EXPECT_EQ(names.last(), S("Fietslease"));
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Fiche")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Opdrachten")), nullptr);
     TQumoClientDataSet* rows = list->CDSBrowse();
     EXPECT_EQ(Column(*rows, "PS_CODE"), (QStringList{"$JV", "ASM", "BDW", "KVA", "LC84A", "PCO", "SMA"}));
     // The applicant's flag is a field of the list, not a column.
@@ -841,3 +857,404 @@ TEST_F(StaffadminTest, TheWorkAddressGoesToTheUserLoginWhenAsked)
 }
 
 } // namespace
+
+// --- the other tabs of the staff file -------------------------------------------------
+
+namespace {
+
+// Records the staff-platform notifications the screens open (kind and data
+// key) and cancels them.
+struct TMeldingen
+{
+    QList<std::pair<int, qint64>> Seen;
+    QTimer Watcher;
+
+    TMeldingen()
+    {
+        Watcher.setInterval(5);
+        QObject::connect(&Watcher, &QTimer::timeout, [this] {
+            if (auto* melding = dynamic_cast<TPersonaMeldingForm*>(QApplication::activeModalWidget())) {
+                Seen << std::pair<int, qint64>{int(melding->MeldingType()), melding->DataFk()};
+                melding->SetModalResult(mrCancel);
+                melding->close();
+            }
+        });
+        Watcher.start();
+    }
+};
+
+} // namespace
+
+class StaffTabsTest : public StaffadminTest
+{
+protected:
+    // A tab of the staff member opened through the list's link.
+    template <class T = TQumoDBForm>
+    T* OpenTab(const char* code, const char* link)
+    {
+        if (!FList)
+            FList = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+        EXPECT_TRUE(FList->CDSBrowse()->Locate(S("PS_CODE"), S(code))) << code;
+        auto* tab = dynamic_cast<T*>(FList->OpenFormLink(S(link)));
+        EXPECT_NE(tab, nullptr) << link;
+        if (tab)
+            Mgrdock::ShowQumoForm(*tab);
+        return tab;
+    }
+
+    QString ParmID(const char* type, const char* code)
+    {
+        return Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code))).value(0);
+    }
+
+    TBrowseBasisForm* FList = nullptr;
+};
+
+TEST_F(StaffTabsTest, TheFirstAddressIsOfficialAndASecondOfficialOneIsRefused)
+{
+    FServer.Session()->Exec(S("DELETE FROM PERSONEELADRES WHERE PA_PERSONEEL_FK = 3"));
+    auto* adres = OpenTab<TPersoneelAdresForm>("SMA", "Alle Adressen");
+    ASSERT_NE(adres, nullptr);
+    EXPECT_EQ(adres->OfficieelAdresID(), -1);
+    TQumoClientDataSet* ds = adres->CDSPersoneelAdressen();
+    ASSERT_TRUE(adres->InsertRecord());
+    EXPECT_EQ(ds->FieldByName(S("PA_TYPEADRES_FKP"))->AsString(), ParmID("TPAD", "O"));
+    EXPECT_EQ(ds->FieldByName(S("PA_NAAM"))->AsString(), S("Martens Sofie"));
+    EXPECT_EQ(ds->FieldByName(S("PA_MAILING"))->AsString(), S("-"));
+    Typing::Type(Child<QLineEdit>(adres, "EDStraat"), S("Veldstraat"));
+    // A new address asks nothing: only a change of a kept one does.
+    FDialogs.ExpectQuestion(mrNo, S("Het officieel adres is gewijzigd."));
+    ASSERT_TRUE(adres->PostRecord()) << FDialogs.Last().Text.toStdString();
+    FDialogs.Verify();
+    EXPECT_NE(adres->OfficieelAdresID(), -1);
+    ASSERT_TRUE(adres->InsertRecord());
+    EXPECT_EQ(ds->FieldByName(S("PA_TYPEADRES_FKP"))->AsString(), ParmID("TPAD", "V"));
+    Typing::Type(Child<QLineEdit>(adres, "EDStraat"), S("Kouter"));
+    FDialogs.ExpectQuestion(mrNo, S("De verblijfplaats is gewijzigd."));
+    ASSERT_TRUE(adres->PostRecord()) << FDialogs.Last().Text.toStdString();
+    // Turning the residence into a second official address is refused.
+    ASSERT_TRUE(adres->EditRecord());
+    EXPECT_THROW(ds->FieldByName(S("PA_TYPEADRES_FKP"))->SetAsInteger(ParmID("TPAD", "O").toInt()), EClientError);
+    EXPECT_EQ(ds->FieldByName(S("PA_TYPEADRES_FKP"))->AsString(), ParmID("TPAD", "V"));
+    ASSERT_TRUE(adres->CancelRecord());
+    EXPECT_EQ(Rows(S("SELECT T.P_CODE, PA_STRAAT FROM PERSONEELADRES JOIN PARMTAB T ON T.P_ID = PA_TYPEADRES_FKP "
+                     "WHERE PA_PERSONEEL_FK = 3 ORDER BY PA_ID")),
+              (QStringList{"O|Veldstraat", "V|Kouter"}));
+    // Only the phone of the official address changed: RL 5 is offered.
+    ASSERT_TRUE(ds->Locate(S("PA_STRAAT"), S("Veldstraat")));
+    ASSERT_TRUE(adres->EditRecord());
+    Typing::Type(Child<QLineEdit>(adres, "EDTelefoon"), S("09 111 22 33"));
+    FDialogs.ExpectQuestion(mrNo, S("Het officieel adres is gewijzigd. \r\nWenst U een RL-5 Zerozu bericht aan te maken ?"));
+    ASSERT_TRUE(adres->PostRecord()) << FDialogs.Last().Text.toStdString();
+}
+
+TEST_F(StaffTabsTest, WithThePlatformEachResidenceChangeIsNotifiedOnceWithItsAddress)
+{
+    SetPersonaActief(true);
+    TMeldingen meldingen;
+    auto* adres = OpenTab<TPersoneelAdresForm>("KVA", "Alle Adressen");
+    ASSERT_NE(adres, nullptr);
+    TQumoClientDataSet* ds = adres->CDSPersoneelAdressen();
+    ASSERT_TRUE(ds->Locate(S("PA_STRAAT"), S("Kouter")));
+    const qint64 verblijf = ds->FieldByName(S("PA_ID"))->AsLargeInt();
+    const int update = int(TPersonaMeldingTypes::UpdateVerblijfPlaats);
+    const int weg = int(TPersonaMeldingTypes::DeleteVerblijfplaats);
+    // The street of the residence.
+    ASSERT_TRUE(adres->EditRecord());
+    Typing::Type(Child<QLineEdit>(adres, "EDStraat"), S("Korenmarkt"));
+    ASSERT_TRUE(adres->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(meldingen.Seen, (QList<std::pair<int, qint64>>{{update, verblijf}}));
+    // The residence becomes another kind of address.
+    meldingen.Seen.clear();
+    ASSERT_TRUE(adres->EditRecord());
+    ds->FieldByName(S("PA_TYPEADRES_FKP"))->SetAsInteger(ParmID("TPAD", "C").toInt());
+    ASSERT_TRUE(adres->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(meldingen.Seen, (QList<std::pair<int, qint64>>{{weg, verblijf}}));
+    // Back to a residence, then deleted.
+    meldingen.Seen.clear();
+    ASSERT_TRUE(adres->EditRecord());
+    ds->FieldByName(S("PA_TYPEADRES_FKP"))->SetAsInteger(ParmID("TPAD", "V").toInt());
+    ASSERT_TRUE(adres->PostRecord());
+    FDialogs.ExpectQuestion(mrYes, S("Wil je dit record verwijderen?"));
+    ASSERT_TRUE(adres->DeleteRecord());
+    EXPECT_EQ(meldingen.Seen, (QList<std::pair<int, qint64>>{{update, verblijf}, {weg, verblijf}}));
+    EXPECT_TRUE(Rows(S("SELECT PA_ID FROM PERSONEELADRES WHERE PA_ID = %1").arg(verblijf)).isEmpty());
+}
+
+TEST_F(StaffTabsTest, AFreeFieldCodeWithoutLabelIsReportedOnceAndTheOthersAreApplied)
+{
+    FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+                              "SELECT MAX(P_ID) + 1, 'PSVVC', 'ONBEKEND', 'Niets' FROM PARMTAB"));
+    auto* velden = OpenTab("KVA", "Vrije velden");
+    ASSERT_NE(velden, nullptr);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon het label niet vinden voor parameter \"ONBEKEND\"")});
+    EXPECT_EQ(Child<QLabel>(velden, "LEVRIJVELD1")->text(), S("Lockernummer"));
+    EXPECT_EQ(Child<QLabel>(velden, "LEVRIJVELD2")->text(), S("Badgenummer"));
+    // "PSFV1": bit 1.
+    EXPECT_EQ(Child<QCheckBox>(velden, "CBVlag1")->text(), S("EHBO"));
+    EXPECT_EQ(Child<QCheckBox>(velden, "CBVlag3")->text(), S("Vlag &3"));
+    EXPECT_FALSE(velden->CanInsert());
+}
+
+TEST_F(StaffTabsTest, ThePartnersUnknownBirthDateAndTheNewChildFollowTheirRules)
+{
+    auto* gezin = OpenTab<TPersoneelGezinForm>("KVA", "Gezin");
+    ASSERT_NE(gezin, nullptr);
+    TQumoClientDataSet* partner = gezin->CDSPersoneelPartner();
+    TField* datum = partner->FieldByName(S("PS_PARTNERGEBOORTEDATUM"));
+    TField* ongekend = partner->FieldByName(S("PS_PARTNERGDONGEKEND"));
+    ASSERT_TRUE(gezin->EditRecord());
+    datum->Clear();
+    ongekend->SetAsString(S("+"));
+    EXPECT_EQ(datum->AsDate(), QDate(9999, 1, 1));
+    ongekend->SetAsString(S("-"));
+    datum->SetAsDate(QDate(1970, 3, 3));
+    ongekend->SetAsString(S("+"));
+    EXPECT_EQ(datum->AsDate(), QDate(1970, 1, 1));
+    datum->SetAsDate(QDate(1970, 4, 4));
+    EXPECT_EQ(ongekend->AsString(), S("-"));
+    // No to RL 7 keeps the question for the next save.
+    FDialogs.ExpectQuestion(mrNo, S("De gezinssituatie is veranderd.\r\nWenst U een RL7 Zerozu bericht aan te maken ?"));
+    ASSERT_TRUE(gezin->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(gezin->FamilyModified());
+    // A child of a woman takes the partner's name; of "X" none.
+    struct TCase
+    {
+        const char* Geslacht;
+        const char* Naam;
+    };
+    for (const TCase& c : {TCase{"V", "Peeters"}, TCase{"M", "Van Acker"}, TCase{"X", ""}}) {
+        SCOPED_TRACE(c.Geslacht);
+        FServer.Session()->Exec(S("UPDATE PERSONEEL SET PS_GESLACHT = '%1' WHERE PS_ID = 1").arg(S(c.Geslacht)));
+        partner->Reopen();
+        gezin->NieuwKind();
+        TQumoClientDataSet* kinderen = gezin->CDSPersoneelGezin();
+        EXPECT_EQ(kinderen->FieldByName(S("PG_NAAM"))->AsString(), S(c.Naam));
+        EXPECT_EQ(kinderen->FieldByName(S("PG_TENLASTE"))->AsString(), S("+"));
+        EXPECT_EQ(kinderen->FieldByName(S("PG_VERWANTSCHAP_FKP"))->AsString(), ParmID("PGVS", "K"));
+        kinderen->Cancel();
+    }
+    FDialogs.Verify();
+    gezin->NieuwKind();
+    TQumoClientDataSet* kinderen = gezin->CDSPersoneelGezin();
+    kinderen->FieldByName(S("PG_VOORNAAM"))->SetAsString(S("Mila"));
+    FDialogs.ExpectQuestion(mrNo, S("De gezinssituatie is veranderd."));
+    kinderen->Post();
+    EXPECT_EQ(Rows(S("SELECT PG_VOORNAAM, PG_KIND FROM PERSONEELGEZIN WHERE PG_PERSONEEL_FK = 1 ORDER BY PG_ID")),
+              (QStringList{"Lotte|+", "Wout|+", "Mila|+"}));
+}
+
+TEST_F(StaffTabsTest, WithThePlatformOnlyADependantChildChangesTheFiscalState)
+{
+    SetPersonaActief(true);
+    TMeldingen meldingen;
+    auto* gezin = OpenTab<TPersoneelGezinForm>("KVA", "Gezin");
+    ASSERT_NE(gezin, nullptr);
+    TQumoClientDataSet* kinderen = gezin->CDSPersoneelGezin();
+    for (const char* tenLaste : {"-", "+"}) {
+        SCOPED_TRACE(tenLaste);
+        meldingen.Seen.clear();
+        gezin->NieuwKind();
+        kinderen->FieldByName(S("PG_VOORNAAM"))->SetAsString(S("Kind"));
+        kinderen->FieldByName(S("PG_TENLASTE"))->SetAsString(S(tenLaste));
+        kinderen->Post();
+        QList<std::pair<int, qint64>> expected;
+        if (tenLaste == std::string("+"))
+            expected << std::pair<int, qint64>{int(TPersonaMeldingTypes::UpdateFiscaleToestand), 1};
+        EXPECT_EQ(meldingen.Seen, expected);
+    }
+}
+
+TEST_F(StaffTabsTest, TheThirdDiplomaIsNumberThreeAndOnlyWebAddressesAreLinks)
+{
+    auto* diploma = OpenTab("KVA", "Diploma");
+    ASSERT_NE(diploma, nullptr);
+    ASSERT_TRUE(diploma->InsertRecord());
+    TDataSet* ds = diploma->MainDataSet();
+    EXPECT_EQ(ds->FieldByName(S("DP_VOLGORDE"))->AsInteger(), 3);
+    // The language list's default row.
+    EXPECT_EQ(ds->FieldByName(S("DP_TAAL_FKP"))->AsString(),
+              Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_STANDAARD = '+'")).value(0));
+    EXPECT_THROW(ds->FieldByName(S("DP_VOLGORDE"))->SetAsInteger(0), EClientError);
+    EXPECT_EQ(ds->FieldByName(S("DP_VOLGORDE"))->AsInteger(), 3);
+    ds->FieldByName(S("DP_BEKWAAMHEIDSBEWIJS_FK"))->SetAsInteger(2);
+    EXPECT_EQ(ds->FieldByName(S("DP_GETUIGSCHRIFT"))->AsString(), S("Specifieke lerarenopleiding"));
+    ds->FieldByName(S("DP_SCHOOL_FK"))->SetAsInteger(1);
+    EXPECT_TRUE(ds->FieldByName(S("DP_PLAATSUITREIKING"))->AsString().endsWith(QLatin1Char(')')));
+    auto* edit = Child<QLineEdit>(diploma, "EDVrijveld1");
+    auto* link = Child<QAction>(diploma, "AWebLink1");
+    for (const auto& [text, enabled] : {std::pair{"HTTPS://www.vlaanderen.be", true}, std::pair{"http:x", true},
+                                        std::pair{"www.vlaanderen.be", false}, std::pair{"ftp://host", false}}) {
+        Typing::Type(edit, S(text));
+        EXPECT_EQ(link->isEnabled(), enabled) << text;
+    }
+    ASSERT_TRUE(diploma->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT DP_VOLGORDE, DP_FLAGS FROM DIPLOMA WHERE DP_PERSONEEL_FK = 1 ORDER BY DP_VOLGORDE")),
+              (QStringList{"1|0", "2|0", "3|0"}));
+}
+
+TEST_F(StaffTabsTest, TheCumulationChecksRunInOrderAndAnOpenEndIsAccepted)
+{
+    auto* cumul = OpenTab<TPersoneelCumulForm>("KVA", "Cumul");
+    ASSERT_NE(cumul, nullptr);
+    const QString vak = ParmID("TPCM", "ALG");
+    struct TCase
+    {
+        const char* Van;
+        const char* Tot;
+        const char* InPers;
+        const char* Vak;
+        const char* Functie;
+        const char* Fout;
+    };
+    const TCase cases[] = {
+        {"2026-09-01", "2026-06-30", "-", "", "", "Datum van moet voor datum tot liggen"},
+        {"2026-09-01", "", "+", "", "", "\"Vak pers 12\" moet ingevuld worden indien cumul wordt opgenomen in pers 12."},
+        {"", "2026-06-30", "+", "v", "", "Functie moet ingevuld worden indien cumul wordt opgenomen in pers 12."},
+        {"2026-09-01", "", "+", "v", "Lesgever", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Fout);
+        ASSERT_TRUE(cumul->InsertRecord());
+        TDataSet* ds = cumul->MainDataSet();
+        EXPECT_EQ(ds->FieldByName(S("PC_INRL"))->AsString(), S("-"));
+        if (*c.Van)
+            ds->FieldByName(S("PC_VAN"))->SetAsDate(QDate::fromString(S(c.Van), Qt::ISODate));
+        if (*c.Tot)
+            ds->FieldByName(S("PC_TOT"))->SetAsDate(QDate::fromString(S(c.Tot), Qt::ISODate));
+        ds->FieldByName(S("PC_INPERS"))->SetAsString(S(c.InPers));
+        if (*c.Vak)
+            ds->FieldByName(S("PC_VAKPERS12_FKP"))->SetAsInteger(vak.toInt());
+        ds->FieldByName(S("PC_FUNCTIE"))->SetAsString(S(c.Functie));
+        EXPECT_EQ(cumul->PostRecord(), !*c.Fout);
+        if (*c.Fout) {
+            EXPECT_EQ(FDialogs.Last().Text, S(c.Fout));
+            ASSERT_TRUE(cumul->CancelRecord());
+        }
+    }
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEELCUMUL WHERE PC_PERSONEEL_FK = 1")), QStringList{"2"});
+    // Not "In RL": no question when the tab closes.
+    EXPECT_FALSE(cumul->CumulModified());
+    ASSERT_TRUE(cumul->InsertRecord());
+    cumul->MainDataSet()->FieldByName(S("PC_INRL"))->SetAsString(S("+"));
+    ASSERT_TRUE(cumul->PostRecord());
+    EXPECT_TRUE(cumul->CumulModified());
+    FDialogs.ExpectQuestion(mrNo, S("De Cumul situatie is veranderd.\r\nWenst U een RL8 Zerozu bericht aan te maken ?"));
+    EXPECT_TRUE(cumul->close());
+}
+
+TEST_F(StaffTabsTest, DeletingAServiceRelationWithAssignmentsAsksWithTheirCount)
+{
+    FServer.Session()->Exec(S("INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK) VALUES (2, 1, 1), (3, 1, 1)"));
+    auto* dv = OpenTab<TDienstVerbandForm>("KVA", "Dienstverband");
+    ASSERT_NE(dv, nullptr);
+    ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 1));
+    EXPECT_TRUE(dv->PermissionToEdit());
+    const QString vraag = S("Er zijn 3 opdrachten geregistreerd voor dit personeelslid in deze school.\r\n"
+                            "Door het dienstverband te verwijderen, verwijdert U al deze opdrachten.\r\n"
+                            "Dienstverband verwijderen?");
+    FDialogs.ExpectQuestion(mrNo, vraag);
+    EXPECT_FALSE(dv->DeleteRecord());
+    EXPECT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"3"});
+    FDialogs.ExpectQuestion(mrYes, vraag);
+    EXPECT_TRUE(dv->DeleteRecord());
+    EXPECT_TRUE(Rows(S("SELECT DV_ID FROM DIENSTVERBAND WHERE DV_ID = 1")).isEmpty());
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"0"});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBANDMEMO WHERE DVM_DIENSTVERBAND_FK = 1")), QStringList{"0"});
+}
+
+TEST_F(StaffTabsTest, TheServiceRelationCaptionsSourcesAndDidditRowFollowTheSettings)
+{
+    FServer.Session()->Exec(S("UPDATE INSTELLING SET IS_DIDDITKEY = 'k1' WHERE IS_ID = 1"));
+    FServer.Session()->Exec(S("UPDATE DBPARAMS SET DBP_SYNCFLAG = 1"));
+    FDM->LoadDBParams();
+    auto* dv = OpenTab<TDienstVerbandForm>("KVA", "Dienstverband");
+    ASSERT_NE(dv, nullptr);
+    // "DVFV3": bit 3 among the flags, bit 13 among the functions.
+    EXPECT_EQ(Child<QCheckBox>(dv, "CBVlag3")->text(), S("Vakgroepvoorzitter"));
+    EXPECT_EQ(Child<QCheckBox>(dv, "CBFunctie3")->text(), S("Vakgroepvoorzitter"));
+    EXPECT_EQ(Child<QLabel>(dv, "LVRIJVELD1")->text(), S("Lokaal"));
+    EXPECT_FALSE(dv->FindFormLink(S("Functies"))->Available);
+    // Evaluators always of institution 12, whatever the contract's own.
+    dv->SetEvaluatorFrom(efThisInstelling);
+    dv->SetEvaluatorIS(12);
+    ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 1));
+    dv->RefreshEvaluators();
+    EXPECT_EQ(dv->CDSSelectEvaluator()->ParamByName(S("IS_ID"))->Value().toInt(), 12);
+    dv->SetEvaluatorFrom(efDVInstelling);
+    dv->RefreshEvaluators();
+    EXPECT_EQ(dv->CDSSelectEvaluator()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(dv->CDSSelectEvaluator()->ProvName(), S("DSPSelectEvaluatorenIS"));
+    // Katrien evaluates in her own institution: choosing her keeps her name.
+    ASSERT_TRUE(dv->EditRecord());
+    dv->CDSDienstVerband()->FieldByName(S("DV_EVALUATOR1_FK"))->SetAsInteger(1);
+    EXPECT_EQ(dv->CDSDienstVerband()->FieldByName(S("DV_EVALUATOR1"))->AsString(), S("KVA Van Acker Katrien"));
+    ASSERT_TRUE(dv->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(dv->DidditEnabled());
+    dv->ADidditExecute();
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Synchronisatie actie is aangemaakt om dit personeelslid op te sturen naar Diddit in deze instelling"));
+    EXPECT_EQ(Rows(S("SELECT SQA_ACTION, SQA_SOURCETYPE, SQA_SOURCE_FK, SQA_EXTRAINT1 FROM SYNCQUEUEACTION")),
+              QStringList{"U|8|1|1"});
+    EXPECT_EQ(Rows(S("SELECT DV_EVALUATOR1_FK, DV_EVALUATOR1 FROM DIENSTVERBAND WHERE DV_ID = 1")),
+              QStringList{"1|KVA Van Acker Katrien"});
+    EXPECT_EQ(dv->RecordDescription(), S("Katrien Van Acker: ") + Rows(S("SELECT SC_INSTELLINGSNUMMER FROM SCHOOL WHERE SC_ID = 1")).value(0)
+                                           + S(" (De Zonnebloem) 01/09/2008 - "));
+}
+
+TEST_F(StaffTabsTest, TasksStayWithinTheServiceRelationAndVendalMemosNeedNoDescription)
+{
+    FServer.Session()->Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2027-08-31' WHERE DV_ID = 1"));
+    FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+                              "SELECT MAX(P_ID) + 1, 'DBPAR', 'MTWRK', 'CLASS' FROM PARMTAB"));
+    FDM->LoadDBParams();
+    auto* dv = OpenTab<TDienstVerbandForm>("KVA", "Dienstverband");
+    ASSERT_NE(dv, nullptr);
+    ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 1));
+    ASSERT_TRUE(dv->FindFormLink(S("Taken"))->Available) << "mtVendal";
+    EXPECT_EQ(dv->FindFormLink(S("Memo"))->Caption, S("Medisch onderzoek"));
+    auto* taken = dynamic_cast<TQumoDBForm*>(dv->OpenFormLink(S("Taken")));
+    ASSERT_NE(taken, nullptr);
+    struct TCase
+    {
+        QDate Van;
+        QDate Tot;
+        const char* Fout;
+    };
+    const TCase cases[] = {
+        {QDate(2026, 1, 1), QDate(), "Begindatum moet voor einddatum vallen"},
+        {QDate(2026, 5, 1), QDate(2026, 4, 1), "Begindatum moet voor einddatum vallen"},
+        {QDate(2008, 8, 1), QDate(2026, 4, 1), "Startdatum taak moet vallen na startdatum dienstverband 01/09/2008"},
+        {QDate(2026, 1, 1), QDate(2027, 9, 1), "Einddatum taak moet vallen voor einddatum dienstverband 31/08/2027"},
+        {QDate(2026, 1, 1), QDate(2026, 6, 30), ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Fout);
+        ASSERT_TRUE(taken->InsertRecord());
+        TDataSet* ds = taken->MainDataSet();
+        EXPECT_EQ(ds->FieldByName(S("DVM_EINDDATUM"))->AsDate(), QDate(2027, 8, 31));
+        ds->FieldByName(S("DVM_TYPE_FKP"))->SetAsInteger(ParmID("DVMT", "ICT").toInt());
+        ds->FieldByName(S("DVM_OMSCHRIJVING"))->SetAsString(S("ICT"));
+        ds->FieldByName(S("DVM_DATUM"))->SetAsDate(c.Van);
+        if (c.Tot.isValid())
+            ds->FieldByName(S("DVM_EINDDATUM"))->SetAsDate(c.Tot);
+        else
+            ds->FieldByName(S("DVM_EINDDATUM"))->Clear();
+        EXPECT_EQ(taken->PostRecord(), !*c.Fout);
+        if (*c.Fout) {
+            EXPECT_EQ(FDialogs.Last().Text, S(c.Fout));
+            EXPECT_EQ(ds->State(), dsInsert);
+            ASSERT_TRUE(taken->CancelRecord());
+        }
+    }
+    auto* memo = dynamic_cast<TQumoDBForm*>(dv->OpenFormLink(S("Memo")));
+    ASSERT_NE(memo, nullptr);
+    ASSERT_TRUE(memo->InsertRecord());
+    memo->MainDataSet()->FieldByName(S("DVM_TYPE_FKP"))->SetAsInteger(ParmID("DVMM", "MED").toInt());
+    ASSERT_TRUE(memo->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT DVM_TYPERECORD, DVM_TYPE, '[' || DVM_OMSCHRIJVING || ']' FROM DIENSTVERBANDMEMO "
+                     "WHERE DVM_DIENSTVERBAND_FK = 1 ORDER BY DVM_ID")),
+              (QStringList{"0|ALG|[Functioneringsgesprek]", "1|MEN|[Mentor beginnende leraren]", "1|ICT|[ICT]",
+                           "0|MED|[ ]"}));
+}

@@ -1,0 +1,217 @@
+#include "Frmpersoneeldiploma.h"
+
+#include "Pstabs.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "devices/Desktop.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cDiplomaProvider = "DSPPersoneelDiploma";
+constexpr auto cSchoolProvider = "DSPSelectSchool";
+constexpr auto cBewijsProvider = "DSPSelectBekwaamheidsBewijs";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Steekkaart Diploma"));
+    SetTabCaption(S("Diploma"));
+    SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
+    FDiploma = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
+    FDiploma->SetIDField(S("DP_ID"));
+    FDiploma->SetChangedByField(S("DP_VERANDERDDOOR"));
+    FDiploma->SetChangedOnField(S("DP_VERANDERDOP"));
+    FSource = CreateDataSource(FDiploma);
+    SetMainDataSource(FSource);
+    SetMasterKey(FDiploma, S("PS_ID"));
+    FScholen = CreateClientDataSet(S(cSchoolProvider), S("CDSSelectSchool"));
+    FBewijzen = CreateClientDataSet(S(cBewijsProvider), S("CDSSelectBekwaamheidsBewijs"));
+    FScholen->SetReadOnly(true);
+    FBewijzen->SetReadOnly(true);
+    FVlagCaptions = Pstabs::ParamList(*this, S("PDFVC"));
+    FVeldCaptions = Pstabs::ParamList(*this, S("PDVVC"));
+    FDiploma->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DP_VOLGORDE", "&Volgorde"},
+                                  {"DP_GETUIGSCHRIFT", "&Getuigschrift"},
+                                  {"DP_DATUMUITGEREIKT", "&Datum uitreiking"},
+                                  {"DP_PLAATSUITREIKING", "&Plaats uitreiking"},
+                                  {"DP_TAAL_FKP", "&Taal"},
+                                  {"DP_TAAL", "Taal"},
+                                  {"DP_NIVEAU_FKP", "Niveau"},
+                                  {"DP_PERIODE", "Periode"},
+                                  {"DP_OPMERKING", "Opmerking"},
+                                  {"DP_SPECIALISATIE", "Specialisatie"},
+                                  {"DP_VRIJVELD1", "Vrij veld 1"},
+                                  {"DP_VRIJVELD2", "Vrij veld 2"},
+                                  {"DP_SCHOOL_FK", "School"},
+                                  {"DP_BEKWAAMHEIDSBEWIJS_FK", "Bekwaamheidsbewijs"},
+                                  {"DP_DIPLOMABONIFICATIE", "Duur voor diplomabonificatie"}});
+        dataSet.HideFields({"DP_ID", "DP_PERSONEEL_FK", "DP_TAAL_FKP", "DP_NIVEAU_FKP", "DP_PERIODE", "DP_OPMERKING",
+                            "DP_SPECIALISATIE", "DP_FLAGS", "DP_SCHOOL_FK", "DP_BEKWAAMHEIDSBEWIJS_FK",
+                            "DP_DIPLOMABONIFICATIE", "DP_VERANDERDDOOR", "DP_VERANDERDOP"});
+        for (const char* name : {"DP_DATUMUITGEREIKT", "DP_PERIODE"})
+            dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
+        AttachFields(dataSet);
+    };
+    FDiploma->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.Active() ? dataSet.RecordCount() : 0; };
+    FDiploma->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBDiploma"));
+    tools->addActions(RecordActions());
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRDiploma"));
+    grid->SetDataSource(FSource);
+    FDetail = new QWidget(this);
+    FDetail->setObjectName(S("TSDetail"));
+    Pstabs::TFieldRows rows(FDetail, FSource);
+    rows.Edit("DP_VOLGORDE", "EDVolgorde");
+    rows.Edit("DP_GETUIGSCHRIFT", "EDGetuigschrift");
+    rows.Date("DP_DATUMUITGEREIKT", "EDDatumUitgereikt");
+    rows.Edit("DP_PLAATSUITREIKING", "EDPlaatsUitreiking");
+    rows.Param("DP_TAAL_FKP", "LUTaal", "MOET");
+    rows.Param("DP_NIVEAU_FKP", "LUNiveau", "DPNI");
+    rows.Date("DP_PERIODE", "EDPeriode");
+    rows.Edit("DP_OPMERKING", "EDOpmerking");
+    auto* school = new TQumoLookupEdit(FDetail);
+    school->setObjectName(S("LUSchool"));
+    school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    school->Bind(FSource, S("DP_SCHOOL_FK"));
+    rows.Add("DP_SCHOOL_FK", school);
+    auto* bewijs = new TQumoLookupEdit(FDetail);
+    bewijs->setObjectName(S("LUBekwaamheidsBewijs"));
+    bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
+    bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
+    rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
+    rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");
+    rows.Edit("DP_SPECIALISATIE", "EDSpecialisatie");
+    for (int bit = 1; bit <= 10; ++bit)
+        rows.Flag("DP_FLAGS", S("CBVlag%1").arg(bit).toLatin1().constData(), bit,
+                  bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
+    for (int i = 1; i <= 2; ++i) {
+        auto* label = new QLabel(S("Vrij veld %1").arg(i), FDetail);
+        label->setObjectName(S("LVrijveld%1").arg(i));
+        label->setProperty("tag", i);
+        auto* editor = new TQumoDBEdit(FDetail);
+        editor->setObjectName(S("EDVrijveld%1").arg(i));
+        editor->Bind(FSource, S("DP_VRIJVELD%1").arg(i));
+        auto* link = new QAction(S("Link"), editor);
+        link->setObjectName(S("AWebLink%1").arg(i));
+        link->setEnabled(false);
+        editor->addAction(link, QLineEdit::TrailingPosition);
+        connect(editor, &QLineEdit::textChanged, link,
+                [link](const QString& text) { link->setEnabled(Pstabs::IsWebLink(text)); });
+        connect(link, &QAction::triggered, this, Guarded([editor] {
+                    if (Pstabs::IsWebLink(editor->text()))
+                        Desktop::OpenLink(editor->text());
+                }));
+        rows.Layout()->addRow(label, editor);
+    }
+    auto* refresh = new QPushButton(S("Benamingen vrije velden ophalen"), FDetail);
+    refresh->setObjectName(S("BRefreshCaptions"));
+    connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
+    rows.Layout()->addRow(refresh);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(grid, 1);
+    layout->addWidget(FDetail, 2);
+    AddReportDef(S("Fiche"), S("pfiche.arf"));
+    AddReportDef(S("Lijst diplomas"), S("pdiploma.arf"), true);
+    resize(820, 760);
+}
+
+void TPersoneelDiplomaForm::InitDataModule()
+{
+    FScholen->Open();
+    FBewijzen->Open();
+    if (!FDiploma->Active() && !FDiploma->ParamByName(S("PS_ID"))->IsNull())
+        FDiploma->Open();
+}
+
+void TPersoneelDiplomaForm::AttachFields(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("DP_VOLGORDE"))->OnValidate = [](TField& field) {
+        if (!field.IsNull() && field.AsInteger() <= 0)
+            Qumoutils::RaiseClientError(S("Volgorde moet positief zijn"));
+    };
+    dataSet.FieldByName(S("DP_SCHOOL_FK"))->OnChange = [this](TField& field) {
+        if (!field.IsNull() && FScholen->Locate(S("SC_ID"), field.AsInteger()))
+            FDiploma->FieldByName(S("DP_PLAATSUITREIKING"))
+                ->SetAsString(S("%1 (%2)").arg(FScholen->FieldByName(S("SC_NAAM"))->AsString(),
+                                               FScholen->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString()));
+    };
+    dataSet.FieldByName(S("DP_BEKWAAMHEIDSBEWIJS_FK"))->OnChange = [this](TField& field) {
+        if (!field.IsNull() && FBewijzen->Locate(S("BB_ID"), field.AsInteger()))
+            FDiploma->FieldByName(S("DP_GETUIGSCHRIFT"))
+                ->SetAsString(FBewijzen->FieldByName(S("BB_OMSCHRIJVING"))->AsString());
+    };
+}
+
+void TPersoneelDiplomaForm::AfterInsert(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("DP_PERSONEEL_FK"))->SetValue(FDiploma->ParamByName(S("PS_ID"))->Value());
+    if (dataSet.FieldByName(S("DP_TAAL_FKP"))->IsNull()) {
+        const qint64 taal = Pstabs::DefaultParmID(*this, S("MOET"), S("?"));
+        if (taal != -1)
+            dataSet.FieldByName(S("DP_TAAL_FKP"))->SetAsLargeInt(taal);
+    }
+    if (dataSet.FieldByName(S("DP_VOLGORDE"))->IsNull())
+        dataSet.FieldByName(S("DP_VOLGORDE"))->SetAsInteger(FAantal + 1);
+    if (dataSet.FieldByName(S("DP_FLAGS"))->IsNull())
+        dataSet.FieldByName(S("DP_FLAGS"))->SetAsInteger(0);
+}
+
+void TPersoneelDiplomaForm::RefreshCaptions()
+{
+    FVlagCaptions->RefreshCache();
+    Pstabs::ApplyFlagCaptions(FDetail, *FVlagCaptions);
+    FVeldCaptions->RefreshCache();
+    if (!FVeldCaptions->Active())
+        FVeldCaptions->Open();
+    const QList<QLabel*> labels = FDetail->findChildren<QLabel*>();
+    for (FVeldCaptions->First(); !FVeldCaptions->Eof(); FVeldCaptions->Next()) {
+        const int number = Pstabs::CodeNumber(FVeldCaptions->FieldByName(S("P_CODE"))->AsString());
+        QLabel* last = nullptr;
+        for (QLabel* label : labels)
+            if (label->property("tag").isValid() && label->property("tag").toInt() == number)
+                last = label;
+        if (last)
+            last->setText(FVeldCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+    }
+    FVeldCaptions->Close();
+}
+
+void TPersoneelDiplomaForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        Pstabs::ApplyFlagCaptions(FDetail, *FVlagCaptions);
+    }
+}
+
+void TPersoneelDiplomaForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("PS_ID=%1").arg(FDiploma->ParamByName(S("PS_ID"))->Value().toInt());
+}

@@ -1,0 +1,197 @@
+-- The tabs of the staff file beside the fiche: addresses, free fields,
+-- memos, family, diplomas, cumulation and service contracts with their
+-- memos and extra tasks.
+
+-- --- addresses, free fields, memos ------------------------------------------
+
+-- All addresses of a staff member. TypeAdres, Aanspreking, AdresBij and
+-- TelefoonBij: the codes of the code rows; Postcode and Gemeente of the
+-- municipality.
+-- provider: DSPPersoneelAdres
+-- params: PS_ID integer default -1
+-- table: PERSONEELADRES   key: PA_ID   generator: GEN_PERSONEELADRES   rights: TPersoneelAdresForm
+-- scope: PA_PERSONEEL_FK IS NOT NULL
+-- fields: TypeAdres varchar(10) readonly, Aanspreking varchar(10) readonly, AdresBij varchar(10) readonly, TelefoonBij varchar(10) readonly, Postcode varchar(10) readonly, Gemeente varchar(60) readonly
+SELECT PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_AANSPREKING_FKP, PA_NAAM, PA_ADRESBIJ_FKP, PA_STRAAT,
+       PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, PA_TELEFOONBIJ_FKP, PA_TELEFOON, PA_GSM, PA_FAX, PA_EMAIL,
+       PA_MAILING, PA_NISSTRAAT, PA_VAN, PA_TOT,
+       T.P_CODE AS TypeAdres, A.P_CODE AS Aanspreking, B.P_CODE AS AdresBij, TB.P_CODE AS TelefoonBij,
+       GM_POSTNUMMER AS Postcode, GM_DEELGEMEENTE AS Gemeente, PA_VERANDERDDOOR, PA_VERANDERDOP
+FROM PERSONEELADRES
+LEFT JOIN PARMTAB T ON T.P_ID = PA_TYPEADRES_FKP
+LEFT JOIN PARMTAB A ON A.P_ID = PA_AANSPREKING_FKP
+LEFT JOIN PARMTAB B ON B.P_ID = PA_ADRESBIJ_FKP
+LEFT JOIN PARMTAB TB ON TB.P_ID = PA_TELEFOONBIJ_FKP
+LEFT JOIN GEMEENTE ON GM_ID = PA_GEMEENTE_FK
+WHERE PA_PERSONEEL_FK = :PS_ID
+ORDER BY PA_STRAAT, PA_ID
+
+-- The free fields, free parameters, flags and car data of a staff member
+-- (one row, never inserted or deleted here).
+-- provider: DSPPersoneelVrijVelden
+-- params: PS_ID integer default -1
+-- table: PERSONEEL   key: PS_ID   rights: TPersoneelVrijveldForm
+-- scope: PS_ID IS NOT NULL
+SELECT PS_ID, PS_NAAM, PS_VOORNAAM, PS_VRIJVELD1, PS_VRIJVELD2, PS_VRIJVELD3, PS_VRIJVELD4, PS_VRIJVELD5,
+       PS_VRIJVELD6, PS_VRIJVELD7, PS_VRIJVELD8, PS_VRIJVELD9, PS_VRIJVELD10, PS_VRIJPARAM1_FKP,
+       PS_VRIJPARAM2_FKP, PS_VRIJPARAM3_FKP, PS_VRIJPARAM4_FKP, PS_VRIJPARAM5_FKP, PS_AUTOMERK1_FKP,
+       PS_AUTOMERK2_FKP, PS_AUTOMERK3_FKP, PS_AUTONUMMERPLAAT1, PS_AUTONUMMERPLAAT2, PS_AUTONUMMERPLAAT3,
+       PS_AUTOKENMERK1, PS_AUTOKENMERK2, PS_AUTOKENMERK3, PS_URL, PS_FLAGS, PS_VERANDERDDOOR, PS_VERANDERDOP
+FROM PERSONEEL
+WHERE PS_ID = :PS_ID
+
+-- The memos of a staff member, the latest first.
+-- provider: DSPPersoneelMemo
+-- params: PS_ID integer default -1
+-- table: PERSONEELMEMO   key: PM_ID   generator: GEN_PERSONEELMEMO   rights: TPersoneelMemoForm
+SELECT PM_ID, PM_PERSONEEL_FK, PM_DATUM, PM_TYPE_FKP, PM_TYPE, PM_OMSCHRIJVING, PM_MEMO, PM_VERANDERDDOOR,
+       PM_VERANDERDOP
+FROM PERSONEELMEMO
+WHERE PM_PERSONEEL_FK = :PS_ID
+ORDER BY PM_DATUM DESC, PM_ID DESC
+
+-- --- family ----------------------------------------------------------------
+
+-- The staff member's partner (fields of the staff record).
+-- provider: DSPPersoneelPartner
+-- params: PS_ID integer default -1
+-- table: PERSONEEL   key: PS_ID   rights: TPersoneelGezinForm
+-- scope: PS_ID IS NOT NULL
+-- fields: PS_NAAM varchar(50) readonly, PS_GESLACHT char(1) readonly
+SELECT PS_ID, PS_NAAM, PS_GESLACHT, PS_PARTNERNAAM, PS_PARTNERVOORNAAM, PS_PARTNERGEBOORTEDATUM,
+       PS_PARTNERGDONGEKEND, PS_PARTNERGESLACHT, PS_PARTNERHUWELIJKSDATUM, PS_PARTNERPLAATSHUWELIJK_FK,
+       PS_PARTNEROVERLEDEN, PS_PARTNERBEROEP, PS_PARTNERINKOMEN_FKP, PS_PARTNERLOON, PS_PARTNERTENLASTE,
+       PS_PARTNERRIJKSREGISTERNUMMER, PS_PARTNERTELEFOON, PS_PARTNERSECTOR_FKP, PS_FLAGS, PS_VERANDERDDOOR,
+       PS_VERANDERDOP
+FROM PERSONEEL
+WHERE PS_ID = :PS_ID
+
+-- The children and other relatives of a staff member.
+-- provider: DSPPersoneelGezin
+-- params: PS_ID integer default -1
+-- table: PERSONEELGEZIN   key: PG_ID   generator: GEN_PERSONEELGEZIN   rights: TPersoneelGezinForm
+-- fields: PG_VERWANTSCHAP varchar(10) readonly, PG_VerwantschapExtra varchar(10) readonly
+SELECT PG_ID, PG_PERSONEEL_FK, PG_NAAM, PG_VOORNAAM, PG_GESLACHT, PG_GEBOORTEDATUM, PG_OVERLIJDENSDATUM,
+       PG_TENLASTE, PG_TENLASTEVAN, PG_TENLASTETOT, PG_KIND, PG_VERWANTSCHAP_FKP, P_CODE AS PG_VERWANTSCHAP,
+       P_EXTRA AS PG_VerwantschapExtra, PG_FLAGS, PG_VERANDERDDOOR, PG_VERANDERDOP
+FROM PERSONEELGEZIN
+LEFT JOIN PARMTAB ON P_ID = PG_VERWANTSCHAP_FKP
+WHERE PG_PERSONEEL_FK = :PS_ID
+ORDER BY PG_GEBOORTEDATUM, PG_ID
+
+-- --- diplomas and cumulation -------------------------------------------------
+
+-- provider: DSPPersoneelDiploma
+-- params: PS_ID integer default -1
+-- table: DIPLOMA   key: DP_ID   generator: GEN_DIPLOMA   rights: TPersoneelDiplomaForm
+-- fields: DP_TAAL varchar(10) readonly
+SELECT DP_ID, DP_PERSONEEL_FK, DP_VOLGORDE, DP_GETUIGSCHRIFT, DP_DATUMUITGEREIKT, DP_PLAATSUITREIKING,
+       DP_TAAL_FKP, P_CODE AS DP_TAAL, DP_NIVEAU_FKP, DP_PERIODE, DP_OPMERKING, DP_SPECIALISATIE, DP_VRIJVELD1,
+       DP_VRIJVELD2, DP_FLAGS, DP_SCHOOL_FK, DP_BEKWAAMHEIDSBEWIJS_FK, DP_DIPLOMABONIFICATIE, DP_VERANDERDDOOR,
+       DP_VERANDERDOP
+FROM DIPLOMA
+LEFT JOIN PARMTAB ON P_ID = DP_TAAL_FKP
+WHERE DP_PERSONEEL_FK = :PS_ID
+ORDER BY DP_VOLGORDE, DP_ID
+
+-- provider: DSPSelectBekwaamheidsBewijs
+-- rights: *
+-- fields: BB_NIVEAU varchar(10) readonly
+SELECT BB_ID, BB_CODE, BB_OMSCHRIJVING, P_CODE AS BB_NIVEAU, BB_NIVEAU_FKP
+FROM BEKWAAMHEIDSBEWIJS
+LEFT JOIN PARMTAB ON P_ID = BB_NIVEAU_FKP
+ORDER BY BB_CODE
+
+-- provider: DSPPersoneelCumul
+-- params: PS_ID integer default -1
+-- table: PERSONEELCUMUL   key: PC_ID   generator: GEN_PERSONEELCUMUL   rights: TPersoneelCumulForm
+-- fields: PC_VAKINPERS12 varchar(10) readonly
+SELECT PC_ID, PC_PERSONEEL_FK, PC_VAN, PC_TOT, PC_VOLLEDIGEPRESTATIE, PC_GRENSBEDRAG, PC_NAAMBEDRIJF, PC_STRAAT,
+       PC_STRAATNR, PC_STRAATBUS, PC_GEMEENTE_FK, PC_TELEFOON, PC_FAX, PC_OPMERKING, PC_INRL, PC_INPERS,
+       PC_VAKPERS12_FKP, P_CODE AS PC_VAKINPERS12, PC_FUNCTIE, PC_FLAGS, PC_VERANDERDDOOR, PC_VERANDERDOP
+FROM PERSONEELCUMUL
+LEFT JOIN PARMTAB ON P_ID = PC_VAKPERS12_FKP
+WHERE PC_PERSONEEL_FK = :PS_ID
+ORDER BY PC_VAN DESC, PC_ID DESC
+
+-- --- service contracts ---------------------------------------------------------
+
+-- The number of assignments of a service contract.
+-- provider: DSPCountOPdrachten
+-- params: DV_ID integer default -1
+-- rights: TDienstVerbandForm
+-- fields: THECOUNT integer
+SELECT COUNT(*) AS THECOUNT FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = :DV_ID
+
+-- provider: DSPSelectAmbt
+-- rights: *
+SELECT AM_ID, AM_CODE, AM_OMSCHRIJVING, AM_RECORDTYPE FROM AMBT ORDER BY AM_CODE, AM_ID
+
+-- Staff in service on the work date in the institution that may evaluate
+-- (bit 0 of the contract's flags) or give feedback (bit 29); the IM
+-- providers take every institution of the institution's governing body.
+-- provider: DSPSelectEvaluatorenIS
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: TDienstVerbandForm
+SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
+       SC_ID, IS_ID, DV_ID, DV_ACTIEF
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+JOIN SCHOOL ON SC_ID = DV_SCHOOL_FK
+JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
+WHERE IS_ID = :IS_ID AND (DV_FLAGS & 1) <> 0
+  AND (:WERKDATUM IS NULL OR (DV_VAN <= :WERKDATUM AND (DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
+
+-- provider: DSPSelectEvaluatorenIM
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: TDienstVerbandForm
+SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
+       SC_ID, IS_ID, DV_ID, DV_ACTIEF
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+JOIN SCHOOL ON SC_ID = DV_SCHOOL_FK
+JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
+WHERE SC_INRICHTENDEMACHT_FK = (SELECT S.SC_INRICHTENDEMACHT_FK FROM INSTELLING I JOIN SCHOOL S ON S.SC_ID = I.IS_SCHOOL_FK
+                                WHERE I.IS_ID = :IS_ID)
+  AND (DV_FLAGS & 1) <> 0
+  AND (:WERKDATUM IS NULL OR (DV_VAN <= :WERKDATUM AND (DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
+
+-- provider: DSPSelectFeedbackgeversIS
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: TDienstVerbandForm
+SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
+       SC_ID, IS_ID, DV_ID, DV_ACTIEF
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+JOIN SCHOOL ON SC_ID = DV_SCHOOL_FK
+JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
+WHERE IS_ID = :IS_ID AND (DV_FLAGS & 536870912) <> 0
+  AND (:WERKDATUM IS NULL OR (DV_VAN <= :WERKDATUM AND (DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
+
+-- provider: DSPSelectFeedbackgeversIM
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: TDienstVerbandForm
+SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
+       SC_ID, IS_ID, DV_ID, DV_ACTIEF
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+JOIN SCHOOL ON SC_ID = DV_SCHOOL_FK
+JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
+WHERE SC_INRICHTENDEMACHT_FK = (SELECT S.SC_INRICHTENDEMACHT_FK FROM INSTELLING I JOIN SCHOOL S ON S.SC_ID = I.IS_SCHOOL_FK
+                                WHERE I.IS_ID = :IS_ID)
+  AND (DV_FLAGS & 536870912) <> 0
+  AND (:WERKDATUM IS NULL OR (DV_VAN <= :WERKDATUM AND (DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
+
+-- Memos (DVM_TYPERECORD 0) or extra tasks (1) of a service contract.
+-- provider: DSPDienstverbandMemo
+-- params: DV_ID integer default -1, DVM_TYPERECORD integer default 0
+-- table: DIENSTVERBANDMEMO   key: DVM_ID   generator: GEN_DIENSTVERBANDMEMO   rights: TDienstVerbandForm
+SELECT DVM_ID, DVM_DIENSTVERBAND_FK, DVM_TYPERECORD, DVM_DATUM, DVM_EINDDATUM, DVM_OMSCHRIJVING, DVM_TYPE_FKP,
+       DVM_TYPE, DVM_MEMO, DVM_VERANDERDDOOR, DVM_VERANDERDOP
+FROM DIENSTVERBANDMEMO
+WHERE DVM_DIENSTVERBAND_FK = :DV_ID AND DVM_TYPERECORD = :DVM_TYPERECORD
+ORDER BY DVM_DATUM DESC, DVM_ID DESC
