@@ -545,6 +545,7 @@ void TServerCore::PreparePostgres()
         SchemaVersion = Sqldialect::ApplyPostgresMigrations(db);
         Editguard::InstallPostgres(db);
         Namecolumns::InstallPostgres(db);
+        Klaspuntenmodel::InstallPostgres(db);
         LoadPostgresDictionary();
         // Free selects read as a role that may read exactly the tables a
         // provider owns, never the server's own.

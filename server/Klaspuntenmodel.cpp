@@ -2,6 +2,10 @@
 
 #include "comn/Qumoutils.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <sqlite3.h>
 
 namespace Klaspuntenmodel {
@@ -26,6 +30,24 @@ void InstallTriggers(sqlite3* handle)
                                                    "aangemaakt worden: %s"),
                                     {text});
     }
+}
+
+void InstallPostgres(QSqlDatabase& db)
+{
+    static const char* const sql =
+        "CREATE OR REPLACE FUNCTION qumo_kl_puntenmodel() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+        "  DELETE FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = NEW.KL_ID;\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK = NEW.KL_ID;\n"
+        "  RETURN NULL; END $t$;\n"
+        "CREATE OR REPLACE TRIGGER qumo_kl_puntenmodel_u AFTER UPDATE OF KL_PUNTENMODEL_FK ON KLAS FOR EACH ROW\n"
+        "WHEN (OLD.KL_PUNTENMODEL_FK IS NOT NULL AND OLD.KL_PUNTENMODEL_FK <> 0\n"
+        "      AND NEW.KL_PUNTENMODEL_FK IS DISTINCT FROM OLD.KL_PUNTENMODEL_FK)\n"
+        "EXECUTE FUNCTION qumo_kl_puntenmodel();\n";
+    QSqlQuery q(db);
+    if (!q.exec(QString::fromUtf8(sql)))
+        Qumoutils::RaiseServerError(QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "
+                                                   "aangemaakt worden: %s"),
+                                    {q.lastError().databaseText()});
 }
 
 } // namespace Klaspuntenmodel

@@ -4,6 +4,9 @@
 // to that model and go with it, in the same transaction as the change of
 // KL_PUNTENMODEL_FK, whatever wrote it (a provider's updates, a job).
 
+#include "qumoserver_export.h"
+
+class QSqlDatabase;
 struct sqlite3;
 
 namespace Klaspuntenmodel {
@@ -11,5 +14,8 @@ namespace Klaspuntenmodel {
 // Adds the trigger (temporary, of this connection) once the schema has the
 // tables; raises EServerError when that fails.
 void InstallTriggers(sqlite3* handle);
+// The same rule on a PostgreSQL database (a trigger of the database, made
+// again at every start); raises EServerError when that fails.
+QUMOSERVER_EXPORT void InstallPostgres(QSqlDatabase& db);
 
 } // namespace Klaspuntenmodel

@@ -4,6 +4,7 @@
 
 #include "Editguard.h"
 #include "Embeddedserver.h"
+#include "Klaspuntenmodel.h"
 #include "Namecolumns.h"
 #include "Pgcluster.h"
 #include "Pgfreeselect.h"
@@ -395,6 +396,28 @@ TEST_F(PostgresTest, NameKeysAreTheClientsAndFollowTheNames)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT PS_NAAMSORT, PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID = 1")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("vanackerdupre"));
     EXPECT_EQ(q.value(1).toInt(), Namekeys::SoundEx(QStringLiteral("Van Acker-Dupré")));
+}
+
+// A class that loses its points model loses its titulars and grades with it,
+// in the same statement, as on SQLite.
+TEST_F(PostgresTest, AClassLosingItsPointsModelLosesItsTitularsAndGrades)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Klaspuntenmodel::InstallPostgres(FDb));
+    const int klas = IntOf(QStringLiteral("SELECT MIN(KL_ID) FROM KLAS WHERE KL_PUNTENMODEL_FK IS NOT NULL AND KL_PUNTENMODEL_FK <> 0"));
+    ASSERT_GT(klas, 0) << "the demo gives a class a points model";
+    const QString ofKlas = QString::number(klas);
+    Exec(QStringLiteral("INSERT INTO KLASVAKONDERDEEL (KV_ID, KV_KLAS_FK, KV_VAKONDERDEEL_ID, KV_VAK_ID) "
+                        "VALUES (990001, %1, 1, 1)").arg(ofKlas));
+    Exec(QStringLiteral("INSERT INTO LEERLINGPUNT (LP_ID, LP_KLAS_FK, LP_LEERLING_FK, LP_VAKONDERDEEL_FK) "
+                        "SELECT 990001, %1, MIN(LL_ID), (SELECT MIN(MN_ID) FROM VAKONDERDEEL) FROM LEERLING").arg(ofKlas));
+    ASSERT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_KLAS_FK = %1").arg(ofKlas)), 1);
+    // Giving the same model again takes nothing away.
+    Exec(QStringLiteral("UPDATE KLAS SET KL_PUNTENMODEL_FK = KL_PUNTENMODEL_FK WHERE KL_ID = %1").arg(ofKlas));
+    EXPECT_GT(IntOf(QStringLiteral("SELECT COUNT(*) FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = %1").arg(ofKlas)), 0);
+    Exec(QStringLiteral("UPDATE KLAS SET KL_PUNTENMODEL_FK = NULL WHERE KL_ID = %1").arg(ofKlas));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = %1").arg(ofKlas)), 0);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_KLAS_FK = %1").arg(ofKlas)), 0);
 }
 
 } // namespace
