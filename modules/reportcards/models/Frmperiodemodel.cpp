@@ -51,12 +51,6 @@ const char* const cRijLabels[] = {"Periodes",        "Totaal",  "Blok 1",       
                                   "Onderdeel 1.B.2", "Blok 2",  "Vak 2.A",         "Onderdeel 2.A.1",
                                   "Onderdeel 2.A.2", "Vak 2.B", "Onderdeel 2.B.1", "Onderdeel 2.B.2"};
 
-// Yes, No or Cancel on closing a dialog with changes.
-TModalResult VraagBewaren(const QString& vraag)
-{
-    return Qumodlg::MessageDlg(vraag, mtWarning, mbYesNoCancel);
-}
-
 // Opens a dataset for the call and closes it again, also on an error.
 struct TTijdelijkOpen
 {
@@ -82,11 +76,51 @@ public:
 
 } // namespace
 
+// ------------------------------------------------------------------ design dialogs
+
+TOntwerpDialog::TOntwerpDialog(QWidget* parent, const QString& vraag) : QDialog(parent), FVraag(vraag) {}
+
+void TOntwerpDialog::Bewaren()
+{
+    FSluiten = true;
+    accept();
+}
+
+void TOntwerpDialog::reject()
+{
+    if (!FSluiten && Gewijzigd()) {
+        switch (Qumodlg::MessageDlg(FVraag, mtWarning, mbYesNoCancel)) {
+        case mrYes:
+            // Saved as the save tool saves (a period design: order and
+            // widths included).
+            Bewaren();
+            return;
+        case mrNo:
+            break;
+        default:
+            return;
+        }
+    }
+    FSluiten = true;
+    QDialog::reject();
+}
+
+void TOntwerpDialog::closeEvent(QCloseEvent* event)
+{
+    if (FSluiten) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    reject();
+}
+
 // ------------------------------------------------------------------ period design
 
 TPeriodeDesignForm::TPeriodeDesignForm(QWidget* parent, TPeriodeDefs& defs, const TWegingDefs& wegingen,
                                        const TPeriodeWegingen& periodeWegingen)
-    : QDialog(parent), FDefs(defs), FWegingen(wegingen), FPeriodeWegingen(periodeWegingen)
+    : TOntwerpDialog(parent, S("U heeft het periodemodel gewijzigd. \r\nWenst u de wijzigingen te bewaren ?")),
+      FDefs(defs), FWegingen(wegingen), FPeriodeWegingen(periodeWegingen)
 {
     for (int i = 0; i < FDefs.Count(); ++i)
         FVolgorde << FDefs.Items(i);
@@ -299,8 +333,7 @@ void TPeriodeDesignForm::Bewaren()
         if (def->Breedte() != Breedte(i))
             def->SetBreedte(Breedte(i));
     }
-    FSluiten = true;
-    accept();
+    TOntwerpDialog::Bewaren();
 }
 
 void TPeriodeDesignForm::Annuleren()
@@ -311,34 +344,6 @@ void TPeriodeDesignForm::Annuleren()
 bool TPeriodeDesignForm::Gewijzigd() const
 {
     return FVerplaatst || FDefs.Modified();
-}
-
-void TPeriodeDesignForm::reject()
-{
-    if (!FSluiten && Gewijzigd()) {
-        switch (VraagBewaren(S("U heeft het periodemodel gewijzigd. \r\nWenst u de wijzigingen te bewaren ?"))) {
-        case mrYes:
-            // Saved as "&Bewaren" saves, order and widths included.
-            Bewaren();
-            return;
-        case mrNo:
-            break;
-        default:
-            return;
-        }
-    }
-    FSluiten = true;
-    QDialog::reject();
-}
-
-void TPeriodeDesignForm::closeEvent(QCloseEvent* event)
-{
-    if (FSluiten) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    reject();
 }
 
 void TPeriodeDesignForm::NieuwePeriode()
@@ -422,15 +427,14 @@ void TPeriodeDesignForm::Verwijderen()
 
 TWegingDesignForm::TWegingDesignForm(QWidget* parent, const TPeriodeDefs& defs, const TWegingDefs& wegingen,
                                      TPeriodeWegingen& periodeWegingen)
-    : QDialog(parent), FDefs(defs), FWegingen(wegingen), FPeriodeWegingen(periodeWegingen)
+    : TOntwerpDialog(parent,
+                     S("U heeft de wegingen voor het periodemodel gewijzigd. \r\nWenst u de wijzigingen te bewaren ?")),
+      FDefs(defs), FWegingen(wegingen), FPeriodeWegingen(periodeWegingen)
 {
     auto* tools = new QToolBar(this);
     QAction* bewaren = tools->addAction(S("&Bewaren"));
     bewaren->setObjectName(S("ABewaren"));
-    connect(bewaren, &QAction::triggered, this, [this] {
-        FSluiten = true;
-        accept();
-    });
+    connect(bewaren, &QAction::triggered, this, [this] { Bewaren(); });
     QAction* annuleren = tools->addAction(S("&Annuleren"));
     annuleren->setObjectName(S("AAnnuleren"));
     connect(annuleren, &QAction::triggered, this, &QDialog::reject);
@@ -487,35 +491,6 @@ void TWegingDesignForm::ZetWeging(int rij, int kolom, const QString& tekst)
         FPeriodeWegingen.AddWeging(periode, model, Currency(waarde));
         FGewijzigd = true;
     }
-}
-
-void TWegingDesignForm::reject()
-{
-    if (!FSluiten && FGewijzigd) {
-        switch (VraagBewaren(S("U heeft de wegingen voor het periodemodel gewijzigd. \r\nWenst u de wijzigingen te "
-                               "bewaren ?"))) {
-        case mrYes:
-            FSluiten = true;
-            accept();
-            return;
-        case mrNo:
-            break;
-        default:
-            return;
-        }
-    }
-    FSluiten = true;
-    QDialog::reject();
-}
-
-void TWegingDesignForm::closeEvent(QCloseEvent* event)
-{
-    if (FSluiten) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    reject();
 }
 
 // ------------------------------------------------------------------ the screen
@@ -798,8 +773,8 @@ void TPeriodeModelForm::LaadGeldigeWegingModellen()
     } acties{this};
     if (!FModel->Active() || FModel->IsEmpty())
         return;
-    FWegingModellen->Close();
-    FWegingModellen->Open();
+    // The models of the institution the period model belongs to.
+    FWegingModellen->RefreshParam(S("IS_ID"), FModel->FieldByName(S("MP_INSTELLING_FK"))->AsInteger());
     // Valid when the validities overlap, both ends included.
     const QDate van = FModel->FieldByName(S("MP_VAN"))->AsDate();
     const QDate tot = FModel->FieldByName(S("MP_TOT"))->AsDate();

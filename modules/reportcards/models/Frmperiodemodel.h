@@ -16,8 +16,28 @@ class QTableWidget;
 class TDataSource;
 class TQumoClientDataSet;
 
+// A design dialog that asks, when closed with changes, whether to save them:
+// Yes saves as its save tool does, No closes, Cancel stays.
+class TOntwerpDialog : public QDialog
+{
+public:
+    TOntwerpDialog(QWidget* parent, const QString& vraag);
+
+protected:
+    virtual bool Gewijzigd() const = 0;
+    // The save tool: closes with OK.
+    virtual void Bewaren();
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+    bool FSluiten = false;
+
+private:
+    QString FVraag;
+};
+
 // The periods of one model as columns of a sample report card.
-class TPeriodeDesignForm : public QDialog
+class TPeriodeDesignForm : public TOntwerpDialog
 {
 public:
     TPeriodeDesignForm(QWidget* parent, TPeriodeDefs& defs, const TWegingDefs& wegingen,
@@ -31,7 +51,7 @@ public:
     static QStringList GebruiktIn(const TPeriodeDefs& defs, const TPeriodeDef* periode);
 
     // The steps of the tools.
-    void Bewaren();
+    void Bewaren() override;
     void Annuleren();
     void NieuwePeriode();
     void Eigenschappen();
@@ -48,11 +68,7 @@ public:
     QAction* AVerwijderen() const { return FAVerwijderen; }
     // The periods in column order.
     const QList<TPeriodeDef*>& Volgorde() const { return FVolgorde; }
-    bool Gewijzigd() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool Gewijzigd() const override;
 
 private:
     void Vul();
@@ -65,7 +81,6 @@ private:
     const TPeriodeWegingen& FPeriodeWegingen;
     QList<TPeriodeDef*> FVolgorde;
     bool FVerplaatst = false;
-    bool FSluiten = false;
     QTableWidget* FGrid = nullptr;
     QLabel* FGebruikLabel = nullptr;
     QListWidget* FGebruik = nullptr;
@@ -74,7 +89,7 @@ private:
 };
 
 // The weight of each period per weighting model.
-class TWegingDesignForm : public QDialog
+class TWegingDesignForm : public TOntwerpDialog
 {
 public:
     TWegingDesignForm(QWidget* parent, const TPeriodeDefs& defs, const TWegingDefs& wegingen,
@@ -86,15 +101,13 @@ public:
     QTableWidget* Grid() const { return FGrid; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool Gewijzigd() const override { return FGewijzigd; }
 
 private:
     const TPeriodeDefs& FDefs;
     const TWegingDefs& FWegingen;
     TPeriodeWegingen& FPeriodeWegingen;
     bool FGewijzigd = false;
-    bool FSluiten = false;
     QTableWidget* FGrid = nullptr;
 };
 
