@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,10 +121,21 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     omschrijving->Bind(FDSVakkenModel, S("MV_OMSCHRIJVING"));
     omschrijving->setMaxLength(80);
     veld("&Omschrijving", "EMV_OMSCHRIJVING", omschrijving);
-    auto* soort = new TQumoDBComboBox(fiche);
-    soort->SetItems(SoortenWeging());
-    soort->Bind(FDSVakkenModel, S("MV_SOORTWEGING"));
+    // A fixed choice: the field holds the letter of the text chosen.
+    auto* soort = new QComboBox(fiche);
+    for (const QString& tekst : SoortenWeging())
+        soort->addItem(tekst, tekst.left(1));
     veld("&Soort weging", "CBMV_SOORTWEGING", soort);
+    connect(soort, &QComboBox::activated, this, [this, soort](int index) {
+        RunUserAction([&] {
+            TField* field = FVakkenModel->FieldByName(S("MV_SOORTWEGING"));
+            if (field->AsString() == soort->itemData(index).toString())
+                return;
+            if (FVakkenModel->State() == dsBrowse)
+                FVakkenModel->Edit();
+            field->SetAsString(soort->itemData(index).toString());
+        });
+    });
     auto* van = new TQumoDBDateEdit(fiche);
     van->Bind(FDSVakkenModel, S("MV_VAN"));
     veld("Vanaf &datum", "EMV_VAN", van);
@@ -139,8 +151,11 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
                 Frmcopymodellen::CopyThisVakkenModel(*this, *FVakkenModel,
                                                      FVakkenModel->FieldByName(S("MV_INSTELLING_FK"))->AsInteger());
             }));
-    FDSVakkenModel->OnDataChange = [this](TDataSource&, TField*) {
-        FKopieren->setEnabled(FVakkenModel->Active() && !FVakkenModel->IsEmpty());
+    FDSVakkenModel->OnDataChange = [this, soort](TDataSource&, TField*) {
+        const bool rij = FVakkenModel->Active() && !FVakkenModel->IsEmpty();
+        FKopieren->setEnabled(rij);
+        const QSignalBlocker stil(soort);
+        soort->setCurrentIndex(rij ? soort->findData(FVakkenModel->FieldByName(S("MV_SOORTWEGING"))->AsString()) : -1);
     };
 
     auto* layout = new QVBoxLayout(this);

@@ -1101,8 +1101,12 @@ TEST_F(ReportcardsTest, SubjectModelsFilterWeighAndWarn)
     vakken->UpdateWeging();
     EXPECT_TRUE(vakken->EWeging()->isEnabled());
     vakken->EWeging()->setFocus();
-    modellen->Edit();
-    modellen->FieldByName(S("MV_SOORTWEGING"))->SetAsString(S("U"));
+    // The kind is chosen by its text and stored as its letter.
+    auto* soort = Child<QComboBox>(form, "CBMV_SOORTWEGING");
+    EXPECT_EQ(soort->currentText(), S("Z = zelf in te geven"));
+    soort->setCurrentIndex(0);
+    emit soort->activated(0);
+    EXPECT_EQ(modellen->FieldByName(S("MV_SOORTWEGING"))->AsString(), S("U"));
     vakken->UpdateWeging();
     EXPECT_FALSE(vakken->EWeging()->isEnabled());
     modellen->Cancel();
