@@ -21,6 +21,18 @@ void InstallTriggers(sqlite3* handle)
         "BEGIN\n"
         "  DELETE FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = NEW.KL_ID;\n"
         "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK = NEW.KL_ID;\n"
+        "END;\n"
+        // The grades of a subject part go with it, also when its subject,
+        // block or subject model goes; those of a period model with the
+        // model, in the classes whose points model uses it.
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_vakonderdeel_d BEFORE DELETE ON VAKONDERDEEL\n"
+        "BEGIN\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_VAKONDERDEEL_FK = OLD.MN_ID;\n"
+        "END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_periodemodel_d BEFORE DELETE ON PERIODEMODEL\n"
+        "BEGIN\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK IN (SELECT KL_ID FROM KLAS JOIN PUNTENMODEL ON MU_ID = "
+        "KL_PUNTENMODEL_FK WHERE MU_PERIODEMODEL_FK = OLD.MP_ID);\n"
         "END;\n";
     char* error = nullptr;
     if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {

@@ -3,6 +3,9 @@
 // titulars (KLASVAKONDERDEEL) and its pupils' grades (LEERLINGPUNT) belong
 // to that model and go with it, in the same transaction as the change of
 // KL_PUNTENMODEL_FK, whatever wrote it (a provider's updates, a job).
+// Likewise the grades of a subject part go when the part (or its subject,
+// block or model) is deleted, and those of a period model's classes with
+// the period model.
 
 #include "qumoserver_export.h"
 

@@ -4,7 +4,9 @@
 #include "models/Frmcopymodellen.h"
 #include "models/Frmpuntenmodelaanklas.h"
 #include "models/Frmrapbrowse.h"
+#include "models/Frmperiodemodel.h"
 #include "models/Frmrapportperiodedata.h"
+#include "models/Frmvakkenmodel.h"
 #include "models/Frmwegingmodel.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -26,6 +28,11 @@ QList<TScherm> Schermen()
 {
     return {
         {FormClass<TWegingModelForm>(), "Modellen|Wegingmodellen"},
+        {FormClass<TPeriodeModelForm>(), "Modellen|Periodemodellen"},
+        {FormClass<TVakkenModelForm>(), "Modellen|Vakkenmodellen"},
+        {FormClass<TVakkenBlokForm>(), ""},
+        {FormClass<TVakkenModelVakkenForm>(), ""},
+        {FormClass<TVakOnderdelenForm>(), ""},
         {FormClass<TPuntenModelAanKlasForm>(), "Modellen|Puntenmodel toekennen aan klas"},
         {FormClass<TRapBrowseInstellingForm>(), ""},
         {FormClass<TBrowsePuntenModelForm>(), ""},

@@ -5,8 +5,12 @@
 
 #include "Frmboodschap.h"
 #include "models/Frmcopymodellen.h"
+#include "models/Frmperiodedef.h"
+#include "models/Frmperiodemodel.h"
+#include "models/Frmvakkenmodel.h"
 
 #include "Adminprefs.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -18,7 +22,14 @@
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchmanager.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +39,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +112,11 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
     };
     const TCase cases[] = {
         {"TWegingModelForm", "Rapport  Wegingmodellen", "Modellen|Wegingmodellen"},
+        {"TPeriodeModelForm", "Rapport Modellen Periodemodel", "Modellen|Periodemodellen"},
+        {"TVakkenModelForm", "Rapport Modellen Vakkenmodel", "Modellen|Vakkenmodellen"},
+        {"TVakkenBlokForm", "Rapport Modellen Vakkenmodel VakkenBlokken", ""},
+        {"TVakkenModelVakkenForm", "Rapport Modellen Vakkenmodel Vakken", ""},
+        {"TVakOnderdelenForm", "Rapport Modellen Vakkenmodel Vakonderdelen", ""},
         {"TPuntenModelAanKlasForm", "Rapport Modellen Puntenmodel aan klas", "Modellen|Puntenmodel toekennen aan klas"},
         {"TRapBrowseInstellingForm", "Rapport Instellingen", ""},
         {"TBrowsePuntenModelForm", "Rapport Punten Puntenmodellen", ""},
@@ -252,7 +269,7 @@ TEST_F(ReportcardsTest, KeepsReportPeriodDatesThroughJob254)
     for (datums->First(); !datums->Eof(); datums->Next())
         gelezen << datums->FieldByName(S("J_SHORTTEXT1"))->AsString() + S("=")
                        + datums->FieldByName(S("J_DATE1"))->AsDate().toString(Qt::ISODate);
-    EXPECT_EQ(gelezen, (QStringList{"P1=2026-12-18", "P2=2027-03-31", "T1="}));
+    EXPECT_EQ(gelezen, (QStringList{"P1=2026-12-18", "P2=2027-03-31", "T1=", "HOUD=", "PBT="}));
 
     // The school year runs to 31 August 2027: a month later is the last day.
     struct TCase
@@ -283,7 +300,7 @@ TEST_F(ReportcardsTest, KeepsReportPeriodDatesThroughJob254)
     datums->Edit();
     datums->FieldByName(S("J_DATE1"))->Clear();
     datums->Post();
-    datums->Last();
+    ASSERT_TRUE(datums->Locate(S("J_SHORTTEXT1"), QVariant(S("T1"))));
     datums->Edit();
     datums->FieldByName(S("J_DATE1"))->SetAsDate(QDate(2027, 10, 1));
     datums->Post();
@@ -500,7 +517,7 @@ TEST_F(ReportcardsTest, CopiesPeriodModels)
     EXPECT_EQ(Value(S("SELECT MP_OMSCHRIJVING FROM PERIODEMODEL WHERE MP_CODE = 'PER6B'")).toString(), S("Kopie "));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE JOIN PERIODEMODEL ON MP_ID = PE_PERIODEMODEL_FK "
                       "WHERE MP_CODE = 'PER6B'")).toInt(),
-              3);
+              5);
     EXPECT_EQ(Value(S("SELECT PW_WEGING FROM PERIODEWEGING JOIN PERIODEMODELPERIODE ON PE_ID = PW_PERIODEMODELPERIODE_FK "
                       "JOIN PERIODEMODEL ON MP_ID = PE_PERIODEMODEL_FK WHERE MP_CODE = 'PER6B' AND PW_WEGINGMODEL_FK = 2"))
                   .toInt(),
@@ -617,3 +634,519 @@ TEST_F(ReportcardsTest, LeavingTheDatesForAnotherWindowOfTheMainWindowAsks)
 }
 
 } // namespace
+
+namespace {
+
+// A small period model in memory: marks P1 and P2 (P2 without remarks), a
+// list L, totals T1 = P1 + 2*P2 and T2 = T1 + P2, a remark total O on P1.
+struct TModelFixture
+{
+    TPeriodeDefs Defs;
+    TPeriodeDef* P1 = nullptr;
+    TPeriodeDef* P2 = nullptr;
+    TPeriodeDef* L = nullptr;
+    TPeriodeDef* T1 = nullptr;
+    TPeriodeDef* T2 = nullptr;
+    TPeriodeDef* O = nullptr;
+
+    TModelFixture()
+    {
+        const auto periode = [this](const char* code, TPeriodeType type, int id) {
+            TPeriodeDef* def = Defs.AddPeriode();
+            def->SetCode(S(code));
+            def->SetOmschrijving(S("Periode ") + S(code));
+            def->SetPeriodeType(type);
+            def->SetID(id);
+            def->SetSchaal(20);
+            return def;
+        };
+        P1 = periode("P1", ptPunt, 1);
+        P2 = periode("P2", ptPunt, 2);
+        P2->SetGeenOpmerking(true);
+        L = periode("L", ptLijst, 3);
+        T1 = periode("T1", ptTotaal, 4);
+        T1->TotaalDef().Termen().AddTerm()->SetPeriode(P1);
+        TTotaalTerm* dubbel = T1->TotaalDef().Termen().AddTerm();
+        dubbel->SetPeriode(P2);
+        dubbel->SetWeging(2);
+        T2 = periode("T2", ptTotaal, 5);
+        T2->TotaalDef().Termen().AddTerm()->SetPeriode(T1);
+        T2->TotaalDef().Termen().AddTerm()->SetPeriode(P2);
+        O = periode("O", ptTotaal, 6);
+        O->TotaalDef().SetTotaalType(ttOpmerking);
+        O->TotaalDef().Termen().AddTerm()->SetPeriode(P1);
+        for (int i = 0; i < Defs.Count(); ++i)
+            Defs.Items(i)->SetModified(false);
+    }
+};
+
+QStringList Keuzes(const QComboBox* combo)
+{
+    QStringList result;
+    for (int i = 0; i < combo->count(); ++i)
+        result << combo->itemText(i);
+    return result;
+}
+
+} // namespace
+
+TEST_F(ReportcardsTest, PeriodPropertiesCheckInOrderAndUpdateTheDefinition)
+{
+    struct TCase
+    {
+        const char* Naam;
+        std::function<void(TModelFixture&, TPeriodeDefEditForm&)> Zet;
+        const char* Fout;
+    };
+    const TCase cases[] = {
+        {"no code", [](TModelFixture&, TPeriodeDefEditForm& f) { f.ECode()->clear(); }, "U moet een code invullen"},
+        {"no description", [](TModelFixture&, TPeriodeDefEditForm& f) { f.EOmschrijving()->clear(); },
+         "U moet een omschrijving invullen"},
+        {"duplicate code in another case", [](TModelFixture&, TPeriodeDefEditForm& f) { f.ECode()->setText(S("t1")); },
+         "De code \"t1\" bestaat reeds in dit periodemodel"},
+        {"total without type",
+         [](TModelFixture&, TPeriodeDefEditForm& f) {
+             f.CBType()->setCurrentIndex(ptTotaal);
+             f.CBTotaalType()->setCurrentIndex(-1);
+         },
+         "Er is geen type voor het totaal ingegeven."},
+        {"remark without period",
+         [](TModelFixture&, TPeriodeDefEditForm& f) {
+             f.CBType()->setCurrentIndex(ptTotaal);
+             f.CBTotaalType()->setCurrentIndex(ttOpmerking);
+         },
+         "Er is een periode nodig voor de opmerking"},
+        {"fail mark without period",
+         [](TModelFixture&, TPeriodeDefEditForm& f) {
+             f.CBType()->setCurrentIndex(ptTotaal);
+             f.CBTotaalType()->setCurrentIndex(ttBuisPunt);
+         },
+         "Er is een periode nodig voor het buispunt"},
+        {"weight without period",
+         [](TModelFixture&, TPeriodeDefEditForm& f) {
+             f.CBType()->setCurrentIndex(ptTotaal);
+             f.CBTotaalType()->setCurrentIndex(ttGewichtWeging);
+         },
+         "Er is een periode nodig voor het gewicht"},
+        {"sum without terms",
+         [](TModelFixture&, TPeriodeDefEditForm& f) {
+             f.CBType()->setCurrentIndex(ptTotaal);
+             f.CBTotaalType()->setCurrentIndex(ttSom);
+         },
+         "U heeft geen termen opgegeven voor het totaal."},
+        {"points-book total without source",
+         [](TModelFixture&, TPeriodeDefEditForm& f) { f.CBType()->setCurrentIndex(ptPuntenboekBerekendTotaal); },
+         "Bij periode type \"Berekend totaal uit puntenboek\" moet een totaalperiode geselecteerd worden"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Naam);
+        TModelFixture model;
+        TPeriodeDefEditForm dialog;
+        dialog.SetPeriodeDef(model.P1);
+        dialog.Laad();
+        c.Zet(model, dialog);
+        EXPECT_FALSE(dialog.Bevestig());
+        EXPECT_EQ(FDialogs.Last().Text, S(c.Fout));
+        EXPECT_EQ(model.P1->Code(), S("P1")) << "the definition is untouched";
+        EXPECT_FALSE(model.P1->Modified());
+    }
+
+    // Unticking "Subformules herberekenen" of the source of a points-book
+    // column is refused with that column's code.
+    TModelFixture model;
+    model.T1->SetSubformulesHerberekenen(true);
+    TPeriodeDef* pb = model.Defs.AddPeriode();
+    pb->SetCode(S("PB"));
+    pb->SetPeriodeType(ptPuntenboekBerekendTotaal);
+    pb->SetPBTotaalKolom(true);
+    pb->SetPuntenboekTotaalUitTotaalID(model.T1->ID());
+    TPeriodeDefEditForm totaal;
+    totaal.SetPeriodeDef(model.T1);
+    totaal.Laad();
+    EXPECT_EQ(totaal.GRTermen()->item(1, 0)->text(), S("2"));
+    EXPECT_EQ(totaal.GRTermen()->item(1, 1)->text(), S("P2"));
+    totaal.CBSubformulesHerberekenen()->setChecked(false);
+    EXPECT_FALSE(totaal.Bevestig());
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Vinkje Subformules herberekenen kan niet afgezet worden. Periode PB verwijst nog naar deze periode"));
+
+    // A points-book total offers the recomputed totals; OK stores its source.
+    TPeriodeDefEditForm bron;
+    bron.SetPeriodeDef(pb);
+    bron.Laad();
+    EXPECT_EQ(Keuzes(bron.CBPuntenboektotaalUitTotaal()), QStringList{S("T1 - Periode T1")});
+    EXPECT_EQ(bron.CBPuntenboektotaalUitTotaal()->currentIndex(), 0);
+    EXPECT_FALSE(bron.CBIngaveAttitude()->isEnabled());
+
+    // Renaming P2 marks the totals that name it; a total turned into a mark
+    // loses its terms.
+    TPeriodeDefEditForm hernoem;
+    hernoem.SetPeriodeDef(model.P2);
+    hernoem.Laad();
+    hernoem.ECode()->setText(S("EX2"));
+    ASSERT_TRUE(hernoem.Bevestig());
+    EXPECT_TRUE(model.T1->Modified());
+    EXPECT_TRUE(model.T2->Modified());
+    EXPECT_FALSE(model.O->Modified());
+    EXPECT_EQ(model.T1->TotaalDef().AsString(), S("P1+2*EX2"));
+    TPeriodeDefEditForm punt;
+    punt.SetPeriodeDef(model.T2);
+    punt.Laad();
+    punt.CBType()->setCurrentIndex(ptPunt);
+    ASSERT_TRUE(punt.Bevestig());
+    EXPECT_EQ(model.T2->PeriodeType(), ptPunt);
+    EXPECT_EQ(model.T2->TotaalDef().Termen().Count(), 0);
+}
+
+TEST_F(ReportcardsTest, TotalsOfferTheirPeriodsAndRefuseCircles)
+{
+    TModelFixture model;
+    TPeriodeDefEditForm dialog;
+    dialog.SetPeriodeDef(model.O);
+    dialog.Laad();
+    // A remark takes marks and lists that allow remarks, never totals.
+    EXPECT_EQ(Keuzes(dialog.CBOpmerkingPeriode()), (QStringList{S("P1 - Periode P1"), S("L - Periode L")}));
+    EXPECT_EQ(dialog.CBOpmerkingPeriode()->currentText(), S("P1 - Periode P1"));
+    dialog.CBTotaalType()->setCurrentIndex(ttBuisPunt);
+    EXPECT_EQ(Keuzes(dialog.CBOpmerkingPeriode()),
+              (QStringList{S("P1 - Periode P1"), S("P2 - Periode P2"), S("T1 - Periode T1"), S("T2 - Periode T2")}));
+    dialog.CBTotaalType()->setCurrentIndex(ttSom);
+    EXPECT_EQ(dialog.TotaalPaginas()->currentIndex(), 1);
+    EXPECT_FALSE(dialog.BToonWegingen()->isEnabled());
+
+    // The term dialog: every period for a sum, marks only for a class
+    // average; no choice, or a circle, is refused.
+    TTotaalTermForm term;
+    TTotaalTerm* nieuw = model.T1->TotaalDef().Termen().AddTerm();
+    term.SetTerm(nieuw);
+    term.SetPeriodeDef(model.T1);
+    term.SetPeriodeDefs(&model.Defs);
+    term.Laad();
+    EXPECT_EQ(term.CBPeriode()->count(), 5);
+    term.SetAlleenPunten(true);
+    term.Laad();
+    EXPECT_EQ(Keuzes(term.CBPeriode()), (QStringList{S("P1 - Periode P1"), S("P2 - Periode P2")}));
+    EXPECT_FALSE(term.Bevestig());
+    EXPECT_EQ(FDialogs.Last().Text, S("U moet een periode selecteren."));
+    term.SetAlleenPunten(false);
+    term.Laad();
+    term.CBPeriode()->setCurrentIndex(term.CBPeriode()->findText(S("T2 - Periode T2")));
+    EXPECT_FALSE(term.Bevestig());
+    EXPECT_EQ(FDialogs.Last().Text, S("Totaal T1 verwijst circulair naar zichzelf"));
+    EXPECT_EQ(nieuw->Periode(), nullptr);
+    model.T1->TotaalDef().Termen().Delete(model.T1->TotaalDef().Termen().IndexOf(nieuw));
+
+    // The design's sample cells and usage list.
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.O, 3), S("Opm. P1"));
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.T1, 3), S("P1+2*P2"));
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.L, 3), S("[...]"));
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.P1, 3), S("3/20"));
+    model.P1->SetIngaveLetters(true);
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.P1, 4), S("E"));
+    model.P1->SetAlleenLetters(true);
+    EXPECT_EQ(TPeriodeDesignForm::CelTekst(*model.P1, 3), S("D"));
+    EXPECT_EQ(TPeriodeDesignForm::GebruiktIn(model.Defs, model.P1),
+              (QStringList{S("T1"), S("T2, via T1"), S("O")}));
+}
+
+TEST_F(ReportcardsTest, PickListValuesAreUniqueButMayChangeCase)
+{
+    TModelFixture model;
+    model.L->Picklist().Add(S("Goed"));
+    model.L->Picklist().Add(S("Zwak"));
+    TPeriodeDefEditForm dialog;
+    dialog.SetPeriodeDef(model.L);
+    dialog.Laad();
+    // Without full edit only adding is offered.
+    EXPECT_FALSE(dialog.AWaardeWijzigen()->isEnabled());
+    FDialogs.ExpectInput(S("goed"), S("Geef de tekst voor de nieuwe waarde in:"));
+    FDialogs.ExpectInput(S("Matig"), S("De ingegeven waarde bestaat reeds. Geef de tekst voor de nieuwe waarde in:"));
+    dialog.WaardeToevoegen();
+    ASSERT_EQ(dialog.WerkLijst().Count(), 3);
+    EXPECT_EQ(dialog.WerkLijst()[2], S("Matig"));
+
+    TPeriodeDefEditForm volledig;
+    volledig.SetPeriodeDef(model.L);
+    volledig.SetVolledigeEdit(true);
+    volledig.Laad();
+    volledig.GRLijst()->setCurrentCell(0, 0);
+    EXPECT_TRUE(volledig.AWaardeWijzigen()->isEnabled());
+    FDialogs.ExpectInput(S("GOED"));
+    volledig.WaardeWijzigen();
+    EXPECT_EQ(volledig.WerkLijst()[0], S("GOED"));
+    ASSERT_TRUE(volledig.Bevestig());
+    EXPECT_EQ(model.L->Picklist()[0], S("GOED"));
+    EXPECT_EQ(model.L->Picklist().Count(), 2);
+}
+
+TEST_F(ReportcardsTest, PeriodModelDesignStoresPeriodsColumnsAndOrder)
+{
+    LoadModule("reportcards");
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime());
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    // A new model holds from the work year to the open end.
+    ASSERT_TRUE(form->InsertRecord());
+    TDataSet* modellen = form->MainDataSet();
+    EXPECT_EQ(modellen->FieldByName(S("MP_VAN"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(modellen->FieldByName(S("MP_TOT"))->AsDate(), QDate(2999, 12, 31));
+    modellen->FieldByName(S("MP_CODE"))->SetAsString(S("NIEUW"));
+    modellen->FieldByName(S("MP_OMSCHRIJVING"))->SetAsString(S("Nieuw model"));
+    ASSERT_TRUE(form->PostRecord());
+    const int mpID = Value(S("SELECT MP_ID FROM PERIODEMODEL WHERE MP_CODE = 'NIEUW'")).toInt();
+    EXPECT_EQ(Value(S("SELECT MP_FLAGS FROM PERIODEMODEL WHERE MP_ID = %1").arg(mpID)).toInt(), 0);
+    ASSERT_TRUE(form->APeriodes()->isEnabled());
+
+    using Modaldialogs::OnModal;
+    const auto eigenschappen = [](std::function<void(TPeriodeDefEditForm&)> zet) {
+        OnModal<TPeriodeDefEditForm>([zet](TPeriodeDefEditForm& dialog) {
+            zet(dialog);
+            if (dialog.Bevestig())
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+    };
+    OnModal<TPeriodeDesignForm>([&](TPeriodeDesignForm& design) {
+        EXPECT_EQ(design.windowTitle(), S("Periodemodel NIEUW: periodes"));
+        EXPECT_EQ(design.Grid()->horizontalHeaderItem(0)->text(), S("(geen periode)"));
+        EXPECT_EQ(design.LGebruik()->text(), S("Geen periode voor kolom gevonden"));
+        eigenschappen([](TPeriodeDefEditForm& d) {
+            d.ECode()->setText(S("E1"));
+            d.EOmschrijving()->setText(S("Examen"));
+            d.SESchaal()->setValue(20);
+            d.CBIngaveLetters()->setChecked(true);
+        });
+        design.NieuwePeriode();
+        eigenschappen([this](TPeriodeDefEditForm& d) {
+            d.ECode()->setText(S("HOU"));
+            d.EOmschrijving()->setText(S("Houding"));
+            d.CBType()->setCurrentIndex(ptLijst);
+            FDialogs.ExpectInput(S("Goed"));
+            d.WaardeToevoegen();
+        });
+        design.NieuwePeriode();
+        eigenschappen([](TPeriodeDefEditForm& d) {
+            d.ECode()->setText(S("TOT"));
+            d.EOmschrijving()->setText(S("Totaal"));
+            d.CBType()->setCurrentIndex(ptTotaal);
+            d.CBTotaalType()->setCurrentIndex(ttSom);
+            OnModal<TTotaalTermForm>([](TTotaalTermForm& t) {
+                t.CBPeriode()->setCurrentIndex(t.CBPeriode()->findText(S("E1 - Examen")));
+                t.SEWeging()->setValue(2);
+                if (t.Bevestig())
+                    t.accept();
+            });
+            d.TermToevoegen();
+        });
+        design.NieuwePeriode();
+        EXPECT_EQ(design.Grid()->columnCount(), 3);
+        EXPECT_EQ(design.Grid()->item(0, 2)->text(), S("2*E1"));
+        design.Verplaats(1, 0);
+        design.Bewaren();
+    });
+    form->APeriodes()->trigger();
+    QStringList rijen;
+    QSqlQuery q = FServer.Session()->Exec(
+        S("SELECT PE_CODE, PE_VOLGORDE, PE_KOLOM, PE_TYPEPERIODE, REPLACE(REPLACE(PE_TOTAALFORMULE, char(13), ''), "
+          "char(10), ''), PE_OPTIES, PE_BREEDTE FROM "
+          "PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = %1 ORDER BY PE_VOLGORDE").arg(mpID));
+    while (q.next())
+        rijen << S("%1 %2 %3 %4 %5 %6 %7").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                                                q.value(6).toString());
+    EXPECT_EQ(rijen, (QStringList{S("HOU 1 2 1 Goed 0 60"), S("E1 2 1 0  2 60"), S("TOT 3 -2 2 2*E1 0 60")}));
+
+    // Cancelling after changes, answered No, leaves the rows; Yes saves as
+    // "&Bewaren" does, the dragged order included.
+    const auto volgorde = [&] {
+        return Value(S("SELECT GROUP_CONCAT(PE_CODE, ',') FROM (SELECT PE_CODE FROM PERIODEMODELPERIODE WHERE "
+                       "PE_PERIODEMODEL_FK = %1 ORDER BY PE_VOLGORDE)").arg(mpID))
+            .toString();
+    };
+    OnModal<TPeriodeDesignForm>([&](TPeriodeDesignForm& design) {
+        design.Verplaats(0, 2);
+        FDialogs.ExpectQuestion(mrNo, S("U heeft het periodemodel gewijzigd. \r\nWenst u de wijzigingen te bewaren ?"));
+        design.Annuleren();
+    });
+    form->APeriodes()->trigger();
+    EXPECT_EQ(volgorde(), S("HOU,E1,TOT"));
+    OnModal<TPeriodeDesignForm>([&](TPeriodeDesignForm& design) {
+        design.Verplaats(0, 2);
+        FDialogs.ExpectQuestion(mrYes, S("U heeft het periodemodel gewijzigd."));
+        design.Annuleren();
+    });
+    form->APeriodes()->trigger();
+    EXPECT_EQ(volgorde(), S("E1,TOT,HOU"));
+}
+
+TEST_F(ReportcardsTest, PeriodDesignRefusesToDeleteUsedPeriods)
+{
+    LoadModule("reportcards");
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->MainDataSet()->Locate(S("MP_ID"), QVariant(1)));
+    form->LeesPeriodes();
+    form->InitWegingModellen();
+    TPeriodeDefs& defs = const_cast<TPeriodeDefs&>(form->PeriodeDefs());
+    const TPeriodeWegingen geen;
+    TPeriodeDesignForm design(form, defs, form->WegingDefs(), geen);
+    const auto verwijder = [&](int kolom) {
+        design.Grid()->setCurrentCell(0, kolom);
+        FDialogs.ExpectQuestion(mrYes, S("Wilt u deze periode verwijderen ?"));
+        Qumodlg::RunAction([&] { design.Verwijderen(); });
+    };
+    verwijder(0);
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("De periode \"P1\" wordt nog gebruikt in totaal \"T1\" en kan niet verwijderd worden."));
+    verwijder(2);
+    EXPECT_EQ(FDialogs.Last().Text, S("De periode \"T1\" wordt nog gebruikt in puntenboek totaal kolom totaal \"PBT\" "
+                                      "en kan niet verwijderd worden."));
+    EXPECT_EQ(design.Volgorde().size(), 5);
+    // The list period goes; cancelling with No keeps the rows.
+    verwijder(3);
+    EXPECT_EQ(design.Volgorde().size(), 4);
+    FDialogs.ExpectQuestion(mrNo, S("Wenst u de wijzigingen te bewaren ?"));
+    design.Annuleren();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = 1")).toInt(), 5);
+}
+
+TEST_F(ReportcardsTest, WeightingModelsCountWhenValidAtBothEnds)
+{
+    LoadModule("reportcards");
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    TDataSet* modellen = form->MainDataSet();
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    // The weighting models hold 2025-09-01 to 2027-08-31.
+    struct TCase
+    {
+        QDate Van;
+        QDate Tot;
+        int Geldig;
+    };
+    const TCase cases[] = {
+        {QDate(2027, 8, 31), QDate(2028, 8, 31), 2},
+        {QDate(2027, 9, 1), QDate(2028, 8, 31), 0},
+        {QDate(2024, 9, 1), QDate(2025, 9, 1), 2},
+        {QDate(2024, 9, 1), QDate(2025, 8, 31), 0},
+    };
+    for (const TCase& c : cases) {
+        modellen->Edit();
+        modellen->FieldByName(S("MP_VAN"))->SetAsDate(c.Van);
+        modellen->FieldByName(S("MP_TOT"))->SetAsDate(c.Tot);
+        modellen->Post();
+        form->InitWegingModellen();
+        EXPECT_EQ(form->WegingDefs().Count(), c.Geldig) << c.Van.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(form->AWegingen()->isEnabled(), c.Geldig > 0);
+    }
+    // A stored weighting of a model no longer valid stops the action.
+    Exec(S("UPDATE WEGINGMODEL SET WG_TOT = '2026-08-31' WHERE WG_ID = 2"));
+    modellen->Edit();
+    modellen->FieldByName(S("MP_VAN"))->SetAsDate(QDate(2026, 9, 1));
+    modellen->FieldByName(S("MP_TOT"))->SetAsDate(QDate(2027, 8, 31));
+    modellen->Post();
+    try {
+        form->InitWegingModellen();
+        ADD_FAILURE() << "a weighting of an invalid model";
+    } catch (const EClientError& error) {
+        EXPECT_EQ(error.Message(),
+                  S("Weging model 2 is niet geldig op huidige datum, gelieve de van/tot datum aan te passen."));
+    }
+}
+
+TEST_F(ReportcardsTest, WeightingGridStoresDeletesAndSkipsOnes)
+{
+    LoadModule("reportcards");
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->MainDataSet()->Locate(S("MP_ID"), QVariant(1)));
+    Modaldialogs::OnModal<TWegingDesignForm>([](TWegingDesignForm& dialog) {
+        // Rows EXAM, STD; columns P1, P2, T1, HOUD, PBT.
+        EXPECT_EQ(dialog.Grid()->item(0, 1)->text(), S("2"));
+        EXPECT_EQ(dialog.Grid()->item(1, 0)->text(), S("1"));
+        dialog.ZetWeging(1, 0, S("1"));
+        dialog.ZetWeging(1, 2, S("3"));
+        dialog.ZetWeging(0, 1, S("1"));
+        dialog.findChild<QAction*>(S("ABewaren"))->trigger();
+    });
+    form->AWegingen()->trigger();
+    EXPECT_EQ(Value(S("SELECT GROUP_CONCAT(PW_PERIODEMODELPERIODE_FK || ':' || PW_WEGINGMODEL_FK || '=' || PW_WEGING) "
+                      "FROM PERIODEWEGING")).toString(),
+              S("3:1=30000"));
+}
+
+TEST_F(ReportcardsTest, SubjectModelsFilterWeighAndWarn)
+{
+    LoadModule("reportcards");
+    Exec(S("UPDATE VAKKENMODEL SET MV_VAN = '2025-09-01', MV_TOT = '2026-08-31' WHERE MV_ID = 1"));
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 8, 31), QTime());
+    auto* form = OpenWithBrowser<TVakkenModelForm>("TVakkenModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* modellen = form->CDSVakkenModel();
+    EXPECT_EQ(modellen->RecordCount(), 1) << "valid on its last day";
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 9, 1), QTime());
+    modellen->Reopen();
+    EXPECT_EQ(modellen->RecordCount(), 0);
+    modellen->SetNamedFilterActive(S("Actief"), false);
+    modellen->SetNamedFilterActive(S("Niet actief"), true);
+    EXPECT_EQ(modellen->RecordCount(), 1);
+    modellen->SetNamedFilterActive(S("Niet actief"), false);
+    ASSERT_TRUE(modellen->Locate(S("MV_ID"), QVariant(1)));
+
+    // The subjects: the weight only with kind "Z"; a new block shows its
+    // code at once.
+    auto* vakken = dynamic_cast<TVakkenDetailForm*>(form->OpenFormLink(S("Vakken")));
+    ASSERT_NE(vakken, nullptr);
+    vakken->UpdateWeging();
+    EXPECT_TRUE(vakken->EWeging()->isEnabled());
+    vakken->EWeging()->setFocus();
+    // The kind is chosen by its text and stored as its letter.
+    auto* soort = Child<QComboBox>(form, "CBMV_SOORTWEGING");
+    EXPECT_EQ(soort->currentText(), S("Z = zelf in te geven"));
+    soort->setCurrentIndex(0);
+    emit soort->activated(0);
+    EXPECT_EQ(modellen->FieldByName(S("MV_SOORTWEGING"))->AsString(), S("U"));
+    vakken->UpdateWeging();
+    EXPECT_FALSE(vakken->EWeging()->isEnabled());
+    modellen->Cancel();
+    TQumoClientDataSet* rijen = vakken->CDSDetail();
+    ASSERT_TRUE(rijen->Locate(S("MA_ID"), QVariant(110)));
+    EXPECT_EQ(rijen->FieldByName(S("MB_CODE"))->AsString(), S("HOOFD"));
+    rijen->Edit();
+    rijen->FieldByName(S("MA_VAKKENBLOK_FK"))->SetAsInteger(101);
+    EXPECT_EQ(rijen->FieldByName(S("MB_CODE"))->AsString(), S("BIJ"));
+    rijen->Post();
+    EXPECT_EQ(Value(S("SELECT MA_VAKKENBLOK_FK FROM VAKKENMODELVAK WHERE MA_ID = 110")).toInt(), 101);
+
+    // Deleting a part without grades asks nothing; with grades it warns, No
+    // keeps it, Yes takes the grades along.
+    auto* delen = dynamic_cast<TVakkenDetailForm*>(form->OpenFormLink(S("Vakonderdelen")));
+    ASSERT_NE(delen, nullptr);
+    TQumoClientDataSet* onderdelen = delen->CDSDetail();
+    ASSERT_TRUE(onderdelen->Locate(S("MN_ID"), QVariant(112)));
+    onderdelen->Delete();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKONDERDEEL WHERE MN_ID = 112")).toInt(), 0);
+    Exec(S("INSERT INTO LEERLINGPUNT (LP_ID, LP_KLAS_FK, LP_LEERLING_FK, LP_VAKONDERDEEL_FK, LP_BLOK) "
+           "VALUES (7, 5, (SELECT MIN(LL_ID) FROM LEERLING), 111, 0)"));
+    ASSERT_TRUE(onderdelen->Locate(S("MN_ID"), QVariant(111)));
+    FDialogs.ExpectQuestion(mrNo, S("Opgelet : er zijn 1 reeksen leerlingpunten aan het vakonderdeel verbonden en die "
+                                    "zullen verwijderd worden. Verder ?"));
+    EXPECT_FALSE(Qumodlg::RunAction([&] { onderdelen->Delete(); }));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKONDERDEEL WHERE MN_ID = 111")).toInt(), 1);
+    FDialogs.ExpectQuestion(mrYes, S("aan het vakonderdeel"));
+    EXPECT_TRUE(Qumodlg::RunAction([&] { onderdelen->Delete(); }));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_ID = 7")).toInt(), 0);
+
+    // The copy button reaches the copy of job 90.
+    QTimer::singleShot(10, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<TCopyThisVakkenModel*>(widget); dialog && dialog->isVisible()) {
+                dialog->ENaarCode()->setText(S("LO6B"));
+                dialog->ENaarOmschrijving()->setText(S("Kopie"));
+                dialog->BOK()->click();
+            }
+    });
+    form->BKopieren()->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_CODE = 'LO6B' AND MV_INSTELLING_FK = 1")).toInt(), 1);
+}
