@@ -54,7 +54,18 @@ void InstallPostgres(QSqlDatabase& db)
         "CREATE OR REPLACE TRIGGER qumo_kl_puntenmodel_u AFTER UPDATE OF KL_PUNTENMODEL_FK ON KLAS FOR EACH ROW\n"
         "WHEN (OLD.KL_PUNTENMODEL_FK IS NOT NULL AND OLD.KL_PUNTENMODEL_FK <> 0\n"
         "      AND NEW.KL_PUNTENMODEL_FK IS DISTINCT FROM OLD.KL_PUNTENMODEL_FK)\n"
-        "EXECUTE FUNCTION qumo_kl_puntenmodel();\n";
+        "EXECUTE FUNCTION qumo_kl_puntenmodel();\n"
+        "CREATE OR REPLACE FUNCTION qumo_vakonderdeel_d() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_VAKONDERDEEL_FK = OLD.MN_ID;\n"
+        "  RETURN OLD; END $t$;\n"
+        "CREATE OR REPLACE TRIGGER qumo_vakonderdeel_d BEFORE DELETE ON VAKONDERDEEL FOR EACH ROW\n"
+        "EXECUTE FUNCTION qumo_vakonderdeel_d();\n"
+        "CREATE OR REPLACE FUNCTION qumo_periodemodel_d() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+        "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK IN (SELECT KL_ID FROM KLAS JOIN PUNTENMODEL ON MU_ID = "
+        "KL_PUNTENMODEL_FK WHERE MU_PERIODEMODEL_FK = OLD.MP_ID);\n"
+        "  RETURN OLD; END $t$;\n"
+        "CREATE OR REPLACE TRIGGER qumo_periodemodel_d BEFORE DELETE ON PERIODEMODEL FOR EACH ROW\n"
+        "EXECUTE FUNCTION qumo_periodemodel_d();\n";
     QSqlQuery q(db);
     if (!q.exec(QString::fromUtf8(sql)))
         Qumoutils::RaiseServerError(QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "

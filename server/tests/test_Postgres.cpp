@@ -418,6 +418,12 @@ TEST_F(PostgresTest, AClassLosingItsPointsModelLosesItsTitularsAndGrades)
     Exec(QStringLiteral("UPDATE KLAS SET KL_PUNTENMODEL_FK = NULL WHERE KL_ID = %1").arg(ofKlas));
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = %1").arg(ofKlas)), 0);
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_KLAS_FK = %1").arg(ofKlas)), 0);
+
+    // A subject part that goes takes its grades with it.
+    Exec(QStringLiteral("INSERT INTO LEERLINGPUNT (LP_ID, LP_KLAS_FK, LP_LEERLING_FK, LP_VAKONDERDEEL_FK) "
+                        "SELECT 990002, %1, MIN(LL_ID), (SELECT MIN(MN_ID) FROM VAKONDERDEEL) FROM LEERLING").arg(ofKlas));
+    Exec(QStringLiteral("DELETE FROM VAKONDERDEEL WHERE MN_ID = (SELECT MIN(MN_ID) FROM VAKONDERDEEL)"));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_ID = 990002")), 0);
 }
 
 } // namespace
