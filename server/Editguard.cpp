@@ -422,6 +422,16 @@ QString TakeRefusal()
     return std::exchange(Refusal, QString());
 }
 
+bool InScope()
+{
+    return Current != nullptr;
+}
+
+void SetRefusal(const QString& message)
+{
+    Refusal = message;
+}
+
 
 // --- PostgreSQL
 //
