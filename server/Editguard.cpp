@@ -437,6 +437,16 @@ QString TakeRefusal()
     return std::exchange(Refusal, QString());
 }
 
+bool InScope()
+{
+    return Current != nullptr;
+}
+
+void SetRefusal(const QString& message)
+{
+    Refusal = message;
+}
+
 
 // --- PostgreSQL
 //

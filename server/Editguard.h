@@ -93,4 +93,10 @@ QUMOSERVER_EXPORT QString PostgresRefusal(const QSqlError& error);
 // by reading); empty when none.
 QString TakeRefusal();
 
+// True while a TEditScope lives on this thread: the write is a user's.
+// Other server rules that refuse a user's writes (triggers) ask it and hand
+// their message to SetRefusal, so that the user reads it as it is.
+bool InScope();
+void SetRefusal(const QString& message);
+
 } // namespace Editguard

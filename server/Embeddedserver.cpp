@@ -2,6 +2,7 @@
 
 #include "Databasefiles.h"
 #include "Editguard.h"
+#include "Afwezigheidscodes.h"
 #include "Klaspuntenmodel.h"
 #include "Namecolumns.h"
 #include "Fairlock.h"
@@ -507,6 +508,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Editguard::InstallTriggers(Handle(db));
         Namecolumns::InstallTriggers(Handle(db));
         Klaspuntenmodel::InstallTriggers(Handle(db));
+        Afwezigheidscodes::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
@@ -715,10 +717,12 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
     } else {
         Editguard::InstallFunction(handle);
         Namecolumns::InstallFunctions(handle);
+        Afwezigheidscodes::InstallFunction(handle);
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);
             Klaspuntenmodel::InstallTriggers(handle);
+            Afwezigheidscodes::InstallTriggers(handle);
         }
     }
     // Connections sharing one in-memory cache lock tables against each

@@ -210,7 +210,9 @@ TColor QColorToColor(const QColor& color)
 QColor ColorToQColor(TColor color)
 {
     const quint32 bits = quint32(color);
-    if ((bits & 0xFF000000u) == 0xFF000000u && QApplication::instance()) {
+    // System colours: high byte FF, or 80 as older settings keep them.
+    const quint32 high = bits & 0xFF000000u;
+    if ((high == 0xFF000000u || high == 0x80000000u) && QApplication::instance()) {
         const QPalette palette = QApplication::palette();
         switch (bits & 0xFFu) {
         case 5: // window background

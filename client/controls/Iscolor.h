@@ -94,8 +94,9 @@ UICONTROLS_EXPORT QColor SetOSPOmgezetColor(const TQumoDBgrid& grid, const TGrid
 UICONTROLS_EXPORT void UseISColorScheme(TQumoDBgrid& grid);
 UICONTROLS_EXPORT void UseOSPOmgezetColor(TQumoDBgrid& grid, const QString& fieldName);
 
-// The colour to paint: a system colour (high byte FF) as the desktop's
-// palette has it, any other as its red, green and blue bytes.
+// The colour to paint: a system colour (high byte FF or 80: 0xFF000005 and
+// 0x80000005 the window background) as the desktop's palette has it, any
+// other as its red, green and blue bytes (00BBGGRR).
 UICONTROLS_EXPORT QColor ColorToQColor(TColor color);
 // A colour the user chose, as the settings keep it (00BBGGRR).
 UICONTROLS_EXPORT TColor QColorToColor(const QColor& color);

@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
 
+#include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -79,8 +80,26 @@ void TBrowseBasisForm::SetWerkdatumParam()
         param->SetValue(Adminprefs::WerkDatum().date());
 }
 
+void TBrowseBasisForm::ShowLinkBar()
+{
+    if (FLinkBar)
+        return;
+    FLinkBar = new QToolBar(this);
+    FLinkBar->setObjectName(QStringLiteral("TBKoppelingen"));
+    FLayout->addWidget(FLinkBar);
+}
+
 void TBrowseBasisForm::InitDataModule()
 {
+    if (FLinkBar)
+        for (const TQumoFormLink* link : VisibleFormLinks()) {
+            QAction* action = FLinkBar->addAction(link->Caption);
+            action->setObjectName(QStringLiteral("ALink_") + link->Name);
+            connect(action, &QAction::triggered, this, Guarded([this, name = link->Name] {
+                        if (FBrowse->Active() && !FBrowse->IsEmpty())
+                            OpenFormLink(name);
+                    }));
+        }
     // The filter bar shows the filters the screen defined by now.
     FFilterBar->SetDataSet(FBrowse);
     FFilterBar->setVisible(!FFilterBar->actions().isEmpty());

@@ -27,6 +27,7 @@
 
 #include <utility>
 
+class QToolBar;
 class QVBoxLayout;
 class TQumoClientDataSet;
 class TQumoDBgrid;
@@ -42,6 +43,8 @@ public:
     TDataSource* DSBrowse() const { return FSource; }
     TQumoDBgrid* DBGBrowse() const { return FGrid; }
     TQumoFilterBar* FilterBar() const { return FFilterBar; }
+    // The bar of link buttons (ShowLinkBar); nullptr without one.
+    QToolBar* LinkBar() const { return FLinkBar; }
 
     // The fields shown, in this order, with their titles (an empty title
     // keeps the field's name); every other field is hidden.
@@ -67,6 +70,10 @@ protected:
     // Parameter "WerkDatum" := the work date (Adminprefs), when the
     // provider has the parameter.
     void SetWerkdatumParam();
+    // A bar below the grid with a button per visible link (its caption;
+    // object name "ALink_" + the link's name), made when the screen's data
+    // module starts; links to classes no loaded module registered get none.
+    void ShowLinkBar();
     QVBoxLayout* MainLayout() const { return FLayout; }
 
 private:
@@ -77,6 +84,7 @@ private:
     TQumoDBgrid* FGrid = nullptr;
     TQumoFilterBar* FFilterBar = nullptr;
     QVBoxLayout* FLayout = nullptr;
+    QToolBar* FLinkBar = nullptr;
     QList<std::pair<QString, QString>> FColumns;
     QList<std::pair<QString, QVariant>> FParamValues;
     QString FSortField;

@@ -5,17 +5,56 @@
 -- of the absences. Each school has its own absence codes.
 
 INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG,
-                          AC_KALENDER, AC_LEERLING, AC_KLEUR, AC_FLAGS) VALUES
-    (1, 1, 'Z', 'Ziekte (briefje van de ouders)', 'Z', 'Z', 5, '-', '+', 8421631, 1),
-    (2, 1, 'D', 'Doktersattest', 'D', 'D', 6, '-', '+', 16744576, 1),
-    (3, 1, 'P', 'Persoonlijke reden', 'P', 'P', 4, '-', '+', 8454143, 1),
-    (4, 1, 'R', 'Andere reden', 'R', 'R', 3, '-', '+', 12632256, 1),
-    (5, 1, 'WE', 'Weekend', ' ', ' ', 1, '+', '-', 12632256, 1),
-    (6, 2, 'Z', 'Ziekte (briefje van de ouders)', 'Z', 'Z', 5, '-', '+', 8421631, 1),
-    (7, 2, 'D', 'Doktersattest', 'D', 'D', 6, '-', '+', 16744576, 1),
-    (8, 2, 'B', 'Problematische afwezigheid', 'B', 'B', 7, '-', '+', 255, 1),
-    (9, 2, 'O', 'Onwettig (niet meer in gebruik)', 'B', 'B', 2, '-', '+', 255, 0),
-    (10, 2, 'WE', 'Weekend', ' ', ' ', 1, '+', '-', 12632256, 1);
+                          AC_KALENDER, AC_LEERLING, AC_VERIFICATIEREGISTER, AC_KLEUR, AC_FLAGS, AC_RECORDTYPE) VALUES
+    (1, 1, 'Z', 'Ziekte (briefje van de ouders)', 'Z', 'Z', 5, '-', '+', '+', 8421631, 1, 'O'),
+    (2, 1, 'D', 'Doktersattest', 'D', 'D', 6, '-', '+', '+', 16744576, 1, 'O'),
+    (3, 1, 'P', 'Persoonlijke reden', 'P', 'P', 4, '-', '+', '+', 8454143, 1, 'O'),
+    (4, 1, 'R', 'Andere reden', 'R', 'R', 3, '-', '+', '+', 12632256, 1, 'O'),
+    (5, 1, 'WE', 'Weekend', ' ', ' ', 1, '+', '-', '-', 12632256, 1, 'O'),
+    (6, 2, 'Z', 'Ziekte (briefje van de ouders)', 'Z', 'Z', 5, '-', '+', '+', 8421631, 1, 'O'),
+    (7, 2, 'D', 'Doktersattest', 'D', 'D', 6, '-', '+', '+', 16744576, 1, 'O'),
+    (8, 2, 'B', 'Problematische afwezigheid', 'B', 'B', 7, '-', '+', '+', 255, 1, 'O'),
+    (9, 2, 'O', 'Onwettig (niet meer in gebruik)', 'B', 'B', 2, '-', '+', '-', 255, 0, 'U'),
+    (10, 2, 'WE', 'Weekend', ' ', ' ', 1, '+', '-', '-', 12632256, 1, 'O');
+
+-- The calendar codes of both schools (holidays, leave, pedagogical study
+-- days, optional leave days), a late arrival and each school's own codes;
+-- "OW" still points to a Discimus code that is no longer valid.
+INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG,
+                          AC_KALENDER, AC_LEERLING, AC_VERIFICATIEREGISTER, AC_KLEUR, AC_FLAGS, AC_RECORDTYPE) VALUES
+    (11, 1, 'VA', 'Vakantie', ' ', ' ', 1, '+', '-', '-', 14745599, 1, 'O'),
+    (12, 1, '_', 'Verlof', '_', ' ', 1, '+', '-', '-', 14745599, 1, 'O'),
+    (13, 1, '*', 'Pedagogische studiedag', '*', ' ', 2, '+', '-', '-', 16777088, 1, 'O'),
+    (14, 1, '+', 'Facultatieve verlofdag', '+', ' ', 2, '+', '-', '-', 16777088, 1, 'O'),
+    (15, 1, 'L', 'Laattijdig aangekomen', 'L', 'L', 0, '-', '+', '+', -16777211, 1, 'O'),
+    (16, 1, 'ZS', 'Ziek geworden op school', 'Z', 'Z', 5, '-', '+', '+', 8421631, 1, 'U'),
+    (17, 1, 'OW', 'Oude gewettigde afwezigheid', 'R', 'E', 3, '-', '+', '+', 12632256, 1, 'U'),
+    (18, 2, 'VA', 'Vakantie', ' ', ' ', 1, '+', '-', '-', 14745599, 1, 'O'),
+    (19, 2, '_', 'Verlof', '_', ' ', 1, '+', '-', '-', 14745599, 1, 'O'),
+    (20, 2, '*', 'Pedagogische studiedag', '*', ' ', 2, '+', '-', '-', 16777088, 1, 'O'),
+    (21, 2, '+', 'Facultatieve verlofdag', '+', ' ', 2, '+', '-', '-', 16777088, 1, 'O'),
+    (22, 2, 'SP', 'Sportdag', 'S', 'S', 2, '+', '+', '-', 65280, 1, 'U');
+
+-- The official Discimus attendance codes (code table "OAFW"); "E" was
+-- valid until the end of the school year 2019-2020.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'B', 'Problematische afwezigheid', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'D', 'Ziekte met medisch attest', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'E', 'Gewettigde afwezigheid (oude regeling)', '2010-09-01', '2020-08-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'L', 'Laattijdig', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'P', 'Persoonlijke redenen', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'R', 'Andere reden', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'S', 'Sportieve of culturele manifestatie', '2010-09-01', '2099-12-31' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
+SELECT MAX(P_ID) + 1, 'OAFW', 'Z', 'Ziekte', '2010-09-01', '2099-12-31' FROM PARMTAB;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
 
 INSERT INTO WEBGEBRUIKER (U_ID, U_NAAM, U_NAAMVOLLEDIG, U_EMAIL) VALUES
     (1, 'els.peeters', 'Els Peeters', 'els.peeters@example.be'),

@@ -16,6 +16,59 @@ WHERE AC_INSTELLING_FK = :IS_ID
        OR (:KALENDER <> '+' AND :LEERLING <> '+'))
 ORDER BY AC_CODE
 
+-- The absence codes of one institution, to keep them: with "toonalle"
+-- "-" the codes in use (AC_FLAGS bit value 1), with "+" all of them. The
+-- official codes (AC_RECORDTYPE "O") keep their code, official codes and
+-- marks and cannot be deleted: the server's triggers refuse that
+-- (Afwezigheidscodes.h).
+-- provider: DSPAfwezigheidsCodes
+-- params: IS_ID integer default -1, TOONALLE char(1) default '-'
+-- table: ABSENTIECODE   key: AC_ID   generator: GEN_ABSENTIECODE   rights: TAfwezigheidscodesForm
+-- scope: AC_INSTELLING_FK IS NOT NULL
+SELECT AC_ID, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, AC_KALENDER, AC_LEERLING, AC_VERIFICATIEREGISTER,
+       AC_KLEUR, AC_VOORRANG, AC_FLAGS, AC_RECORDTYPE, AC_INSTELLING_FK, AC_VERANDERDDOOR, AC_VERANDERDOP
+FROM ABSENTIECODE
+WHERE AC_INSTELLING_FK = :IS_ID
+  AND (:TOONALLE = '+' OR (AC_FLAGS & 1) <> 0)
+ORDER BY AC_CODE
+
+-- The official Zerozu absence codes, in the order the department lists
+-- them (the first is a blank: "Niet melden").
+-- provider: DSPSelectAfwCodesOfficieel
+-- rights: *
+-- fields: AC_VOLGNUMMER integer, AC_ZEROZU varchar(1), AC_OMSCHRIJVING varchar(80)
+SELECT AC_VOLGNUMMER, AC_ZEROZU, AC_OMSCHRIJVING FROM (
+SELECT 1 AS AC_VOLGNUMMER, ' ' AS AC_ZEROZU, 'Niet melden' AS AC_OMSCHRIJVING
+UNION ALL SELECT 2, '*', 'Pedagogische studiedag (enkel secundair)'
+UNION ALL SELECT 3, '+', 'Facultatieve verlofdag (enkel secundair)'
+UNION ALL SELECT 4, '°', 'Onthaal/beoordeling van leerlingen of opruiming na verkiezingen (enkel secundair)'
+UNION ALL SELECT 5, 'A', 'Afwezig (enkel kleuter)'
+UNION ALL SELECT 6, 'B', 'Problematische afwezigheden'
+UNION ALL SELECT 7, 'C', 'Topsportconvenant (leerlingen met statuut A of B) (enkel voltijds onderwijs)'
+UNION ALL SELECT 8, 'D', 'Doktersattest'
+UNION ALL SELECT 9, 'I', 'Laattijdige inschrijving (tot uiterlijk 30 september) (enkel voltijds onderwijs)'
+UNION ALL SELECT 10, 'L', 'Laattijdig aangekomen'
+UNION ALL SELECT 11, 'O', 'Opvang en begeleiding'
+UNION ALL SELECT 12, 'P', 'Persoonlijke reden'
+UNION ALL SELECT 13, 'R', 'Andere reden'
+UNION ALL SELECT 14, 'S', 'Sportieve of culturele manifestatie (enkel basis)'
+UNION ALL SELECT 15, 'T', 'Orde- en tuchtmaatregelen (enkel secundair)'
+UNION ALL SELECT 16, 'Z', 'Ziekte (briefje van ouders of van meerderjarige leerling)'
+UNION ALL SELECT 17, 'G', 'Spreiding lesprogramma over twee schooljaren (enkel secundair)'
+UNION ALL SELECT 18, '-', 'Afwezig reden onbekend (niet melden)'
+UNION ALL SELECT 19, '_', 'Verlof (niet melden)'
+UNION ALL SELECT 20, 'Q', 'Rouwperiode'
+UNION ALL SELECT 21, 'W', 'Leerlingenstages'
+UNION ALL SELECT 22, 'F', 'Problematische afwezigheid werkplekleren (enkel DBSO)'
+UNION ALL SELECT 23, 'M', 'Niet ingevuld werkplekleren (enkel DBSO)'
+UNION ALL SELECT 24, 'K', 'Geweigerd werkplekleren door leerling of ouders (enkel DBSO)'
+UNION ALL SELECT 25, 'V', 'Verplaatsing van trekkende bevolking (enkel basis)'
+UNION ALL SELECT 26, 'H', 'Revalidatie (enkel basis)'
+UNION ALL SELECT 27, 'Y', 'Tucht - preventieve schorsing'
+UNION ALL SELECT 28, 'U', 'Tucht - tijdelijke uitsluiting'
+) OFFICIEEL
+ORDER BY AC_VOLGNUMMER
+
 -- The absences parents reported for the pupils who, on the work date, are
 -- in a class of the institution; the school gives each its code. The class
 -- and the institution are those of the pupil's career line on the work

@@ -1,10 +1,13 @@
 -- Absence calendars and adult-education lesson moments.
 
+-- The absence codes of one institution (IS_ID), of all with -1.
 -- provider: DSPAbsentieCodes
+-- params: IS_ID integer default -1
 -- rights: *
 -- table: ABSENTIECODE   key: AC_ID   generator: GEN_ABSENTIECODE   owner: TAbsentieCodeForm
 SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG, AC_OMSCHRIJVING
 FROM ABSENTIECODE
+WHERE :IS_ID = -1 OR AC_INSTELLING_FK = :IS_ID
 ORDER BY AC_CODE
 
 -- The absence calendar of one pupil.

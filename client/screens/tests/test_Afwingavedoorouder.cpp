@@ -310,11 +310,12 @@ TEST_F(AfwIngaveDoorOuderTest, TheCodeColumnOffersTheInstitutionsCodesAndTheServ
     QStringList offered;
     for (int i = 0; i < combo->count(); ++i)
         offered << combo->itemText(i) + S(" ") + combo->model()->index(i, 1).data().toString();
-    EXPECT_EQ(offered, (QStringList{"D Doktersattest", "P Persoonlijke reden", "R Andere reden",
-                                    "Z Ziekte (briefje van de ouders)"}));
+    EXPECT_EQ(offered, (QStringList{"D Doktersattest", "L Laattijdig aangekomen", "OW Oude gewettigde afwezigheid",
+                                    "P Persoonlijke reden", "R Andere reden", "Z Ziekte (briefje van de ouders)",
+                                    "ZS Ziek geworden op school"}));
     EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), S("Omschrijving"));
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
     EXPECT_EQ(cds.State(), dsEdit);
     EXPECT_EQ(cds.FieldByName(S("AF_CODE"))->AsString(), S("P"));
     ASSERT_TRUE(form->RecordAction(S("ABewaren"))->isEnabled());

@@ -366,6 +366,43 @@ TEST_F(QumoFormTest, FormLinksOpenDetailScreensOnTheCurrentRow)
     delete opened.data();
 }
 
+TEST_F(QumoFormTest, ALinkHasItsMasterSourceHooksAroundItAndHidesAnUnregisteredClass)
+{
+    TKlassenProbeForm browser;
+    // A second source of the screen: the link opens on its row.
+    TQumoClientDataSet andere(QStringLiteral("DSPKlassen"));
+    andere.RefreshParam(QStringLiteral("IS_ID"), 2);
+    andere.Last();
+    TDataSource andereBron(&andere);
+    browser.AddFormLink(QStringLiteral("Fiche"), QStringLiteral("&Fiche"), QStringLiteral("TOnbekendForm"), true);
+    browser.AddFormLink(QStringLiteral("Detail"), QStringLiteral("&Detail"), QStringLiteral("TDetailProbeForm"));
+    browser.FindFormLink(QStringLiteral("Detail"))->MasterSource = &andereBron;
+
+    // The link to a class no module registered is hidden, also as default.
+    QStringList visible;
+    for (const TQumoFormLink* link : browser.VisibleFormLinks())
+        visible << link->Name;
+    EXPECT_EQ(visible, QStringList{QStringLiteral("Detail")});
+    EXPECT_EQ(browser.OpenDefaultFormLink(), nullptr);
+
+    QStringList heard;
+    browser.OnBeforeCreateLinkForm = [&](TQumoDBForm&, const TQumoFormLink& link) {
+        heard << QStringLiteral("voor ") + link.Name + QStringLiteral(" ") + QString::number(FormManager().OpenForms().size());
+    };
+    browser.OnCreateLinkForm = [&](TQumoDBForm&, TQumoForm& form, const TQumoFormLink& link) {
+        heard << QStringLiteral("na ") + link.Name + QStringLiteral(" ") + form.ClassName();
+    };
+    FormManager().SetShowFormHandler([](TQumoForm&) {});
+    const int open = int(FormManager().OpenForms().size());
+    QPointer<TQumoForm> opened = browser.OpenFormLink(QStringLiteral("Detail"));
+    FormManager().SetShowFormHandler({});
+    auto* detail = dynamic_cast<TDetailProbeForm*>(opened.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->MasterBrowserSource(), &andereBron);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("voor Detail %1").arg(open), QStringLiteral("na Detail TDetailProbeForm")}));
+    delete opened.data();
+}
+
 // A detail screen on the class groups of the class it is given.
 class TKlasgroepProbeForm : public TQumoDBForm
 {

@@ -490,6 +490,8 @@ TQumoDBComboBox::TQumoDBComboBox(QWidget* parent) : QComboBox(parent), FLink(std
             bool written;
             if (FStoreIndex)
                 written = FLink->WriteValue(index >= 0 ? QVariant(index) : QVariant());
+            else if (!FValues.isEmpty())
+                written = FLink->WriteText(index >= 0 && index < FValues.size() ? FValues.at(index) : QString());
             else
                 written = FLink->WriteText(index >= 0 ? itemText(index) : QString());
             if (!written)
@@ -511,7 +513,13 @@ void TQumoDBComboBox::Bind(TDataSource* source, const QString& field)
 
 void TQumoDBComboBox::SetItems(const QStringList& items)
 {
+    SetItems(items, QStringList());
+}
+
+void TQumoDBComboBox::SetItems(const QStringList& items, const QStringList& values)
+{
     TFlagScope loading(FLoading);
+    FValues = values.size() == items.size() ? values : QStringList();
     clear();
     addItems(items);
     Load();
@@ -539,6 +547,10 @@ void TQumoDBComboBox::Load()
         return;
     }
     const QString text = field->Text();
+    if (!FValues.isEmpty()) {
+        setCurrentIndex(int(FValues.indexOf(text)));
+        return;
+    }
     const int index = findText(text, Qt::MatchFixedString);
     setCurrentIndex(index);
     if (isEditable())

@@ -216,7 +216,8 @@ private:
 };
 
 // A combo of Items. StoreIndex: the field holds the item's index (-1 =
-// null); otherwise the item's text. Editable combos store what is typed.
+// null); with Values (one per item) the item's value; otherwise the item's
+// text. Editable combos store what is typed.
 class QUMOGUI_EXPORT TQumoDBComboBox : public QComboBox
 {
 public:
@@ -225,12 +226,16 @@ public:
     TDBControlLink& Link() { return *FLink; }
     void Bind(TDataSource* source, const QString& field);
     void SetItems(const QStringList& items);
+    // Items shown as `items`, each storing its entry of `values` (a fixed
+    // list: "Z (Ziekte)" stores "Z").
+    void SetItems(const QStringList& items, const QStringList& values);
     bool StoreIndex() const { return FStoreIndex; }
     void SetStoreIndex(bool value);
 
 private:
     void Load();
     std::unique_ptr<TDBControlLink> FLink;
+    QStringList FValues;
     bool FStoreIndex = false;
     bool FLoading = false;
 };

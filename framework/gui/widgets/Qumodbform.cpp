@@ -393,6 +393,20 @@ const TQumoFormLink* TQumoDBForm::DefaultFormLink() const
     return FFormLinks.isEmpty() ? nullptr : &FFormLinks.first();
 }
 
+bool TQumoDBForm::IsLinkVisible(const TQumoFormLink& link)
+{
+    return link.Available && FormManager().FindFormDef(link.FormClassName) != nullptr;
+}
+
+QList<const TQumoFormLink*> TQumoDBForm::VisibleFormLinks() const
+{
+    QList<const TQumoFormLink*> links;
+    for (const TQumoFormLink& link : FFormLinks)
+        if (IsLinkVisible(link))
+            links.append(&link);
+    return links;
+}
+
 TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
 {
     const TQumoFormLink* link = FormLinkByName(name);
@@ -406,9 +420,11 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
         if (TDataSource* source = FindDataSourceWithField(FMainDataSource, fieldName))
             if (TDataSet* ds = source->DataSet(); ds && ds->Active())
                 params.append({fieldName, ds->FieldByName(fieldName)->Value()});
-    const bool readOnly = link->ReadOnly;
     const TQumoFormLink opened = *link;
-    TQumoForm* form = Mgrdock::NewQumoForm(this, link->FormClassName, FMainDataSource);
+    const bool readOnly = opened.ReadOnly;
+    DoBeforeCreateLinkForm(opened);
+    TQumoForm* form =
+        Mgrdock::NewQumoForm(this, opened.FormClassName, opened.MasterSource ? opened.MasterSource : FMainDataSource);
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form)) {
         dbForm->CopySecurity(*this);
         if (readOnly)
@@ -429,6 +445,12 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
     return form;
 }
 
+void TQumoDBForm::DoBeforeCreateLinkForm(const TQumoFormLink& link)
+{
+    if (OnBeforeCreateLinkForm)
+        OnBeforeCreateLinkForm(*this, link);
+}
+
 void TQumoDBForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
     if (OnCreateLinkForm)
@@ -438,7 +460,7 @@ void TQumoDBForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 TQumoForm* TQumoDBForm::OpenDefaultFormLink()
 {
     const TQumoFormLink* link = DefaultFormLink();
-    return link ? OpenFormLink(link->Name) : nullptr;
+    return link && IsLinkVisible(*link) ? OpenFormLink(link->Name) : nullptr;
 }
 
 // --- reports

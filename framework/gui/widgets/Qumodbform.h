@@ -55,8 +55,10 @@ class TDataSource;
 class TQumoClientDataSet;
 
 // One link to a detail screen, opened by class name with the current row of
-// the main data source as its master. A read-only link opens the screen
-// read only; a link that is not available cannot be opened.
+// its master source (the main data source unless MasterSource is set) as
+// its master. A read-only link opens the screen read only; a link that is
+// not available cannot be opened. A link to a class no loaded module
+// registered is hidden (VisibleFormLinks) and cannot be opened either.
 struct TQumoFormLink
 {
     QString Name;
@@ -65,6 +67,7 @@ struct TQumoFormLink
     bool IsDefault = false;
     bool ReadOnly = false;
     bool Available = true;
+    TDataSource* MasterSource = nullptr;
 };
 
 // One report of the screen: its name and its template file (".arf").
@@ -154,12 +157,16 @@ public:
     const TQumoFormLink* FormLinkByName(const QString& name) const;
     // The link marked default, else the first; nullptr when there are none.
     const TQumoFormLink* DefaultFormLink() const;
-    // Opens the link's screen with the current row as its master, passes
-    // this screen's rights on (CopySecurity; read only for a read-only
-    // link), hands it FieldsToParams, tells DoCreateLinkForm and shows it.
-    // Raises for an unknown or unavailable link or class.
+    // The links a user sees, in order: available ones to registered classes.
+    QList<const TQumoFormLink*> VisibleFormLinks() const;
+    static bool IsLinkVisible(const TQumoFormLink& link);
+    // Tells DoBeforeCreateLinkForm, opens the link's screen with the current
+    // row of the link's master source as its master, passes this screen's
+    // rights on (CopySecurity; read only for a read-only link), hands it
+    // FieldsToParams, tells DoCreateLinkForm and shows it. Raises for an
+    // unknown or unavailable link or class.
     TQumoForm* OpenFormLink(const QString& name);
-    // Opens the default link; nullptr when there is none.
+    // Opens the default link; nullptr when there is none or it is hidden.
     TQumoForm* OpenDefaultFormLink();
 
     // --- reports
@@ -246,6 +253,8 @@ public:
     std::function<bool(TQumoDBForm& sender)> OnCanInsert;
     std::function<bool(TQumoDBForm& sender)> OnCanDelete;
     std::function<void(TQumoDBForm& sender, TDataSource* master)> OnSetMasterBrowser;
+    // A link's screen is about to be made.
+    std::function<void(TQumoDBForm& sender, const TQumoFormLink& link)> OnBeforeCreateLinkForm;
     // A link's screen was made (and has its master and parameters); it
     // shows after this.
     std::function<void(TQumoDBForm& sender, TQumoForm& form, const TQumoFormLink& link)> OnCreateLinkForm;
@@ -265,6 +274,10 @@ protected:
     // asks "Wil je dit record verwijderen?"; a screen that asks its own
     // question instead answers here (false: nothing is deleted).
     virtual bool ConfirmDelete(TDataSet& dataSet);
+
+    // A link's screen is about to be made; the default calls
+    // OnBeforeCreateLinkForm.
+    virtual void DoBeforeCreateLinkForm(const TQumoFormLink& link);
     // A link's screen was made and is about to show; the default calls
     // OnCreateLinkForm.
     virtual void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link);
