@@ -6,6 +6,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoshortcuts.h"
+#include "widgets/Qumostatus.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
 #include "comn/Cliconf.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 
 #include <utility>
@@ -48,6 +50,7 @@ struct TQumoDBForm::TOwned
     TQumoClientDataSet* AppliedDataSet = nullptr;
     std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
     QList<QAction*> Actions;
+    QMetaObject::Connection StatusFocus;
 
     ~TOwned()
     {
@@ -67,7 +70,40 @@ TQumoDBForm::TQumoDBForm(QWidget* parent)
         if (event == deUpdateState || event == deDataSetChange || event == deDataSetScroll
             || event == deRecordChange || event == deFieldChange)
             UpdateRecordActions();
+        if ((event == deDataSetChange || event == deDataSetScroll) && HasStatusFocus())
+            Qumostatus::ShowStatus(StatusText());
     };
+}
+
+bool TQumoDBForm::HasStatusFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return !FStatusFields.isEmpty() && focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+void TQumoDBForm::SetStatusFields(const QStringList& fields)
+{
+    FStatusFields = fields;
+    if (FOwned->StatusFocus)
+        return;
+    // The screen that gets the focus shows its row.
+    FOwned->StatusFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && (now == this || isAncestorOf(now)) && !FStatusFields.isEmpty())
+            Qumostatus::ShowStatus(StatusText());
+    });
+}
+
+QString TQumoDBForm::StatusText() const
+{
+    TDataSet* dataSet = MainDataSet();
+    if (dataSet == nullptr || !dataSet->Active() || dataSet->IsEmpty())
+        return QString();
+    QStringList parts;
+    for (const QString& name : FStatusFields)
+        if (TField* field = dataSet->FindField(name))
+            if (const QString text = field->DisplayText().trimmed(); !text.isEmpty())
+                parts << text;
+    return parts.join(QLatin1Char(' '));
 }
 
 TQumoDBForm::~TQumoDBForm() = default;
@@ -349,6 +385,15 @@ void TQumoDBForm::AddFormLink(const QString& name, const QString& caption, const
     FFormLinks.append(TQumoFormLink{name, caption, formClassName, isDefault});
 }
 
+QList<const TQumoFormLink*> TQumoDBForm::OfferedFormLinks() const
+{
+    QList<const TQumoFormLink*> links;
+    for (const TQumoFormLink& link : FFormLinks)
+        if (link.Available && !link.Hidden)
+            links.append(&link);
+    return links;
+}
+
 const TQumoFormLink* TQumoDBForm::FormLinkByName(const QString& name) const
 {
     for (const TQumoFormLink& link : FFormLinks)
@@ -402,7 +447,11 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
                 params.append({fieldName, ds->FieldByName(fieldName)->Value()});
     const bool readOnly = link->ReadOnly;
     const TQumoFormLink opened = *link;
-    TQumoForm* form = Mgrdock::NewQumoForm(this, link->FormClassName, FMainDataSource);
+    // A snapshot belongs to no screen and follows no rows; it works on this
+    // screen's connection.
+    TQumoForm* form = opened.Snapshot
+                          ? FormManager().CreateForm(nullptr, link->FormClassName, nullptr, FindOwnConnection())
+                          : Mgrdock::NewQumoForm(this, link->FormClassName, FMainDataSource);
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form)) {
         dbForm->CopySecurity(*this);
         if (readOnly)
@@ -419,6 +468,11 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
         }
     }
     DoCreateLinkForm(*form, opened);
+    if (opened.Modal) {
+        QPointer<TQumoForm> shown(form);
+        form->ShowModal();
+        return shown.data();
+    }
     Mgrdock::ShowQumoForm(*form);
     return form;
 }
