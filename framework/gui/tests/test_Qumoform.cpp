@@ -486,6 +486,7 @@ TEST_F(QumoFormTest, TheStatusBarDescribesTheCurrentRowOfTheScreenWithTheFocus)
     TScriptedStatus status;
     TKlassenProbeForm browser;
     browser.SetStatusFields({QStringLiteral("KL_CODE"), QStringLiteral("GEEN_VELD"), QStringLiteral("KL_ID")});
+    browser.Klassen.Close();
     EXPECT_EQ(browser.StatusText(), QString());
     browser.Klassen.Open();
     ASSERT_TRUE(browser.Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
