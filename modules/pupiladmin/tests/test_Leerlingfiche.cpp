@@ -315,6 +315,9 @@ TEST_F(LeerlingFicheTest, NationalAndBisNumbersAreCheckedOnlyWithTheSwitch)
 
 TEST_F(LeerlingFicheTest, FlagBitsAndNewPupilDefaultsReachTheServer)
 {
+    // The official nationalities, the Belgian one marked for new pupils.
+    Exec(S("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING, NA_STANDAARD) VALUES "
+           "(24001, '00150', 'Belg', '+'), (24002, '00129', 'Nederlander', '-')"));
     TLeerlingFicheForm* fiche = Fiche("TLeerlingOverzichtForm", 4);
     TQumoClientDataSet* ll = fiche->CDSLeerlingFiche();
     ll->Edit();
