@@ -72,6 +72,8 @@ public:
     int ISID() const { return FISID; }
     int RecordID() const { return FRecordID; }
     const QString& INSZNr() const { return FINSZNr; }
+    // The task number the dialog was set up with.
+    int TaakNr() const { return FTaak; }
     // The name of the session's database (sent with every call).
     QString Database() const;
     int Timeout() const { return FTimeout; }

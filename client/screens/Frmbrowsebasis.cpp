@@ -92,7 +92,7 @@ void TBrowseBasisForm::ShowLinkBar()
 void TBrowseBasisForm::InitDataModule()
 {
     if (FLinkBar)
-        for (const TQumoFormLink* link : VisibleFormLinks()) {
+        for (const TQumoFormLink* link : OfferedFormLinks()) {
             QAction* action = FLinkBar->addAction(link->Caption);
             action->setObjectName(QStringLiteral("ALink_") + link->Name);
             connect(action, &QAction::triggered, this, Guarded([this, name = link->Name] {

@@ -39,6 +39,8 @@ TCheckStatusPersonaliaForm::TCheckStatusPersonaliaForm(QWidget* parent)
     FCounts = CreateClientDataSet(S(cProvider), S("CDSLLCountStatusPersonaliaWeb"));
     SetMainDataSource(CreateDataSource(FCounts));
     AddFormLink(S(cLink), S(cLink), S(Frmcheckstatuspersonalia::ValidatieOudersForm), true);
+    // The statuses are processed there; that screen outlives this one.
+    FindFormLink(S(cLink))->Snapshot = true;
 
     FLVraag = new QLabel(Sysutils::Format(S(cVraag), {0}), this);
     FLVraag->setObjectName(S("LVraag"));
@@ -77,9 +79,7 @@ void TCheckStatusPersonaliaForm::ToonAantallen(int instellingID, const QDate& da
 void TCheckStatusPersonaliaForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
     TQumoDBForm::DoCreateLinkForm(form, link);
-    // The statuses are processed on the linked screen, which outlives this
-    // one: it goes as soon as that screen is there.
-    form.setParent(parentWidget(), form.windowFlags());
+    // This screen goes as soon as the linked one is there.
     QTimer::singleShot(0, this, [this] { close(); });
 }
 

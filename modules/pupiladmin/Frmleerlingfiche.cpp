@@ -158,6 +158,8 @@ TLeerlingFicheForm::TLeerlingFicheForm(QWidget* parent)
     FCDSBroerZus = CreateClientDataSet(S(cBroerZusProvider), S("CDSBroerZus"));
 
     AddFormLink(S("Inschrijfwizard"), S("Inschrijfwizard"), S("TInschrijvingsWizardForm"));
+    FindFormLink(S("Inschrijfwizard"))->Snapshot = true;
+    FindFormLink(S("Inschrijfwizard"))->Modal = true;
     AddFormLink(S("Identiteitskaart lezen"), S("Identiteitskaart lezen"), S("TLeerlingIDCardForm"));
     AddFormLink(S("Beheer ID kaarten"), S("Beheer ID kaarten"), S("TLeerlingCardDefForm"));
     AddFormLink(S("Gebruikers"), S("Gebruikers"), S("TLeerlingGebruikersForm"));
@@ -260,23 +262,7 @@ void TLeerlingFicheForm::BuildControls()
     FGemeente = new TSelectGemeenteFrame(this);
     FGemeente->setObjectName(S("FraGeboorteGemeente"));
     FGemeente->LGemeente->setText(S("&Geb.Gemeente"));
-    FGemeente->CEGemeente->OnChange = [this, previous = FGemeente->CEGemeente->OnChange] {
-        if (previous)
-            previous();
-        RunUserAction([this] {
-            const qint64 id = FGemeente->CEGemeente->GetLookupID();
-            TField* field = FCDSLeerlingFiche->FindField(S("LL_GEBOORTEGEMEENTE_FK"));
-            if (field == nullptr || !FCDSLeerlingFiche->Active() || field->AsLargeInt() == id
-                || (field->IsNull() && id < 0))
-                return;
-            if (FCDSLeerlingFiche->State() == dsBrowse)
-                FCDSLeerlingFiche->Edit();
-            if (id < 0)
-                field->Clear();
-            else
-                field->SetAsLargeInt(id);
-        });
-    };
+    FGemeente->Bind(FDSLeerlingFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     links->addRow(FGemeente);
     auto* land = new TQumoDBEdit(this);
     land->setObjectName(S("EDGeboorteland"));
@@ -291,8 +277,8 @@ void TLeerlingFicheForm::BuildControls()
     row(links, "LL_GESLACHT", geslacht);
     auto* nationaliteit = new TQumoLookupEdit(this);
     nationaliteit->setObjectName(S("LENationaliteit"));
-    auto* nationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
-    nationaliteit->SetLookupDataSet(nationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
+    FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
+    nationaliteit->SetLookupDataSet(FNationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
     nationaliteit->Bind(FDSLeerlingFiche, S("LL_NATIONALITEIT_FK"));
     zerozu(nationaliteit);
     row(links, "LL_NATIONALITEIT_FK", nationaliteit);
@@ -502,6 +488,7 @@ void TLeerlingFicheForm::InitDataModule()
                            && ShowVtStatuutLink();
     FindFormLink(S("VT-Statuut"))->Available = vtStatuut;
     FGemeente->DataSet()->Open();
+    FNationaliteiten->Open();
     if (!FCDSLeerlingFiche->Active() && MasterBrowserSource() == nullptr)
         FCDSLeerlingFiche->Open();
     RijksregisterOnleesbaar();
@@ -554,6 +541,10 @@ void TLeerlingFicheForm::AfterInsert(TDataSet& dataSet)
         if (codes.Locate(S("P_STANDAARD"), S("+")))
             dataSet.FieldByName(S(veld.Field))->SetAsInteger(codes.FieldByName(S("P_ID"))->AsInteger());
     }
+    if (!FNationaliteiten->Active())
+        FNationaliteiten->Open();
+    if (FNationaliteiten->Locate(S("NA_STANDAARD"), S("+")))
+        dataSet.FieldByName(S("LL_NATIONALITEIT_FK"))->SetAsInteger(FNationaliteiten->FieldByName(S("NA_ID"))->AsInteger());
     dataSet.FieldByName(S("LL_FLAGS"))->SetAsInteger(0);
     dataSet.FieldByName(S("LL_FLAGS2"))->SetAsInteger(0);
     FNoodtelefoonGewijzigd = false;
@@ -649,10 +640,6 @@ void TLeerlingFicheForm::RecordGetoond()
     FotoTonen();
     if (FCDSLeerlingFiche->Active() && !FCDSLeerlingFiche->IsEmpty())
         FVoornaam->setEnabled((FCDSLeerlingFiche->FieldByName(S("LL_FLAGS2"))->AsInteger() & (1 << 4)) == 0);
-    if (FCDSLeerlingFiche->Active() && !FCDSLeerlingFiche->IsEmpty()) {
-        TField* gemeente = FCDSLeerlingFiche->FieldByName(S("LL_GEBOORTEGEMEENTE_FK"));
-        FGemeente->CEGemeente->SetLookupID(gemeente->IsNull() ? -1 : gemeente->AsLargeInt());
-    }
     UpdateActions();
 }
 

@@ -107,6 +107,7 @@ private:
     TQumoClientDataSet* FCDSLeerlingFiche = nullptr;
     TDataSource* FDSLeerlingFiche = nullptr;
     TQumoClientDataSet* FCDSBroerZus = nullptr;
+    TQumoClientDataSet* FNationaliteiten = nullptr;
     TLeerlingFotoManager* FFotoMgr = nullptr;
     QTimer* FFotoTimer = nullptr;
     QLabel* FFoto = nullptr;

@@ -3,7 +3,9 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
 
+#include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,16 +44,20 @@ TLeerlingOverzichtForm::TLeerlingOverzichtForm(QWidget* parent)
     FLeerlingen->SetIDField(S("LL_ID"));
     TDataSource* source = CreateDataSource(FLeerlingen);
     SetMainDataSource(source);
-    SetReadOnly(true);
+    // The list is read only, the card opened from it is not.
+    FLeerlingen->SetReadOnly(true);
     for (const auto& [name, form] : cLinks)
         AddFormLink(S(name), S(name), S(form), S(name) == QLatin1String("Hoofd"));
     SetFieldsToParams({S("LL_ID")});
+    SetStatusFields({S("LL_VOORNAAM"), S("LL_NAAM"), S("LL_GEBOORTEDATUM")});
     AddReportDef(S("Fiche"), S("LLFiche.arf"), true);
     AddReportDef(S("Overzicht Adressen"), S("LLOAdr.arf"));
 
     auto* tools = new QToolBar(this);
     tools->addAction(RecordAction(S("AVernieuwen")));
     tools->addAction(RecordAction(S("AAfdrukken")));
+    tools->addSeparator();
+    FLinkBar = tools;
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GRLeerlingen"));
     FGrid->SetDataSource(source);
@@ -68,6 +74,17 @@ TLeerlingOverzichtForm::~TLeerlingOverzichtForm() = default;
 
 void TLeerlingOverzichtForm::InitDataModule()
 {
+    // A button per tab of the card that a loaded module serves.
+    for (const auto& [name, form] : cLinks)
+        FindFormLink(S(name))->Available = FormManager().FindFormDef(S(form)) != nullptr;
+    for (const TQumoFormLink* link : OfferedFormLinks()) {
+        QAction* action = FLinkBar->addAction(link->Caption);
+        action->setObjectName(S("ALink_") + link->Name);
+        connect(action, &QAction::triggered, this, Guarded([this, name = link->Name] {
+                    if (FLeerlingen->Active() && !FLeerlingen->IsEmpty())
+                        OpenFormLink(name);
+                }));
+    }
     FLeerlingen->Open();
     FLeerlingen->SetDisplayLabels({{"LL_ID", "ID"},
                                    {"LL_NAAM", "Naam"},

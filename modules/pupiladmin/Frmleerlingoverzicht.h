@@ -6,6 +6,7 @@
 
 class TQumoClientDataSet;
 class TQumoDBgrid;
+class QToolBar;
 
 class TLeerlingOverzichtForm : public TQumoDBForm
 {
@@ -23,4 +24,5 @@ protected:
 private:
     TQumoClientDataSet* FLeerlingen = nullptr;
     TQumoDBgrid* FGrid = nullptr;
+    QToolBar* FLinkBar = nullptr;
 };

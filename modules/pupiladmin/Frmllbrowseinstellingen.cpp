@@ -36,6 +36,8 @@ TLLStamBrowseISForm::TLLStamBrowseISForm(QWidget* parent) : TBrowseInstellingenF
     SetGroup(QString::fromLatin1(cHulpGroep));
     AddFormLink(QStringLiteral("Toekennen Stamboeknummers"), QStringLiteral("Toekennen Stamboeknummers"),
                 QStringLiteral("TStamboekToekennenForm"), true);
+    // The grid opens it; it has no button of its own.
+    FindFormLink(QStringLiteral("Toekennen Stamboeknummers"))->Hidden = true;
     AddFormLink(QStringLiteral("Controle stamboeknummers"), QStringLiteral("Controle stamboeknummers"),
                 QStringLiteral("TStamboekControleForm"));
     AddFormLink(QStringLiteral("Stamboekregisters"), QStringLiteral("Stamboekregisters"),

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
@@ -380,7 +381,7 @@ TEST_F(QumoFormTest, ALinkHasItsMasterSourceHooksAroundItAndHidesAnUnregisteredC
 
     // The link to a class no module registered is hidden, also as default.
     QStringList visible;
-    for (const TQumoFormLink* link : browser.VisibleFormLinks())
+    for (const TQumoFormLink* link : browser.OfferedFormLinks())
         visible << link->Name;
     EXPECT_EQ(visible, QStringList{QStringLiteral("Detail")});
     EXPECT_EQ(browser.OpenDefaultFormLink(), nullptr);
@@ -458,6 +459,94 @@ TEST_F(QumoFormTest, LinksCanBeReadOnlyOrUnavailableAndPassFieldsAsParameters)
         EXPECT_EQ(e.Message(), QStringLiteral("Koppeling &Detail is niet beschikbaar"));
     }
     FormManager().SetShowFormHandler({});
+}
+
+TEST_F(QumoFormTest, HiddenSnapshotAndModalLinks)
+{
+    FormManager().RegisterModuleForm(FormClass<TKlasgroepProbeForm>(), Module, QString(), QString());
+    auto browser = std::make_unique<TKlassenProbeForm>();
+    browser->AddFormLink(QStringLiteral("Detail"), QStringLiteral("&Detail"), QStringLiteral("TDetailProbeForm"));
+    browser->AddFormLink(QStringLiteral("Groepen"), QStringLiteral("&Groepen"), QStringLiteral("TKlasgroepProbeForm"), true);
+    browser->AddFormLink(QStringLiteral("Weg"), QStringLiteral("&Weg"), QStringLiteral("TDetailProbeForm"));
+    browser->SetFieldsToParams({QStringLiteral("KL_ID")});
+    FormManager().SetShowFormHandler([](TQumoForm&) {});
+
+    // Hidden: not offered, still the default a double click opens.
+    browser->FindFormLink(QStringLiteral("Groepen"))->Hidden = true;
+    browser->FindFormLink(QStringLiteral("Weg"))->Available = false;
+    QStringList offered;
+    for (const TQumoFormLink* link : browser->OfferedFormLinks())
+        offered << link->Name;
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Detail")});
+    QPointer<TQumoForm> groepen = browser->OpenDefaultFormLink();
+    ASSERT_TRUE(groepen);
+    EXPECT_EQ(groepen->parent(), browser.get());
+    delete groepen.data();
+
+    // Snapshot: the row's values, no master, no owner; it outlives the list.
+    browser->FindFormLink(QStringLiteral("Groepen"))->Snapshot = true;
+    ASSERT_TRUE(browser->Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
+    const int klas = browser->Klassen.FieldByName(QStringLiteral("KL_ID"))->AsInteger();
+    QPointer<TQumoForm> snapshot = browser->OpenFormLink(QStringLiteral("Groepen"));
+    auto* probe = dynamic_cast<TKlasgroepProbeForm*>(snapshot.data());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->parent(), nullptr);
+    EXPECT_EQ(probe->MasterBrowserSource(), nullptr);
+    EXPECT_EQ(probe->Groepen->ParamByName(QStringLiteral("KL_ID"))->Value().toInt(), klas);
+    browser->Klassen.First();
+    EXPECT_EQ(probe->Groepen->ParamByName(QStringLiteral("KL_ID"))->Value().toInt(), klas);
+    browser.reset();
+    EXPECT_TRUE(snapshot);
+    delete snapshot.data();
+
+    // Modal: shown modally, and the call returns when it is closed.
+    browser = std::make_unique<TKlassenProbeForm>();
+    browser->AddFormLink(QStringLiteral("Detail"), QStringLiteral("&Detail"), QStringLiteral("TDetailProbeForm"));
+    browser->FindFormLink(QStringLiteral("Detail"))->Modal = true;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<TDetailProbeForm*>(w); d && d->isVisible()) {
+                modal = d->isModal();
+                d->close();
+            }
+    });
+    QPointer<TQumoForm> closed = browser->OpenFormLink(QStringLiteral("Detail"));
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+    delete closed.data();
+    FormManager().SetShowFormHandler({});
+}
+
+TEST_F(QumoFormTest, TheStatusBarDescribesTheCurrentRowOfTheScreenWithTheFocus)
+{
+    TScriptedStatus status;
+    TKlassenProbeForm browser;
+    browser.SetStatusFields({QStringLiteral("KL_CODE"), QStringLiteral("GEEN_VELD"), QStringLiteral("KL_ID")});
+    browser.Klassen.Close();
+    EXPECT_EQ(browser.StatusText(), QString());
+    browser.Klassen.Open();
+    ASSERT_TRUE(browser.Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
+    const QString eenB = QStringLiteral("1B %1").arg(browser.Klassen.FieldByName(QStringLiteral("KL_ID"))->AsInteger());
+    EXPECT_EQ(browser.StatusText(), eenB);
+    // Scrolling a screen without the focus says nothing.
+    browser.Klassen.First();
+    EXPECT_TRUE(status.Texts().isEmpty());
+
+    auto* edit = new QLineEdit(&browser);
+    browser.show();
+    browser.activateWindow();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    // With the focus on the screen, each move shows the row.
+    if (!browser.Klassen.Active())
+        browser.Klassen.Open();
+    browser.Klassen.Last();
+    ASSERT_TRUE(browser.Klassen.Locate(QStringLiteral("KL_CODE"), QStringLiteral("1B")));
+    ASSERT_FALSE(status.Texts().isEmpty());
+    EXPECT_EQ(status.Texts().last(), eenB);
 }
 
 TEST_F(QumoFormTest, NotificationsReachEveryScreenOldestFirst)

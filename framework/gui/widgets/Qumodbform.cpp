@@ -6,6 +6,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoshortcuts.h"
+#include "widgets/Qumostatus.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
 #include "comn/Cliconf.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 
 #include <utility>
@@ -48,6 +50,7 @@ struct TQumoDBForm::TOwned
     TQumoClientDataSet* AppliedDataSet = nullptr;
     std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
     QList<QAction*> Actions;
+    QMetaObject::Connection StatusFocus;
 
     ~TOwned()
     {
@@ -67,7 +70,40 @@ TQumoDBForm::TQumoDBForm(QWidget* parent)
         if (event == deUpdateState || event == deDataSetChange || event == deDataSetScroll
             || event == deRecordChange || event == deFieldChange)
             UpdateRecordActions();
+        if ((event == deDataSetChange || event == deDataSetScroll) && HasStatusFocus())
+            Qumostatus::ShowStatus(StatusText());
     };
+}
+
+bool TQumoDBForm::HasStatusFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return !FStatusFields.isEmpty() && focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+void TQumoDBForm::SetStatusFields(const QStringList& fields)
+{
+    FStatusFields = fields;
+    if (FOwned->StatusFocus)
+        return;
+    // The screen that gets the focus shows its row.
+    FOwned->StatusFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && (now == this || isAncestorOf(now)) && !FStatusFields.isEmpty())
+            Qumostatus::ShowStatus(StatusText());
+    });
+}
+
+QString TQumoDBForm::StatusText() const
+{
+    TDataSet* dataSet = MainDataSet();
+    if (dataSet == nullptr || !dataSet->Active() || dataSet->IsEmpty())
+        return QString();
+    QStringList parts;
+    for (const QString& name : FStatusFields)
+        if (TField* field = dataSet->FindField(name))
+            if (const QString text = field->DisplayText().trimmed(); !text.isEmpty())
+                parts << text;
+    return parts.join(QLatin1Char(' '));
 }
 
 TQumoDBForm::~TQumoDBForm() = default;
@@ -355,6 +391,15 @@ void TQumoDBForm::AddFormLink(const QString& name, const QString& caption, const
     FFormLinks.append(TQumoFormLink{name, caption, formClassName, isDefault});
 }
 
+QList<const TQumoFormLink*> TQumoDBForm::OfferedFormLinks() const
+{
+    QList<const TQumoFormLink*> links;
+    for (const TQumoFormLink& link : FFormLinks)
+        if (IsLinkVisible(link) && !link.Hidden)
+            links.append(&link);
+    return links;
+}
+
 const TQumoFormLink* TQumoDBForm::FormLinkByName(const QString& name) const
 {
     for (const TQumoFormLink& link : FFormLinks)
@@ -398,15 +443,6 @@ bool TQumoDBForm::IsLinkVisible(const TQumoFormLink& link)
     return link.Available && FormManager().FindFormDef(link.FormClassName) != nullptr;
 }
 
-QList<const TQumoFormLink*> TQumoDBForm::VisibleFormLinks() const
-{
-    QList<const TQumoFormLink*> links;
-    for (const TQumoFormLink& link : FFormLinks)
-        if (IsLinkVisible(link))
-            links.append(&link);
-    return links;
-}
-
 TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
 {
     const TQumoFormLink* link = FormLinkByName(name);
@@ -423,8 +459,12 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
     const TQumoFormLink opened = *link;
     const bool readOnly = opened.ReadOnly;
     DoBeforeCreateLinkForm(opened);
-    TQumoForm* form =
-        Mgrdock::NewQumoForm(this, opened.FormClassName, opened.MasterSource ? opened.MasterSource : FMainDataSource);
+    // A snapshot belongs to no screen and follows no rows; it works on this
+    // screen's connection.
+    TQumoForm* form = opened.Snapshot
+                          ? FormManager().CreateForm(nullptr, opened.FormClassName, nullptr, FindOwnConnection())
+                          : Mgrdock::NewQumoForm(this, opened.FormClassName,
+                                                 opened.MasterSource ? opened.MasterSource : FMainDataSource);
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form)) {
         dbForm->CopySecurity(*this);
         if (readOnly)
@@ -441,6 +481,11 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
         }
     }
     DoCreateLinkForm(*form, opened);
+    if (opened.Modal) {
+        QPointer<TQumoForm> shown(form);
+        form->ShowModal();
+        return shown.data();
+    }
     Mgrdock::ShowQumoForm(*form);
     return form;
 }

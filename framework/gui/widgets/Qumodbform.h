@@ -57,8 +57,16 @@ class TQumoClientDataSet;
 // One link to a detail screen, opened by class name with the current row of
 // its master source (the main data source unless MasterSource is set) as
 // its master. A read-only link opens the screen read only; a link that is
-// not available cannot be opened. A link to a class no loaded module
-// registered is hidden (VisibleFormLinks) and cannot be opened either.
+// not available cannot be opened, nor can a link to a class no loaded module
+// registered (IsLinkVisible).
+//
+// A hidden link is not offered among the screen's links (OfferedFormLinks)
+// but opens as any other, so the grid's default link can be one that has no
+// button. A snapshot link opens the screen on the row as it is now: the
+// screen gets the FieldsToParams values but no master, does not follow this
+// screen's rows and is not owned by it (it stays when this screen closes).
+// A modal link shows the screen modally: OpenFormLink returns once it is
+// closed.
 struct TQumoFormLink
 {
     QString Name;
@@ -68,6 +76,9 @@ struct TQumoFormLink
     bool ReadOnly = false;
     bool Available = true;
     TDataSource* MasterSource = nullptr;
+    bool Hidden = false;
+    bool Snapshot = false;
+    bool Modal = false;
 };
 
 // One report of the screen: its name and its template file (".arf").
@@ -153,21 +164,33 @@ public:
     // parameter; an open dataset reopens with it).
     const QStringList& FieldsToParams() const { return FFieldsToParams; }
     void SetFieldsToParams(const QStringList& fields) { FFieldsToParams = fields; }
+    // The links a link bar or menu offers, in order: those that can be
+    // opened (IsLinkVisible) and are not hidden.
+    QList<const TQumoFormLink*> OfferedFormLinks() const;
     // nullptr when there is no link of that name.
     const TQumoFormLink* FormLinkByName(const QString& name) const;
     // The link marked default, else the first; nullptr when there are none.
     const TQumoFormLink* DefaultFormLink() const;
-    // The links a user sees, in order: available ones to registered classes.
-    QList<const TQumoFormLink*> VisibleFormLinks() const;
+    // Whether a link can be opened: available, to a registered class.
     static bool IsLinkVisible(const TQumoFormLink& link);
     // Tells DoBeforeCreateLinkForm, opens the link's screen with the current
     // row of the link's master source as its master, passes this screen's
     // rights on (CopySecurity; read only for a read-only link), hands it
     // FieldsToParams, tells DoCreateLinkForm and shows it. Raises for an
-    // unknown or unavailable link or class.
+    // unknown or unavailable link or class. For a modal link it returns
+    // after the screen closed: nullptr when the screen is gone.
     TQumoForm* OpenFormLink(const QString& name);
     // Opens the default link; nullptr when there is none or it is hidden.
     TQumoForm* OpenDefaultFormLink();
+
+    // --- status fields
+    // The fields that describe the current row of the main dataset: while
+    // the focus is on this screen, the status bar shows their display texts
+    // (blank-separated, empty ones left out), again on every scroll.
+    const QStringList& StatusFields() const { return FStatusFields; }
+    void SetStatusFields(const QStringList& fields);
+    // The text the status bar gets; empty without a current row.
+    QString StatusText() const;
 
     // --- reports
     void AddReportDef(const QString& name, const QString& fileName, bool isDefault = false);
@@ -304,12 +327,14 @@ private:
     struct TOwned;
     void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
     void MainDataSetApplied();
+    bool HasStatusFocus() const;
 
     std::unique_ptr<TOwned> FOwned;
     QString FRightsKey;
     TDataSource* FMainDataSource = nullptr;
     TDataSource* FMasterSource = nullptr;
     QList<TQumoFormLink> FFormLinks;
+    QStringList FStatusFields;
     QStringList FFieldsToParams;
     QList<TQumoReportDef> FReportDefs;
     QString FDefaultBrowserForm;

@@ -265,7 +265,7 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
         }
         EXPECT_EQ(links, c.Links);
         QStringList visible;
-        for (const TQumoFormLink* link : list->VisibleFormLinks())
+        for (const TQumoFormLink* link : list->OfferedFormLinks())
             visible << link->Name;
         EXPECT_EQ(visible, c.Visible);
         QStringList buttons;

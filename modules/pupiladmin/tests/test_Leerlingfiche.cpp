@@ -9,6 +9,8 @@
 // girl born 14/09/2013) and the bis number 13491400229 (Fien Mertens,
 // 14/09/2013, V).
 
+#include "Dlgraadpleegdiscimus.h"
+#include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
 #include "Frmcheckstatuspersonalia.h"
 #include "Frmleerlingfiche.h"
@@ -20,6 +22,7 @@
 #include "Adminprefs.h"
 #include "Pdftext.h"
 #include "Dmqumoadmin.h"
+#include "Fraselectgemeente.h"
 #include "Iscolor.h"
 #include "Regbasescreens.h"
 #include "Testserver.h"
@@ -33,12 +36,14 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
+#include "widgets/Searchcontrol.h"
 #include "widgets/Searchmanager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -310,6 +315,9 @@ TEST_F(LeerlingFicheTest, NationalAndBisNumbersAreCheckedOnlyWithTheSwitch)
 
 TEST_F(LeerlingFicheTest, FlagBitsAndNewPupilDefaultsReachTheServer)
 {
+    // The official nationalities, the Belgian one marked for new pupils.
+    Exec(S("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING, NA_STANDAARD) VALUES "
+           "(24001, '00150', 'Belg', '+'), (24002, '00129', 'Nederlander', '-')"));
     TLeerlingFicheForm* fiche = Fiche("TLeerlingOverzichtForm", 4);
     TQumoClientDataSet* ll = fiche->CDSLeerlingFiche();
     ll->Edit();
@@ -336,6 +344,10 @@ TEST_F(LeerlingFicheTest, FlagBitsAndNewPupilDefaultsReachTheServer)
     EXPECT_EQ(codeOf("LL_NOODTELEFOONBIJ_FKP"), S("PLAA:01"));
     EXPECT_EQ(codeOf("LL_HERKOMST_FKP"), S("ETNH:01"));
     EXPECT_TRUE(ll->FieldByName(S("LL_LEVENSBESCHOUWING_FKP"))->IsNull());
+    EXPECT_EQ(OnServer(S("SELECT NA_NISCODE || ':' || NA_STANDAARD FROM NATIONALITEIT WHERE NA_ID = %1")
+                           .arg(ll->FieldByName(S("LL_NATIONALITEIT_FK"))->AsInteger()))
+                  .toString(),
+              S("00150:+"));
     EXPECT_EQ(ll->FieldByName(S("LL_FLAGS"))->AsInteger(), 0);
     EXPECT_EQ(ll->FieldByName(S("LL_FLAGS2"))->AsInteger(), 0);
     ll->Cancel();
@@ -448,6 +460,194 @@ TEST_F(LeerlingFicheTest, ThePhotoComesFromThePhotoFolderOrShowsThePlaceholder)
     EXPECT_FALSE(fiche->FotoTimer()->isActive());
     TLeerlingFicheForm::ToonFoto() = true;
     fiche->CDSLeerlingFiche()->Cancel();
+}
+
+// The card opened below a list per institution: the institution's row
+// (with SC_ID and IS_ID) is the master of the pupil list the card follows.
+TEST_F(LeerlingFicheTest, TheDiscimusConsultationsGoOutWithTheirTitlesAndTasks)
+{
+    TQumoClientDataSet instellingen(S("DSPBrowseInstelling"), FServer.Connection());
+    instellingen.Open();
+    ASSERT_TRUE(instellingen.Locate(S("IS_ID"), 1));
+    const int school = instellingen.FieldByName(S("SC_ID"))->AsInteger();
+    ASSERT_GT(school, 0);
+    TDataSource dsInstellingen(&instellingen);
+    TQumoClientDataSet leerlingen(S("DSPSelectLeerling"), FServer.Connection());
+    leerlingen.Open();
+    leerlingen.SetMasterSource(&dsInstellingen);
+    ASSERT_TRUE(leerlingen.Locate(S("LL_ID"), 4));
+    TDataSource dsLeerlingen(&leerlingen);
+    auto* fiche = dynamic_cast<TLeerlingFicheForm*>(
+        Mgrdock::NewQumoForm(nullptr, S("TLeerlingFicheForm"), &dsLeerlingen));
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_EQ(fiche->CDSLeerlingFiche()->FieldByName(S("LL_ID"))->AsInteger(), 4);
+
+    // The menu, in order.
+    QStringList menu;
+    for (QAction* action : fiche->DiscimusMenu()->actions()) {
+        menu << action->text();
+        if (action->menu() != nullptr)
+            for (QAction* sub : action->menu()->actions())
+                menu << S("  ") + sub->text();
+    }
+    EXPECT_EQ(menu, (QStringList{"&Overzicht communicatie", "Raadpleeg eigen registraties", "  Alle gekende info",
+                                 "  Ins en insadm", "  Leerlingkenmerken", "  Afwezigheden", "  Studiebewijzen",
+                                 "  Tuchtmeldingen", "  Ondersteuning", "Raadpleeg over scholen heen",
+                                 "  Leerlingkenmerken", "  Afwezigheden", "  Studiebewijzen", "  Schoolloopbanen",
+                                 "Raadpleeg internaatinschrijving", "Leerling uit Discimus verwijderen"}));
+
+    struct TCase
+    {
+        const char* Action;
+        const char* Titel;
+        int Taak;
+        const char* Dialog;
+    };
+    const TCase cases[] = {
+        {"ADumpLeerling", "Alle gekende info voor leerling Jacobs Lars", int(TDiscimusLiveCallTaak::DLCTaakDumpLeerling),
+         "TRaadPleegDiscimusDialog"},
+        {"ADumpINSADM", "Ins en ins adm voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakRaadpleegInschrijvingAdm), "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegLLK", "Leerlingkenmerken voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakraadpleegLeerlingenkenmerkenformulier), "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegAWInfo", "Aanwezigheden voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakraadpleegAanwezigheidsInformatie), "TRaadPleegDiscimusDialog"},
+        {"ARPSBEigenSchool", "Studiebewijzen eigen school voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCDLCTaakRaadpleegSBEigen), "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegTuchtmeldingen", "Tuchtmeldingen eigen school voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakRaadpleegTuchtMelding), "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegLLOndersteuning", "Ondersteuning voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakRaadpleegLLOndersteuning), "TRaadPleegDiscimusDialog"},
+        {"AZoekLLK", "Zoek leerlingkenmerken Jacobs Lars", int(TDiscimusLiveCallTaak::DLCTaakZoekleerlingkenmerken),
+         "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegAWINfoOverzicht", "Aanwezigheden overzicht voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakraadpleegAanwezigheidsInfoOverzicht), "TRaadPleegDiscimusDialog"},
+        {"ARPSBAlleScholen", "Studiebewijzen alle scholen, voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCDLCTaakRaadpleegSBAlle), "TRaadPleegDiscimusDialog"},
+        {"ARaadpleegSchoolloopbanen", "Schoolloopbanen voor leerling Jacobs Lars",
+         int(TDiscimusLiveCallTaak::DLCTaakRaadpleegInschrijvingenSchoolloopbaan), "TRaadPleegDiscimusDialog"},
+        {"ARPInternaatAlles", "Alle gekende info voor leerling Jacobs Lars",
+         int(TDiscimusInternaatLiveCallTaak::InternaatLCRaadpleegAlles), "TRaadPleegDiscimusInternaatDialog"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Action);
+        QAction* action = fiche->Action(S(c.Action));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        QString dialogClass, titel, insz;
+        int taak = -1, record = -1, sc = -1, is = -1;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<TDiscimusLiveDialogBase*>(widget); dialog && dialog->isVisible()) {
+                    dialogClass = dialog->ClassName();
+                    titel = dialog->Caption();
+                    taak = dialog->TaakNr();
+                    record = dialog->RecordID();
+                    sc = dialog->SCID();
+                    is = dialog->ISID();
+                    insz = dialog->INSZNr();
+                    dialog->BOK()->click();
+                }
+        });
+        action->trigger();
+        EXPECT_EQ(dialogClass, S(c.Dialog));
+        EXPECT_EQ(titel, S(c.Titel));
+        EXPECT_EQ(taak, c.Taak);
+        EXPECT_EQ(record, 4);
+        EXPECT_EQ(sc, school);
+        EXPECT_EQ(is, 1);
+        EXPECT_EQ(insz, S("14013000111"));
+    }
+    EXPECT_TRUE(fiche->Action(S("ADiscimusComm"))->isEnabled());
+    EXPECT_TRUE(fiche->Action(S("ALLUitDiscimus"))->isEnabled());
+
+    // Reading only: no consultation, no removal.
+    fiche->SetRightsMask(TQumoDBForm::RightRead);
+    fiche->CDSLeerlingFiche()->Refresh();
+    for (const TCase& c : cases)
+        EXPECT_FALSE(fiche->Action(S(c.Action))->isEnabled()) << c.Action;
+    EXPECT_FALSE(fiche->Action(S("ALLUitDiscimus"))->isEnabled());
+    // Editing without deleting: consultations, but no removal.
+    fiche->SetRightsMask(TQumoDBForm::RightRead | TQumoDBForm::RightEdit);
+    fiche->CDSLeerlingFiche()->Refresh();
+    EXPECT_TRUE(fiche->Action(S("ADumpLeerling"))->isEnabled());
+    EXPECT_FALSE(fiche->Action(S("ALLUitDiscimus"))->isEnabled());
+    delete fiche;
+
+    // From the list of all pupils there is no school: nothing is offered,
+    // and the overview says where to open the card.
+    TLeerlingFicheForm* zonder = Fiche("TLeerlingOverzichtForm", 4);
+    for (const TCase& c : cases)
+        EXPECT_FALSE(zonder->Action(S(c.Action))->isEnabled()) << c.Action;
+    EXPECT_FALSE(zonder->Action(S("ADiscimusComm"))->isEnabled());
+    const int before = FDialogs.Count();
+    zonder->Action(S("ADiscimusComm"))->setEnabled(true);
+    zonder->Action(S("ADiscimusComm"))->trigger();
+    ASSERT_EQ(FDialogs.Count(), before + 1);
+    EXPECT_EQ(FDialogs.Last().Text, S("Kon de juiste school niet vaststellen, open de leerlingfiche via\r\n"
+                                      "Leerlingen > Steekkaarten > Overzicht per instelling."));
+}
+
+TEST_F(LeerlingFicheTest, TheBirthMunicipalityShowsAndTakesTheUsersChoice)
+{
+    TLeerlingFicheForm* fiche = Fiche("TLeerlingOverzichtForm", 4);
+    auto* frame = fiche->findChild<TSelectGemeenteFrame*>(S("FraGeboorteGemeente"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LGemeente->text(), S("&Geb.Gemeente"));
+    EXPECT_EQ(frame->CEGemeente->GetLookupID(), 1);
+    TQumoClientDataSet* ll = fiche->CDSLeerlingFiche();
+    EXPECT_EQ(ll->State(), TDataSetState::dsBrowse);
+
+    // A postal code typed by the user: the card takes the municipality and
+    // its NIS code, and the server keeps it.
+    frame->CEPostnummer->Editor()->setText(S("9300"));
+    frame->CEPostnummer->Editor()->setModified(true);
+    emit frame->CEPostnummer->Editor()->editingFinished();
+    EXPECT_EQ(ll->FieldByName(S("LL_GEBOORTEGEMEENTE_FK"))->AsInteger(), 5);
+    EXPECT_EQ(ll->FieldByName(S("GM_NISCODE"))->AsString(),
+              OnServer(S("SELECT GM_NISCODE FROM GEMEENTE WHERE GM_ID = 5")).toString());
+    fiche->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT LL_GEBOORTEGEMEENTE_FK FROM LEERLING WHERE LL_ID = 4")).toInt(), 5);
+}
+
+TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTabs)
+{
+    auto* list = dynamic_cast<TLeerlingOverzichtForm*>(Mgrdock::NewQumoForm(nullptr, S("TLeerlingOverzichtForm")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->StatusFields(), (QStringList{"LL_VOORNAAM", "LL_NAAM", "LL_GEBOORTEDATUM"}));
+    ASSERT_TRUE(list->CDSLeerlingen()->Locate(S("LL_ID"), 4));
+    EXPECT_EQ(list->StatusText(), S("Lars Jacobs 30/01/2014"));
+
+    // Of the card's tabs, only those a loaded module serves get a button.
+    EXPECT_EQ(list->DefaultLink(), S("Hoofd"));
+    EXPECT_EQ(list->FormLinks().size(), 11);
+    auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
+    hoofd->trigger();
+    TLeerlingFicheForm* fiche = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* f = dynamic_cast<TLeerlingFicheForm*>(form))
+            fiche = f;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->CDSLeerlingFiche()->FieldByName(S("LL_ID"))->AsInteger(), 4);
+}
+
+TEST_F(LeerlingFicheTest, TheRegisterListOpensTheAssignmentOnlyFromTheGrid)
+{
+    auto* stam = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TLLStamBrowseISForm")));
+    ASSERT_NE(stam, nullptr);
+    EXPECT_EQ(stam->Caption(), S("LL Stamboek overzicht instellingen"));
+    QStringList all, offered;
+    for (const TQumoFormLink& link : stam->FormLinks())
+        all << link.Name + S(">") + link.FormClassName;
+    for (const TQumoFormLink* link : stam->OfferedFormLinks())
+        offered << link->Name;
+    EXPECT_EQ(all, (QStringList{"Toekennen Stamboeknummers>TStamboekToekennenForm",
+                                "Controle stamboeknummers>TStamboekControleForm", "Stamboekregisters>TStamboekForm",
+                                "Stamboekregisters Internaat>TStamboekInternaatForm"}));
+    EXPECT_EQ(stam->DefaultLink(), S("Toekennen Stamboeknummers"));
+    EXPECT_EQ(offered, (QStringList{"Controle stamboeknummers", "Stamboekregisters", "Stamboekregisters Internaat"}));
 }
 
 TEST_F(LeerlingFicheTest, TheCardsPrintsRenderToPdf)
