@@ -65,13 +65,14 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     SetRightsKey(S("TPersoneelFicheForm"));
     FSearchByRR = CreateClientDataSet(S(cSearchByRRProvider), S("CDSSearchByRR"));
     FSearchByName = CreateClientDataSet(S(cSearchByNameProvider), S("CDSSearchByName"));
-    FSelectGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSSelectGemeente"));
+    FSelectGemeente = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteProvider)));
+    FSelectGemeente->SetName(S("CDSSelectGemeente"));
     FDienstverband = CreateClientDataSet(S(cDienstverbandProvider), S("CDSDienstverband"));
     FSelectInstelling = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectInstelling"));
     FNewDV = CreateClientDataSet(S(cNewDVProvider), S("CDSNewDV"));
     FNewDV->SetIDField(S("DV_ID"));
     FNewDV->SetParamToFields(false);
-    for (TQumoClientDataSet* cds : {FSearchByRR, FSearchByName, FDienstverband, FSelectInstelling})
+    for (TQumoClientDataSet* cds : {FSearchByRR, FSearchByName, FSelectGemeente, FDienstverband, FSelectInstelling})
         cds->SetReadOnly(true);
 
     FPages = new QStackedWidget(this);

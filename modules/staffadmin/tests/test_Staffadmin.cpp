@@ -464,6 +464,9 @@ QString Page(TQumoForm& dialog)
 
 TEST_F(StaffadminTest, ANewStaffMemberGetsAProvisionalNumberAndAFreeCode)
 {
+    // A civil state of the school's own: the fiche offers the department's codes only.
+    FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+                              "VALUES (9001, 'BURG', 'E1', 'Samenwonend (eigen code)', 'E')"));
     auto* list = Open("TPersoneelOverzichtForm");
     ASSERT_NE(list, nullptr);
     TQumoDBForm* fiche = OpenFiche(*list);
@@ -491,6 +494,13 @@ TEST_F(StaffadminTest, ANewStaffMemberGetsAProvisionalNumberAndAFreeCode)
         EXPECT_EQ(ds->FieldByName(S("PS_CODE"))->AsString(), S(c.Code));
         EXPECT_EQ(ds->FieldByName(S("PS_STAMBOEKNUMMER"))->AsString(), S(c.Stamboek));
         EXPECT_EQ(ds->FieldByName(S("PS_GEBOORTEDATUMONGEKEND"))->AsString(), S("-"));
+        // The defaults of the look-up lists.
+        auto* burg = Child<QComboBox>(fiche, "LUBurgerlijkeStaat");
+        EXPECT_EQ(burg->currentText(), S("Onbekend"));
+        EXPECT_EQ(burg->findText(S("Samenwonend (eigen code)")), -1);
+        EXPECT_EQ(burg->count(), 4) << "the empty entry and the three official states";
+        EXPECT_EQ(ds->FieldByName(S("PS_NATIONALITEIT_FK"))->AsInteger(), 1) << "Belgian";
+        EXPECT_EQ(ds->FieldByName(S("PS_GEBOORTEGEMEENTE_FK"))->AsInteger(), 7) << "the unknown municipality";
         // A new staff member without an official number: the RL 9 offer.
         FDialogs.ExpectQuestion(mrNo, S("geen officieel stamboeknummer"));
         ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
