@@ -86,7 +86,10 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     eid->setObjectName(S("BEID"));
     eid->setToolTip(S("Lees E-ID gegevens in"));
     connect(eid, &QPushButton::clicked, this, Guarded([this] { ReadEID(); }));
-    idForm->addRow(QString(), eid);
+    auto* eidRow = new QHBoxLayout;
+    eidRow->addWidget(eid);
+    eidRow->addStretch();
+    idForm->addRow(QString(), eidRow);
     FNaam = new QLineEdit(identificatie);
     FNaam->setObjectName(S("EDNaam"));
     FVoornaam = new QLineEdit(identificatie);

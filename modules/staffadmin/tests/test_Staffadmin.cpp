@@ -21,6 +21,7 @@
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "devices/Eidcard.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -329,6 +331,34 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_FALSE(rows->FieldByName(S("PS_SOLLICITANT"))->Visible());
     EXPECT_FALSE(rows->FieldByName(S("PS_GEPENSIONEERD"))->AsBoolean());
     EXPECT_EQ(rows->FieldByName(S("PERSONASTATUS"))->DisplayLabel(), S("Persona status"));
+}
+
+TEST_F(StaffadminTest, ADoubleClickOnAStaffMemberOpensHisFiche)
+{
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_NE(list, nullptr);
+    Mgrdock::ShowQumoForm(*list);
+    list->resize(900, 500);
+    QApplication::processEvents();
+    TQumoDBgrid* grid = list->DBGBrowse();
+    const QModelIndex cell = grid->model()->index(2, 1);
+    const QPoint at = grid->visualRect(cell).center();
+    ASSERT_FALSE(grid->visualRect(cell).isEmpty());
+    // The mouse as the window system sends it: press, release, double
+    // click, release.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+    QApplication::processEvents();
+    TQumoDBForm* fiche = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (form->ClassName() == S("TPersoneelFicheForm"))
+            fiche = dynamic_cast<TQumoDBForm*>(form);
+    ASSERT_NE(fiche, nullptr) << "the double click opened no fiche";
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_CODE"))->AsString(), S("KVA")) << "the third row";
 }
 
 TEST_F(StaffadminTest, TheGroupListsAskForActiveStaffAndForStaffInServiceOnTheWorkDate)
