@@ -163,6 +163,8 @@ protected:
     {
         ASSERT_NE(Peer, nullptr) << PeerError.toStdString();
         Server.MakeDefault();
+        // The imports start on an empty table of nationalities.
+        Exec(QStringLiteral("DELETE FROM NATIONALITEIT"));
         Driver = std::make_unique<TTestDriver>(Server.Connection());
         TOffTabellenSettings settings;
         settings.BaseURL = Peer->Base();

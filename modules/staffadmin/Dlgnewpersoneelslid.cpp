@@ -65,13 +65,14 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     SetRightsKey(S("TPersoneelFicheForm"));
     FSearchByRR = CreateClientDataSet(S(cSearchByRRProvider), S("CDSSearchByRR"));
     FSearchByName = CreateClientDataSet(S(cSearchByNameProvider), S("CDSSearchByName"));
-    FSelectGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSSelectGemeente"));
+    FSelectGemeente = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteProvider)));
+    FSelectGemeente->SetName(S("CDSSelectGemeente"));
     FDienstverband = CreateClientDataSet(S(cDienstverbandProvider), S("CDSDienstverband"));
     FSelectInstelling = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectInstelling"));
     FNewDV = CreateClientDataSet(S(cNewDVProvider), S("CDSNewDV"));
     FNewDV->SetIDField(S("DV_ID"));
     FNewDV->SetParamToFields(false);
-    for (TQumoClientDataSet* cds : {FSearchByRR, FSearchByName, FDienstverband, FSelectInstelling})
+    for (TQumoClientDataSet* cds : {FSearchByRR, FSearchByName, FSelectGemeente, FDienstverband, FSelectInstelling})
         cds->SetReadOnly(true);
 
     FPages = new QStackedWidget(this);
@@ -85,7 +86,10 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     eid->setObjectName(S("BEID"));
     eid->setToolTip(S("Lees E-ID gegevens in"));
     connect(eid, &QPushButton::clicked, this, Guarded([this] { ReadEID(); }));
-    idForm->addRow(QString(), eid);
+    auto* eidRow = new QHBoxLayout;
+    eidRow->addWidget(eid);
+    eidRow->addStretch();
+    idForm->addRow(QString(), eidRow);
     FNaam = new QLineEdit(identificatie);
     FNaam->setObjectName(S("EDNaam"));
     FVoornaam = new QLineEdit(identificatie);

@@ -5,6 +5,7 @@
 #include "Dlgnewpersoneelslid.h"
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
+#include "Fraselectgemeente.h"
 #include "Frmpersonamelding.h"
 #include "Iscolor.h"
 #include "Mgrfoto.h"
@@ -56,7 +57,8 @@ constexpr auto cDienstVerbandProvider = "DSPDienstVerband";
 constexpr auto cMandatenProvider = "DSPMeerdereMandaten";
 constexpr auto cLoginProvider = "DSPPersoneelLogin";
 constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
-constexpr auto cGemeenteProvider = "DSPSelectGemeenteLand";
+// The record type of the department's own codes in a code table.
+constexpr auto cOfficieleCodes = "O";
 constexpr auto cRLWizard = "TRLWIZARDFORM";
 
 // PS_FLAGS bits of this tab.
@@ -173,9 +175,11 @@ TPersoneelFicheForm::TPersoneelFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FDienstVerband->SetIDField(S("DV_ID"));
     FMeerdereMandaten = CreateClientDataSet(S(cMandatenProvider), S("CDSMeerdereMandaten"));
     FPersoneelLogin = CreateClientDataSet(S(cLoginProvider), S("CDSPersoneelLogin"));
-    FNationaliteit = CreateClientDataSet(S(cNationaliteitProvider), S("CDSNationaliteit"));
-    FGemeente = CreateClientDataSet(S(cGemeenteProvider), S("CDSGemeente"));
-    for (TQumoClientDataSet* cds : {FFreeStamboek, FCheckCode, FMeerdereMandaten, FNationaliteit, FGemeente})
+    // The nationalities are read once for every screen that lists them.
+    FNationaliteit = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cNationaliteitProvider)));
+    FNationaliteit->SetName(S("CDSNationaliteit"));
+    FNationaliteit->SetIDField(S("NA_ID"));
+    for (TQumoClientDataSet* cds : {FFreeStamboek, FCheckCode, FMeerdereMandaten, FNationaliteit})
         cds->SetReadOnly(true);
 
     FFiche->BeforeInsert = [this](TDataSet&) { BeforeInsert(); };
@@ -393,7 +397,17 @@ void TPersoneelFicheForm::BuildControls()
     ongekend->Bind(FFicheSource, S("PS_GEBOORTEDATUMONGEKEND"));
     grid->addWidget(ongekend, row, col, 1, 2);
     col = col == 0 ? 2 : (++row, 0);
-    lookup("PS_GEBOORTEGEMEENTE_FK", "LUGeboortegemeente", FGemeente, "GM_ID", "GM_DEELGEMEENTE");
+    // Municipalities are picked by postal code or by name.
+    const auto gemeente = [&](const char* field, const char* name, bool adres) {
+        auto* frame = new TSelectGemeenteFrame(this);
+        frame->setObjectName(S(name));
+        frame->setProperty("bindToAdres", adres);
+        frame->LGemeente->hide();
+        frame->Bind(adres ? FAdresSource : FFicheSource, S(field));
+        place(field, frame);
+        return frame;
+    };
+    FGeboorteGemeente = gemeente("PS_GEBOORTEGEMEENTE_FK", "FraGeboorteGemeente", false);
     auto* geslacht = new TQumoDBComboBox(this);
     geslacht->setObjectName(S("CBGeslacht"));
     geslacht->SetItems({S("M"), S("V"), S("X")});
@@ -404,7 +418,7 @@ void TPersoneelFicheForm::BuildControls()
     FRijksregister = edit("PS_RIJKSREGISTERNUMMER", "EDRijksregisternummer");
     FRijksregister->installEventFilter(this);
     edit("PS_PENSIOENNUMMER", "EDPensioennummer");
-    param("PS_BURGERLIJKESTAAT_FKP", "LUBurgerlijkeStaat", "BURG");
+    param("PS_BURGERLIJKESTAAT_FKP", "LUBurgerlijkeStaat", "BURG")->SetRecordType(S(cOfficieleCodes));
     param("PS_KERKELIJKESTATUS_FKP", "LUKerkelijkeStatus", "STPS");
     edit("PS_KERKVISUM", "EDKerkvisum");
     param("PS_TAAL_FKP", "LUTaal", "MOET");
@@ -413,7 +427,7 @@ void TPersoneelFicheForm::BuildControls()
     edit("PA_STRAAT", "EDStraat", true);
     edit("PA_STRAATNR", "EDStraatNr", true);
     edit("PA_STRAATBUS", "EDStraatBus", true);
-    lookup("PA_GEMEENTE_FK", "LUGemeente", FGemeente, "GM_ID", "GM_DEELGEMEENTE", true);
+    gemeente("PA_GEMEENTE_FK", "FraGemeente", true);
     edit("PA_TELEFOON", "EDTelefoon", true);
     edit("PS_GSM", "EDGsm");
     QLineEdit* email = edit("PS_EMAIL", "EDEmail");
@@ -557,7 +571,7 @@ void TPersoneelFicheForm::InitDataModule()
             AddReportDef(S("Stedelijk onderwijs aanstelling"), S("Sec_AanstellingenPS.arf"));
     }
     FNationaliteit->Open();
-    FGemeente->Open();
+    FGeboorteGemeente->DataSet()->Open();
     if (!FFiche->Active() && !FFiche->ParamByName(S("PS_ID"))->IsNull())
         FFiche->Open();
     UpdateRijksregisterDisplay();
@@ -774,13 +788,16 @@ void TPersoneelFicheForm::OpenRL(int typeRL)
     }
 }
 
-int TPersoneelFicheForm::DefaultParmID(const QString& type, const QString& code)
+qint64 TPersoneelFicheForm::DefaultParmID(const QString& type, const QString& code, const QString& recordType)
 {
-    std::unique_ptr<TQumoClientDataSet> lijst(new TQumoClientDataSet(S("ParmDropDown")));
-    lijst->SetConnection(GetConnection());
-    lijst->ParamByName(S("P_Type"))->SetValue(type);
-    lijst->Open();
-    return lijst->Locate(S("P_CODE"), code) ? lijst->FieldByName(S("P_ID"))->AsInteger() : -1;
+    TQumoParamClientDataset lijst(type, GetConnection());
+    lijst.Open();
+    TField* recordTypeField = lijst.FindField(S("P_RECORDTYPE"));
+    for (lijst.First(); !lijst.Eof(); lijst.Next())
+        if (lijst.FieldByName(S("P_CODE"))->AsString() == code
+            && (recordType.isEmpty() || (recordTypeField && recordTypeField->AsString() == recordType)))
+            return lijst.FieldByName(S("P_ID"))->AsLargeInt();
+    return -1;
 }
 
 void TPersoneelFicheForm::BeforeInsert()
@@ -817,13 +834,20 @@ void TPersoneelFicheForm::AfterInsert()
     TField* ongekend = FFiche->FieldByName(S("PS_GEBOORTEDATUMONGEKEND"));
     if (ongekend->AsString().isEmpty())
         ongekend->SetAsString(S("-"));
-    if (FFiche->FieldByName(S("PS_BURGERLIJKESTAAT_FKP"))->IsNull())
-        FFiche->FieldByName(S("PS_BURGERLIJKESTAAT_FKP"))->SetAsInteger(DefaultParmID(S("BURG"), S("?")));
-    if (FFiche->FieldByName(S("PS_TAAL_FKP"))->IsNull())
-        FFiche->FieldByName(S("PS_TAAL_FKP"))->SetAsInteger(DefaultParmID(S("MOET"), S("N")));
+    // The defaults of the look-up lists, when the list has them.
+    const auto byDefault = [this](const char* field, const char* type, const char* code, const char* recordType) {
+        if (!FFiche->FieldByName(S(field))->IsNull())
+            return;
+        if (const qint64 id = DefaultParmID(S(type), S(code), S(recordType)); id >= 0)
+            FFiche->FieldByName(S(field))->SetAsLargeInt(id);
+    };
+    byDefault("PS_BURGERLIJKESTAAT_FKP", "BURG", "?", cOfficieleCodes);
+    byDefault("PS_TAAL_FKP", "MOET", "N", "");
     if (FFiche->FieldByName(S("PS_NATIONALITEIT_FK"))->IsNull() && FNationaliteit->Active()
         && FNationaliteit->Locate(S("NA_NISCODE"), S("00150")))
         FFiche->FieldByName(S("PS_NATIONALITEIT_FK"))->SetAsInteger(FNationaliteit->FieldByName(S("NA_ID"))->AsInteger());
+    if (FFiche->FieldByName(S("PS_GEBOORTEGEMEENTE_FK"))->IsNull() && FGeboorteGemeente->UnknownID() >= 0)
+        FFiche->FieldByName(S("PS_GEBOORTEGEMEENTE_FK"))->SetAsInteger(FGeboorteGemeente->UnknownID());
     FFiche->FieldByName(S("PS_FLAGS"))->SetAsInteger(0);
     if (!FFillPersoneel)
         return;

@@ -35,6 +35,7 @@ class TPersoneelFotoManager;
 class TPersoneelsLid;
 class TQumoClientDataSet;
 class TQumoDBEdit;
+class TSelectGemeenteFrame;
 
 namespace Frmpersoneelfiche {
 
@@ -109,7 +110,8 @@ private:
     void SelectBIC();
     void BBANToIBAN();
     bool PersonaActief() const;
-    int DefaultParmID(const QString& type, const QString& code);
+    // The P_ID of a code of a code table (of a record type when given); -1 when absent.
+    qint64 DefaultParmID(const QString& type, const QString& code, const QString& recordType);
 
     TQumoClientDataSet* FFiche = nullptr;
     TDataSource* FFicheSource = nullptr;
@@ -121,7 +123,7 @@ private:
     TQumoClientDataSet* FMeerdereMandaten = nullptr;
     TQumoClientDataSet* FPersoneelLogin = nullptr;
     TQumoClientDataSet* FNationaliteit = nullptr;
-    TQumoClientDataSet* FGemeente = nullptr;
+    TSelectGemeenteFrame* FGeboorteGemeente = nullptr;
 
     std::unique_ptr<TPersoneelsLid> FFillPersoneel;
     bool FFullFill = false;

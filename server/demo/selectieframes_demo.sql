@@ -1,6 +1,6 @@
--- The demo rows of the shared pickers: countries and municipalities (the
--- row "00000" stands for an unknown municipality), identity cards read for
--- two pupils (Lotte Peeters once, Wout Janssens twice, each with the card's
+-- The demo rows of the shared pickers: countries, municipalities (the
+-- row "00000" stands for an unknown municipality) and nationalities,
+-- identity cards read for two pupils (Lotte Peeters once, Wout Janssens twice, each with the card's
 -- photo), a staff-platform notification with its request and answer, and
 -- the institutions' signing applications.
 
@@ -22,6 +22,13 @@ INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, G
     (8, '4561', 'Hulst', 'Hulst', 'Hulst', '00129', '4561', 2, 'O'),
     (9, '59000', 'Lille', 'Lille', 'Lille', '00111', '59000', 3, 'O');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GM_ID) FROM GEMEENTE) WHERE GEN_NAAM = 'GEN_GEMEENTE';
+
+INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES
+    (1, '00150', 'Belg'),
+    (2, '00129', 'Nederlander'),
+    (3, '00111', 'Fransman'),
+    (4, '00000', 'Onbekend');
+UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_NATIONALITEIT';
 
 INSERT INTO LEERLINGEID (LLE_ID, LLE_LEERLING_FK, LLE_KAARTNUMMER, LLE_CHIPNUMMER, LLE_NATIONAALNUMMER,
                          LLE_NATIONALITEIT, LLE_GESLACHT, LLE_DOCUMENTTYPE, LLE_GEBOORTEPLAATS, LLE_NAAM,

@@ -268,6 +268,33 @@ TEST_F(DbControls, ParamLookupComboShowsDescriptionsAndStoresTheId)
     FData.Cancel();
 }
 
+TEST_F(DbControls, ParamLookupComboListsOnlyTheRecordTypeAsked)
+{
+    // Two official codes and one of the school's own.
+    FServer.Session()->Exec(QStringLiteral("UPDATE PARMTAB SET P_RECORDTYPE = CASE WHEN P_ID IN (1, 2) THEN 'O' "
+                                           "ELSE 'E' END WHERE P_TYPE = 'GESLACHT'"));
+    TQumoCachedClientDataSet::ClearCaches();
+    TQumoParamLookupCombo combo;
+    combo.SetParamType(QStringLiteral("GESLACHT"));
+    combo.SetRecordType(QStringLiteral("O"));
+    combo.SetExcludedCodes({QStringLiteral("M")});
+    combo.Bind(&FSource, QStringLiteral("J_INTEGER2"));
+    ASSERT_EQ(combo.count(), 2) << "the empty entry and the official codes not excluded";
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Vrouwelijk"));
+
+    // A stored code of another type shows empty and stays in the field.
+    FData.Edit();
+    FData.FieldByName(QStringLiteral("J_INTEGER2"))->SetAsInteger(3);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(FData.FieldByName(QStringLiteral("J_INTEGER2"))->AsInteger(), 3);
+    FData.Cancel();
+
+    combo.SetExcludedCodes({});
+    combo.SetRecordType(QString());
+    EXPECT_EQ(combo.count(), 4) << "no record type lists every row";
+    TQumoCachedClientDataSet::ClearCaches();
+}
+
 TEST_F(DbControls, ComboStoresTextOrIndex)
 {
     const QStringList items{QStringLiteral("Eerste"), QStringLiteral("Tweede"), QStringLiteral("Derde")};

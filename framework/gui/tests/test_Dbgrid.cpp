@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStandardItem>
 #include <QTemporaryDir>
 
@@ -114,6 +115,40 @@ TEST_F(DbGrid, CurrentRowFollowsTheCursorBothWays)
     FGrid.setCurrentIndex(FGrid.Model().index(3, 1));
     EXPECT_EQ(FPupils.RecNo(), 4);
     EXPECT_EQ(FPupils.FieldByName(QStringLiteral("LL_NAAM"))->DisplayText(), Cell(FGrid, 3, QStringLiteral("LL_NAAM")));
+}
+
+// The mouse as the window system sends a double click: press, release,
+// double click, release.
+void DoubleClick(TQumoDBgrid& grid, const QPoint& at)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &event);
+    }
+}
+
+TEST_F(DbGrid, ADoubleClickOnARowCountsOnceAlsoWhenTheRowsWereReadAgainAfterTheFirstClick)
+{
+    FGrid.resize(600, 1000);
+    FGrid.show();
+    QApplication::processEvents();
+    int clicks = 0;
+    FGrid.OnDblClick = [&clicks] { ++clicks; };
+    const auto centre = [this](int row) { return FGrid.visualRect(FGrid.Model().index(row, 1)).center(); };
+    DoubleClick(FGrid, centre(0));
+    EXPECT_EQ(clicks, 1) << "on the current row";
+
+    // A screen that reads its rows again when the dataset moves.
+    FPupils.AfterScroll = [this](TDataSet&) { FGrid.Model().SetDataSource(&FSource); };
+    DoubleClick(FGrid, centre(3));
+    EXPECT_EQ(clicks, 2) << "on another row";
+    EXPECT_EQ(FPupils.RecNo(), 4);
+
+    DoubleClick(FGrid, QPoint(5, FGrid.viewport()->height() - 5));
+    EXPECT_EQ(clicks, 2) << "below the rows";
+    FPupils.AfterScroll = nullptr;
 }
 
 TEST_F(DbGrid, EditsOfTheCurrentRowShowBeforeThePost)

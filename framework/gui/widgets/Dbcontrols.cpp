@@ -614,6 +614,12 @@ void TQumoParamLookupCombo::SetExcludedCodes(const QStringList& codes)
     ReloadItems();
 }
 
+void TQumoParamLookupCombo::SetRecordType(const QString& recordType)
+{
+    FRecordType = recordType;
+    ReloadItems();
+}
+
 void TQumoParamLookupCombo::ReloadItems()
 {
     {
@@ -636,8 +642,11 @@ void TQumoParamLookupCombo::ReloadItems()
             // so moving its cursor disturbs nobody.
             const bool showID = Qumoclientdataset::ShowParamFieldsID();
             TField* code = FTable->FieldByName(QStringLiteral("P_CODE"));
+            TField* recordType = FRecordType.isEmpty() ? nullptr : FTable->FindField(QStringLiteral("P_RECORDTYPE"));
             for (FTable->First(); !FTable->Eof(); FTable->Next()) {
                 if (FExcludedCodes.contains(code->AsString()))
+                    continue;
+                if (!FRecordType.isEmpty() && (!recordType || recordType->AsString() != FRecordType))
                     continue;
                 addItem(showID ? QStringLiteral("%1 [%2]").arg(text->AsString()).arg(id->AsLargeInt()) : text->AsString(),
                         QVariant(id->AsLargeInt()));

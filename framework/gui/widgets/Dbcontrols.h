@@ -260,6 +260,10 @@ public:
     void SetShowCode(bool value);
     // Codes of the table the list leaves out.
     void SetExcludedCodes(const QStringList& codes);
+    // Only the rows of this record type (P_RECORDTYPE, e.g. "O" for the
+    // official codes); empty lists every row.
+    void SetRecordType(const QString& recordType);
+    QString RecordType() const { return FRecordType; }
     // The chosen P_ID, -1 for none.
     qint64 GetLookupID() const;
     void SetLookupID(qint64 id);
@@ -273,6 +277,7 @@ private:
     std::unique_ptr<TQumoParamClientDataset> FTable;
     QString FParamType;
     QStringList FExcludedCodes;
+    QString FRecordType;
     bool FShowCode = false;
     bool FLoading = false;
 };

@@ -633,6 +633,7 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        FDblClicked = true;
         if (OnDblClick)
             OnDblClick();
     });
@@ -915,6 +916,20 @@ void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
     }
     FSearch.clear();
     QTableView::keyPressEvent(event);
+}
+
+void TQumoDBgrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The view forgets the cell pressed first when the rows are read again
+    // in between (a screen that reloads on a scroll does so when that first
+    // click moved the dataset), and then takes the double click for a mere
+    // press. A double click on a row counts all the same.
+    FDblClicked = false;
+    const bool onRow = indexAt(event->position().toPoint()).isValid();
+    QTableView::mouseDoubleClickEvent(event);
+    if (!FDblClicked && onRow && event->button() == Qt::LeftButton && OnDblClick)
+        OnDblClick();
+    FDblClicked = false;
 }
 
 void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -225,10 +225,13 @@ public:
     const QString& EmptyText() const { return FEmptyText; }
     void SetEmptyText(const QString& text);
 
+    // A double click on a row (also when the click before it moved the
+    // dataset to that row and the screen read the rows again meanwhile).
     std::function<void()> OnDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -247,6 +250,7 @@ private:
     QString FEmptyText;
     QElapsedTimer FSearchTimer;
     bool FFollowing = false;
+    bool FDblClicked = false;
     bool FReadOnly = true;
 };
 

@@ -91,13 +91,11 @@ protected:
         FData = std::make_unique<TCSVImportCSVData>(&FQumo, &FCSV, sets, true);
         SetInstelling(2);
 
-        // The official tables' rows, and the demo school's pupils and
-        // classes pointing to them: every pupil is Belgian and lives in the
-        // municipality of his postal code; the secondary school's class
+        // The demo school's pupils and classes pointing to the official
+        // tables' rows: every pupil is Belgian (the demo's nationality 1)
+        // and lives in the municipality of his postal code; the secondary school's class
         // groups follow subject packages of administrative groups, and so do
         // their career lines.
-        Exec("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES (1, '00150', 'Belg'), "
-             "(2, '00129', 'Nederlander'), (3, '00111', 'Fransman'), (4, '00000', 'Onbekend')");
         Exec("UPDATE LEERLING SET LL_NATIONALITEIT_FK = 1");
         Exec("UPDATE LEERLINGADRES SET LA_GEMEENTE_FK = (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = "
              "LA_POSTNUMMER AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))");

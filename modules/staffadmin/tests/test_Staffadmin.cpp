@@ -25,6 +25,7 @@
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "devices/Eidcard.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
@@ -38,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -347,6 +349,34 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(rows->FieldByName(S("PERSONASTATUS"))->DisplayLabel(), S("Persona status"));
 }
 
+TEST_F(StaffadminTest, ADoubleClickOnAStaffMemberOpensHisFiche)
+{
+    auto* list = Open<TBrowseBasisForm>("TPersoneelOverzichtForm");
+    ASSERT_NE(list, nullptr);
+    Mgrdock::ShowQumoForm(*list);
+    list->resize(900, 500);
+    QApplication::processEvents();
+    TQumoDBgrid* grid = list->DBGBrowse();
+    const QModelIndex cell = grid->model()->index(2, 1);
+    const QPoint at = grid->visualRect(cell).center();
+    ASSERT_FALSE(grid->visualRect(cell).isEmpty());
+    // The mouse as the window system sends it: press, release, double
+    // click, release.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+    QApplication::processEvents();
+    TQumoDBForm* fiche = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (form->ClassName() == S("TPersoneelFicheForm"))
+            fiche = dynamic_cast<TQumoDBForm*>(form);
+    ASSERT_NE(fiche, nullptr) << "the double click opened no fiche";
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("PS_CODE"))->AsString(), S("KVA")) << "the third row";
+}
+
 TEST_F(StaffadminTest, TheGroupListsAskForActiveStaffAndForStaffInServiceOnTheWorkDate)
 {
     auto* im = Open<TBrowseBasisForm>("TPersoneelIndienstInIMForm");
@@ -480,6 +510,9 @@ QString Page(TQumoForm& dialog)
 
 TEST_F(StaffadminTest, ANewStaffMemberGetsAProvisionalNumberAndAFreeCode)
 {
+    // A civil state of the school's own: the fiche offers the department's codes only.
+    FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
+                              "VALUES (9001, 'BURG', 'E1', 'Samenwonend (eigen code)', 'E')"));
     auto* list = Open("TPersoneelOverzichtForm");
     ASSERT_NE(list, nullptr);
     TQumoDBForm* fiche = OpenFiche(*list);
@@ -507,6 +540,13 @@ TEST_F(StaffadminTest, ANewStaffMemberGetsAProvisionalNumberAndAFreeCode)
         EXPECT_EQ(ds->FieldByName(S("PS_CODE"))->AsString(), S(c.Code));
         EXPECT_EQ(ds->FieldByName(S("PS_STAMBOEKNUMMER"))->AsString(), S(c.Stamboek));
         EXPECT_EQ(ds->FieldByName(S("PS_GEBOORTEDATUMONGEKEND"))->AsString(), S("-"));
+        // The defaults of the look-up lists.
+        auto* burg = Child<QComboBox>(fiche, "LUBurgerlijkeStaat");
+        EXPECT_EQ(burg->currentText(), S("Onbekend"));
+        EXPECT_EQ(burg->findText(S("Samenwonend (eigen code)")), -1);
+        EXPECT_EQ(burg->count(), 4) << "the empty entry and the three official states";
+        EXPECT_EQ(ds->FieldByName(S("PS_NATIONALITEIT_FK"))->AsInteger(), 1) << "Belgian";
+        EXPECT_EQ(ds->FieldByName(S("PS_GEBOORTEGEMEENTE_FK"))->AsInteger(), 7) << "the unknown municipality";
         // A new staff member without an official number: the RL 9 offer.
         FDialogs.ExpectQuestion(mrNo, S("geen officieel stamboeknummer"));
         ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
