@@ -647,7 +647,14 @@ TEST_F(LeerlingFicheTest, TheRegisterListOpensTheAssignmentOnlyFromTheGrid)
                                 "Controle stamboeknummers>TStamboekControleForm", "Stamboekregisters>TStamboekForm",
                                 "Stamboekregisters Internaat>TStamboekInternaatForm"}));
     EXPECT_EQ(stam->DefaultLink(), S("Toekennen Stamboeknummers"));
-    EXPECT_EQ(offered, (QStringList{"Controle stamboeknummers", "Stamboekregisters", "Stamboekregisters Internaat"}));
+    QStringList hidden;
+    for (const TQumoFormLink& link : stam->FormLinks())
+        if (link.Hidden)
+            hidden << link.Name;
+    EXPECT_EQ(hidden, QStringList{"Toekennen Stamboeknummers"}) << "the grid's default link has no button";
+    // The register screens are not registered yet: no link is offered until
+    // a module registers them.
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(S(", ")).toStdString();
 }
 
 TEST_F(LeerlingFicheTest, TheCardsPrintsRenderToPdf)
