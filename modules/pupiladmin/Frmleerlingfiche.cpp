@@ -17,6 +17,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "devices/Desktop.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "types/Admtypes.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -42,7 +42,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -737,7 +736,7 @@ void TLeerlingFicheForm::MailTo(const QString& field)
     const QString adres = FCDSLeerlingFiche->FieldByName(field)->AsString().trimmed();
     if (!TQumoEmail::ValidEmail(adres))
         return;
-    QDesktopServices::openUrl(Leerling::Utils::MailtoUrl(adres));
+    Desktop::OpenMail(adres);
 }
 
 void TLeerlingFicheForm::ADownloadFotoExecute()

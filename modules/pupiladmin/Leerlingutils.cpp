@@ -5,7 +5,6 @@
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
 
-#include <QUrl>
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Qumodbform.h"
 
@@ -23,12 +22,6 @@ void SetOffice365Formlink(TQumoDBForm* form, TDMQumo* dataModule)
     const QString beheer = QStringLiteral("TLLOffice365BeheerForm");
     if (dataModule->MayOpen(beheer))
         link->FormClassName = beheer;
-}
-
-QUrl MailtoUrl(const QString& address)
-{
-    const QByteArray encoded = QUrl::toPercentEncoding(address.trimmed(), QByteArrayLiteral("!$'()*+,;:@"));
-    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(encoded), QUrl::StrictMode);
 }
 
 void ToonFotoResultaat(bool ok, const QString& success, const TCustomFotoManager& manager)

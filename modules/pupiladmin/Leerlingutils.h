@@ -2,7 +2,6 @@
 // Helpers that the pupil screens share.
 
 class QString;
-class QUrl;
 class TCustomFotoManager;
 class TDMQumo;
 class TQumoDBForm;
@@ -14,11 +13,6 @@ namespace Leerling::Utils {
 // the account screen for users who may open it. Nothing happens without a
 // screen, a session module or such a link.
 void SetOffice365Formlink(TQumoDBForm* form, TDMQumo* dataModule);
-
-// The "mailto:" link of an address: the characters that a mailto URI
-// carries as they are (unreserved and the delimiters "!$'()*+,;:@") stay,
-// all others are percent-encoded as UTF-8.
-QUrl MailtoUrl(const QString& address);
 
 // Tells the user how copying a pupil's photo to or from the photo cabinet
 // went: `success` when it did, else the manager's last error, else that

@@ -137,7 +137,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
             [this](const QString& text) { FAMail->setEnabled(TQumoEmail::ValidEmail(text)); });
     connect(FAMail, &QAction::triggered, this, Guarded([email] {
                 if (TQumoEmail::ValidEmail(email->text()))
-                    Desktop::OpenLink(S("mailto:") + email->text());
+                    Desktop::OpenMail(email->text());
             }));
     // Leaving the e-mail edit trims it.
     connect(email, &QLineEdit::editingFinished, this, [this, email] {

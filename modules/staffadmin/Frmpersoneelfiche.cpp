@@ -459,7 +459,7 @@ void TPersoneelFicheForm::BuildControls()
         QLineEdit* source = editor;
         connect(action, &QAction::triggered, this, Guarded([source] {
                     if (TQumoEmail::ValidEmail(source->text()))
-                        Desktop::OpenLink(S("mailto:") + source->text());
+                        Desktop::OpenMail(source->text());
                 }));
         connect(source, &QLineEdit::textChanged, action,
                 [action](const QString& text) { action->setEnabled(TQumoEmail::ValidEmail(text)); });

@@ -51,6 +51,17 @@ bool OpenLink(const QString& url)
     return QDesktopServices::openUrl(parsed);
 }
 
+QUrl MailtoUrl(const QString& address)
+{
+    const QByteArray encoded = QUrl::toPercentEncoding(address.trimmed(), QByteArrayLiteral("!$'()*+,;:@"));
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(encoded), QUrl::StrictMode);
+}
+
+bool OpenMail(const QString& address)
+{
+    return OpenLink(MailtoUrl(address).toString(QUrl::FullyEncoded));
+}
+
 void SetOpener(std::function<bool(const QString&)> opener)
 {
     Opener() = std::move(opener);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QUrl;
+
 #include <functional>
 
 namespace Desktop {
@@ -21,6 +23,13 @@ QUMOGUI_EXPORT bool OpenFolder(const QString& path);
 // only) with the desktop's program for it; false for any other scheme, a
 // malformed address or when the desktop has no program for it.
 QUMOGUI_EXPORT bool OpenLink(const QString& url);
+// The "mailto:" link of one mail address (trimmed): the characters that a
+// mailto URI carries as they are (unreserved and the delimiters
+// "!$'()*+,;:@") stay, all others are percent-encoded as UTF-8 (RFC 6068).
+QUMOGUI_EXPORT QUrl MailtoUrl(const QString& address);
+// Opens a new mail to the address (OpenLink of its MailtoUrl); the caller
+// checks the address first.
+QUMOGUI_EXPORT bool OpenMail(const QString& address);
 
 // Replaces how a URL is opened (tests record the calls); empty restores it.
 QUMOGUI_EXPORT void SetOpener(std::function<bool(const QString& localFile)> opener);

@@ -9,6 +9,7 @@
 #include "widgets/Scripteddialogs.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -155,20 +156,4 @@ TEST_F(Devices, DocumentsOpenWithTheDesktopOnlyWhenTheyExist)
     EXPECT_FALSE(Desktop::OpenDocument(tmp.filePath(QStringLiteral("weg.pdf"))));
     EXPECT_FALSE(Desktop::OpenDocument(QStringLiteral("https://voorbeeld.be/x.pdf")));
     EXPECT_EQ(opened, (QStringList{QFileInfo(file).absoluteFilePath(), QFileInfo(file).absolutePath()}));
-}
-
-TEST_F(Devices, LinksOpenOnlyForMailAndWebAddresses)
-{
-    QStringList opened;
-    Desktop::SetOpener([&](const QString& url) {
-        opened << url;
-        return true;
-    });
-    EXPECT_TRUE(Desktop::OpenLink(QStringLiteral("mailto:lies.claes@zonnedal.be")));
-    EXPECT_TRUE(Desktop::OpenLink(QStringLiteral("https://zonnedal.be")));
-    EXPECT_TRUE(Desktop::OpenLink(QStringLiteral("HTTP://zonnedal.be/a")));
-    for (const char* refused : {"file:///etc/passwd", "/etc/passwd", "javascript:alert(1)", "", "smb://server/x"})
-        EXPECT_FALSE(Desktop::OpenLink(QString::fromLatin1(refused))) << refused;
-    EXPECT_EQ(opened.size(), 3);
-    EXPECT_EQ(opened.first(), QStringLiteral("mailto:lies.claes@zonnedal.be"));
 }

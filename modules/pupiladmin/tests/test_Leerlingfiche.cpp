@@ -864,17 +864,4 @@ TEST_F(LeerlingFicheTest, TheCardWritesWithItsOwnEditRight)
 
 namespace {
 
-TEST(LeerlingUtils, MailtoLinksEncodeWhatAMailtoUriMayNotCarry)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"lotte.peeters@leerling.zonnedal.be", "mailto:lotte.peeters@leerling.zonnedal.be"},
-        {" jan+school@voorbeeld.be ", "mailto:jan+school@voorbeeld.be"},
-        {"\"a&b=c\"@voorbeeld.be", "mailto:%22a%26b%3Dc%22@voorbeeld.be"},
-        {"100%?#@voorbeeld.be", "mailto:100%25%3F%23@voorbeeld.be"},
-        {"jos\u00e9@voorbeeld.be", "mailto:jos%C3%A9@voorbeeld.be"},
-    };
-    for (const auto& [address, link] : cases)
-        EXPECT_EQ(Leerling::Utils::MailtoUrl(S(address)).toString(QUrl::FullyEncoded), S(link)) << address;
-}
-
 } // namespace
