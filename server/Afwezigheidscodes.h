@@ -8,7 +8,12 @@
 // Description, colour, priority and flags stay free. The server's own
 // writes (migrations, the demo school) are not checked.
 
+#include "qumoserver_export.h"
+
 struct sqlite3;
+class QSqlDatabase;
+class QSqlError;
+class QString;
 
 namespace Afwezigheidscodes {
 
@@ -21,5 +26,12 @@ void InstallFunction(sqlite3* handle);
 // Adds the triggers (temporary, of this connection) once the schema has the
 // table; raises EServerError when that fails.
 void InstallTriggers(sqlite3* handle);
+
+// PostgreSQL: the trigger function and the triggers belong to the database;
+// a write is a user's while Editguard::TPostgresScope covers it. Raises
+// EServerError when they cannot be made.
+QUMOSERVER_EXPORT void InstallPostgres(QSqlDatabase& db);
+// The rule's message when a PostgreSQL error is its refusal; empty otherwise.
+QUMOSERVER_EXPORT QString PostgresRefusal(const QSqlError& error);
 
 } // namespace Afwezigheidscodes

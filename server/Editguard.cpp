@@ -535,6 +535,8 @@ QString IdText(const QSet<int>& ids)
 
 const char* const PostgresSettings[2][2] = {{"qumo.ll_beperkt", "qumo.ll_toegelaten"},
                                             {"qumo.ps_beperkt", "qumo.ps_toegelaten"}};
+// "1" while a user's write runs.
+const char* const UserSetting = "qumo.gebruiker";
 
 void SetPostgres(QSqlDatabase& db, const char* name, const QString& value)
 {
@@ -590,6 +592,8 @@ TPostgresScope::TPostgresScope(QSqlDatabase& db)
         SetPostgres(db, PostgresSettings[kind][0], restricted ? QStringLiteral("1") : QStringLiteral("0"));
         SetPostgres(db, PostgresSettings[kind][1], restricted ? IdText(state->Allowed[kind]) : QString());
     }
+    // Other rules on a user's writes (as InScope on SQLite) read this one.
+    SetPostgres(db, UserSetting, state ? QStringLiteral("1") : QString());
 }
 
 TPostgresScope::~TPostgresScope()
@@ -599,6 +603,7 @@ TPostgresScope::~TPostgresScope()
             SetPostgres(FDb, names[0], QString());
             SetPostgres(FDb, names[1], QString());
         }
+        SetPostgres(FDb, UserSetting, QString());
     } catch (const EServerError&) {
         // A connection that is gone keeps no settings.
     }

@@ -259,6 +259,8 @@ QString PostgresFault(const QString& state)
     if (IsPostgres(db)) {
         if (const QString refused = Editguard::PostgresRefusal(error); !refused.isEmpty())
             RaiseServerError(refused);
+        if (const QString refused = Afwezigheidscodes::PostgresRefusal(error); !refused.isEmpty())
+            RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
         if (!fault.isEmpty() || !db.isOpen())
             throw EStorageError(fault.isEmpty() ? text : fault);
@@ -548,6 +550,7 @@ void TServerCore::PreparePostgres()
         Editguard::InstallPostgres(db);
         Namecolumns::InstallPostgres(db);
         Klaspuntenmodel::InstallPostgres(db);
+        Afwezigheidscodes::InstallPostgres(db);
         LoadPostgresDictionary();
         // Free selects read as a role that may read exactly the tables a
         // provider owns, never the server's own.

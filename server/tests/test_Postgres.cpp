@@ -2,6 +2,7 @@
 // program (Pgcluster.h) takes every schema migration once, the demo school
 // and every statement of the provider catalog.
 
+#include "Afwezigheidscodes.h"
 #include "Editguard.h"
 #include "Embeddedserver.h"
 #include "Klaspuntenmodel.h"
@@ -424,6 +425,44 @@ TEST_F(PostgresTest, AClassLosingItsPointsModelLosesItsTitularsAndGrades)
                         "SELECT 990002, %1, MIN(LL_ID), (SELECT MIN(MN_ID) FROM VAKONDERDEEL) FROM LEERLING").arg(ofKlas));
     Exec(QStringLiteral("DELETE FROM VAKONDERDEEL WHERE MN_ID = (SELECT MIN(MN_ID) FROM VAKONDERDEEL)"));
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_ID = 990002")), 0);
+}
+
+// An official absence code keeps its ties and stays when a user writes; the
+// server's own writes (no scope) and the free fields are not checked.
+TEST_F(PostgresTest, AnOfficialAbsenceCodeKeepsItsTiesForAUser)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Editguard::InstallPostgres(FDb));
+    ASSERT_NO_THROW(Afwezigheidscodes::InstallPostgres(FDb));
+    const int code = IntOf(QStringLiteral("SELECT MIN(AC_ID) FROM ABSENTIECODE WHERE AC_RECORDTYPE = 'O'"));
+    ASSERT_GT(code, 0) << "the demo school has official codes";
+    const QString id = QString::number(code);
+    const auto write = [&](const QString& sql) {
+        const Editguard::TEditScope scope(1, true);
+        const Editguard::TPostgresScope onConnection(FDb);
+        QSqlQuery q(FDb);
+        if (q.exec(sql))
+            return QString();
+        const QString refusal = Afwezigheidscodes::PostgresRefusal(q.lastError());
+        return refusal.isEmpty() ? QStringLiteral("database error: ") + q.lastError().databaseText() : refusal;
+    };
+    const QString deleteRefused = QString::fromUtf8(Afwezigheidscodes::DeleteRefused);
+    const QString changeRefused = QString::fromUtf8(Afwezigheidscodes::ChangeRefused);
+    EXPECT_EQ(write(QStringLiteral("DELETE FROM ABSENTIECODE WHERE AC_ID = %1").arg(id)), deleteRefused);
+    EXPECT_EQ(write(QStringLiteral("UPDATE ABSENTIECODE SET AC_CODE = 'QQ' WHERE AC_ID = %1").arg(id)), changeRefused);
+    EXPECT_EQ(write(QStringLiteral("UPDATE ABSENTIECODE SET AC_ZEROZU = NULL WHERE AC_ID = %1").arg(id)), changeRefused);
+    EXPECT_EQ(write(QStringLiteral("UPDATE ABSENTIECODE SET AC_VERIFICATIEREGISTER = "
+                                   "CASE AC_VERIFICATIEREGISTER WHEN '+' THEN '-' ELSE '+' END WHERE AC_ID = %1").arg(id)),
+              changeRefused);
+    EXPECT_EQ(write(QStringLiteral("UPDATE ABSENTIECODE SET AC_OMSCHRIJVING = 'Anders' WHERE AC_ID = %1").arg(id)),
+              QString());
+    // An institution's own code goes freely.
+    Exec(QStringLiteral("UPDATE ABSENTIECODE SET AC_RECORDTYPE = 'U' WHERE AC_ID = %1").arg(id));
+    EXPECT_EQ(write(QStringLiteral("DELETE FROM ABSENTIECODE WHERE AC_ID = %1").arg(id)), QString());
+    // The server's own writes are not checked.
+    const int other = IntOf(QStringLiteral("SELECT MIN(AC_ID) FROM ABSENTIECODE WHERE AC_RECORDTYPE = 'O'"));
+    Exec(QStringLiteral("DELETE FROM ABSENTIECODE WHERE AC_ID = %1").arg(other));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM ABSENTIECODE WHERE AC_ID = %1").arg(other)), 0);
 }
 
 } // namespace

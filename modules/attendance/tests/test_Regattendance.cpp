@@ -96,6 +96,8 @@ TEST_F(AttendanceTest, ThePreferenceDecidesWhichScreenOpensAfterLogin)
             EXPECT_EQ(form->Caption(), S("LL Afwezigheden ingegeven door ouder"));
             EXPECT_EQ(form->GetMasterBrowserForm(), FormManager().OpenForms().last());
             EXPECT_EQ(Column(*form->CDSAfwezigheden(), "AF_ID"), c.Afwezigheden);
+            // Only the group screen shows which institution a report is of.
+            EXPECT_EQ(form->CDSAfwezigheden()->FieldByName(S("IS_CODE"))->Visible(), c.Voorkeur == salAfwIDOIG);
         }
         for (TQumoForm* form : FormManager().OpenForms())
             delete form;
