@@ -1,9 +1,11 @@
 #include "Testserver.h"
 
+#include "Pgcluster.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 
 const QString TTestServer::AdminName = QStringLiteral("beheerder");
 const QString TTestServer::AdminPassword = QStringLiteral("Beheer-2025!");
@@ -20,12 +22,89 @@ void EnsureApplication()
     static QCoreApplication application(argc, argv);
 }
 
+bool TestOnPostgres()
+{
+    return qEnvironmentVariableIntValue("QUMO_TEST_POSTGRES") != 0;
+}
+
+namespace {
+
+// The cluster of the test program, with a template database of the demo
+// school made once.
+struct TPostgresTemplates
+{
+    std::unique_ptr<TPgCluster> Cluster;
+    QString DemoSchool;
+
+    TPostgresSettings Settings(const QString& database) const
+    {
+        TPostgresSettings settings;
+        settings.Host = Cluster->SocketFolder();
+        settings.Port = 0;
+        settings.Database = database;
+        settings.User = QStringLiteral("qumo");
+        return settings;
+    }
+
+    // A new database, empty or a copy of the one named.
+    QString Copy(const QString& from)
+    {
+        const QString connection = QStringLiteral("testsupport_make");
+        QString name;
+        {
+            QSqlDatabase db = Cluster->Open(connection, from);
+            name = db.isOpen() ? db.databaseName() : QString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return name;
+    }
+};
+
+TPostgresTemplates& Templates()
+{
+    static TPostgresTemplates templates;
+    if (!templates.Cluster) {
+        EnsureApplication();
+        templates.Cluster = std::make_unique<TPgCluster>();
+        if (templates.Cluster->Started())
+            templates.DemoSchool = templates.Copy(QString());
+        if (!templates.DemoSchool.isEmpty())
+            TEmbeddedServer(templates.Settings(templates.DemoSchool)).CreateDemoSchool();
+    }
+    return templates;
+}
+
+} // namespace
+
+TPostgresSettings NewPostgresDatabase(bool demoSchool, QString* error)
+{
+    TPostgresTemplates& templates = Templates();
+    *error = templates.Cluster->Error();
+    if (!templates.Cluster->Started() || templates.DemoSchool.isEmpty())
+        return {};
+    const QString copy = templates.Copy(demoSchool ? templates.DemoSchool : QString());
+    if (copy.isEmpty())
+        *error = QStringLiteral("the database could not be made");
+    return copy.isEmpty() ? TPostgresSettings{} : templates.Settings(copy);
+}
+
 } // namespace Testsupport
 
 TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
 {
     Testsupport::EnsureApplication();
-    FServer = std::make_unique<TEmbeddedServer>(databasePath);
+    if (databasePath == QLatin1String(":memory:") && Testsupport::TestOnPostgres()) {
+        QString error;
+        const TPostgresSettings database = Testsupport::NewPostgresDatabase(demoSchool, &error);
+        if (database.Database.isEmpty())
+            Qumoutils::RaiseQumoError(QStringLiteral("Testserver: geen PostgreSQL: %s"), {error});
+        FServer = std::make_unique<TEmbeddedServer>(database);
+        // The copy has the demo school already.
+        demoSchool = false;
+    } else {
+        FServer = std::make_unique<TEmbeddedServer>(databasePath);
+    }
     // Test programs sign in thousands of times; the standard count of hash
     // rounds is the server's own test.
     FServer->SetPasswordIterations(1000);

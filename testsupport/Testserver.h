@@ -11,6 +11,10 @@
 // The demo school: institutions 1 (primary) and 2 (secondary), school years
 // 1 (2025-2026) and 2 (2026-2027), classes, 20 pupils with enrolments, staff
 // and the code tables GESLACHT, NATIONALITEIT, UITSCHRIJVING and RELATIE.
+//
+// With QUMO_TEST_POSTGRES=1 in the environment, ":memory:" means a new
+// PostgreSQL database instead: a copy of the demo school (or an empty one)
+// on the program's private cluster, to run a test program on that database.
 
 #include "Embeddedserver.h"
 #include "db/Connection.h"
@@ -68,5 +72,12 @@ namespace Testsupport {
 // Qt's SQL drivers are plug-ins, which need an application object; test
 // programs without their own main get one here.
 void EnsureApplication();
+
+// Whether the tests run on PostgreSQL (QUMO_TEST_POSTGRES=1).
+bool TestOnPostgres();
+// A new database on the test program's private PostgreSQL cluster (made on
+// first use, stopped when the program ends): a copy of the demo school, or
+// empty. Database is empty, and error says why, when there is no PostgreSQL.
+TPostgresSettings NewPostgresDatabase(bool demoSchool, QString* error);
 
 } // namespace Testsupport

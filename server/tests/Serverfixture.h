@@ -6,7 +6,6 @@
 // with the demo school made once, and for every test a copy of it.
 
 #include "Embeddedserver.h"
-#include "Pgcluster.h"
 #include "Testserver.h"
 
 #include <gtest/gtest.h>
@@ -17,72 +16,7 @@
 #include <memory>
 #include <utility>
 
-inline bool TestOnPostgres()
-{
-    return qEnvironmentVariableIntValue("QUMO_TEST_POSTGRES") != 0;
-}
-
-// The cluster of the program and its database with the demo school.
-class TPostgresDemo : public ::testing::Environment
-{
-public:
-    static TPostgresDemo& Instance()
-    {
-        static TPostgresDemo* demo = [] {
-            auto* made = new TPostgresDemo;
-            ::testing::AddGlobalTestEnvironment(made); // gtest owns it
-            return made;
-        }();
-        return *demo;
-    }
-
-    void TearDown() override { FCluster.reset(); }
-
-    // A new copy of the demo school; empty Database (and why in error) when
-    // there is no PostgreSQL.
-    TPostgresSettings NewDatabase(QString* error)
-    {
-        if (!FCluster) {
-            Testsupport::EnsureApplication();
-            FCluster = std::make_unique<TPgCluster>();
-            if (FCluster->Started())
-                FTemplate = Copy(QString());
-            if (!FTemplate.isEmpty())
-                TEmbeddedServer(Settings(FTemplate)).CreateDemoSchool();
-        }
-        *error = FCluster->Error();
-        if (!FCluster->Started() || FTemplate.isEmpty())
-            return {};
-        return Settings(Copy(FTemplate));
-    }
-
-private:
-    TPostgresSettings Settings(const QString& database) const
-    {
-        TPostgresSettings settings;
-        settings.Host = FCluster->SocketFolder();
-        settings.Port = 0;
-        settings.Database = database;
-        settings.User = QStringLiteral("qumo");
-        return settings;
-    }
-
-    QString Copy(const QString& from)
-    {
-        const QString connection = QStringLiteral("servertest_make");
-        QString name;
-        {
-            QSqlDatabase db = FCluster->Open(connection, from);
-            name = db.isOpen() ? db.databaseName() : QString();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return name;
-    }
-
-    std::unique_ptr<TPgCluster> FCluster;
-    QString FTemplate;
-};
+using Testsupport::TestOnPostgres;
 
 class ServerTest : public ::testing::Test
 {
@@ -91,7 +25,7 @@ protected:
     {
         if (TestOnPostgres()) {
             QString error;
-            const TPostgresSettings database = TPostgresDemo::Instance().NewDatabase(&error);
+            const TPostgresSettings database = Testsupport::NewPostgresDatabase(true, &error);
             if (database.Database.isEmpty())
                 GTEST_SKIP() << "no PostgreSQL for this test: " << error.toStdString();
             Server = std::make_unique<TEmbeddedServer>(database);
