@@ -584,9 +584,11 @@ QSqlDatabase TServerCore::OpenPostgres(const QString& name)
         RaiseServerError(QStringLiteral("De databank %s op %s kan niet geopend worden: %s"),
                          {FSettings.Database, FSettings.Host, error.databaseText().isEmpty() ? error.text() : error.databaseText()});
     }
-    // Dates and times as the server writes them, whatever the cluster's defaults.
+    // Dates and times as the server writes them, whatever the cluster's
+    // defaults; notices ("already exists, skipping") are no news for its log.
     QSqlQuery q(db);
-    bool set = q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+    bool set = q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"))
+               && q.exec(QStringLiteral("SET client_min_messages = warning"));
     if (set && !FSettings.Role.isEmpty())
         set = q.exec(QStringLiteral("SET ROLE ") + QuoteIdent(FSettings.Role));
     if (!set) {

@@ -71,6 +71,7 @@ QStringList CreateRoleAndDatabase(const TPostgresSettings& admin, const TPostgre
         }
         try {
             pg_conn* conn = Pglink::Connection(db);
+            Run(conn, QStringLiteral("SET client_min_messages = warning"), QStringLiteral("Databankinstelling"));
             const QString role = QuoteIdent(server.User);
             if (!Exists(conn, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), server.User)) {
                 Run(conn, QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE").arg(role),
