@@ -153,7 +153,8 @@ qint64 PersonaIDRecord(TEmbeddedSession& session, const TPersonaMeldingJobdataRe
                             {S("IS_ID"), perInstelling ? QVariant(request.ISID()) : QVariant()}};
     QSqlQuery q = session.Exec(S("SELECT PID_ID FROM PERSONAID WHERE PID_PERSONEEL_FK = :PS_ID AND PID_TYPE = :TYPE "
                                  "AND PID_DATA_FK = :DATA_FK "
-                                 "AND (:IS_ID IS NULL OR PID_INSTELLING_FK = :IS_ID) ORDER BY PID_ID"),
+                                 "AND (CAST(:IS_ID AS INTEGER) IS NULL OR PID_INSTELLING_FK = CAST(:IS_ID AS INTEGER)) "
+                                 "ORDER BY PID_ID"),
                                keys);
     if (q.next())
         return q.value(0).toLongLong();
