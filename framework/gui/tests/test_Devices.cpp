@@ -17,7 +17,7 @@ namespace {
 
 QString Data(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + QLatin1String(name);
+    return QStringLiteral(QUMO_DEVICE_DATA_DIR "/") + QLatin1String(name);
 }
 
 class Devices : public ::testing::Test
