@@ -323,16 +323,6 @@ QString QuoteIdent(const QSqlDatabase& db, const QString& name)
     return QuoteIdent(IsPostgres(db) ? name.toLower() : name);
 }
 
-// The server's own parameters and the types PostgreSQL gives them.
-QString BuiltinPostgresType(const QString& name)
-{
-    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("INTEGER");
-    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("TIMESTAMP");
-    return QStringLiteral("TEXT");
-}
-
 // The type of a column as the schema declares it, from what PostgreSQL's
 // information_schema tells (a domain by its own name).
 QString DeclaredPostgresType(const QString& dataType, int length, const QString& domain)
@@ -645,7 +635,7 @@ TCompiledSql TServerCore::Compiled(const TCatalogEntry& entry, bool scope)
         it = FPgCompiled.insert(key, Providercatalog::CompileSql(sql, [&](const QString& name) {
                                     const TCatalogParam* param = entry.FindParam(name);
                                     return QStringLiteral("CAST(? AS %1)")
-                                        .arg(param ? Sqldialect::PostgresType(param->DataType) : BuiltinPostgresType(name));
+                                        .arg(param ? Sqldialect::PostgresType(param->DataType) : Sqldialect::BuiltinPostgresType(name));
                                 }));
     }
     return it.value();
@@ -1554,7 +1544,7 @@ QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
             bool builtin = false;
             BuiltinParam(name, QString(), 0, &builtin);
             if (builtin)
-                return QStringLiteral("CAST(? AS %1)").arg(BuiltinPostgresType(name));
+                return QStringLiteral("CAST(? AS %1)").arg(Sqldialect::BuiltinPostgresType(name));
             const QVariant value = valueOf(name);
             switch (value.isNull() ? QMetaType::UnknownType : value.metaType().id()) {
             case QMetaType::Int:

@@ -52,6 +52,15 @@ QString Translate(const QString& sql, TDialect dialect)
     return text;
 }
 
+QString BuiltinPostgresType(const QString& name)
+{
+    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("INTEGER");
+    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("TIMESTAMP");
+    return QStringLiteral("TEXT");
+}
+
 QString PostgresType(TFieldType type)
 {
     switch (type) {

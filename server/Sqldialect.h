@@ -40,6 +40,9 @@ QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
 // The PostgreSQL type of a parameter of the type; a placeholder of a
 // statement for PostgreSQL is written "CAST(? AS type)".
 QUMOSERVER_EXPORT QString PostgresType(TFieldType type);
+// The PostgreSQL type of one of the server's own parameters (QUMO_USERID,
+// QUMO_NOW; any other is text).
+QUMOSERVER_EXPORT QString BuiltinPostgresType(const QString& name);
 
 // Where the columns of the provider's select come from, on the connection's
 // database (SQLite or PostgreSQL); raises EServerError, naming the

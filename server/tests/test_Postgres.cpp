@@ -97,16 +97,6 @@ protected:
     QSqlDatabase FDb;
 };
 
-// The server's own parameters: the user's name and id, and the time.
-QString BuiltinType(const QString& name)
-{
-    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("INTEGER");
-    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("TIMESTAMP");
-    return QStringLiteral("TEXT");
-}
-
 TEST_F(PostgresTest, MigrationsRunOncePerDatabaseAndRecordTheirVersion)
 {
     const int files = QDir(QStringLiteral(":/qumoserver/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files).size();
@@ -157,7 +147,7 @@ TEST_F(PostgresTest, TheDemoSchoolAndEveryCatalogStatementAreAccepted)
                                       [&](const QString& name) {
                                           const TCatalogParam* param = entry->FindParam(name);
                                           return QStringLiteral("CAST(NULL AS %1)")
-                                              .arg(param ? Sqldialect::PostgresType(param->DataType) : BuiltinType(name));
+                                              .arg(param ? Sqldialect::PostgresType(param->DataType) : Sqldialect::BuiltinPostgresType(name));
                                       })
                                       .Text;
             QSqlQuery q(FDb);
