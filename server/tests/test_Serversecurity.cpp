@@ -374,13 +374,15 @@ TEST_F(ServerTest, AnIdleSessionExpiresUntilTheNextLogin)
     int reported = 0;
     session->SetSessionExpiredHandler([&] { ++reported; });
     ASSERT_TRUE(session->ValidateUser(QStringLiteral("els"), Password(QStringLiteral("els"))).Valid);
-    Server->SetSessionIdleTime(std::chrono::milliseconds(150));
+    // Margins wide enough for a machine under load: each call comes well
+    // within the idle time after the one before, together they outlast it.
+    Server->SetSessionIdleTime(std::chrono::milliseconds(1000));
     // Use keeps it alive.
-    for (int i = 0; i < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    for (int i = 0; i < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_NO_THROW(session->GetServerDateTime());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     // Every call until the next login answers "expired" and reports it.
     EXPECT_THROW(session->GetUsers(), ESessionExpired);
     EXPECT_THROW(session->GetServerDateTime(), ESessionExpired);
