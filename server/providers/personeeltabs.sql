@@ -4,19 +4,19 @@
 
 -- --- addresses, free fields, memos ------------------------------------------
 
--- All addresses of a staff member. TypeAdres, Aanspreking, AdresBij and
--- TelefoonBij: the codes of the code rows; Postcode and Gemeente of the
--- municipality.
+-- All addresses of a staff member, the columns in the order of the list.
+-- TypeAdres, Aanspreking, AdresBij and TelefoonBij: the codes of the code
+-- rows; Postcode and Gemeente of the municipality.
 -- provider: DSPPersoneelAdres
 -- params: PS_ID integer default -1
 -- table: PERSONEELADRES   key: PA_ID   generator: GEN_PERSONEELADRES   rights: TPersoneelAdresForm
 -- scope: PA_PERSONEEL_FK IS NOT NULL
 -- fields: TypeAdres varchar(10) readonly, Aanspreking varchar(10) readonly, AdresBij varchar(10) readonly, TelefoonBij varchar(10) readonly, Postcode varchar(10) readonly, Gemeente varchar(60) readonly
-SELECT PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_AANSPREKING_FKP, PA_NAAM, PA_ADRESBIJ_FKP, PA_STRAAT,
-       PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, PA_TELEFOONBIJ_FKP, PA_TELEFOON, PA_GSM, PA_FAX, PA_EMAIL,
-       PA_MAILING, PA_NISSTRAAT, PA_VAN, PA_TOT,
-       T.P_CODE AS TypeAdres, A.P_CODE AS Aanspreking, B.P_CODE AS AdresBij, TB.P_CODE AS TelefoonBij,
-       GM_POSTNUMMER AS Postcode, GM_DEELGEMEENTE AS Gemeente, PA_VERANDERDDOOR, PA_VERANDERDOP
+SELECT PA_ID, PA_PERSONEEL_FK, T.P_CODE AS TypeAdres, A.P_CODE AS Aanspreking, PA_NAAM, B.P_CODE AS AdresBij,
+       PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, GM_POSTNUMMER AS Postcode, GM_DEELGEMEENTE AS Gemeente,
+       TB.P_CODE AS TelefoonBij, PA_TELEFOON, PA_GSM, PA_FAX, PA_EMAIL, PA_MAILING,
+       PA_TYPEADRES_FKP, PA_AANSPREKING_FKP, PA_ADRESBIJ_FKP, PA_GEMEENTE_FK, PA_TELEFOONBIJ_FKP,
+       PA_NISSTRAAT, PA_VAN, PA_TOT, PA_VERANDERDDOOR, PA_VERANDERDOP
 FROM PERSONEELADRES
 LEFT JOIN PARMTAB T ON T.P_ID = PA_TYPEADRES_FKP
 LEFT JOIN PARMTAB A ON A.P_ID = PA_AANSPREKING_FKP
@@ -106,9 +106,9 @@ ORDER BY BB_CODE
 -- params: PS_ID integer default -1
 -- table: PERSONEELCUMUL   key: PC_ID   generator: GEN_PERSONEELCUMUL   rights: TPersoneelCumulForm
 -- fields: PC_VAKINPERS12 varchar(10) readonly
-SELECT PC_ID, PC_PERSONEEL_FK, PC_VAN, PC_TOT, PC_VOLLEDIGEPRESTATIE, PC_GRENSBEDRAG, PC_NAAMBEDRIJF, PC_STRAAT,
-       PC_STRAATNR, PC_STRAATBUS, PC_GEMEENTE_FK, PC_TELEFOON, PC_FAX, PC_OPMERKING, PC_INRL, PC_INPERS,
-       PC_VAKPERS12_FKP, P_CODE AS PC_VAKINPERS12, PC_FUNCTIE, PC_FLAGS, PC_VERANDERDDOOR, PC_VERANDERDOP
+SELECT PC_ID, PC_PERSONEEL_FK, PC_VAN, PC_TOT, PC_INRL, PC_INPERS, P_CODE AS PC_VAKINPERS12, PC_GRENSBEDRAG,
+       PC_VOLLEDIGEPRESTATIE, PC_FUNCTIE, PC_NAAMBEDRIJF, PC_STRAAT, PC_STRAATNR, PC_STRAATBUS, PC_TELEFOON, PC_FAX,
+       PC_OPMERKING, PC_GEMEENTE_FK, PC_VAKPERS12_FKP, PC_FLAGS, PC_VERANDERDDOOR, PC_VERANDERDOP
 FROM PERSONEELCUMUL
 LEFT JOIN PARMTAB ON P_ID = PC_VAKPERS12_FKP
 WHERE PC_PERSONEEL_FK = :PS_ID
