@@ -45,7 +45,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     FMemo->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DVM_TYPE", "Type"},
                                   {"DVM_TYPE_FKP", "Type"},
-                                  {"DVM_DATUM", FTypeRecord == 0 ? "&Datum" : "&Van"},
+                                  {"DVM_DATUM", FTypeRecord == 0 ? "Datum" : "Van"},
                                   {"DVM_EINDDATUM", "Tot"},
                                   {"DVM_OMSCHRIJVING", "Omschrijving"},
                                   {"DVM_MEMO", "Memo"}});
