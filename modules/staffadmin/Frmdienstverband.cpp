@@ -12,10 +12,12 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Dockform.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -87,6 +89,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     FSource = CreateDataSource(FDienstVerband);
     SetMainDataSource(FSource);
     SetMasterKey(FDienstVerband, S("PS_ID"));
+    SetRecordDescriptionEvent(FDienstVerband, [this](TDataSet& dataSet) { return DienstVerbandDescription(dataSet); });
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectInstellingSchool"));
     FAmbten = CreateClientDataSet(S(cAmbtProvider), S("CDSSelectAmbt"));
     FStandplaatsen = CreateClientDataSet(S(cStandplaatsProvider), S("CDSSelectVPPerIS"));
@@ -103,21 +106,21 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     FVlagCaptions = Pstabs::ParamList(*this, S("DVFVC"));
 
     FDienstVerband->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"DV_VAN", "V&an"},
-                                  {"DV_TOT", "&Tot"},
+        dataSet.SetDisplayLabels({{"DV_VAN", "Van"},
+                                  {"DV_TOT", "Tot"},
                                   {"IS_NAAMGEBRUIKER", "Instelling"},
                                   {"DV_SCHOOL", "School"},
-                                  {"DV_SCHOOL_FK", "&School"},
-                                  {"DV_ACTIEF", "A&ctief"},
-                                  {"DV_REDENONSTLAG", "&Reden ontslag"},
-                                  {"DV_HOOFDINSTELLING", "Hoofd&instelling"},
+                                  {"DV_SCHOOL_FK", "School"},
+                                  {"DV_ACTIEF", "Actief"},
+                                  {"DV_REDENONSTLAG", "Reden ontslag"},
+                                  {"DV_HOOFDINSTELLING", "Hoofdinstelling"},
                                   {"DV_DATUMVASTEBENOEMING", "Eerste vaste benoeming"},
-                                  {"DV_HOOFDAMBT_FK", "&Hoofdambt"},
-                                  {"DV_HOOFDFUNCTIE_FKP", "Hoofd&functie"},
+                                  {"DV_HOOFDAMBT_FK", "Hoofdambt"},
+                                  {"DV_HOOFDFUNCTIE_FKP", "Hoofdfunctie"},
                                   {"DV_STANDPLAATS_FK", "Standplaats"},
-                                  {"DV_ONTSLAGCODE_FKP", "Zerozu &Ontslagcode"},
-                                  {"DV_EVALUATOR1_FK", "Evaluator &1"},
-                                  {"DV_EVALUATOR2_FK", "Evaluator &2"},
+                                  {"DV_ONTSLAGCODE_FKP", "Zerozu Ontslagcode"},
+                                  {"DV_EVALUATOR1_FK", "Evaluator 1"},
+                                  {"DV_EVALUATOR2_FK", "Evaluator 2"},
                                   {"DV_FEEDBACKGEVER_FK", "Feedbackgever+"},
                                   {"DV_VRIJEPARAMETER1_FKP", "Vrije parameter 1"},
                                   {"DV_VRIJEPARAMETER2_FKP", "Vrije parameter 2"},
@@ -156,10 +159,16 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBDienstVerband"));
     tools->addActions(RecordActions());
+    FTools = tools;
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRDienstVerband"));
     grid->SetDataSource(FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The list's own column order, whatever the order of the fields.
+    connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] {
+        grid->SetColumnOrder({S("DV_VAN"), S("DV_TOT"), S("IS_NAAMGEBRUIKER"), S("DV_SCHOOL"), S("DV_ACTIEF"),
+                              S("DV_REDENONSTLAG"), S("DV_HOOFDINSTELLING"), S("DV_DATUMVASTEBENOEMING")});
+    });
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCDienstVerband"));
@@ -337,6 +346,20 @@ void TDienstVerbandForm::InitDataModule()
         memo->Caption = S("Medisch onderzoek");
     if (TQumoFormLink* taken = FindFormLink(S("Taken")))
         taken->Available = vendal;
+    // The links, once the data module said which are there.
+    if (!FLinksShown) {
+        FLinksShown = true;
+        FTools->addSeparator();
+        for (const TQumoFormLink* link : OfferedFormLinks()) {
+            QAction* action = FTools->addAction(link->Caption);
+            action->setObjectName(S("ALink_") + link->Name);
+            connect(action, &QAction::triggered, this, Guarded([this, name = link->Name] {
+                        if (FDienstVerband->Active() && !FDienstVerband->IsEmpty())
+                            if (TQumoForm* form = OpenFormLink(name))
+                                Mgrdock::ShowQumoForm(*form);
+                    }));
+        }
+    }
     FInstellingen->Open();
     FAmbten->Open();
     if (!FDienstVerband->Active() && !FDienstVerband->ParamByName(S("PS_ID"))->IsNull())
@@ -534,10 +557,8 @@ bool TDienstVerbandForm::ConfirmDelete(TDataSet& dataSet)
            == mrYes;
 }
 
-QString TDienstVerbandForm::RecordDescription() const
+QString TDienstVerbandForm::DienstVerbandDescription(TDataSet& dataSet) const
 {
-    if (!FDienstVerband->Active() || FDienstVerband->IsEmpty())
-        return QString();
     QString text;
     if (FMaster && FMaster->DataSet() && FMaster->DataSet()->Active()) {
         if (TField* naam = FMaster->DataSet()->FindField(S("PS_NAAM"))) {
@@ -546,12 +567,12 @@ QString TDienstVerbandForm::RecordDescription() const
             text += S(" ") + naam->AsString() + S(": ");
         }
     }
-    text += FDienstVerband->FieldByName(S("DV_SCHOOL"))->AsString();
-    const QString instelling = FDienstVerband->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString();
+    text += dataSet.FieldByName(S("DV_SCHOOL"))->AsString();
+    const QString instelling = dataSet.FieldByName(S("IS_NAAMGEBRUIKER"))->AsString();
     if (!instelling.isEmpty())
         text += S(" (") + instelling + S(")");
-    text += S(" ") + FDienstVerband->FieldByName(S("DV_VAN"))->DisplayText() + S(" - ")
-            + FDienstVerband->FieldByName(S("DV_TOT"))->DisplayText();
+    text += S(" ") + dataSet.FieldByName(S("DV_VAN"))->DisplayText() + S(" - ")
+            + dataSet.FieldByName(S("DV_TOT"))->DisplayText();
     return text;
 }
 
@@ -592,8 +613,9 @@ void TDienstVerbandForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStri
 
 void TDienstVerbandForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FDienstVerband->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- TDienstverbandSettingsFrame

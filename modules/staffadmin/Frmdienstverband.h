@@ -17,6 +17,7 @@
 
 class QAction;
 class QRadioButton;
+class QToolBar;
 class TField;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
@@ -58,8 +59,6 @@ public:
     // "Naar Diddit sturen".
     void ADidditExecute();
     bool DidditEnabled() const;
-    // The framework's description of the current contract.
-    QString RecordDescription() const;
     bool PermissionToEdit() const { return chckPermissionToEdit; }
 
 protected:
@@ -72,6 +71,9 @@ protected:
     bool ConfirmDelete(TDataSet& dataSet) override;
 
 private:
+    // The record description of a contract: the framework's questions about
+    // the row show it.
+    QString DienstVerbandDescription(TDataSet& dataSet) const;
     void AttachFields(TDataSet& dataSet);
     void SetDescription(TField& idField, const char* textField, TQumoClientDataSet* list);
     void UpdatePermission();
@@ -95,6 +97,9 @@ private:
     QWidget* FFunctiesPage = nullptr;
     QWidget* FOffice365 = nullptr;
     QAction* FADiddit = nullptr;
+    // The record actions, then the links the screen offers.
+    QToolBar* FTools = nullptr;
+    bool FLinksShown = false;
     TEvaluatorFrom FEvaluatorFrom = efDVInstelling;
     int FEvaluatorIS = -1;
     TFeedbackgeverFrom FFeedbackgeverFrom = fgDVInstelling;

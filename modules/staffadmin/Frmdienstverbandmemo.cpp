@@ -44,11 +44,11 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     FMemo->BeforeOpen = [this](TDataSet&) { FMemo->ParamByName(S("DVM_TYPERECORD"))->SetValue(FTypeRecord); };
     FMemo->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DVM_TYPE", "Type"},
-                                  {"DVM_TYPE_FKP", "&Type"},
-                                  {"DVM_DATUM", FTypeRecord == 0 ? "&Datum" : "&Van"},
-                                  {"DVM_EINDDATUM", "&Tot"},
-                                  {"DVM_OMSCHRIJVING", "Om&schrijving"},
-                                  {"DVM_MEMO", "Mem&o"}});
+                                  {"DVM_TYPE_FKP", "Type"},
+                                  {"DVM_DATUM", FTypeRecord == 0 ? "Datum" : "Van"},
+                                  {"DVM_EINDDATUM", "Tot"},
+                                  {"DVM_OMSCHRIJVING", "Omschrijving"},
+                                  {"DVM_MEMO", "Memo"}});
         dataSet.HideFields({"DVM_ID", "DVM_DIENSTVERBAND_FK", "DVM_TYPERECORD", "DVM_TYPE_FKP", "DVM_MEMO",
                             "DVM_VERANDERDDOOR", "DVM_VERANDERDOP"});
         if (FTypeRecord == 0)
@@ -121,9 +121,10 @@ void TDienstverbandMemoForm::NewRecord(TDataSet& dataSet)
 
 void TDienstverbandMemoForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     if (FMemo->Active() && !FMemo->IsEmpty()) {
         params << S("DVM_ID=%1").arg(FMemo->FieldByName(S("DVM_ID"))->AsInteger());
         params << S("DV_ID=%1").arg(FMemo->FieldByName(S("DVM_DIENSTVERBAND_FK"))->AsInteger());
     }
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

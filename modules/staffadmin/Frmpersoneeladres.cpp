@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QFormLayout>
+#include <QIcon>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -131,6 +133,8 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAMail = new QAction(S("Mail"), this);
     FAMail->setObjectName(S("AMail"));
     FAMail->setToolTip(S("Bericht verzenden"));
+    // A line edit shows its actions by their icons only.
+    FAMail->setIcon(QIcon::fromTheme(S("mail-send"), style()->standardIcon(QStyle::SP_ArrowForward)));
     FAMail->setEnabled(false);
     email->addAction(FAMail, QLineEdit::TrailingPosition);
     connect(email, &QLineEdit::textChanged, FAMail,
@@ -404,8 +408,9 @@ void TPersoneelAdresForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStr
 
 void TPersoneelAdresForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FAdressen->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- TPersoneelAdresSettingsFrame

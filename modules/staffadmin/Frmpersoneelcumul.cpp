@@ -58,8 +58,8 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(FCumul, S("PS_ID"));
     FCumul->AfterOpen = [this](TDataSet& dataSet) {
         FModified = false;
-        dataSet.SetDisplayLabels({{"PC_VAN", "&Van"},
-                                  {"PC_TOT", "&Tot"},
+        dataSet.SetDisplayLabels({{"PC_VAN", "Van"},
+                                  {"PC_TOT", "Tot"},
                                   {"PC_INRL", "In RL"},
                                   {"PC_INPERS", "In pers"},
                                   {"PC_VAKINPERS12", "Vak"},
@@ -67,13 +67,13 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"PC_GRENSBEDRAG", "Grensbedrag"},
                                   {"PC_VOLLEDIGEPRESTATIE", "Volledige prestatie"},
                                   {"PC_FUNCTIE", "Functie"},
-                                  {"PC_NAAMBEDRIJF", "N&aam bedrijf"},
+                                  {"PC_NAAMBEDRIJF", "Naam bedrijf"},
                                   {"PC_STRAAT", "Straat"},
                                   {"PC_STRAATNR", "Nr"},
                                   {"PC_STRAATBUS", "Bus"},
                                   {"PC_TELEFOON", "Telefoon"},
                                   {"PC_FAX", "Fax"},
-                                  {"PC_OPMERKING", "&Opmerking"}});
+                                  {"PC_OPMERKING", "Opmerking"}});
         dataSet.HideFields({"PC_ID", "PC_PERSONEEL_FK", "PC_GEMEENTE_FK", "PC_VAKPERS12_FKP", "PC_FLAGS",
                             "PC_VERANDERDDOOR", "PC_VERANDERDOP"});
         for (const char* name : {"PC_VAN", "PC_TOT"})
@@ -240,9 +240,10 @@ void TPersoneelCumulForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStr
 
 void TPersoneelCumulForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FCumul->ParamByName(S("PS_ID"))->Value().toInt());
     params << S("Werkdatum=%1").arg(Adminprefs::WerkdatumAsString());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- TPersoneelcumulSettings

@@ -11,9 +11,12 @@
 
 #include <QAction>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -50,11 +53,11 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     FVlagCaptions = Pstabs::ParamList(*this, S("PDFVC"));
     FVeldCaptions = Pstabs::ParamList(*this, S("PDVVC"));
     FDiploma->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"DP_VOLGORDE", "&Volgorde"},
-                                  {"DP_GETUIGSCHRIFT", "&Getuigschrift"},
-                                  {"DP_DATUMUITGEREIKT", "&Datum uitreiking"},
-                                  {"DP_PLAATSUITREIKING", "&Plaats uitreiking"},
-                                  {"DP_TAAL_FKP", "&Taal"},
+        dataSet.SetDisplayLabels({{"DP_VOLGORDE", "Volgorde"},
+                                  {"DP_GETUIGSCHRIFT", "Getuigschrift"},
+                                  {"DP_DATUMUITGEREIKT", "Datum uitreiking"},
+                                  {"DP_PLAATSUITREIKING", "Plaats uitreiking"},
+                                  {"DP_TAAL_FKP", "Taal"},
                                   {"DP_TAAL", "Taal"},
                                   {"DP_NIVEAU_FKP", "Niveau"},
                                   {"DP_PERIODE", "Periode"},
@@ -104,9 +107,18 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
     rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");
     rows.Edit("DP_SPECIALISATIE", "EDSpecialisatie");
-    for (int bit = 1; bit <= 10; ++bit)
-        rows.Flag("DP_FLAGS", S("CBVlag%1").arg(bit).toLatin1().constData(), bit,
-                  bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
+    // The ten flags in two columns, so that the list above keeps its room.
+    auto* flags = new QWidget(FDetail);
+    auto* flagGrid = new QGridLayout(flags);
+    flagGrid->setContentsMargins(0, 0, 0, 0);
+    for (int bit = 1; bit <= 10; ++bit) {
+        auto* box = new TQumoDBCheckFlags(flags);
+        box->setObjectName(S("CBVlag%1").arg(bit));
+        box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
+        box->Bind(FSource, S("DP_FLAGS"), bit);
+        flagGrid->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
+    }
+    rows.Layout()->addRow(flags);
     for (int i = 1; i <= 2; ++i) {
         auto* label = new QLabel(S("Vrij veld %1").arg(i), FDetail);
         label->setObjectName(S("LVrijveld%1").arg(i));
@@ -116,6 +128,9 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
         editor->Bind(FSource, S("DP_VRIJVELD%1").arg(i));
         auto* link = new QAction(S("Link"), editor);
         link->setObjectName(S("AWebLink%1").arg(i));
+        // A line edit shows its actions by their icons only.
+        link->setIcon(QIcon::fromTheme(S("internet-web-browser"), style()->standardIcon(QStyle::SP_DirLinkIcon)));
+        link->setToolTip(S("Link openen"));
         link->setEnabled(false);
         editor->addAction(link, QLineEdit::TrailingPosition);
         connect(editor, &QLineEdit::textChanged, link,
@@ -212,6 +227,7 @@ void TPersoneelDiplomaForm::showEvent(QShowEvent* event)
 
 void TPersoneelDiplomaForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FDiploma->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

@@ -27,6 +27,7 @@ namespace {
 
 constexpr auto cPartnerProvider = "DSPPersoneelPartner";
 constexpr auto cGezinProvider = "DSPPersoneelGezin";
+constexpr auto cKinderenReport = "Lijst kinderen";
 constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr int cBitPartnerInvaliditeit = 23;
 constexpr int cBitGeenPersona = 25;
@@ -212,7 +213,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addWidget(tools);
     layout->addWidget(FPages, 1);
     AddReportDef(S("Fiche"), S("pfiche.arf"));
-    AddReportDef(S("Lijst kinderen"), S("pkinf.arf"), true);
+    AddReportDef(S(cKinderenReport), S("pkinf.arf"), true);
     FPartnerSource->OnStateChange = [this](TDataSource&) { FAMelding->setEnabled(MeldingEnabled()); };
     resize(820, 680);
 }
@@ -460,8 +461,15 @@ void TPersoneelGezinForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStr
 
 void TPersoneelGezinForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FPartner->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+TDataSet* TPersoneelGezinForm::ListReportDataSet(const QString& reportName)
+{
+    const QString name = reportName.isEmpty() ? DefaultReportName() : reportName;
+    return name == S(cKinderenReport) ? FGezin : TQumoDBForm::ListReportDataSet(reportName);
 }
 
 // --- TPersoneelGezinSettings

@@ -86,6 +86,7 @@ bool TPersoneelMemoForm::ConfirmDelete(TDataSet&)
 
 void TPersoneelMemoForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FMemo->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

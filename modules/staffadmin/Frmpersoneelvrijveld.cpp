@@ -154,6 +154,7 @@ void TPersoneelVrijveldForm::showEvent(QShowEvent* event)
 
 void TPersoneelVrijveldForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("PS_ID=%1").arg(FVrijvelden->ParamByName(S("PS_ID"))->Value().toInt());
+    // The screen's own parameters first: the print event sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

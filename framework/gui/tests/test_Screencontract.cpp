@@ -274,3 +274,53 @@ TEST(ScreenContract, RecordActionsFollowRightsAndAskBeforeDeleting)
     EXPECT_EQ(form.CDSJobs->RecordCount(), 1);
     EXPECT_EQ(dialogs.Verify(), "");
 }
+
+// A screen names its rows with a record description: the delete question
+// and the close question while the row is edited show it on a line of
+// their own; a dataset without one keeps the plain question.
+TEST(ScreenContract, TheRecordDescriptionNamesTheRowInTheQuestionsAboutIt)
+{
+    TTestServer server;
+    server.MakeDefault();
+    TScriptedDialogs dialogs;
+    TOwnedDataForm form;
+    form.InitializeForm();
+    form.show();
+    for (const char* text : {"eerste", "tweede"}) {
+        ASSERT_TRUE(form.InsertRecord());
+        form.CDSJobs->FieldByName(QStringLiteral("J_JOBID"))->SetAsInteger(99);
+        form.CDSJobs->FieldByName(QStringLiteral("J_JOBTYPE"))->SetAsInteger(1);
+        form.CDSJobs->FieldByName(QStringLiteral("J_TEXT1"))->SetAsString(QString::fromLatin1(text));
+        ASSERT_TRUE(form.PostRecord());
+    }
+    EXPECT_EQ(form.RecordDescription(*form.CDSJobs), QString());
+    dialogs.ExpectQuestion(mrNo);
+    EXPECT_FALSE(form.DeleteRecord());
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("Wil je dit record verwijderen?"));
+
+    form.SetRecordDescriptionEvent(form.CDSJobs, [](TDataSet& ds) {
+        return QStringLiteral("Taak ") + ds.FieldByName(QStringLiteral("J_TEXT1"))->AsString();
+    });
+    ASSERT_TRUE(form.CDSJobs->Locate(QStringLiteral("J_TEXT1"), QStringLiteral("tweede")));
+    EXPECT_EQ(form.RecordDescription(*form.CDSJobs), QStringLiteral("Taak tweede"));
+    dialogs.ExpectQuestion(mrNo);
+    EXPECT_FALSE(form.DeleteRecord());
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("Wil je dit record verwijderen?\r\nTaak tweede"));
+
+    ASSERT_TRUE(form.EditRecord());
+    form.CDSJobs->FieldByName(QStringLiteral("J_TEXT1"))->SetAsString(QStringLiteral("derde"));
+    dialogs.ExpectQuestion(mrCancel);
+    EXPECT_FALSE(form.CloseForm());
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("De gegevens werden gewijzigd. Wijzigingen bewaren?\r\nTaak derde"));
+    ASSERT_TRUE(form.CancelRecord());
+
+    // Taken back: the plain question again; an empty dataset has no description.
+    form.SetRecordDescriptionEvent(form.CDSJobs, nullptr);
+    dialogs.ExpectQuestion(mrNo);
+    EXPECT_FALSE(form.DeleteRecord());
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("Wil je dit record verwijderen?"));
+    form.SetRecordDescriptionEvent(form.CDSJobs, [](TDataSet&) { return QStringLiteral("x"); });
+    form.CDSJobs->RefreshParam(QStringLiteral("J_JOBID"), 98);
+    EXPECT_EQ(form.RecordDescription(*form.CDSJobs), QString());
+    EXPECT_EQ(dialogs.Verify(), "");
+}

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct TQumoDBForm::TOwned
     std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
     QList<QAction*> Actions;
     QMetaObject::Connection StatusFocus;
+    QList<std::pair<const TDataSet*, TRecordDescriptionEvent>> RecordDescriptions;
 
     ~TOwned()
     {
@@ -237,8 +239,36 @@ bool TQumoDBForm::DeleteRecord()
 
 bool TQumoDBForm::ConfirmDelete(TDataSet& dataSet)
 {
-    Q_UNUSED(dataSet);
-    return Qumodlg::MessageDlg(QStringLiteral("Wil je dit record verwijderen?"), mtConfirmation, mbYesNo) == mrYes;
+    return Qumodlg::MessageDlg(WithDescription(QStringLiteral("Wil je dit record verwijderen?"), dataSet),
+                               mtConfirmation, mbYesNo)
+           == mrYes;
+}
+
+// --- record descriptions
+
+void TQumoDBForm::SetRecordDescriptionEvent(const TDataSet* dataSet, TRecordDescriptionEvent event)
+{
+    auto& events = FOwned->RecordDescriptions;
+    events.erase(std::remove_if(events.begin(), events.end(), [dataSet](const auto& e) { return e.first == dataSet; }),
+                 events.end());
+    if (event)
+        events.append({dataSet, std::move(event)});
+}
+
+QString TQumoDBForm::RecordDescription(TDataSet& dataSet) const
+{
+    if (!dataSet.Active() || dataSet.IsEmpty())
+        return QString();
+    for (const auto& [owner, event] : std::as_const(FOwned->RecordDescriptions))
+        if (owner == &dataSet)
+            return event(dataSet);
+    return QString();
+}
+
+QString TQumoDBForm::WithDescription(const QString& text, TDataSet& dataSet) const
+{
+    const QString description = RecordDescription(dataSet);
+    return description.isEmpty() ? text : text + QStringLiteral("\r\n") + description;
 }
 
 bool TQumoDBForm::PostRecord()
@@ -637,8 +667,10 @@ TCloseQueryResult TQumoDBForm::CloseQuery()
 {
     if (!HasPendingChanges())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(QStringLiteral("De gegevens werden gewijzigd. Wijzigingen bewaren?"), mtConfirmation,
-                                mbYesNoCancel)) {
+    QString question = QStringLiteral("De gegevens werden gewijzigd. Wijzigingen bewaren?");
+    if (TDataSet* dataSet = MainDataSet(); IsEditing(dataSet))
+        question = WithDescription(question, *dataSet);
+    switch (Qumodlg::MessageDlg(question, mtConfirmation, mbYesNoCancel)) {
     case mrYes:
         return TCloseQueryResult::cqSave;
     case mrNo:

@@ -192,6 +192,18 @@ public:
     // The text the status bar gets; empty without a current row.
     QString StatusText() const;
 
+    // --- record descriptions
+    // A text that names the current row of one of the screen's datasets:
+    // the framework's questions about that row show it on a line of its
+    // own (the delete question, and the close question while the row is
+    // being edited). The screen answers it per dataset; without an answer,
+    // or without a current row, the description is empty.
+    //     SetRecordDescriptionEvent(CDSKlassen, [](TDataSet& ds) {
+    //         return ds.FieldByName("KL_CODE")->AsString(); });
+    using TRecordDescriptionEvent = std::function<QString(TDataSet& dataSet)>;
+    void SetRecordDescriptionEvent(const TDataSet* dataSet, TRecordDescriptionEvent event);
+    QString RecordDescription(TDataSet& dataSet) const;
+
     // --- reports
     void AddReportDef(const QString& name, const QString& fileName, bool isDefault = false);
     const QList<TQumoReportDef>& ReportDefs() const { return FReportDefs; }
@@ -294,7 +306,8 @@ protected:
     // SetMasterKey to it, then calls OnSetMasterBrowser.
     virtual void DoSetMasterBrowser(TDataSource* master);
     // "Verwijderen" asks this before it deletes the current row: the default
-    // asks "Wil je dit record verwijderen?"; a screen that asks its own
+    // asks "Wil je dit record verwijderen?" (with the record description on
+    // the next line, when there is one); a screen that asks its own
     // question instead answers here (false: nothing is deleted).
     virtual bool ConfirmDelete(TDataSet& dataSet);
 
@@ -325,6 +338,8 @@ protected:
 
 private:
     struct TOwned;
+    // The text, then the dataset's record description on a line of its own.
+    QString WithDescription(const QString& text, TDataSet& dataSet) const;
     void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
     void MainDataSetApplied();
     bool HasStatusFocus() const;

@@ -392,6 +392,14 @@ void TQumoForm::DoOnGetPrintParams(QStringList& params)
         OnGetPrintParams(*this, params);
 }
 
+TDataSet* TQumoForm::ListReportDataSet(const QString& reportName)
+{
+    Q_UNUSED(reportName);
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(this))
+        return dbForm->MainDataSet();
+    return nullptr;
+}
+
 void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                         const QString& fileName)
 {
@@ -434,13 +442,14 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
     } else {
         // No layout for this print: the screen's list, so that printing
         // always gives something usable.
-        if (!main || !main->Active())
+        TDataSet* list = ListReportDataSet(reportName);
+        if (!list || !list->Active())
             Qumoutils::RaiseClientError(QStringLiteral("Er is geen lay-out '%s' en geen lijst om af te drukken."),
                                         {reportFile});
         QString title = Caption();
         if (title.isEmpty())
             title = reportName.isEmpty() ? QStringLiteral("Lijst") : reportName;
-        report = Reportrender::PrepareListReport(*main, title);
+        report = Reportrender::PrepareListReport(*list, title);
     }
 
     TReportOutputRequest request;

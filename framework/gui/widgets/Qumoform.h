@@ -290,6 +290,9 @@ protected:
     // masters, each under its name (a name already given is not taken
     // again). None by default.
     virtual QList<TDataSet*> ExtraReportDataSets() const { return {}; }
+    // The dataset a report without a layout prints as a list: the main
+    // dataset unless the screen names another for that report.
+    virtual TDataSet* ListReportDataSet(const QString& reportName);
 
     // The dataset of a report data file the screen writes for the data name
     // (OnEnableReportDataset, OnGetReportDataFile); nullptr when none.

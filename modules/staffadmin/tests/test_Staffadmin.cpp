@@ -1202,6 +1202,14 @@ TEST_F(StaffTabsTest, DeletingAServiceRelationWithAssignmentsAsksWithTheirCount)
     EXPECT_TRUE(Rows(S("SELECT DV_ID FROM DIENSTVERBAND WHERE DV_ID = 1")).isEmpty());
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBANDMEMO WHERE DVM_DIENSTVERBAND_FK = 1")), QStringList{"0"});
+    // Without assignments the framework's question, naming the contract.
+    ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 2));
+    FDialogs.ExpectQuestion(mrNo);
+    EXPECT_FALSE(dv->DeleteRecord());
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Wil je dit record verwijderen?\r\nKatrien Van Acker: ")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Last().Text.endsWith(S(" 01/09/2019 - "))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBAND WHERE DV_ID = 2")), QStringList{"1"});
 }
 
 TEST_F(StaffTabsTest, TheServiceRelationCaptionsSourcesAndDidditRowFollowTheSettings)
@@ -1216,6 +1224,17 @@ TEST_F(StaffTabsTest, TheServiceRelationCaptionsSourcesAndDidditRowFollowTheSett
     EXPECT_EQ(Child<QCheckBox>(dv, "CBFunctie3")->text(), S("Vakgroepvoorzitter"));
     EXPECT_EQ(Child<QLabel>(dv, "LVRIJVELD1")->text(), S("Lokaal"));
     EXPECT_FALSE(dv->FindFormLink(S("Functies"))->Available);
+    // The screen offers its links itself: the memos, not the tasks.
+    EXPECT_EQ(dv->findChild<QAction*>(S("ALink_Taken")), nullptr);
+    EXPECT_EQ(dv->findChild<QAction*>(S("ALink_Functies")), nullptr);
+    ASSERT_NE(dv->findChild<QAction*>(S("ALink_Memo")), nullptr);
+    dv->findChild<QAction*>(S("ALink_Memo"))->trigger();
+    TQumoDBForm* memo = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = dynamic_cast<TQumoDBForm*>(widget); form && form->ClassName() == S("TDienstverbandMemoForm"))
+            memo = form;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->MainDataSet()->FieldByName(S("DVM_OMSCHRIJVING"))->AsString(), S("Functioneringsgesprek"));
     // Evaluators always of institution 12, whatever the contract's own.
     dv->SetEvaluatorFrom(efThisInstelling);
     dv->SetEvaluatorIS(12);
@@ -1239,7 +1258,7 @@ TEST_F(StaffTabsTest, TheServiceRelationCaptionsSourcesAndDidditRowFollowTheSett
               QStringList{"U|8|1|1"});
     EXPECT_EQ(Rows(S("SELECT DV_EVALUATOR1_FK, DV_EVALUATOR1 FROM DIENSTVERBAND WHERE DV_ID = 1")),
               QStringList{"1|KVA Van Acker Katrien"});
-    EXPECT_EQ(dv->RecordDescription(), S("Katrien Van Acker: ") + Rows(S("SELECT SC_INSTELLINGSNUMMER FROM SCHOOL WHERE SC_ID = 1")).value(0)
+    EXPECT_EQ(dv->RecordDescription(*dv->CDSDienstVerband()), S("Katrien Van Acker: ") + Rows(S("SELECT SC_INSTELLINGSNUMMER FROM SCHOOL WHERE SC_ID = 1")).value(0)
                                            + S(" (De Zonnebloem) 01/09/2008 - "));
 }
 
@@ -1297,4 +1316,60 @@ TEST_F(StaffTabsTest, TasksStayWithinTheServiceRelationAndVendalMemosNeedNoDescr
                      "WHERE DVM_DIENSTVERBAND_FK = 1 ORDER BY DVM_ID")),
               (QStringList{"0|ALG|[Functioneringsgesprek]", "1|MEN|[Mentor beginnende leraren]", "1|ICT|[ICT]",
                            "0|MED|[ ]"}));
+}
+
+TEST_F(StaffTabsTest, EachReportOfTheTabsPrintsItsRowsWithItsParameters)
+{
+    struct TCase
+    {
+        const char* Link;
+        const char* Report; // empty: the default report
+        QStringList Texts; // what the print shows
+        QStringList Absent; // what it does not
+        const char* Param;
+    };
+    const TCase cases[] = {
+        {"Alle Adressen", "", {"PS Steekkaart Adressen", "Kouter", "katrien.vanacker@zonnedal.be"}, {}, "PS_ID=1"},
+        {"Alle Adressen", "Overzich Adressen Personeel", {"Kouter"}, {}, "PS_ID=1"},
+        {"Vrije velden", "", {"PS Steekkaart Vrije Velden", "Katrien", "114"}, {}, "PS_ID=1"},
+        {"Memos", "Lijst van de memo's", {"PS Steekkaart Memos", "Gesprek loopbaanonderbreking"}, {}, "PS_ID=1"},
+        {"Gezin", "", {"Lotte", "Wout"}, {"Verpleger"}, "PS_ID=1"},
+        {"Gezin", "Fiche", {"Peeters", "Verpleger"}, {"Lotte"}, "PS_ID=1"},
+        {"Diploma", "", {"PS Steekkaart Diploma", "Postgraduaat zorgverbreding", "Arteveldehogeschool"}, {}, "PS_ID=1"},
+        {"Cumul", "", {"PS Steekkaart Cumul", "Muziekschool Gent", "Lesgever piano"}, {},
+         "Werkdatum=17/12/2026"},
+        {"Dienstverband", "Alle dienstverbanden", {"PS Steekkaart Dienstverband", "01/09/2008", "01/09/2019"}, {},
+         "PS_ID=1"},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Link) + " " + c.Report);
+        auto* tab = OpenTab("KVA", c.Link);
+        ASSERT_NE(tab, nullptr);
+        QStringList sent;
+        tab->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+        const QString pdf = dir.filePath(S("tab%1.pdf").arg(++n));
+        tab->ReportExport(S(c.Report), S("PDF"), pdf, false);
+        EXPECT_TRUE(sent.contains(S(c.Param))) << sent.join(S(", ")).toStdString();
+        const QString text = Pdftext::Text(pdf);
+        for (const QString& t : c.Texts)
+            EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+        for (const QString& t : c.Absent)
+            EXPECT_FALSE(text.contains(t)) << t.toStdString();
+        tab->CloseForm();
+    }
+    // The memos of a contract print with the row's ids.
+    auto* dv = OpenTab<TDienstVerbandForm>("KVA", "Dienstverband");
+    ASSERT_NE(dv, nullptr);
+    ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 1));
+    auto* memo = dynamic_cast<TQumoDBForm*>(dv->OpenFormLink(S("Memo")));
+    ASSERT_NE(memo, nullptr);
+    QStringList sent;
+    memo->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+    const QString pdf = dir.filePath(S("memo.pdf"));
+    memo->ReportExport(QString(), S("PDF"), pdf, false);
+    EXPECT_TRUE(sent.contains(S("DVM_ID=1")) && sent.contains(S("DV_ID=1"))) << sent.join(S(", ")).toStdString();
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("PS Dienstverband Memo")) && text.contains(S("Functioneringsgesprek"))) << text.toStdString();
 }
