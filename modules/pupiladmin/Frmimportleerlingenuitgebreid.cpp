@@ -627,7 +627,8 @@ void TImportLeerlingenUitgebreidForm::RefreshCSVItems()
     for (int i = 0; i < FWLVLinking->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = FWLVLinking->topLevelItem(i);
         const int column = CSVColumnOf(item);
-        const bool linked = FCSVFields->GetIsLinked(column);
+        // A column set to "* Niet importeren *" counts as linked here.
+        const bool linked = FCSVFields->GetLinkedQumoIndex(column) >= 0;
         item->setData(0, cPictureRole, linked ? 1 : 0);
         item->setIcon(0, style->standardIcon(linked ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical));
         item->setText(cColQumo, linked ? FCSVFields->GetLinkedQumoFieldName(column)
@@ -712,7 +713,7 @@ void TImportLeerlingenUitgebreidForm::LinkViaConfiguration()
     FCDSConfiguratieDetails->RefreshParam(S("CSV_ID"), csvID);
     int count = 0;
     for (int column = 0; column < FCSVFields->Count(); ++column) {
-        if (FCSVFields->GetIsLinked(column)) {
+        if (FCSVFields->GetLinkedQumoIndex(column) >= 0) {
             FLinkObject->DeleteLink(FCSVFields->GetFieldName(column), FCSVFields->GetLinkedQumoIndex(column));
             ++count;
         }
@@ -740,7 +741,7 @@ void TImportLeerlingenUitgebreidForm::DoNotImportRemainingItems()
 {
     int count = 0;
     for (int column = 0; column < FCSVFields->Count(); ++column) {
-        if (!FCSVFields->GetIsLinked(column) && FLinkObject->LinkFields(FCSVFields->GetFieldName(column), 0).isEmpty())
+        if (FCSVFields->GetLinkedQumoIndex(column) < 0 && FLinkObject->LinkFields(FCSVFields->GetFieldName(column), 0).isEmpty())
             ++count;
     }
     PushUndo(count);

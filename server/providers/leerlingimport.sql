@@ -74,11 +74,11 @@ ORDER BY J_ID
 -- order they were written: the time, insert (1) or edit (2), the table
 -- (0 the pupil) and the message.
 -- provider: DSPCSVImportLogs
--- params: JobID integer default -1
+-- params: J_JOBID integer default -1 alias JobID
 -- rights: TImportLeerlingenUitgebreidForm
 -- fields: LOGTIMESTAMP varchar(50) readonly, EDITORINSERT integer readonly, CSVIMPORTTABLE integer readonly, LOGMESSAGE varchar(255) readonly
 SELECT J_ID, J_TEXT1 AS LOGTIMESTAMP, J_INTEGER1 AS EDITORINSERT, J_INTEGER2 AS CSVIMPORTTABLE,
        J_EXTRALONGTEXT1 AS LOGMESSAGE
 FROM JOBDATA
-WHERE J_JOBID = :JobID AND J_JOBTYPE = 491
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 491
 ORDER BY J_ID
