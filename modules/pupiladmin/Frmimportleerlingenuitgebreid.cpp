@@ -618,6 +618,9 @@ void TImportLeerlingenUitgebreidForm::FillCSVList()
         item->setText(cColVoorbeeld, FCSVFields->GetExampleValue(column));
     }
     RefreshCSVItems();
+    FWLVLinking->setColumnWidth(0, 28);
+    for (int column = cColCSV; column <= cColQumo; ++column)
+        FWLVLinking->resizeColumnToContents(column);
 }
 
 // Every shown CSV item as its column's link is now.
@@ -648,6 +651,7 @@ void TImportLeerlingenUitgebreidForm::RefillQumoList()
         item->setText(1, TCSVImportQumoFields::GetMandatoryAsText(index));
         item->setText(2, TCSVImportQumoFields::GetDescription(index));
     }
+    FWLVQumoFieldnames->resizeColumnToContents(0);
     if (FSortedColumnQumoFieldnames >= 0)
         FWLVQumoFieldnames->sortItems(FSortedColumnQumoFieldnames,
                                       FDescendingQumoFieldnames ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -939,7 +943,10 @@ void TImportLeerlingenUitgebreidForm::ConfigureRowDataSet()
         const QString name = field->FieldName();
         field->SetVisible(name == QLatin1String("StatusField"));
     }
-    FImportData->FieldByName(S("StatusField"))->SetDisplayLabel(QString());
+    TField* status = FImportData->FieldByName(S("StatusField"));
+    status->SetDisplayLabel(QString());
+    // The picture only, never the bytes as text.
+    status->OnGetText = [](TField&, QString& text, bool) { text.clear(); };
     for (int column = 0; column < FCSVFields->Count(); ++column) {
         const int index = FCSVFields->GetLinkedQumoIndex(column);
         if (index <= 0)
@@ -949,6 +956,11 @@ void TImportLeerlingenUitgebreidForm::ConfigureRowDataSet()
     }
     FImportData->First();
     FGrid->Model().Invalidate();
+    if (FGrid->Model().HasCheckColumn()) {
+        FGrid->setColumnHidden(0, false);
+        FGrid->setColumnWidth(0, 28);
+        FGrid->SetColumnWidth(S("StatusField"), 28);
+    }
     if (FShowErrorInOnCustomDrawCell && !FGrid->Model().HasCheckColumn()) {
         FShowErrorInOnCustomDrawCell = false;
         Qumodlg::MessageDlg(S("Code error: checkfield niet gevonden in de database grid"), mtError, {mbOK}, 0);

@@ -252,6 +252,13 @@ TEST_F(ImportUitgebreidFormTest, ImportsTheTickedRowsWithTheirLogAndRollsBackAFa
     TQumoDBGridModel& grid = FForm->WDBGCSVData()->Model();
     TDataSet* rows = FForm->ImportData();
     ASSERT_EQ(rows->RecordCount(), 4);
+    // The tick column in front, the picture, then the linked targets.
+    TQumoDBgrid* view = FForm->WDBGCSVData();
+    ASSERT_TRUE(grid.HasCheckColumn());
+    EXPECT_FALSE(view->isColumnHidden(0));
+    EXPECT_GT(view->columnWidth(0), 0);
+    EXPECT_EQ(view->VisibleColumns().mid(0, 3), (QStringList{Q("StatusField"), Q("Voornaam"), Q("Naam")}));
+    EXPECT_EQ(grid.data(grid.index(0, 1), Qt::DisplayRole).toString(), QString());
     // Jan Peeters has errors: his tick does not change, not even by "Alles selecteren".
     grid.SetRowChecked(3, true);
     EXPECT_FALSE(grid.RowChecked(3));
