@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -619,8 +620,7 @@ void TImportLeerlingenUitgebreidForm::FillCSVList()
     }
     RefreshCSVItems();
     FWLVLinking->setColumnWidth(0, 28);
-    for (int column = cColCSV; column <= cColQumo; ++column)
-        FWLVLinking->resizeColumnToContents(column);
+    FWLVLinking->resizeColumnToContents(cColCSV);
 }
 
 // Every shown CSV item as its column's link is now.
@@ -637,6 +637,7 @@ void TImportLeerlingenUitgebreidForm::RefreshCSVItems()
         item->setText(cColQumo, linked ? FCSVFields->GetLinkedQumoFieldName(column)
                                        : TCSVImportCSVFields::GetStillToBeLinked());
     }
+    FWLVLinking->resizeColumnToContents(cColQumo);
 }
 
 void TImportLeerlingenUitgebreidForm::RefillQumoList()
@@ -944,7 +945,7 @@ void TImportLeerlingenUitgebreidForm::ConfigureRowDataSet()
         field->SetVisible(name == QLatin1String("StatusField"));
     }
     TField* status = FImportData->FieldByName(S("StatusField"));
-    status->SetDisplayLabel(QString());
+    status->SetDisplayLabel(S(" "));
     // The picture only, never the bytes as text.
     status->OnGetText = [](TField&, QString& text, bool) { text.clear(); };
     for (int column = 0; column < FCSVFields->Count(); ++column) {
@@ -961,6 +962,8 @@ void TImportLeerlingenUitgebreidForm::ConfigureRowDataSet()
         FGrid->setColumnWidth(0, 28);
         FGrid->SetColumnWidth(S("StatusField"), 28);
     }
+    FGrid->scrollToTop();
+    FGrid->horizontalScrollBar()->setValue(0);
     if (FShowErrorInOnCustomDrawCell && !FGrid->Model().HasCheckColumn()) {
         FShowErrorInOnCustomDrawCell = false;
         Qumodlg::MessageDlg(S("Code error: checkfield niet gevonden in de database grid"), mtError, {mbOK}, 0);
@@ -1045,6 +1048,7 @@ void TImportLeerlingenUitgebreidForm::Import()
     const auto restore = [&] {
         FImporting = false;
         FStopImport = false;
+        FBNewImport->removeAction(Action("AStopImport"));
         FBNewImport->setDefaultAction(Action("ANewImport"));
         if (FImportData->Active() && current > 0)
             FImportData->SetRecNo(current);

@@ -355,6 +355,7 @@ TEST_F(ImportUitgebreidFormTest, StopEndsTheRunAfterTheCurrentRow)
     EXPECT_FALSE(FForm->LogLines().join(Q("\n")).contains(Q("Mila")));
     EXPECT_FALSE(A("AImport")->isEnabled());
     EXPECT_EQ(FForm->BNewImport()->defaultAction(), A("ANewImport"));
+    EXPECT_EQ(FForm->BNewImport()->actions().size(), 1);
 }
 
 TEST_F(ImportUitgebreidFormTest, TheImportRecordIsJsonWithItsDatesInUtc)
