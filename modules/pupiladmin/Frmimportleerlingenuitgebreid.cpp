@@ -88,6 +88,17 @@ public:
     }
 };
 
+// The target list's item of a target field: its name, "Ja"/"Nee" and its description.
+QTreeWidgetItem* QumoListItem(int index)
+{
+    auto* item = new TListItem;
+    item->setData(0, cIndexRole, index);
+    item->setText(0, TCSVImportQumoFields::GetFieldName(index));
+    item->setText(1, TCSVImportQumoFields::GetMandatoryAsText(index));
+    item->setText(2, TCSVImportQumoFields::GetDescription(index));
+    return item;
+}
+
 QByteArray PictureBytes(QStyle::StandardPixmap pixmap)
 {
     QByteArray bytes;
@@ -646,11 +657,7 @@ void TImportLeerlingenUitgebreidForm::RefillQumoList()
     for (int index = 0; index < TCSVImportQumoFields::GetQumoFieldCount(); ++index) {
         if (FQumoFields->GetIsLinked(index))
             continue;
-        auto* item = new TListItem(FWLVQumoFieldnames);
-        item->setData(0, cIndexRole, index);
-        item->setText(0, TCSVImportQumoFields::GetFieldName(index));
-        item->setText(1, TCSVImportQumoFields::GetMandatoryAsText(index));
-        item->setText(2, TCSVImportQumoFields::GetDescription(index));
+        FWLVQumoFieldnames->addTopLevelItem(QumoListItem(index));
     }
     FWLVQumoFieldnames->resizeColumnToContents(0);
     if (FSortedColumnQumoFieldnames >= 0)
@@ -812,11 +819,7 @@ bool TImportLeerlingenUitgebreidForm::DropItem(QTreeWidget* source, QTreeWidgetI
         FLinkObject->DeleteLink(sourceItem->text(cColCSV), index);
         PushUndo(1);
         if (index != 0) {
-            auto* item = new TListItem;
-            item->setData(0, cIndexRole, index);
-            item->setText(0, TCSVImportQumoFields::GetFieldName(index));
-            item->setText(1, TCSVImportQumoFields::GetMandatoryAsText(index));
-            item->setText(2, TCSVImportQumoFields::GetDescription(index));
+            QTreeWidgetItem* item = QumoListItem(index);
             const int position = targetItem ? FWLVQumoFieldnames->indexOfTopLevelItem(targetItem)
                                             : FWLVQumoFieldnames->topLevelItemCount();
             FWLVQumoFieldnames->insertTopLevelItem(position, item);
@@ -1044,7 +1047,6 @@ void TImportLeerlingenUitgebreidForm::Import()
     FImporting = true;
     Action("ANewImport")->setEnabled(false);
     FImportData->DisableControls();
-    bool finished = false;
     const auto restore = [&] {
         FImporting = false;
         FStopImport = false;
@@ -1096,7 +1098,6 @@ void TImportLeerlingenUitgebreidForm::Import()
             FProgressBar->setFormat(S("Importeren CSV data (%1/%2)").arg(passed).arg(count));
             QApplication::processEvents();
         }
-        finished = true;
         AddLogLine(S("Einde import"));
         FMLog->appendPlainText(QString());
         FMLog->appendPlainText(QString(26, QLatin1Char('-')));
@@ -1105,7 +1106,6 @@ void TImportLeerlingenUitgebreidForm::Import()
         restore();
         throw;
     }
-    Q_UNUSED(finished);
     restore();
 }
 

@@ -12,6 +12,7 @@
 #include "Moduletest.h"
 #include "classes/Jsonmapper.h"
 #include "db/Db.h"
+#include "db/Serverjobs.h"
 #include "pupils/Importleerlingenuitgebreidcommon.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbgrid.h"
@@ -381,4 +382,52 @@ TEST_F(ImportUitgebreidFormTest, TheImportRecordIsJsonWithItsDatesInUtc)
     TImportLLUitgebreidCommonClass back;
     Jsonmapper::JsonStringToObject(text, back);
     EXPECT_EQ(back.Aanmeldingstijdstip(), FForm->CSVData()->CommonImportObject()->Aanmeldingstijdstip());
+}
+
+TEST_F(ImportUitgebreidFormTest, AMissingDefaultCodeEndsTheRunBeforeAnyJob)
+{
+    Exec(Q("DELETE FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = '8'"));
+    LoadAndTick({2});
+    const int before = Value(Q("SELECT COUNT(*) FROM LEERLING")).toInt();
+    Trigger("AImport");
+    EXPECT_EQ(FDialogs.Last().Text, Q("Kan PARMTAB record type 'AANS', waarde '8' niet vinden."));
+    FDialogs.Clear();
+    EXPECT_EQ(Value(Q("SELECT COUNT(*) FROM LEERLING")).toInt(), before);
+    EXPECT_EQ(FForm->JobID(), -1);
+    EXPECT_FALSE(FForm->LogLines().join(Q("\n")).contains(Q("Einde import")));
+    // The screen is usable again and the rows are not imported twice.
+    EXPECT_TRUE(A("ANewImport")->isEnabled());
+    EXPECT_EQ(FForm->BNewImport()->defaultAction(), A("ANewImport"));
+    EXPECT_FALSE(A("AImport")->isEnabled());
+}
+
+TEST_F(ImportUitgebreidFormTest, TheJobChecksTheScreensRights)
+{
+    // A record of a new pupil and one of an existing pupil (Ella, 13).
+    TImportLLUitgebreidCommonClass nieuw;
+    nieuw.SetVoornaam(Q("Lotte"));
+    nieuw.SetNaam(Q("Wouters"));
+    TImportLLUitgebreidCommonClass bestaand;
+    bestaand.SetLLID(13);
+    bestaand.SetVoornaam(Q("Ella"));
+    bestaand.SetNaam(Q("Vermeulen-Peeters"));
+    // Its national number is not imported: the pupil's stays.
+    bestaand.SetdiRijksregisternummer(false);
+    const auto run = [](const std::shared_ptr<TCustomQumoConnection>& connection,
+                        const TImportLLUitgebreidCommonClass& record) {
+        const int jobID = Serverjobs::GetJobID(*connection);
+        Serverjobs::ExecuteJob(*connection, 491, jobID,
+                               Serverjobs::CreateJobData({Jsonmapper::ObjectToJsonString(record)}));
+    };
+    FServer.CreateUser(Q("lezer"), {{Q("TImportLeerlingenUitgebreidForm"), 1}});
+    FServer.CreateUser(Q("wijziger"), {{Q("TImportLeerlingenUitgebreidForm"), 1 | 4}});
+    const auto lezer = FServer.Login(Q("lezer"));
+    const auto wijziger = FServer.Login(Q("wijziger"));
+    const int before = Value(Q("SELECT COUNT(*) FROM LEERLING")).toInt();
+    EXPECT_ANY_THROW(run(lezer, bestaand));
+    EXPECT_ANY_THROW(run(wijziger, nieuw));
+    EXPECT_EQ(Value(Q("SELECT COUNT(*) FROM LEERLING")).toInt(), before);
+    EXPECT_NO_THROW(run(wijziger, bestaand));
+    EXPECT_EQ(Value(Q("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 13")).toString(), Q("Vermeulen-Peeters"));
+    EXPECT_EQ(Value(Q("SELECT LL_RIJKSREGISTERNR FROM LEERLING WHERE LL_ID = 13")).toString(), Q("12051100479"));
 }

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Csvimportjobs;
@@ -306,6 +308,9 @@ private:
               "WHERE LA_LEERLING_FK = :LL_ID AND P_TYPE = 'TPAD' AND P_CODE = 'O'"),
             {{S("LL_ID"), llID}});
         const int id = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : -1;
+        // No address to make from a record without any of its values.
+        if (id <= 0 && std::all_of(values.cbegin(), values.cend(), [](const QVariant& v) { return v.isNull(); }))
+            return;
         QSqlQuery type = FSession.Exec(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'"));
         const QVariant typeID = type.next() ? type.value(0) : QVariant();
         const QString message = S("Officieel adres: %1 %2").arg(FRecord.OfficieelAdresStraat(), FRecord.OfficieelAdresNummer());
