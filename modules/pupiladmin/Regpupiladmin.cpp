@@ -6,6 +6,7 @@
 #include "Frmcheckstatuspersonalia.h"
 #include "Frmdimonaleerlingstages.h"
 #include "Frmimportleerlingen.h"
+#include "Frmimportleerlingenuitgebreid.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlingoverzicht.h"
@@ -178,6 +179,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TUpdateBroerZusForm>());
     add(FormClass<TDimonaLeerlingStagesForm>());
     add(FormClass<TImportLeerlingenForm>());
+    add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());
     add(FormClass<TLeerlingVTStatuutForm>());
     return classes;

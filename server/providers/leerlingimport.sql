@@ -69,3 +69,16 @@ SELECT J_ID, J_TEXT1, J_TEXT2, J_TEXT3, J_EXTRALONGTEXT1, J_INTEGER1 AS LL_ID
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 482
 ORDER BY J_ID
+
+-- The log rows of one run of the extended pupil import's job (491), in the
+-- order they were written: the time, insert (1) or edit (2), the table
+-- (0 the pupil) and the message.
+-- provider: DSPCSVImportLogs
+-- params: J_JOBID integer default -1 alias JobID
+-- rights: TImportLeerlingenUitgebreidForm
+-- fields: LOGTIMESTAMP varchar(50) readonly, EDITORINSERT integer readonly, CSVIMPORTTABLE integer readonly, LOGMESSAGE varchar(255) readonly
+SELECT J_ID, J_TEXT1 AS LOGTIMESTAMP, J_INTEGER1 AS EDITORINSERT, J_INTEGER2 AS CSVIMPORTTABLE,
+       J_EXTRALONGTEXT1 AS LOGMESSAGE
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 491
+ORDER BY J_ID

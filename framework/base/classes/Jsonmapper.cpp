@@ -261,7 +261,7 @@ private:
             const QDateTime dt = Sysutils::DateTimeToQDateTime(value);
             if (!dt.isValid())
                 RaiseBadValue(path, QStringLiteral("%1 is geen geldige datum").arg(value));
-            return Json(ToStd(dt.toString(Qt::ISODateWithMs)));
+            return Json(ToStd((FOptions.UtcDates ? dt.toUTC() : dt).toString(Qt::ISODateWithMs)));
         }
         case TPropKind::Binary:
             return Json(ToStd(QString::fromLatin1(v.toByteArray().toBase64())));

@@ -17,7 +17,8 @@
 //   Enumeration               the value's name ("PC_LAPTOP")
 //   Set                       array of names
 //   DateTime                  "yyyy-mm-ddThh:nn:ss.zzz+hh:mm" (local time with
-//                             its offset), or "yyyy-mm-dd" for a property
+//                             its offset; "...Z" in UTC with UtcDates), or
+//                             "yyyy-mm-dd" for a property
 //                             described as a date; 0 (no date) is null
 //   Binary                    base64 string
 //   Object                    nested JSON object; null when unassigned
@@ -94,6 +95,9 @@ struct QUMOBASE_EXPORT TJsonOptions
     bool AutoCreateObjects = true;
     // Writing: spaces per level of indentation; negative writes one line.
     int Indent = -1;
+    // Writing: date-times in UTC ("...Z") instead of local time with its
+    // offset; reading takes both.
+    bool UtcDates = false;
 };
 
 // The JSON settings of one property, as the description gave them.

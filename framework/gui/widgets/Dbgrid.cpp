@@ -268,6 +268,9 @@ bool TQumoDBGridModel::RowChecked(int row) const
     TGridRow gridRow(ds, row, values);
     if (FCheckList)
         return FCheckList->Contains(gridRow.Value(FCheckIdField).toInt());
+    const TField* field = ds->FindField(FCheckField);
+    if (field && field->DataType() == TFieldType::ftBoolean)
+        return gridRow.Value(FCheckField).toBool();
     return gridRow.AsString(FCheckField) == kPlus;
 }
 
@@ -275,7 +278,7 @@ void TQumoDBGridModel::SetRowChecked(int row, bool checked)
 {
     TDataSet* ds = DataSet();
     const QVariantList* values = RowValues(row);
-    if (!ds || !values)
+    if (!ds || !values || (OnCanCheckRow && !OnCanCheckRow(row)))
         return;
     if (FCheckList) {
         const int id = TGridRow(ds, row, values).Value(FCheckIdField).toInt();
@@ -292,7 +295,10 @@ void TQumoDBGridModel::SetRowChecked(int row, bool checked)
         ds->SetRecNo(row + 1);
     if (ds->State() == dsBrowse)
         ds->Edit();
-    field->SetAsString(Qumoutils::Boolchars(checked));
+    if (field->DataType() == TFieldType::ftBoolean)
+        field->SetAsBoolean(checked);
+    else
+        field->SetAsString(Qumoutils::Boolchars(checked));
     ds->Post();
     FCache.remove(row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -391,8 +397,10 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags TQumoDBGridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (HasCheckColumn() && index.column() == 0)
-        result |= Qt::ItemIsUserCheckable;
+    if (HasCheckColumn() && index.column() == 0) {
+        if (!OnCanCheckRow || OnCanCheckRow(index.row()))
+            result |= Qt::ItemIsUserCheckable;
+    }
     else if (OnCanEditColumn && OnCanEditColumn(index.column()))
         result |= Qt::ItemIsEditable;
     return result;

@@ -26,8 +26,9 @@
 // returns to the row it was on; the block stays cached until the data
 // changes. While the dataset edits, rows not yet cached show empty.
 //
-// Checked rows: a check column in front, bound either to a "+"/"-" field of
-// the dataset (SetCheckField; ticking edits and posts that row) or to a list
+// Checked rows: a check column in front, bound either to a "+"/"-" or a
+// Boolean field of the dataset (SetCheckField; ticking edits and posts that
+// row) or to a list
 // of ids (SetCheckList with the id field; ticking adds to or removes from
 // the list, the dataset is not touched).
 //
@@ -112,6 +113,9 @@ public:
     void SetRowChecked(int row, bool checked);
 
     std::function<QColor(const TGridRow& row)> OnGetRowColor;
+    // Whether the tick of a row may change (every row unless set); a row
+    // that may not keeps its tick.
+    std::function<bool(int row)> OnCanCheckRow;
     // Whether the user may edit the cells of a column (none unless set).
     std::function<bool(int column)> OnCanEditColumn;
 

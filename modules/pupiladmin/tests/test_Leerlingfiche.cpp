@@ -182,7 +182,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
     EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLHulpBrowseISForm", "TLLHulpBrowseISBasisForm",
                                   "TLLStamBrowseISForm", "TLeerlingOverzichtForm", "TLeerlingFicheForm",
                                   "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
-                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TSearchLeerlingForm",
+                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm", "TSearchLeerlingForm",
                                   "TSelectParameterForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
                                   "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
