@@ -2,7 +2,8 @@
 -- numbers (Wout Janssens and Ella Vermeulen by their national number, Noor
 -- Maes by her bis number; the numbers pass the national register's check)
 -- and official addresses by house number, an address of a payer of the type
--- "other" for Fien Mertens, and the code rows the import resolves codes
+-- "other" for Fien Mertens, the address types of the parents' own addresses,
+-- and the code rows the import resolves codes
 -- with, each with its "unknown" row. The official tables (municipalities,
 -- nationalities, administrative groups) are the department's: the school
 -- loads them, so the demo neither fills them nor points to their rows.
@@ -16,6 +17,12 @@ INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'RDUI', 'NVT', 'Niet van toepassing' FROM PARMTAB;
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'TPAD', 'ALA', 'Adres lastendrager andere' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'TPAD', 'AP', 'Ander adres vader' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'TPAD', 'AM', 'Ander adres moeder' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'TPAD', 'AV', 'Ander adres voogd' FROM PARMTAB;
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'PLAA', '?', 'Onbekend' FROM PARMTAB;
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)

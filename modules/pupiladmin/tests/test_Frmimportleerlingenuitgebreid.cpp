@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -430,4 +431,181 @@ TEST_F(ImportUitgebreidFormTest, TheJobChecksTheScreensRights)
     EXPECT_NO_THROW(run(wijziger, bestaand));
     EXPECT_EQ(Value(Q("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 13")).toString(), Q("Vermeulen-Peeters"));
     EXPECT_EQ(Value(Q("SELECT LL_RIJKSREGISTERNR FROM LEERLING WHERE LL_ID = 13")).toString(), Q("12051100479"));
+}
+
+namespace {
+
+// One record for job 491 that imports only the values it names.
+struct TJobCase
+{
+    const char* Name;
+    int LLID;
+    // property=value pairs, imported; a value "@sql" is the id the query gives.
+    QStringList Values;
+    // Properties given a value but not imported.
+    QStringList NotImported;
+    // A query whose text tells what the school holds afterwards.
+    const char* Check;
+    const char* Expected;
+    // The job's log row: table kind|insert (1) or edit (2)|message.
+    const char* Log;
+};
+
+} // namespace
+
+TEST_F(ImportUitgebreidFormTest, TheJobWritesAddressesFlagsAndHistoryAsTheCompanionsAllow)
+{
+    const auto gm = Q("@SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = '9000'");
+    const QString iuElla = Value(Q("SELECT MIN(IU_ID) FROM INUIT WHERE IU_LEERLING_FK = 13")).toString();
+    const QString lbElla = Value(Q("SELECT MIN(LB_ID) FROM LOOPBAAN WHERE LB_INUIT_FK = %1").arg(iuElla)).toString();
+    const QString vanElla =
+        Value(Q("SELECT LB_VAN FROM LOOPBAAN WHERE LB_ID = %1").arg(lbElla)).toDate().toString(Q("dd/MM/yyyy"));
+    // The address a pupil's column points to: type, street and number, name, phone, mobile, e-mail, mailing.
+    const auto adres = [](const char* column) {
+        return Q("SELECT P_CODE || '|' || LA_STRAAT || ' ' || COALESCE(LA_STRAATNR, '') || '|' || COALESCE(LA_NAAM, '') "
+                 "|| '|' || COALESCE(LA_TELEFOON, '') || '|' || COALESCE(LA_GSM, '') || '|' || COALESCE(LA_EMAIL, '') "
+                 "|| '|' || LA_MAILING FROM LEERLING JOIN LEERLINGADRES ON LA_ID = %1 "
+                 "JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP WHERE LL_ID = %2")
+            .arg(Q(column));
+    };
+    const QByteArray vaderAdres = adres("LL_VADERADRES_FK").toUtf8();
+    const QByteArray moederAdres = adres("LL_MOEDERADRES_FK").toUtf8();
+    const QByteArray voogdAdres = adres("LL_VOOGDADRES_FK").toUtf8();
+    const QByteArray lastendragerAdres = adres("LL_LASTENDRAGERADRES_FK").toUtf8();
+    const QByteArray officieelAdres =
+        Q("SELECT COALESCE(LA_NAAM, '') || '|' || COALESCE(LA_GSM, '') || '|' || COALESCE(LA_EMAIL, '') || '|' || "
+          "LA_MAILING || '|' || (SELECT P_CODE FROM PARMTAB WHERE P_ID = LA_AANSPREKING_FKP) FROM LEERLINGADRES "
+          "JOIN PARMTAB T ON T.P_ID = LA_TYPEADRES_FKP WHERE LA_LEERLING_FK = %2 AND T.P_CODE = 'O'")
+            .toUtf8();
+    const QByteArray historiek = Q("SELECT LB_ANDERSTALIGENIEUWKOMER || '|' || (LB_FLAGS & 3072) || '|' || "
+                                   "(SELECT P_CODE FROM PARMTAB WHERE P_ID = HI_RONDTREKKENDBEROEP_FKP) || '|' || "
+                                   "(HI_FLAGS & 3072) || '|' || SUBSTR(HI_GELDIGVAN, 1, 10) FROM LOOPBAAN "
+                                   "JOIN LOOPBAANHISTORIEK ON HI_LOOPBAAN_FK = LB_ID WHERE LB_ID = %1 AND %2 > 0")
+                                     .arg(lbElla)
+                                     .toUtf8();
+    const QByteArray logInschrijving = Q("5|2|Inschrijving: %1")
+                                           .arg(Value(Q("SELECT IU_DATUMINSCHRIJVING FROM INUIT WHERE IU_ID = %1")
+                                                          .arg(iuElla))
+                                                    .toDate()
+                                                    .toString(Q("dd/MM/yyyy")))
+                                           .toUtf8();
+    const QByteArray logHistoriek = Q("7|1|Loopbaanhistoriek: vanaf %1").arg(vanElla).toUtf8();
+    const QByteArray inschrijving =
+        Q("SELECT IU_FLAGS & (4 | 32768 | 131072) FROM INUIT WHERE IU_ID = %1 AND %2 > 0").arg(iuElla).toUtf8();
+    const QByteArray iu = Q("IUID=%1").arg(iuElla).toUtf8();
+    const QByteArray lb = Q("LBID=%1").arg(lbElla).toUtf8();
+
+    const TJobCase cases[] = {
+        {"the father's own address, pointed to from the pupil", 13,
+         {Q("VaderAdresLeerling=N"), Q("VaderNaam=Vermeulen"), Q("VaderVoornaam=Tom"), Q("VaderAdresStraat=Molenstraat"),
+          Q("VaderAdresNummer=8"), Q("AdresVaderFK=") + gm, Q("VaderAdresGSM=0470123456"),
+          Q("VaderAdresEmail=tom@example.be"), Q("VaderMailingAdresFacturatie=+"),
+          Q("AdresVaderAansprekingFKP=@SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = '8'")},
+         {}, vaderAdres.constData(), "AP|Molenstraat 8|Vermeulen Tom||0470123456|tom@example.be|+",
+         "2|1|Vader adres: Molenstraat 8"},
+        {"a value not imported leaves the father's address alone", 13,
+         {Q("VaderAdresLeerling=N"), Q("VaderAdresStraat=Molenstraat"), Q("VaderAdresNummer=10"),
+          Q("VaderAdresTelefoon=092223344")},
+         {Q("VaderAdresGSM=0499999999"), Q("VaderAdresEmail=ander@example.be")}, vaderAdres.constData(),
+         "AP|Molenstraat 10|Vermeulen Tom|092223344|0470123456|tom@example.be|+", "2|2|Vader adres: Molenstraat 10"},
+        {"a mother who lives with the pupil points to his official address", 13, {Q("MoederAdresLeerling=j")}, {},
+         moederAdres.constData(), "O|Dorpsstraat 13||||||+", "3|2|Moeder adres: adres van de leerling"},
+        {"the guardian's own address", 13,
+         {Q("VoogdAdresLeerling=N"), Q("VoogdAdresStraat=Kerkplein"), Q("VoogdAdresNummer=1"), Q("AdresVoogdFK=") + gm,
+          Q("VoogdAdresTelefoon=091234567")},
+         {}, voogdAdres.constData(), "AV|Kerkplein 1||091234567|||-", "4|1|Voogd adres: Kerkplein 1"},
+        {"the payer's address of the type other is updated in place", 5,
+         {Q("LastendragerAdresStraat=Kouter"), Q("LastendragerAdresNummer=9"), Q("LastendragerAdresNaam=Peeters An"),
+          Q("LastendragerAdresEmail=an@example.be"), Q("LastendragerMailingAdresFacturatie=J")},
+         {}, lastendragerAdres.constData(), "ALA|Kouter 9|Peeters An|||an@example.be|+",
+         "1|2|Adres lastendrager: Kouter 9"},
+        {"the official address's name, mobile number, e-mail, mailing mark and salutation", 13,
+         {Q("OfficieelAdresNaam=Familie Vermeulen"), Q("OfficieelAdresGSM=0471234567"),
+          Q("OfficieelAdresEmail=thuis@example.be"), Q("OfficieelMailingAdresFacturatie=-"),
+          Q("AansprekingFKP=@SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = '3'")},
+         {Q("OfficieelAdresTelefoon=090000000")}, officieelAdres.constData(),
+         "Familie Vermeulen|0471234567|thuis@example.be|-|3", "1|2|Officieel adres: Dorpsstraat 13"},
+        {"the pupil's J/N values set their bits", 13,
+         {Q("LeerlingVrijVlag1=J"), Q("VaderWenstSMS=J"), Q("MoederWenstEmails=j"), Q("WenstElektronischFactuur=J"),
+          Q("VoogdWensSMS=J"), Q("LastendragerCoouderschap=J"), Q("VaderWenstEmails=N")},
+         {Q("MoederWenstSMS=J")},
+         "SELECT (LL_FLAGS & (2 | 1048576 | 2097152 | 33554432 | 67108864 | 268435456)) || '|' || (LL_FLAGS2 & 40) "
+         "FROM LEERLING WHERE LL_ID = %2",
+         "336592898|40", "0|2|Ella Vermeulen"},
+        {"\"N\" clears a bit, an empty value leaves it", 13,
+         {Q("VaderWenstSMS=N"), Q("LeerlingVrijVlag1="), Q("LastendragerCoouderschap=n")}, {},
+         "SELECT (LL_FLAGS & (2 | 1048576)) || '|' || (LL_FLAGS2 & 40) FROM LEERLING WHERE LL_ID = %2", "2|8",
+         "0|2|Ella Vermeulen"},
+        {"the enrolment's J/N values", 13,
+         {QString::fromUtf8(iu), Q("ToestemmingPublicatieBeeld=J"), Q("Indicatorleerling=J"),
+          Q("InschrijvingVrijVlag2=J")},
+         {}, inschrijving.constData(), "163844",
+         logInschrijving.constData()},
+        {"the career line's marks and its history from its first day", 13,
+         {QString::fromUtf8(iu), QString::fromUtf8(lb), Q("AnderstaligeNieuwkomer=J"), Q("Thuisloos=J"),
+          Q("TrekkendeBevolking=N"),
+          Q("RondtrekkendBeroepFKP=@SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ROBE' AND P_CODE = 'K'")},
+         {}, historiek.constData(),
+         "+|2048|K|2048|" + Value(Q("SELECT LB_VAN FROM LOOPBAAN WHERE LB_ID = %1").arg(lbElla)).toDate().toString(Qt::ISODate).toUtf8(),
+         logHistoriek.constData()},
+    };
+    for (const TJobCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TImportLLUitgebreidCommonClass record;
+        for (const TPropInfo* prop : record.ClassInfo().Properties())
+            if (prop->Name.startsWith(Q("di")))
+                Typinfo::SetPropValue(record, prop->Name, false);
+        record.SetLLID(c.LLID);
+        const auto set = [&](const QString& pair, bool imported) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            QString value = pair.section(QLatin1Char('='), 1);
+            if (value.startsWith(QLatin1Char('@')))
+                value = Value(value.mid(1)).toString();
+            Typinfo::SetPropValue(record, name, value);
+            if (Typinfo::FindPropInfo(record, Q("di") + name))
+                Typinfo::SetPropValue(record, Q("di") + name, imported);
+        };
+        for (const QString& pair : c.Values)
+            set(pair, true);
+        for (const QString& pair : c.NotImported)
+            set(pair, false);
+        const int jobID = Serverjobs::GetJobID(*FServer.Connection());
+        ASSERT_NO_THROW(Serverjobs::ExecuteJob(*FServer.Connection(), 491, jobID,
+                                               Serverjobs::CreateJobData({Jsonmapper::ObjectToJsonString(record)})));
+        EXPECT_EQ(Value(Q(c.Check).arg(c.LLID)).toString(), Q(c.Expected));
+        QStringList log;
+        QSqlQuery rows = FServer.Session()->Exec(Q("SELECT J_INTEGER2 || '|' || J_INTEGER1 || '|' || J_EXTRALONGTEXT1 FROM JOBDATA "
+                                         "WHERE J_JOBTYPE = 491 AND J_JOBID = %1 ORDER BY J_ID")
+                                           .arg(jobID));
+        while (rows.next())
+            log << rows.value(0).toString();
+        EXPECT_TRUE(log.contains(Q(c.Log))) << log.join(Q("\n")).toStdString();
+    }
+}
+
+TEST_F(ImportUitgebreidFormTest, AnAddressTypeTheSchoolLacksLeavesTheRecordUnwritten)
+{
+    Exec(Q("DELETE FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'AM'"));
+    TImportLLUitgebreidCommonClass record;
+    for (const TPropInfo* prop : record.ClassInfo().Properties())
+        if (prop->Name.startsWith(Q("di")))
+            Typinfo::SetPropValue(record, prop->Name, false);
+    record.SetLLID(13);
+    record.SetNaam(Q("Vermeulen-Maes"));
+    record.SetdiNaam(true);
+    record.SetMoederAdresLeerling(Q("N"));
+    record.SetdiMoederAdresLeerling(true);
+    record.SetMoederAdresStraat(Q("Stationsstraat"));
+    record.SetdiMoederAdresStraat(true);
+    const int jobID = Serverjobs::GetJobID(*FServer.Connection());
+    try {
+        Serverjobs::ExecuteJob(*FServer.Connection(), 491, jobID,
+                               Serverjobs::CreateJobData({Jsonmapper::ObjectToJsonString(record)}));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(Q("Kan PARMTAB record type 'TPAD', waarde 'AM' niet vinden."))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Value(Q("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 13")).toString(), Q("Vermeulen"));
+    EXPECT_EQ(Value(Q("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_STRAAT = 'Stationsstraat'")).toInt(), 0);
+    EXPECT_EQ(Value(Q("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 491 AND J_JOBID = %1").arg(jobID)).toInt(), 0);
 }
