@@ -1198,10 +1198,13 @@ void TImportLeerlingenUitgebreidForm::closeEvent(QCloseEvent* event)
 void TImportLeerlingenUitgebreidForm::resizeEvent(QResizeEvent* event)
 {
     TQumoDBForm::resizeEvent(event);
+    // The CSV list takes two thirds of the screen's width; the rows of the
+    // import page two thirds of the page's height, yet leave 160 pixels and
+    // the bottom panel's height free.
     if (FCSVPanel)
-        FCSVPanel->setMinimumWidth(width() * 2 / 3 - 20);
+        FCSVPanel->setFixedWidth(width() * 2 / 3);
     if (FDataPanel && FPages) {
         const int height = FPages->height();
-        FDataPanel->setMinimumHeight(qMax(0, qMin(height * 2 / 3, height - FBottomPanel->height() - 160)));
+        FDataPanel->setFixedHeight(qMax(0, qMin(height * 2 / 3, height - FBottomPanel->height() - 160)));
     }
 }
