@@ -489,6 +489,9 @@ TEST_F(ImportUitgebreidFormTest, TheJobWritesAddressesFlagsAndHistoryAsTheCompan
                                                     .toDate()
                                                     .toString(Q("dd/MM/yyyy")))
                                            .toUtf8();
+    const QByteArray historiekNa =
+        "+|2048|K|2048|"
+        + Value(Q("SELECT LB_VAN FROM LOOPBAAN WHERE LB_ID = %1").arg(lbElla)).toDate().toString(Qt::ISODate).toUtf8();
     const QByteArray logHistoriek = Q("7|1|Loopbaanhistoriek: vanaf %1").arg(vanElla).toUtf8();
     const QByteArray inschrijving =
         Q("SELECT IU_FLAGS & (4 | 32768 | 131072) FROM INUIT WHERE IU_ID = %1 AND %2 > 0").arg(iuElla).toUtf8();
@@ -509,7 +512,7 @@ TEST_F(ImportUitgebreidFormTest, TheJobWritesAddressesFlagsAndHistoryAsTheCompan
          {Q("VaderAdresGSM=0499999999"), Q("VaderAdresEmail=ander@example.be")}, vaderAdres.constData(),
          "AP|Molenstraat 10|Vermeulen Tom|092223344|0470123456|tom@example.be|+", "2|2|Vader adres: Molenstraat 10"},
         {"a mother who lives with the pupil points to his official address", 13, {Q("MoederAdresLeerling=j")}, {},
-         moederAdres.constData(), "O|Dorpsstraat 13||||||+", "3|2|Moeder adres: adres van de leerling"},
+         moederAdres.constData(), "O|Dorpsstraat 13|||||+", "3|2|Moeder adres: adres van de leerling"},
         {"the guardian's own address", 13,
          {Q("VoogdAdresLeerling=N"), Q("VoogdAdresStraat=Kerkplein"), Q("VoogdAdresNummer=1"), Q("AdresVoogdFK=") + gm,
           Q("VoogdAdresTelefoon=091234567")},
@@ -532,6 +535,8 @@ TEST_F(ImportUitgebreidFormTest, TheJobWritesAddressesFlagsAndHistoryAsTheCompan
          "SELECT (LL_FLAGS & (2 | 1048576 | 2097152 | 33554432 | 67108864 | 268435456)) || '|' || (LL_FLAGS2 & 40) "
          "FROM LEERLING WHERE LL_ID = %2",
          "336592898|40", "0|2|Ella Vermeulen"},
+        {"an unknown birth date comes as \"+\" and stays \"+\"", 13, {Q("GeboortedatumOnbekend=+")}, {},
+         "SELECT LL_GEBOORTEDATUMONGEKEND FROM LEERLING WHERE LL_ID = %2", "+", "0|2|Ella Vermeulen"},
         {"\"N\" clears a bit, an empty value leaves it", 13,
          {Q("VaderWenstSMS=N"), Q("LeerlingVrijVlag1="), Q("LastendragerCoouderschap=n")}, {},
          "SELECT (LL_FLAGS & (2 | 1048576)) || '|' || (LL_FLAGS2 & 40) FROM LEERLING WHERE LL_ID = %2", "2|8",
@@ -545,9 +550,7 @@ TEST_F(ImportUitgebreidFormTest, TheJobWritesAddressesFlagsAndHistoryAsTheCompan
          {QString::fromUtf8(iu), QString::fromUtf8(lb), Q("AnderstaligeNieuwkomer=J"), Q("Thuisloos=J"),
           Q("TrekkendeBevolking=N"),
           Q("RondtrekkendBeroepFKP=@SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ROBE' AND P_CODE = 'K'")},
-         {}, historiek.constData(),
-         "+|2048|K|2048|" + Value(Q("SELECT LB_VAN FROM LOOPBAAN WHERE LB_ID = %1").arg(lbElla)).toDate().toString(Qt::ISODate).toUtf8(),
-         logHistoriek.constData()},
+         {}, historiek.constData(), historiekNa.constData(), logHistoriek.constData()},
     };
     for (const TJobCase& c : cases) {
         SCOPED_TRACE(c.Name);

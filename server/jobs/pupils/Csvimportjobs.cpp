@@ -491,8 +491,18 @@ private:
         if (id <= 0 && (FRecord.Naam().trimmed().isEmpty() || FRecord.Voornaam().trimmed().isEmpty()))
             Qumoutils::RaiseServerError(S("Naam en voornaam van een nieuwe leerling zijn verplicht."));
         Flags(values, cLeerlingFlags, S("LEERLING"), S("LL_"), id);
+        // The log names the pupil as he is after the import.
+        QString voornaam = FRecord.Voornaam().trimmed();
+        QString naam = FRecord.Naam().trimmed();
+        if (id > 0 && (!values.contains(S("LL_VOORNAAM")) || !values.contains(S("LL_NAAM")))) {
+            QSqlQuery ll = FSession.Exec(S("SELECT LL_VOORNAAM, LL_NAAM FROM LEERLING WHERE LL_ID = :ID"), {{S("ID"), id}});
+            if (ll.next()) {
+                voornaam = values.contains(S("LL_VOORNAAM")) ? voornaam : ll.value(0).toString();
+                naam = values.contains(S("LL_NAAM")) ? naam : ll.value(1).toString();
+            }
+        }
         return Write(S("LEERLING"), S("LL_"), S("GEN_LEERLING"), id, values, {}, ittLeerling,
-                     (FRecord.Voornaam() + S(" ") + FRecord.Naam()).trimmed());
+                     (voornaam + S(" ") + naam).trimmed());
     }
 
     // The pupil's current value of a column.
