@@ -115,8 +115,7 @@ protected:
         FServer.MakeDefault();
         RecipientManager().Clear();
         RegisterRecipientTypes();
-        // The official address ("O") is already a code of the demo school.
-        Exec("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9802, 'TPAD', 'AP', 'Adres vader')");
+        // The official address ("O") and the father's own ("AP") are codes of the demo school.
         Exec("INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_FLAGS, LL_GSM, LL_VADERGSM, LL_MOEDERGSM, "
              "LL_NOODTELEFOON, LL_EMAIL, LL_VADEREMAIL, LL_MOEDEREMAIL, LL_VOOGDEMAIL) VALUES "
              // father and mother by text message, home telephone known
