@@ -237,7 +237,8 @@ bool TQumoDBForm::DeleteRecord()
 
 bool TQumoDBForm::ConfirmDelete(TDataSet& dataSet)
 {
-    Q_UNUSED(dataSet);
+    if (!Qumoclientdataset::AskDeleteConfirmation(&dataSet))
+        return true;
     return Qumodlg::MessageDlg(QStringLiteral("Wil je dit record verwijderen?"), mtConfirmation, mbYesNo) == mrYes;
 }
 

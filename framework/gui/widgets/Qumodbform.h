@@ -294,7 +294,8 @@ protected:
     // SetMasterKey to it, then calls OnSetMasterBrowser.
     virtual void DoSetMasterBrowser(TDataSource* master);
     // "Verwijderen" asks this before it deletes the current row: the default
-    // asks "Wil je dit record verwijderen?"; a screen that asks its own
+    // asks "Wil je dit record verwijderen?" when Qumoclientdataset::
+    // AskDeleteConfirmation says so (else it answers yes); a screen that asks its own
     // question instead answers here (false: nothing is deleted).
     virtual bool ConfirmDelete(TDataSet& dataSet);
 
