@@ -537,7 +537,12 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.FieldByName(S("MP_TOT"))->SetDisplayFormat(S("dd/mm/yyyy"));
     };
     FModel->AfterScroll = [this](TDataSet&) {
-        RunUserAction([this] { LaadGeldigeWegingModellen(); });
+        RunUserAction([this] {
+            // The periods follow the model from its first row on.
+            if (!FPeriodes->Active() && !FModel->IsEmpty())
+                FPeriodes->Open();
+            LaadGeldigeWegingModellen();
+        });
     };
     FDSModel = CreateDataSource(FModel);
     SetMainDataSource(FDSModel);
