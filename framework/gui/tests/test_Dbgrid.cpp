@@ -334,6 +334,43 @@ TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
     EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
 }
 
+// A truth value, stored as a Boolean or as a "+"/"-" flag, shows as a check
+// box without text in a check-box column; other columns keep their text.
+TEST(DbGridLocal, ACheckBoxColumnShowsTheTruthValueAsACheckBox)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("OUD"), TFieldType::ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("VLAG"), TFieldType::ftString, 1);
+    ds.FieldDefs().Add(QStringLiteral("TEKST"), TFieldType::ftBoolean);
+    ds.CreateDataSet();
+    for (const bool waar : {true, false}) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("OUD"))->SetAsBoolean(waar);
+        ds.FieldByName(QStringLiteral("VLAG"))->SetAsString(waar ? QStringLiteral("+") : QStringLiteral("-"));
+        ds.FieldByName(QStringLiteral("TEKST"))->SetAsBoolean(waar);
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.SetCheckBoxColumn(QStringLiteral("oud"));
+    grid.SetCheckBoxColumn(QStringLiteral("VLAG"));
+    auto& model = grid.Model();
+    const auto state = [&](int row, const char* field) {
+        return model.data(model.index(row, grid.ColumnByName(QString::fromLatin1(field))), Qt::CheckStateRole);
+    };
+    for (const char* field : {"OUD", "VLAG"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(state(0, field), QVariant(Qt::Checked));
+        EXPECT_EQ(state(1, field), QVariant(Qt::Unchecked)) << "not the current row";
+        EXPECT_EQ(Cell(grid, 0, QString::fromLatin1(field)), QString());
+        EXPECT_FALSE(model.flags(model.index(0, grid.ColumnByName(QString::fromLatin1(field)))) & Qt::ItemIsUserCheckable);
+    }
+    EXPECT_FALSE(state(0, "TEKST").isValid());
+    EXPECT_FALSE(Cell(grid, 0, QStringLiteral("TEKST")).isEmpty());
+}
+
 // Local rows: a number, a code chosen from a list, a button.
 void FillCodes(TDataSet& codes, TDataSet& rows)
 {

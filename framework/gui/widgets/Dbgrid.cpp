@@ -92,6 +92,18 @@ int TQumoDBGridModel::ColumnOfField(const QString& fieldName) const
     return -1;
 }
 
+void TQumoDBGridModel::SetCheckBoxField(const QString& fieldName)
+{
+    if (!FCheckBoxFields.contains(fieldName.toUpper()))
+        FCheckBoxFields << fieldName.toUpper();
+    Invalidate();
+}
+
+bool TQumoDBGridModel::IsCheckBoxField(const TField* field) const
+{
+    return field && !FCheckBoxFields.isEmpty() && FCheckBoxFields.contains(field->FieldName().toUpper());
+}
+
 void TQumoDBGridModel::SetCheckField(const QString& fieldName)
 {
     FCheckField = fieldName;
@@ -335,15 +347,28 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
             return QVariant();
         if (role == Qt::EditRole)
             return values->at(field->Index());
+        if (IsCheckBoxField(field))
+            return QVariant();
         // The text the field gave while the cursor was on the row
         // (DisplayFormat and OnGetText included).
         const int textIndex = DataSet()->FieldCount() + field->Index();
         return textIndex < values->size() ? values->at(textIndex) : QVariant();
     }
-    case Qt::CheckStateRole:
+    case Qt::CheckStateRole: {
         if (checkColumn)
             return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
-        return QVariant();
+        TField* field = ColumnField(column);
+        if (!IsCheckBoxField(field))
+            return QVariant();
+        const QVariantList* values = RowValues(row);
+        if (!values || field->Index() >= values->size())
+            return QVariant();
+        const QVariant value = values->at(field->Index());
+        // A one-character flag field holds "+" for true.
+        const bool ticked = value.typeId() == QMetaType::QString ? value.toString() == Qumoutils::Boolchars(true)
+                                                                 : value.toBool();
+        return ticked ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::DecorationRole: {
         TField* field = checkColumn ? nullptr : ColumnField(column);
         const QVariantList* values = field && OnGetCellDecoration ? RowValues(row) : nullptr;
@@ -739,6 +764,11 @@ void TQumoDBgrid::SetLookupColumn(const QString& fieldName, TDataSet* list, cons
                                   const QList<std::pair<QString, QString>>& assign)
 {
     FColumnJobs->Lookups.insert(fieldName.toUpper(), TColumnJobs::TLookup{list, listFields, assign});
+}
+
+void TQumoDBgrid::SetCheckBoxColumn(const QString& fieldName)
+{
+    FModel->SetCheckBoxField(fieldName);
 }
 
 void TQumoDBgrid::SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick)

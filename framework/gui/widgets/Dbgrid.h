@@ -109,6 +109,10 @@ public:
     void SetCheckField(const QString& fieldName);
     void SetCheckList(TIDList* ids, const QString& idField);
     bool RowChecked(int row) const;
+    // The field's column shows its truth value as a check box, without text
+    // (read only).
+    void SetCheckBoxField(const QString& fieldName);
+    bool IsCheckBoxField(const TField* field) const;
     // Ticks or clears the row (see the header).
     void SetRowChecked(int row, bool checked);
 
@@ -153,6 +157,7 @@ private:
     QString FCheckField;
     TIDList* FCheckList = nullptr;
     QString FCheckIdField;
+    QStringList FCheckBoxFields; // in capitals
     int FRowCount = 0;
     mutable QHash<int, QVariantList> FCache;
     mutable bool FFilling = false;
@@ -197,6 +202,8 @@ public:
     // The field's column shows a button with the caption in every row; a
     // click makes its row current and runs `onClick` (an error is shown).
     void SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick);
+    // The field's column shows a (read-only) check box instead of text.
+    void SetCheckBoxColumn(const QString& fieldName);
     // Clicks the button of the column in the row, as the user would.
     void ClickButton(int row, const QString& fieldName);
 
