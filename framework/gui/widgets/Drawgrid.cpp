@@ -64,7 +64,9 @@ public:
         const bool fixed = FGrid->IsFixedCell(col, row);
         const bool selected = !fixed && index == FGrid->currentIndex();
         painter->save();
-        const QPalette& palette = option.palette;
+        // Fixed cells are disabled items for the view (never current), but
+        // are painted in the active colours.
+        const QPalette& palette = FGrid->palette();
         painter->fillRect(option.rect, fixed ? palette.button() : selected ? palette.highlight() : palette.base());
         painter->setPen(fixed ? palette.buttonText().color()
                               : selected ? palette.highlightedText().color() : palette.text().color());

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -244,6 +245,12 @@ TEST_F(PuntenIngaveTest, LaysOutColumnsRowsAndCaptions)
     EXPECT_EQ(FFrame->GetIngavePunt(0, 0), Punt(LL(An), FWis, FDw));
     EXPECT_EQ(FFrame->GetGridPunt(0, An), nullptr);
     EXPECT_EQ(FFrame->GetGridPunt(WisDw, MaxRij), nullptr);
+
+    // Drawn whole, header lines and cells alike.
+    TypeIn(WisDw, An, S("12,5"));
+    TypeIn(WisOpm, An, S("Goed"));
+    EXPECT_FALSE(FHost->grab().isNull());
+    if (qEnvironmentVariableIsSet("SHOT137")) FHost->grab().save(qEnvironmentVariable("SHOT137"));
 }
 
 TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
@@ -300,6 +307,7 @@ TEST_F(PuntenIngaveTest, EditLimitFollowsTheDecimals)
         Key(Qt::Key_Escape);
     }
     // No decimals chosen: four decimals, not rounded.
+    FBeeps = 0; // 123 on 20 beeped above
     TypeIn(WisDw, Bert, S("12,34567"));
     EXPECT_EQ(FBeeps, 0);
     EXPECT_EQ(Punt(LL(Bert), FWis, FDw)->Punt(), 6172);
@@ -952,6 +960,49 @@ TEST_F(PuntenIngaveTest, PrintModelsFromTheirFile)
         EXPECT_EQ(Rapportingave::StrToIngaveCellType(S(c.Text)), c.Type) << c.Text;
     EXPECT_THROW(Rapportingave::StrToIngaveCellType(S("kolom")), ERapporten);
     EXPECT_EQ(Rapportingave::IngaveCellTypeToStr(ictOpmerking), S("Opmerking"));
+}
+
+TEST_F(PuntenIngaveTest, PrintModelKeysInAnyCase)
+{
+    // One model "M" per case, read through the program's ini files (section
+    // and key names in any case); the types of columns FixedCols+1 ..
+    // ColCount as P (punt) and O (opmerking).
+    struct TCase
+    {
+        const char* Section;
+        const char* Keys;
+        const char* FileName;
+        int ColCount;
+        int Fixed;
+        const char* Types;
+    };
+    const TCase cases[] = {
+        {"M", "ColCount=5\r\nFixedCols=1\r\n", "OIPM.arf", 5, 1, "PPPP"},
+        {"m", "colcount=5\r\nFIXEDCOLS=1\r\nCOLTYPE3=opmerking\r\n", "OIPM.arf", 5, 1, "POPP"},
+        {"M", "ColCount=3\r\ncoltype2=ICTOPMERKING\r\nColType3=Punt\r\nfilename=x.arf\r\n", "x.arf", 3, 0, "POP"},
+        {"M", "ColCount=2\r\nFixedCols=2\r\nColType1=Opmerking\r\nColType2=Opmerking\r\n", "OIPM.arf", 2, 2, ""},
+        {"M", "ColCount=2\r\nFixedCols=5\r\n", "OIPM.arf", 2, 5, ""},
+        {"M", "", "OIPM.arf", 0, 0, ""},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("afdrukpunten.cfg"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[modellen]\r\nmodel1=M\r\n[") + c.Section + "]\r\nDescription=d\r\n" + c.Keys);
+        file.close();
+        TPuntenAfdrukModellen modellen(path);
+        ASSERT_EQ(modellen.Count(), 1);
+        const TPuntenAfdrukModel* model = modellen.Modellen(0);
+        EXPECT_EQ(model->FileName(), S(c.FileName));
+        EXPECT_EQ(model->ColCount(), c.ColCount);
+        EXPECT_EQ(model->FixedColCount(), c.Fixed);
+        QString types;
+        for (int index = c.Fixed; index < c.ColCount; ++index)
+            types += model->ColType(index) == ictOpmerking ? QLatin1Char('O') : QLatin1Char('P');
+        EXPECT_EQ(types, S(c.Types));
+    }
 }
 
 TEST_F(PuntenIngaveTest, SortsPupilsAndBuildsJobArrays)
