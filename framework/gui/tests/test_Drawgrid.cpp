@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -256,15 +257,51 @@ TEST_F(DrawGrid, DrawsOneOrSeveralLines)
     }, line + 2));
 }
 
+TEST_F(DrawGrid, FixedRowsAndColumnsStayWhileTheCellsScroll)
+{
+    FGrid.SetRowCount(60);
+    FGrid.SetColCount(30);
+    FGrid.SetFixedRows(2);
+    auto* top = FGrid.findChild<QTableView*>(QStringLiteral("FixedRows"));
+    auto* left = FGrid.findChild<QTableView*>(QStringLiteral("FixedCols"));
+    ASSERT_TRUE(top && left);
+    EXPECT_TRUE(top->isVisible() && left->isVisible());
+    EXPECT_EQ(top->height(), FGrid.RowHeights(0) + FGrid.RowHeights(1));
+    EXPECT_EQ(left->width(), FGrid.ColWidths(0));
+
+    FGrid.MoveTo(29, 59);
+    QApplication::processEvents();
+    EXPECT_GT(FGrid.verticalScrollBar()->value(), 0);
+    EXPECT_GT(FGrid.horizontalScrollBar()->value(), 0);
+    // The fixed rows scroll sideways with the cells, never down; the fixed
+    // column the other way round.
+    EXPECT_EQ(top->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(top->horizontalScrollBar()->value(), FGrid.horizontalScrollBar()->value());
+    EXPECT_EQ(left->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(left->verticalScrollBar()->value(), FGrid.verticalScrollBar()->value());
+
+    // Moving back to the first cells brings them out from under the fixed ones.
+    FGrid.MoveTo(1, 2);
+    QApplication::processEvents();
+    EXPECT_GE(FGrid.CellRect(1, 2).top(), top->height());
+    EXPECT_GE(FGrid.CellRect(1, 2).left(), left->width());
+    FGrid.SetRowHeights(0, 50);
+    EXPECT_EQ(top->rowHeight(0), 50);
+    EXPECT_EQ(top->height(), 50 + FGrid.RowHeights(1));
+}
+
 TEST_F(DrawGrid, ColumnWidensByDraggingItsBorderInTheFixedRows)
 {
     FGrid.SetColWidths(1, 60);
-    const int border = FGrid.CellRect(1, 0).left() + FGrid.ColWidths(1);
-    const int y = FGrid.CellRect(1, 0).center().y();
+    // The fixed rows lie over the grid: the user drags there.
+    QTableView* top = FGrid.findChild<QTableView*>(QStringLiteral("FixedRows"));
+    ASSERT_NE(top, nullptr);
+    const int border = top->columnViewportPosition(1) + FGrid.ColWidths(1);
+    const int y = top->rowHeight(0) / 2;
     const auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(x, y), FGrid.viewport()->mapToGlobal(QPointF(x, y)),
+        QMouseEvent event(type, QPointF(x, y), top->viewport()->mapToGlobal(QPointF(x, y)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(FGrid.viewport(), &event);
+        QApplication::sendEvent(top->viewport(), &event);
     };
     mouse(QEvent::MouseButtonPress, border, Qt::LeftButton);
     mouse(QEvent::MouseMove, border + 40, Qt::LeftButton);

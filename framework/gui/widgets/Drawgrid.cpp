@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -203,19 +205,67 @@ private:
     mutable int FRow = -1;
 };
 
+namespace {
+
+// A view of the grid's cells without headers, scroll bars or focus.
+void PlainView(QTableView* view)
+{
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(4);
+    view->verticalHeader()->setMinimumSectionSize(4);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+QTableView* FrozenView(TQumoDrawGrid* grid, QAbstractItemModel* model, QAbstractItemDelegate* delegate,
+                       const char* name)
+{
+    auto* view = new QTableView(grid);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    PlainView(view);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(grid);
+    view->hide();
+    return view;
+}
+
+} // namespace
+
 TQumoDrawGrid::TQumoDrawGrid(QWidget* parent)
     : QTableView(parent), FModel(new TQumoDrawGridModel(this)), FDelegate(new TQumoDrawGridDelegate(this))
 {
     setModel(FModel);
     setItemDelegate(FDelegate);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(4);
-    verticalHeader()->setMinimumSectionSize(4);
+    PlainView(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setMouseTracking(true);
+    FFixedTop = FrozenView(this, FModel, FDelegate, "FixedRows");
+    FFixedLeft = FrozenView(this, FModel, FDelegate, "FixedCols");
+    FFixedCorner = FrozenView(this, FModel, FDelegate, "FixedCorner");
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+            view->setColumnWidth(col, width);
+        PlaceFrozen();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+        for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+            view->setRowHeight(row, height);
+        PlaceFrozen();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFixedTop->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, FFixedLeft->verticalScrollBar(), &QScrollBar::setValue);
     UpdateTriggers();
+    SyncFrozen();
 }
 
 TQumoDrawGrid::~TQumoDrawGrid() = default;
@@ -254,6 +304,7 @@ int TQumoDrawGrid::DefaultRowHeight() const
 void TQumoDrawGrid::SetDefaultRowHeight(int value)
 {
     verticalHeader()->setDefaultSectionSize(value);
+    SyncFrozen();
 }
 
 int TQumoDrawGrid::DefaultColWidth() const
@@ -264,10 +315,77 @@ int TQumoDrawGrid::DefaultColWidth() const
 void TQumoDrawGrid::SetDefaultColWidth(int value)
 {
     horizontalHeader()->setDefaultSectionSize(value);
+    SyncFrozen();
+}
+
+void TQumoDrawGrid::SyncFrozen()
+{
+    for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner}) {
+        view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+        view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        view->setShowGrid(showGrid());
+        for (int col = 0; col < FColCount; ++col)
+            view->setColumnWidth(col, columnWidth(col));
+        for (int row = 0; row < FRowCount; ++row)
+            view->setRowHeight(row, rowHeight(row));
+    }
+    PlaceFrozen();
+}
+
+int TQumoDrawGrid::FrozenWidth() const
+{
+    int width = 0;
+    for (int col = 0; col < std::min(FFixedCols, FColCount); ++col)
+        width += columnWidth(col);
+    return width;
+}
+
+int TQumoDrawGrid::FrozenHeight() const
+{
+    int height = 0;
+    for (int row = 0; row < std::min(FFixedRows, FRowCount); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+void TQumoDrawGrid::PlaceFrozen()
+{
+    const QRect area = viewport()->geometry();
+    const int width = std::min(FrozenWidth(), area.width());
+    const int height = std::min(FrozenHeight(), area.height());
+    FFixedTop->setGeometry(area.x(), area.y(), area.width(), height);
+    FFixedLeft->setGeometry(area.x(), area.y(), width, area.height());
+    FFixedCorner->setGeometry(area.x(), area.y(), width, height);
+    FFixedTop->setVisible(height > 0);
+    FFixedLeft->setVisible(width > 0);
+    FFixedCorner->setVisible(width > 0 && height > 0);
+    FFixedTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    FFixedLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    FFixedCorner->raise();
+}
+
+void TQumoDrawGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    PlaceFrozen();
+}
+
+void TQumoDrawGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || IsFixedCell(index.column(), index.row()))
+        return;
+    // Not under the frozen rows or columns.
+    const QRect rect = visualRect(index);
+    if (const int under = FrozenWidth() - rect.left(); under > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - under);
+    if (const int under = FrozenHeight() - rect.top(); under > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - under);
 }
 
 void TQumoDrawGrid::ShapeChanged()
 {
+    SyncFrozen();
     // The current cell leaves the fixed area (or the grid) for the first
     // normal cell.
     const QModelIndex current = currentIndex();
@@ -354,22 +472,28 @@ void TQumoDrawGrid::SetEditorText(const QString& text)
 
 void TQumoDrawGrid::InvalidateCell(int col, int row)
 {
-    viewport()->update(CellRect(col, row));
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(view->visualRect(FModel->index(row, col)));
 }
 
 void TQumoDrawGrid::InvalidateCol(int col)
 {
-    viewport()->update(QRect(columnViewportPosition(col), 0, columnWidth(col), viewport()->height()));
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(
+            QRect(view->columnViewportPosition(col), 0, view->columnWidth(col), view->viewport()->height()));
 }
 
 void TQumoDrawGrid::InvalidateRow(int row)
 {
-    viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(
+            QRect(0, view->rowViewportPosition(row), view->viewport()->width(), view->rowHeight(row)));
 }
 
 void TQumoDrawGrid::InvalidateGrid()
 {
-    viewport()->update();
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update();
 }
 
 QRect TQumoDrawGrid::CellRect(int col, int row) const
@@ -424,47 +548,75 @@ QModelIndex TQumoDrawGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardMod
     return next;
 }
 
-int TQumoDrawGrid::SizingColAt(const QPoint& pos) const
+int TQumoDrawGrid::SizingColAt(const QTableView* view, const QPoint& pos) const
 {
-    if (FFixedRows == 0 || pos.y() >= rowViewportPosition(FFixedRows - 1) + rowHeight(FFixedRows - 1))
+    if (FFixedRows == 0 || pos.y() >= view->rowViewportPosition(FFixedRows - 1) + view->rowHeight(FFixedRows - 1))
         return -1;
     for (int col = 0; col < FColCount; ++col) {
-        const int border = columnViewportPosition(col) + columnWidth(col);
+        const int border = view->columnViewportPosition(col) + view->columnWidth(col);
         if (std::abs(pos.x() - border) <= 3)
             return col;
     }
     return -1;
 }
 
+bool TQumoDrawGrid::SizingMouse(const QTableView* view, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mouse->position().toPoint();
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        const int col = mouse->button() == Qt::LeftButton ? SizingColAt(view, pos) : -1;
+        if (col < 0)
+            return false;
+        FSizingCol = col;
+        FSizingStart = pos.x();
+        FSizingWidth = columnWidth(col);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (FSizingCol >= 0) {
+            setColumnWidth(FSizingCol, std::max(4, FSizingWidth + pos.x() - FSizingStart));
+            return true;
+        }
+        if (mouse->buttons() == Qt::NoButton)
+            view->viewport()->setCursor(SizingColAt(view, pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (FSizingCol < 0)
+            return false;
+        FSizingCol = -1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQumoDrawGrid::eventFilter(QObject* object, QEvent* event)
+{
+    for (const QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+        if (object == view->viewport())
+            return SizingMouse(view, event) || QTableView::eventFilter(object, event);
+    return QTableView::eventFilter(object, event);
+}
+
 void TQumoDrawGrid::mousePressEvent(QMouseEvent* event)
 {
-    const int col = event->button() == Qt::LeftButton ? SizingColAt(event->position().toPoint()) : -1;
-    if (col >= 0) {
-        FSizingCol = col;
-        FSizingStart = event->position().toPoint().x();
-        FSizingWidth = columnWidth(col);
-        return;
-    }
-    QTableView::mousePressEvent(event);
+    if (!SizingMouse(this, event))
+        QTableView::mousePressEvent(event);
 }
 
 void TQumoDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (FSizingCol >= 0) {
-        setColumnWidth(FSizingCol, std::max(4, FSizingWidth + pos.x() - FSizingStart));
-        return;
-    }
-    if (event->buttons() == Qt::NoButton)
-        viewport()->setCursor(SizingColAt(pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
-    QTableView::mouseMoveEvent(event);
+    if (!SizingMouse(this, event))
+        QTableView::mouseMoveEvent(event);
 }
 
 void TQumoDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (FSizingCol >= 0) {
-        FSizingCol = -1;
-        return;
-    }
-    QTableView::mouseReleaseEvent(event);
+    if (!SizingMouse(this, event))
+        QTableView::mouseReleaseEvent(event);
 }

@@ -12,9 +12,9 @@
 //     grid->OnGetEditText = ...; grid->OnSetEditText = ...;
 //
 // Cells are addressed (col, row) from 0, fixed ones included. Fixed columns
-// (at the left) and fixed rows (at the top) are painted as headers and can
-// never be the current cell; the user widens a column by dragging its right
-// border in the fixed rows.
+// (at the left) and fixed rows (at the top) are painted as headers, stay in
+// place while the other cells scroll, and can never be the current cell; the
+// user widens a column by dragging its right border in the fixed rows.
 //
 // In-place editing (SetEditing(true)): typing on a cell, F2, a double click
 // or a click on the current cell opens the editor when OnCanEditShow allows
@@ -35,6 +35,8 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
+class QResizeEvent;
 class QPainter;
 class TQumoDrawGridModel;
 class TQumoDrawGridDelegate;
@@ -132,6 +134,9 @@ public:
     std::function<void()> OnBeep;
 
 protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -142,13 +147,25 @@ private:
     friend class TQumoDrawGridDelegate;
     void ShapeChanged();
     void UpdateTriggers();
-    // The column whose right border lies under the point in the fixed rows,
-    // -1 when none.
-    int SizingColAt(const QPoint& pos) const;
+    // The column whose right border lies under the point in the fixed rows
+    // of the view (this grid or a frozen part of it), -1 when none.
+    int SizingColAt(const QTableView* view, const QPoint& pos) const;
+    // Column sizing by the mouse in a view; true when the event was used.
+    bool SizingMouse(const QTableView* view, QEvent* event);
+    // The frozen parts follow the sizes, scrolling and shape of the grid.
+    void SyncFrozen();
+    void PlaceFrozen();
+    int FrozenWidth() const;
+    int FrozenHeight() const;
     bool KeyDown(QKeyEvent& event);
 
     TQumoDrawGridModel* FModel;
     TQumoDrawGridDelegate* FDelegate;
+    // The fixed rows, the fixed columns and the corner where they meet,
+    // drawn over the scrolling cells.
+    QTableView* FFixedTop;
+    QTableView* FFixedLeft;
+    QTableView* FFixedCorner;
     int FColCount = 5;
     int FRowCount = 5;
     int FFixedCols = 1;

@@ -250,7 +250,6 @@ TEST_F(PuntenIngaveTest, LaysOutColumnsRowsAndCaptions)
     TypeIn(WisDw, An, S("12,5"));
     TypeIn(WisOpm, An, S("Goed"));
     EXPECT_FALSE(FHost->grab().isNull());
-    if (qEnvironmentVariableIsSet("SHOT137")) FHost->grab().save(qEnvironmentVariable("SHOT137"));
 }
 
 TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
