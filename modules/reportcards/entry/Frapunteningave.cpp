@@ -501,7 +501,7 @@ void TPuntenIngaveFrame::DrawCell(QPainter& painter, int col, int row, const QRe
 
 bool TPuntenIngaveFrame::CanEditShow(int col, int row) const
 {
-    if (FShowOnly)
+    if (FShowOnly || !FColMap || !FRowMap)
         return false;
     if (IsMaxRow(col, row))
         return true;

@@ -280,9 +280,16 @@ TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
     Key(Qt::Key_F2);
     ASSERT_NE(FFrame->GPunten->InplaceEdit(), nullptr);
     EXPECT_EQ(FFrame->GPunten->InplaceEdit()->text(), S("12,5"));
+    // "21" put in at once (as a paste): a beep and the grade stays.
+    FFrame->GPunten->SetEditorText(S("21"));
+    EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), 6250);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(FFrame->GetPuntString(WisDw, An), S("12,5"));
+    Key(Qt::Key_F2);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), -1);
-    EXPECT_EQ(FBeeps, 1);
+    EXPECT_EQ(FBeeps, 2);
 }
 
 TEST_F(PuntenIngaveTest, EditLimitFollowsTheDecimals)
