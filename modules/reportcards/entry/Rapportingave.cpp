@@ -224,7 +224,38 @@ void CopyList(TIDList& target, const TIDList& source)
 
 } // namespace
 
-TExcelExportOptions::TExcelExportOptions() : FCols(std::make_unique<TIDList>()), FRows(std::make_unique<TIDList>())
+TGridExportOptions::TGridExportOptions() : FCols(std::make_unique<TIDList>()), FRows(std::make_unique<TIDList>()) {}
+TGridExportOptions::~TGridExportOptions() = default;
+
+void TGridExportOptions::SetCols(const TIDList& value)
+{
+    CopyList(*FCols, value);
+}
+
+void TGridExportOptions::SetRows(const TIDList& value)
+{
+    CopyList(*FRows, value);
+}
+
+bool TGridExportOptions::ExportCol(int col) const
+{
+    return FCols->IsEmpty() || FCols->IndexOf(col) >= 0;
+}
+
+bool TGridExportOptions::ExportRow(int row) const
+{
+    return FRows->IsEmpty() || FRows->IndexOf(row) >= 0;
+}
+
+void TGridExportOptions::AssignShared(const TGridExportOptions& source)
+{
+    FExportMax = source.FExportMax;
+    FExportStats = source.FExportStats;
+    CopyList(*FCols, *source.FCols);
+    CopyList(*FRows, *source.FRows);
+}
+
+TExcelExportOptions::TExcelExportOptions()
 {
     FixedRowOffsets.fill(-1);
     FixedColOffsets.fill(-1);
@@ -232,35 +263,12 @@ TExcelExportOptions::TExcelExportOptions() : FCols(std::make_unique<TIDList>()),
 
 TExcelExportOptions::~TExcelExportOptions() = default;
 
-void TExcelExportOptions::SetCols(const TIDList& value)
-{
-    CopyList(*FCols, value);
-}
-
-void TExcelExportOptions::SetRows(const TIDList& value)
-{
-    CopyList(*FRows, value);
-}
-
-bool TExcelExportOptions::ExportCol(int col) const
-{
-    return FCols->IsEmpty() || FCols->IndexOf(col) >= 0;
-}
-
-bool TExcelExportOptions::ExportRow(int row) const
-{
-    return FRows->IsEmpty() || FRows->IndexOf(row) >= 0;
-}
-
 void TExcelExportOptions::Assign(const TExcelExportOptions& source)
 {
     if (&source == this)
         return;
-    FExportMax = source.FExportMax;
-    FExportStats = source.FExportStats;
+    AssignShared(source);
     FSheet = source.FSheet;
-    CopyList(*FCols, *source.FCols);
-    CopyList(*FRows, *source.FRows);
     FCol = source.FCol;
     FRow = source.FRow;
     FSheetName = source.FSheetName;
@@ -291,18 +299,8 @@ void TExcelExportOptions::SaveToIni(TCustomIniFile& ini, const QString& section)
     ini.WriteString(section, QStringLiteral("SheetName"), FSheetName);
 }
 
-TCDSExportOptions::TCDSExportOptions() : FCols(std::make_unique<TIDList>()), FRows(std::make_unique<TIDList>()) {}
+TCDSExportOptions::TCDSExportOptions() = default;
 TCDSExportOptions::~TCDSExportOptions() = default;
-
-void TCDSExportOptions::SetCols(const TIDList& value)
-{
-    CopyList(*FCols, value);
-}
-
-void TCDSExportOptions::SetRows(const TIDList& value)
-{
-    CopyList(*FRows, value);
-}
 
 TCaptionType TCDSExportOptions::FixedRows(int index) const
 {
@@ -316,24 +314,11 @@ void TCDSExportOptions::SetFixedRows(int index, TCaptionType value)
     FFixedRows[static_cast<size_t>(index)] = value;
 }
 
-bool TCDSExportOptions::ExportCol(int col) const
-{
-    return FCols->IsEmpty() || FCols->IndexOf(col) >= 0;
-}
-
-bool TCDSExportOptions::ExportRow(int row) const
-{
-    return FRows->IsEmpty() || FRows->IndexOf(row) >= 0;
-}
-
 void TCDSExportOptions::Assign(const TCDSExportOptions& source)
 {
     if (&source == this)
         return;
-    FExportMax = source.FExportMax;
-    FExportStats = source.FExportStats;
-    CopyList(*FCols, *source.FCols);
-    CopyList(*FRows, *source.FRows);
+    AssignShared(source);
     FFixedRows = source.FFixedRows;
     FStatsLast = source.FStatsLast;
     FECM = source.FECM;

@@ -204,29 +204,50 @@ public:
     int Max(int gridIndex) const { return Cols(gridIndex)->Max(); }
 };
 
-// The options of the Excel export of the grid.
-class TExcelExportOptions
+// What both exports of the grid share: the two optional header lines and
+// the grid columns and rows they write (an empty list: all).
+class TGridExportOptions
 {
 public:
-    TExcelExportOptions();
-    TExcelExportOptions(const TExcelExportOptions&) = delete;
-    TExcelExportOptions& operator=(const TExcelExportOptions&) = delete;
-    ~TExcelExportOptions();
+    TGridExportOptions();
+    TGridExportOptions(const TGridExportOptions&) = delete;
+    TGridExportOptions& operator=(const TGridExportOptions&) = delete;
+    virtual ~TGridExportOptions();
 
     bool ExportMax() const { return FExportMax; }
     void SetExportMax(bool value) { FExportMax = value; }
     bool ExportStats() const { return FExportStats; }
     void SetExportStats(bool value) { FExportStats = value; }
-    // The worksheet written; outside the workbook a new sheet is added.
-    int Sheet() const { return FSheet; }
-    void SetSheet(int value) { FSheet = value; }
-    // Grid columns and rows to export; empty: all.
+    // Setting a list copies it.
     const TIDList& Cols() const { return *FCols; }
     TIDList& Cols() { return *FCols; }
     void SetCols(const TIDList& value);
     const TIDList& Rows() const { return *FRows; }
     TIDList& Rows() { return *FRows; }
     void SetRows(const TIDList& value);
+    // The column (row) list is empty or holds it.
+    bool ExportCol(int col) const;
+    bool ExportRow(int row) const;
+
+protected:
+    void AssignShared(const TGridExportOptions& source);
+
+    bool FExportMax = false;
+    bool FExportStats = false;
+    std::unique_ptr<TIDList> FCols;
+    std::unique_ptr<TIDList> FRows;
+};
+
+// The options of the Excel export of the grid.
+class TExcelExportOptions : public TGridExportOptions
+{
+public:
+    TExcelExportOptions();
+    ~TExcelExportOptions() override;
+
+    // The worksheet written; outside the workbook a new sheet is added.
+    int Sheet() const { return FSheet; }
+    void SetSheet(int value) { FSheet = value; }
     // First worksheet column and row (from 0).
     quint16 Col() const { return FCol; }
     void SetCol(quint16 value) { FCol = value; }
@@ -241,8 +262,6 @@ public:
     TCaptionTypeOffSets FixedRowOffsets;
     TCaptionTypeOffSets FixedColOffsets;
 
-    bool ExportCol(int col) const;
-    bool ExportRow(int row) const;
     void Assign(const TExcelExportOptions& source);
     // "Col" holds the first row and "Row" the first column: files written
     // so stay readable. The lists and offsets are not stored. Reading keeps
@@ -251,38 +270,21 @@ public:
     void SaveToIni(TCustomIniFile& ini, const QString& section) const;
 
 private:
-    bool FExportMax = false;
-    bool FExportStats = false;
     int FSheet = 0;
-    std::unique_ptr<TIDList> FCols;
-    std::unique_ptr<TIDList> FRows;
     quint16 FCol = 0;
     quint16 FRow = 0;
     QString FSheetName;
     bool FFloatsAsText = false;
 };
 
-// The options of the points file of the grid (for printing).
-class TCDSExportOptions
+// The options of the points file of the grid (for printing); its column
+// list holds the export columns in output order.
+class TCDSExportOptions : public TGridExportOptions
 {
 public:
     TCDSExportOptions();
-    TCDSExportOptions(const TCDSExportOptions&) = delete;
-    TCDSExportOptions& operator=(const TCDSExportOptions&) = delete;
-    ~TCDSExportOptions();
+    ~TCDSExportOptions() override;
 
-    bool ExportMax() const { return FExportMax; }
-    void SetExportMax(bool value) { FExportMax = value; }
-    bool ExportStats() const { return FExportStats; }
-    void SetExportStats(bool value) { FExportStats = value; }
-    // Export columns in output order.
-    const TIDList& Cols() const { return *FCols; }
-    TIDList& Cols() { return *FCols; }
-    void SetCols(const TIDList& value);
-    // Grid rows to export; empty: all.
-    const TIDList& Rows() const { return *FRows; }
-    TIDList& Rows() { return *FRows; }
-    void SetRows(const TIDList& value);
     // Caption type of header line 0..3; another index raises ERapporten
     // "Ongeldige caption index: %d".
     TCaptionType FixedRows(int index) const;
@@ -294,8 +296,6 @@ public:
     bool ExportColMetadata() const { return FECM; }
     void SetExportColMetadata(bool value) { FECM = value; }
 
-    bool ExportCol(int col) const;
-    bool ExportRow(int row) const;
     void Assign(const TCDSExportOptions& source);
     // "ExportMax", "ExportStats" and "StatsLast"; reading keeps the current
     // values as defaults.
@@ -303,10 +303,6 @@ public:
     void SaveToIni(TCustomIniFile& ini, const QString& section) const;
 
 private:
-    bool FExportMax = false;
-    bool FExportStats = false;
-    std::unique_ptr<TIDList> FCols;
-    std::unique_ptr<TIDList> FRows;
     std::array<TCaptionType, 4> FFixedRows = {ctNone, ctNone, ctNone, ctNone};
     bool FStatsLast = false;
     bool FECM = false;
