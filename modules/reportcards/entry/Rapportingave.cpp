@@ -14,10 +14,13 @@ namespace {
     throw ERapporten(Sysutils::Format(format, args));
 }
 
-void CheckCaptionIndex(int index)
+// Header line `index` of four; another index raises.
+template <class TLines>
+auto& CaptionLine(TLines& lines, int index)
 {
     if (index < 0 || index >= Rapportingave::CaptionLines)
         RaiseRapporten(QStringLiteral("Ongeldige caption index: %d"), {index});
+    return lines[static_cast<size_t>(index)];
 }
 
 } // namespace
@@ -99,14 +102,12 @@ TCellMap::~TCellMap() = default;
 
 TCaptionType TCellMap::CaptionType(int index) const
 {
-    CheckCaptionIndex(index);
-    return FCaptionTypes[static_cast<size_t>(index)];
+    return CaptionLine(FCaptionTypes, index);
 }
 
 void TCellMap::SetCaptionType(int index, TCaptionType value)
 {
-    CheckCaptionIndex(index);
-    FCaptionTypes[static_cast<size_t>(index)] = value;
+    CaptionLine(FCaptionTypes, index) = value;
 }
 
 void TCellMap::SetCaptionTypes(TCaptionType line0, TCaptionType line1, TCaptionType line2, TCaptionType line3)
@@ -304,14 +305,12 @@ TCDSExportOptions::~TCDSExportOptions() = default;
 
 TCaptionType TCDSExportOptions::FixedRows(int index) const
 {
-    CheckCaptionIndex(index);
-    return FFixedRows[static_cast<size_t>(index)];
+    return CaptionLine(FFixedRows, index);
 }
 
 void TCDSExportOptions::SetFixedRows(int index, TCaptionType value)
 {
-    CheckCaptionIndex(index);
-    FFixedRows[static_cast<size_t>(index)] = value;
+    CaptionLine(FFixedRows, index) = value;
 }
 
 void TCDSExportOptions::Assign(const TCDSExportOptions& source)
