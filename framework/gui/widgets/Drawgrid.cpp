@@ -225,6 +225,9 @@ QTableView* FrozenView(TQumoDrawGrid* grid, QAbstractItemModel* model, QAbstract
     view->setObjectName(QString::fromLatin1(name));
     view->setModel(model);
     view->setItemDelegate(delegate);
+    // Only the grid itself edits: the editors' signals are not for the
+    // frozen views.
+    QObject::disconnect(delegate, nullptr, view, nullptr);
     PlainView(view);
     view->setFocusPolicy(Qt::NoFocus);
     view->setFrameShape(QFrame::NoFrame);
