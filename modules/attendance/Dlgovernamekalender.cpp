@@ -27,7 +27,7 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
 {
     setObjectName(S("TOvernameKalenderForm"));
     setWindowTitle(S("Overnemen kalender"));
-    CDSInstellingen = owner->AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cInstellingenProvider)));
+    CDSInstellingen = std::make_unique<TQumoCachedClientDataSet>(S(cInstellingenProvider), owner->GetConnection());
     CDSInstellingen->AfterOpen = [this](TDataSet&) {
         // The choice shows when the list opens.
         SetISID(FISID);
@@ -44,7 +44,7 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
     EDOmschrijving->setMaxLength(50);
     LEInstelling = new TQumoLookupEdit(this);
     LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    LEInstelling->SetLookupDataSet(CDSInstellingen.get(), S("IS_ID"), S("IS_CODE"));
     LInstelling = new QLabel(this);
     LInstelling->setObjectName(S("LInstelling"));
     BOk = new QPushButton(S("&Ok"), this);
@@ -86,7 +86,11 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
     resize(520, 200);
 }
 
-TOvernameKalenderForm::~TOvernameKalenderForm() = default;
+TOvernameKalenderForm::~TOvernameKalenderForm()
+{
+    // The look-up lets go of its list before the list goes.
+    delete LEInstelling;
+}
 
 void TOvernameKalenderForm::SetOudeKalender(const QString& oudeKalender)
 {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +43,7 @@ private:
     void UpdateOk();
     void InstellingChange();
 
-    TQumoCachedClientDataSet* CDSInstellingen = nullptr;
+    std::unique_ptr<TQumoCachedClientDataSet> CDSInstellingen;
     QString FOudeKalender;
     int FISID = -1;
 };

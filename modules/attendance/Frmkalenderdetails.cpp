@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -69,6 +71,19 @@ TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* sourc
     box->SetItems({S("VM"), S("NM")}, {S("1"), S("2")});
     box->Bind(source, S(field));
     return box;
+}
+
+// A form row of an editor with the half of the day beside it.
+void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget* editor, TDataSource* source,
+                const char* halfName, const char* halfField)
+{
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(editor);
+    rij->addWidget(HalfCombo(parent, halfName, source, halfField));
+    rij->addStretch(1);
+    auto* label = new QLabel(S(caption), parent);
+    label->setBuddy(editor);
+    form->addRow(label, rij);
 }
 
 } // namespace
@@ -179,11 +194,11 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     QCKalender = new TQumoCalendar(kalender);
     QCKalender->setObjectName(S("QCKalender"));
     QCKalender->SetStartOnMonday(true);
-    TQumoMonthNames maanden;
+    TQumoMonthNames maanden = QCKalender->MonthNames();
     for (int i = 0; i < 12; ++i)
         maanden.Names[size_t(i)] = S(cMaanden[size_t(i)]);
     QCKalender->SetMonthNames(maanden);
-    TQumoCalendarHeaders koppen;
+    TQumoCalendarHeaders koppen = QCKalender->Headers();
     koppen.Week = S("Wk");
     // Sunday first.
     const std::array<const char*, 7> dagen{"zo", "ma", "di", "wo", "do", "vr", "za"};
@@ -228,6 +243,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         edit->setObjectName(S(name));
         edit->SetLookupDataSet(FCodesKopie.get(), S("AC_ID"), S("AC_CODE"));
         edit->Bind(DSDetails, S("KD_CODE_FKP"));
+        FCodeEdits << edit;
         omschrijving = new QLabel(parent);
         QLabel* label = omschrijving;
         edit->OnChange = [this, edit, label] {
@@ -281,13 +297,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         dag->setObjectName(S(name));
         dag->SetItems(weekdagen, weekdagWaarden);
         dag->Bind(DSDetails, S(field));
-        auto* rij = new QHBoxLayout;
-        rij->addWidget(dag);
-        rij->addWidget(HalfCombo(periodisch, halfName, DSDetails, halfField));
-        rij->addStretch(1);
-        auto* label = new QLabel(S(caption), periodisch);
-        label->setBuddy(dag);
-        periodischForm->addRow(label, rij);
+        AddHalfRow(periodischForm, periodisch, caption, dag, DSDetails, halfName, halfField);
     };
     weekdag("Va&n", "CBVanWeekdag", "KD_VANWEEKDAG", "CBVanUurPeriodisch", "KD_VANUUR");
     weekdag("T&ot", "CBTotWeekdag", "KD_TOTWEEKDAG", "CBTotUurPeriodisch", "KD_TOTUUR");
@@ -348,13 +358,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         auto* edit = new TQumoDBDateEdit(detail);
         edit->setObjectName(S(name));
         edit->Bind(DSDetails, S(field));
-        auto* rij = new QHBoxLayout;
-        rij->addWidget(edit);
-        rij->addWidget(HalfCombo(detail, halfName, DSDetails, halfField));
-        rij->addStretch(1);
-        auto* label = new QLabel(S(caption), detail);
-        label->setBuddy(edit);
-        detailForm->addRow(label, rij);
+        AddHalfRow(detailForm, detail, caption, edit, DSDetails, halfName, halfField);
     };
     datum("V&an", "EDVan", "KD_VAN", "CBVanUur", "KD_VANUUR");
     datum("&Tot", "EDTot", "KD_TOT", "CBTotUur", "KD_TOTUUR");
@@ -383,7 +387,10 @@ TKalenderDetailsForm::~TKalenderDetailsForm()
     // The grids and look-ups read the local copy of the codes while they go.
     GPeriodisch->SetDataSource(nullptr);
     GDetail->SetDataSource(nullptr);
+    for (TQumoLookupEdit* edit : std::as_const(FCodeEdits))
+        edit->SetLookupDataSet(nullptr, QString(), QString());
     RangeManager.SetDataSource(nullptr);
+    CDSDetails->Close();
 }
 
 void TKalenderDetailsForm::InitDataModule()
@@ -448,6 +455,16 @@ void TKalenderDetailsForm::SchooljarenOpened()
     }
     QCKalender->SetCalendarBeginDate(QDateTime(BeginSchooljaar, QTime()));
     QCKalender->SetCalendarEndDate(QDateTime(EindSchooljaar, QTime()));
+    // The month of the work date first; later the month the user chose,
+    // while it lies in the school year.
+    const QDate getoond = QCKalender->GetDisplayDate();
+    if (!FMaandGetoond || getoond.addMonths(1) <= BeginSchooljaar || getoond > EindSchooljaar) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        QCKalender->SetDisplayDate(werkdatum < BeginSchooljaar ? BeginSchooljaar
+                                   : werkdatum > EindSchooljaar ? EindSchooljaar
+                                                                : werkdatum);
+        FMaandGetoond = true;
+    }
 }
 
 void TKalenderDetailsForm::CodesOpened()
@@ -455,7 +472,11 @@ void TKalenderDetailsForm::CodesOpened()
     RangeManager.InitLookupList(CDSCodes, true);
     FCodesKopie->Close();
     FCodesKopie->LoadFromPacket(CDSCodes->ToPacket());
-    PMCodes->clear();
+    // The menu may be running the item that read the codes again.
+    for (QAction* action : PMCodes->actions()) {
+        PMCodes->removeAction(action);
+        action->deleteLater();
+    }
     PMCodes->addAction(new TCodeMenuItem(QString(), S("< Leegmaken >"), -1, PMCodes));
     QStringList kleuren;
     for (FCodesKopie->First(); !FCodesKopie->Eof(); FCodesKopie->Next()) {

@@ -107,6 +107,7 @@ private:
     TQumoDBgrid* GPeriodisch = nullptr;
     TQumoDBgrid* GDetail = nullptr;
     QList<QWidget*> FAgendaEdits;
+    QList<TQumoLookupEdit*> FCodeEdits;
     QString saveKalenderOmschr;
     int saveFlags = 0;
     bool FRedirecting = false;
@@ -115,4 +116,5 @@ private:
     bool FClamping = false;
     bool FInsertPending = false;
     bool FCanBuildWeekOverzicht = false;
+    bool FMaandGetoond = false;
 };

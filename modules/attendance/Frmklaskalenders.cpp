@@ -157,8 +157,9 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
 
 TKlasKalendersForm::~TKlasKalendersForm()
 {
-    // The grid reads the look-up copy while it goes.
+    // The grid and the rows read the look-up copy while they go.
     GKlassen->SetDataSource(nullptr);
+    CDSKlassen->Close();
 }
 
 void TKlasKalendersForm::InitDataModule()

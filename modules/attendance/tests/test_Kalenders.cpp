@@ -36,6 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 QString S(const char* text)
@@ -331,8 +334,10 @@ TEST_F(KalendersTest, RowsStayWithinOneSchoolYear)
     EXPECT_EQ(rows->State(), dsInsert);
     form->CancelRecord();
 
+    // Through the range manager: the post itself ends silently.
     nieuw("15/08/2027", "15/08/2027", "SP");
-    EXPECT_TRUE(form->PostRecord());
+    form->PostRecord();
+    EXPECT_EQ(Shown(), QStringList());
     EXPECT_TRUE(Rijen(cSecundair26).contains(S("2027-08-15 1 - 2027-08-15 2 SP")));
 
     nieuw("30/08/2027", "02/09/2027", "SP");
@@ -602,9 +607,9 @@ TEST_F(KalendersTest, TheThreePrintsShowTheirRows)
     ASSERT_NE(klassen, nullptr);
     QStringList params;
     const auto own = klassen->OnGetPrintParams;
-    klassen->OnGetPrintParams = [&](TQumoForm& form, QStringList& list) {
-        own(form, list);
-        params = list;
+    klassen->OnGetPrintParams = [&](TQumoForm& form, QStringList& lines) {
+        own(form, lines);
+        params = lines;
     };
     const QString perKlas = dir.filePath(S("kalperkl.pdf"));
     klassen->ReportExport(klassen->DefaultReportName(), S("PDF"), perKlas, false);
