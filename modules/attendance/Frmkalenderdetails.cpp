@@ -163,11 +163,12 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     CDSDetails->AfterPost = [this](TDataSet&) {
         // The insert is over once posted.
         FInsertPending = false;
-        if (!FApplying && PCKalender->currentIndex() == tabPeriodisch)
+        if (!FApplying && !FMapping && PCKalender->currentIndex() == tabPeriodisch)
             BuildWeekView();
     };
     CDSDetails->AfterScroll = [this](TDataSet&) {
-        if (!FApplying && !FOpening && PCKalender && PCKalender->currentIndex() == tabPeriodisch && !FInsertPending)
+        if (!FApplying && !FOpening && !FMapping && PCKalender && PCKalender->currentIndex() == tabPeriodisch
+            && !FInsertPending)
             BuildWeekView();
     };
     DSDetails = CreateDataSource(CDSDetails);
@@ -539,6 +540,8 @@ void TKalenderDetailsForm::BuildMonthView()
 {
     if (!CDSDetails->Active())
         return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
     FInsertPending = false;
     const bool filtered = CDSDetails->Filtered();
     QStringList codes;
@@ -569,6 +572,8 @@ void TKalenderDetailsForm::BuildYearView()
 {
     if (!CDSDetails->Active())
         return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
     FInsertPending = false;
     QDate begin = BeginSchooljaar;
     TDataSet* kalender = KalenderRij();
@@ -594,6 +599,8 @@ void TKalenderDetailsForm::BuildWeekView()
 {
     if (!CDSDetails->Active())
         return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
     FInsertPending = false;
     QDate maandag = CDSDetails->IsEmpty() ? BeginSchooljaar : CDSDetails->FieldByName(S("KD_VAN"))->AsDate();
     if (!maandag.isValid())

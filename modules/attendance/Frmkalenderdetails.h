@@ -117,4 +117,5 @@ private:
     bool FInsertPending = false;
     bool FCanBuildWeekOverzicht = false;
     bool FMaandGetoond = false;
+    bool FMapping = false;
 };

@@ -939,7 +939,7 @@ void TQumoDBgrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 namespace {
 
-const QString cDragMime = QStringLiteral("application/x-qumo-dbgrid");
+constexpr auto cDragMime = "application/x-qumo-dbgrid";
 
 } // namespace
 
@@ -964,16 +964,16 @@ bool TQumoDBgrid::AcceptsDragsFrom(const TQumoDBgrid* source) const
 QMimeData* TQumoDBgrid::CreateDragData() const
 {
     auto* data = new QMimeData;
-    data->setData(cDragMime, QByteArray::number(quintptr(this), 16));
+    data->setData(QString::fromLatin1(cDragMime), QByteArray::number(quintptr(this), 16));
     return data;
 }
 
 TQumoDBgrid* TQumoDBgrid::AcceptedSource(const QMimeData* data) const
 {
-    if (!data || !data->hasFormat(cDragMime))
+    if (!data || !data->hasFormat(QString::fromLatin1(cDragMime)))
         return nullptr;
     bool ok = false;
-    const quintptr address = data->data(cDragMime).toULongLong(&ok, 16);
+    const quintptr address = data->data(QString::fromLatin1(cDragMime)).toULongLong(&ok, 16);
     // Only the address of a grid still accepted is ever used.
     for (const QPointer<TQumoDBgrid>& grid : FDragSources)
         if (ok && grid && quintptr(grid.data()) == address)

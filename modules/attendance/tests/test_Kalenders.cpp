@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -548,8 +547,9 @@ TEST_F(KalendersTest, AssigningByButtonAndByDropStoresTheCalendar)
     klasRows->Last();
     std::unique_ptr<QMimeData> data(kalenders->CreateDragData());
     const QPoint punt = klassen->visualRect(klassen->Model().index(0, 1)).center();
-    QDropEvent drop(punt, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(klassen->viewport(), &drop);
+    // (A drop event reaches a grid only during a drag of the window system;
+    // the grid's drop handles it as this.)
+    EXPECT_TRUE(klassen->DropAt(data.get(), punt));
     EXPECT_EQ(Value(S("SELECT KL_KALENDER_FK FROM KLAS WHERE KL_ID = 6")).toInt(), 2105);
     EXPECT_EQ(Value(S("SELECT KL_KALENDER_FK FROM KLAS WHERE KL_ID = 7")).toInt(), cSecundair26);
     EXPECT_EQ(klasRows->FieldByName(S("KL_CODE"))->AsString(), S("1A"));
