@@ -1,5 +1,7 @@
 #include "Dlgactionsvraag.h"
 
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "types/Rangemanager.h"
 
 #include <QHBoxLayout>
@@ -51,3 +53,25 @@ void TActionsVraagForm::ShowActions(const TRangeActions& actions)
     for (int i = 0; i < actions.Count(); ++i)
         LBActions->addItem(actions.Items(i)->AsString());
 }
+
+namespace Dlgactionsvraag {
+
+void ApplyActionsAsUnit(TRangeManager& manager, TQumoClientDataSet& rows, TRangeActions& actions, int codeID,
+                        const QString& description)
+{
+    const bool autoCommit = rows.AutoCommit();
+    rows.SetAutoCommit(false);
+    try {
+        manager.ApplyActions(actions, codeID, description);
+        rows.ApplyUpdates(0);
+    } catch (...) {
+        if (rows.State() == dsEdit || rows.State() == dsInsert)
+            rows.Cancel();
+        rows.CancelUpdates();
+        rows.SetAutoCommit(autoCommit);
+        throw;
+    }
+    rows.SetAutoCommit(autoCommit);
+}
+
+} // namespace Dlgactionsvraag

@@ -461,9 +461,11 @@ void TKalenderDetailsForm::SchooljarenOpened()
     const QDate getoond = QCKalender->GetDisplayDate();
     if (!FMaandGetoond || getoond.addMonths(1) <= BeginSchooljaar || getoond > EindSchooljaar) {
         const QDate werkdatum = Adminprefs::WerkDatum().date();
-        QCKalender->SetDisplayDate(werkdatum < BeginSchooljaar ? BeginSchooljaar
-                                   : werkdatum > EindSchooljaar ? EindSchooljaar
-                                                                : werkdatum);
+        const QDate dag = werkdatum < BeginSchooljaar ? BeginSchooljaar
+            : werkdatum > EindSchooljaar              ? EindSchooljaar
+                                                      : werkdatum;
+        QCKalender->SetDisplayDate(dag);
+        FRVanTot->SetRange(dag, 1, dag, 2);
         FMaandGetoond = true;
     }
 }
@@ -588,7 +590,8 @@ void TKalenderDetailsForm::BuildYearView()
         GJaar->SetCell(0, rij, maand);
         breedste = std::max(breedste, GJaar->fontMetrics().horizontalAdvance(maand));
     }
-    GJaar->setColumnWidth(0, breedste + 5);
+    GJaar->resizeColumnToContents(0);
+    GJaar->setColumnWidth(0, std::max(GJaar->columnWidth(0), breedste + 5));
     for (int kolom = 1; kolom <= 31; ++kolom)
         GJaar->SetCell(kolom, 0, QString::number(kolom));
     for (int i = 0; i < codes.size() && i < 12 * 31; ++i)
@@ -618,6 +621,7 @@ void TKalenderDetailsForm::BuildWeekView()
         GWeek->SetCell(dag, 0, S(cWeekdagen[size_t(dag + 1)]));
         GWeek->SetCell(dag, 1, dag < codes.size() ? codes.at(dag) : QString());
     }
+    GWeek->resizeColumnsToContents();
 }
 
 void TKalenderDetailsForm::SelectionChange()
@@ -663,23 +667,13 @@ void TKalenderDetailsForm::ApplyActions(TRangeActions& actions, int codeID, cons
 {
     // One unit: nothing reaches the server until every action is in place,
     // and the server takes all of them or none.
-    const bool autoCommit = CDSDetails->AutoCommit();
-    CDSDetails->SetAutoCommit(false);
     try {
-        {
-            const QScopedValueRollback<bool> applying(FApplying, true);
-            RangeManager.ApplyActions(actions, codeID, omschrijving);
-        }
-        CDSDetails->ApplyUpdates(0);
+        const QScopedValueRollback<bool> applying(FApplying, true);
+        Dlgactionsvraag::ApplyActionsAsUnit(RangeManager, *CDSDetails, actions, codeID, omschrijving);
     } catch (...) {
-        if (Editing(*CDSDetails))
-            CDSDetails->Cancel();
-        CDSDetails->CancelUpdates();
-        CDSDetails->SetAutoCommit(autoCommit);
         Reopen();
         throw;
     }
-    CDSDetails->SetAutoCommit(autoCommit);
 }
 
 void TKalenderDetailsForm::Reopen()

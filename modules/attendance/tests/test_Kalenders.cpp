@@ -21,6 +21,9 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +201,30 @@ TEST_F(KalendersTest, AHolidayWeekOverAStudyDayFollowsTheOverwritePreference)
     }
 }
 
+TEST_F(KalendersTest, TheFromToFrameShowsTheSelectionInOrderAndInCapitals)
+{
+    TQumoDBForm* form = Details(2, "SEC26");
+    ASSERT_NE(form, nullptr);
+    TQumoCustomCalendar* kalender = Maand(form);
+    kalender->SetStart(QDateTime(D(2026, 11, 16), QTime()), dsAfterNoon);
+    kalender->SetFinish(QDateTime(D(2026, 11, 20), QTime()), dsBeforeNoon);
+    auto* van = Child<QDateEdit>(form, "EVan");
+    auto* tot = Child<QDateEdit>(form, "ETot");
+    auto* vanUur = Child<QComboBox>(form, "EVanUur");
+    auto* totUur = Child<QComboBox>(form, "ETotUur");
+    EXPECT_EQ(van->date(), D(2026, 11, 16));
+    EXPECT_EQ(vanUur->currentText(), S("NM"));
+    EXPECT_EQ(tot->date(), D(2026, 11, 20));
+    EXPECT_EQ(totUur->currentText(), S("VM"));
+    EXPECT_FALSE(van->isEnabled());
+    // A "Tot" before "Van" swaps them; a half in lower case becomes upper.
+    tot->setDate(D(2026, 11, 10));
+    EXPECT_EQ(van->date(), D(2026, 11, 10));
+    EXPECT_EQ(tot->date(), D(2026, 11, 16));
+    vanUur->setEditText(S("vm"));
+    EXPECT_EQ(vanUur->currentText(), S("VM"));
+}
+
 TEST_F(KalendersTest, ClearingShortensOrDeletesAndAddsNothing)
 {
     TQumoDBForm* form = Details(2, "SEC26");
@@ -293,6 +320,7 @@ TEST_F(KalendersTest, TheDetailTabReappliesAChangedRangeAndPostsADescription)
 
     // A changed date: the row goes through the range manager, keeping its
     // description and flags.
+    Child<QCheckBox>(form, "CBNietInAgendaDetail")->click();
     Typing::Type(Child<QLineEdit>(form, "EDTot"), S("19/11/2026"));
     form->PostRecord();
     EXPECT_EQ(November(), QStringList{S("2026-11-18 1 - 2026-11-19 2 *")});
@@ -300,6 +328,9 @@ TEST_F(KalendersTest, TheDetailTabReappliesAChangedRangeAndPostsADescription)
     EXPECT_EQ(Value(S("SELECT KD_AGENDAOMSCHRIJVING FROM KALENDERDETAIL WHERE KD_KALENDER_FK = 2104 "
                       "AND KD_VAN = '2026-11-18'")).toString(),
               S("Pedagogische studiedag"));
+    EXPECT_EQ(Value(S("SELECT KD_FLAGS FROM KALENDERDETAIL WHERE KD_KALENDER_FK = 2104 AND KD_VAN = '2026-11-18'"))
+                  .toInt(),
+              1);
     EXPECT_EQ(rows->State(), dsBrowse);
     EXPECT_EQ(Shown(), QStringList());
 
@@ -554,6 +585,15 @@ TEST_F(KalendersTest, AssigningByButtonAndByDropStoresTheCalendar)
     EXPECT_EQ(Value(S("SELECT KL_KALENDER_FK FROM KLAS WHERE KL_ID = 7")).toInt(), cSecundair26);
     EXPECT_EQ(klasRows->FieldByName(S("KL_CODE"))->AsString(), S("1A"));
     EXPECT_EQ(klasRows->FieldByName(S("KL_KALENDER"))->AsString(), S("SEC26B"));
+
+    // "A&lle klassen" checks every class; assigning unchecks them.
+    Child<QPushButton>(form, "BAlleKlassen")->click();
+    EXPECT_TRUE(klassen->Model().RowChecked(0));
+    EXPECT_TRUE(klassen->Model().RowChecked(1));
+    ASSERT_TRUE(kalenderRows->Locate(S("AK_CODE"), S("SEC26B"), TLocateOptions()));
+    Child<QPushButton>(form, "BToekennen")->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLAS WHERE KL_ID IN (6, 7) AND KL_KALENDER_FK = 2105")).toInt(), 2);
+    EXPECT_FALSE(klassen->Model().RowChecked(0));
 
     // A grid takes drags from the other grid only.
     std::unique_ptr<QMimeData> eigen(klassen->CreateDragData());
