@@ -4,6 +4,7 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Kalenderjobs.h"
 #include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
@@ -104,6 +105,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
+    Kalenderjobs::RegisterKalenderJobs(server);
 }
 
 } // namespace Builtinjobs

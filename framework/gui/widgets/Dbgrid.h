@@ -43,6 +43,16 @@
 //     grid->SetLookupColumn("AF_CODE", CDSCodes, {"AC_CODE", "AC_OMSCHRIJVING"},
 //                           {{"AF_CODE_FKP", "AC_ID"}, {"AF_CODE", "AC_CODE"}});
 //     grid->SetButtonColumn("BRIEFJE", "...", [this] { ToonBriefje(); });
+//
+// Dragging rows to another grid: a grid that accepts drops from another
+// (AcceptDragsFrom) lets the user drag from that grid's data cells with the
+// left button held; the drag starts after DragThreshold pixels (3) of
+// movement. A drop calls OnDragDrop with the grid it came from and the row
+// under the mouse (-1: none); drags from other grids are refused.
+//
+//     GKlassen->AcceptDragsFrom(GKalenders);
+//     GKalenders->AcceptDragsFrom(GKlassen);
+//     GKlassen->OnDragDrop = [this](TQumoDBgrid& from, int row) { ... };
 
 #include "qumogui_export.h"
 #include "db/Db.h"
@@ -55,12 +65,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <utility>
 
+class QMimeData;
 class TCustomIniFile;
 class TDataSet;
 class TDataSource;
@@ -240,9 +252,36 @@ public:
     // dataset to that row and the screen read the rows again meanwhile).
     std::function<void()> OnDblClick;
 
+    // --- dragging rows between grids (see the header)
+    // Drops from the source grid are accepted (and drags from it start).
+    void AcceptDragsFrom(TQumoDBgrid* source);
+    bool AcceptsDragsFrom(const TQumoDBgrid* source) const;
+    // Pixels the mouse moves with the left button held before a drag starts.
+    int DragThreshold() const { return FDragThreshold; }
+    void SetDragThreshold(int pixels) { FDragThreshold = pixels; }
+    // Whether some grid accepts drags from this one.
+    bool DragEnabled() const { return FDragTargets > 0; }
+    // What a drag from this grid carries.
+    QMimeData* CreateDragData() const;
+    // The grid that made the data, when this grid accepts drops from it.
+    TQumoDBgrid* AcceptedSource(const QMimeData* data) const;
+    // The drop as the mouse makes it, at a point of the viewport: the grid
+    // that made the data must be accepted; false when it is not.
+    bool DropAt(const QMimeData* data, const QPoint& viewportPos);
+    // Makes the dataset's current row the view's row (as a click would).
+    void GotoRow(int row);
+    std::function<void(TQumoDBgrid& source, int row)> OnDragDrop;
+    // Starts the drag (the default runs a QDrag); tests replace it.
+    std::function<void(TQumoDBgrid& grid)> OnStartDrag;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -263,6 +302,11 @@ private:
     bool FFollowing = false;
     bool FDblClicked = false;
     bool FReadOnly = true;
+    QList<QPointer<TQumoDBgrid>> FDragSources;
+    int FDragTargets = 0;
+    int FDragThreshold = 3;
+    QPoint FDragStart;
+    bool FDragPossible = false;
 };
 
 // Moves rows from a list dataset into a selection dataset: adding appends a
