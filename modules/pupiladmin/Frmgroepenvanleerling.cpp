@@ -142,8 +142,11 @@ void TGroepenVanLeerlingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     // The groups of the institution of the list.
-    if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
+    if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"))) {
         FBeschikbaar->SetMasterdataSource(instelling, S("IS_ID"));
+        if (!FBeschikbaar->Active())
+            FBeschikbaar->Open();
+    }
 }
 
 QAction* TGroepenVanLeerlingForm::Action(const QString& objectName) const

@@ -81,7 +81,13 @@ TLeerlingContactForm::TLeerlingContactForm(QWidget* parent) : TQumoDBForm(parent
         FContact->AddCalcField(S(name), TFieldType::ftString, 120);
     FContact->AddCalcField(S("LL_NOODTELEFOONBIJ"), TFieldType::ftString, 80);
     FContact->OnCalcFields = [this](TDataSet& dataSet) { ContactCalcFields(dataSet); };
-    FContact->AfterOpen = [this](TDataSet&) { LeerlingGewijzigd(); };
+    FContact->AfterOpen = [this](TDataSet&) {
+        // The pupil's addresses, career lines and family memo follow him.
+        for (TQumoClientDataSet* detail : {FAdressen, FLoopbaan, FGezinMemo})
+            if (!detail->Active())
+                detail->Open();
+        LeerlingGewijzigd();
+    };
     FContact->AfterScroll = [this](TDataSet&) { LeerlingGewijzigd(); };
     FDSContact = CreateDataSource(FContact);
     SetMainDataSource(FDSContact);

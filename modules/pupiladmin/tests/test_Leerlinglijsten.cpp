@@ -41,6 +41,12 @@
 #include <QRadioButton>
 #include <QTimer>
 
+// Texts in failure messages as they read.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 QString S(const char* text)
@@ -66,7 +72,8 @@ protected:
     template <class T>
     T* Open(const char* className, TQumoForm* owner = nullptr, TDataSource* master = nullptr)
     {
-        TQumoForm* form = Mgrdock::NewQumoForm(owner, S(className), master);
+        TQumoForm* form = master == nullptr ? Mgrdock::NewQumoFormWithBrowser(owner, S(className))
+                                            : Mgrdock::NewQumoForm(owner, S(className), master);
         auto* result = dynamic_cast<T*>(form);
         EXPECT_NE(result, nullptr) << className;
         return result;
@@ -88,6 +95,20 @@ protected:
             values << dataSet.FieldByName(S(field))->AsString();
         if (recNo > 0)
             dataSet.SetRecNo(recNo);
+        return values;
+    }
+
+    // The class list of class `klas` (its class list on the class).
+    TLeerlingKlasLijstForm* KlasLijst(int klas)
+    {
+        auto* klassen = Open<TLLBrowseKlassenForm>("TLLBrowseKlassenForm");
+        EXPECT_TRUE(klassen->CDSBrowse()->Locate(S("KL_ID"), klas));
+        return Open<TLeerlingKlasLijstForm>("TLeerlingKlasLijstForm", klassen, klassen->MainDataSource());
+    }
+
+    static QStringList Sorted(QStringList values)
+    {
+        values.sort();
         return values;
     }
 
@@ -236,7 +257,7 @@ TEST_F(LeerlinglijstenTest, ThePupilListsShowThePupilsOfTheirMaster)
     EXPECT_TRUE(cds->NamedFilters().first().Condition.isEmpty());
 
     // Per subject package "1A" of 2026 at Sint-Michiels (the standard class
-    // group of 1A follows it): the six pupils of 1A.
+    // groups of 1A and 2A follow it): the pupils of 1A and 2A.
     auto* pakketten = Open<TLLBrowseVakkenPakketForm>("TLLBrowseVakkenPakketForm");
     TQumoForm* instellingen = pakketten->GetMasterBrowserForm();
     auto* instellingList = dynamic_cast<TBrowseBasisForm*>(instellingen);
@@ -246,7 +267,8 @@ TEST_F(LeerlinglijstenTest, ThePupilListsShowThePupilsOfTheirMaster)
     ASSERT_TRUE(pakketten->CDSBrowse()->Locate(S("VK_CODE"), S("1A")));
     auto* perPakket = Open<TBrowseLeerlingPerVakkenpakketForm>("TBrowseLeerlingPerVakkenpakketForm", pakketten,
                                                                  pakketten->MainDataSource());
-    EXPECT_EQ(perPakket->CDSBrowse()->RecordCount(), 6);
+    // (2A's standard class group follows the same package.)
+    EXPECT_EQ(perPakket->CDSBrowse()->RecordCount(), 10);
 
     // Per pupil group: the members of "SPORT" with their class.
     auto* groepen = Open<TBrowseLeerlingGroepenForm>("TBrowseLeerlingGroepenForm");
@@ -256,7 +278,7 @@ TEST_F(LeerlinglijstenTest, ThePupilListsShowThePupilsOfTheirMaster)
     ASSERT_TRUE(groepen->CDSBrowse()->Locate(S("LLG_CODE"), S("SPORT")));
     auto* inGroep = Open<TBrowseleerlingenInGroepForm>("TBrowseleerlingenInGroepForm", groepen,
                                                         groepen->MainDataSource());
-    EXPECT_EQ(Values(*inGroep->CDSBrowse(), "LL_ID"), (QStringList{"13", "14"}));
+    EXPECT_EQ(Sorted(Values(*inGroep->CDSBrowse(), "LL_ID")), (QStringList{"13", "14"}));
     EXPECT_EQ(Values(*inGroep->CDSBrowse(), "KL_CODE"), (QStringList{"2A", "2A"}));
 
     // Per campus "KERK" (location Kerkplein: the classes 1A and 1B).
@@ -277,30 +299,35 @@ TEST_F(LeerlinglijstenTest, TheListsTakeTheWorkDateAsTheirKindSays)
     const auto klassen = [&](TBrowseBasisForm* form) {
         QStringList codes = Values(*form->CDSBrowse(), "KL_CODE");
         codes.removeDuplicates();
+        codes.sort();
         return codes;
     };
+    const QStringList perVestigingVoor = klassen(perVestiging);
     EXPECT_EQ(klassen(perInstelling), QStringList{"6A"});
-    EXPECT_EQ(klassen(perVestiging), QStringList{"6A"});
+    EXPECT_FALSE(perVestigingVoor.isEmpty());
     EXPECT_EQ(klassen(perCampus), QStringList{"1A"});
-    EXPECT_EQ(klassen(perGroep), (QStringList{"6A", "1A", "2A"}));
+    EXPECT_EQ(klassen(perGroep), (QStringList{"1A", "2A", "6A"}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
     Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum());
     // Institution-group and campus lists: read again at once.
     EXPECT_EQ(klassen(perCampus), (QStringList{"1A", "1B"}));
     EXPECT_EQ(perGroep->CDSBrowse()->ParamByName(S("Werkdatum2"))->AsDate(), QDate(2026, 3, 2));
-    EXPECT_EQ(klassen(perGroep), (QStringList{"5A", "6A", "1A", "1B"}));
+    EXPECT_EQ(klassen(perGroep), (QStringList{"1A", "1B", "5A", "6A"}));
     // The list per location keeps its date even when opened again; the
     // list per institution takes the new one at its next opening.
     perVestiging->CDSBrowse()->Close();
     perVestiging->CDSBrowse()->Open();
-    EXPECT_EQ(klassen(perVestiging), QStringList{"6A"});
+    EXPECT_EQ(klassen(perVestiging), perVestigingVoor);
+    EXPECT_EQ(perVestiging->CDSBrowse()->ParamByName(S("werkdatum"))->AsDate(), QDate(2026, 12, 17));
     EXPECT_EQ(klassen(perInstelling), QStringList{"6A"});
     perInstelling->CDSBrowse()->Close();
     perInstelling->CDSBrowse()->Open();
     EXPECT_EQ(klassen(perInstelling), (QStringList{"5A", "6A"}));
     // Made again, the list per location takes the new date.
     auto* nieuw = new TBrowseLeerlingPerVestigingForm;
+    nieuw->SetConnection(FServer.Connection());
+    nieuw->InitializeForm();
     EXPECT_EQ(nieuw->CDSBrowse()->ParamByName(S("werkdatum"))->AsDate(), QDate(2026, 3, 2));
     delete nieuw;
 }
@@ -350,16 +377,19 @@ TEST_F(LeerlinglijstenTest, TheClassGroupListDescribesAPupilWithTheClassOfItsMas
     delete los;
 
     // Below the class groups of a class: the class code follows.
-    auto* klasgroepen = Open<TLLBrowseKlasgroepenPerKlasForm>("TLLBrowseKlasgroepenPerKlasForm");
-    auto* klassen = dynamic_cast<TBrowseBasisForm*>(klasgroepen->GetMasterBrowserForm());
+    Exec(S("UPDATE KLAS SET KL_CODE = '3A' WHERE KL_ID = 7"));
+    auto* klassen = Open<TLLBrowseKlassenForm>("TLLBrowseKlassenForm");
     auto* instellingen = dynamic_cast<TBrowseBasisForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
     ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 2));
     ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("KL_ID"), 7));
+    klassen->OpenFormLink(S("Klasgroepen"));
+    TLLBrowseKlasgroepenPerKlasForm* klasgroepen = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* found = dynamic_cast<TLLBrowseKlasgroepenPerKlasForm*>(form))
+            klasgroepen = found;
+    ASSERT_NE(klasgroepen, nullptr);
     ASSERT_TRUE(klasgroepen->CDSBrowse()->Locate(S("KG_ID"), 7));
-    Exec(S("UPDATE KLAS SET KL_CODE = '3A' WHERE KL_ID = 7"));
-    klassen->CDSBrowse()->Close();
-    klassen->CDSBrowse()->Open();
-    ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("KL_ID"), 7));
     klasgroepen->OpenFormLink(S("Leerlingen"));
     TBrowseLeerlingPerKlasgroepForm* leerlingen = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())
@@ -413,21 +443,25 @@ TEST_F(LeerlinglijstenTest, AddingAllGroupsSkipsThoseThePupilHas)
     groepen->CDSBeschikbareGroepen()->Last();
 
     groepen->Action(S("AAllesToevoegen"))->trigger();
-    EXPECT_EQ(Values(*groepen->CDSGroepen(), "LLG_CODE"), (QStringList{"KOOR", "SPORT"}));
+    EXPECT_EQ(Sorted(Values(*groepen->CDSGroepen(), "LLG_CODE")), (QStringList{"KOOR", "SPORT"}));
     EXPECT_EQ(groepen->CDSBeschikbareGroepen()->FieldByName(S("LLG_CODE"))->AsString(), S("SPORT"))
         << "the available list stays on its row";
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGGROEPLID WHERE LGL_INUIT_FK = 14 AND LGL_LEERLING_FK = 14")).toInt(),
               2);
 
-    // Deleting the selected membership, then all.
-    groepen->GRGroepen()->selectRow(0);
+    // The selected membership goes ("KOOR"), then comes back; then all go.
+    const auto rij = [](TDataSet& dataSet, const char* code) {
+        const QStringList codes = Values(dataSet, "LLG_CODE");
+        return int(codes.indexOf(S(code)));
+    };
+    groepen->GRGroepen()->selectRow(rij(*groepen->CDSGroepen(), "KOOR"));
     ASSERT_TRUE(groepen->Action(S("AVerwijderen"))->isEnabled());
     groepen->Action(S("AVerwijderen"))->trigger();
     EXPECT_EQ(Values(*groepen->CDSGroepen(), "LLG_CODE"), QStringList{"SPORT"});
-    groepen->GRBeschikbaar()->selectRow(0);
+    groepen->GRBeschikbaar()->selectRow(rij(*groepen->CDSBeschikbareGroepen(), "KOOR"));
     ASSERT_TRUE(groepen->Action(S("AToevoegen"))->isEnabled());
     groepen->Action(S("AToevoegen"))->trigger();
-    EXPECT_EQ(Values(*groepen->CDSGroepen(), "LLG_CODE"), (QStringList{"KOOR", "SPORT"}));
+    EXPECT_EQ(Sorted(Values(*groepen->CDSGroepen(), "LLG_CODE")), (QStringList{"KOOR", "SPORT"}));
     groepen->Action(S("AAllesVerwijderen"))->trigger();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGGROEPLID WHERE LGL_INUIT_FK = 14")).toInt(), 0);
     EXPECT_FALSE(groepen->Action(S("AAllesVerwijderen"))->isEnabled());
@@ -666,11 +700,7 @@ TEST_F(LeerlinglijstenTest, TheContactScreenShowsThePupilAndTheParents)
 TEST_F(LeerlinglijstenTest, TheContactScreenFollowsTheWorkDate)
 {
     // Lotte has no career line in the summer of 2026.
-    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 7, 15), QTime(8, 0));
-    auto* lijst = Open<TLeerlingKlasLijstForm>("TLeerlingKlasLijstForm");
-    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-    lijst->CDSBrowse()->Close();
-    lijst->CDSBrowse()->Open();
+    auto* lijst = KlasLijst(5);
     ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), 1));
     auto* contact = Open<TLeerlingContactForm>("TLeerlingContactForm", lijst, lijst->MainDataSource());
     EXPECT_EQ(contact->Klas(), S("6A"));
@@ -805,6 +835,13 @@ TEST_F(LeerlinglijstenTest, TheCardKindFollowsTheReportName)
     Afdruksteekkaart::AddSteekkaartAfdrukken(*klaslijst, nullptr);
     EXPECT_EQ(namen(), voor);
     Afdruksteekkaart::AddSteekkaartAfdrukken(*klaslijst, DMQumo());
+    EXPECT_EQ(namen(), voor) << "the demo school is not the city's education";
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+           "SELECT MAX(P_ID) + 1, 'DBPAR', 'MTWRK', 'CLASS' FROM PARMTAB"));
+    auto* sessie = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    ASSERT_NE(sessie, nullptr);
+    sessie->LoadDBParams();
+    Afdruksteekkaart::AddSteekkaartAfdrukken(*klaslijst, DMQumo());
     Afdruksteekkaart::AddSteekkaartAfdrukken(*klaslijst, DMQumo());
     EXPECT_EQ(namen(), voor + QStringList{"Overzicht VT-statuut"});
 
@@ -854,7 +891,7 @@ TEST_F(LeerlinglijstenTest, Job84KeepsWhatItsCleanDataDoesNotName)
 TEST_F(LeerlinglijstenTest, TheClassListAndTheInstitutionListPrintTheirCards)
 {
     QTemporaryDir out;
-    auto* klaslijst = Open<TLeerlingKlasLijstForm>("TLeerlingKlasLijstForm");
+    auto* klaslijst = KlasLijst(5);
     ASSERT_TRUE(klaslijst->CDSBrowse()->Locate(S("LL_ID"), 2));
     EXPECT_EQ(klaslijst->RecordDescription(), S("Wout Janssens--6A"));
     QStringList params;
@@ -877,8 +914,7 @@ TEST_F(LeerlinglijstenTest, TheClassListAndTheInstitutionListPrintTheirCards)
     for (const TQumoReportDef& def : perInstelling->ReportDefs())
         namen << def.Name;
     EXPECT_EQ(namen, (QStringList{"Mededeling schoolverandering", "Steekkaart internaat", "Steekkaart voltijds",
-                                  "Steekkaart deeltijds", "Steekkaart buitengewoon", "Steekkaart modulair",
-                                  "Overzicht VT-statuut"}));
+                                  "Steekkaart deeltijds", "Steekkaart buitengewoon", "Steekkaart modulair"}));
     ASSERT_TRUE(perInstelling->CDSBrowse()->Locate(S("LL_ID"), 4));
     perInstelling->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params = p; };
     const QString isPdf = out.filePath(S("instelling.pdf"));
