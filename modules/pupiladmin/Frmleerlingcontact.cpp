@@ -119,6 +119,8 @@ TLeerlingContactForm::TLeerlingContactForm(QWidget* parent) : TQumoDBForm(parent
                                   {"LA_EMAIL", "E-mail"}});
         dataSet.HideFields({"LA_ID", "LA_LEERLING_FK", "LA_TYPEADRES_FKP", "LA_TYPEADRES", "LA_STRAAT", "LA_STRAATNR",
                             "LA_STRAATBUS"});
+        FGrid->SetColumnOrder({S("LA_TYPEADROMSCH"), S("LA_NAAM"), S("LA_ADRES"), S("GM_POSTNUMMER"),
+                               S("GM_DEELGEMEENTE"), S("LA_TELEFOON"), S("LA_GSM"), S("LA_FAX"), S("LA_EMAIL")});
         UpdateMailActions();
     };
     FAdressen->AfterScroll = [this](TDataSet&) { UpdateMailActions(); };

@@ -881,6 +881,13 @@ TEST_F(LeerlinglijstenTest, Job84KeepsWhatItsCleanDataDoesNotName)
                       "AND J_JOBID = %1").arg(job))
                   .toInt(),
               2);
+    // The card reports read them through their provider.
+    TQumoClientDataSet kaarten(S("DSPSteekkaartData"), FServer.Connection());
+    kaarten.ParamByName(S("JOBID"))->SetValue(job);
+    kaarten.Open();
+    EXPECT_EQ(Values(kaarten, "LL_NAAM"), (QStringList{"Jacobs", "Peeters"}));
+    EXPECT_EQ(Values(kaarten, "KL_CODE"), (QStringList{"6A", "6A"}));
+    kaarten.Close();
     lijst->CleanJob(84, job, 2);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 84 AND J_TYPERECORD = 2")).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 84 AND J_TYPERECORD = 1")).toInt(), 6);
