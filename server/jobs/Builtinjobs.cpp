@@ -10,6 +10,7 @@
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Steekkaartjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
@@ -102,6 +103,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonajobs::RegisterDimonaJobs(server);
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
     Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
+    Steekkaartjobs::RegisterSteekkaartJobs(server);
     Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
