@@ -823,6 +823,8 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
             TField* field = FOpdrachten->Fields(i);
             field->SetVisible(shown.contains(field->FieldName()));
         }
+        if (FGrid)
+            FGrid->SetColumnOrder(shown);
         for (FSource->First(); !FSource->Eof(); FSource->Next()) {
             FOpdrachten->Append();
             for (int i = 0; i < FSource->FieldCount(); ++i) {
@@ -841,9 +843,6 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
     if (FOSPView)
         SetView(FCurrentView);
     AfterFill();
-    if (FGrid)
-        FGrid->SetColumnOrder({S("OP_BEGINDATUM"), S("OP_EINDDATUM"), S("OP_ADMTOESTAND"), S("OP_HOOFDSTRUCTUUR"),
-                               S("OP_AANTALUREN"), S("OP_VOLLEDIGEUREN"), S("OP_Ponderatie")});
 }
 
 void TPersoneelOpdrachtenForm::AfterFill()
@@ -1248,31 +1247,33 @@ void TPersoneelOpdrachtenForm::ABerekenExecute()
     TPonderatieData vast;
     TPonderatieData vacant;
     TPonderatieData nietVacant;
-    {
-        const TBookmark here = FOpdrachten->GetBookmark();
-        FOpdrachten->DisableControls();
-        const auto restore = qScopeGuard([&] {
-            if (FOpdrachten->BookmarkValid(here))
-                FOpdrachten->GotoBookmark(here);
-            FOpdrachten->EnableControls();
-        });
-        for (FOpdrachten->First(); !FOpdrachten->Eof(); FOpdrachten->Next()) {
-            const QDate begin = FOpdrachten->FieldByName(S("OP_BEGINDATUM"))->AsDate();
-            const QDate end = FOpdrachten->FieldByName(S("OP_EINDDATUM"))->AsDate();
-            if (!(begin <= datum && end >= datum))
-                continue;
-            const Currency weight = Currency::FromRaw(FOpdrachten->FieldByName(S("OP_Ponderatie"))->AsInteger());
-            totaal.O += 1;
-            totaal.P += weight;
-            const QString ato = FOpdrachten->FieldByName(S("OP_ADMTOESTAND"))->AsString().trimmed();
-            TPonderatieData* bucket = ato == QLatin1String("4")   ? &vast
-                                      : ato == QLatin1String("2") ? &vacant
-                                      : ato == QLatin1String("1") ? &nietVacant
-                                                                  : nullptr;
-            if (bucket) {
-                bucket->O += 1;
-                bucket->P += weight;
-            }
+    // Read from the rows as they are: the list's cursor and its view stay
+    // untouched. The rows of the current view only.
+    static const char* const viewFields[] = {nullptr, "OP_INRL", "OP_INDIENSTATTEST", "OP_INPERS"};
+    const TDataPacket rows = FOpdrachten->ToPacket();
+    const int beginIndex = rows.FieldIndex(S("OP_BEGINDATUM"));
+    const int endIndex = rows.FieldIndex(S("OP_EINDDATUM"));
+    const int weightIndex = rows.FieldIndex(S("OP_Ponderatie"));
+    const int atoIndex = rows.FieldIndex(S("OP_ADMTOESTAND"));
+    const int viewIndex = FOpdrachten->Filtered() && viewFields[FCurrentView] ? rows.FieldIndex(S(viewFields[FCurrentView])) : -1;
+    for (const QVariantList& row : rows.Rows) {
+        if (viewIndex >= 0 && row.value(viewIndex).toString() != QLatin1String("+"))
+            continue;
+        const QDate begin = row.value(beginIndex).toDate();
+        const QDate end = row.value(endIndex).toDate();
+        if (!(begin <= datum && end >= datum))
+            continue;
+        const Currency weight = Currency::FromRaw(row.value(weightIndex).toLongLong());
+        totaal.O += 1;
+        totaal.P += weight;
+        const QString ato = row.value(atoIndex).toString().trimmed();
+        TPonderatieData* bucket = ato == QLatin1String("4")   ? &vast
+                                  : ato == QLatin1String("2") ? &vacant
+                                  : ato == QLatin1String("1") ? &nietVacant
+                                                              : nullptr;
+        if (bucket) {
+            bucket->O += 1;
+            bucket->P += weight;
         }
     }
     const auto text = [](const TPonderatieData& data) {

@@ -40,7 +40,8 @@ protected:
                                         {"TInUitschrijvingForm", 15},
                                         {"TLoopbaanForm", 15},
                                         {"TLeerlingFicheForm", 15},
-                                        {"TPersoneelBrowseForm", 15}});
+                                        {"TPersoneelBrowseForm", 15},
+                                        {"TPersoneelOpdrachtenForm", 15}});
         Session->Exec(QStringLiteral("UPDATE PERSONEEL SET PS_USER_FK = (SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'jan') "
                                      "WHERE PS_ID = 2"));
         Restrict(true);
@@ -190,6 +191,27 @@ TEST_F(SessieDataTest, StaffWritesFollowTheInstitutionsOfTheUser)
     EXPECT_TRUE(changeEmail(3).isEmpty());
     SetValue("PSBAES", QStringLiteral("0"));
     EXPECT_TRUE(changeEmail(60).isEmpty());
+}
+
+TEST_F(SessieDataTest, AnAssignmentFollowsTheInstitutionOfItsContract)
+{
+    const auto changeHours = [&](int assignment) {
+        return Apply(*Jan, "DSPOpdrachten", {Modify(Params({{"OP_ID", assignment}}), Params({{"OP_AANTALUREN", 10000}}))});
+    };
+    // Katrien works in both schools: her assignment in the primary school
+    // may be changed, the one in Sint-Michiels not.
+    EXPECT_TRUE(changeHours(1).isEmpty());
+    EXPECT_TRUE(changeHours(101).contains(QString::fromUtf8(StaffRefused)));
+    // Nor may it move there.
+    EXPECT_TRUE(Apply(*Jan, "DSPOpdrachten", {Modify(Params({{"OP_ID", 1}}), Params({{"OP_DIENSTVERBAND_FK", 2}}))})
+                    .contains(QString::fromUtf8(StaffRefused)));
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT OP_AANTALUREN, OP_DIENSTVERBAND_FK FROM OPDRACHT WHERE OP_ID IN (1, 101) "
+                                               "ORDER BY OP_ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 10000);
+    EXPECT_EQ(q.value(1).toInt(), 1);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 60000);
 }
 
 TEST_F(SessieDataTest, ASessionReadsItsOwnRightsValuesAndContracts)

@@ -22,8 +22,10 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
 
@@ -388,6 +390,7 @@ TEST_F(OpdrachtenTest, TheWeightingCountsTheAssignmentsOnTheDate)
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->PonderatieText("LTotaal"), S("(onbekend)"));
     EXPECT_EQ(tab->PonderatieDatum(), QDate(2026, 12, 17));
+    QApplication::processEvents();
     struct TCase
     {
         QDate Datum;
@@ -419,6 +422,11 @@ TEST_F(OpdrachtenTest, TheWeightingCountsTheAssignmentsOnTheDate)
         EXPECT_EQ(tab->PonderatieText("LEffectief"),
                   S(c.Effectief) + S(" (Er wordt rekening gehouden met alle dienstonderbrekingen)"));
     }
+    // The list still shows its rows, on the same row.
+    auto* grid = tab->findChild<TQumoDBgrid*>(S("GROpdrachten"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0)).toString(), S("01/09/2026"));
+    EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_ID"))->AsInteger(), 103);
     // Nothing to compute without a date or while editing.
     tab->SetPonderatieDatum(QDate());
     EXPECT_FALSE(tab->findChild<QAction*>(S("ABereken"))->isEnabled());
@@ -431,6 +439,10 @@ TEST_F(OpdrachtenTest, TheWeightingCountsTheAssignmentsOnTheDate)
     auto* pages = tab->findChild<QTabWidget*>(S("PCOpdracht"));
     pages->setCurrentWidget(tab->findChild<QWidget*>(S("TSPonderatie")));
     EXPECT_EQ(tab->PonderatieText("LTotaal"), S("0,86 (8636)  - uit 2 opdrachten"));
+    tab->grab();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0)).toString(), S("01/09/2026"));
+    EXPECT_EQ(grid->model()->data(grid->model()->index(3, 0)).toString(), S("01/09/2025"));
 }
 
 TEST_F(OpdrachtenTest, ThePreferencesHoldForTheNextAssignmentsScreen)
@@ -454,8 +466,11 @@ TEST_F(OpdrachtenTest, ThePreferencesHoldForTheNextAssignmentsScreen)
         list->Post();
     };
     {
-        std::unique_ptr<TSettingsFrame> page = frame(*tab);
-        EXPECT_EQ(page->GetTabCaption(), S("Opdrachten"));
+        // The screen's page in the preferences dialog.
+        TPreferencesDialog dialog;
+        TSettingsFrame* page = dialog.AddFormFrame(tab, tab->SettingsFrameClass());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(dialog.FrameByCaption(S("Opdrachten")), page);
         EXPECT_TRUE(page->findChild<QRadioButton*>(S("RBAlle"))->isChecked());
         EXPECT_FALSE(page->findChild<QWidget*>(S("DECustomBegin"))->isEnabled());
         EXPECT_EQ(Column(*tab->CDSHSInst(), "P_CODE"), (QStringList{"111", "211", "311", "312"}));
@@ -463,9 +478,7 @@ TEST_F(OpdrachtenTest, ThePreferencesHoldForTheNextAssignmentsScreen)
         page->findChild<QRadioButton*>(S("RBHuidig"))->click();
         page->findChild<QRadioButton*>(S("RBNieuweOpdracht2"))->click();
         tick(*tab, "211", true);
-        EXPECT_TRUE(page->Modified());
-        page->Save();
-        page->Final();
+        ASSERT_TRUE(dialog.SaveChanges());
     }
     EXPECT_EQ(tab->ListCaption(), S("Opdrachten op datum 17/12/2026"));
     EXPECT_TRUE(tab->CDSAmbtHS()->Active());
@@ -590,4 +603,36 @@ TEST_F(OpdrachtenTest, AnAssignmentsReportListsTheWorkingCopy)
     EXPECT_TRUE(text.contains(S("PS Steekkaart Opdrachten"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(S("Aardrijkskunde")));
     EXPECT_TRUE(text.contains(S("01/09/2025")));
+}
+
+TEST_F(OpdrachtenTest, AdultEducationShowsItsViews)
+{
+    Adminprefs::TypeSchool() = tsSocialePromotie;
+    FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_INDIENSTATTEST = '-', OP_INRL = '-' WHERE OP_ID = 101"));
+    TPersoneelOpdrachtenForm* tab = OpenOpdrachten("KVA");
+    ASSERT_NE(tab, nullptr);
+    auto* view = tab->findChild<QWidget*>(S("SBView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(tab->CurrentView(), ovDienstAttest);
+    EXPECT_EQ(tab->ListCaption(), S("Reële situatie: Alle opdrachten"));
+    EXPECT_EQ(Column(*tab->CDSOpdrachten(), "OP_ID"), (QStringList{"103", "102", "1"}));
+    const struct
+    {
+        const char* Item;
+        const char* Caption;
+        int Rows;
+    } views[] = {{"miViewAll", "Alle opdrachten", 4},
+                 {"miViewRL", "Betaalsituatie: Alle opdrachten", 3},
+                 {"miViewPers", "Pers situatie: Alle opdrachten", 4}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.Item);
+        tab->findChild<QAction*>(S(v.Item))->trigger();
+        EXPECT_EQ(tab->ListCaption(), S(v.Caption));
+        EXPECT_EQ(tab->CDSOpdrachten()->RecordCount(), v.Rows);
+    }
+    // A reload keeps the view.
+    tab->RefreshOpdrachten();
+    EXPECT_EQ(tab->CDSOpdrachten()->RecordCount(), 4);
+    EXPECT_EQ(tab->findChild<QTabWidget*>(S("PCOpdracht"))->tabText(0), S("Lineaire &Opdracht"));
 }
