@@ -254,18 +254,9 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     FAdmToestand = Pstabs::ParamList(*this, S("ADTS"));
     FAdmToestand->AfterOpen = [this](TDataSet&) { ATOListOpened(); };
     FGraad = Pstabs::ParamList(*this, S("KGGR"));
-    if (Adminprefs::TypeSchool() == tsDKO) {
-        FGraad->AddCalcField(S("P_DKOCode"), TFieldType::ftString, 10);
-        FGraad->AddCalcField(S("P_DKOOmschrijving"), TFieldType::ftString, 80);
-        FGraad->AddCalcField(S("P_DKOSORT"), TFieldType::ftInteger);
-        FGraad->OnCalcFields = [](TDataSet& dataSet) {
-            const TDKOGraad graad = DKOGraad(dataSet.FieldByName(S("P_CODE"))->AsString(),
-                                             dataSet.FieldByName(S("P_OMSCHRIJVING"))->AsString());
-            dataSet.FieldByName(S("P_DKOCode"))->SetAsString(graad.Code);
-            dataSet.FieldByName(S("P_DKOOmschrijving"))->SetAsString(graad.Omschrijving);
-            dataSet.FieldByName(S("P_DKOSORT"))->SetAsInteger(graad.Sort);
-        };
-    }
+    // The arts school's names of the grades, in its order (a list of its
+    // own: the code table cannot be sorted on computed columns).
+    FGraadDKO = CreateClientDataSet(QString(), S("CDSGraadDKO"));
     FGraad->AfterOpen = [this](TDataSet&) { GraadListOpened(); };
     FRichtGraad = Pstabs::ParamList(*this, S("RGGR"));
     FLeerjaar = Pstabs::ParamList(*this, S("R1LJ"));
@@ -849,6 +840,18 @@ void TPersoneelOpdrachtenForm::AfterFill()
 {
     CurrentRecordChanged();
     UpdateActions();
+    ShowRows();
+}
+
+// The grid reads its rows when it first paints them, and tells every view
+// of the list when it has; the status bar then repaints in the middle of
+// the grid's paint and the rows stay blank. Read here, outside a paint.
+void TPersoneelOpdrachtenForm::ShowRows()
+{
+    if (!FGrid || !FOpdrachten->Active() || FOpdrachten->IsEmpty())
+        return;
+    FGrid->model()->data(FGrid->model()->index(0, 0));
+    FGrid->viewport()->update();
 }
 
 void TPersoneelOpdrachtenForm::CurrentRecordChanged()
@@ -1053,8 +1056,34 @@ void TPersoneelOpdrachtenForm::GraadListOpened()
     for (FGraad->First(); !FGraad->Eof(); FGraad->Next())
         if (FGraad->FieldByName(S("P_CODE"))->AsString().trimmed() == QLatin1String("1"))
             FGraad1ID = FGraad->FieldByName(S("P_ID"))->AsLargeInt();
-    if (Adminprefs::TypeSchool() == tsDKO)
-        FGraad->SetIndexFieldNames(S("P_DKOSORT"));
+    if (Adminprefs::TypeSchool() == tsDKO) {
+        FGraadDKO->Close();
+        TFieldDefs& defs = FGraadDKO->FieldDefs();
+        defs.Clear();
+        defs.Add(S("P_ID"), TFieldType::ftLargeint);
+        defs.Add(S("P_CODE"), TFieldType::ftString, 10);
+        defs.Add(S("P_OMSCHRIJVING"), TFieldType::ftString, 1024);
+        defs.Add(S("P_DKOCode"), TFieldType::ftString, 10);
+        defs.Add(S("P_DKOOmschrijving"), TFieldType::ftString, 80);
+        defs.Add(S("P_DKOSORT"), TFieldType::ftInteger);
+        FGraadDKO->CreateDataSet();
+        for (FGraad->First(); !FGraad->Eof(); FGraad->Next()) {
+            const QString code = FGraad->FieldByName(S("P_CODE"))->AsString();
+            const QString omschrijving = FGraad->FieldByName(S("P_OMSCHRIJVING"))->AsString();
+            const TDKOGraad graad = DKOGraad(code, omschrijving);
+            FGraadDKO->Append();
+            FGraadDKO->FieldByName(S("P_ID"))->SetValue(FGraad->FieldByName(S("P_ID"))->Value());
+            FGraadDKO->FieldByName(S("P_CODE"))->SetAsString(code);
+            FGraadDKO->FieldByName(S("P_OMSCHRIJVING"))->SetAsString(omschrijving);
+            FGraadDKO->FieldByName(S("P_DKOCode"))->SetAsString(graad.Code);
+            FGraadDKO->FieldByName(S("P_DKOOmschrijving"))->SetAsString(graad.Omschrijving);
+            FGraadDKO->FieldByName(S("P_DKOSORT"))->SetAsInteger(graad.Sort);
+            FGraadDKO->Post();
+        }
+        FGraadDKO->MergeChangeLog();
+        FGraadDKO->SetIndexFieldNames(S("P_DKOSORT"));
+        FGraadDKO->First();
+    }
     FGraad->First();
 }
 
@@ -1147,6 +1176,7 @@ void TPersoneelOpdrachtenForm::SetView(TOpdrachtView view)
         FOpdrachten->SetFilter(S(filters[view]));
         FOpdrachten->SetFiltered(view != ovAll);
     }
+    ShowRows();
     UpdateCaption();
 }
 

@@ -91,6 +91,9 @@ public:
     TQumoCachedClientDataSet* CDSAmbtControle() const { return FAmbtControle; }
     TQumoClientDataSet* CDSHSInst() const { return FHSInst; }
     TQumoParamClientDataset* CDSAdmToestand() const { return FAdmToestand; }
+    TQumoParamClientDataset* CDSGraad() const { return FGraad; }
+    // The grades with their arts-school codes (arts schools only).
+    TQumoClientDataSet* CDSGraadDKO() const { return FGraadDKO; }
     TPersChecksDataModule* PSChecks() const { return FPSChecks.get(); }
 
     // --- periods
@@ -162,6 +165,7 @@ private:
     void PrepareWorkingCopy();
     void FillWorkingCopy();
     void AfterFill();
+    void ShowRows();
     void WriteBack();
     void DeleteFromSource();
     void DeriveFields(TField& field);
@@ -197,6 +201,7 @@ private:
     TQumoParamClientDataset* FHoof = nullptr;
     TQumoParamClientDataset* FAdmToestand = nullptr;
     TQumoParamClientDataset* FGraad = nullptr;
+    TQumoClientDataSet* FGraadDKO = nullptr;
     TQumoParamClientDataset* FRichtGraad = nullptr;
     TQumoParamClientDataset* FLeerjaar = nullptr;
     TQumoParamClientDataset* FOnderwijsvorm = nullptr;

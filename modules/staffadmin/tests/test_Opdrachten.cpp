@@ -478,6 +478,11 @@ TEST_F(OpdrachtenTest, ThePreferencesHoldForTheNextAssignmentsScreen)
         page->findChild<QRadioButton*>(S("RBHuidig"))->click();
         page->findChild<QRadioButton*>(S("RBNieuweOpdracht2"))->click();
         tick(*tab, "211", true);
+        // The office rules are read again.
+        const qint64 fetches = Qumoclientdataset::TransferStats().Fetches;
+        page->findChild<QPushButton*>(S("BRefreshCache"))->click();
+        EXPECT_TRUE(tab->CDSAmbtControle()->Active());
+        EXPECT_GT(Qumoclientdataset::TransferStats().Fetches, fetches);
         ASSERT_TRUE(dialog.SaveChanges());
     }
     EXPECT_EQ(tab->ListCaption(), S("Opdrachten op datum 17/12/2026"));
@@ -635,4 +640,20 @@ TEST_F(OpdrachtenTest, AdultEducationShowsItsViews)
     tab->RefreshOpdrachten();
     EXPECT_EQ(tab->CDSOpdrachten()->RecordCount(), 4);
     EXPECT_EQ(tab->findChild<QTabWidget*>(S("PCOpdracht"))->tabText(0), S("Lineaire &Opdracht"));
+}
+
+TEST_F(OpdrachtenTest, AnArtsSchoolShowsItsOwnGrades)
+{
+    Adminprefs::TypeSchool() = tsDKO;
+    TPersoneelOpdrachtenForm* tab = OpenOpdrachten("KVA");
+    ASSERT_NE(tab, nullptr);
+    TDataSet& graden = *tab->CDSGraadDKO();
+    ASSERT_TRUE(graden.Active());
+    // Codes 1, 3 and 4 are the arts school's 4th, lower and middle grade;
+    // code 2 has no arts-school name and comes last.
+    EXPECT_EQ(Column(graden, "P_CODE"), (QStringList{"1", "3", "4", "2"}));
+    EXPECT_EQ(Column(graden, "P_DKOCode"), (QStringList{"4", "LG", "MG", "2"}));
+    EXPECT_EQ(Column(graden, "P_DKOOmschrijving"),
+              (QStringList{"4e graad", "Lagere graad", "Middelbare graad", "Tweede graad"}));
+    EXPECT_EQ(QString::number(tab->Graad1ID()), ParmID("KGGR", "1"));
 }
