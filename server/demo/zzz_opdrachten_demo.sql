@@ -1,20 +1,17 @@
 -- The assignments tab on the demo school (after the staff tabs' rows):
--- offices and subjects, the assignments of Katrien Van Acker (staff member
+-- offices and subjects (which office may teach what where is official
+-- data the school loads), the assignments of Katrien Van Acker (staff member
 -- 1) over two school years in both schools and of Bart De Wilde, a salary
 -- scale, and a lesson distribution of each school with taught, untaught
 -- and replaced hours.
 
--- The code tables an assignment names (where the school has no row of the
--- code yet). TIVL "02" is no longer valid.
+-- The Zerozu code tables an assignment names (where the school has no row
+-- of the code yet). TIVL "02" is no longer valid. The main structures,
+-- grades, education and training forms are official tables the school
+-- loads; the demo does without them.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, V.T, V.C, V.O
-FROM (SELECT 1 AS N, 'HOOF' AS T, '111' AS C, 'Gewoon kleuteronderwijs' AS O
-    UNION ALL SELECT 2 AS N, 'HOOF' AS T, '211' AS C, 'Gewoon lager onderwijs' AS O
-    UNION ALL SELECT 3 AS N, 'HOOF' AS T, '311' AS C, 'Gewoon voltijds secundair onderwijs' AS O
-    UNION ALL SELECT 4 AS N, 'HOOF' AS T, '312' AS C, 'Deeltijds beroepssecundair onderwijs' AS O
-    UNION ALL SELECT 5 AS N, 'HOOF' AS T, '317' AS C, 'Volwassenenonderwijs' AS O
-    UNION ALL SELECT 6 AS N, 'HOOF' AS T, '417' AS C, 'Basiseducatie' AS O
-    UNION ALL SELECT 7 AS N, 'ADTS' AS T, '0' AS C, 'Niet van toepassing' AS O
+FROM (SELECT 7 AS N, 'ADTS' AS T, '0' AS C, 'Niet van toepassing' AS O
     UNION ALL SELECT 8 AS N, 'ADTS' AS T, '1' AS C, 'Tijdelijk in een niet-vacante betrekking' AS O
     UNION ALL SELECT 9 AS N, 'ADTS' AS T, '2' AS C, 'Tijdelijk in een vacante betrekking' AS O
     UNION ALL SELECT 10 AS N, 'ADTS' AS T, '3' AS C, 'Tijdelijk aangesteld voor doorlopende duur' AS O
@@ -24,10 +21,6 @@ FROM (SELECT 1 AS N, 'HOOF' AS T, '111' AS C, 'Gewoon kleuteronderwijs' AS O
     UNION ALL SELECT 14 AS N, 'ADTS' AS T, '7' AS C, 'Wedertewerkgesteld' AS O
     UNION ALL SELECT 15 AS N, 'ADTS' AS T, '8' AS C, 'Contractueel' AS O
     UNION ALL SELECT 16 AS N, 'ADTS' AS T, '9' AS C, 'Andere toestand' AS O
-    UNION ALL SELECT 17 AS N, 'KGGR' AS T, '1' AS C, 'Eerste graad' AS O
-    UNION ALL SELECT 18 AS N, 'KGGR' AS T, '2' AS C, 'Tweede graad' AS O
-    UNION ALL SELECT 19 AS N, 'KGGR' AS T, '3' AS C, 'Derde graad' AS O
-    UNION ALL SELECT 20 AS N, 'KGGR' AS T, '4' AS C, 'Vierde graad' AS O
     UNION ALL SELECT 21 AS N, 'RGGR' AS T, '1' AS C, 'Eerste graad' AS O
     UNION ALL SELECT 22 AS N, 'RGGR' AS T, '2' AS C, 'Tweede graad' AS O
     UNION ALL SELECT 23 AS N, 'RGGR' AS T, '3' AS C, 'Derde graad' AS O
@@ -37,15 +30,6 @@ FROM (SELECT 1 AS N, 'HOOF' AS T, '111' AS C, 'Gewoon kleuteronderwijs' AS O
     UNION ALL SELECT 27 AS N, 'R1LJ' AS T, '4' AS C, 'Vierde leerjaar' AS O
     UNION ALL SELECT 28 AS N, 'R1LJ' AS T, '5' AS C, 'Vijfde leerjaar' AS O
     UNION ALL SELECT 29 AS N, 'R1LJ' AS T, '6' AS C, 'Zesde leerjaar' AS O
-    UNION ALL SELECT 30 AS N, 'ONDV' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
-    UNION ALL SELECT 31 AS N, 'ONDV' AS T, 'ASO' AS C, 'Algemeen secundair onderwijs' AS O
-    UNION ALL SELECT 32 AS N, 'ONDV' AS T, 'BSO' AS C, 'Beroepssecundair onderwijs' AS O
-    UNION ALL SELECT 33 AS N, 'ONDV' AS T, 'TSO' AS C, 'Technisch secundair onderwijs' AS O
-    UNION ALL SELECT 34 AS N, 'ONDV' AS T, 'KSO' AS C, 'Kunstsecundair onderwijs' AS O
-    UNION ALL SELECT 35 AS N, 'ONDV' AS T, 'OKAN' AS C, 'Onthaalonderwijs anderstalige nieuwkomers' AS O
-    UNION ALL SELECT 36 AS N, 'KGOV' AS T, '0' AS C, 'Niet van toepassing' AS O
-    UNION ALL SELECT 37 AS N, 'KGOV' AS T, '1' AS C, 'Gewoon onderwijs' AS O
-    UNION ALL SELECT 38 AS N, 'KGOV' AS T, '2' AS C, 'Buitengewoon onderwijs' AS O
     UNION ALL SELECT 39 AS N, 'R1RW' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
     UNION ALL SELECT 40 AS N, 'R1RW' AS T, 'RE' AS C, 'Reaffectatie' AS O
     UNION ALL SELECT 41 AS N, 'R1RW' AS T, 'WT' AS C, 'Wedertewerkstelling' AS O
@@ -79,18 +63,6 @@ INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EIN
     (8203, 'NED', 'Nederlands', '1990-09-01', NULL, 'O'),
     (8204, 'AARDR', 'Aardrijkskunde', '1990-09-01', NULL, 'O');
 UPDATE GENERATORS SET GEN_WAARDE = 8204 WHERE GEN_NAAM = 'GEN_OFFICIEELVAK' AND GEN_WAARDE < 8204;
-
-INSERT INTO AMBTCONTROLE (AC_ID, AC_RECORDTYPE, AC_AMBT_FK, AC_HOOFDSTRUCTUUR_FKP, AC_GELDIGVAN) VALUES
-    (8301, 'O', 8101, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211'), '1990-09-01'),
-    (8302, 'O', 8102, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'), '1990-09-01'),
-    (8303, 'O', 8103, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'), '1990-09-01');
-UPDATE GENERATORS SET GEN_WAARDE = 8303 WHERE GEN_NAAM = 'GEN_AMBTCONTROLE' AND GEN_WAARDE < 8303;
-INSERT INTO OFFICIEELVAKAMBT (OA_ID, OA_RECORDTYPE, OA_OFFICIEELVAK_FK, OA_AMBT_FK, OA_HOOFDSTRUCTUUR_FKP, OA_GELIJKSTELLING) VALUES
-    (8401, 'O', 8201, 8101, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211'), '-'),
-    (8402, 'O', 8202, 8102, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'), '-'),
-    (8403, 'O', 8203, 8102, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'), '-'),
-    (8404, 'O', 8204, 8103, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'), '+');
-UPDATE GENERATORS SET GEN_WAARDE = 8404 WHERE GEN_NAAM = 'GEN_OFFICIEELVAKAMBT' AND GEN_WAARDE < 8404;
 
 INSERT INTO BAREMA (BA_ID, BA_CODE, BA_OMSCHRIJVING) VALUES
     (1, '301', 'Leraar met bachelordiploma'),

@@ -40,8 +40,7 @@ protected:
                                         {"TInUitschrijvingForm", 15},
                                         {"TLoopbaanForm", 15},
                                         {"TLeerlingFicheForm", 15},
-                                        {"TPersoneelBrowseForm", 15},
-                                        {"TPersoneelOpdrachtenForm", 15}});
+                                        {"TPersoneelBrowseForm", 15}});
         Session->Exec(QStringLiteral("UPDATE PERSONEEL SET PS_USER_FK = (SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'jan') "
                                      "WHERE PS_ID = 2"));
         Restrict(true);
@@ -195,6 +194,8 @@ TEST_F(SessieDataTest, StaffWritesFollowTheInstitutionsOfTheUser)
 
 TEST_F(SessieDataTest, AnAssignmentFollowsTheInstitutionOfItsContract)
 {
+    Server->SetUserRights(QStringLiteral("jan"), QStringLiteral("TPersoneelOpdrachtenForm"), 15);
+    Jan = UserSession(QStringLiteral("jan"));
     const auto changeHours = [&](int assignment) {
         return Apply(*Jan, "DSPOpdrachten", {Modify(Params({{"OP_ID", assignment}}), Params({{"OP_AANTALUREN", 10000}}))});
     };

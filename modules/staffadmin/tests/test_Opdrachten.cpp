@@ -82,6 +82,7 @@ protected:
         FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
         Mgrapp::ApplicationManager().SetApplicationKey(S("OpdrachtenTest"));
         FServer.MakeDefault();
+        OfficialCodes();
         Adminprefs::SetDefaultAdminPrefs();
         Adminprefs::VoorkeurInstelling() = -1;
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
@@ -107,6 +108,25 @@ protected:
         Adminprefs::SetDefaultAdminPrefs();
         Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
         qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    // The official code tables the school loads: main structures (those of
+    // the demo's institutions and adult education), grades, training and
+    // education forms, with the demo's assignments and office rules on them.
+    void OfficialCodes()
+    {
+        FServer.Session()->Exec(S(
+            "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+            "(9001, 'HOOF', '111', 'Gewoon kleuteronderwijs'), (9002, 'HOOF', '211', 'Gewoon lager onderwijs'), "
+            "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs'), "
+            "(9004, 'HOOF', '312', 'Deeltijds beroepssecundair onderwijs'), (9005, 'HOOF', '317', 'Volwassenenonderwijs'), "
+            "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), (9013, 'KGGR', '3', 'Derde graad'), "
+            "(9014, 'KGGR', '4', 'Vierde graad'), (9021, 'KGOV', '0', 'Niet van toepassing'), "
+            "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs')"));
+        FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002, OP_OPLEIDINGSVORM_FKP = 9021 "
+                                  "WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
+        FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003, OP_OPLEIDINGSVORM_FKP = 9021 "
+                                  "WHERE OP_DIENSTVERBAND_FK = 2"));
     }
 
     static void CloseForms()
