@@ -7,7 +7,6 @@
 #include "Frmdimonaleerlingstages.h"
 #include "Frmimportleerlingen.h"
 #include "Frmimportleerlingenuitgebreid.h"
-
 #include "Frmgroepenvanleerling.h"
 #include "Frmjarigeleerlingen.h"
 #include "Frmleerlingbrowse.h"
