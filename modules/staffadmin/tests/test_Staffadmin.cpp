@@ -1206,6 +1206,7 @@ TEST_F(StaffTabsTest, DeletingAServiceRelationWithAssignmentsAsksWithTheirCount)
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBANDMEMO WHERE DVM_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     // Without assignments the framework's question, naming the contract.
+    FServer.Session()->Exec(S("DELETE FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 2"));
     ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 2));
     FDialogs.ExpectQuestion(mrNo);
     EXPECT_FALSE(dv->DeleteRecord());
