@@ -27,6 +27,7 @@
 //   PERSONEEL, PERSONEELADRES  the institutions of the staff member's
 //                            contracts
 //   DIENSTVERBAND            the contract's institution
+//   OPDRACHT                 the institution of the assignment's contract
 // Writes outside a session call (migrations, the demo school) are not
 // checked; within one, TEditScope names the user.
 

@@ -2628,10 +2628,12 @@ void TEmbeddedSession::CleanJob(int jobType, int jobID, const QVariant& jobData)
         ClaimJob(jobID);
     QSqlDatabase db = Database();
     TTransaction transaction(db);
-    Execute(db, QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = ? AND J_JOBID = ?"), {jobType, jobID});
     const auto it = FCore->Jobs.constFind(jobType);
     // What the job left besides its rows is cleaned by those who may run it.
-    if (it != FCore->Jobs.constEnd() && it->Clean && HasRight(*this, JobRightsKey(*it, jobType), urEdit)) {
+    const bool mayClean = it != FCore->Jobs.constEnd() && it->Clean && HasRight(*this, JobRightsKey(*it, jobType), urEdit);
+    if (!mayClean || !it->KeepsRowsOnClean)
+        Execute(db, QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = ? AND J_JOBID = ?"), {jobType, jobID});
+    if (mayClean) {
         const TServerJobHandler::TStep clean = it->Clean;
         clean(*this, jobID, jobData);
     }

@@ -116,6 +116,10 @@ struct TServerJobHandler
     // Rights key whose edit right running the job needs; empty: "JOB<number>";
     // "*": every signed-in user (the handler checks what it must itself).
     QString RightsKey;
+    // Cleaning deletes every row of the job before Clean runs; a job whose
+    // clean data says which of its rows go (KeepsRowsOnClean) deletes them
+    // in Clean itself. Without the right to run the job all rows go.
+    bool KeepsRowsOnClean = false;
 };
 
 class QUMOSERVER_EXPORT TEmbeddedServer

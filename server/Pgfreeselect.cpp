@@ -403,16 +403,20 @@ TDataPacket RunPostgres(QSqlDatabase& db, const QString& text, const TPostgresSe
     const TResult declared
         = Run(conn, QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(QLatin1String(CursorName), compiled.Text),
               values);
-    if (Failed(declared.get()))
-        RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {ErrorText(declared.get(), conn)});
-    const TResult rows = Run(conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(select.MaxRows + 1).arg(QLatin1String(CursorName)));
-    if (Failed(rows.get())) {
-        const char* state = PQresultErrorField(rows.get(), PG_DIAG_SQLSTATE);
+    // The time limit can end the statement while it is planned (DECLARE)
+    // as well as while its rows are fetched.
+    const auto refuse = [&](PGresult* result) {
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         if (state && qstrcmp(state, "57014") == 0)
             RaiseServerError(QStringLiteral("De opvraging duurde langer dan %d seconden en werd afgebroken"),
                              {int((select.TimeLimit.count() + 999) / 1000)});
-        RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {ErrorText(rows.get(), conn)});
-    }
+        RaiseServerError(QStringLiteral("Ongeldige opvraging: %s"), {ErrorText(result, conn)});
+    };
+    if (Failed(declared.get()))
+        refuse(declared.get());
+    const TResult rows = Run(conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(select.MaxRows + 1).arg(QLatin1String(CursorName)));
+    if (Failed(rows.get()))
+        refuse(rows.get());
     return Packet(rows.get(), select.MaxRows, more);
 }
 

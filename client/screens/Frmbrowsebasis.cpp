@@ -96,7 +96,7 @@ void TBrowseBasisForm::InitDataModule()
             QAction* action = FLinkBar->addAction(link->Caption);
             action->setObjectName(QStringLiteral("ALink_") + link->Name);
             connect(action, &QAction::triggered, this, Guarded([this, name = link->Name] {
-                        if (FBrowse->Active() && !FBrowse->IsEmpty())
+                        if (FBrowse->Active() && (!FBrowse->IsEmpty() || LinkWithoutRecords(name)))
                             OpenFormLink(name);
                     }));
         }

@@ -61,6 +61,13 @@ public:
     // list switch hidden ones on by name).
     void SetNamedFilter(const QString& name, bool active);
 
+    // The topic of the help file that tells about the list; 0: none.
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int topic) { FHelpContext = topic; }
+    // Whether the link bar opens the link also while the list is empty.
+    bool LinkWithoutRecords(const QString& linkName) const { return FLinksWithoutRecords.contains(linkName); }
+    void SetLinkWithoutRecords(const QString& linkName) { FLinksWithoutRecords.append(linkName); }
+
 protected:
     void InitDataModule() override;
     // After the list opened (and after every reopening).
@@ -73,6 +80,9 @@ protected:
     // A bar below the grid with a button per visible link (its caption;
     // object name "ALink_" + the link's name), made when the screen's data
     // module starts; links to classes no loaded module registered get none.
+    // A button opens its link only while the list has a current row, unless
+    // the link was named with SetLinkWithoutRecords (it opens on an empty
+    // list too, to add the first row there).
     void ShowLinkBar();
     QVBoxLayout* MainLayout() const { return FLayout; }
 
@@ -88,4 +98,6 @@ private:
     QList<std::pair<QString, QString>> FColumns;
     QList<std::pair<QString, QVariant>> FParamValues;
     QString FSortField;
+    QStringList FLinksWithoutRecords;
+    int FHelpContext = 0;
 };

@@ -24,6 +24,8 @@ TDateHourRange R(const QDate& start, int startHour, const QDate& end, int endHou
     return GetRange(start, end, startHour, endHour);
 }
 
+constexpr int cKalender = 9001;
+
 class RangeManagerTest : public ::testing::Test
 {
 protected:
@@ -50,44 +52,53 @@ protected:
         Laag = addCode("O", "O", 0);
         Manager.InitLookupList(&codes, true);
 
-        Calendar.SetIDField(QStringLiteral("AK_ID"));
+        // A calendar of its own in the demo school's first year; new rows
+        // belong to it.
+        Server.Session()->Exec(QStringLiteral("INSERT INTO SCHOOLKALENDER (AK_ID, AK_CODE, AK_OMSCHRIJVING, "
+                                              "AK_INSTELLING_FK, AK_SCHOOLJAAR_FK) VALUES (9001, 'TEST', 'Test', 1, 1)"));
+        Calendar.SetIDField(QStringLiteral("KD_ID"));
+        Calendar.ParamByName(QStringLiteral("AK_ID"))->SetValue(cKalender);
+        Calendar.OnNewRecord = [](TDataSet& dataSet) {
+            dataSet.FieldByName(QStringLiteral("KD_KALENDER_FK"))->SetAsInteger(cKalender);
+        };
         Calendar.Open();
         Source.SetDataSet(&Calendar);
         Manager.SetDataSource(&Source);
-        Manager.SetID(QStringLiteral("AK_ID"));
+        Manager.SetID(QStringLiteral("KD_ID"));
     }
 
     int AddRow(const TDateHourRange& range, int code, const QString& description = QString(), int weekStart = 0,
                int weekEnd = 0)
     {
         Calendar.Append();
-        Calendar.FieldByName(QStringLiteral("AK_VAN"))->SetAsDate(range.StartDate);
-        Calendar.FieldByName(QStringLiteral("AK_TOT"))->SetAsDate(range.EndDate);
-        Calendar.FieldByName(QStringLiteral("AK_VANUUR"))->SetAsInteger(range.StartHour);
-        Calendar.FieldByName(QStringLiteral("AK_TOTUUR"))->SetAsInteger(range.EndHour);
-        Calendar.FieldByName(QStringLiteral("AK_VANWEEKDAG"))->SetAsInteger(weekStart);
-        Calendar.FieldByName(QStringLiteral("AK_TOTWEEKDAG"))->SetAsInteger(weekEnd);
-        Calendar.FieldByName(QStringLiteral("AK_CODE_FKP"))->SetAsInteger(code);
-        Calendar.FieldByName(QStringLiteral("AK_AGENDAOMSCHRIJVING"))->SetAsString(description);
+        Calendar.FieldByName(QStringLiteral("KD_VAN"))->SetAsDate(range.StartDate);
+        Calendar.FieldByName(QStringLiteral("KD_TOT"))->SetAsDate(range.EndDate);
+        Calendar.FieldByName(QStringLiteral("KD_VANUUR"))->SetAsInteger(range.StartHour);
+        Calendar.FieldByName(QStringLiteral("KD_TOTUUR"))->SetAsInteger(range.EndHour);
+        Calendar.FieldByName(QStringLiteral("KD_VANWEEKDAG"))->SetAsInteger(weekStart);
+        Calendar.FieldByName(QStringLiteral("KD_TOTWEEKDAG"))->SetAsInteger(weekEnd);
+        Calendar.FieldByName(QStringLiteral("KD_CODE_FKP"))->SetAsInteger(code);
+        Calendar.FieldByName(QStringLiteral("KD_AGENDAOMSCHRIJVING"))->SetAsString(description);
         Calendar.Post();
-        return Calendar.FieldByName(QStringLiteral("AK_ID"))->AsInteger();
+        return Calendar.FieldByName(QStringLiteral("KD_ID"))->AsInteger();
     }
 
     // The rows as the server holds them, "range code description", in date order.
     QStringList ServerRows()
     {
-        TQumoClientDataSet probe(QStringLiteral("DSPAfwezigheidskalender"));
+        TQumoClientDataSet probe(QStringLiteral("DSPKalenderDetails"));
+        probe.ParamByName(QStringLiteral("AK_ID"))->SetValue(cKalender);
         probe.Open();
         QStringList rows;
         for (probe.First(); !probe.Eof(); probe.Next()) {
             const TDateHourRange range =
-                R(probe.FieldByName(QStringLiteral("AK_VAN"))->AsDate(),
-                  probe.FieldByName(QStringLiteral("AK_VANUUR"))->AsInteger(),
-                  probe.FieldByName(QStringLiteral("AK_TOT"))->AsDate(),
-                  probe.FieldByName(QStringLiteral("AK_TOTUUR"))->AsInteger());
-            const TCodeData* code = Manager.LookupList().FindID(probe.FieldByName(QStringLiteral("AK_CODE_FKP"))->AsInteger());
+                R(probe.FieldByName(QStringLiteral("KD_VAN"))->AsDate(),
+                  probe.FieldByName(QStringLiteral("KD_VANUUR"))->AsInteger(),
+                  probe.FieldByName(QStringLiteral("KD_TOT"))->AsDate(),
+                  probe.FieldByName(QStringLiteral("KD_TOTUUR"))->AsInteger());
+            const TCodeData* code = Manager.LookupList().FindID(probe.FieldByName(QStringLiteral("KD_CODE_FKP"))->AsInteger());
             rows << RangeToString(range) + QLatin1Char(' ') + (code ? code->Code() : QStringLiteral("?"))
-                        + QLatin1Char(' ') + probe.FieldByName(QStringLiteral("AK_AGENDAOMSCHRIJVING"))->AsString();
+                        + QLatin1Char(' ') + probe.FieldByName(QStringLiteral("KD_AGENDAOMSCHRIJVING"))->AsString();
         }
         return rows;
     }
@@ -101,7 +112,7 @@ protected:
     }
 
     TTestServer Server;
-    TQumoClientDataSet Calendar{QStringLiteral("DSPAfwezigheidskalender")};
+    TQumoClientDataSet Calendar{QStringLiteral("DSPKalenderDetails")};
     TDataSource Source;
     TRangeManager Manager;
     int Ziek = 0;
@@ -240,21 +251,21 @@ TEST(RangeCodes, LookupListMergeAndDiscimus)
 
 TEST_F(RangeManagerTest, FieldNamesFollowThePrefix)
 {
-    EXPECT_EQ(Manager.StartDate(), QStringLiteral("AK_VAN"));
-    EXPECT_EQ(Manager.EndDate(), QStringLiteral("AK_TOT"));
-    EXPECT_EQ(Manager.StartHour(), QStringLiteral("AK_VANUUR"));
-    EXPECT_EQ(Manager.EndHour(), QStringLiteral("AK_TOTUUR"));
-    EXPECT_EQ(Manager.StartWeekDay(), QStringLiteral("AK_VANWEEKDAG"));
-    EXPECT_EQ(Manager.EndWeekDay(), QStringLiteral("AK_TOTWEEKDAG"));
-    EXPECT_EQ(Manager.Code(), QStringLiteral("AK_CODE_FKP"));
-    EXPECT_EQ(Manager.Description(), QStringLiteral("AK_AGENDAOMSCHRIJVING"));
+    EXPECT_EQ(Manager.StartDate(), QStringLiteral("KD_VAN"));
+    EXPECT_EQ(Manager.EndDate(), QStringLiteral("KD_TOT"));
+    EXPECT_EQ(Manager.StartHour(), QStringLiteral("KD_VANUUR"));
+    EXPECT_EQ(Manager.EndHour(), QStringLiteral("KD_TOTUUR"));
+    EXPECT_EQ(Manager.StartWeekDay(), QStringLiteral("KD_VANWEEKDAG"));
+    EXPECT_EQ(Manager.EndWeekDay(), QStringLiteral("KD_TOTWEEKDAG"));
+    EXPECT_EQ(Manager.Code(), QStringLiteral("KD_CODE_FKP"));
+    EXPECT_EQ(Manager.Description(), QStringLiteral("KD_AGENDAOMSCHRIJVING"));
 
     // Names already given stay.
     TRangeManager other;
     other.SetDataSource(&Source);
-    other.SetCode(QStringLiteral("AK_VANUUR"));
-    other.SetID(QStringLiteral("AK_ID"));
-    EXPECT_EQ(other.Code(), QStringLiteral("AK_VANUUR"));
+    other.SetCode(QStringLiteral("KD_VANUUR"));
+    other.SetID(QStringLiteral("KD_ID"));
+    EXPECT_EQ(other.Code(), QStringLiteral("KD_VANUUR"));
 
     // A source freed under a manager is forgotten, not used.
     {
@@ -410,31 +421,31 @@ TEST_F(RangeManagerTest, PlanningLeavesWeeklyRowsAndRestoresTheFilter)
     AddRow(R(March(1), 1, March(31), 2), Weekly, QString(), 1, 5);
     AddRow(R(March(3), 1, March(4), 2), Ziek);
     AddRow(R(March(5), 1, March(6), 2), Lesvrij);
-    Calendar.SetFilter(QStringLiteral("AK_CODE_FKP <> %1").arg(Lesvrij));
+    Calendar.SetFilter(QStringLiteral("KD_CODE_FKP <> %1").arg(Lesvrij));
     Calendar.SetFiltered(true);
 
     TRangeActions actions;
     Manager.DetermineActions(R(March(1), 1, March(10), 2), true, actions, false);
     // Only the dated row the old filter lets through.
     EXPECT_EQ(Kinds(actions), (QList<TRangeAction>{raDelete, raAdd}));
-    EXPECT_EQ(Calendar.Filter(), QStringLiteral("AK_CODE_FKP <> %1").arg(Lesvrij));
+    EXPECT_EQ(Calendar.Filter(), QStringLiteral("KD_CODE_FKP <> %1").arg(Lesvrij));
     EXPECT_TRUE(Calendar.Filtered());
     EXPECT_EQ(Calendar.RecordCount(), 2);
 
     // An inactive filter text stays inactive and is not joined.
     Calendar.SetFiltered(false);
-    Calendar.SetFilter(QStringLiteral("AK_ID = -5"));
+    Calendar.SetFilter(QStringLiteral("KD_ID = -5"));
     Manager.DetermineActions(R(March(1), 1, March(10), 2), true, actions, false);
     EXPECT_EQ(Kinds(actions), (QList<TRangeAction>{raDelete, raDelete, raAdd}));
-    EXPECT_EQ(Calendar.Filter(), QStringLiteral("AK_ID = -5"));
+    EXPECT_EQ(Calendar.Filter(), QStringLiteral("KD_ID = -5"));
     EXPECT_FALSE(Calendar.Filtered());
 
     // Planning that fails restores the filter too.
-    Calendar.SetFilter(QStringLiteral("AK_ID > 0"));
+    Calendar.SetFilter(QStringLiteral("KD_ID > 0"));
     Calendar.SetFiltered(true);
-    Manager.SetStartHour(QStringLiteral("AK_GEEN_VELD"));
+    Manager.SetStartHour(QStringLiteral("KD_GEEN_VELD"));
     EXPECT_THROW(Manager.DetermineActions(R(March(1), 1, March(10), 2), true, actions, false), Exception);
-    EXPECT_EQ(Calendar.Filter(), QStringLiteral("AK_ID > 0"));
+    EXPECT_EQ(Calendar.Filter(), QStringLiteral("KD_ID > 0"));
     EXPECT_TRUE(Calendar.Filtered());
     EXPECT_EQ(Calendar.RecordCount(), 3);
 }

@@ -8,6 +8,9 @@
 #include "Frmafwezigheidscodes.h"
 #include "Frmafwingavedoorouderig.h"
 #include "Frmafwingavedoorouderis.h"
+#include "Frmkalender.h"
+#include "Frmkalenderdetails.h"
+#include "Frmklaskalenders.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -103,6 +106,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwIngaveBrowseInstForm>(),       FormClass<TAfwProbleemBrowseInstForm>(),
         FormClass<TAfwConsultBrowseInstellingenForm>(), FormClass<TAfwRegistratiesBrowseInstForm>(),
         FormClass<TAfwBrowseKlassenForm>(),          FormClass<TAfwezigheidscodesForm>(),
+        FormClass<TKalenderForm>(),                  FormClass<TKalenderDetailsForm>(),
+        FormClass<TKlasKalendersForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -4,6 +4,16 @@ TLLBrowseInstellingenForm::TLLBrowseInstellingenForm(QWidget* parent) : TBrowseI
 {
     SetCaption(QStringLiteral("LL Steekkaart Overzicht instellingen"));
     SetGroup(QStringLiteral("Instelling"));
+    SetHelpContext(800101);
+    AddFormLink(QStringLiteral("Leerlingen steekkaarten"), QStringLiteral("Leerlingen steekkaarten"),
+                QStringLiteral("TBrowseLeerlingForm"), true);
+    AddFormLink(QStringLiteral("Vestigingsplaatsen"), QStringLiteral("Vestigingsplaatsen"),
+                QStringLiteral("TLLBrowseVestigingsPlaatsForm"));
+    AddFormLink(QStringLiteral("Klassen"), QStringLiteral("Klassen"), QStringLiteral("TLLBrowseKlassenForm"));
+    AddFormLink(QStringLiteral("Vakkenpakketten"), QStringLiteral("Vakkenpakketten"),
+                QStringLiteral("TLLBrowseVakkenPakketForm"));
+    SetSaveOnPrint(true);
+    ShowLinkBar();
 }
 
 TLLBrowseInstellingenForm::~TLLBrowseInstellingenForm() = default;

@@ -5,17 +5,25 @@
 #include "Dlgupdatebroerzus.h"
 #include "Frmcheckstatuspersonalia.h"
 #include "Frmdimonaleerlingstages.h"
+#include "Frmgroepenvanleerling.h"
 #include "Frmimportleerlingen.h"
 #include "Frmimportleerlingenuitgebreid.h"
+#include "Frmjarigeleerlingen.h"
 #include "Frmleerlingbrowse.h"
+#include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlingklaslijst.h"
 #include "Frmleerlingoverzicht.h"
 #include "Frmleerlingsearch.h"
 #include "Frmllbrowseinstellingen.h"
+#include "Frmllbrowseleerlingen.h"
+#include "Frmllbrowsestructuur.h"
+#include "Frmllexternedocumenten.h"
 #include "Frmllinitpersonalia.h"
 #include "Frmlloffice365.h"
 #include "Frmllwebzerozuversturen.h"
 #include "Frmovernamebroerzus.h"
+#include "Frmsearchleerlingfiche.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -182,6 +190,33 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());
     add(FormClass<TLeerlingVTStatuutForm>());
+    // The pupil lists, their structure lists and the small screens around
+    // them.
+    add(FormClass<TLLBrowseVestigingsPlaatsForm>());
+    add(FormClass<TLLBrowseKlassenForm>());
+    add(FormClass<TLLBrowseKlassenPerVPForm>());
+    add(FormClass<TLLBrowseKlasgroepenPerKlasForm>());
+    add(FormClass<TLLBrowseVakkenPakketForm>());
+    add(FormClass<TBrowseLeerlingGroepenForm>());
+    add(FormClass<TLLBrowseInstellingsGroepForm>());
+    add(FormClass<TLLBrowseCampusForm>());
+    add(FormClass<TBrowseAlleKlassenForm>());
+    add(FormClass<TBrowseLeerlingForm>());
+    add(FormClass<TBrowseLeerlingPerVestigingForm>());
+    add(FormClass<TBrowseLeerlingPerKlasgroepForm>());
+    add(FormClass<TBrowseLeerlingPerVakkenpakketForm>());
+    add(FormClass<TBrowseleerlingenInGroepForm>());
+    add(FormClass<TBrowseLeerlingPerInstellingsGroepForm>());
+    add(FormClass<TBrowseLeerlingPerCampusForm>());
+    add(FormClass<TLeerlingKlasLijstForm>());
+    add(FormClass<TGroepenVanLeerlingForm>());
+    add(FormClass<TJarigeLeerlingenForm>());
+    add(FormClass<TJarigeLeerlingenPerISForm>());
+    add(FormClass<TLLExterneDocumentenForm>());
+    add(FormClass<TLeerlingContactForm>());
+    add(FormClass<TLeerlingFicheContactForm>());
+    add(FormClass<TSearchLeerlingContactForm>());
+    add(FormClass<TSearchLeerlingFicheForm>());
     return classes;
 }
 
@@ -198,6 +233,7 @@ void Register(TFormManager& manager)
     const QString leerlingen = QString::fromLatin1(TopMenu);
     // The login events come before the screens.
     Frmcheckstatuspersonalia::RegisterLoginEvent(manager, module);
+    Frmjarigeleerlingen::RegisterLoginEvent(manager, module);
     const QHash<QString, TQumoFormClass> classes = Klassen();
     for (const TRegistratie& entry : cRegistraties) {
         const auto found = classes.constFind(QString::fromLatin1(entry.ClassName));

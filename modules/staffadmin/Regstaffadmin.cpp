@@ -10,7 +10,9 @@
 #include "Frmpersoneeldiploma.h"
 #include "Frmpersoneelfiche.h"
 #include "Frmpersoneelgezin.h"
+#include "Frmlesverdelingtoopdracht.h"
 #include "Frmpersoneelmemo.h"
+#include "Frmpersoneelopdrachten.h"
 #include "Frmpersoneelvrijveld.h"
 #include "Frmpersoneelmetlogin.h"
 #include "Frmpsbrowsealle.h"
@@ -45,6 +47,7 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelGezinForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDiplomaForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelCumulForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
@@ -70,6 +73,7 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInInstellingsgroepForm>(),
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
+    RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
     Frmpsbrowsejarig::RegisterLoginEvent(manager);

@@ -4,11 +4,13 @@
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Kalenderjobs.h"
 #include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Steekkaartjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
@@ -101,9 +103,11 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonajobs::RegisterDimonaJobs(server);
     Vragenlijstjobs::RegisterVragenlijstJobs(server);
     Leerlingkaartjobs::RegisterLeerlingkaartJobs(server);
+    Steekkaartjobs::RegisterSteekkaartJobs(server);
     Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
+    Kalenderjobs::RegisterKalenderJobs(server);
 }
 
 } // namespace Builtinjobs

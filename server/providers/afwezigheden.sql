@@ -133,3 +133,55 @@ WHERE D_BRON_FK = :AF_ID AND UPPER(K_LINKTABEL) = 'AFWEZIGHEID'
        OR EXISTS (SELECT 1 FROM GEBRUIKERRECHT
                   WHERE GR_GB_FK = :QUMO_USERID AND GR_SLEUTEL = 'KAST:' || K_CODE AND (GR_RECHTEN & 1) <> 0))
 ORDER BY D_ID
+
+-- The rows of one absence calendar: coded half-day ranges, dated
+-- (KD_VANWEEKDAG 0) or weekly; the code's text and the calendar's
+-- institution come along.
+-- provider: DSPKalenderDetails
+-- params: AK_ID integer default -1
+-- table: KALENDERDETAIL   key: KD_ID   generator: GEN_KALENDERDETAIL   rights: TKalenderDetailsForm
+-- fields: AC_CODE varchar(5) readonly, IS_ID integer readonly
+SELECT KD_ID, KD_KALENDER_FK, KD_CODE_FKP, KD_VAN, KD_VANUUR, KD_TOT, KD_TOTUUR, KD_VANWEEKDAG, KD_TOTWEEKDAG,
+       KD_AGENDAOMSCHRIJVING, KD_FLAGS, KD_VERANDERDDOOR, KD_VERANDERDOP,
+       AK_INSTELLING_FK AS IS_ID, AC_CODE
+FROM KALENDERDETAIL
+JOIN SCHOOLKALENDER ON AK_ID = KD_KALENDER_FK
+LEFT JOIN ABSENTIECODE ON AC_ID = KD_CODE_FKP
+WHERE KD_KALENDER_FK = :AK_ID
+ORDER BY KD_VAN, KD_VANUUR, KD_ID
+
+-- The absence calendars of an institution in one school year.
+-- provider: DSPKalendersInJaar
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: SCHOOLKALENDER   key: AK_ID   generator: GEN_SCHOOLKALENDER   rights: TKalenderForm
+SELECT AK_ID, AK_CODE, AK_OMSCHRIJVING, AK_AANTALUREN, AK_INSTELLING_FK, AK_SCHOOLJAAR_FK,
+       AK_VERANDERDDOOR, AK_VERANDERDOP
+FROM SCHOOLKALENDER
+WHERE AK_INSTELLING_FK = :IS_ID AND AK_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY AK_CODE
+
+-- The classes of an institution in the school year of the work date with
+-- their calendar; only the calendar is written.
+-- provider: DSPKlasKalender
+-- params: Werkdatum date, IS_ID integer default -1
+-- table: KLAS   key: KL_ID   rights: TKlasKalendersForm
+-- scope: KL_ID > 0
+-- fields: KL_CODE varchar(10) readonly, KL_OMSCHRIJVING varchar(80) readonly
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_KALENDER_FK, KL_VERANDERDDOOR, KL_VERANDERDOP
+FROM KLAS
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+WHERE KL_INSTELLING_FK = :IS_ID
+  AND SJ_GELDIGVAN <= :Werkdatum AND SJ_GELDIGEXT >= :Werkdatum
+ORDER BY KL_CODE
+
+-- The main structure of an institution: the code of its school's, else
+-- its own.
+-- provider: DSPSelectHoofdstructuur
+-- params: IS_ID integer default -1
+-- rights: *
+-- fields: P_CODE varchar(10)
+SELECT IS_ID, COALESCE(HS.P_CODE, IS_HOOFDSTRUCTUUR) AS P_CODE
+FROM INSTELLING
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
+WHERE IS_ID = :IS_ID

@@ -1,4 +1,4 @@
--- Absence calendars and adult-education lesson moments.
+-- Absence codes of the first tables and adult-education lesson moments.
 
 -- The absence codes of one institution (IS_ID), of all with -1.
 -- provider: DSPAbsentieCodes
@@ -9,16 +9,6 @@ SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG, AC_OMSCHRIJVING
 FROM ABSENTIECODE
 WHERE :IS_ID = -1 OR AC_INSTELLING_FK = :IS_ID
 ORDER BY AC_CODE
-
--- The absence calendar of one pupil.
--- provider: DSPAfwezigheidskalender
--- params: LL_ID integer default -1
--- table: AFWEZIGHEIDSKALENDER   key: AK_ID   generator: GEN_AFWEZIGHEIDSKALENDER   rights: TAfwezigheidskalenderForm
-SELECT AK_ID, AK_LL_FK, AK_VAN, AK_TOT, AK_VANUUR, AK_TOTUUR, AK_VANWEEKDAG, AK_TOTWEEKDAG, AK_CODE_FKP,
-       AK_AGENDAOMSCHRIJVING, AK_VERANDERDDOOR, AK_VERANDERDOP
-FROM AFWEZIGHEIDSKALENDER
-WHERE :LL_ID = -1 OR AK_LL_FK = :LL_ID
-ORDER BY AK_VAN, AK_VANUUR, AK_ID
 
 -- The lesson moments of one class, older tables.
 -- provider: DSPKlasmomenten

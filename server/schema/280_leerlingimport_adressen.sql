@@ -1,16 +1,14 @@
 -- What the extended pupil import writes beyond the pupil, the official
--- address, the enrolment and the career line: the name, salutation, mobile
--- number, e-mail address and mailing mark of a pupil's address (the
--- official one and those of father, mother, guardian and payer), and the
+-- address, the enrolment and the career line: the salutation and mailing
+-- mark of a pupil's address (the official one and those of father, mother,
+-- guardian and payer; its name, mobile number and e-mail address come with
+-- migration 305), and the
 -- history of a career line: what may change during it (financing,
 -- residence, itinerant profession and the marks of bits 1 "Afsprakenkader
 -- en ondersteuningsplan", 10 travelling population and 11 homeless in
 -- HI_FLAGS), each valid from HI_GELDIGVAN.
 
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_NAAM VARCHAR(50);
 ALTER TABLE LEERLINGADRES ADD COLUMN LA_AANSPREKING_FKP INTEGER;
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_GSM VARCHAR(30);
-ALTER TABLE LEERLINGADRES ADD COLUMN LA_EMAIL VARCHAR(100);
 ALTER TABLE LEERLINGADRES ADD COLUMN LA_MAILING CHAR(1) NOT NULL DEFAULT '-';
 -- An official address is the mailing address unless told otherwise.
 UPDATE LEERLINGADRES SET LA_MAILING = '+'

@@ -196,10 +196,18 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
     const QSet<QString> reshaped{"SCHEMA_VERSION", "GENERATORS", "KAST", "PARAMETERS", "INSTELLING", "PERSONEEL",
                                  "KLAS", "LEERLING", "INSCHRIJVING", "SCHOOLJAAR", "INRICHTENDEMACHT", "ADMGROEP"};
     const QSet<QString> received{"LEERLINGADRES", "SCHOOL", "GEMEENTE"};
+    // Tables that later migrations dropped held nothing there.
+    const QSet<QString> dropped{"AFWEZIGHEIDSKALENDER"};
     for (const QString& table :
          Rows(Old, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
         if (reshaped.contains(table))
             continue;
+        if (dropped.contains(table)) {
+            EXPECT_EQ(Rows(Old, QStringLiteral("SELECT * FROM %1").arg(table)), QStringList()) << table.toStdString();
+            EXPECT_EQ(Rows(Work, QStringLiteral("SELECT name FROM sqlite_master WHERE name = '%1'").arg(table)),
+                      QStringList());
+            continue;
+        }
         SCOPED_TRACE(table.toStdString());
         const QStringList before = Rows(Old, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
         QStringList after = Rows(Work, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));

@@ -192,6 +192,29 @@ TEST_F(SessieDataTest, StaffWritesFollowTheInstitutionsOfTheUser)
     EXPECT_TRUE(changeEmail(60).isEmpty());
 }
 
+TEST_F(SessieDataTest, AnAssignmentFollowsTheInstitutionOfItsContract)
+{
+    Server->SetUserRights(QStringLiteral("jan"), QStringLiteral("TPersoneelOpdrachtenForm"), 15);
+    Jan = UserSession(QStringLiteral("jan"));
+    const auto changeHours = [&](int assignment) {
+        return Apply(*Jan, "DSPOpdrachten", {Modify(Params({{"OP_ID", assignment}}), Params({{"OP_AANTALUREN", 10000}}))});
+    };
+    // Katrien works in both schools: her assignment in the primary school
+    // may be changed, the one in Sint-Michiels not.
+    EXPECT_TRUE(changeHours(1).isEmpty());
+    EXPECT_TRUE(changeHours(101).contains(QString::fromUtf8(StaffRefused)));
+    // Nor may it move there.
+    EXPECT_TRUE(Apply(*Jan, "DSPOpdrachten", {Modify(Params({{"OP_ID", 1}}), Params({{"OP_DIENSTVERBAND_FK", 2}}))})
+                    .contains(QString::fromUtf8(StaffRefused)));
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT OP_AANTALUREN, OP_DIENSTVERBAND_FK FROM OPDRACHT WHERE OP_ID IN (1, 101) "
+                                               "ORDER BY OP_ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 10000);
+    EXPECT_EQ(q.value(1).toInt(), 1);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 60000);
+}
+
 TEST_F(SessieDataTest, ASessionReadsItsOwnRightsValuesAndContracts)
 {
     // Rights of a profile count on the server and are read by the session.

@@ -1395,4 +1395,18 @@ bool& DisableParamFields()
     return disable;
 }
 
+bool& ConfirmDeletion()
+{
+    static bool confirm = true;
+    return confirm;
+}
+
+bool AskDeleteConfirmation(const TDataSet* dataSet)
+{
+    if (!ConfirmDeletion())
+        return false;
+    const auto* cds = dynamic_cast<const TQumoClientDataSet*>(dataSet);
+    return !cds || cds->ConfirmDelete();
+}
+
 } // namespace Qumoclientdataset

@@ -240,6 +240,13 @@ public:
     bool ParamToFields() const { return FParamToFields; }
     void SetParamToFields(bool value) { FParamToFields = value; }
 
+    // --- deleting
+    // Whether the screen asks the user before it deletes a row of this
+    // dataset (on by default). Off for rows a screen removes as part of its
+    // own work, e.g. detail rows written back from a dialog.
+    bool ConfirmDelete() const { return FConfirmDelete; }
+    void SetConfirmDelete(bool value) { FConfirmDelete = value; }
+
 protected:
     void InternalOpen() override;
     void InternalRefresh() override;
@@ -292,6 +299,7 @@ private:
     QString FCheckField = QStringLiteral("J_BOOLEAN1");
     bool FAutoCommit = true;
     bool FParamToFields = false;
+    bool FConfirmDelete = true;
     QString FIDField;
     QString FChangedByField;
     QString FChangedOnField;
@@ -323,6 +331,13 @@ QUMODATA_EXPORT TTransferStats& TransferStats();
 // controls are read-only (DisableParamFields). Both off at start.
 QUMODATA_EXPORT bool& ShowParamFieldsID();
 QUMODATA_EXPORT bool& DisableParamFields();
+// The user's setting that deletions are confirmed (on at start): when off,
+// no delete question is asked, neither by the framework nor by a screen's
+// own delete actions.
+QUMODATA_EXPORT bool& ConfirmDeletion();
+// Whether a delete of a row of the dataset is to be confirmed: the setting
+// is on and, for a client dataset, its ConfirmDelete too.
+QUMODATA_EXPORT bool AskDeleteConfirmation(const TDataSet* dataSet = nullptr);
 } // namespace Qumoclientdataset
 
 // A dataset whose rows (one provider, one set of parameter values, one

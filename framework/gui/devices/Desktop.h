@@ -31,6 +31,16 @@ QUMOGUI_EXPORT QUrl MailtoUrl(const QString& address);
 // checks the address first.
 QUMOGUI_EXPORT bool OpenMail(const QString& address);
 
+// Opens a document location kept by the user (a file name, a "file:" URL
+// or an "http:", "https:" or "mailto:" address) with the desktop's program
+// for it, never running it: a file that is a program (of a program's or
+// script's kind, or executable without a suffix) and any other kind of
+// address are refused.
+// Answers an empty text when it opened, else why it did not (in Dutch).
+QUMOGUI_EXPORT QString OpenLocation(const QString& location);
+// Whether the file is a program or script that opening would run.
+QUMOGUI_EXPORT bool IsProgramFile(const QString& path);
+
 // Replaces how a URL is opened (tests record the calls); empty restores it.
 QUMOGUI_EXPORT void SetOpener(std::function<bool(const QString& localFile)> opener);
 

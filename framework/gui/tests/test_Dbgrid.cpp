@@ -13,13 +13,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStandardItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -334,6 +337,43 @@ TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
     EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
 }
 
+// A truth value, stored as a Boolean or as a "+"/"-" flag, shows as a check
+// box without text in a check-box column; other columns keep their text.
+TEST(DbGridLocal, ACheckBoxColumnShowsTheTruthValueAsACheckBox)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("OUD"), TFieldType::ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("VLAG"), TFieldType::ftString, 1);
+    ds.FieldDefs().Add(QStringLiteral("TEKST"), TFieldType::ftBoolean);
+    ds.CreateDataSet();
+    for (const bool waar : {true, false}) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("OUD"))->SetAsBoolean(waar);
+        ds.FieldByName(QStringLiteral("VLAG"))->SetAsString(waar ? QStringLiteral("+") : QStringLiteral("-"));
+        ds.FieldByName(QStringLiteral("TEKST"))->SetAsBoolean(waar);
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.SetCheckBoxColumn(QStringLiteral("oud"));
+    grid.SetCheckBoxColumn(QStringLiteral("VLAG"));
+    auto& model = grid.Model();
+    const auto state = [&](int row, const char* field) {
+        return model.data(model.index(row, grid.ColumnByName(QString::fromLatin1(field))), Qt::CheckStateRole);
+    };
+    for (const char* field : {"OUD", "VLAG"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(state(0, field), QVariant(Qt::Checked));
+        EXPECT_EQ(state(1, field), QVariant(Qt::Unchecked)) << "not the current row";
+        EXPECT_EQ(Cell(grid, 0, QString::fromLatin1(field)), QString());
+        EXPECT_FALSE(model.flags(model.index(0, grid.ColumnByName(QString::fromLatin1(field)))) & Qt::ItemIsUserCheckable);
+    }
+    EXPECT_FALSE(state(0, "TEKST").isValid());
+    EXPECT_FALSE(Cell(grid, 0, QStringLiteral("TEKST")).isEmpty());
+}
+
 // Local rows: a number, a code chosen from a list, a button.
 void FillCodes(TDataSet& codes, TDataSet& rows)
 {
@@ -407,6 +447,68 @@ TEST(DbGridLocal, ALookupColumnCopiesTheChosenRowAndAButtonColumnActsOnItsRow)
     grid.ClickButton(0, QStringLiteral("NR"));
     EXPECT_EQ(clicked, QList<int>{3});
     EXPECT_EQ(rows.RecNo(), 3);
+}
+
+TEST(DbGridLocal, RowsAreDraggedOnlyBetweenGridsThatAcceptEachOther)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 5);
+    ds.CreateDataSet();
+    for (int i = 1; i <= 3; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("CODE"))->SetAsString(QStringLiteral("c%1").arg(i));
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid links;
+    TQumoDBgrid rechts;
+    TQumoDBgrid vreemd;
+    for (TQumoDBgrid* grid : {&links, &rechts, &vreemd}) {
+        grid->resize(300, 200);
+        grid->SetDataSource(&source);
+    }
+    rechts.AcceptDragsFrom(&links);
+    EXPECT_TRUE(links.DragEnabled());
+    EXPECT_FALSE(rechts.DragEnabled());
+    QList<std::pair<TQumoDBgrid*, int>> drops;
+    rechts.OnDragDrop = [&](TQumoDBgrid& from, int row) {
+        drops << std::pair{&from, row};
+        rechts.GotoRow(row);
+    };
+    const QPoint derde = rechts.visualRect(rechts.Model().index(2, 0)).center();
+    std::unique_ptr<QMimeData> uitLinks(links.CreateDragData());
+    std::unique_ptr<QMimeData> uitVreemd(vreemd.CreateDragData());
+    EXPECT_TRUE(rechts.DropAt(uitLinks.get(), derde));
+    EXPECT_FALSE(rechts.DropAt(uitVreemd.get(), derde));
+    EXPECT_FALSE(links.DropAt(uitLinks.get(), derde));
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops.first().first, &links);
+    EXPECT_EQ(drops.first().second, 2);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("CODE"))->AsString(), QStringLiteral("c3"));
+
+    // The drag starts after DragThreshold pixels with the left button held,
+    // over a data cell.
+    int started = 0;
+    links.OnStartDrag = [&](TQumoDBgrid&) { ++started; };
+    const QPoint start = links.visualRect(links.Model().index(0, 0)).center();
+    const auto drag = [&](int dx, Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, start, links.viewport()->mapToGlobal(start), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(links.viewport(), &press);
+        const QPoint to = start + QPoint(0, dx);
+        QMouseEvent move(QEvent::MouseMove, to, links.viewport()->mapToGlobal(to), Qt::NoButton, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(links.viewport(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, links.viewport()->mapToGlobal(to), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(links.viewport(), &release);
+    };
+    drag(2, Qt::LeftButton);
+    drag(3, Qt::RightButton);
+    EXPECT_EQ(started, 0);
+    drag(3, Qt::LeftButton);
+    EXPECT_EQ(started, 1);
 }
 
 TEST(DbGridLocal, DisabledControlsHoldBackResets)

@@ -324,3 +324,36 @@ TEST(ScreenContract, TheRecordDescriptionNamesTheRowInTheQuestionsAboutIt)
     EXPECT_EQ(form.RecordDescription(*form.CDSJobs), QString());
     EXPECT_EQ(dialogs.Verify(), "");
 }
+
+// With deletions unconfirmed, by the user's setting or for the dataset, the
+// delete goes without a question.
+TEST(ScreenContract, DeletesWithoutAskingWhenDeletionsAreNotConfirmed)
+{
+    TTestServer server;
+    server.MakeDefault();
+    TScriptedDialogs dialogs;
+    TOwnedDataForm form;
+    form.InitializeForm();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(form.InsertRecord());
+        form.CDSJobs->FieldByName(QStringLiteral("J_JOBID"))->SetAsInteger(99);
+        form.CDSJobs->FieldByName(QStringLiteral("J_JOBTYPE"))->SetAsInteger(1);
+        ASSERT_TRUE(form.PostRecord());
+    }
+    struct TRestore
+    {
+        ~TRestore() { Qumoclientdataset::ConfirmDeletion() = true; }
+    } restore;
+    Qumoclientdataset::ConfirmDeletion() = false;
+    EXPECT_FALSE(Qumoclientdataset::AskDeleteConfirmation(form.CDSJobs));
+    EXPECT_TRUE(form.DeleteRecord());
+    Qumoclientdataset::ConfirmDeletion() = true;
+    form.CDSJobs->SetConfirmDelete(false);
+    EXPECT_TRUE(form.DeleteRecord());
+    form.CDSJobs->SetConfirmDelete(true);
+    dialogs.ExpectQuestion(mrNo, QStringLiteral("Wil je dit record verwijderen?"));
+    EXPECT_FALSE(form.DeleteRecord());
+    form.CDSJobs->Reopen();
+    EXPECT_EQ(form.CDSJobs->RecordCount(), 1);
+    EXPECT_EQ(dialogs.Verify(), "");
+}

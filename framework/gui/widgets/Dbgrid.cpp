@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -90,6 +93,18 @@ int TQumoDBGridModel::ColumnOfField(const QString& fieldName) const
             return i + (HasCheckColumn() ? 1 : 0);
     }
     return -1;
+}
+
+void TQumoDBGridModel::SetCheckBoxField(const QString& fieldName)
+{
+    if (!FCheckBoxFields.contains(fieldName.toUpper()))
+        FCheckBoxFields << fieldName.toUpper();
+    Invalidate();
+}
+
+bool TQumoDBGridModel::IsCheckBoxField(const TField* field) const
+{
+    return field && !FCheckBoxFields.isEmpty() && FCheckBoxFields.contains(field->FieldName().toUpper());
 }
 
 void TQumoDBGridModel::SetCheckField(const QString& fieldName)
@@ -335,15 +350,28 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
             return QVariant();
         if (role == Qt::EditRole)
             return values->at(field->Index());
+        if (IsCheckBoxField(field))
+            return QVariant();
         // The text the field gave while the cursor was on the row
         // (DisplayFormat and OnGetText included).
         const int textIndex = DataSet()->FieldCount() + field->Index();
         return textIndex < values->size() ? values->at(textIndex) : QVariant();
     }
-    case Qt::CheckStateRole:
+    case Qt::CheckStateRole: {
         if (checkColumn)
             return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
-        return QVariant();
+        TField* field = ColumnField(column);
+        if (!IsCheckBoxField(field))
+            return QVariant();
+        const QVariantList* values = RowValues(row);
+        if (!values || field->Index() >= values->size())
+            return QVariant();
+        const QVariant value = values->at(field->Index());
+        // A one-character flag field holds "+" for true.
+        const bool ticked = value.typeId() == QMetaType::QString ? value.toString() == Qumoutils::Boolchars(true)
+                                                                 : value.toBool();
+        return ticked ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::DecorationRole: {
         TField* field = checkColumn ? nullptr : ColumnField(column);
         const QVariantList* values = field && OnGetCellDecoration ? RowValues(row) : nullptr;
@@ -741,6 +769,11 @@ void TQumoDBgrid::SetLookupColumn(const QString& fieldName, TDataSet* list, cons
     FColumnJobs->Lookups.insert(fieldName.toUpper(), TColumnJobs::TLookup{list, listFields, assign});
 }
 
+void TQumoDBgrid::SetCheckBoxColumn(const QString& fieldName)
+{
+    FModel->SetCheckBoxField(fieldName);
+}
+
 void TQumoDBgrid::SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick)
 {
     FColumnJobs->Buttons.insert(fieldName.toUpper(), TColumnJobs::TButton{caption, std::move(onClick)});
@@ -938,6 +971,129 @@ void TQumoDBgrid::mouseDoubleClickEvent(QMouseEvent* event)
     if (!FDblClicked && onRow && event->button() == Qt::LeftButton && OnDblClick)
         OnDblClick();
     FDblClicked = false;
+}
+
+// --- dragging rows between grids
+
+namespace {
+
+constexpr auto cDragMime = "application/x-qumo-dbgrid";
+
+} // namespace
+
+void TQumoDBgrid::AcceptDragsFrom(TQumoDBgrid* source)
+{
+    if (!source || AcceptsDragsFrom(source))
+        return;
+    FDragSources << source;
+    ++source->FDragTargets;
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+bool TQumoDBgrid::AcceptsDragsFrom(const TQumoDBgrid* source) const
+{
+    for (const QPointer<TQumoDBgrid>& grid : FDragSources)
+        if (grid && grid == source)
+            return true;
+    return false;
+}
+
+QMimeData* TQumoDBgrid::CreateDragData() const
+{
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(cDragMime), QByteArray::number(quintptr(this), 16));
+    return data;
+}
+
+TQumoDBgrid* TQumoDBgrid::AcceptedSource(const QMimeData* data) const
+{
+    if (!data || !data->hasFormat(QString::fromLatin1(cDragMime)))
+        return nullptr;
+    bool ok = false;
+    const quintptr address = data->data(QString::fromLatin1(cDragMime)).toULongLong(&ok, 16);
+    // Only the address of a grid still accepted is ever used.
+    for (const QPointer<TQumoDBgrid>& grid : FDragSources)
+        if (ok && grid && quintptr(grid.data()) == address)
+            return grid.data();
+    return nullptr;
+}
+
+bool TQumoDBgrid::DropAt(const QMimeData* data, const QPoint& viewportPos)
+{
+    TQumoDBgrid* source = AcceptedSource(data);
+    if (!source)
+        return false;
+    const QModelIndex index = indexAt(viewportPos);
+    if (OnDragDrop) {
+        try {
+            OnDragDrop(*source, index.isValid() ? index.row() : -1);
+        } catch (const std::exception& e) {
+            Qumodlg::ShowException(e);
+        }
+    }
+    return true;
+}
+
+void TQumoDBgrid::GotoRow(int row)
+{
+    TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || row < 0 || row >= FModel->rowCount())
+        return;
+    ds->SetRecNo(row + 1);
+    FollowCursor(ds->RecNo() - 1);
+}
+
+void TQumoDBgrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    // Over a data cell: not the check column.
+    FDragPossible = DragEnabled() && event->button() == Qt::LeftButton && index.isValid()
+        && !(FModel->HasCheckColumn() && index.column() == 0);
+    FDragStart = pos;
+    QTableView::mousePressEvent(event);
+}
+
+void TQumoDBgrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (FDragPossible && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - FDragStart).manhattanLength() >= FDragThreshold) {
+        FDragPossible = false;
+        if (OnStartDrag) {
+            OnStartDrag(*this);
+        } else {
+            auto* drag = new QDrag(this);
+            drag->setMimeData(CreateDragData());
+            drag->exec(Qt::CopyAction);
+        }
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void TQumoDBgrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (AcceptedSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TQumoDBgrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (AcceptedSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TQumoDBgrid::dropEvent(QDropEvent* event)
+{
+    if (DropAt(event->mimeData(), event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -43,6 +43,16 @@
 //     grid->SetLookupColumn("AF_CODE", CDSCodes, {"AC_CODE", "AC_OMSCHRIJVING"},
 //                           {{"AF_CODE_FKP", "AC_ID"}, {"AF_CODE", "AC_CODE"}});
 //     grid->SetButtonColumn("BRIEFJE", "...", [this] { ToonBriefje(); });
+//
+// Dragging rows to another grid: a grid that accepts drops from another
+// (AcceptDragsFrom) lets the user drag from that grid's data cells with the
+// left button held; the drag starts after DragThreshold pixels (3) of
+// movement. A drop calls OnDragDrop with the grid it came from and the row
+// under the mouse (-1: none); drags from other grids are refused.
+//
+//     GKlassen->AcceptDragsFrom(GKalenders);
+//     GKalenders->AcceptDragsFrom(GKlassen);
+//     GKlassen->OnDragDrop = [this](TQumoDBgrid& from, int row) { ... };
 
 #include "qumogui_export.h"
 #include "db/Db.h"
@@ -55,12 +65,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <utility>
 
+class QMimeData;
 class TCustomIniFile;
 class TDataSet;
 class TDataSource;
@@ -109,6 +121,10 @@ public:
     void SetCheckField(const QString& fieldName);
     void SetCheckList(TIDList* ids, const QString& idField);
     bool RowChecked(int row) const;
+    // The field's column shows its truth value as a check box, without text
+    // (read only).
+    void SetCheckBoxField(const QString& fieldName);
+    bool IsCheckBoxField(const TField* field) const;
     // Ticks or clears the row (see the header).
     void SetRowChecked(int row, bool checked);
 
@@ -153,6 +169,7 @@ private:
     QString FCheckField;
     TIDList* FCheckList = nullptr;
     QString FCheckIdField;
+    QStringList FCheckBoxFields; // in capitals
     int FRowCount = 0;
     mutable QHash<int, QVariantList> FCache;
     mutable bool FFilling = false;
@@ -197,6 +214,8 @@ public:
     // The field's column shows a button with the caption in every row; a
     // click makes its row current and runs `onClick` (an error is shown).
     void SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick);
+    // The field's column shows a (read-only) check box instead of text.
+    void SetCheckBoxColumn(const QString& fieldName);
     // Clicks the button of the column in the row, as the user would.
     void ClickButton(int row, const QString& fieldName);
 
@@ -233,9 +252,36 @@ public:
     // dataset to that row and the screen read the rows again meanwhile).
     std::function<void()> OnDblClick;
 
+    // --- dragging rows between grids (see the header)
+    // Drops from the source grid are accepted (and drags from it start).
+    void AcceptDragsFrom(TQumoDBgrid* source);
+    bool AcceptsDragsFrom(const TQumoDBgrid* source) const;
+    // Pixels the mouse moves with the left button held before a drag starts.
+    int DragThreshold() const { return FDragThreshold; }
+    void SetDragThreshold(int pixels) { FDragThreshold = pixels; }
+    // Whether some grid accepts drags from this one.
+    bool DragEnabled() const { return FDragTargets > 0; }
+    // What a drag from this grid carries.
+    QMimeData* CreateDragData() const;
+    // The grid that made the data, when this grid accepts drops from it.
+    TQumoDBgrid* AcceptedSource(const QMimeData* data) const;
+    // The drop as the mouse makes it, at a point of the viewport: the grid
+    // that made the data must be accepted; false when it is not.
+    bool DropAt(const QMimeData* data, const QPoint& viewportPos);
+    // Makes the dataset's current row the view's row (as a click would).
+    void GotoRow(int row);
+    std::function<void(TQumoDBgrid& source, int row)> OnDragDrop;
+    // Starts the drag (the default runs a QDrag); tests replace it.
+    std::function<void(TQumoDBgrid& grid)> OnStartDrag;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -256,6 +302,11 @@ private:
     bool FFollowing = false;
     bool FDblClicked = false;
     bool FReadOnly = true;
+    QList<QPointer<TQumoDBgrid>> FDragSources;
+    int FDragTargets = 0;
+    int FDragThreshold = 3;
+    QPoint FDragStart;
+    bool FDragPossible = false;
 };
 
 // Moves rows from a list dataset into a selection dataset: adding appends a

@@ -180,6 +180,8 @@ public:
         form->addRow(QStringLiteral("Vervolgschermen"), FPlace);
         FExport = Check(this, "CBExportGegevens", QStringLiteral("\"Exporteer gegevens...\" aanbieden"));
         form->addRow(FExport);
+        FConfirm = Check(this, "CBConfirmDeletion", QStringLiteral("Verwijderen laten bevestigen"));
+        form->addRow(FConfirm);
         FShowID = Check(this, "CBShowParamFieldsID", QStringLiteral("Codes met hun id tonen (debug)"));
         form->addRow(FShowID);
         FDisable = Check(this, "CBDisableParamFields", QStringLiteral("Codelijsten alleen lezen (debug)"));
@@ -190,6 +192,7 @@ public:
         FDockTabs->setChecked(Frmmdidock::ShowDockTabs());
         FPlace->setCurrentIndex(qBound(0, Frmmdidock::PlaceSubModules(), 1));
         FExport->setChecked(Basegui::AllowExportData());
+        FConfirm->setChecked(Qumoclientdataset::ConfirmDeletion());
         FShowID->setChecked(Qumoclientdataset::ShowParamFieldsID());
         FDisable->setChecked(Qumoclientdataset::DisableParamFields());
     }
@@ -198,12 +201,14 @@ public:
         Frmmdidock::ShowDockTabs() = FDockTabs->isChecked();
         Frmmdidock::PlaceSubModules() = FPlace->currentIndex();
         Basegui::AllowExportData() = FExport->isChecked();
+        Qumoclientdataset::ConfirmDeletion() = FConfirm->isChecked();
         Qumoclientdataset::ShowParamFieldsID() = FShowID->isChecked();
         Qumoclientdataset::DisableParamFields() = FDisable->isChecked();
         if (TCustomIniFile* ini = IniFile()) {
             ini->WriteBool(QStringLiteral("General"), QStringLiteral("ShowDockTabs"), FDockTabs->isChecked());
             ini->WriteInteger(QStringLiteral("General"), QStringLiteral("PlaceSubModules"), FPlace->currentIndex());
             ini->WriteBool(QStringLiteral("Client"), QStringLiteral("ExportGegevens"), FExport->isChecked());
+            ini->WriteBool(QStringLiteral("Client"), QStringLiteral("ConfirmDeletion"), FConfirm->isChecked());
             ini->WriteBool(QStringLiteral("Debug"), QStringLiteral("ShowParamFieldsID"), FShowID->isChecked());
             ini->WriteBool(QStringLiteral("Debug"), QStringLiteral("DisableParamFields"), FDisable->isChecked());
         }
@@ -213,6 +218,7 @@ private:
     QCheckBox* FDockTabs = nullptr;
     QComboBox* FPlace = nullptr;
     QCheckBox* FExport = nullptr;
+    QCheckBox* FConfirm = nullptr;
     QCheckBox* FShowID = nullptr;
     QCheckBox* FDisable = nullptr;
 };
@@ -369,6 +375,7 @@ QString MailPasswordKey()
 void ReadClientSettings(TCustomIniFile& ini)
 {
     Basegui::AllowExportData() = ini.ReadBool(QStringLiteral("Client"), QStringLiteral("ExportGegevens"), true);
+    Qumoclientdataset::ConfirmDeletion() = ini.ReadBool(QStringLiteral("Client"), QStringLiteral("ConfirmDeletion"), true);
 }
 
 } // namespace Prefpages

@@ -31,7 +31,8 @@ QUMOGUI_EXPORT QString MailSection();
 QUMOGUI_EXPORT QString MailPasswordKey();
 
 // The client's own keys of the settings: [Client] ExportGegevens
-// (Basegui::AllowExportData).
+// (Basegui::AllowExportData) and ConfirmDeletion
+// (Qumoclientdataset::ConfirmDeletion).
 QUMOGUI_EXPORT void ReadClientSettings(TCustomIniFile& ini);
 
 } // namespace Prefpages

@@ -239,6 +239,8 @@ bool TQumoDBForm::DeleteRecord()
 
 bool TQumoDBForm::ConfirmDelete(TDataSet& dataSet)
 {
+    if (!Qumoclientdataset::AskDeleteConfirmation(&dataSet))
+        return true;
     return Qumodlg::MessageDlg(WithDescription(QStringLiteral("Wil je dit record verwijderen?"), dataSet),
                                mtConfirmation, mbYesNo)
            == mrYes;

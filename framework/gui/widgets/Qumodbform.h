@@ -307,7 +307,8 @@ protected:
     virtual void DoSetMasterBrowser(TDataSource* master);
     // "Verwijderen" asks this before it deletes the current row: the default
     // asks "Wil je dit record verwijderen?" (with the record description on
-    // the next line, when there is one); a screen that asks its own
+    // the next line, when there is one) when Qumoclientdataset::
+    // AskDeleteConfirmation says so, and answers yes otherwise; a screen that asks its own
     // question instead answers here (false: nothing is deleted).
     virtual bool ConfirmDelete(TDataSet& dataSet);
 

@@ -219,7 +219,8 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
     }
     for (const char* built : {"TAfwBrowseInstellingenForm", "TAfwKalBrowseInstForm", "TAfwIngaveBrowseInstForm",
                               "TAfwProbleemBrowseInstForm", "TAfwConsultBrowseInstellingenForm",
-                              "TAfwRegistratiesBrowseInstForm", "TAfwBrowseKlassenForm", "TAfwezigheidscodesForm"})
+                              "TAfwRegistratiesBrowseInstForm", "TAfwBrowseKlassenForm", "TAfwezigheidscodesForm",
+                              "TKalenderForm", "TKalenderDetailsForm", "TKlasKalendersForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 
@@ -246,7 +247,7 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
     const TCase cases[] = {
         {"TAfwBrowseInstellingenForm", "Afwezigheden", {}, {}},
         {"TAfwKalBrowseInstForm", "Kalenders", {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"},
-         {"Afwezigheidscodes"}},
+         {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"}},
         {"TAfwIngaveBrowseInstForm", "Ingave Afwezigheden", {"Klassen", "Leerlingen", "In groep"}, {"Klassen"}},
         {"TAfwProbleemBrowseInstForm", "Problematische Afwezigheden", {"Leerlingen met B-codes"}, {}},
         {"TAfwConsultBrowseInstellingenForm", "Afwezigheden",

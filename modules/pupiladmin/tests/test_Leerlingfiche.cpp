@@ -179,12 +179,23 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                 order << def->ClassName();
             }
     }
-    EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLHulpBrowseISForm", "TLLHulpBrowseISBasisForm",
-                                  "TLLStamBrowseISForm", "TLeerlingOverzichtForm", "TLeerlingFicheForm",
+    EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLBrowseVakkenPakketForm",
+                                  "TLLBrowseVestigingsPlaatsForm", "TLLBrowseKlassenForm", "TBrowseLeerlingGroepenForm",
+                                  "TLLBrowseKlassenPerVPForm", "TLLBrowseKlasgroepenPerKlasForm",
+                                  "TBrowseLeerlingPerKlasgroepForm", "TLLHulpBrowseISForm", "TLLHulpBrowseISBasisForm",
+                                  "TLLStamBrowseISForm", "TLLBrowseInstellingsGroepForm", "TLLBrowseCampusForm",
+                                  "TLeerlingOverzichtForm", "TBrowseLeerlingForm", "TBrowseLeerlingPerVestigingForm",
+                                  "TLeerlingKlasLijstForm", "TBrowseLeerlingPerVakkenpakketForm",
+                                  "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm",
+                                  "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
+                                  "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
                                   "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
-                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm", "TSearchLeerlingForm",
-                                  "TSelectParameterForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
-                                  "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
+                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm",
+                                  "TJarigeLeerlingenForm",
+                                  "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
+                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm",
+                                  "TSearchLeerlingFicheForm", "TSelectParameterForm", "TUpdateBroerZusForm",
+                                  "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase
     {

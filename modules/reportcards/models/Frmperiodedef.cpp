@@ -1,6 +1,7 @@
 #include "models/Frmperiodedef.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
 
@@ -98,9 +99,10 @@ QAction* Tool(QToolBar* bar, const char* name, const char* caption, const char* 
     return action;
 }
 
+// A delete question, asked only when the user wants deletions confirmed.
 bool Bevestigd(const QString& vraag)
 {
-    return Qumodlg::MessageDlg(vraag, mtConfirmation, mbYesNo) == mrYes;
+    return !Qumoclientdataset::ConfirmDeletion() || Qumodlg::MessageDlg(vraag, mtConfirmation, mbYesNo) == mrYes;
 }
 
 } // namespace

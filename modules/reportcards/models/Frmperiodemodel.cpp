@@ -51,6 +51,17 @@ const char* const cRijLabels[] = {"Periodes",        "Totaal",  "Blok 1",       
                                   "Onderdeel 1.B.2", "Blok 2",  "Vak 2.A",         "Onderdeel 2.A.1",
                                   "Onderdeel 2.A.2", "Vak 2.B", "Onderdeel 2.B.1", "Onderdeel 2.B.2"};
 
+// Counts the write-back of the period definitions into the periods dataset
+// while it runs.
+struct TTerugSchrijven
+{
+    explicit TTerugSchrijven(int& teller) : Teller(teller) { ++Teller; }
+    ~TTerugSchrijven() { --Teller; }
+    TTerugSchrijven(const TTerugSchrijven&) = delete;
+    TTerugSchrijven& operator=(const TTerugSchrijven&) = delete;
+    int& Teller;
+};
+
 // Opens a dataset for the call and closes it again, also on an error.
 struct TTijdelijkOpen
 {
@@ -392,7 +403,8 @@ void TPeriodeDesignForm::Verwijderen()
     TPeriodeDef* def = HuidigePeriode();
     if (def == nullptr)
         return;
-    if (Qumodlg::MessageDlg(S("Wilt u deze periode verwijderen ?"), mtConfirmation, mbYesNo) != mrYes)
+    if (Qumoclientdataset::ConfirmDeletion()
+        && Qumodlg::MessageDlg(S("Wilt u deze periode verwijderen ?"), mtConfirmation, mbYesNo) != mrYes)
         return;
     for (int i = 0; i < FDefs.Count(); ++i) {
         const TPeriodeDef* totaal = FDefs.Items(i);
@@ -525,7 +537,12 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.FieldByName(S("MP_TOT"))->SetDisplayFormat(S("dd/mm/yyyy"));
     };
     FModel->AfterScroll = [this](TDataSet&) {
-        RunUserAction([this] { LaadGeldigeWegingModellen(); });
+        RunUserAction([this] {
+            // The periods follow the model from its first row on.
+            if (!FPeriodes->Active() && !FModel->IsEmpty())
+                FPeriodes->Open();
+            LaadGeldigeWegingModellen();
+        });
     };
     FDSModel = CreateDataSource(FModel);
     SetMainDataSource(FDSModel);
@@ -537,6 +554,15 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     FPeriodes->SetChangedOnField(S("PE_VERANDERDOP"));
     FPeriodes->Sort(S("PE_VOLGORDE"));
     FPeriodes->OnNewRecord = [this](TDataSet& dataSet) { NewPeriode(dataSet); };
+    // Rows of a new-type model come and go only through the design dialog.
+    FPeriodes->BeforeInsert = [this](TDataSet&) {
+        if (FTerugSchrijven == 0 && !OudModel())
+            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier toe te voegen."));
+    };
+    FPeriodes->BeforeDelete = [this](TDataSet&) {
+        if (FTerugSchrijven == 0 && !OudModel())
+            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier te verwijderen."));
+    };
     FPeriodes->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PE_CODE", "Code"}, {"PE_OMSCHRIJVING", "Omschrijving"}, {"PE_VOLGORDE", "Volgorde"},
                                   {"PE_AFDRUKSCHAAL", "Schaal Afdruk"}, {"PE_RELATIEVESCHAAL", "Schaal relatief"},
@@ -561,6 +587,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     FWegingen->SetChangedByField(S("PW_VERANDERDDOOR"));
     FWegingen->SetChangedOnField(S("PW_VERANDERDOP"));
     FWegingen->SetAutoCommit(false);
+    FWegingen->SetConfirmDelete(false);
 
     const auto actie = [this](const char* name, const char* caption, std::function<void()> doe) {
         auto* action = new QAction(S(caption), this);
@@ -590,6 +617,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     grid->setObjectName(S("GRPeriodeModel"));
     grid->SetDataSource(FDSModel);
     grid->SetReadOnly(true);
+    grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCModel"));
@@ -823,6 +851,7 @@ void TPeriodeModelForm::Periodes()
     TPeriodeDesignForm dialog(this, FPeriodeDefs, FWegingDefs, FPeriodeWegingen);
     dialog.setWindowTitle(Sysutils::Format(S("Periodemodel %s: periodes"), {FModel->FieldByName(S("MP_CODE"))->AsString()}));
     if (dialog.exec() == QDialog::Accepted) {
+        const TTerugSchrijven schrijven{FTerugSchrijven};
         const QStringList waarschuwingen = FPeriodeDefs.SaveToDataSet(*FPeriodes);
         for (const QString& waarschuwing : waarschuwingen)
             Qumodlg::MessageDlg(waarschuwing, mtWarning, {mbOK});
@@ -866,6 +895,8 @@ void TPeriodeModelForm::PeriodeDetails()
     dialog.SetPeriodeDef(def);
     dialog.SetWegingDefs(&FWegingDefs);
     dialog.SetPeriodeWegingen(&FPeriodeWegingen);
-    if (dialog.Uitvoeren() == QDialog::Accepted)
+    if (dialog.Uitvoeren() == QDialog::Accepted) {
+        const TTerugSchrijven schrijven{FTerugSchrijven};
         def->SaveToDataSet(*FPeriodes);
+    }
 }

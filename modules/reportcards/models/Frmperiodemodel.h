@@ -153,6 +153,8 @@ private:
 
     TQumoClientDataSet* FModel = nullptr;
     TQumoClientDataSet* FPeriodes = nullptr;
+    // Above 0 while the definitions are written back to the periods.
+    int FTerugSchrijven = 0;
     TQumoClientDataSet* FKolommen = nullptr;
     TQumoClientDataSet* FLeerlingPunten = nullptr;
     TQumoClientDataSet* FWegingModellen = nullptr;

@@ -879,6 +879,49 @@ TEST_F(ReportcardsTest, PickListValuesAreUniqueButMayChangeCase)
     EXPECT_EQ(model.L->Picklist().Count(), 2);
 }
 
+// A pick-list value and a term of a total go after a Yes, or without a
+// question when deletions are not confirmed.
+TEST_F(ReportcardsTest, ValuesAndTermsAreDeletedAfterTheQuestionWhenAsked)
+{
+    struct TTerug
+    {
+        ~TTerug() { Qumoclientdataset::ConfirmDeletion() = true; }
+    } terug;
+    for (const bool bevestigen : {true, false}) {
+        SCOPED_TRACE(bevestigen);
+        Qumoclientdataset::ConfirmDeletion() = bevestigen;
+        TModelFixture model;
+        model.L->Picklist().Add(S("Goed"));
+        model.L->Picklist().Add(S("Zwak"));
+        TPeriodeDefEditForm lijst;
+        lijst.SetPeriodeDef(model.L);
+        lijst.SetVolledigeEdit(true);
+        lijst.Laad();
+        lijst.GRLijst()->setCurrentCell(0, 0);
+        TPeriodeDefEditForm totaal;
+        totaal.SetPeriodeDef(model.T1);
+        totaal.Laad();
+        totaal.GRTermen()->setCurrentCell(0, 0);
+        if (bevestigen) {
+            FDialogs.ExpectQuestion(mrNo, S("Wilt U de waarde \"Goed\" echt verwijderen ?"));
+            lijst.WaardeVerwijderen();
+            EXPECT_EQ(lijst.WerkLijst().Count(), 2);
+            FDialogs.ExpectQuestion(mrNo, S("Wilt U de periode \"P1\" uit het totaal verwijderen ?"));
+            totaal.TermVerwijderen();
+            EXPECT_EQ(totaal.GRTermen()->rowCount(), 2);
+            FDialogs.ExpectQuestion(mrYes, S("echt verwijderen"));
+            FDialogs.ExpectQuestion(mrYes, S("uit het totaal verwijderen"));
+        }
+        lijst.WaardeVerwijderen();
+        ASSERT_EQ(lijst.WerkLijst().Count(), 1);
+        EXPECT_EQ(lijst.WerkLijst()[0], S("Zwak"));
+        totaal.TermVerwijderen();
+        EXPECT_EQ(totaal.GRTermen()->rowCount(), 1);
+        EXPECT_EQ(totaal.GRTermen()->item(0, 1)->text(), S("P2"));
+        EXPECT_EQ(model.T1->TotaalDef().Termen().Count(), 2) << "the definition waits for OK";
+    }
+}
+
 TEST_F(ReportcardsTest, PeriodModelDesignStoresPeriodsColumnsAndOrder)
 {
     LoadModule("reportcards");
@@ -1003,12 +1046,147 @@ TEST_F(ReportcardsTest, PeriodDesignRefusesToDeleteUsedPeriods)
     EXPECT_EQ(FDialogs.Last().Text, S("De periode \"T1\" wordt nog gebruikt in puntenboek totaal kolom totaal \"PBT\" "
                                       "en kan niet verwijderd worden."));
     EXPECT_EQ(design.Volgorde().size(), 5);
+    // With deletions unconfirmed nothing is asked, and the checks still hold.
+    {
+        struct TTerug
+        {
+            ~TTerug() { Qumoclientdataset::ConfirmDeletion() = true; }
+        } terug;
+        Qumoclientdataset::ConfirmDeletion() = false;
+        design.Grid()->setCurrentCell(0, 1);
+        Qumodlg::RunAction([&] { design.Verwijderen(); });
+        EXPECT_EQ(FDialogs.Last().Text,
+                  S("De periode \"P2\" wordt nog gebruikt in totaal \"T1\" en kan niet verwijderd worden."));
+    }
     // The list period goes; cancelling with No keeps the rows.
     verwijder(3);
     EXPECT_EQ(design.Volgorde().size(), 4);
     FDialogs.ExpectQuestion(mrNo, S("Wenst u de wijzigingen te bewaren ?"));
     design.Annuleren();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = 1")).toInt(), 5);
+}
+
+TEST_F(ReportcardsTest, OldTypeModelsKeepTheirPeriodsRowByRow)
+{
+    LoadModule("reportcards");
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_FLAGS) "
+           "VALUES (2, 1, 'OUD', 'Oud model', '2025-09-01', '2027-08-31', 1)"));
+    Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
+           "PE_AFDRUKSCHAAL, PE_TYPEPERIODE, PE_KOLOM, PE_TOTAALTYPE) VALUES "
+           "(20, 2, 'A', 'Eerste', 1, 10, 0, 1, 0), (21, 2, 'B', 'Tweede', 2, 10, 0, 3, 0)"));
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    TDataSet* modellen = form->MainDataSet();
+
+    // "Oud type" is a check box in the list: ticked for OUD only.
+    auto* grid = Child<TQumoDBgrid>(form, "GRPeriodeModel");
+    const int kolom = grid->ColumnByName(S("MP_OUDMODEL"));
+    ASSERT_GE(kolom, 0);
+    EXPECT_EQ(grid->Model().headerData(kolom, Qt::Horizontal).toString(), S("Oud type"));
+    const auto vinkje = [&](int rij) { return grid->Model().data(grid->Model().index(rij, kolom), Qt::CheckStateRole); };
+    EXPECT_EQ(vinkje(0), QVariant(Qt::Checked)) << "OUD";
+    EXPECT_EQ(vinkje(1), QVariant(Qt::Unchecked)) << "PER6";
+
+    // The old type: no period tab, no design tools, and rows are made here,
+    // in the first free column.
+    QTabWidget* tabs = form->PCModel();
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(2)));
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(form->APeriodes()->isEnabled());
+    EXPECT_FALSE(form->AWegingen()->isEnabled());
+    TQumoClientDataSet* periodes = form->CDSPeriodes();
+    ASSERT_TRUE(periodes->Active());
+    periodes->Append();
+    EXPECT_EQ(periodes->FieldByName(S("PE_KOLOM"))->AsInteger(), 2);
+    EXPECT_EQ(periodes->FieldByName(S("PE_RELATIEVESCHAAL"))->AsString(), S("+"));
+    periodes->FieldByName(S("PE_CODE"))->SetAsString(S("C"));
+    periodes->FieldByName(S("PE_OMSCHRIJVING"))->SetAsString(S("Derde"));
+    periodes->FieldByName(S("PE_VOLGORDE"))->SetAsInteger(3);
+    periodes->Post();
+    EXPECT_EQ(Value(S("SELECT PE_KOLOM || ' ' || PE_AFDRUKSCHAAL || ' ' || PE_TYPEPERIODE || ' ' || PE_OPTIES FROM "
+                      "PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = 2 AND PE_CODE = 'C'"))
+                  .toString(),
+              S("2 1 0 0"));
+    periodes->Append();
+    EXPECT_EQ(periodes->FieldByName(S("PE_KOLOM"))->AsInteger(), 4);
+    periodes->Cancel();
+    ASSERT_TRUE(periodes->Locate(S("PE_CODE"), QVariant(S("C"))));
+    periodes->Delete();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = 2")).toInt(), 2);
+
+    // The new type: its periods are laid out only in the design dialog.
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    EXPECT_TRUE(tabs->isTabVisible(1));
+    EXPECT_TRUE(form->APeriodes()->isEnabled());
+    const auto geweigerd = [&](const std::function<void()>& doe, const char* tekst) {
+        try {
+            doe();
+            ADD_FAILURE() << tekst;
+        } catch (const EClientError& error) {
+            EXPECT_EQ(error.Message(), S(tekst));
+        }
+    };
+    geweigerd([&] { periodes->Append(); }, "U heeft geen rechten om hier toe te voegen.");
+    geweigerd([&] { periodes->Delete(); }, "U heeft geen rechten om hier te verwijderen.");
+    EXPECT_EQ(periodes->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = 1")).toInt(), 5);
+}
+
+TEST_F(ReportcardsTest, DeletingAPeriodModelWarnsOnlyWithGrades)
+{
+    LoadModule("reportcards");
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT) "
+           "VALUES (2, 1, 'LEEG', 'Zonder punten', '2025-09-01', '2027-08-31')"));
+    for (int id : {7, 8})
+        Exec(S("INSERT INTO LEERLINGPUNT (LP_ID, LP_KLAS_FK, LP_LEERLING_FK, LP_VAKONDERDEEL_FK, LP_BLOK) "
+               "VALUES (%1, 5, (SELECT MIN(LL_ID) FROM LEERLING), 111, 0)").arg(id));
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    TDataSet* modellen = form->MainDataSet();
+    // The grades of class 5 hang on PER6 through the class's points model.
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(1)));
+    FDialogs.ExpectQuestion(mrYes, S("Wil je dit record verwijderen?"));
+    FDialogs.ExpectQuestion(mrNo, S("Opgelet : er zijn 2 reeksen leerlingpunten aan het periodemodel verbonden en die "
+                                    "zullen verwijderd worden. Verder ?"));
+    EXPECT_FALSE(form->DeleteRecord());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_ID = 1")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGPUNT")).toInt(), 2);
+    EXPECT_EQ(modellen->FieldByName(S("MP_ID"))->AsInteger(), 1);
+
+    // A model without grades goes after the framework's question only, and
+    // without it when deletions are not confirmed.
+    ASSERT_TRUE(modellen->Locate(S("MP_ID"), QVariant(2)));
+    struct TTerug
+    {
+        ~TTerug() { Qumoclientdataset::ConfirmDeletion() = true; }
+    } terug;
+    Qumoclientdataset::ConfirmDeletion() = false;
+    EXPECT_TRUE(form->DeleteRecord());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_ID = 2")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGPUNT")).toInt(), 2);
+}
+
+TEST_F(ReportcardsTest, ReportDatesLinkFollowsThePeriodModel)
+{
+    LoadModule("reportcards");
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT) "
+           "VALUES (2, 1, 'LEEG', 'Zonder periodes', '2025-09-01', '2027-08-31')"));
+    auto* form = OpenWithBrowser<TPeriodeModelForm>("TPeriodeModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->MainDataSet()->Locate(S("MP_ID"), QVariant(1)));
+    TQumoForm* datumsForm = form->OpenFormLink(S("Rapport datums"));
+    ASSERT_NE(datumsForm, nullptr);
+    EXPECT_EQ(datumsForm->ClassName(), S("TRapportPeriodeDataForm"));
+    Child<QPushButton>(datumsForm, "BExecute")->click();
+    TQumoClientDataSet* datums = DataSet(datumsForm, "DSPRapportPeriodeData");
+    ASSERT_TRUE(datums->Active());
+    QStringList codes;
+    for (datums->First(); !datums->Eof(); datums->Next())
+        codes << datums->FieldByName(S("J_SHORTTEXT1"))->AsString();
+    EXPECT_EQ(codes, (QStringList{"P1", "P2", "T1", "HOUD", "PBT"}));
 }
 
 TEST_F(ReportcardsTest, WeightingModelsCountWhenValidAtBothEnds)
@@ -1149,4 +1327,22 @@ TEST_F(ReportcardsTest, SubjectModelsFilterWeighAndWarn)
     });
     form->BKopieren()->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_CODE = 'LO6B' AND MV_INSTELLING_FK = 1")).toInt(), 1);
+}
+
+TEST_F(ReportcardsTest, SubjectModelReportsPrintTheModels)
+{
+    LoadModule("reportcards");
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime());
+    auto* form = OpenWithBrowser<TVakkenModelForm>("TVakkenModelForm", 1);
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir out;
+    int n = 0;
+    for (const char* rapport : {"Vakkenmodel", "Vakkenmodellen", "Vakkenmodellen uitgebreid"}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = out.filePath(S("vakkenmodel%1.pdf").arg(++n));
+        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        const QString text = Pdftext::Text(pdf);
+        EXPECT_TRUE(text.contains(S("LO6"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(S("Vakken zesde leerjaar"))) << text.toStdString();
+    }
 }

@@ -228,6 +228,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelGezinForm", ""},
         {M, "TPersoneelDiplomaForm", ""},
         {M, "TPersoneelCumulForm", ""},
+        {M, "TPersoneelOpdrachtenForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -249,6 +250,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelIndienstInPartitieForm", "Steekkaarten|Per partitie"},
         {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
         {M, "TPersoneelMetLoginForm", ""},
+        {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
     };
@@ -327,7 +329,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
-                            "Dienstverband"};
+                            "Dienstverband", "Opdrachten"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
@@ -338,7 +340,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(names.last(), S("Fietslease"));
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Fiche")), nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Opdrachten")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Opdrachten")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Dienstonderbrekingen")), nullptr);
     TQumoClientDataSet* rows = list->CDSBrowse();
     EXPECT_EQ(Column(*rows, "PS_CODE"), (QStringList{"$JV", "ASM", "BDW", "KVA", "LC84A", "PCO", "SMA"}));
     // The applicant's flag is a field of the list, not a column.
@@ -1203,6 +1206,7 @@ TEST_F(StaffTabsTest, DeletingAServiceRelationWithAssignmentsAsksWithTheirCount)
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBANDMEMO WHERE DVM_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     // Without assignments the framework's question, naming the contract.
+    FServer.Session()->Exec(S("DELETE FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 2"));
     ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 2));
     FDialogs.ExpectQuestion(mrNo);
     EXPECT_FALSE(dv->DeleteRecord());

@@ -1,0 +1,321 @@
+// The owner-drawn grid: its shape and current cell, typing into its in-place
+// editors (plain, ellipsis, pick list), the keys around them, repainting of
+// single cells, rows and columns, and widening a column by its border.
+#include "widgets/Drawgrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+using TCell = std::pair<int, int>;
+
+class DrawGrid : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FGrid.resize(500, 300);
+        FGrid.SetColCount(4);
+        FGrid.SetRowCount(5);
+        FGrid.SetFixedCols(1);
+        FGrid.SetFixedRows(1);
+        FGrid.SetEditing(true);
+        FGrid.OnGetEditText = [this](int col, int row) { return FTexts[{col, row}]; };
+        FGrid.OnSetEditText = [this](int col, int row, const QString& text) {
+            FTexts[{col, row}] = text;
+            FChanges << text;
+        };
+        FGrid.OnDrawCell = [this](QPainter&, int col, int row, const QRect&, bool selected) {
+            FPainted.insert({col, row});
+            if (selected)
+                FSelected = {col, row};
+        };
+        FGrid.show();
+        QApplication::processEvents();
+    }
+
+    // Keys as the user types them: to the editor while it is open.
+    void Key(int key, const QString& text = QString())
+    {
+        QWidget* target = FGrid.InplaceEdit() != nullptr ? static_cast<QWidget*>(FGrid.InplaceEdit()) : &FGrid;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+    }
+    void Type(const QString& text)
+    {
+        for (const QChar ch : text)
+            Key(0, QString(ch));
+    }
+    std::set<TCell> PaintedAfter(const std::function<void()>& invalidate)
+    {
+        QApplication::processEvents();
+        FPainted.clear();
+        invalidate();
+        QApplication::processEvents();
+        return FPainted;
+    }
+
+    TQumoDrawGrid FGrid;
+    std::map<TCell, QString> FTexts;
+    QStringList FChanges;
+    std::set<TCell> FPainted;
+    TCell FSelected{-1, -1};
+};
+
+TEST_F(DrawGrid, CurrentCellStaysOutOfTheFixedCells)
+{
+    EXPECT_EQ(FGrid.Col(), 1);
+    EXPECT_EQ(FGrid.Row(), 1);
+    FGrid.MoveTo(0, 3); // a fixed column
+    FGrid.MoveTo(2, 0); // a fixed row
+    FGrid.MoveTo(9, 2); // outside
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(2, 2));
+
+    FGrid.OnSelectCell = [](int col, int) { return col != 3; };
+    FGrid.MoveTo(3, 2);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(2, 2));
+
+    // More fixed rows push the current cell out of them; widths stay when
+    // rows are added.
+    FGrid.SetColWidths(2, 123);
+    FGrid.SetFixedRows(3);
+    EXPECT_EQ(FGrid.Row(), 3);
+    FGrid.SetRowCount(8);
+    EXPECT_EQ(FGrid.ColWidths(2), 123);
+    EXPECT_TRUE(FGrid.IsFixedCell(0, 7));
+    EXPECT_FALSE(FGrid.IsFixedCell(1, 7));
+}
+
+TEST_F(DrawGrid, TypingReplacesTheCellTextAndHandsOnEveryChange)
+{
+    FTexts[{1, 1}] = QStringLiteral("oud");
+    Type(QStringLiteral("12"));
+    ASSERT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(FGrid.InplaceEdit()->text(), QStringLiteral("12"));
+    EXPECT_EQ(FChanges, QStringList({QStringLiteral("1"), QStringLiteral("12")}));
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("1"));
+
+    // Escape hands back the text the editor started with.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("oud"));
+
+    // F2 opens on the current text; closing keeps what was typed.
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(FGrid.InplaceEdit()->text(), QStringLiteral("oud"));
+    FGrid.SetEditorMode(false);
+    EXPECT_FALSE(FGrid.EditorMode());
+}
+
+TEST_F(DrawGrid, EnterClosesTheEditorAndReachesTheKeyHandler)
+{
+    int enters = 0;
+    FGrid.OnKeyDown = [&](QKeyEvent& event) {
+        if (event.key() != Qt::Key_Return)
+            return false;
+        ++enters;
+        FGrid.MoveTo(FGrid.Col(), FGrid.Row() + 1);
+        return true;
+    };
+    Type(QStringLiteral("7"));
+    ASSERT_TRUE(FGrid.EditorMode());
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 2));
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("7"));
+    Key(Qt::Key_Return); // also without an editor
+    EXPECT_EQ(enters, 2);
+    EXPECT_EQ(FGrid.Row(), 3);
+}
+
+TEST_F(DrawGrid, EditorOpensOnlyWhereAllowedAndTakesItsLimit)
+{
+    FGrid.OnCanEditShow = [](int col, int) { return col != 2; };
+    FGrid.OnGetEditLimit = [](int col, int) { return col == 1 ? 3 : 0; };
+    FGrid.MoveTo(2, 1);
+    Type(QStringLiteral("5"));
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_TRUE(FChanges.isEmpty());
+
+    FGrid.MoveTo(1, 1);
+    Type(QStringLiteral("12345"));
+    ASSERT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(FGrid.InplaceEdit()->text(), QStringLiteral("123"));
+
+    FGrid.SetEditing(false);
+    EXPECT_FALSE(FGrid.EditorMode());
+    FGrid.MoveTo(3, 1);
+    Type(QStringLiteral("9"));
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(FTexts.count({3, 1}), 0u);
+}
+
+TEST_F(DrawGrid, EllipsisButtonAndPickListEditors)
+{
+    FGrid.OnGetEditStyle = [](int col, int) {
+        return col == 1 ? TGridEditStyle::esEllipsis : col == 2 ? TGridEditStyle::esPickList : TGridEditStyle::esSimple;
+    };
+    FGrid.OnGetPickList = [](int, int) { return QStringList{QStringLiteral("A"), QStringLiteral("B")}; };
+    int clicks = 0;
+    FGrid.OnEditButtonClick = [&](int col, int row) {
+        ++clicks;
+        EXPECT_EQ(TCell(col, row), TCell(1, 1));
+        FGrid.SetEditorText(QStringLiteral("gekozen"));
+    };
+    Type(QStringLiteral("x"));
+    ASSERT_TRUE(FGrid.EditorMode());
+    auto* button = FGrid.viewport()->findChild<QToolButton*>(QStringLiteral("EllipsisButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(FGrid.InplaceEdit()->text(), QStringLiteral("gekozen"));
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("gekozen"));
+    FGrid.SetEditorMode(false);
+
+    FGrid.MoveTo(2, 1);
+    FGrid.SetEditorMode(true);
+    ASSERT_TRUE(FGrid.EditorMode());
+    auto* combo = qobject_cast<QComboBox*>(FGrid.InplaceEdit()->parentWidget());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    emit combo->textActivated(combo->currentText());
+    EXPECT_EQ(FTexts[TCell(2, 1)], QStringLiteral("B"));
+    Type(QStringLiteral("C"));
+    EXPECT_EQ(FTexts[TCell(2, 1)], QStringLiteral("BC"));
+}
+
+TEST_F(DrawGrid, RepaintsOnlyWhatIsInvalidated)
+{
+    FGrid.MoveTo(2, 2);
+    const std::set<TCell> cell = PaintedAfter([&] { FGrid.InvalidateCell(3, 4); });
+    EXPECT_TRUE(cell.count({3, 4}));
+    for (const TCell& c : cell)
+        EXPECT_TRUE(c.first == 3 || c.second == 4) << c.first << "," << c.second;
+
+    const std::set<TCell> row = PaintedAfter([&] { FGrid.InvalidateRow(2); });
+    EXPECT_TRUE(row.count({0, 2}) && row.count({3, 2}));
+    for (const TCell& c : row)
+        EXPECT_EQ(c.second, 2);
+
+    const std::set<TCell> col = PaintedAfter([&] { FGrid.InvalidateCol(1); });
+    EXPECT_TRUE(col.count({1, 0}) && col.count({1, 4}));
+    for (const TCell& c : col)
+        EXPECT_EQ(c.first, 1);
+
+    PaintedAfter([&] { FGrid.InvalidateGrid(); });
+    EXPECT_EQ(FSelected, TCell(2, 2));
+}
+
+TEST_F(DrawGrid, DrawsOneOrSeveralLines)
+{
+    const auto inkBelow = [](const std::function<void(QPainter&, const QRect&)>& draw, int y) {
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            draw(painter, image.rect());
+        }
+        for (int row = y; row < image.height(); ++row)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, row)) < 128)
+                    return true;
+        return false;
+    };
+    const int line = QFontMetrics(QApplication::font()).lineSpacing();
+    const QString twee = QStringLiteral("Som\r\nGem");
+    EXPECT_TRUE(inkBelow([&](QPainter& p, const QRect& r) { TQumoDrawGrid::DrawCellMultiLine(p, r, twee, Qt::AlignLeft); },
+                         line + 2));
+    EXPECT_FALSE(inkBelow([&](QPainter& p, const QRect& r) {
+        TQumoDrawGrid::DrawCellText(p, QRect(0, 0, r.width(), line + 2), twee, Qt::AlignLeft);
+    }, line + 2));
+}
+
+TEST_F(DrawGrid, FixedRowsAndColumnsStayWhileTheCellsScroll)
+{
+    FGrid.SetRowCount(60);
+    FGrid.SetColCount(30);
+    FGrid.SetFixedRows(2);
+    auto* top = FGrid.findChild<QTableView*>(QStringLiteral("FixedRows"));
+    auto* left = FGrid.findChild<QTableView*>(QStringLiteral("FixedCols"));
+    ASSERT_TRUE(top && left);
+    EXPECT_TRUE(top->isVisible() && left->isVisible());
+    EXPECT_EQ(top->height(), FGrid.RowHeights(0) + FGrid.RowHeights(1));
+    EXPECT_EQ(left->width(), FGrid.ColWidths(0));
+
+    FGrid.MoveTo(29, 59);
+    QApplication::processEvents();
+    EXPECT_GT(FGrid.verticalScrollBar()->value(), 0);
+    EXPECT_GT(FGrid.horizontalScrollBar()->value(), 0);
+    // The fixed rows scroll sideways with the cells, never down; the fixed
+    // column the other way round.
+    EXPECT_EQ(top->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(top->horizontalScrollBar()->value(), FGrid.horizontalScrollBar()->value());
+    EXPECT_EQ(left->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(left->verticalScrollBar()->value(), FGrid.verticalScrollBar()->value());
+
+    // Moving back to the first cells brings them out from under the fixed ones.
+    FGrid.MoveTo(1, 2);
+    QApplication::processEvents();
+    EXPECT_GE(FGrid.CellRect(1, 2).top(), top->height());
+    EXPECT_GE(FGrid.CellRect(1, 2).left(), left->width());
+    FGrid.SetRowHeights(0, 50);
+    EXPECT_EQ(top->rowHeight(0), 50);
+    EXPECT_EQ(top->height(), 50 + FGrid.RowHeights(1));
+}
+
+TEST_F(DrawGrid, ColumnWidensByDraggingItsBorderInTheFixedRows)
+{
+    FGrid.SetColWidths(1, 60);
+    // The fixed rows lie over the grid: the user drags there.
+    QTableView* top = FGrid.findChild<QTableView*>(QStringLiteral("FixedRows"));
+    ASSERT_NE(top, nullptr);
+    const int border = top->columnViewportPosition(1) + FGrid.ColWidths(1);
+    const int y = top->rowHeight(0) / 2;
+    const auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, y), top->viewport()->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(top->viewport(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, border, Qt::LeftButton);
+    mouse(QEvent::MouseMove, border + 40, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, border + 40, Qt::NoButton);
+    EXPECT_EQ(FGrid.ColWidths(1), 100);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
+}
+
+TEST_F(DrawGrid, BeepTellsItsListener)
+{
+    int beeps = 0;
+    FGrid.OnBeep = [&] { ++beeps; };
+    FGrid.Beep();
+    EXPECT_EQ(beeps, 1);
+}
+
+} // namespace

@@ -1,0 +1,625 @@
+#include "Drawgrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+// The shape of the grid for the view; the cells hold no data.
+class TQumoDrawGridModel : public QAbstractTableModel
+{
+public:
+    explicit TQumoDrawGridModel(TQumoDrawGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FGrid->RowCount(); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FGrid->ColCount(); }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid() || FGrid->IsFixedCell(index.column(), index.row()))
+            return Qt::NoItemFlags;
+        Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (FGrid->Editing())
+            result |= Qt::ItemIsEditable;
+        return result;
+    }
+
+    // Counts change through these, so that the sizes of the other columns
+    // and rows stay.
+    void Resize(int oldCount, int newCount, bool cols, const std::function<void()>& apply)
+    {
+        if (newCount > oldCount) {
+            cols ? beginInsertColumns({}, oldCount, newCount - 1) : beginInsertRows({}, oldCount, newCount - 1);
+            apply();
+            cols ? endInsertColumns() : endInsertRows();
+        } else if (newCount < oldCount) {
+            cols ? beginRemoveColumns({}, newCount, oldCount - 1) : beginRemoveRows({}, newCount, oldCount - 1);
+            apply();
+            cols ? endRemoveColumns() : endRemoveRows();
+        }
+    }
+
+private:
+    TQumoDrawGrid* FGrid;
+};
+
+// Paints through OnDrawCell and makes the in-place editors.
+class TQumoDrawGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TQumoDrawGridDelegate(TQumoDrawGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        const bool fixed = FGrid->IsFixedCell(col, row);
+        const bool selected = !fixed && index == FGrid->currentIndex();
+        painter->save();
+        // Fixed cells are disabled items for the view (never current), but
+        // are painted in the active colours.
+        const QPalette& palette = FGrid->palette();
+        painter->fillRect(option.rect, fixed ? palette.button() : selected ? palette.highlight() : palette.base());
+        painter->setPen(fixed ? palette.buttonText().color()
+                              : selected ? palette.highlightedText().color() : palette.text().color());
+        painter->setFont(option.font);
+        if (FGrid->OnDrawCell)
+            FGrid->OnDrawCell(*painter, col, row, option.rect, selected);
+        painter->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        if (!FGrid->Editing() || FGrid->IsFixedCell(col, row))
+            return nullptr;
+        if (FGrid->OnCanEditShow && !FGrid->OnCanEditShow(col, row))
+            return nullptr;
+        const TGridEditStyle style = FGrid->OnGetEditStyle ? FGrid->OnGetEditStyle(col, row) : TGridEditStyle::esSimple;
+        QWidget* editor = nullptr;
+        QLineEdit* line = nullptr;
+        TQumoDrawGrid* grid = FGrid;
+        switch (style) {
+        case TGridEditStyle::esSimple:
+            line = new QLineEdit(parent);
+            editor = line;
+            break;
+        case TGridEditStyle::esEllipsis: {
+            editor = new QWidget(parent);
+            editor->setAutoFillBackground(true);
+            auto* layout = new QHBoxLayout(editor);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            line = new QLineEdit(editor);
+            auto* button = new QToolButton(editor);
+            button->setObjectName(QStringLiteral("EllipsisButton"));
+            button->setText(QStringLiteral("..."));
+            button->setFocusPolicy(Qt::NoFocus);
+            layout->addWidget(line, 1);
+            layout->addWidget(button);
+            editor->setFocusProxy(line);
+            QObject::connect(button, &QToolButton::clicked, editor, [grid, col, row] {
+                if (grid->OnEditButtonClick)
+                    grid->OnEditButtonClick(col, row);
+            });
+            break;
+        }
+        case TGridEditStyle::esPickList: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            if (FGrid->OnGetPickList)
+                combo->addItems(FGrid->OnGetPickList(col, row));
+            line = combo->lineEdit();
+            editor = combo;
+            QObject::connect(combo, &QComboBox::textActivated, combo, [grid, col, row](const QString& text) {
+                if (grid->OnSetEditText)
+                    grid->OnSetEditText(col, row, text);
+            });
+            break;
+        }
+        }
+        line->setObjectName(QStringLiteral("InplaceEdit"));
+        line->setFrame(false);
+        const int limit = FGrid->OnGetEditLimit ? FGrid->OnGetEditLimit(col, row) : 0;
+        if (limit > 0)
+            line->setMaxLength(limit);
+        QObject::connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
+            if (grid->OnSetEditText)
+                grid->OnSetEditText(col, row, text);
+        });
+        if (line != editor)
+            line->installEventFilter(const_cast<TQumoDrawGridDelegate*>(this));
+        FLine = line;
+        FEditor = editor;
+        FCol = col;
+        FRow = row;
+        return editor;
+    }
+
+    void setEditorData(QWidget*, const QModelIndex& index) const override
+    {
+        if (!FLine)
+            return;
+        FStartText = FGrid->OnGetEditText ? FGrid->OnGetEditText(index.column(), index.row()) : QString();
+        FLine->setText(FStartText);
+        FLine->selectAll();
+    }
+
+    // Nothing to write: every change reached OnSetEditText as it was typed.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+
+    QLineEdit* Line() const { return FLine; }
+    QWidget* Editor() const { return FEditor; }
+    int EditCol() const { return FCol; }
+    int EditRow() const { return FRow; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
+                FGrid->SetEditorMode(false);
+                FGrid->KeyDown(copy);
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                if (FGrid->OnSetEditText && FLine && FLine->text() != FStartText)
+                    FGrid->OnSetEditText(FCol, FRow, FStartText);
+                FGrid->SetEditorMode(false);
+                return true;
+            }
+        }
+        // The line inside a composed editor is not the view's editor: the
+        // base would close an editor the view does not know.
+        if (object != FEditor.data())
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TQumoDrawGrid* FGrid;
+    mutable QPointer<QLineEdit> FLine;
+    mutable QPointer<QWidget> FEditor;
+    mutable QString FStartText;
+    mutable int FCol = -1;
+    mutable int FRow = -1;
+};
+
+namespace {
+
+// A view of the grid's cells without headers, scroll bars or focus.
+void PlainView(QTableView* view)
+{
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(4);
+    view->verticalHeader()->setMinimumSectionSize(4);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+QTableView* FrozenView(TQumoDrawGrid* grid, QAbstractItemModel* model, QAbstractItemDelegate* delegate,
+                       const char* name)
+{
+    auto* view = new QTableView(grid);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    // Only the grid itself edits: the editors' signals are not for the
+    // frozen views.
+    QObject::disconnect(delegate, nullptr, view, nullptr);
+    PlainView(view);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(grid);
+    view->hide();
+    return view;
+}
+
+} // namespace
+
+TQumoDrawGrid::TQumoDrawGrid(QWidget* parent)
+    : QTableView(parent), FModel(new TQumoDrawGridModel(this)), FDelegate(new TQumoDrawGridDelegate(this))
+{
+    setModel(FModel);
+    setItemDelegate(FDelegate);
+    PlainView(this);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setMouseTracking(true);
+    FFixedTop = FrozenView(this, FModel, FDelegate, "FixedRows");
+    FFixedLeft = FrozenView(this, FModel, FDelegate, "FixedCols");
+    FFixedCorner = FrozenView(this, FModel, FDelegate, "FixedCorner");
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+            view->setColumnWidth(col, width);
+        PlaceFrozen();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+        for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+            view->setRowHeight(row, height);
+        PlaceFrozen();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFixedTop->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, FFixedLeft->verticalScrollBar(), &QScrollBar::setValue);
+    UpdateTriggers();
+    SyncFrozen();
+}
+
+TQumoDrawGrid::~TQumoDrawGrid() = default;
+
+void TQumoDrawGrid::SetColCount(int value)
+{
+    value = std::max(0, value);
+    FModel->Resize(FColCount, value, true, [&] { FColCount = value; });
+    ShapeChanged();
+}
+
+void TQumoDrawGrid::SetRowCount(int value)
+{
+    value = std::max(0, value);
+    FModel->Resize(FRowCount, value, false, [&] { FRowCount = value; });
+    ShapeChanged();
+}
+
+void TQumoDrawGrid::SetFixedCols(int value)
+{
+    FFixedCols = std::max(0, value);
+    ShapeChanged();
+}
+
+void TQumoDrawGrid::SetFixedRows(int value)
+{
+    FFixedRows = std::max(0, value);
+    ShapeChanged();
+}
+
+int TQumoDrawGrid::DefaultRowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void TQumoDrawGrid::SetDefaultRowHeight(int value)
+{
+    verticalHeader()->setDefaultSectionSize(value);
+    SyncFrozen();
+}
+
+int TQumoDrawGrid::DefaultColWidth() const
+{
+    return horizontalHeader()->defaultSectionSize();
+}
+
+void TQumoDrawGrid::SetDefaultColWidth(int value)
+{
+    horizontalHeader()->setDefaultSectionSize(value);
+    SyncFrozen();
+}
+
+void TQumoDrawGrid::SyncFrozen()
+{
+    for (QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner}) {
+        view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+        view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        view->setShowGrid(showGrid());
+        for (int col = 0; col < FColCount; ++col)
+            view->setColumnWidth(col, columnWidth(col));
+        for (int row = 0; row < FRowCount; ++row)
+            view->setRowHeight(row, rowHeight(row));
+    }
+    PlaceFrozen();
+}
+
+int TQumoDrawGrid::FrozenWidth() const
+{
+    int width = 0;
+    for (int col = 0; col < std::min(FFixedCols, FColCount); ++col)
+        width += columnWidth(col);
+    return width;
+}
+
+int TQumoDrawGrid::FrozenHeight() const
+{
+    int height = 0;
+    for (int row = 0; row < std::min(FFixedRows, FRowCount); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+void TQumoDrawGrid::PlaceFrozen()
+{
+    const QRect area = viewport()->geometry();
+    const int width = std::min(FrozenWidth(), area.width());
+    const int height = std::min(FrozenHeight(), area.height());
+    FFixedTop->setGeometry(area.x(), area.y(), area.width(), height);
+    FFixedLeft->setGeometry(area.x(), area.y(), width, area.height());
+    FFixedCorner->setGeometry(area.x(), area.y(), width, height);
+    FFixedTop->setVisible(height > 0);
+    FFixedLeft->setVisible(width > 0);
+    FFixedCorner->setVisible(width > 0 && height > 0);
+    FFixedTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    FFixedLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    FFixedCorner->raise();
+}
+
+void TQumoDrawGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    PlaceFrozen();
+}
+
+void TQumoDrawGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || IsFixedCell(index.column(), index.row()))
+        return;
+    // Not under the frozen rows or columns.
+    const QRect rect = visualRect(index);
+    if (const int under = FrozenWidth() - rect.left(); under > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - under);
+    if (const int under = FrozenHeight() - rect.top(); under > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - under);
+}
+
+void TQumoDrawGrid::ShapeChanged()
+{
+    SyncFrozen();
+    // The current cell leaves the fixed area (or the grid) for the first
+    // normal cell.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || IsFixedCell(current.column(), current.row())) {
+        if (FFixedCols < FColCount && FFixedRows < FRowCount)
+            setCurrentIndex(FModel->index(FFixedRows, FFixedCols));
+        else
+            setCurrentIndex({});
+    }
+    InvalidateGrid();
+}
+
+int TQumoDrawGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+int TQumoDrawGrid::Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TQumoDrawGrid::MoveTo(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount || IsFixedCell(col, row))
+        return;
+    if (OnSelectCell && !OnSelectCell(col, row))
+        return;
+    SetEditorMode(false);
+    const QModelIndex index = FModel->index(row, col);
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+void TQumoDrawGrid::UpdateTriggers()
+{
+    setEditTriggers(FEditing ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void TQumoDrawGrid::SetEditing(bool value)
+{
+    if (!value)
+        SetEditorMode(false);
+    FEditing = value;
+    UpdateTriggers();
+}
+
+bool TQumoDrawGrid::EditorMode() const
+{
+    return state() == QAbstractItemView::EditingState && FDelegate->Editor() != nullptr;
+}
+
+void TQumoDrawGrid::SetEditorMode(bool value)
+{
+    if (value == EditorMode())
+        return;
+    if (value) {
+        edit(currentIndex());
+        return;
+    }
+    if (QWidget* editor = FDelegate->Editor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setFocus();
+}
+
+QLineEdit* TQumoDrawGrid::InplaceEdit() const
+{
+    return EditorMode() ? FDelegate->Line() : nullptr;
+}
+
+void TQumoDrawGrid::SetEditorText(const QString& text)
+{
+    QLineEdit* line = InplaceEdit();
+    if (line == nullptr)
+        return;
+    line->setText(text);
+    if (OnSetEditText)
+        OnSetEditText(FDelegate->EditCol(), FDelegate->EditRow(), text);
+}
+
+void TQumoDrawGrid::InvalidateCell(int col, int row)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(view->visualRect(FModel->index(row, col)));
+}
+
+void TQumoDrawGrid::InvalidateCol(int col)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(
+            QRect(view->columnViewportPosition(col), 0, view->columnWidth(col), view->viewport()->height()));
+}
+
+void TQumoDrawGrid::InvalidateRow(int row)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update(
+            QRect(0, view->rowViewportPosition(row), view->viewport()->width(), view->rowHeight(row)));
+}
+
+void TQumoDrawGrid::InvalidateGrid()
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), FFixedTop, FFixedLeft, FFixedCorner})
+        view->viewport()->update();
+}
+
+QRect TQumoDrawGrid::CellRect(int col, int row) const
+{
+    return visualRect(FModel->index(row, col));
+}
+
+int TQumoDrawGrid::TextWidth(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text);
+}
+
+void TQumoDrawGrid::DrawCellText(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)
+{
+    painter.drawText(rect.adjusted(2, 0, -2, 0), int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
+}
+
+void TQumoDrawGrid::DrawCellMultiLine(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    painter.drawText(rect.adjusted(2, 2, -2, -2), int(alignment | Qt::AlignTop), lines);
+}
+
+void TQumoDrawGrid::Beep()
+{
+    QApplication::beep();
+    if (OnBeep)
+        OnBeep();
+}
+
+bool TQumoDrawGrid::KeyDown(QKeyEvent& event)
+{
+    return OnKeyDown && OnKeyDown(event);
+}
+
+void TQumoDrawGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(*event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex TQumoDrawGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    if (next.isValid() && (IsFixedCell(next.column(), next.row())
+                           || (OnSelectCell && !OnSelectCell(next.column(), next.row()))))
+        return currentIndex();
+    return next;
+}
+
+int TQumoDrawGrid::SizingColAt(const QTableView* view, const QPoint& pos) const
+{
+    if (FFixedRows == 0 || pos.y() >= view->rowViewportPosition(FFixedRows - 1) + view->rowHeight(FFixedRows - 1))
+        return -1;
+    for (int col = 0; col < FColCount; ++col) {
+        const int border = view->columnViewportPosition(col) + view->columnWidth(col);
+        if (std::abs(pos.x() - border) <= 3)
+            return col;
+    }
+    return -1;
+}
+
+bool TQumoDrawGrid::SizingMouse(const QTableView* view, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mouse->position().toPoint();
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        const int col = mouse->button() == Qt::LeftButton ? SizingColAt(view, pos) : -1;
+        if (col < 0)
+            return false;
+        FSizingCol = col;
+        FSizingStart = pos.x();
+        FSizingWidth = columnWidth(col);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (FSizingCol >= 0) {
+            setColumnWidth(FSizingCol, std::max(4, FSizingWidth + pos.x() - FSizingStart));
+            return true;
+        }
+        if (mouse->buttons() == Qt::NoButton)
+            view->viewport()->setCursor(SizingColAt(view, pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (FSizingCol < 0)
+            return false;
+        FSizingCol = -1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQumoDrawGrid::eventFilter(QObject* object, QEvent* event)
+{
+    for (const QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
+        if (object == view->viewport())
+            return SizingMouse(view, event) || QTableView::eventFilter(object, event);
+    return QTableView::eventFilter(object, event);
+}
+
+void TQumoDrawGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (!SizingMouse(this, event))
+        QTableView::mousePressEvent(event);
+}
+
+void TQumoDrawGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!SizingMouse(this, event))
+        QTableView::mouseMoveEvent(event);
+}
+
+void TQumoDrawGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!SizingMouse(this, event))
+        QTableView::mouseReleaseEvent(event);
+}

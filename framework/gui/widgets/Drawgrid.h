@@ -1,0 +1,177 @@
+#pragma once
+// An owner-drawn grid of cells that a screen paints and edits itself, without
+// a dataset behind it:
+//
+//     auto* grid = new TQumoDrawGrid(this);
+//     grid->SetColCount(5); grid->SetRowCount(10);
+//     grid->SetFixedCols(1); grid->SetFixedRows(1);
+//     grid->OnDrawCell = [](QPainter& p, int col, int row, const QRect& r, bool) {
+//         TQumoDrawGrid::DrawCellText(p, r, Tekst(col, row), Qt::AlignLeft);
+//     };
+//     grid->SetEditing(true);
+//     grid->OnGetEditText = ...; grid->OnSetEditText = ...;
+//
+// Cells are addressed (col, row) from 0, fixed ones included. Fixed columns
+// (at the left) and fixed rows (at the top) are painted as headers, stay in
+// place while the other cells scroll, and can never be the current cell; the
+// user widens a column by dragging its right border in the fixed rows.
+//
+// In-place editing (SetEditing(true)): typing on a cell, F2, a double click
+// or a click on the current cell opens the editor when OnCanEditShow allows
+// it; a typed key replaces the cell's text. The editor is a plain line, a
+// line with an ellipsis button (OnEditButtonClick) or a line with a pick
+// list, as OnGetEditStyle says; OnGetEditLimit limits its length (0: none).
+// The editor starts with OnGetEditText and hands every change of its text to
+// OnSetEditText at once, so the screen keeps its data current while the user
+// types. Escape hands back the text the editor started with and closes it.
+// Enter closes the editor and then reaches OnKeyDown like every other key.
+
+#include "qumogui_export.h"
+
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QMouseEvent;
+class QResizeEvent;
+class QPainter;
+class TQumoDrawGridModel;
+class TQumoDrawGridDelegate;
+
+enum class TGridEditStyle
+{
+    esSimple,
+    esEllipsis,
+    esPickList
+};
+
+class QUMOGUI_EXPORT TQumoDrawGrid : public QTableView
+{
+public:
+    explicit TQumoDrawGrid(QWidget* parent = nullptr);
+    ~TQumoDrawGrid() override;
+
+    // --- shape
+    int ColCount() const { return FColCount; }
+    void SetColCount(int value);
+    int RowCount() const { return FRowCount; }
+    void SetRowCount(int value);
+    int FixedCols() const { return FFixedCols; }
+    void SetFixedCols(int value);
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int value);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int value);
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int value);
+    int ColWidths(int col) const { return columnWidth(col); }
+    void SetColWidths(int col, int width) { setColumnWidth(col, width); }
+    int RowHeights(int row) const { return rowHeight(row); }
+    void SetRowHeights(int row, int height) { setRowHeight(row, height); }
+    bool IsFixedCell(int col, int row) const { return col < FFixedCols || row < FFixedRows; }
+
+    // --- the current cell (-1 while there is none)
+    int Col() const;
+    int Row() const;
+    // Moves the current cell (a fixed cell is refused: nothing changes);
+    // an open editor is closed first.
+    void MoveTo(int col, int row);
+    void SetCol(int col) { MoveTo(col, Row()); }
+    void SetRow(int row) { MoveTo(Col(), row); }
+
+    // --- editing
+    bool Editing() const { return FEditing; }
+    // Without editing no editor opens (an open one is closed).
+    void SetEditing(bool value);
+    // Whether the in-place editor is open; false closes it.
+    bool EditorMode() const;
+    void SetEditorMode(bool value);
+    // The line of the open editor, null when it is closed.
+    QLineEdit* InplaceEdit() const;
+    // Replaces the open editor's text as if the user typed it.
+    void SetEditorText(const QString& text);
+
+    // --- repainting
+    void InvalidateCell(int col, int row);
+    void InvalidateCol(int col);
+    void InvalidateRow(int row);
+    void InvalidateGrid();
+
+    // The cell's rectangle in the viewport.
+    QRect CellRect(int col, int row) const;
+    // The width of the text in the grid's font.
+    int TextWidth(const QString& text) const;
+    // One line in the rectangle (2 pixels in), clipped.
+    static void DrawCellText(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment);
+    // Several lines (CR LF or LF) from the top of the rectangle, clipped.
+    static void DrawCellMultiLine(QPainter& painter, const QRect& rect, const QString& text,
+                                  Qt::Alignment alignment);
+
+    // Sounds the bell (refused input) and tells OnBeep.
+    void Beep();
+
+    // --- events
+    // Paints the cell's contents; the background (header, current cell) and
+    // the grid lines are already drawn. `selected`: the current cell.
+    std::function<void(QPainter& painter, int col, int row, const QRect& rect, bool selected)> OnDrawCell;
+    // May the user make this (non-fixed) cell current? Default yes.
+    std::function<bool(int col, int row)> OnSelectCell;
+    // May the editor open on the cell? Default yes.
+    std::function<bool(int col, int row)> OnCanEditShow;
+    std::function<TGridEditStyle(int col, int row)> OnGetEditStyle;
+    std::function<QStringList(int col, int row)> OnGetPickList;
+    // Most characters the editor takes; 0 or less: no limit.
+    std::function<int(int col, int row)> OnGetEditLimit;
+    std::function<QString(int col, int row)> OnGetEditText;
+    std::function<void(int col, int row, const QString& text)> OnSetEditText;
+    std::function<void(int col, int row)> OnEditButtonClick;
+    // A key pressed on the grid (also Enter in the editor, after it closed);
+    // true when handled.
+    std::function<bool(QKeyEvent& event)> OnKeyDown;
+    std::function<void()> OnBeep;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    friend class TQumoDrawGridDelegate;
+    void ShapeChanged();
+    void UpdateTriggers();
+    // The column whose right border lies under the point in the fixed rows
+    // of the view (this grid or a frozen part of it), -1 when none.
+    int SizingColAt(const QTableView* view, const QPoint& pos) const;
+    // Column sizing by the mouse in a view; true when the event was used.
+    bool SizingMouse(const QTableView* view, QEvent* event);
+    // The frozen parts follow the sizes, scrolling and shape of the grid.
+    void SyncFrozen();
+    void PlaceFrozen();
+    int FrozenWidth() const;
+    int FrozenHeight() const;
+    bool KeyDown(QKeyEvent& event);
+
+    TQumoDrawGridModel* FModel;
+    TQumoDrawGridDelegate* FDelegate;
+    // The fixed rows, the fixed columns and the corner where they meet,
+    // drawn over the scrolling cells.
+    QTableView* FFixedTop;
+    QTableView* FFixedLeft;
+    QTableView* FFixedCorner;
+    int FColCount = 5;
+    int FRowCount = 5;
+    int FFixedCols = 1;
+    int FFixedRows = 1;
+    bool FEditing = false;
+    int FSizingCol = -1;
+    int FSizingStart = 0;
+    int FSizingWidth = 0;
+};

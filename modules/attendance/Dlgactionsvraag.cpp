@@ -1,0 +1,77 @@
+#include "Dlgactionsvraag.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "types/Rangemanager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TActionsVraagForm::TActionsVraagForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(S("TActionsVraagForm"));
+    setWindowTitle(S("Bevestig uit te voeren wijzigingen"));
+    auto* text = new QLabel(S("Dit zijn de veranderingen die zullen worden uitgevoerd. Doorgaan ?"), this);
+    text->setObjectName(S("LText"));
+    LBActions = new QListWidget(this);
+    LBActions->setObjectName(S("LBActions"));
+    BOk = new QPushButton(S("&Ok"), this);
+    BOk->setObjectName(S("BOk"));
+    BOk->setDefault(true);
+    BAnnuleren = new QPushButton(S("&Annuleren"), this);
+    BAnnuleren->setObjectName(S("BAnnuleren"));
+    connect(BOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BOk);
+    buttons->addWidget(BAnnuleren);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(LBActions, 1);
+    layout->addLayout(buttons);
+    resize(560, 320);
+}
+
+TActionsVraagForm::~TActionsVraagForm() = default;
+
+void TActionsVraagForm::ShowActions(const TRangeActions& actions)
+{
+    LBActions->clear();
+    for (int i = 0; i < actions.Count(); ++i)
+        LBActions->addItem(actions.Items(i)->AsString());
+}
+
+namespace Dlgactionsvraag {
+
+void ApplyActionsAsUnit(TRangeManager& manager, TQumoClientDataSet& rows, TRangeActions& actions, int codeID,
+                        const QString& description)
+{
+    const bool autoCommit = rows.AutoCommit();
+    rows.SetAutoCommit(false);
+    try {
+        manager.ApplyActions(actions, codeID, description);
+        rows.ApplyUpdates(0);
+    } catch (...) {
+        if (rows.State() == dsEdit || rows.State() == dsInsert)
+            rows.Cancel();
+        rows.CancelUpdates();
+        rows.SetAutoCommit(autoCommit);
+        throw;
+    }
+    rows.SetAutoCommit(autoCommit);
+}
+
+} // namespace Dlgactionsvraag

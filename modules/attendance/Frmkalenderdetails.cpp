@@ -1,0 +1,799 @@
+#include "Frmkalenderdetails.h"
+
+#include "Adminprefs.h"
+#include "Calendargrid.h"
+#include "Dlgactionsvraag.h"
+#include "Fravantot.h"
+#include "Qumocal.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr auto cDetailsProvider = "DSPKalenderDetails";
+constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
+constexpr auto cSchooljarenProvider = "DSPSelectSJ";
+constexpr auto cHoofdstructuurProvider = "DSPSelectHoofdstructuur";
+// IS_FLAGS: the calendar rows carry a description for the agenda.
+constexpr int cAgendaBit = 0x20000000;
+// KD_FLAGS bit 0: not in the agenda.
+constexpr int cNietInAgendaBit = 0;
+constexpr auto cFilterDatum = "KD_VanWeekDag = 0";
+constexpr auto cFilterPeriodisch = "KD_VanWeekdag <> 0";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const std::array<const char*, 8> cWeekdagen{"?",         "Maandag", "Dinsdag",  "Woensdag",
+                                            "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+const std::array<const char*, 12> cMaanden{"januari", "februari",  "maart",   "april",    "mei",      "juni",
+                                           "juli",    "augustus", "september", "oktober", "november", "december"};
+
+QString HalfNaam(int uur)
+{
+    return uur == 1 ? S("VM") : uur == 2 ? S("NM") : QString();
+}
+
+bool Editing(const TDataSet& dataSet)
+{
+    return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
+}
+
+// A choice of the half of a day: "VM" stores 1, "NM" 2.
+TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* source, const char* field)
+{
+    auto* box = new TQumoDBComboBox(parent);
+    box->setObjectName(S(name));
+    box->SetItems({S("VM"), S("NM")}, {S("1"), S("2")});
+    box->Bind(source, S(field));
+    return box;
+}
+
+// A form row of an editor with the half of the day beside it.
+void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget* editor, TDataSource* source,
+                const char* halfName, const char* halfField)
+{
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(editor);
+    rij->addWidget(HalfCombo(parent, halfName, source, halfField));
+    rij->addStretch(1);
+    auto* label = new QLabel(S(caption), parent);
+    label->setBuddy(editor);
+    form->addRow(label, rij);
+}
+
+} // namespace
+
+TCodeMenuItem::TCodeMenuItem(const QString& code, const QString& omschrijving, int id, QObject* parent)
+    : QAction(code + S(" (") + omschrijving + S(")"), parent), FCode(code), Fomschr(omschrijving), FID(id)
+{
+}
+
+TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
+    : TQumoDBForm(parent), FCodesKopie(std::make_unique<TDataSet>())
+{
+    SetCaption(S("LL Afwezigheden kalenders details"));
+    SetGroup(S("Kalenders"));
+    SetTabCaption(S("Details"));
+    SetDefaultBrowserForm(S("TKalenderForm"));
+    AddReportDef(S("Fiche"), S("fkal.arf"), true);
+
+    CDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
+    CDSSchooljaren->Sort(S("SJ_CODE"));
+    CDSSchooljaren->AfterOpen = [this](TDataSet&) { SchooljarenOpened(); };
+
+    CDSCodes = CreateClientDataSet(S(cCodesProvider), S("CDSCodes"));
+    CDSCodes->AfterOpen = [this](TDataSet&) { CodesOpened(); };
+    DSCodes = CreateDataSource(CDSCodes);
+
+    CDSHoofdstructuur = CreateClientDataSet(S(cHoofdstructuurProvider), S("CDSHoofdstructuur"));
+
+    CDSDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
+    CDSDetails->SetIDField(S("KD_ID"));
+    CDSDetails->SetChangedByField(S("KD_VERANDERDDOOR"));
+    CDSDetails->SetChangedOnField(S("KD_VERANDERDOP"));
+    CDSDetails->Sort(S("KD_VAN"));
+    for (const char* name : {"KD_VANDESCR", "KD_TOTDESCR", "KD_VANWEEKDAGDESCR", "KD_TOTWEEKDAGDESCR"})
+        CDSDetails->AddCalcField(S(name), TFieldType::ftString, 30);
+    CDSDetails->AddLookupField(S("KD_CODEDESCR"), TFieldType::ftString, 80, S("KD_CODE_FKP"), FCodesKopie.get(),
+                               S("AC_ID"), S("AC_OMSCHRIJVING"));
+    CDSDetails->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
+    CDSDetails->BeforeOpen = [this](TDataSet&) { OpenData(); };
+    CDSDetails->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"KD_ID", "Id"},
+                                  {"KD_KALENDER_FK", "Kalender"},
+                                  {"KD_CODE_FKP", "Afwezigheidscode"},
+                                  {"KD_VAN", "Van dag"},
+                                  {"KD_VANUUR", "Van uur"},
+                                  {"KD_TOT", "Tot dag"},
+                                  {"KD_TOTUUR", "Tot uur"},
+                                  {"KD_VANWEEKDAG", "Van weekdag"},
+                                  {"KD_TOTWEEKDAG", "Tot weekdag"},
+                                  {"KD_AGENDAOMSCHRIJVING", "Omschrijving agenda"},
+                                  {"KD_VERANDERDDOOR", "Gewijzigd door"},
+                                  {"KD_VERANDERDOP", "Gewijzigd op"},
+                                  {"IS_ID", "Instelling"},
+                                  {"AC_CODE", "Code"},
+                                  {"KD_VANDESCR", "Van"},
+                                  {"KD_TOTDESCR", "Tot"},
+                                  {"KD_VANWEEKDAGDESCR", "Van weekdag"},
+                                  {"KD_TOTWEEKDAGDESCR", "Tot weekdag"},
+                                  {"KD_CODEDESCR", "Omschrijving"}});
+        dataSet.HideFields({"KD_ID", "KD_KALENDER_FK", "KD_CODE_FKP", "KD_VANUUR", "KD_TOTUUR", "KD_VANWEEKDAG",
+                            "KD_TOTWEEKDAG", "KD_AGENDAOMSCHRIJVING", "KD_FLAGS", "KD_VERANDERDDOOR",
+                            "KD_VERANDERDOP", "IS_ID"});
+        for (const char* name : {"KD_VAN", "KD_TOT"})
+            dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
+        for (const char* name : {"KD_KALENDER_FK", "KD_CODE_FKP", "KD_VAN", "KD_VANUUR", "KD_TOT", "KD_TOTUUR",
+                                 "KD_VANWEEKDAG", "KD_TOTWEEKDAG"})
+            dataSet.FieldByName(S(name))->SetRequired(true);
+        dataSet.FieldByName(S("KD_VAN"))->OnChange = [this](TField& field) { ClampDate(field); };
+        dataSet.FieldByName(S("KD_TOT"))->OnChange = [this](TField& field) { ClampDate(field); };
+        dataSet.FieldByName(S("KD_CODE_FKP"))->OnChange = [this](TField& field) { CodeChange(field); };
+        DetailsOpened();
+    };
+    CDSDetails->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
+    CDSDetails->BeforeInsert = [this](TDataSet&) { FInsertPending = true; };
+    CDSDetails->AfterCancel = [this](TDataSet&) { FInsertPending = false; };
+    CDSDetails->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
+    CDSDetails->AfterPost = [this](TDataSet&) {
+        // The insert is over once posted.
+        FInsertPending = false;
+        if (!FApplying && !FMapping && PCKalender->currentIndex() == tabPeriodisch)
+            BuildWeekView();
+    };
+    CDSDetails->AfterScroll = [this](TDataSet&) {
+        if (!FApplying && !FOpening && !FMapping && PCKalender && PCKalender->currentIndex() == tabPeriodisch
+            && !FInsertPending)
+            BuildWeekView();
+    };
+    DSDetails = CreateDataSource(CDSDetails);
+    SetMainDataSource(DSDetails);
+    SetMasterKey(CDSDetails, S("AK_ID"));
+
+    RangeManager.SetDataSource(DSDetails);
+    RangeManager.SetID(S("KD_ID"));
+    RangeManager.SetStartDate(S("KD_VAN"));
+    RangeManager.SetEndDate(S("KD_TOT"));
+    RangeManager.SetStartWeekDay(S("KD_VANWEEKDAG"));
+    RangeManager.SetEndWeekDay(S("KD_TotWeekdag"));
+    RangeManager.SetStartHour(S("KD_VANUUR"));
+    RangeManager.SetEndHour(S("KD_TOTUUR"));
+    RangeManager.SetDescription(S("KD_AGENDAOMSCHRIJVING"));
+    RangeManager.SetCode(S("KD_CODE_FKP"));
+    RangeManager.SetWeekendCode(S("WE"));
+
+    // --- "&Kalender"
+    PCKalender = new QTabWidget(this);
+    PCKalender->setObjectName(S("PCKalender"));
+    auto* kalender = new QWidget(PCKalender);
+    kalender->setObjectName(S("TSKalender"));
+    QCKalender = new TQumoCalendar(kalender);
+    QCKalender->setObjectName(S("QCKalender"));
+    QCKalender->SetStartOnMonday(true);
+    TQumoMonthNames maanden = QCKalender->MonthNames();
+    for (int i = 0; i < 12; ++i)
+        maanden.Names[size_t(i)] = S(cMaanden[size_t(i)]);
+    QCKalender->SetMonthNames(maanden);
+    TQumoCalendarHeaders koppen = QCKalender->Headers();
+    koppen.Week = S("Wk");
+    // Sunday first.
+    const std::array<const char*, 7> dagen{"zo", "ma", "di", "wo", "do", "vr", "za"};
+    for (int i = 0; i < 7; ++i)
+        koppen.Days[size_t(i)] = S(dagen[size_t(i)]);
+    QCKalender->SetHeaders(koppen);
+    QCKalender->SetDateFormat(S("dddd d mmm yyyy"));
+    QCKalender->OnChange = [this](TQumoCustomCalendar&) { SelectionChange(); };
+    QCKalender->OnChangeMonth = [this](TQumoCustomCalendar&, int, int) {
+        if (CDSDetails->Active() && !FOpening)
+            RunUserAction([this] { BuildMonthView(); });
+    };
+    PMCodes = new QMenu(QCKalender);
+    PMCodes->setObjectName(S("PMCodes"));
+    QCKalender->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(QCKalender, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PMCodes->popup(QCKalender->mapToGlobal(pos)); });
+    connect(PMCodes, &QMenu::triggered, this, [this](QAction* action) {
+        if (auto* item = dynamic_cast<TCodeMenuItem*>(action))
+            RunUserAction([this, item] { CodeClick(*item); });
+    });
+    FRVanTot = new TVanTotFrame(kalender);
+    FRVanTot->SetReadOnly(true);
+    auto* kalenderLayout = new QVBoxLayout(kalender);
+    kalenderLayout->addWidget(QCKalender, 1);
+    kalenderLayout->addWidget(FRVanTot);
+    PCKalender->addTab(kalender, S("&Kalender"));
+
+    // --- "&Jaaroverzicht"
+    GJaar = new TCalendarGrid(PCKalender);
+    GJaar->setObjectName(S("GJaar"));
+    GJaar->setRowCount(13);
+    GJaar->setColumnCount(32);
+    GJaar->horizontalHeader()->hide();
+    GJaar->verticalHeader()->hide();
+    GJaar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PCKalender->addTab(GJaar, S("&Jaaroverzicht"));
+
+    // --- the edits of both row tabs
+    const auto codeEdit = [this](QWidget* parent, const char* name, QLabel*& omschrijving) {
+        auto* edit = new TQumoLookupEdit(parent);
+        edit->setObjectName(S(name));
+        edit->SetLookupDataSet(FCodesKopie.get(), S("AC_ID"), S("AC_CODE"));
+        edit->Bind(DSDetails, S("KD_CODE_FKP"));
+        FCodeEdits << edit;
+        omschrijving = new QLabel(parent);
+        QLabel* label = omschrijving;
+        edit->OnChange = [this, edit, label] {
+            label->setText(edit->GetLookupID() == -1
+                               ? QString()
+                               : FCodesKopie->Lookup(S("AC_ID"), edit->GetLookupID(), S("AC_OMSCHRIJVING")).toString());
+        };
+        return edit;
+    };
+    const auto agenda = [this](QWidget* parent, QFormLayout* form, const char* suffix) {
+        auto* niet = new TQumoDBCheckFlags(parent);
+        niet->setObjectName(S("CBNietInAgenda") + S(suffix));
+        niet->setText(S("Niet opnemen in agenda"));
+        niet->Bind(DSDetails, S("KD_FLAGS"), cNietInAgendaBit);
+        form->addRow(QString(), niet);
+        auto* omschrijving = new TQumoDBEdit(parent);
+        omschrijving->setObjectName(S("EDAgenda") + S(suffix));
+        omschrijving->Bind(DSDetails, S("KD_AGENDAOMSCHRIJVING"));
+        auto* label = new QLabel(S("A&genda omschrijving"), parent);
+        label->setBuddy(omschrijving);
+        form->addRow(label, omschrijving);
+        FAgendaEdits << omschrijving << label;
+    };
+
+    // --- "&Periodisch"
+    auto* periodisch = new QWidget(PCKalender);
+    periodisch->setObjectName(S("TSPeriodisch"));
+    GPeriodisch = new TQumoDBgrid(periodisch);
+    GPeriodisch->setObjectName(S("GPeriodisch"));
+    GPeriodisch->SetDataSource(DSDetails);
+    GPeriodisch->SetColumnOrder({S("KD_VAN"), S("KD_TOT"), S("KD_VANWEEKDAGDESCR"), S("KD_TOTWEEKDAGDESCR"),
+                                 S("AC_CODE"), S("KD_CODEDESCR")});
+    auto* periodischForm = new QFormLayout;
+    QLabel* periodischCodeOmschrijving = nullptr;
+    auto* periodischCode = codeEdit(periodisch, "LECodePeriodisch", periodischCodeOmschrijving);
+    auto* periodischCodeRij = new QHBoxLayout;
+    periodischCodeRij->addWidget(periodischCode);
+    periodischCodeRij->addWidget(periodischCodeOmschrijving, 1);
+    auto* codeLabel = new QLabel(S("&Code"), periodisch);
+    codeLabel->setBuddy(periodischCode);
+    periodischForm->addRow(codeLabel, periodischCodeRij);
+    QStringList weekdagen;
+    QStringList weekdagWaarden;
+    for (int i = 1; i <= 7; ++i) {
+        weekdagen << S(cWeekdagen[size_t(i)]);
+        weekdagWaarden << QString::number(i);
+    }
+    const auto weekdag = [&](const char* caption, const char* name, const char* field, const char* halfName,
+                             const char* halfField) {
+        auto* dag = new TQumoDBComboBox(periodisch);
+        dag->setObjectName(S(name));
+        dag->SetItems(weekdagen, weekdagWaarden);
+        dag->Bind(DSDetails, S(field));
+        AddHalfRow(periodischForm, periodisch, caption, dag, DSDetails, halfName, halfField);
+    };
+    weekdag("Va&n", "CBVanWeekdag", "KD_VANWEEKDAG", "CBVanUurPeriodisch", "KD_VANUUR");
+    weekdag("T&ot", "CBTotWeekdag", "KD_TOTWEEKDAG", "CBTotUurPeriodisch", "KD_TOTUUR");
+    auto* geldigVan = new TQumoDBDateEdit(periodisch);
+    geldigVan->setObjectName(S("EDGeldigVan"));
+    geldigVan->Bind(DSDetails, S("KD_VAN"));
+    auto* geldigTot = new TQumoDBDateEdit(periodisch);
+    geldigTot->setObjectName(S("EDGeldigTot"));
+    geldigTot->Bind(DSDetails, S("KD_TOT"));
+    auto* geldigheid = new QHBoxLayout;
+    auto* geldigVanLabel = new QLabel(S("V&an"), periodisch);
+    geldigVanLabel->setBuddy(geldigVan);
+    auto* geldigTotLabel = new QLabel(S("&Tot"), periodisch);
+    geldigTotLabel->setBuddy(geldigTot);
+    geldigheid->addWidget(geldigVanLabel);
+    geldigheid->addWidget(geldigVan);
+    geldigheid->addWidget(geldigTotLabel);
+    geldigheid->addWidget(geldigTot);
+    geldigheid->addStretch(1);
+    periodischForm->addRow(S("Geldigheid"), geldigheid);
+    agenda(periodisch, periodischForm, "Periodisch");
+    GWeek = new TCalendarGrid(periodisch);
+    GWeek->setObjectName(S("GWeek"));
+    GWeek->setRowCount(2);
+    GWeek->setColumnCount(7);
+    GWeek->SetFixedCols(0);
+    GWeek->horizontalHeader()->hide();
+    GWeek->verticalHeader()->hide();
+    GWeek->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GWeek->setMaximumHeight(4 * GWeek->fontMetrics().height() + 12);
+    auto* weekLabel = new QLabel(S("Overzicht van de \r\nperiodische records \r\n(Na Geldig Van datum)"), periodisch);
+    weekLabel->setObjectName(S("LWeek"));
+    auto* week = new QHBoxLayout;
+    week->addWidget(weekLabel);
+    week->addWidget(GWeek, 1);
+    auto* periodischLayout = new QVBoxLayout(periodisch);
+    periodischLayout->addWidget(GPeriodisch, 1);
+    periodischLayout->addLayout(periodischForm);
+    periodischLayout->addLayout(week);
+    PCKalender->addTab(periodisch, S("&Periodisch"));
+
+    // --- "&Detail"
+    auto* detail = new QWidget(PCKalender);
+    detail->setObjectName(S("TSDetail"));
+    GDetail = new TQumoDBgrid(detail);
+    GDetail->setObjectName(S("GDetail"));
+    GDetail->SetDataSource(DSDetails);
+    GDetail->SetColumnOrder({S("KD_VANDESCR"), S("KD_TOTDESCR"), S("AC_CODE"), S("KD_CODEDESCR")});
+    auto* detailForm = new QFormLayout;
+    QLabel* detailCodeOmschrijving = nullptr;
+    auto* detailCode = codeEdit(detail, "LECodeDetail", detailCodeOmschrijving);
+    auto* detailCodeRij = new QHBoxLayout;
+    detailCodeRij->addWidget(detailCode);
+    detailCodeRij->addWidget(detailCodeOmschrijving, 1);
+    detailForm->addRow(S("Code"), detailCodeRij);
+    const auto datum = [&](const char* caption, const char* name, const char* field, const char* halfName,
+                           const char* halfField) {
+        auto* edit = new TQumoDBDateEdit(detail);
+        edit->setObjectName(S(name));
+        edit->Bind(DSDetails, S(field));
+        AddHalfRow(detailForm, detail, caption, edit, DSDetails, halfName, halfField);
+    };
+    datum("V&an", "EDVan", "KD_VAN", "CBVanUur", "KD_VANUUR");
+    datum("&Tot", "EDTot", "KD_TOT", "CBTotUur", "KD_TOTUUR");
+    agenda(detail, detailForm, "Detail");
+    auto* detailLayout = new QVBoxLayout(detail);
+    detailLayout->addWidget(GDetail, 1);
+    detailLayout->addLayout(detailForm);
+    PCKalender->addTab(detail, S("&Detail"));
+
+    PCKalender->setCurrentIndex(tabKalender);
+    connect(PCKalender, &QTabWidget::currentChanged, this, [this](int tab) {
+        RunUserAction([this, tab] { ShowTab(tab); });
+    });
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBDetails"));
+    tools->addActions(RecordActions());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(PCKalender, 1);
+    resize(860, 640);
+}
+
+TKalenderDetailsForm::~TKalenderDetailsForm()
+{
+    // The grids and look-ups read the local copy of the codes while they go.
+    GPeriodisch->SetDataSource(nullptr);
+    GDetail->SetDataSource(nullptr);
+    for (TQumoLookupEdit* edit : std::as_const(FCodeEdits))
+        edit->SetLookupDataSet(nullptr, QString(), QString());
+    RangeManager.SetDataSource(nullptr);
+    CDSDetails->Close();
+}
+
+void TKalenderDetailsForm::InitDataModule()
+{
+    if (CDSDetails->MasterSource() && !CDSDetails->Active())
+        CDSDetails->Open();
+}
+
+void TKalenderDetailsForm::DoSetMasterBrowser(TDataSource* master)
+{
+    // The codes and main structure follow the institution of the chain.
+    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
+    TDataSet* is = instelling ? instelling->DataSet() : nullptr;
+    const QVariant isID = is && is->Active() && !is->IsEmpty() ? is->FieldByName(S("IS_ID"))->Value() : QVariant(-1);
+    CDSCodes->ParamByName(S("IS_ID"))->SetValue(isID);
+    CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("+"));
+    CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("-"));
+    CDSHoofdstructuur->ParamByName(S("IS_ID"))->SetValue(isID);
+    TDataSource* flags = FindDataSourceWithField(master, S("IS_FLAGS"));
+    FISFlags = flags && flags->DataSet() && flags->DataSet()->Active() && !flags->DataSet()->IsEmpty()
+        ? flags->DataSet()->FieldByName(S("IS_FLAGS"))->AsInteger()
+        : 0;
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+TDataSet* TKalenderDetailsForm::KalenderRij() const
+{
+    TDataSource* master = MasterBrowserSource();
+    TDataSource* kalender = master ? FindDataSourceWithField(master, S("AK_SCHOOLJAAR_FK"), false) : nullptr;
+    return kalender ? kalender->DataSet() : nullptr;
+}
+
+void TKalenderDetailsForm::OpenData()
+{
+    // The calendar's school years, codes and main structure with it.
+    for (TQumoClientDataSet* dataSet : {CDSSchooljaren, CDSCodes, CDSHoofdstructuur}) {
+        dataSet->Close();
+        dataSet->Open();
+    }
+    ShowAgendaEdits();
+}
+
+void TKalenderDetailsForm::ShowAgendaEdits()
+{
+    const bool tonen = (FISFlags & cAgendaBit) != 0;
+    for (QWidget* widget : std::as_const(FAgendaEdits))
+        widget->setVisible(tonen);
+}
+
+void TKalenderDetailsForm::SchooljarenOpened()
+{
+    TDataSet* kalender = KalenderRij();
+    if (!kalender || !kalender->Active() || kalender->IsEmpty() || kalender->State() != dsBrowse) {
+        BeginSchooljaar = Adminprefs::StartOfWerkJaar();
+        EindSchooljaar = Adminprefs::EndOfWerkJaar();
+    } else {
+        const int sjID = kalender->FieldByName(S("AK_SCHOOLJAAR_FK"))->AsInteger();
+        if (!CDSSchooljaren->Locate(S("SJ_ID"), sjID))
+            Qumoutils::RaiseClientError(S("Kon het schooljaar van de kalender niet vinden"));
+        BeginSchooljaar = CDSSchooljaren->FieldByName(S("SJ_GELDIGVAN"))->AsDate();
+        EindSchooljaar = CDSSchooljaren->FieldByName(S("SJ_GELDIGEXT"))->AsDate();
+    }
+    QCKalender->SetCalendarBeginDate(QDateTime(BeginSchooljaar, QTime()));
+    QCKalender->SetCalendarEndDate(QDateTime(EindSchooljaar, QTime()));
+    // The month of the work date first; later the month the user chose,
+    // while it lies in the school year.
+    const QDate getoond = QCKalender->GetDisplayDate();
+    if (!FMaandGetoond || getoond.addMonths(1) <= BeginSchooljaar || getoond > EindSchooljaar) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        const QDate dag = werkdatum < BeginSchooljaar ? BeginSchooljaar
+            : werkdatum > EindSchooljaar              ? EindSchooljaar
+                                                      : werkdatum;
+        QCKalender->SetDisplayDate(dag);
+        FRVanTot->SetRange(dag, 1, dag, 2);
+        FMaandGetoond = true;
+    }
+}
+
+void TKalenderDetailsForm::CodesOpened()
+{
+    RangeManager.InitLookupList(CDSCodes, true);
+    FCodesKopie->Close();
+    FCodesKopie->LoadFromPacket(CDSCodes->ToPacket());
+    // The menu may be running the item that read the codes again.
+    for (QAction* action : PMCodes->actions()) {
+        PMCodes->removeAction(action);
+        action->deleteLater();
+    }
+    PMCodes->addAction(new TCodeMenuItem(QString(), S("< Leegmaken >"), -1, PMCodes));
+    QStringList kleuren;
+    for (FCodesKopie->First(); !FCodesKopie->Eof(); FCodesKopie->Next()) {
+        const QString code = FCodesKopie->FieldByName(S("AC_CODE"))->AsString();
+        PMCodes->addAction(new TCodeMenuItem(code, FCodesKopie->FieldByName(S("AC_OMSCHRIJVING"))->AsString(),
+                                             FCodesKopie->FieldByName(S("AC_ID"))->AsInteger(), PMCodes));
+        kleuren << code + S("=") + QString::number(FCodesKopie->FieldByName(S("AC_KLEUR"))->AsInteger());
+    }
+    QCKalender->SetColorCodes(kleuren);
+    GJaar->ColorCodes() = kleuren;
+    GWeek->ColorCodes() = kleuren;
+}
+
+void TKalenderDetailsForm::DetailsOpened()
+{
+    if (FOpening)
+        return;
+    const QScopedValueRollback<bool> guard(FOpening, true);
+    ShowTab(PCKalender->currentIndex());
+    bool getal = false;
+    const int hoofdstructuur = CDSHoofdstructuur->Active() && !CDSHoofdstructuur->IsEmpty()
+        ? CDSHoofdstructuur->FieldByName(S("P_CODE"))->AsString().trimmed().toInt(&getal)
+        : 0;
+    // Nursery and primary education keep no weekly rows.
+    PCKalender->setTabEnabled(tabPeriodisch, !(getal && hoofdstructuur < 300));
+    FCanBuildWeekOverzicht = true;
+}
+
+void TKalenderDetailsForm::ShowTab(int tab)
+{
+    if (!CDSDetails->Active())
+        return;
+    CDSDetails->SetFiltered(false);
+    FInsertPending = false;
+    switch (tab) {
+    case tabDetail:
+        CDSDetails->SetFilter(S(cFilterDatum));
+        CDSDetails->SetFiltered(true);
+        break;
+    case tabPeriodisch:
+        CDSDetails->SetFilter(S(cFilterPeriodisch));
+        CDSDetails->SetFiltered(true);
+        BuildWeekView();
+        break;
+    case tabKalender:
+        CDSDetails->SetFilter(S(cFilterDatum));
+        CDSDetails->SetFiltered(true);
+        BuildMonthView();
+        break;
+    case tabJaaroverzicht:
+        BuildYearView();
+        break;
+    default:
+        break;
+    }
+    UseRangeManager = tab == tabDetail;
+}
+
+void TKalenderDetailsForm::BuildMonthView()
+{
+    if (!CDSDetails->Active())
+        return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
+    FInsertPending = false;
+    const bool filtered = CDSDetails->Filtered();
+    QStringList codes;
+    CDSDetails->DisableControls();
+    QCKalender->setUpdatesEnabled(false);
+    try {
+        CDSDetails->SetFiltered(false);
+        RangeManager.MapMonth(QCKalender->GetDisplayDate(), codes);
+        CDSDetails->SetFiltered(filtered);
+    } catch (...) {
+        CDSDetails->SetFiltered(filtered);
+        CDSDetails->EnableControls();
+        QCKalender->setUpdatesEnabled(true);
+        throw;
+    }
+    for (int dag = 1; dag <= 31; ++dag) {
+        QString voor;
+        QString na;
+        Rangemanager::GetDayCodes(dag - 1 < codes.size() ? codes.at(dag - 1) : QString(), voor, na);
+        QCKalender->SetBeforeNoonCode(dag, voor);
+        QCKalender->SetAfterNoonCode(dag, na);
+    }
+    CDSDetails->EnableControls();
+    QCKalender->setUpdatesEnabled(true);
+}
+
+void TKalenderDetailsForm::BuildYearView()
+{
+    if (!CDSDetails->Active())
+        return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
+    FInsertPending = false;
+    QDate begin = BeginSchooljaar;
+    TDataSet* kalender = KalenderRij();
+    if (kalender && kalender->Active() && !kalender->IsEmpty()
+        && CDSSchooljaren->Locate(S("SJ_ID"), kalender->FieldByName(S("AK_SCHOOLJAAR_FK"))->AsInteger()))
+        begin = CDSSchooljaren->FieldByName(S("SJ_GELDIGVAN"))->AsDate();
+    QStringList codes;
+    RangeManager.MapYear(begin, codes);
+    int breedste = 0;
+    for (int rij = 1; rij <= 12; ++rij) {
+        const QString maand = S(cMaanden[size_t((begin.month() - 1 + rij - 1) % 12)]);
+        GJaar->SetCell(0, rij, maand);
+        breedste = std::max(breedste, GJaar->fontMetrics().horizontalAdvance(maand));
+    }
+    GJaar->resizeColumnToContents(0);
+    GJaar->setColumnWidth(0, std::max(GJaar->columnWidth(0), breedste + 5));
+    for (int kolom = 1; kolom <= 31; ++kolom)
+        GJaar->SetCell(kolom, 0, QString::number(kolom));
+    for (int i = 0; i < codes.size() && i < 12 * 31; ++i)
+        GJaar->SetCell(i % 31 + 1, i / 31 + 1, codes.at(i));
+}
+
+void TKalenderDetailsForm::BuildWeekView()
+{
+    if (!CDSDetails->Active())
+        return;
+    // The range manager moves through the rows.
+    const QScopedValueRollback<bool> mapping(FMapping, true);
+    FInsertPending = false;
+    QDate maandag = CDSDetails->IsEmpty() ? BeginSchooljaar : CDSDetails->FieldByName(S("KD_VAN"))->AsDate();
+    if (!maandag.isValid())
+        maandag = BeginSchooljaar;
+    while (maandag.isValid() && maandag.dayOfWeek() != 1)
+        maandag = maandag.addDays(1);
+    QStringList codes;
+    const TBookmark bookmark = CDSDetails->IsEmpty() ? 0 : CDSDetails->GetBookmark();
+    CDSDetails->DisableControls();
+    RangeManager.MapWeek(maandag, codes);
+    if (bookmark && CDSDetails->BookmarkValid(bookmark))
+        CDSDetails->GotoBookmark(bookmark);
+    CDSDetails->EnableControls();
+    for (int dag = 0; dag < 7; ++dag) {
+        GWeek->SetCell(dag, 0, S(cWeekdagen[size_t(dag + 1)]));
+        GWeek->SetCell(dag, 1, dag < codes.size() ? codes.at(dag) : QString());
+    }
+    GWeek->resizeColumnsToContents();
+}
+
+void TKalenderDetailsForm::SelectionChange()
+{
+    const QDate van = QCKalender->StartDate().date();
+    const QDate tot = QCKalender->FinishDate().date();
+    const int vanUur = QCKalender->StartSelected() == dsAfterNoon ? 2 : 1;
+    const int totUur = QCKalender->FinishSelected() == dsBeforeNoon ? 1 : 2;
+    FRVanTot->SetRange(van.isValid() ? van : FRVanTot->EVan->date(), vanUur,
+                       tot.isValid() ? tot : (van.isValid() ? van : FRVanTot->ETot->date()), totUur);
+}
+
+void TKalenderDetailsForm::CodeClick(TCodeMenuItem& item)
+{
+    TDateHourRange range;
+    FRVanTot->GetRange(range);
+    AddToKalender(range, item.FID, QString());
+    BuildMonthView();
+}
+
+void TKalenderDetailsForm::AddToKalender(const TDateHourRange& range, int codeID, const QString& omschrijving)
+{
+    if (!ActionsList)
+        ActionsList = std::make_unique<TRangeActions>();
+    ActionsList->Clear();
+    RangeManager.DetermineActions(range, Adminprefs::AfwOverschrijven(), *ActionsList, codeID == -1);
+    if (ActionsList->Count() > 0) {
+        bool doorgaan = true;
+        if (Adminprefs::AfwVraagVerandering()) {
+            TActionsVraagForm vraag(this);
+            vraag.ShowActions(*ActionsList);
+            doorgaan = vraag.exec() == QDialog::Accepted;
+        }
+        if (doorgaan)
+            ApplyActions(*ActionsList, codeID, omschrijving);
+    } else if (Adminprefs::AfwVraagVerandering()) {
+        Qumodlg::ShowMessage(S("Er dient niets te veranderen"));
+    }
+    Reopen();
+}
+
+void TKalenderDetailsForm::ApplyActions(TRangeActions& actions, int codeID, const QString& omschrijving)
+{
+    // One unit: nothing reaches the server until every action is in place,
+    // and the server takes all of them or none.
+    try {
+        const QScopedValueRollback<bool> applying(FApplying, true);
+        Dlgactionsvraag::ApplyActionsAsUnit(RangeManager, *CDSDetails, actions, codeID, omschrijving);
+    } catch (...) {
+        Reopen();
+        throw;
+    }
+}
+
+void TKalenderDetailsForm::Reopen()
+{
+    const QScopedValueRollback<bool> guard(FOpening, true);
+    CDSDetails->Reopen();
+    ShowTab(PCKalender->currentIndex());
+}
+
+void TKalenderDetailsForm::NewRecord(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("KD_KALENDER_FK"))->SetValue(CDSDetails->ParamByName(S("AK_ID"))->Value());
+    dataSet.FieldByName(S("KD_VANUUR"))->SetAsInteger(1);
+    dataSet.FieldByName(S("KD_TOTUUR"))->SetAsInteger(2);
+    dataSet.FieldByName(S("KD_VANWEEKDAG"))->SetAsInteger(0);
+    dataSet.FieldByName(S("KD_TOTWEEKDAG"))->SetAsInteger(0);
+    dataSet.FieldByName(S("KD_FLAGS"))->SetAsInteger(0);
+    if (FApplying)
+        return;
+    if (PCKalender->currentIndex() == tabPeriodisch) {
+        // A weekly row, valid for the whole school year.
+        const QScopedValueRollback<bool> clamping(FClamping, true);
+        dataSet.FieldByName(S("KD_VAN"))->SetAsDate(BeginSchooljaar);
+        dataSet.FieldByName(S("KD_TOT"))->SetAsDate(EindSchooljaar);
+        dataSet.FieldByName(S("KD_VANWEEKDAG"))->SetAsInteger(1);
+        dataSet.FieldByName(S("KD_TOTWEEKDAG"))->SetAsInteger(1);
+    }
+}
+
+void TKalenderDetailsForm::CalcFields(TDataSet& dataSet)
+{
+    const auto datum = [&](const char* date, const char* uur) {
+        const QDate d = dataSet.FieldByName(S(date))->AsDate();
+        if (!d.isValid())
+            return QString();
+        const int half = dataSet.FieldByName(S(uur))->AsInteger();
+        const QString naam = HalfNaam(half);
+        return d.toString(S("dd/MM/yyyy")) + (naam.isEmpty() ? QString() : S(" ") + naam);
+    };
+    const auto weekdag = [&](const char* dag, const char* uur) {
+        return S(cWeekdagen[size_t(dataSet.FieldByName(S(dag))->AsInteger() % 8)]) + S(" ")
+            + HalfNaam(dataSet.FieldByName(S(uur))->AsInteger());
+    };
+    dataSet.FieldByName(S("KD_VANDESCR"))->SetAsString(datum("KD_VAN", "KD_VANUUR"));
+    dataSet.FieldByName(S("KD_TOTDESCR"))->SetAsString(datum("KD_TOT", "KD_TOTUUR"));
+    dataSet.FieldByName(S("KD_VANWEEKDAGDESCR"))->SetAsString(weekdag("KD_VANWEEKDAG", "KD_VANUUR"));
+    dataSet.FieldByName(S("KD_TOTWEEKDAGDESCR"))->SetAsString(weekdag("KD_TOTWEEKDAG", "KD_TOTUUR"));
+}
+
+void TKalenderDetailsForm::ClampDate(TField& field)
+{
+    if (FClamping || FApplying || !Editing(*CDSDetails) || !BeginSchooljaar.isValid() || !EindSchooljaar.isValid())
+        return;
+    const QDate datum = field.AsDate();
+    if (!datum.isValid())
+        return;
+    const QScopedValueRollback<bool> guard(FClamping, true);
+    if (datum > EindSchooljaar)
+        field.SetAsDate(EindSchooljaar);
+    else if (datum < BeginSchooljaar)
+        field.SetAsDate(BeginSchooljaar);
+}
+
+void TKalenderDetailsForm::CodeChange(TField& field)
+{
+    if (!Editing(*CDSDetails))
+        return;
+    TField* code = CDSDetails->FieldByName(S("AC_CODE"));
+    const QVariant tekst = FCodesKopie->Active() ? FCodesKopie->Lookup(S("AC_ID"), field.AsInteger(), S("AC_CODE"))
+                                                 : QVariant();
+    const bool readOnly = code->ReadOnly();
+    code->SetReadOnly(false);
+    code->SetAsString(tekst.toString());
+    code->SetReadOnly(readOnly);
+}
+
+void TKalenderDetailsForm::BeforePost(TDataSet& dataSet)
+{
+    if (FApplying) {
+        // A row the range manager adds takes the kept flags.
+        if (FRedirecting && RangeManager.CurrentAction() && RangeManager.CurrentAction()->Action() == raAdd)
+            dataSet.FieldByName(S("KD_FLAGS"))->SetAsInteger(saveFlags);
+        return;
+    }
+    const QDate van = dataSet.FieldByName(S("KD_VAN"))->AsDate();
+    const QDate tot = dataSet.FieldByName(S("KD_TOT"))->AsDate();
+    if (van.isValid() && tot.isValid() && Dbchecks::GetSchooljaarFrom(van) != Dbchecks::GetSchooljaarFrom(tot))
+        Qumoutils::RaiseClientError(S("Afwezig van en tot moeten binnen hetzelfde schooljaar vallen"));
+    if (dataSet.FieldByName(S("KD_CODE_FKP"))->AsInteger() == 0)
+        Qumoutils::RaiseClientError(S("Code moet ingevuld zijn"));
+    if (!UseRangeManager)
+        return;
+    bool veranderd = dataSet.State() == dsInsert;
+    for (const char* name : {"KD_CODE_FKP", "KD_VAN", "KD_TOT", "KD_VANUUR", "KD_TOTUUR"}) {
+        TField* field = dataSet.FieldByName(S(name));
+        if (field->OldValue() != field->Value())
+            veranderd = true;
+    }
+    if (!veranderd)
+        return;
+    // The row goes through the range manager as a new coded range; the
+    // post that started it ends here, silently.
+    const TDateHourRange range = Rangemanager::GetRange(van, tot, dataSet.FieldByName(S("KD_VANUUR"))->AsInteger(),
+                                                        dataSet.FieldByName(S("KD_TOTUUR"))->AsInteger());
+    const int code = dataSet.FieldByName(S("KD_CODE_FKP"))->AsInteger();
+    saveKalenderOmschr = dataSet.FieldByName(S("KD_AGENDAOMSCHRIJVING"))->AsString();
+    saveFlags = dataSet.FieldByName(S("KD_FLAGS"))->AsInteger();
+    UseRangeManager = false;
+    dataSet.Cancel();
+    try {
+        const QScopedValueRollback<bool> redirecting(FRedirecting, true);
+        AddToKalender(range, code, saveKalenderOmschr);
+    } catch (...) {
+        saveKalenderOmschr.clear();
+        saveFlags = 0;
+        UseRangeManager = PCKalender->currentIndex() == tabDetail;
+        throw;
+    }
+    saveKalenderOmschr.clear();
+    saveFlags = 0;
+    UseRangeManager = PCKalender->currentIndex() == tabDetail;
+    throw EAbort();
+}

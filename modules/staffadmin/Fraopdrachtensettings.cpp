@@ -1,0 +1,256 @@
+#include "Fraopdrachtensettings.h"
+
+#include "Frmpersoneelopdrachten.h"
+
+#include "comn/Idlist.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+using namespace Frmpersoneelopdrachten;
+
+TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+{
+    setObjectName(S("TOpdrachtenSettingsFrame"));
+    FOfferRL1 = new QCheckBox(S("Aanbieden RL&1 na wijziging officiele opdrachten."), this);
+    FOfferRL1->setObjectName(S("CBOfferRL1"));
+    FRefreshCache = new QPushButton(S("&Cache controles hernieuwen"), this);
+    FRefreshCache->setObjectName(S("BRefreshCache"));
+    connect(FRefreshCache, &QPushButton::clicked, this, [this] { BRefreshCacheClick(); });
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(S("PCSettings"));
+    auto* periodeType = new QWidget(pages);
+    periodeType->setObjectName(S("TSPeriodeType"));
+    auto* periodeLayout = new QVBoxLayout(periodeType);
+    auto* periode = new QGroupBox(S("Periode"), periodeType);
+    periode->setObjectName(S("GBPeriode"));
+    auto* periodeRows = new QVBoxLayout(periode);
+    const struct
+    {
+        const char* Name;
+        const char* Caption;
+    } buttons[] = {{"RBAlle", "&Alle opdrachten"},
+                   {"RBbeginSchooljaar", "Opdrachten tussen de &start van het schooljaar en de werkdatum"},
+                   {"RBHuidigschooljaar", "Alle opdrachten in d&it schooljaar"},
+                   {"RBHuidig", "Alle opdrachten op &werkdatum"},
+                   {"RBCustom", "Opdrachten gedurende deze &periode:"}};
+    QList<QRadioButton*> made;
+    for (const auto& button : buttons) {
+        auto* radio = new QRadioButton(S(button.Caption), periode);
+        radio->setObjectName(S(button.Name));
+        periodeRows->addWidget(radio);
+        made << radio;
+    }
+    auto* dates = new QFormLayout;
+    FCustomBegin = new TQumoDBDateEdit(periode);
+    FCustomBegin->setObjectName(S("DECustomBegin"));
+    FCustomEind = new TQumoDBDateEdit(periode);
+    FCustomEind->setObjectName(S("DECustomEind"));
+    dates->addRow(S("&Van"), FCustomBegin);
+    dates->addRow(S("&Tot"), FCustomEind);
+    periodeRows->addLayout(dates);
+    for (int i = 0; i < made.size(); ++i)
+        connect(made.at(i), &QRadioButton::clicked, this, [this] { EnableDates(); });
+    periodeLayout->addWidget(periode);
+
+    auto* nieuw = new QGroupBox(S("Voor een nieuwe opdracht is het type:"), periodeType);
+    nieuw->setObjectName(S("RGNieuweOpdracht"));
+    auto* nieuwRows = new QVBoxLayout(nieuw);
+    int index = 0;
+    for (const char* caption : {"Steeds lineaire opdracht  (standaard)", "Steeds modulaire opdracht (alleen voor CVO en VWO)",
+                                "Lineaire opdracht, met bevestiging",
+                                "Modulaire opdracht, met bevestiging (alleen voor CVO en VWO)"}) {
+        auto* radio = new QRadioButton(S(caption), nieuw);
+        radio->setObjectName(S("RBNieuweOpdracht%1").arg(index++));
+        nieuwRows->addWidget(radio);
+        FNieuweOpdracht << radio;
+    }
+    periodeLayout->addWidget(nieuw);
+    periodeLayout->addStretch(1);
+    pages->addTab(periodeType, S("Periode/Type"));
+
+    auto* structuren = new QWidget(pages);
+    structuren->setObjectName(S("TSHoofdstructuren"));
+    auto* structuurLayout = new QVBoxLayout(structuren);
+    structuurLayout->addWidget(
+        new QLabel(S("Toon in de keuzelijsten enkel vakken en ambten geldig in de volgende hoofdstructuren:"), structuren));
+    FGrid = new TQumoDBgrid(structuren);
+    FGrid->setObjectName(S("GRHoofdstructuren"));
+    structuurLayout->addWidget(FGrid, 1);
+    pages->addTab(structuren, S("Hoofdstructuren"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FOfferRL1);
+    layout->addWidget(pages, 1);
+    layout->addWidget(FRefreshCache);
+    for (int i = 0; i < 5; ++i)
+        FRB[i] = made.at(i);
+}
+
+TOpdrachtenSettingsFrame::~TOpdrachtenSettingsFrame()
+{
+    delete FSource;
+}
+
+QString TOpdrachtenSettingsFrame::GetTabCaption()
+{
+    return S("Opdrachten");
+}
+
+TPersoneelOpdrachtenForm* TOpdrachtenSettingsFrame::Screen() const
+{
+    return FormAs<TPersoneelOpdrachtenForm>();
+}
+
+void TOpdrachtenSettingsFrame::Init()
+{
+    idlOld = std::make_unique<TIDList>();
+    idlNew = std::make_unique<TIDList>();
+    if (TPersoneelOpdrachtenForm* screen = Screen()) {
+        TQumoClientDataSet* list = screen->CDSHSInst();
+        list->AfterOpen = [](TDataSet& dataSet) {
+            dataSet.SetDisplayLabels({{"P_SELECTED", " "}, {"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
+            dataSet.HideFields({"P_ID"});
+            dataSet.FieldByName(S("P_CODE"))->SetReadOnly(true);
+            dataSet.FieldByName(S("P_OMSCHRIJVING"))->SetReadOnly(true);
+        };
+        if (!list->Active())
+            list->Open();
+        FSource = new TDataSource(list);
+        FGrid->SetDataSource(FSource);
+        FGrid->SetCheckField(S("P_SELECTED"));
+    }
+}
+
+void TOpdrachtenSettingsFrame::Final()
+{
+    FGrid->SetDataSource(nullptr);
+    delete FSource;
+    FSource = nullptr;
+    idlOld.reset();
+    idlNew.reset();
+}
+
+void TOpdrachtenSettingsFrame::EnableDates()
+{
+    const bool custom = FRB[opCustom]->isChecked();
+    FCustomBegin->setEnabled(custom);
+    FCustomEind->setEnabled(custom);
+}
+
+void TOpdrachtenSettingsFrame::Load()
+{
+    TPersoneelOpdrachtenForm* screen = Screen();
+    if (!screen)
+        return;
+    FRB[screen->OpdrachtenPeriode()]->setChecked(true);
+    if (FRB[opCustom]->isChecked()) {
+        FCustomBegin->SetDate(screen->CustomBeginDatum());
+        FCustomEind->SetDate(screen->CustomEindDatum());
+    }
+    EnableDates();
+    FOfferRL1->setChecked(OfferRL1());
+    FNieuweOpdracht.at(NieuweOpdracht())->setChecked(true);
+    idlOld->SetAsString(IDLHoofdstructuren().GetAsString());
+    FGathered = false;
+    TQumoClientDataSet* list = screen->CDSHSInst();
+    list->DisableControls();
+    for (list->First(); !list->Eof(); list->Next()) {
+        list->Edit();
+        list->FieldByName(S("P_SELECTED"))
+            ->SetAsString(idlOld->Contains(list->FieldByName(S("P_ID"))->AsInteger()) ? S("+") : S("-"));
+        list->Post();
+    }
+    list->First();
+    list->EnableControls();
+}
+
+int TOpdrachtenSettingsFrame::CheckedPeriode() const
+{
+    int checked = -1;
+    for (int i = 0; i < int(FRB.size()); ++i)
+        if (FRB[i]->isChecked())
+            checked = i;
+    return checked;
+}
+
+int TOpdrachtenSettingsFrame::NieuweOpdrachtIndex() const
+{
+    for (int i = 0; i < FNieuweOpdracht.size(); ++i)
+        if (FNieuweOpdracht.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+void TOpdrachtenSettingsFrame::GatherChecked()
+{
+    if (TPersoneelOpdrachtenForm* screen = Screen()) {
+        TQumoClientDataSet* list = screen->CDSHSInst();
+        if (list->State() == dsEdit || list->State() == dsInsert)
+            list->Post();
+        list->GetChecked(*idlNew, S("P_ID"));
+    }
+    FGathered = true;
+}
+
+bool TOpdrachtenSettingsFrame::Modified()
+{
+    TPersoneelOpdrachtenForm* screen = Screen();
+    if (!screen)
+        return false;
+    GatherChecked();
+    bool modified = CheckedPeriode() != int(screen->OpdrachtenPeriode());
+    modified = modified
+               || (FRB[opCustom]->isChecked()
+                   && (FCustomBegin->Date() != screen->CustomBeginDatum() || FCustomEind->Date() != screen->CustomEindDatum()));
+    modified = modified || FOfferRL1->isChecked() != OfferRL1();
+    modified = modified || NieuweOpdrachtIndex() != int(NieuweOpdracht());
+    modified = modified || idlNew->GetAsString() != idlOld->GetAsString();
+    return modified;
+}
+
+void TOpdrachtenSettingsFrame::Save()
+{
+    TPersoneelOpdrachtenForm* screen = Screen();
+    if (!screen)
+        return;
+    if (!FGathered)
+        GatherChecked();
+    if (FRB[opCustom]->isChecked())
+        screen->SetCustomDatums(FCustomBegin->Date(), FCustomEind->Date());
+    const int periode = CheckedPeriode();
+    if (periode >= 0)
+        screen->SetOpdrachtenPeriode(TLoopbaanPeriode(periode));
+    OfferRL1() = FOfferRL1->isChecked();
+    const int nieuw = NieuweOpdrachtIndex();
+    if (nieuw >= 0)
+        NieuweOpdracht() = TNieuweOpdracht(nieuw);
+    IDLHoofdstructuren().SetAsString(idlNew->GetAsString());
+    screen->OpenHSLists();
+}
+
+void TOpdrachtenSettingsFrame::BRefreshCacheClick()
+{
+    if (TPersoneelOpdrachtenForm* screen = Screen())
+        screen->CDSAmbtControle()->RefreshCache();
+}

@@ -1,0 +1,259 @@
+#pragma once
+// The assignments of one staff member (tab "Opdrachten" of the staff file).
+//
+// The list is a working copy (CDSOpdrachten, in memory) of the rows the
+// server gives for the staff member in the chosen period (CDSSourceData on
+// "DSPOpdrachten"). The copy holds every stored column and the columns the
+// screen derives itself (descriptions, codes, days, weight); nothing of it
+// goes to the server by itself. Each post of the copy is written back to
+// the source record by record at the end of the copy's BeforePost, and the
+// source applies it at once: a new row takes the server's OP_ID, a refusal
+// cancels the source's changes and leaves the copy in edit with what the
+// user typed.
+//
+// The period (all, start of the school year to the work date, the whole
+// school year, the work date, a period of the user's), the school filter
+// (one institution of the member's contracts or all), the views of adult
+// education and the weighting on a date are the screen's; the list period
+// and three preferences shared by every assignments screen (OfferRL1,
+// NieuweOpdracht, IDLHoofdstructuren) are edited in its preference page.
+
+#include "widgets/Qumodbform.h"
+#include "rtl/Currency.h"
+#include "types/Admtypes.h"
+
+#include <QAction>
+#include <QColor>
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TField;
+class TIDList;
+class TLesVerdelingNaarOpdrachtForm;
+class TPersChecksDataModule;
+class TQumoCachedClientDataSet;
+class TQumoDBDateEdit;
+class TQumoDBgrid;
+class TQumoParamClientDataset;
+
+enum TOpdrachtView : quint8 { ovAll, ovRl, ovDienstAttest, ovPers };
+enum TNieuweOpdracht : quint8 { noLineair, noModulair, noAskLineair, noAskModulair };
+
+namespace Frmpersoneelopdrachten {
+// Preferences of every assignments screen.
+bool& OfferRL1();
+TNieuweOpdracht& NieuweOpdracht();
+// The preferred main structures (ids of "HOOF" codes); empty: no limit.
+TIDList& IDLHoofdstructuren();
+// The list caption of a period: "Alle opdrachten" for all, else the
+// dates (dd/mm/yyyy; one date when they are equal).
+QString PeriodeCaption(TLoopbaanPeriode periode, const QDate& begin, const QDate& end);
+} // namespace Frmpersoneelopdrachten
+
+// One institution of the school filter menu.
+class TSchoolFilterItem : public QAction
+{
+public:
+    TSchoolFilterItem(QObject* parent, int isID, const QString& descr);
+    int FISID;
+    QString FDescr;
+};
+
+// A sum of weights (fractions of a full-time job) and the number of
+// assignments in it.
+struct TPonderatieData
+{
+    Currency P;
+    int O = 0;
+};
+
+class TPersoneelOpdrachtenForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TPersoneelOpdrachtenForm)
+public:
+    explicit TPersoneelOpdrachtenForm(QWidget* parent = nullptr);
+    ~TPersoneelOpdrachtenForm() override;
+
+    TQumoClientDataSet* CDSSourceData() const { return FSource; }
+    TQumoClientDataSet* CDSOpdrachten() const { return FOpdrachten; }
+    TQumoClientDataSet* CDSSelectDienstVerband() const { return FDienstVerband; }
+    TQumoClientDataSet* CDSLookupDienstVerband() const { return FLookupDienstVerband; }
+    TQumoClientDataSet* CDSAmbtHS() const { return FAmbtHS; }
+    TQumoClientDataSet* CDSVakAmbtHS() const { return FVakAmbtHS; }
+    TQumoCachedClientDataSet* CDSAmbtControle() const { return FAmbtControle; }
+    TQumoClientDataSet* CDSHSInst() const { return FHSInst; }
+    TQumoParamClientDataset* CDSAdmToestand() const { return FAdmToestand; }
+    TQumoParamClientDataset* CDSGraad() const { return FGraad; }
+    // The grades with their arts-school codes (arts schools only).
+    TQumoClientDataSet* CDSGraadDKO() const { return FGraadDKO; }
+    TPersChecksDataModule* PSChecks() const { return FPSChecks.get(); }
+
+    // --- periods
+    TLoopbaanPeriode OpdrachtenPeriode() const { return FOpdrachtenPeriode; }
+    void SetOpdrachtenPeriode(TLoopbaanPeriode periode);
+    QDate CustomBeginDatum() const { return FCustomBeginDatum; }
+    QDate CustomEindDatum() const { return FCustomEindDatum; }
+    void SetCustomDatums(const QDate& begin, const QDate& end);
+    QDate BeginDatum() const { return FBeginDatum; }
+    QDate EindDatum() const { return FEindDatum; }
+    QDate SelBeginDatum() const { return FSelBeginDatum; }
+    QDate SelEindDatum() const { return FSelEindDatum; }
+    // The period menu's choice as the user makes it ("&Periode" asks the
+    // dates first).
+    void ChoosePeriode(TLoopbaanPeriode periode);
+    QString ListCaption() const;
+
+    // --- views (adult education)
+    TOpdrachtView CurrentView() const { return FCurrentView; }
+    void SetView(TOpdrachtView view);
+
+    // --- school filter: -1 all schools
+    int InstellingID() const { return FInstellingID; }
+    QMenu* FilterMenu() const { return FFilterMenu; }
+    void ChooseSchool(int isID);
+
+    // CDSAmbtHS and CDSVakAmbtHS are open while structures are preferred.
+    void OpenHSLists();
+    // Closes and opens the source, which fills the working copy again.
+    void RefreshOpdrachten();
+
+    // --- look-ups of the code tables (-1 when absent)
+    qint64 ATOID(int code) const { return FATOID.at(code); }
+    qint64 HSID(THoofdStructuur hs) const { return FHSID.at(hs); }
+    qint64 Graad1ID() const { return FGraad1ID; }
+    THoofdStructuur CurrentHS() const { return FHS; }
+
+    // --- weighting
+    QDate PonderatieDatum() const;
+    void SetPonderatieDatum(const QDate& date);
+    bool BerekenEnabled() const;
+    void ABerekenExecute();
+    QString PonderatieText(const char* label) const;
+
+    // --- lesson distribution
+    void AFromLesVerdelingExecute();
+    TLesVerdelingNaarOpdrachtForm* Rooster() const;
+
+    TSettingsFrameClass SettingsFrameClass() const override;
+    const QString& DefaultSchool() const { return sDefaultSchool; }
+
+protected:
+    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    bool ConfirmDelete(TDataSet& dataSet) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class TWorkingCopy;
+    void CreateWorkingCopy();
+    void BuildLayout();
+    QWidget* BuildPonderatieTab();
+    void SetListParam(const QString& name, const QVariant& value);
+    void SourceAfterOpen();
+    void PrepareWorkingCopy();
+    void FillWorkingCopy();
+    void AfterFill();
+    void ShowRows();
+    void WriteBack();
+    void DeleteFromSource();
+    void DeriveFields(TField& field);
+    void ComputeRowWeight();
+    void CurrentRecordChanged();
+    void ComputePeriods();
+    void UpdateCaption();
+    void RebuildSchoolMenu();
+    void ATOListOpened();
+    void HoofListOpened();
+    void GraadListOpened();
+    void TabChanging(int index);
+    void UpdateActions();
+    bool MayEditCurrent() const;
+    void SyncSourceParams();
+
+    TQumoClientDataSet* FSource = nullptr;
+    TQumoClientDataSet* FOpdrachten = nullptr;
+    TDataSource* FDSOpdrachten = nullptr;
+    TQumoClientDataSet* FDienstVerband = nullptr;
+    TQumoClientDataSet* FLookupDienstVerband = nullptr;
+    TQumoClientDataSet* FPersoneelHS = nullptr;
+    TQumoClientDataSet* FPersoneelInfo = nullptr;
+    TQumoClientDataSet* FEffectiefGepresteerd = nullptr;
+    TQumoClientDataSet* FAmbt = nullptr;
+    TQumoClientDataSet* FVak = nullptr;
+    TQumoCachedClientDataSet* FAmbtControle = nullptr;
+    TQumoClientDataSet* FAmbtHS = nullptr;
+    TQumoClientDataSet* FVakAmbtHS = nullptr;
+    TQumoClientDataSet* FSelectVakGelijkstelling = nullptr;
+    TQumoClientDataSet* FHSInst = nullptr;
+    TQumoCachedClientDataSet* FSelectBarema = nullptr;
+    TQumoParamClientDataset* FHoof = nullptr;
+    TQumoParamClientDataset* FAdmToestand = nullptr;
+    TQumoParamClientDataset* FGraad = nullptr;
+    TQumoClientDataSet* FGraadDKO = nullptr;
+    TQumoParamClientDataset* FRichtGraad = nullptr;
+    TQumoParamClientDataset* FLeerjaar = nullptr;
+    TQumoParamClientDataset* FOnderwijsvorm = nullptr;
+    TQumoParamClientDataset* FOpleidingsVorm = nullptr;
+    TQumoParamClientDataset* FMeldingRW = nullptr;
+    TQumoParamClientDataset* FTadd = nullptr;
+    TQumoParamClientDataset* FPool = nullptr;
+    TQumoParamClientDataset* FTivoli = nullptr;
+    TQumoParamClientDataset* FMand = nullptr;
+    TQumoParamClientDataset* FVevo = nullptr;
+    TQumoParamClientDataset* FFlagCaptions = nullptr;
+
+    QTabWidget* FPages = nullptr;
+    int FLastPage = 0;
+    QLabel* FCaptionPanel = nullptr;
+    QToolButton* FFilterButton = nullptr;
+    QMenu* FFilterMenu = nullptr;
+    QAction* FAlleScholen = nullptr;
+    QList<QAction*> FPeriodeItems;
+    QToolButton* FViewButton = nullptr;
+    QAction* FAFromLesVerdeling = nullptr;
+    QAction* FABereken = nullptr;
+    TQumoDBDateEdit* FOpDatum = nullptr;
+    TQumoDBgrid* FGrid = nullptr;
+
+    bool FFilling = false;
+    bool FInPost = false;
+    bool FModified = false;
+    int FSourceOpening = 0;
+    bool FSourceFresh = false;
+    int FInstellingID = -1;
+    TLoopbaanPeriode FOpdrachtenPeriode = opAlle;
+    QDate FCustomBeginDatum;
+    QDate FCustomEindDatum;
+    QDate FBeginDatum;
+    QDate FEindDatum;
+    QDate FSelBeginDatum;
+    QDate FSelEindDatum;
+    TOpdrachtView FCurrentView = ovAll;
+    std::array<QColor, 4> FViewColors;
+    std::array<QString, 4> FViewPrefix;
+    QString FCaptionSuffix;
+    bool FOSPView = false;
+    bool FRLAllowed = false;
+    QString sDefaultSchool;
+    TField* FGeboorteDatum = nullptr;
+    std::unique_ptr<TPersChecksDataModule> FPSChecks;
+    QPointer<TLesVerdelingNaarOpdrachtForm> Frooster;
+    QStringList FExtraVelden;
+    std::array<qint64, 10> FATOID;
+    std::array<qint64, HoofdStructuurCount> FHSID;
+    qint64 FGraad1ID = -1;
+    THoofdStructuur FHS = hsOnbekend;
+    bool FPonderatieBerekend = false;
+};
