@@ -61,9 +61,6 @@ public:
     // list switch hidden ones on by name).
     void SetNamedFilter(const QString& name, bool active);
 
-    // The topic of the help file that tells about the list; 0: none.
-    int HelpContext() const { return FHelpContext; }
-    void SetHelpContext(int topic) { FHelpContext = topic; }
     // Whether the link bar opens the link also while the list is empty.
     bool LinkWithoutRecords(const QString& linkName) const { return FLinksWithoutRecords.contains(linkName); }
     void SetLinkWithoutRecords(const QString& linkName) { FLinksWithoutRecords.append(linkName); }
@@ -99,5 +96,4 @@ private:
     QList<std::pair<QString, QVariant>> FParamValues;
     QString FSortField;
     QStringList FLinksWithoutRecords;
-    int FHelpContext = 0;
 };

@@ -611,6 +611,14 @@ void TDienstVerbandForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStri
     ini.WriteInteger(own, S("FeedbackgeverSource"), int(FFeedbackgeverFrom));
 }
 
+QString TDienstVerbandForm::ListReportFilter(const QString& reportName) const
+{
+    // Without a layout the current report lists the rows running on the
+    // work date only.
+    const QString name = reportName.isEmpty() ? DefaultReportName() : reportName;
+    return name == S("Huidige dienstverbanden") ? Pstabs::CurrentOnWorkDateFilter(S("DV_VAN"), S("DV_TOT")) : QString();
+}
+
 void TDienstVerbandForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("PS_ID=%1").arg(FDienstVerband->ParamByName(S("PS_ID"))->Value().toInt());

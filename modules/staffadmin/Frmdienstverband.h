@@ -67,6 +67,7 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString ListReportFilter(const QString& reportName) const override;
     void showEvent(QShowEvent* event) override;
     bool ConfirmDelete(TDataSet& dataSet) override;
 

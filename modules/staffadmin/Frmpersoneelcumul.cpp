@@ -238,6 +238,14 @@ void TPersoneelCumulForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStr
     ini.WriteBool(S(SettingsSectionName), S("OfferRL8"), OfferRL8());
 }
 
+QString TPersoneelCumulForm::ListReportFilter(const QString& reportName) const
+{
+    // Without a layout the current report lists the rows running on the
+    // work date only.
+    const QString name = reportName.isEmpty() ? DefaultReportName() : reportName;
+    return name == S("Overzicht huidige cumuls") ? Pstabs::CurrentOnWorkDateFilter(S("PC_VAN"), S("PC_TOT")) : QString();
+}
+
 void TPersoneelCumulForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("PS_ID=%1").arg(FCumul->ParamByName(S("PS_ID"))->Value().toInt());

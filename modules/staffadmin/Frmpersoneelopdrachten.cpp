@@ -206,6 +206,7 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     SetCaption(S("PS Steekkaart Opdrachten"));
     SetTabCaption(S("Opdrachten"));
     SetGroup(S("Personeel"));
+    SetHelpContext(900180);
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FATOID.fill(-1);
     FHSID.fill(-1);
@@ -469,6 +470,9 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     FGrid->setObjectName(S("GROpdrachten"));
     FGrid->SetDataSource(FDSOpdrachten);
     FGrid->SetReadOnly(true);
+    for (const char* flag :
+         {"OP_TAO", "OP_INRL", "OP_INPERS", "OP_INDIENSTATTEST", "OP_INOVEREENKOMST", "OP_PLAGEOPDRACHT"})
+        FGrid->SetCheckBoxColumn(S(flag));
     Iscolor::UseISColorScheme(*FGrid);
 
     // The record's pages; the rules of their fields come with the screens

@@ -238,4 +238,10 @@ bool IsWebLink(const QString& text)
            || text.left(6).compare(S("https:"), Qt::CaseInsensitive) == 0;
 }
 
+QString CurrentOnWorkDateFilter(const QString& beginField, const QString& endField)
+{
+    const QString date = Adminprefs::WerkDatum().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return QStringLiteral("(%1 IS NULL OR %1 <= '%3') AND (%2 IS NULL OR %2 >= '%3')").arg(beginField, endField, date);
+}
+
 } // namespace Pstabs

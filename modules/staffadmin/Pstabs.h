@@ -97,4 +97,8 @@ private:
 // colon at the start, in any case).
 bool IsWebLink(const QString& text);
 
+// The filter of the rows that run on the work date: begun on or before it
+// (or no begin) and not ended before it (or no end).
+QString CurrentOnWorkDateFilter(const QString& beginField, const QString& endField);
+
 } // namespace Pstabs

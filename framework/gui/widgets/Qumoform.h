@@ -110,6 +110,9 @@ public:
     // The text of the screen's tab; the caption when none was set.
     QString TabCaption() const;
     void SetTabCaption(const QString& caption) { FTabCaption = caption; }
+    // The topic of the help file that tells about the screen; 0: none.
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int topic) { FHelpContext = topic; }
     const QString& Group() const { return FGroup; }
     void SetGroup(const QString& group);
 
@@ -293,6 +296,13 @@ protected:
     // The dataset a report without a layout prints as a list: the main
     // dataset unless the screen names another for that report.
     virtual TDataSet* ListReportDataSet(const QString& reportName);
+    // The rows such a report prints: a filter expression (Filterexpr.h) on
+    // that dataset, applied only while the list is made; empty: every row.
+    virtual QString ListReportFilter(const QString& reportName) const
+    {
+        Q_UNUSED(reportName);
+        return {};
+    }
 
     // The dataset of a report data file the screen writes for the data name
     // (OnEnableReportDataset, OnGetReportDataFile); nullptr when none.
@@ -315,6 +325,7 @@ private:
 
     QString FClassName;
     QString FTabCaption;
+    int FHelpContext = 0;
     QString FGroup;
     QPointer<TQumoForm> FMasterBrowserForm;
     std::shared_ptr<TCustomQumoConnection> FConnection;

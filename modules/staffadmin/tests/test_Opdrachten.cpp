@@ -233,6 +233,25 @@ TEST_F(OpdrachtenTest, ThePeriodsChooseTheListAndItsCaption)
     EXPECT_EQ(ds.FieldByName(S("OP_AANTALDAGEN"))->AsInteger(), 303);
     EXPECT_EQ(ds.FieldByName(S("OP_SCHOOL"))->AsString(), S("023456 Sint-Michielscollege Zonnedal"));
     EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(tab->HelpContext(), 900180);
+
+    // The "+"/"-" columns are check marks of the row's value, without text.
+    auto* grid = tab->findChild<TQumoDBgrid*>(S("GROpdrachten"));
+    ASSERT_NE(grid, nullptr);
+    int ticked = 0;
+    for (const char* flag :
+         {"OP_TAO", "OP_INRL", "OP_INPERS", "OP_INDIENSTATTEST", "OP_INOVEREENKOMST", "OP_PLAGEOPDRACHT"}) {
+        const int column = grid->ColumnByName(S(flag));
+        ASSERT_GE(column, 0) << flag;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const QModelIndex cell = grid->model()->index(ds.RecNo() - 1, column);
+            const bool plus = ds.FieldByName(S(flag))->AsString() == S("+");
+            ticked += plus ? 1 : 0;
+            EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), plus ? Qt::Checked : Qt::Unchecked) << flag;
+            EXPECT_TRUE(cell.data(Qt::DisplayRole).toString().isEmpty()) << flag;
+        }
+    }
+    EXPECT_GT(ticked, 0);
 
     MenuItem(*tab, "miHuidig")->trigger();
     EXPECT_EQ(tab->ListCaption(), S("Opdrachten op datum 17/12/2026"));

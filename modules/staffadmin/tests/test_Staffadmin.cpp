@@ -1340,11 +1340,23 @@ TEST_F(StaffTabsTest, EachReportOfTheTabsPrintsItsRowsWithItsParameters)
         {"Gezin", "", {"Lotte", "Wout"}, {"Verpleger"}, "PS_ID=1"},
         {"Gezin", "Fiche", {"Peeters", "Verpleger"}, {"Lotte"}, "PS_ID=1"},
         {"Diploma", "", {"PS Steekkaart Diploma", "Postgraduaat zorgverbreding", "Arteveldehogeschool"}, {}, "PS_ID=1"},
-        {"Cumul", "", {"PS Steekkaart Cumul", "Muziekschool Gent", "Lesgever piano"}, {},
+        // The current reports print only what runs on the work date.
+        {"Cumul", "", {"PS Steekkaart Cumul", "Muziekschool Gent", "Lesgever piano"},
+         {"Academie Deinze", "Jeugdkoor Zonnedal"}, "Werkdatum=17/12/2026"},
+        {"Cumul", "Overzicht alle cumuls", {"Muziekschool Gent", "Academie Deinze", "Jeugdkoor Zonnedal"}, {},
          "Werkdatum=17/12/2026"},
-        {"Dienstverband", "Alle dienstverbanden", {"PS Steekkaart Dienstverband", "01/09/2008", "01/09/2019"}, {},
+        {"Dienstverband", "Alle dienstverbanden",
+         {"PS Steekkaart Dienstverband", "01/09/2008", "01/09/2019", "01/09/1999", "31/08/2004"}, {}, "PS_ID=1"},
+        {"Dienstverband", "Huidige dienstverbanden", {"01/09/2008", "01/09/2019"}, {"01/09/1999", "31/08/2004"},
          "PS_ID=1"},
     };
+    // An ended and a coming cumulation, an ended contract.
+    FServer.Session()->Exec(
+        S("INSERT INTO PERSONEELCUMUL (PC_ID, PC_PERSONEEL_FK, PC_VAN, PC_TOT, PC_NAAMBEDRIJF, PC_INRL, PC_INPERS, "
+          "PC_FLAGS) VALUES (2, 1, '2018-09-01', '2020-06-30', 'Academie Deinze', '-', '-', 0), "
+          "(3, 1, '2027-01-01', NULL, 'Jeugdkoor Zonnedal', '-', '-', 0)"));
+    FServer.Session()->Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, "
+                              "DV_VAN, DV_TOT) VALUES (900, 1, 1, 1, '1999-09-01', '2004-08-31')"));
     QTemporaryDir dir;
     int n = 0;
     for (const TCase& c : cases) {
@@ -1354,7 +1366,17 @@ TEST_F(StaffTabsTest, EachReportOfTheTabsPrintsItsRowsWithItsParameters)
         QStringList sent;
         tab->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
         const QString pdf = dir.filePath(S("tab%1.pdf").arg(++n));
+        // The screen keeps showing all its rows, on the same one.
+        TDataSet* shown = tab->MainDataSet();
+        ASSERT_NE(shown, nullptr);
+        shown->Last();
+        const int rows = shown->RecordCount();
+        const int row = shown->RecNo();
+        const bool filtered = shown->Filtered();
         tab->ReportExport(S(c.Report), S("PDF"), pdf, false);
+        EXPECT_EQ(shown->RecordCount(), rows);
+        EXPECT_EQ(shown->RecNo(), row);
+        EXPECT_EQ(shown->Filtered(), filtered);
         EXPECT_TRUE(sent.contains(S(c.Param))) << sent.join(S(", ")).toStdString();
         const QString text = Pdftext::Text(pdf);
         for (const QString& t : c.Texts)
