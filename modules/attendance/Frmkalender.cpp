@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgovernamekalender.h"
+#include "Frmkalenderdetails.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr auto cKalendersProvider = "DSPKalendersInJaar";
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
+constexpr auto cDetailsProvider = "DSPKalenderDetails";
+constexpr auto cFicheReport = "Fiche";
 constexpr int cJobKopieerKalender = 11;
 constexpr int cJobSchoolvakanties = 341;
 
@@ -37,7 +40,7 @@ TKalenderForm::TKalenderForm(QWidget* parent) : TQumoDBForm(parent)
     SetDefaultBrowserForm(S("TAfwKalBrowseInstForm"));
     AddFormLink(S("Details"), S("Details"), S("TKalenderDetailsForm"), true);
     SetFieldsToParams({S("IS_ID"), S("AK_ID")});
-    AddReportDef(S("Fiche"), S("fkal.arf"), true);
+    AddReportDef(S(cFicheReport), S("fkal.arf"), true);
     AddReportDef(S("Overzicht"), S("okals.arf"));
 
     CDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
@@ -72,6 +75,21 @@ TKalenderForm::TKalenderForm(QWidget* parent) : TQumoDBForm(parent)
     CDSKalenders->BeforePost = [this](TDataSet& dataSet) { FInserted = dataSet.State() == dsInsert; };
     CDSKalenders->AfterDelete = [this](TDataSet&) { CheckGeenKalenders(); };
     CDSKalenders->AddAppliedNotification([this](TQumoClientDataSet&) { KalenderApplied(); });
+    // The rows of the current calendar, read when "Fiche" prints.
+    CDSKalenderDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSKalenderDetails"));
+    TKalenderDetailsForm::AddRowTexts(*CDSKalenderDetails);
+    CDSKalenderDetails->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AC_CODE", "Code"},
+                                  {"KD_VANDESCR", "Van"},
+                                  {"KD_TOTDESCR", "Tot"},
+                                  {"KD_VANWEEKDAGDESCR", "Van weekdag"},
+                                  {"KD_TOTWEEKDAGDESCR", "Tot weekdag"},
+                                  {"KD_AGENDAOMSCHRIJVING", "Omschrijving agenda"}});
+        dataSet.HideFields({"KD_ID", "KD_KALENDER_FK", "KD_CODE_FKP", "KD_VAN", "KD_VANUUR", "KD_TOT", "KD_TOTUUR",
+                            "KD_VANWEEKDAG", "KD_TOTWEEKDAG", "KD_FLAGS", "KD_VERANDERDDOOR", "KD_VERANDERDOP",
+                            "IS_ID"});
+    };
+
     DSKalenders = CreateDataSource(CDSKalenders);
     SetMainDataSource(DSKalenders);
     SetMasterKey(CDSKalenders, S("IS_ID"));
@@ -125,6 +143,35 @@ void TKalenderForm::InitDataModule()
     CDSSchooljaren->Open();
     if (CDSKalenders->MasterSource() && !CDSKalenders->Active())
         CDSKalenders->Open();
+}
+
+bool TKalenderForm::IsFiche(const QString& reportName) const
+{
+    return (reportName.isEmpty() ? DefaultReportName() : reportName) == S(cFicheReport);
+}
+
+bool TKalenderForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    CDSKalenderDetails->Close();
+    if (!IsFiche(reportName) || !CDSKalenders->Active() || CDSKalenders->IsEmpty())
+        return true;
+    CDSKalenderDetails->ParamByName(S("AK_ID"))->SetValue(CDSKalenders->FieldByName(S("AK_ID"))->AsInteger());
+    CDSKalenderDetails->Open();
+    return true;
+}
+
+TDataSet* TKalenderForm::ListReportDataSet(const QString& reportName)
+{
+    if (IsFiche(reportName) && CDSKalenderDetails->Active())
+        return CDSKalenderDetails;
+    return TQumoDBForm::ListReportDataSet(reportName);
+}
+
+QList<TDataSet*> TKalenderForm::ExtraReportDataSets() const
+{
+    return {CDSKalenderDetails};
 }
 
 void TKalenderForm::BeforeOpenKalenders()

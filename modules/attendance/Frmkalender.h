@@ -36,8 +36,13 @@ public:
 
 protected:
     void InitDataModule() override;
+    // "Fiche" prints the current calendar with its rows, read just before.
+    bool DoBeforePrint(const QString& reportName) override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
+    bool IsFiche(const QString& reportName) const;
     void BeforeOpenKalenders();
     void CheckGeenKalenders();
     void KalenderApplied();
@@ -45,6 +50,7 @@ private:
     void BOvernemenClick();
 
     TQumoClientDataSet* CDSSchooljaren = nullptr;
+    TQumoClientDataSet* CDSKalenderDetails = nullptr;
     TDataSource* DSKalenders = nullptr;
     TQumoDBgrid* GKalenders = nullptr;
     TQumoDBEdit* EDCode = nullptr;

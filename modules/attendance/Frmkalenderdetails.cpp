@@ -117,11 +117,9 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     CDSDetails->SetChangedByField(S("KD_VERANDERDDOOR"));
     CDSDetails->SetChangedOnField(S("KD_VERANDERDOP"));
     CDSDetails->Sort(S("KD_VAN"));
-    for (const char* name : {"KD_VANDESCR", "KD_TOTDESCR", "KD_VANWEEKDAGDESCR", "KD_TOTWEEKDAGDESCR"})
-        CDSDetails->AddCalcField(S(name), TFieldType::ftString, 30);
+    AddRowTexts(*CDSDetails);
     CDSDetails->AddLookupField(S("KD_CODEDESCR"), TFieldType::ftString, 80, S("KD_CODE_FKP"), FCodesKopie.get(),
                                S("AC_ID"), S("AC_OMSCHRIJVING"));
-    CDSDetails->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
     CDSDetails->BeforeOpen = [this](TDataSet&) { OpenData(); };
     CDSDetails->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"KD_ID", "Id"},
@@ -701,6 +699,13 @@ void TKalenderDetailsForm::NewRecord(TDataSet& dataSet)
         dataSet.FieldByName(S("KD_VANWEEKDAG"))->SetAsInteger(1);
         dataSet.FieldByName(S("KD_TOTWEEKDAG"))->SetAsInteger(1);
     }
+}
+
+void TKalenderDetailsForm::AddRowTexts(TQumoClientDataSet& dataSet)
+{
+    for (const char* name : {"KD_VANDESCR", "KD_TOTDESCR", "KD_VANWEEKDAGDESCR", "KD_TOTWEEKDAGDESCR"})
+        dataSet.AddCalcField(S(name), TFieldType::ftString, 30);
+    dataSet.OnCalcFields = [](TDataSet& rij) { CalcFields(rij); };
 }
 
 void TKalenderDetailsForm::CalcFields(TDataSet& dataSet)

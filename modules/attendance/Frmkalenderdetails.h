@@ -63,6 +63,10 @@ public:
     void BuildMonthView();
     void BuildYearView();
     void BuildWeekView();
+    // Adds the texts of a calendar row (KD_VANDESCR "18/11/2026 VM",
+    // KD_TOTDESCR and the weekdays) as calculated fields of a dataset on
+    // "DSPKalenderDetails".
+    static void AddRowTexts(TQumoClientDataSet& dataSet);
 
     TQumoClientDataSet* CDSDetails = nullptr;
     TQumoClientDataSet* CDSCodes = nullptr;
@@ -91,7 +95,7 @@ private:
     void DetailsOpened();
     void BeforePost(TDataSet& dataSet);
     void NewRecord(TDataSet& dataSet);
-    void CalcFields(TDataSet& dataSet);
+    static void CalcFields(TDataSet& dataSet);
     void ClampDate(TField& field);
     void CodeChange(TField& field);
     void ApplyActions(TRangeActions& actions, int codeID, const QString& omschrijving);

@@ -634,6 +634,18 @@ TEST_F(KalendersTest, TheThreePrintsShowTheirRows)
     EXPECT_TRUE(Pdftext::Text(overzicht).contains(S("Kalender secundair 2026-2027")));
 
     ASSERT_TRUE(list->MainDataSet()->Locate(S("AK_CODE"), S("SEC26"), TLocateOptions()));
+    // "Fiche" from the list prints the current calendar with its rows, not
+    // the list of calendars; the list itself stays as it was.
+    const QString lijstFiche = dir.filePath(S("fkal-lijst.pdf"));
+    list->ReportExport(list->DefaultReportName(), S("PDF"), lijstFiche, false);
+    const QString lijstFicheTekst = Pdftext::Text(lijstFiche);
+    EXPECT_TRUE(lijstFicheTekst.contains(S("18/11/2026 VM"))) << lijstFicheTekst.toStdString();
+    EXPECT_TRUE(lijstFicheTekst.contains(S("Kerstvakantie")));
+    EXPECT_TRUE(lijstFicheTekst.contains(S("Pedagogische studiedag")));
+    EXPECT_FALSE(lijstFicheTekst.contains(S("19/11/2025")));
+    EXPECT_FALSE(lijstFicheTekst.contains(S("Kalender secundair")));
+    EXPECT_EQ(list->MainDataSet()->FieldByName(S("AK_CODE"))->AsString(), S("SEC26"));
+
     auto* details = dynamic_cast<TQumoDBForm*>(list->OpenFormLink(S("Details")));
     ASSERT_NE(details, nullptr);
     Tabs(details)->setCurrentIndex(cTabDetail);

@@ -286,6 +286,30 @@ TEST_F(LeerlinglijstenTest, ThePupilListsShowThePupilsOfTheirMaster)
     EXPECT_EQ(Values(*perCampus->CDSBrowse(), "KL_CODE"), QStringList(6, S("1A")));
 }
 
+TEST_F(LeerlinglijstenTest, ANewGroupBelongsToTheInstitutionOfTheMaster)
+{
+    // The list follows the secondary school; a group typed there is stored
+    // for it, and the list stays on the new row with the server's id.
+    auto* groepen = Open<TBrowseLeerlingGroepenForm>("TBrowseLeerlingGroepenForm");
+    auto* instellingen = dynamic_cast<TBrowseBasisForm*>(groepen->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 2));
+    TQumoClientDataSet* cds = groepen->CDSBrowse();
+    ASSERT_TRUE(groepen->InsertRecord());
+    EXPECT_EQ(cds->FieldByName(S("LLG_INSTELLING_FK"))->AsInteger(), 2);
+    cds->FieldByName(S("LLG_CODE"))->SetAsString(S("TONEEL"));
+    cds->FieldByName(S("LLG_OMSCHRIJVING"))->SetAsString(S("Toneelgroep"));
+    ASSERT_TRUE(groepen->PostRecord());
+    const int id = cds->FieldByName(S("LLG_ID"))->AsInteger();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(Value(S("SELECT LLG_INSTELLING_FK FROM LEERLINGGROEP WHERE LLG_ID = %1").arg(id)).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT LLG_CODE FROM LEERLINGGROEP WHERE LLG_ID = %1").arg(id)).toString(), S("TONEEL"));
+
+    // Another institution: its groups, without the new one.
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 1));
+    EXPECT_FALSE(Values(*cds, "LLG_CODE").contains(S("TONEEL")));
+}
+
 // --- work date -----------------------------------------------------------------------
 
 TEST_F(LeerlinglijstenTest, TheListsTakeTheWorkDateAsTheirKindSays)
