@@ -329,3 +329,45 @@ WHERE MN_VAK_FK = :MA_ID
 SELECT COUNT(*) AS TOTAAL
 FROM LEERLINGPUNT
 WHERE LP_VAKONDERDEEL_FK = :LP_VakOnderdeel_FK
+
+-- The batch of job 88: one row whose J_MEMO holds the grade group of the
+-- selection; the entry screen posts the changed group back into it.
+-- provider: DSPPunten
+-- params: J_JobId integer default -1 alias JOBID
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: J_JOBTYPE integer readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_MEMO
+FROM JOBDATA
+WHERE J_JOBID = :J_JobId AND J_JOBTYPE = 88
+ORDER BY J_ID
+
+-- The entry options of a points model: MU_OPTIES bit 0 allows remarks.
+-- provider: DSPGetPuntenModelOptions
+-- rights: *
+-- params: MU_ID integer default -1
+SELECT MU_ID, MU_OPTIES, MU_MAXOPMERKINGLENGTE
+FROM PUNTENMODEL
+WHERE MU_ID = :MU_ID
+
+-- The pupils of a class on the work date.
+-- provider: DSPLeerlingenKlas
+-- rights: *
+-- params: KL_ID integer default -1, Werkdatum date
+SELECT LB_ID, LL_ID, LL_NAAM, LL_VOORNAAM, KG_CODE, KG_KLAS_FK AS KL_ID, LB_KLASNUMMER, IU_STAMBOEKNUMMER,
+       LL_NAAMSORT, LL_VOORNAAMSORT
+FROM LOOPBAAN
+JOIN INUIT ON IU_ID = LB_INUIT_FK
+JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+WHERE KG_KLAS_FK = :KL_ID AND LB_VAN <= :Werkdatum AND LB_TOT >= :Werkdatum
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LB_ID
+
+-- The classes of an institution in a school year that have a points model.
+-- provider: DSPBrowseKlassenMetRapport
+-- rights: *
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, MU_CODE, MU_ID, MU_PERIODEMODEL_FK
+FROM KLAS
+JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
+WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY KL_CODE, KL_ID

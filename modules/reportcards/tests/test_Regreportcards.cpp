@@ -1138,6 +1138,8 @@ TEST_F(ReportcardsTest, OldTypeModelsKeepTheirPeriodsRowByRow)
 TEST_F(ReportcardsTest, DeletingAPeriodModelWarnsOnlyWithGrades)
 {
     LoadModule("reportcards");
+    // Only the grades this test adds count: the demo's go first.
+    Exec(S("DELETE FROM LEERLINGPUNT"));
     Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT) "
            "VALUES (2, 1, 'LEEG', 'Zonder punten', '2025-09-01', '2027-08-31')"));
     for (int id : {7, 8})
@@ -1257,6 +1259,8 @@ TEST_F(ReportcardsTest, WeightingGridStoresDeletesAndSkipsOnes)
 TEST_F(ReportcardsTest, SubjectModelsFilterWeighAndWarn)
 {
     LoadModule("reportcards");
+    // Only the grades this test adds count: the demo's go first.
+    Exec(S("DELETE FROM LEERLINGPUNT"));
     Exec(S("UPDATE VAKKENMODEL SET MV_VAN = '2025-09-01', MV_TOT = '2026-08-31' WHERE MV_ID = 1"));
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 8, 31), QTime());
     auto* form = OpenWithBrowser<TVakkenModelForm>("TVakkenModelForm", 1);

@@ -1,6 +1,7 @@
 #include "school/Schooljobs.h"
 
 #include "Embeddedserver.h"
+#include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
 
@@ -10,6 +11,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Personajobs::RegisterPersonaJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
+    Puntenjobs::RegisterPuntenJobs(server);
 }
 
 } // namespace Schooljobs
