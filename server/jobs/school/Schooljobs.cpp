@@ -1,6 +1,7 @@
 #include "school/Schooljobs.h"
 
 #include "Embeddedserver.h"
+#include "attendance/Afwezigheidsjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
 
@@ -8,6 +9,7 @@ namespace Schooljobs {
 
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
+    Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
 }
