@@ -1,6 +1,8 @@
 #include "school/Schooljobs.h"
 
 #include "Embeddedserver.h"
+#include "attendance/Afwezigheidsjobs.h"
+
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -9,6 +11,7 @@ namespace Schooljobs {
 
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
+    Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);

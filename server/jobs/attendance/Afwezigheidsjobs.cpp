@@ -1,0 +1,309 @@
+#include "attendance/Afwezigheidsjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Datetime.h"
+#include "types/Dbchecks.h"
+
+#include <QDate>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariantList>
+
+using Qumoutils::RaiseServerError;
+
+namespace {
+
+using namespace Afwezigheidsjobs;
+
+constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
+constexpr int cKleuterNietLeerplichtig = 4;
+constexpr int cDeeltijdsLeerplichtig = 0x10000;
+
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+QDate AsDate(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime)
+        return value.toDate();
+    if (value.metaType().id() == QMetaType::QString)
+        return QDate::fromString(value.toString().left(10), Qt::ISODate);
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && number != 0 ? Sysutils::DateTimeToQDate(number) : QDate();
+}
+
+struct TJobData
+{
+    int KlasID = -1;
+    QDate Datum;
+};
+
+TJobData ReadJobData(const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    TJobData result;
+    if (data.size() < 2)
+        RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
+    result.KlasID = data.at(0).toInt();
+    result.Datum = AsDate(data.at(1));
+    if (result.KlasID <= 0 || !result.Datum.isValid())
+        RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
+    return result;
+}
+
+// A half day as one number: date and half (1 morning, 2 afternoon).
+qint64 Half(const QDate& date, int hour)
+{
+    return date.toJulianDay() * 2 + (hour == 2 ? 1 : 0);
+}
+
+QDate DateOfHalf(qint64 half)
+{
+    return QDate::fromJulianDay(half / 2);
+}
+
+int HourOfHalf(qint64 half)
+{
+    return half % 2 == 0 ? 1 : 2;
+}
+
+struct TStoredAbsence
+{
+    QVariant ID;
+    QVariant CodeID;
+    QVariant CodeText;
+    QVariant Remark;
+};
+
+// The absence of the enrolment on the half: a dated one before a weekly one.
+TStoredAbsence StoredAbsence(TEmbeddedSession& session, int iuID, const QDate& date, int hour)
+{
+    QSqlQuery q = session.Exec(
+        S("SELECT AF_ID, AF_CODE_FKP, AC_CODE, AF_COMMENTAAR, AF_VAN, AF_VANUUR, AF_TOT, AF_TOTUUR, AF_VANWEEKDAG, "
+          "AF_TOTWEEKDAG FROM AFWEZIGHEID LEFT JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP "
+          "WHERE AF_INUIT_FK = :IU_ID AND AF_VAN <= :DATUM AND AF_TOT >= :DATUM AND AF_CODE_FKP IS NOT NULL "
+          "ORDER BY AF_VANWEEKDAG, AF_ID"),
+        {{S("IU_ID"), iuID}, {S("DATUM"), date}});
+    const qint64 half = Half(date, hour);
+    const int weekday = date.dayOfWeek();
+    TStoredAbsence weekly;
+    while (q.next()) {
+        const int vanWeekdag = q.value(8).toInt();
+        const int vanUur = q.value(5).toInt() == 2 ? 2 : 1;
+        const int totUur = q.value(7).toInt() == 1 ? 1 : 2;
+        bool covers = false;
+        if (vanWeekdag == 0) {
+            covers = Half(AsDate(q.value(4)), vanUur) <= half && half <= Half(AsDate(q.value(6)), totUur);
+        } else {
+            const int totWeekdag = q.value(9).toInt();
+            const int from = vanWeekdag * 2 + (vanUur == 2 ? 1 : 0);
+            const int to = totWeekdag * 2 + (totUur == 2 ? 1 : 0);
+            const int here = weekday * 2 + (hour == 2 ? 1 : 0);
+            covers = from <= here && here <= to && !weekly.ID.isValid();
+        }
+        if (!covers)
+            continue;
+        TStoredAbsence found{q.value(0), q.value(1), q.value(2), q.value(3)};
+        if (vanWeekdag == 0)
+            return found;
+        weekly = found;
+    }
+    return weekly;
+}
+
+void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TJobData data = ReadJobData(jobData);
+    QSqlQuery hs = session.Exec(S("SELECT P_CODE FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                  "JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK JOIN PARMTAB ON P_ID = AG_HOOFDSTRUCTUUR_FKP "
+                                  "WHERE KG_KLAS_FK = :KL_ID"),
+                                {{S("KL_ID"), data.KlasID}});
+    bool kleuter = false;
+    while (hs.next())
+        kleuter = kleuter || hs.value(0).toString().trimmed().startsWith(QLatin1Char('1'));
+
+    QSqlQuery q = session.Exec(
+        S("SELECT LL_ID, LB_ID, IU_ID, LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, "
+          "LL_GEBOORTEDATUM FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+          "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+          "WHERE KG_KLAS_FK = :KL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+          "ORDER BY IU_ID, LB_ID"),
+        {{S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
+    QSet<int> done;
+    while (q.next()) {
+        const int iuID = q.value(2).toInt();
+        if (done.contains(iuID))
+            continue;
+        done.insert(iuID);
+        const QDate geboorte = AsDate(q.value(8));
+        int leerplicht = 0;
+        if (kleuter && geboorte.isValid()) {
+            if (Dbchecks::IsDeeltijdsLeerplichtig(geboorte, data.Datum))
+                leerplicht = cDeeltijdsLeerplichtig;
+            else if (!Dbchecks::IsLeerplichtig(geboorte, data.Datum))
+                leerplicht = cKleuterNietLeerplichtig;
+        }
+        const TStoredAbsence vm = StoredAbsence(session, iuID, data.Datum, 1);
+        const TStoredAbsence nm = StoredAbsence(session, iuID, data.Datum, 2);
+        session.InsertJobRow(JobVerwerkenIngaveAfwezigheden, jobID, 0,
+                             {{S("J_INTEGER1"), q.value(0)},
+                              {S("J_INTEGER2"), q.value(1)},
+                              {S("J_INTEGER3"), iuID},
+                              {S("J_INTEGER12"), q.value(3)},
+                              {S("J_TEXT1"), q.value(4)},
+                              {S("J_TEXT2"), q.value(5)},
+                              {S("J_TEXT3"), q.value(6)},
+                              {S("J_TEXT4"), q.value(7)},
+                              {S("J_DATE1"), geboorte.isValid() ? QVariant(geboorte) : QVariant()},
+                              {S("J_INTEGER13"), leerplicht},
+                              {S("J_INTEGER6"), vm.ID},
+                              {S("J_INTEGER7"), vm.CodeID},
+                              {S("J_INTEGER8"), vm.CodeID},
+                              {S("J_SHORTTEXT2"), vm.CodeText},
+                              {S("J_EXTRALONGTEXT1"), vm.Remark},
+                              {S("J_EXTRALONGTEXT2"), vm.Remark},
+                              {S("J_INTEGER9"), nm.ID},
+                              {S("J_INTEGER10"), nm.CodeID},
+                              {S("J_INTEGER11"), nm.CodeID},
+                              {S("J_SHORTTEXT3"), nm.CodeText},
+                              {S("J_EXTRALONGTEXT3"), nm.Remark},
+                              {S("J_EXTRALONGTEXT4"), nm.Remark}});
+    }
+}
+
+int CodeID(const QVariant& value)
+{
+    return value.isNull() ? 0 : qMax(0, value.toInt());
+}
+
+// Puts the code (0: none) and remark on the half of the enrolment: the
+// dated rows covering it are cut around it, then the half gets its row.
+void OverwriteHalf(TEmbeddedSession& session, int iuID, int klasID, const QDate& date, int hour, int codeID,
+                   const QVariant& remark)
+{
+    if (codeID > 0) {
+        QSqlQuery c = session.Exec(S("SELECT 1 FROM ABSENTIECODE JOIN KLAS ON KL_INSTELLING_FK = AC_INSTELLING_FK "
+                                     "WHERE AC_ID = :AC_ID AND KL_ID = :KL_ID AND AC_LEERLING = '+'"),
+                                   {{S("AC_ID"), codeID}, {S("KL_ID"), klasID}});
+        if (!c.next())
+            RaiseServerError(S("De afwezigheidscode %1 is geen leerlingcode van de instelling.").arg(codeID));
+    }
+    const qint64 half = Half(date, hour);
+    QSqlQuery q = session.Exec(
+        S("SELECT AF_ID, AF_VAN, AF_VANUUR, AF_TOT, AF_TOTUUR FROM AFWEZIGHEID "
+          "WHERE AF_INUIT_FK = :IU_ID AND AF_VANWEEKDAG = 0 AND AF_VAN <= :DATUM AND AF_TOT >= :DATUM "
+          "ORDER BY AF_ID"),
+        {{S("IU_ID"), iuID}, {S("DATUM"), date}});
+    struct TRow
+    {
+        int ID;
+        qint64 Van;
+        qint64 Tot;
+    };
+    QList<TRow> rows;
+    while (q.next()) {
+        const qint64 van = Half(AsDate(q.value(1)), q.value(2).toInt() == 2 ? 2 : 1);
+        const qint64 tot = Half(AsDate(q.value(3)), q.value(4).toInt() == 1 ? 1 : 2);
+        if (van <= half && half <= tot)
+            rows.append({q.value(0).toInt(), van, tot});
+    }
+    for (const TRow& row : rows) {
+        if (row.Van == half && row.Tot == half) {
+            session.Exec(S("DELETE FROM AFWEZIGHEID WHERE AF_ID = :AF_ID"), {{S("AF_ID"), row.ID}});
+            continue;
+        }
+        if (row.Van < half && row.Tot > half) {
+            const qint64 newID = session.NextGeneratorValue(S("GEN_AFWEZIGHEID"));
+            session.Exec(S("INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_VANUUR, AF_TOT, "
+                           "AF_TOTUUR, AF_VANWEEKDAG, AF_TOTWEEKDAG, AF_REFERENTIE, AF_BRIEFJEVAN_FKP, AF_COMMENTAAR, "
+                           "AF_VERANDERDDOOR, AF_VERANDERDOP) "
+                           "SELECT :NEW_ID, AF_INUIT_FK, AF_CODE_FKP, :VAN, :VANUUR, AF_TOT, AF_TOTUUR, 0, 0, "
+                           "AF_REFERENTIE, AF_BRIEFJEVAN_FKP, AF_COMMENTAAR, :QUMO_USER, :QUMO_NOW "
+                           "FROM AFWEZIGHEID WHERE AF_ID = :AF_ID"),
+                         {{S("NEW_ID"), newID},
+                          {S("VAN"), DateOfHalf(half + 1)},
+                          {S("VANUUR"), HourOfHalf(half + 1)},
+                          {S("AF_ID"), row.ID}});
+        }
+        if (row.Van == half) {
+            session.Exec(S("UPDATE AFWEZIGHEID SET AF_VAN = :VAN, AF_VANUUR = :VANUUR, AF_VERANDERDDOOR = :QUMO_USER, "
+                           "AF_VERANDERDOP = :QUMO_NOW WHERE AF_ID = :AF_ID"),
+                         {{S("VAN"), DateOfHalf(half + 1)}, {S("VANUUR"), HourOfHalf(half + 1)}, {S("AF_ID"), row.ID}});
+        } else {
+            session.Exec(S("UPDATE AFWEZIGHEID SET AF_TOT = :TOT, AF_TOTUUR = :TOTUUR, AF_VERANDERDDOOR = :QUMO_USER, "
+                           "AF_VERANDERDOP = :QUMO_NOW WHERE AF_ID = :AF_ID"),
+                         {{S("TOT"), DateOfHalf(half - 1)}, {S("TOTUUR"), HourOfHalf(half - 1)}, {S("AF_ID"), row.ID}});
+        }
+    }
+    if (codeID <= 0)
+        return;
+    session.Exec(S("INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_VANUUR, AF_TOT, AF_TOTUUR, "
+                   "AF_VANWEEKDAG, AF_TOTWEEKDAG, AF_COMMENTAAR, AF_VERANDERDDOOR, AF_VERANDERDOP) "
+                   "VALUES (:AF_ID, :IU_ID, :CODE, :DATUM, :UUR, :DATUM, :UUR, 0, 0, :COMMENTAAR, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("AF_ID"), session.NextGeneratorValue(S("GEN_AFWEZIGHEID"))},
+                  {S("IU_ID"), iuID},
+                  {S("CODE"), codeID},
+                  {S("DATUM"), date},
+                  {S("UUR"), hour},
+                  {S("COMMENTAAR"), remark.toString().isEmpty() ? QVariant() : QVariant(remark.toString().left(250))}});
+}
+
+TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TJobData data = ReadJobData(jobData);
+    QSqlQuery q = session.Exec(
+        S("SELECT J_INTEGER3, J_INTEGER7, J_INTEGER8, J_EXTRALONGTEXT1, J_EXTRALONGTEXT2, "
+          "J_INTEGER10, J_INTEGER11, J_EXTRALONGTEXT3, J_EXTRALONGTEXT4 FROM JOBDATA "
+          "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = 0 ORDER BY J_ID"),
+        {{S("JOBID"), jobID}, {S("JOBTYPE"), JobVerwerkenIngaveAfwezigheden}});
+    struct THalfChange
+    {
+        int IUID;
+        int Hour;
+        int Code;
+        QVariant Remark;
+    };
+    QList<THalfChange> changes;
+    while (q.next()) {
+        const int iuID = q.value(0).toInt();
+        for (int hour = 1; hour <= 2; ++hour) {
+            const int base = hour == 1 ? 1 : 5;
+            const int oldCode = CodeID(q.value(base));
+            const int newCode = CodeID(q.value(base + 1));
+            const QString oldRemark = q.value(base + 2).toString();
+            const QString newRemark = q.value(base + 3).toString();
+            if (oldCode != newCode || oldRemark != newRemark)
+                changes.append({iuID, hour, newCode, q.value(base + 3)});
+        }
+    }
+    for (const THalfChange& change : changes) {
+        QSqlQuery own = session.Exec(S("SELECT 1 FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                       "WHERE LB_INUIT_FK = :IU_ID AND KG_KLAS_FK = :KL_ID AND LB_VAN <= :DATUM "
+                                       "AND LB_TOT >= :DATUM"),
+                                     {{S("IU_ID"), change.IUID}, {S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
+        if (!own.next())
+            RaiseServerError(S("De inschrijving %1 hoort op deze datum niet bij de klas.").arg(change.IUID));
+        OverwriteHalf(session, change.IUID, data.KlasID, data.Datum, change.Hour, change.Code, change.Remark);
+    }
+    return {};
+}
+
+} // namespace
+
+namespace Afwezigheidsjobs {
+
+void RegisterAfwezigheidsJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Prepare = &Prepare;
+    handler.Execute = &Execute;
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    handler.RightsKey = S(cRightsKey);
+    server.RegisterJobHandler(JobVerwerkenIngaveAfwezigheden, std::move(handler));
+}
+
+} // namespace Afwezigheidsjobs

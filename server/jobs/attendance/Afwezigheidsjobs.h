@@ -1,0 +1,37 @@
+#pragma once
+// The jobs of entering pupils' absences.
+//
+// 17  "Verwerken ingave afwezigheden". Data: [class id, date, half] (the
+//     date a date or a date-time number; half 0 for the whole day, 1 the
+//     morning, 2 the afternoon). Prepare writes one row per enrolment with a
+//     career line in the class on the date (J_INTEGER1 pupil, J_INTEGER2
+//     career line, J_INTEGER3 enrolment, J_INTEGER12 class number, J_TEXT1..4
+//     names and their sort keys, J_DATE1 birth date), J_INTEGER13 the
+//     compulsory-schooling value (nursery classes only: 65536 for a pupil in
+//     the added year of part-time compulsory schooling, 4 for a toddler not
+//     of compulsory school age; else 0), and per half the absence stored on
+//     it (morning: J_INTEGER6 absence, J_INTEGER7 code, J_EXTRALONGTEXT1
+//     remark; afternoon: J_INTEGER9, J_INTEGER10, J_EXTRALONGTEXT3), copied
+//     into the fields the screen edits (morning: J_SHORTTEXT2 code text,
+//     J_INTEGER8 code id, J_EXTRALONGTEXT2 remark; afternoon: J_SHORTTEXT3,
+//     J_INTEGER11, J_EXTRALONGTEXT4). A dated absence goes before a weekly
+//     one. Execute puts every half whose code or remark changed on the
+//     enrolment's dated absences as a range overwrite does: the dated rows
+//     covering the half are cut around it (deleted, shortened or split)
+//     and, unless the code was cleared, a row of that half with the new code
+//     and the remark as comment is added; weekly rows stay. All of it in one
+//     transaction. A code must be one of the institution's pupil codes.
+//     Running the job needs the edit right of the entry screen
+//     (TKlasAfwezigheidsIngaveForm).
+
+#include "serverjobs_export.h"
+
+class TEmbeddedServer;
+
+namespace Afwezigheidsjobs {
+
+inline constexpr int JobVerwerkenIngaveAfwezigheden = 17;
+
+SERVERJOBS_EXPORT void RegisterAfwezigheidsJobs(TEmbeddedServer& server);
+
+} // namespace Afwezigheidsjobs
