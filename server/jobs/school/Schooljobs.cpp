@@ -2,7 +2,6 @@
 
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
-
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
