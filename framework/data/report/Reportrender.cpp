@@ -2710,7 +2710,7 @@ std::unique_ptr<TReportLayout> CreateListLayout(const TDataSet& dataSet, const Q
     return layout;
 }
 
-TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title)
+TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title, const QString& filter)
 {
     const QString name = QStringLiteral("Data");
     TReportRenderer renderer;
@@ -2722,16 +2722,31 @@ TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title)
     {
         TDataSet& DataSet;
         TBookmark Bookmark;
+        bool Refilter;
+        QString Filter;
+        bool Filtered;
         ~TRestore()
         {
             try {
+                if (Refilter) {
+                    DataSet.SetFiltered(false);
+                    DataSet.SetFilter(Filter);
+                    DataSet.SetFiltered(Filtered);
+                }
                 if (Bookmark != 0 && DataSet.BookmarkValid(Bookmark))
                     DataSet.GotoBookmark(Bookmark);
             } catch (...) {
             }
             DataSet.EnableControls();
         }
-    } restore{dataSet, bookmark};
+    } restore{dataSet, bookmark, !filter.isEmpty(), dataSet.Filter(), dataSet.Filtered()};
+    if (restore.Refilter) {
+        dataSet.SetFiltered(false);
+        dataSet.SetFilter(restore.Filtered && !restore.Filter.trimmed().isEmpty()
+                              ? QStringLiteral("(%1) AND (%2)").arg(restore.Filter, filter)
+                              : filter);
+        dataSet.SetFiltered(true);
+    }
     return renderer.Prepare();
 }
 

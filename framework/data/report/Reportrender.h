@@ -129,8 +129,10 @@ QUMODATA_EXPORT std::unique_ptr<TReportLayout> CreateListLayout(const TDataSet& 
                                                                      const QString& dataSetName,
                                                                      const QString& title);
 
-// The list of CreateListLayout, prepared. The dataset's cursor goes back to
-// the row it was on.
-QUMODATA_EXPORT TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title);
+// The list of CreateListLayout, prepared. filter (a dataset filter
+// expression): only the rows it accepts, within the dataset's own filter
+// when one is on. The dataset's filter and cursor go back to what they were.
+QUMODATA_EXPORT TPreparedReport PrepareListReport(TDataSet& dataSet, const QString& title,
+                                                  const QString& filter = QString());
 
 } // namespace Reportrender

@@ -449,42 +449,8 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
         QString title = Caption();
         if (title.isEmpty())
             title = reportName.isEmpty() ? QStringLiteral("Lijst") : reportName;
-        const QString filter = ListReportFilter(reportName);
-        if (filter.isEmpty()) {
-            report = Reportrender::PrepareListReport(*list, title);
-        } else {
-            // Only the report's rows; the screen's own filter and row come
-            // back afterwards.
-            const QString formerFilter = list->Filter();
-            const bool formerFiltered = list->Filtered();
-            const TBookmark here = list->GetBookmark();
-            list->DisableControls();
-            struct TRestore
-            {
-                TDataSet& List;
-                QString Filter;
-                bool Filtered;
-                TBookmark Here;
-                ~TRestore()
-                {
-                    try {
-                        List.SetFiltered(false);
-                        List.SetFilter(Filter);
-                        List.SetFiltered(Filtered);
-                        if (Here != 0 && List.BookmarkValid(Here))
-                            List.GotoBookmark(Here);
-                    } catch (...) {
-                    }
-                    List.EnableControls();
-                }
-            } restore{*list, formerFilter, formerFiltered, here};
-            list->SetFiltered(false);
-            list->SetFilter(formerFiltered && !formerFilter.trimmed().isEmpty()
-                                ? QStringLiteral("(%1) AND (%2)").arg(formerFilter, filter)
-                                : filter);
-            list->SetFiltered(true);
-            report = Reportrender::PrepareListReport(*list, title);
-        }
+        // Only the report's rows; the screen's own filter and row come back.
+        report = Reportrender::PrepareListReport(*list, title, ListReportFilter(reportName));
     }
 
     TReportOutputRequest request;
