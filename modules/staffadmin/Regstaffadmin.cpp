@@ -18,6 +18,11 @@
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
+#include "file/Frmpersoneelfoto.h"
+#include "file/Frmpersoneelfotoinkast.h"
+#include "file/Frmpersoneelvormingen.h"
+#include "file/Frmpsoverzichtvormingen.h"
+#include "file/Frmvormingeningroep.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -73,6 +78,14 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInInstellingsgroepForm>(),
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
+    RegisterModuleScreen(manager, FormClass<TPSOverzichtVormingenForm>(),
+                         QStringLiteral("Hulpschermen|Vormingen en opleidingen|Overzicht"));
+    RegisterModuleScreen(manager, FormClass<TVormingenInGroepForm>(),
+                         QStringLiteral("Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelFotoForm>(), QStringLiteral("Hulpschermen|Foto's toekennen"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelFotoInKastForm>(),
+                         QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
     RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());

@@ -9,6 +9,17 @@
 //     rows of the job id are replaced. The TAC reports read them through
 //     "DSPTACPersoneel". Needs the read right on
 //     TPersoneelPerInstellingForm.
+//
+// 487 "Vormingen in groep": prepare [institution id, date] lists the staff
+//     members with a service contract in the institution that runs on the
+//     date (J_INTEGER1 PS_ID, J_INTEGER2 the institution, J_DATE1 the date,
+//     J_BOOLEAN1 "-" the tick the screen sets through "DSPVormingInGroep").
+//     Execute [begin, end, sessions, session length (0 half, 1 full day),
+//     certificate id, description, organiser, certificate description,
+//     staff member pays, pays partly, amount] gives every ticked staff member
+//     the training and a detail per active contract in the institution that
+//     runs in part of the training's period; all or nothing. Needs the edit
+//     right on TVormingenInGroepForm.
 
 #include "qumoserver_export.h"
 
@@ -17,6 +28,7 @@ class TEmbeddedServer;
 namespace Personeeljobs {
 
 inline constexpr int JobTACLijsten = 128;
+inline constexpr int JobVormingenInGroep = 487;
 
 QUMOSERVER_EXPORT void RegisterPersoneelJobs(TEmbeddedServer& server);
 

@@ -250,6 +250,11 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelIndienstInPartitieForm", "Steekkaarten|Per partitie"},
         {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
         {M, "TPersoneelMetLoginForm", ""},
+        {M, "TPersoneelVormingenForm", ""},
+        {M, "TPSOverzichtVormingenForm", "Hulpschermen|Vormingen en opleidingen|Overzicht"},
+        {M, "TVormingenInGroepForm", "Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"},
+        {M, "TPersoneelFotoForm", "Hulpschermen|Foto's toekennen"},
+        {M, "TPersoneelFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen"},
         {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
@@ -329,7 +334,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
-                            "Dienstverband", "Opdrachten"};
+                            "Dienstverband", "Opdrachten", "VTO Beleid"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
@@ -1205,6 +1210,7 @@ TEST_F(StaffTabsTest, DeletingAServiceRelationWithAssignmentsAsksWithTheirCount)
     EXPECT_TRUE(Rows(S("SELECT DV_ID FROM DIENSTVERBAND WHERE DV_ID = 1")).isEmpty());
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DIENSTVERBANDMEMO WHERE DVM_DIENSTVERBAND_FK = 1")), QStringList{"0"});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM VORMINGDETAIL WHERE VTD_DIENSTVERBAND_FK = 1")), QStringList{"0"});
     // Without assignments the framework's question, naming the contract.
     FServer.Session()->Exec(S("DELETE FROM OPDRACHT WHERE OP_DIENSTVERBAND_FK = 2"));
     ASSERT_TRUE(dv->CDSDienstVerband()->Locate(S("DV_ID"), 2));

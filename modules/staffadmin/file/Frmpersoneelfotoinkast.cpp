@@ -1,0 +1,345 @@
+#include "file/Frmpersoneelfotoinkast.h"
+
+#include "Adminprefs.h"
+#include "Mgrfoto.h"
+#include "Pickerbasis.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cPersoneelProvider = "DSPPersoneelmetFoto";
+constexpr auto cInstellingProvider = "DSPBrowseInstelling";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The counts of a run.
+struct TTelling
+{
+    int Gekopieerd = 0;
+    int Fouten = 0;
+    int ZonderFoto = 0;
+    int NietGevonden = 0;
+    int Totaal = 0;
+};
+
+} // namespace
+
+TPersoneelFotoInKastForm::TPersoneelFotoInKastForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Foto transfer naar kast"));
+    SetTabCaption(S("Personeel Foto transfer naar kast"));
+    SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPSBrowseInstellingenForm"));
+
+    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
+    FPersoneel->SetReadOnly(true);
+    FPersoneel->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"PS_CODE", "Code"},
+                                  {"PS_NAAM", "Naam"},
+                                  {"PS_VOORNAAM", "Voornaam"},
+                                  {"PS_STAMBOEKNUMMER", "Stamboeknummer"},
+                                  {"PS_GEBOORTEDATUM", "Geboortedatum"},
+                                  {"PS_GESLACHT", "Geslacht"},
+                                  {"PS_FOTO", "Foto"},
+                                  {"DV_ACTIEF", "Actief"}});
+        dataSet.HideFields({"PS_ID", "DV_ID"});
+        dataSet.FieldByName(S("PS_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        PersoneelOpen();
+    };
+    TDataSource* source = CreateDataSource(FPersoneel);
+    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    SetMainDataSource(source);
+    FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
+    FInstellingen->SetReadOnly(true);
+
+    FFotoMgr = new TPersoneelFotoManager(this);
+    FFotoMgr->SetFormName(ClassName().toUpper());
+    FFotoMgr->SetDataSource(source);
+
+    auto* selectie = new QWidget(this);
+    selectie->setObjectName(S("PSelectie"));
+    FLEInstelling = new TQumoLookupEdit(selectie);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
+    FLInstelling = new QLabel(selectie);
+    FLInstelling->setObjectName(S("LInstelling"));
+    FRBWerkdatum = new QRadioButton(S("Situatie op &werkdatum"), selectie);
+    FRBWerkdatum->setObjectName(S("RBWerkdatum"));
+    FRBWerkdatum->setChecked(true);
+    FRBJaar = new QRadioButton(S("Situatie in &jaar"), selectie);
+    FRBJaar->setObjectName(S("RBJaar"));
+    auto* instelling = new QHBoxLayout();
+    instelling->addWidget(FLEInstelling);
+    instelling->addWidget(FLInstelling, 1);
+    auto* situatie = new QHBoxLayout();
+    situatie->addWidget(FRBWerkdatum);
+    situatie->addWidget(FRBJaar);
+    situatie->addStretch(1);
+    auto* form = new QFormLayout(selectie);
+    form->addRow(S("&Instelling"), instelling);
+    form->addRow(QString(), situatie);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBTransfer"));
+    FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
+    FAOphalen->setToolTip(S("Leerling gegevens ophalen"));
+    FANaarKast = Basescreens::NewAction(this, S("Fotos &naar kast"), S("ANaarKast"), [this] { NaarKast(); });
+    FANaarKast->setToolTip(S("Fotos kopieren naar kast"));
+    FAUitKast = Basescreens::NewAction(this, S("Fotos &uit kast"), S("AUitKast"), [this] { UitKast(); });
+    FAUitKast->setToolTip(S("Fotos uit kast halen en lokaal bewaren"));
+    tools->addAction(FAOphalen);
+    tools->addAction(FANaarKast);
+    tools->addAction(FAUitKast);
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRPersoneel"));
+    grid->SetDataSource(source);
+    grid->SetReadOnly(true);
+    FMemo = new QPlainTextEdit(this);
+    FMemo->setObjectName(S("MMeldingen"));
+    FMemo->setReadOnly(true);
+    FProgress = new QProgressBar(this);
+    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress->setVisible(false);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(grid);
+    splitter->addWidget(FMemo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(selectie);
+    layout->addWidget(tools);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(FProgress);
+    resize(860, 640);
+    UpdateActions();
+}
+
+TPersoneelFotoInKastForm::~TPersoneelFotoInKastForm() = default;
+
+void TPersoneelFotoInKastForm::InitDataModule()
+{
+    TDataSet* list = FLEInstelling->LookupDataSet();
+    if (!list->Active()) {
+        list->Open();
+        InstellingenOpen(*list);
+    }
+}
+
+void TPersoneelFotoInKastForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    Adminprefs::InitInstellingLookup(FLEInstelling, master);
+    if (TDataSet* list = FLEInstelling->LookupDataSet(); list && list->Active() && FLEInstelling->GetLookupID() <= 0)
+        InstellingenOpen(*list);
+}
+
+void TPersoneelFotoInKastForm::InstellingenOpen(TDataSet& list)
+{
+    // One institution is chosen by itself; else the preferred one.
+    if (list.RecordCount() == 1)
+        FLEInstelling->SetLookupID(list.FieldByName(S("IS_ID"))->AsLargeInt());
+    else if (Adminprefs::VoorkeurInstelling() > 0
+             && list.Lookup(S("IS_ID"), Adminprefs::VoorkeurInstelling(), S("IS_ID")).isValid())
+        FLEInstelling->SetLookupID(Adminprefs::VoorkeurInstelling());
+}
+
+void TPersoneelFotoInKastForm::InstellingChanged()
+{
+    FLInstelling->clear();
+    const qint64 id = FLEInstelling->GetLookupID();
+    if (TDataSet* list = FLEInstelling->LookupDataSet(); list && list->Active() && id > 0) {
+        const QVariant naam = list->Lookup(S("IS_ID"), id, S("SC_INSTELLINGSNUMMER;IS_NAAMGEBRUIKER"));
+        if (naam.isValid())
+            FLInstelling->setText(naam.toList().value(0).toString() + S(" ") + naam.toList().value(1).toString());
+    }
+    if (!FBusy)
+        FPersoneel->Close();
+    UpdateActions();
+}
+
+void TPersoneelFotoInKastForm::UpdateActions()
+{
+    if (!FAOphalen)
+        return;
+    const bool rijen = FPersoneel->Active() && !FPersoneel->IsEmpty();
+    FAOphalen->setEnabled(!FPersoneel->Active() && FLEInstelling->GetLookupID() > 0);
+    const bool schrijven = (RightsMask() & (RightInsert | RightEdit)) != 0;
+    FANaarKast->setEnabled(!FBusy && rijen && schrijven && FFotoMgr->AllowUpload());
+    FAUitKast->setEnabled(!FBusy && rijen && FFotoMgr->CheckFotoKast());
+    FLEInstelling->setEnabled(!FBusy);
+}
+
+void TPersoneelFotoInKastForm::Ophalen()
+{
+    if (FPersoneel->Active() || FLEInstelling->GetLookupID() <= 0)
+        return;
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    const bool jaar = FRBJaar->isChecked();
+    FPersoneel->ParamByName(S("IS_ID"))->SetValue(FLEInstelling->GetLookupID());
+    FPersoneel->ParamByName(S("BeginDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarStartFrom(werkdatum) : werkdatum);
+    FPersoneel->ParamByName(S("EindDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarEndFrom(werkdatum) : werkdatum);
+    FPersoneel->Open();
+    UpdateActions();
+}
+
+void TPersoneelFotoInKastForm::Melding(const QString& line)
+{
+    FMemo->appendPlainText(line);
+}
+
+QStringList TPersoneelFotoInKastForm::Meldingen() const
+{
+    return FMemo->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TPersoneelFotoInKastForm::PersoneelOpen()
+{
+    FProgress->setValue(0);
+    FMemo->clear();
+    Melding(S("[I] Kastnaam foto's: ") + FFotoMgr->KastNaam());
+    Melding(FFotoMgr->CheckFotoKast() ? S("[I] Kastnaam foto's OK") : S("[E] Kastnaam foto's niet gevonden"));
+    Melding(S("[I] Fotomap: ") + Adminprefs::FotoMap());
+    if (FPersoneel->IsEmpty()) {
+        Melding(S("[W] Geen personeelrecords gevonden!"));
+    } else {
+        Melding(S("[I] Aantal personeel records: %1").arg(FPersoneel->RecordCount()));
+        FProgress->setMaximum(FPersoneel->RecordCount());
+    }
+}
+
+void TPersoneelFotoInKastForm::Run(bool naarKast)
+{
+    if (FBusy || !FPersoneel->Active() || FPersoneel->IsEmpty())
+        return;
+    Melding(S("--- ") + QString(76, QLatin1Char('-')));
+    Melding(naarKast ? S("[I] Start foto's naar kast") : S("[I] Start foto's uit kast"));
+    if (!QFileInfo(Adminprefs::FotoMap()).isDir()) {
+        Melding(S("[E] Check fotomap: map niet gevonden"));
+        return;
+    }
+    Melding(S("[I] Check fotomap OK"));
+    TTelling telling;
+    FBusy = true;
+    FProgress->setValue(0);
+    FProgress->setVisible(true);
+    UpdateActions();
+    {
+        const struct TEinde
+        {
+            TPersoneelFotoInKastForm* Form;
+            ~TEinde()
+            {
+                Form->FBusy = false;
+                Form->FProgress->setVisible(false);
+                Form->UpdateActions();
+            }
+        } einde{this};
+        FPersoneel->DisableControls();
+        const struct TControls
+        {
+            TDataSet& DataSet;
+            ~TControls() { DataSet.EnableControls(); }
+        } controls{*FPersoneel};
+        int n = 0;
+        for (FPersoneel->First(); !FPersoneel->Eof(); FPersoneel->Next()) {
+            ++n;
+            ++telling.Totaal;
+            FProgress->setValue(n);
+            const QString nr = S("[I] Personeel %1").arg(n);
+            Melding(S("%1 - %2 %3 - %4")
+                        .arg(nr, FPersoneel->FieldByName(S("PS_NAAM"))->AsString(),
+                             FPersoneel->FieldByName(S("PS_VOORNAAM"))->AsString(),
+                             FPersoneel->FieldByName(S("PS_GEBOORTEDATUM"))->DisplayText()));
+            const QString prefix = S("Personeel %1 - ").arg(n);
+            if (FPersoneel->FieldByName(S("PS_FOTO"))->AsString().trimmed().isEmpty()) {
+                Melding(S("[W] ") + prefix
+                        + (naarKast ? S("Geen foto toegekend aan personeelslid") : S("Geen foto toegekend aan personeelsid")));
+                ++telling.ZonderFoto;
+                continue;
+            }
+            bool gelukt = false;
+            if (naarKast) {
+                QString bestand;
+                try {
+                    bestand = FFotoMgr->FotoFileName();
+                } catch (const std::exception&) {
+                    // A name outside the photo folder is no usable photo.
+                }
+                if (bestand.isEmpty() || !QFileInfo::exists(bestand)) {
+                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in fotomap"));
+                    ++telling.NietGevonden;
+                    continue;
+                }
+                gelukt = FFotoMgr->UploadToKast();
+                if (gelukt)
+                    Melding(S("[I] ") + prefix + S("Foto werd met success naar de kast gekopieerd"));
+            } else {
+                if (!FFotoMgr->HaveFotoInKast()) {
+                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in kast"));
+                    ++telling.NietGevonden;
+                    continue;
+                }
+                gelukt = FFotoMgr->DownloadFromKast();
+                if (gelukt)
+                    Melding(S("[I] ") + prefix + S("Foto werd met success naar de fotomap gekopieerd"));
+            }
+            if (gelukt) {
+                ++telling.Gekopieerd;
+            } else {
+                ++telling.Fouten;
+                Melding(S("[E] ") + prefix
+                        + (FFotoMgr->LastError().isEmpty() ? S("Er is geen foto beschikbaar voor dit personeelslid")
+                                                           : FFotoMgr->LastError()));
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        FPersoneel->First();
+    }
+    Melding(S("[I] Statistieken:"));
+    if (naarKast) {
+        Melding(S("[I] Naar kast gekopieerd. . . . . . .: %1").arg(telling.Gekopieerd));
+        Melding(S("[I] Fout tijdens kopieeren naar kast.: %1").arg(telling.Fouten));
+        Melding(S("[I] Personeel zonder foto  . . . . . .: %1").arg(telling.ZonderFoto));
+        Melding(S("[I] Foto personeel niet in fotomap . .: %1").arg(telling.NietGevonden));
+        Melding(S("[I] Totaal  . . . . . . . . . . . . .: %1").arg(telling.Totaal));
+    } else {
+        Melding(S("[I] Naar fotomap gekopieerd . . . . . . .: %1").arg(telling.Gekopieerd));
+        Melding(S("[I] Fout tijdens kopieeren naar fotomat .: %1").arg(telling.Fouten));
+        Melding(S("[I] Personeel zonder foto  . . . . . . . .: %1").arg(telling.ZonderFoto));
+        Melding(S("[I] Foto personeel niet in kast. . . . . .: %1").arg(telling.NietGevonden));
+        Melding(S("[I] Totaal  . . . . . . . . . . . . . . .: %1").arg(telling.Totaal));
+    }
+}
+
+void TPersoneelFotoInKastForm::NaarKast()
+{
+    Run(true);
+}
+
+void TPersoneelFotoInKastForm::UitKast()
+{
+    Run(false);
+}
