@@ -16,6 +16,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
+#include "widgets/Widgetsearch.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -64,7 +65,7 @@ void ApplyFlagCaptions(QWidget& root, TDataSet& captions)
 {
     if (!captions.Active())
         captions.Open();
-    const QList<TQumoDBCheckFlags*> boxes = root.findChildren<TQumoDBCheckFlags*>();
+    const QList<TQumoDBCheckFlags*> boxes = Widgetsearch::Children<TQumoDBCheckFlags>(&root);
     for (captions.First(); !captions.Eof(); captions.Next()) {
         bool ok = false;
         const int bit = captions.FieldByName(S("P_CODE"))->AsString().mid(4).trimmed().toInt(&ok);

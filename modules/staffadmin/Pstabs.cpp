@@ -9,6 +9,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Widgetsearch.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -78,7 +79,7 @@ void ApplyFlagCaptions(QWidget* page, TQumoParamClientDataset& list, int offset)
 {
     if (!list.Active())
         list.Open();
-    const QList<TQumoDBCheckFlags*> boxes = page->findChildren<TQumoDBCheckFlags*>();
+    const QList<TQumoDBCheckFlags*> boxes = Widgetsearch::Children<TQumoDBCheckFlags>(page);
     for (list.First(); !list.Eof(); list.Next()) {
         const int bit = CodeNumber(list.FieldByName(S("P_CODE"))->AsString());
         if (bit < 0)

@@ -1,9 +1,14 @@
 // The owner-drawn grid: its shape and current cell, typing into its in-place
 // editors (plain, ellipsis, pick list), the keys around them, repainting of
 // single cells, rows and columns, and widening a column by its border.
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Qumoform.h"
+#include "widgets/Widgetsearch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -319,3 +324,23 @@ TEST_F(DrawGrid, BeepTellsItsListener)
 }
 
 } // namespace
+
+// A screen's draw grid, plain check box or combo is never taken for one of
+// the framework's data-aware widgets of the same Qt base class.
+TEST(Widgetsearch, FindsTheRealClassOnly)
+{
+    TQumoForm form;
+    new TQumoDrawGrid(&form);
+    new QCheckBox(&form);
+    new QComboBox(&form);
+    EXPECT_TRUE(Widgetsearch::Children<TQumoDBgrid>(&form).isEmpty());
+    EXPECT_TRUE(Widgetsearch::Children<TQumoDBCheckFlags>(&form).isEmpty());
+    EXPECT_FALSE(Widgetsearch::HasChild<TQumoParamLookupCombo>(&form));
+    // Asked by the main window for its "add columns" action.
+    EXPECT_FALSE(form.AllowsAddCols());
+    auto* grid = new TQumoDBgrid(&form);
+    auto* flags = new TQumoDBCheckFlags(&form);
+    EXPECT_EQ(Widgetsearch::Children<TQumoDBgrid>(&form), QList<TQumoDBgrid*>{grid});
+    EXPECT_EQ(Widgetsearch::Children<TQumoDBCheckFlags>(&form), QList<TQumoDBCheckFlags*>{flags});
+    EXPECT_TRUE(Widgetsearch::Children<TQumoDBgrid>(nullptr).isEmpty());
+}

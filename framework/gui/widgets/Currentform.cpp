@@ -38,6 +38,7 @@
 #include "widgets/Searchmanager.h"
 #include "widgets/Ribbon.h"
 #include "widgets/Settingsframe.h"
+#include "widgets/Widgetsearch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +79,7 @@ TQumoDBgrid* MainGrid(TQumoForm* form)
     if (!form)
         return nullptr;
     TDataSet* main = form->CurrentMainDataset();
-    const QList<TQumoDBgrid*> grids = form->findChildren<TQumoDBgrid*>();
+    const QList<TQumoDBgrid*> grids = Widgetsearch::Children<TQumoDBgrid>(form);
     for (TQumoDBgrid* grid : grids)
         if (grid->DataSet() && grid->DataSet() == main)
             return grid;
@@ -870,7 +871,7 @@ void TQumoMainForm::RefreshCurrentFormCache(bool all)
     for (TQumoForm* form : forms) {
         if (!form)
             continue;
-        for (TQumoParamLookupCombo* combo : form->findChildren<TQumoParamLookupCombo*>())
+        for (TQumoParamLookupCombo* combo : Widgetsearch::Children<TQumoParamLookupCombo>(form))
             combo->ReloadItems();
     }
     Qumostatus::ShowStatus(QStringLiteral("Cache hernieuwd"));

@@ -23,6 +23,7 @@
 #include "report/Reportrender.h"
 #include "reportdesigner/Reportdesigner.h"
 #include "rtl/Inifiles.h"
+#include "widgets/Widgetsearch.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -474,7 +475,7 @@ void TQumoForm::DoPrint(const QString& reportName, TPrintMode mode, const QStrin
 
 bool TQumoForm::AllowsAddCols() const
 {
-    const QList<TQumoDBgrid*> grids = findChildren<TQumoDBgrid*>();
+    const QList<TQumoDBgrid*> grids = Widgetsearch::Children<TQumoDBgrid>(this);
     return std::any_of(grids.begin(), grids.end(), [](TQumoDBgrid* grid) { return grid->DataSet() != nullptr; });
 }
 
@@ -516,7 +517,7 @@ bool TQumoForm::AllowsMessaging(int kind) const
 
 bool TQumoForm::HasCachedDatasets() const
 {
-    return findChild<TQumoParamLookupCombo*>() != nullptr;
+    return Widgetsearch::HasChild<TQumoParamLookupCombo>(this);
 }
 
 namespace {

@@ -186,7 +186,9 @@ TPersoneelFotoForm::TPersoneelFotoForm(QWidget* parent) : TQumoDBForm(parent)
     map->addWidget(FEDMap, 1);
     map->addWidget(kies);
     auto* form = new QFormLayout(selectie);
-    form->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
+    instellingLabel->setBuddy(FLEInstelling);
+    form->addRow(instellingLabel, instelling);
     auto* mapLabel = new QLabel(S("&Map"), selectie);
     mapLabel->setBuddy(FEDMap);
     form->addRow(mapLabel, map);

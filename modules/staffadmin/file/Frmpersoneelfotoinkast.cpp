@@ -99,7 +99,9 @@ TPersoneelFotoInKastForm::TPersoneelFotoInKastForm(QWidget* parent) : TQumoDBFor
     situatie->addWidget(FRBJaar);
     situatie->addStretch(1);
     auto* form = new QFormLayout(selectie);
-    form->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
+    instellingLabel->setBuddy(FLEInstelling);
+    form->addRow(instellingLabel, instelling);
     form->addRow(QString(), situatie);
 
     auto* tools = new QToolBar(this);

@@ -94,7 +94,9 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     instelling->addWidget(FLInstelling, 1);
     auto* form = new QFormLayout(selectie);
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    form->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
+    instellingLabel->setBuddy(FLEInstelling);
+    form->addRow(instellingLabel, instelling);
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });

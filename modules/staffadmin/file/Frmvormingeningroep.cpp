@@ -119,10 +119,14 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     FDETot = Basescreens::DateBox(vorming, S("DETot"));
     auto* datums = new QHBoxLayout();
     datums->addWidget(FDEVan);
-    datums->addWidget(new QLabel(S("&Tot"), vorming));
+    auto* tot = new QLabel(S("&Tot"), vorming);
+    tot->setBuddy(FDETot);
+    datums->addWidget(tot);
     datums->addWidget(FDETot);
     datums->addStretch(1);
-    form->addRow(S("&Van"), datums);
+    auto* van = new QLabel(S("&Van"), vorming);
+    van->setBuddy(FDEVan);
+    form->addRow(van, datums);
     FEDAantal = new QLineEdit(vorming);
     FEDAantal->setObjectName(S("EDAantalSessies"));
     form->addRow(S("Aantal sessies"), FEDAantal);
