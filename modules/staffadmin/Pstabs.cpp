@@ -7,12 +7,14 @@
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Widgetsearch.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
 
@@ -243,6 +245,39 @@ QString CurrentOnWorkDateFilter(const QString& beginField, const QString& endFie
 {
     const QString date = Adminprefs::WerkDatum().date().toString(QStringLiteral("yyyy-MM-dd"));
     return QStringLiteral("(%1 IS NULL OR %1 <= '%3') AND (%2 IS NULL OR %2 >= '%3')").arg(beginField, endField, date);
+}
+
+TInstellingKeuze::TInstellingKeuze(QWidget* parent, TDataSet* list, std::function<void()> onChange)
+{
+    FLookup = new TQumoLookupEdit(parent);
+    FLookup->setObjectName(QStringLiteral("LEInstelling"));
+    FLookup->SetLookupDataSet(list, QStringLiteral("IS_ID"), QStringLiteral("IS_CODE"));
+    FLookup->SetSearchTitle(QStringLiteral("Selecteer een instelling"));
+    FLookup->OnChange = [onChange = std::move(onChange)] { Qumodlg::RunAction(onChange); };
+    FNaam = new QLabel(parent);
+    FNaam->setObjectName(QStringLiteral("LInstelling"));
+    FCaption = new QLabel(QStringLiteral("&Instelling"), parent);
+    FCaption->setBuddy(FLookup);
+    FRow = new QHBoxLayout();
+    FRow->addWidget(FLookup);
+    FRow->addWidget(FNaam, 1);
+}
+
+qint64 TInstellingKeuze::ToonNaam(const QStringList& fields)
+{
+    FNaam->clear();
+    const qint64 id = FLookup->GetLookupID();
+    TDataSet* list = FLookup->LookupDataSet();
+    if (id <= 0 || !list || !list->Active())
+        return id > 0 ? id : -1;
+    const QVariant found = list->Lookup(QStringLiteral("IS_ID"), id, fields.join(QLatin1Char(';')));
+    if (found.isValid() && !found.isNull()) {
+        QStringList texts;
+        for (const QVariant& value : fields.size() == 1 ? QVariantList{found} : found.toList())
+            texts << value.toString();
+        FNaam->setText(texts.join(QLatin1Char(' ')));
+    }
+    return id;
 }
 
 } // namespace Pstabs

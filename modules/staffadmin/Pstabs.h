@@ -7,12 +7,17 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 class QCheckBox;
 class QFormLayout;
+class QHBoxLayout;
+class QLabel;
 class QWidget;
+class TDataSet;
 class TDataSource;
 class TQumoDBCheckBox;
 class TQumoDBCheckFlags;
@@ -21,6 +26,7 @@ class TQumoDBEdit;
 class TQumoDBForm;
 class TQumoDBMemo;
 class TQumoParamClientDataset;
+class TQumoLookupEdit;
 class TQumoParamLookupCombo;
 
 namespace Pstabs {
@@ -100,5 +106,27 @@ bool IsWebLink(const QString& text);
 // The filter of the rows that run on the work date: begun on or before it
 // (or no begin) and not ended before it (or no end).
 QString CurrentOnWorkDateFilter(const QString& beginField, const QString& endField);
+
+// The institution choice of a screen that works per institution: the
+// look-up "LEInstelling" on the codes of the list, the name of the chosen
+// one beside it ("LInstelling"), and the caption "&Instelling"; the caller
+// puts Caption and Row where it wants them.
+class TInstellingKeuze
+{
+public:
+    TInstellingKeuze(QWidget* parent, TDataSet* list, std::function<void()> onChange);
+    TQumoLookupEdit* Lookup() const { return FLookup; }
+    QLabel* Caption() const { return FCaption; }
+    QHBoxLayout* Row() const { return FRow; }
+    // Shows the fields (blank-separated) of the chosen institution beside
+    // the look-up; the chosen id, -1 when none.
+    qint64 ToonNaam(const QStringList& fields = {QStringLiteral("IS_NAAMGEBRUIKER")});
+
+private:
+    TQumoLookupEdit* FLookup = nullptr;
+    QLabel* FNaam = nullptr;
+    QLabel* FCaption = nullptr;
+    QHBoxLayout* FRow = nullptr;
+};
 
 } // namespace Pstabs

@@ -1,6 +1,7 @@
 #include "file/Frmpersoneelfoto.h"
 
 #include "Adminprefs.h"
+#include "Pstabs.h"
 #include "Mgrfoto.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -158,13 +159,8 @@ TPersoneelFotoForm::TPersoneelFotoForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
-    FLInstelling = new QLabel(selectie);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
+    FLEInstelling = FKeuze->Lookup();
     FEDMap = new QLineEdit(selectie);
     FEDMap->setObjectName(S("EDMap"));
     connect(FEDMap, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { LaadFotos(); }); });
@@ -179,16 +175,11 @@ TPersoneelFotoForm::TPersoneelFotoForm(QWidget* parent) : TQumoDBForm(parent)
     FCBShowPictures->setObjectName(S("CBShowPictures"));
     FCBShowPictures->setChecked(FShowPictures);
     connect(FCBShowPictures, &QCheckBox::toggled, this, [this](bool on) { SetShowPictures(on); });
-    auto* instelling = new QHBoxLayout();
-    instelling->addWidget(FLEInstelling);
-    instelling->addWidget(FLInstelling, 1);
     auto* map = new QHBoxLayout();
     map->addWidget(FEDMap, 1);
     map->addWidget(kies);
     auto* form = new QFormLayout(selectie);
-    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
-    instellingLabel->setBuddy(FLEInstelling);
-    form->addRow(instellingLabel, instelling);
+    form->addRow(FKeuze->Caption(), FKeuze->Row());
     auto* mapLabel = new QLabel(S("&Map"), selectie);
     mapLabel->setBuddy(FEDMap);
     form->addRow(mapLabel, map);
@@ -276,15 +267,9 @@ void TPersoneelFotoForm::SetMap(const QString& folder)
 
 void TPersoneelFotoForm::InstellingChanged()
 {
-    const qint64 id = FLEInstelling->GetLookupID();
-    FLInstelling->clear();
+    const qint64 id = FKeuze->ToonNaam();
     FPersoneel->Close();
     if (id > 0) {
-        if (TDataSet* list = FLEInstelling->LookupDataSet(); list && list->Active()) {
-            const QVariant naam = list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER"));
-            if (naam.isValid())
-                FLInstelling->setText(naam.toString());
-        }
         FPersoneel->ParamByName(S("IS_ID"))->SetValue(id);
         FPersoneel->ParamByName(S("WerkDatum"))->SetValue(Adminprefs::WerkDatum().date());
         FPersoneel->Open();

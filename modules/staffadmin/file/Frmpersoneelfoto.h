@@ -12,6 +12,8 @@
 // owner; the choice and the sizes are kept in the section "FotoGrid".
 
 #include "widgets/Qumodbform.h"
+
+#include <memory>
 #include "widgets/Settingsframe.h"
 
 #include <QStringList>
@@ -29,6 +31,10 @@ class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoDrawGrid;
 class TQumoLookupEdit;
+
+namespace Pstabs {
+class TInstellingKeuze;
+}
 
 namespace Frmpersoneelfoto {
 
@@ -108,7 +114,7 @@ private:
     TQumoClientDataSet* FPersoneel = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
-    QLabel* FLInstelling = nullptr;
+    std::unique_ptr<Pstabs::TInstellingKeuze> FKeuze;
     QLineEdit* FEDMap = nullptr;
     QCheckBox* FCBShowPictures = nullptr;
     TQumoDBgrid* FGRPersoneel = nullptr;

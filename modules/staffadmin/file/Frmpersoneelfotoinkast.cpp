@@ -1,6 +1,7 @@
 #include "file/Frmpersoneelfotoinkast.h"
 
 #include "Adminprefs.h"
+#include "Pstabs.h"
 #include "Mgrfoto.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -79,29 +80,19 @@ TPersoneelFotoInKastForm::TPersoneelFotoInKastForm(QWidget* parent) : TQumoDBFor
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
-    FLInstelling = new QLabel(selectie);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
+    FLEInstelling = FKeuze->Lookup();
     FRBWerkdatum = new QRadioButton(S("Situatie op &werkdatum"), selectie);
     FRBWerkdatum->setObjectName(S("RBWerkdatum"));
     FRBWerkdatum->setChecked(true);
     FRBJaar = new QRadioButton(S("Situatie in &jaar"), selectie);
     FRBJaar->setObjectName(S("RBJaar"));
-    auto* instelling = new QHBoxLayout();
-    instelling->addWidget(FLEInstelling);
-    instelling->addWidget(FLInstelling, 1);
     auto* situatie = new QHBoxLayout();
     situatie->addWidget(FRBWerkdatum);
     situatie->addWidget(FRBJaar);
     situatie->addStretch(1);
     auto* form = new QFormLayout(selectie);
-    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
-    instellingLabel->setBuddy(FLEInstelling);
-    form->addRow(instellingLabel, instelling);
+    form->addRow(FKeuze->Caption(), FKeuze->Row());
     form->addRow(QString(), situatie);
 
     auto* tools = new QToolBar(this);
@@ -170,13 +161,7 @@ void TPersoneelFotoInKastForm::InstellingenOpen(TDataSet& list)
 
 void TPersoneelFotoInKastForm::InstellingChanged()
 {
-    FLInstelling->clear();
-    const qint64 id = FLEInstelling->GetLookupID();
-    if (TDataSet* list = FLEInstelling->LookupDataSet(); list && list->Active() && id > 0) {
-        const QVariant naam = list->Lookup(S("IS_ID"), id, S("SC_INSTELLINGSNUMMER;IS_NAAMGEBRUIKER"));
-        if (naam.isValid())
-            FLInstelling->setText(naam.toList().value(0).toString() + S(" ") + naam.toList().value(1).toString());
-    }
+    FKeuze->ToonNaam({S("SC_INSTELLINGSNUMMER"), S("IS_NAAMGEBRUIKER")});
     if (!FBusy)
         FPersoneel->Close();
     UpdateActions();

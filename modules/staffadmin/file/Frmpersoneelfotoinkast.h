@@ -6,6 +6,8 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -15,6 +17,10 @@ class TPersoneelFotoManager;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
+
+namespace Pstabs {
+class TInstellingKeuze;
+}
 
 class TPersoneelFotoInKastForm : public TQumoDBForm
 {
@@ -46,7 +52,7 @@ private:
     TQumoClientDataSet* FPersoneel = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
-    QLabel* FLInstelling = nullptr;
+    std::unique_ptr<Pstabs::TInstellingKeuze> FKeuze;
     QRadioButton* FRBWerkdatum = nullptr;
     QRadioButton* FRBJaar = nullptr;
     QPlainTextEdit* FMemo = nullptr;

@@ -1,6 +1,7 @@
 #include "file/Frmpsoverzichtvormingen.h"
 
 #include "Adminprefs.h"
+#include "Pstabs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,21 +83,11 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
-    FLInstelling = new QLabel(selectie);
-    FLInstelling->setObjectName(S("LInstelling"));
-    auto* instelling = new QHBoxLayout();
-    instelling->addWidget(FLEInstelling);
-    instelling->addWidget(FLInstelling, 1);
+    FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
+    FLEInstelling = FKeuze->Lookup();
     auto* form = new QFormLayout(selectie);
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
-    instellingLabel->setBuddy(FLEInstelling);
-    form->addRow(instellingLabel, instelling);
+    form->addRow(FKeuze->Caption(), FKeuze->Row());
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
@@ -148,14 +139,7 @@ void TPSOverzichtVormingenForm::SchooljaarChanged()
 
 void TPSOverzichtVormingenForm::InstellingChanged()
 {
-    const qint64 id = FLEInstelling->GetLookupID();
-    FISID = id > 0 ? int(id) : -1;
-    FLInstelling->clear();
-    if (TDataSet* list = FLEInstelling->LookupDataSet(); list && FISID > 0) {
-        const QVariant naam = list->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER"));
-        if (naam.isValid())
-            FLInstelling->setText(naam.toString());
-    }
+    FISID = int(FKeuze->ToonNaam());
     UpdateActions();
 }
 

@@ -7,6 +7,8 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <memory>
+
 #include <QDate>
 
 class QAction;
@@ -15,6 +17,10 @@ class QToolButton;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
+
+namespace Pstabs {
+class TInstellingKeuze;
+}
 
 class TPSOverzichtVormingenForm : public TQumoDBForm
 {
@@ -46,7 +52,7 @@ private:
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoLookupEdit* FLESchooljaar = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
-    QLabel* FLInstelling = nullptr;
+    std::unique_ptr<Pstabs::TInstellingKeuze> FKeuze;
     QAction* FAOphalen = nullptr;
     QAction* FALeegmaken = nullptr;
     QToolButton* FBOphalen = nullptr;

@@ -83,22 +83,14 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
-    FLInstelling = new QLabel(selectie);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
+    FLEInstelling = FKeuze->Lookup();
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FALeegmaken = Basescreens::NewAction(this, S("Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* instelling = new QHBoxLayout(selectie);
-    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
-    instellingLabel->setBuddy(FLEInstelling);
-    instelling->addWidget(instellingLabel);
-    instelling->addWidget(FLEInstelling);
-    instelling->addWidget(FLInstelling, 1);
+    instelling->addWidget(FKeuze->Caption());
+    instelling->addLayout(FKeuze->Row(), 1);
     instelling->addWidget(FBOphalen);
 
     auto* grid = new TQumoDBgrid(this);
@@ -211,14 +203,7 @@ void TVormingenInGroepForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVormingenInGroepForm::InstellingChanged()
 {
-    const qint64 id = FLEInstelling->GetLookupID();
-    FISID = id > 0 ? int(id) : -1;
-    FLInstelling->clear();
-    if (TDataSet* list = FLEInstelling->LookupDataSet(); list && list->Active() && FISID > 0) {
-        const QVariant naam = list->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER"));
-        if (naam.isValid())
-            FLInstelling->setText(naam.toString());
-    }
+    FISID = int(FKeuze->ToonNaam());
     UpdateActions();
 }
 

@@ -7,6 +7,8 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <memory>
+
 #include "rtl/Currency.h"
 
 #include <QDate>
@@ -22,6 +24,10 @@ class TQumoClientDataSet;
 class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
+
+namespace Pstabs {
+class TInstellingKeuze;
+}
 class TQumoParamClientDataset;
 
 namespace Frmvormingeningroep {
@@ -65,7 +71,7 @@ private:
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoParamClientDataset* FAttesten = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
-    QLabel* FLInstelling = nullptr;
+    std::unique_ptr<Pstabs::TInstellingKeuze> FKeuze;
     TQumoDBDateEdit* FDEVan = nullptr;
     TQumoDBDateEdit* FDETot = nullptr;
     QLineEdit* FEDAantal = nullptr;
