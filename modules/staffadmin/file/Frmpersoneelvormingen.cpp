@@ -173,6 +173,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
                                   {"VTD_BEDRAGSCHOOL", "Bedrag"}});
         dataSet.HideFields({"VTD_ID", "VTD_VORMING_FK", "VTD_DIENSTVERBAND_FK", "VTD_RELEVANTIE_FKP", "VTD_FLAGS",
                             "VTD_VERANDERDDOOR", "VTD_VERANDERDOP"});
+        FGRDetails->SetColumnOrder({S("VTD_DESC_DV"), S("VTD_INLESOPDRACHT"), S("VTD_OPMERKING"), S("VTD_BEDRAGSCHOOL")});
         dataSet.FieldByName(S("VTD_FLAGS"))->OnChange = [this](TField&) { DetailFlagsChanged(); };
         dataSet.FieldByName(S("VTD_INLESOPDRACHT"))->OnChange = [this](TField&) { DetailFlagsChanged(); };
         DetailFlagsChanged();
@@ -271,8 +272,11 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addWidget(FEDTot);
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
-    FEDAantal = rows.Edit("VTO_AANTALVOLUMES", "EDAantalVolumes");
-    rows.Layout()->labelForField(FEDAantal)->setProperty("text", S("Aantal sessies"));
+    // The field is "Aantal volumes"; the form calls them sessions.
+    FEDAantal = new TQumoDBEdit(editors);
+    FEDAantal->setObjectName(S("EDAantalVolumes"));
+    FEDAantal->Bind(FDSVormingen, S("VTO_AANTALVOLUMES"));
+    rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
     FCBDuur = new QComboBox(editors);
     FCBDuur->setObjectName(S("CBDuurSessie"));
     FCBDuur->addItems({S("halve dag"), S("hele dag")});
@@ -313,6 +317,7 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     FGRDetails = new TQumoDBgrid(page);
     FGRDetails->setObjectName(S("GRDetails"));
     FGRDetails->SetDataSource(FDSDetails);
+    FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
     auto* dienstverband = new TQumoLookupEdit(editors);

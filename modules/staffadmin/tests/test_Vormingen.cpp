@@ -253,6 +253,7 @@ TEST_F(VormingenTest, TheTrainingTabChecksItsRowsAndKeepsTheFlagsConsistent)
     tabs->setCurrentIndex(1);
     EXPECT_EQ(tab->MainDataSource()->DataSet(), tab->CDSPersoneelVormDetail());
     TDataSet& details = *tab->CDSPersoneelVormDetail();
+    EXPECT_EQ(Child<TQumoDBgrid>(tab, "GRDetails")->VisibleColumns().value(0), S("VTD_DESC_DV"));
     ASSERT_TRUE(tab->InsertRecord());
     EXPECT_EQ(details.FieldByName(S("VTD_INLESOPDRACHT"))->AsString(), S("-"));
     EXPECT_FALSE(Child<QCheckBox>(tab, "CBVervanging")->isEnabled());
