@@ -5,6 +5,7 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
+#include "Frmdiscimusverwijderwizard.h"
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "Fraselectgemeente.h"
@@ -818,15 +819,17 @@ void TLeerlingFicheForm::ALLUitDiscimusExecute()
     const QString tekst = Sysutils::Format(S("%s %s (%s)"), {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
                                                              FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString(),
                                                              FCDSLeerlingFiche->FieldByName(S("LL_RIJKSREGISTERNR"))->AsString()});
-    // The removal wizard belongs to the certificates part of the module and
-    // is opened by its name.
     QPointer<TQumoForm> form = FormManager().CreateForm(this, S("TLeerlingUitDiscimusWizardForm"), nullptr, GetConnection());
-    if (!form)
+    auto* wizard = dynamic_cast<TLeerlingUitDiscimusWizardForm*>(form.data());
+    if (!wizard)
         return;
-    form->setProperty("LL_ID", FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger());
-    form->setProperty("Omschrijving", tekst);
-    form->setProperty("SC_ID", MasterID(S("SC_ID")));
-    form->setProperty("IS_ID", MasterID(S("IS_ID")));
+    try {
+        wizard->Init(DMQumo(), FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger(), MasterID(S("IS_ID")),
+                     MasterID(S("SC_ID")), tekst);
+    } catch (...) {
+        delete wizard;
+        throw;
+    }
     CentreOn(form, this);
     form->ShowModal();
 }
