@@ -327,6 +327,23 @@ void TDiscimusVerwijderWizardBase::AStartDeleteExecute()
     afsluiten();
 }
 
+bool TDiscimusVerwijderWizardBase::VerwijderOnzichtbaar(const std::function<void()>& init)
+{
+    try {
+        init();
+        FBackground = true;
+        getDiscimusKeys();
+        if (CDSJobData->IsEmpty())
+            return true;
+        AStartDeleteExecute();
+        return FVerwijderingGeslaagd;
+    } catch (const std::exception& e) {
+        if (NietsTeVerwijderen(e))
+            return true;
+        throw;
+    }
+}
+
 bool TDiscimusVerwijderWizardBase::CanClose()
 {
     if (FRunning)
@@ -425,19 +442,7 @@ bool TLeerlingUitDiscimusWizardForm::DeleteLeerling(TDMQumo* dataModule, int lli
     if (scid <= 0)
         Qumoutils::RaiseClientError(S("Delete leerling heeft SCID nodig"));
     auto wizard = std::make_unique<TLeerlingUitDiscimusWizardForm>();
-    try {
-        wizard->Init(dataModule, llid, isid, scid, QString());
-        wizard->FBackground = true;
-        wizard->getDiscimusKeys();
-        if (wizard->CDSJobData->IsEmpty())
-            return true;
-        wizard->AStartDeleteExecute();
-        return wizard->VerwijderingGeslaagd();
-    } catch (const std::exception& e) {
-        if (NietsTeVerwijderen(e))
-            return true;
-        throw;
-    }
+    return wizard->VerwijderOnzichtbaar([&] { wizard->Init(dataModule, llid, isid, scid, QString()); });
 }
 
 // --- TInuitUitDiscimusWizardForm
@@ -597,17 +602,5 @@ bool TInuitUitDiscimusWizardForm::DeleteInschrijving(TDMQumo* dataModule, int iu
     if (iuid <= 0)
         Qumoutils::RaiseClientError(S("Delete inschrijving heeft IU_ID nodig"));
     auto wizard = std::make_unique<TInuitUitDiscimusWizardForm>();
-    try {
-        wizard->Init(dataModule, iuid);
-        wizard->FBackground = true;
-        wizard->getDiscimusKeys();
-        if (wizard->CDSJobData->IsEmpty())
-            return true;
-        wizard->AStartDeleteExecute();
-        return wizard->VerwijderingGeslaagd();
-    } catch (const std::exception& e) {
-        if (NietsTeVerwijderen(e))
-            return true;
-        throw;
-    }
+    return wizard->VerwijderOnzichtbaar([&] { wizard->Init(dataModule, iuid); });
 }

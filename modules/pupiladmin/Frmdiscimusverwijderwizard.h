@@ -90,6 +90,9 @@ protected:
 
     void InitWizard(TDMQumo* dataModule);
     void AStartDeleteExecute();
+    // The class functions' run: init, then fetch and remove without
+    // messages; true when all went or there was nothing to remove.
+    bool VerwijderOnzichtbaar(const std::function<void()>& init);
     QVariantList BasisJobData(qint64 rowID) const;
     // Adds a header line (a label with its value) above the grid.
     QLabel* AddHeaderLine(const QString& caption, const QString& objectName);

@@ -1,7 +1,6 @@
 #include "Frmleerlingfiche.h"
 
 #include "Adminprefs.h"
-#include "Dlgdepartementcalls.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
@@ -110,10 +109,6 @@ bool gToonRijksregnr = true;
 bool gControleRijksregnr = true;
 bool gToonFoto = true;
 
-void CentreOn(QWidget* dialog, const QWidget* on)
-{
-    dialog->move(on->window()->geometry().center() - dialog->rect().center());
-}
 
 } // namespace
 
@@ -763,26 +758,13 @@ void TLeerlingFicheForm::ADiscimusCommExecute()
                             mtWarning, {mbOK});
         return;
     }
-    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
-    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
-    if (dialog == nullptr)
-        return;
-    try {
-        dialog->SetHeader(S("Discimus communicatie voor leerling %s %s"),
-                          {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
-                           FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString()});
-        dialog->InitData(DMQumo(), S(cCallsProvider),
-                         S("LL_ID=%1,SC_ID=%2")
-                             .arg(FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger())
-                             .arg(MasterID(S("SC_ID"))));
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    CentreOn(dialog, this);
-    dialog->ShowModal();
-    if (form)
-        form->deleteLater();
+    Leerling::Utils::ToonDepartementCalls(
+        this,
+        Sysutils::Format(S("Discimus communicatie voor leerling %s %s"),
+                         {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                          FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString()}),
+        S(cCallsProvider),
+        S("LL_ID=%1,SC_ID=%2").arg(FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger()).arg(MasterID(S("SC_ID"))));
 }
 
 QString TLeerlingFicheForm::LeerlingINSZ() const
@@ -810,7 +792,7 @@ void TLeerlingFicheForm::Raadpleeg(int taak, const QString& titel, bool internaa
     else
         dialog = TRaadPleegDiscimusDialog::CreateWithINSZ(this, pupil, MasterID(S("SC_ID")), MasterID(S("IS_ID")), tekst,
                                                           TDiscimusLiveCallTaak(taak), LeerlingINSZ());
-    CentreOn(dialog, this);
+    Leerling::Utils::CentreOn(dialog, this);
     dialog->ShowModal();
 }
 
@@ -830,7 +812,7 @@ void TLeerlingFicheForm::ALLUitDiscimusExecute()
         delete wizard;
         throw;
     }
-    CentreOn(form, this);
+    Leerling::Utils::CentreOn(form, this);
     form->ShowModal();
 }
 

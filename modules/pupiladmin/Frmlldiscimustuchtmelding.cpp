@@ -1,9 +1,9 @@
 #include "Frmlldiscimustuchtmelding.h"
 
 #include "Adminprefs.h"
-#include "Dlgdepartementcalls.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Iscolor.h"
+#include "Leerlingutils.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -13,7 +13,6 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
-#include "widgets/Formmanager.h"
 
 #include <QAction>
 #include <QDate>
@@ -40,11 +39,6 @@ QString S(const char* text)
 bool MetEinddatum(const QString& code)
 {
     return code == QLatin1String("101") || code == QLatin1String("102");
-}
-
-void CentreOn(QWidget* dialog, const QWidget* on)
-{
-    dialog->move(on->window()->geometry().center() - dialog->rect().center());
 }
 
 } // namespace
@@ -81,7 +75,7 @@ TLLDiscimusTuchtmeldingForm::TLLDiscimusTuchtmeldingForm(QWidget* parent) : TQum
                                   {"IS_CODE", "Instelling Code"},
                                   {"LTM_CODE_FKP", "Code"},
                                   {"LTM_SchoolDisplay", "School"}});
-        dataSet.HideFields({"LTM_ID", "LTM_CODE_FKP", "LTM_INUIT_FK", "LTM_VERANDERDDOOR", "LTM_VERANDERDOP", "IS_ID",
+        dataSet.HideFields({"LTM_ID", "LTM_CODE_FKP", "LTM_INUIT_FK", "LTM_VERANDERDDOOR", "LTM_VERANDERDOP", "IS_ID", "IS_CODE",
                             "IS_NAAMGEBRUIKER", "SC_NAAM", "LTM_SchooljaarID", "LTM_SchoolDisplay"});
         for (const char* datum : {"LTM_BEGINDATUM", "LTM_EINDDATUM"})
             dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -331,25 +325,14 @@ void TLLDiscimusTuchtmeldingForm::ACommunicationExecute()
 {
     if (!ACommunication->isEnabled() || !CDSTuchtMelding->Active() || CDSTuchtMelding->IsEmpty())
         return;
-    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
-    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
-    if (dialog == nullptr)
-        return;
-    try {
-        dialog->SetHeader(S("Discimus communicatie tuchtmeldingen voor leerling %s %s, schooljaar %s"),
-                          {Master("LL_NAAM").toString(), Master("LL_VOORNAAM").toString(),
-                           CDSTuchtMelding->FieldByName(S("LTM_Schooljaar"))->AsString()});
-        dialog->InitData(DMQumo(), S(cCallsProvider),
-                         S("SC_ID=") + Master("SC_ID").toString() + S(",LL_ID=") + Master("LL_ID").toString()
-                             + S(",SJ_ID=") + CDSTuchtMelding->FieldByName(S("LTM_SchooljaarID"))->AsString());
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    CentreOn(dialog, this);
-    dialog->ShowModal();
-    if (form)
-        form->deleteLater();
+    Leerling::Utils::ToonDepartementCalls(
+        this,
+        Sysutils::Format(S("Discimus communicatie tuchtmeldingen voor leerling %s %s, schooljaar %s"),
+                         {Master("LL_NAAM").toString(), Master("LL_VOORNAAM").toString(),
+                          CDSTuchtMelding->FieldByName(S("LTM_Schooljaar"))->AsString()}),
+        S(cCallsProvider),
+        S("SC_ID=") + Master("SC_ID").toString() + S(",LL_ID=") + Master("LL_ID").toString() + S(",SJ_ID=")
+            + CDSTuchtMelding->FieldByName(S("LTM_SchooljaarID"))->AsString());
 }
 
 void TLLDiscimusTuchtmeldingForm::ARaadpleegExecute()
@@ -364,6 +347,6 @@ void TLLDiscimusTuchtmeldingForm::ARaadpleegExecute()
         TDiscimusLiveCallTaak::DLCTaakRaadpleegTuchtMelding);
     if (dialog == nullptr)
         return;
-    CentreOn(dialog, this);
+    Leerling::Utils::CentreOn(dialog, this);
     dialog->ShowModal();
 }

@@ -7,6 +7,7 @@
 
 #include "Dlgdepartementcalls.h"
 #include "Frmdiscimusverwijderwizard.h"
+#include "Frmleerlingfiche.h"
 #include "Frmlldiscimustuchtmelding.h"
 #include "Frmllbrowseinstellingen.h"
 #include "Frmllbrowseleerlingen.h"
@@ -410,6 +411,34 @@ TEST_F(DiscimusVerwijderTest, TheEnrolmentWizardRemovesThePersonOnlyForAnAdminis
     EXPECT_EQ(FDialogs.Last().Text, S("De inschrijving is succesvol verwijderd."));
     wizard->close();
     EXPECT_EQ(wizard->ModalResult(), mrClose);
+}
+
+TEST_F(DiscimusVerwijderTest, TheCardOpensThePupilWizardOnItsPupilAndInstitution)
+{
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TLLBrowseInstellingenForm")));
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+    auto* lijst = dynamic_cast<TQumoDBForm*>(
+        Mgrdock::NewQumoForm(instellingen, S("TBrowseLeerlingForm"), instellingen->MainDataSource()));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), 13));
+    auto* fiche = dynamic_cast<TLeerlingFicheForm*>(lijst->OpenFormLink(S("Hoofd")));
+    ASSERT_NE(fiche, nullptr);
+    int ll = -1, is = -1, sc = -1;
+    QString leerling;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* wizard = dynamic_cast<TLeerlingUitDiscimusWizardForm*>(widget); wizard && wizard->isVisible()) {
+                ll = wizard->LLID();
+                is = wizard->ISID();
+                sc = wizard->SCID();
+                leerling = wizard->findChild<QLabel*>(S("LLeerling"))->text();
+                wizard->close();
+            }
+    });
+    fiche->Action(S("ALLUitDiscimus"))->trigger();
+    EXPECT_EQ(ll, 13);
+    EXPECT_EQ(is, 2);
+    EXPECT_EQ(sc, 2);
+    EXPECT_TRUE(leerling.startsWith(S("Ella Vermeulen ("))) << leerling.toStdString();
 }
 
 // --- disciplinary reports --------------------------------------------------------------
