@@ -1,10 +1,10 @@
 #include "Frmleerlingfiche.h"
 
 #include "Adminprefs.h"
-#include "Dlgdepartementcalls.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
+#include "Frmdiscimusverwijderwizard.h"
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "Fraselectgemeente.h"
@@ -109,10 +109,6 @@ bool gToonRijksregnr = true;
 bool gControleRijksregnr = true;
 bool gToonFoto = true;
 
-void CentreOn(QWidget* dialog, const QWidget* on)
-{
-    dialog->move(on->window()->geometry().center() - dialog->rect().center());
-}
 
 } // namespace
 
@@ -762,26 +758,13 @@ void TLeerlingFicheForm::ADiscimusCommExecute()
                             mtWarning, {mbOK});
         return;
     }
-    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
-    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
-    if (dialog == nullptr)
-        return;
-    try {
-        dialog->SetHeader(S("Discimus communicatie voor leerling %s %s"),
-                          {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
-                           FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString()});
-        dialog->InitData(DMQumo(), S(cCallsProvider),
-                         S("LL_ID=%1,SC_ID=%2")
-                             .arg(FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger())
-                             .arg(MasterID(S("SC_ID"))));
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    CentreOn(dialog, this);
-    dialog->ShowModal();
-    if (form)
-        form->deleteLater();
+    Leerling::Utils::ToonDepartementCalls(
+        this,
+        Sysutils::Format(S("Discimus communicatie voor leerling %s %s"),
+                         {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                          FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString()}),
+        S(cCallsProvider),
+        S("LL_ID=%1,SC_ID=%2").arg(FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger()).arg(MasterID(S("SC_ID"))));
 }
 
 QString TLeerlingFicheForm::LeerlingINSZ() const
@@ -809,7 +792,7 @@ void TLeerlingFicheForm::Raadpleeg(int taak, const QString& titel, bool internaa
     else
         dialog = TRaadPleegDiscimusDialog::CreateWithINSZ(this, pupil, MasterID(S("SC_ID")), MasterID(S("IS_ID")), tekst,
                                                           TDiscimusLiveCallTaak(taak), LeerlingINSZ());
-    CentreOn(dialog, this);
+    Leerling::Utils::CentreOn(dialog, this);
     dialog->ShowModal();
 }
 
@@ -818,16 +801,18 @@ void TLeerlingFicheForm::ALLUitDiscimusExecute()
     const QString tekst = Sysutils::Format(S("%s %s (%s)"), {FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
                                                              FCDSLeerlingFiche->FieldByName(S("LL_NAAM"))->AsString(),
                                                              FCDSLeerlingFiche->FieldByName(S("LL_RIJKSREGISTERNR"))->AsString()});
-    // The removal wizard belongs to the certificates part of the module and
-    // is opened by its name.
     QPointer<TQumoForm> form = FormManager().CreateForm(this, S("TLeerlingUitDiscimusWizardForm"), nullptr, GetConnection());
-    if (!form)
+    auto* wizard = dynamic_cast<TLeerlingUitDiscimusWizardForm*>(form.data());
+    if (!wizard)
         return;
-    form->setProperty("LL_ID", FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger());
-    form->setProperty("Omschrijving", tekst);
-    form->setProperty("SC_ID", MasterID(S("SC_ID")));
-    form->setProperty("IS_ID", MasterID(S("IS_ID")));
-    CentreOn(form, this);
+    try {
+        wizard->Init(DMQumo(), FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger(), MasterID(S("IS_ID")),
+                     MasterID(S("SC_ID")), tekst);
+    } catch (...) {
+        delete wizard;
+        throw;
+    }
+    Leerling::Utils::CentreOn(form, this);
     form->ShowModal();
 }
 

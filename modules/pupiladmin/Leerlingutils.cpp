@@ -1,12 +1,17 @@
 #include "Leerlingutils.h"
 
+#include "Dlgdepartementcalls.h"
 #include "Dmqumoadmin.h"
 #include "Mgrfoto.h"
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
 
 #include "types/Qumoadmindbparams.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
+
+#include <QPointer>
 
 namespace Leerling::Utils {
 
@@ -35,6 +40,30 @@ void ToonFotoResultaat(bool ok, const QString& success, const TCustomFotoManager
             mtWarning, {mbOK});
     else
         Qumodlg::ShowMessage(QStringLiteral("Er is geen foto beschikbaar voor deze leerling"));
+}
+
+void CentreOn(QWidget* dialog, const QWidget* on)
+{
+    dialog->move(on->window()->geometry().center() - dialog->rect().center());
+}
+
+void ToonDepartementCalls(QWidget* owner, const QString& header, const QString& provider, const QString& params)
+{
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(owner, TDepartementCallsDialog::StaticClassName());
+    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
+    if (dialog == nullptr)
+        return;
+    try {
+        dialog->SetHeader(header);
+        dialog->InitData(DMQumo(), provider, params);
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    CentreOn(dialog, owner);
+    dialog->ShowModal();
+    if (form)
+        form->deleteLater();
 }
 
 } // namespace Leerling::Utils

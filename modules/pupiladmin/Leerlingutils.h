@@ -2,6 +2,7 @@
 // Helpers that the pupil screens share.
 
 class QString;
+class QWidget;
 class TCustomFotoManager;
 class TDMQumo;
 class TQumoDBForm;
@@ -18,5 +19,12 @@ void SetOffice365Formlink(TQumoDBForm* form, TDMQumo* dataModule);
 // went: `success` when it did, else the manager's last error, else that
 // the pupil has no photo.
 void ToonFotoResultaat(bool ok, const QString& success, const TCustomFotoManager& manager);
+
+// Places a dialog in the middle of the window of `on`.
+void CentreOn(QWidget* dialog, const QWidget* on);
+
+// Shows the department calls of `provider` (its parameters as a comma text
+// of name=value pairs) under the header, modally, centred on `owner`.
+void ToonDepartementCalls(QWidget* owner, const QString& header, const QString& provider, const QString& params);
 
 } // namespace Leerling::Utils

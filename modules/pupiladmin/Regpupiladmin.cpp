@@ -3,6 +3,10 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
+#include "Frmdiscimusverwijderwizard.h"
+#include "Frmlldiscimustuchtmelding.h"
+#include "Frmstamboekcontrole.h"
+#include "Frmstamboektoekennen.h"
 #include "Frmcheckstatuspersonalia.h"
 #include "Frmdimonaleerlingstages.h"
 #include "Frmgroepenvanleerling.h"
@@ -217,6 +221,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingFicheContactForm>());
     add(FormClass<TSearchLeerlingContactForm>());
     add(FormClass<TSearchLeerlingFicheForm>());
+    // Register numbers, removals from the department's pupil register and
+    // the disciplinary reports.
+    add(FormClass<TStamboekToekennenForm>());
+    add(FormClass<TStamboekControleForm>());
+    add(FormClass<TLeerlingUitDiscimusWizardForm>());
+    add(FormClass<TInuitUitDiscimusWizardForm>());
+    add(FormClass<TLLDiscimusTuchtmeldingForm>());
     return classes;
 }
 

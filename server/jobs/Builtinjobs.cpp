@@ -2,6 +2,7 @@
 #include "Departementjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
+#include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Kalenderjobs.h"
@@ -10,6 +11,7 @@
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
@@ -108,6 +110,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
+    // Register numbers and removals from the department's pupil register.
+    Stamboekjobs::RegisterStamboekJobs(server);
+    Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -190,11 +190,13 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
                                   "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
                                   "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
-                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm",
+                                  "TCheckStatusPersonaliaForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
+                                  "TStamboekControleForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm",
                                   "TJarigeLeerlingenForm",
                                   "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
                                   "TLeerlingFicheContactForm", "TSearchLeerlingContactForm",
-                                  "TSearchLeerlingFicheForm", "TSelectParameterForm", "TUpdateBroerZusForm",
+                                  "TSearchLeerlingFicheForm", "TLeerlingUitDiscimusWizardForm",
+                                  "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TUpdateBroerZusForm",
                                   "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase
@@ -215,6 +217,9 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
         {"TLLInitPersonaliaForm", TQumoFormKind::fkForm,
          "E&xtra|&Onderhoud server|Status personalia website ouders initialiseren", ""},
         {"TLeerlingBrowseForm", TQumoFormKind::fkModuleForm, "", "Leerlingen"},
+        {"TStamboekToekennenForm", TQumoFormKind::fkModuleForm, "Stamboekregister|Toekennen Stamboeknummers", "Leerlingen"},
+        {"TStamboekControleForm", TQumoFormKind::fkModuleForm, "Stamboekregister|Controle Stamboeknummers", "Leerlingen"},
+        {"TLLDiscimusTuchtmeldingForm", TQumoFormKind::fkModuleForm, "", "Leerlingen"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Class);
@@ -663,9 +668,8 @@ TEST_F(LeerlingFicheTest, TheRegisterListOpensTheAssignmentOnlyFromTheGrid)
         if (link.Hidden)
             hidden << link.Name;
     EXPECT_EQ(hidden, QStringList{"Toekennen Stamboeknummers"}) << "the grid's default link has no button";
-    // The register screens are not registered yet: no link is offered until
-    // a module registers them.
-    EXPECT_TRUE(offered.isEmpty()) << offered.join(S(", ")).toStdString();
+    // The control has a button; the register books are not registered.
+    EXPECT_EQ(offered, QStringList{"Controle stamboeknummers"});
 }
 
 TEST_F(LeerlingFicheTest, TheCardsPrintsRenderToPdf)

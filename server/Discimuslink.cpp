@@ -1,0 +1,93 @@
+#include "Discimuslink.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "net/Restclient.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace Discimuslink {
+
+namespace {
+
+QString Setting(TEmbeddedSession& session, const char* name)
+{
+    QSqlQuery q = session.Exec(QStringLiteral("SELECT SI_WAARDE FROM SERVERINSTELLING WHERE SI_NAAM = :NAAM"),
+                               {{QStringLiteral("NAAM"), QString::fromLatin1(name)}});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+QString Token(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        Qumoutils::RaiseServerError(
+            QStringLiteral("Het Discimus-register is niet bereikbaar: het toegangsbestand van de verbinding kan niet "
+                           "gelezen worden."));
+    const QString token = QString::fromUtf8(f.readAll()).trimmed();
+    if (token.isEmpty())
+        Qumoutils::RaiseServerError(
+            QStringLiteral("Het Discimus-register is niet bereikbaar: het toegangsbestand van de verbinding is leeg."));
+    return token;
+}
+
+QString Weigering(const TQumoRestResponse& response)
+{
+    const QJsonDocument json = response.JSONValue();
+    QString reden = json.isObject() ? json.object().value(QStringLiteral("melding")).toString() : QString();
+    if (reden.isEmpty())
+        reden = response.Content().trimmed().left(200);
+    if (reden.isEmpty())
+        reden = response.StatusText();
+    return reden;
+}
+
+} // namespace
+
+QString NietBereikbaarMelding()
+{
+    return QStringLiteral("Het Discimus-register van het departement is niet bereikbaar: er is op deze server geen "
+                          "verbinding met het departement ingesteld.");
+}
+
+void VerwijderRecord(TEmbeddedSession& session, const TDiscimusRecord& record)
+{
+    const QString url = Setting(session, "DiscimusLinkURL");
+    if (url.isEmpty() || url == QLatin1String("0"))
+        Qumoutils::RaiseServerError(NietBereikbaarMelding());
+    const QString caFile = Setting(session, "DiscimusLinkCAFile");
+    const QString tokenFile = Setting(session, "DiscimusLinkTokenFile");
+    const int seconds = Setting(session, "DiscimusLinkTimeout").toInt();
+
+    TQumoRestClient client;
+    client.SetBaseURL(url);
+    if (!caFile.isEmpty())
+        client.SetCAFile(caFile);
+    client.SetTimeout((seconds > 0 ? seconds : 30) * 1000);
+    client.SetRaiseExceptionOn500(false);
+    TQumoRestRequest request(TRESTRequestMethod::rmPOST, QStringLiteral("/verwijderingen"));
+    if (!tokenFile.isEmpty()) {
+        const QString token = Token(tokenFile);
+        client.AddSecretValue(token);
+        request.AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
+    }
+    request.SetJSONBody(QJsonDocument(QJsonObject{{QStringLiteral("recordtype"), record.RecordType},
+                                                  {QStringLiteral("sleutel"), record.Sleutel},
+                                                  {QStringLiteral("discimusId"), record.DiscimusID},
+                                                  {QStringLiteral("instellingsnummer"), record.Instellingsnummer},
+                                                  {QStringLiteral("soortProgramma"), record.SoortProgramma}}));
+    TQumoRestResponse response;
+    try {
+        response = client.Execute(request);
+    } catch (const ENetError& e) {
+        Qumoutils::RaiseServerError(QStringLiteral("Het Discimus-register is niet bereikbaar: %s"), {e.Message()});
+    }
+    if (response.StatusCode() != 200 && response.StatusCode() != 204)
+        Qumoutils::RaiseServerError(QStringLiteral("Discimus weigerde het verwijderen van sleutel %s (%d): %s"),
+                                    {record.Sleutel, response.StatusCode(), Weigering(response)});
+}
+
+} // namespace Discimuslink
