@@ -272,6 +272,30 @@ TEST_F(PuntenModelTest, OkStoresBothBlobsThatLoadBackAndCancelStoresNeither)
     EXPECT_EQ(sheet.CalcCell(col - 1, row - 1).ToInteger(), 42);
 }
 
+TEST_F(PuntenModelTest, TheDemoModelHoldsItsModelAndACompiledSpreadsheet)
+{
+    EXPECT_EQ(Blob("MU_MODEL", 3).left(2).toHex(), QByteArray("789c"));
+    EXPECT_EQ(Blob("MU_SPREADSHEET", 3).left(2).toHex(), QByteArray("78da"));
+    TQumoClientDataSet rij(S("DSPPuntenModel"), FServer.Connection());
+    rij.RefreshParam(S("IS_ID"), 1);
+    ASSERT_TRUE(rij.Locate(S("MU_ID"), QVariant(3)));
+    TPuntenModel model;
+    model.LoadFromBlobField(*rij.FieldByName(S("MU_MODEL")));
+    EXPECT_GT(model.Cols().Count(), 0);
+    TRekenBlad sheet;
+    sheet.LoadFromBlobField(*rij.FieldByName(S("MU_SPREADSHEET")));
+    EXPECT_EQ(sheet.ColCount(), model.Cols().Count());
+    EXPECT_EQ(sheet.RowCount(), model.Rows().Count());
+    EXPECT_NO_THROW(sheet.LoadMachineCode());
+    // The models it was made from did not change since: no update message.
+    TPuntenModelForm* form = Open(3);
+    Bewerk(form, [](TPuntenModelEditForm& editor) {
+        EXPECT_GT(editor.FormuleGrid()->ColCount(), 1);
+        editor.reject();
+    });
+    EXPECT_EQ(FDialogs.Count(), 0);
+}
+
 // ------------------------------------------------------------------ editor
 
 TEST_F(PuntenModelTest, TheOptionChainLocksAndClearsTheHeaderBoxes)
@@ -695,6 +719,27 @@ TEST_F(PuntenModelTest, OptionsFilesAndTheScriptFile)
     QFile script(pas + S(".pas"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_TRUE(script.readLine().startsWith("{ Report code generated automatically. Do not edit.}"));
+}
+
+} // namespace
+
+namespace {
+
+// Makes the blobs of the demo points model PM6B with the program's own
+// engine: run by hand (--gtest_also_run_disabled_tests) with QUMO_DEMO_BLOBS
+// naming the SQL file to write, then copy its statement into the demo.
+TEST_F(PuntenModelTest, DISABLED_WritesTheDemoBlobs)
+{
+    Exec(S("UPDATE PUNTENMODEL SET MU_MODEL = NULL, MU_SPREADSHEET = NULL WHERE MU_ID = 3"));
+    TPuntenModelForm* form = Open(3);
+    Bewerk(form, [](TPuntenModelEditForm& editor) {
+        editor.Generate();
+        editor.BOK()->click();
+    });
+    QFile out(QString::fromLocal8Bit(qgetenv("QUMO_DEMO_BLOBS")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("UPDATE PUNTENMODEL SET MU_MODEL = X'" + Blob("MU_MODEL", 3).toHex().toUpper() + "',\n    MU_SPREADSHEET = X'"
+              + Blob("MU_SPREADSHEET", 3).toHex().toUpper() + "'\n WHERE MU_ID = 3;\n");
 }
 
 } // namespace
