@@ -48,6 +48,15 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
     return spin;
 }
 
+// A row of a form: the caption as the editor's buddy.
+QLabel* Rij(QFormLayout* form, QWidget* owner, const char* caption, QWidget* editor)
+{
+    auto* label = new QLabel(S(caption), owner);
+    label->setBuddy(editor);
+    form->addRow(label, editor);
+    return label;
+}
+
 // A check box or edit that becomes disabled is cleared.
 void Schakel(QCheckBox* box, bool enabled)
 {
@@ -83,21 +92,15 @@ TCellFormatEditFrame::TCellFormatEditFrame(QWidget* parent) : QWidget(parent)
     setObjectName(S("TCellFormatEditFrame"));
     auto* form = new QFormLayout(this);
     FScale = Spin(this, "SEScale", 0, 100000);
-    FScaleLabel = new QLabel(S("Afdr&uk op"), this);
-    FScaleLabel->setBuddy(FScale);
-    form->addRow(FScaleLabel, FScale);
+    FScaleLabel = Rij(form, this, "Afdr&uk op", FScale);
     FDecimals = Spin(this, "SEDecimals", 0, 2);
-    auto* decimalen = new QLabel(S("&Decimalen"), this);
-    decimalen->setBuddy(FDecimals);
-    form->addRow(decimalen, FDecimals);
+    Rij(form, this, "&Decimalen", FDecimals);
     FSkipZero = Naam(new QCheckBox(S("&Nul niet tonen"), this), "CBSkipZero");
     form->addRow(QString(), FSkipZero);
     FSkipDigits = Naam(new QCheckBox(S("&Geen decimalen bij geheel getal"), this), "CBSkipDigits");
     form->addRow(QString(), FSkipDigits);
     FShortageLevel = Spin(this, "SEShortageLevel", 0, 100);
-    auto* tekort = new QLabel(S("Tekort onde&r (%)"), this);
-    tekort->setBuddy(FShortageLevel);
-    form->addRow(tekort, FShortageLevel);
+    Rij(form, this, "Tekort onde&r (%)", FShortageLevel);
     FAfterRound = Naam(new QCheckBox(S("Tekort berekenen na afronding"), this), "CBShortageAfterRound");
     form->addRow(QString(), FAfterRound);
     auto* aanduiden = new QWidget(this);
@@ -110,23 +113,15 @@ TCellFormatEditFrame::TCellFormatEditFrame(QWidget* parent) : QWidget(parent)
     rij->addStretch(1);
     form->addRow(S("Tekorten aanduiden:"), aanduiden);
     FBefore = Naam(new QLineEdit(this), "EShortageBefore");
-    auto* voor = new QLabel(S("Tekort tekst &voor"), this);
-    voor->setBuddy(FBefore);
-    form->addRow(voor, FBefore);
+    Rij(form, this, "Tekort tekst &voor", FBefore);
     FAfter = Naam(new QLineEdit(this), "EShortageAfter");
-    auto* na = new QLabel(S("Tekort te&kst na"), this);
-    na->setBuddy(FAfter);
-    form->addRow(na, FAfter);
+    Rij(form, this, "Tekort te&kst na", FAfter);
     FAppendScale = Naam(new QCheckBox(S("Ma&ximum tonen"), this), "CBAppendScale");
     form->addRow(QString(), FAppendScale);
     FScaleSep = Naam(new QLineEdit(this), "EScaleSep");
-    auto* scheiding = new QLabel(S("Scheiding tussen punt en &maximum"), this);
-    scheiding->setBuddy(FScaleSep);
-    form->addRow(scheiding, FScaleSep);
+    Rij(form, this, "Scheiding tussen punt en &maximum", FScaleSep);
     FDelib = Naam(new QLineEdit(this), "EDelibIndicator");
-    auto* delib = new QLabel(S("De&liberatie punt tekst"), this);
-    delib->setBuddy(FDelib);
-    form->addRow(delib, FDelib);
+    Rij(form, this, "De&liberatie punt tekst", FDelib);
 
     connect(FShowShortage, &QCheckBox::clicked, this, [this] { TekstRegel(); });
     connect(FFormatShortage, &QCheckBox::clicked, this, [this] { TekstRegel(); });
@@ -368,9 +363,7 @@ TCellDefEditForm::TCellDefEditForm(QWidget* parent, TCellDef& cell) : QDialog(pa
     layout->addWidget(FFrame);
     auto* rij = new QFormLayout();
     FWeging = Spin(this, "SEWeging", 0, 100000);
-    auto* label = new QLabel(S("Verticale &Weging"), this);
-    label->setBuddy(FWeging);
-    rij->addRow(label, FWeging);
+    Rij(rij, this, "Verticale &Weging", FWeging);
     layout->addLayout(rij);
     auto* standaard = Naam(new QPushButton(S("Standaard&waarden"), this), "BStandaard");
     connect(standaard, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Standaardwaarden(); }));
@@ -417,12 +410,7 @@ TColDefEditForm::TColDefEditForm(QWidget* parent, TColDef& col) : QDialog(parent
     setWindowTitle(Sysutils::Format(S("Kolom \"%s\" eigenschappen"), {col.ColStr()}));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    const auto veld = [&](const char* caption, QWidget* editor) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(editor);
-        form->addRow(label, editor);
-        return label;
-    };
+    const auto veld = [&](const char* caption, QWidget* editor) { return Rij(form, this, caption, editor); };
     FBreedte = Spin(this, "SEBreedte", 0, 2000);
     veld("&Breedte", FBreedte);
     FCode = Naam(new QLineEdit(this), "ECode");
@@ -496,18 +484,15 @@ void TColDefEditForm::Standaardwaarden()
 
 void TColDefEditForm::Bevestig()
 {
-    const bool relatief = FCol.Relatief();
     if (FResetAsked)
         FCol.ResetCol();
     if (FCode->text() != FCodeAtStart)
         FCol.SetCode(FCode->text());
     if (FOmschrijving->text() != FOmschrijvingAtStart)
         FCol.SetOmschrijving(FOmschrijving->text());
-    if (FBreedte->value() != FBreedteAtStart || (!FResetAsked && FBreedte->value() != FCol.Width()))
+    if (FBreedte->value() != FBreedteAtStart)
         FCol.SetWidth(FBreedte->value());
     if (FRelatief->isEnabled() && FRelatief->isChecked() != FRelatiefAtStart)
-        FCol.SetRelatief(FRelatief->isChecked());
-    else if (!FResetAsked && FRelatief->isEnabled() && FRelatief->isChecked() != relatief)
         FCol.SetRelatief(FRelatief->isChecked());
     if (FFrame->isEnabled() && FFrame->Modified())
         FFrame->Save(&FCol.Formatting());
@@ -524,11 +509,7 @@ TRowDefEditForm::TRowDefEditForm(QWidget* parent, TRowDef& row) : QDialog(parent
     setWindowTitle(Sysutils::Format(S("Rij %d: eigenschappen"), {row.RowNr()}));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    const auto veld = [&](const char* caption, QWidget* editor) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(editor);
-        form->addRow(label, editor);
-    };
+    const auto veld = [&](const char* caption, QWidget* editor) { Rij(form, this, caption, editor); };
     FCode = Naam(new QLineEdit(this), "ECode");
     veld("&Code", FCode);
     FOmschrijving = Naam(new QLineEdit(this), "EOmschrijving");

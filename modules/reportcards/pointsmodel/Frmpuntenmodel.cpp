@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "models/Modelfiche.h"
 #include "pointsmodel/Frmpuntenmodeledit.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
@@ -151,25 +152,9 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     const auto veld = [&](const char* caption, const char* name, QWidget* editor) {
-        editor->setObjectName(S(name));
-        auto* label = new QLabel(S(caption), fiche);
-        label->setBuddy(editor);
-        form->addRow(label, editor);
+        Modelfiche::AddRow(form, fiche, caption, name, editor);
     };
-    auto* code = new TQumoDBEdit(fiche);
-    code->Bind(FDSModel, S("MU_CODE"));
-    code->setMaxLength(5);
-    veld("&Code", "EMU_CODE", code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->Bind(FDSModel, S("MU_OMSCHRIJVING"));
-    omschrijving->setMaxLength(80);
-    veld("&Omschrijving", "EMU_OMSCHRIJVING", omschrijving);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->Bind(FDSModel, S("MU_VAN"));
-    veld("Vana&f datum", "EMU_VAN", van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->Bind(FDSModel, S("MU_TOT"));
-    veld("&Tot datum", "EMU_TOT", tot);
+    Modelfiche::AddModelFields(form, fiche, FDSModel, S("MU_"), "Vana&f datum", "&Tot datum");
     const auto lookup = [&](const char* caption, const char* name, TQumoLookupEdit*& edit, const char* field,
                             TQumoClientDataSet* dataSet, const char* idField, const char* codeField,
                             const char* labelField, const char* formClass) {

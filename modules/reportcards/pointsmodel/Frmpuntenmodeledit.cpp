@@ -347,11 +347,11 @@ void TPuntenModelEditForm::BouwUitzonderingen(QWidget* page)
             }));
     // A column or row the user resizes keeps its size in the model.
     connect(FUitzGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-        if (col >= 1 && col - 1 < FUitzKol.size())
+        if (!FBouwen && col >= 1 && col - 1 < FUitzKol.size())
             FModel.Cols().Items(FUitzKol.at(col - 1))->SetWidth(width);
     });
     connect(FUitzGrid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
-        if (row >= 1 && row - 1 < FUitzRij.size())
+        if (!FBouwen && row >= 1 && row - 1 < FUitzRij.size())
             FModel.Rows().Items(FUitzRij.at(row - 1))->SetHeight(height);
     });
     connect(FToonInGrid, &QComboBox::currentIndexChanged, this, [this] { FUitzGrid->InvalidateGrid(); });
@@ -647,7 +647,6 @@ void TPuntenModelEditForm::BuildGrids()
         grid->SetRowCount(int(rijen.size()) + 1);
         grid->SetFixedCols(1);
         grid->SetFixedRows(1);
-        const QSignalBlocker stil(grid->horizontalHeader());
         grid->SetColWidths(0, 40);
         for (int c = 0; c < kolommen.size(); ++c)
             grid->SetColWidths(c + 1, FModel.Cols().Items(kolommen.at(c))->Width());
@@ -655,8 +654,11 @@ void TPuntenModelEditForm::BuildGrids()
             grid->MoveTo(1, 1);
         grid->InvalidateGrid();
     };
+    // The widths set here come from the model: they are not the user's.
+    FBouwen = true;
     vul(FUitzGrid, FUitzKol, FUitzRij);
     vul(FFormGrid, FFormKol, FFormRij);
+    FBouwen = false;
     UpdateDeclaratie();
     UpdateActies();
 }

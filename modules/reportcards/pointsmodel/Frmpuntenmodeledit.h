@@ -155,6 +155,8 @@ private:
     QList<int> FFormKol;
     QList<int> FFormRij;
     bool FWegingBezig = false;
+    // Set while the grids are built.
+    bool FBouwen = false;
     int FVorigeTab = 0;
     // The default format the "Opmaak" frame shows.
     std::unique_ptr<TCellFormat> FOpmaakFormat;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -294,6 +295,46 @@ TEST_F(PuntenModelTest, TheDemoModelHoldsItsModelAndACompiledSpreadsheet)
         editor.reject();
     });
     EXPECT_EQ(FDialogs.Count(), 0);
+}
+
+TEST_F(PuntenModelTest, AChangedPeriodModelIsReportedWhenTheEditorOpens)
+{
+    Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
+           "PE_AFDRUKSCHAAL, PE_TYPEPERIODE, PE_KOLOM, PE_TOTAALTYPE) VALUES (90, 1, 'P3', 'Derde trimester', 6, 100, "
+           "0, 5, 0)"));
+    TPuntenModelForm* form = Open(3);
+    int kolommen = 0;
+    Bewerk(form, [&kolommen](TPuntenModelEditForm& editor) {
+        kolommen = editor.Model().Cols().Count();
+        editor.reject();
+    });
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(
+        S("Er zijn wijzigingen geregistreerd aan periodemodel of vakkenmodel.\r\nOm deze wijzigingen door te voeren")));
+    // Nothing of the model changed by the check.
+    TPuntenModel opgeslagen;
+    TQumoClientDataSet rij(S("DSPPuntenModel"), FServer.Connection());
+    rij.RefreshParam(S("IS_ID"), 1);
+    ASSERT_TRUE(rij.Locate(S("MU_ID"), QVariant(3)));
+    opgeslagen.LoadFromBlobField(*rij.FieldByName(S("MU_MODEL")));
+    EXPECT_EQ(kolommen, opgeslagen.Cols().Count());
+}
+
+TEST_F(PuntenModelTest, AnUnreadableModelIsEmptiedOnlyWhenTheUserAgrees)
+{
+    Exec(S("UPDATE PUNTENMODEL SET MU_MODEL = X'789C0300000000' WHERE MU_ID = 3"));
+    TPuntenModelForm* form = Open(3);
+    FDialogs.ExpectQuestion(mrNo, S("Er is een fout opgetreden bij het lezen van het puntenmodel:"));
+    EXPECT_THROW(form->Bewerken(), Exception);
+    EXPECT_EQ(Blob("MU_MODEL", 3).toHex(), QByteArray("789c0300000000"));
+    FDialogs.ExpectQuestion(mrYes, S("Wilt U het model leegmaken en bewerken ?"));
+    int kolommen = -1;
+    Bewerk(form, [&kolommen](TPuntenModelEditForm& editor) {
+        kolommen = editor.Model().Cols().Count();
+        editor.reject();
+    });
+    EXPECT_EQ(kolommen, 0);
+    EXPECT_EQ(Blob("MU_MODEL", 3).toHex(), QByteArray("789c0300000000"));
 }
 
 // ------------------------------------------------------------------ editor
@@ -658,6 +699,56 @@ TEST_F(PuntenModelTest, TheFormulaDialogStoresOnOkOnlyAndReducesTheSimpleForm)
         EXPECT_EQ(code, QStringList{S("Function Een : Integer;")});
         e.reject();
     });
+}
+
+// The script written to disk is Pascal that Free Pascal compiles in Delphi
+// mode against a stub of the host functions, also after a formula of the
+// simple form was reduced to its expression; a broken formula does not.
+TEST_F(PuntenModelTest, TheWrittenScriptCompilesWithFreePascal)
+{
+    const QString fpc = QString::fromUtf8(QUMO_FPC);
+    if (fpc.isEmpty())
+        GTEST_SKIP() << "no Free Pascal";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUMO_REKENBLADSTUB), dir.filePath(S("rekenbladstub.pas"))));
+    QFile program(dir.filePath(S("rekenbladcheck.pas")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("program rekenbladcheck;\n{$mode delphi}\nuses SysUtils, Variants, rekenbladstub;\n"
+                  "{$I rekenblad.pas}\nbegin\nend.\n");
+    program.close();
+    const auto compileer = [&] {
+        QProcess proces;
+        proces.setWorkingDirectory(dir.path());
+        proces.start(fpc, {S("-Mdelphi"), S("-vew"), S("rekenbladcheck.pas")});
+        EXPECT_TRUE(proces.waitForFinished(120000));
+        return proces.exitCode() == 0 ? QString() : QString::fromLocal8Bit(proces.readAllStandardOutput());
+    };
+    TPuntenModelForm* form = Open(3);
+    QString eerste;
+    QString tweede;
+    Bewerk(form, [&](TPuntenModelEditForm& e) {
+        TCellDef* cel = e.FormuleCel(e.HeaderCols(), e.HeaderRows());
+        ASSERT_NE(cel, nullptr);
+        OnModal<TCellFormulaEditForm>([](TCellFormulaEditForm& dialog) {
+            dialog.Editor()->setPlainText(S("Begin\n  Result:=Punt('WIS1', 'P1') + 1;\nEnd;"));
+            dialog.findChild<QPushButton*>(S("BOK"))->click();
+        });
+        e.ToonTab(TPuntenModelEditForm::tabRekenblad);
+        e.FormuleGrid()->MoveTo(e.HeaderCols(), e.HeaderRows());
+        e.FormuleBewerken();
+        EXPECT_EQ(cel->OwnFormula(), S("Punt('WIS1', 'P1') + 1"));
+        const auto vorige = Qumodlg::SetSaveFileNameHandler(
+            [&](const QString&, const QString&, const QString&) { return dir.filePath(S("rekenblad.pas")); });
+        e.WriteScript();
+        eerste = compileer();
+        cel->SetFormula(S("Punt('WIS1' 'P1')"));
+        e.WriteScript();
+        tweede = compileer();
+        Qumodlg::SetSaveFileNameHandler(vorige);
+        e.reject();
+    });
+    EXPECT_EQ(eerste, QString());
+    EXPECT_NE(tweede, QString());
 }
 
 // ------------------------------------------------------------------ default options
