@@ -261,6 +261,8 @@ QString PostgresFault(const QString& state)
             RaiseServerError(refused);
         if (const QString refused = Afwezigheidscodes::PostgresRefusal(error); !refused.isEmpty())
             RaiseServerError(refused);
+        if (const QString refused = Klaspuntenmodel::PostgresRefusal(error); !refused.isEmpty())
+            RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
         if (!fault.isEmpty() || !db.isOpen())
             throw EStorageError(fault.isEmpty() ? text : fault);
@@ -713,6 +715,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Editguard::InstallFunction(handle);
         Namecolumns::InstallFunctions(handle);
         Afwezigheidscodes::InstallFunction(handle);
+        Klaspuntenmodel::InstallFunction(handle);
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);

@@ -1,5 +1,6 @@
 #include "Klaspuntenmodel.h"
 
+#include "Editguard.h"
 #include "comn/Qumoutils.h"
 
 #include <QSqlDatabase>
@@ -10,8 +11,63 @@
 
 namespace Klaspuntenmodel {
 
+namespace {
+
+// The refusals carry states of their own, so the server tells them from
+// other errors without reading the database's words.
+const QString DeleteState = QStringLiteral("QU005");
+const QString ChangeState = QStringLiteral("QU006");
+
+const char* const InUse = "EXISTS (SELECT 1 FROM KLAS WHERE KL_PUNTENMODEL_FK = OLD.MU_ID)";
+const char* const ModelsChanged =
+    "NEW.MU_VAKKENMODEL_FK IS DISTINCT FROM OLD.MU_VAKKENMODEL_FK"
+    " OR NEW.MU_PERIODEMODEL_FK IS DISTINCT FROM OLD.MU_PERIODEMODEL_FK";
+
+// qumo_puntenmodel_weiger(text): an error with the text for a user's write,
+// NULL for the server's own.
+void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    sqlite3_result_null(context);
+    if (argc != 1 || !Editguard::InScope())
+        return;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QString message = QString::fromUtf8(text ? text : "");
+    Editguard::SetRefusal(message);
+    sqlite3_result_error(context, message.toUtf8().constData(), -1);
+}
+
+void InstallInUseTriggers(sqlite3* handle)
+{
+    const QString sql =
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_puntenmodel_d BEFORE DELETE ON PUNTENMODEL\n"
+                       "WHEN %3\n"
+                       "BEGIN SELECT qumo_puntenmodel_weiger('%1'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_puntenmodel_u BEFORE UPDATE ON PUNTENMODEL\n"
+                       "WHEN (%4) AND %3\n"
+                       "BEGIN SELECT qumo_puntenmodel_weiger('%2'); END;\n")
+            .arg(QString::fromUtf8(DeleteRefused), QString::fromUtf8(ChangeRefused), QString::fromLatin1(InUse),
+                 QString::fromLatin1(ModelsChanged).replace(QLatin1String("IS DISTINCT FROM"), QLatin1String("IS NOT")));
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de gebruikte puntenmodellen kan niet "
+                                                   "ingesteld worden: %s"),
+                                    {text});
+    }
+}
+
+} // namespace
+
+void InstallFunction(sqlite3* handle)
+{
+    sqlite3_create_function_v2(handle, "qumo_puntenmodel_weiger", 1, SQLITE_UTF8, nullptr, &Refuse, nullptr,
+                               nullptr, nullptr);
+}
+
 void InstallTriggers(sqlite3* handle)
 {
+    InstallInUseTriggers(handle);
     // A model given where there was none takes nothing away; any other
     // change (emptied or replaced) does.
     static const char* const sql =
@@ -71,6 +127,34 @@ void InstallPostgres(QSqlDatabase& db)
         Qumoutils::RaiseServerError(QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "
                                                    "aangemaakt worden: %s"),
                                     {q.lastError().databaseText()});
+    const QString inUse =
+        QStringLiteral("CREATE OR REPLACE FUNCTION qumo_puntenmodel_gebruikt() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+                       "  IF current_setting('qumo.gebruiker', true) IS DISTINCT FROM '1' OR NOT %3 THEN\n"
+                       "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW;\n"
+                       "  END IF;\n"
+                       "  IF TG_OP = 'DELETE' THEN\n"
+                       "    RAISE EXCEPTION 'qumo_puntenmodel: verwijderen geweigerd' USING ERRCODE = '%1';\n"
+                       "  END IF;\n"
+                       "  RAISE EXCEPTION 'qumo_puntenmodel: wijziging geweigerd' USING ERRCODE = '%2';\n"
+                       "END $t$;\n"
+                       "CREATE OR REPLACE TRIGGER qumo_puntenmodel_d BEFORE DELETE ON PUNTENMODEL FOR EACH ROW\n"
+                       "EXECUTE FUNCTION qumo_puntenmodel_gebruikt();\n"
+                       "CREATE OR REPLACE TRIGGER qumo_puntenmodel_u BEFORE UPDATE ON PUNTENMODEL FOR EACH ROW\n"
+                       "WHEN (%4) EXECUTE FUNCTION qumo_puntenmodel_gebruikt();\n")
+            .arg(DeleteState, ChangeState, QString::fromLatin1(InUse), QString::fromLatin1(ModelsChanged));
+    if (!q.exec(inUse))
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de gebruikte puntenmodellen kan niet "
+                                                   "ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
+}
+
+QString PostgresRefusal(const QSqlError& error)
+{
+    if (error.nativeErrorCode() == DeleteState)
+        return QString::fromUtf8(DeleteRefused);
+    if (error.nativeErrorCode() == ChangeState)
+        return QString::fromUtf8(ChangeRefused);
+    return {};
 }
 
 } // namespace Klaspuntenmodel

@@ -8,6 +8,7 @@
 #include "models/Frmrapportperiodedata.h"
 #include "models/Frmvakkenmodel.h"
 #include "models/Frmwegingmodel.h"
+#include "pointsmodel/Frmpuntenmodel.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -33,6 +34,7 @@ QList<TScherm> Schermen()
         {FormClass<TVakkenBlokForm>(), ""},
         {FormClass<TVakkenModelVakkenForm>(), ""},
         {FormClass<TVakOnderdelenForm>(), ""},
+        {FormClass<TPuntenModelForm>(), "Modellen|Puntenmodellen"},
         {FormClass<TPuntenModelAanKlasForm>(), "Modellen|Puntenmodel toekennen aan klas"},
         {FormClass<TRapBrowseInstellingForm>(), ""},
         {FormClass<TBrowsePuntenModelForm>(), ""},

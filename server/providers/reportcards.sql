@@ -371,3 +371,88 @@ FROM KLAS
 JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
 WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
 ORDER BY KL_CODE, KL_ID
+
+-- The points models of an institution with the codes and validity of their
+-- subject, period and attitude models; the look-up columns are the screen's
+-- copies and never written back. MU_OPTIES bit 0 remarks allowed, bit 1 an
+-- older report sheet, bit 2 the options are the screen's default, bit 3 a
+-- further older kind. Deleting a model that classes use, or changing its
+-- subject or period model then, is refused (server/Klaspuntenmodel.h).
+-- provider: DSPPuntenModel
+-- params: IS_ID integer default -1
+-- table: PUNTENMODEL   key: MU_ID   generator: GEN_PUNTENMODEL   rights: TPuntenModelForm
+-- fields: MV_CODE varchar(5), MV_VAN date, MV_TOT date, MP_CODE varchar(5), MP_VAN date, MP_TOT date, DM_CODE varchar(5), MU_OPMERKINGENTOESTAAN boolean readonly, MU_OUDMODEL boolean readonly, MU_DEFAULTOPTIONS boolean readonly, MU_NEWOLDMODEL boolean readonly
+SELECT MU_ID, MU_INSTELLING_FK, MU_CODE, MU_OMSCHRIJVING, MU_VAN, MU_TOT, MU_VAKKENMODEL_FK, MU_PERIODEMODEL_FK,
+       MU_ATTITUDEMODEL_FK, MU_OPTIES, MU_MAXOPMERKINGLENGTE, MU_MODEL, MU_SPREADSHEET, MU_VERANDERDDOOR,
+       MU_VERANDERDOP, MV_CODE, MV_VAN, MV_TOT, MP_CODE, MP_VAN, MP_TOT, DM_CODE,
+       CASE WHEN (MU_OPTIES & 1) <> 0 THEN 1 ELSE 0 END AS MU_OPMERKINGENTOESTAAN,
+       CASE WHEN (MU_OPTIES & 2) <> 0 THEN 1 ELSE 0 END AS MU_OUDMODEL,
+       CASE WHEN (MU_OPTIES & 4) <> 0 THEN 1 ELSE 0 END AS MU_DEFAULTOPTIONS,
+       CASE WHEN (MU_OPTIES & 8) <> 0 THEN 1 ELSE 0 END AS MU_NEWOLDMODEL
+FROM PUNTENMODEL
+LEFT JOIN VAKKENMODEL ON MV_ID = MU_VAKKENMODEL_FK
+LEFT JOIN PERIODEMODEL ON MP_ID = MU_PERIODEMODEL_FK
+LEFT JOIN ATTITUDEMODEL ON DM_ID = MU_ATTITUDEMODEL_FK
+WHERE MU_INSTELLING_FK = :IS_ID
+ORDER BY MU_CODE, MU_ID
+
+-- The subject models a points model may join: those of the institution
+-- still valid at the start of the work year.
+-- provider: DSPSelectVakkenModel
+-- rights: *
+-- params: IS_ID integer default -1, StartOfWerkJaar date
+SELECT MV_CODE, MV_OMSCHRIJVING, MV_ID, MV_VAN, MV_TOT
+FROM VAKKENMODEL
+WHERE MV_INSTELLING_FK = :IS_ID AND (:StartOfWerkJaar IS NULL OR MV_TOT IS NULL OR MV_TOT >= :StartOfWerkJaar)
+ORDER BY MV_CODE, MV_ID
+
+-- The period models a points model may join, as the subject models.
+-- provider: DSPSelectPeriodeModel
+-- rights: *
+-- params: IS_ID integer default -1, StartOfWerkJaar date
+SELECT MP_CODE, MP_OMSCHRIJVING, MP_ID, MP_VAN, MP_TOT
+FROM PERIODEMODEL
+WHERE MP_INSTELLING_FK = :IS_ID AND (:StartOfWerkJaar IS NULL OR MP_TOT IS NULL OR MP_TOT >= :StartOfWerkJaar)
+ORDER BY MP_CODE, MP_ID
+
+-- The attitude models of an institution.
+-- provider: DSPSelectAttitudeModel
+-- rights: *
+-- params: IS_ID integer default -1
+SELECT DM_CODE, DM_OMSCHRIJVING, DM_ID
+FROM ATTITUDEMODEL
+WHERE DM_INSTELLING_FK = :IS_ID
+ORDER BY DM_CODE, DM_ID
+
+-- How many classes have the points model.
+-- provider: DSPPuntenModelKlas
+-- rights: *
+-- params: MU_ID integer default -1
+-- fields: TOTAAL bigint
+SELECT COUNT(*) AS TOTAAL
+FROM KLAS
+WHERE KL_PUNTENMODEL_FK = :MU_ID
+
+-- The blocks, subjects and subject parts of a subject model, one row per
+-- subject part.
+-- provider: DSPLoadVakkenModel
+-- rights: *
+-- params: MV_ID integer default -1
+SELECT MB_ID, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE, MB_WEGING, MB_AFDRUKOP, MB_OPTIES, MB_WEGINGMODEL_FK,
+       MA_ID, MA_CODE, MA_OMSCHRIJVING, MA_VOLGORDE, MA_WEGING, MA_AFDRUKOP, MA_OPTIES, MA_WEGINGMODEL_FK,
+       MN_ID, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE, MN_WEGING, MN_AFDRUKOP, MN_OPTIES, MN_WEGINGMODEL_FK
+FROM VAKKENBLOK
+JOIN VAKKENMODELVAK ON MA_VAKKENBLOK_FK = MB_ID
+JOIN VAKONDERDEEL ON MN_VAK_FK = MA_ID
+WHERE MB_VAKKENMODEL_FK = :MV_ID
+ORDER BY MB_VOLGORDE, MB_ID, MA_VOLGORDE, MA_ID, MN_VOLGORDE, MN_ID
+
+-- The periods of a period model as the points model reads them.
+-- provider: DSPLoadPeriodeModel
+-- rights: *
+-- params: MP_ID integer default -1
+SELECT PE_ID, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_KOLOM, PE_AFDRUKSCHAAL, PE_BREEDTE, PE_OPTIES,
+       PE_RELATIEVESCHAAL, PE_TOTAALFORMULE, PE_TOTAALTYPE, PE_TYPEPERIODE, PE_PBTOTAALUITTOTAAL_FK
+FROM PERIODEMODELPERIODE
+WHERE PE_PERIODEMODEL_FK = :MP_ID
+ORDER BY PE_VOLGORDE, PE_ID

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
+#include "models/Modelfiche.h"
 #include "types/Admtypescodes.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -108,10 +109,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     const auto veld = [&](const char* caption, const char* name, QWidget* editor) {
-        editor->setObjectName(S(name));
-        auto* label = new QLabel(S(caption), fiche);
-        label->setBuddy(editor);
-        form->addRow(label, editor);
+        Modelfiche::AddRow(form, fiche, caption, name, editor);
     };
     auto* code = new TQumoDBEdit(fiche);
     code->Bind(FDSVakkenModel, S("MV_CODE"));

@@ -4,6 +4,7 @@
 #include "types/Dbchecks.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "models/Modelfiche.h"
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -101,26 +102,7 @@ TWegingModelForm::TWegingModelForm(QWidget* parent) : TQumoDBForm(parent)
     auto* fiche = new QWidget(FPages);
     fiche->setObjectName(S("TSFiche"));
     auto* form = new QFormLayout(fiche);
-    const auto veld = [&](const char* caption, const char* name, QWidget* editor) {
-        editor->setObjectName(S(name));
-        auto* label = new QLabel(S(caption), fiche);
-        label->setBuddy(editor);
-        form->addRow(label, editor);
-    };
-    auto* code = new TQumoDBEdit(fiche);
-    code->Bind(FDSWegingModel, S("WG_CODE"));
-    code->setMaxLength(5);
-    veld("&Code", "EWG_CODE", code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->Bind(FDSWegingModel, S("WG_OMSCHRIJVING"));
-    omschrijving->setMaxLength(80);
-    veld("&Omschrijving", "EWG_OMSCHRIJVING", omschrijving);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->Bind(FDSWegingModel, S("WG_VAN"));
-    veld("Geldig &van", "EWG_VAN", van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->Bind(FDSWegingModel, S("WG_TOT"));
-    veld("Geldig &tot", "EWG_TOT", tot);
+    Modelfiche::AddModelFields(form, fiche, FDSWegingModel, S("WG_"), "Geldig &van", "Geldig &tot");
     FPages->addTab(fiche, S("Fiche"));
     FTree = new QTreeWidget(FPages);
     FTree->setObjectName(S("TVGebruiktIn"));

@@ -117,6 +117,7 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         {"TVakkenBlokForm", "Rapport Modellen Vakkenmodel VakkenBlokken", ""},
         {"TVakkenModelVakkenForm", "Rapport Modellen Vakkenmodel Vakken", ""},
         {"TVakOnderdelenForm", "Rapport Modellen Vakkenmodel Vakonderdelen", ""},
+        {"TPuntenModelForm", "Rapport Modellen Puntenmodel", "Modellen|Puntenmodellen"},
         {"TPuntenModelAanKlasForm", "Rapport Modellen Puntenmodel aan klas", "Modellen|Puntenmodel toekennen aan klas"},
         {"TRapBrowseInstellingForm", "Rapport Instellingen", ""},
         {"TBrowsePuntenModelForm", "Rapport Punten Puntenmodellen", ""},
