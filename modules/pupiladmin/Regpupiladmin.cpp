@@ -12,6 +12,7 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlinginschrijfwizard.h"
 #include "Frmleerlingklaslijst.h"
 #include "Frmleerlingoverzicht.h"
 #include "Frmleerlingsearch.h"
@@ -217,6 +218,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingFicheContactForm>());
     add(FormClass<TSearchLeerlingContactForm>());
     add(FormClass<TSearchLeerlingFicheForm>());
+    // The enrolment wizard.
+    add(FormClass<TInschrijvingsWizardForm>());
     return classes;
 }
 

@@ -190,7 +190,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
                                   "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
                                   "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
-                                  "TCheckStatusPersonaliaForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm",
+                                  "TCheckStatusPersonaliaForm", "TInschrijvingsWizardForm", "TImportLeerlingenForm", "TImportLeerlingenUitgebreidForm",
                                   "TJarigeLeerlingenForm",
                                   "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
                                   "TLeerlingFicheContactForm", "TSearchLeerlingContactForm",
