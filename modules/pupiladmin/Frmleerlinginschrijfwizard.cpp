@@ -395,9 +395,14 @@ QWidget* TInschrijvingsWizardForm::BuildLeerlingPage()
     LENAtionaliteit->setObjectName(S("LENAtionaliteit"));
     LENAtionaliteit->SetLookupDataSet(CCDS_LL_NATIONALITEIT_FK, S("NA_ID"), S("NA_OMSCHRIJVING"));
     LENAtionaliteit->Bind(DSData, S("Nationaliteit_FK"));
-    fp->addWidget(new QLabel(S("&Naam"), PFixedPersonalia), 0, 0);
+    const auto label = [](const char* caption, QWidget* buddy) {
+        auto* l = new QLabel(S(caption), buddy->parentWidget());
+        l->setBuddy(buddy);
+        return l;
+    };
+    fp->addWidget(label("&Naam", ENaam), 0, 0);
     fp->addWidget(ENaam, 0, 1);
-    fp->addWidget(new QLabel(S("Voornaa&m"), PFixedPersonalia), 0, 2);
+    fp->addWidget(label("Voornaa&m", EVoornaam), 0, 2);
     fp->addWidget(EVoornaam, 0, 3);
     fp->addWidget(CBGeenVoornaam, 1, 3);
     fp->addWidget(new QLabel(S("Andere"), PFixedPersonalia), 2, 0);
@@ -409,7 +414,7 @@ QWidget* TInschrijvingsWizardForm::BuildLeerlingPage()
     fp->addLayout(geslacht, 2, 3);
     fp->addWidget(new QLabel(S("Geboortegemeente"), PFixedPersonalia), 3, 0);
     fp->addWidget(FraGebGemeente, 3, 1);
-    fp->addWidget(new QLabel(S("N&ationaliteit"), PFixedPersonalia), 3, 2);
+    fp->addWidget(label("N&ationaliteit", LENAtionaliteit->Editor()), 3, 2);
     fp->addWidget(LENAtionaliteit, 3, 3);
     layout->addWidget(PFixedPersonalia);
 
@@ -1909,8 +1914,20 @@ void TInschrijvingsWizardForm::ClearGezinData(bool metAdressen)
             e->clear();
     }
     for (const char* veld : {"gemeente", "GemeenteVaderFK", "GemeenteMoederFK", "GemeenteVoogdFK",
-                             "GemeenteLastendragerFK", "AansprekingLeerling"})
+                             "GemeenteLastendragerFK"})
         FData->FieldByName(S(veld))->Clear();
+    // Each salutation starts with its own code.
+    TQumoParamClientDataset aansprekingen(S("AANS"), GetConnection());
+    const std::pair<const char*, const char*> aanspreking[] = {
+        {"AansprekingLeerling", "1"}, {"AansprekingVader", "8"}, {"AansprekingMoeder", "5"},
+        {"AansprekingVoogd", "10"}, {"AansprekingLastendrager", "10"}};
+    for (const auto& [veld, code] : aanspreking) {
+        const qint64 id = aansprekingen.IDFromCode(S(code));
+        if (id > 0)
+            FData->FieldByName(S(veld))->SetAsInteger(int(id));
+        else
+            FData->FieldByName(S(veld))->Clear();
+    }
 }
 
 bool TInschrijvingsWizardForm::SetISOnDate(const QDate& datum)
@@ -2265,10 +2282,8 @@ void TInschrijvingsWizardForm::EInstellingChange()
 
 void TInschrijvingsWizardForm::LastendragerTypeChange()
 {
-    const QString code = LELastendragerType->currentIndex() <= 0
-                             ? QString()
-                             : TQumoParamClientDataset(S("LDTP"), GetConnection())
-                                   .CodeFromID(IDOf(FData->FieldByName(S("LastendragerType"))));
+    const int type = IDOf(FData->FieldByName(S("LastendragerType")));
+    const QString code = type < 0 ? QString() : TQumoParamClientDataset(S("LDTP"), GetConnection()).CodeFromID(type);
     const QList<QWidget*> velden = {ELastendragerNaam,        ELastendragerVoornaam,     FAdresLastendrager.Straat,
                                     FAdresLastendrager.Nummer, FAdresLastendrager.Bus,    FAdresLastendrager.Gemeente,
                                     FAdresLastendrager.Telefoon, LEAansprekingLastendrager, ELastendragerRijksregisternummer};

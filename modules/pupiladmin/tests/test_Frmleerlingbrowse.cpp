@@ -95,11 +95,9 @@ TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
     // The grid shows what the server holds, row for row.
     TQumoClientDataSet all(QStringLiteral("DSPLeerlingen"));
     all.Open();
-    // Twenty enrolled pupils and Mila Zwaenepoel, known to the enrolment
-    // wizard only.
-    ASSERT_EQ(all.RecordCount(), 21);
+    ASSERT_EQ(all.RecordCount(), 20);
     QAbstractItemModel* model = grid->model();
-    ASSERT_EQ(model->rowCount(), 21);
+    ASSERT_EQ(model->rowCount(), 20);
 
     const int naam = grid->ColumnByName(QStringLiteral("LL_NAAM"));
     const int voornaam = grid->ColumnByName(QStringLiteral("LL_VOORNAAM"));

@@ -14,11 +14,13 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "Regpupiladmin.h"
 
+#include "Dlgiwsearchbroerzus.h"
 #include "Dlgiwsearchleerling.h"
 #include "Fraselectgemeente.h"
 #include "Llwizardcomm.h"
 #include "Moduletest.h"
 #include "checks/Insz.h"
+#include "db/Qumoclientdataset.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -79,6 +81,11 @@ protected:
     {
         TModuleTest::SetUp();
         Regpupiladmin::Register(FormManager());
+        // Mila Zwaenepoel, born on Lars Jacobs's day and known without any
+        // number, not enrolled anywhere: the candidate a number typed for
+        // that day leaves when it belongs to nobody.
+        Exec(S("INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, "
+               "LL_GEBOORTEDATUM) VALUES (900, 'Zwaenepoel', 'Mila', 'zwaenepoel', 'mila', 'V', '2014-01-30')"));
     }
 
     TInschrijvingsWizardForm* Open(bool show = true)
@@ -123,27 +130,38 @@ protected:
         Edit(w, "ERijksregisternummer")->setText(rr);
     }
 
-    // Presses "Zoeken"; `onDialog` gets the selection dialog when it shows.
-    // Answers whether it showed.
-    static bool Zoek(QWidget* w, const std::function<void(TIWSearchLeerlingDialog&)>& onDialog = {})
+    // Runs `action` while `onDialog` gets the window of that class once it
+    // shows; false when none showed.
+    template <class TDialog>
+    static bool WithDialog(const std::function<void()>& action, const std::function<void(TDialog&)>& onDialog)
     {
         bool shown = false;
         QTimer timer;
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<TIWSearchLeerlingDialog*>(top); dialog && dialog->isVisible() && !shown) {
+                if (auto* dialog = dynamic_cast<TDialog*>(top); dialog && dialog->isVisible() && !shown) {
                     shown = true;
-                    if (onDialog)
-                        onDialog(*dialog);
-                    else
-                        dialog->close();
+                    onDialog(*dialog);
                 }
         });
         timer.start();
-        Child<QPushButton>(w, "BZoeken")->click();
+        action();
         timer.stop();
         return shown;
+    }
+
+    // Presses "Zoeken"; `onDialog` gets the selection dialog when it shows
+    // (closed unanswered without one). Answers whether it showed.
+    static bool Zoek(QWidget* w, const std::function<void(TIWSearchLeerlingDialog&)>& onDialog = {})
+    {
+        return WithDialog<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
+                                                   [&onDialog](TIWSearchLeerlingDialog& dialog) {
+                                                       if (onDialog)
+                                                           onDialog(dialog);
+                                                       else
+                                                           dialog.close();
+                                                   });
     }
 
     static QStringList Kandidaten(TIWSearchLeerlingDialog& dialog)
@@ -526,6 +544,60 @@ TEST_F(InschrijfwizardTest, ThePersonalDataAndFamilyChecks)
     w->close();
 }
 
+TEST_F(InschrijfwizardTest, ANewPupilTakesFamilyAndAddressesFromTheChosenSibling)
+{
+    // Two cost-bearer types of the department's list.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+           "(9001, 'LDTP', '1', 'Ouder 1'), (9004, 'LDTP', '4', 'Andere persoon')"));
+    auto* w = Open();
+    NieuweLeerling(w);
+    Edit(w, "ENaam")->setText(S("Jacobs"));
+    EXPECT_FALSE(Action(w, "ADeleteBroerZus")->isEnabled());
+    // The sibling dialog searches the typed name; the user takes Lars.
+    const bool shown = WithDialog<TIWSearchBroerZusDialog>(
+        [w] { Child<QPushButton>(w, "BAddBroerZus")->click(); },
+        [](TIWSearchBroerZusDialog& dialog) {
+            EXPECT_EQ(dialog.ESearchBroerZus()->text(), S("Jacobs"));
+            ASSERT_TRUE(dialog.CDSSelectBroerzus()->Locate(S("LL_ID"), 4));
+            dialog.BOK()->click();
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(w->GetLLBroerZusID(), 4);
+    EXPECT_EQ(Edit(w, "EBroerZus")->text(), S("Lars Jacobs (ID 4)"));
+    EXPECT_TRUE(Action(w, "ADeleteBroerZus")->isEnabled());
+
+    EXPECT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgAdresGezin);
+    EXPECT_EQ(Edit(w, "EVaderVoornaam")->text(), S("Bart"));
+    EXPECT_EQ(Edit(w, "EMoederVoornaam")->text(), S("Katrien"));
+    EXPECT_EQ(Edit(w, "EStraat")->text(), S("Dorpsstraat"));
+    // The name on the address and its salutation are the new pupil's own.
+    EXPECT_EQ(Edit(w, "ENaamOpAdres")->text(), S("Jacobs Jan"));
+    TQumoParamClientDataset aansprekingen(S("AANS"), FServer.Connection());
+    EXPECT_EQ(aansprekingen.CodeFromID(w->data()->FieldByName(S("AansprekingLeerling"))->AsInteger()), S("1"));
+
+    // Without sibling the family page starts empty.
+    Action(w, "AVorige")->trigger();
+    Child<QPushButton>(w, "BDeleteBroerZus")->click();
+    EXPECT_EQ(w->GetLLBroerZusID(), -1);
+    EXPECT_TRUE(Edit(w, "EBroerZus")->text().isEmpty());
+    EXPECT_EQ(Volgende(w), QString());
+    EXPECT_TRUE(Edit(w, "EVaderVoornaam")->text().isEmpty());
+    EXPECT_TRUE(Edit(w, "EStraat")->text().isEmpty());
+
+    // The cost-bearer type decides which fields are open.
+    w->data()->FieldByName(S("LastendragerType"))->SetAsInteger(9004);
+    EXPECT_TRUE(Edit(w, "ELastendragerNaam")->isEnabled());
+    EXPECT_FALSE(Check(w, "CBCoOuderschap")->isEnabled());
+    w->data()->FieldByName(S("LastendragerType"))->SetAsInteger(9001);
+    EXPECT_FALSE(Edit(w, "ELastendragerNaam")->isEnabled());
+    EXPECT_TRUE(Check(w, "CBCoOuderschap")->isEnabled());
+    EXPECT_FALSE(Edit(w, "ECoOuderschap")->isEnabled());
+    Check(w, "CBCoOuderschap")->setChecked(true);
+    EXPECT_TRUE(Edit(w, "ECoOuderschap")->isEnabled());
+    w->close();
+}
+
 TEST_F(InschrijfwizardTest, ThePreviousAndCurrentCareerChecks)
 {
     auto* w = Open();
@@ -737,23 +809,15 @@ TEST_F(InschrijfwizardTest, TheCardOpensTheWizardForItsPupil)
     auto* fiche = dynamic_cast<TLeerlingFicheForm*>(
         Mgrdock::NewQumoForm(list, S("TLeerlingFicheForm"), browse->MainDataSource()));
     ASSERT_NE(fiche, nullptr);
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = dynamic_cast<TInschrijvingsWizardForm*>(top); w && w->isVisible() && !seen) {
-                seen = true;
-                EXPECT_TRUE(w->FixedLL());
-                EXPECT_EQ(w->GetLLID(), 4);
-                EXPECT_EQ(w->SearchLeerlingResult(), scFound);
-                EXPECT_EQ(w->findChild<QLineEdit*>(S("EVoornaam"))->text(), S("Lars"));
-                w->close();
-            }
-    });
-    timer.start();
-    fiche->OpenFormLink(S("Inschrijfwizard"));
-    timer.stop();
+    const bool seen = WithDialog<TInschrijvingsWizardForm>(
+        [fiche] { fiche->OpenFormLink(S("Inschrijfwizard")); },
+        [](TInschrijvingsWizardForm& w) {
+            EXPECT_TRUE(w.FixedLL());
+            EXPECT_EQ(w.GetLLID(), 4);
+            EXPECT_EQ(w.SearchLeerlingResult(), scFound);
+            EXPECT_EQ(w.findChild<QLineEdit*>(S("EVoornaam"))->text(), S("Lars"));
+            w.close();
+        });
     EXPECT_TRUE(seen);
 }
 
