@@ -8,6 +8,7 @@
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "Fraselectgemeente.h"
+#include "Frmleerlinginschrijfwizard.h"
 #include "Iscolor.h"
 #include "Leerlingutils.h"
 #include "Mgrfoto.h"
@@ -834,9 +835,9 @@ void TLeerlingFicheForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& 
 {
     TQumoDBForm::DoCreateLinkForm(form, link);
     // The wizard starts on this pupil.
-    if (link.Name == QLatin1String("Inschrijfwizard") && FCDSLeerlingFiche->Active())
-        QMetaObject::invokeMethod(&form, "UseLeerling", Qt::DirectConnection,
-                                  Q_ARG(int, FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger()));
+    if (auto* wizard = dynamic_cast<TInschrijvingsWizardForm*>(&form);
+        wizard != nullptr && link.Name == QLatin1String("Inschrijfwizard") && FCDSLeerlingFiche->Active())
+        wizard->UseLeerling(FCDSLeerlingFiche->FieldByName(S("LL_ID"))->AsInteger());
 }
 
 void TLeerlingFicheForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

@@ -16,6 +16,7 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlinginschrijfwizard.h"
 #include "Frmleerlingklaslijst.h"
 #include "Frmleerlingoverzicht.h"
 #include "Frmleerlingsearch.h"
@@ -228,6 +229,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingUitDiscimusWizardForm>());
     add(FormClass<TInuitUitDiscimusWizardForm>());
     add(FormClass<TLLDiscimusTuchtmeldingForm>());
+
+    // The enrolment wizard.
+    add(FormClass<TInschrijvingsWizardForm>());
     return classes;
 }
 

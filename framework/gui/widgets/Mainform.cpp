@@ -396,7 +396,10 @@ void TQumoMainForm::Freemenu()
     qDeleteAll(FUserMenuActions);
     FUserMenuActions.clear();
     // Sub-menus made for the user's menu go with it; registered ones stay.
-    for (QMenu* sub : std::as_const(FUserSubMenus)) {
+    // A sub-menu made inside another one is that one's child: the last made
+    // go first, so that no child is deleted twice.
+    for (qsizetype k = FUserSubMenus.size() - 1; k >= 0; --k) {
+        QMenu* sub = FUserSubMenus[k];
         for (qsizetype i = FMenus.size() - 1; i >= 0; --i)
             if (FMenus[i].second == sub)
                 FMenus.removeAt(i);

@@ -1,0 +1,533 @@
+#pragma once
+// The enrolment wizard ("LL Hulpschermen Inschrijfwizard"), which enrols one
+// pupil in one of the user's institutions from a date, page by page.
+//
+// Page "Leerling" takes the enrolment data and
+// finds the pupil by birth date and national number (an existing pupil with
+// family and addresses, or a new one); "Bestaande loopbaan" offers what may
+// still be done for a pupil already in the school; "Adres/Gezin" completes
+// the family and addresses; the career, register, summary and result pages
+// follow. The user moves only with Volgende and Vorige: each checks its page
+// and stays there with a clear message while something is missing.
+//
+//     auto* wizard = FormManager().CreateForm("TInschrijvingsWizardForm");
+//     static_cast<TInschrijvingsWizardForm*>(wizard)->UseLeerling(12);  // a known pupil
+//
+// A registration-register screen starts it for a registration through the
+// Qt property "IRInfo" (Llwizardcomm::GetIRInfoFromWizard): setting the
+// pupil of that object fixes the pupil.
+//
+// What the later pages prepare and what saving creates are virtual steps
+// (PrepareVorigjaar, PrepareHuidig, MakeTodo, ToonOverzicht, ...) that the
+// career and saving code fill in.
+
+#include "types/Admtypes.h"
+#include "widgets/Qumodbform.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+class TDataSet;
+class TDataSource;
+class TInschrijfRegInfo;
+class TQumoClientDataSet;
+class TQumoCustomLookupEdit;
+class TQumoDBDateEdit;
+class TQumoLookupEdit;
+class TQumoParamLookupCombo;
+class TSelectGemeenteFrame;
+
+// What the pupil search gave.
+enum TSearchLeerlingResult
+{
+    scCancelled,
+    scFound,
+    scNew
+};
+
+// What happens to earlier enrolments when saving.
+enum Ttodo
+{
+    tdInschr1,
+    tdInschr2,
+    tdUpdVan,
+    tdUpdTot,
+    tdNiets
+};
+
+// An enrolment to create or change; ID -1 for a new one.
+struct TInschrijf
+{
+    int ID = -1;
+    int school = -1;
+    QDate van;
+    QDate tot;
+    QDateTime IRMoment;
+    QDateTime aanmelding;
+    int vestigingsplaats = -1;
+};
+
+// A career line to create; ID -1 or less when none exists.
+struct TLoopbaan
+{
+    int ID = -1;
+    int inuit = -1;
+    int admgroep = -1;
+    int VakkenPakket = -1;
+    int klas = -1;
+    QDate van;
+    QDate tot;
+    bool correct = false;
+    QString VPText;
+    QString klastext;
+};
+
+// The family data as read from an existing pupil or sibling, to see later
+// what the user changed. An empty id is -1.
+struct TGezinData
+{
+    QString MoederGSM, VaderGSM;
+    int VaderNationaliteit = -1, MoederNationaliteit = -1;
+    int VaderBeroep = -1, MoederBeroep = -1;
+    int VaderBurgerlijkeStaat = -1, MoederBurgerlijkeStaat = -1;
+    int MoederOpleiding = -1;
+    QString EenOuderGezin, Lastendrager, KindPersoneelslid, Vervangingsinkomen, Participatieraad;
+    QString Bankrekening;
+    int Rekeninghouder = -1;
+    QString VoogdNaam, VoogdVoornaam, VaderNaam, VaderVoornaam, MoederNaam, MoederVoornaam;
+    QString LastendragerVoornaam;
+    int VaderAdres = -1, MoederAdres = -1, VoogdAdres = -1, LastendragerAdres = -1;
+    QString RRVader, RRMoeder, RRVoogd, RRLastendrager;
+    int CoOuderschapPercentage = -1;
+};
+
+class TInschrijvingsWizardForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TInschrijvingsWizardForm)
+public:
+    // The pages, in their order.
+    enum TPage
+    {
+        pgLeerling,
+        pgBestaandeLoopbaan,
+        pgAdresGezin,
+        pgVorigeLoopbanen,
+        pgHuidigeLoopbaan,
+        pgInschrijvingsregister,
+        pgAanmaken,
+        pgAangemaakt
+    };
+
+    explicit TInschrijvingsWizardForm(QWidget* parent = nullptr);
+    ~TInschrijvingsWizardForm() override;
+
+    // Fixes the pupil: his personal data are not asked again; they are
+    // loaded when the wizard opens its data.
+    void UseLeerling(int llID);
+    TInschrijfRegInfo* IRInfo() const { return FIRInfo; }
+    // The wizard runs for a registration of the register.
+    bool HeeftIRInfo() const;
+
+    // Print-after-enrolment choice of standard document 1 to 7.
+    bool GetFormulier(int nummer) const;
+    void SetFormulier(int nummer, bool value);
+    bool GetPrintExtraReports() const { return FPrintExtraReports; }
+    void SetPrintExtraReports(bool value);
+
+    // --- the run
+    TPage ActivePage() const;
+    int GetLLID() const { return LLID; }
+    int GetLLBroerZusID() const { return LLBroerZusID; }
+    bool FixedLL() const { return FFixedLL; }
+    TSearchLeerlingResult SearchLeerlingResult() const { return FSearchLeerlingResult; }
+    bool FoundExact() const { return bFoundExact; }
+    bool AlleenInschrRegister() const { return FAlleenInschrRegister; }
+    int ISID() const { return FISID; }
+    int SCID() const { return FSCID; }
+    THoofdStructuur HS() const { return FHS; }
+    int GetSchooljaar() const { return Schooljaar; }
+    bool GetToonVorig() const { return ToonVorig; }
+    const TGezinData& GezinData() const { return FGezinData; }
+    bool HaveGezinData() const { return FHaveGezinData; }
+    const QStringList& LLDefs() const { return FLLDefs; }
+    const QStringList& InuitDefs() const { return FInuitDefs; }
+    const QStringList& GezinDefs() const { return FGezinDefs; }
+    const QStringList& AdresDefs() const { return FAdresDefs; }
+    // The register options of the institution and school year.
+    bool GebruiktInschrijvingsregister() const { return fGebruiktInschrijvingsregister; }
+    void SetGebruiktInschrijvingsregister(bool value) { fGebruiktInschrijvingsregister = value; }
+    // The setting "TypeInschrijving": the object of the enrolment type the
+    // wizard starts with.
+    int TypeInschrijvingSetting() const { return FTypeInschrijving; }
+    void SetTypeInschrijvingSetting(int value) { FTypeInschrijving = value; }
+    // The setting "VorigeLoopbanen".
+    bool DoVorigeLoopbanen() const { return FDoVorigeLoopbanen; }
+    void SetDoVorigeLoopbanen(bool value) { FDoVorigeLoopbanen = value; }
+    // The object of the chosen enrolment type; -1 without one.
+    int TypeInschrijving() const;
+    // The career kind of an enrolment type object.
+    static int GetCarriere(int typeInschrijving);
+    // Whether the user may change pages by their tabs now.
+    bool TabChangeAllowed() const;
+
+    // The memory record the look-ups of the pages are bound to.
+    TQumoClientDataSet* data() const { return FData; }
+
+protected:
+    // --- the wizard's own steps; variants and the later pages add to them
+    virtual void ClearWizard(bool full);
+    virtual void CheckInschrijving();
+    virtual void OverzichtHBO5() {}
+    virtual int AanmakenHBO5(int iuID);
+
+    // The pages after the family page, filled in by the career, register
+    // and saving code.
+    virtual void CalculateVorigen();
+    virtual void PrepareVorigjaar() {}
+    virtual void PrepareVorig() {}
+    virtual void PrepareHuidig() {}
+    virtual void PrepareInschrijvingsRegister() {}
+    virtual void CheckInschrijvingsregister() {}
+    virtual void ToonOverzicht() {}
+    virtual void MakeTodo() {}
+    virtual void CheckBevestiging();
+    // The file name of the pupil's photo taken from the identity card; empty
+    // while the wizard reads no cards.
+    virtual QString PasfotoName(int llID) const
+    {
+        Q_UNUSED(llID);
+        return QString();
+    }
+    // Re-reads the register options of the institution and school year.
+    virtual void CheckIROpties();
+
+    void CheckIngaveData();
+    void CheckLeerlingZoekData();
+    void CheckRijksregNr();
+    void CheckPersonalia();
+    void CheckBroerZus();
+    void VulNaamOpAdres();
+    void DoCheckEmail(QLineEdit* edit, const QString& rol);
+    void CheckAdresGezin();
+    void CheckVorigeLoopbanen();
+    void CheckVorigSchooljaar();
+    void CheckDatumVorigJaar();
+    void CheckBeginSchooljaar();
+    void CheckDatumVorige();
+    bool IsEigenInstellingVoorNieuweLeerling(int schoolID) const;
+    void CheckHuidigeLoopbaan();
+
+
+    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
+    TCloseQueryResult CloseQuery() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildLeerlingPage();
+    QWidget* BuildBestaandeLoopbaanPage();
+    QWidget* BuildAdresGezinPage();
+    QWidget* BuildVorigeLoopbanenPage();
+    QWidget* BuildHuidigeLoopbaanPage();
+    QWidget* BuildInschrijvingsregisterPage();
+    QWidget* BuildAanmakenPage();
+    QWidget* BuildAangemaaktPage();
+    void CreateDataRecord();
+
+    // --- lifecycle
+    void QumoDBFormShow();
+    void ApplySettings();
+    void RestoreUserDefaultFields(const QString& formName, const QString& cdsName, QStringList& defs);
+    void QumoDBFormAfterOpenDatasets();
+    void CDSLeerlingInsertBeforePost(TDataSet& dataSet);
+
+    // --- navigation
+    void AVolgendeExecute();
+    void AVorigeExecute();
+    void AAnnulerenExecute();
+    void GaNaar(TPage page);
+    void NaarVolgendeNaLeerling();
+    void NaarVolgendeNaAdresGezin();
+    void NaarVolgendeNaHuidig();
+    void SetTabCaptionFromPage();
+    void UpdateActions();
+    bool IsVolwassenenonderwijs() const;
+    bool VorigeLoopbanenGevraagd() const;
+
+    // --- page Leerling: search and existing records
+    void ASearchLeerlingExecute();
+    TSearchLeerlingResult SearchLeerling();
+    void FilterSearchResult();
+    void NeemLeerling(int llID);
+    void MaakNieuweLeerling();
+    void GetBestaandeLeerling();
+    void GetAdresGezinFrom(int llID, bool vanBroerZus, bool metAdressen);
+    void GetAdresGezinFromBroerZus(bool metAdressen);
+    void GetAdresGezinFromSelectedLeerling();
+    void ClearGezinData(bool metAdressen);
+    void CheckExistingInschrijving();
+    int CheckBestaandeInschrijfreg(int admGroepID, int vestigingsplaatsID);
+    void CheckHerinschrijving();
+    bool SetISOnDate(const QDate& datum);
+    void AAddBroerZusExecute();
+    void ADeleteBroerZusExecute();
+
+    // --- page Leerling: field reactions
+    void LockZoeken(bool locked);
+    void LockInschrijving(bool locked);
+    void LockPersonalia(bool locked);
+    void LockGezinAdres(bool locked);
+    void ShowPersonalia(bool visible);
+    void ERijksregisternummerChange();
+    void ERijksregisternummerExit();
+    void HintGebDatumGeslacht();
+    void CBWeigeringRRClick();
+    void EGeboortedatumChange();
+    void EGeboortedatumExit();
+    void CBGeboortedatumOngekendClick();
+    void EGeslachtChange();
+    void CBGeenVoornaamClick();
+    void EGezinRijksregisternummerExit(QLineEdit* edit);
+    void BNuAanmeldenClick();
+    void CBTypeInschrijvingChange();
+    void EInstellingChange();
+    void DEInschrijfdatumChange();
+    void LastendragerTypeChange();
+    void UpdateCoOuderschap();
+    void SelectTypeInschrijving(int object);
+    QDateTime Aanmeldmoment() const;
+
+    // --- the state of the run
+    int LLID = -1;
+    int LLBroerZusID = -1;
+    bool FFixedLL = false;
+    TSearchLeerlingResult FSearchLeerlingResult = scCancelled;
+    bool FInschrijvingChecked = false;
+    bool bFoundExact = false;
+    bool FAlleenInschrRegister = false;
+    bool FGerealiseerd = false;
+    TInschrijfRegInfo* FIRInfo = nullptr;
+    int FIRInschrID = -1;
+    // The registration gave the enrolment date: it stays locked.
+    bool FIRDatumVast = false;
+    int FISID = -1;
+    int FSCID = -1;
+    int FSCFLAGS = 0;
+    THoofdStructuur FHS = hsOnbekend;
+    int FSJID = -1;
+    int Schooljaar = 0;
+    bool ToonVorig = false;
+    QDate einddatum = QDate(2999, 6, 30);
+    TInschrijf inschr, Inschr1, inschr2;
+    TLoopbaan lb, lb1, lb2;
+    Ttodo todo = tdNiets;
+    int IUIDvorigjaar = -1, IUIDvorig = -1, LBIDvorigjaar = -1, LBIDvorig = -1;
+    TGezinData FGezinData;
+    bool FHaveGezinData = false;
+    QStringList FLLDefs, FInuitDefs, FGezinDefs, FAdresDefs;
+    QList<int> FDelAdresList;
+    int FJobID = 0;
+    QStringList Errors;
+    int FTypeInschrijving = 0;
+    int FLevensbeschouwing = 0;
+    bool FDoPasfoto = false;
+    bool FDoElektronischeFactuur = false;
+    bool FDoVorigeLoopbanen = true;
+    bool FKnoppenBovenaan = false;
+    bool FPrintExtraReports = false;
+    QList<bool> FFormulieren = QList<bool>(7, false);
+    bool fGebruiktInschrijvingsregister = false;
+    bool fUseManueel = false;
+    bool fShowAanmelding = false;
+    bool AVI = false;
+    bool bShowDiscimus = false;
+    bool FIdle = true;
+    bool FChangingRR = false;
+    bool FCheckingGebDatum = false;
+    bool FGeslachtFromINSZ = false;
+    bool FHasPasFoto = false;
+    bool FAdresFromEID = false;
+    QString FEIDKaartnummer;
+    int FDefaultNationaliteit = -1;
+    bool FHBO5 = false;
+    bool FHBO5Standaardtraject = false;
+    bool FShown = false;
+
+    // --- datasets
+    TQumoClientDataSet* cdsInstelling = nullptr;
+    TQumoClientDataSet* CDSInstellingVorig = nullptr;
+    TQumoClientDataSet* cdsLeerling = nullptr;
+    TQumoClientDataSet* CDSGezin = nullptr;
+    TQumoClientDataSet* CDSAdres = nullptr;
+    TQumoClientDataSet* CDSLeerlingInsert = nullptr;
+    TQumoClientDataSet* CDSInschrijfInsert = nullptr;
+    TQumoClientDataSet* CDSAdresInsert = nullptr;
+    TQumoClientDataSet* CDSGezinInsert = nullptr;
+    TQumoClientDataSet* CDSLBISonDate = nullptr;
+    TQumoClientDataSet* CDSIROnDate = nullptr;
+    TQumoClientDataSet* CDSSchool = nullptr;
+    TQumoClientDataSet* CDSSchool3 = nullptr;
+    TQumoClientDataSet* CDSAdmGroep = nullptr;
+    TQumoClientDataSet* CDSISAdmGroep = nullptr;
+    TQumoClientDataSet* CDSKlasGroep = nullptr;
+    TQumoClientDataSet* CDSKlasgroepVorigSJ = nullptr;
+    TQumoClientDataSet* CDSVakkenPakket = nullptr;
+    TQumoClientDataSet* CDSVakkenpakketVorigSJ = nullptr;
+    TQumoClientDataSet* CDSNATIONALITEIT = nullptr;
+    TQumoClientDataSet* CCDS_LL_NATIONALITEIT_FK = nullptr;
+    TQumoClientDataSet* CDSDefaultFields = nullptr;
+    TQumoClientDataSet* CDSvestigingsplaats = nullptr;
+    TQumoClientDataSet* CDSVPWeigering = nullptr;
+    TQumoClientDataSet* FData = nullptr;
+    TDataSource* DSInstelling = nullptr;
+    TDataSource* DSData = nullptr;
+    TDataSource* DSInsertedLeerling = nullptr;
+    TDataSource* DSInschrijfInsert = nullptr;
+    TDataSource* DSLBISonDate = nullptr;
+
+    // --- controls
+    QTabWidget* Pages = nullptr;
+    QWidget* PBottom = nullptr;
+    QAction* AVolgende = nullptr;
+    QAction* AVorige = nullptr;
+    QAction* AAnnuleren = nullptr;
+    QAction* ASearchLeerling = nullptr;
+    QAction* AAddBroerZus = nullptr;
+    QAction* ADeleteBroerZus = nullptr;
+    QPushButton* ButVolgende = nullptr;
+    QPushButton* ButVorige = nullptr;
+    QPushButton* ButAnnuleren = nullptr;
+
+    // page Leerling
+    TQumoDBDateEdit* DEInschrijfdatum = nullptr;
+    QComboBox* CBTypeInschrijving = nullptr;
+    TQumoCustomLookupEdit* EInstelling = nullptr;
+    TQumoDBDateEdit* DEDatumAanmelding = nullptr;
+    QLineEdit* ETijdstipAanmelding = nullptr;
+    QLabel* LDatumAanmelding = nullptr;
+    QLabel* LTijdstipAanmelding = nullptr;
+    QPushButton* BNuAanmelden = nullptr;
+    TQumoDBDateEdit* EGeboortedatum = nullptr;
+    QCheckBox* CBGeboortedatumOngekend = nullptr;
+    QLineEdit* ERijksregisternummer = nullptr;
+    QCheckBox* CBWeigeringRR = nullptr;
+    QPushButton* BZoeken = nullptr;
+    QWidget* PFixedPersonalia = nullptr;
+    QLineEdit* ENaam = nullptr;
+    QLineEdit* EVoornaam = nullptr;
+    QCheckBox* CBGeenVoornaam = nullptr;
+    QLineEdit* EAndereVoornamen = nullptr;
+    QComboBox* EGeslacht = nullptr;
+    QLabel* LGeslacht = nullptr;
+    QLabel* LGeslachtTekst = nullptr;
+    TSelectGemeenteFrame* FraGebGemeente = nullptr;
+    TQumoLookupEdit* LENAtionaliteit = nullptr;
+    QWidget* PLeerlingContact = nullptr;
+    QLineEdit* ELL_Email = nullptr;
+    QLineEdit* ELL_GSM = nullptr;
+    QCheckBox* CBEmailontvanger = nullptr;
+    QCheckBox* CBSMSOntvanger = nullptr;
+    QCheckBox* CBElektronischeFactuur = nullptr;
+    QLineEdit* EBroerZus = nullptr;
+    QPushButton* BDeleteBroerZus = nullptr;
+
+    // page Bestaande loopbaan
+    QLabel* LBestaandeLoopbaan = nullptr;
+    QRadioButton* RBIRNieuweLB = nullptr;
+    QRadioButton* RBIRVoorLB = nullptr;
+    QRadioButton* RBZetGerealiseerd = nullptr;
+
+    // page Adres/Gezin
+    QTabWidget* GezinPages = nullptr;
+    QLineEdit* EVaderNaam = nullptr;
+    QLineEdit* EVaderVoornaam = nullptr;
+    QLineEdit* EVaderEmail = nullptr;
+    QLineEdit* EVaderGSM = nullptr;
+    QLineEdit* EVaderRijksregisternummer = nullptr;
+    QLineEdit* EMoederNaam = nullptr;
+    QLineEdit* EMoederVoornaam = nullptr;
+    QLineEdit* EMoederEmail = nullptr;
+    QLineEdit* EMoederGSM = nullptr;
+    QLineEdit* EMoederRijksregisternummer = nullptr;
+    QLineEdit* EVoogdNaam = nullptr;
+    QLineEdit* EVoogdVoornaam = nullptr;
+    QLineEdit* EVoogdEmail = nullptr;
+    QLineEdit* EVoogdGSM = nullptr;
+    QLineEdit* EVoogdRijksregisternummer = nullptr;
+    QCheckBox* CBVaderEmailontvanger = nullptr;
+    QCheckBox* CBVaderSMSOntvanger = nullptr;
+    QCheckBox* CBMoederEmailOntvanger = nullptr;
+    QCheckBox* CBMoederSMSOntvanger = nullptr;
+    QCheckBox* CBVoogdEmailOntvanger = nullptr;
+    QCheckBox* CBVoogdSMSOntvanger = nullptr;
+    TQumoParamLookupCombo* LEOuder1Relatie = nullptr;
+    TQumoParamLookupCombo* LEOuder2Relatie = nullptr;
+    TQumoParamLookupCombo* LEMoedertaal = nullptr;
+    TQumoParamLookupCombo* LEThuistaal = nullptr;
+    QGroupBox* GBOfficieelAdres = nullptr;
+    QGroupBox* GBGezinsgegevens = nullptr;
+    QLineEdit* EStraat = nullptr;
+    QLineEdit* ENummer = nullptr;
+    QLineEdit* EBus = nullptr;
+    QLineEdit* ETelefoon = nullptr;
+    QLineEdit* ENaamOpAdres = nullptr;
+    TSelectGemeenteFrame* FraGemeente = nullptr;
+    TQumoParamLookupCombo* LEAansprekingLeerling = nullptr;
+    struct TAnderAdres
+    {
+        QGroupBox* Box = nullptr;
+        QCheckBox* Check = nullptr;
+        QLineEdit* Straat = nullptr;
+        QLineEdit* Nummer = nullptr;
+        QLineEdit* Bus = nullptr;
+        QLineEdit* Telefoon = nullptr;
+        TSelectGemeenteFrame* Gemeente = nullptr;
+    };
+    TAnderAdres FAdresVader, FAdresMoeder, FAdresVoogd, FAdresLastendrager;
+    TQumoParamLookupCombo* LELastendragerType = nullptr;
+    QLineEdit* ELastendragerNaam = nullptr;
+    QLineEdit* ELastendragerVoornaam = nullptr;
+    QLineEdit* ELastendragerRijksregisternummer = nullptr;
+    TQumoParamLookupCombo* LEAansprekingLastendrager = nullptr;
+    QCheckBox* CBCoOuderschap = nullptr;
+    QLineEdit* ECoOuderschap = nullptr;
+
+    // page Vorige loopbanen
+    QWidget* PBeginSchooljaar = nullptr;
+    TQumoCustomLookupEdit* EInstellingVorig = nullptr;
+    TQumoLookupEdit* ESchoolvorig = nullptr;
+    TQumoDBDateEdit* EDatumVanVorig = nullptr;
+    TQumoDBDateEdit* EDatumTotVorig = nullptr;
+    TQumoLookupEdit* EAdmGroepVorig = nullptr;
+    TQumoCustomLookupEdit* EInstellingVorigJaar = nullptr;
+    TQumoLookupEdit* ESchoolVorigJaar = nullptr;
+    TQumoDBDateEdit* EDatumVanVorigJaar = nullptr;
+    TQumoDBDateEdit* EDatumTotVorigJaar = nullptr;
+    TQumoLookupEdit* EAdmGroepVorigJaar = nullptr;
+
+    // page Huidige loopbaan
+    TQumoLookupEdit* EAdmGroep = nullptr;
+    TQumoDBDateEdit* EDatumInschrVerslag = nullptr;
+    TQumoParamLookupCombo* LEVerslagSoort = nullptr;
+
+    // pages Aanmaken and Aangemaakt
+    QPlainTextEdit* Overzicht = nullptr;
+    QLabel* LResultaat = nullptr;
+};
