@@ -89,6 +89,26 @@ TQumoFormClass FormClass()
     return TQumoFormClass{T::StaticClassName(), [](QWidget* owner) -> TQumoForm* { return new T(owner); }};
 }
 
+// A frame class: a panel that screens place, found by its name so that a
+// screen of a module places it without knowing its code.
+using TQumoFrameFactory = std::function<QWidget*(QWidget* parent)>;
+
+struct TQumoFrameClass
+{
+    QString ClassName;
+    TQumoFrameFactory Create;
+
+    bool IsValid() const { return !ClassName.isEmpty() && Create != nullptr; }
+};
+
+// The frame class of T under `className`; T has a constructor taking the
+// parent (QWidget*).
+template <class T>
+TQumoFrameClass FrameClass(const QString& className)
+{
+    return TQumoFrameClass{className, [](QWidget* parent) -> QWidget* { return new T(parent); }};
+}
+
 // --- registrations
 
 enum class TQumoFormKind
@@ -200,6 +220,14 @@ public:
     QList<TQumoFormDef*> FormDefs() const;
     // The module that registered the definition; nullptr when unknown.
     TQumoModule* GetModule(const TQumoFormDef& def) const;
+
+    // --- frames (the same class name again replaces the earlier one)
+    void RegisterFrame(const TQumoFrameClass& frameClass, const QString& module);
+    bool IsFrameRegistered(const QString& className) const;
+    // A new frame of the registered class (case-insensitive) in `parent`.
+    // Raises EClientError "Frame %s is niet geregistreerd" for an unknown
+    // class.
+    QWidget* CreateFrame(QWidget* parent, const QString& className) const;
 
     // Creates a screen of the registered class with `owner` as its Qt
     // parent (a window of its own), runs its creation sequence and, for a
