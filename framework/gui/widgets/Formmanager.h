@@ -9,6 +9,11 @@
 //     FormManager().RegisterDialog(FormClass<TJobDlg>(), "schoolorg").Number = 180;
 //     TQumoForm* form = Mgrdock::NewQumoForm(this, "TKlassenForm", DSKlassen);
 //
+// Frames that screens place are registered by class name the same way:
+//
+//     FormManager().RegisterFrame(FrameClass<TZerozuZendingFrame>("TZerozuZendingFrame"), "basescreens");
+//     QWidget* frame = FormManager().CreateFrame(resultTab, "TZerozuZendingFrame");
+//
 // Feature modules are shared libraries in the plug-in folder, found by module
 // name ("lib<name>.so" or "<name>.so") and loaded with QLibrary. Each exports
 // one C function, written with QUMO_MODULE_ENTRY:
