@@ -41,6 +41,8 @@ class BASESCREENS_EXPORT TZerozuZendingFrame : public QWidget
 {
 public:
     using TSelectLineEvent = std::function<void(TZerozuZendingFrame& sender, TCustomZerozuLijn* line)>;
+    // The name the form manager knows the frame by.
+    static constexpr const char* ClassName = "TZerozuZendingFrame";
 
     explicit TZerozuZendingFrame(QWidget* parent = nullptr);
     ~TZerozuZendingFrame() override;

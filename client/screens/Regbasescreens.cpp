@@ -25,6 +25,7 @@
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Fraselectlvsrollen.h"
 #include "Frastudiebewijscombinatie.h"
+#include "Frazerozuzending.h"
 #include "Frmbrowseinstelling.h"
 #include "Frmbrowseinstellingsgroep.h"
 #include "Frmbrowseklasgroepen.h"
@@ -59,6 +60,7 @@
 #include "Frmstudiebewijscombinaties.h"
 #include "Frmvtstatuutbase.h"
 #include "Frmzoekleerling.h"
+#include "Frmzerozuzending.h"
 #include "Frmzoekpersoneelslid.h"
 #include "Frmwebzerozuversturen.h"
 #include "Frmwebzerozuversturenpersg.h"
@@ -74,6 +76,16 @@ void RegisterSigningDialog(const QString& className)
     Docsign::RegisterDialogClass(className, [](QWidget* owner, TDataSet* loopDataset, const QString& report) {
         return std::unique_ptr<TDigitaalTekenenDlg>(new T(owner, loopDataset, report));
     });
+}
+
+// A base that only its derived screens open: known by name, but opening it
+// by that name is a fault of the caller.
+TQumoFormClass BaseFormClass(const QString& className, const QString& without)
+{
+    return TQumoFormClass{className, [className, without](QWidget*) -> TQumoForm* {
+                              Qumoutils::RaiseClientError(QStringLiteral("Interne fout: %s is een basisscherm zonder %s"),
+                                                          {className, without});
+                          }};
 }
 
 } // namespace
@@ -123,14 +135,7 @@ void RegisterBaseScreens(TFormManager& manager)
     add(FormClass<TStudieBewijsCombinatiesForm>());
     // The Office 365 account of a person is a base: the pupil and staff
     // files open their variants of it.
-    manager.RegisterForm(TQumoFormClass{TOffice365UserForm::StaticClassName(),
-                                        [](QWidget*) -> TQumoForm* {
-                                            Qumoutils::RaiseClientError(
-                                                QStringLiteral("Interne fout: %s is een basisscherm zonder "
-                                                               "leerling of personeelslid"),
-                                                {TOffice365UserForm::StaticClassName()});
-                                        }},
-                         module, QString());
+    add(BaseFormClass(TOffice365UserForm::StaticClassName(), QStringLiteral("leerling of personeelslid")));
     // Staff and pupil searches and pickers, the history bases.
     add(FormClass<TSearchPersoneelDialog>());
     add(FormClass<TZoekPersoneelslidForm>());
@@ -152,6 +157,11 @@ void RegisterBaseScreens(TFormManager& manager)
     // exchanges derive their menu screens from.
     add(FormClass<TWebZerozuVersturenForm>());
     add(FormClass<TWebZerozuVersturenPerSGForm>());
+    // The submission files: the screens of the pupil, structure and
+    // arts-school exchanges derive from the base and place the frame.
+    add(BaseFormClass(TZerozuZendingForm::StaticClassName(), QStringLiteral("soort zending")));
+    manager.RegisterFrame(FrameClass<TZerozuZendingFrame>(QString::fromLatin1(TZerozuZendingFrame::ClassName)),
+                          module);
     // The department call log.
     manager.RegisterDialog(FormClass<TDepartementCallsDialog>(), module);
     manager.RegisterDialog(FormClass<TDepartementCallInfo>(), module);

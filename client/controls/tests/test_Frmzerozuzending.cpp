@@ -524,7 +524,9 @@ TEST_F(GoTransferTest, TheFileGoesIntoTheInstitutionsFolderOverTls)
 {
     GoPeer peer;
     ASSERT_TRUE(peer.Error().isEmpty()) << peer.Error().toStdString();
-    QDir(peer.Root()).mkpath(S("zerozu/123456"));
+    // Only the base folder exists: the first upload makes the institution's
+    // folder, the second finds it.
+    QDir(peer.Root()).mkpath(S("zerozu"));
     const QByteArray content = QByteArray(2000, 'x') + "\r\n";
     const QString local = LocalFile(content);
     struct TCase
@@ -532,7 +534,7 @@ TEST_F(GoTransferTest, TheFileGoesIntoTheInstitutionsFolderOverTls)
         const char* dir;
         const char* folder;
     };
-    // The folder made when missing, whichever way the base folder is written.
+    // The same folder whichever way the base folder is written.
     for (const TCase& c : {TCase{"zerozu", "zerozu/123456"}, TCase{"zerozu/", "zerozu/123456"}, TCase{"", "123456"}}) {
         SCOPED_TRACE(c.dir);
         peer.WriteSettings(*Ini, S(c.dir));

@@ -6,10 +6,13 @@
 #include "Bericht0250.h"
 #include "Frmerrorlist.h"
 #include "Medzendingtreeview.h"
+#include "Regbasescreens.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
 
 #include "comn/Mgrapp.h"
+#include "comn/Qumoutils.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QCheckBox>
@@ -179,4 +182,25 @@ TEST_F(ZendingFrameTest, AnotherSubmissionRebuildsTheTree)
     ASSERT_EQ(Frame.TVZending()->topLevelItemCount(), 1);
     EXPECT_EQ(ZendingNode()->text(0), S("Zending voor instelling 654321, referentie 20240116000000001paf"));
     EXPECT_EQ(Frame.Errors(), QStringList({S("oud")}));
+}
+
+TEST(ZendingRegistration, TheBaseAndTheFrameAreKnownByName)
+{
+    TFormManager manager;
+    Regbasescreens::RegisterBaseScreens(manager);
+    // A submission screen of a module places the frame by its name.
+    QWidget tab;
+    auto* frame = dynamic_cast<TZerozuZendingFrame*>(manager.CreateFrame(&tab, S("TZerozuZendingFrame")));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parentWidget(), &tab);
+    // The base has no kind of submission of its own: only derived screens
+    // are opened.
+    EXPECT_GE(manager.FindFormByName(S("TZerozuZendingForm")), 0);
+    try {
+        manager.CreateForm(nullptr, S("TZerozuZendingForm"));
+        ADD_FAILURE() << "opened";
+    } catch (const EClientError& e) {
+        EXPECT_EQ(e.Message(), S("Interne fout: TZerozuZendingForm is een basisscherm zonder soort zending"));
+    }
+    EXPECT_TRUE(manager.OpenForms().isEmpty());
 }

@@ -17,6 +17,8 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -279,6 +281,26 @@ TEST_F(FormManagerTest, CreationErrors)
     EXPECT_EQ(ErrorOf([&] { Manager.CreateForm(nullptr, QStringLiteral("TFailingForm")); }),
               QStringLiteral("Provider ontbreekt"));
     EXPECT_TRUE(Manager.OpenForms().isEmpty());
+}
+
+TEST_F(FormManagerTest, FramesAreMadeByClassNameAndGoWithTheirModule)
+{
+    EXPECT_EQ(ErrorOf([&] { Manager.CreateFrame(nullptr, QStringLiteral("TProbeFrame")); }),
+              QStringLiteral("Frame TProbeFrame is niet geregistreerd"));
+    Manager.RegisterFrame(FrameClass<QLabel>(QStringLiteral("TProbeFrame")), QStringLiteral("guitest"));
+    // Registering the same class again replaces it.
+    Manager.RegisterFrame(FrameClass<QFrame>(QStringLiteral("TProbeFrame")), QStringLiteral("guitest"));
+    EXPECT_TRUE(Manager.IsFrameRegistered(QStringLiteral("tprobeframe")));
+    QWidget parent;
+    QWidget* frame = Manager.CreateFrame(&parent, QStringLiteral("TPROBEFRAME"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parentWidget(), &parent);
+    EXPECT_NE(qobject_cast<QFrame*>(frame), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(frame), nullptr);
+    // A frame is not a screen: it has no menu place.
+    EXPECT_EQ(Manager.FormCount(), 0);
+    Manager.UnloadModule(QStringLiteral("guitest"));
+    EXPECT_FALSE(Manager.IsFrameRegistered(QStringLiteral("TProbeFrame")));
 }
 
 TEST_F(FormManagerTest, NewQumoFormUsesTheProgramsManager)

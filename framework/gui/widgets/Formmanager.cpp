@@ -104,7 +104,15 @@ struct TFormManager::TPrivate
 
     std::vector<std::unique_ptr<TEntry>> Entries;
     std::vector<std::unique_ptr<TQumoModule>> Modules;
+    struct TFrameEntry
+    {
+        TQumoFrameClass Class;
+        QString Module;
+        QString LoadedBy;
+    };
+
     std::vector<TLoginEvent> LoginEvents;
+    std::vector<TFrameEntry> Frames;
     QList<TOpenForm> OpenForms;
     QString LoadingModule;
     std::function<void(TQumoForm& form)> ShowFormHandler;
@@ -222,6 +230,37 @@ QList<TQumoFormDef*> TFormManager::FormDefs() const
 TQumoModule* TFormManager::GetModule(const TQumoFormDef& def) const
 {
     return ModuleByName(def.Module);
+}
+
+// --- frames
+
+void TFormManager::RegisterFrame(const TQumoFrameClass& frameClass, const QString& module)
+{
+    if (!frameClass.IsValid())
+        Qumoutils::RaiseQumoError(QStringLiteral("Ongeldige frameklasse geregistreerd door module %s"), {module});
+    const QString loadedBy = d->LoadingModule.isEmpty() ? module : d->LoadingModule;
+    for (auto& entry : d->Frames) {
+        if (SameName(entry.Class.ClassName, frameClass.ClassName)) {
+            entry = TPrivate::TFrameEntry{frameClass, module, loadedBy};
+            return;
+        }
+    }
+    EnsureModule(module);
+    d->Frames.push_back(TPrivate::TFrameEntry{frameClass, module, loadedBy});
+}
+
+bool TFormManager::IsFrameRegistered(const QString& className) const
+{
+    return std::any_of(d->Frames.begin(), d->Frames.end(),
+                       [&](const auto& entry) { return SameName(entry.Class.ClassName, className); });
+}
+
+QWidget* TFormManager::CreateFrame(QWidget* parent, const QString& className) const
+{
+    for (const auto& entry : d->Frames)
+        if (SameName(entry.Class.ClassName, className))
+            return entry.Class.Create(parent);
+    Qumoutils::RaiseClientError(QStringLiteral("Frame %s is niet geregistreerd"), {className});
 }
 
 // --- screens
@@ -485,6 +524,10 @@ void TFormManager::DropModuleEntries(const QString& name)
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [&](const auto& e) { return d->BelongsTo(e.Module, e.LoadedBy, name); }),
                  events.end());
+    auto& frames = d->Frames;
+    frames.erase(std::remove_if(frames.begin(), frames.end(),
+                                [&](const auto& f) { return d->BelongsTo(f.Module, f.LoadedBy, name); }),
+                 frames.end());
     FUserMenu.erase(std::remove_if(FUserMenu.begin(), FUserMenu.end(),
                                    [&](const TQumoMenuItem& item) { return SameName(item.Module, name); }),
                     FUserMenu.end());
@@ -525,6 +568,7 @@ void TFormManager::Clear()
     d->Modules.clear();
     d->Entries.clear();
     d->LoginEvents.clear();
+    d->Frames.clear();
     d->OpenForms.clear();
     FMenus.clear();
     FUserMenu.clear();

@@ -9,6 +9,11 @@
 //     FormManager().RegisterDialog(FormClass<TJobDlg>(), "schoolorg").Number = 180;
 //     TQumoForm* form = Mgrdock::NewQumoForm(this, "TKlassenForm", DSKlassen);
 //
+// Frames that screens place are registered by class name the same way:
+//
+//     FormManager().RegisterFrame(FrameClass<TZerozuZendingFrame>("TZerozuZendingFrame"), "basescreens");
+//     QWidget* frame = FormManager().CreateFrame(resultTab, "TZerozuZendingFrame");
+//
 // Feature modules are shared libraries in the plug-in folder, found by module
 // name ("lib<name>.so" or "<name>.so") and loaded with QLibrary. Each exports
 // one C function, written with QUMO_MODULE_ENTRY:
@@ -87,6 +92,26 @@ template <class T>
 TQumoFormClass FormClass()
 {
     return TQumoFormClass{T::StaticClassName(), [](QWidget* owner) -> TQumoForm* { return new T(owner); }};
+}
+
+// A frame class: a panel that screens place, found by its name so that a
+// screen of a module places it without knowing its code.
+using TQumoFrameFactory = std::function<QWidget*(QWidget* parent)>;
+
+struct TQumoFrameClass
+{
+    QString ClassName;
+    TQumoFrameFactory Create;
+
+    bool IsValid() const { return !ClassName.isEmpty() && Create != nullptr; }
+};
+
+// The frame class of T under `className`; T has a constructor taking the
+// parent (QWidget*).
+template <class T>
+TQumoFrameClass FrameClass(const QString& className)
+{
+    return TQumoFrameClass{className, [](QWidget* parent) -> QWidget* { return new T(parent); }};
 }
 
 // --- registrations
@@ -200,6 +225,14 @@ public:
     QList<TQumoFormDef*> FormDefs() const;
     // The module that registered the definition; nullptr when unknown.
     TQumoModule* GetModule(const TQumoFormDef& def) const;
+
+    // --- frames (the same class name again replaces the earlier one)
+    void RegisterFrame(const TQumoFrameClass& frameClass, const QString& module);
+    bool IsFrameRegistered(const QString& className) const;
+    // A new frame of the registered class (case-insensitive) in `parent`.
+    // Raises EClientError "Frame %s is niet geregistreerd" for an unknown
+    // class.
+    QWidget* CreateFrame(QWidget* parent, const QString& className) const;
 
     // Creates a screen of the registered class with `owner` as its Qt
     // parent (a window of its own), runs its creation sequence and, for a

@@ -241,13 +241,13 @@ const
     '%-8.2f|', '%.5f', '%.10f', '%3.1f', '%.3e', '%.1e', '%.2e', '%.10e', '%.15e', '%12.4e',
     '%-12.2e|', '%.5g', '%.1g', '%.3g', '%.10g', '%.15g', '%10.3g', '%-10.4g|', '%n', '%.0n',
     '%.3n', '%15.2n', '%m', '%.0m', '%.3m', '%14m', 'Bedrag: %8.2f EUR');
-  IntSpecs: array[0..19] of string = ('%d', '%5d', '%-5d|', '%.2d', '%.9d', '%6.d', '%6.6d',
+  IntSpecs: array[0..21] of string = ('%d', '%5d', '%-5d|', '%.2d', '%.9d', '%6.d', '%6.6d',
     '%.0d', '%3d', '%u', '%x', '%.10x', '%.6x', '%8x', '%-8x|', '%.2x', '%D', '%X', '%1d',
-    'LL_%d.jpg');
+    'LL_%d.jpg', '%.11d', '%.5d');
   IntVals: array[0..12] of Integer = (0, 1, -1, 7, -12, 99, 45056, 123456, -123456,
     2147483647, -2147483647 - 1, 1000000000, -5);
-  Int64Vals: array[0..7] of Int64 = (0, -1, 1099511627776, -1099511627776, 4294967296,
-    High(Int64), Low(Int64), 12345678901234);
+  Int64Vals: array[0..8] of Int64 = (0, -1, 1099511627776, -1099511627776, 4294967296,
+    High(Int64), Low(Int64), 12345678901234, 5010112345);
   StrSpecs: array[0..9] of string = ('%s', '%5s', '%-5s|', '%.3s', '%5.1s', '%:5s', '%.0s',
     '%10.4s', '%-10.4s|', '[%s]');
   StrVals: array[0..5] of string = ('', 'a', 'abc', 'abcdef', 'Jan Peeters', '100%');
@@ -310,6 +310,8 @@ begin
   EmitFormat(False, '%.*f', [3, d], [RI(3), RD(d)]);
   EmitFormat(False, '%*.*f', [8, 3, d], [RI(8), RI(3), RD(d)]);
   EmitFormat(False, '%s-%d-%.2f', ['x', 42, d], [RS('x'), RI(42), RD(d)]);
+  EmitFormat(False, '(%s, Stamboek : %.9d, Rijksregister/Bis: %.11d)', ['M', 101400123, Int64(85010112345)],
+    [RS('M'), RI(101400123), RL(85010112345)]);
   EmitFormat(False, '%d%%', [42], [RI(42)]);
   EmitFormat(False, '%%%s%%', ['a'], [RS('a')]);
   EmitFormat(False, 'dit schooljaar %d-%d', [2024, 2025], [RI(2024), RI(2025)]);
