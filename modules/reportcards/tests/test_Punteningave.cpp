@@ -1148,14 +1148,15 @@ TEST_F(PuntenIngaveTest, ExcelExportPlacesHeadersPupilsAndGrades)
               S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='7,5' C8='12'"));
     EXPECT_EQ(ReadBack(vier, S("Punten"), {S("C7")}, &available),
               S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='oud'"));
-    const QString eerste = drieBladen(S("eerste.xlsx"));
+    // Again into the same workbook (its parts rewritten a second time).
     options.SetSheet(0);
     options.SetFloatsAsText(false);
-    FFrame->ExportToExcel(eerste, options);
-    EXPECT_EQ(ReadBack(eerste, S("Punten"), {S("A1"), S("C3"), S("C7")}, &available),
-              S("['Punten', 'Tweede', 'Derde']\nA1='Blijft' C3='Wiskunde (WIS)' C7=7.5"));
-    EXPECT_EQ(ReadBack(eerste, S("Tweede"), {S("A1"), S("C7")}, &available),
-              S("['Punten', 'Tweede', 'Derde']\nA1='Ander blad' C7=None"));
+    FFrame->ExportToExcel(vier, options);
+    EXPECT_EQ(ReadBack(vier, S("Punten"), {S("A1"), S("C3"), S("C7")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nA1='Blijft' C3='Wiskunde (WIS)' C7=7.5"));
+    EXPECT_EQ(ReadBack(vier, S("Tweede"), {S("A1"), S("C7")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nA1='Ander blad' C7=None"));
+    EXPECT_EQ(ReadBack(vier, S("Blad4"), {S("C7")}, &available), S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='7,5'"));
 
     // An old binary workbook is refused with the library's message.
     EXPECT_THROW(FFrame->ExportToExcel(dir.filePath(S("oud.xls")), options), EXlsxError);
