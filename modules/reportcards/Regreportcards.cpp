@@ -1,6 +1,8 @@
 #include "Regreportcards.h"
 
 #include "Frmleerlingsearch.h"
+#include "entry/Frmpuntenbrowse.h"
+#include "entry/Frmpunteningave.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmpuntenmodelaanklas.h"
 #include "models/Frmrapbrowse.h"
@@ -49,6 +51,14 @@ QList<TScherm> Schermen()
         {FormClass<TBrowsePeriodeKlasForm>(), ""},
         {FormClass<TCopyVakkenModelForm>(), "Hulpschermen|Kopiëren vakkenmodellen"},
         {FormClass<TCopyPeriodeModelForm>(), "Hulpschermen|Kopiëren periodemodellen"},
+        // Grade entry.
+        {FormClass<TPuntenIngavePerKlasForm>(), "Ingave|Punten per klas"},
+        {FormClass<TBrowseKlassenMetRapportLLForm>(), "Ingave|Punten per leerling"},
+        {FormClass<TBrowseLLPerKlasForm>(), ""},
+        {FormClass<TPuntenIngavePerLeerlingForm>(), ""},
+        {FormClass<TPuntenIngavePerVakleraarForm>(), "Ingave|Punten per vakleraar"},
+        {FormClass<TBrowsePersForm>(), ""},
+        {FormClass<TBrowseKlassenMetRapportForm>(), ""},
     };
 }
 

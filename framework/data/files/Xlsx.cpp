@@ -114,6 +114,25 @@ QString ReadRichText(QXmlStreamReader& r)
     return text;
 }
 
+// Copies the reader's token. A start element declares its namespaces before
+// it is written, so the writer uses them instead of inventing a prefix of
+// its own: a part rewritten again and again keeps one declaration each.
+void CopyToken(QXmlStreamWriter& w, const QXmlStreamReader& r)
+{
+    if (r.tokenType() != QXmlStreamReader::StartElement) {
+        w.writeCurrentToken(r);
+        return;
+    }
+    for (const QXmlStreamNamespaceDeclaration& ns : r.namespaceDeclarations()) {
+        if (ns.prefix().isEmpty())
+            w.writeDefaultNamespace(ns.namespaceUri().toString());
+        else
+            w.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+    }
+    w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+    w.writeAttributes(r.attributes());
+}
+
 // The XML without the elements of that name whose attribute has that value.
 QByteArray WithoutElements(const QByteArray& xml, const QString& element, const QString& attribute,
                            const QString& value)
@@ -128,7 +147,7 @@ QByteArray WithoutElements(const QByteArray& xml, const QString& element, const 
             r.skipCurrentElement();
             continue;
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     return out;
 }
@@ -616,7 +635,7 @@ QByteArray TXlsxWorkbook::TData::WriteSheet(const TSheet& sheet) const
             r.skipCurrentElement();
             continue;
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     if (r.hasError())
         Fail(QStringLiteral("Werkblad %s kan niet gelezen worden: %s"), {sheet.Name, r.errorString()});
@@ -656,7 +675,7 @@ QByteArray TXlsxWorkbook::TData::RewriteWorkbook() const
                 w.writeEndElement();
             }
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     return out;
 }
@@ -680,7 +699,7 @@ QByteArray TXlsxWorkbook::TData::RewriteRels() const
                 w.writeEndElement();
             }
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     Q_UNUSED(dir);
     return out;
@@ -703,7 +722,7 @@ QByteArray TXlsxWorkbook::TData::RewriteContentTypes() const
                 w.writeEndElement();
             }
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     return out;
 }
@@ -826,7 +845,7 @@ QByteArray TXlsxWorkbook::TData::RewriteStyles() const
                 }
             }
         }
-        w.writeCurrentToken(r);
+        CopyToken(w, r);
     }
     return out;
 }

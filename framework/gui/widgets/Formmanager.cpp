@@ -611,7 +611,19 @@ TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className)
                 break;
             }
         if (!list) {
-            TQumoForm* made = NewQumoForm(owner, browser);
+            // The list opens with its own default list in turn (a class list
+            // under its institution list), never twice along one chain.
+            static QStringList opening;
+            opening.append(className);
+            TQumoForm* made = nullptr;
+            try {
+                made = opening.contains(browser, Qt::CaseInsensitive) ? NewQumoForm(owner, browser)
+                                                                      : NewQumoFormWithBrowser(owner, browser);
+            } catch (...) {
+                opening.removeLast();
+                throw;
+            }
+            opening.removeLast();
             list = dynamic_cast<TQumoDBForm*>(made);
             if (!list || !list->MainDataSource()) {
                 delete made;

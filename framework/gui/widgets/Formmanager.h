@@ -326,7 +326,10 @@ QUMOGUI_EXPORT void ShowQumoForm(TQumoForm& form);
 // login): when it has no master browser and names its default browser
 // (TQumoDBForm::DefaultBrowserForm), that list is opened and shown first and
 // becomes the screen's master, as if the screen had been opened from it; a
-// list of that class that is open already is taken instead of a new one.
+// list of that class that is open already is taken instead of a new one. A
+// new list opens the same way under its own default browser, so a chain
+// (a class list under its institution list) opens whole; a class already in
+// the chain is not opened again as its browser.
 // The caller shows the screen. Raises as NewQumoForm does, for the list too
 // (the screen is not left half made).
 QUMOGUI_EXPORT TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className);

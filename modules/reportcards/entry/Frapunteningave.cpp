@@ -8,6 +8,7 @@
 #include "rtl/FormatSettings.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -70,6 +71,8 @@ TPuntenIngaveFrame::TPuntenIngaveFrame(QWidget* parent) : QWidget(parent)
     connect(AVerwerken, &QAction::triggered, this, [this] { AVerwerkenExecute(); });
     connect(ACancel, &QAction::triggered, this, [this] { ACancelExecute(); });
     connect(AStdRemarks, &QAction::triggered, this, [this] { AStdRemarksExecute(); });
+    connect(AExport, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { ExportPuntenToExcel(); }); });
+    connect(ASaveToFile, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { ASaveToFileExecute(); }); });
 
     POmschrijving = new QWidget(this);
     POmschrijving->setObjectName(QStringLiteral("POmschrijving"));

@@ -45,6 +45,7 @@ class QListWidget;
 class QPainter;
 class QPlainTextEdit;
 class TCustomIniFile;
+class TDataSet;
 class TIngavePunt;
 class TLeerlingDefs;
 class TPeriodeWegingen;
@@ -180,6 +181,22 @@ public:
     void AStdRemarksExecute();
     // The ellipsis of a remark cell: picks a standard remark.
     void GPuntenEditButtonClick(int col, int row);
+
+    // --- exports of the grid as shown (Frapuntenexport.cpp)
+    // "Exporteren": the Excel dialog, then the workbook.
+    void ExportPuntenToExcel();
+    // Writes the workbook (".xlsx"; an existing one keeps its other sheets
+    // and cells).
+    void ExportToExcel(const QString& fileName, const TExcelExportOptions& options);
+    // The print dialog, then the points data file: to fileName, or without
+    // one to "ingavepunten.cds" in the print manager's folder. Returns the
+    // file written; empty when the dialog was cancelled.
+    QString GenerateCDSFromPunten(const QString& fileName);
+    // Fills an empty dataset with the points-file records; a record that
+    // fails stops the export with its error.
+    void ExportToDataset(TDataSet& dataSet, const TCDSExportOptions& options);
+    // "Bestand": the points data file with its column descriptions.
+    void ASaveToFileExecute();
 
 private:
     void BuildPuntMap();

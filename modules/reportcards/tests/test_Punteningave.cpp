@@ -6,10 +6,14 @@
 
 #include "entry/Frapunteningave.h"
 #include "entry/Rapportingave.h"
+#include "entry/Frmpuntenexport.h"
 
 #include "Moduletest.h"
 #include "Modaldialogs.h"
 #include "Rapporten.h"
+#include "Testtools.h"
+#include "files/Xlsx.h"
+#include "rtl/Rtlerrors.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -26,6 +30,8 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1053,6 +1059,214 @@ TEST_F(PuntenIngaveTest, SortsPupilsAndBuildsJobArrays)
     EXPECT_EQ(Rapportingave::CreatePeriodeIDKolomArray({FDw, FLst}), QVariantList({11, 1, 13, 3}));
     EXPECT_EQ(Rapportingave::CreateVakIDArray({FNed, FWis}), QVariantList({22, 21}));
     EXPECT_TRUE(Rapportingave::CreateVakIDArray({}).isEmpty());
+}
+
+// ---------------------------------------------------------------------- exports
+
+// The workbook read back by Debian's openpyxl: the sheet names, then the
+// value of each cell asked for.
+QString ReadBack(const QString& file, const QString& sheet, const QStringList& cells, bool* available)
+{
+    QProcess p;
+    QStringList args{S("-c"), S(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+print(wb.sheetnames)
+ws = wb[sys.argv[2]]
+print(' '.join(ref + '=' + repr(ws[ref].value) for ref in sys.argv[3:]))
+)"), file, sheet};
+    args.append(cells);
+    p.start(Testtools::Python(), args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+        *available = false;
+        return {};
+    }
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    *available = !err.contains(S("No module named"));
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + err.trimmed();
+}
+
+// The per-class layout of the Excel export (header lines by caption type,
+// the pupil in the first column).
+void KlasLayout(TExcelExportOptions& options)
+{
+    options.FixedRowOffsets.fill(-1);
+    options.FixedColOffsets.fill(-1);
+    options.FixedRowOffsets[ctVak] = 0;
+    options.FixedRowOffsets[ctPeriode] = 1;
+    options.FixedRowOffsets[ctStats] = 2;
+    options.FixedRowOffsets[ctMax] = 3;
+    options.FixedColOffsets[ctLeerling] = 0;
+}
+
+TEST_F(PuntenIngaveTest, ExcelExportPlacesHeadersPupilsAndGrades)
+{
+    FFrame->SetDecimalen(1);
+    Load({FDw});
+    TypeIn(WisDw, An, S("7,5"));
+    TypeIn(WisDw, Bert, S("12"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("punten.xlsx"));
+
+    TExcelExportOptions options;
+    KlasLayout(options);
+    options.SetRow(2);
+    options.SetCol(1);
+    options.SetSheetName(S("Punten"));
+    FFrame->ExportToExcel(file, options);
+    bool available = true;
+    const QString result =
+        ReadBack(file, S("Punten"), {S("C3"), S("C4"), S("C5"), S("B7"), S("C7"), S("C8"), S("D7")}, &available);
+    if (!available)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    // A new workbook: its own first sheet, then the grid's sheet. Header
+    // lines from row 2, the first pupil in row 6 of column 1, the first
+    // grade in column 2; statistics and maxima not asked.
+    EXPECT_EQ(result, S("['Punten']\nC3='Wiskunde (WIS)' C4='DW1' C5=None B7='1. Aerts An' C7=7.5 C8=12 D7=None"))
+        << result.toStdString();
+
+    // Into a workbook of three sheets: sheet index 5 adds a fourth (grades
+    // as text when asked), index 0 overwrites the cells of the first and
+    // leaves the others.
+    const auto drieBladen = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        TXlsxWriter writer(path);
+        const int punten = writer.AddSheet(S("Punten"));
+        writer.WriteText(punten, 0, 0, S("Blijft"));
+        writer.WriteText(punten, 6, 2, S("oud"));
+        writer.WriteText(writer.AddSheet(S("Tweede")), 0, 0, S("Ander blad"));
+        writer.AddSheet(S("Derde"));
+        writer.Close();
+        return path;
+    };
+    const QString vier = drieBladen(S("vier.xlsx"));
+    options.SetSheet(5);
+    options.SetSheetName(QString());
+    options.SetFloatsAsText(true);
+    FFrame->ExportToExcel(vier, options);
+    EXPECT_EQ(ReadBack(vier, S("Blad4"), {S("C7"), S("C8")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='7,5' C8='12'"));
+    EXPECT_EQ(ReadBack(vier, S("Punten"), {S("C7")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='oud'"));
+    // Again into the same workbook (its parts rewritten a second time).
+    options.SetSheet(0);
+    options.SetFloatsAsText(false);
+    FFrame->ExportToExcel(vier, options);
+    EXPECT_EQ(ReadBack(vier, S("Punten"), {S("A1"), S("C3"), S("C7")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nA1='Blijft' C3='Wiskunde (WIS)' C7=7.5"));
+    EXPECT_EQ(ReadBack(vier, S("Tweede"), {S("A1"), S("C7")}, &available),
+              S("['Punten', 'Tweede', 'Derde', 'Blad4']\nA1='Ander blad' C7=None"));
+    EXPECT_EQ(ReadBack(vier, S("Blad4"), {S("C7")}, &available), S("['Punten', 'Tweede', 'Derde', 'Blad4']\nC7='7,5'"));
+
+    // An old binary workbook is refused with the library's message.
+    EXPECT_THROW(FFrame->ExportToExcel(dir.filePath(S("oud.xls")), options), EXlsxError);
+}
+
+TEST_F(PuntenIngaveTest, ExcelDialogChoosesColumnsAndFile)
+{
+    LoadAll();
+    QTemporaryDir dir;
+    KlasLayout(FFrame->DefExcelExportOptions());
+    FFrame->SetDefExcelInitialDir(dir.path());
+    FFrame->SetDefExcelExportFileName(S("klas.xlsx"));
+    QStringList items;
+    Modaldialogs::OnModal<TPuntenToExcelOptionsForm>([&](TPuntenToExcelOptionsForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), S("Export punten naar Excel"));
+        EXPECT_EQ(dialog.FileName(), dir.filePath(S("klas.xlsx")));
+        EXPECT_EQ(dialog.ESheetName->text(), S("Punten"));
+        for (int i = 0; i < dialog.LBColRows->count(); ++i)
+            items << dialog.LBColRows->item(i)->text() +
+                         (dialog.LBColRows->item(i)->checkState() == Qt::Checked ? S(" +") : QString());
+        dialog.BPuntenClick();
+        dialog.BOK->click();
+    });
+    FFrame->AExport->trigger();
+    EXPECT_EQ(items.first(), S("Wiskunde (WIS) DW1 +"));
+    EXPECT_EQ(items.at(1), S("Wiskunde (WIS) Opmerking DW1 +"));
+    // Only the grade columns go: the remark column is left out.
+    EXPECT_TRUE(QFile::exists(dir.filePath(S("klas.xlsx"))));
+    EXPECT_FALSE(FFrame->DefExcelExportOptions().Cols().Contains(WisOpm));
+    EXPECT_TRUE(FFrame->DefExcelExportOptions().Cols().Contains(WisDw));
+    EXPECT_TRUE(FFrame->SaveExportOptions());
+}
+
+// Fails the post of the n-th record, as a record that cannot be filled.
+class TFailingDataSet : public TDataSet
+{
+public:
+    int FailAt = 0;
+    void Post() override
+    {
+        if (++FPosts == FailAt)
+            throw EDatabaseError(S("Record kan niet bewaard worden"));
+        TDataSet::Post();
+    }
+
+private:
+    int FPosts = 0;
+};
+
+TEST_F(PuntenIngaveTest, PointsFileRecordsInTheirOrder)
+{
+    Load({FDw});
+    TypeIn(WisDw, An, S("12"));
+    TypeIn(WisOpm, An, S("Goed"));
+    TCDSExportOptions options;
+    const TCaptionType types[] = {ctVak, ctPeriode, ctStats, ctMax};
+    for (int i = 0; i < 4; ++i)
+        options.SetFixedRows(i, types[i]);
+    options.SetExportStats(true);
+    options.SetExportMax(true);
+    options.SetStatsLast(true);
+    options.SetExportColMetadata(true);
+    for (int code : {-1, WisDw, 0, WisOpm})
+        options.Cols().Add(code);
+    TDataSet data;
+    FFrame->ExportToDataset(data, options);
+
+    QStringList records;
+    for (data.First(); !data.Eof(); data.Next()) {
+        QStringList line{data.FieldByName(S("RIJ"))->AsString(), data.FieldByName(S("TYPERECORD"))->AsString(),
+                         data.FieldByName(S("ID"))->AsString()};
+        for (int k = 1; k <= 4; ++k) {
+            TField* f = data.FieldByName(QStringLiteral("KOLOM%1").arg(k));
+            line << (f->IsNull() ? S("null") : f->AsString());
+        }
+        records << line.join(S("|"));
+    }
+    EXPECT_EQ(records, (QStringList{
+                           S("1|-1|-1|null|0: P(11) V(21)|null|1: P(11) V(21)"),
+                           S("2|2|-10|null|Wiskunde (WIS)|null|Wiskunde (WIS)"),
+                           S("3|3|-11|null|DW1|null|Opmerking DW1"),
+                           S("4|5|-13|null|[20]|null|null"),
+                           S("5|6|-1|null|null|null|null"),
+                           S("6|10|100|1. Aerts An|12|null|Goed"),
+                           S("7|10|101|2. Bosmans Bert|null|null|null"),
+                           S("8|10|102|3. Claes Chris|--|null|--"),
+                           S("9|101|-1|null|null|null|null"),
+                           S("10|104|-12|null|") + FFrame->ColMap().Cols(WisDw)->Caption(2) + S("|null|null"),
+                       }))
+        << records.join(S("\n")).toStdString();
+    EXPECT_EQ(data.FieldByName(S("KOLOM2"))->DisplayLabel(), S("kolom2"));
+    EXPECT_EQ(data.FieldByName(S("TYPERECORD"))->DisplayLabel(), S("Type record"));
+
+    // Without "Statistiek onderaan" the statistics are a header line.
+    options.SetStatsLast(false);
+    options.SetExportColMetadata(false);
+    FFrame->ExportToDataset(data, options);
+    data.First();
+    data.Next();
+    data.Next();
+    EXPECT_EQ(data.FieldByName(S("TYPERECORD"))->AsInteger(), 4);
+    EXPECT_EQ(data.FieldByName(S("ID"))->AsInteger(), -12);
+    data.Last();
+    EXPECT_EQ(data.FieldByName(S("TYPERECORD"))->AsInteger(), 101);
+
+    // A record that cannot be written stops the export with its error.
+    TFailingDataSet failing;
+    failing.FailAt = 6;
+    EXPECT_THROW(FFrame->ExportToDataset(failing, options), EDatabaseError);
+    EXPECT_EQ(failing.RecordCount(), 5);
 }
 
 } // namespace

@@ -133,6 +133,17 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         {"TCopyVakkenModelForm", "Rapport Hulpschermen Kopiëren vakkenmodellen", "Hulpschermen|Kopiëren vakkenmodellen"},
         {"TCopyPeriodeModelForm", "Rapport Hulpschermen Kopiëren periodemodellen",
          "Hulpschermen|Kopiëren periodemodellen"},
+        // Grade entry.
+        {"TPuntenIngavePerKlasForm", "Rapport Ingave punten Ingave punten per klas", "Ingave|Punten per klas"},
+        {"TBrowseKlassenMetRapportLLForm",
+         "Rapport Ingave punten-Ingave punten per leerling Overzicht klassen met puntenmodel",
+         "Ingave|Punten per leerling"},
+        {"TBrowseLLPerKlasForm", "Rapport Ingave punten-Ingave punten per leerling-Leerlingen per klas", ""},
+        {"TPuntenIngavePerLeerlingForm", "Rapport Ingave punten Ingave punten per leerling", ""},
+        {"TPuntenIngavePerVakleraarForm", "Rapport Ingave punten Ingave punten per vakleraar",
+         "Ingave|Punten per vakleraar"},
+        {"TBrowsePersForm", "Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden", ""},
+        {"TBrowseKlassenMetRapportForm", "Rapport Overzicht klassen met puntenmodel", ""},
     };
     QStringList order;
     for (const TQumoFormDef* def : FormManager().FormDefs())

@@ -223,7 +223,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     session.InsertJobRow(JobPuntenIngave, jobID, 0,
                          {{S("J_INTEGER1"), int(selectie.Soort)},
                           {S("J_INTEGER2"), selectie.ID},
-                          {S("J_MEMO"), Win1252::Decode(bytes)}});
+                          {S("J_BLOB"), bytes}});
 }
 
 // Writes one grade column of a pupil's subject part, adding the block's
@@ -254,14 +254,31 @@ void SchrijfPunt(TEmbeddedSession& session, const TLeerlingKlas& ll, int vakID, 
                  values);
 }
 
+// The same remarks, period by period, whatever form they are stored in.
+bool ZelfdeOpmerkingen(const TVakOpmerkingen& a, const TVakOpmerkingen& b)
+{
+    if (a.Count() != b.Count())
+        return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a.Items(i)->PeriodeID() != b.Items(i)->PeriodeID() || a.Items(i)->Opmerking() != b.Items(i)->Opmerking())
+            return false;
+    return true;
+}
+
 void SchrijfOpmerking(TEmbeddedSession& session, const TLeerlingKlas& ll, const TIngaveVakPuntenItem& vak)
 {
     const TParamValues sleutel{{S("KL"), ll.KLID}, {S("LL"), ll.LLID}, {S("MN"), vak.VakID()}};
     const QVariant tekst = SchrijfOpmerkingen(vak.Opmerkingen());
-    QSqlQuery q = session.Exec(S("SELECT LP_ID FROM LEERLINGPUNT WHERE LP_KLAS_FK = :KL AND LP_LEERLING_FK = :LL "
-                                 "AND LP_VAKONDERDEEL_FK = :MN AND LP_BLOK = 0"),
+    QSqlQuery q = session.Exec(S("SELECT LP_ID, LP_OPMERKING FROM LEERLINGPUNT WHERE LP_KLAS_FK = :KL "
+                                 "AND LP_LEERLING_FK = :LL AND LP_VAKONDERDEEL_FK = :MN AND LP_BLOK = 0"),
                                sleutel);
     if (q.next()) {
+        // A batch marks every remark it read as changed: only remarks that
+        // differ from the stored ones are written.
+        TVakOpmerkingen opgeslagen;
+        LeesOpmerkingen(opgeslagen, q.value(1));
+        if (ZelfdeOpmerkingen(opgeslagen, vak.Opmerkingen()))
+            return;
         session.Exec(S("UPDATE LEERLINGPUNT SET LP_OPMERKING = :TEKST, LP_VERANDERDDOOR = :QUMO_USER, "
                        "LP_VERANDERDOP = :QUMO_NOW WHERE LP_ID = :LP_ID"),
                      {{S("TEKST"), tekst}, {S("LP_ID"), q.value(0)}});
@@ -280,7 +297,7 @@ void SchrijfOpmerking(TEmbeddedSession& session, const TLeerlingKlas& ll, const 
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    QSqlQuery q = session.Exec(S("SELECT J_INTEGER1, J_MEMO FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE "
+    QSqlQuery q = session.Exec(S("SELECT J_INTEGER1, J_BLOB FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE "
                                  "ORDER BY J_ID"),
                                {{S("JOB"), jobID}, {S("TYPE"), JobPuntenIngave}});
     if (!q.next())
@@ -288,7 +305,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant&)
     // The server, not the screen, decides who may store grades.
     session.RequireRight(RightsKeyOf(q.value(0).toInt()), urEdit);
 
-    QByteArray bytes = Win1252::Encode(q.value(1).toString());
+    QByteArray bytes = q.value(1).toByteArray();
     TIngavePuntenGroep groep;
     if (!bytes.isEmpty()) {
         QBuffer buffer(&bytes);
