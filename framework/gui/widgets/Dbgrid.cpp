@@ -1276,7 +1276,8 @@ void TQumoDBgrid::SetFrozenColumns(int count)
         FFrozen = new QTableView(this);
         FFrozen->setObjectName(QStringLiteral("FrozenColumns"));
         FFrozen->setModel(FModel.get());
-        FFrozen->setItemDelegate(itemDelegate());
+        // A delegate of its own: editors opened in one view are closed by that view.
+        FFrozen->setItemDelegate(new TQumoDBGridDelegate(this));
         FFrozen->setSelectionModel(selectionModel());
         FFrozen->setSelectionBehavior(selectionBehavior());
         FFrozen->setSelectionMode(selectionMode());
