@@ -428,6 +428,13 @@ public:
     int SchemaVersion = 0;
     TProviderCatalog Catalog;
     QHash<int, TServerJobHandler> Jobs;
+    // Computed providers by name in capitals, with the name as registered.
+    QHash<QString, std::pair<QString, TComputedProvider>> Computed;
+    const TComputedProvider* FindComputed(const QString& name) const
+    {
+        const auto it = Computed.constFind(name.toUpper());
+        return it == Computed.constEnd() ? nullptr : &it->second;
+    }
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
     // The date and time clients are told; invalid: the clock's.
@@ -1347,6 +1354,14 @@ void TEmbeddedServer::RegisterJobHandler(int jobType, TServerJobHandler handler)
     FCore->Jobs.insert(jobType, std::move(handler));
 }
 
+void TEmbeddedServer::RegisterComputedProvider(const QString& name, TComputedProvider provider)
+{
+    TLocker locker(FCore->Lock);
+    if (name.trimmed().isEmpty() || FCore->Catalog.Find(TCatalogKind::ckProvider, name))
+        RaiseServerError(QStringLiteral("Provider %s bestaat al"), {name});
+    FCore->Computed.insert(name.toUpper(), {name, std::move(provider)});
+}
+
 void TEmbeddedServer::SetServerDateTime(const QDateTime& moment)
 {
     TLocker locker(FCore->Lock);
@@ -1695,13 +1710,18 @@ QStringList TEmbeddedSession::GetProviderNames()
 {
     TLocker locker(FCore->Lock);
     RequireUser();
-    return FCore->Catalog.Names(TCatalogKind::ckProvider);
+    QStringList names = FCore->Catalog.Names(TCatalogKind::ckProvider);
+    for (const auto& computed : std::as_const(FCore->Computed))
+        names << computed.first;
+    return names;
 }
 
 QList<TPacketField> TEmbeddedSession::GetProviderParams(const QString& provider)
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    if (const TComputedProvider* computed = FCore->FindComputed(provider))
+        return computed->Params;
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     QList<TPacketField> params;
     for (const TCatalogParam& p : entry.Params) {
@@ -1718,6 +1738,16 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    if (const TComputedProvider* computed = FCore->FindComputed(provider)) {
+        CheckRight(*this, computed->RightsKey.isEmpty() ? provider : computed->RightsKey, urRead);
+        const TComputedProvider::TRows rows = computed->Rows;
+        if (!rows)
+            return TDataPacket();
+        TDataPacket packet = rows(*this, params);
+        for (TPacketField& field : packet.Fields)
+            field.ReadOnly = true;
+        return packet;
+    }
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     CheckRight(*this, entry.RightsKey, urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
@@ -1976,6 +2006,8 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     TLocker locker(FCore->Lock);
     RequireUser();
     const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
+    if (FCore->FindComputed(provider))
+        RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
     if (!entry.Editable())
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});

@@ -122,6 +122,23 @@ struct TServerJobHandler
     bool KeepsRowsOnClean = false;
 };
 
+// A read-only provider whose rows a handler computes instead of a query
+// of the catalog (a job library registers it with the server, as it does
+// its jobs): the client sees it among the providers, with its parameters,
+// and reads it like any other; reading needs the read right of RightsKey
+// ("*": every signed-in user), as for a provider of the catalog. Nothing is
+// written through it. The handler runs inside the session's call and reads
+// the database through the session (Exec); it gets the parameters the
+// client sent, by name.
+struct TComputedProvider
+{
+    using TRows = std::function<TDataPacket(TEmbeddedSession& session, const TParamValues& params)>;
+
+    QList<TPacketField> Params;
+    TRows Rows;
+    QString RightsKey;
+};
+
 class QUMOSERVER_EXPORT TEmbeddedServer
 {
 public:
@@ -169,6 +186,9 @@ public:
 
     // Replaces the handler of the job number.
     void RegisterJobHandler(int jobType, TServerJobHandler handler);
+    // Registers (or replaces) a computed provider; a name the catalog
+    // already has raises EServerError.
+    void RegisterComputedProvider(const QString& name, TComputedProvider provider);
 
     // The date and time the server tells its clients (GetServerDateTime)
     // and its jobs reckon with, fixed (tests of date rules); an invalid

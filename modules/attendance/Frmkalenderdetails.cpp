@@ -63,7 +63,20 @@ bool Editing(const TDataSet& dataSet)
     return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
 }
 
-// A choice of the half of a day: "VM" stores 1, "NM" 2.
+} // namespace
+
+namespace Kalenderdelen {
+
+QString Weekdag(int dag)
+{
+    return S(cWeekdagen[size_t(((dag % 8) + 8) % 8)]);
+}
+
+QString Maand(int maand)
+{
+    return S(cMaanden[size_t((maand + 11) % 12)]);
+}
+
 TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
     auto* box = new TQumoDBComboBox(parent);
@@ -73,7 +86,6 @@ TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* sourc
     return box;
 }
 
-// A form row of an editor with the half of the day beside it.
 void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget* editor, TDataSource* source,
                 const char* halfName, const char* halfField)
 {
@@ -86,7 +98,107 @@ void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget
     form->addRow(label, rij);
 }
 
-} // namespace
+TQumoCalendar* MaandKalender(QWidget* parent, QMenu*& menu, std::function<void(TCodeMenuItem&)> onCode)
+{
+    auto* kalender = new TQumoCalendar(parent);
+    kalender->setObjectName(S("QCKalender"));
+    kalender->SetStartOnMonday(true);
+    TQumoMonthNames maanden = kalender->MonthNames();
+    for (int i = 0; i < 12; ++i)
+        maanden.Names[size_t(i)] = S(cMaanden[size_t(i)]);
+    kalender->SetMonthNames(maanden);
+    menu = new QMenu(kalender);
+    menu->setObjectName(S("PMCodes"));
+    QMenu* codes = menu;
+    kalender->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(kalender, &QWidget::customContextMenuRequested, codes, [kalender, codes](const QPoint& pos) {
+        if (kalender->contextMenuPolicy() == Qt::CustomContextMenu)
+            codes->popup(kalender->mapToGlobal(pos));
+    });
+    QObject::connect(codes, &QMenu::triggered, codes, [onCode = std::move(onCode)](QAction* action) {
+        if (auto* item = dynamic_cast<TCodeMenuItem*>(action))
+            Qumodlg::RunAction([&] { onCode(*item); });
+    });
+    return kalender;
+}
+
+void FillCodeMenu(QMenu& menu, TDataSet& codes)
+{
+    // The menu may be running the item that read the codes again.
+    for (QAction* action : menu.actions()) {
+        menu.removeAction(action);
+        action->deleteLater();
+    }
+    menu.addAction(new TCodeMenuItem(QString(), S("< Leegmaken >"), -1, &menu));
+    for (codes.First(); !codes.Eof(); codes.Next())
+        menu.addAction(new TCodeMenuItem(codes.FieldByName(S("AC_CODE"))->AsString(),
+                                         codes.FieldByName(S("AC_OMSCHRIJVING"))->AsString(),
+                                         codes.FieldByName(S("AC_ID"))->AsInteger(), &menu));
+}
+
+void ShowSelection(const TQumoCalendar& kalender, TVanTotFrame& frame)
+{
+    const QDate van = kalender.StartDate().date();
+    const QDate tot = kalender.FinishDate().date();
+    const int vanUur = kalender.StartSelected() == dsAfterNoon ? 2 : 1;
+    const int totUur = kalender.FinishSelected() == dsBeforeNoon ? 1 : 2;
+    frame.SetRange(van.isValid() ? van : frame.EVan->date(), vanUur,
+                   tot.isValid() ? tot : (van.isValid() ? van : frame.ETot->date()), totUur);
+}
+
+TCalendarGrid* JaarGrid(QWidget* parent)
+{
+    auto* grid = new TCalendarGrid(parent);
+    grid->setObjectName(S("GJaar"));
+    grid->setRowCount(13);
+    grid->setColumnCount(32);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+void FillJaarGrid(TCalendarGrid& grid, const QDate& start, const QStringList& codes)
+{
+    for (int rij = 1; rij <= 12; ++rij)
+        grid.SetCell(0, rij, Maand(start.month() + rij - 1));
+    for (int kolom = 1; kolom <= 31; ++kolom)
+        grid.SetCell(kolom, 0, QString::number(kolom));
+    for (int i = 0; i < codes.size() && i < 12 * 31; ++i)
+        grid.SetCell(i % 31 + 1, i / 31 + 1, codes.at(i));
+}
+
+QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
+{
+    grid = new TCalendarGrid(parent);
+    grid->setObjectName(S("GWeek"));
+    grid->setRowCount(2);
+    grid->setColumnCount(7);
+    grid->SetFixedCols(0);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setMaximumHeight(4 * grid->fontMetrics().height() + 12);
+    auto* label = new QLabel(S("Overzicht van de \r\nperiodische records \r\n(Na Geldig Van datum)"), parent);
+    label->setObjectName(S("LWeek"));
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(label);
+    rij->addWidget(grid, 1);
+    return rij;
+}
+
+void FillWeekGrid(TCalendarGrid& grid, const QStringList& codes)
+{
+    for (int dag = 0; dag < 7; ++dag) {
+        grid.SetCell(dag, 0, Weekdag(dag + 1));
+        grid.SetCell(dag, 1, dag < codes.size() ? codes.at(dag) : QString());
+    }
+    grid.resizeColumnsToContents();
+}
+
+} // namespace Kalenderdelen
+
+using Kalenderdelen::AddHalfRow;
 
 TCodeMenuItem::TCodeMenuItem(const QString& code, const QString& omschrijving, int id, QObject* parent)
     : QAction(code + S(" (") + omschrijving + S(")"), parent), FCode(code), Fomschr(omschrijving), FID(id)
@@ -190,13 +302,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     PCKalender->setObjectName(S("PCKalender"));
     auto* kalender = new QWidget(PCKalender);
     kalender->setObjectName(S("TSKalender"));
-    QCKalender = new TQumoCalendar(kalender);
-    QCKalender->setObjectName(S("QCKalender"));
-    QCKalender->SetStartOnMonday(true);
-    TQumoMonthNames maanden = QCKalender->MonthNames();
-    for (int i = 0; i < 12; ++i)
-        maanden.Names[size_t(i)] = S(cMaanden[size_t(i)]);
-    QCKalender->SetMonthNames(maanden);
+    QCKalender = Kalenderdelen::MaandKalender(kalender, PMCodes, [this](TCodeMenuItem& item) { CodeClick(item); });
     TQumoCalendarHeaders koppen = QCKalender->Headers();
     koppen.Week = S("Wk");
     // Sunday first.
@@ -210,15 +316,6 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         if (CDSDetails->Active() && !FOpening)
             RunUserAction([this] { BuildMonthView(); });
     };
-    PMCodes = new QMenu(QCKalender);
-    PMCodes->setObjectName(S("PMCodes"));
-    QCKalender->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(QCKalender, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PMCodes->popup(QCKalender->mapToGlobal(pos)); });
-    connect(PMCodes, &QMenu::triggered, this, [this](QAction* action) {
-        if (auto* item = dynamic_cast<TCodeMenuItem*>(action))
-            RunUserAction([this, item] { CodeClick(*item); });
-    });
     FRVanTot = new TVanTotFrame(kalender);
     FRVanTot->SetReadOnly(true);
     auto* kalenderLayout = new QVBoxLayout(kalender);
@@ -227,13 +324,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     PCKalender->addTab(kalender, S("&Kalender"));
 
     // --- "&Jaaroverzicht"
-    GJaar = new TCalendarGrid(PCKalender);
-    GJaar->setObjectName(S("GJaar"));
-    GJaar->setRowCount(13);
-    GJaar->setColumnCount(32);
-    GJaar->horizontalHeader()->hide();
-    GJaar->verticalHeader()->hide();
-    GJaar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GJaar = Kalenderdelen::JaarGrid(PCKalender);
     PCKalender->addTab(GJaar, S("&Jaaroverzicht"));
 
     // --- the edits of both row tabs
@@ -318,20 +409,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     geldigheid->addStretch(1);
     periodischForm->addRow(S("Geldigheid"), geldigheid);
     agenda(periodisch, periodischForm, "Periodisch");
-    GWeek = new TCalendarGrid(periodisch);
-    GWeek->setObjectName(S("GWeek"));
-    GWeek->setRowCount(2);
-    GWeek->setColumnCount(7);
-    GWeek->SetFixedCols(0);
-    GWeek->horizontalHeader()->hide();
-    GWeek->verticalHeader()->hide();
-    GWeek->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GWeek->setMaximumHeight(4 * GWeek->fontMetrics().height() + 12);
-    auto* weekLabel = new QLabel(S("Overzicht van de \r\nperiodische records \r\n(Na Geldig Van datum)"), periodisch);
-    weekLabel->setObjectName(S("LWeek"));
-    auto* week = new QHBoxLayout;
-    week->addWidget(weekLabel);
-    week->addWidget(GWeek, 1);
+    QLayout* week = Kalenderdelen::WeekGrid(periodisch, GWeek);
     auto* periodischLayout = new QVBoxLayout(periodisch);
     periodischLayout->addWidget(GPeriodisch, 1);
     periodischLayout->addLayout(periodischForm);
@@ -473,19 +551,11 @@ void TKalenderDetailsForm::CodesOpened()
     RangeManager.InitLookupList(CDSCodes, true);
     FCodesKopie->Close();
     FCodesKopie->LoadFromPacket(CDSCodes->ToPacket());
-    // The menu may be running the item that read the codes again.
-    for (QAction* action : PMCodes->actions()) {
-        PMCodes->removeAction(action);
-        action->deleteLater();
-    }
-    PMCodes->addAction(new TCodeMenuItem(QString(), S("< Leegmaken >"), -1, PMCodes));
+    Kalenderdelen::FillCodeMenu(*PMCodes, *FCodesKopie);
     QStringList kleuren;
-    for (FCodesKopie->First(); !FCodesKopie->Eof(); FCodesKopie->Next()) {
-        const QString code = FCodesKopie->FieldByName(S("AC_CODE"))->AsString();
-        PMCodes->addAction(new TCodeMenuItem(code, FCodesKopie->FieldByName(S("AC_OMSCHRIJVING"))->AsString(),
-                                             FCodesKopie->FieldByName(S("AC_ID"))->AsInteger(), PMCodes));
-        kleuren << code + S("=") + QString::number(FCodesKopie->FieldByName(S("AC_KLEUR"))->AsInteger());
-    }
+    for (FCodesKopie->First(); !FCodesKopie->Eof(); FCodesKopie->Next())
+        kleuren << FCodesKopie->FieldByName(S("AC_CODE"))->AsString() + S("=")
+                       + QString::number(FCodesKopie->FieldByName(S("AC_KLEUR"))->AsInteger());
     QCKalender->SetColorCodes(kleuren);
     GJaar->ColorCodes() = kleuren;
     GWeek->ColorCodes() = kleuren;
@@ -582,18 +652,12 @@ void TKalenderDetailsForm::BuildYearView()
         begin = CDSSchooljaren->FieldByName(S("SJ_GELDIGVAN"))->AsDate();
     QStringList codes;
     RangeManager.MapYear(begin, codes);
+    Kalenderdelen::FillJaarGrid(*GJaar, begin, codes);
     int breedste = 0;
-    for (int rij = 1; rij <= 12; ++rij) {
-        const QString maand = S(cMaanden[size_t((begin.month() - 1 + rij - 1) % 12)]);
-        GJaar->SetCell(0, rij, maand);
-        breedste = std::max(breedste, GJaar->fontMetrics().horizontalAdvance(maand));
-    }
+    for (int rij = 1; rij <= 12; ++rij)
+        breedste = std::max(breedste, GJaar->fontMetrics().horizontalAdvance(GJaar->Cell(0, rij)));
     GJaar->resizeColumnToContents(0);
     GJaar->setColumnWidth(0, std::max(GJaar->columnWidth(0), breedste + 5));
-    for (int kolom = 1; kolom <= 31; ++kolom)
-        GJaar->SetCell(kolom, 0, QString::number(kolom));
-    for (int i = 0; i < codes.size() && i < 12 * 31; ++i)
-        GJaar->SetCell(i % 31 + 1, i / 31 + 1, codes.at(i));
 }
 
 void TKalenderDetailsForm::BuildWeekView()
@@ -615,21 +679,12 @@ void TKalenderDetailsForm::BuildWeekView()
     if (bookmark && CDSDetails->BookmarkValid(bookmark))
         CDSDetails->GotoBookmark(bookmark);
     CDSDetails->EnableControls();
-    for (int dag = 0; dag < 7; ++dag) {
-        GWeek->SetCell(dag, 0, S(cWeekdagen[size_t(dag + 1)]));
-        GWeek->SetCell(dag, 1, dag < codes.size() ? codes.at(dag) : QString());
-    }
-    GWeek->resizeColumnsToContents();
+    Kalenderdelen::FillWeekGrid(*GWeek, codes);
 }
 
 void TKalenderDetailsForm::SelectionChange()
 {
-    const QDate van = QCKalender->StartDate().date();
-    const QDate tot = QCKalender->FinishDate().date();
-    const int vanUur = QCKalender->StartSelected() == dsAfterNoon ? 2 : 1;
-    const int totUur = QCKalender->FinishSelected() == dsBeforeNoon ? 1 : 2;
-    FRVanTot->SetRange(van.isValid() ? van : FRVanTot->EVan->date(), vanUur,
-                       tot.isValid() ? tot : (van.isValid() ? van : FRVanTot->ETot->date()), totUur);
+    Kalenderdelen::ShowSelection(*QCKalender, *FRVanTot);
 }
 
 void TKalenderDetailsForm::CodeClick(TCodeMenuItem& item)

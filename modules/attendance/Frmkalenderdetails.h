@@ -17,9 +17,13 @@
 
 #include <QAction>
 #include <QDate>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QFormLayout;
+class QLayout;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -30,6 +34,7 @@ class TDataSource;
 class TField;
 class TQumoCalendar;
 class TQumoClientDataSet;
+class TQumoDBComboBox;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 class TVanTotFrame;
@@ -44,6 +49,40 @@ public:
     QString Fomschr;
     int FID = -1;
 };
+
+// The parts the calendar details share with the absences of a pupil.
+namespace Kalenderdelen {
+
+// "Maandag" (1) to "Zondag" (7), "?" for another number (modulo 8).
+QString Weekdag(int dag);
+// "januari" (1) to "december" (12).
+QString Maand(int maand);
+// A choice of the half of a day bound to the field: "VM" stores 1, "NM" 2.
+TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* source, const char* field);
+// A form row: the caption, the editor and the half of the day beside it.
+void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget* editor, TDataSource* source,
+                const char* halfName, const char* halfField);
+// The month calendar (QCKalender, starting on Monday, Dutch month names)
+// with its pop-up menu of codes (PMCodes, object of the calendar): a code
+// chosen runs onCode, an error is shown.
+TQumoCalendar* MaandKalender(QWidget* parent, QMenu*& menu, std::function<void(TCodeMenuItem&)> onCode);
+// The menu: the clearing item (" (< Leegmaken >)", id -1), then a code item
+// per row of the codes (AC_CODE, AC_OMSCHRIJVING, AC_ID) in their order.
+void FillCodeMenu(QMenu& menu, TDataSet& codes);
+// The calendar's selection in the from-to frame (see the details' Part).
+void ShowSelection(const TQumoCalendar& kalender, TVanTotFrame& frame);
+// The year grid (GJaar): 13 rows, 32 columns, no headers, read-only.
+TCalendarGrid* JaarGrid(QWidget* parent);
+// Its month names (from the start's month) in column 0 and day numbers
+// in row 0, then entry i of the codes at column i mod 31 + 1, row i div 31
+// + 1.
+void FillJaarGrid(TCalendarGrid& grid, const QDate& start, const QStringList& codes);
+// The week grid (GWeek) of 7 columns and 2 rows with its label beside it.
+QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid);
+// Row 0 the weekday names, row 1 the day codes.
+void FillWeekGrid(TCalendarGrid& grid, const QStringList& codes);
+
+} // namespace Kalenderdelen
 
 class TKalenderDetailsForm : public TQumoDBForm
 {

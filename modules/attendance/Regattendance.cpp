@@ -10,6 +10,8 @@
 #include "Frmafwingavedoorouderis.h"
 #include "Frmkalender.h"
 #include "Frmkalenderdetails.h"
+#include "Frmklasafwezigheidsingave.h"
+#include "Frmleerlingafwezig.h"
 #include "Frmklaskalenders.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -84,6 +86,12 @@ constexpr std::array<TRegistratie, 38> cRegistraties{{
      310},
 }};
 
+// Screens whose menu entry opens on a list of this module: without that
+// list the screen is reachable only through its links.
+constexpr std::array<std::pair<const char*, const char*>, 1> cMenuBrowses{{
+    {"TLeerlingAfwezigForm", "TAfwBrowseLeerlingenForm"},
+}};
+
 int InitCounter = 0;
 
 // The counter counts back when the module's library goes.
@@ -93,6 +101,14 @@ struct TFinalization
 } Finalization;
 
 } // namespace
+
+QString MenuPath(const TRegistratie& row)
+{
+    for (const auto& [screen, browse] : cMenuBrowses)
+        if (qstrcmp(screen, row.ClassName) == 0 && !ModuleClass(QString::fromLatin1(browse)).IsValid())
+            return QString();
+    return QString::fromUtf8(row.MenuPath);
+}
 
 std::span<const TRegistratie> Registraties()
 {
@@ -107,7 +123,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwConsultBrowseInstellingenForm>(), FormClass<TAfwRegistratiesBrowseInstForm>(),
         FormClass<TAfwBrowseKlassenForm>(),          FormClass<TAfwezigheidscodesForm>(),
         FormClass<TKalenderForm>(),                  FormClass<TKalenderDetailsForm>(),
-        FormClass<TKlasKalendersForm>(),
+        FormClass<TKlasKalendersForm>(),             FormClass<TKlasAfwezigheidsIngaveForm>(),
+        FormClass<TLeerlingAfwezigForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
@@ -136,8 +153,7 @@ void Register(TFormManager& manager)
         if (row.Dialog != 0)
             manager.RegisterDialog(formClass, module).Number = row.Dialog;
         else
-            manager.RegisterModuleForm(formClass, module, QString::fromUtf8(row.MenuPath),
-                                       QString::fromUtf8(row.TopMenu));
+            manager.RegisterModuleForm(formClass, module, MenuPath(row), QString::fromUtf8(row.TopMenu));
     }
     // The parents' reports and the list of institution groups they follow:
     // in no menu; they open after login or by class name.

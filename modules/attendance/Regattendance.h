@@ -34,6 +34,9 @@ struct TRegistratie
 std::span<const TRegistratie> Registraties();
 // The class of a row when the module has it; an invalid class otherwise.
 TQumoFormClass ModuleClass(const QString& className);
+// The menu path a row registers with: empty for a screen whose menu opens
+// on a list the module does not have yet.
+QString MenuPath(const TRegistratie& row);
 // How often the registration ran since the module was loaded (it
 // registers on the first run only).
 int InitCount();

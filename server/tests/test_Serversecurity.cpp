@@ -171,6 +171,45 @@ TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
 
 // --- free selects
 
+TEST_F(ServerTest, AComputedProviderIsReadWithItsRightAndNeverWritten)
+{
+    TComputedProvider computed;
+    TPacketField tot;
+    tot.Name = QStringLiteral("TOT");
+    tot.DataType = TFieldType::ftInteger;
+    computed.Params = {tot};
+    computed.RightsKey = QStringLiteral("TTelForm");
+    computed.Rows = [](TEmbeddedSession& session, const TParamValues& params) {
+        TDataPacket packet;
+        TPacketField getal;
+        getal.Name = QStringLiteral("GETAL");
+        getal.DataType = TFieldType::ftInteger;
+        packet.Fields = {getal};
+        const int count = session.Exec(QStringLiteral("SELECT COUNT(*) FROM KLAS")).next() ? params.value(0).Value.toInt() : 0;
+        for (int i = 1; i <= count; ++i)
+            packet.Rows.append(QVariantList{i});
+        return packet;
+    };
+    Server->RegisterComputedProvider(QStringLiteral("DSPTel"), computed);
+    // A name of the catalog stays the catalog's.
+    EXPECT_SERVER_ERROR(Server->RegisterComputedProvider(QStringLiteral("DSPSelectIS"), computed), "bestaat al");
+
+    EXPECT_TRUE(Session->GetProviderNames().contains(QStringLiteral("DSPTel")));
+    ASSERT_EQ(Session->GetProviderParams(QStringLiteral("dsptel")).size(), 1);
+    const TDataPacket rows = Session->GetRecords(QStringLiteral("DSPTel"), Params({{"TOT", 3}}));
+    ASSERT_EQ(rows.Rows.size(), 3);
+    EXPECT_TRUE(rows.Fields.first().ReadOnly);
+    EXPECT_SERVER_ERROR(Session->ApplyUpdates(QStringLiteral("DSPTel"), {}, {Delete(Params({{"GETAL", 1}}))}, 0),
+                        "kan geen wijzigingen bewaren");
+
+    AddUser(QStringLiteral("els"));
+    auto els = UserSession(QStringLiteral("els"));
+    EXPECT_SERVER_ERROR(els->GetRecords(QStringLiteral("DSPTel"), Params({{"TOT", 1}})),
+                        "Onvoldoende rechten: lezen voor TTelForm");
+    Server->SetUserRights(QStringLiteral("els"), QStringLiteral("TTelForm"), urRead);
+    EXPECT_EQ(els->GetRecords(QStringLiteral("DSPTel"), Params({{"TOT", 1}})).Rows.size(), 1);
+}
+
 TEST_F(ServerTest, FreeSelectReadsWithBoundParameters)
 {
     const TDataPacket packet = Session->OpenFreeSelect(

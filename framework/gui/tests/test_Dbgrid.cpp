@@ -13,8 +13,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStandardItem>
 #include <QTemporaryDir>
 
@@ -447,6 +449,120 @@ TEST(DbGridLocal, ALookupColumnCopiesTheChosenRowAndAButtonColumnActsOnItsRow)
     grid.ClickButton(0, QStringLiteral("NR"));
     EXPECT_EQ(clicked, QList<int>{3});
     EXPECT_EQ(rows.RecNo(), 3);
+}
+
+TEST(DbGridLocal, TypedColumnsTakeTheTextAndDeleteClearsTheCell)
+{
+    TDataSet codes, rows;
+    FillCodes(codes, rows);
+    TDataSource source(&rows);
+    TQumoDBgrid grid;
+    grid.resize(500, 300);
+    grid.SetDataSource(&source);
+    grid.SetReadOnly(false);
+    grid.SetLookupColumn(QStringLiteral("CODE"), &codes, {QStringLiteral("CODE"), QStringLiteral("OMS")},
+                         {{QStringLiteral("CODE"), QStringLiteral("CODE")}, {QStringLiteral("CODE_ID"), QStringLiteral("ID")}},
+                         true);
+    grid.SetEditColumn(QStringLiteral("KNOP"));
+    grid.show();
+    const auto type = [&](int row, const char* field, const QString& text) {
+        const QModelIndex cell = grid.Model().index(row, grid.ColumnByName(QString::fromLatin1(field)));
+        grid.setCurrentIndex(cell);
+        // The first character opens the editor with it; the rest go to it.
+        QKeyEvent first(QEvent::KeyPress, 0, Qt::NoModifier, text.left(1));
+        QApplication::sendEvent(&grid, &first);
+        ASSERT_NE(grid.indexWidget(cell), nullptr);
+        auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(cell));
+        QWidget* target = combo ? combo->lineEdit() : grid.indexWidget(cell);
+        for (int i = 1; i < text.size(); ++i) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, 1));
+            QApplication::sendEvent(target, &press);
+        }
+        QWidget* editor = grid.indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        // Leaving the cell writes it.
+        grid.itemDelegate()->setModelData(editor, grid.model(), cell);
+    };
+    // A text of no list row goes into the first field as typed; the id stays.
+    type(1, "CODE", QStringLiteral("zz"));
+    EXPECT_EQ(rows.RecNo(), 2);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CODE"))->AsString(), QStringLiteral("zz"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("CODE_ID"))->AsInteger(), 1);
+    // A text column takes the text, starting from the typed character.
+    type(1, "KNOP", QStringLiteral("x"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("KNOP"))->AsString(), QStringLiteral("x"));
+    rows.Post();
+    // Delete clears every field the look-up column assigns.
+    grid.setCurrentIndex(grid.Model().index(2, grid.ColumnByName(QStringLiteral("CODE"))));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &del);
+    EXPECT_EQ(rows.RecNo(), 3);
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("CODE"))->IsNull());
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("CODE_ID"))->IsNull());
+    // Not on a column the user does not edit.
+    rows.Post();
+    grid.setCurrentIndex(grid.Model().index(0, grid.ColumnByName(QStringLiteral("NR"))));
+    QApplication::sendEvent(&grid, &del);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("NR"))->AsInteger(), 1);
+}
+
+TEST(DbGridLocal, FrozenColumnsStayWhileTheGridScrollsSideways)
+{
+    TDataSet rows;
+    for (int i = 0; i < 12; ++i)
+        rows.FieldDefs().Add(QStringLiteral("F%1").arg(i), TFieldType::ftString, 10);
+    rows.CreateDataSet();
+    for (int r = 0; r < 30; ++r) {
+        rows.Append();
+        for (int i = 0; i < 12; ++i)
+            rows.Fields(i)->SetAsString(QStringLiteral("%1-%2").arg(r).arg(i));
+        rows.Post();
+    }
+    rows.First();
+    TDataSource source(&rows);
+    TQumoDBgrid grid;
+    grid.resize(400, 200);
+    grid.SetDataSource(&source);
+    for (int i = 0; i < 12; ++i)
+        grid.setColumnWidth(i, 80);
+    grid.SetColumnVisible(QStringLiteral("F0"), false);
+    grid.SetFrozenColumns(2);
+    grid.show();
+    QApplication::processEvents();
+    QTableView* frozen = grid.FrozenView();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    // The first two visible columns, as wide as the grid's.
+    QStringList shown;
+    for (int c = 0; c < 12; ++c)
+        if (!frozen->isColumnHidden(c))
+            shown << grid.Model().ColumnField(c)->FieldName();
+    EXPECT_EQ(shown, (QStringList{"F1", "F2"}));
+    EXPECT_EQ(frozen->width(), 160);
+    EXPECT_EQ(frozen->columnWidth(1), 80);
+    // Scrolling sideways moves the grid but not the band; a cell that would
+    // end under the band comes out from under it.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    const int x = frozen->x();
+    grid.scrollTo(grid.Model().index(0, 3));
+    EXPECT_GE(grid.columnViewportPosition(3), 160);
+    EXPECT_EQ(frozen->x(), x);
+    // Up and down the band follows the rows.
+    grid.verticalScrollBar()->setValue(10);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), 10);
+    // A moved column joins the band when it comes first.
+    grid.SetColumnOrder({QStringLiteral("F5")});
+    shown.clear();
+    for (int visual = 0; visual < frozen->horizontalHeader()->count(); ++visual) {
+        const int c = frozen->horizontalHeader()->logicalIndex(visual);
+        if (!frozen->isColumnHidden(c))
+            shown << grid.Model().ColumnField(c)->FieldName();
+    }
+    EXPECT_EQ(shown, (QStringList{"F5", "F1"}));
+    // A column colour paints every cell of the column.
+    grid.SetColumnColor(QStringLiteral("F3"), Qt::lightGray);
+    EXPECT_EQ(grid.Model().data(grid.Model().index(4, 3), Qt::BackgroundRole).value<QColor>(), QColor(Qt::lightGray));
+    EXPECT_FALSE(grid.Model().data(grid.Model().index(4, 4), Qt::BackgroundRole).isValid());
 }
 
 TEST(DbGridLocal, RowsAreDraggedOnlyBetweenGridsThatAcceptEachOther)

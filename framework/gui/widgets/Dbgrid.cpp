@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QHeaderView>
@@ -388,6 +390,10 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
                     return color;
             }
         }
+        if (!FColumnColors.isEmpty() && !checkColumn)
+            if (const TField* field = ColumnField(column))
+                if (const auto it = FColumnColors.constFind(field->FieldName().toUpper()); it != FColumnColors.constEnd())
+                    return *it;
         return QVariant();
     case Qt::TextAlignmentRole: {
         TField* field = checkColumn ? nullptr : ColumnField(column);
@@ -420,6 +426,16 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
     }
     TField* field = ColumnField(section);
     return field ? field->DisplayLabel() : QString();
+}
+
+void TQumoDBGridModel::SetColumnColor(const QString& fieldName, const QColor& color)
+{
+    if (color.isValid())
+        FColumnColors.insert(fieldName.toUpper(), color);
+    else
+        FColumnColors.remove(fieldName.toUpper());
+    if (FRowCount > 0 && !FColumns.isEmpty())
+        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 Qt::ItemFlags TQumoDBGridModel::flags(const QModelIndex& index) const
@@ -459,6 +475,7 @@ struct TQumoDBgrid::TColumnJobs
         TDataSet* List = nullptr;
         QStringList ListFields;
         QList<std::pair<QString, QString>> Assign;
+        bool Typing = false;
     };
     struct TButton
     {
@@ -468,6 +485,9 @@ struct TQumoDBgrid::TColumnJobs
     // By field name in capitals.
     QHash<QString, TLookup> Lookups;
     QHash<QString, TButton> Buttons;
+    QSet<QString> Edits;
+    // The editor opens on a typed character: it starts empty.
+    bool TypedStart = false;
 };
 
 // Draws the button columns and makes the drop-down of the look-up columns.
@@ -514,11 +534,24 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (IsEdit(index.column())) {
+            auto* edit = new QLineEdit(parent);
+            edit->setObjectName(QStringLiteral("TextEditor"));
+            const TField* field = FGrid->Model().ColumnField(index.column());
+            if (field && field->Size() > 0)
+                edit->setMaxLength(field->Size());
+            return edit;
+        }
         const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
         if (!lookup || !lookup->List)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setObjectName(QStringLiteral("LookupEditor"));
+        if (lookup->Typing) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+        }
         auto* rows = new QStandardItemModel(combo);
         QStringList titles;
         for (const QString& name : lookup->ListFields) {
@@ -548,6 +581,11 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && IsEdit(index.column())) {
+            const TField* field = FGrid->Model().ColumnField(index.column());
+            edit->setText(FGrid->FColumnJobs->TypedStart || !field ? QString() : field->AsString());
+            return;
+        }
         const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
         auto* combo = qobject_cast<QComboBox*>(editor);
         if (!lookup || !combo || lookup->Assign.isEmpty()) {
@@ -566,33 +604,75 @@ public:
                 break;
             }
         }
+        if (combo->isEditable())
+            combo->setEditText(FGrid->FColumnJobs->TypedStart ? QString() : field ? field->AsString() : QString());
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && IsEdit(index.column())) {
+            const TField* column = FGrid->Model().ColumnField(index.column());
+            if (!column)
+                return;
+            const QString name = column->FieldName();
+            const QString text = edit->text();
+            WriteRow(index.row(), [&](TDataSet& ds) {
+                TField* field = ds.FieldByName(name);
+                if (field->AsString() != text)
+                    field->SetAsString(text);
+            });
+            return;
+        }
         const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
         auto* combo = qobject_cast<QComboBox*>(editor);
         if (!lookup || !combo) {
             QStyledItemDelegate::setModelData(editor, model, index);
             return;
         }
+        // A typed text that is not a row's goes into the first field as typed.
+        if (combo->isEditable() && !lookup->Assign.isEmpty()
+            && (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != combo->currentText())) {
+            const QString text = combo->currentText();
+            const QString name = lookup->Assign.first().first;
+            WriteRow(index.row(), [&](TDataSet& ds) {
+                TField* field = ds.FieldByName(name);
+                if (field->AsString() != text)
+                    field->SetAsString(text);
+            });
+            return;
+        }
         if (combo->currentIndex() < 0)
             return;
         const QVariantList values = combo->itemData(combo->currentIndex()).toList();
+        WriteRow(index.row(), [&](TDataSet& ds) {
+            for (int i = 0; i < lookup->Assign.size() && i < values.size(); ++i)
+                ds.FieldByName(lookup->Assign.at(i).first)->SetValue(values.at(i));
+        });
+    }
+
+    // Puts the dataset on the row in the edit state and writes into it (an
+    // error is shown).
+    void WriteRow(int row, const std::function<void(TDataSet& ds)>& write) const
+    {
         Qumodlg::RunAction([&] {
             TDataSet* ds = FGrid->DataSet();
             if (!ds || !ds->Active())
                 return;
-            if (ds->RecNo() != index.row() + 1)
-                ds->SetRecNo(index.row() + 1);
+            if (ds->RecNo() != row + 1)
+                ds->SetRecNo(row + 1);
             if (ds->State() == dsBrowse)
                 ds->Edit();
-            for (int i = 0; i < lookup->Assign.size() && i < values.size(); ++i)
-                ds->FieldByName(lookup->Assign.at(i).first)->SetValue(values.at(i));
+            write(*ds);
         });
     }
 
 private:
+    bool IsEdit(int column) const
+    {
+        const TField* field = FGrid->Model().ColumnField(column);
+        return field && FGrid->FColumnJobs->Edits.contains(field->FieldName().toUpper());
+    }
+
     const TQumoDBgrid::TColumnJobs::TButton* Button(int column) const
     {
         return OfColumn(FGrid->FColumnJobs->Buttons, column);
@@ -764,9 +844,14 @@ void TQumoDBgrid::SetColumnOrder(const QStringList& fieldNames)
 }
 
 void TQumoDBgrid::SetLookupColumn(const QString& fieldName, TDataSet* list, const QStringList& listFields,
-                                  const QList<std::pair<QString, QString>>& assign)
+                                  const QList<std::pair<QString, QString>>& assign, bool typing)
 {
-    FColumnJobs->Lookups.insert(fieldName.toUpper(), TColumnJobs::TLookup{list, listFields, assign});
+    FColumnJobs->Lookups.insert(fieldName.toUpper(), TColumnJobs::TLookup{list, listFields, assign, typing});
+}
+
+void TQumoDBgrid::SetEditColumn(const QString& fieldName)
+{
+    FColumnJobs->Edits.insert(fieldName.toUpper());
 }
 
 void TQumoDBgrid::SetCheckBoxColumn(const QString& fieldName)
@@ -801,7 +886,34 @@ bool TQumoDBgrid::CanEditColumn(int column) const
     const TDataSet* ds = DataSet();
     if (FReadOnly || !field || !ds || !ds->Active() || ds->ReadOnly() || ds->IsEmpty() || field->ReadOnly())
         return false;
-    return FColumnJobs->Lookups.contains(field->FieldName().toUpper());
+    const QString name = field->FieldName().toUpper();
+    return FColumnJobs->Lookups.contains(name) || FColumnJobs->Edits.contains(name);
+}
+
+bool TQumoDBgrid::ClearColumn(int column)
+{
+    const TField* field = FModel->ColumnField(column);
+    if (!field || !CanEditColumn(column) || !currentIndex().isValid())
+        return false;
+    QStringList names{field->FieldName()};
+    if (const auto it = FColumnJobs->Lookups.constFind(field->FieldName().toUpper());
+        it != FColumnJobs->Lookups.constEnd() && !it->Assign.isEmpty()) {
+        names.clear();
+        for (const auto& pair : it->Assign)
+            names.append(pair.first);
+    }
+    const int row = currentIndex().row();
+    Qumodlg::RunAction([&] {
+        TDataSet* ds = DataSet();
+        if (ds->RecNo() != row + 1)
+            ds->SetRecNo(row + 1);
+        if (ds->State() == dsBrowse)
+            ds->Edit();
+        for (const QString& name : std::as_const(names))
+            if (TField* target = ds->FindField(name); target && !target->IsNull())
+                target->Clear();
+    });
+    return true;
 }
 
 void TQumoDBgrid::SaveLayout(TCustomIniFile& ini, const QString& section) const
@@ -938,6 +1050,31 @@ void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const bool printable = !text.isEmpty() && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && state() != EditingState && CanEditColumn(current.column())) {
+        const TField* field = FModel->ColumnField(current.column());
+        const QString name = field ? field->FieldName().toUpper() : QString();
+        const auto lookup = FColumnJobs->Lookups.constFind(name);
+        const bool typed = FColumnJobs->Edits.contains(name)
+            || (lookup != FColumnJobs->Lookups.constEnd() && lookup->Typing);
+        if (printable && typed) {
+            // The editor starts with the typed character.
+            const EditTriggers triggers = editTriggers();
+            setEditTriggers(triggers | AnyKeyPressed);
+            FColumnJobs->TypedStart = true;
+            const bool editing = edit(current, AnyKeyPressed, event);
+            FColumnJobs->TypedStart = false;
+            setEditTriggers(triggers);
+            if (editing) {
+                event->accept();
+                return;
+            }
+        }
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && ClearColumn(current.column())) {
+            event->accept();
+            return;
+        }
+    }
     if (printable && !(text == QStringLiteral(" ") && FSearch.isEmpty())) {
         if (!FSearchTimer.isValid() || FSearchTimer.elapsed() > 1500)
             FSearch.clear();
@@ -1116,10 +1253,141 @@ void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     }
     FFollowing = false;
     // Moving may have rebuilt the rows (a screen that reads details on a
-    // scroll); the view then lost its current row while it was not
-    // following, and a later focus would move the dataset back to the first.
-    if (currentIndex().row() != ds->RecNo() - 1)
-        FollowCursor(ds->RecNo() - 1);
+    // scroll, a post of the row left); the view then lost its current cell
+    // while it was not following, and a later focus would move the dataset
+    // back to the first. The cell the user chose stays chosen.
+    if (currentIndex().row() != ds->RecNo() - 1 || currentIndex().column() != current.column()) {
+        const int row = ds->RecNo() - 1;
+        FollowCursor(row);
+        if (row >= 0 && row < FModel->rowCount() && currentIndex().column() != current.column()) {
+            FFollowing = true;
+            setCurrentIndex(FModel->index(row, current.column()));
+            FFollowing = false;
+        }
+    }
+}
+
+// --- frozen columns
+
+void TQumoDBgrid::SetFrozenColumns(int count)
+{
+    FFrozenCount = qMax(0, count);
+    if (FFrozenCount > 0 && !FFrozen) {
+        FFrozen = new QTableView(this);
+        FFrozen->setObjectName(QStringLiteral("FrozenColumns"));
+        FFrozen->setModel(FModel.get());
+        // A delegate of its own: editors opened in one view are closed by that view.
+        FFrozen->setItemDelegate(new TQumoDBGridDelegate(this));
+        FFrozen->setSelectionModel(selectionModel());
+        FFrozen->setSelectionBehavior(selectionBehavior());
+        FFrozen->setSelectionMode(selectionMode());
+        FFrozen->setEditTriggers(editTriggers());
+        FFrozen->setFocusPolicy(Qt::NoFocus);
+        FFrozen->verticalHeader()->hide();
+        FFrozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        FFrozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        FFrozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        FFrozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FFrozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FFrozen->setVerticalScrollMode(verticalScrollMode());
+        FFrozen->setFrameShape(QFrame::NoFrame);
+        QPalette band = FFrozen->palette();
+        band.setColor(QPalette::Base, palette().color(QPalette::Window));
+        FFrozen->setPalette(band);
+        viewport()->stackUnder(FFrozen);
+        setHorizontalScrollMode(ScrollPerPixel);
+        connect(FFrozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, FFrozen->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(FFrozen->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int column) { SortByColumn(column); });
+        connect(FFrozen, &QAbstractItemView::doubleClicked, this, [this] {
+            if (OnDblClick)
+                OnDblClick();
+        });
+        const auto sync = [this] { SyncFrozen(); };
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, sync);
+        connect(horizontalHeader(), &QHeaderView::sectionMoved, this, sync);
+        connect(FModel.get(), &QAbstractItemModel::modelReset, this, sync);
+        connect(FModel.get(), &QAbstractItemModel::rowsInserted, this, sync);
+        connect(FModel.get(), &QAbstractItemModel::rowsRemoved, this, sync);
+    }
+    SyncFrozen();
+}
+
+int TQumoDBgrid::FrozenWidth() const
+{
+    if (!FFrozen || FFrozenCount == 0)
+        return 0;
+    int width = 0;
+    int shown = 0;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count() && shown < FFrozenCount; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (isColumnHidden(logical))
+            continue;
+        width += columnWidth(logical);
+        ++shown;
+    }
+    return width;
+}
+
+void TQumoDBgrid::SyncFrozen()
+{
+    if (!FFrozen || FSyncingFrozen)
+        return;
+    FSyncingFrozen = true;
+    // The frozen view shows the grid's columns in the grid's order, only
+    // the first visible ones.
+    const QHeaderView* header = horizontalHeader();
+    QHeaderView* frozenHeader = FFrozen->horizontalHeader();
+    int shown = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (frozenHeader->visualIndex(logical) != visual)
+            frozenHeader->moveSection(frozenHeader->visualIndex(logical), visual);
+        const bool frozen = !isColumnHidden(logical) && shown < FFrozenCount;
+        if (frozen)
+            ++shown;
+        FFrozen->setColumnHidden(logical, !frozen);
+        if (frozen)
+            FFrozen->setColumnWidth(logical, columnWidth(logical));
+    }
+    FFrozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    FFrozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    const int width = FrozenWidth();
+    // Without rows the grid's own text shows in the middle; the frozen
+    // columns' titles are the grid's own below it then.
+    FFrozen->setVisible(width > 0 && FModel->rowCount() > 0);
+    FFrozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
+                         viewport()->height() + horizontalHeader()->height());
+    FFrozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    FSyncingFrozen = false;
+}
+
+void TQumoDBgrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    SyncFrozen();
+}
+
+void TQumoDBgrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    SyncFrozen();
+}
+
+void TQumoDBgrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    // A cell behind the frozen band is brought out from under it.
+    if (!FFrozen || !index.isValid() || !FFrozen->isVisible() || !FFrozen->isColumnHidden(index.column()))
+        return;
+    const int left = columnViewportPosition(index.column());
+    const int band = FrozenWidth();
+    if (left < band)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (band - left));
 }
 
 void TQumoDBgrid::FollowCursor(int row)

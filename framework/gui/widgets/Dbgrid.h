@@ -44,6 +44,23 @@
 //                           {{"AF_CODE_FKP", "AC_ID"}, {"AF_CODE", "AC_CODE"}});
 //     grid->SetButtonColumn("BRIEFJE", "...", [this] { ToonBriefje(); });
 //
+// A text column (SetEditColumn) is typed in: the typed text goes into the
+// field of the current row. A look-up column made with `typing` on also
+// takes typed text: a text that is not the text of a list row goes into the
+// first assigned field as typed (the screen's OnChange of that field makes
+// of it what it must). Typing a character on an editable cell starts its
+// editor with that character; Delete on it clears the column's field (for a
+// look-up column every assigned field).
+//
+// Frozen columns (SetFrozenColumns): the first n visible columns stay in
+// place when the grid scrolls sideways, drawn on the window colour as a
+// fixed band; they scroll up and down with the rows. SetColumnColor gives
+// the cells of one column a background of their own.
+//
+//     grid->SetFrozenColumns(3);                    // "Nr", surname, first name
+//     grid->SetEditColumn("J_EXTRALONGTEXT2");
+//     grid->SetColumnColor("VERLOFVM", Qt::lightGray);
+//
 // Dragging rows to another grid: a grid that accepts drops from another
 // (AcceptDragsFrom) lets the user drag from that grid's data cells with the
 // left button held; the drag starts after DragThreshold pixels (3) of
@@ -129,6 +146,9 @@ public:
     void SetRowChecked(int row, bool checked);
 
     std::function<QColor(const TGridRow& row)> OnGetRowColor;
+    // The background of every cell of the field's column (below a row
+    // colour); an invalid colour removes it.
+    void SetColumnColor(const QString& fieldName, const QColor& color);
     // Whether the tick of a row may change (every row unless set); a row
     // that may not keeps its tick.
     std::function<bool(int row)> OnCanCheckRow;
@@ -170,6 +190,7 @@ private:
     TIDList* FCheckList = nullptr;
     QString FCheckIdField;
     QStringList FCheckBoxFields; // in capitals
+    QHash<QString, QColor> FColumnColors; // by field name in capitals
     int FRowCount = 0;
     mutable QHash<int, QVariantList> FCache;
     mutable bool FFilling = false;
@@ -210,7 +231,22 @@ public:
     // Editable only while the grid is not read-only and the dataset and the
     // field allow changes.
     void SetLookupColumn(const QString& fieldName, TDataSet* list, const QStringList& listFields,
-                         const QList<std::pair<QString, QString>>& assign);
+                         const QList<std::pair<QString, QString>>& assign, bool typing = false);
+    // The field's column is typed in (see the header), under the same
+    // conditions as a look-up column.
+    void SetEditColumn(const QString& fieldName);
+    // The first `count` visible columns stay in place (see the header); 0:
+    // none.
+    int FrozenColumns() const { return FFrozenCount; }
+    void SetFrozenColumns(int count);
+    // The view that shows the frozen columns over the grid (nullptr before
+    // SetFrozenColumns).
+    QTableView* FrozenView() const { return FFrozen; }
+    void SetColumnColor(const QString& fieldName, const QColor& color) { FModel->SetColumnColor(fieldName, color); }
+    // Whether the user may edit the column's cells now.
+    bool CanEditColumn(int column) const;
+    // Also brings a cell out from under the frozen columns.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     // The field's column shows a button with the caption in every row; a
     // click makes its row current and runs `onClick` (an error is shown).
     void SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick);
@@ -284,13 +320,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct TColumnJobs;
     friend class TQumoDBGridDelegate;
     void FollowCursor(int row);
     QString SearchField() const;
-    bool CanEditColumn(int column) const;
+    bool ClearColumn(int column);
+    void SyncFrozen();
+    int FrozenWidth() const;
 
     std::unique_ptr<TQumoDBGridModel> FModel;
     std::unique_ptr<TColumnJobs> FColumnJobs;
@@ -305,6 +345,9 @@ private:
     QList<QPointer<TQumoDBgrid>> FDragSources;
     int FDragTargets = 0;
     int FDragThreshold = 3;
+    QTableView* FFrozen = nullptr;
+    int FFrozenCount = 0;
+    bool FSyncingFrozen = false;
     QPoint FDragStart;
     bool FDragPossible = false;
 };

@@ -186,3 +186,33 @@ TEST_F(AfwezigheidsingaveTest, PupilAbsencesShowOtherSchoolButWriteOnlyOwn)
     afw.ApplyUpdates(0);
     EXPECT_EQ(Value(S("SELECT AF_COMMENTAAR FROM AFWEZIGHEID WHERE AF_ID = 101")).toString(), S("Griep, met koorts"));
 }
+
+TEST_F(AfwezigheidsingaveTest, ThePupilsSituationAndClassCalendarAreComputedPerEnrolment)
+{
+    TQumoClientDataSet leerplichtig(S("DSPLeerplichtig"));
+    leerplichtig.ParamByName(S("IU_ID"))->SetValue(1);
+    leerplichtig.ParamByName(S("WERKDATUM"))->SetValue(QDate(2026, 12, 17));
+    leerplichtig.Open();
+    ASSERT_EQ(leerplichtig.RecordCount(), 1);
+    EXPECT_EQ(leerplichtig.FieldByName(S("LEERPLICHTIG"))->AsInteger(), 0);
+    EXPECT_EQ(leerplichtig.FieldByName(S("P_CODE"))->AsString(), S("221"));
+
+    TQumoClientDataSet loopbaan(S("DSPLeerlingAfwLoopbaan"));
+    loopbaan.ParamByName(S("IU_ID"))->SetValue(1);
+    loopbaan.ParamByName(S("WERKDATUM"))->SetValue(QDate(2026, 12, 17));
+    loopbaan.Open();
+    ASSERT_EQ(loopbaan.RecordCount(), 1);
+    EXPECT_EQ(loopbaan.FieldByName(S("LB_VAN"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(loopbaan.FieldByName(S("KL_KALENDER_FK"))->AsInteger(), 2102);
+    const QStringList dagen = loopbaan.FieldByName(S("KA_KalenderDetails"))->AsString().split(QLatin1Char('\n'));
+    ASSERT_EQ(dagen.size(), 372);
+    // Month slot times 31 plus the day minus 1, from September.
+    const auto dag = [&](int maand, int d) { return dagen.at((maand + 12 - 9) % 12 * 31 + d - 1); };
+    EXPECT_EQ(dag(12, 7), S("@"));
+    EXPECT_EQ(dag(12, 9), S("@_"));
+    EXPECT_EQ(dag(12, 12), S("WE@WE"));
+    EXPECT_EQ(dag(12, 21), S("VA@VA"));
+    EXPECT_EQ(dag(11, 18), S("*@*"));
+    // Nothing is written through it.
+    EXPECT_ANY_THROW(FServer.Session()->ApplyUpdates(S("DSPLeerlingAfwLoopbaan"), {}, {}, 0));
+}

@@ -210,7 +210,10 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
             continue;
         inOrder << S(row.ClassName);
         EXPECT_EQ(def->Module, S("attendance"));
-        EXPECT_EQ(def->MenuPath, S(row.MenuPath));
+        // The pupil's absences wait for their list to be in the menu.
+        const bool zonderLijst = S(row.ClassName) == S("TLeerlingAfwezigForm")
+                                 && !FormManager().FindFormDef(S("TAfwBrowseLeerlingenForm"));
+        EXPECT_EQ(def->MenuPath, zonderLijst ? QString() : S(row.MenuPath));
         EXPECT_EQ(def->TopMenu, S(row.TopMenu));
         EXPECT_EQ(def->Number, row.Dialog);
         TQumoForm* form = FormManager().CreateForm(nullptr, S(row.ClassName));
@@ -220,7 +223,8 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
     for (const char* built : {"TAfwBrowseInstellingenForm", "TAfwKalBrowseInstForm", "TAfwIngaveBrowseInstForm",
                               "TAfwProbleemBrowseInstForm", "TAfwConsultBrowseInstellingenForm",
                               "TAfwRegistratiesBrowseInstForm", "TAfwBrowseKlassenForm", "TAfwezigheidscodesForm",
-                              "TKalenderForm", "TKalenderDetailsForm", "TKlasKalendersForm"})
+                              "TKalenderForm", "TKalenderDetailsForm", "TKlasKalendersForm", "TKlasAfwezigheidsIngaveForm",
+                              "TLeerlingAfwezigForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 
@@ -284,32 +288,8 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
     }
 }
 
-// The entry screen of a class, as far as the class list knows it: a screen
-// with a class look-up LEKlas.
-class TKlasIngaveProbeForm : public TQumoDBForm
-{
-public:
-    explicit TKlasIngaveProbeForm(QWidget* parent = nullptr) : TQumoDBForm(parent)
-    {
-        Klassen = CreateClientDataSet(QStringLiteral("DSPBrowseKlassen"));
-        Klassen->ParamByName(QStringLiteral("IS_ID"))->SetValue(-1);
-        Klassen->ParamByName(QStringLiteral("WerkDatum"))->SetValue(QDate(2026, 12, 17));
-        LEKlas = new TQumoLookupEdit(this);
-        LEKlas->setObjectName(QStringLiteral("LEKlas"));
-        LEKlas->SetLookupDataSet(Klassen, QStringLiteral("KL_ID"), QStringLiteral("KL_CODE"));
-    }
-    void InitDataModule() override { Klassen->Open(); }
-    TQumoClientDataSet* Klassen = nullptr;
-    TQumoLookupEdit* LEKlas = nullptr;
-};
-
 TEST_F(AttendanceTest, TheClassListOpensTheEntryOnTheChosenClass)
 {
-    FormManager().RegisterModuleForm(
-        TQumoFormClass{S("TKlasAfwezigheidsIngaveForm"), [](QWidget* owner) -> TQumoForm* {
-                           return new TKlasIngaveProbeForm(owner);
-                       }},
-        S("attendance"), QString(), S("Leerlingen"));
     auto* instellingen = dynamic_cast<TBrowseBasisForm*>(FormManager().CreateForm(nullptr, S("TAfwIngaveBrowseInstForm")));
     ASSERT_NE(instellingen, nullptr);
     auto* klassen = dynamic_cast<TBrowseBasisForm*>(instellingen->OpenFormLink(S("Klassen")));
@@ -322,9 +302,12 @@ TEST_F(AttendanceTest, TheClassListOpensTheEntryOnTheChosenClass)
     ASSERT_GE(klassen->CDSBrowse()->RecordCount(), 1);
     klassen->CDSBrowse()->Last();
     const int klas = klassen->CDSBrowse()->FieldByName(S("KL_ID"))->AsInteger();
-    auto* ingave = dynamic_cast<TKlasIngaveProbeForm*>(klassen->OpenDefaultFormLink());
+    auto* ingave = dynamic_cast<TQumoDBForm*>(klassen->OpenDefaultFormLink());
     ASSERT_NE(ingave, nullptr);
-    EXPECT_EQ(ingave->LEKlas->GetLookupID(), klas);
+    EXPECT_EQ(ingave->ClassName(), S("TKlasAfwezigheidsIngaveForm"));
+    auto* klasKeuze = ingave->findChild<TQumoCustomLookupEdit*>(S("LEKlas"));
+    ASSERT_NE(klasKeuze, nullptr);
+    EXPECT_EQ(klasKeuze->GetLookupID(), klas);
 }
 
 } // namespace

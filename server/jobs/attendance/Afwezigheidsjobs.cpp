@@ -2,10 +2,13 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "types/Dbchecks.h"
+#include "types/Rangemanager.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -292,6 +295,151 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     return {};
 }
 
+// --- the computed providers of the entry per pupil
+
+constexpr auto cLeerlingRightsKey = "TLeerlingAfwezigForm";
+
+QVariant ParamValue(const TParamValues& params, const char* name)
+{
+    for (const TParamValue& param : params)
+        if (param.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return param.Value;
+    return QVariant();
+}
+
+TPacketField PacketField(const char* name, TFieldType type, int size = 0)
+{
+    TPacketField field;
+    field.Name = S(name);
+    field.DataType = type;
+    field.Size = size;
+    field.ReadOnly = true;
+    return field;
+}
+
+// The compulsory-schooling value of an enrolment on a date (as job 17
+// stores it for a class) and the main structure of its career line then.
+TDataPacket Leerplichtig(TEmbeddedSession& session, const TParamValues& params)
+{
+    const QVariant iuID = ParamValue(params, "IU_ID");
+    const QDate datum = AsDate(ParamValue(params, "WERKDATUM"));
+    TDataPacket packet;
+    packet.Fields = {PacketField("LEERPLICHTIG", TFieldType::ftInteger), PacketField("P_CODE", TFieldType::ftString, 10)};
+    // The career line of the date, else the enrolment's latest.
+    QSqlQuery q = session.Exec(
+        S("SELECT LL_GEBOORTEDATUM, P_CODE, CASE WHEN LB_VAN <= :DATUM AND LB_TOT >= :DATUM THEN 0 ELSE 1 END AS LATER "
+          "FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+          "LEFT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK "
+          "LEFT JOIN PARMTAB ON P_ID = AG_HOOFDSTRUCTUUR_FKP "
+          "WHERE IU_ID = :IU_ID ORDER BY LATER, LB_VAN DESC"),
+        {{S("IU_ID"), iuID}, {S("DATUM"), datum}});
+    if (!q.next())
+        return packet;
+    const QDate geboorte = AsDate(q.value(0));
+    const QString hoofdstructuur = q.value(1).toString().trimmed();
+    int leerplicht = 0;
+    if (hoofdstructuur.startsWith(QLatin1Char('1')) && geboorte.isValid() && datum.isValid()) {
+        if (Dbchecks::IsDeeltijdsLeerplichtig(geboorte, datum))
+            leerplicht = cDeeltijdsLeerplichtig;
+        else if (!Dbchecks::IsLeerplichtig(geboorte, datum))
+            leerplicht = cKleuterNietLeerplichtig;
+    }
+    packet.Rows.append({leerplicht, q.value(1).isNull() ? QVariant() : QVariant(hoofdstructuur)});
+    return packet;
+}
+
+// The day codes of a calendar for twelve months from the start, 31 per
+// month, one per line.
+QString KalenderJaar(TEmbeddedSession& session, int kalender, const QDate& start)
+{
+    TDataSet codes;
+    codes.FieldDefs().Add(S("AC_ID"), TFieldType::ftInteger);
+    codes.FieldDefs().Add(S("AC_CODE"), TFieldType::ftString, 5);
+    codes.FieldDefs().Add(S("AC_ZEROZU"), TFieldType::ftString, 1);
+    codes.FieldDefs().Add(S("AC_DISCIMUS"), TFieldType::ftString, 2);
+    codes.FieldDefs().Add(S("AC_VOORRANG"), TFieldType::ftInteger);
+    codes.CreateDataSet();
+    QSqlQuery c = session.Exec(S("SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG FROM ABSENTIECODE "
+                                 "JOIN SCHOOLKALENDER ON AK_INSTELLING_FK = AC_INSTELLING_FK WHERE AK_ID = :AK_ID"),
+                               {{S("AK_ID"), kalender}});
+    while (c.next()) {
+        codes.Append();
+        for (int i = 0; i < 5; ++i)
+            codes.Fields(i)->SetValue(c.value(i).isNull() ? QVariant()
+                                      : i == 0 || i == 4 ? QVariant(c.value(i).toInt())
+                                                         : QVariant(c.value(i).toString()));
+        codes.Post();
+    }
+    TDataSet rows;
+    const char* const names[] = {"KD_ID", "KD_VAN", "KD_VANUUR", "KD_TOT", "KD_TOTUUR", "KD_VANWEEKDAG",
+                                 "KD_TOTWEEKDAG", "KD_CODE_FKP"};
+    for (const char* name : names)
+        rows.FieldDefs().Add(S(name), QByteArray(name).endsWith("VAN") || QByteArray(name).endsWith("TOT")
+                                          ? TFieldType::ftDate
+                                          : TFieldType::ftInteger);
+    rows.CreateDataSet();
+    QSqlQuery r = session.Exec(S("SELECT KD_ID, KD_VAN, KD_VANUUR, KD_TOT, KD_TOTUUR, KD_VANWEEKDAG, KD_TOTWEEKDAG, "
+                                 "KD_CODE_FKP FROM KALENDERDETAIL WHERE KD_KALENDER_FK = :AK_ID ORDER BY KD_VAN, KD_ID"),
+                               {{S("AK_ID"), kalender}});
+    while (r.next()) {
+        rows.Append();
+        for (int i = 0; i < 8; ++i)
+            rows.Fields(i)->SetValue(i == 1 || i == 3 ? QVariant(AsDate(r.value(i))) : QVariant(r.value(i).toInt()));
+        rows.Post();
+    }
+    TDataSource source(&rows);
+    TRangeManager manager;
+    manager.SetDataSource(&source);
+    manager.SetID(S("KD_ID"));
+    manager.SetStartDate(S("KD_VAN"));
+    manager.SetEndDate(S("KD_TOT"));
+    manager.SetStartWeekDay(S("KD_VANWEEKDAG"));
+    manager.SetEndWeekDay(S("KD_TOTWEEKDAG"));
+    manager.SetStartHour(S("KD_VANUUR"));
+    manager.SetEndHour(S("KD_TOTUUR"));
+    manager.SetCode(S("KD_CODE_FKP"));
+    manager.SetWeekendCode(S("WE"));
+    manager.InitLookupList(&codes, true);
+    QStringList year;
+    manager.MapYear(start, year);
+    manager.SetDataSource(nullptr);
+    return year.join(QLatin1Char('\n'));
+}
+
+// The career lines of an enrolment in the school year of the work date,
+// each with its class's calendar as day codes of that school year.
+TDataPacket LeerlingAfwLoopbaan(TEmbeddedSession& session, const TParamValues& params)
+{
+    const QVariant iuID = ParamValue(params, "IU_ID");
+    const QDate werkdatum = AsDate(ParamValue(params, "WERKDATUM"));
+    TDataPacket packet;
+    packet.Fields = {PacketField("LB_VAN", TFieldType::ftDate), PacketField("LB_TOT", TFieldType::ftDate),
+                     PacketField("KL_KALENDER_FK", TFieldType::ftInteger),
+                     PacketField("KA_KalenderDetails", TFieldType::ftMemo)};
+    if (!werkdatum.isValid())
+        return packet;
+    const QDate start = Dbchecks::GetSchooljaarStartFrom(werkdatum);
+    const QDate einde = Dbchecks::GetSchooljaarEndExtFrom(werkdatum);
+    QSqlQuery q = session.Exec(S("SELECT LB_VAN, LB_TOT, KL_KALENDER_FK FROM LOOPBAAN "
+                                 "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                                 "WHERE LB_INUIT_FK = :IU_ID AND LB_VAN <= :EINDE AND LB_TOT >= :START "
+                                 "ORDER BY LB_VAN, LB_ID"),
+                               {{S("IU_ID"), iuID}, {S("START"), start}, {S("EINDE"), einde}});
+    QHash<int, QString> kalenders;
+    while (q.next()) {
+        const QVariant kalender = q.value(2);
+        QString dagen;
+        if (!kalender.isNull()) {
+            const int id = kalender.toInt();
+            if (!kalenders.contains(id))
+                kalenders.insert(id, KalenderJaar(session, id, start));
+            dagen = kalenders.value(id);
+        }
+        packet.Rows.append({AsDate(q.value(0)), AsDate(q.value(1)), kalender, dagen});
+    }
+    return packet;
+}
+
 } // namespace
 
 namespace Afwezigheidsjobs {
@@ -304,6 +452,14 @@ void RegisterAfwezigheidsJobs(TEmbeddedServer& server)
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     handler.RightsKey = S(cRightsKey);
     server.RegisterJobHandler(JobVerwerkenIngaveAfwezigheden, std::move(handler));
+
+    TPacketField iuID = PacketField("IU_ID", TFieldType::ftInteger);
+    iuID.ReadOnly = false;
+    TPacketField werkdatum = PacketField("WERKDATUM", TFieldType::ftDate);
+    werkdatum.ReadOnly = false;
+    server.RegisterComputedProvider(S("DSPLeerplichtig"), {{iuID, werkdatum}, &Leerplichtig, S(cLeerlingRightsKey)});
+    server.RegisterComputedProvider(S("DSPLeerlingAfwLoopbaan"),
+                                    {{iuID, werkdatum}, &LeerlingAfwLoopbaan, S(cLeerlingRightsKey)});
 }
 
 } // namespace Afwezigheidsjobs

@@ -23,6 +23,17 @@
 //     transaction. A code must be one of the institution's pupil codes.
 //     Running the job needs the edit right of the entry screen
 //     (TKlasAfwezigheidsIngaveForm).
+//
+// Computed providers (read right of TLeerlingAfwezigForm), both with the
+// parameters IU_ID (an enrolment) and WERKDATUM:
+//     "DSPLeerplichtig": one row, LEERPLICHTIG (the value job 17 stores in
+//     J_INTEGER13, for the enrolment on the date) and P_CODE (the main
+//     structure of its career line on the date, else of its latest).
+//     "DSPLeerlingAfwLoopbaan": the enrolment's career lines in the school
+//     year of the date (LB_VAN, LB_TOT, KL_KALENDER_FK of the class) with
+//     KA_KalenderDetails: the class calendar's day codes ("VM@NM") from
+//     1 September of that school year, 31 per month for twelve months
+//     (372 lines), empty for a class without calendar.
 
 #include "serverjobs_export.h"
 

@@ -1,0 +1,725 @@
+#include "Frmklasafwezigheidsingave.h"
+
+#include "Adminprefs.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
+#include "types/Admtypescodes.h"
+#include "types/Dbchecks.h"
+#include "types/Rangemanager.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int cJobIngave = 17;
+constexpr auto cIngaveProvider = "DSPAfwezigIngave";
+constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
+constexpr auto cKalDetailsProvider = "DSPKalenderDetailsOfKlas";
+constexpr auto cCheckKalenderProvider = "DSPCheckKlasKalender";
+constexpr auto cHoofdstructurenProvider = "DSPHsInKlas";
+// J_INTEGER13: a toddler not of compulsory school age; a pupil of the
+// added year of part-time compulsory schooling.
+constexpr int cNietLeerplichtig = 4;
+constexpr int cDeeltijdsLeerplichtig = 0x10000;
+constexpr int cLPBreedte = 28;
+
+constexpr auto cVoorbereiden = "V&oorbereiden";
+constexpr auto cVerwerken = "Ver&werken";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A calendar code that marks a half day without lessons.
+bool GeenLes(const QString& code)
+{
+    return Admtypes::CodeIsVerlof(code) || Admtypes::CodeIsPedStudiedag(code) || Admtypes::CodeIsFacultVerlofdag(code);
+}
+
+} // namespace
+
+TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
+    : TQumoDBForm(parent), FRangeManager(std::make_unique<TRangeManager>())
+{
+    SetCaption(S("LL Afwezigheden ingave afwezigheden per klas"));
+    SetGroup(S("Ingave afwezigheden"));
+    SetTabCaption(S("Afwezigheden Ingave per klas"));
+    SetDefaultBrowserForm(S("TAfwBrowseKlassenForm"));
+
+    CDSCodes = CreateClientDataSet(S(cCodesProvider), S("CDSCodes"));
+    CDSCodes->Sort(S("AC_CODE"));
+    CDSKalenderCodes = CreateClientDataSet(S(cCodesProvider), S("CDSKalenderCodes"));
+    CDSKalenderCodes->AfterOpen = [this](TDataSet& dataSet) { FRangeManager->InitLookupList(&dataSet, true); };
+    CDSKalDetails = CreateClientDataSet(S(cKalDetailsProvider), S("CDSKalDetails"));
+    DSKalDetails = CreateDataSource(CDSKalDetails);
+    CDSCheckKalender = CreateClientDataSet(S(cCheckKalenderProvider), S("CDSCheckKalender"));
+    CDSHoofdstructuren = CreateClientDataSet(S(cHoofdstructurenProvider), S("CDSHoofdstructuren"));
+
+    FRangeManager->SetDataSource(DSKalDetails);
+    FRangeManager->SetID(S("KD_ID"));
+    FRangeManager->SetStartDate(S("KD_VAN"));
+    FRangeManager->SetEndDate(S("KD_TOT"));
+    FRangeManager->SetStartWeekDay(S("KD_VANWEEKDAG"));
+    FRangeManager->SetEndWeekDay(S("KD_TOTWEEKDAG"));
+    FRangeManager->SetStartHour(S("KD_VANUUR"));
+    FRangeManager->SetEndHour(S("KD_TOTUUR"));
+    FRangeManager->SetCode(S("KD_Code_FKP"));
+    FRangeManager->SetWeekendCode(S("WE"));
+
+    // The rows of job 17: changes wait in the screen until processing.
+    CDSIngave = CreateClientDataSet(S(cIngaveProvider), S("CDSIngave"));
+    CDSIngave->SetAutoCommit(false);
+    CDSIngave->SetIDField(S("J_ID"));
+    for (const char* name : {"LL_ID", "LB_ID", "IU_ID", "IS_ID"})
+        CDSIngave->AddCalcField(S(name), TFieldType::ftInteger);
+    for (const char* name : {"IsLeerplichtig", "IsDeeltijdsLeerplichtig"})
+        CDSIngave->AddCalcField(S(name), TFieldType::ftString, 1);
+    for (const char* name : {"VerlofVM", "VerlofNM"})
+        CDSIngave->AddCalcField(S(name), TFieldType::ftString, 1);
+    CDSIngave->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
+    CDSIngave->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_ID", "ID"},
+                                  {"J_JOBID", "Job ID"},
+                                  {"J_INTEGER1", "Leerling ID"},
+                                  {"J_INTEGER2", "Loopbaan ID"},
+                                  {"J_INTEGER3", "Inschrijving ID"},
+                                  {"J_INTEGER12", "Nr"},
+                                  {"J_TEXT1", "Naam"},
+                                  {"J_TEXT2", "Voornaam"},
+                                  {"J_TEXT3", "Sortering naam"},
+                                  {"J_TEXT4", "Sortering voornaam"},
+                                  {"J_DATE1", "Geboortedatum"},
+                                  {"J_INTEGER6", "ID Bestaand VM"},
+                                  {"J_INTEGER7", "ID Bestaande Code VM"},
+                                  {"J_INTEGER9", "ID Bestaand NM"},
+                                  {"J_INTEGER10", "ID Bestaande Code NM"},
+                                  {"J_SHORTTEXT2", "VM"},
+                                  {"J_SHORTTEXT3", "NM"},
+                                  {"J_INTEGER8", "ID nieuwe code VM"},
+                                  {"J_INTEGER11", "ID nieuwe code NM"},
+                                  {"J_EXTRALONGTEXT1", "Bestaande opmerking VM"},
+                                  {"J_EXTRALONGTEXT3", "Bestaande opmerking NM"},
+                                  {"J_EXTRALONGTEXT2", "Opmerking VM"},
+                                  {"J_EXTRALONGTEXT4", "Opmerking NM"},
+                                  {"IsLeerplichtig", "LP"},
+                                  {"IsDeeltijdsLeerplichtig", "DLP"},
+                                  {"VerlofVM", "VM"},
+                                  {"VerlofNM", "NM"}});
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
+                            "J_TEXT3", "J_TEXT4", "J_DATE1", "J_INTEGER13", "J_INTEGER6", "J_INTEGER7", "J_INTEGER9",
+                            "J_INTEGER10", "J_INTEGER8", "J_INTEGER11", "J_EXTRALONGTEXT1", "J_EXTRALONGTEXT3",
+                            "LL_ID", "LB_ID", "IU_ID", "IS_ID"});
+        for (const char* name : {"J_INTEGER12", "J_TEXT1", "J_TEXT2", "IsLeerplichtig", "IsDeeltijdsLeerplichtig",
+                                 "VerlofVM", "VerlofNM"})
+            dataSet.FieldByName(S(name))->SetReadOnly(true);
+        dataSet.FieldByName(S("J_INTEGER12"))->SetDisplayWidth(4);
+        dataSet.FieldByName(S("J_TEXT1"))->SetDisplayWidth(20);
+        dataSet.FieldByName(S("J_TEXT2"))->SetDisplayWidth(16);
+        for (const char* name : {"J_SHORTTEXT2", "J_SHORTTEXT3", "VerlofVM", "VerlofNM"})
+            dataSet.FieldByName(S(name))->SetDisplayWidth(6);
+        for (const char* name : {"J_EXTRALONGTEXT2", "J_EXTRALONGTEXT4"})
+            dataSet.FieldByName(S(name))->SetDisplayWidth(30);
+        dataSet.FieldByName(S("J_SHORTTEXT2"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER8"); };
+        dataSet.FieldByName(S("J_SHORTTEXT3"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER11"); };
+    };
+    CDSIngave->AfterScroll = [this](TDataSet&) { SetCodeFilter(); };
+    DSIngave = CreateDataSource(CDSIngave);
+    SetMainDataSource(DSIngave);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    AddFormLink(S("LL Afwezigheden"), S("LL Afwezigheden"), S("TLeerlingAfwezigForm"), true);
+    AddFormLink(S("Contactgegevens"), S("Contactgegevens"), S("TLeerlingContactForm"));
+
+    // --- top
+    LEKlas = new TQumoCustomLookupEdit(this);
+    LEKlas->setObjectName(S("LEKlas"));
+    LEKlas->OnChange = [this] {
+        TDataSet* klassen = Klassen();
+        LKlasOmschrijving->setText(LEKlas->GetLookupID() == -1 || !klassen || !klassen->Active()
+                                       ? QString()
+                                       : klassen->Lookup(S("KL_ID"), LEKlas->GetLookupID(), S("KL_OMSCHRIJVING"))
+                                             .toString());
+        if (!FChangingKlas)
+            RunUserAction([this] { KlasChange(); });
+    };
+    LKlasOmschrijving = new QLabel(this);
+    LKlasOmschrijving->setObjectName(S("LKlasOmschrijving"));
+    auto* klasLabel = new QLabel(S("&Klas"), this);
+    klasLabel->setBuddy(LEKlas->Editor());
+    EDDatum = new TQumoDBDateEdit(this);
+    EDDatum->setObjectName(S("EDDatum"));
+    connect(EDDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumChange(); }));
+    auto* datumLabel = new QLabel(S("&Datum"), this);
+    datumLabel->setBuddy(EDDatum);
+    BVoorbereiden = new QPushButton(S(cVoorbereiden), this);
+    BVoorbereiden->setObjectName(S("BVoorbereiden"));
+    connect(BVoorbereiden, &QPushButton::clicked, this, Guarded([this] { VoorbereidenOfVerwerken(); }));
+    BLeegmaken = new QPushButton(S("&Leegmaken"), this);
+    BLeegmaken->setObjectName(S("BLeegmaken"));
+    connect(BLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
+
+    const auto actie = [this](const char* name, const char* tekst, const char* sneltoets, const char* hint,
+                              std::function<void()> handler) {
+        auto* action = new QAction(S(tekst), this);
+        action->setObjectName(S(name));
+        action->setShortcut(QKeySequence(S(sneltoets)));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setToolTip(S(hint));
+        action->setStatusTip(S(hint));
+        connect(action, &QAction::triggered, this, Guarded(std::move(handler)));
+        addAction(action);
+        return action;
+    };
+    AVorigeDag = actie("AVorigeDag", "Vorige dag", "Ctrl+Alt+P", "Verwerken en vorige dag ophalen",
+                       [this] { VorigeDag(); });
+    AVolgendeDag = actie("AVolgendeDag", "Volgende dag", "Ctrl+Alt+N", "Verwerken en volgende dag ophalen",
+                         [this] { VolgendeDag(); });
+    AVorigeKlas = actie("AVorigeKlas", "Vorige klas", "Ctrl+Shift+P", "Verwerken en vorige klas ophalen",
+                        [this] { VorigeKlas(); });
+    AVolgendeKlas = actie("AVolgendeKlas", "Volgende klas", "Ctrl+Shift+N", "Verwerken en volgende klas ophalen",
+                          [this] { VolgendeKlas(); });
+    const auto knop = [this](QAction* action, Qt::ArrowType pijl) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(S("B") + action->objectName().mid(1));
+        button->setDefaultAction(action);
+        button->setArrowType(pijl);
+        button->setAutoRaise(true);
+        return button;
+    };
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(klasLabel);
+    top->addWidget(LEKlas);
+    top->addWidget(LKlasOmschrijving, 1);
+    top->addWidget(datumLabel);
+    top->addWidget(EDDatum);
+    top->addWidget(BVoorbereiden);
+    top->addWidget(BLeegmaken);
+    top->addWidget(knop(AVorigeDag, Qt::LeftArrow));
+    top->addWidget(knop(AVolgendeDag, Qt::RightArrow));
+    top->addWidget(knop(AVorigeKlas, Qt::UpArrow));
+    top->addWidget(knop(AVolgendeKlas, Qt::DownArrow));
+
+    // --- grid
+    GIngave = new TQumoDBgrid(this);
+    GIngave->setObjectName(S("GIngave"));
+    GIngave->SetDataSource(DSIngave);
+    GIngave->SetEmptyText(S("Geen gegevens beschikbaar"));
+    GIngave->SetReadOnly(false);
+    GIngave->SetLookupColumn(S("J_SHORTTEXT2"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
+                             {{S("J_SHORTTEXT2"), S("AC_CODE")}, {S("J_INTEGER8"), S("AC_ID")}}, true);
+    GIngave->SetLookupColumn(S("J_SHORTTEXT3"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
+                             {{S("J_SHORTTEXT3"), S("AC_CODE")}, {S("J_INTEGER11"), S("AC_ID")}}, true);
+    GIngave->SetEditColumn(S("J_EXTRALONGTEXT2"));
+    GIngave->SetEditColumn(S("J_EXTRALONGTEXT4"));
+    GIngave->SetCheckBoxColumn(S("IsLeerplichtig"));
+    GIngave->SetCheckBoxColumn(S("IsDeeltijdsLeerplichtig"));
+    const QColor grijs(Qt::lightGray);
+    GIngave->SetColumnColor(S("VerlofVM"), grijs);
+    GIngave->SetColumnColor(S("VerlofNM"), grijs);
+    GIngave->SetFrozenColumns(3);
+    GIngave->OnDblClick = [this] { OpenDefaultFormLink(); };
+
+    LSneltoetsen = new QLabel(
+        S("Volgende klas: ctrl-shift-N   Vorige klas: ctrl-shift-P     \r\nVolgende dag: ctrl-alt-N   Vorige dag: "
+          "ctrl-alt-P"),
+        this);
+    LSneltoetsen->setObjectName(S("LSneltoetsen"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(GIngave, 1);
+    layout->addWidget(LSneltoetsen);
+    resize(900, 600);
+    UpdateActions();
+}
+
+TKlasAfwezigheidsIngaveForm::~TKlasAfwezigheidsIngaveForm()
+{
+    GIngave->SetDataSource(nullptr);
+    LEKlas->OnChange = nullptr;
+    LEKlas->SetLookupDataSet(nullptr, QString(), QString());
+    FRangeManager->SetDataSource(nullptr);
+}
+
+TSettingsFrameClass TKlasAfwezigheidsIngaveForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TAfwIngaveSettingsFrame>(S("TAfwIngaveSettingsFrame"));
+}
+
+void TKlasAfwezigheidsIngaveForm::InitDataModule()
+{
+    UpdateActions();
+}
+
+void TKlasAfwezigheidsIngaveForm::DoSetMasterBrowser(TDataSource* master)
+{
+    // The class list of the browse is the look-up's list; the institution
+    // comes from the chain.
+    FISDS = FindDataSourceWithField(master, S("IS_ID"));
+    TDataSource* klassen = FindDataSourceWithField(master, S("KL_ID"));
+    LEKlas->SetLookupDataSet(klassen ? klassen->DataSet() : nullptr, S("KL_ID"), S("KL_CODE"));
+    TQumoDBForm::DoSetMasterBrowser(master);
+    UpdateActions();
+}
+
+TDataSet* TKlasAfwezigheidsIngaveForm::Klassen() const
+{
+    return LEKlas->LookupDataSet();
+}
+
+int TKlasAfwezigheidsIngaveForm::InstellingID() const
+{
+    TDataSet* is = FISDS ? FISDS->DataSet() : nullptr;
+    return is && is->Active() && !is->IsEmpty() ? is->FieldByName(S("IS_ID"))->AsInteger() : -1;
+}
+
+QVariant TKlasAfwezigheidsIngaveForm::JobData() const
+{
+    return CreateJobData({FKlasID, Sysutils::QDateToDateTime(FAfwDatum), 0});
+}
+
+bool TKlasAfwezigheidsIngaveForm::Prepared() const
+{
+    return CDSIngave->Active();
+}
+
+bool TKlasAfwezigheidsIngaveForm::KanVoorbereiden() const
+{
+    if (FKlasID == -1 || !FAfwDatum.isValid())
+        return false;
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    return FAfwDatum >= Dbchecks::GetSchooljaarStartFrom(werkdatum)
+        && FAfwDatum <= Dbchecks::GetSchooljaarEndFrom(werkdatum);
+}
+
+void TKlasAfwezigheidsIngaveForm::UpdateActions()
+{
+    const bool prepared = Prepared();
+    BVoorbereiden->setText(S(prepared ? cVerwerken : cVoorbereiden));
+    BVoorbereiden->setEnabled(prepared || KanVoorbereiden());
+    BLeegmaken->setEnabled(prepared);
+    const bool datum = FAfwDatum.isValid() && FAfwDatum > QDate(1900, 1, 1);
+    AVorigeDag->setEnabled(datum);
+    AVolgendeDag->setEnabled(datum);
+    TDataSet* klassen = Klassen();
+    const bool lijst = klassen && klassen->Active() && !klassen->IsEmpty();
+    AVorigeKlas->setEnabled(lijst);
+    AVolgendeKlas->setEnabled(lijst);
+}
+
+// --- preparing
+
+void TKlasAfwezigheidsIngaveForm::VoorbereidenOfVerwerken()
+{
+    if (Prepared())
+        Verwerken();
+    else
+        Voorbereiden();
+}
+
+void TKlasAfwezigheidsIngaveForm::Voorbereiden()
+{
+    if (Prepared() || !KanVoorbereiden())
+        return;
+    const int isID = InstellingID();
+    CDSCheckKalender->Close();
+    CDSCheckKalender->ParamByName(S("WERKDATUM"))->SetValue(FAfwDatum);
+    CDSCheckKalender->ParamByName(S("IS_ID"))->SetValue(isID);
+    CDSCheckKalender->ParamByName(S("KL_ID"))->SetValue(FKlasID);
+    CDSCheckKalender->Open();
+    const bool geenKalender = CDSCheckKalender->IsEmpty();
+    CDSCheckKalender->Close();
+    if (geenKalender)
+        Qumoutils::RaiseClientError(S("Er is geen klaskalender aanwezig, ingave van afwezigheden wordt niet toegestaan"));
+
+    if (FJobID == -1)
+        FJobID = GetJobID();
+    const QVariant data = JobData();
+    PrepareJob(cJobIngave, FJobID, data);
+    FPreparedData = data;
+    FExecutePending = false;
+
+    // The codes of the institution, then the calendar of the date.
+    if (isID != FLastISID || !CDSCodes->Active()) {
+        CDSCodes->Close();
+        CDSCodes->ParamByName(S("IS_ID"))->SetValue(isID);
+        CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("-"));
+        CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
+        CDSCodes->Open();
+        CDSKalenderCodes->Close();
+        CDSKalenderCodes->ParamByName(S("IS_ID"))->SetValue(isID);
+        CDSKalenderCodes->ParamByName(S("KALENDER"))->SetValue(S("+"));
+        CDSKalenderCodes->ParamByName(S("LEERLING"))->SetValue(S("-"));
+        CDSKalenderCodes->Open();
+        FLastISID = isID;
+    }
+    ReadKalenderCodes();
+
+    CDSIngave->ParamByName(S("JOBID"))->SetValue(FJobID);
+    CDSIngave->Open();
+    SetCodeFilter();
+    ShowBandColumns();
+    ShowHalfColumns();
+    UpdateActions();
+    if (GIngave->isVisible() && GIngave->isEnabled())
+        GIngave->setFocus();
+}
+
+void TKlasAfwezigheidsIngaveForm::ReadKalenderCodes()
+{
+    FKalenderVM.clear();
+    FKalenderNM.clear();
+    FLastKalenderKlasID = FKlasID;
+    CDSKalDetails->Close();
+    CDSKalDetails->ParamByName(S("KL_ID"))->SetValue(FKlasID);
+    CDSKalDetails->ParamByName(S("WERKDATUM"))->SetValue(FAfwDatum);
+    CDSKalDetails->Open();
+    QStringList week;
+    FRangeManager->MapWeek(FAfwDatum, week);
+    CDSKalDetails->Close();
+    if (week.isEmpty())
+        return;
+    const QString dag = week.first();
+    const int at = dag.indexOf(QLatin1Char('@'));
+    const QString vm = (at < 0 ? dag : dag.left(at)).trimmed().toUpper();
+    const QString nm = (at < 0 ? QString() : dag.mid(at + 1)).trimmed().toUpper();
+    if (GeenLes(vm))
+        FKalenderVM = vm;
+    if (GeenLes(nm))
+        FKalenderNM = nm;
+}
+
+void TKlasAfwezigheidsIngaveForm::ShowHalfColumns()
+{
+    const auto half = [this](const QString& kalender, const char* code, const char* opmerking, const char* verlof) {
+        const bool les = kalender.isEmpty();
+        GIngave->SetColumnVisible(S(code), les);
+        GIngave->SetColumnVisible(S(opmerking), les);
+        GIngave->SetColumnVisible(S(verlof), !les);
+    };
+    half(FKalenderVM, "J_SHORTTEXT2", "J_EXTRALONGTEXT2", "VerlofVM");
+    half(FKalenderNM, "J_SHORTTEXT3", "J_EXTRALONGTEXT4", "VerlofNM");
+}
+
+void TKlasAfwezigheidsIngaveForm::ShowBandColumns()
+{
+    GIngave->SetColumnOrder({S("J_INTEGER12"), S("J_TEXT1"), S("J_TEXT2"), S("IsLeerplichtig"),
+                             S("IsDeeltijdsLeerplichtig"), S("J_SHORTTEXT2"), S("VerlofVM"), S("J_SHORTTEXT3"),
+                             S("VerlofNM"), S("J_EXTRALONGTEXT2"), S("J_EXTRALONGTEXT4")});
+    for (const char* name : {"IsLeerplichtig", "IsDeeltijdsLeerplichtig"}) {
+        GIngave->SetColumnVisible(S(name), FKleuter);
+        if (FKleuter)
+            GIngave->SetColumnWidth(S(name), cLPBreedte);
+    }
+    GIngave->SetFrozenColumns(FKleuter ? 5 : 3);
+}
+
+// --- the main structures and the code filter
+
+void TKlasAfwezigheidsIngaveForm::ReadHoofdstructuren()
+{
+    if (FKlasID == FLastHsKlasID)
+        return;
+    FLastHsKlasID = FKlasID;
+    FMCodeAvailable = false;
+    FHCodeAvailable = false;
+    FKleuter = false;
+    if (FKlasID != -1) {
+        CDSHoofdstructuren->Close();
+        CDSHoofdstructuren->ParamByName(S("KL_ID"))->SetValue(FKlasID);
+        CDSHoofdstructuren->Open();
+        for (CDSHoofdstructuren->First(); !CDSHoofdstructuren->Eof(); CDSHoofdstructuren->Next()) {
+            const QString code = CDSHoofdstructuren->FieldByName(S("P_CODE"))->AsString().trimmed();
+            if (code == S("312") || code == S("311") || code == S("321") || code == S("315"))
+                FMCodeAvailable = true;
+            if (code == S("221"))
+                FHCodeAvailable = true;
+            if (code.startsWith(QLatin1Char('1')))
+                FKleuter = true;
+        }
+        CDSHoofdstructuren->Close();
+    }
+    ShowBandColumns();
+}
+
+QString TKlasAfwezigheidsIngaveForm::CodeFilter(int leerplichtig) const
+{
+    if (leerplichtig & cNietLeerplichtig)
+        return S("AC_DISCIMUS IN (' ', 'A', 'N', 'X') AND AC_CODE <> '#'");
+    if (leerplichtig & cDeeltijdsLeerplichtig)
+        return S("AC_DISCIMUS IN (' ', 'B', 'P', 'N', 'X','-') AND NOT (AC_CODE IN ('A', '#'))");
+    QString filter = S("AC_DISCIMUS IN (' ', '-', 'R', 'B', 'Z', 'P', 'N', 'X'");
+    if (FMCodeAvailable)
+        filter += S(", 'M'");
+    if (FHCodeAvailable)
+        filter += S(", 'H'");
+    return filter + S(") AND AC_CODE <> 'A'");
+}
+
+void TKlasAfwezigheidsIngaveForm::SetCodeFilter()
+{
+    if (!CDSCodes->Active())
+        return;
+    const int leerplichtig = CDSIngave->Active() && !CDSIngave->IsEmpty()
+                                 ? CDSIngave->FieldByName(S("J_INTEGER13"))->AsInteger()
+                                 : 0;
+    CDSCodes->SetFilter(CodeFilter(leerplichtig));
+    CDSCodes->SetFiltered(true);
+}
+
+void TKlasAfwezigheidsIngaveForm::CodeChange(TField& field, const char* idField)
+{
+    if (CodeIsChanging)
+        return;
+    QScopedValueRollback guard(CodeIsChanging, true);
+    TField* id = field.DataSet()->FieldByName(S(idField));
+    const QString tekst = field.AsString().trimmed();
+    if (tekst.isEmpty() || tekst == S("(geen)")) {
+        if (!id->IsNull())
+            id->Clear();
+        return;
+    }
+    // Among the codes the pupil is offered, without regard to case.
+    if (CDSCodes->Active() && CDSCodes->Locate(S("AC_CODE"), QVariant(tekst), loCaseInsensitive)) {
+        id->SetValue(CDSCodes->FieldByName(S("AC_ID"))->Value());
+        const QString code = CDSCodes->FieldByName(S("AC_CODE"))->AsString();
+        if (field.AsString() != code)
+            field.SetAsString(code);
+        return;
+    }
+    field.Clear();
+    if (!id->IsNull())
+        id->Clear();
+}
+
+void TKlasAfwezigheidsIngaveForm::CalcFields(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER1"))->Value());
+    dataSet.FieldByName(S("LB_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER2"))->Value());
+    dataSet.FieldByName(S("IU_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER3"))->Value());
+    dataSet.FieldByName(S("IS_ID"))->SetValue(InstellingID());
+    const QDate geboren = dataSet.FieldByName(S("J_DATE1"))->AsDate();
+    const bool deeltijds = geboren.isValid() && Dbchecks::IsDeeltijdsLeerplichtig(geboren, FAfwDatum);
+    const bool leerplichtig = geboren.isValid() && !deeltijds && Dbchecks::IsLeerplichtig(geboren, FAfwDatum);
+    dataSet.FieldByName(S("IsDeeltijdsLeerplichtig"))->SetAsString(Qumoutils::Boolchars(deeltijds));
+    dataSet.FieldByName(S("IsLeerplichtig"))->SetAsString(Qumoutils::Boolchars(leerplichtig));
+}
+
+// --- processing
+
+void TKlasAfwezigheidsIngaveForm::Verwerk()
+{
+    if (!Prepared())
+        return;
+    if (CDSIngave->State() == dsEdit || CDSIngave->State() == dsInsert)
+        CDSIngave->Post();
+    if (CDSIngave->ChangeCount() > 0) {
+        CDSIngave->ApplyUpdates(0);
+        FExecutePending = true;
+    }
+    // Rows sent before a failed execution are written now.
+    if (FExecutePending) {
+        ExecuteJob(cJobIngave, FJobID, FPreparedData);
+        FExecutePending = false;
+    }
+    SluitJob();
+}
+
+void TKlasAfwezigheidsIngaveForm::SluitJob()
+{
+    CleanJob(cJobIngave, FJobID, FPreparedData);
+    CDSIngave->CancelUpdates();
+    CDSIngave->Close();
+    FExecutePending = false;
+    UpdateActions();
+}
+
+void TKlasAfwezigheidsIngaveForm::Verwerken()
+{
+    Verwerk();
+    if (FVolgendeKlas) {
+        TDataSet* klassen = Klassen();
+        if (!klassen || !klassen->Active() || !klassen->Locate(S("KL_ID"), QVariant(FKlasID)))
+            Qumoutils::RaiseClientError(S("Kon de huidige klas niet terugvinden in de lijst."));
+        klassen->Next();
+        if (!klassen->Eof()) {
+            const int volgende = klassen->FieldByName(S("KL_ID"))->AsInteger();
+            LEKlas->SetLookupID(volgende);
+        }
+    }
+    Voorbereiden();
+}
+
+void TKlasAfwezigheidsIngaveForm::Leegmaken()
+{
+    if (!Prepared())
+        return;
+    if (CDSIngave->State() == dsEdit || CDSIngave->State() == dsInsert)
+        CDSIngave->Cancel();
+    SluitJob();
+    LEKlas->Editor()->setFocus();
+}
+
+TCloseQueryResult TKlasAfwezigheidsIngaveForm::CloseQuery()
+{
+    return Prepared() ? TCloseQueryResult::cqSave : TCloseQueryResult::cqDiscard;
+}
+
+void TKlasAfwezigheidsIngaveForm::SaveChanges()
+{
+    Verwerk();
+}
+
+void TKlasAfwezigheidsIngaveForm::DiscardChanges()
+{
+    // Nothing prepared: the job is cleaned with the screen's jobs.
+}
+
+// --- class and date
+
+bool TKlasAfwezigheidsIngaveForm::VerwerkVoorWissel(const std::function<void()>& terug)
+{
+    if (!Prepared())
+        return false;
+    try {
+        Verwerk();
+    } catch (...) {
+        terug();
+        throw;
+    }
+    return true;
+}
+
+void TKlasAfwezigheidsIngaveForm::KlasChange()
+{
+    const int klas = int(LEKlas->GetLookupID());
+    if (klas == FKlasID)
+        return;
+    const bool prepared = VerwerkVoorWissel([this] {
+        // The entries stay with their class.
+        QScopedValueRollback guard(FChangingKlas, true);
+        LEKlas->SetLookupID(FKlasID);
+    });
+    FKlasID = klas;
+    ReadHoofdstructuren();
+    UpdateActions();
+    if (prepared && FKlasID != -1)
+        Voorbereiden();
+}
+
+void TKlasAfwezigheidsIngaveForm::DatumChange()
+{
+    const QDate datum = EDDatum->Date();
+    if (datum == FAfwDatum)
+        return;
+    const bool prepared = VerwerkVoorWissel([this] { EDDatum->SetDate(FAfwDatum); });
+    FAfwDatum = datum;
+    if (prepared) {
+        CleanJob(cJobIngave, FJobID, FPreparedData);
+        Voorbereiden();
+    }
+    UpdateActions();
+}
+
+void TKlasAfwezigheidsIngaveForm::SetAfwDatum(const QDate& date)
+{
+    EDDatum->SetDate(date);
+    DatumChange();
+}
+
+void TKlasAfwezigheidsIngaveForm::VorigeDag()
+{
+    if (FAfwDatum.isValid())
+        SetAfwDatum(FAfwDatum.addDays(-1));
+}
+
+void TKlasAfwezigheidsIngaveForm::VolgendeDag()
+{
+    if (FAfwDatum.isValid())
+        SetAfwDatum(FAfwDatum.addDays(1));
+}
+
+void TKlasAfwezigheidsIngaveForm::MoveKlas(int step)
+{
+    TDataSet* klassen = Klassen();
+    if (!klassen || !klassen->Active() || klassen->IsEmpty())
+        return;
+    if (FKlasID != -1)
+        klassen->Locate(S("KL_ID"), QVariant(FKlasID));
+    if (step < 0)
+        klassen->Prior();
+    else
+        klassen->Next();
+    LEKlas->SetLookupID(klassen->FieldByName(S("KL_ID"))->AsInteger());
+}
+
+void TKlasAfwezigheidsIngaveForm::VorigeKlas()
+{
+    MoveKlas(-1);
+}
+
+void TKlasAfwezigheidsIngaveForm::VolgendeKlas()
+{
+    MoveKlas(1);
+}
+
+// --- TAfwIngaveSettingsFrame
+
+TAfwIngaveSettingsFrame::TAfwIngaveSettingsFrame(QWidget* parent)
+    : TFormSettingsFrame(parent)
+{
+    CBVerwerk = new QCheckBox(S("&Verwerken bij verlaten laatste leerling met <Enter>"), this);
+    CBVerwerk->setObjectName(S("CBVerwerk"));
+    CBVolgendeKlas = new QCheckBox(S("Naar volgende &klas na verwerken"), this);
+    CBVolgendeKlas->setObjectName(S("CBVolgendeKlas"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CBVerwerk);
+    layout->addWidget(CBVolgendeKlas);
+    layout->addStretch(1);
+}
+
+TAfwIngaveSettingsFrame::~TAfwIngaveSettingsFrame() = default;
+
+QString TAfwIngaveSettingsFrame::GetTabCaption()
+{
+    return S("Verwerking voorkeuren");
+}
+
+void TAfwIngaveSettingsFrame::Load()
+{
+    if (auto* form = FormAs<TKlasAfwezigheidsIngaveForm>()) {
+        CBVerwerk->setChecked(form->VerwerkenBijVerlaten());
+        CBVolgendeKlas->setChecked(form->VolgendeKlasNaVerwerken());
+    }
+}
+
+bool TAfwIngaveSettingsFrame::Modified()
+{
+    auto* form = FormAs<TKlasAfwezigheidsIngaveForm>();
+    return form
+        && (CBVerwerk->isChecked() != form->VerwerkenBijVerlaten()
+            || CBVolgendeKlas->isChecked() != form->VolgendeKlasNaVerwerken());
+}
+
+void TAfwIngaveSettingsFrame::Save()
+{
+    if (auto* form = FormAs<TKlasAfwezigheidsIngaveForm>()) {
+        form->SetVerwerkenBijVerlaten(CBVerwerk->isChecked());
+        form->SetVolgendeKlasNaVerwerken(CBVolgendeKlas->isChecked());
+    }
+}
