@@ -221,6 +221,7 @@ void TGetuigschriftSpecificatieDialog::Init(TDMQumo* dataModule, const QString& 
     FOverzicht->setVisible(specificatiesZijnMogelijk);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
     Laden();
 }
 

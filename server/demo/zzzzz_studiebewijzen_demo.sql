@@ -1,85 +1,16 @@
--- Certificates of Sint-Michiels and what their dialogs choose from: grade,
--- education-form, finality and context codes, administrative groups of a
--- first year A, a fifth year TSO and a second year with the groups of the
--- next grade, standard clauses of kinds 3 and 4 (with "5TSOKSO"), own
--- competences, a standard specification with remediation, basic options
--- and packages, and two professional qualifications with a partial one.
+-- Certificates of Sint-Michiels and the institution's texts their dialogs
+-- offer: the attests, a B attest with its clause text, an A attest with
+-- exclusions and a certificate of professional qualification of last
+-- school year's first year A; standard clauses for the first and second
+-- year (kinds 4 and 3), own competences (kind 2) and standard
+-- specifications, one with mandatory remediation. The department's tables
+-- the dialogs choose from (education forms, finalities, groups, basic
+-- options, qualifications) come with the school's official-tables import.
 
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES
-    (41001, 'KGLJ', '5', 'Vijfde leerjaar', NULL),
-    (41002, 'KGLJ', '6', 'Zesde leerjaar', NULL),
-    (41011, 'KGGR', '1', 'Eerste graad', NULL),
-    (41012, 'KGGR', '2', 'Tweede graad', NULL),
-    (41013, 'KGGR', '3', 'Derde graad', NULL),
-    (41021, 'KGLG', '1', 'Eerste leerjaar van de graad', NULL),
-    (41022, 'KGLG', '2', 'Tweede leerjaar van de graad', NULL),
-    (41031, 'ONDV', 'ASO', 'ASO', NULL),
-    (41032, 'ONDV', 'TSO', 'TSO', NULL),
-    (41033, 'ONDV', 'KSO', 'KSO', NULL),
-    (41034, 'ONDV', 'BSO', 'BSO', NULL),
-    (41035, 'ONDV', 'NVT', 'Niet van toepassing', NULL),
-    (41036, 'ONDV', 'DBSOB', 'Duaal deeltijds beroepssecundair', NULL),
-    (41041, 'FINA', 'D', 'Doorstroomfinaliteit', 'DO'),
-    (41042, 'FINA', 'DA', 'Dubbele finaliteit', 'DU'),
-    (41043, 'FINA', 'A', 'Arbeidsmarktfinaliteit', 'AR'),
-    (41044, 'FINA', 'O', 'Onbepaald', NULL),
-    (41051, 'CONT', 'SCH', 'Schoolcontext', NULL),
-    (41052, 'CONT', 'WP', 'Werkplekcontext', NULL),
-    (41053, 'CONT', 'SIM', 'Simulatie, praktijkles', NULL),
-    (41054, 'CONT', 'PR', 'Praktijkles', NULL),
-    (41061, 'STRI', 'LAT', 'Latijn', NULL),
-    (41062, 'STRI', 'ECO', 'Economische wetenschappen', NULL),
-    (41063, 'STRI', 'ELM', 'Elektromechanische technieken', NULL),
-    (41064, 'STRI', 'BEDR', 'Bedrijfsorganisatie', NULL),
-    (41065, 'STRI', 'BK', 'Beeldende vorming', NULL),
-    (41066, 'STRI', 'BOUW', 'Bouw', NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
- WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
-
--- The pupils' groups and the groups of the grade after them.
-INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGVAN, AG_GELDIGTOT, AG_LEERJAAR_FKP,
-                      AG_GRAAD_FKP, AG_LEERJAARINGRAAD_FKP, AG_ONDERWIJSVORM_FKP, AG_STUDIERICHTING_FKP,
-                      AG_FINALITEIT_FKP) VALUES
-    (41101, '006246', 'Eerste leerjaar A', 'O', '2019-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '1'), 41011, 41021, 41035, NULL, NULL),
-    (41102, '005101', '5 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL, 41001, 41013, 41021, 41032,
-     41063, 41042),
-    (41103, '002201', 'Tweede leerjaar A STEM', 'O', '2019-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2'), 41011, 41022, 41031, NULL, NULL),
-    (41111, '003001', 'Latijn', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, 41061, 41041),
-    (41112, '003002', 'Economische wetenschappen', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, 41062, 41041),
-    (41113, '003101', 'Elektromechanische technieken', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41032, 41063, 41042),
-    (41114, '003102', 'Bedrijfsorganisatie', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41032, 41064, 41042),
-    (41115, '003201', 'Beeldende vorming', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41033, 41065, 41041),
-    (41116, '003301', 'Bouw', 'O', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41034, 41066, 41043),
-    (41117, '003009', 'Latijn (oud)', 'O', '2010-09-01', '2025-08-31',
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, 41061, 41041),
-    (41118, '003901', 'Eigen groep ASO', 'S', '2021-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, NULL, 41041),
-    (41121, '006101', '6 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL, 41002, 41013, 41022, 41032,
-     41063, 41042),
-    (41122, '006201', '6 KSO Beeldende vorming', 'O', '2019-09-01', NULL, 41002, 41013, 41022, 41033,
-     41065, 41041),
-    (41131, '020101', 'Latijn (tweede leerjaar A)', 'O', '2019-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2'), 41011, 41022, 41031, 41061, NULL),
-    (41132, '020104', 'Moderne wetenschappen', 'O', '2019-09-01', NULL,
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2'), 41011, 41022, 41031, NULL, NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
- WHERE GEN_NAAM = 'GEN_ADMGROEP' AND GEN_WAARDE < (SELECT MAX(AG_ID) FROM ADMGROEP);
-
--- Standard clauses (kind 4 for first year A and fifth year TSO/KSO, kind 3
--- otherwise) and own competences (kind 2).
 INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_KORTEOMSCHRIJVING, TC_OMSCHRIJVING,
                              TC_FLAGS, TC_LEERJAAR_FKP) VALUES
     (41201, 2, '4', 'B1A', 'Niet naar 2A', 'Niet toegelaten tot het tweede leerjaar van de eerste graad', 0,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '1')),
-    (41202, 2, '4', '5TSOKSO', 'Niet naar 6 TSO/KSO', 'Niet toegelaten tot het zesde leerjaar TSO', 0, 41001),
     (41203, 2, '3', 'BASO', 'Geen ASO', 'Niet toegelaten tot het ASO', 0,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2')),
     (41204, 2, '3', 'BTK', 'Geen TSO en KSO', 'Niet toegelaten tot het TSO en het KSO', 0,
@@ -89,87 +20,19 @@ INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_KORTE
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(TC_ID) FROM INSTELLINGTEKST)
  WHERE GEN_NAAM = 'GEN_INSTELLINGTEKST' AND GEN_WAARDE < (SELECT MAX(TC_ID) FROM INSTELLINGTEKST);
 
-INSERT INTO STANDAARDCLAUSULERINGDETAIL (SCD_ID, SCD_INSTELLINGTEKST_FK, SCD_ONDERWIJSVORM_FKP, SCD_ADMGROEP_FK,
-                                         SCD_FINALITEIT_FKP, SCD_FLAGS) VALUES
-    (41201, 41201, 41031, NULL, NULL, 0),
-    (41202, 41202, 41032, NULL, NULL, 0),
-    (41203, 41203, 41031, NULL, NULL, 0),
-    (41204, 41204, 41032, NULL, NULL, 0),
-    (41205, 41204, 41033, NULL, NULL, 0);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SCD_ID) FROM STANDAARDCLAUSULERINGDETAIL)
- WHERE GEN_NAAM = 'GEN_STANDAARDCLAUSULERINGDETAIL';
-
-INSERT INTO BASISOPTIE (BO_ID, BO_CODE, BO_OMSCHRIJVING, BO_ADMGRCLUSTER) VALUES
-    (41401, 'BO01', 'Grieks-Latijn', '2A'),
-    (41402, 'BO02', 'Latijn', '2A'),
-    (41403, 'BO03', 'Moderne talen en wetenschappen', '2A'),
-    (41404, 'BO04', 'STEM-wetenschappen', '2A'),
-    (41405, 'BO05', 'Economie en organisatie', '2A'),
-    (41406, 'BO06', 'Maatschappij en welzijn', '2A'),
-    (41407, 'BO07', 'Kunst en creatie', '2A'),
-    (41408, 'BO08', 'Sport', '2A'),
-    (41409, 'BO09', 'STEM-technieken', '2A'),
-    (41421, 'BO21', 'Bouwen en wonen', '2B'),
-    (41422, 'BO22', 'Economie en organisatie', '2B'),
-    (41423, 'BO23', 'Maatschappij en welzijn', '2B'),
-    (41424, 'BO24', 'Voeding en horeca', '2B'),
-    (41425, 'BO25', 'Hout-, bouw- en metaaltechnieken', '2B');
-INSERT INTO PAKKETBIJBASISOPTIE (PBO_ID, PBO_CODE, PBO_SCHOOLCODE, PBO_BASISOPTIE_FK, PBO_OMSCHRIJVING) VALUES
-    (41451, 'P01', 'LA5', 41402, 'Latijn met 5 uur wiskunde'),
-    (41452, 'P02', 'ST6', 41404, 'STEM met 6 uur wetenschappen'),
-    (41453, 'P03', 'HO2', 41424, 'Voeding en horeca met stage');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(BO_ID) FROM BASISOPTIE)
- WHERE GEN_NAAM = 'GEN_BASISOPTIE' AND GEN_WAARDE < (SELECT MAX(BO_ID) FROM BASISOPTIE);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PBO_ID) FROM PAKKETBIJBASISOPTIE)
- WHERE GEN_NAAM = 'GEN_PAKKETBIJBASISOPTIE' AND GEN_WAARDE < (SELECT MAX(PBO_ID) FROM PAKKETBIJBASISOPTIE);
-
 INSERT INTO STANDAARDSPECIFICATIE (SP_ID, SP_INSTELLING_FK, SP_CODE, SP_OMSCHRIJVING, SP_TEKSTSPECIFICATIE,
                                    SP_FLAGS) VALUES
     (41501, 2, 'KLASSIEK', 'Geen klassieke talen', 'Niet toegelaten tot Grieks-Latijn en Latijn', 1),
     (41502, 2, 'REMLAT', 'Latijn met remediëring', 'Niet toegelaten tot Latijn met 5 uur wiskunde; remediëring', 6);
-INSERT INTO STANDAARDSPECIFICATIEDETAIL (SPD_ID, SPD_SPECIFICATIE_FK, SPD_BASISOPTIE_FK,
-                                         SPD_PAKKETBIJBASISOPTIE_FK) VALUES
-    (41501, 41501, 41401, NULL),
-    (41502, 41501, 41402, NULL),
-    (41503, 41502, 41402, 41451);
+
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SP_ID) FROM STANDAARDSPECIFICATIE)
  WHERE GEN_NAAM = 'GEN_STANDAARDSPECIFICATIE';
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SPD_ID) FROM STANDAARDSPECIFICATIEDETAIL)
- WHERE GEN_NAAM = 'GEN_STANDAARDSPECIFICATIEDETAIL';
 
--- Two professional qualifications of the fifth year TSO, one with a
--- partial qualification, with their competences.
-INSERT INTO BEROEPSKWALIFICATIE (BKW_ID, BKW_CODE, BKW_VERSIENUMMER, BKW_TITEL, BKW_VKSNIVEAU, BKW_ERKENNINGSDATUM,
-                                 BKW_EINDDATUM) VALUES
-    (41601, 'BK-0101', 1, 'Elektromecanicien', 4, '2015-01-01', NULL),
-    (41602, 'BK-0102', 2, 'Onderhoudstechnicus', 4, '2016-01-01', NULL);
-INSERT INTO DEELKWALIFICATIE (DKW_ID, DKW_NRKORT, DKW_NRLANG, DKW_TITEL, DKW_BEROEPSKWALIFICATIE_FK) VALUES
-    (41651, 'DK-01', 'DK-0101-01', 'Installateur elektrische installaties', 41601),
-    (41652, 'DK-02', 'DK-0102-01', 'Monteur pneumatica', 41602);
-INSERT INTO ADMGROEPBKWS (AGK_ID, AGK_ADMGROEP_FK, AGK_BKWID_FK, AGK_CHECK) VALUES
-    (41601, 41102, 41601, '+'),
-    (41602, 41102, 41602, '+');
-INSERT INTO BEROEPSKWALIFICATIEDETAIL (BKD_ID, BKD_BEROEPSKWALIFICATIE_FK, BKD_NUMMER, BKD_WAARDE, BKD_WAARDE2) VALUES
-    (41601, 41601, 1, 'Monteert elektrische installaties', 'Kerncompetentie'),
-    (41602, 41601, 2, 'Zoekt storingen op', 'Kerncompetentie'),
-    (41603, 41602, 1, 'Voert preventief onderhoud uit', 'Kerncompetentie');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(BKW_ID) FROM BEROEPSKWALIFICATIE)
- WHERE GEN_NAAM = 'GEN_BEROEPSKWALIFICATIE' AND GEN_WAARDE < (SELECT MAX(BKW_ID) FROM BEROEPSKWALIFICATIE);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKW_ID) FROM DEELKWALIFICATIE)
- WHERE GEN_NAAM = 'GEN_DEELKWALIFICATIE' AND GEN_WAARDE < (SELECT MAX(DKW_ID) FROM DEELKWALIFICATIE);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AGK_ID) FROM ADMGROEPBKWS)
- WHERE GEN_NAAM = 'GEN_ADMGROEPBKWS' AND GEN_WAARDE < (SELECT MAX(AGK_ID) FROM ADMGROEPBKWS);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(BKD_ID) FROM BEROEPSKWALIFICATIEDETAIL)
- WHERE GEN_NAAM = 'GEN_BEROEPSKWALIFICATIEDETAIL'
-   AND GEN_WAARDE < (SELECT MAX(BKD_ID) FROM BEROEPSKWALIFICATIEDETAIL);
-
--- The attests of Sint-Michiels and certificates of last school year's
--- first year A: a B attest with a clause, an A attest with exclusions and
--- a certificate with a qualification.
 INSERT INTO ATTEST (AT_ID, AT_INSTELLING_FK, AT_CODE, AT_NAAMOFFICIEEL) VALUES
     (41701, 2, 'A', 'Oriënteringsattest A'),
     (41702, 2, 'B', 'Oriënteringsattest B'),
     (41703, 2, 'BK', 'Bewijs van beroepskwalificatie');
+
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AT_ID) FROM ATTEST)
  WHERE GEN_NAAM = 'GEN_ATTEST' AND GEN_WAARDE < (SELECT MAX(AT_ID) FROM ATTEST);
 
@@ -178,21 +41,5 @@ INSERT INTO GETUIGSCHRIFT (GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREI
     (41801, 13, 41702, '2026-06-30', 0, 1, 'alle onderverdelingen TSO uitgezonderd elektromechanische technieken (TSO)', 0),
     (41802, 14, 41701, '2026-06-30', 0, -1, NULL, 0),
     (41803, 15, 41703, '2026-06-30', 0, -1, NULL, 0);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GT_ID) FROM GETUIGSCHRIFT) WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFT';
 
-INSERT INTO GETUIGSCHRIFTCLAUSULERING (GTC_ID, GTC_GETUIGSCHRIFT_FK, GTC_ONDERWIJSVORM_FKP, GTC_ADMGROEP_FK,
-                                       GTC_FINALITEIT_FKP, GTC_FLAGS) VALUES
-    (41801, 41801, 41032, NULL, NULL, 0),
-    (41802, 41801, 41032, 41113, NULL, 1);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GTC_ID) FROM GETUIGSCHRIFTCLAUSULERING)
- WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFTCLAUSULERING';
-INSERT INTO GETUIGSCHRIFTSPECIFICATIE (GTS_ID, GTS_GETUIGSCHRIFT_FK, GTS_BASISOPTIE_FK, GTS_PAKKETBIJBASISOPTIE_FK)
-VALUES
-    (41801, 41802, 41401, NULL),
-    (41802, 41802, 41404, 41452);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GTS_ID) FROM GETUIGSCHRIFTSPECIFICATIE)
- WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFTSPECIFICATIE';
-INSERT INTO GETUIGSCHRIFTKWALIFICATIE (GTK_ID, GTK_GETUIGSCHRIFT_FK, GTK_KWALIFICATIE_FK, GTK_TYPE) VALUES
-    (41801, 41803, 41601, 0);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GTK_ID) FROM GETUIGSCHRIFTKWALIFICATIE)
- WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFTKWALIFICATIE';
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GT_ID) FROM GETUIGSCHRIFT) WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFT';

@@ -243,8 +243,6 @@ TEST_F(SessieModuleTest, TheEditListsAreBuiltOncePerSession)
 
 TEST_F(SessieModuleTest, AdministrativeGroupFacts)
 {
-    // The test's own code rows, in place of the demo school's.
-    Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'KGLG' AND P_CODE = '2'"));
     Exec(QStringLiteral(
         "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE) VALUES (900, 'HOOF', '311'), (901, 'KGGR', ''), "
         "(902, 'KGLG', '2'), (903, 'KGLJ', '1B'), (904, 'ONDV', 'ASO-TSO'), (905, 'OPLV', 'XYZ'), (906, 'SOLJ', ' 15 '), "

@@ -22,6 +22,7 @@
 #include "widgets/Dmqumo.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +67,17 @@ protected:
     {
         TModuleTest::SetUp();
         Schooljobs::RegisterSchoolJobs(FServer.Server());
+        // The department's tables as the school's import loads them.
+        QFile file(QStringLiteral(QUMO_PUPILADMIN_TESTDATA "/studiebewijzen.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& statement : QString::fromUtf8(file.readAll()).split(QStringLiteral(";\n"))) {
+            QStringList regels;
+            for (const QString& regel : statement.split(QLatin1Char('\n')))
+                if (!regel.startsWith(QLatin1String("--")))
+                    regels << regel;
+            if (!regels.join(QString()).trimmed().isEmpty())
+                Exec(regels.join(QLatin1Char('\n')));
+        }
     }
 
     // A new B attest of last year's first year A.
@@ -397,12 +409,24 @@ TEST_F(StudiebewijsdialogenTest, ZonderInitOfGroep)
     EXPECT_EQ(dlg.ModalResult(), mrCancel);
     EXPECT_FALSE(dlg.isVisible());
 
-    TStudiebewijsClausuleringDialog onbekend;
-    try {
-        onbekend.Init(DMQumo(), S("x"), QString(), cIS, NieuwGetuigschrift(), 99999, -1, 2026, 0);
-        FAIL() << "no error";
-    } catch (const EQumoError& e) {
-        EXPECT_EQ(e.Message(), S("Interne fout: Administratieve groep met ID 99999 niet gevonden"));
+    // Groups the dialog cannot work with: unknown, a grade that is no
+    // number, a grade without a next one.
+    Exec(S("UPDATE ADMGROEP SET AG_LEERJAAR_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = 'V') "
+           "WHERE AG_ID = 41117"));
+    const std::pair<int, const char*> fouten[] = {
+        {99999, "Interne fout: Administratieve groep met ID 99999 niet gevonden"},
+        {41117, "Interne fout bij het bepalen van het leerjaar.\r\nHet leerjaar van de administratieve groep met id "
+                "41117 staat niet correct"},
+        {41121, "Fout bij de bepaling van de leerjaar ID's"},
+    };
+    for (const auto& [groep, tekst] : fouten) {
+        TStudiebewijsClausuleringDialog fout;
+        try {
+            fout.Init(DMQumo(), S("x"), QString(), cIS, NieuwGetuigschrift(), groep, -1, 2026, 0);
+            ADD_FAILURE() << "no error for " << groep;
+        } catch (const EQumoError& e) {
+            EXPECT_EQ(e.Message(), S(tekst));
+        }
     }
 }
 
