@@ -88,6 +88,34 @@ TGetuigschriftSpecificatieDialog::TGetuigschriftSpecificatieDialog(QWidget* pare
     ZetFilter(FCDSGetuigschriftBasisoptie, S("(GTS_PAKKETBIJBASISOPTIE_FK IS NULL)"));
     ZetFilter(FCDSGetuigschriftPakket, S("(GTS_PAKKETBIJBASISOPTIE_FK IS NOT NULL)"));
 
+    using Dlgstudiebewijsdelen::Kolommen;
+    FCDSBasisOpties->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"BO_ADMGRCLUSTER", "Cluster"}, {"BO_CODE", "Code"}, {"BO_OMSCHRIJVING", "Omschrijving"}});
+    };
+    FCDSPakkettenBijBasisoptie->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"BO_ADMGRCLUSTER", "Cluster"},
+                           {"PBO_SCHOOLCODE", "Schoolcode"},
+                           {"PBO_CODE", "Code"},
+                           {"PBO_OMSCHRIJVING", "Omschrijving"}});
+    };
+    FCDSGetuigschriftBasisoptie->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTS_BASISOPTIECLUSTER", "Cluster"},
+                           {"GTS_BASISOPTIECODE", "Code"},
+                           {"GTS_BASISOPTIEOMSCHRIJVING", "Omschrijving"}});
+    };
+    FCDSGetuigschriftPakket->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTS_PAKKETCLUSTER", "Cluster"},
+                           {"GTS_PAKKETSCHOOLCODE", "Schoolcode"},
+                           {"GTS_PAKKETOMSCHRIJVING", "Omschrijving"}});
+    };
+    FCDSStandaardSpecificatie->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"SP_CODE", "Code"},
+                           {"SP_OMSCHRIJVING", "Omschrijving"},
+                           {"SP_BASISOPTIE", "Basisopties"},
+                           {"SP_PAKKETBIJBASISOPTIE", "Pakketten"},
+                           {"SP_REMEDIERING", "Remediëring"}});
+    };
+
     const auto bron = [this](TDataSet* ds) {
         TDataSource* source = CreateDataSource(ds);
         source->AddObserver([this](TDataEvent, TField*) { UpdateKnoppen(); });

@@ -165,6 +165,44 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
     splits(FCDSClausuleringFINA, [](bool groep, bool finaliteit, bool) { return finaliteit && !groep; });
     FCDSOnderverdelingen->SetIndexFieldNames(S("GTC_ONDERWIJSVORM_FKP"));
 
+    using Dlgstudiebewijsdelen::Kolommen;
+    for (TQumoClientDataSet* ds : {FCDSONDV, FCDSFINA})
+        ds->AfterOpen = [](TDataSet& dataSet) {
+            Kolommen(dataSet, {{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
+        };
+    for (TQumoClientDataSet* ds : {FCDSSelectAdmGroep, FCDSSelectAGOnderverdeling})
+        ds->AfterOpen = [](TDataSet& dataSet) {
+            Kolommen(dataSet, {{"AG_CODE", "Code"},
+                               {"AG_OMSCHRIJVING", "Omschrijving"},
+                               {"ONDERWIJSVORM", "Onderwijsvorm"},
+                               {"STUDIERICHTING", "Studierichting"},
+                               {"FINALITEIT", "Finaliteit"},
+                               {"AG_GELDIGVAN", "Geldig van"},
+                               {"AG_GELDIGTOT", "Geldig tot"}});
+        };
+    FCDSStandaard->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"TC_CODE", "Code"}, {"TC_KORTEOMSCHRIJVING", "Omschrijving"}});
+    };
+    FCDSClausuleringONDV->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTC_ONDVCODE", "Code"}, {"GTC_ONDVOMSCHRIJVING", "Onderwijsvorm"}});
+    };
+    FCDSUitzonderingen->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTC_AGCODE", "Code"},
+                           {"GTC_AGOMSCHRIJVING", "Omschrijving"},
+                           {"GTC_ONDERWIJSVORM", "Onderwijsvorm"},
+                           {"GTC_STUDIERICHTING", "Studierichting"}});
+    };
+    FCDSOnderverdelingen->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTC_AGCODE", "Code"},
+                           {"GTC_AGOMSCHRIJVING", "Omschrijving"},
+                           {"GTC_ONDERWIJSVORM", "Onderwijsvorm"},
+                           {"GTC_STUDIERICHTING", "Studierichting"},
+                           {"GTC_FINALITEIT", "Finaliteit"}});
+    };
+    FCDSClausuleringFINA->AfterOpen = [](TDataSet& dataSet) {
+        Kolommen(dataSet, {{"GTC_FINACODE", "Code"}, {"GTC_FINAOMSCHRIJVING", "Finaliteit"}});
+    };
+
     const auto bron = [this](TDataSet* ds) {
         TDataSource* source = CreateDataSource(ds);
         source->AddObserver([this](TDataEvent, TField*) { UpdateKnoppen(); });

@@ -107,6 +107,20 @@ QLayout* Knoppenrij(QWidget* parent, std::initializer_list<std::tuple<const char
     return result;
 }
 
+void Kolommen(TDataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> zichtbaar)
+{
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        TField* field = dataSet.Fields(i);
+        bool tonen = false;
+        for (const auto& [naam, titel] : zichtbaar)
+            if (field->FieldName().compare(QString::fromUtf8(naam), Qt::CaseInsensitive) == 0) {
+                field->SetDisplayLabel(QString::fromUtf8(titel));
+                tonen = true;
+            }
+        field->SetVisible(tonen);
+    }
+}
+
 bool InBewerking(std::initializer_list<TDataSet*> dataSets)
 {
     for (TDataSet* ds : dataSets)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 class QLabel;
 class QLayout;
@@ -42,6 +43,8 @@ QWidget* StandaardPagina(QWidget* parent, TDataSource* source, const char* tekst
 // The row of buttons at the foot of a dialog, to the right; the first is
 // the default button. Each runs its action (an error is shown).
 QLayout* Knoppenrij(QWidget* parent, std::initializer_list<std::tuple<const char*, QString, std::function<void()>>> knoppen);
+// Shows only the fields named, under their titles; hides the others.
+void Kolommen(TDataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> zichtbaar);
 // Whether a row of one of the datasets is being edited or inserted.
 bool InBewerking(std::initializer_list<TDataSet*> dataSets);
 // "Ja"/"Nee" with the default answer; true for "Ja".
