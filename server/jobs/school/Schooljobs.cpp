@@ -5,6 +5,7 @@
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
+#include "pupils/Studiebewijsjobs.h"
 
 namespace Schooljobs {
 
@@ -14,6 +15,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Personajobs::RegisterPersonaJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
+    Studiebewijsjobs::RegisterStudiebewijsJobs(server);
 }
 
 } // namespace Schooljobs
