@@ -257,12 +257,11 @@ QString PostgresFault(const QString& state)
 {
     const QString text = prefix + (error.databaseText().isEmpty() ? error.text() : error.databaseText());
     if (IsPostgres(db)) {
-        if (const QString refused = Editguard::PostgresRefusal(error); !refused.isEmpty())
-            RaiseServerError(refused);
-        if (const QString refused = Afwezigheidscodes::PostgresRefusal(error); !refused.isEmpty())
-            RaiseServerError(refused);
-        if (const QString refused = Klaspuntenmodel::PostgresRefusal(error); !refused.isEmpty())
-            RaiseServerError(refused);
+        // The server's own rules refuse with their own message.
+        for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
+                                   &Klaspuntenmodel::PostgresRefusal})
+            if (const QString refused = refusal(error); !refused.isEmpty())
+                RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
         if (!fault.isEmpty() || !db.isOpen())
             throw EStorageError(fault.isEmpty() ? text : fault);
