@@ -1,5 +1,6 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Dienstonderbrekingjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Documentjobs.h"
@@ -108,6 +109,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
+    Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
 }
 
 } // namespace Builtinjobs

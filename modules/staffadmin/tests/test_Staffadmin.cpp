@@ -229,6 +229,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelDiplomaForm", ""},
         {M, "TPersoneelCumulForm", ""},
         {M, "TPersoneelOpdrachtenForm", ""},
+        {M, "TPersoneelDOForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -250,6 +251,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelIndienstInPartitieForm", "Steekkaarten|Per partitie"},
         {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
         {M, "TPersoneelMetLoginForm", ""},
+        {D, "TDOVerlengenForm", ""},
+        {D, "TDOVerlengenAlleInstellingenForm", ""},
         {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
@@ -329,7 +332,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
-                            "Dienstverband", "Opdrachten"};
+                            "Dienstverband", "Opdrachten", "Dienstonderbrekingen"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
@@ -341,7 +344,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Fiche")), nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Opdrachten")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Dienstonderbrekingen")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Dienstonderbrekingen")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Zerozu RL berichten")), nullptr);
     TQumoClientDataSet* rows = list->CDSBrowse();
     EXPECT_EQ(Column(*rows, "PS_CODE"), (QStringList{"$JV", "ASM", "BDW", "KVA", "LC84A", "PCO", "SMA"}));
     // The applicant's flag is a field of the list, not a column.
