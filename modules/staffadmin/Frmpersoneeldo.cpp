@@ -464,9 +464,10 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving = new TQumoFieldLabel(codeRow);
+    auto* omschrijving = new TQumoDBEdit(codeRow);
     omschrijving->setObjectName(S("LOmschrijving"));
     omschrijving->Bind(FDSDO, S("DO_OMSCHRIJVING"));
+    omschrijving->setFrame(false);
     codeLayout->addWidget(code);
     codeLayout->addWidget(omschrijving, 1);
     rows.Add("DO_CODE_FKP", codeRow);

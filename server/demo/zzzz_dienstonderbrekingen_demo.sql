@@ -5,22 +5,26 @@
 -- by Sofie Martens, reduced performance bound to one assignment, a
 -- half-day leave and a strike day.
 
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT)
-SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, 'TPDO', V.C, V.O, V.X, 'O', V.VAN, V.TOT
-FROM (SELECT 1 AS N, '001' AS C, 'Ziekte' AS O, '2' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 2 AS N, '003' AS C, 'Moederschapsverlof' AS O, '2' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 3 AS N, '004' AS C, 'Vaderschapsverlof' AS O, '2' AS X, '1990-01-01' AS VAN, '2004-06-30' AS TOT
-    UNION ALL SELECT 4 AS N, '008' AS C, 'Arbeidsongeval' AS O, '2' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 5 AS N, '017' AS C, 'Verlof voor opdracht bij een andere werkgever' AS O, '2' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 6 AS N, '018' AS C, 'Terbeschikkingstelling voor een opdracht' AS O, '0' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 7 AS N, '045' AS C, 'Staking' AS O, '2' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 8 AS N, '050' AS C, 'Verlof wegens persoonlijke aangelegenheden' AS O, '2' AS X, '1990-01-01' AS VAN, '2006-08-31' AS TOT
-    UNION ALL SELECT 9 AS N, '090' AS C, 'Omstandigheidsverlof' AS O, '0' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 10 AS N, '109' AS C, 'Verminderde prestaties wegens ziekte' AS O, '1' AS X, '1999-09-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 11 AS N, '113' AS C, 'Verlof voor verminderde prestaties' AS O, '1' AS X, '1999-09-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 12 AS N, '120' AS C, 'Dienstvrijstelling' AS O, '0' AS X, '1990-01-01' AS VAN, '2999-12-31' AS TOT
-    UNION ALL SELECT 13 AS N, '144' AS C, 'Staking van een halve dag' AS O, '2' AS X, '1999-09-01' AS VAN, '2999-12-31' AS TOT) V
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE)
+SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, 'TPDO', V.C, V.O, V.X, 'O'
+FROM (SELECT 1 AS N, '001' AS C, 'Ziekte' AS O, '2' AS X
+    UNION ALL SELECT 2 AS N, '003' AS C, 'Moederschapsverlof' AS O, '2' AS X
+    UNION ALL SELECT 3 AS N, '004' AS C, 'Vaderschapsverlof' AS O, '2' AS X
+    UNION ALL SELECT 4 AS N, '008' AS C, 'Arbeidsongeval' AS O, '2' AS X
+    UNION ALL SELECT 5 AS N, '017' AS C, 'Verlof voor opdracht bij een andere werkgever' AS O, '2' AS X
+    UNION ALL SELECT 6 AS N, '018' AS C, 'Terbeschikkingstelling voor een opdracht' AS O, '0' AS X
+    UNION ALL SELECT 7 AS N, '045' AS C, 'Staking' AS O, '2' AS X
+    UNION ALL SELECT 8 AS N, '050' AS C, 'Verlof wegens persoonlijke aangelegenheden' AS O, '2' AS X
+    UNION ALL SELECT 9 AS N, '090' AS C, 'Omstandigheidsverlof' AS O, '0' AS X
+    UNION ALL SELECT 10 AS N, '109' AS C, 'Verminderde prestaties wegens ziekte' AS O, '1' AS X
+    UNION ALL SELECT 11 AS N, '113' AS C, 'Verlof voor verminderde prestaties' AS O, '1' AS X
+    UNION ALL SELECT 12 AS N, '120' AS C, 'Dienstvrijstelling' AS O, '0' AS X
+    UNION ALL SELECT 13 AS N, '144' AS C, 'Staking van een halve dag' AS O, '2' AS X) V
 WHERE NOT EXISTS (SELECT 1 FROM PARMTAB P WHERE P.P_TYPE = 'TPDO' AND P.P_CODE = V.C);
+UPDATE PARMTAB SET P_GELDIGVAN = '1990-01-01', P_GELDIGTOT = '2999-12-31' WHERE P_TYPE = 'TPDO' AND P_GELDIGVAN IS NULL;
+UPDATE PARMTAB SET P_GELDIGVAN = '1999-09-01' WHERE P_TYPE = 'TPDO' AND P_CODE IN ('109', '113', '144');
+UPDATE PARMTAB SET P_GELDIGTOT = '2004-06-30' WHERE P_TYPE = 'TPDO' AND P_CODE = '004';
+UPDATE PARMTAB SET P_GELDIGTOT = '2006-08-31' WHERE P_TYPE = 'TPDO' AND P_CODE = '050';
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, 'DOFVC', V.C, V.O
 FROM (SELECT 1 AS N, 'VLAG1' AS C, 'Attest ontvangen' AS O
