@@ -124,7 +124,8 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
                                   {"J_INTEGER1", "Opdracht ID"},
                                   {"J_INTEGER2", "Personeel ID"},
                                   {"J_INTEGER3", "Instelling ID"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD"});
+        // The tick shows in the grid's check column.
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1"});
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             if (dataSet.Fields(i)->FieldName() != QLatin1String("J_BOOLEAN1"))
                 dataSet.Fields(i)->SetReadOnly(true);
@@ -524,7 +525,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
                                   {"IS_CODE", "Code"},
                                   {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
                                   {"IS_NAAMGEBRUIKER", "Instelling"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "IS_ID", "J_INTEGER2",
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1", "J_INTEGER1", "IS_ID", "J_INTEGER2",
                             "J_INTEGER3", "J_INTEGER4", "J_INTEGER5", "J_LONGTEXT1", "J_LONGTEXT2"});
         for (const char* name : {"IS_CODE", "SC_INSTELLINGSNUMMER", "IS_NAAMGEBRUIKER"})
             dataSet.FieldByName(S(name))->SetReadOnly(true);
