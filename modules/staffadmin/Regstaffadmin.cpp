@@ -5,8 +5,10 @@
 #include "Frmdienstverband.h"
 #include "Frmdienstverbandmemo.h"
 #include "Frmdienstverbandtaken.h"
+#include "Frmdoverlengen.h"
 #include "Frmpersoneeladres.h"
 #include "Frmpersoneelcumul.h"
+#include "Frmpersoneeldo.h"
 #include "Frmpersoneeldiploma.h"
 #include "Frmpersoneelfiche.h"
 #include "Frmpersoneelgezin.h"
@@ -53,6 +55,7 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelDiplomaForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelCumulForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
@@ -86,6 +89,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoForm>(), QStringLiteral("Hulpschermen|Foto's toekennen"));
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoInKastForm>(),
                          QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
+
+    RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
+    RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());
     RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());

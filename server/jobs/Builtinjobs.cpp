@@ -1,5 +1,6 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Dienstonderbrekingjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Discimusverwijderjobs.h"
@@ -113,6 +114,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
+
+    Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
 }
 
 } // namespace Builtinjobs

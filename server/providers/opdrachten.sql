@@ -87,12 +87,15 @@ ORDER BY DV_ID, P_CODE
 SELECT PS_ID, PS_GEBOORTEDATUM, PS_PENSIOENDATUM FROM PERSONEEL WHERE PS_ID = :PS_ID
 
 -- The assignments of a staff member on the date with the hours his service
--- interruptions take off them (OD_UREN; none are kept yet).
+-- interruptions running on that date take off them.
 -- provider: DSPEffectiefGepresteerd
 -- params: ps_id integer default -1, datum date
 -- rights: TPersoneelOpdrachtenForm
 -- fields: OP_TBSOB currency readonly, OD_UREN currency readonly
-SELECT OP_ID, OP_AANTALUREN, COALESCE(OP_TBSOB, 0) AS OP_TBSOB, OP_VOLLEDIGEUREN, 0 AS OD_UREN
+SELECT OP_ID, OP_AANTALUREN, COALESCE(OP_TBSOB, 0) AS OP_TBSOB, OP_VOLLEDIGEUREN,
+       COALESCE((SELECT SUM(OD_UREN) FROM OPDRACHTBIJDO
+                 JOIN DIENSTONDERBREKING ON DO_ID = OD_DIENSTONDERBREKING_FK
+                 WHERE OD_OPDRACHT_FK = OP_ID AND DO_BEGINDATUM <= :datum AND OD_EINDDATUM >= :datum), 0) AS OD_UREN
 FROM OPDRACHT
 WHERE OP_PERSONEEL_FK = :ps_id AND OP_BEGINDATUM <= :datum AND OP_EINDDATUM >= :datum
 ORDER BY OP_ID

@@ -1,6 +1,7 @@
 #include "Serverfixture.h"
 
 #include "jobs/Builtinjobs.h"
+#include "jobs/Dienstonderbrekingjobs.h"
 #include "jobs/Office365jobs.h"
 #include "jobs/Zendingjobs.h"
 
@@ -295,4 +296,67 @@ TEST_F(ServerTest, TheAccountProviderWritesOnlyTheAlternativeUserName)
     EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_USERNAME")).toString(), QStringLiteral("l.peeters"));
     EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_FLAGS")).toInt(), 5);
     EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_STATUSOBJECT")).toInt(), 3);
+}
+
+TEST_F(ServerTest, ExtendingAnInterruptionChecksTheRightsOfEveryChange)
+{
+    using Dienstonderbrekingjobs::JobAanmakenRL2;
+    using Dienstonderbrekingjobs::JobDOVerlengen;
+    const QVariantList data{1, QDate(2026, 12, 20), QDate(2026, 11, 28), -1, 1, QDate(2026, 11, 29)};
+    AddUser(QStringLiteral("lezer"), {{"TPersoneelDOForm", urRead}});
+    AddUser(QStringLiteral("onderbrekingen"), {{"TPersoneelDOForm", urRead | urEdit}});
+    AddUser(QStringLiteral("personeel"), {{"TPersoneelDOForm", urRead | urEdit}, {"TPersoneelOpdrachtenForm", urRead | urEdit}});
+    auto lezer = UserSession(QStringLiteral("lezer"));
+    auto onderbrekingen = UserSession(QStringLiteral("onderbrekingen"));
+    auto personeel = UserSession(QStringLiteral("personeel"));
+    const int leesJob = int(lezer->GetNewID(QStringLiteral("GEN_JOBID")));
+    EXPECT_SERVER_ERROR(lezer->PrepareJob(JobDOVerlengen, leesJob, data), "Onvoldoende rechten");
+    // The replacement assignment that runs up to the old end is ticked; the
+    // extension of an assignment needs the assignments' right too.
+    const int jobID = int(onderbrekingen->GetNewID(QStringLiteral("GEN_JOBID")));
+    onderbrekingen->PrepareJob(JobDOVerlengen, jobID, data);
+    const TDataPacket rows = onderbrekingen->GetRecords(QStringLiteral("DSPDOVerlengen"), Params({{"JobID", jobID}}));
+    EXPECT_EQ(Column(rows, QStringLiteral("J_INTEGER1")), QStringList{"105"});
+    EXPECT_EQ(Column(rows, QStringLiteral("J_BOOLEAN1")), QStringList{"+"});
+    const TDataPacket instellingen =
+        onderbrekingen->GetRecords(QStringLiteral("DSPDOVerlengenIS"), Params({{"JobID", jobID}}));
+    EXPECT_EQ(Column(instellingen, QStringLiteral("IS_CODE")), (QStringList{"BAZ", "SMZ"}));
+    EXPECT_SERVER_ERROR(onderbrekingen->ExecuteJob(JobDOVerlengen, jobID, data), "Onvoldoende rechten");
+    QSqlQuery einde = Session->Exec(QStringLiteral("SELECT DO_EINDDATUM FROM DIENSTONDERBREKING WHERE DO_ID = 1"));
+    ASSERT_TRUE(einde.next());
+    EXPECT_EQ(einde.value(0).toString(), QStringLiteral("2026-11-28"));
+    onderbrekingen->CleanJob(JobDOVerlengen, jobID, QVariant());
+
+    const int tweede = int(personeel->GetNewID(QStringLiteral("GEN_JOBID")));
+    personeel->PrepareJob(JobDOVerlengen, tweede, data);
+    personeel->ExecuteJob(JobDOVerlengen, tweede, data);
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT DO_EINDDATUM, DO_VORIGEEINDDATUM, "
+                                               "(SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 105) "
+                                               "FROM DIENSTONDERBREKING WHERE DO_ID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-12-20"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2026-11-28"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("2026-12-20"));
+    personeel->CleanJob(JobDOVerlengen, tweede, QVariant());
+    EXPECT_EQ(JobRows(*Session, tweede), 0);
+
+    // No later end, no RL without its right or with data the dialogs never send.
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(JobDOVerlengen, -1,
+                                            QVariantList{1, QDate(2026, 11, 28), QDate(2026, 11, 28), 2}),
+                        "De nieuwe einddatum moet na de vorige einddatum liggen.");
+    QVariantList rl(17);
+    rl[0] = 2;
+    rl[2] = 900;
+    rl[3] = 2;
+    rl[4] = 23001;
+    rl[6] = 1;
+    rl[15] = 1;
+    EXPECT_SERVER_ERROR(personeel->ExecuteJob(JobAanmakenRL2, -1, rl), "Onvoldoende rechten");
+    EXPECT_SERVER_ERROR(Session->ExecuteJob(JobAanmakenRL2, -1, rl.mid(0, 15)), "ongeldige jobgegevens");
+    Session->ExecuteJob(JobAanmakenRL2, -1, rl);
+    QSqlQuery made = Session->Exec(QStringLiteral("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK "
+                                                  "FROM RLPERPERSONEEL WHERE RL_ID = 900"));
+    ASSERT_TRUE(made.next());
+    EXPECT_EQ(made.value(1).toInt(), 23001);
+    EXPECT_EQ(made.value(2).toInt(), 1);
 }

@@ -270,7 +270,9 @@ TEST_F(ServerRightsTest, WhatTheRightsDoAllow)
              {Insert(Params({{"P_TYPE", "TPDO"}, {"P_CODE", "18"}, {"P_OMSCHRIJVING", "Verlof"}})),
               Modify(Params({{"P_ID", 900}}), Params({{"P_OMSCHRIJVING", "Loopbaanonderbreking voltijds"}}))});
     ApplyAll(*import, "DSPImportDO", {Delete(Params({{"P_ID", 900}}))});
-    QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM PARMTAB WHERE P_TYPE IN ('NATIO', 'TPDO')"));
+    // The demo school's own interruption codes are written with three digits.
+    QSqlQuery q = Session->Exec(
+        QStringLiteral("SELECT COUNT(*) FROM PARMTAB WHERE P_TYPE IN ('NATIO', 'TPDO') AND P_CODE IN ('150', '18')"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
 

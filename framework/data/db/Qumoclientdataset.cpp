@@ -1375,6 +1375,27 @@ QString TQumoParamClientDataset::DescriptionFromID(qint64 id)
         .toString();
 }
 
+void TQumoParamClientDataset::SetFilterDates(const QDate& begin, const QDate& end, const QDate& workDate)
+{
+    const QDate van = begin.isValid() ? begin : workDate;
+    const QDate tot = end.isValid() ? end : van;
+    if (!van.isValid()) {
+        ClearFilterDates();
+        return;
+    }
+    const auto tekst = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); };
+    SetFilter(QStringLiteral("((P_GELDIGVAN IS NULL) OR (P_GELDIGVAN <= '%1')) AND "
+                             "((P_GELDIGTOT IS NULL) OR (P_GELDIGTOT >= '%2'))")
+                  .arg(tekst(van), tekst(tot)));
+    SetFiltered(true);
+}
+
+void TQumoParamClientDataset::ClearFilterDates()
+{
+    SetFiltered(false);
+    SetFilter(QString());
+}
+
 namespace Qumoclientdataset {
 
 TTransferStats& TransferStats()

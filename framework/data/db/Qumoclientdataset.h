@@ -391,4 +391,12 @@ public:
     // Empty when the id is not in the table.
     QString CodeFromID(qint64 id);
     QString DescriptionFromID(qint64 id);
+
+    // Shows only the codes valid from `begin` through `end` (P_GELDIGVAN
+    // empty or not after the begin, P_GELDIGTOT empty or not before the
+    // end). A missing begin is `workDate`, a missing end the begin; without
+    // any date the filter is lifted. It replaces the dataset's filter.
+    void SetFilterDates(const QDate& begin, const QDate& end, const QDate& workDate = QDate());
+    // Shows every code again.
+    void ClearFilterDates();
 };

@@ -314,17 +314,17 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     const qint64 fetches = Qumoclientdataset::TransferStats().Fetches;
     ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
     // The server's id, without reading the list again.
-    EXPECT_EQ(ds->FieldByName(S("OP_ID"))->AsInteger(), 105);
+    EXPECT_EQ(ds->FieldByName(S("OP_ID"))->AsInteger(), 106);
     EXPECT_EQ(Qumoclientdataset::TransferStats().Fetches, fetches);
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(Rows(S("SELECT OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_AANTALUREN, "
-                     "OP_AMBT_FK FROM OPDRACHT WHERE OP_ID = 105")),
+                     "OP_AMBT_FK FROM OPDRACHT WHERE OP_ID = 106")),
               QStringList{"1|2|2|2027-01-01|40000|8103"});
 
     ASSERT_TRUE(tab->EditRecord());
     Typing::Type(tab->findChild<QLineEdit*>(S("EDAantalUren")), S("6"));
     ASSERT_TRUE(tab->PostRecord());
-    EXPECT_EQ(Rows(S("SELECT OP_AANTALUREN FROM OPDRACHT WHERE OP_ID = 105")), QStringList{"60000"});
+    EXPECT_EQ(Rows(S("SELECT OP_AANTALUREN FROM OPDRACHT WHERE OP_ID = 106")), QStringList{"60000"});
     EXPECT_EQ(ds->FieldByName(S("OP_Ponderatie"))->AsInteger(), 2727);
 
     // A refusal of the server leaves the edits in the form and the server
@@ -335,7 +335,7 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     EXPECT_FALSE(tab->PostRecord());
     EXPECT_EQ(ds->State(), dsEdit);
     EXPECT_EQ(ds->FieldByName(S("OP_AANTALUREN"))->AsCurrency(), Currency(8));
-    EXPECT_EQ(Rows(S("SELECT OP_AANTALUREN, OP_DIENSTVERBAND_FK FROM OPDRACHT WHERE OP_ID = 105")),
+    EXPECT_EQ(Rows(S("SELECT OP_AANTALUREN, OP_DIENSTVERBAND_FK FROM OPDRACHT WHERE OP_ID = 106")),
               QStringList{"60000|2"});
     EXPECT_EQ(tab->CDSSourceData()->ChangeCount(), 0);
     ASSERT_TRUE(tab->CancelRecord());
@@ -343,11 +343,11 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     // Deleting asks first; No keeps the row.
     FDialogs.ExpectQuestion(mrNo, S("Wilt u deze opdracht verwijderen?"));
     EXPECT_FALSE(tab->DeleteRecord());
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_ID = 105")), QStringList{"1"});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_ID = 106")), QStringList{"1"});
     FDialogs.ExpectQuestion(mrYes, S("Wilt u deze opdracht verwijderen?"));
     EXPECT_TRUE(tab->DeleteRecord());
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_ID = 105")), QStringList{"0"});
-    EXPECT_FALSE(ds->Locate(S("OP_ID"), 105));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_ID = 106")), QStringList{"0"});
+    EXPECT_FALSE(ds->Locate(S("OP_ID"), 106));
     EXPECT_EQ(ds->RecordCount(), 4);
 }
 
@@ -440,11 +440,12 @@ TEST_F(OpdrachtenTest, TheWeightingCountsTheAssignmentsOnTheDate)
         const char* Effectief;
     };
     const TCase cases[] = {
-        // Assignment 103 ends on the date and counts; 102 has 2 TBSOB hours.
+        // Assignment 103 ends on the date and counts; 102 has 2 TBSOB hours
+        // and 2 hours of an assignment-bound interruption.
         {QDate(2026, 12, 17), "0,95 (9545)  - uit 3 opdrachten", "0,50 (5000)  - uit 1 opdrachten",
-         "0,36 (3636)  - uit 1 opdrachten", "0,09 (909)  - uit 1 opdrachten", "0,86 (8636)  - uit 3 opdrachten."},
+         "0,36 (3636)  - uit 1 opdrachten", "0,09 (909)  - uit 1 opdrachten", "0,77 (7727)  - uit 3 opdrachten."},
         {QDate(2026, 12, 18), "0,86 (8636)  - uit 2 opdrachten", "0,50 (5000)  - uit 1 opdrachten",
-         "0,36 (3636)  - uit 1 opdrachten", "0,00 (0)  - uit 0 opdrachten", "0,77 (7727)  - uit 2 opdrachten."},
+         "0,36 (3636)  - uit 1 opdrachten", "0,00 (0)  - uit 0 opdrachten", "0,68 (6818)  - uit 2 opdrachten."},
         // Assignments 102 and 103 begin the day after.
         {QDate(2026, 8, 31), "0,50 (5000)  - uit 1 opdrachten", "0,50 (5000)  - uit 1 opdrachten",
          "0,00 (0)  - uit 0 opdrachten", "0,00 (0)  - uit 0 opdrachten", "0,50 (5000)  - uit 1 opdrachten."},

@@ -229,6 +229,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelDiplomaForm", ""},
         {M, "TPersoneelCumulForm", ""},
         {M, "TPersoneelOpdrachtenForm", ""},
+        {M, "TPersoneelDOForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -255,6 +256,9 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TVormingenInGroepForm", "Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"},
         {M, "TPersoneelFotoForm", "Hulpschermen|Foto's toekennen"},
         {M, "TPersoneelFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen"},
+
+        {D, "TDOVerlengenForm", ""},
+        {D, "TDOVerlengenAlleInstellingenForm", ""},
         {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
@@ -334,7 +338,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
-                            "Dienstverband", "Opdrachten", "VTO Beleid"};
+                            "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
@@ -346,7 +350,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Fiche")), nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Opdrachten")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Dienstonderbrekingen")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Dienstonderbrekingen")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Zerozu RL berichten")), nullptr);
     TQumoClientDataSet* rows = list->CDSBrowse();
     EXPECT_EQ(Column(*rows, "PS_CODE"), (QStringList{"$JV", "ASM", "BDW", "KVA", "LC84A", "PCO", "SMA"}));
     // The applicant's flag is a field of the list, not a column.
