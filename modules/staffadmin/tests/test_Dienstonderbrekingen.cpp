@@ -16,6 +16,7 @@
 #include "Iscolor.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
+#include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
 #include "comn/Mgrapp.h"
@@ -86,16 +87,13 @@ public:
     using TQumoForm::TQumoForm;
 };
 
-class DienstonderbrekingenTest : public ::testing::Test
+class DienstonderbrekingenTest : public TStaffModuleTest
 {
 protected:
-    void SetUp() override
+    DienstonderbrekingenTest() : TStaffModuleTest("DienstonderbrekingenTest") {}
+
+    void PrepareServer() override
     {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("DienstonderbrekingenTest"));
-        FServer.MakeDefault();
         // The main structures (an official table the school loads); the
         // demo's institutions have two each.
         FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
@@ -103,57 +101,18 @@ protected:
                                   "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs')"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002 WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_DIENSTVERBAND_FK IN (2, 4)"));
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
+    }
+
+    void PreparePrefs() override
+    {
         Frmpersoneeldo::OfferRL2() = true;
         Frmpersoneeldo::OfferAllInst() = true;
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-        TQumoModule& module = FormManager().LoadModule(S("staffadmin"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+    }
+
+    void ModuleLoaded() override
+    {
         FormManager().RegisterForm(FormClass<TRLWizardForm>(), S("staffexchange"), QString());
         FormManager().RegisterForm(FormClass<TDOMeldenAlleInstellingenForm>(), S("staffexchange"), QString());
-    }
-
-    void TearDown() override
-    {
-        CloseForms();
-        EXPECT_EQ(FDialogs.Verify(), std::string());
-        FormManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
-    }
-
-    static void CloseForms()
-    {
-        QList<QPointer<TQumoForm>> forms;
-        for (TQumoForm* form : FormManager().OpenForms())
-            forms.prepend(form);
-        for (const QPointer<TQumoForm>& form : forms)
-            delete form.data();
-    }
-
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        QSqlQuery q = FServer.Session()->Exec(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
     }
 
     qint64 Code(const char* code)
@@ -205,14 +164,8 @@ protected:
         return tab.CDSDienstOnderbrekingen()->FieldByName(S(name))->AsString();
     }
 
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
     QPointer<TBrowseBasisForm> FList;
 
-private:
-    QString FFormerKey;
 };
 
 } // namespace

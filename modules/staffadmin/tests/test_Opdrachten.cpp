@@ -15,6 +15,7 @@
 #include "Iscolor.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
+#include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
 #include "comn/Mgrapp.h"
@@ -72,42 +73,14 @@ void OnModalDateRange(std::function<void(TDateRangeForm&)> act)
     timer->start();
 }
 
-class OpdrachtenTest : public ::testing::Test
+class OpdrachtenTest : public TStaffModuleTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("OpdrachtenTest"));
-        FServer.MakeDefault();
-        OfficialCodes();
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-        TQumoModule& module = FormManager().LoadModule(S("staffadmin"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
-    }
+    OpdrachtenTest() : TStaffModuleTest("OpdrachtenTest") {}
 
-    void TearDown() override
+    void PrepareServer() override
     {
-        CloseForms();
-        EXPECT_EQ(FDialogs.Verify(), std::string());
-        FormManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
+        OfficialCodes();
     }
 
     // The official code tables the school loads: main structures (those of
@@ -127,28 +100,6 @@ protected:
                                   "WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003, OP_OPLEIDINGSVORM_FKP = 9021 "
                                   "WHERE OP_DIENSTVERBAND_FK = 2"));
-    }
-
-    static void CloseForms()
-    {
-        QList<QPointer<TQumoForm>> forms;
-        for (TQumoForm* form : FormManager().OpenForms())
-            forms.prepend(form);
-        for (const QPointer<TQumoForm>& form : forms)
-            delete form.data();
-    }
-
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        QSqlQuery q = FServer.Session()->Exec(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
     }
 
     static QStringList Column(TDataSet& dataSet, const char* field)
@@ -201,14 +152,8 @@ protected:
         return periods;
     }
 
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
     QPointer<TBrowseBasisForm> FList;
 
-private:
-    QString FFormerKey;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Iscolor.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
+#include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
 #include "comn/Mgrapp.h"
@@ -103,66 +104,20 @@ T* Child(QWidget* parent, const char* name)
     return child;
 }
 
-class StaffadminTest : public ::testing::Test
+class StaffadminTest : public TStaffModuleTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("StaffadminTest"));
-        FServer.MakeDefault();
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
-        Adminprefs::FotoMap() = FConfig.filePath(S("Fotos"));
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-        TQumoModule& module = FormManager().LoadModule(S("staffadmin"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
-    }
+    StaffadminTest() : TStaffModuleTest("StaffadminTest") {}
 
-    // Newest first: a screen opened from another one goes with it.
-    static void CloseForms()
+    void PreparePrefs() override
     {
-        QList<QPointer<TQumoForm>> forms;
-        for (TQumoForm* form : FormManager().OpenForms())
-            forms.prepend(form);
-        for (const QPointer<TQumoForm>& form : forms)
-            delete form.data();
+        Adminprefs::FotoMap() = FConfig.filePath(S("Fotos"));
     }
 
     void TearDown() override
     {
-        CloseForms();
-        EXPECT_EQ(FDialogs.Verify(), std::string());
         Eidcard::SetReader(nullptr);
-        FormManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
-    }
-
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        QSqlQuery q = FServer.Session()->Exec(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
+        TStaffModuleTest::TearDown();
     }
 
     void SetPersonaActief(bool on)
@@ -198,13 +153,6 @@ protected:
         return fiche;
     }
 
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
-
-private:
-    QString FFormerKey;
 };
 
 // --- registration ------------------------------------------------------------------
@@ -317,7 +265,6 @@ TEST_F(StaffadminTest, ProvisionalNumbersCodesAndContractDatesFollowTheirRules)
         EXPECT_EQ(tot, c.Tot) << c.Vandaag.toString().toStdString();
     }
 }
-
 
 // --- lists ---------------------------------------------------------------------------
 
@@ -498,7 +445,6 @@ TEST_F(StaffadminTest, TheBirthdayListOfAnInstitutionShowsWhoHasABirthdayOnTheWo
         CloseForms();
     }
 }
-
 
 // --- the new-member dialog and the fiche -----------------------------------------------
 
@@ -840,7 +786,6 @@ TEST_F(StaffadminTest, TheSignatureTakesPicturesUpTo49999Bytes)
     Child<QAction>(fiche, "AHandtekening")->trigger();
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_ID = 3 AND PS_HANDTEKENING IS NULL")), QStringList{"1"});
 }
-
 
 TEST_F(StaffadminTest, ACardFillsTheNewFicheAndTellsWhatItCouldNotPlace)
 {

@@ -15,6 +15,7 @@
 #include "Iscolor.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
+#include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
 #include "comn/Mgrapp.h"
@@ -64,60 +65,15 @@ T* Child(QWidget* parent, const char* name)
     return child;
 }
 
-class VormingenTest : public ::testing::Test
+class VormingenTest : public TStaffModuleTest
 {
 protected:
-    void SetUp() override
+    VormingenTest() : TStaffModuleTest("VormingenTest") {}
+
+    void PreparePrefs() override
     {
-        ASSERT_TRUE(FConfig.isValid());
-        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
-        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
-        Mgrapp::ApplicationManager().SetApplicationKey(S("VormingenTest"));
-        FServer.MakeDefault();
-        Adminprefs::SetDefaultAdminPrefs();
-        Adminprefs::VoorkeurInstelling() = -1;
         Adminprefs::FotoMap() = FConfig.filePath(S("Fotos")) + S("/");
         QDir().mkpath(Adminprefs::FotoMap());
-        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
-        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
-        FDM->StartSession(QString());
-        FDM->LoadDBParams();
-        FDM->InitInstColorCodes();
-        Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
-        TQumoModule& module = FormManager().LoadModule(S("staffadmin"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> forms;
-        for (TQumoForm* form : FormManager().OpenForms())
-            forms.prepend(form);
-        for (const QPointer<TQumoForm>& form : forms)
-            delete form.data();
-        EXPECT_EQ(FDialogs.Verify(), std::string());
-        FormManager().Clear();
-        TQumoCachedClientDataSet::ClearCaches();
-        FDM.reset();
-        Iscolor::ClearColorCodes();
-        Datadictionary::Clear();
-        Adminprefs::SetDefaultAdminPrefs();
-        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
-        qunsetenv("QUMO_CONFIG_DIR");
-    }
-
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        QSqlQuery q = FServer.Session()->Exec(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
     }
 
     // A screen opened from the menu: its default list comes first.
@@ -155,13 +111,6 @@ protected:
         ASSERT_TRUE(image.save(file, "JPG"));
     }
 
-    TScriptedDialogs FDialogs;
-    TTestServer FServer;
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
-
-private:
-    QString FFormerKey;
 };
 
 } // namespace
