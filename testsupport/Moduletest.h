@@ -12,6 +12,9 @@
 //     };
 //     TEST_F(AttendanceTest, ...) { LoadModule("attendance"); ... }
 //
+// Rows the test needs before the session module reads the database go in
+// PrepareServer.
+//
 // Header only: the test program links the libraries it names.
 
 #include "Adminprefs.h"
@@ -32,6 +35,8 @@
 #include <QList>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -51,6 +56,7 @@ protected:
         FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
         Mgrapp::ApplicationManager().SetApplicationKey(FApplicationKey);
         FServer.MakeDefault();
+        PrepareServer();
         Adminprefs::SetDefaultAdminPrefs();
         Adminprefs::VoorkeurInstelling() = -1;
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
@@ -93,7 +99,23 @@ protected:
         ASSERT_TRUE(module.IsLoaded()) << name << ": " << module.ErrorText().toStdString();
     }
 
+    virtual void PrepareServer() {}
+
     void Exec(const QString& sql) { FServer.Session()->Exec(sql); }
+
+    // The rows of a query, each as its values joined by "|".
+    QStringList Rows(const QString& sql)
+    {
+        QStringList rows;
+        QSqlQuery q = FServer.Session()->Exec(sql);
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
 
     // The first column of the first row of a query; null when none.
     QVariant Value(const QString& sql)
@@ -104,10 +126,10 @@ protected:
 
     TScriptedDialogs FDialogs;
     TTestServer FServer;
+    QTemporaryDir FConfig;
+    std::unique_ptr<TQumoAdminDataModule> FDM;
 
 private:
     QString FApplicationKey;
-    QTemporaryDir FConfig;
-    std::unique_ptr<TQumoAdminDataModule> FDM;
     QString FFormerKey;
 };
