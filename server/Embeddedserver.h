@@ -81,7 +81,6 @@ class TEmbeddedSession;
 class TProviderCatalog;
 class TServerCore;
 
-
 enum TUserRight : int
 {
     urRead = 1,

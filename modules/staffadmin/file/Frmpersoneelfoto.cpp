@@ -510,7 +510,7 @@ bool TPersoneelFotoForm::eventFilter(QObject* object, QEvent* event)
             && (mouse->position().toPoint() - FDragStart).manhattanLength() >= QApplication::startDragDistance()) {
             FDragBron = nullptr;
             // Over a picture (not the list's header), or a staff row.
-            if (fotos && FShowPictures == false && FGRFotos->indexAt(FDragStart).row() == 0)
+            if (fotos && !FShowPictures && FGRFotos->indexAt(FDragStart).row() == 0)
                 break;
             if (QMimeData* data = fotos ? FotoDragData(FDragStart) : PersoneelDragData(FDragStart)) {
                 OnStartDrag(data);
