@@ -1,11 +1,11 @@
 #pragma once
-// The specifications of an A attest with exclusions (the basic options and
+// What an A attest with exclusions excludes (the basic options and
 // packages the pupil may not take next year) and the text of mandatory
 // remediation. The certificate frame initialises the dialog with Init and
 // shows it modally; after OK it stores FRemediering,
 // FRemedieringIsVerplicht and FRechtOpOverzitten on the certificate. The
 // exclusion rows are stored on the server as they are chosen; a standard
-// specification is copied onto the certificate by job 490.
+// exclusion list is copied onto the certificate by job 490.
 
 #include "widgets/Qumodbform.h"
 

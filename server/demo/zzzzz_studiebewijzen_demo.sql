@@ -3,7 +3,7 @@
 -- exclusions and a certificate of professional qualification of last
 -- school year's first year A; standard clauses for the first and second
 -- year (kinds 4 and 3), own competences (kind 2) and standard
--- specifications, one with mandatory remediation. The department's tables
+-- exclusion lists, one with mandatory remediation. The department's tables
 -- the dialogs choose from (education forms, finalities, groups, basic
 -- options, qualifications) come with the school's official-tables import.
 

@@ -1,4 +1,4 @@
--- Providers of the certificate dialogs: the clause, specification and
+-- Providers of the certificate dialogs: the clause, exclusion-list and
 -- qualification rows of a certificate (written with the rights of the
 -- certificate tab) and the lists they are chosen from.
 
@@ -92,7 +92,7 @@ FROM PAKKETBIJBASISOPTIE
 LEFT JOIN BASISOPTIE ON BO_ID = PBO_BASISOPTIE_FK
 ORDER BY BO_ADMGRCLUSTER, PBO_SCHOOLCODE, PBO_OMSCHRIJVING
 
--- The standard specifications of an institution.
+-- The standard exclusion lists of an institution.
 -- provider: DSPSelectStandaardSpecificatie
 -- params: IS_ID integer default -1
 -- rights: *

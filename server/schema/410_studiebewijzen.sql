@@ -4,7 +4,7 @@
 -- A attest with exclusions, and the qualifications a certificate names.
 -- The institution's standard clauses are its fixed texts of kinds 3 and 4
 -- (INSTELLINGTEKST, with a short description, flags and the grade they
--- are for); their rows, and those of the standard specifications, are
+-- are for); their rows, and those of the standard exclusion lists, are
 -- copied onto a certificate by jobs 256 and 490.
 
 ALTER TABLE INSTELLINGTEKST ADD COLUMN TC_KORTEOMSCHRIJVING VARCHAR(80);
@@ -84,7 +84,7 @@ CREATE TABLE STANDAARDCLAUSULERINGDETAIL (
 );
 CREATE INDEX STANDAARDCLAUSULERINGDETAIL_TC ON STANDAARDCLAUSULERINGDETAIL (SCD_INSTELLINGTEKST_FK);
 
--- An institution's standard specifications: SP_FLAGS bit 0 excludes basic
+-- An institution's standard exclusion lists: SP_FLAGS bit 0 excludes basic
 -- options, bit 1 packages, bit 2 makes remediation mandatory.
 CREATE TABLE STANDAARDSPECIFICATIE (
     SP_ID INTEGER PRIMARY KEY,

@@ -1,6 +1,6 @@
 // The certificate dialogs on the demo school, initialised as the
 // certificate frame does and driven through their widgets: the clause
-// dialog with its cases, refusals, texts and job 256; the specification
+// dialog with its cases, refusals, texts and job 256; the exclusion-list
 // dialog with the right to repeat, remediation and job 490; the competence,
 // context, qualification and outside-certificate dialogs.
 
@@ -447,7 +447,7 @@ TEST_F(StudiebewijsdialogenTest, JobsVragenDeRechtenVanHetStudiebewijs)
     EXPECT_EQ(Rijen(gt).size(), 1);
 }
 
-// --- specifications -------------------------------------------------------------
+// --- exclusion lists -----------------------------------------------------------
 
 class SpecificatieTest : public StudiebewijsdialogenTest
 {

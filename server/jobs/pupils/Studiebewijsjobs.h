@@ -7,7 +7,7 @@
 //     TC_ID).
 // 490 "Toevoegen specificatiedetails": data [SP_ID, GT_ID]. Replaces the
 //     excluded basic options and packages of the certificate
-//     (GETUIGSCHRIFTSPECIFICATIE) by those of the standard specification.
+//     (GETUIGSCHRIFTSPECIFICATIE) by those of the standard exclusion list.
 //
 // Both need the edit, insert and delete rights on TLeerlingGetuigschriftForm
 // (the certificate tab that owns these rows) and run in one transaction;

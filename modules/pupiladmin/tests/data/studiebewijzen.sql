@@ -5,7 +5,7 @@
 -- groups of a first year A, a fifth year TSO and a second year with the
 -- groups of the next grade, basic options and packages, two professional
 -- qualifications with partial ones and competences; with the rows of the
--- standard clauses and specifications and of the demo's certificates that
+-- standard clauses and exclusion lists and of the demo's certificates that
 -- point to them.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES
