@@ -11,6 +11,8 @@
 
 #include "Moduletest.h"
 
+#include <QWidget>
+
 class TStaffModuleTest : public TModuleTest
 {
 protected:
@@ -43,3 +45,12 @@ protected:
             delete form.data();
     }
 };
+
+// The child of that name, a failure of the test when there is none.
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}

@@ -96,14 +96,6 @@ void OnModalForm(const QString& className, std::function<void(TQumoForm&)> act)
     timer->start();
 }
 
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(S(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
 class StaffadminTest : public TStaffModuleTest
 {
 protected:

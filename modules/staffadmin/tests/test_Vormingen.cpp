@@ -57,14 +57,6 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(S(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
 class VormingenTest : public TStaffModuleTest
 {
 protected:
