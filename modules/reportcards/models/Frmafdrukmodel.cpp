@@ -36,6 +36,16 @@ QString S(const char* text)
 const QStringList cMaanden{S("September"), S("Oktober"), S("November"), S("December"), S("Januari"),
                            S("Februari"), S("Maart"),    S("April"),    S("Mei"),      S("Juni")};
 
+int TypeVan(const TField* field)
+{
+    return field->IsNull() ? -1 : field->AsInteger();
+}
+
+int HuidigType(TDataSet& dataSet)
+{
+    return dataSet.Active() && !dataSet.IsEmpty() ? TypeVan(dataSet.FieldByName(QStringLiteral("MR_TYPE"))) : -1;
+}
+
 bool Bezet(const TField* field)
 {
     return !field->IsNull() && !field->AsBytes().isEmpty();
@@ -72,7 +82,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     FModellen->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
     FModellen->BeforeOpen = [this](TDataSet&) { ControleerSoort(); };
     FModellen->AfterScroll = [this](TDataSet& dataSet) {
-        FVorigType = dataSet.Active() && !dataSet.IsEmpty() ? dataSet.FieldByName(S("MR_TYPE"))->Value() : QVariant();
+        FVorigType = HuidigType(dataSet);
         UpdateActies();
     };
     FModellen->AfterOpen = [this](TDataSet& dataSet) {
@@ -101,7 +111,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
         // Another type empties the form and the map, after the user agreed
         // when there was something to lose; any other answer keeps the type.
         dataSet.FieldByName(S("MR_TYPE"))->OnValidate = [this](TField& field) {
-            if (field.Value() == FVorigType)
+            if (TypeVan(&field) == FVorigType)
                 return;
             if ((Bezet(FModellen->FieldByName(S("MR_FORMULIER"))) || Bezet(FModellen->FieldByName(S("MR_DEFINITIE"))))
                 && Qumodlg::MessageDlg(S("Deze actie zal het formulier wissen. Wenst U het formulier te wissen ?"),
@@ -110,18 +120,16 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
                 throw EAbort();
         };
         dataSet.FieldByName(S("MR_TYPE"))->OnChange = [this](TField& field) {
-            if (field.Value() == FVorigType)
+            if (TypeVan(&field) == FVorigType)
                 return;
-            FVorigType = field.Value();
+            FVorigType = TypeVan(&field);
             FModellen->FieldByName(S("MR_FORMULIER"))->Clear();
             FModellen->FieldByName(S("MR_DEFINITIE"))->Clear();
         };
-        FVorigType = dataSet.IsEmpty() ? QVariant() : dataSet.FieldByName(S("MR_TYPE"))->Value();
+        FVorigType = HuidigType(dataSet);
         UpdateActies();
     };
-    FModellen->AfterCancel = [this](TDataSet& dataSet) {
-        FVorigType = dataSet.IsEmpty() ? QVariant() : dataSet.FieldByName(S("MR_TYPE"))->Value();
-    };
+    FModellen->AfterCancel = [this](TDataSet& dataSet) { FVorigType = HuidigType(dataSet); };
     FDSModellen = CreateDataSource(FModellen);
     SetMainDataSource(FDSModellen);
     SetMasterKey(FModellen, S("MU_ID"));
@@ -236,20 +244,8 @@ void TAfdrukModelForm::DoSetMasterBrowser(TDataSource* master)
         Qumoutils::RaiseClientError(S("Kan geen instellingsNummer bepalen."));
     ControleerSoort();
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master)
-        if (TQumoDBForm* browser = dynamic_cast<TQumoDBForm*>(GetMasterBrowserForm())) {
-            browser->SetGroup(Group());
-            if (TDataSource* bron = browser->MainDataSource())
-                if (TDataSet* punten = bron->DataSet()) {
-                    const auto vorige = punten->AfterScroll;
-                    punten->AfterScroll = [this, vorige](TDataSet& dataSet) {
-                        if (vorige)
-                            vorige(dataSet);
-                        ControleerSoort();
-                        UpdateActies();
-                    };
-                }
-        }
+    if (TQumoForm* browser = GetMasterBrowserForm(); browser && master)
+        browser->SetGroup(Group());
 }
 
 bool TAfdrukModelForm::NieuwModel() const
@@ -282,7 +278,7 @@ void TAfdrukModelForm::NewRecord(TDataSet& dataSet)
     if (TParam* model = FModellen->FindParam(S("MU_ID")))
         dataSet.FieldByName(S("MR_PUNTENMODEL_FK"))->SetValue(model->Value());
     FVorigType = NieuwModel() ? 2 : 0;
-    dataSet.FieldByName(S("MR_TYPE"))->SetAsInteger(FVorigType.toInt());
+    dataSet.FieldByName(S("MR_TYPE"))->SetAsInteger(FVorigType);
     dataSet.FieldByName(S("MR_FLAGS"))->SetAsInteger(0);
     dataSet.FieldByName(S("MR_LEERKRACHTVANMAAND"))->SetAsInteger(0);
     dataSet.FieldByName(S("MR_OUDERSVANMAAND"))->SetAsInteger(0);

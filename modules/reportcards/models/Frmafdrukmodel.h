@@ -48,6 +48,6 @@ private:
     QAction* FAEdit = nullptr;
     // The kind the type choices were last set for: -1 none yet, 0 old, 1 new.
     int FSoort = -1;
-    // MR_TYPE of the row as it was before the user changed it.
-    QVariant FVorigType;
+    // MR_TYPE of the row as it was before the user changed it; -1 none.
+    int FVorigType = -1;
 };
