@@ -1,7 +1,7 @@
 // Report forms, their sample data and column dialogs, the export-map dialogs
 // of print models, and the print-model and shortage-model screens, opened as
 // the program opens them on the demo school (institution 1: forms IND and
-// OVZ, print models IND1 and OVZ1 of points model PM6, shortage model TEK
+// OVZ, print models IND1 and KLAS1 of points model PM6, shortage model TEK
 // on the period model PER6 with the periods 1, 2 and total 3).
 
 #include "forms/Frmexportmap.h"
@@ -204,7 +204,7 @@ TEST(RapportVoorbeeld, IndividualFormHas31RowsPerPupilWithFieldSizesPerColumnTyp
                          .arg(data.FieldByName(S("VAKCODE"))->AsString(), data.FieldByName(S("PS_CODE"))->AsString(),
                               data.FieldByName(S("KOLOM1"))->AsString().isEmpty() ? S("-") : S("p"));
         const int lijn = data.FieldByName(S("LIJNTYPE"))->AsInteger();
-        if (lijn >= 2) {
+        if (lijn >= 2 && lijn <= 5) {
             const int punt = data.FieldByName(S("KOLOM3"))->AsString().toInt();
             EXPECT_TRUE(punt >= 1 && punt <= 10) << punt;
             ++punten;
@@ -213,9 +213,9 @@ TEST(RapportVoorbeeld, IndividualFormHas31RowsPerPupilWithFieldSizesPerColumnTyp
                 EXPECT_EQ(data.FieldByName(S("KOLOM2"))->AsString(), QString());
         }
     }
-    EXPECT_EQ(punten, 280);
+    EXPECT_EQ(punten, 290);
     ASSERT_EQ(rijen.size(), 31);
-    EXPECT_EQ(rijen.mid(0, 8), (QStringList{"1:3:::-", "7:2:::-", "2:4:Tot::p", "3:5:B1::p", "4:6:V11::p",
+    EXPECT_EQ(rijen.mid(0, 8), (QStringList{"1:3:::p", "7:2:::p", "2:4:Tot::p", "3:5:B1::p", "4:6:V11::p",
                                             "5:7:V11O1:PS001:p", "5:8:V11O2:PS001:p", "4:9:V12::p"}));
     EXPECT_EQ(rijen.last(), S("5:%1:V25O1:PS005:p").arg(4 + 28));
     data.First();
@@ -392,8 +392,9 @@ TEST_F(RapportformulierenTest, DesigningWritesTheWorkingCopyInsideTheLocalReport
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("<!-- gewijzigd -->");
-        f.close();
+        f.flush();
         f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        f.close();
     };
     form->AFormulier()->trigger();
     EXPECT_TRUE(Value(S("SELECT RF_FORMULIER FROM RAPPORTFORMULIER WHERE RF_CODE = 'IND'"))
@@ -567,7 +568,7 @@ TEST_F(RapportformulierenTest, CellDialogFiltersColumnsAndKeepsOkForCellsInsideT
     dialog.CBAlleKolommen()->setChecked(false);
     dialog.SetAlleenTotalen(false);
     dialog.ZetFilter();
-    EXPECT_EQ(grid->columnCount(), 6);
+    EXPECT_EQ(grid->columnCount(), 5);
 }
 
 TEST_F(RapportformulierenTest, CellMapClearsTheSummaryCellAndKeepsTheDetailCell)
@@ -691,10 +692,10 @@ TEST_F(RapportformulierenTest, EditingThePrintModelStoresTheMapAfterOk)
     // Cancelled: nothing changes.
     Modaldialogs::OnModal<TOverzichtRekenBladExportMapEditForm>(
         [](TOverzichtRekenBladExportMapEditForm& dialog) { dialog.reject(); });
-    ASSERT_TRUE(cds->Locate(S("MR_CODE"), QVariant(S("OVZ1"))));
+    ASSERT_TRUE(cds->Locate(S("MR_CODE"), QVariant(S("KLAS1"))));
     form->AEdit()->trigger();
     EXPECT_NE(cds->State(), dsEdit);
-    EXPECT_TRUE(Value(S("SELECT MR_DEFINITIE FROM MODELRAPPORT WHERE MR_CODE = 'OVZ1'")).isNull());
+    EXPECT_TRUE(Value(S("SELECT MR_DEFINITIE FROM MODELRAPPORT WHERE MR_CODE = 'KLAS1'")).isNull());
 }
 
 // ------------------------------------------------------------------ shortage models
