@@ -69,7 +69,8 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     FMemoTypes->SetReadOnly(true);
     FMemoTypes->Sort(S("P_CODE"));
     FMemoTypes->ParamByName(S("P_TYPE"))->SetAsString(S("LBMM"));
-    FMemoTypes->AddUserFilter(S("Rapport opmerkingen"), S("P_EXTRA = 'R'"), true);
+    // Only the remark types meant for report cards.
+    FMemoTypes->AddNamedFilter(S("Rapport opmerkingen"), S("P_EXTRA = 'R'"), false, 0, true);
     SetMasterKey(FMemoTypes, S("IS_ID"));
     FSpreadsheet = CreateClientDataSet(S("DSPPuntenSpreadSheet"));
     FSpreadsheet->SetReadOnly(true);

@@ -627,7 +627,13 @@ TEST_F(RapportformulierenTest, PrintModelTypesFollowThePointsModelKind)
     form->CBType()->setCurrentIndex(1);
     emit form->CBType()->activated(1);
     EXPECT_EQ(cds->FieldByName(S("MR_TYPE"))->AsInteger(), 3);
-    cds->Cancel();
+    cds->FieldByName(S("MR_CODE"))->SetAsString(S("NIEUW"));
+    cds->FieldByName(S("MR_OMSCHRIJVING"))->SetAsString(S("Nieuw model"));
+    cds->FieldByName(S("MR_FORMULIER_FK"))->SetAsInteger(5);
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT MR_TYPE, MR_RAPPORTFORMULIER_FK, MR_INSTELLING_FK, MR_PUNTENMODEL_FK, MR_VAN "
+                     "FROM MODELRAPPORT WHERE MR_CODE = 'NIEUW'")),
+              QStringList{S("3|5|1|1|2026-09-01")});
 
     // The type change empties form and map after a Yes; No keeps both.
     Exec(S("UPDATE MODELRAPPORT SET MR_DEFINITIE = X'01', MR_FORMULIER = X'02' WHERE MR_CODE = 'IND1'"));
