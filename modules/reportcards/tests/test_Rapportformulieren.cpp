@@ -787,3 +787,55 @@ TEST_F(RapportformulierenTest, RemovedPeriodIsDroppedOnTheNextSave)
     form->Pages()->setCurrentIndex(1);
     EXPECT_EQ(FDialogs.Last().Text, S("Fout in interne opslag tekorten."));
 }
+
+// ------------------------------------------------------------------ the web reports' dialogs
+
+TEST_F(RapportformulierenTest, ColumnDialogMovesADraggedDescriptionAndWritesBackOnlyOnOk)
+{
+    TKolombeschrijvingen kolommen;
+    Kolommen(kolommen, {ktPunt, ktOpmerking, ktAttitude});
+    TKolomBeschrijvingenForm dialog;
+    dialog.SetKolommen(&kolommen);
+    EXPECT_EQ(dialog.GKolommen()->columnCount(), 3);
+    EXPECT_EQ(dialog.GKolommen()->item(0, 2)->text(), S("Kolom 3"));
+    dialog.Verplaats(0, 2);
+    QStringList types;
+    for (int c = 0; c < dialog.GKolommen()->columnCount(); ++c)
+        types << dialog.GKolommen()->item(1, c)->text();
+    EXPECT_EQ(types, (QStringList{"Opmerking", "Attitude", "Punt"}));
+    dialog.GKolommen()->setCurrentCell(0, 1);
+    dialog.AVerwijderen()->trigger();
+    EXPECT_EQ(dialog.Werkkopie().Count(), 2);
+    // The caller's list is untouched until OK.
+    EXPECT_EQ(kolommen.Kolom(0)->KolomType(), ktPunt);
+    EXPECT_EQ(kolommen.Count(), 3);
+    dialog.findChild<QPushButton*>(S("BOK"))->click();
+    ASSERT_EQ(kolommen.Count(), 2);
+    EXPECT_EQ(kolommen.Kolom(1)->KolomType(), ktPunt);
+
+    TKolomBeschrijvingenForm leeg;
+    TKolombeschrijvingen geen;
+    leeg.SetKolommen(&geen);
+    EXPECT_EQ(leeg.GKolommen()->columnCount(), 1);
+    EXPECT_FALSE(leeg.AWijzigen()->isEnabled());
+    EXPECT_FALSE(leeg.AVerwijderen()->isEnabled());
+}
+
+TEST_F(RapportformulierenTest, CopyDialogRewritesTheNewColumnOfAMapLine)
+{
+    TMapReportColsForm dialog;
+    dialog.SetCols({S("Wiskunde"), S("Taal"), S("Totaal")}, {1, 2, 30});
+    dialog.SetMap({S("1=2"), S("30"), S("7=1")});
+    ASSERT_EQ(dialog.DGMap()->rowCount(), 3);
+    EXPECT_EQ(dialog.DGMap()->item(0, 0)->text(), S("Wiskunde"));
+    EXPECT_EQ(dialog.DGMap()->item(1, 0)->text(), S("Totaal"));
+    EXPECT_EQ(dialog.DGMap()->item(2, 0)->text(), QString());
+    EXPECT_EQ(dialog.DGMap()->horizontalHeaderItem(1)->text(), S("Nieuwe kolom"));
+    dialog.KiesNieuweKolom(1, S("Totaal"));
+    dialog.KiesNieuweKolom(2, S("Geen kolom"));
+    EXPECT_EQ(dialog.Map(), (QStringList{"1=2", "30=030", "7=1"}));
+    EXPECT_FALSE(dialog.BOK()->isEnabled());
+    dialog.ECode()->setText(S("K"));
+    dialog.EOmschrijving()->setText(S("Kopie"));
+    EXPECT_TRUE(dialog.BOK()->isEnabled());
+}
