@@ -47,7 +47,7 @@ WHERE MU_ID = :MU_ID
 -- provider: DSPTekortenModellen
 -- params: IS_ID integer default -1
 -- table: TEKORTENMODEL   key: TM_ID   generator: GEN_TEKORTENMODEL   rights: TTekortenModelForm
--- fields: TM_PERIODEMODEL varchar(5) readonly
+-- fields: TM_PERIODEMODEL varchar(5)
 SELECT TM_ID, TM_INSTELLING_FK, TM_CODE, TM_OMSCHRIJVING, TM_PERIODEMODEL_FK, MP_CODE AS TM_PERIODEMODEL, TM_MINIMUM,
        TM_OPTIES, TM_DETAILS, TM_VERANDERDDOOR, TM_VERANDERDOP
 FROM TEKORTENMODEL

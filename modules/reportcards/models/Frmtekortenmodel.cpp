@@ -225,6 +225,10 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
         if (field && field->FieldName() == S("TM_PERIODEMODEL_FK")) {
             FGeladen = false;
             ToonPeriodePaginas(!field->IsNull());
+            // The grid shows the chosen model's code at once.
+            if (!field->IsNull() && FPeriodeModellen->Active()
+                && FPeriodeModellen->Locate(S("MP_ID"), QVariant(field->AsInteger())))
+                FModellen->FieldByName(S("TM_PERIODEMODEL"))->SetValue(FPeriodeModellen->FieldByName(S("MP_CODE"))->Value());
         }
     };
 

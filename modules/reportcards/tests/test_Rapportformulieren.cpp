@@ -739,6 +739,7 @@ TEST_F(RapportformulierenTest, NewShortageModelStoresItsDefaultsAndTheFortyColum
     cds->FieldByName(S("TM_OMSCHRIJVING"))->SetAsString(S("Veel"));
     cds->FieldByName(S("TM_PERIODEMODEL_FK"))->SetAsInteger(50);
     EXPECT_TRUE(form->PeriodePaginasZichtbaar());
+    EXPECT_EQ(cds->FieldByName(S("TM_PERIODEMODEL"))->AsString(), S("VEEL"));
     ASSERT_TRUE(form->PostRecord());
     EXPECT_EQ(Rows(S("SELECT TM_MINIMUM, TM_OPTIES, hex(TM_DETAILS) FROM TEKORTENMODEL WHERE TM_CODE = 'VEEL'")),
               QStringList{S("500000|31|010000000000000000000000")});
