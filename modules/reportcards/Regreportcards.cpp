@@ -3,11 +3,14 @@
 #include "Frmleerlingsearch.h"
 #include "entry/Frmpuntenbrowse.h"
 #include "entry/Frmpunteningave.h"
+#include "forms/Frmrapportformulieren.h"
+#include "models/Frmafdrukmodel.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmpuntenmodelaanklas.h"
 #include "models/Frmrapbrowse.h"
 #include "models/Frmperiodemodel.h"
 #include "models/Frmrapportperiodedata.h"
+#include "models/Frmtekortenmodel.h"
 #include "models/Frmvakkenmodel.h"
 #include "models/Frmwegingmodel.h"
 #include "pointsmodel/Frmpuntenmodel.h"
@@ -37,6 +40,9 @@ QList<TScherm> Schermen()
         {FormClass<TVakkenModelVakkenForm>(), ""},
         {FormClass<TVakOnderdelenForm>(), ""},
         {FormClass<TPuntenModelForm>(), "Modellen|Puntenmodellen"},
+        {FormClass<TRapportFormulierenForm>(), "Modellen|Rapport formulieren"},
+        {FormClass<TAfdrukModelForm>(), "Modellen|Afdrukmodellen"},
+        {FormClass<TTekortenModelForm>(), "Modellen|Tekortenmodellen"},
         {FormClass<TPuntenModelAanKlasForm>(), "Modellen|Puntenmodel toekennen aan klas"},
         {FormClass<TRapBrowseInstellingForm>(), ""},
         {FormClass<TBrowsePuntenModelForm>(), ""},

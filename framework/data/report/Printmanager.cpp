@@ -95,6 +95,23 @@ QString TPrintManager::ReportFilePath(const QString& fileName) const
     return QDir(ReportDir()).filePath(fileName);
 }
 
+QString TPrintManager::LocalReportDir() const
+{
+    if (!FLocalReportDir.isEmpty())
+        return FLocalReportDir;
+    const QString fromEnvironment = qEnvironmentVariable("QUMO_LOCAL_REPORT_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return Cliconf::GetConfigDirectory() + QStringLiteral("localreports");
+}
+
+QString TPrintManager::DataDir() const
+{
+    if (!FDataDir.isEmpty())
+        return FDataDir;
+    return QDir(LocalReportDir()).filePath(QStringLiteral("data"));
+}
+
 TPrintOptionsGuard::TPrintOptionsGuard(TPrintManager& manager, bool keepCurrent)
     : FManager(manager)
 {

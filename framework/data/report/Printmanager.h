@@ -70,6 +70,14 @@ public:
     void SetReportDir(const QString& folder) { FReportDir = folder; }
     // The template file of a name: as given when absolute, else in ReportDir.
     QString ReportFilePath(const QString& fileName) const;
+    // The user's own working copies of templates: by default the folder in
+    // QUMO_LOCAL_REPORT_DIR, else "localreports" in the config folder.
+    QString LocalReportDir() const;
+    void SetLocalReportDir(const QString& folder) { FLocalReportDir = folder; }
+    // Where sample and exported report data files go: by default "data" in
+    // LocalReportDir.
+    QString DataDir() const;
+    void SetDataDir(const QString& folder) { FDataDir = folder; }
 
 private:
     QString NewTempFile(const QString& suffix);
@@ -78,6 +86,8 @@ private:
     QList<TPrintOptions> FStack;
     QString FTempDir;
     QString FReportDir;
+    QString FLocalReportDir;
+    QString FDataDir;
 };
 
 // Pushes on creation, pops when it goes (also after an exception).

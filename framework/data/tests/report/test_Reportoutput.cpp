@@ -160,6 +160,17 @@ TEST_F(ReportOutputTest, TemporaryFilesGoWithThePrintManager)
     EXPECT_EQ(pm->ReportFilePath(QStringLiteral("Klaslijst.arf")), Dir.filePath(QStringLiteral("Klaslijst.arf")));
     EXPECT_EQ(pm->ReportFilePath(QStringLiteral("/elders/x.arf")), QStringLiteral("/elders/x.arf"));
 
+    // The user's working copies and the sample data have folders of their
+    // own: by default under the config folder, data inside the local one.
+    qputenv("QUMO_LOCAL_REPORT_DIR", Dir.filePath(QStringLiteral("lokaal")).toUtf8());
+    EXPECT_EQ(pm->LocalReportDir(), Dir.filePath(QStringLiteral("lokaal")));
+    EXPECT_EQ(pm->DataDir(), Dir.filePath(QStringLiteral("lokaal/data")));
+    pm->SetLocalReportDir(QStringLiteral("/eigen"));
+    pm->SetDataDir(QStringLiteral("/gegevens"));
+    EXPECT_EQ(pm->LocalReportDir(), QStringLiteral("/eigen"));
+    EXPECT_EQ(pm->DataDir(), QStringLiteral("/gegevens"));
+    qunsetenv("QUMO_LOCAL_REPORT_DIR");
+
     Printmanager::FreePrintManager();
     EXPECT_FALSE(QFileInfo::exists(data));
     EXPECT_FALSE(QFileInfo::exists(report));
