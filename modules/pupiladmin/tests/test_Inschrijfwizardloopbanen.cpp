@@ -14,6 +14,7 @@
 #include "school/Schooljobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -353,8 +354,9 @@ TEST_F(InschrijfwizardLoopbanenTest, TheGroupsMainStructureOpensTheCareerFields)
         EXPECT_EQ(fin->GetLookupID(), g.Financierbaarheid);
         auto* lvbs = Child<TQumoParamLookupCombo>(probe.get(), "ELevensbeschouwing");
         EXPECT_EQ(lvbs->isEnabled(), g.Levensbeschouwing < 0);
-        if (g.Levensbeschouwing > 0)
+        if (g.Levensbeschouwing > 0) {
             EXPECT_EQ(lvbs->GetLookupID(), g.Levensbeschouwing);
+        }
         // Codes 11 and 13 only for a school with flag bit 0; 99 no longer
         // in secondary education from 01/09/2021.
         if (fin->ParamType() == QLatin1String("FINB")) {
@@ -681,6 +683,45 @@ TEST_F(InschrijfwizardLoopbanenTest, TheToDoListAndTheSummary)
     EXPECT_TRUE(regels.contains(S("     012345 BAZ Basisschool De Zonnebloem, uitschrijvingsdatum wordt 30/09/2026")));
     EXPECT_EQ(regels.filter(S(", van ")).size(), 1);
     w->close();
+}
+
+TEST_F(InschrijfwizardLoopbanenTest, Job360AndTheRegisterRecordsNeedTheWizardsRights)
+{
+    const QVariant data = Serverjobs::CreateJobData({1, QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QDate(2026, 9, 1), 0,
+                                                     -1, 101, -1, -1, -1, QString(), -1, S("-"), QDate(2020, 3, 1)});
+    FServer.CreateUser(S("lezer"), {{S("TInschrijvingsWizardForm"), 1}});
+    auto lezer = FServer.Login(S("lezer"));
+    const int jobID = Serverjobs::GetJobID(*lezer);
+    EXPECT_ANY_THROW(Serverjobs::PrepareJob(*lezer, 360, jobID, data));
+    TQumoClientDataSet records(S("DSPIRInschrijving"), lezer);
+    records.ParamByName(S("IS_ID"))->SetValue(1);
+    records.ParamByName(S("van"))->SetValue(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    records.ParamByName(S("tot"))->SetValue(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    records.Open();
+    EXPECT_EQ(records.RecordCount(), 2);
+    records.First();
+    records.Edit();
+    records.FieldByName(S("IRI_AANMELDINGSNUMMER"))->SetAsInteger(7);
+    // A post goes to the server at once, which refuses it.
+    EXPECT_ANY_THROW(records.Post());
+    records.Cancel();
+    EXPECT_EQ(Value(S("SELECT IRI_AANMELDINGSNUMMER FROM IRINSCHRIJVING WHERE IRI_ID = 1")).toInt(), 1);
+
+    // The wizard's user: De Zonnebloem's two capacities in 2026-2027, with
+    // Lotte seated and Wout a registered indicator pupil at the Schoolstraat.
+    const int eigen = Serverjobs::GetJobID(*FServer.Connection());
+    Serverjobs::PrepareJob(*FServer.Connection(), 360, eigen, data);
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER1 || ':' || J_INTEGER2 || '/' || J_INTEGER3 || ' ' || J_INTEGER5 || '/' || "
+                     "J_INTEGER6 || ' ' || J_INTEGER8 || '/' || J_INTEGER9 || ' ' || J_INTEGER11 || ' ' || J_INTEGER12 "
+                     "FROM JOBDATA WHERE J_JOBTYPE = 360 AND J_JOBID = %1 ORDER BY J_INTEGER1")
+                       .arg(eigen)),
+              (QStringList{S("1:180/0 1/0 1/1 2 2"), S("2:26/6 1/0 1/1 1 2")}));
+    // Another location: the sixth year's capacity is not the pupil's.
+    QVariantList anders = data.toList();
+    anders[5] = 102;
+    Serverjobs::PrepareJob(*FServer.Connection(), 360, eigen, Serverjobs::CreateJobData(anders));
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBTYPE = 360 AND J_JOBID = %1").arg(eigen)),
+              QStringList{S("1")});
 }
 
 TEST_F(InschrijfwizardLoopbanenTest, AdultEducationAsksNoPreviousCareers)
