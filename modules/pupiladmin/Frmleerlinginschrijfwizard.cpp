@@ -968,6 +968,11 @@ void TInschrijvingsWizardForm::QumoDBFormShow()
 
 void TInschrijvingsWizardForm::ApplySettings()
 {
+    // The class-group lists show class and group, or the class alone; the
+    // three class labels say which.
+    const QString klas = Adminprefs::GebruikKlasGroepen() ? S("&Klasgroep") : S("&Klas");
+    for (QLabel* label : {LKlasgroep, FGroepVorig.KlasLabel, FGroepVorigJaar.KlasLabel})
+        label->setText(klas);
     FLLDefs.clear();
     FInuitDefs.clear();
     FAdresDefs.clear();
@@ -2051,8 +2056,17 @@ void TInschrijvingsWizardForm::CheckHerinschrijving()
         lb.VakkenPakket = IDOf(rij.FieldByName(S("LB_VAKKENPAKKET_FK")));
         DEInschrijfdatum->SetDate(rij.FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate());
     }
-    EAdmGroep->setEnabled(!RBIRVoorLB->isChecked());
+    // A register record for this career: its class and package stay as
+    // they are, and the career details are not asked again.
+    const bool voorLoopbaan = RBIRVoorLB->isChecked();
+    EAdmGroep->setEnabled(!voorLoopbaan);
+    PExtraLBInfo->setVisible(!voorLoopbaan);
+    PKlasVakkenpakket->setEnabled(!voorLoopbaan);
     GaNaar(pgHuidigeLoopbaan);
+    if (voorLoopbaan) {
+        EKlasgroep->SetLookupID(lb.klas);
+        EVakkenPakket->SetLookupID(lb.VakkenPakket);
+    }
 }
 
 void TInschrijvingsWizardForm::AAddBroerZusExecute()

@@ -724,6 +724,52 @@ TEST_F(InschrijfwizardLoopbanenTest, Job360AndTheRegisterRecordsNeedTheWizardsRi
               QStringList{S("1")});
 }
 
+TEST_F(InschrijfwizardLoopbanenTest, ARegistrationGivesTheCareerAndSkipsTheRegisterPage)
+{
+    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (90, 2, 2, 2)"));
+    const int groep = Groep(9601, "311102", "311", 2);
+    // The Latin package is the group's; its one class group is 1AL.
+    Exec(S("UPDATE VAKKENPAKKET SET VK_ADMGROEP_FK = %1 WHERE VK_ID = 2105").arg(groep));
+    const int verslag = Code("TLLV", "1");
+    auto* w = dynamic_cast<TInschrijvingsWizardForm*>(Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm")));
+    ASSERT_NE(w, nullptr);
+    TInschrijfRegInfo* info = Llwizardcomm::GetIRInfoFromWizard(w);
+    info->SetISID(2);
+    info->SetTijdstip(QDateTime(QDate(2026, 9, 10), QTime(9, 30)));
+    info->SetBeginDatum(QDateTime(QDate(2026, 9, 15), QTime()));
+    info->SetAGID(groep);
+    info->SetIndicatorLL(true);
+    info->SetDatumInschrijvingsverslag(QDateTime(QDate(2026, 9, 1), QTime()));
+    info->SetLLID(4);
+    w->show();
+    ASSERT_TRUE(w->HeeftIRInfo());
+    w->data()->FieldByName(S("Nationaliteit_FK"))->SetAsInteger(1);
+    w->data()->FieldByName(S("AansprekingLeerling"))->SetAsInteger(Code("AANS", "1"));
+    EXPECT_EQ(Volgende(w), QString());
+    EXPECT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgVorigeLoopbanen);
+    EXPECT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgHuidigeLoopbaan);
+    EXPECT_EQ(w->data()->FieldByName(S("AdmGroepFK"))->AsInteger(), groep);
+    EXPECT_EQ(Child<TQumoCustomLookupEdit>(w, "EVakkenPakket")->GetLookupID(), 2105);
+    EXPECT_EQ(Child<TQumoCustomLookupEdit>(w, "EKlasgroep")->GetLookupID(), 2101);
+    EXPECT_TRUE(Check(w, "CBIndicatorLL")->isChecked());
+    EXPECT_FALSE(Check(w, "CBAnderstaligeNieuwkomer")->isChecked());
+    EXPECT_EQ(Date(w, "EDatumInschrVerslag"), QDate(2026, 9, 1));
+    Child<TQumoParamLookupCombo>(w, "LEVerslagSoort")->SetLookupID(verslag);
+    // The register is kept, but the registration is known already.
+    EXPECT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgAanmaken);
+    EXPECT_EQ(w->IRJobID(), 0);
+    EXPECT_EQ(w->NieuweLoopbaan().klas, 2101);
+    EXPECT_TRUE(w->NieuweLoopbaan().klastext.endsWith(S("1A - 1AL Eerste jaar A Latijn (Eerste jaar A-stroom)")));
+    EXPECT_EQ(Regels(w).last(), S("Er wordt gezorgd dat de leerling een status GEREALISEERD krijgt."));
+    EXPECT_TRUE(Regels(w).contains(
+        S("     Klasgroep 1A - 1AL Eerste jaar A Latijn (Eerste jaar A-stroom), Vakkenpakket 1ALAT Eerste jaar A-stroom "
+          "Latijn van 15/09/2026 tot 30/06/2027")));
+    w->close();
+}
+
 TEST_F(InschrijfwizardLoopbanenTest, AdultEducationAsksNoPreviousCareers)
 {
     Adminprefs::TypeSchool() = tsSocialePromotie;
