@@ -176,6 +176,29 @@ TInschrijvingsWizardForm::TInschrijvingsWizardForm(QWidget* parent)
     CDSDefaultFields = CreateClientDataSet(S(cDefaultFieldsProvider), S("CDSDefaultFields"));
     CDSvestigingsplaats = CreateClientDataSet(S(cVestigingsplaatsProvider), S("CDSvestigingsplaats"));
     CDSVPWeigering = CreateClientDataSet(S(cVPWeigeringProvider), S("CDSVPWeigering"));
+    CDSAdmgroep2 = CreateClientDataSet(S(cAdmGroepProvider), S("CDSAdmgroep2"));
+    // Ordinary education: the groups whose main structure sorts before "316".
+    CDSAdmgroep2->OnFilterRecord = [](TDataSet& ds, bool& accept) {
+        accept = ds.FieldByName(S("P_CODE"))->AsString() < QLatin1String("316");
+    };
+    CDSAdmgroep2->SetFiltered(true);
+    CDSIRSelOpties = CreateClientDataSet(S("DSPIRSelOpties"), S("CDSIRSelOpties"));
+    CDSIRVoorrangsperiodes = CreateClientDataSet(S("DSPIRVoorrangsperiodes"), S("CDSIRVoorrangsperiodes"));
+    CDSIRCapaciteiten = CreateClientDataSet(S("DSPInschrCapaciteiten"), S("CDSIRCapaciteiten"));
+    DSIRCapaciteiten = CreateDataSource(CDSIRCapaciteiten);
+    CDSCheckInschrijfmoment = CreateClientDataSet(S("DSPCheckInschrijfmoment"), S("CDSCheckInschrijfmoment"));
+    CDSIRStatus = CreateClientDataSet(S("DSPInschrStatus"), S("CDSIRStatus"));
+    DSIRStatus = CreateDataSource(CDSIRStatus);
+    CDSSelectVPPerKl = CreateClientDataSet(S("DSPSelectVPPerKl"), S("CDSSelectVPPerKl"));
+    for (TQumoClientDataSet* klasgroepen : {CDSKlasGroep, CDSKlasgroepVorigSJ}) {
+        klasgroepen->AddCalcField(S("tetonen"), TFieldType::ftString, 152);
+        klasgroepen->AddCalcField(S("TetonenCode"), TFieldType::ftString, 20);
+        klasgroepen->OnCalcFields = [this](TDataSet& ds) { KlasGroepCalcFields(ds); };
+    }
+    CDSIRCapaciteiten->AddCalcField(S("Plaatsen"), TFieldType::ftString, 30);
+    CDSIRCapaciteiten->AddCalcField(S("PlaatsenIndikator"), TFieldType::ftString, 30);
+    CDSIRCapaciteiten->AddCalcField(S("PlaatsenNietIndikator"), TFieldType::ftString, 30);
+    CDSIRCapaciteiten->OnCalcFields = [this](TDataSet& ds) { CapaciteitenCalcFields(ds); };
     CreateDataRecord();
 
     // The detail screens of the pupil the run created.
@@ -193,7 +216,7 @@ TInschrijvingsWizardForm::TInschrijvingsWizardForm(QWidget* parent)
         {"Vervoer", "TLeerlingVervoerForm", DSInsertedLeerling},
         {"Vrije velden", "TLeerlingVrijveldForm", DSInsertedLeerling},
         {"Verslagen", "TLeerlingVerslagForm", DSInsertedLeerling},
-        {"Detail inschrijvingsregister", "TIRLeerlingFicheForm", nullptr},
+        {"Detail inschrijvingsregister", "TIRLeerlingFicheForm", DSIRStatus},
         {"Leerlingkenmerken", "TleerlingkenmerkenForm", DSInschrijfInsert},
         {"Contracten", "TLeerlingContractForm", DSInschrijfInsert},
         {"Memo", "TLeerlingMemoForm", DSInschrijfInsert},
@@ -224,6 +247,9 @@ void TInschrijvingsWizardForm::CreateDataRecord()
         FData->FieldDefs().Add(S(veld), TFieldType::ftInteger);
     FData->CreateDataSet();
     FData->FieldByName(S("LastendragerType"))->OnChange = [this](TField&) { LastendragerTypeChange(); };
+    FData->FieldByName(S("AdmGroepFK"))->OnChange = [this](TField&) { AdmGroepFKChange(); };
+    FData->FieldByName(S("SchoolVorigFK"))->OnChange = [this](TField&) { SchoolVorigChange(FGroepVorig); };
+    FData->FieldByName(S("SchoolVorigJaarFK"))->OnChange = [this](TField&) { SchoolVorigChange(FGroepVorigJaar); };
     DSData = CreateDataSource(FData);
 }
 
@@ -687,74 +713,94 @@ QWidget* TInschrijvingsWizardForm::BuildVorigeLoopbanenPage()
     auto* page = new QWidget;
     page->setObjectName(S("TSVorigeLoopbanen"));
     auto* layout = new QVBoxLayout(page);
-    const auto groep = [&](const char* titel, TQumoCustomLookupEdit*& instelling, const char* instellingNaam,
-                           TQumoLookupEdit*& school, const char* schoolNaam, const char* schoolVeld,
-                           TQumoDBDateEdit*& van, const char* vanNaam, TQumoDBDateEdit*& tot, const char* totNaam,
-                           TQumoLookupEdit*& admgroep, const char* admNaam, const char* admVeld) {
+    const auto groep = [&](TVorigeGroep& g, bool vorigJaar, const char* titel, const char* suffix,
+                           const char* schoolVeld, const char* admVeld) {
+        const auto naam = [suffix](const char* basis) { return S(basis) + S(suffix); };
+        g.VorigJaar = vorigJaar;
+        g.SchoolVeld = schoolVeld;
+        g.AdmVeld = admVeld;
+        g.KlasGroepen = vorigJaar ? CDSKlasgroepVorigSJ : CDSKlasGroep;
+        g.Pakketten = vorigJaar ? CDSVakkenpakketVorigSJ : CDSVakkenPakket;
         auto* box = new QGroupBox(S(titel), page);
+        g.Box = box;
         auto* f = new QFormLayout(box);
-        instelling = new TQumoCustomLookupEdit(box);
-        instelling->setObjectName(S(instellingNaam));
-        instelling->SetLookupDataSet(CDSInstellingVorig, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
-        school = new TQumoLookupEdit(box);
-        school->setObjectName(S(schoolNaam));
-        school->SetLookupDataSet(CDSSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
-        school->Bind(DSData, S(schoolVeld));
-        van = NewDate(box, vanNaam);
-        tot = NewDate(box, totNaam);
-        tot->setReadOnly(true);
-        admgroep = new TQumoLookupEdit(box);
-        admgroep->setObjectName(S(admNaam));
-        admgroep->SetLookupDataSet(CDSAdmGroep, S("AG_ID"), S("AG_CODE"));
-        admgroep->Bind(DSData, S(admVeld));
-        f->addRow(S("School in databank"), instelling);
+        g.Instelling = new TQumoCustomLookupEdit(box);
+        g.Instelling->setObjectName(naam("EInstellingVorig"));
+        g.Instelling->SetLookupDataSet(CDSInstellingVorig, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+        g.School = new TQumoLookupEdit(box);
+        g.School->setObjectName(vorigJaar ? S("ESchoolVorigJaar") : S("ESchoolvorig"));
+        g.School->SetLookupDataSet(CDSSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+        g.School->Bind(DSData, S(schoolVeld));
+        g.SchoolNaam = new QLabel(box);
+        g.SchoolNaam->setObjectName(naam("LSchoolNaamVorig"));
+        g.Van = NewDate(box, vorigJaar ? "EDatumVanVorigJaar" : "EDatumVanVorig");
+        g.Tot = NewDate(box, vorigJaar ? "EDatumTotVorigJaar" : "EDatumTotVorig");
+        g.Tot->setReadOnly(true);
+        g.AdmGroep = new TQumoLookupEdit(box);
+        g.AdmGroep->setObjectName(vorigJaar ? S("EAdmGroepVorigJaar") : S("EAdmGroepVorig"));
+        g.AdmGroep->SetLookupDataSet(CDSAdmGroep, S("AG_ID"), S("AG_CODE"));
+        g.AdmGroep->Bind(DSData, S(admVeld));
+        g.Klas = new TQumoCustomLookupEdit(box);
+        g.Klas->setObjectName(vorigJaar ? S("EKlasgroepVorigJaar") : S("EKlasGroepVorig"));
+        g.Klas->SetLookupDataSet(g.KlasGroepen, S("KG_ID"), S("TetonenCode"));
+        g.Pakket = new TQumoCustomLookupEdit(box);
+        g.Pakket->setObjectName(vorigJaar ? S("EVakkenPakketVorigJaar") : S("EVakkenPakketVorig"));
+        g.Pakket->SetLookupDataSet(g.Pakketten, S("VK_ID"), S("VK_CODE"));
+        g.KlasLabel = new QLabel(S("Klas"), box);
+        g.KlasLabel->setObjectName(naam("LKlasVorig"));
+        g.PakketLabel = new QLabel(S("Vakkenpakke&t"), box);
+        g.PakketLabel->setObjectName(naam("LVakkenPakketVorig"));
+        f->addRow(S("School in databank"), g.Instelling);
+        auto* school = new QHBoxLayout;
+        school->addWidget(g.School);
+        school->addWidget(g.SchoolNaam, 1);
         f->addRow(S("Vreemde s&chool"), school);
-        f->addRow(S("Beg&indatum"), van);
-        f->addRow(S("Einddat&um"), tot);
-        f->addRow(S("Adm groe&p"), admgroep);
+        if (!vorigJaar) {
+            CBZelfdeAlsVorigJaar = NewCheck(box, "CBZelfdeAlsVorigJaar", "Gebruik de&zelfde inschrijving als vorig schooljaar");
+            f->addRow(QString(), CBZelfdeAlsVorigJaar);
+        }
+        f->addRow(S("Beg&indatum"), g.Van);
+        f->addRow(S("Einddat&um"), g.Tot);
+        f->addRow(S("Adm groe&p"), g.AdmGroep);
+        f->addRow(g.KlasLabel, g.Klas);
+        f->addRow(g.PakketLabel, g.Pakket);
         layout->addWidget(box);
-        return box;
+        // Each reaction prepares the group again; FIdle keeps them from
+        // running each other.
+        TVorigeGroep* pg = &g;
+        g.Instelling->OnChange = [this, pg] { InstellingVorigChange(*pg); };
+        connect(g.Van, &QLineEdit::textChanged, this, [this, pg] {
+            if (!FIdle)
+                return;
+            FIdle = false;
+            PrepareGroep(*pg);
+            FIdle = true;
+        });
+        g.Klas->OnChange = [this, pg] {
+            if (FIdle)
+                CheckKlasGroep(pg->Klas, pg->Pakket);
+        };
+        g.Pakket->OnChange = [this, pg] {
+            if (FIdle)
+                CheckAdmGroep(pg->Pakket, pg->AdmGroep, FData->FieldByName(S(pg->AdmVeld)));
+        };
     };
-    PBeginSchooljaar = groep("Begin schooljaar", EInstellingVorig, "EInstellingVorig", ESchoolvorig, "ESchoolvorig",
-                             "SchoolVorigFK", EDatumVanVorig, "EDatumVanVorig", EDatumTotVorig, "EDatumTotVorig",
-                             EAdmGroepVorig, "EAdmGroepVorig", "AdmGroepVorigFK");
+    groep(FGroepVorig, false, "Begin schooljaar", "", "SchoolVorigFK", "AdmGroepVorigFK");
+    groep(FGroepVorigJaar, true, "Vorig schooljaar", "Jaar", "SchoolVorigJaarFK", "AdmGroepVorigJaarFK");
+    PBeginSchooljaar = FGroepVorig.Box;
     PBeginSchooljaar->setObjectName(S("PBeginSchooljaar"));
-    groep("Vorig schooljaar", EInstellingVorigJaar, "EInstellingVorigJaar", ESchoolVorigJaar, "ESchoolVorigJaar",
-          "SchoolVorigJaarFK", EDatumVanVorigJaar, "EDatumVanVorigJaar", EDatumTotVorigJaar, "EDatumTotVorigJaar",
-          EAdmGroepVorigJaar, "EAdmGroepVorigJaar", "AdmGroepVorigJaarFK");
+    EInstellingVorig = FGroepVorig.Instelling;
+    ESchoolvorig = FGroepVorig.School;
+    EDatumVanVorig = FGroepVorig.Van;
+    EDatumTotVorig = FGroepVorig.Tot;
+    EAdmGroepVorig = FGroepVorig.AdmGroep;
+    EInstellingVorigJaar = FGroepVorigJaar.Instelling;
+    ESchoolVorigJaar = FGroepVorigJaar.School;
+    EDatumVanVorigJaar = FGroepVorigJaar.Van;
+    EDatumTotVorigJaar = FGroepVorigJaar.Tot;
+    EAdmGroepVorigJaar = FGroepVorigJaar.AdmGroep;
+    connect(CBZelfdeAlsVorigJaar, &QCheckBox::clicked, this, Guarded([this] { CBZelfdeAlsVorigJaarClick(); }));
     layout->addStretch();
-    return page;
-}
-
-QWidget* TInschrijvingsWizardForm::BuildHuidigeLoopbaanPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(S("TSHuidigeLoopbaan"));
-    auto* f = new QFormLayout(page);
-    EAdmGroep = new TQumoLookupEdit(page);
-    EAdmGroep->setObjectName(S("EAdmGroep"));
-    EAdmGroep->SetLookupDataSet(CDSISAdmGroep, S("AG_ID"), S("AG_CODE"));
-    EAdmGroep->Bind(DSData, S("AdmGroepFK"));
-    EDatumInschrVerslag = NewDate(page, "EDatumInschrVerslag");
-    LEVerslagSoort = new TQumoParamLookupCombo(page);
-    LEVerslagSoort->setObjectName(S("LEVerslagSoort"));
-    LEVerslagSoort->SetParamType(S("TLLV"));
-    LEVerslagSoort->setEnabled(false);
-    // The report kind is asked only with a report date.
-    connect(EDatumInschrVerslag, &QLineEdit::textChanged, this,
-            [this] { LEVerslagSoort->setEnabled(EDatumInschrVerslag->Date().isValid()); });
-    f->addRow(S("Adm groe&p"), EAdmGroep);
-    auto* verslag = new QHBoxLayout;
-    verslag->addWidget(EDatumInschrVerslag);
-    verslag->addWidget(LEVerslagSoort, 1);
-    f->addRow(S("Verslag: datum en type"), verslag);
-    return page;
-}
-
-QWidget* TInschrijvingsWizardForm::BuildInschrijvingsregisterPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(S("TSInschrijvingsregister"));
     return page;
 }
 
@@ -777,7 +823,13 @@ QWidget* TInschrijvingsWizardForm::BuildAangemaaktPage()
     auto* layout = new QVBoxLayout(page);
     LResultaat = new QLabel(page);
     LResultaat->setObjectName(S("LResultaat"));
+    LResultaat->setWordWrap(true);
     layout->addWidget(LResultaat);
+    // Linking a chip card to the pupil the run made.
+    BMiFare = new QPushButton(S("MiFare kaart"), page);
+    BMiFare->setObjectName(S("BMiFare"));
+    BMiFare->setEnabled(false);
+    layout->addWidget(BMiFare);
     layout->addStretch();
     return page;
 }
@@ -916,6 +968,11 @@ void TInschrijvingsWizardForm::QumoDBFormShow()
 
 void TInschrijvingsWizardForm::ApplySettings()
 {
+    // The class-group lists show class and group, or the class alone; the
+    // three class labels say which.
+    const QString klas = Adminprefs::GebruikKlasGroepen() ? S("&Klasgroep") : S("&Klas");
+    for (QLabel* label : {LKlasgroep, FGroepVorig.KlasLabel, FGroepVorigJaar.KlasLabel})
+        label->setText(klas);
     FLLDefs.clear();
     FInuitDefs.clear();
     FAdresDefs.clear();
@@ -1043,13 +1100,6 @@ TCloseQueryResult TInschrijvingsWizardForm::CloseQuery()
     return TCloseQueryResult::cqDiscard;
 }
 
-void TInschrijvingsWizardForm::CheckIROpties()
-{
-    DEDatumAanmelding->setEnabled(!HeeftIRInfo());
-    ETijdstipAanmelding->setEnabled(!HeeftIRInfo());
-    BNuAanmelden->setVisible(true);
-}
-
 // --- ClearWizard ------------------------------------------------------------------
 
 void TInschrijvingsWizardForm::ClearWizard(bool full)
@@ -1147,25 +1197,10 @@ void TInschrijvingsWizardForm::ClearWizard(bool full)
     todo = tdNiets;
     Inschr1.ID = -1;
     inschr2.ID = -1;
-    // 10. The previous careers.
-    for (TQumoCustomLookupEdit* e : {EInstellingVorig, EInstellingVorigJaar}) {
-        e->SetLookupID(-1);
-        e->setEnabled(true);
-    }
-    for (const char* veld : {"SchoolVorigFK", "SchoolVorigJaarFK", "AdmGroepVorigFK", "AdmGroepVorigJaarFK", "AdmGroepFK"})
-        FData->FieldByName(S(veld))->Clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ESchoolvorig, ESchoolVorigJaar, EAdmGroepVorig, EAdmGroepVorigJaar,
-                                                      EDatumVanVorig, EDatumVanVorigJaar, EAdmGroep})
-        w->setEnabled(true);
-    for (TQumoDBDateEdit* d : {EDatumVanVorig, EDatumTotVorig, EDatumVanVorigJaar, EDatumTotVorigJaar, EDatumInschrVerslag})
-        d->SetDate(QDate());
-    ToonVorig = true;
-    CDSKlasGroep->SetFiltered(false);
-    CDSVakkenPakket->SetFiltered(false);
-    LEVerslagSoort->SetLookupID(-1);
+    // 10. and 11. The previous and the current career.
+    ClearLoopbanen();
     // 12. The register page.
-    if (FJobID > 0)
-        CleanJob(cJobInschrijvingsregister, FJobID);
+    ClearInschrijvingsregister();
     // 13.
     Overzicht->clear();
     LResultaat->clear();
@@ -1217,9 +1252,15 @@ void TInschrijvingsWizardForm::GaNaar(TPage page)
     else if (page == pgHuidigeLoopbaan)
         PrepareHuidig();
     else if (page == pgVorigeLoopbanen) {
+        FIdle = false;
         PrepareVorigjaar();
         PrepareVorig();
+        FIdle = true;
         PBeginSchooljaar->setVisible(ToonVorig);
+        if (LLID == -1)
+            ResetLoopbaanIDs();
+        else
+            SearchExistingInschrijving();
     } else if (page == pgInschrijvingsregister)
         PrepareInschrijvingsRegister();
     Pages->setCurrentIndex(page);
@@ -1299,11 +1340,6 @@ void TInschrijvingsWizardForm::NaarVolgendeNaHuidig()
         GaNaar(pgAanmaken);
     else
         GaNaar(pgInschrijvingsregister);
-}
-
-void TInschrijvingsWizardForm::CheckBevestiging()
-{
-    GaNaar(pgAangemaakt);
 }
 
 void TInschrijvingsWizardForm::AVorigeExecute()
@@ -2020,8 +2056,17 @@ void TInschrijvingsWizardForm::CheckHerinschrijving()
         lb.VakkenPakket = IDOf(rij.FieldByName(S("LB_VAKKENPAKKET_FK")));
         DEInschrijfdatum->SetDate(rij.FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate());
     }
-    EAdmGroep->setEnabled(!RBIRVoorLB->isChecked());
+    // A register record for this career: its class and package stay as
+    // they are, and the career details are not asked again.
+    const bool voorLoopbaan = RBIRVoorLB->isChecked();
+    EAdmGroep->setEnabled(!voorLoopbaan);
+    PExtraLBInfo->setVisible(!voorLoopbaan);
+    PKlasVakkenpakket->setEnabled(!voorLoopbaan);
     GaNaar(pgHuidigeLoopbaan);
+    if (voorLoopbaan) {
+        EKlasgroep->SetLookupID(lb.klas);
+        EVakkenPakket->SetLookupID(lb.VakkenPakket);
+    }
 }
 
 void TInschrijvingsWizardForm::AAddBroerZusExecute()
@@ -2228,6 +2273,8 @@ void TInschrijvingsWizardForm::CBTypeInschrijvingChange()
     font.setBold(type == 0 || type == 3);
     LDatumAanmelding->setFont(font);
     LTijdstipAanmelding->setFont(font);
+    if (PSchoolGewoonOnderwijs != nullptr)
+        PSchoolGewoonOnderwijs->setVisible(type >= 1 && type <= 3);
 }
 
 void TInschrijvingsWizardForm::DEInschrijfdatumChange()

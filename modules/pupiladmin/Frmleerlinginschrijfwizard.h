@@ -17,9 +17,11 @@
 // Qt property "IRInfo" (Llwizardcomm::GetIRInfoFromWizard): setting the
 // pupil of that object fixes the pupil.
 //
-// What the later pages prepare and what saving creates are virtual steps
-// (PrepareVorigjaar, PrepareHuidig, MakeTodo, ToonOverzicht, ...) that the
-// career and saving code fill in.
+// The career pages, the register page and the summary live in their own
+// sources (Frmleerlinginschrijfwizardloopbaan.cpp, ...register.cpp,
+// ...overzicht.cpp). What saving creates are virtual steps
+// (AanmakenInschrijving, CheckGerealiseerd, MaybeSchoolGewoonOnderwijs):
+// here they create nothing, and "Uitvoeren" reports that nothing was made.
 
 #include "types/Admtypes.h"
 #include "widgets/Qumodbform.h"
@@ -29,9 +31,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QAction;
 class QCheckBox;
+class QListWidget;
+class QSpinBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -43,6 +48,7 @@ class QTabWidget;
 class QWidget;
 class TDataSet;
 class TDataSource;
+class TField;
 class TInschrijfRegInfo;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
@@ -50,6 +56,7 @@ class TQumoDBDateEdit;
 class TQumoLookupEdit;
 class TQumoParamLookupCombo;
 class TSelectGemeenteFrame;
+class TQumoDBgrid;
 
 // What the pupil search gave.
 enum TSearchLeerlingResult
@@ -187,6 +194,27 @@ public:
     // The memory record the look-ups of the pages are bound to.
     TQumoClientDataSet* data() const { return FData; }
 
+    // --- what the career pages and the register page made of the input
+    Ttodo Todo() const { return todo; }
+    const TInschrijf& NieuweInschrijving() const { return inschr; }
+    const TInschrijf& VorigeInschrijving(int nummer) const { return nummer == 1 ? Inschr1 : inschr2; }
+    const TLoopbaan& NieuweLoopbaan() const { return lb; }
+    const TLoopbaan& VorigeLoopbaan(int nummer) const { return nummer == 1 ? lb1 : lb2; }
+    int IUIDVorigJaar() const { return IUIDvorigjaar; }
+    int IUIDVorig() const { return IUIDvorig; }
+    int LBIDVorigJaar() const { return LBIDvorigjaar; }
+    int LBIDVorig() const { return LBIDvorig; }
+    bool UseManueel() const { return fUseManueel; }
+    bool ShowAanmelding() const { return fShowAanmelding; }
+    int SJID() const { return FSJID; }
+    // The register page's job 360; 0 or less while none was taken.
+    int IRJobID() const { return FJobID; }
+    // The free places of a capacity as the register page writes them:
+    // "n vrij", "volzet" or "n teveel".
+    static QString PlaatsenTekst(int plaatsen);
+    // A date as the summary writes it, "dd/mm/yyyy".
+    static QString Datum(const QDate& datum);
+
 protected:
     // --- the wizard's own steps; variants and the later pages add to them
     virtual void ClearWizard(bool full);
@@ -197,14 +225,95 @@ protected:
     // The pages after the family page, filled in by the career, register
     // and saving code.
     virtual void CalculateVorigen();
-    virtual void PrepareVorigjaar() {}
-    virtual void PrepareVorig() {}
-    virtual void PrepareHuidig() {}
-    virtual void PrepareInschrijvingsRegister() {}
-    virtual void CheckInschrijvingsregister() {}
-    virtual void ToonOverzicht() {}
-    virtual void MakeTodo() {}
+    virtual void PrepareVorigjaar();
+    virtual void PrepareVorig();
+    virtual void PrepareHuidig();
+    virtual void PrepareInschrijvingsRegister();
+    virtual void CheckInschrijvingsregister();
+    virtual void ToonOverzicht();
+    virtual void MakeTodo();
     virtual void CheckBevestiging();
+    // Creates the pupil, family, addresses, enrolments, careers and register
+    // record of the run; answers the errors met (empty: all went well).
+    // Saving is not part of this class: the base creates nothing and says so.
+    virtual QString AanmakenInschrijving();
+    // Gives the register record of the registration the status realised;
+    // answers whether the status had to change. The base cannot change it
+    // and raises a client error.
+    virtual bool CheckGerealiseerd();
+    // The enrolment in a school of ordinary education after a run.
+    virtual void MaybeSchoolGewoonOnderwijs() {}
+    // The summary lines of the identity card.
+    virtual void OverzichtIDCard() {}
+    void OverzichtLeerling();
+    void OverzichtGezinAdres();
+    void OverzichtLoopbanen();
+    void OverzichtInschrijvingsregister();
+    bool MustDoBroerZus() const { return LLBroerZusID > 0; }
+
+    // --- the career pages
+    // One group of the previous-career page: "Begin schooljaar" or "Vorig
+    // schooljaar".
+    struct TVorigeGroep
+    {
+        bool VorigJaar = false;
+        QWidget* Box = nullptr;
+        TQumoCustomLookupEdit* Instelling = nullptr;
+        TQumoLookupEdit* School = nullptr;
+        const char* SchoolVeld = "";
+        QLabel* SchoolNaam = nullptr;
+        TQumoDBDateEdit* Van = nullptr;
+        TQumoDBDateEdit* Tot = nullptr;
+        TQumoLookupEdit* AdmGroep = nullptr;
+        const char* AdmVeld = "";
+        TQumoCustomLookupEdit* Klas = nullptr;
+        QLabel* KlasLabel = nullptr;
+        TQumoCustomLookupEdit* Pakket = nullptr;
+        QLabel* PakketLabel = nullptr;
+        TQumoClientDataSet* KlasGroepen = nullptr;
+        TQumoClientDataSet* Pakketten = nullptr;
+    };
+    TVorigeGroep& Groep(bool vorigJaar);
+    void SetParams(TVorigeGroep& groep, const QDate& datum);
+    void CheckMogelijkeControls(TVorigeGroep& groep, bool enabled);
+    void PrepareGroep(TVorigeGroep& groep);
+    void SearchExistingInschrijving();
+    void SearchVorigJaar();
+    void SearchVorig();
+    void SearchAVorig(TVorigeGroep& groep);
+    void ResetLoopbaanIDs();
+    bool IsInstelling(int schoolID) const;
+    void SetSchoolDisplay(TField* field, QLabel* label);
+    void CheckKlasGroep(TQumoCustomLookupEdit* klas, TQumoCustomLookupEdit* pakket);
+    void CheckAdmGroep(TQumoCustomLookupEdit* pakket, QWidget* groepControl, TField* groepVeld);
+    void OvernemenIRInfo();
+    void SetFinancierbaarheidFilters();
+    void AdmGroepFKChange();
+    void InstellingVorigChange(TVorigeGroep& groep);
+    void SchoolVorigChange(TVorigeGroep& groep);
+    void CBZelfdeAlsVorigJaarClick();
+    void KlasGroepCalcFields(TDataSet& dataSet);
+    void ClearLoopbanen();
+
+    // --- the register page
+    void CheckCapaciteiten(bool skip);
+    void CheckJobID();
+    QVariantList CreateIRJobData() const;
+    bool GetCapaciteitVolzet(bool show);
+    void CheckCapaciteitVolzet();
+    void CheckOvercapaciteitEnabled();
+    void FillVoorrangTypes();
+    bool InschrijvingWordtGeweigerd() const;
+    bool InstellingIsVirtueel() const;
+    bool IsVolzetOpMoment() const;
+    void LoadVestigingsplaats(TQumoClientDataSet* dataSet);
+    void CapaciteitenCalcFields(TDataSet& dataSet);
+    void RegisterRadioClick();
+    void MotiveringClick();
+    void EIRVestigingsplaatsChange();
+    void IRMomentChange();
+    QDateTime IRMomentVanPagina() const;
+    void ClearInschrijvingsregister();
     // The file name of the pupil's photo taken from the identity card; empty
     // while the wizard reads no cards.
     virtual QString PasfotoName(int llID) const
@@ -395,6 +504,15 @@ private:
     TQumoClientDataSet* CDSDefaultFields = nullptr;
     TQumoClientDataSet* CDSvestigingsplaats = nullptr;
     TQumoClientDataSet* CDSVPWeigering = nullptr;
+    TQumoClientDataSet* CDSAdmgroep2 = nullptr;
+    TQumoClientDataSet* CDSIRSelOpties = nullptr;
+    TQumoClientDataSet* CDSIRVoorrangsperiodes = nullptr;
+    TQumoClientDataSet* CDSIRCapaciteiten = nullptr;
+    TQumoClientDataSet* CDSCheckInschrijfmoment = nullptr;
+    TQumoClientDataSet* CDSIRStatus = nullptr;
+    TQumoClientDataSet* CDSSelectVPPerKl = nullptr;
+    TDataSource* DSIRCapaciteiten = nullptr;
+    TDataSource* DSIRStatus = nullptr;
     TQumoClientDataSet* FData = nullptr;
     TDataSource* DSInstelling = nullptr;
     TDataSource* DSData = nullptr;
@@ -521,13 +639,70 @@ private:
     TQumoDBDateEdit* EDatumVanVorigJaar = nullptr;
     TQumoDBDateEdit* EDatumTotVorigJaar = nullptr;
     TQumoLookupEdit* EAdmGroepVorigJaar = nullptr;
+    QCheckBox* CBZelfdeAlsVorigJaar = nullptr;
+    TVorigeGroep FGroepVorig, FGroepVorigJaar;
 
     // page Huidige loopbaan
     TQumoLookupEdit* EAdmGroep = nullptr;
     TQumoDBDateEdit* EDatumInschrVerslag = nullptr;
     TQumoParamLookupCombo* LEVerslagSoort = nullptr;
+    QCheckBox* CBAnderstaligeNieuwkomer = nullptr;
+    QCheckBox* CBGewezenAN = nullptr;
+    QCheckBox* CBIndicatorLL = nullptr;
+    QWidget* PKlasVakkenpakket = nullptr;
+    TQumoCustomLookupEdit* EKlasgroep = nullptr;
+    QLabel* LKlasgroep = nullptr;
+    TQumoCustomLookupEdit* EVakkenPakket = nullptr;
+    TQumoParamLookupCombo* LETypeBO = nullptr;
+    QLabel* LTypeBO = nullptr;
+    QLabel* LGetuigschriftBasis = nullptr;
+    QWidget* PExtraLBInfo = nullptr;
+    TQumoParamLookupCombo* ELevensbeschouwing = nullptr;
+    QCheckBox* CBPublicatieBeeldmateriaal = nullptr;
+    QCheckBox* cbMeldenBijDisc = nullptr;
+    QWidget* PSchoolGewoonOnderwijs = nullptr;
+    TQumoCustomLookupEdit* ESchoolGewoonOnderwijs = nullptr;
+    TQumoCustomLookupEdit* EAdmgroepGewoonOnderwijs = nullptr;
+    QWidget* PHistoriek = nullptr;
+    TQumoParamLookupCombo* LEVerblijfsregeling = nullptr;
+    QLabel* LVerblijfsregeling = nullptr;
+    TQumoParamLookupCombo* LERondtrekkendBeroep = nullptr;
+    QLabel* LRondtrekkendBeroep = nullptr;
+    TQumoParamLookupCombo* LEFinancierbaarheid = nullptr;
+    QLabel* LFinancierbaarheid = nullptr;
+    QCheckBox* CBThuisloos = nullptr;
+    QCheckBox* CBTrekkendeBevolking = nullptr;
+    QCheckBox* CBAfsprkaderEnOnderstplan = nullptr;
+    bool FANChange = false;
+
+    // page Inschrijvingsregister
+    QRadioButton* RBInschrijving = nullptr;
+    QRadioButton* RBZittend = nullptr;
+    TQumoCustomLookupEdit* EIRVestigingsplaats = nullptr;
+    QLabel* LIRVestigingsplaats = nullptr;
+    TQumoDBDateEdit* EIRDatum = nullptr;
+    QLineEdit* EIRTijd = nullptr;
+    QSpinBox* EIRVolgorde = nullptr;
+    QLabel* LIRVolgorde = nullptr;
+    QComboBox* CBTypeVoorrang = nullptr;
+    QCheckBox* CBIRIndicatorLL = nullptr;
+    QLabel* LTitelRegisters = nullptr;
+    TQumoDBgrid* GridCapaciteiten = nullptr;
+    QPushButton* BToonCapaciteiten = nullptr;
+    QLabel* LWaarschuwingVrijePlaatsen = nullptr;
+    QListWidget* CBMotivering = nullptr;
+    TQumoDBDateEdit* DEDatumUitsluiting = nullptr;
+    QLabel* LDatumUitsluiting = nullptr;
+    QCheckBox* CBOvercapaciteit = nullptr;
+    TQumoCustomLookupEdit* EIRVPWeigering = nullptr;
+    QLabel* LIRVPWeigering = nullptr;
+    // The priority periods last read, for the institution and school year.
+    int FVoorrangISID = -1;
+    int FVoorrangSJID = -1;
+    bool FRegisterBezig = false;
 
     // pages Aanmaken and Aangemaakt
     QPlainTextEdit* Overzicht = nullptr;
     QLabel* LResultaat = nullptr;
+    QPushButton* BMiFare = nullptr;
 };

@@ -352,7 +352,8 @@ TEST_F(InschrijfwizardTest, ExistingEnrolmentsWarnStopOrLeadToTheExistingCareer)
     // With the register: an enrolment without career is refused...
     Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (900, 3, 2, '2026-09-01')"));
     Action(w, "AAnnuleren")->trigger();
-    w->SetGebruiktInschrijvingsregister(true);
+    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (90, 2, 2, 2), "
+           "(91, 1, 1, 2)"));
     Inschrijving(w, QDate(2026, 10, 1), cSintMichiels, QDateTime(QDate(2026, 9, 20), QTime(10, 0)));
     Zoekgegevens(w, QDate(2014, 6, 25), S("14462500683"));
     Zoek(w);

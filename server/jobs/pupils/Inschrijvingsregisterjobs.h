@@ -1,0 +1,34 @@
+#pragma once
+// The registration register's server job 360 "Inschrijvingsregister voor
+// leerling" (edit right on TInschrijvingsWizardForm).
+//
+// Prepare, with the enrolment wizard's data [0 institution, 1 registration
+// moment, 2 enrolment date, 3 0, 4 register record (-1 for a new one),
+// 5 location (-1: the class group's), 6 class group, 7 administrative
+// group, 8 pupil, 9 order, 10 class group, 11 indicator pupil ("+"/"-"),
+// 12 birth date]: one row of record type 0 per capacity of the institution
+// in the register's school year (the school year of the enrolment date as
+// the register counts it, Dbchecks::GetIRDatumInSchooljaarFrom) that the
+// pupil counts against: a capacity that names an administrative group or a
+// location applies only to that group or location. Each row holds
+// J_INTEGER1 the capacity, J_EXTRALONGTEXT1 its description, J_INTEGER2 to
+// J_INTEGER4 its places (all, for indicator pupils, for the others),
+// J_INTEGER5 to J_INTEGER7 the seated pupils (records of priority group 0)
+// and J_INTEGER8 to J_INTEGER10 the other registered ones, each split the
+// same way, J_INTEGER11 the capacity's flags, J_DATE1 and J_DATE2 its
+// declaration of full and the lifting of it, J_INTEGER12 the school year.
+// A record counts while it is not refused (no motivation flag) and its
+// latest status is not "N" (not realised) or "A" (cancelled); the pupil's
+// own record is not counted.
+
+#include "serverjobs_export.h"
+
+class TEmbeddedServer;
+
+namespace Inschrijvingsregisterjobs {
+
+inline constexpr int JobInschrijvingsregister = 360;
+
+SERVERJOBS_EXPORT void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server);
+
+} // namespace Inschrijvingsregisterjobs
