@@ -135,7 +135,11 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
 {
     TQumoClientDataSet* cds = CDSDBParams();
     cds->AfterOpen = [this](TDataSet&) { CDSDBParamsAfterOpen(); };
-    cds->AfterCancel = [this](TDataSet&) { LoadAgendaSettings(); };
+    cds->AfterCancel = [this](TDataSet&) {
+        ShowAgendaTab();
+        ShowPersonaOmschrijving();
+        LoadAgendaSettings();
+    };
     cds->BeforePost = [](TDataSet& dataSet) {
         TField* flag = dataSet.FieldByName(S(cSyncFlag));
         const int value = flag->AsInteger();

@@ -107,7 +107,7 @@ TInlichtingenZendingForm::TInlichtingenZendingForm(QWidget* parent) : TZerozuZen
     });
 
     // One button: "&Voorbereiden" first, then "&Aanmaken".
-    disconnect(BPrepare(), &QPushButton::clicked, APrepare(), &QAction::trigger);
+    QObject::disconnect(BPrepare(), nullptr, APrepare(), nullptr);
     connect(BPrepare(), &QPushButton::clicked, this, Guarded([this] { ButtonClicked(); }));
 
     AddReportDef(S(cFoutenlijst), S("FoutenLijst.arf"), true);

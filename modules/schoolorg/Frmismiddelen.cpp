@@ -271,7 +271,11 @@ void TISMiddelenForm::DoSetMasterBrowser(TDataSource* master)
         Qumoutils::RaiseClientError(S("Interne fout: Datasource met veld IS_ID niet gevonden"));
     // A school year that cannot be determined stops the means here; the
     // message says why.
-    RunUserAction([this] { FCDSMiddelen->SetMasterdataSource(FInstelling, S("IS_ID")); });
+    RunUserAction([this] {
+        FCDSMiddelen->SetMasterdataSource(FInstelling, S("IS_ID"));
+        if (!FCDSMiddelen->Active())
+            FCDSMiddelen->Open();
+    });
 }
 
 void TISMiddelenForm::OpenMiddelen()

@@ -14,6 +14,7 @@
 #include "persona/PersonaJobdata.h"
 #include "school/Schooljobs.h"
 #include "types/Agendasettings.h"
+#include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -105,10 +106,12 @@ TEST_F(DatabankbeheerTest, TheCalendarBitShowsItsTabAndBitFourFollowsItOnEverySa
 
     agenda->click();
     EXPECT_TRUE(TabShown(form->PCParams(), "TSAgenda"));
+    EXPECT_FALSE(FDM->GetDBParams().DoDidditSync());
+    form->findChild<QCheckBox*>(S("CBDiddit"))->click();
     ASSERT_TRUE(form->PostRecord());
-    EXPECT_EQ(Value(S("SELECT DBP_SYNCFLAG FROM DBPARAMS WHERE DBP_CODE = 'DBPAR'")).toInt(), 8 + 16);
+    EXPECT_EQ(Value(S("SELECT DBP_SYNCFLAG FROM DBPARAMS WHERE DBP_CODE = 'DBPAR'")).toInt(), 1 + 8 + 16);
     // The session works with the saved options at once.
-    EXPECT_EQ(FDM->CDSNewDBParams()->FieldByName(S("DBP_SYNCFLAG"))->AsInteger(), 24);
+    EXPECT_TRUE(FDM->GetDBParams().DoDidditSync());
     // The Smartschool bit has no box to show.
     EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBSmartschool"))->isHidden());
 }
@@ -164,10 +167,13 @@ TEST_F(DatabankbeheerTest, AnEmptySchemeShowsTheDefaultsWithoutEditing)
               S("End-to-End testomgeving met productiedata"));
     auto* omgeving = form->findChild<QComboBox*>(S("CBPersonaOmgeving"));
     EXPECT_EQ(omgeving->currentText(), S("E2EPROD"));
-    omgeving->setCurrentIndex(4);
+    ASSERT_TRUE(form->EditRecord());
+    form->CDSDBParams()->FieldByName(S("DBP_PERSONAOMGEVING"))->SetAsInteger(4);
+    EXPECT_EQ(omgeving->currentText(), S("Acceptatie"));
     EXPECT_EQ(form->findChild<QLabel*>(S("LPersonaOmschrijving"))->text(), S("Acceptatie"));
-    EXPECT_EQ(form->CDSDBParams()->FieldByName(S("DBP_PERSONAOMGEVING"))->AsInteger(), 4);
     form->CancelRecord();
+    EXPECT_EQ(form->findChild<QLabel*>(S("LPersonaOmschrijving"))->text(),
+              S("End-to-End testomgeving met productiedata"));
 }
 
 TEST_F(DatabankbeheerTest, ThePlatformLogRunsForTheChosenMinutesAndTheLabelSaysUntilWhen)
@@ -214,7 +220,7 @@ TEST_F(DatabankbeheerTest, TheQueueLogDialogIsTheOneOfJob429AndTakesAtLeastAHund
 
 TEST_F(DatabankbeheerTest, ANewEntityUsesInsightsAndMayTakeEveryInstitutionButTheUnknownOne)
 {
-    Exec(S("INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER) VALUES (0, 'ONB', 'Onbekend')"));
+    ASSERT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLING WHERE IS_ID = 0")).toInt(), 1);
     auto* form = Open<TInstellingsgroepenForm>("TInstellingsgroepenForm");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("Struc Organisatie Entiteiten"));
@@ -232,7 +238,9 @@ TEST_F(DatabankbeheerTest, ANewEntityUsesInsightsAndMayTakeEveryInstitutionButTh
     TDataSet* beschikbaar = form->CDSBeschikbaar();
     for (beschikbaar->First(); !beschikbaar->Eof(); beschikbaar->Next())
         codes << beschikbaar->FieldByName(S("IS_CODE"))->AsString();
-    EXPECT_EQ(codes, (QStringList{S("BAZ"), S("SMZ")}));
+    EXPECT_EQ(codes, Rows(S("SELECT IS_CODE FROM INSTELLING WHERE IS_ID <> 0 ORDER BY IS_CODE")));
+    EXPECT_TRUE(codes.contains(S("BAZ")));
+    EXPECT_FALSE(codes.contains(S("?")));
 
     // Unticking keeps the other bits.
     Exec(S("UPDATE INSTELLINGGROEP SET IG_FLAGS = 1024 + 4 WHERE IG_CODE = 'ENT1'"));

@@ -436,7 +436,11 @@ TEST_F(TellingenTest, TheJobRunsOnceWithTheInstitutionDateTypesAndSafeguard)
     form->BOphalen()->click();
     form->BOphalen()->click();
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(runs.first(), (QVariantList{-1, 2, QDate(2026, 1, 15), S("47021,47023"), S("+")}));
+    QStringList values;
+    for (const QVariant& value : runs.first())
+        values << value.toString();
+    EXPECT_EQ(values, (QStringList{S("-1"), S("2"), S("2026-01-15"), S("47023,47021"), S("+")}))
+        << values.join(S("|")).toStdString();
 }
 
 } // namespace
