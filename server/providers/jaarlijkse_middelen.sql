@@ -8,7 +8,7 @@
 -- transfers.
 -- provider: DSPMiddelen
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- table: MIDDELEN   key: MI_ID   generator: GEN_MIDDELEN   owner: TISMiddelenForm
+-- table: MIDDELEN   key: MI_ID   generator: GEN_MIDDELEN   rights: TISMiddelenForm   owner: TISMiddelenForm
 -- fields: Middel varchar(80) readonly, MiddelCode varchar(10) readonly, MiddelOmschrijving varchar(80) readonly, Toepassing varchar(80) readonly, ToepassingCode varchar(10) readonly, NaarSchooljaar varchar(80) readonly, NaarToepassing varchar(80) readonly, NaarToepassingCode varchar(10) readonly, NaarInstelling varchar(10) readonly, NaarSchool varchar(80) readonly, School varchar(80) readonly, NaarSchoolInstellingsNummer varchar(10) readonly, OverdrachtCode varchar(10) readonly, OverdrachtCodeOmschrijving varchar(80) readonly
 SELECT MI_ID, MI_INSTELLING_FK, MI_SCHOOLJAAR_FK, MI_CODE_FK, MI_TOEPASSING_FKP, MI_WAARDE, MI_EINDDATUM,
        MI_OVERDRACHTSCHOOLJAAR_FK, MI_OVERDRACHTTOEPASSING_FKP, MI_OVERDRACHTCODE_FK, MI_OVERDRACHTNAAR_FK,
