@@ -14,6 +14,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
@@ -220,6 +221,12 @@ TEST_F(MiddelenTest, TheViewerMovesTheWorkDateIntoTheChosenYear)
     EXPECT_EQ(TISIngegevenMiddelenForm::DatumInSchooljaar(QDate(2026, 10, 5), 2023), QDate(2023, 10, 5));
     EXPECT_EQ(TISIngegevenMiddelenForm::DatumInSchooljaar(QDate(2024, 2, 29), 2024), QDate(2025, 2, 28));
 
+    // An earlier school year with a line of its own.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (3, '2024', 'Schooljaar 2024-2025', '2024-2025', '2024-09-01', '2025-06-30', "
+           "'2025-08-31')"));
+    Exec(S("INSERT INTO MIDDELEN (MI_ID, MI_INSTELLING_FK, MI_SCHOOLJAAR_FK, MI_CODE_FK, MI_TOEPASSING_FKP, MI_WAARDE) "
+           "VALUES (90, 2, 3, 2, 47001, 12.5)"));
     auto* form = OpenOn<TISMiddelenForm>("TISMiddelenForm", 2);
     ASSERT_NE(form, nullptr);
     auto* viewer = dynamic_cast<TISIngegevenMiddelenForm*>(form->BVorigeJarenClick());
@@ -235,6 +242,11 @@ TEST_F(MiddelenTest, TheViewerMovesTheWorkDateIntoTheChosenYear)
     EXPECT_EQ(viewer->CodeDatum(), QDate(2027, 3, 2));
     EXPECT_TRUE(viewer->CDSMiddelen()->IsEmpty());
     EXPECT_TRUE(viewer->Waarde("LCode").isEmpty());
+
+    viewer->LESchooljaar()->SetLookupID(3);
+    EXPECT_EQ(viewer->CodeDatum(), QDate(2025, 3, 2));
+    EXPECT_EQ(Column(*viewer->CDSMiddelen(), "MI_ID"), QStringList{S("90")});
+    EXPECT_EQ(viewer->Waarde("LCode"), S("0300 - Uren-leraar"));
 
     viewer->LESchooljaar()->SetLookupID(1);
     viewer->RBPraktischeVakken()->click();
@@ -441,6 +453,48 @@ TEST_F(TellingenTest, TheJobRunsOnceWithTheInstitutionDateTypesAndSafeguard)
         values << value.toString();
     EXPECT_EQ(values, (QStringList{S("-1"), S("2"), S("2026-01-15"), S("47023,47021"), S("+")}))
         << values.join(S("|")).toStdString();
+}
+
+// --- the server's checks
+
+TEST_F(MiddelenTest, TheServerRunsTheJobsAndWritesOnlyWithTheRightsOfTheirScreens)
+{
+    // A user who may only look at every screen of these jobs.
+    FServer.CreateUser(S("kijker"), {{S("TISMiddelenForm"), 1},
+                                     {S("TInlichtingenZendingForm"), 1},
+                                     {S("TOnderhoudTellingenForm"), 1},
+                                     {S("TDatabankParametersForm"), 1},
+                                     {S("TISPersonaConfiguratieForm"), 1}});
+    const std::shared_ptr<TCustomQumoConnection> kijker = FServer.Login(S("kijker"));
+    const struct
+    {
+        int Job;
+        QVariantList Data;
+    } jobs[] = {
+        {182, {2, QDate(2026, 1, 15), S("47021"), S("-")}},
+        {486, {8, false, -1, -1, -1, 2}},
+        {508, {S("{}")}},
+        {137, {2, QDate(2025, 9, 1), 12345, S("023456"), S("r"), false, 4, S("x"), S("y"), true, S("f.zjm")}},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.Job);
+        EXPECT_THROW(Serverjobs::ExecuteJob(*kijker, job.Job, -1, QVariant(job.Data)), EServerError);
+    }
+
+    TQumoClientDataSet middelen(S("DSPMiddelen"), kijker);
+    middelen.ParamByName(S("IS_ID"))->SetValue(2);
+    middelen.ParamByName(S("SJ_ID"))->SetValue(1);
+    middelen.Open();
+    EXPECT_EQ(middelen.RecordCount(), 3);
+    middelen.Edit();
+    middelen.FieldByName(S("MI_WAARDE"))->SetAsFloat(1);
+    EXPECT_THROW(middelen.Post(), EServerError);
+    EXPECT_EQ(Value(S("SELECT MI_WAARDE FROM MIDDELEN WHERE MI_ID = 1")).toInt(), 412);
+
+    // Job 182 with bad data changes nothing.
+    EXPECT_THROW(Serverjobs::ExecuteJob(*FServer.Connection(), 182, -1,
+                                        QVariant(QVariantList{2, QDate(2026, 1, 15), S("1;DROP"), S("+")})),
+                 EServerError);
 }
 
 } // namespace
