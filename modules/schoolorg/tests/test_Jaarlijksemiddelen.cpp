@@ -254,6 +254,40 @@ TEST_F(MiddelenTest, TheViewerMovesTheWorkDateIntoTheChosenYear)
     EXPECT_TRUE(viewer->GBOverdracht()->isHidden());
 }
 
+TEST_F(MiddelenTest, BothPrintsListTheMeansOfTheInstitutionAndYear)
+{
+    auto* form = OpenOn<TISMiddelenForm>("TISMiddelenForm", 2);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* Report;
+        bool PraktischeVakken;
+        const char* Shows;
+        const char* Hides;
+    } cases[] = {{"Middelen", false, "Lestijden secundair onderwijs", "Praktische vakken eerste graad"},
+                 {"Overzicht ingerichte uren PV", true, "Praktische vakken eerste graad", "Lestijden secundair onderwijs"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Report);
+        if (c.PraktischeVakken)
+            form->RBPraktischeVakken()->click();
+        QStringList sent;
+        const auto own = form->OnGetPrintParams;
+        form->OnGetPrintParams = [&sent, own](TQumoForm& sender, QStringList& params) {
+            own(sender, params);
+            sent = params;
+        };
+        const QString pdf = FConfig.path() + S("/middelen%1.pdf").arg(++n);
+        form->ReportExport(S(c.Report), S("PDF"), pdf, false);
+        form->OnGetPrintParams = own;
+        EXPECT_TRUE(sent.contains(S("IS_ID=2"))) << sent.join(S(", ")).toStdString();
+        EXPECT_TRUE(sent.contains(S("SJ_ID=1"))) << sent.join(S(", ")).toStdString();
+        const QString text = Pdftext::Text(pdf);
+        EXPECT_TRUE(text.contains(S(c.Shows))) << text.toStdString();
+        EXPECT_FALSE(text.contains(S(c.Hides))) << text.toStdString();
+    }
+}
+
 // --- the shipment
 
 class ZendingTest : public MiddelenTest
