@@ -147,11 +147,15 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
         ds.FieldByName(S("MI_OVERDRACHTTOEPASSING_FKP"))->OnChange = [this](TField&) {
             OverdrachtToepassingChanged();
         };
+        ds.FieldByName(S("MI_OVERDRACHTNAAR_FK"))->OnChange = [this](TField&) { ShowNaarInstelling(); };
         ds.FieldByName(S("MI_TOEPASSING_FKP"))->OnChange = [this](TField& field) {
             field.DataSet()->FieldByName(S("ToepassingCode"))->SetAsString(ToepassingCode(field.Value()));
         };
     };
-    FCDSMiddelen->AfterScroll = [this](TDataSet&) { UpdateNaarSchool(); };
+    FCDSMiddelen->AfterScroll = [this](TDataSet&) {
+        UpdateNaarSchool();
+        ShowNaarInstelling();
+    };
     FCDSMiddelen->OnNewRecord = [this](TDataSet& ds) {
         ds.FieldByName(S("MI_INSTELLING_FK"))->SetValue(FCDSMiddelen->ParamByName(S("IS_ID"))->Value());
         ds.FieldByName(S("MI_SCHOOLJAAR_FK"))->SetValue(FCDSMiddelen->ParamByName(S("SJ_ID"))->Value());
@@ -227,7 +231,15 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     FLENaarSchool->setObjectName(S("LENaarSchool"));
     FLENaarSchool->SetLookupDataSet(FCDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     FLENaarSchool->Bind(FDSMiddelen, S("MI_OVERDRACHTNAAR_FK"));
-    overdracht->addRow(S("Instelling"), FLENaarSchool);
+    // The receiving school by its number, or by one of its institutions.
+    FLENaarInstelling = new TQumoLookupEdit(FGBOverdracht);
+    FLENaarInstelling->setObjectName(S("LENaarInstelling"));
+    FLENaarInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLENaarInstelling->OnChange = [this] { RunUserAction([this] { NaarInstellingChanged(); }); };
+    auto* naarRij = new QHBoxLayout();
+    naarRij->addWidget(FLENaarSchool);
+    naarRij->addWidget(FLENaarInstelling);
+    overdracht->addRow(S("Instelling"), naarRij);
     FCBNaarToepassing = new TQumoParamLookupCombo(FGBOverdracht);
     FCBNaarToepassing->setObjectName(S("CBNaarToepassing"));
     FCBNaarToepassing->SetParamType(S(cToepassingen));
@@ -390,6 +402,7 @@ void TISMiddelenForm::OverdrachtSchooljaarChanged()
             FCDSMiddelen->FieldByName(S("MI_OVERDRACHTNAAR_FK"))->SetAsInteger(school);
     }
     UpdateNaarSchool();
+    ShowNaarInstelling();
 }
 
 void TISMiddelenForm::OverdrachtToepassingChanged()
@@ -398,6 +411,34 @@ void TISMiddelenForm::OverdrachtToepassingChanged()
     if (ToepassingCode(toepassing->Value()) == S(cToepassingOverdrachtVolgendJaar))
         FCDSMiddelen->FieldByName(S("MI_OVERDRACHTNAAR_FK"))->Clear();
     UpdateNaarSchool();
+    ShowNaarInstelling();
+}
+
+void TISMiddelenForm::NaarInstellingChanged()
+{
+    const qint64 isID = FLENaarInstelling->GetLookupID();
+    if (isID < 0 || !FCDSMiddelen->Active() || FCDSMiddelen->IsEmpty())
+        return;
+    const QVariant school = FCDSInstellingen->Lookup(S("IS_ID"), isID, S("SC_ID"));
+    if (school.isNull())
+        return;
+    if (FCDSMiddelen->State() != dsEdit && FCDSMiddelen->State() != dsInsert)
+        FCDSMiddelen->Edit();
+    FCDSMiddelen->FieldByName(S("MI_OVERDRACHTNAAR_FK"))->SetAsInteger(school.toInt());
+}
+
+void TISMiddelenForm::ShowNaarInstelling()
+{
+    QVariant isID;
+    if (FCDSMiddelen->Active() && !FCDSMiddelen->IsEmpty() && FCDSInstellingen->Active()) {
+        TField* naar = FCDSMiddelen->FieldByName(S("MI_OVERDRACHTNAAR_FK"));
+        if (!naar->IsNull())
+            isID = FCDSInstellingen->Lookup(S("SC_ID"), naar->Value(), S("IS_ID"));
+    }
+    auto change = FLENaarInstelling->OnChange;
+    FLENaarInstelling->OnChange = nullptr;
+    FLENaarInstelling->SetLookupID(isID.isNull() ? -1 : isID.toLongLong());
+    FLENaarInstelling->OnChange = change;
 }
 
 void TISMiddelenForm::UpdateNaarSchool()
@@ -413,6 +454,7 @@ void TISMiddelenForm::UpdateNaarSchool()
         enabled = eigenJaar && !volgendJaar;
     }
     FLENaarSchool->setEnabled(enabled);
+    FLENaarInstelling->setEnabled(enabled);
 }
 
 void TISMiddelenForm::BeforePost(TDataSet& ds)

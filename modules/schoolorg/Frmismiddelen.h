@@ -50,6 +50,7 @@ public:
     QRadioButton* RBPraktischeVakken() const { return FRBPraktischeVakken; }
     QGroupBox* GBOverdracht() const { return FGBOverdracht; }
     TQumoLookupEdit* LENaarSchool() const { return FLENaarSchool; }
+    TQumoLookupEdit* LENaarInstelling() const { return FLENaarInstelling; }
     TQumoParamLookupCombo* CBToepassing() const { return FCBToepassing; }
     TQumoParamLookupCombo* CBNaarToepassing() const { return FCBNaarToepassing; }
 
@@ -71,6 +72,8 @@ private:
     void OverdrachtToepassingChanged();
     void CodeChanged();
     void UpdateNaarSchool();
+    void NaarInstellingChanged();
+    void ShowNaarInstelling();
     QString ToepassingCode(const QVariant& id);
     int EigenSchool();
 
@@ -89,6 +92,7 @@ private:
     QLabel* FLEenheid = nullptr;
     TQumoLookupEdit* FLECode = nullptr;
     TQumoLookupEdit* FLENaarSchool = nullptr;
+    TQumoLookupEdit* FLENaarInstelling = nullptr;
     TQumoLookupEdit* FLENaarCode = nullptr;
     TQumoLookupEdit* FLENaarSchooljaar = nullptr;
     TQumoParamLookupCombo* FCBToepassing = nullptr;

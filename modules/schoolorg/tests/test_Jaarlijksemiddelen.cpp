@@ -212,6 +212,12 @@ TEST_F(MiddelenTest, ATransferToAnotherYearStaysInTheOwnSchoolAndApplication008H
     EXPECT_FALSE(form->LENaarSchool()->isEnabled());
     ds->FieldByName(S("MI_OVERDRACHTTOEPASSING_FKP"))->SetAsLargeInt(Toepassing("003"));
     EXPECT_TRUE(form->LENaarSchool()->isEnabled());
+    // By one of its institutions, or by its number.
+    ASSERT_TRUE(form->LENaarInstelling()->LookupText(S("BAZ")));
+    EXPECT_EQ(ds->FieldByName(S("MI_OVERDRACHTNAAR_FK"))->AsInteger(), 1);
+    ASSERT_TRUE(form->LENaarSchool()->LookupText(S("023456")));
+    EXPECT_EQ(ds->FieldByName(S("MI_OVERDRACHTNAAR_FK"))->AsInteger(), 2);
+    EXPECT_EQ(form->LENaarInstelling()->Text(), S("SMZ"));
     form->CancelRecord();
 }
 
