@@ -292,6 +292,8 @@ void TInlichtingenZendingForm::BeforePrint(const QString& reportName)
     }
     Appqumoglue::MaybeInitAppPrint();
     const QString folder = Printmanager::PrintManager() ? Printmanager::PrintManager()->TempDirectory() : QDir::tempPath();
+    // The manager makes its folder on first use only.
+    QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(S(cFoutenBestand)));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream out(&file);

@@ -176,6 +176,29 @@ TEST_F(DatabankbeheerTest, AnEmptySchemeShowsTheDefaultsWithoutEditing)
               S("End-to-End testomgeving met productiedata"));
 }
 
+TEST_F(DatabankbeheerTest, EachOptionIsItsBitAndRingRingShowsOnlyForItsCustomWork)
+{
+    auto* form = Open<TDatabankParametersForm>("TDatabankParametersForm");
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(form->findChild<QCheckBox*>(S("CBRingRing"))->isVisible(),
+              FDM->GetDBParams().Maatwerktype() == TMaatwerktype::mtVendal);
+    const struct
+    {
+        const char* Name;
+        int Value;
+    } opties[] = {{"CBLoginLeegmaken", 2}, {"CBWebZerozuProductie", 16}, {"CBDimonaProductie", 32},
+                  {"CBMagdaProductie", 64}};
+    int expected = 0;
+    for (const auto& optie : opties) {
+        form->findChild<QCheckBox*>(S(optie.Name))->click();
+        expected += optie.Value;
+    }
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT DBP_OPTIONS FROM DBPARAMS")).toInt(), expected);
+    EXPECT_TRUE(FDM->GetDBParams().ClearLoginInfoOnlyByAdmin());
+}
+
 TEST_F(DatabankbeheerTest, ThePlatformLogRunsForTheChosenMinutesAndTheLabelSaysUntilWhen)
 {
     auto* form = Open<TDatabankParametersForm>("TDatabankParametersForm");

@@ -15,6 +15,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
+#include "report/Printmanager.h"
+#include "types/Admtypes.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
@@ -339,6 +341,34 @@ TEST_F(ZendingTest, TheDateIsTheFirstOfSeptemberOrOfFebruaryAfterIt)
     EXPECT_TRUE(form->DEZending()->isReadOnly());
 }
 
+TEST_F(ZendingTest, TheServerBuildsTheShipmentOfThePreparedJobWithItsElevenValues)
+{
+    QList<QVariantList> runs;
+    RecordJob(137, runs);
+    auto* form = OpenZending();
+    ASSERT_NE(form, nullptr);
+    form->RBPraktischeVakken()->click();
+    form->BPrepare()->click();
+    const QString referentie = form->LReferentie()->text();
+    form->BPrepare()->click();
+    ASSERT_EQ(runs.size(), 1);
+    const QVariantList run = runs.first();
+    ASSERT_EQ(run.size(), 12);
+    EXPECT_GT(run.at(0).toInt(), 0); // the job id of the preparation
+    EXPECT_EQ(run.at(1).toInt(), 2);
+    EXPECT_EQ(run.at(2).toDateTime(), QDateTime(QDate(2026, 2, 1), QTime(10, 15)));
+    EXPECT_EQ(run.at(3).toInt(), form->DocID());
+    EXPECT_EQ(run.at(4).toString(), S("023456"));
+    EXPECT_EQ(run.at(5).toString(), referentie);
+    EXPECT_EQ(referentie, S("20260201%1zjm").arg(form->DocID(), 9, 10, QLatin1Char('0')));
+    EXPECT_FALSE(run.at(6).toBool());
+    EXPECT_EQ(run.at(7).toInt(), int(hs311));
+    EXPECT_EQ(run.at(8).toString(), S("Smets"));
+    EXPECT_TRUE(run.at(10).toBool());
+    EXPECT_EQ(run.at(11).toString(), S("023456-20260201-%1.zjm").arg(form->DocID(), 9, 10, QLatin1Char('0')));
+    FDialogs.Clear();
+}
+
 TEST_F(ZendingTest, AShipmentWithCheckingErrorsIsShownButNotWrittenAndItsErrorsPrint)
 {
     // Without the department's tables every line is refused.
@@ -362,6 +392,15 @@ TEST_F(ZendingTest, AShipmentWithCheckingErrorsIsShownButNotWrittenAndItsErrorsP
     const QString text = Pdftext::Text(pdf);
     EXPECT_TRUE(text.contains(S("FoutenLijst Zending aangewende middelen en overdrachten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("toegelaten combinaties"))) << text.toStdString();
+    // The errors also went to the print manager's folder, as Unicode text.
+    QFile fouten(Printmanager::PrintManager()->TempDirectory() + S("/Fouten.txt"));
+    ASSERT_TRUE(fouten.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fouten.readAll();
+    ASSERT_GT(bytes.size(), 2);
+    EXPECT_EQ(bytes.left(2), QByteArray("\xFF\xFE", 2));
+    const QString foutenTekst = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                                   (bytes.size() - 2) / 2);
+    EXPECT_TRUE(foutenTekst.contains(S("toegelaten combinaties"))) << foutenTekst.toStdString();
     FDialogs.Clear();
 }
 
