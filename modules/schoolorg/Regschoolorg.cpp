@@ -2,6 +2,12 @@
 
 #include "Frmbrowsedocumenten.h"
 #include "Frmcampus.h"
+#include "Frmdatabankparameters.h"
+#include "Frminlichtingenzending.h"
+#include "Frminstellingsgroepen.h"
+#include "Frmisingegevenmiddelen.h"
+#include "Frmismiddelen.h"
+#include "Frmispersonaconfiguratie.h"
 #include "Frmisoverzicht.h"
 #include "Frmismemo.h"
 #include "Frmisparams.h"
@@ -9,6 +15,7 @@
 #include "Frmklcontact.h"
 #include "Frmklfiche.h"
 #include "Frmlokaal.h"
+#include "Frmonderhoudtelling.h"
 #include "Frmvpfiche.h"
 #include "widgets/Formmanager.h"
 
@@ -30,6 +37,20 @@ public:
         FManager.RegisterModuleForm(FormClass<T>(), FModule, QString::fromUtf8(menuPath), FTopMenu);
     }
 
+    // A screen under a menu of the main window ("E&xtra|...").
+    template <class T>
+    void Form(const char* menuPath)
+    {
+        FManager.RegisterForm(FormClass<T>(), FModule, QString::fromUtf8(menuPath));
+    }
+
+    // A dialog of a scheduled server job.
+    template <class T>
+    void Dialog(int jobNumber)
+    {
+        FManager.RegisterDialog(FormClass<T>(), FModule).Number = jobNumber;
+    }
+
 private:
     TFormManager& FManager;
     QString FModule;
@@ -49,10 +70,14 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TLokaalForm>("Instellingen|Lokalen");
     reg.ModuleForm<TBrowseCampusPerISForm>("Instellingen|Campussen");
     reg.ModuleForm<TBrowseGebouwPerISForm>("Instellingen|Gebouwen");
+    reg.ModuleForm<TISPersonaConfiguratieForm>("Instellingen|Persona configuratie");
     reg.ModuleForm<TBrowseGebouwPerVPForm>();
+    reg.ModuleForm<TBrowseInstellingsgroepEntiteitForm>();
+    reg.ModuleForm<TInstellingsgroepenForm>("Entiteiten|Fiches");
     reg.ModuleForm<TISOrganisatieForm>();
     reg.ModuleForm<TKLFicheForm>("Organisatie en studieaanbod|Klassen");
     reg.ModuleForm<TKGFicheForm>("Organisatie en studieaanbod|Klasgroepen");
+    reg.ModuleForm<TVrijeInstellingsGroepenForm>("Organisatie en studieaanbod| Vrije instellingsgroepen");
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
     reg.ModuleForm<TISOverzichtIMForm>();
@@ -62,12 +87,18 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TKLContactForm>();
     reg.ModuleForm<TISHulpschermenForm>();
     reg.ModuleForm<TBrowseDocumentenForm>("Hulpschermen|Overzicht documenten");
+    reg.ModuleForm<TOnderhoudTellingenForm>("Hulpschermen|Onderhoud tellingen");
     reg.ModuleForm<TCampusForm>("Patrimonium|Campussen");
     reg.ModuleForm<TGebouwPerCampusForm>();
     reg.ModuleForm<TVestigingsplaatsPerCampus>();
     reg.ModuleForm<TCampusPerVPForm>();
     reg.ModuleForm<TKamersForm>();
+    reg.ModuleForm<TISMiddelenForm>("Zerozu|Ingave Middelen");
+    reg.ModuleForm<TISIngegevenMiddelenForm>();
+    reg.ModuleForm<TInlichtingenZendingForm>("Zerozu|Zending Jaarlijkse Inlichtingen");
     reg.ModuleForm<TKlasMemoForm>();
+    reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
+    reg.Dialog<TQueueLogToActionsDialog>(429);
 }
 
 } // namespace Regschoolorg

@@ -14,6 +14,7 @@
 #include "Rapportmodeljobs.h"
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
+#include "Structuurbeheerjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
@@ -116,6 +117,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
+    Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -17,10 +17,13 @@
 #include "qumogui_export.h"
 #include "widgets/Qumoform.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+
+struct TQumoFormDef;
 
 class QUMOGUI_EXPORT TQumoScheduledJobForm : public TQumoForm
 {
@@ -67,4 +70,37 @@ private:
     QVariant FScheduler;
     int FOptions = 0;
     int FJobNumber = 0;
+};
+
+// The configurations of scheduled jobs, one per job number, each edited in
+// the dialog the modules registered for that job (RegisterDialog with its
+// Number):
+//
+//     TScheduledJobList jobs;
+//     if (jobs.Edit(this, 429))                  // OK in the job's dialog
+//         Bewaar(jobs.Config(429));
+//
+// A job without a dialog has no configuration to edit (Edit raises
+// "Er is geen configuratiescherm voor serverjob %d").
+class QUMOGUI_EXPORT TScheduledJobList
+{
+public:
+    // The stored configuration of the job's execute step; null when none.
+    QVariant Config(int jobNumber) const { return FConfigs.value(jobNumber); }
+    void SetConfig(int jobNumber, const QVariant& config) { FConfigs.insert(jobNumber, config); }
+    // The dialog registered for the job (the first when several are);
+    // nullptr when none.
+    static const TQumoFormDef* FindJobDialogDef(int jobNumber);
+    // Whether a dialog is registered for the job.
+    static bool HasDialog(int jobNumber);
+    // A new dialog of the job (owned by `owner`), showing the stored
+    // configuration; the caller shows it.
+    TQumoScheduledJobForm* CreateDialog(QWidget* owner, int jobNumber) const;
+    // Shows the job's dialog modally; OK keeps what it gives. True on OK.
+    bool Edit(QWidget* owner, int jobNumber);
+    // Keeps what an open dialog gives for its job.
+    void Keep(TQumoScheduledJobForm& dialog);
+
+private:
+    QHash<int, QVariant> FConfigs;
 };

@@ -154,13 +154,23 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
             paths << item.MenuPath;
     EXPECT_EQ(paths, (QStringList{"Instellingen|Overzicht", "Instellingen|Memo", "Instellingen|Vestigingsplaatsen",
                                   "Instellingen|Lokalen", "Instellingen|Campussen", "Instellingen|Gebouwen",
+                                  "Instellingen|Persona configuratie", "Entiteiten|Fiches",
                                   "Organisatie en studieaanbod|Klassen", "Organisatie en studieaanbod|Klasgroepen",
-                                  "Keuzelijsten|Parameters", "Hulpschermen|Overzicht documenten",
-                                  "Patrimonium|Campussen"}));
+                                  "Organisatie en studieaanbod| Vrije instellingsgroepen", "Keuzelijsten|Parameters",
+                                  "Hulpschermen|Overzicht documenten", "Hulpschermen|Onderhoud tellingen",
+                                  "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
+                                  "Zerozu|Zending Jaarlijkse Inlichtingen",
+                                  "E&xtra|Systeemgegevens|Databank parameters"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
-        if (item.Module == S("schoolorg"))
+        // The forms of the main window's own menus have no top menu.
+        if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {
             EXPECT_EQ(item.TopMenu, S("Schoolstructuur")) << item.FormClassName.toStdString();
+        }
     }
+    const TQumoFormDef* queueLog = FormManager().FindFormDef(S("TQueueLogToActionsDialog"));
+    ASSERT_NE(queueLog, nullptr);
+    EXPECT_EQ(queueLog->Kind, TQumoFormKind::fkDialog);
+    EXPECT_EQ(queueLog->Number, 429);
     // Registered twice, with and without a menu entry: a link finds it by
     // its name.
     TQumoDBForm* vp = OpenFrom("TISOverzichtForm", 2, "Vestigingsplaatsen");

@@ -2,8 +2,10 @@
 
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
+#include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
+#include "persona/Personaverzendjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Studiebewijsjobs.h"
@@ -14,6 +16,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Personajobs::RegisterPersonaJobs(server);
+    Personaverzendjobs::RegisterPersonaVerzendJobs(server);
+    Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);

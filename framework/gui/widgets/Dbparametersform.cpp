@@ -1,0 +1,90 @@
+#include "widgets/Dbparametersform.h"
+
+#include "db/Appserver.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cProvider = "DSPNEWDBParams";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TFRDBParametersForm::TFRDBParametersForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Extra Databank parameters"));
+    FCDSDBParams = CreateClientDataSet(S(cProvider), S("CDSDBParams"));
+    FCDSDBParams->SetIDField(S("DBP_ID"));
+    FCDSDBParams->SetChangedByField(S("DBP_VERANDERDDOOR"));
+    FCDSDBParams->SetChangedOnField(S("DBP_VERANDERDOP"));
+    FCDSDBParams->AddAppliedNotification([this](TQumoClientDataSet&) { ParamsApplied(); });
+    FDSDBParams = CreateDataSource(FCDSDBParams);
+    SetMainDataSource(FDSDBParams);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBDBParams"));
+    tools->addActions(RecordActions());
+
+    FPCParams = new QTabWidget(this);
+    FPCParams->setObjectName(S("PCParams"));
+    FTSWachtwoord = new QWidget(FPCParams);
+    FTSWachtwoord->setObjectName(S("TSWachtwoord"));
+    auto* regels = new QVBoxLayout(FTSWachtwoord);
+    auto* lengte = new QLabel(S("Een wachtwoord heeft minstens %1 tekens.").arg(MinPasswordLength), FTSWachtwoord);
+    lengte->setObjectName(S("LWachtwoordLengte"));
+    regels->addWidget(lengte);
+    regels->addWidget(new QLabel(S("Wachtwoorden worden enkel als gezouten hash bewaard; niemand kan ze lezen."),
+                                 FTSWachtwoord));
+    regels->addWidget(new QLabel(S("Een gebruiker die uitgeschakeld wordt, kan zich meteen niet meer aanmelden."),
+                                 FTSWachtwoord));
+    regels->addStretch();
+    FPCParams->addTab(FTSWachtwoord, S("Wachtwoorden en aanmelden"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(FPCParams, 1);
+    resize(760, 560);
+}
+
+TFRDBParametersForm::~TFRDBParametersForm() = default;
+
+void TFRDBParametersForm::InitDataModule()
+{
+    FCDSDBParams->Open();
+}
+
+void TFRDBParametersForm::DoReloadParams()
+{
+}
+
+QString TFRDBParametersForm::RestartWebMessage()
+{
+    return QString();
+}
+
+void TFRDBParametersForm::ParamsApplied()
+{
+    // The row is saved whatever follows: an error after it is shown, never
+    // passed back into the post that the server accepted.
+    RunUserAction([this] {
+        DoReloadParams();
+        if (TDMQumo* dm = DMQumo())
+            dm->LoadDBParams();
+    });
+    const QString warning = RestartWebMessage();
+    if (!warning.isEmpty())
+        Qumodlg::ShowMessage(warning);
+}

@@ -1,0 +1,113 @@
+#include "jobs/Structuurbeheerjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+
+using namespace Structuurbeheerjobs;
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+[[noreturn]] void BadData(int jobType)
+{
+    Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {jobType});
+}
+
+QDate DateOf(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+// The ids of an id-list text; raises for anything else.
+QList<int> IdsOf(const QString& text, int jobType)
+{
+    QList<int> ids;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok)
+            BadData(jobType);
+        ids << id;
+    }
+    return ids;
+}
+
+TJobResult OnderhoudTellingen(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 4)
+        BadData(JobOnderhoudTellingen);
+    bool ok = false;
+    const int instelling = data.at(0).toInt(&ok);
+    const QDate datum = DateOf(data.at(1));
+    if (!ok || !datum.isValid())
+        BadData(JobOnderhoudTellingen);
+    const QList<int> types = IdsOf(data.at(2).toString(), JobOnderhoudTellingen);
+    const QString flag = data.at(3).toString();
+    if (flag != S("+") && flag != S("-"))
+        BadData(JobOnderhoudTellingen);
+    if (types.isEmpty())
+        return {};
+    const bool alleenFoutief = flag == S("+");
+    // The ids are bound one by one; the list is never part of the text.
+    QStringList names;
+    TParamValues params{{S("IS_ID"), instelling}, {S("DATUM"), datum}};
+    for (int i = 0; i < types.size(); ++i) {
+        names << S(":T%1").arg(i);
+        params.append({S("T%1").arg(i), types.at(i)});
+    }
+    const QString where = S("DC_INSTELLING_FK = :IS_ID AND DC_DATUM = :DATUM AND DC_TYPE_FKP IN (%1)%2")
+                              .arg(names.join(QLatin1Char(',')),
+                                   alleenFoutief ? S(" AND DC_MAGBEWERKT = '+'") : QString());
+    session.Exec(S("DELETE FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK IN (SELECT DC_ID FROM INSTELLINGDOCUMENT "
+                   "WHERE %1)")
+                     .arg(where),
+                 params);
+    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE %1").arg(where), params);
+    return {};
+}
+
+TJobResult AgendaNazicht(TEmbeddedSession&, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 6 || data.at(0).toInt() != AgendaNazichtNamen)
+        BadData(JobAgendaNazicht);
+    bool ok = false;
+    const int mask = data.at(5).toInt(&ok);
+    // Only the five kinds that have a name composition can be marked.
+    if (!ok || mask <= 0 || (mask & ~62) != 0)
+        BadData(JobAgendaNazicht);
+    return {};
+}
+
+} // namespace
+
+namespace Structuurbeheerjobs {
+
+void RegisterStructuurbeheerJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler tellingen;
+    tellingen.Execute = &OnderhoudTellingen;
+    tellingen.RightsKey = S("TOnderhoudTellingenForm");
+    server.RegisterJobHandler(JobOnderhoudTellingen, std::move(tellingen));
+
+    TServerJobHandler agenda;
+    agenda.Execute = &AgendaNazicht;
+    agenda.RightsKey = S("TDatabankParametersForm");
+    server.RegisterJobHandler(JobAgendaNazicht, std::move(agenda));
+}
+
+} // namespace Structuurbeheerjobs
