@@ -70,6 +70,10 @@ public:
     void SetReportDir(const QString& folder) { FReportDir = folder; }
     // The template file of a name: as given when absolute, else in ReportDir.
     QString ReportFilePath(const QString& fileName) const;
+    // The template of the report folder when it holds one of that name,
+    // else the copy the program ships in the resource folder (":/module/
+    // reports") when there is one, else the name as given.
+    QString ReportFileOrShipped(const QString& fileName, const QString& shippedFolder) const;
 
 private:
     QString NewTempFile(const QString& suffix);
