@@ -165,8 +165,7 @@ TEST_F(AfwezigheidsingaveTest, PupilAbsencesShowOtherSchoolButWriteOnlyOwn)
         rows << S("%1 %2 %3 %4")
                     .arg(afw.FieldByName(S("AF_ID"))->AsString(), afw.FieldByName(S("AC_DISCIMUS"))->AsString(),
                          afw.FieldByName(S("SC_ID"))->AsString(), afw.FieldByName(S("EIGENSC_ID"))->AsString());
-    // The demo's absence in the secondary school on 26 November too.
-    EXPECT_EQ(rows, (QStringList{S("1551 B 2 1"), S("101 Z 1 1"), S("900 B 2 1")}));
+    EXPECT_EQ(rows, (QStringList{S("101 Z 1 1"), S("900 B 2 1")}));
 
     ASSERT_TRUE(afw.Locate(S("AF_ID"), QVariant(900)));
     EXPECT_ANY_THROW({

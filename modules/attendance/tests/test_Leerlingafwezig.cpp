@@ -398,3 +398,21 @@ TEST_F(LeerlingAfwezigTest, ThePrintsShowThePupilAndTheRegistrationSheetUsesJob8
     EXPECT_EQ(jobRijen(tweede), 0);
     EXPECT_EQ(Shown(), QStringList());
 }
+
+TEST_F(LeerlingAfwezigTest, AFailedApplyLeavesThePupilsAbsencesAsTheyWere)
+{
+    // Coding 7 to 9 December over the ill day deletes that row and adds
+    // one; the server refuses the new row, so the deletion goes back too.
+    Adminprefs::AfwOverschrijven() = true;
+    TQumoDBForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    const QStringList voor = Rijen(1);
+    Exec(S("CREATE TRIGGER AF_GEWEIGERD BEFORE INSERT ON AFWEZIGHEID BEGIN SELECT RAISE(ABORT, 'Geweigerd'); END"));
+    Kies(form, D(2026, 12, 7), D(2026, 12, 9), S("R (Andere reden)"));
+    EXPECT_EQ(Rijen(1), voor);
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(S("Geweigerd"))) << shown.first().toStdString();
+    EXPECT_EQ(form->MainDataSet()->State(), dsBrowse);
+    EXPECT_EQ(Maand(form)->GetBeforeNoonCode(8), S("Z"));
+}
