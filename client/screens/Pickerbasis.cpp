@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -143,11 +142,7 @@ QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
 QString ReportFileOrShipped(const QString& fileName)
 {
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = QStringLiteral(":/basescreens/reports/") + fileName;
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(fileName, QStringLiteral(":/basescreens/reports"));
 }
 
 } // namespace Basescreens

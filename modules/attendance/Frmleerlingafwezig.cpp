@@ -17,6 +17,8 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "report/Printmanager.h"
+#include "report/Appqumoglue.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -48,6 +50,12 @@ constexpr auto cFilterPeriodisch = "(AF_VanWeekDag <> 0) or (AF_VanWeekdag is nu
 // The priority of another institution's code in the views.
 constexpr int cVoorrangAndere = 500;
 constexpr int cJaarKolom0 = 112;
+constexpr int cJobRegistratiefiche = 80;
+constexpr auto cOverzicht = "Overzicht afwezigheden";
+constexpr auto cRegVoltijds = "Registratiefiche voltijds";
+constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
+constexpr auto cNota = "Afwezigheidsnota ouders";
+constexpr auto cShippedReports = ":/attendance/reports";
 
 QString S(const char* text)
 {
@@ -97,6 +105,14 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     CDSBriefjeVan = CreateClientDataSet(S(cBriefjeVanProvider), S("CDSBriefjeVan"));
     CDSTel = CreateClientDataSet(S(cTelProvider), S("CDSTel"));
     CDSTelZ = CreateClientDataSet(S(cTelZProvider), S("CDSTelZ"));
+
+    CDSLeerling = CreateClientDataSet(S("DSPAfwezigLeerling"), S("CDSLeerling"));
+    CDSRegFiche = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFiche"));
+    CDSRegFicheMaanden = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFicheMaanden"));
+    AddReportDef(S(cOverzicht), S("ollafw.arf"), true);
+    AddReportDef(S(cRegVoltijds), S("regfiche.arf"));
+    AddReportDef(S(cRegDeeltijds), S("RegFicheD.arf"));
+    AddReportDef(S(cNota), S("llafwnota.arf"));
 
     CDSLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbaan"));
     CDSLoopbaan->BeforeOpen = [](TDataSet& dataSet) {
@@ -450,6 +466,99 @@ TLeerlingAfwezigForm::~TLeerlingAfwezigForm()
     GDetails->SetDataSource(nullptr);
     FRangeManager->SetDataSource(nullptr);
     CDSAfwezig->Close();
+}
+
+// --- printing
+
+QVariant TLeerlingAfwezigForm::MasterWaarde(const char* field) const
+{
+    TDataSource* master = CDSAfwezig->MasterSource();
+    TDataSource* bron = master ? FindDataSourceWithField(master, S(field)) : nullptr;
+    TDataSet* rij = bron ? bron->DataSet() : nullptr;
+    if (!rij || !rij->Active() || rij->IsEmpty())
+        return QVariant();
+    return rij->FieldByName(S(field))->Value();
+}
+
+void TLeerlingAfwezigForm::CleanRegistratie()
+{
+    CDSRegFiche->Close();
+    CDSRegFicheMaanden->Close();
+    if (FJobID == -1)
+        return;
+    CleanJob(cJobRegistratiefiche, FJobID, QVariantList());
+    FJobID = -1;
+}
+
+bool TLeerlingAfwezigForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    const QString naam = reportName.isEmpty() ? DefaultReportName() : reportName;
+    const QVariant iuID = MasterWaarde("IU_ID");
+    CDSLeerling->Close();
+    CDSLeerling->ParamByName(S("IU_ID"))->SetValue(iuID.isNull() ? QVariant(-1) : iuID);
+    CDSLeerling->ParamByName(S("IS_ID"))->SetValue(MasterWaarde("IS_ID").isNull() ? QVariant(-1)
+                                                                                  : MasterWaarde("IS_ID"));
+    CDSLeerling->Open();
+    if (naam.compare(S(cRegVoltijds), Qt::CaseInsensitive) == 0
+        || naam.compare(S(cRegDeeltijds), Qt::CaseInsensitive) == 0) {
+        if (iuID.isNull())
+            Qumoutils::RaiseClientError(S("Er is geen inschrijving gekozen."));
+        CleanRegistratie();
+        FJobID = GetJobID();
+        ExecuteJob(cJobRegistratiefiche, FJobID,
+                   QVariantList{iuID.toInt(), Sysutils::QDateToDateTime(Adminprefs::WerkDatum().date()), 0});
+        for (auto [dataSet, soort] : {std::pair{CDSRegFiche, 1}, std::pair{CDSRegFicheMaanden, 2}}) {
+            dataSet->ParamByName(S("JOBID"))->SetValue(FJobID);
+            dataSet->ParamByName(S("J_TYPERECORD"))->SetValue(soort);
+            dataSet->Open();
+        }
+    }
+    return true;
+}
+
+void TLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    const auto heeft = [&params](const QString& naam) {
+        for (const QString& regel : std::as_const(params))
+            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    const auto zet = [&params](const QString& naam, const QString& waarde) {
+        for (QString& regel : params)
+            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
+                regel = naam + QLatin1Char('=') + waarde;
+                return;
+            }
+        params << naam + QLatin1Char('=') + waarde;
+    };
+    zet(S("JobID"), QString::number(FJobID));
+    for (const char* veld : {"IU_ID", "LL_ID"})
+        if (!heeft(S(veld)))
+            zet(S(veld), MasterWaarde(veld).isNull() ? S("-1") : MasterWaarde(veld).toString());
+    zet(S("IS_ID"), MasterWaarde("IS_ID").isNull() ? S("-1") : MasterWaarde("IS_ID").toString());
+}
+
+QString TLeerlingAfwezigForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+}
+
+QList<TDataSet*> TLeerlingAfwezigForm::ExtraReportDataSets() const
+{
+    return {CDSLeerling, CDSRegFiche, CDSRegFicheMaanden};
+}
+
+bool TLeerlingAfwezigForm::CanClose()
+{
+    CleanRegistratie();
+    return TQumoDBForm::CanClose();
 }
 
 void TLeerlingAfwezigForm::InitDataModule()

@@ -72,9 +72,19 @@ public:
     TQumoClientDataSet* CDSCodes = nullptr;
     TQumoClientDataSet* CDSLeerplichtig = nullptr;
     TQumoClientDataSet* CDSLoopbaan = nullptr;
+    // What the prints read besides the absences: the pupil's heading, and
+    // the registration sheet's heading and months (job 80).
+    TQumoClientDataSet* CDSLeerling = nullptr;
+    TQumoClientDataSet* CDSRegFiche = nullptr;
+    TQumoClientDataSet* CDSRegFicheMaanden = nullptr;
 
 protected:
     void InitDataModule() override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
+    bool CanClose() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -117,4 +127,7 @@ private:
     bool FApplying = false;
     QDate FLastNota;
     bool FTelaat = false;
+    int FJobID = -1;
+    void CleanRegistratie();
+    QVariant MasterWaarde(const char* field) const;
 };

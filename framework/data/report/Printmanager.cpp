@@ -112,6 +112,14 @@ QString TPrintManager::DataDir() const
     return QDir(LocalReportDir()).filePath(QStringLiteral("data"));
 }
 
+QString TPrintManager::ReportFileOrShipped(const QString& fileName, const QString& shippedFolder) const
+{
+    if (fileName.isEmpty() || QFileInfo::exists(ReportFilePath(fileName)))
+        return fileName;
+    const QString shipped = shippedFolder + QLatin1Char('/') + QFileInfo(fileName).fileName();
+    return QFileInfo::exists(shipped) ? shipped : fileName;
+}
+
 TPrintOptionsGuard::TPrintOptionsGuard(TPrintManager& manager, bool keepCurrent)
     : FManager(manager)
 {

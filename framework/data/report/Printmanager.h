@@ -78,6 +78,10 @@ public:
     // LocalReportDir.
     QString DataDir() const;
     void SetDataDir(const QString& folder) { FDataDir = folder; }
+    // The template of the report folder when it holds one of that name,
+    // else the copy the program ships in the resource folder (":/module/
+    // reports") when there is one, else the name as given.
+    QString ReportFileOrShipped(const QString& fileName, const QString& shippedFolder) const;
 
 private:
     QString NewTempFile(const QString& suffix);

@@ -8,11 +8,13 @@
 #include "Adminprefs.h"
 #include "Calendargrid.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Qumocal.h"
 #include "Typing.h"
 #include "school/Schooljobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Embeddedserver.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -278,4 +281,138 @@ TEST_F(LeerlingAfwezigTest, EditingADatedAbsenceKeepsItsTabAndItsDatesInOrder)
     EXPECT_ANY_THROW(rows->Post());
     rows->Cancel();
     EXPECT_EQ(Rijen(1), QStringList{S("2026-12-08/1-2026-12-08/2 Z")});
+}
+
+TEST_F(LeerlingAfwezigTest, TheCodesOfferedFollowThePupilsCompulsorySchooling)
+{
+    // One code per Discimus code, and "A" and "#".
+    Exec(S("INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, "
+           "AC_VOORRANG, AC_KALENDER, AC_LEERLING, AC_KLEUR, AC_FLAGS, AC_RECORDTYPE) VALUES "
+           "(910, 1, 'A', 'Aanwezig', 'A', 'A', 1, '-', '+', 0, 1, 'U'), "
+           "(911, 1, '#', 'Niet ingeschreven', ' ', ' ', 1, '-', '+', 0, 1, 'U'), "
+           "(912, 1, 'BB', 'Problematisch', 'B', 'B', 1, '-', '+', 0, 1, 'U'), "
+           "(913, 1, 'M', 'Modulair', 'M', 'M', 1, '-', '+', 0, 1, 'U'), "
+           "(914, 1, 'H', 'Huisonderwijs', 'H', 'H', 1, '-', '+', 0, 1, 'U'), "
+           "(915, 1, 'N', 'Niet gemeld', 'N', 'N', 1, '-', '+', 0, 1, 'U'), "
+           "(916, 1, '-', 'Onbekend', '-', '-', 1, '-', '+', 0, 1, 'U')"));
+    struct TCase
+    {
+        int Leerplichtig;
+        const char* Hoofdstructuur;
+        QStringList Codes;
+    };
+    const TCase cases[] = {
+        {4, "111", {"A", "N"}},
+        {0x10000, "111", {"BB", "N", "P"}},
+        {0, "221", {"#", "-", "BB", "H", "N", "P", "R", "Z", "ZS"}},
+        {0, "315", {"#", "-", "BB", "M", "N", "P", "R", "Z", "ZS"}},
+        {0, "211", {"#", "-", "BB", "N", "P", "R", "Z", "ZS"}},
+        {7, "221", {"#", "-", "A", "BB", "D", "H", "L", "M", "N", "OW", "P", "R", "Z", "ZS"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Leerplichtig << " " << c.Hoofdstructuur);
+        // The situation the server computes, fixed for this pupil.
+        const int leerplichtig = c.Leerplichtig;
+        const QString hoofdstructuur = S(c.Hoofdstructuur);
+        TPacketField iu;
+        iu.Name = S("IU_ID");
+        iu.DataType = TFieldType::ftInteger;
+        TPacketField datum;
+        datum.Name = S("WERKDATUM");
+        datum.DataType = TFieldType::ftDate;
+        TPacketField lp;
+        lp.Name = S("LEERPLICHTIG");
+        lp.DataType = TFieldType::ftInteger;
+        TPacketField hs;
+        hs.Name = S("P_CODE");
+        hs.DataType = TFieldType::ftString;
+        hs.Size = 10;
+        FServer.Server().RegisterComputedProvider(
+            S("DSPLeerplichtig"), {{iu, datum},
+                                   [=](TEmbeddedSession&, const TParamValues&) {
+                                       TDataPacket packet;
+                                       packet.Fields = {lp, hs};
+                                       packet.Rows.append({leerplichtig, hoofdstructuur});
+                                       return packet;
+                                   },
+                                   S("*")});
+        TQumoDBForm* form = Open(1);
+        ASSERT_NE(form, nullptr);
+        QStringList offered;
+        for (const QString& item : Menu(form).mid(1))
+            offered << item.section(QLatin1Char(' '), 0, 0);
+        offered.sort();
+        EXPECT_EQ(offered, c.Codes);
+        form->CloseForm();
+    }
+}
+
+TEST_F(LeerlingAfwezigTest, ThePrintsShowThePupilAndTheRegistrationSheetUsesJob80)
+{
+    QTemporaryDir dir;
+    TQumoDBForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    // The registration job on the server; -1 when there is none.
+    const auto jobID = [this] {
+        const QVariant id = Value(S("SELECT MAX(J_JOBID) FROM JOBDATA WHERE J_JOBTYPE = 80"));
+        return id.isNull() ? -1 : id.toInt();
+    };
+    const auto jobRijen = [this](int id) {
+        return Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 80").arg(id)).toInt();
+    };
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht afwezigheden"));
+    const QString overzicht = dir.filePath(S("ollafw.pdf"));
+    form->ReportExport(QString(), S("PDF"), overzicht, false);
+    const QString overzichtTekst = Pdftext::Text(overzicht);
+    EXPECT_TRUE(overzichtTekst.contains(S("Overzicht afwezigheden"))) << overzichtTekst.toStdString();
+    EXPECT_TRUE(overzichtTekst.contains(S("Peeters Lotte")));
+    EXPECT_TRUE(overzichtTekst.contains(S("Griep")));
+    EXPECT_EQ(jobID(), -1);
+
+    const QString nota = dir.filePath(S("llafwnota.pdf"));
+    form->ReportExport(S("Afwezigheidsnota ouders"), S("PDF"), nota, false);
+    const QString notaTekst = Pdftext::Text(nota);
+    EXPECT_TRUE(notaTekst.contains(S("Beste ouders"))) << notaTekst.toStdString();
+    EXPECT_TRUE(notaTekst.contains(S("08/12/2026 VM")));
+
+    const QString voltijds = dir.filePath(S("regfiche.pdf"));
+    form->ReportExport(S("Registratiefiche voltijds"), S("PDF"), voltijds, false);
+    const int eerste = jobID();
+    ASSERT_GT(eerste, 0);
+    EXPECT_EQ(jobRijen(eerste), 13);
+    const QString voltijdsTekst = Pdftext::Text(voltijds);
+    EXPECT_TRUE(voltijdsTekst.contains(S("Registratiefiche voltijds 2026-2027"))) << voltijdsTekst.toStdString();
+    EXPECT_TRUE(voltijdsTekst.contains(S("Peeters Lotte")));
+    EXPECT_TRUE(voltijdsTekst.contains(S("december 2026")));
+
+    // The next sheet cleans the previous job first; closing cleans the last.
+    const QString deeltijds = dir.filePath(S("regficheD.pdf"));
+    form->ReportExport(S("Registratiefiche deeltijds"), S("PDF"), deeltijds, false);
+    const int tweede = jobID();
+    EXPECT_NE(tweede, eerste);
+    EXPECT_EQ(jobRijen(eerste), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT J_JOBID) FROM JOBDATA WHERE J_JOBTYPE = 80")).toInt(), 1);
+    EXPECT_EQ(jobRijen(tweede), 13);
+    EXPECT_TRUE(Pdftext::Text(deeltijds).contains(S("Registratiefiche deeltijds 2026-2027")));
+    form->CloseForm();
+    EXPECT_EQ(jobRijen(tweede), 0);
+    EXPECT_EQ(Shown(), QStringList());
+}
+
+TEST_F(LeerlingAfwezigTest, AFailedApplyLeavesThePupilsAbsencesAsTheyWere)
+{
+    // Coding 7 to 9 December over the ill day deletes that row and adds
+    // one; the server refuses the new row, so the deletion goes back too.
+    Adminprefs::AfwOverschrijven() = true;
+    TQumoDBForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    const QStringList voor = Rijen(1);
+    Exec(S("CREATE TRIGGER AF_GEWEIGERD BEFORE INSERT ON AFWEZIGHEID BEGIN SELECT RAISE(ABORT, 'Geweigerd'); END"));
+    Kies(form, D(2026, 12, 7), D(2026, 12, 9), S("R (Andere reden)"));
+    EXPECT_EQ(Rijen(1), voor);
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(S("Geweigerd"))) << shown.first().toStdString();
+    EXPECT_EQ(form->MainDataSet()->State(), dsBrowse);
+    EXPECT_EQ(Maand(form)->GetBeforeNoonCode(8), S("Z"));
 }

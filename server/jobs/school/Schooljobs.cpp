@@ -3,6 +3,8 @@
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "department/Middelenzendingjobs.h"
+#include "attendance/Afwezigheidsverzameljobs.h"
+#include "attendance/Registratiefichejobs.h"
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
@@ -15,6 +17,8 @@ namespace Schooljobs {
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
+    Registratiefichejobs::RegisterRegistratieficheJobs(server);
+    Afwezigheidsverzameljobs::RegisterAfwezigheidsverzamelJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
