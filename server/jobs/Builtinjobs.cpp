@@ -1,6 +1,7 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
+#include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Discimusverwijderjobs.h"
@@ -116,6 +117,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
+    Uurverdelingjobs::RegisterUurverdelingJobs(server);
 }
 
 } // namespace Builtinjobs
