@@ -139,9 +139,9 @@ TJobResult ExecuteImport(TEmbeddedSession& session, int, const QVariant& jobData
     }
     for (TParamValues regel : std::as_const(regels)) {
         QSqlQuery bestaat = session.Exec(
-            S("SELECT 1 FROM UURVERDELING WHERE UV_FICHE_FK = :FICHE AND UV_PERSONEEL_FK = :PS "
+            S("SELECT 1 FROM UURVERDELING WHERE UV_FICHE_FK = :FICHE AND UV_AMBTSOORT = :SOORT AND UV_PERSONEEL_FK = :PS "
               "AND UV_DIENSTVERBAND_FK = :DV AND UV_AMBT_FK = :AMBT AND UV_ADMTOESTAND_FKP = :ATO"),
-            {regel.at(0), regel.at(2), regel.at(3), regel.at(4), regel.at(5)});
+            {regel.at(0), regel.at(1), regel.at(2), regel.at(3), regel.at(4), regel.at(5)});
         if (bestaat.next())
             continue;
         regel.append({S("UV_ID"), session.NextGeneratorValue(S("GEN_UURVERDELING"))});

@@ -5,7 +5,7 @@
 //     lines of the fiche, the assignments with administrative state "4" of
 //     the staff members with a contract in the fiche's institution that run
 //     in part of the fiche's school year and that the fiche does not hold
-//     yet (same staff member, contract, post and state); Kleuter lines for
+//     yet (same kind, staff member, contract, post and state); Kleuter lines for
 //     main structure "111", Lager lines otherwise. Marks the fiche's
 //     assignments as imported (bit 0 of UF_FLAGS). The flag is read and not
 //     used. Needs the insert right on TUurverdelingBasisonderwijsForm.
