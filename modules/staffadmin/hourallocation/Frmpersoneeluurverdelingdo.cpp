@@ -114,6 +114,8 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     FDSDOS = CreateDataSource(FDOS);
     SetMainDataSource(FDSDOS);
     SetMasterKey(FDOS, S("UV_PERSONEEL_FK"));
+    // The replacements are only shown: nothing changes while they are.
+    OnCanEdit = OnCanInsert = OnCanDelete = [this](TQumoDBForm&) { return !OpTab("TSVervangers"); };
 
     FSelectUV = CreateClientDataSet(S(cSelectUVProvider), S("CDSSelectUurverdeling"));
     FSelectUV->SetReadOnly(true);
@@ -464,6 +466,7 @@ void TPersoneelUurverdelingDOForm::PageChanging(int index)
     }
     if (OpTab("TSVervangers"))
         LaadVervangers();
+    UpdateRecordActions();
 }
 
 void TPersoneelUurverdelingDOForm::LaadVervangers()

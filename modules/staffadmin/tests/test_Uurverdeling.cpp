@@ -99,9 +99,14 @@ protected:
 
 TEST_F(UurverdelingTest, OnlyOneFicheOfAnInstitutionAndYearIsActiveOnTheScreenAndOnTheServer)
 {
+    // The next school year is found by its code, not as the work year's id
+    // plus one.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) "
+           "VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-09-01', '2028-06-30', '2028-08-31')"));
     auto* fiche = dynamic_cast<TUurverdelingFicheForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TUurverdelingFicheForm")));
     ASSERT_NE(fiche, nullptr);
     ASSERT_TRUE(fiche->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 1));
+    EXPECT_EQ(fiche->CDSSchooljaren()->FieldByName(S("SJ_ID"))->AsInteger(), 9);
     TDataSet& ds = *fiche->CDSUurverdelingFiche();
     EXPECT_EQ(fiche->Caption(), S("PS Uurverdeling Fiche"));
     ASSERT_TRUE(ds.Locate(S("UF_ID"), 1));
@@ -111,11 +116,10 @@ TEST_F(UurverdelingTest, OnlyOneFicheOfAnInstitutionAndYearIsActiveOnTheScreenAn
     Zet(ds, "UF_OMSCHRIJVING", S("Uurverdeling 2026-2027 (herzien)"));
     ASSERT_TRUE(fiche->PostRecord()) << FDialogs.Last().Text.toStdString();
 
-    // No year after the work year in the demo: the new fiche has none yet.
     ASSERT_TRUE(fiche->InsertRecord());
     EXPECT_EQ(ds.FieldByName(S("UF_FLAGS"))->AsInteger(), 0);
     EXPECT_EQ(ds.FieldByName(S("UF_INSTELLING_FK"))->AsInteger(), 1);
-    EXPECT_TRUE(ds.FieldByName(S("UF_SCHOOLJAAR_FK"))->IsNull());
+    EXPECT_EQ(ds.FieldByName(S("UF_SCHOOLJAAR_FK"))->AsInteger(), 9);
     Zet(ds, "UF_CODE", S("UV2026B"));
     Zet(ds, "UF_OMSCHRIJVING", S("Tweede versie"));
     Zet(ds, "UF_SCHOOLJAAR_FK", 2);
@@ -299,6 +303,17 @@ TEST_F(UurverdelingTest, EachCheckRefusesTheLineWithItsTextAndKeepsItInEdit)
          },
          "Totaal aantal uren ter vervanging (11) groter dan het aantal uren (10) van dienstonderbreking. Aantal uren van "
          "dienstonderbreking reeds toegewezen aan andere personeelsleden = 5 "},
+        {"5,5 van 10 uren waarvan 5 vervangen", 0,
+         [&](TDataSet& d) {
+             d.FieldByName(S("UV_VERVANGTPERSONEEL_FK"))->SetAsInteger(6);
+             d.FieldByName(S("UV_DOSIMULATIE_FK"))->SetAsInteger(11);
+             d.FieldByName(S("UV_VERVANGTUURVERDELING_FK"))->SetAsInteger(3);
+             d.FieldByName(S("UV_BEGINDATUM"))->SetAsDate(QDate(2027, 1, 4));
+             d.FieldByName(S("UV_EINDDATUM"))->SetAsDate(QDate(2027, 2, 26));
+             d.FieldByName(S("UV_AANTALUREN"))->SetAsCurrency(Currency::FromDouble(5.5));
+         },
+         "Totaal aantal uren ter vervanging (10,5) groter dan het aantal uren (10) van dienstonderbreking. Aantal uren "
+         "van dienstonderbreking reeds toegewezen aan andere personeelsleden = 5 "},
         {"5 van 10 uren waarvan 5 vervangen", 0,
          [&](TDataSet& d) {
              d.FieldByName(S("UV_VERVANGTPERSONEEL_FK"))->SetAsInteger(6);
