@@ -265,6 +265,10 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
     FLines->AddLookupField(S("Vak"), TFieldType::ftString, 80, S("UV_OFFVAK_FK"), FOFFVak, S("OV_ID"),
                            S("OV_OMSCHRIJVING"));
     FLines->AddLookupField(S("VakCode"), TFieldType::ftString, 8, S("UV_OFFVAK_FK"), FOFFVak, S("OV_ID"), S("OV_CODE"));
+    FLines->AddCalcField(S("NAKIJKEN"), TFieldType::ftBoolean);
+    FLines->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("NAKIJKEN"))->SetAsBoolean((dataSet.FieldByName(S("UV_FLAGS"))->AsLargeInt() & 1) != 0);
+    };
     FLines->BeforeOpen = [this](TDataSet&) {
         for (TQumoClientDataSet* list : std::initializer_list<TQumoClientDataSet*>{
                  FOmkLookup, FAdmtoestand, FTadd, FOpleidingsvorm, FMeldingRW, FHoofdStrc, FOOMCode, FAmbt, FOFFVak})
@@ -674,6 +678,12 @@ void TUurverdelingBasisonderwijsForm::LinesAfterOpen(TDataSet& dataSet)
                               {"Ambt", "Ambt"},
                               {"UV_AMBT_FK", "Ambt"},
                               {"UV_HOOFDSTRUCTUUR_FKP", "Hoofdstructuur"},
+                              {"HOOFDSTRUCTUUR", "Hoofdstructuur"},
+                              {"TADD", "TADD"},
+                              {"OPLEIDINGSVORM", "Opleidingsvorm"},
+                              {"MELDINGRW", "Melding RW"},
+                              {"DIENSTONDERBREKING", "Dienstonderbreking"},
+                              {"NAKIJKEN", "Na te kijken"},
                               {"UV_TADD_FKP", "TADD"},
                               {"UV_OPLEIDINGSVORM_FKP", "Opleidingsvorm"},
                               {"UV_MELDINGRW_FKP", "Reaffectatie / Wedertewerkstelling"},
@@ -695,7 +705,8 @@ void TUurverdelingBasisonderwijsForm::LinesAfterOpen(TDataSet& dataSet)
                         "UV_ADMTOESTAND_FKP", "UV_OMKADERING_FKP", "UV_TADD_FKP", "UV_OPLEIDINGSVORM_FKP",
                         "UV_MELDINGRW_FKP", "UV_TIVOLI_FKP", "UV_OFFVAK_FK", "UV_VERVANGTPERSONEEL_FK",
                         "UV_DOSIMULATIE_FK", "UV_VERVANGTUURVERDELING_FK", "UF_CHECKRESULT", "UV_VERANDERDDOOR",
-                        "UV_VERANDERDOP", "AmbtCode", "OMKode", "OOM_Code", "VakCode"});
+                        "UV_VERANDERDOP", "AmbtCode", "OMKode", "OOM_Code", "VakCode", "UV_HOOFDSTRUCTUUR_FKP",
+                        "UV_VERVANGTDO_FK", "UV_FLAGS"});
     for (const char* name : {"UV_BEGINDATUM", "UV_EINDDATUM"})
         dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
     dataSet.FieldByName(S("UV_PERSONEEL_FK"))->OnChange = [this](TField&) { PersoneelslidChanged(); };
