@@ -271,7 +271,7 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
     };
     FLines->BeforeOpen = [this](TDataSet&) {
         for (TQumoClientDataSet* list : std::initializer_list<TQumoClientDataSet*>{
-                 FOmkLookup, FAdmtoestand, FTadd, FOpleidingsvorm, FMeldingRW, FHoofdStrc, FOOMCode, FAmbt, FOFFVak})
+                 FOmkadering, FOmkLookup, FAdmtoestand, FTadd, FOpleidingsvorm, FMeldingRW, FHoofdStrc, FOOMCode, FAmbt, FOFFVak})
             if (!list->Active())
                 list->Open();
         // The kind follows the sub-tab, read while the lines' tab is shown.
@@ -282,6 +282,7 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
     FLines->AfterInsert = [this](TDataSet& dataSet) { LinesAfterInsert(dataSet); };
     FLines->BeforePost = [this](TDataSet& dataSet) { LinesBeforePost(dataSet); };
     FLines->AfterScroll = [this](TDataSet&) {
+        LaadDienstverbanden();
         DeriveVervanging();
         EnableFields();
         UpdateActions();
@@ -488,6 +489,7 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
         const auto lift = qScopeGuard([this] { SetOmkaderingFilter(false); });
         return omkadering->RunDialog(id);
     };
+    omkadering->setMinimumWidth(260);
     omkaderingLayout->addWidget(omkadering, 1);
     FGodsdienst = new QCheckBox(S("Toon omkadering inclusief godsdienst lestijden"), omkaderingRow);
     FGodsdienst->setObjectName(S("CBGodsdienst"));
@@ -716,6 +718,7 @@ void TUurverdelingBasisonderwijsForm::LinesAfterOpen(TDataSet& dataSet)
             DeriveVervanging();
             EnableFields();
         };
+    LaadDienstverbanden();
     DeriveVervanging();
     EnableFields();
     UpdateActions();
@@ -767,6 +770,19 @@ void TUurverdelingBasisonderwijsForm::LinesAfterInsert(TDataSet& dataSet)
     dataSet.FieldByName(S("UV_TAO"))->SetAsString(S("-"));
     DeriveVervanging();
     EnableFields();
+}
+
+void TUurverdelingBasisonderwijsForm::LaadDienstverbanden()
+{
+    // The contract field shows the contract of the line's staff member.
+    if (!FLines->Active() || FLines->IsEmpty())
+        return;
+    const QVariant personeel = FLines->FieldByName(S("UV_PERSONEEL_FK"))->Value();
+    if (personeel.isNull() || (FDienstverband->Active() && FDienstverband->ParamByName(S("PS_ID"))->Value() == personeel))
+        return;
+    FDienstverband->Close();
+    FDienstverband->ParamByName(S("PS_ID"))->SetValue(personeel);
+    FDienstverband->Open();
 }
 
 void TUurverdelingBasisonderwijsForm::PersoneelslidChanged()

@@ -103,6 +103,7 @@ private:
     void PageChanged(int index);
     void AfdrukSoortChanged(int index);
     void PersoneelslidChanged();
+    void LaadDienstverbanden();
     void VervangingChanged();
     void EnableFields();
     void DeriveVervanging();
