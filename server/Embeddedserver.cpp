@@ -3,6 +3,7 @@
 #include "Databasefiles.h"
 #include "Editguard.h"
 #include "Afwezigheidscodes.h"
+#include "Uurverdelingfiche.h"
 #include "Klaspuntenmodel.h"
 #include "Namecolumns.h"
 #include "Fairlock.h"
@@ -259,7 +260,7 @@ QString PostgresFault(const QString& state)
     if (IsPostgres(db)) {
         // The server's own rules refuse with their own message.
         for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
-                                   &Klaspuntenmodel::PostgresRefusal})
+                                   &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal})
             if (const QString refused = refusal(error); !refused.isEmpty())
                 RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
@@ -509,6 +510,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Namecolumns::InstallTriggers(Handle(db));
         Klaspuntenmodel::InstallTriggers(Handle(db));
         Afwezigheidscodes::InstallTriggers(Handle(db));
+        Uurverdelingfiche::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
@@ -549,6 +551,7 @@ void TServerCore::PreparePostgres()
         Namecolumns::InstallPostgres(db);
         Klaspuntenmodel::InstallPostgres(db);
         Afwezigheidscodes::InstallPostgres(db);
+        Uurverdelingfiche::InstallPostgres(db);
         LoadPostgresDictionary();
         // Free selects read as a role that may read exactly the tables a
         // provider owns, never the server's own.
@@ -722,11 +725,13 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Namecolumns::InstallFunctions(handle);
         Afwezigheidscodes::InstallFunction(handle);
         Klaspuntenmodel::InstallFunction(handle);
+        Uurverdelingfiche::InstallFunction(handle);
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);
             Klaspuntenmodel::InstallTriggers(handle);
             Afwezigheidscodes::InstallTriggers(handle);
+            Uurverdelingfiche::InstallTriggers(handle);
         }
     }
     // Connections sharing one in-memory cache lock tables against each

@@ -25,6 +25,9 @@
 #include "file/Frmpersoneelvormingen.h"
 #include "file/Frmpsoverzichtvormingen.h"
 #include "file/Frmvormingeningroep.h"
+#include "hourallocation/Frmpersoneeluurverdelingdo.h"
+#include "hourallocation/Frmuurverdelingbasisonderwijs.h"
+#include "hourallocation/Frmuurverdelingfiche.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -89,6 +92,10 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoForm>(), QStringLiteral("Hulpschermen|Foto's toekennen"));
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoInKastForm>(),
                          QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
+    RegisterModuleScreen(manager, FormClass<TUurverdelingFicheForm>(),
+                         QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
+    RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

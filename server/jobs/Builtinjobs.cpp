@@ -1,6 +1,7 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
+#include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
 #include "Discimusverwijderjobs.h"
@@ -118,6 +119,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
+    Uurverdelingjobs::RegisterUurverdelingJobs(server);
 }
 
 } // namespace Builtinjobs

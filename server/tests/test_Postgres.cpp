@@ -3,6 +3,7 @@
 // and every statement of the provider catalog.
 
 #include "Afwezigheidscodes.h"
+#include "Uurverdelingfiche.h"
 #include "Editguard.h"
 #include "Embeddedserver.h"
 #include "Klaspuntenmodel.h"
@@ -453,6 +454,34 @@ TEST_F(PostgresTest, AnOfficialAbsenceCodeKeepsItsTiesForAUser)
     const int other = IntOf(QStringLiteral("SELECT MIN(AC_ID) FROM ABSENTIECODE WHERE AC_RECORDTYPE = 'O'"));
     Exec(QStringLiteral("DELETE FROM ABSENTIECODE WHERE AC_ID = %1").arg(other));
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM ABSENTIECODE WHERE AC_ID = %1").arg(other)), 0);
+}
+
+// A second active hour allocation fiche of an institution and school year is
+// refused in the transaction that stores it; inactive ones and other years
+// go freely.
+TEST_F(PostgresTest, OnlyOneHourAllocationFicheOfAnInstitutionAndYearIsActive)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Uurverdelingfiche::InstallPostgres(FDb));
+    const auto write = [&](const QString& sql) {
+        QSqlQuery q(FDb);
+        if (q.exec(sql))
+            return QString();
+        const QString refusal = Uurverdelingfiche::PostgresRefusal(q.lastError());
+        return refusal.isEmpty() ? QStringLiteral("database error: ") + q.lastError().databaseText() : refusal;
+    };
+    const QString refused = QString::fromUtf8(Uurverdelingfiche::TweedeActieveFiche);
+    ASSERT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM UURVERDELINGFICHE WHERE UF_ID = 1 AND (UF_FLAGS & 2) <> 0")), 1);
+    EXPECT_EQ(write(QStringLiteral("INSERT INTO UURVERDELINGFICHE (UF_ID, UF_CODE, UF_OMSCHRIJVING, UF_SCHOOLJAAR_FK, "
+                                   "UF_INSTELLING_FK, UF_FLAGS) VALUES (90, 'B', 'Tweede', 2, 1, 2)")),
+              refused);
+    EXPECT_EQ(write(QStringLiteral("INSERT INTO UURVERDELINGFICHE (UF_ID, UF_CODE, UF_OMSCHRIJVING, UF_SCHOOLJAAR_FK, "
+                                   "UF_INSTELLING_FK, UF_FLAGS) VALUES (90, 'B', 'Tweede', 2, 1, 0)")),
+              QString());
+    EXPECT_EQ(write(QStringLiteral("UPDATE UURVERDELINGFICHE SET UF_FLAGS = 2 WHERE UF_ID = 90")), refused);
+    EXPECT_EQ(write(QStringLiteral("UPDATE UURVERDELINGFICHE SET UF_FLAGS = 2, UF_SCHOOLJAAR_FK = 1 WHERE UF_ID = 90")),
+              QString());
+    EXPECT_EQ(write(QStringLiteral("UPDATE UURVERDELINGFICHE SET UF_OMSCHRIJVING = 'Herzien' WHERE UF_ID = 1")), QString());
 }
 
 } // namespace

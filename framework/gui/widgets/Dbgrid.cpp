@@ -381,6 +381,10 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
             return QVariant();
         return OnGetCellDecoration(TGridRow(DataSet(), row, values), *field);
     }
+    case Qt::FontRole: {
+        const QVariantList* values = OnGetRowFont ? RowValues(row) : nullptr;
+        return values ? OnGetRowFont(TGridRow(DataSet(), row, values)) : QVariant();
+    }
     case Qt::BackgroundRole:
         if (OnGetRowColor) {
             const QVariantList* values = RowValues(row);

@@ -158,6 +158,9 @@ public:
     // A picture in front of a cell's text (a QIcon, QPixmap or QColor as a
     // QVariant; null for none), per row and column field.
     std::function<QVariant(const TGridRow& row, const TField& field)> OnGetCellDecoration;
+    // The font of every cell of a row (a QFont as a QVariant; null: the
+    // grid's own), for rows that stand out (totals).
+    std::function<QVariant(const TGridRow& row)> OnGetRowFont;
 
     // Drops the cached rows (the values changed behind the dataset's back).
     void Invalidate();

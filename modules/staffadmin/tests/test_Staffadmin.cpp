@@ -196,6 +196,9 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TVormingenInGroepForm", "Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"},
         {M, "TPersoneelFotoForm", "Hulpschermen|Foto's toekennen"},
         {M, "TPersoneelFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen"},
+        {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
+        {M, "TPersoneelUurverdelingDOForm", ""},
+        {M, "TUurverdelingBasisonderwijsForm", ""},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},

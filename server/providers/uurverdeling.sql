@@ -1,0 +1,357 @@
+-- The hour allocation of a primary school: fiches, allocation lines, the
+-- planned service interruptions with the lines they interrupt, and the
+-- control and printout rows of job 500.
+
+-- The fiches of an institution, newest school year first.
+-- provider: DSPUurverdelingFiche
+-- params: IS_ID integer default -1
+-- table: UURVERDELINGFICHE   key: UF_ID   generator: GEN_UURVERDELINGFICHE   rights: TUurverdelingFicheForm
+SELECT UF_ID, UF_CODE, UF_OMSCHRIJVING, UF_SCHOOLJAAR_FK, UF_INSTELLING_FK, UF_FLAGS, UF_CHECKRESULT,
+       UF_VERANDERDDOOR, UF_VERANDERDOP
+FROM UURVERDELINGFICHE
+WHERE UF_INSTELLING_FK = :IS_ID
+ORDER BY UF_SCHOOLJAAR_FK DESC, UF_CODE, UF_ID
+
+-- One fiche: its remarks per kind of line and the last control's result.
+-- provider: DSPSelectUurverdelingFiche
+-- params: UF_ID integer default -1
+-- table: UURVERDELINGFICHE   key: UF_ID   rights: TUurverdelingBasisonderwijsForm   owner: TUurverdelingFicheForm
+SELECT UF_ID, UF_OPMERKING0, UF_OPMERKING1, UF_OPMERKING2, UF_CHECKRESULT, UF_VERANDERDDOOR, UF_VERANDERDOP
+FROM UURVERDELINGFICHE
+WHERE UF_ID = :UF_ID
+
+-- How many fiches of an institution and school year are active.
+-- provider: DSPCheckActieveFiche
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- rights: TUurverdelingFicheForm
+-- fields: AANTAL integer
+SELECT COUNT(*) AS AANTAL
+FROM UURVERDELINGFICHE
+WHERE UF_INSTELLING_FK = :IS_ID AND UF_SCHOOLJAAR_FK = :SJ_ID AND (UF_FLAGS & 2) <> 0
+
+-- The active fiche of an institution and school year.
+-- provider: DSPGetActieveFicheID
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- rights: TUurverdelingFicheForm
+SELECT UF_ID
+FROM UURVERDELINGFICHE
+WHERE UF_INSTELLING_FK = :IS_ID AND UF_SCHOOLJAAR_FK = :SJ_ID AND (UF_FLAGS & 2) <> 0
+ORDER BY UF_ID
+
+-- The lines of one kind of a fiche, with the names the grid shows and the
+-- fiche's check result.
+-- provider: DSPUurverdelingBO
+-- params: UV_AMBTSOORT integer default 0, UF_ID integer default -1
+-- table: UURVERDELING   key: UV_ID   generator: GEN_UURVERDELING   rights: TUurverdelingBasisonderwijsForm
+-- fields: PERSONEELSLID varchar(101) readonly, VERVANGING varchar(101) readonly, DIENSTVERBANDCODE varchar(10) readonly, HOOFDSTRUCTUUR varchar(20) readonly, TADD varchar(20) readonly, OPLEIDINGSVORM varchar(20) readonly, MELDINGRW varchar(20) readonly, DIENSTONDERBREKING varchar(255) readonly, UF_CHECKRESULT text readonly
+SELECT UV_ID, UV_FICHE_FK, UV_AMBTSOORT, UV_PERSONEEL_FK, UV_DIENSTVERBAND_FK, UV_AMBT_FK, UV_ADMTOESTAND_FKP,
+       UV_AANTALUREN, UV_VOLLEDIGEUREN, UV_BEGINDATUM, UV_EINDDATUM, UV_OMKADERING_FKP, UV_HOOFDSTRUCTUUR_FKP,
+       UV_TADD_FKP, UV_OPLEIDINGSVORM_FKP, UV_MELDINGRW_FKP, UV_TIVOLI_FKP, UV_OFFVAK_FK, UV_TBSOB, UV_TAO, UV_FLAGS,
+       UV_VERVANGTPERSONEEL_FK, UV_VERVANGTDO_FK, UV_DOSIMULATIE_FK, UV_VERVANGTUURVERDELING_FK,
+       P.PS_NAAM || ' ' || P.PS_VOORNAAM AS PERSONEELSLID,
+       V.PS_NAAM || ' ' || V.PS_VOORNAAM AS VERVANGING,
+       IS_CODE AS DIENSTVERBANDCODE, H.P_CODE AS HOOFDSTRUCTUUR, T.P_CODE AS TADD, K.P_CODE AS OPLEIDINGSVORM,
+       R.P_CODE AS MELDINGRW, COALESCE(DOC.P_OMSCHRIJVING, DSC.P_OMSCHRIJVING) AS DIENSTONDERBREKING,
+       UF_CHECKRESULT, UV_VERANDERDDOOR, UV_VERANDERDOP
+FROM UURVERDELING
+JOIN UURVERDELINGFICHE ON UF_ID = UV_FICHE_FK
+LEFT JOIN PARMTAB H ON H.P_ID = UV_HOOFDSTRUCTUUR_FKP
+LEFT JOIN PARMTAB T ON T.P_ID = UV_TADD_FKP
+LEFT JOIN PARMTAB K ON K.P_ID = UV_OPLEIDINGSVORM_FKP
+LEFT JOIN PARMTAB R ON R.P_ID = UV_MELDINGRW_FKP
+LEFT JOIN DIENSTONDERBREKING ON DO_ID = UV_VERVANGTDO_FK
+LEFT JOIN PARMTAB DOC ON DOC.P_ID = DO_CODE_FKP
+LEFT JOIN DOSIMULATIE ON DOS_ID = UV_DOSIMULATIE_FK
+LEFT JOIN PARMTAB DSC ON DSC.P_ID = DOS_CODE_FKP
+LEFT JOIN PERSONEEL P ON P.PS_ID = UV_PERSONEEL_FK
+LEFT JOIN PERSONEEL V ON V.PS_ID = UV_VERVANGTPERSONEEL_FK
+LEFT JOIN DIENSTVERBAND ON DV_ID = UV_DIENSTVERBAND_FK
+LEFT JOIN INSTELLING ON IS_ID = DV_INSTELLING_FK
+WHERE UV_FICHE_FK = :UF_ID AND UV_AMBTSOORT = :UV_AMBTSOORT
+ORDER BY P.PS_NAAMSORT, P.PS_VOORNAAMSORT, UV_BEGINDATUM, UV_ID
+
+-- Staff with a service contract in an institution, with the end of their
+-- last contract there (an open end as 31/12/2999).
+-- provider: DSPSelectPersoneelIndienst
+-- params: IS_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: PS_OMSCHRIJVING varchar(101), DV_TOT date
+SELECT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING,
+       MAX(COALESCE(DV_TOT, '2999-12-31')) AS DV_TOT
+FROM PERSONEEL
+JOIN DIENSTVERBAND ON DV_PERSONEEL_FK = PS_ID
+JOIN INSTELLING ON IS_ID = :IS_ID
+WHERE DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND DV_SCHOOL_FK = IS_SCHOOL_FK)
+GROUP BY PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
+
+-- The posts of a main structure: those the post checks tie to it, and the
+-- posts the checks do not name.
+-- provider: DSPSelectAmbtBasis
+-- params: HOOFDSTRUCTUUR varchar(10) default '211'
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT AM_ID, AM_CODE, AM_OMSCHRIJVING
+FROM AMBT
+WHERE NOT EXISTS (SELECT 1 FROM AMBTCONTROLE WHERE AC_AMBT_FK = AM_ID)
+   OR EXISTS (SELECT 1 FROM AMBTCONTROLE JOIN PARMTAB ON P_ID = AC_HOOFDSTRUCTUUR_FKP
+               WHERE AC_AMBT_FK = AM_ID AND P_CODE = :HOOFDSTRUCTUUR)
+ORDER BY AM_CODE, AM_ID
+
+-- The official subjects an institution may use (those still valid).
+-- provider: DSPSelectOFFVAKvIS
+-- params: IS_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT OV_ID, OV_CODE, OV_OMSCHRIJVING
+FROM OFFICIEELVAK
+WHERE (OV_EINDDATUM IS NULL OR OV_EINDDATUM >= '2000-01-01') AND COALESCE(:IS_ID, 0) = COALESCE(:IS_ID, 0)
+ORDER BY OV_CODE, OV_ID
+
+-- Staff of an institution with a recorded or planned service interruption
+-- that has not ended on the work date.
+-- provider: DSPSelectPersoneelMetDOS
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM
+FROM PERSONEEL
+WHERE EXISTS (SELECT 1 FROM DIENSTVERBAND JOIN INSTELLING ON IS_ID = :IS_ID
+               WHERE DV_PERSONEEL_FK = PS_ID
+                 AND (DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND DV_SCHOOL_FK = IS_SCHOOL_FK)))
+  AND (EXISTS (SELECT 1 FROM DIENSTONDERBREKING WHERE DO_PERSONEEL_FK = PS_ID AND DO_EINDDATUM >= :WERKDATUM)
+       OR EXISTS (SELECT 1 FROM DOSIMULATIE WHERE DOS_PERSONEEL_FK = PS_ID AND DOS_EINDDATUM >= :WERKDATUM))
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
+
+-- The recorded service interruptions of a staff member that run in part
+-- of a period, with their code (type in P_EXTRA).
+-- provider: DSPSelectDienstOnderbreking
+-- params: PS_ID integer default -1, BeginDatum date, Einddatum date
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT DO_ID, DO_BEGINDATUM, DO_EINDDATUM, P_CODE, P_OMSCHRIJVING, P_EXTRA
+FROM DIENSTONDERBREKING
+LEFT JOIN PARMTAB ON P_ID = DO_CODE_FKP
+WHERE DO_PERSONEEL_FK = :PS_ID AND DO_BEGINDATUM <= :Einddatum AND DO_EINDDATUM >= :BeginDatum
+ORDER BY DO_BEGINDATUM, DO_ID
+
+-- The planned service interruptions of a staff member that run in part of
+-- a period, with their code (type in P_EXTRA).
+-- provider: DSPSelectDOSimulatie
+-- params: PS_ID integer default -1, BEGINDATUM date, EINDDATUM date
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: DOS_CODE varchar(20), DOS_OMSCHRIJVING varchar(255), P_EXTRA varchar(80)
+SELECT DOS_ID, DOS_BEGINDATUM, DOS_EINDDATUM, COALESCE(DOS_CODE_FKP, 0) AS DOS_CODE_FKP, P_CODE AS DOS_CODE,
+       P_OMSCHRIJVING AS DOS_OMSCHRIJVING, P_EXTRA
+FROM DOSIMULATIE
+LEFT JOIN PARMTAB ON P_ID = DOS_CODE_FKP
+WHERE DOS_PERSONEEL_FK = :PS_ID AND DOS_BEGINDATUM <= :EINDDATUM AND DOS_EINDDATUM >= :BEGINDATUM
+ORDER BY DOS_BEGINDATUM, DOS_ID
+
+-- The allocation lines a planned interruption takes hours of.
+-- provider: DSPSelectUVbijDOSimulatie
+-- params: DOS_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: UV_ATO varchar(20), UV_OMKADERING varchar(255)
+SELECT UV_ID, UV_AANTALUREN, UV_BEGINDATUM, UV_EINDDATUM, A.P_CODE AS UV_ATO, O.P_OMSCHRIJVING AS UV_OMKADERING
+FROM UURVERDELINGBIJDO
+JOIN UURVERDELING ON UV_ID = UD_UURVERDELING_FK
+LEFT JOIN PARMTAB A ON A.P_ID = UV_ADMTOESTAND_FKP
+LEFT JOIN PARMTAB O ON O.P_ID = UV_OMKADERING_FKP
+WHERE UD_DOSIMULATIE_FK = :DOS_ID
+ORDER BY UV_BEGINDATUM, UV_ID
+
+-- The hours a planned interruption takes.
+-- provider: DSPGetUrenDOS
+-- params: DOS_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: UREN currency
+SELECT UD_UREN AS UREN FROM UURVERDELINGBIJDO WHERE UD_DOSIMULATIE_FK = :DOS_ID
+
+-- The hours a recorded interruption takes of the assignments it is bound to.
+-- provider: DSPGetUrenDO
+-- params: DO_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: UREN currency
+SELECT OD_UREN AS UREN FROM OPDRACHTBIJDO WHERE OD_DIENSTONDERBREKING_FK = :DO_ID
+
+-- The hours of a planned interruption that other lines already replace
+-- (the line being stored left out).
+-- provider: DSPGetUrenVervangingDOS
+-- params: DOS_ID integer default -1, UV_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: UREN currency
+SELECT UV_AANTALUREN AS UREN FROM UURVERDELING WHERE UV_DOSIMULATIE_FK = :DOS_ID AND UV_ID <> :UV_ID
+
+-- The hours of a recorded interruption that other lines already replace
+-- (the line being stored left out).
+-- provider: DSPGetUrenVervangingDO
+-- params: DO_ID integer default -1, UV_ID integer default -1
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: UREN currency
+SELECT UV_AANTALUREN AS UREN FROM UURVERDELING WHERE UV_VERVANGTDO_FK = :DO_ID AND UV_ID <> :UV_ID
+
+-- The envelope control of job 500: per kind (J_TYPERECORD 0, 1, 2) the
+-- envelope (J_LONGTEXT1) with what it gives (J_INTEGER2), what is assigned
+-- (J_INTEGER3 hours, J_INTEGER5 points) and what is left (J_INTEGER4).
+-- provider: DSPControleOmkadering
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_LONGTEXT1, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4,
+       J_INTEGER5
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 500 AND J_TYPERECORD IN (0, 1, 2)
+ORDER BY J_TYPERECORD, J_INTEGER1, J_ID
+
+-- The printout rows of job 500 for the Lager lines (record type 10).
+-- provider: DSPGetUVAfdrukLager
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: PERSONEEL varchar(101), REDENDO varchar(255)
+SELECT J_INTEGER1 AS SORTING, J_INTEGER2 AS SORTINGBIS, J_INTEGER3 AS SORTINGBIS2,
+       J_EXTRALONGTEXT1 AS PERSONEEL, J_LONGTEXT1 AS AMBT, J_SHORTTEXT1 AS ATO4, J_SHORTTEXT2 AS VAKCODE,
+       J_SHORTTEXT3 AS ATO2, J_SHORTTEXT4 AS TBS, J_TEXT1 AS OOMCODE, J_TEXT2 AS TAO, J_SHORTTEXT5 AS TOTAAL,
+       J_INTEGER5 AS URENAFW, J_EXTRALONGTEXT2 AS REDENDO, J_INTEGER6 AS ATO1, J_EXTRALONGTEXT3 AS NAAMVERVANGER,
+       J_TEXT3 AS TAOVV
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 10
+ORDER BY J_INTEGER1, J_INTEGER2, J_INTEGER3, J_ID
+
+-- The printout rows of job 500 for the Kleuter lines (record type 10).
+-- provider: DSPGetUVAfdrukKleuter
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: PERSONEEL varchar(101), REDENDO varchar(255)
+SELECT J_INTEGER1 AS SORTING, J_INTEGER2 AS SORTINGBIS, J_INTEGER3 AS SORTINGBIS2, J_INTEGER4 AS VOLGORDE,
+       J_EXTRALONGTEXT1 AS PERSONEEL, J_LONGTEXT1 AS AMBT, J_SHORTTEXT1 AS ATO4, J_SHORTTEXT2 AS VAKCODE,
+       J_SHORTTEXT3 AS ATO2, J_SHORTTEXT4 AS TBS, J_TEXT1 AS OOMCODE, J_TEXT2 AS TAO, J_SHORTTEXT5 AS TOTAAL,
+       J_INTEGER5 AS URENAFW, J_EXTRALONGTEXT2 AS REDENDO, J_INTEGER6 AS ATO1, J_EXTRALONGTEXT3 AS NAAMVERVANGER,
+       J_TEXT3 AS TAOVV
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 10
+ORDER BY J_INTEGER1, J_INTEGER2, J_INTEGER3, J_ID
+
+-- The printout rows of job 500 for the Punten lines (record type 10).
+-- provider: DSPGetUVAfdrukPunten
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+-- fields: PERSONEEL varchar(101), REDENDO varchar(255)
+SELECT J_INTEGER1 AS SORTING, J_INTEGER2 AS SORTINGBIS, J_INTEGER3 AS SORTINGBIS2, J_INTEGER4 AS VOLGORDE,
+       J_EXTRALONGTEXT1 AS PERSONEEL, J_LONGTEXT1 AS AMBT, J_SHORTTEXT1 AS ATO4, J_SHORTTEXT2 AS VAKCODE,
+       J_SHORTTEXT3 AS ATO2, J_SHORTTEXT4 AS TBS, J_TEXT4 AS PUNTEN, J_TEXT1 AS OOMCODE, J_TEXT2 AS TAO,
+       J_SHORTTEXT5 AS TOTAAL, J_INTEGER5 AS URENAFW, J_EXTRALONGTEXT2 AS REDENDO, J_INTEGER6 AS ATO1,
+       J_EXTRALONGTEXT3 AS NAAMVERVANGER, J_TEXT3 AS TAOVV
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 10
+ORDER BY J_INTEGER1, J_INTEGER2, J_INTEGER3, J_ID
+
+-- The totals rows of job 500 for the Lager lines (record type 11).
+-- provider: DSPGetAfdrukTotaalLager
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT J_INTEGER1 AS VOLGORDE, J_TEXT1 AS TITEL, J_SHORTTEXT1 AS SCHALEN, J_SHORTTEXT2 AS GOD, J_SHORTTEXT3 AS SES,
+       J_SHORTTEXT4 AS ADDCAP, J_INTEGER2 AS TSSTOT, J_INTEGER3 AS ABG, J_INTEGER4 AS KERNTAAK, J_INTEGER5 AS SSM,
+       J_INTEGER6 AS AN, J_INTEGER7 AS LPF, J_INTEGER8 AS OEKR, J_INTEGER9 AS GEKOCHT, J_INTEGER10 AS TOTAAL
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 11
+ORDER BY J_INTEGER1, J_ID
+
+-- The totals rows of job 500 for the Kleuter lines (record type 11).
+-- provider: DSPGetAfdrukTotaalKleuter
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT J_INTEGER1 AS VOLGORDE, J_TEXT1 AS TITEL, J_SHORTTEXT1 AS SCHALEN, J_SHORTTEXT2 AS GOD, J_SHORTTEXT3 AS SES,
+       J_SHORTTEXT4 AS ADDCAP, J_INTEGER2 AS TSSTOT, J_INTEGER3 AS ABG, J_INTEGER4 AS KERNTAAK, J_INTEGER5 AS SSM,
+       J_INTEGER6 AS AN, J_INTEGER7 AS LPF, J_INTEGER8 AS OEKR, J_INTEGER9 AS GEKOCHT, J_INTEGER10 AS TOTAAL,
+       J_INTEGER11 AS KV
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 11
+ORDER BY J_INTEGER1, J_ID
+
+-- The totals rows of job 500 for the Punten lines (record type 11).
+-- provider: DSPGetAfdrukTotaalPunten
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 500 alias JOBTYPE
+-- rights: TUurverdelingBasisonderwijsForm
+SELECT J_INTEGER1 AS VOLGORDE, J_SHORTTEXT1 AS TITEL,
+       J_SHORTTEXT2 AS ADMINN, J_INTEGER2 AS ADMINPUNTEN, J_INTEGER3 AS ADMINNAAR, J_INTEGER4 AS ADMINVAN,
+       J_INTEGER5 AS ADMINTOTAAL,
+       J_SHORTTEXT3 AS ICT, J_INTEGER6 AS ICTPUNTEN, J_INTEGER7 AS ICTNAAR, J_INTEGER8 AS ICTVAN, J_INTEGER9 AS ICTTOTAAL,
+       J_SHORTTEXT4 AS ZORG, J_INTEGER10 AS ZORGPUNTEN, J_INTEGER11 AS ZORGNAAR, J_INTEGER12 AS ZORGVAN,
+       J_INTEGER13 AS ZORGTOTAAL,
+       J_SHORTTEXT5 AS CODI, J_INTEGER14 AS CODIPUNTEN, J_INTEGER15 AS CODINAAR, J_INTEGER16 AS CODIVAN,
+       J_INTEGER17 AS CODITOTAAL
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 11
+ORDER BY J_INTEGER1, J_ID
+
+-- The planned service interruptions of a staff member in a period, latest
+-- first.
+-- provider: DSPDienstonderbrekingSimulatie
+-- params: UV_PERSONEEL_FK integer default -1, BEGINDATUM date, EINDDATUM date
+-- table: DOSIMULATIE   key: DOS_ID   generator: GEN_DOSIMULATIE   rights: TPersoneelUurverdelingDOForm
+SELECT DOS_ID, DOS_PERSONEEL_FK, DOS_BEGINDATUM, DOS_EINDDATUM, DOS_CODE_FKP, DOS_FICHE_FK, DOS_FLAGS, DOS_OPMERKING,
+       DOS_VORIGEEINDDATUM, DOS_VERANDERDDOOR, DOS_VERANDERDOP
+FROM DOSIMULATIE
+WHERE DOS_PERSONEEL_FK = :UV_PERSONEEL_FK AND DOS_BEGINDATUM <= :EINDDATUM AND DOS_EINDDATUM >= :BEGINDATUM
+ORDER BY DOS_BEGINDATUM DESC, DOS_ID DESC
+
+-- A fiche with its institution and school year.
+-- provider: DSPGetFicheDataforDO
+-- params: UF_ID integer default -1
+-- rights: TPersoneelUurverdelingDOForm
+SELECT UF_ID, UF_CODE, UF_OMSCHRIJVING, IS_CODE, IS_NAAMGEBRUIKER, SJ_CODE
+FROM UURVERDELINGFICHE
+JOIN INSTELLING ON IS_ID = UF_INSTELLING_FK
+JOIN SCHOOLJAAR ON SJ_ID = UF_SCHOOLJAAR_FK
+WHERE UF_ID = :UF_ID
+
+-- The allocation lines a planned interruption takes hours of, with the
+-- hours and period of each line.
+-- provider: DSPUurverdelingBijDO
+-- params: DOS_ID integer default -1
+-- table: UURVERDELINGBIJDO   key: UD_ID   generator: GEN_UURVERDELINGBIJDO   rights: TPersoneelUurverdelingDOForm
+-- fields: UV_AANTALUREN currency readonly, UV_BEGINDATUM date readonly, UV_EINDDATUM date readonly
+SELECT UD_ID, UD_DOSIMULATIE_FK, UD_UURVERDELING_FK, UD_UREN, UD_EINDDATUM, UV_AANTALUREN, UV_BEGINDATUM,
+       UV_EINDDATUM, UD_VERANDERDDOOR, UD_VERANDERDOP
+FROM UURVERDELINGBIJDO
+LEFT JOIN UURVERDELING ON UV_ID = UD_UURVERDELING_FK
+WHERE UD_DOSIMULATIE_FK = :DOS_ID
+ORDER BY UD_ID
+
+-- The allocation lines of a staff member in the fiches of a school year.
+-- provider: DSPSelectUurverdelingPS
+-- params: UV_PERSONEEL_FK integer default -1, UF_SCHOOLJAAR varchar(5)
+-- rights: TPersoneelUurverdelingDOForm
+-- fields: UV_AMBT varchar(120), UV_ATO varchar(20), UV_VAKCODE varchar(10), UV_VAKOMSCHRIJVING varchar(120), UV_OMKADERING varchar(255), UV_OMKCODE varchar(20), UV_TIVOLI varchar(20), UV_HOOFDSTRUCTUUR varchar(20), UV_ISCODE varchar(10), UV_SCHOOLJAAR varchar(5)
+SELECT UV_ID, UV_PERSONEEL_FK, UV_AANTALUREN, UV_BEGINDATUM, UV_EINDDATUM, AM_OMSCHRIJVING AS UV_AMBT,
+       A.P_CODE AS UV_ATO, OV_CODE AS UV_VAKCODE, OV_OMSCHRIJVING AS UV_VAKOMSCHRIJVING,
+       O.P_OMSCHRIJVING AS UV_OMKADERING, O.P_CODE AS UV_OMKCODE, T.P_CODE AS UV_TIVOLI,
+       H.P_CODE AS UV_HOOFDSTRUCTUUR, IS_CODE AS UV_ISCODE, SJ_CODE AS UV_SCHOOLJAAR
+FROM UURVERDELING
+JOIN UURVERDELINGFICHE ON UF_ID = UV_FICHE_FK
+JOIN SCHOOLJAAR ON SJ_ID = UF_SCHOOLJAAR_FK
+JOIN INSTELLING ON IS_ID = UF_INSTELLING_FK
+LEFT JOIN AMBT ON AM_ID = UV_AMBT_FK
+LEFT JOIN OFFICIEELVAK ON OV_ID = UV_OFFVAK_FK
+LEFT JOIN PARMTAB A ON A.P_ID = UV_ADMTOESTAND_FKP
+LEFT JOIN PARMTAB O ON O.P_ID = UV_OMKADERING_FKP
+LEFT JOIN PARMTAB T ON T.P_ID = UV_TIVOLI_FKP
+LEFT JOIN PARMTAB H ON H.P_ID = UV_HOOFDSTRUCTUUR_FKP
+WHERE UV_PERSONEEL_FK = :UV_PERSONEEL_FK AND SJ_CODE = :UF_SCHOOLJAAR
+ORDER BY UV_BEGINDATUM, UV_ID
+
+-- The lines that replace a planned interruption, with their staff member
+-- and institution.
+-- provider: DSPSelectVervangersDOSimulatie
+-- params: DOS_ID integer default -1
+-- rights: TPersoneelUurverdelingDOForm
+-- fields: UV_ATO varchar(20), UV_AMBT varchar(120), UV_CODE varchar(10), UV_HOOFDSTRUCTUUR varchar(20), UV_OMKADERING varchar(255), UF_INSTELLING varchar(80)
+SELECT UV_ID, UV_PERSONEEL_FK, UV_BEGINDATUM, UV_EINDDATUM, UV_AANTALUREN, A.P_CODE AS UV_ATO, AM_OMSCHRIJVING AS UV_AMBT,
+       AM_CODE AS UV_CODE, H.P_CODE AS UV_HOOFDSTRUCTUUR, UV_OMKADERING_FKP, O.P_OMSCHRIJVING AS UV_OMKADERING,
+       PS_CODE, PS_NAAM, PS_VOORNAAM, IS_NAAMGEBRUIKER AS UF_INSTELLING, UF_INSTELLING_FK
+FROM UURVERDELING
+JOIN UURVERDELINGFICHE ON UF_ID = UV_FICHE_FK
+JOIN PERSONEEL ON PS_ID = UV_PERSONEEL_FK
+LEFT JOIN INSTELLING ON IS_ID = UF_INSTELLING_FK
+LEFT JOIN AMBT ON AM_ID = UV_AMBT_FK
+LEFT JOIN PARMTAB A ON A.P_ID = UV_ADMTOESTAND_FKP
+LEFT JOIN PARMTAB O ON O.P_ID = UV_OMKADERING_FKP
+LEFT JOIN PARMTAB H ON H.P_ID = UV_HOOFDSTRUCTUUR_FKP
+WHERE UV_DOSIMULATIE_FK = :DOS_ID
+ORDER BY PS_CODE, UV_BEGINDATUM, UV_ID
