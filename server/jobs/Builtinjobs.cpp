@@ -7,6 +7,7 @@
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Kalenderjobs.h"
+#include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
@@ -116,6 +117,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
+    // Placing pupils in classes and packages, class groups to choose from
+    // and class numbers.
+    Klasplaatsingjobs::RegisterKlasplaatsingJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -5,6 +5,7 @@
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
+#include "pupils/Klassikaaljobs.h"
 #include "pupils/Studiebewijsjobs.h"
 
 namespace Schooljobs {
@@ -16,6 +17,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
+    Klassikaaljobs::RegisterKlassikaalJobs(server);
 }
 
 } // namespace Schooljobs
