@@ -10,6 +10,7 @@
 #include "Frmleerlingnaarvk.h"
 #include "Fraselectklasgroep.h"
 #include "Regpupiladmin.h"
+#include "school/Schooljobs.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        Schooljobs::RegisterSchoolJobs(FServer.Server());
         Regpupiladmin::Register(FormManager());
     }
 
@@ -89,12 +91,16 @@ protected:
     static void Selecteer(TKlasplaatsingBasisForm* form, const QList<int>& inschrijvingen)
     {
         auto* grid = Child<TQumoDBgrid>(form, "GRBeschikbaar");
-        grid->selectionModel()->clearSelection();
+        // The rows first: moving the list's cursor moves the grid's.
+        QList<int> rows;
         for (int iu : inschrijvingen) {
             ASSERT_TRUE(form->CDSSelectLeerlingInJaar->Locate(S("IU_ID"), iu)) << iu;
-            grid->selectionModel()->select(grid->model()->index(form->CDSSelectLeerlingInJaar->RecNo() - 1, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            rows << form->CDSSelectLeerlingInJaar->RecNo() - 1;
         }
+        grid->selectionModel()->clearSelection();
+        for (int row : std::as_const(rows))
+            grid->selectionModel()->select(grid->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     static QString Rij(TDataSet& rijen, int iu, const char* veld)
@@ -244,7 +250,7 @@ TEST_F(KlasplaatsingTest, KeepingThePackageCarriesLastYearsOverOnlyInSpecialPrim
         return result;
     };
     EXPECT_EQ(pakketten(QDate(2026, 9, 1)), (QStringList{"0", "0", "0"}));
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (99001, 'HOOF', '221', "
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (99001, 'HSTX', '221', "
            "'Buitengewoon lager')"));
     Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = 99001 WHERE SC_ID = 2"));
     // By code, then by administrative group, else none.
@@ -319,7 +325,7 @@ protected:
     {
         // A field the dictionary names without saying what it holds.
         Exec(S("INSERT INTO DATADICTIONARY (DD_ID, DD_SOORT, DD_TABEL, DD_NAAM, DD_WAARDE) "
-               "VALUES (99001, 'V', 'LEERLING', 'LL_URL', 'Website')"));
+               "VALUES (99001, 'V', 'LEERLING', 'LL_WEBSITE', 'Website')"));
         // Own captions of pupil flags 7 and 8; flag 7's is only "Vlag 7".
         Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                "(99011, 'LLFVC', 'VLAG7', 'Vlag 7'), (99012, 'LLFVC', 'VLAG8', 'Busrijen')"));
@@ -466,7 +472,7 @@ TEST_F(KlassikaalTest, CodeTablesFollowTheInstitutionAndAnUndecidableFieldIsRepo
     // A field whose contents nobody knows.
     Kies(form, "Leerling Fiche", S("Website"));
     EXPECT_EQ(FDialogs.Last().Text,
-              S("EClientError error raised, with message: Kan niet beslissen hoe veld \"LL_URL\" te selecteren."));
+              S("EClientError error raised, with message: Kan niet beslissen hoe veld \"LL_WEBSITE\" te selecteren."));
 }
 
 TEST_F(KlassikaalTest, TheServerRefusesWhatTheScreenDoesNotOffer)
@@ -504,7 +510,7 @@ TEST_F(KlassikaalTest, TheServerRefusesWhatTheScreenDoesNotOffer)
          "Ongeldige waarde \"tien\" voor veld LB_KLASNUMMER"},
     };
     for (const TGeval& geval : gevallen)
-        EXPECT_EQ(run(geval.Data), S(geval.Fout));
+        EXPECT_EQ(run(geval.Data).toStdString(), geval.Fout);
     EXPECT_EQ(Count(S("SELECT LL_ID FROM LEERLING WHERE LL_NAAM = 'x' OR LL_EMAIL = 'a'")), 0);
     // What the screen offers goes through, bound as the field's kind.
     EXPECT_EQ(run({2, datum, S("LOOPBAAN"), S("lb_klasnummer"), S("12"), 0, QVariant(), QVariant()}), QString());
