@@ -12,6 +12,7 @@
 #include "Regpupiladmin.h"
 #include "school/Schooljobs.h"
 
+#include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "comn/Qumoutils.h"
@@ -603,6 +604,80 @@ TEST_F(KlasplaatsingTest, ClassNumbersArePreparedAssignedAndResetAsTheOptionsSay
     Child<QRadioButton>(form, "RGLoopbaanPer0")->click();
     Child<QRadioButton>(form, "RGHerNummeren1")->click();
     EXPECT_EQ(form->LoopbaanPer(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Job 3 on its own, per option: class 1A of Sint-Michiels has Claes (27),
+// Goossens (28), Wouters (29) and De Smet (30) in class group 1A and, here,
+// Dubois (31) and Hermans (32) in 1A 1AL; Dubois is of administrative group
+// 7801 and De Smet left the class on 30 November.
+TEST_F(KlasplaatsingTest, JobThreeNumbersPerGroupAndPeriodAsAsked)
+{
+    Exec(S("UPDATE LOOPBAAN SET LB_KLASGROEP_FK = 2101 WHERE LB_ID IN (31, 32)"));
+    Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 7801 WHERE LB_ID = 31"));
+    Exec(S("UPDATE LOOPBAAN SET LB_TOT = '2026-11-30' WHERE LB_ID = 30"));
+    const QDate datum(2026, 12, 17);
+    struct TGeval
+    {
+        int Groeperen, Nummering, Loopbanen;
+        QStringList Nummers; // LB 27 to 32
+    };
+    const QList<TGeval> gevallen = {
+        {0, 0, 1, {"1", "3", "5", "", "2", "4"}},  // per class, on the date: De Smet left
+        {0, 0, 0, {"1", "4", "6", "2", "3", "5"}},  // per class, the whole year
+        {1, 0, 0, {"1", "3", "4", "2", "1", "2"}},  // per class group
+        {2, 0, 0, {"1", "3", "5", "2", "1", "4"}},  // per administrative group
+    };
+    TEmbeddedSession* session = FServer.Session().get();
+    for (const TGeval& geval : gevallen) {
+        Exec(S("UPDATE LOOPBAAN SET LB_KLASNUMMER = NULL"));
+        const int job = int(session->GetNewID(S("GEN_JOBID")));
+        session->ExecuteJob(14, job, QVariantList{2, datum, 1, S("+"), S("-")});
+        Exec(S("UPDATE JOBDATA SET J_BOOLEAN1 = '-' WHERE J_JOBTYPE = 14 AND J_SHORTTEXT1 <> '1A'"));
+        session->PrepareJob(3, job, QVariantList{datum, geval.Groeperen, geval.Nummering, geval.Loopbanen});
+        session->ExecuteJob(3, job, QVariantList{datum, geval.Groeperen, geval.Nummering, geval.Loopbanen});
+        QStringList nummers;
+        for (const QString& rij : Rows(S("SELECT LB_KLASNUMMER FROM LOOPBAAN WHERE LB_ID BETWEEN 27 AND 32 ORDER BY LB_ID")))
+            nummers << rij;
+        EXPECT_EQ(nummers, geval.Nummers) << geval.Groeperen << "/" << geval.Loopbanen;
+        EXPECT_EQ(Count(S("SELECT J_ID FROM JOBDATA WHERE J_JOBTYPE = 3 AND J_JOBID = %1").arg(job)),
+                  geval.Loopbanen == 1 ? 5 : 6);
+        session->CleanJob(3, job, QVariant());
+        session->CleanJob(14, job, QVariant());
+    }
+    // Appending keeps the numbers given and continues after the highest of
+    // the group.
+    Exec(S("UPDATE LOOPBAAN SET LB_KLASNUMMER = NULL"));
+    Exec(S("UPDATE LOOPBAAN SET LB_KLASNUMMER = 8 WHERE LB_ID = 29"));
+    const int job = int(session->GetNewID(S("GEN_JOBID")));
+    session->ExecuteJob(14, job, QVariantList{2, datum, 1, S("+"), S("-")});
+    session->ExecuteJob(3, job, QVariantList{datum, 0, 1, 0});
+    EXPECT_EQ(Rows(S("SELECT LB_KLASNUMMER FROM LOOPBAAN WHERE LB_ID BETWEEN 27 AND 32 ORDER BY LB_ID")),
+              (QStringList{"9", "12", "8", "10", "11", "13"}));
+    // Options out of range are refused.
+    EXPECT_THROW(session->ExecuteJob(3, job, QVariantList{datum, 3, 0, 0}), EQumoError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KlasplaatsingTest, TheNumberingOptionsAreKeptInTheSettings)
+{
+    auto* form = OpenOpInstelling<TKlasnummersToekennenForm>(2);
+    ASSERT_NE(form, nullptr);
+    Child<QRadioButton>(form, "RGNummerenPer2")->click();
+    Child<QRadioButton>(form, "RGHerNummeren1")->click();
+    Child<QRadioButton>(form, "RGLoopbaanPer1")->click();
+    form->close();
+    auto* again = OpenOpInstelling<TKlasnummersToekennenForm>(2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->NummerenPer(), 2);
+    EXPECT_EQ(again->HerNummeren(), 1);
+    EXPECT_EQ(again->LoopbaanPer(), 1);
 }
 
 } // namespace
