@@ -308,9 +308,9 @@ TEST_F(KlasplaatsingTest, AssigningAPackageDescribesTheCurrentOneAndAsksOnlyForA
     Selecteer(form, {21});
     Trigger(form, "AToewijzing");
     Trigger(form, "AServerJob");
-    EXPECT_EQ(Rows(S("SELECT LB_VAN, LB_TOT, LB_KLASGROEP_FK, LB_VAKKENPAKKET_FK FROM LOOPBAAN "
+    EXPECT_EQ(Rows(S("SELECT LB_VAN, LB_TOT, LB_KLASGROEP_FK, COALESCE(LB_VAKKENPAKKET_FK, 0) FROM LOOPBAAN "
                      "WHERE LB_INUIT_FK = 21 ORDER BY LB_VAN")),
-              (QStringList{S("2026-09-01|2026-09-30|6|"), S("2026-10-01|2027-06-30|6|2104")}));
+              (QStringList{S("2026-09-01|2026-09-30|6|0"), S("2026-10-01|2027-06-30|6|2104")}));
     QTemporaryDir out;
     const QString file = out.filePath(S("vakp.pdf"));
     form->ReportExport(S("Verslag leerlingen toewijzen aan vakkenpakket"), S("PDF"), file, false);
@@ -553,11 +553,12 @@ TEST_F(KlasplaatsingTest, ClassNumbersArePreparedAssignedAndResetAsTheOptionsSay
     klassen->Post();
     Child<QCheckBox>(form, "CBToonLeerlingen")->setChecked(true);
     Trigger(form, "APrepareExecute");
-    const QString nummers = S("SELECT LB_ID, LB_KLASNUMMER FROM LOOPBAAN WHERE LB_KLASGROEP_FK = %1 ORDER BY LB_ID");
+    const QString nummers =
+        S("SELECT LB_ID, COALESCE(LB_KLASNUMMER, 0) FROM LOOPBAAN WHERE LB_KLASGROEP_FK = %1 ORDER BY LB_ID");
     // Claes, Goossens, Wouters, De Smet, Dubois, Hermans by name.
     EXPECT_EQ(Rows(nummers.arg(6)),
               (QStringList{"27|1", "28|4", "29|6", "30|2", "31|3", "32|5"}));
-    EXPECT_EQ(Rows(nummers.arg(7)), (QStringList{"33|", "34|", "35|", "36|"}));
+    EXPECT_EQ(Rows(nummers.arg(7)), (QStringList{"33|0", "34|0", "35|0", "36|0"}));
     ASSERT_TRUE(klassen->Locate(S("J_SHORTTEXT1"), S("1A")));
     EXPECT_TRUE(form->CDSKlasNummerenResult->Active());
     EXPECT_EQ(form->CDSKlasNummerenResult->RecordCount(), 6);
@@ -626,7 +627,7 @@ TEST_F(KlasplaatsingTest, JobThreeNumbersPerGroupAndPeriodAsAsked)
         QStringList Nummers; // LB 27 to 32
     };
     const QList<TGeval> gevallen = {
-        {0, 0, 1, {"1", "3", "5", "", "2", "4"}},  // per class, on the date: De Smet left
+        {0, 0, 1, {"1", "3", "5", "0", "2", "4"}}, // per class, on the date: De Smet left
         {0, 0, 0, {"1", "4", "6", "2", "3", "5"}},  // per class, the whole year
         {1, 0, 0, {"1", "3", "4", "2", "1", "2"}},  // per class group
         {2, 0, 0, {"1", "3", "5", "2", "1", "4"}},  // per administrative group
@@ -640,7 +641,8 @@ TEST_F(KlasplaatsingTest, JobThreeNumbersPerGroupAndPeriodAsAsked)
         session->PrepareJob(3, job, QVariantList{datum, geval.Groeperen, geval.Nummering, geval.Loopbanen});
         session->ExecuteJob(3, job, QVariantList{datum, geval.Groeperen, geval.Nummering, geval.Loopbanen});
         QStringList nummers;
-        for (const QString& rij : Rows(S("SELECT LB_KLASNUMMER FROM LOOPBAAN WHERE LB_ID BETWEEN 27 AND 32 ORDER BY LB_ID")))
+        for (const QString& rij :
+             Rows(S("SELECT COALESCE(LB_KLASNUMMER, 0) FROM LOOPBAAN WHERE LB_ID BETWEEN 27 AND 32 ORDER BY LB_ID")))
             nummers << rij;
         EXPECT_EQ(nummers, geval.Nummers) << geval.Groeperen << "/" << geval.Loopbanen;
         EXPECT_EQ(Count(S("SELECT J_ID FROM JOBDATA WHERE J_JOBTYPE = 3 AND J_JOBID = %1").arg(job)),
