@@ -289,10 +289,7 @@ void TWijzigKlassikaalForm::UpdateActions()
 
 void TWijzigKlassikaalForm::InstellingChange()
 {
-    const QString tekst = QString::number(FLEInstelling->GetLookupID());
-    bool getal = false;
-    const qint64 id = tekst.toLongLong(&getal);
-    FInstellingID = getal ? id : 0;
+    FInstellingID = FLEInstelling->GetLookupID();
     FHoofdstructuur = S("999");
     if (FInstellingID >= 0) {
         if (!CDSSelectIS->Active())

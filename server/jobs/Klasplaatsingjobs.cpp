@@ -184,8 +184,11 @@ TUitkomst Plaats(TEmbeddedSession& session, const TPlaatsing& rij, bool telgegev
 
     // The newcomer mark goes along only within one school year of a
     // placement that takes the counting values.
+    // A career that begins on the day itself changes in place and keeps
+    // its counting values and its newcomer mark.
+    const bool opPlaats = oud && oud->Van >= rij.Datum;
     const bool zelfdeJaar = oud && oud->Van >= jaarBegin;
-    const bool nieuwkomerMee = oud && oud->Nieuwkomer && telgegevensMee && zelfdeJaar;
+    const bool nieuwkomerMee = oud && oud->Nieuwkomer && (opPlaats || (telgegevensMee && zelfdeJaar));
     QString opmerking;
     if (oud && oud->Nieuwkomer && !nieuwkomerMee)
         opmerking = S("was AN/GAN leerling");
@@ -198,8 +201,7 @@ TUitkomst Plaats(TEmbeddedSession& session, const TPlaatsing& rij, bool telgegev
                                   {S("LAATST"), laatste ? S("+") : S("-")},
                                   {S("AN"), nieuwkomerMee ? S("+") : S("-")},
                                   {S("GAN"), opmerking.isEmpty() ? QVariant() : QVariant(S("+"))}};
-    if (oud && oud->Van >= rij.Datum) {
-        // A career that begins on the day itself changes in place.
+    if (opPlaats) {
         TParamValues params = waarden;
         params.append({S("LB_ID"), oud->ID});
         session.Exec(S("UPDATE LOOPBAAN SET LB_KLASGROEP_FK = :KG_ID, LB_VAKKENPAKKET_FK = :VK_ID, "
@@ -207,14 +209,6 @@ TUitkomst Plaats(TEmbeddedSession& session, const TPlaatsing& rij, bool telgegev
                        "LB_GEWEZENANDERSTALIG = COALESCE(:GAN, LB_GEWEZENANDERSTALIG), "
                        "LB_VERANDERDDOOR = :QUMO_USER, LB_VERANDERDOP = :QUMO_NOW WHERE LB_ID = :LB_ID"),
                      params);
-        if (!telgegevensMee) {
-            QString leeg;
-            for (const QString& veld : S(cTelgegevens).split(S(", ")))
-                leeg += (leeg.isEmpty() ? QString() : S(", ")) + veld + S(" = ")
-                        + (veld.endsWith(QLatin1String("_FKP")) || veld.endsWith(QLatin1String("CODE")) ? S("NULL")
-                                                                                                      : S("'-'"));
-            session.Exec(S("UPDATE LOOPBAAN SET %1 WHERE LB_ID = :LB_ID").arg(leeg), {{S("LB_ID"), oud->ID}});
-        }
         return {tot, opmerking};
     }
     TParamValues params = waarden;

@@ -10,7 +10,8 @@
 //   the class group's), J_INTEGER10 administrative group of the package,
 //   J_DATE1 the date). Execute [2] or Null: per row the career the
 //   enrolment has on J_DATE1 ends the day before (a career that begins on
-//   that day is changed instead) and a new one starts in the class group
+//   that day is changed instead, keeping all its values) and a new one
+//   starts in the class group
 //   (null: the class group of the package in the institution, else the
 //   current one) with the package, up to the end of the old career in the
 //   same school year, else of the school year (never past the enrolment or

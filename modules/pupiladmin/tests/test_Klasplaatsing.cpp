@@ -121,6 +121,8 @@ TEST_F(KlasplaatsingTest, PlacingAsksBeforeAnotherClassGroupAndTheServerMovesThe
     // newcomer; her career of this year starts later.
     Exec(S("UPDATE LOOPBAAN SET LB_TOT = '2026-09-30', LB_ANDERSTALIGENIEUWKOMER = '+' WHERE LB_ID = 13"));
     Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2026-10-01' WHERE LB_ID = 33"));
+    // Marie Claes is a newcomer this year.
+    Exec(S("UPDATE LOOPBAAN SET LB_ANDERSTALIGENIEUWKOMER = '+' WHERE LB_ID = 27"));
     auto* form = OpenOpInstelling<TPlaatsLeerlingInKlasForm>(2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("LL Hulpschermen Leerlingen in klas plaatsen"));
@@ -171,10 +173,11 @@ TEST_F(KlasplaatsingTest, PlacingAsksBeforeAnotherClassGroupAndTheServerMovesThe
     EXPECT_FALSE(Enabled(form, "AServerJob"));
     EXPECT_EQ(Rij(*rijen, 13, "J_LONGTEXT4"), S("was AN/GAN leerling"));
     EXPECT_EQ(Rij(*rijen, 21, "J_LONGTEXT4"), QString());
-    // Marie's career of this year began that day: it changed in place.
-    EXPECT_EQ(Rows(S("SELECT LB_ID, LB_VAN, LB_TOT, LB_KLASGROEP_FK, LB_VAKKENPAKKET_FK FROM LOOPBAAN "
-                     "WHERE LB_INUIT_FK = 21 ORDER BY LB_VAN")),
-              QStringList{S("27|2026-09-01|2027-06-30|2101|2105")});
+    // Marie's career of this year began that day: it changed in place and
+    // she stays a newcomer.
+    EXPECT_EQ(Rows(S("SELECT LB_ID, LB_VAN, LB_TOT, LB_KLASGROEP_FK, LB_VAKKENPAKKET_FK, LB_ANDERSTALIGENIEUWKOMER "
+                     "FROM LOOPBAAN WHERE LB_INUIT_FK = 21 ORDER BY LB_VAN")),
+              QStringList{S("27|2026-09-01|2027-06-30|2101|2105|+")});
     // Ella's old career ends the day before; the new one runs up to her
     // later career and keeps that she was a newcomer.
     EXPECT_EQ(Rows(S("SELECT LB_VAN, LB_TOT, LB_KLASGROEP_FK, LB_ANDERSTALIGENIEUWKOMER, LB_GEWEZENANDERSTALIG "
