@@ -251,6 +251,7 @@ void TKlasnummersToekennenForm::Prepare()
     CDSKlasSelector->Open();
     FPrepared = true;
     FAPrepareExecute->setText(S("Toe&kennen"));
+    FAPrepareExecute->setIconText(FAPrepareExecute->text());
     ShowResult();
     UpdateActions();
 }
@@ -294,6 +295,7 @@ void TKlasnummersToekennenForm::Reset()
             CleanJob(JobKlasnummer, job, QVariant());
             FPrepared = false;
             FAPrepareExecute->setText(S("V&oorbereiden"));
+            FAPrepareExecute->setIconText(FAPrepareExecute->text());
         }
         CleanJob(JobKlasSelectielijst, job, JobData14());
     } catch (...) {

@@ -305,6 +305,8 @@ void TWijzigKlassikaalForm::SetPrepared(bool prepared)
     FPrepared = prepared;
     Basescreens::SetTag(*FBPrepare, prepared ? 1 : 0);
     FAPrepareExecute->setText(prepared ? S("&Verwerken") : S("&Voorbereiden"));
+    // The button shows the icon text.
+    FAPrepareExecute->setIconText(FAPrepareExecute->text());
     FTopPanel->setEnabled(!prepared);
     UpdateActions();
 }

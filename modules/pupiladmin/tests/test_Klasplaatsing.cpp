@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -548,6 +549,7 @@ TEST_F(KlasplaatsingTest, ClassNumbersArePreparedAssignedAndResetAsTheOptionsSay
     const int job = form->JobID();
     ASSERT_GT(job, 0);
     EXPECT_EQ(form->findChild<QAction*>(S("APrepareExecute"))->text(), S("Toe&kennen"));
+    EXPECT_EQ(Child<QToolButton>(form, "BPrepareExecute")->text(), S("Toe&kennen"));
     TQumoClientDataSet* klassen = form->CDSKlasSelector;
     EXPECT_EQ(klassen->RecordCount(), 2);
     ASSERT_TRUE(klassen->Locate(S("J_SHORTTEXT1"), S("2A")));
