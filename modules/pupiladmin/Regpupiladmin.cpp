@@ -13,9 +13,13 @@
 #include "Frmimportleerlingen.h"
 #include "Frmimportleerlingenuitgebreid.h"
 #include "Frmjarigeleerlingen.h"
+#include "Frmklasnummerstoekennen.h"
+#include "Frmklassikaalwijzigen.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlinginklas.h"
+#include "Frmleerlingnaarvk.h"
 #include "Frmleerlinginschrijfwizard.h"
 #include "Frmleerlingklaslijst.h"
 #include "Frmleerlingoverzicht.h"
@@ -232,6 +236,12 @@ QHash<QString, TQumoFormClass> Klassen()
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());
+    // Placing pupils in classes and packages, class-wide changes and class
+    // numbers.
+    add(FormClass<TPlaatsLeerlingInKlasForm>());
+    add(FormClass<TToewijzingLeerlingVakkenpakketForm>());
+    add(FormClass<TWijzigKlassikaalForm>());
+    add(FormClass<TKlasnummersToekennenForm>());
     return classes;
 }
 

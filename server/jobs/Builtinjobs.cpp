@@ -8,6 +8,7 @@
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Kalenderjobs.h"
+#include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
@@ -120,6 +121,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
+    // Placing pupils in classes and packages, class groups to choose from
+    // and class numbers.
+    Klasplaatsingjobs::RegisterKlasplaatsingJobs(server);
 }
 
 } // namespace Builtinjobs

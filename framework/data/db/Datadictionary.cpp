@@ -22,6 +22,11 @@ struct TDictionary
     QHash<QString, TCaption> Captions;
     // By parameter name in upper case.
     QHash<QString, QString> ParamClasses;
+    // By field name in upper case: the code table and the contents, with
+    // the field's table (upper case) for the table's field list.
+    QHash<QString, QString> ParamTypes;
+    QHash<QString, int> Contents;
+    QHash<QString, QString> FieldTables;
     // Every caption a field had here: a field showing one of them shows the
     // dictionary's, not the screen's, and follows a change.
     QHash<QString, QStringList> Given;
@@ -78,6 +83,69 @@ QStringList FieldsWithDisplayName(const QString& table)
     return fields;
 }
 
+namespace {
+
+// "TABLE.FIELD" or "FIELD" -> "FIELD" in upper case.
+QString FieldKey(const QString& field)
+{
+    const QString key = field.trimmed().toUpper();
+    const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? key : key.mid(dot + 1);
+}
+
+void NoteTable(const QString& table, const QString& key)
+{
+    if (!table.trimmed().isEmpty())
+        Dictionary().FieldTables.insert(key, table.trimmed().toUpper());
+}
+
+} // namespace
+
+void SetFieldParamType(const QString& table, const QString& field, const QString& paramType)
+{
+    const QString key = FieldKey(field);
+    if (key.isEmpty())
+        return;
+    if (paramType.trimmed().isEmpty())
+        Dictionary().ParamTypes.remove(key);
+    else
+        Dictionary().ParamTypes.insert(key, paramType.trimmed());
+    NoteTable(table, key);
+}
+
+QString FindParamType(const QString& field)
+{
+    return Dictionary().ParamTypes.value(FieldKey(field));
+}
+
+void SetFieldContentsType(const QString& table, const QString& field, int contents)
+{
+    const QString key = FieldKey(field);
+    if (key.isEmpty())
+        return;
+    if (contents < fcInteger || contents > fcDecimal)
+        Dictionary().Contents.remove(key);
+    else
+        Dictionary().Contents.insert(key, contents);
+    NoteTable(table, key);
+}
+
+int GetFieldContentsType(const QString& field)
+{
+    return Dictionary().Contents.value(FieldKey(field), fcUnknown);
+}
+
+QStringList GetTableFieldList(const QString& table)
+{
+    const QString wanted = table.trimmed().toUpper();
+    QStringList fields = FieldsWithDisplayName(wanted);
+    for (auto it = Dictionary().FieldTables.cbegin(); it != Dictionary().FieldTables.cend(); ++it)
+        if (it.value() == wanted && !fields.contains(it.key()))
+            fields << it.key();
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}
+
 void SetParamClass(const QString& param, const QString& paramClass)
 {
     const QString key = param.trimmed().toUpper();
@@ -99,6 +167,9 @@ void Clear()
     Dictionary().Captions.clear();
     Dictionary().ParamClasses.clear();
     Dictionary().Given.clear();
+    Dictionary().ParamTypes.clear();
+    Dictionary().Contents.clear();
+    Dictionary().FieldTables.clear();
 }
 
 void HideTableFields(const QString& table, const QString& fields)

@@ -34,6 +34,28 @@ QUMODATA_EXPORT QString GetFieldDisplayName(const QString& table, const QString&
 // The fields of a table that have a caption, sorted.
 QUMODATA_EXPORT QStringList FieldsWithDisplayName(const QString& table);
 
+// What the dictionary knows of a field besides its caption: the code
+// table (parameter type of ParmDropDown) behind a "_FKP" field, and the kind
+// of its contents (TFieldContents). A field is named "TABLE.FIELD" or by
+// its name alone for GetFieldContentsType.
+enum TFieldContents
+{
+    fcUnknown = -1,
+    fcInteger = 0,
+    fcText = 1,
+    fcDate = 2,
+    fcDecimal = 3
+};
+QUMODATA_EXPORT void SetFieldParamType(const QString& table, const QString& field, const QString& paramType);
+// Empty when the field has no code table.
+QUMODATA_EXPORT QString FindParamType(const QString& field);
+QUMODATA_EXPORT void SetFieldContentsType(const QString& table, const QString& field, int contents);
+// fcUnknown when the dictionary does not know the field.
+QUMODATA_EXPORT int GetFieldContentsType(const QString& field);
+// Every field of the table the dictionary knows (by caption, code table or
+// contents), upper case, sorted.
+QUMODATA_EXPORT QStringList GetTableFieldList(const QString& table);
+
 // The class of a parameter ("INST"); empty when it has none.
 QUMODATA_EXPORT void SetParamClass(const QString& param, const QString& paramClass);
 QUMODATA_EXPORT QString GetParamClass(const QString& param);

@@ -56,6 +56,29 @@ TEST_F(SessionRegistries, DatasetsTakeTheDictionarysCaptionsButKeepTheirOwn)
     EXPECT_EQ(Datadictionary::GetFieldDisplayName(QStringLiteral("LL_VADERGSM")), QString());
 }
 
+TEST_F(SessionRegistries, ATablesFieldsAreThoseWithACaptionACodeTableOrAKindOfContents)
+{
+    using namespace Datadictionary;
+    SetFieldDisplayName(QStringLiteral("LEERLING"), QStringLiteral("LL_EMAIL"), QStringLiteral("E-mail"));
+    SetFieldParamType(QStringLiteral("leerling"), QStringLiteral("ll_moedertaal_fkp"), QStringLiteral("MOET"));
+    SetFieldContentsType(QStringLiteral("LEERLING"), QStringLiteral("LL_GSM"), fcText);
+    SetFieldContentsType(QStringLiteral("LOOPBAAN"), QStringLiteral("LB_KLASNUMMER"), fcInteger);
+    EXPECT_EQ(GetTableFieldList(QStringLiteral("Leerling")),
+              (QStringList{"LL_EMAIL", "LL_GSM", "LL_MOEDERTAAL_FKP"}));
+    EXPECT_EQ(FindParamType(QStringLiteral("LL_MOEDERTAAL_FKP")), QStringLiteral("MOET"));
+    EXPECT_EQ(FindParamType(QStringLiteral("LL_GSM")), QString());
+    // By "TABLE.FIELD" as well as by the field alone.
+    EXPECT_EQ(GetFieldContentsType(QStringLiteral("loopbaan.LB_KLASNUMMER")), fcInteger);
+    EXPECT_EQ(GetFieldContentsType(QStringLiteral("LL_GSM")), fcText);
+    EXPECT_EQ(GetFieldContentsType(QStringLiteral("LL_EMAIL")), fcUnknown);
+    // An out-of-range kind is no kind.
+    SetFieldContentsType(QStringLiteral("LEERLING"), QStringLiteral("LL_GSM"), 7);
+    EXPECT_EQ(GetFieldContentsType(QStringLiteral("LL_GSM")), fcUnknown);
+    Clear();
+    EXPECT_TRUE(GetTableFieldList(QStringLiteral("LEERLING")).isEmpty());
+    EXPECT_EQ(FindParamType(QStringLiteral("LL_MOEDERTAAL_FKP")), QString());
+}
+
 TEST_F(SessionRegistries, HooksAnswerByNameWhateverTheCase)
 {
     const void* seenSender = nullptr;

@@ -340,6 +340,14 @@ void TDMQumo::ReadDataDictionary()
             Datadictionary::SetFieldDisplayName(table->AsString(), name->AsString(), value->AsString());
         else if (what == QLatin1String("P"))
             Datadictionary::SetParamClass(name->AsString(), value->AsString());
+        else if (what == QLatin1String("T"))
+            Datadictionary::SetFieldParamType(table->AsString(), name->AsString(), value->AsString());
+        else if (what == QLatin1String("C")) {
+            bool number = false;
+            const int contents = value->AsString().trimmed().toInt(&number);
+            if (number)
+                Datadictionary::SetFieldContentsType(table->AsString(), name->AsString(), contents);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "persona/Personaverzendjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
+#include "pupils/Klassikaaljobs.h"
 #include "pupils/Studiebewijsjobs.h"
 
 namespace Schooljobs {
@@ -26,6 +27,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Puntenjobs::RegisterPuntenJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
+    Klassikaaljobs::RegisterKlassikaalJobs(server);
 }
 
 } // namespace Schooljobs
