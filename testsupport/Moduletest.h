@@ -26,10 +26,12 @@
 #include "db/Datadictionary.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchmanager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QList>
@@ -122,6 +124,35 @@ protected:
     {
         QSqlQuery q = FServer.Session()->Exec(sql);
         return q.next() ? q.value(0) : QVariant();
+    }
+
+    // A screen opened from the list `listClass` with the list on the row
+    // whose `keyField` is `key`, as the list's link opens it.
+    template <class T>
+    T* OpenFromList(const char* listClass, const char* keyField, const QVariant& key)
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, QString::fromLatin1(listClass)));
+        EXPECT_NE(lijst, nullptr) << listClass;
+        if (lijst == nullptr)
+            return nullptr;
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(QString::fromLatin1(keyField), key));
+        auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(lijst, T::StaticClassName(), lijst->MainDataSource()));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    // Triggers the screen's action as a user does; it must be there and enabled.
+    static void Trigger(QWidget* form, const char* action)
+    {
+        auto* a = form->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+    static bool Enabled(QWidget* form, const char* action)
+    {
+        auto* a = form->findChild<QAction*>(QString::fromLatin1(action));
+        return a != nullptr && a->isEnabled();
     }
 
     TScriptedDialogs FDialogs;

@@ -60,26 +60,9 @@ protected:
     template <class T>
     T* OpenOpInstelling(int instelling)
     {
-        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TLLHulpBrowseISForm")));
-        EXPECT_NE(lijst, nullptr);
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), instelling));
-        auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(lijst, T::StaticClassName(), lijst->MainDataSource()));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return OpenFromList<T>("TLLHulpBrowseISForm", "IS_ID", instelling);
     }
 
-    static void Trigger(QWidget* form, const char* action)
-    {
-        auto* a = form->findChild<QAction*>(S(action));
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
-    }
-    static bool Enabled(QWidget* form, const char* action)
-    {
-        auto* a = form->findChild<QAction*>(S(action));
-        return a != nullptr && a->isEnabled();
-    }
     template <class W>
     static W* Child(QWidget* form, const char* name)
     {

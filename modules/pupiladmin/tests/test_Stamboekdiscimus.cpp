@@ -69,26 +69,9 @@ protected:
     template <class T>
     T* OpenOpInstelling(int instelling)
     {
-        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TLLStamBrowseISForm")));
-        EXPECT_NE(lijst, nullptr);
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), instelling));
-        auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(lijst, T::StaticClassName(), lijst->MainDataSource()));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return OpenFromList<T>("TLLStamBrowseISForm", "IS_ID", instelling);
     }
 
-    static void Trigger(QWidget* form, const char* action)
-    {
-        auto* a = form->findChild<QAction*>(S(action));
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
-    }
-    static bool Enabled(QWidget* form, const char* action)
-    {
-        auto* a = form->findChild<QAction*>(S(action));
-        return a != nullptr && a->isEnabled();
-    }
 
     static QStringList Values(TDataSet& dataSet, const char* field)
     {
