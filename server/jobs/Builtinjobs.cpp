@@ -6,6 +6,7 @@
 #include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Inschrijvingjobs.h"
 #include "Kalenderjobs.h"
 #include "Leerlingimportjobs.h"
 #include "Leerlingkaartjobs.h"
@@ -114,6 +115,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
+    // The enrolments tab and the withdrawal of a pupil.
+    Inschrijvingjobs::RegisterInschrijvingJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
 }
