@@ -899,6 +899,8 @@ void TInUitschrijvingForm::NewRecord(TDataSet& dataSet)
 {
     FIsMyDate = true;
     FBezig = true;
+    if (dataSet.FieldByName(S("IU_LEERLING_FK"))->IsNull())
+        dataSet.FieldByName(S("IU_LEERLING_FK"))->SetValue(FCDSLeerlingInUit->ParamByName(S("LL_ID"))->Value());
     const auto standaard = [&](const char* field, const char* type, const char* code) {
         const int id = CodeID(type, code);
         if (id >= 0)
@@ -1033,6 +1035,11 @@ void TInUitschrijvingForm::DoUitschrijven()
     }
     const int isID = FCDSLeerlingInUit->FieldByName(S("IS_ID"))->IsNull() ? -1 : FCDSLeerlingInUit->FieldByName(S("IS_ID"))->AsInteger();
     const int iuID = FCDSLeerlingInUit->FieldByName(S("IU_ID"))->AsInteger();
+    // The prints may move the lists the tab follows: what the steps after
+    // them need is kept here.
+    const int leerling = FCDSLeerlingInUit->FieldByName(S("IU_LEERLING_FK"))->AsInteger();
+    const bool virtueel = (FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger() & 1) != 0;
+    const QString hoofdstructuurIU = FCDSLeerlingInUit->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString();
     dialog->Init(FCDSLeerlingInUit->GetConnection(), FCDSLeerlingInUit->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(),
                  hoofdstructuur, naam, isID, FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger());
     if (Toon(*dialog) != mrOk)
@@ -1079,12 +1086,12 @@ void TInUitschrijvingForm::DoUitschrijven()
     // Each print on its own: one failing does not keep the others back.
     if (attestUit)
         RunUserAction([&] {
-            MaakAttest(1, w.Datum);
+            MaakAttest(1, isID, iuID, w.Datum);
             AfdrukkenMetFout(S(cAttestUit));
         });
     if (cAttest)
         RunUserAction([&] {
-            MaakAttest(0, w.Datum);
+            MaakAttest(0, isID, iuID, w.Datum);
             AfdrukkenMetFout(S(cCAttestUit));
         });
     if (regFiche)
@@ -1092,7 +1099,7 @@ void TInUitschrijvingForm::DoUitschrijven()
     else if (regFicheDeel)
         AfdrukkenMetFout(S(cRegFicheDeeltijds));
     if (w.Weigering)
-        RunUserAction([&] { RegistreerWeigering(w, isID); });
+        RunUserAction([&] { RegistreerWeigering(w, isID, leerling, virtueel, hoofdstructuurIU); });
     // The register of the school year after the withdrawal.
     RunUserAction([&] {
         TQumoClientDataSet volgend(S(cVolgendSchooljaarProvider), GetConnection());
@@ -1141,21 +1148,19 @@ QString TInUitschrijvingForm::MaybeAddSchoolloopbanen(int iuID, const QDate& dat
     }
 }
 
-void TInUitschrijvingForm::MaakAttest(int soort, const QDate& datum)
+void TInUitschrijvingForm::MaakAttest(int soort, int isID, int iuID, const QDate& datum)
 {
     FGTID = GetConnection()->GetNewID(S(cGetuigschriftProvider));
-    ExecuteJob(JobAttest, -1,
-               CreateJobData({FCDSLeerlingInUit->FieldByName(S("IS_ID"))->AsInteger(),
-                              FCDSLeerlingInUit->FieldByName(S("IU_ID"))->AsInteger(), datum, FGTID, soort}));
+    ExecuteJob(JobAttest, -1, CreateJobData({isID, iuID, datum, FGTID, soort}));
 }
 
-void TInUitschrijvingForm::RegistreerWeigering(const TUitschrijvingWaarden& w, int isID)
+void TInUitschrijvingForm::RegistreerWeigering(const TUitschrijvingWaarden& w, int isID, int leerling, bool virtueel,
+                                               const QString& hoofdstructuur)
 {
     TQumoClientDataSet schooljaar(S(cSchooljaarProvider), GetConnection());
     schooljaar.ParamByName(S("DATUM"))->SetValue(w.Datum);
     schooljaar.Open();
     const int sjID = schooljaar.IsEmpty() ? -1 : schooljaar.FieldByName(S("SJ_ID"))->AsInteger();
-    const int leerling = FCDSLeerlingInUit->FieldByName(S("IU_LEERLING_FK"))->AsInteger();
     TQumoClientDataSet info(S(cInfoWeigeringProvider), GetConnection());
     info.ParamByName(S("LL_ID"))->SetValue(leerling);
     info.ParamByName(S("UITSCHRIJVINGSDATUM"))->SetValue(w.Datum);
@@ -1182,11 +1187,10 @@ void TInUitschrijvingForm::RegistreerWeigering(const TUitschrijvingWaarden& w, i
     zet("DWE_SCHOOLJAAR_FK", sjID);
     zet("DWE_LEERLING_FK", leerling);
     weigering.FieldByName(S("DWE_TIJDSTIP"))->SetAsDateTime(Sysutils::QDateTimeToDateTime(QDateTime(w.Weigeringsdatum, w.Weigeringstijdstip)));
-    zet("DWE_VESTIGINGSPLAATS_FK", (FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger() & 1) != 0
-                                       ? id(w.Vestigingsplaats)
+    zet("DWE_VESTIGINGSPLAATS_FK", virtueel ? id(w.Vestigingsplaats)
                                        : info.FieldByName(S("KL_VESTIGINGSPLAATS_FK"))->Value());
     zet("DWE_ADMGROEP_FK", info.FieldByName(S("LB_ADMGROEP_FK"))->Value());
-    if (FCDSLeerlingInUit->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString() == QLatin1String("321"))
+    if (hoofdstructuur == QLatin1String("321"))
         zet("DWE_TYPEBO_FKP", info.FieldByName(S("LB_TYPEBO_FKP"))->Value());
     if (w.WeigeringRedenCode == QLatin1String("DU") && w.StartUitsluiting.isValid())
         weigering.FieldByName(S("DWE_STARTUITSLUITING"))->SetAsDate(w.StartUitsluiting);
@@ -1203,7 +1207,8 @@ void TInUitschrijvingForm::RegistreerWeigering(const TUitschrijvingWaarden& w, i
     zet("DWE_REDEN_FKP", id(w.WeigeringReden));
     weigering.FieldByName(S("DWE_FLAGS"))->SetAsInteger(0);
     weigering.Post();
-    weigering.ApplyUpdates(0);
+    if (weigering.ApplyUpdates(0) > 0 && !weigering.LastApplyErrors().isEmpty())
+        Qumoutils::RaiseClientError(weigering.LastApplyErrors().first().Message);
 }
 
 // --- department, Diddit, the eldest ------------------------------------------------------

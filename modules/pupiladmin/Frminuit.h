@@ -136,9 +136,9 @@ private:
     void ADidditExecute();
     void AOudsteExecute();
     void GetPrintParams(QStringList& params);
-    void MaakAttest(int soort, const QDate& datum);
+    void MaakAttest(int soort, int isID, int iuID, const QDate& datum);
     void AfdrukkenMetFout(const QString& report);
-    void RegistreerWeigering(const TUitschrijvingWaarden& waarden, int isID);
+    void RegistreerWeigering(const TUitschrijvingWaarden& waarden, int isID, int leerling, bool virtueel, const QString& hoofdstructuur);
     int Toon(TQumoForm& dialog);
     QString RecordDescriptionText(TDataSet& dataSet) const;
 

@@ -16,6 +16,7 @@
 #include "widgets/Dbcontrols.h"
 
 #include <QAction>
+#include <iostream>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,7 +127,7 @@ TEST_F(InschrijvingenTest, AnEmptiedWithdrawalDateBeforeALaterEnrolmentWarnsAndT
 {
     // Pupil 7 left the primary school on 30/06/2026 and is enrolled in the
     // secondary school from 1 September 2026.
-    auto* tab = OpenTab(1, 7);
+    auto* tab = OpenTab(2, 7);
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 7));
     auto* datum = Child<QLineEdit>(tab, "EIU_DATUMUITSCHRIJVING");
@@ -190,6 +191,9 @@ TEST_F(InschrijvingenTest, TheManualCorrectionTakesSevenDigitsOnly)
     }
     FDialogs.ExpectInput(S("0001234"));
     Trigger(tab, "ACorrection");
+    // The number goes to the register only with the box ticked.
+    EXPECT_EQ(FDialogs.Last().Text, S("'Melden bij Discimus' moet aangevinkt worden\r\nindien de gegevens naar Discimus "
+                                      "mogen gestuurd worden."));
     EXPECT_EQ(Cell(S("SELECT IU_STAMBOEKNUMMER FROM INUIT WHERE IU_ID = 14")), S("0001234"));
 }
 
@@ -206,7 +210,7 @@ TEST_F(InschrijvingenTest, MeldenBijDiscimusNeedsTheApplicationTimeFromSchoolYea
     EXPECT_EQ(Child<QLineEdit>(tab, "EAanmeldTijd")->text(), QString());
 
     Typing::Type(Child<QLineEdit>(tab, "EAanmeldTijd"), S("10:30"));
-    ASSERT_TRUE(tab->PostRecord());
+    ASSERT_TRUE(tab->PostRecord()) << FDialogs.Texts().join(S(" | ")).toStdString();
     EXPECT_EQ(Cell(S("SELECT IU_DATUMAANMELDING FROM INUIT WHERE IU_ID = 15")).left(16), S("2021-03-01T10:30"));
     tab->CDSLeerlingInUit()->Refresh();
     EXPECT_TRUE(melden->isEnabled());
@@ -468,7 +472,7 @@ TEST_F(UitschrijvenTest, AWithdrawalWithLaterCareersAsksFirstAndNoChangesNothing
 {
     auto* tab = OpenTab(2, 13);
     ASSERT_NE(tab, nullptr);
-    Uitschrijven(tab, "School", false);
+    Uitschrijven(tab, "SCHOOL", false);
     FDialogs.ExpectQuestion(mrNo, S("Er zijn nog loopbanen en/of leerlingondersteuningen na de uitschrijfdatum 15/10/2025."));
     Trigger(tab, "AUitschrijving");
     EXPECT_EQ(Cell(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 13")), S("2999-06-30"));
@@ -546,7 +550,7 @@ TEST_F(InschrijvingenTest, TheDidditActionQueuesTheEnrolment)
 
 TEST_F(InschrijvingenTest, TheUndoneWithdrawalReopensTheEnrolment)
 {
-    auto* tab = OpenTab(1, 8);
+    auto* tab = OpenTab(2, 8);
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 8));
     EXPECT_EQ(Child<QPushButton>(tab, "BUitschrijven")->text(), S("Uitschrijving ongedaan maken"));
