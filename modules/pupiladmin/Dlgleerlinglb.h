@@ -1,6 +1,6 @@
 #pragma once
-// "Leerling loopbanen verwijderen": the career lines that a later
-// enrolment date would remove, shown before the date is kept. The caller
+// The career lines that a later enrolment date would remove ("Leerling
+// loopbanen verwijderen"), shown before the date is kept. The caller
 // sets the grid's data source; "&OK" keeps the new date, "&Annuleren" puts
 // the old one back.
 
