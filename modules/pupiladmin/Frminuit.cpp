@@ -177,7 +177,6 @@ TInUitschrijvingForm::TInUitschrijvingForm(QWidget* parent)
     AddReportDef(S(cCAttestUit), S("cattestuit.arf"));
     AddReportDef(S(cAttestUit), S("AttestUit.arf"));
     SetSaveOnPrint(true);
-    OnGetPrintParams = [this](TQumoForm&, QStringList& params) { GetPrintParams(params); };
     OnCanEdit = [this](TQumoDBForm&) { return CheckEdit(); };
     OnCanInsert = [this](TQumoDBForm&) { return true; };
     // The framework's own delete is never offered: an enrolment goes only
@@ -1306,6 +1305,12 @@ bool TInUitschrijvingForm::DoBeforePrint(const QString& reportName)
             Qumoutils::RaiseClientError(S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
     }
     return true;
+}
+
+void TInUitschrijvingForm::DoOnGetPrintParams(QStringList& params)
+{
+    GetPrintParams(params);
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 void TInUitschrijvingForm::GetPrintParams(QStringList& params)

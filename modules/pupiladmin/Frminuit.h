@@ -102,6 +102,7 @@ protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Pdftext.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,8 +54,8 @@ protected:
         EXPECT_NE(instellingen, nullptr);
         EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), instelling));
         EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), leerling)) << leerling;
-        auto* tab = dynamic_cast<TInUitschrijvingForm*>(
-            Mgrdock::NewQumoForm(lijst, S("TInUitschrijvingForm"), lijst->MainDataSource()));
+        // The list's detail "In-uitschrijvingen" opens the tab.
+        auto* tab = dynamic_cast<TInUitschrijvingForm*>(lijst->OpenFormLink(S("In-uitschrijvingen")));
         EXPECT_NE(tab, nullptr);
         return tab;
     }
@@ -596,6 +598,77 @@ TEST_F(InschrijvingenTest, TheSettingsKeepThePrintChoices)
     weer->RestoreFormSettings();
     EXPECT_TRUE(weer->FCAttest);
     EXPECT_FALSE(weer->FRegFiche);
+}
+
+TEST_F(UitschrijvenTest, TheRegisterReminderLooksAtTheSchoolYearThatFollowsByItsDates)
+{
+    // The school year after 2026-2027 has an id that is not the next one,
+    // and the institution keeps its registration register in it.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT) "
+           "VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-09-01', '2028-06-30')"));
+    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (1, 2, 9, 0)"));
+    auto* tab = OpenTab(2, 14);
+    ASSERT_NE(tab, nullptr);
+    tab->ShowDialog = [this](TQumoForm& form) {
+        auto* dialog = dynamic_cast<TUitschrijvingsform*>(&form);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr)
+            return int(mrCancel);
+        Kies(Child<QComboBox>(dialog, "CBReden"), S("Verhuis"));
+        Kies(Child<QComboBox>(dialog, "CBSituatie"), S("Ingeschreven in een andere school"));
+        dialog->SetDatum(QDate(2026, 10, 15));
+        Child<QCheckBox>(dialog, "CBOphalenSecundair")->setChecked(false);
+        for (QCheckBox* box : {dialog->CBAttestUit(), dialog->CBCAttest(), dialog->CBRegFiche(), dialog->CBRegFicheDeel()})
+            box->setChecked(false);
+        dialog->BOKClick();
+        return dialog->ModalResult();
+    };
+    Trigger(tab, "AUitschrijving");
+    EXPECT_EQ(Cell(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 14")), S("2026-10-15"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Het inschrijvingsregister moet waarschijnlijk\r\nnog aangepast en bijgewerkt worden."));
+    // The choices of the dialog are kept for the next withdrawal.
+    EXPECT_FALSE(tab->FAttestuit);
+    EXPECT_FALSE(tab->FRegFiche);
+}
+
+TEST_F(InschrijvingenTest, ThePrintsRenderWithTheirParameters)
+{
+    auto* tab = OpenTab(2, 13);
+    ASSERT_NE(tab, nullptr);
+    QStringList params;
+    tab->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params = p; };
+    QTemporaryDir out;
+    const QString overzicht = out.filePath(S("overzicht.pdf"));
+    tab->ReportExport(S("Overzicht inschrijvingen"), S("PDF"), overzicht, false);
+    const QString text = Pdftext::Text(overzicht);
+    EXPECT_TRUE(text.contains(S("2500001"))) << text.toStdString();
+    EXPECT_TRUE(params.contains(S("JobID=-1"))) << params.join(S(",")).toStdString();
+    EXPECT_TRUE(params.contains(S("Duplicaat=0")));
+
+    // A certificate print names its signer (the deputy: directors are left
+    // out) and the certificate made for the withdrawal.
+    const QString attest = out.filePath(S("attest.pdf"));
+    tab->ReportExport(S("C-Attest-Uit"), S("PDF"), attest, false);
+    EXPECT_TRUE(QFile::exists(attest));
+    EXPECT_TRUE(params.contains(S("IC_ID=3"))) << params.join(S(",")).toStdString();
+    EXPECT_TRUE(params.contains(S("GT_ID=-1")));
+
+    // Without a signer the print is cancelled.
+    Exec(S("UPDATE INSTELLINGCP SET IC_PERSONEEL_FK = NULL WHERE IC_ID = 3"));
+    tab->RunUserAction([&] { tab->ReportExport(S("Attest van uitschrijving tijdens het schooljaar"), S("PDF"),
+                                               out.filePath(S("geen.pdf")), false); });
+    EXPECT_EQ(FDialogs.Last().Text, S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
+    EXPECT_FALSE(QFile::exists(out.filePath(S("geen.pdf"))));
+
+    // The registration form takes a job for the enrolment and the reference
+    // date: the work date within the enrolment.
+    EXPECT_EQ(tab->Referentiedatum(), QDate(2026, 12, 17));
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-10' WHERE IU_ID = 13"));
+    tab->CDSLeerlingInUit()->Refresh();
+    EXPECT_EQ(tab->Referentiedatum(), QDate(2027, 1, 10));
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2025-09-01', IU_DATUMUITSCHRIJVING = '2026-06-30' WHERE IU_ID = 13"));
+    tab->CDSLeerlingInUit()->Refresh();
+    EXPECT_EQ(tab->Referentiedatum(), QDate(2026, 6, 30));
 }
 
 } // namespace
