@@ -523,17 +523,21 @@ void TInUitschrijvingForm::BindFields(TDataSet& dataSet)
     dataSet.FieldByName(S("IU_SCHOOL_FK"))->OnChange = [this](TField& f) { SchoolChanged(f); };
     dataSet.FieldByName(S("IU_STAMBOEKNUMMER"))->OnChange = [this](TField& f) { StamboekChanged(f); };
     dataSet.FieldByName(S("IU_FLAGS"))->OnChange = [this](TField&) { FNeedRefresh = true; };
-    dataSet.FieldByName(S("IU_DOMICILIERING"))->OnValidate = [](TField& f) {
-        const QString nummer = f.AsString();
-        QString cijfers = nummer;
+    // The account is kept as its twelve digits; the editor shows the old
+    // Belgian form. Only blanks (or the mask's separators) empty it.
+    TField* domiciliering = dataSet.FieldByName(S("IU_DOMICILIERING"));
+    domiciliering->OnSetText = [](TField& f, const QString& text) {
+        QString cijfers = text;
         cijfers.remove(QLatin1Char('-')).remove(QLatin1Char('_'));
-        if (cijfers.trimmed().isEmpty()) {
-            // Only blanks: the field is empty.
-            if (!nummer.isEmpty())
-                f.Clear();
-            return;
-        }
-        Dbchecks::CheckAccountNumber(nummer.trimmed(), S("Ongeldig domicilieringsnummer"));
+        if (cijfers.trimmed().isEmpty())
+            f.Clear();
+        else
+            f.SetAsString(cijfers.trimmed());
+    };
+    domiciliering->OnValidate = [](TField& f) {
+        const QString nummer = f.AsString().trimmed();
+        if (!nummer.isEmpty())
+            Dbchecks::CheckAccountNumber(nummer, S("Ongeldig domicilieringsnummer"));
     };
     // The delete right is asked once, with the screen's own delete check
     // letting it through.

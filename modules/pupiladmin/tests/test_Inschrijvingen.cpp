@@ -671,4 +671,21 @@ TEST_F(InschrijvingenTest, ThePrintsRenderWithTheirParameters)
     EXPECT_EQ(tab->Referentiedatum(), QDate(2026, 6, 30));
 }
 
+TEST_F(InschrijvingenTest, TheDirectDebitAccountIsCheckedAndBlanksEmptyIt)
+{
+    auto* tab = OpenTab(2, 16);
+    ASSERT_NE(tab, nullptr);
+    auto* rekening = Child<QLineEdit>(tab, "EIU_DOMICILIERING");
+    Typing::Type(rekening, S("000000001112"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Ongeldig domicilieringsnummer"));
+    tab->CancelRecord();
+    Typing::Type(rekening, S("000000001111"));
+    ASSERT_TRUE(tab->PostRecord()) << FDialogs.Texts().join(S(" | ")).toStdString();
+    EXPECT_EQ(Cell(S("SELECT IU_DOMICILIERING FROM INUIT WHERE IU_ID = 16")), S("000000001111"));
+    EXPECT_EQ(rekening->text(), S("000-0000011-11"));
+    Typing::Type(rekening, QString());
+    ASSERT_TRUE(tab->PostRecord());
+    EXPECT_TRUE(Value(S("SELECT IU_DOMICILIERING FROM INUIT WHERE IU_ID = 16")).isNull());
+}
+
 } // namespace
