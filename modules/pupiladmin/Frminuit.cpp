@@ -1294,6 +1294,9 @@ bool TInUitschrijvingForm::DoBeforePrint(const QString& reportName)
 {
     if (!TQumoDBForm::DoBeforePrint(reportName))
         return false;
+    // Each print names its own reference date and signer.
+    FReferentiedatum = QDate();
+    FOndertekenaar = -1;
     if (reportName == S(cRegFicheVoltijds) || reportName == S(cRegFicheDeeltijds)) {
         if (FJobID != -1)
             CleanJob(JobRegistratiefiche, FJobID, QVariant());

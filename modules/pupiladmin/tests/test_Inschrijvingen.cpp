@@ -14,7 +14,9 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Pdftext.h"
+#include "Adminprefs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 
 #include <QAction>
 #include <iostream>
@@ -686,6 +688,67 @@ TEST_F(InschrijvingenTest, TheDirectDebitAccountIsCheckedAndBlanksEmptyIt)
     Typing::Type(rekening, QString());
     ASSERT_TRUE(tab->PostRecord());
     EXPECT_TRUE(Value(S("SELECT IU_DOMICILIERING FROM INUIT WHERE IU_ID = 16")).isNull());
+}
+
+TEST_F(InschrijvingenTest, ALaterEnrolmentDateShowsTheCareersItRemovesAndCancelPutsTheDateBack)
+{
+    // Pupil 13's enrolment has careers in 2025-2026 and 2026-2027.
+    auto* tab = OpenTab(2, 13);
+    ASSERT_NE(tab, nullptr);
+    int antwoord = mrCancel;
+    QStringList getoond;
+    tab->ShowDialog = [&](TQumoForm& dialog) {
+        EXPECT_EQ(dialog.ClassName(), S("TLeerlingLBForm"));
+        EXPECT_EQ(dialog.Caption(), S("Leerling loopbanen verwijderen"));
+        getoond << dialog.ClassName();
+        return antwoord;
+    };
+    auto* datum = Child<QLineEdit>(tab, "EIU_DATUMINSCHRIJVING");
+    Typing::Type(datum, S("15/09/2026"));
+    EXPECT_EQ(getoond.size(), 1);
+    EXPECT_EQ(tab->CDSLeerlingInUit()->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(), QDate(2025, 9, 1));
+    antwoord = mrOk;
+    Typing::Type(datum, S("15/09/2026"));
+    EXPECT_EQ(getoond.size(), 2);
+    EXPECT_EQ(tab->CDSLeerlingInUit()->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(), QDate(2026, 9, 15));
+    tab->CancelRecord();
+    // An earlier date removes nothing and asks nothing.
+    Typing::Type(datum, S("25/08/2025"));
+    EXPECT_EQ(getoond.size(), 2);
+    tab->CancelRecord();
+}
+
+TEST_F(InschrijvingenTest, TwoRegisterNumbersOfThePupilInTheSchoolAreReportedAfterTheSave)
+{
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+           "IU_STAMBOEKNUMMER) VALUES (90, 14, 2, '2024-09-01', '2025-06-30', '2400014')"));
+    auto* tab = OpenTab(2, 14);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 14));
+    Typing::Type(Child<QLineEdit>(tab, "EIU_KASTNUMMER"), S("K7"));
+    ASSERT_TRUE(tab->PostRecord());
+    EXPECT_TRUE(FDialogs.Texts().contains(
+        S("Er komen 2 of meer stamboeknummers voor \r\nin de instelling voor de leerling (2500002 en 2400014)")))
+        << FDialogs.Texts().join(S(" | ")).toStdString();
+}
+
+TEST_F(InschrijvingenTest, TheDepartmentActionsNeedTheListsSchoolAndNoBoardingSchool)
+{
+    auto* tab = OpenTab(2, 13);
+    ASSERT_NE(tab, nullptr);
+    for (const char* action : {"ADiscComm", "ARPIns", "AOphalenSchoolloopbanen", "AOphalenStudiebewijzen"})
+        EXPECT_TRUE(tab->Action(S(action))->isEnabled()) << action;
+    Adminprefs::TypeSchool() = tsInternaat;
+    tab->CDSLeerlingInUit()->Refresh();
+    for (const char* action : {"ADiscComm", "ARPIns", "AOphalenSchoolloopbanen", "AOphalenStudiebewijzen"})
+        EXPECT_FALSE(tab->Action(S(action))->isEnabled()) << action;
+    Adminprefs::TypeSchool() = tsSecundaireSchool;
+    // Pupil 7's enrolment in the primary school is not of the list's school.
+    auto* ander = OpenTab(2, 7);
+    ASSERT_TRUE(ander->CDSLeerlingInUit()->Locate(S("IU_ID"), 7));
+    EXPECT_FALSE(ander->Action(S("ADiscComm"))->isEnabled());
+    ASSERT_TRUE(ander->CDSLeerlingInUit()->Locate(S("IU_ID"), 21));
+    EXPECT_TRUE(ander->Action(S("ADiscComm"))->isEnabled());
 }
 
 } // namespace
