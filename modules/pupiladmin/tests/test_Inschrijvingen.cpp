@@ -19,7 +19,6 @@
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
-#include <iostream>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -444,8 +443,6 @@ protected:
     // reason CAP and the capacity kind given; answers the dialog.
     void Uitschrijven(TInUitschrijvingForm* tab, const char* capaciteitsoort, bool ophalen)
     {
-        const QString klas = Cell(S("SELECT KL_CODE FROM KLAS WHERE KL_INSTELLING_FK = 2 AND KL_SCHOOLJAAR_FK = 1 "
-                                    "ORDER BY KL_CODE LIMIT 1"));
         tab->ShowDialog = [=, this](TQumoForm& form) {
             auto* dialog = dynamic_cast<TUitschrijvingsform*>(&form);
             EXPECT_NE(dialog, nullptr);
@@ -468,7 +465,6 @@ protected:
             dialog->BOKClick();
             return dialog->ModalResult();
         };
-        Q_UNUSED(klas);
     }
 };
 
