@@ -2643,7 +2643,7 @@ TJobResult TEmbeddedSession::ExecuteJobWithResult(int jobType, int jobID, const 
     if (!handler.Execute)
         RaiseServerError(QStringLiteral("Serverjob %d kan niet uitgevoerd worden"), {jobType});
     CheckRight(*this, JobRightsKey(handler, jobType), urEdit);
-    if (jobID > 0)
+    if (jobID > 0 && !handler.RunsWithoutJobID)
         ClaimJob(jobID);
     TTransaction transaction(Database());
     const TJobResult result = handler.Execute(*this, jobID, jobData);

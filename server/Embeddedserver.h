@@ -119,6 +119,9 @@ struct TServerJobHandler
     // clean data says which of its rows go (KeepsRowsOnClean) deletes them
     // in Clean itself. Without the right to run the job all rows go.
     bool KeepsRowsOnClean = false;
+    // A job run under its own number as id (no id taken, no rows kept) does
+    // not claim that id: every user with the right runs it.
+    bool RunsWithoutJobID = false;
 };
 
 // A read-only provider whose rows a handler computes instead of a query

@@ -1,5 +1,7 @@
 #include "attendance/Afwezigheidsjobs.h"
 
+#include "attendance/Afwezigheidskalender.h"
+
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -18,6 +20,8 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Afwezigheidsjobs;
+using Afwezigheidskalender::AsDate;
+using Afwezigheidskalender::KalenderJaar;
 
 constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
 constexpr int cKleuterNietLeerplichtig = 4;
@@ -28,21 +32,14 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QDate AsDate(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime)
-        return value.toDate();
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok && number != 0 ? Sysutils::DateTimeToQDate(number) : QDate();
-}
-
+// [class, date, half] for a class, or [-1, date, 0, pupil ids as text]
+// for the listed pupils (the import of a day's absences).
 struct TJobData
 {
     int KlasID = -1;
     QDate Datum;
+    QList<int> Leerlingen;
+    bool PerLeerling() const { return KlasID == -1; }
 };
 
 TJobData ReadJobData(const QVariant& jobData)
@@ -53,7 +50,24 @@ TJobData ReadJobData(const QVariant& jobData)
         RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
     result.KlasID = data.at(0).toInt();
     result.Datum = AsDate(data.at(1));
-    if (result.KlasID <= 0 || !result.Datum.isValid())
+    if (result.KlasID == -1) {
+        if (data.size() < 4)
+            RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
+        QSet<int> seen;
+        for (const QString& part : data.at(3).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int id = part.trimmed().toInt(&ok);
+            if (!ok || id <= 0)
+                RaiseServerError(S("Ongeldige leerlinglijst voor het verwerken van de afwezigheden."));
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                result.Leerlingen.append(id);
+            }
+        }
+    } else if (result.KlasID <= 0) {
+        RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
+    }
+    if (!result.Datum.isValid())
         RaiseServerError(S("Ongeldige gegevens voor het verwerken van de afwezigheden."));
     return result;
 }
@@ -118,9 +132,61 @@ TStoredAbsence StoredAbsence(TEmbeddedSession& session, int iuID, const QDate& d
     return weekly;
 }
 
-void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+// A pupil's career line on the job's date, as prepared.
+struct TRegel
 {
-    const TJobData data = ReadJobData(jobData);
+    QVariant LLID;
+    QVariant LBID;
+    int IUID = 0;
+    QVariant Klasnummer;
+    QVariant Naam;
+    QVariant Voornaam;
+    QVariant NaamSort;
+    QVariant VoornaamSort;
+    QDate Geboorte;
+    bool Kleuter = false;
+};
+
+const char* const cRegelVelden = "SELECT LL_ID, LB_ID, IU_ID, LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, "
+                                 "LL_VOORNAAMSORT, LL_GEBOORTEDATUM, P_CODE, KL_INSTELLING_FK FROM LOOPBAAN "
+                                 "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                                 "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                                 "LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK "
+                                 "LEFT JOIN PARMTAB ON P_ID = AG_HOOFDSTRUCTUUR_FKP ";
+
+TRegel Regel(const QSqlQuery& q)
+{
+    TRegel regel;
+    regel.LLID = q.value(0);
+    regel.LBID = q.value(1);
+    regel.IUID = q.value(2).toInt();
+    regel.Klasnummer = q.value(3);
+    regel.Naam = q.value(4);
+    regel.Voornaam = q.value(5);
+    regel.NaamSort = q.value(6);
+    regel.VoornaamSort = q.value(7);
+    regel.Geboorte = AsDate(q.value(8));
+    regel.Kleuter = q.value(9).toString().trimmed().startsWith(QLatin1Char('1'));
+    return regel;
+}
+
+// The pupils the job is about: every enrolment with a career line in the
+// class on the date (a nursery class when one of its lines is), or each
+// listed pupil once, in list order, with his career line on the date.
+QList<TRegel> Regels(TEmbeddedSession& session, const TJobData& data)
+{
+    QList<TRegel> regels;
+    if (data.PerLeerling()) {
+        for (int llID : data.Leerlingen) {
+            QSqlQuery q = session.Exec(S(cRegelVelden) +
+                                           S("WHERE IU_LEERLING_FK = :LL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+                                             "ORDER BY LB_ID"),
+                                       {{S("LL_ID"), llID}, {S("DATUM"), data.Datum}});
+            if (q.next())
+                regels.append(Regel(q));
+        }
+        return regels;
+    }
     QSqlQuery hs = session.Exec(S("SELECT P_CODE FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
                                   "JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK JOIN PARMTAB ON P_ID = AG_HOOFDSTRUCTUUR_FKP "
                                   "WHERE KG_KLAS_FK = :KL_ID"),
@@ -128,40 +194,44 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     bool kleuter = false;
     while (hs.next())
         kleuter = kleuter || hs.value(0).toString().trimmed().startsWith(QLatin1Char('1'));
-
-    QSqlQuery q = session.Exec(
-        S("SELECT LL_ID, LB_ID, IU_ID, LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, "
-          "LL_GEBOORTEDATUM FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
-          "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
-          "WHERE KG_KLAS_FK = :KL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
-          "ORDER BY IU_ID, LB_ID"),
-        {{S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
+    QSqlQuery q = session.Exec(S(cRegelVelden) + S("WHERE KG_KLAS_FK = :KL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+                                                   "ORDER BY IU_ID, LB_ID"),
+                               {{S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
     QSet<int> done;
     while (q.next()) {
-        const int iuID = q.value(2).toInt();
-        if (done.contains(iuID))
+        TRegel regel = Regel(q);
+        if (done.contains(regel.IUID))
             continue;
-        done.insert(iuID);
-        const QDate geboorte = AsDate(q.value(8));
+        done.insert(regel.IUID);
+        regel.Kleuter = kleuter;
+        regels.append(regel);
+    }
+    return regels;
+}
+
+void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TJobData data = ReadJobData(jobData);
+    for (const TRegel& regel : Regels(session, data)) {
         int leerplicht = 0;
-        if (kleuter && geboorte.isValid()) {
-            if (Dbchecks::IsDeeltijdsLeerplichtig(geboorte, data.Datum))
+        if (regel.Kleuter && regel.Geboorte.isValid()) {
+            if (Dbchecks::IsDeeltijdsLeerplichtig(regel.Geboorte, data.Datum))
                 leerplicht = cDeeltijdsLeerplichtig;
-            else if (!Dbchecks::IsLeerplichtig(geboorte, data.Datum))
+            else if (!Dbchecks::IsLeerplichtig(regel.Geboorte, data.Datum))
                 leerplicht = cKleuterNietLeerplichtig;
         }
-        const TStoredAbsence vm = StoredAbsence(session, iuID, data.Datum, 1);
-        const TStoredAbsence nm = StoredAbsence(session, iuID, data.Datum, 2);
+        const TStoredAbsence vm = StoredAbsence(session, regel.IUID, data.Datum, 1);
+        const TStoredAbsence nm = StoredAbsence(session, regel.IUID, data.Datum, 2);
         session.InsertJobRow(JobVerwerkenIngaveAfwezigheden, jobID, 0,
-                             {{S("J_INTEGER1"), q.value(0)},
-                              {S("J_INTEGER2"), q.value(1)},
-                              {S("J_INTEGER3"), iuID},
-                              {S("J_INTEGER12"), q.value(3)},
-                              {S("J_TEXT1"), q.value(4)},
-                              {S("J_TEXT2"), q.value(5)},
-                              {S("J_TEXT3"), q.value(6)},
-                              {S("J_TEXT4"), q.value(7)},
-                              {S("J_DATE1"), geboorte.isValid() ? QVariant(geboorte) : QVariant()},
+                             {{S("J_INTEGER1"), regel.LLID},
+                              {S("J_INTEGER2"), regel.LBID},
+                              {S("J_INTEGER3"), regel.IUID},
+                              {S("J_INTEGER12"), regel.Klasnummer},
+                              {S("J_TEXT1"), regel.Naam},
+                              {S("J_TEXT2"), regel.Voornaam},
+                              {S("J_TEXT3"), regel.NaamSort},
+                              {S("J_TEXT4"), regel.VoornaamSort},
+                              {S("J_DATE1"), regel.Geboorte.isValid() ? QVariant(regel.Geboorte) : QVariant()},
                               {S("J_INTEGER13"), leerplicht},
                               {S("J_INTEGER6"), vm.ID},
                               {S("J_INTEGER7"), vm.CodeID},
@@ -185,13 +255,13 @@ int CodeID(const QVariant& value)
 
 // Puts the code (0: none) and remark on the half of the enrolment: the
 // dated rows covering it are cut around it, then the half gets its row.
-void OverwriteHalf(TEmbeddedSession& session, int iuID, int klasID, const QDate& date, int hour, int codeID,
+void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& date, int hour, int codeID,
                    const QVariant& remark)
 {
     if (codeID > 0) {
-        QSqlQuery c = session.Exec(S("SELECT 1 FROM ABSENTIECODE JOIN KLAS ON KL_INSTELLING_FK = AC_INSTELLING_FK "
-                                     "WHERE AC_ID = :AC_ID AND KL_ID = :KL_ID AND AC_LEERLING = '+'"),
-                                   {{S("AC_ID"), codeID}, {S("KL_ID"), klasID}});
+        QSqlQuery c = session.Exec(S("SELECT 1 FROM ABSENTIECODE "
+                                     "WHERE AC_ID = :AC_ID AND AC_INSTELLING_FK = :IS_ID AND AC_LEERLING = '+'"),
+                                   {{S("AC_ID"), codeID}, {S("IS_ID"), isID}});
         if (!c.next())
             RaiseServerError(S("De afwezigheidscode %1 is geen leerlingcode van de instelling.").arg(codeID));
     }
@@ -284,13 +354,21 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         }
     }
     for (const THalfChange& change : changes) {
-        QSqlQuery own = session.Exec(S("SELECT 1 FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
-                                       "WHERE LB_INUIT_FK = :IU_ID AND KG_KLAS_FK = :KL_ID AND LB_VAN <= :DATUM "
-                                       "AND LB_TOT >= :DATUM"),
-                                     {{S("IU_ID"), change.IUID}, {S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
-        if (!own.next())
+        // Only an enrolment the job is about, with a career line on the
+        // date; its codes are those of that line's institution.
+        QSqlQuery own = session.Exec(
+            S("SELECT KL_INSTELLING_FK, IU_LEERLING_FK FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+              "JOIN KLAS ON KL_ID = KG_KLAS_FK JOIN INUIT ON IU_ID = LB_INUIT_FK "
+              "WHERE LB_INUIT_FK = :IU_ID AND (:KL_ID = -1 OR KG_KLAS_FK = :KL_ID) AND LB_VAN <= :DATUM "
+              "AND LB_TOT >= :DATUM ORDER BY LB_ID"),
+            {{S("IU_ID"), change.IUID}, {S("KL_ID"), data.KlasID}, {S("DATUM"), data.Datum}});
+        const bool found = own.next();
+        if (!found || (data.PerLeerling() && !data.Leerlingen.contains(own.value(1).toInt()))) {
+            if (data.PerLeerling())
+                RaiseServerError(S("De inschrijving %1 hoort niet bij de leerlingen van deze verwerking.").arg(change.IUID));
             RaiseServerError(S("De inschrijving %1 hoort op deze datum niet bij de klas.").arg(change.IUID));
-        OverwriteHalf(session, change.IUID, data.KlasID, data.Datum, change.Hour, change.Code, change.Remark);
+        }
+        OverwriteHalf(session, change.IUID, own.value(0).toInt(), data.Datum, change.Hour, change.Code, change.Remark);
     }
     return {};
 }
@@ -348,64 +426,6 @@ TDataPacket Leerplichtig(TEmbeddedSession& session, const TParamValues& params)
     return packet;
 }
 
-// The day codes of a calendar for twelve months from the start, 31 per
-// month, one per line.
-QString KalenderJaar(TEmbeddedSession& session, int kalender, const QDate& start)
-{
-    TDataSet codes;
-    codes.FieldDefs().Add(S("AC_ID"), TFieldType::ftInteger);
-    codes.FieldDefs().Add(S("AC_CODE"), TFieldType::ftString, 5);
-    codes.FieldDefs().Add(S("AC_ZEROZU"), TFieldType::ftString, 1);
-    codes.FieldDefs().Add(S("AC_DISCIMUS"), TFieldType::ftString, 2);
-    codes.FieldDefs().Add(S("AC_VOORRANG"), TFieldType::ftInteger);
-    codes.CreateDataSet();
-    QSqlQuery c = session.Exec(S("SELECT AC_ID, AC_CODE, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG FROM ABSENTIECODE "
-                                 "JOIN SCHOOLKALENDER ON AK_INSTELLING_FK = AC_INSTELLING_FK WHERE AK_ID = :AK_ID"),
-                               {{S("AK_ID"), kalender}});
-    while (c.next()) {
-        codes.Append();
-        for (int i = 0; i < 5; ++i)
-            codes.Fields(i)->SetValue(c.value(i).isNull() ? QVariant()
-                                      : i == 0 || i == 4 ? QVariant(c.value(i).toInt())
-                                                         : QVariant(c.value(i).toString()));
-        codes.Post();
-    }
-    TDataSet rows;
-    const char* const names[] = {"KD_ID", "KD_VAN", "KD_VANUUR", "KD_TOT", "KD_TOTUUR", "KD_VANWEEKDAG",
-                                 "KD_TOTWEEKDAG", "KD_CODE_FKP"};
-    for (const char* name : names)
-        rows.FieldDefs().Add(S(name), QByteArray(name).endsWith("VAN") || QByteArray(name).endsWith("TOT")
-                                          ? TFieldType::ftDate
-                                          : TFieldType::ftInteger);
-    rows.CreateDataSet();
-    QSqlQuery r = session.Exec(S("SELECT KD_ID, KD_VAN, KD_VANUUR, KD_TOT, KD_TOTUUR, KD_VANWEEKDAG, KD_TOTWEEKDAG, "
-                                 "KD_CODE_FKP FROM KALENDERDETAIL WHERE KD_KALENDER_FK = :AK_ID ORDER BY KD_VAN, KD_ID"),
-                               {{S("AK_ID"), kalender}});
-    while (r.next()) {
-        rows.Append();
-        for (int i = 0; i < 8; ++i)
-            rows.Fields(i)->SetValue(i == 1 || i == 3 ? QVariant(AsDate(r.value(i))) : QVariant(r.value(i).toInt()));
-        rows.Post();
-    }
-    TDataSource source(&rows);
-    TRangeManager manager;
-    manager.SetDataSource(&source);
-    manager.SetID(S("KD_ID"));
-    manager.SetStartDate(S("KD_VAN"));
-    manager.SetEndDate(S("KD_TOT"));
-    manager.SetStartWeekDay(S("KD_VANWEEKDAG"));
-    manager.SetEndWeekDay(S("KD_TOTWEEKDAG"));
-    manager.SetStartHour(S("KD_VANUUR"));
-    manager.SetEndHour(S("KD_TOTUUR"));
-    manager.SetCode(S("KD_CODE_FKP"));
-    manager.SetWeekendCode(S("WE"));
-    manager.InitLookupList(&codes, true);
-    QStringList year;
-    manager.MapYear(start, year);
-    manager.SetDataSource(nullptr);
-    return year.join(QLatin1Char('\n'));
-}
-
 // The career lines of an enrolment in the school year of the work date,
 // each with its class's calendar as day codes of that school year.
 TDataPacket LeerlingAfwLoopbaan(TEmbeddedSession& session, const TParamValues& params)
@@ -432,7 +452,7 @@ TDataPacket LeerlingAfwLoopbaan(TEmbeddedSession& session, const TParamValues& p
         if (!kalender.isNull()) {
             const int id = kalender.toInt();
             if (!kalenders.contains(id))
-                kalenders.insert(id, KalenderJaar(session, id, start));
+                kalenders.insert(id, KalenderJaar(session, id, start).join(QLatin1Char('\n')));
             dagen = kalenders.value(id);
         }
         packet.Rows.append({AsDate(q.value(0)), AsDate(q.value(1)), kalender, dagen});

@@ -3,11 +3,15 @@
 //
 // 17  "Verwerken ingave afwezigheden". Data: [class id, date, half] (the
 //     date a date or a date-time number; half 0 for the whole day, 1 the
-//     morning, 2 the afternoon). Prepare writes one row per enrolment with a
-//     career line in the class on the date (J_INTEGER1 pupil, J_INTEGER2
+//     morning, 2 the afternoon), or [-1, date, 0, pupil ids as a comma
+//     list] for the listed pupils (the import of a day's absences).
+//     Prepare writes one row per enrolment with a career line in the class
+//     on the date, or per listed pupil with a career line on the date (each
+//     pupil once, in list order) (J_INTEGER1 pupil, J_INTEGER2
 //     career line, J_INTEGER3 enrolment, J_INTEGER12 class number, J_TEXT1..4
 //     names and their sort keys, J_DATE1 birth date), J_INTEGER13 the
-//     compulsory-schooling value (nursery classes only: 65536 for a pupil in
+//     compulsory-schooling value (nursery classes, for a list the pupil's
+//     nursery career line, only: 65536 for a pupil in
 //     the added year of part-time compulsory schooling, 4 for a toddler not
 //     of compulsory school age; else 0), and per half the absence stored on
 //     it (morning: J_INTEGER6 absence, J_INTEGER7 code, J_EXTRALONGTEXT1
@@ -20,7 +24,9 @@
 //     covering the half are cut around it (deleted, shortened or split)
 //     and, unless the code was cleared, a row of that half with the new code
 //     and the remark as comment is added; weekly rows stay. All of it in one
-//     transaction. A code must be one of the institution's pupil codes.
+//     transaction. Only the enrolments the job is about are written (for a
+//     list: the listed pupils' with a career line on the date); a code must
+//     be one of the pupil codes of the institution of that career line.
 //     Running the job needs the edit right of the entry screen
 //     (TKlasAfwezigheidsIngaveForm).
 //

@@ -2,6 +2,8 @@
 
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
+#include "attendance/Afwezigheidsverzameljobs.h"
+#include "attendance/Registratiefichejobs.h"
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -12,6 +14,8 @@ namespace Schooljobs {
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
+    Registratiefichejobs::RegisterRegistratieficheJobs(server);
+    Afwezigheidsverzameljobs::RegisterAfwezigheidsverzamelJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
