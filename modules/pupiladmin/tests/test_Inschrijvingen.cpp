@@ -658,9 +658,24 @@ TEST_F(InschrijvingenTest, ThePrintsRenderWithTheirParameters)
     EXPECT_EQ(FDialogs.Last().Text, S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
     EXPECT_FALSE(QFile::exists(out.filePath(S("geen.pdf"))));
 
-    // The registration form takes a job for the enrolment and the reference
-    // date: the work date within the enrolment.
+    // The registration form takes a job (80) for the enrolment and the
+    // reference date: the work date within the enrolment.
     EXPECT_EQ(tab->Referentiedatum(), QDate(2026, 12, 17));
+    const QString fiche = out.filePath(S("fiche.pdf"));
+    tab->ReportExport(S("Registratiefiche voltijds"), S("PDF"), fiche, false);
+    EXPECT_TRUE(QFile::exists(fiche));
+    ASSERT_GT(tab->JobIDRegistratiefiche(), 0);
+    EXPECT_TRUE(params.contains(S("JobID=%1").arg(tab->JobIDRegistratiefiche()))) << params.join(S(",")).toStdString();
+    EXPECT_FALSE(params.join(S(",")).contains(S("werkdatum=")));
+    EXPECT_FALSE(params.join(S(",")).contains(S("IC_ID=")));
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER2, J_DATE6 FROM JOBDATA WHERE J_JOBTYPE = 80 AND J_TYPERECORD = 1 AND J_JOBID = %1")
+                       .arg(tab->JobIDRegistratiefiche())),
+              QStringList{S("13|2026-12-17")});
+    // A second print cleans the first job.
+    const int eerste = tab->JobIDRegistratiefiche();
+    tab->ReportExport(S("Registratiefiche deeltijds"), S("PDF"), out.filePath(S("deel.pdf")), false);
+    EXPECT_NE(tab->JobIDRegistratiefiche(), eerste);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 80 AND J_JOBID = %1").arg(eerste)).toInt(), 0);
     Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-10' WHERE IU_ID = 13"));
     tab->CDSLeerlingInUit()->Refresh();
     EXPECT_EQ(tab->Referentiedatum(), QDate(2027, 1, 10));
