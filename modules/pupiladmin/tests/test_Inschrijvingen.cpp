@@ -10,6 +10,7 @@
 #include "Regpupiladmin.h"
 
 #include "Moduletest.h"
+#include "school/Schooljobs.h"
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -41,6 +42,8 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        // The school's jobs, the registration form (80) among them.
+        Schooljobs::RegisterSchoolJobs(FServer.Server());
         Regpupiladmin::Register(FormManager());
     }
 
