@@ -1038,8 +1038,9 @@ void TInUitschrijvingForm::DoUitschrijven()
     }
     const int isID = FCDSLeerlingInUit->FieldByName(S("IS_ID"))->IsNull() ? -1 : FCDSLeerlingInUit->FieldByName(S("IS_ID"))->AsInteger();
     const int iuID = FCDSLeerlingInUit->FieldByName(S("IU_ID"))->AsInteger();
-    // The prints may move the lists the tab follows: what the steps after
-    // them need is kept here.
+    // Saving the withdrawal makes the pupil list read its rows again; a
+    // pupil who left it moves the list, and the tab with it. What the steps
+    // after the save need is kept here.
     const int leerling = FCDSLeerlingInUit->FieldByName(S("IU_LEERLING_FK"))->AsInteger();
     const bool virtueel = (FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger() & 1) != 0;
     const QString hoofdstructuurIU = FCDSLeerlingInUit->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString();
