@@ -1044,8 +1044,8 @@ void TInUitschrijvingForm::DoUitschrijven()
     const int leerling = FCDSLeerlingInUit->FieldByName(S("IU_LEERLING_FK"))->AsInteger();
     const bool virtueel = (FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger() & 1) != 0;
     const QString hoofdstructuurIU = FCDSLeerlingInUit->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString();
-    dialog->Init(FCDSLeerlingInUit->GetConnection(), FCDSLeerlingInUit->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(),
-                 hoofdstructuur, naam, isID, FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger());
+    const QDate datumIn = FCDSLeerlingInUit->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate();
+    dialog->Init(FCDSLeerlingInUit->GetConnection(), datumIn, hoofdstructuur, naam, isID, FCDSLeerlingInUit->FieldByName(S("IS_FLAGS"))->AsInteger());
     if (Toon(*dialog) != mrOk)
         return;
     const TUitschrijvingWaarden w = dialog->Waarden();
@@ -1087,6 +1087,9 @@ void TInUitschrijvingForm::DoUitschrijven()
         FCDSLeerlingInUit->FieldByName(S("IU_REDENSCHOOLVERLATEN"))->SetAsString(w.RedenUit);
     FBezig = false;
     FCDSLeerlingInUit->Post();
+    // The prints are of the withdrawn enrolment, wherever the tab moved.
+    FAfdrukInschrijving = TAfdrukInschrijving{iuID, isID, datumIn, w.Datum};
+    const auto terug = qScopeGuard([this] { FAfdrukInschrijving.reset(); });
     // Each print on its own: one failing does not keep the others back.
     if (attestUit)
         RunUserAction([&] {
@@ -1279,15 +1282,23 @@ void TInUitschrijvingForm::AOudsteExecute()
 
 // --- printing ---------------------------------------------------------------------------
 
+TInUitschrijvingForm::TAfdrukInschrijving TInUitschrijvingForm::AfdrukInschrijving() const
+{
+    if (FAfdrukInschrijving)
+        return *FAfdrukInschrijving;
+    const TDataSet& ds = *FCDSLeerlingInUit;
+    return {ds.FieldByName(S("IU_ID"))->AsInteger(), ds.FieldByName(S("IS_ID"))->AsInteger(),
+            ds.FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(), ds.FieldByName(S("IU_DATUMUITSCHRIJVING"))->AsDate()};
+}
+
 QDate TInUitschrijvingForm::Referentiedatum() const
 {
-    const QDate in = FCDSLeerlingInUit->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate();
-    const QDate uit = FCDSLeerlingInUit->FieldByName(S("IU_DATUMUITSCHRIJVING"))->AsDate();
+    const TAfdrukInschrijving iu = AfdrukInschrijving();
     const QDate werk = Adminprefs::WerkDatum().date();
-    if (werk < in)
-        return in;
-    if (uit.isValid() && werk > uit)
-        return uit;
+    if (werk < iu.Van)
+        return iu.Van;
+    if (iu.Tot.isValid() && werk > iu.Tot)
+        return iu.Tot;
     return werk;
 }
 
@@ -1303,11 +1314,10 @@ bool TInUitschrijvingForm::DoBeforePrint(const QString& reportName)
             CleanJob(JobRegistratiefiche, FJobID, QVariant());
         FJobID = GetJobID();
         FReferentiedatum = Referentiedatum();
-        PrepareJob(JobRegistratiefiche, FJobID,
-                   CreateJobData({FCDSLeerlingInUit->FieldByName(S("IU_ID"))->AsInteger(), FReferentiedatum, 0}));
+        PrepareJob(JobRegistratiefiche, FJobID, CreateJobData({AfdrukInschrijving().IUID, FReferentiedatum, 0}));
     } else if (reportName == S(cCAttestUit) || reportName == S(cAttestUit)) {
         const TStudiebewijsOndertekenaar signer =
-            GetStudiebewijsOndertekenaar(DMQumo(), FCDSLeerlingInUit->FieldByName(S("IS_ID"))->AsInteger(), true);
+            GetStudiebewijsOndertekenaar(DMQumo(), AfdrukInschrijving().ISID, true);
         FOndertekenaar = signer.FICID;
         if (FOndertekenaar == -1)
             Qumoutils::RaiseClientError(S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));

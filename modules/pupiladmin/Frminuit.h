@@ -141,6 +141,17 @@ private:
     void AfdrukkenMetFout(const QString& report);
     void RegistreerWeigering(const TUitschrijvingWaarden& waarden, int isID, int leerling, bool virtueel, const QString& hoofdstructuur);
     int Toon(TQumoForm& dialog);
+    // The enrolment a print is of: the current row, or the one just
+    // withdrawn while its prints run.
+    struct TAfdrukInschrijving
+    {
+        int IUID = -1;
+        int ISID = -1;
+        QDate Van;
+        QDate Tot;
+    };
+    TAfdrukInschrijving AfdrukInschrijving() const;
+    std::optional<TAfdrukInschrijving> FAfdrukInschrijving;
     QString RecordDescriptionText(TDataSet& dataSet) const;
 
     TQumoClientDataSet* FCDSLeerlingInUit = nullptr;

@@ -509,6 +509,12 @@ TEST_F(UitschrijvenTest, AWithdrawalPostsGoesOnPastFailingPrintsAndStoresTheRefu
         EXPECT_TRUE(teksten.first().startsWith(S("Het ophalen/toevoegen van volgende inschrijvingen/loopbanen in een andere "
                                                  "school is mislukt.\n\rError 'EServerError', met boodschap: '")))
             << teksten.first().toStdString();
+        // The registration form is of the withdrawn enrolment on its
+        // withdrawal date, though the list (no longer holding the pupil on
+        // the work date) moved the tab.
+        EXPECT_EQ(Rows(S("SELECT J_INTEGER2, J_DATE6 FROM JOBDATA WHERE J_JOBTYPE = 80 AND J_TYPERECORD = 1 AND J_JOBID = %1")
+                           .arg(tab->JobIDRegistratiefiche())),
+                  QStringList{S("13|2025-10-15")});
         // The attest was made before its print.
         EXPECT_GT(tab->GTID(), 0);
         EXPECT_EQ(Rows(S("SELECT AT_CODE FROM GETUIGSCHRIFT JOIN ATTEST ON AT_ID = GT_ATTEST_FK WHERE GT_ID = %1")
