@@ -771,4 +771,22 @@ TEST_F(InschrijvingenTest, TheDepartmentActionsNeedTheListsSchoolAndNoBoardingSc
     EXPECT_TRUE(ander->Action(S("ADiscComm"))->isEnabled());
 }
 
+TEST_F(InschrijvingenTest, TheRecordIsDescribedWithThePupilAndTheSearchVariantHasItsOwnCaption)
+{
+    auto* tab = OpenTab(2, 13);
+    ASSERT_NE(tab, nullptr);
+    const QString school = Cell(S("SELECT SC_INSTELLINGSNUMMER || ' ' || SC_NAAM FROM SCHOOL WHERE SC_ID = 2"));
+    EXPECT_EQ(tab->RecordDescription(*tab->CDSLeerlingInUit()),
+              S("Ella Vermeulen : 01/09/2025 - 30/06/2999 : ") + school);
+    EXPECT_EQ(tab->Caption(), S("LL Steekkaart Inschrijvingen"));
+    EXPECT_EQ(tab->TabCaption(), S("Inschrijvingen"));
+
+    auto* zoeken = dynamic_cast<TSearchInUitschrijvingForm*>(
+        FormManager().CreateForm(nullptr, S("TSearchInUitschrijvingForm"), nullptr, FServer.Connection()));
+    ASSERT_NE(zoeken, nullptr);
+    EXPECT_EQ(zoeken->Caption(), S("Zoeken Leerling Inschrijvingen"));
+    ASSERT_EQ(zoeken->FormLinks().size(), 1);
+    EXPECT_EQ(zoeken->FormLinks().first().FormClassName, S("TSearchInUitVrijVeldForm"));
+}
+
 } // namespace
