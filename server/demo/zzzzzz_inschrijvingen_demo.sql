@@ -1,9 +1,9 @@
 -- The enrolments tab and the withdrawal of a pupil: the code tables they
 -- choose from (languages, reports, refusals of a registration with their
 -- capacity and queue kinds), the situation "00" and the language "1" that
--- new enrolments and an undone withdrawal take, and the secondary school
--- linked to the Diddit platform. The pupils, their open, withdrawn and
--- later enrolments and the brothers and sisters are the demo school's own.
+-- new enrolments and an undone withdrawal take. The pupils, their open,
+-- withdrawn and later enrolments and the brothers and sisters are the demo
+-- school's own.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'SNUI', '00', 'Niet van toepassing' FROM PARMTAB
@@ -94,8 +94,6 @@ SELECT MAX(P_ID) + 1, 'WASO', 'GEEN', 'Geen wachtrij' FROM PARMTAB
  WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'WASO' AND P_CODE = 'GEEN');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
  WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
-
-UPDATE INSTELLING SET IS_HEEFTDIDDIT = '+' WHERE IS_ID = 2;
 
 -- The enrolments carry what the department receives of them: Dutch as the
 -- language, and for a withdrawal its reason and the situation after it.

@@ -6,9 +6,6 @@
 -- it is asked first.
 ALTER TABLE INUIT ADD COLUMN IU_DISCIMUSSTAMBOEK VARCHAR(36);
 
--- IS_HEEFTDIDDIT: the institution is linked to the Diddit platform.
-ALTER TABLE INSTELLING ADD COLUMN IS_HEEFTDIDDIT CHAR(1) NOT NULL DEFAULT '-';
-
 -- A registration the school refused, reported to the department: the
 -- moment, the location and administrative group the pupil asked for, and
 -- why (reason code list "WEIG"; "DU" a disciplinary exclusion from

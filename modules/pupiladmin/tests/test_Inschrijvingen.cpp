@@ -545,6 +545,8 @@ TEST_F(InschrijvingenTest, TheEldestChildOfTheFamilyIsMarked)
 
 TEST_F(InschrijvingenTest, TheDidditActionQueuesTheEnrolment)
 {
+    // The secondary school is linked to the platform.
+    Exec(S("UPDATE INSTELLING SET IS_DIDDITKEY = 'sleutel-2' WHERE IS_ID = 2"));
     auto* tab = OpenTab(2, 16);
     ASSERT_NE(tab, nullptr);
     Trigger(tab, "ADiddit");
