@@ -3,7 +3,9 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
+#include "Dlgleerlinglb.h"
 #include "Frmdiscimusverwijderwizard.h"
+#include "Frminuit.h"
 #include "Frmlldiscimustuchtmelding.h"
 #include "Frmstamboekcontrole.h"
 #include "Frmstamboektoekennen.h"
@@ -233,6 +235,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingUitDiscimusWizardForm>());
     add(FormClass<TInuitUitDiscimusWizardForm>());
     add(FormClass<TLLDiscimusTuchtmeldingForm>());
+    // The enrolments tab and the careers a later enrolment date removes.
+    add(FormClass<TInUitschrijvingForm>());
+    add(FormClass<TSearchInUitschrijvingForm>());
+    add(FormClass<TLeerlingLBForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());

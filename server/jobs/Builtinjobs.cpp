@@ -7,6 +7,7 @@
 #include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Inschrijvingjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -117,6 +118,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
+    // The enrolments tab and the withdrawal of a pupil.
+    Inschrijvingjobs::RegisterInschrijvingJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);

@@ -189,7 +189,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm",
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
                                   "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
-                                  "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
+                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
                                   "TCheckStatusPersonaliaForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm", "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm", "TWijzigKlassikaalForm",
@@ -197,9 +197,10 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TImportLeerlingenUitgebreidForm",
                                   "TJarigeLeerlingenForm",
                                   "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
-                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm",
+                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm", "TSearchInUitschrijvingForm",
                                   "TSearchLeerlingFicheForm", "TLeerlingUitDiscimusWizardForm",
-                                  "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TUpdateBroerZusForm",
+                                  "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TLeerlingLBForm",
+                                  "TUpdateBroerZusForm",
                                   "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase

@@ -2,9 +2,9 @@
 
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
-#include "department/Middelenzendingjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
 #include "attendance/Registratiefichejobs.h"
+#include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
