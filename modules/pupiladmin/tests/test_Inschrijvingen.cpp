@@ -615,7 +615,7 @@ TEST_F(UitschrijvenTest, TheRegisterReminderLooksAtTheSchoolYearThatFollowsByIts
     // and the institution keeps its registration register in it.
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT) "
            "VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-09-01', '2028-06-30')"));
-    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (1, 2, 9, 0)"));
+    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (91, 2, 9, 0)"));
     auto* tab = OpenTab(2, 14);
     ASSERT_NE(tab, nullptr);
     tab->ShowDialog = [this](TQumoForm& form) {
