@@ -4,6 +4,7 @@
 // the rights and ask before deleting.
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Filterbar.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
@@ -119,8 +120,8 @@ TEST(ScreenContract, ViewsDataSourcesAndDatasetsMayGoInAnyOrder)
     }
 }
 
-// A data screen that owns its dataset, source and bound controls, closed
-// and deleted while its controls still show the rows.
+// A data screen that owns its dataset, source, bound controls and filter
+// bar, closed and deleted while its controls still show the rows.
 class TOwnedDataForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TOwnedDataForm)
@@ -134,6 +135,11 @@ public:
         grid->SetDataSource(DSJobs);
         auto* edit = new TQumoDBEdit(this);
         edit->Bind(DSJobs, QStringLiteral("J_TEXT1"));
+        // A filter bar follows the dataset itself, not a data source, and
+        // still goes after the screen's datasets.
+        CDSJobs->AddNamedFilter(QStringLiteral("Met tekst"), QStringLiteral("J_TEXT1 <> ''"));
+        auto* filters = new TQumoFilterBar(this);
+        filters->SetDataSet(CDSJobs);
         RecordActions();
     }
     TQumoClientDataSet* CDSJobs = nullptr;

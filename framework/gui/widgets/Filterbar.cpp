@@ -10,11 +10,10 @@ TQumoFilterBar::TQumoFilterBar(QWidget* parent) : QToolBar(parent)
     setObjectName(QStringLiteral("FilterBar"));
 }
 
-TQumoFilterBar::~TQumoFilterBar()
-{
-    if (FDataSet)
-        FDataSet->OnNamedFiltersChanged = nullptr;
-}
+// The screen's datasets go before its child widgets, so the bar must not
+// touch its dataset here; the dataset's callback checks that the bar is
+// still there instead.
+TQumoFilterBar::~TQumoFilterBar() = default;
 
 void TQumoFilterBar::SetDataSet(TQumoClientDataSet* dataSet)
 {
@@ -40,7 +39,10 @@ void TQumoFilterBar::SetDataSet(TQumoClientDataSet* dataSet)
         });
         FActions.append(action);
     }
-    FDataSet->OnNamedFiltersChanged = [this](TQumoClientDataSet&) { UpdateChecks(); };
+    FDataSet->OnNamedFiltersChanged = [bar = QPointer<TQumoFilterBar>(this)](TQumoClientDataSet&) {
+        if (bar)
+            bar->UpdateChecks();
+    };
     UpdateChecks();
 }
 
