@@ -27,9 +27,7 @@
 #include <QDate>
 #include <QSqlQuery>
 
-namespace {
-
-QDate DateOf(const QVariant& value)
+QDate Builtinjobs::DateOf(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date();
@@ -37,6 +35,10 @@ QDate DateOf(const QVariant& value)
         return QDate::fromString(value.toString().left(10), Qt::ISODate);
     return value.toDate();
 }
+
+namespace {
+
+using Builtinjobs::DateOf;
 
 void BuildKlasSelectielijst(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {

@@ -12,6 +12,8 @@
 
 #include "qumoserver_export.h"
 
+class QDate;
+class QVariant;
 class TEmbeddedServer;
 
 namespace Builtinjobs {
@@ -19,5 +21,9 @@ namespace Builtinjobs {
 inline constexpr int JobKlasSelectielijst = 14;
 
 QUMOSERVER_EXPORT void RegisterBuiltinJobs(TEmbeddedServer& server);
+
+// The date of a job-data value or a column: a date, the date of a date-time,
+// or ISO text (its first ten characters); invalid for anything else.
+QUMOSERVER_EXPORT QDate DateOf(const QVariant& value);
 
 } // namespace Builtinjobs

@@ -1,5 +1,6 @@
 #include "Klasplaatsingjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -20,14 +21,7 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-QDate DateOf(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return value.toDate();
-}
+using Builtinjobs::DateOf;
 
 QString Datum(const QDate& date)
 {

@@ -1,5 +1,6 @@
 #include "jobs/Structuurbeheerjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -22,14 +23,7 @@ QString S(const char* text)
     Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {jobType});
 }
 
-QDate DateOf(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
+using Builtinjobs::DateOf;
 
 // The ids of an id-list text; raises for anything else.
 QList<int> IdsOf(const QString& text, int jobType)

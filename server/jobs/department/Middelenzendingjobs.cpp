@@ -1,5 +1,6 @@
 #include "department/Middelenzendingjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "Middelen.h"
 #include "Zerozuzending.h"
@@ -26,17 +27,7 @@ QString S(const char* text)
                                 {JobZendingJaarlijkseMiddelen});
 }
 
-QDate DateOf(const QVariant& value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
-    case QMetaType::QDate:
-        return value.toDate();
-    default:
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    }
-}
+using Builtinjobs::DateOf;
 
 int NumberOf(const QVariant& value)
 {

@@ -1,5 +1,6 @@
 #include "pupils/Klassikaaljobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -21,14 +22,7 @@ QString S(const char* text)
 constexpr auto cRightsKey = "TWijzigKlassikaalForm";
 constexpr int cAlleBits = 0x7FFFFFFF;
 
-QDate DateOf(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return value.toDate();
-}
+using Builtinjobs::DateOf;
 
 [[noreturn]] void Weiger(const QString& text)
 {
