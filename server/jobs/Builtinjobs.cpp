@@ -36,6 +36,20 @@ QDate Builtinjobs::DateOf(const QVariant& value)
     return value.toDate();
 }
 
+void Builtinjobs::RaiseBadJobData(int jobType)
+{
+    Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {jobType});
+}
+
+int Builtinjobs::JobInt(const QVariantList& data, int index, int jobType)
+{
+    bool ok = false;
+    const int value = index < data.size() ? data.at(index).toInt(&ok) : 0;
+    if (!ok)
+        RaiseBadJobData(jobType);
+    return value;
+}
+
 namespace {
 
 using Builtinjobs::DateOf;

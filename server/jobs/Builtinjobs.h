@@ -12,8 +12,9 @@
 
 #include "qumoserver_export.h"
 
+#include <QVariant>
+
 class QDate;
-class QVariant;
 class TEmbeddedServer;
 
 namespace Builtinjobs {
@@ -25,5 +26,10 @@ QUMOSERVER_EXPORT void RegisterBuiltinJobs(TEmbeddedServer& server);
 // The date of a job-data value or a column: a date, the date of a date-time,
 // or ISO text (its first ten characters); invalid for anything else.
 QUMOSERVER_EXPORT QDate DateOf(const QVariant& value);
+// Refuses a job's data: "Serverjob %d: ongeldige jobgegevens".
+[[noreturn]] QUMOSERVER_EXPORT void RaiseBadJobData(int jobType);
+// The whole number at `index` of a job's data; refuses the data when it is
+// missing or no number.
+QUMOSERVER_EXPORT int JobInt(const QVariantList& data, int index, int jobType);
 
 } // namespace Builtinjobs

@@ -1,5 +1,6 @@
 #include "jobs/Dienstonderbrekingjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -22,19 +23,8 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void OngeldigeData(int jobType)
-{
-    Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {jobType});
-}
-
-int Int(const QVariantList& data, int index, int jobType)
-{
-    bool ok = false;
-    const int value = index < data.size() ? data.at(index).toInt(&ok) : 0;
-    if (!ok)
-        OngeldigeData(jobType);
-    return value;
-}
+using Builtinjobs::JobInt;
+using Builtinjobs::RaiseBadJobData;
 
 QDate Date(const QVariantList& data, int index, int jobType)
 {
@@ -43,7 +33,7 @@ QDate Date(const QVariantList& data, int index, int jobType)
     if (!date.isValid())
         date = QDate::fromString(value.toString().left(10), Qt::ISODate);
     if (!date.isValid())
-        OngeldigeData(jobType);
+        RaiseBadJobData(jobType);
     return date;
 }
 
@@ -67,15 +57,15 @@ TVerlengData ReadVerlengData(const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
     if (data.size() != 4 && data.size() != 6)
-        OngeldigeData(JobDOVerlengen);
+        RaiseBadJobData(JobDOVerlengen);
     TVerlengData result;
-    result.DOID = Int(data, 0, JobDOVerlengen);
+    result.DOID = JobInt(data, 0, JobDOVerlengen);
     result.Nieuw = Date(data, 1, JobDOVerlengen);
     result.Oud = Date(data, 2, JobDOVerlengen);
-    result.ISID = Int(data, 3, JobDOVerlengen);
+    result.ISID = JobInt(data, 3, JobDOVerlengen);
     result.AlleInstellingen = data.size() == 6;
     if (result.AlleInstellingen)
-        result.PSID = Int(data, 4, JobDOVerlengen);
+        result.PSID = JobInt(data, 4, JobDOVerlengen);
     if (result.Nieuw <= result.Oud)
         Qumoutils::RaiseServerError(S("De nieuwe einddatum moet na de vorige einddatum liggen."));
     return result;
@@ -226,11 +216,11 @@ TJobResult ExecuteRL(TEmbeddedSession& session, int jobType, const QVariant& job
     session.RequireRight(S(cRLRights), urInsert);
     const QVariantList data = jobData.toList();
     if (data.size() != (jobType == JobAanmakenRL1 ? 15 : 17))
-        OngeldigeData(jobType);
-    const int rlID = Int(data, 2, jobType);
-    const int psID = Int(data, 6, jobType);
+        RaiseBadJobData(jobType);
+    const int rlID = JobInt(data, 2, jobType);
+    const int psID = JobInt(data, 6, jobType);
     if (rlID <= 0 || psID <= 0)
-        OngeldigeData(jobType);
+        RaiseBadJobData(jobType);
     const auto optional = [&data](int index) { return data.at(index).isNull() ? QVariant() : data.at(index); };
     const QVariant geldig = data.at(11).isNull() ? QVariant() : QVariant(Iso(Date(data, 11, jobType)));
     session.Exec(S("INSERT INTO RLPERPERSONEEL (RL_ID, RL_PERSONEEL_FK, RL_INSTELLING_FK, RL_TYPE, RL_GEBEURTENISCODE, "
@@ -241,9 +231,9 @@ TJobResult ExecuteRL(TEmbeddedSession& session, int jobType, const QVariant& job
                    ":QUMO_USER, :QUMO_NOW)"),
                  {{S("RL_ID"), rlID},
                   {S("PS_ID"), psID},
-                  {S("IS_ID"), Int(data, 0, jobType)},
-                  {S("TYPE"), Int(data, 3, jobType)},
-                  {S("CODE"), Int(data, 4, jobType)},
+                  {S("IS_ID"), JobInt(data, 0, jobType)},
+                  {S("TYPE"), JobInt(data, 3, jobType)},
+                  {S("CODE"), JobInt(data, 4, jobType)},
                   {S("HS"), optional(5)},
                   {S("CP"), optional(7)},
                   {S("VI"), optional(8)},

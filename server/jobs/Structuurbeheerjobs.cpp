@@ -18,10 +18,7 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void BadData(int jobType)
-{
-    Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {jobType});
-}
+using Builtinjobs::RaiseBadJobData;
 
 using Builtinjobs::DateOf;
 
@@ -33,7 +30,7 @@ QList<int> IdsOf(const QString& text, int jobType)
         bool ok = false;
         const int id = part.trimmed().toInt(&ok);
         if (!ok)
-            BadData(jobType);
+            RaiseBadJobData(jobType);
         ids << id;
     }
     return ids;
@@ -43,16 +40,16 @@ TJobResult OnderhoudTellingen(TEmbeddedSession& session, int, const QVariant& jo
 {
     const QVariantList data = jobData.toList();
     if (data.size() != 4)
-        BadData(JobOnderhoudTellingen);
+        RaiseBadJobData(JobOnderhoudTellingen);
     bool ok = false;
     const int instelling = data.at(0).toInt(&ok);
     const QDate datum = DateOf(data.at(1));
     if (!ok || !datum.isValid())
-        BadData(JobOnderhoudTellingen);
+        RaiseBadJobData(JobOnderhoudTellingen);
     const QList<int> types = IdsOf(data.at(2).toString(), JobOnderhoudTellingen);
     const QString flag = data.at(3).toString();
     if (flag != S("+") && flag != S("-"))
-        BadData(JobOnderhoudTellingen);
+        RaiseBadJobData(JobOnderhoudTellingen);
     if (types.isEmpty())
         return {};
     const bool alleenFoutief = flag == S("+");
@@ -78,12 +75,12 @@ TJobResult AgendaNazicht(TEmbeddedSession&, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
     if (data.size() != 6 || data.at(0).toInt() != AgendaNazichtNamen)
-        BadData(JobAgendaNazicht);
+        RaiseBadJobData(JobAgendaNazicht);
     bool ok = false;
     const int mask = data.at(5).toInt(&ok);
     // Only the five kinds that have a name composition can be marked.
     if (!ok || mask <= 0 || (mask & ~62) != 0)
-        BadData(JobAgendaNazicht);
+        RaiseBadJobData(JobAgendaNazicht);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "jobs/Uurverdelingjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -29,19 +30,8 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void OngeldigeData(int jobType)
-{
-    Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {jobType});
-}
-
-int Int(const QVariantList& data, int index, int jobType)
-{
-    bool ok = false;
-    const int value = index < data.size() ? data.at(index).toInt(&ok) : 0;
-    if (!ok)
-        OngeldigeData(jobType);
-    return value;
-}
+using Builtinjobs::JobInt;
+using Builtinjobs::RaiseBadJobData;
 
 struct TFiche
 {
@@ -83,8 +73,8 @@ TJobResult ExecuteImport(TEmbeddedSession& session, int, const QVariant& jobData
     session.RequireRight(S(cRights), urInsert);
     const QVariantList data = jobData.toList();
     if (data.size() != 2)
-        OngeldigeData(JobImportUurverdeling);
-    const int ufID = Int(data, 0, JobImportUurverdeling);
+        RaiseBadJobData(JobImportUurverdeling);
+    const int ufID = JobInt(data, 0, JobImportUurverdeling);
     const TFiche fiche = Fiche(session, ufID);
     const QDate begin(fiche.SJ, 9, 1);
     const QDate einde(fiche.SJ + 1, 6, 30);
@@ -451,17 +441,17 @@ TJobResult ExecuteBereken(TEmbeddedSession& session, int jobID, const QVariant& 
     session.RequireRight(S(cRights), urRead);
     const QVariantList data = jobData.toList();
     if (data.size() != 3)
-        OngeldigeData(JobBerekenOmkadering);
-    const int ufID = Int(data, 0, JobBerekenOmkadering);
-    const int soort = Int(data, 1, JobBerekenOmkadering);
-    Int(data, 2, JobBerekenOmkadering);
+        RaiseBadJobData(JobBerekenOmkadering);
+    const int ufID = JobInt(data, 0, JobBerekenOmkadering);
+    const int soort = JobInt(data, 1, JobBerekenOmkadering);
+    JobInt(data, 2, JobBerekenOmkadering);
     Fiche(session, ufID);
     if (soort == 3)
         Controle(session, jobID, ufID);
     else if (soort >= 0 && soort <= 2)
         Afdruk(session, jobID, ufID, soort);
     else
-        OngeldigeData(JobBerekenOmkadering);
+        RaiseBadJobData(JobBerekenOmkadering);
     return TJobResult{};
 }
 

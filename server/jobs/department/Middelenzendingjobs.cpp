@@ -21,11 +21,7 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-[[noreturn]] void BadData()
-{
-    Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"),
-                                {JobZendingJaarlijkseMiddelen});
-}
+using Builtinjobs::RaiseBadJobData;
 
 using Builtinjobs::DateOf;
 
@@ -47,7 +43,7 @@ TJobResult MaakZending(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
     if (data.size() != 11)
-        BadData();
+        RaiseBadJobData(JobZendingJaarlijkseMiddelen);
     bool ok = false;
     const int instelling = data.at(0).toInt(&ok);
     const QDate datum = DateOf(data.at(1));
@@ -55,7 +51,7 @@ TJobResult MaakZending(TEmbeddedSession& session, int, const QVariant& jobData)
     const int instellingsNummer = NumberOf(data.at(3));
     const int hs = data.at(6).toInt();
     if (!ok || !datum.isValid() || docID <= 0 || hs < 0 || hs > int(hsOnbekend))
-        BadData();
+        RaiseBadJobData(JobZendingJaarlijkseMiddelen);
     const bool ingerichteUren = datum.month() == 2;
     const int schooljaar = datum.month() >= 9 ? datum.year() : datum.year() - 1;
 
