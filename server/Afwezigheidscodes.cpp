@@ -59,14 +59,9 @@ void InstallTriggers(sqlite3* handle)
                        "BEGIN SELECT qumo_afwezigheidscode_weiger('%2'); END;\n")
             .arg(QString::fromUtf8(DeleteRefused), QString::fromUtf8(ChangeRefused),
                  QString::fromLatin1(ProtectedChange).replace(QLatin1String("IS DISTINCT FROM"), QLatin1String("IS NOT")));
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        Qumoutils::RaiseServerError(QStringLiteral("De controle van de officiële afwezigheidscodes kan niet "
-                                                   "ingesteld worden: %s"),
-                                    {text});
-    }
+    Editguard::ExecTriggerScript(handle, sql,
+                                 QStringLiteral("De controle van de officiële afwezigheidscodes kan niet "
+                                                "ingesteld worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)

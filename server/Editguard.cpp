@@ -425,15 +425,20 @@ void InstallFunction(sqlite3* handle)
                                nullptr);
 }
 
-void InstallTriggers(sqlite3* handle)
+void ExecTriggerScript(sqlite3* handle, const QString& sql, const QString& failure)
 {
     char* error = nullptr;
-    if (sqlite3_exec(handle, SqliteTriggers().toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : "?");
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "");
         sqlite3_free(error);
-        Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
-                                    {message});
+        Qumoutils::RaiseServerError(failure, {message});
     }
+}
+
+void InstallTriggers(sqlite3* handle)
+{
+    ExecTriggerScript(handle, SqliteTriggers(),
+                      QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"));
 }
 
 QString TakeRefusal()

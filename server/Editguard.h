@@ -47,6 +47,11 @@ void InstallFunction(sqlite3* handle);
 // the tables they watch; raises EServerError when that fails.
 void InstallTriggers(sqlite3* handle);
 
+// Runs the statements that make a rule's temporary triggers on this
+// connection; raises EServerError with `failure` ("...: %s" for SQLite's
+// own words) when they fail. The server's other rules install through it.
+void ExecTriggerScript(sqlite3* handle, const QString& sql, const QString& failure);
+
 // The user whose writes the rule checks while the scope lives, on this
 // thread. Scopes nest; the innermost counts.
 class QUMOSERVER_EXPORT TEditScope

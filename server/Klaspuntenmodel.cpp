@@ -47,14 +47,9 @@ void InstallInUseTriggers(sqlite3* handle)
                        "BEGIN SELECT qumo_puntenmodel_weiger('%2'); END;\n")
             .arg(QString::fromUtf8(DeleteRefused), QString::fromUtf8(ChangeRefused), QString::fromLatin1(InUse),
                  QString::fromLatin1(ModelsChanged).replace(QLatin1String("IS DISTINCT FROM"), QLatin1String("IS NOT")));
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        Qumoutils::RaiseServerError(QStringLiteral("De controle van de gebruikte puntenmodellen kan niet "
-                                                   "ingesteld worden: %s"),
-                                    {text});
-    }
+    Editguard::ExecTriggerScript(handle, sql,
+                                 QStringLiteral("De controle van de gebruikte puntenmodellen kan niet "
+                                                "ingesteld worden: %s"));
 }
 
 } // namespace
@@ -90,14 +85,9 @@ void InstallTriggers(sqlite3* handle)
         "  DELETE FROM LEERLINGPUNT WHERE LP_KLAS_FK IN (SELECT KL_ID FROM KLAS JOIN PUNTENMODEL ON MU_ID = "
         "KL_PUNTENMODEL_FK WHERE MU_PERIODEMODEL_FK = OLD.MP_ID);\n"
         "END;\n";
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        Qumoutils::RaiseServerError(QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "
-                                                   "aangemaakt worden: %s"),
-                                    {text});
-    }
+    Editguard::ExecTriggerScript(handle, QString::fromUtf8(sql),
+                                 QStringLiteral("De triggers van de puntenmodellen van klassen kunnen niet "
+                                                "aangemaakt worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)

@@ -51,14 +51,9 @@ void InstallTriggers(sqlite3* handle)
                                        "WHEN %1\n"
                                        "BEGIN SELECT qumo_uurverdelingfiche_weiger(); END;\n")
                             .arg(QString::fromLatin1(AndereActieveFiche));
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        Qumoutils::RaiseServerError(QStringLiteral("De controle op de actieve uurverdelingsfiches kan niet "
-                                                   "ingesteld worden: %s"),
-                                    {text});
-    }
+    Editguard::ExecTriggerScript(handle, sql,
+                                 QStringLiteral("De controle op de actieve uurverdelingsfiches kan niet "
+                                                "ingesteld worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)
