@@ -1,5 +1,6 @@
 #include "jobs/Dimonajobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+using Builtinjobs::DateOf;
 using Qumoutils::RaiseServerError;
 
 namespace {
@@ -40,15 +42,6 @@ void RequireRight(TEmbeddedSession& session, int right)
     if ((session.UserRights(S(cLeerlingScherm)) & right) == 0
         && (session.UserRights(S(cCursistScherm)) & right) == 0)
         RaiseServerError(QStringLiteral("Onvoldoende rechten voor de Dimona-aangiftes"));
-}
-
-QDate DateOf(const QVariant& value)
-{
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return value.toDate();
 }
 
 struct TContext

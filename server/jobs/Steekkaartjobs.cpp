@@ -1,5 +1,6 @@
 #include "Steekkaartjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 
@@ -20,8 +21,7 @@ QVariantList JobData(const QVariant& jobData, int minimum)
 
 QDate DateOf(const QVariant& value)
 {
-    const QDate date = value.typeId() == QMetaType::QString ? QDate::fromString(value.toString(), Qt::ISODate)
-                                                            : value.toDate();
+    const QDate date = Builtinjobs::DateOf(value);
     if (!date.isValid())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige datum"), {JobAfdrukSteekkaart});
     return date;

@@ -1,5 +1,6 @@
 #include "grades/Puntenjobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "Rapporten.h"
 #include "comn/Qumoutils.h"
@@ -49,15 +50,12 @@ QString RightsKeyOf(int soort)
     }
 }
 
+// An empty job date means today.
 QDate DateOf(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QDate::currentDate();
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return value.toDate();
+    return Builtinjobs::DateOf(value);
 }
 
 struct TJobSelectie

@@ -1,5 +1,6 @@
 #include "persona/Personajobs.h"
 
+#include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "persona/PersonaBase.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+using Builtinjobs::DateOf;
 using Qumoutils::RaiseServerError;
 
 namespace {
@@ -28,15 +30,6 @@ constexpr int cMKaartBit = 24;
 QString S(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-QDate DateOf(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.metaType().id() == QMetaType::QString)
-        return QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return value.toDate();
 }
 
 struct TPersoneel
