@@ -1449,6 +1449,7 @@ void TPersoneelOpdrachtenForm::UpdateActions()
         FABereken->setEnabled(BerekenEnabled());
     if (FAFromLesVerdeling)
         FAFromLesVerdeling->setEnabled(FOpdrachten->Active() && FOpdrachten->State() == dsBrowse && !ReadOnly());
+    UpdateRLAction();
 }
 
 TLesVerdelingNaarOpdrachtForm* TPersoneelOpdrachtenForm::Rooster() const

@@ -177,6 +177,7 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class TWorkingCopy;
@@ -255,6 +256,7 @@ private:
     void DODetailRules(TField& field);
     void DODetailValidate(TField& field);
     void OfferRL();
+    void LimitToPreferred(const QString& editor, bool on);
     void UpdateRLAction();
 
     TQumoClientDataSet* FSource = nullptr;
@@ -295,6 +297,7 @@ private:
     TQumoClientDataSet* FDOPerOpdracht = nullptr;
     TDataSource* FDSDOPerOpdracht = nullptr;
     TQumoClientDataSet* FSelectOpdrachtDO = nullptr;
+    TQumoClientDataSet* FCombinatieTabelA = nullptr;
     QAction* FARL = nullptr;
     bool FInEindDatum = false;
     bool FTabVervanging = false;

@@ -27,6 +27,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,6 +175,8 @@ void TPersoneelOpdrachtenForm::CreateRuleDatasets()
         ds.FieldByName(S("OP_DESCRIPTION"))->SetAsString(Dmperschecks::GetOpdrDescription(ds, true, true).left(250));
     };
     FOpdrachtBijDO = CreateClientDataSet(S("DSPOpdrachtBijDO"), S("CDSopdrachtBijDO"));
+    FCombinatieTabelA = CreateClientDataSet(S("DSPCombinatieTabelA"), S("CDSCombinatieTabelA"));
+    FPSChecks->SetCombinatieTabelA(FCombinatieTabelA);
     FSelectOpdrachtDO = CreateClientDataSet(S("DSPSelectOpdrachtDO"), S("CDSSelectOpdrachtDO"));
     FSelectOpdrachtDO->AddCalcField(S("DO_DESCRIPTION"), TFieldType::ftString, 120);
     FSelectOpdrachtDO->OnCalcFields = [](TDataSet& ds) {
@@ -367,7 +370,7 @@ void TPersoneelOpdrachtenForm::NewAssignmentDefaults(TDataSet& ds)
         const char* Field;
         const char* Type;
         const char* Code;
-    } defaults[] = {{"OP_HOOFDSTRUCTUUR_FKP", "HOOF", "317"}, {"OP_OPLEIDINGSVORM_FKP", "KGOV", "0"},
+    } defaults[] = {{"OP_OPLEIDINGSVORM_FKP", "KGOV", "0"},
                     {"OP_MELDINGRW_FKP", "R1RW", "NVT"},     {"OP_TADD_FKP", "TADD", "00"},
                     {"OP_TIVOLI_FKP", "TIVL", "00"},         {"OP_HERWAARDERING_FKP", "PHRW", "00"}};
     for (const auto& d : defaults) {
@@ -577,6 +580,8 @@ void TPersoneelOpdrachtenForm::BeforeSave()
             nummer = 0;
     }
     FPSChecks->SetInstellingsNummer(nummer);
+    if (!FCombinatieTabelA->Active())
+        FCombinatieTabelA->Open();
     FPSChecks->CheckOpdrachtRecord(ds);
     TField* vervDO = ds.FieldByName(S("OP_VERVANGTDO_FK"));
     if (!vervDO->IsNull() && FVervangtDO->Active() && FVervangtDO->Locate(S("DO_ID"), vervDO->Value())
@@ -1197,10 +1202,82 @@ void TPersoneelOpdrachtenForm::InvoegenPCode()
 
 void TPersoneelOpdrachtenForm::RefreshFlagCaptions()
 {
-    FFlagCaptions->Close();
-    FFlagCaptions->Open();
+    FFlagCaptions->RefreshCache();
     if (QWidget* extra = findChild<QWidget*>(S("TSExtra")))
         Pstabs::ApplyFlagCaptions(extra, *FFlagCaptions);
+}
+
+// --- preferred structures
+
+void TPersoneelOpdrachtenForm::LimitToPreferred(const QString& editor, bool on)
+{
+    TIDList& preferred = IDLHoofdstructuren();
+    if (preferred.IsEmpty())
+        return;
+    const auto lift = [](TDataSet* list) {
+        list->SetFiltered(false);
+        list->SetFilter(QString());
+    };
+    TDataSet& ds = *FOpdrachten;
+    if (editor == QLatin1String("LUHoofdstructuur")) {
+        if (!on) {
+            if (FHoof->Filter().startsWith(QLatin1String("(P_ID IN ")))
+                lift(FHoof);
+            return;
+        }
+        FHoof->SetFilter(S("(P_ID IN (%1))").arg(preferred.GetAsString()));
+        FHoof->SetFiltered(true);
+        return;
+    }
+    if (!on || !FAmbtHS->Active() || !FVakAmbtHS->Active()) {
+        lift(editor == QLatin1String("LEAmbt") ? static_cast<TDataSet*>(FAmbt) : FVak);
+        return;
+    }
+    TField* hoof = ds.FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"));
+    TField* ambt = ds.FieldByName(S("OP_AMBT_FK"));
+    if (!Editing() || hoof->IsNull())
+        return;
+    QStringList ids;
+    if (editor == QLatin1String("LEAmbt")) {
+        for (FAmbtHS->First(); !FAmbtHS->Eof(); FAmbtHS->Next())
+            if (FAmbtHS->FieldByName(S("AC_HOOFDSTRUCTUUR_FKP"))->AsLargeInt() == hoof->AsLargeInt()
+                && preferred.IndexOf(int(hoof->AsLargeInt())) >= 0)
+                ids << FAmbtHS->FieldByName(S("AC_AMBT_FK"))->AsString();
+        if (!ids.isEmpty()) {
+            FAmbt->SetFilter(S("AM_ID IN (%1)").arg(ids.join(S(", "))));
+            FAmbt->SetFiltered(true);
+        }
+        return;
+    }
+    if (ambt->IsNull())
+        return;
+    for (FVakAmbtHS->First(); !FVakAmbtHS->Eof(); FVakAmbtHS->Next()) {
+        TField* hs = FVakAmbtHS->FindField(S("OA_HOOFDSTRUCTUUR_FKP"));
+        TField* am = FVakAmbtHS->FindField(S("OA_AMBT_FK"));
+        if (hs && am && hs->AsLargeInt() == hoof->AsLargeInt() && am->AsLargeInt() == ambt->AsLargeInt()
+            && preferred.IndexOf(int(hoof->AsLargeInt())) >= 0)
+            ids << FVakAmbtHS->FieldByName(S("OA_OFFICIEELVAK_FK"))->AsString();
+    }
+    if (!ids.isEmpty()) {
+        FVak->SetFilter(S("OV_ID IN (%1)").arg(ids.join(S(", "))));
+        FVak->SetFiltered(true);
+    }
+}
+
+bool TPersoneelOpdrachtenForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (QObject* o = watched; o; o = o->parent()) {
+            const QString name = o->objectName();
+            if (name == QLatin1String("LUHoofdstructuur") || name == QLatin1String("LEAmbt")
+                || name == QLatin1String("LEVak")) {
+                const bool on = event->type() == QEvent::FocusIn;
+                RunUserAction([this, name, on] { LimitToPreferred(name, on); });
+                break;
+            }
+        }
+    }
+    return TQumoDBForm::eventFilter(watched, event);
 }
 
 // --- pages
@@ -1321,6 +1398,15 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
             }));
     if (auto* toolbar = findChild<QToolBar*>(S("TBOpdrachten")))
         toolbar->addAction(FARL);
+
+    // The preferred main structures limit the structure, office and subject
+    // lists while their editor has the focus.
+    for (const char* name : {"LUHoofdstructuur", "LEAmbt", "LEVak"})
+        if (QWidget* editor = findChild<QWidget*>(S(name))) {
+            editor->installEventFilter(this);
+            for (QWidget* child : editor->findChildren<QWidget*>())
+                child->installEventFilter(this);
+        }
 
     // The editors whose values go to the department.
     QList<QWidget*> zerozu;

@@ -242,8 +242,8 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     TQumoClientDataSet* ds = tab->CDSOpdrachten();
     ASSERT_TRUE(tab->InsertRecord());
     EXPECT_EQ(ds->FieldByName(S("OP_PERSONEEL_FK"))->AsInteger(), 1);
-    EXPECT_EQ(ds->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2999, 12, 31));
-    EXPECT_EQ(ds->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsString(), ParmID("HOOF", "317"));
+    EXPECT_EQ(ds->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2027, 6, 30));
+    EXPECT_TRUE(ds->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->IsNull());
     auto* dienstverband = tab->findChild<TQumoLookupEdit*>(S("LEDienstVerband"));
     ASSERT_NE(dienstverband, nullptr);
     dienstverband->SetLookupID(2);

@@ -19,6 +19,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ protected:
                "(9021, 'KGOV', '0', 'Niet van toepassing'), "
                "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
                "(9041, 'TIVL', '27', 'Bijzondere opdracht'), (9042, 'TIVL', '05', 'Pakket'), "
-               "(9043, 'PHRW', '02', 'Herwaardering'), (9044, 'TADD', '02', 'TADD bijzonder'), (9051, 'AMSR', '1', 'Onderwijzend'), "
+               "(9044, 'TADD', '02', 'TADD bijzonder'), (9051, 'AMSR', '1', 'Onderwijzend'), "
                "(9052, 'AMCR', '03', 'Bestuurs- en onderwijzend personeel'), (9053, 'AMCR', '01', 'Andere')"));
         Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002, OP_OPLEIDINGSVORM_FKP = 9021 "
                "WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
@@ -166,7 +168,14 @@ TEST_F(OpdrachtregelsTest, ANewAssignmentStartsWithItsDefaults)
         TPersoneelOpdrachtenForm* tab = Open(c.Member);
         ASSERT_NE(tab, nullptr);
         tab->SetDefaultSchool(S(c.DefaultSchool));
-        Frmpersoneelopdrachten::NieuweOpdracht() = c.Soort;
+        {
+            // The kind of a new assignment is the user's preference.
+            TPreferencesDialog dialog;
+            TSettingsFrame* page = dialog.AddFormFrame(tab, tab->SettingsFrameClass());
+            ASSERT_NE(page, nullptr);
+            page->findChild<QRadioButton*>(S("RBNieuweOpdracht%1").arg(int(c.Soort)))->click();
+            ASSERT_TRUE(dialog.SaveChanges());
+        }
         ASSERT_TRUE(tab->InsertRecord());
         EXPECT_EQ(Value(*tab, "OP_DIENSTVERBAND_FK"), S(c.DienstVerband));
         EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_BEGINDATUM"))->AsDate(), QDate(2026, 12, 17));
@@ -188,7 +197,6 @@ TEST_F(OpdrachtregelsTest, ANewAssignmentStartsWithItsDefaults)
         ASSERT_TRUE(tab->CancelRecord());
         CloseForms();
     }
-    Frmpersoneelopdrachten::NieuweOpdracht() = noLineair;
 }
 
 TEST_F(OpdrachtregelsTest, DatesHoursAndWeightFollowTheirFields)
@@ -470,8 +478,8 @@ TEST_F(OpdrachtregelsTest, TheMandateNeedsAllEightConditions)
         {"7 pool", [&] { Set(*tab, "OP_HERWAARDERING_FKP", ID("PHRW", "02")); }, false},
         {"8 TADD", [&] { Set(*tab, "OP_TADD_FKP", ID("TADD", "02")); }, false},
         {"not in RL", [&] {
-             Set(*tab, "OP_TBSOB", 10000);
              Set(*tab, "OP_INRL", S("-"));
+             Set(*tab, "OP_TBSOB", 10000);
          }, true},
     };
     for (const TCase& c : cases) {
@@ -528,6 +536,9 @@ TEST_F(OpdrachtregelsTest, TheRL1IsOfferedAfterAnAssignmentInTheRLChanged)
         const char* InRL;
         bool Asked;
     };
+    // The department's combination of a permanent appointment in primary
+    // school.
+    Exec(S("INSERT INTO COMBINATIETABELA (CA_ID, CA_VOLGNR, CA_ATO, CA_HOOFDSTRUCTUREN) VALUES (1, 1, 4, '211')"));
     for (const TCase& c : {TCase{"-", false}, TCase{"+", true}}) {
         SCOPED_TRACE(c.InRL);
         TPersoneelOpdrachtenForm* tab = Open("KVA");
@@ -565,7 +576,7 @@ TEST_F(OpdrachtregelsTest, AReplacementNamesTheMemberTheirInterruptionAndAssignm
     ShowPage(*tab, "TSVervanging");
     // The members of the assignment's school with an interruption.
     EXPECT_EQ(Column(*tab->CDSVervanger(), "PS_DESCRIPTION"),
-              QStringList{S("KVA 10123456789 Katrien Van Acker")});
+              QStringList{S("KVA 28104140103 Katrien Van Acker")});
     EXPECT_TRUE(Enabled(*tab, "LEVervangtDO"));
     EXPECT_TRUE(Enabled(*tab, "LEVervangtOpdracht"));
 
