@@ -738,3 +738,19 @@ TEST_F(OpdrachtregelsTest, TheServerBindsOnlyTheMembersOwnInterruptions)
     EXPECT_ANY_THROW(bind.Post());
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHTBIJDO WHERE OD_OPDRACHT_FK = 105")), QStringList{S("0")});
 }
+
+TEST_F(OpdrachtregelsTest, AReplacementEndingAfterTheInterruptionIsSavedWithANote)
+{
+    TPersoneelOpdrachtenForm* tab = Open("SMA");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 105));
+    ASSERT_TRUE(tab->EditRecord());
+    Set(*tab, "OP_INRL", S("-"));
+    Type(*tab, "EDEindDatum", "30/11/2026");
+    FDialogs.Clear();
+    ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(FDialogs.Texts(),
+              QStringList{S("Opgelet! Einddatum van de opdracht valt later dan einddatum dienstonderbreking van de "
+                            "titularis")});
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 105")), QStringList{S("2026-11-30")});
+}
