@@ -656,6 +656,7 @@ void TPersoneelOpdrachtenForm::InitDataModule()
 {
     FAmbt->Open();
     FVak->Open();
+    FSelectBarema->Open();
     SyncSourceParams();
     if (!FSource->Active() && !FSource->ParamByName(S("PS_ID"))->IsNull())
         FSource->Open();
@@ -833,7 +834,18 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
                                        {"OP_MANDAAT_FKP", "Mandaat"},
                                        {"OP_VEVO_FKP", "Vereist of voldoende diploma"},
                                        {"OP_OPMERKING", "Opmerking"},
-                                       {"OP_GOEDKEURINGIM", "Goedkeuring inrichtende macht"}});
+                                       {"OP_GOEDKEURINGIM", "Goedkeuring inrichtende macht"},
+                                       {"OP_GELIJKSTELVAK_FK", "Vakcode gelijkstelling"},
+                                       {"OP_RICHTGRAAD_FKP", "Richtgraad"},
+                                       {"OP_LEERJAAR_FKP", "Leerjaar"},
+                                       {"OP_GELIJKSTELONDV_FKP", "Gelijkgestelde onderwijsvorm"},
+                                       {"OP_BESCHIKBAREVACANTEUREN", "Beschikbare vacante uren"},
+                                       {"OP_TBSOBAFSTAND", "Afstand TBSOB uren"},
+                                       {"OP_VERVANGTPERSONEEL_FK", "Vervangt personeelslid"},
+                                       {"OP_VERVANGTDO_FK", "Vervangt dienstonderbreking"},
+                                       {"OP_VERVANGTOPDRACHT_FK", "Vervangt opdracht"},
+                                       {"OP_BAREMA_FK", "Barema"},
+                                       {"OP_DKOOVERDRACHT", "DKO uren overdracht"}});
         for (const char* name : {"OP_BEGINDATUM", "OP_EINDDATUM", "OP_GOEDKEURINGIM"})
             FOpdrachten->FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         const QStringList shown = {

@@ -248,6 +248,7 @@ private:
     void HSHints(bool reset);
     void AllHints();
     void VervangerChanged();
+    void ShowLookupIDs(std::initializer_list<const char*> names);
     void FilterVervangerOpSchool();
     void VervangtOpdrachtChosen();
     void ValidateVervangingFields();

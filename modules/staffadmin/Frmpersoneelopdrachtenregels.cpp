@@ -957,6 +957,7 @@ void TPersoneelOpdrachtenForm::EnableVervanger(bool on)
         list->SetFilter(QString());
         list->Open();
     }
+    ShowLookupIDs({"LEVervangtDO", "LEVervangtOpdracht"});
 }
 
 // The members of the assignment's school.
@@ -977,6 +978,17 @@ void TPersoneelOpdrachtenForm::FilterVervangerOpSchool()
     }
     FVervanger->SetFilter(S("(SC_ID=%1)").arg(school->AsLargeInt()));
     FVervanger->SetFiltered(true);
+    ShowLookupIDs({"LEVervangtPersoneel"});
+}
+
+// A look-up edit shows nothing for an id its list did not hold when the
+// record was shown: once the list is open it shows the record's id again.
+void TPersoneelOpdrachtenForm::ShowLookupIDs(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (auto* edit = findChild<TQumoLookupEdit*>(S(name)))
+            if (edit->Link().OnDataChange && edit->Link().Field())
+                edit->Link().OnDataChange();
 }
 
 void TPersoneelOpdrachtenForm::VervangerChanged()
@@ -1102,6 +1114,7 @@ void TPersoneelOpdrachtenForm::OnderbrekingenTab(bool shown)
     FDOPerOpdracht->Close();
     FDOPerOpdracht->ParamByName(S("OP_ID"))->SetValue(FOpdrachten->FieldByName(S("OP_ID"))->Value());
     FDOPerOpdracht->Open();
+    ShowLookupIDs({"LEOpdrachtDO"});
 }
 
 void TPersoneelOpdrachtenForm::FilterSelectOpdrachtDO()
