@@ -754,3 +754,31 @@ TEST_F(OpdrachtregelsTest, AReplacementEndingAfterTheInterruptionIsSavedWithANot
                             "titularis")});
     EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 105")), QStringList{S("2026-11-30")});
 }
+
+TEST_F(OpdrachtregelsTest, ATemporaryAssignmentAfterThe67thBirthdayIsSavedWithAWarning)
+{
+    Exec(S("INSERT INTO COMBINATIETABELA (CA_ID, CA_VOLGNR, CA_ATO, CA_HOOFDSTRUCTUREN) VALUES (1, 1, 2, '311')"));
+    Exec(S("UPDATE PERSONEEL SET PS_GEBOORTEDATUM = '1959-10-01' WHERE PS_ID = 1"));
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 103));
+    struct TCase
+    {
+        const char* Begin;
+        bool Warned;
+    };
+    for (const TCase& c : {TCase{"30/09/2026", false}, TCase{"01/10/2026", true}}) {
+        SCOPED_TRACE(c.Begin);
+        ASSERT_TRUE(tab->EditRecord());
+        // Temporary in a vacant post.
+        Set(*tab, "OP_ADMTOESTAND_FKP", ID("ADTS", "2"));
+        Type(*tab, "EDBeginDatum", c.Begin);
+        FDialogs.Clear();
+        ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
+        EXPECT_EQ(FDialogs.Texts(),
+                  c.Warned ? QStringList{S("Deze persoon heeft de leeftijd van 67 jaar behaald. De opdrachten bevatten "
+                                           "echter geen herwaarderingscode 04 'Werken na pensioen'.")}
+                           : QStringList());
+    }
+    EXPECT_EQ(Rows(S("SELECT OP_BEGINDATUM FROM OPDRACHT WHERE OP_ID = 103")), QStringList{S("2026-10-01")});
+}
