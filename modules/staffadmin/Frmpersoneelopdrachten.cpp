@@ -523,6 +523,10 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     rows.Param("OP_GELIJKSTELONDV_FKP", "LUGelijkstelOndv", "ONDV");
     rows.Param("OP_OPLEIDINGSVORM_FKP", "LUOpleidingsvorm", "KGOV");
     rows.Edit("OP_BESCHIKBAREVACANTEUREN", "EDVacanteUren");
+    // What the Zerozu page holds, shown here as well.
+    for (const auto& info : {std::pair{"OP_TADD", "EDTADDInfo"}, std::pair{"OP_TAOASSTR", "EDTAOInfo"},
+                             std::pair{"OP_TBSOB", "EDTBSOBInfo"}})
+        rows.Edit(info.first, info.second)->Link().SetReadOnly(true);
     FPages->addTab(opdracht, S("&Opdracht"));
 
     auto* vwo = new QWidget(FPages);
@@ -835,6 +839,7 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
                                        {"OP_VEVO_FKP", "Vereist of voldoende diploma"},
                                        {"OP_OPMERKING", "Opmerking"},
                                        {"OP_GOEDKEURINGIM", "Goedkeuring inrichtende macht"},
+                                       {"OP_TAOASSTR", "TAO"},
                                        {"OP_GELIJKSTELVAK_FK", "Vakcode gelijkstelling"},
                                        {"OP_RICHTGRAAD_FKP", "Richtgraad"},
                                        {"OP_LEERJAAR_FKP", "Leerjaar"},
@@ -912,6 +917,8 @@ void TPersoneelOpdrachtenForm::CurrentRecordChanged()
     }
     if (FOpdrachten->Active() && !FOpdrachten->IsEmpty()) {
         FHoof->SetFiltered(false);
+        // The replaced-assignment list is narrowed only while one is chosen.
+        FVervangtOpdracht->SetFiltered(false);
         AllHints();
         EnableVervanger(FTabVervanging && !FOpdrachten->FieldByName(S("OP_VERVANGTPERSONEEL_FK"))->IsNull());
         if (FTabVervanging)

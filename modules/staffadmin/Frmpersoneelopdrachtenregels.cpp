@@ -1428,7 +1428,8 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
           "LUGelijkstelOndv", "LUGraad", "LURichtGraad", "LUOnderwijsvorm", "LUAdmToestand", "LUHoofdstructuur",
           "LULeerjaar", "LUOpleidingsvorm", "LUMeldingRW", "LUTadd", "EDTBSOB", "EDTBSOBAfstand", "LUPool", "LUTivoli",
           "LUMandaat", "CBVolledigJaar", "CBTAO", "CBGeenKandidaatVEVO", "CBGeenKandidaatTaal",
-          "CBGeenKandidaatHoofdambt", "LEVervangtDO", "LEVervangtPersoneel", "MEOpmerking"})
+          "CBGeenKandidaatHoofdambt", "LEVervangtDO", "LEVervangtPersoneel", "MEOpmerking", "EDTADDInfo", "EDTAOInfo",
+          "EDTBSOBInfo"})
         if (QWidget* widget = findChild<QWidget*>(S(name)))
             zerozu << widget;
     for (QWidget* widget : zerozu)
