@@ -544,7 +544,12 @@ TEST_F(OpdrachtregelsTest, TheRL1IsOfferedAfterAnAssignmentInTheRLChanged)
         TPersoneelOpdrachtenForm* tab = Open("KVA");
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 1));
+        auto* rl = Child<QAction>(tab, "ARL");
+        ASSERT_NE(rl, nullptr);
+        EXPECT_EQ(rl->toolTip(), S("Nieuwe RL aanmaken"));
+        EXPECT_TRUE(rl->isEnabled());
         ASSERT_TRUE(tab->EditRecord());
+        EXPECT_FALSE(rl->isEnabled());
         Set(*tab, "OP_INRL", S(c.InRL));
         Type(*tab, "EDAantalUren", "11");
         ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
