@@ -787,3 +787,27 @@ TEST_F(OpdrachtregelsTest, ATemporaryAssignmentAfterThe67thBirthdayIsSavedWithAW
     }
     EXPECT_EQ(Rows(S("SELECT OP_BEGINDATUM FROM OPDRACHT WHERE OP_ID = 103")), QStringList{S("2026-10-01")});
 }
+
+TEST_F(OpdrachtregelsTest, TheServiceRelationOffersItsInstitutionsMainStructures)
+{
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    struct TCase
+    {
+        int DienstVerband;
+        const char* School;
+        const char* Structuur;
+    };
+    for (const TCase& c : {TCase{2, "2", "311"}, TCase{1, "1", "111"}}) {
+        SCOPED_TRACE(c.DienstVerband);
+        ASSERT_TRUE(tab->InsertRecord());
+        EXPECT_EQ(Value(*tab, "OP_HOOFDSTRUCTUUR_FKP"), QString());
+        Child<TQumoLookupEdit>(tab, "LEDienstVerband")->SetLookupID(c.DienstVerband);
+        EXPECT_EQ(Value(*tab, "OP_SCHOOL_FK"), S(c.School));
+        EXPECT_EQ(Value(*tab, "OP_HOOFDSTRUCTUUR"), S(c.Structuur));
+        // A structure chosen first stays.
+        Child<TQumoLookupEdit>(tab, "LEDienstVerband")->SetLookupID(c.DienstVerband == 2 ? 1 : 2);
+        EXPECT_EQ(Value(*tab, "OP_HOOFDSTRUCTUUR"), S(c.Structuur));
+        ASSERT_TRUE(tab->CancelRecord());
+    }
+}
