@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,9 @@ protected:
                "(9208, '00000208', 'O', 'Directeur'), (9165, '00000165', 'O', 'Adjunct-directeur')"));
         Exec(S("INSERT INTO AMBTCONTROLE (AC_ID, AC_AMBT_FK, AC_SOORT_FKP, AC_PERSONEELSCATEGORIE_REGL_FKP) VALUES "
                "(9301, 8102, 9051, 9052), (9302, 9165, 9051, 9053), (9303, 8103, 9051, 9053)"));
+        Exec(S("UPDATE AMBTCONTROLE SET AC_HOOFDSTRUCTUUR_FKP = 9003 WHERE AC_ID = 9301"));
+        Exec(S("INSERT INTO OFFICIEELVAKAMBT (OA_ID, OA_OFFICIEELVAK_FK, OA_AMBT_FK, OA_HOOFDSTRUCTUUR_FKP) "
+               "VALUES (9601, 8202, 8102, 9003)"));
         Exec(S("INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EINDDATUM, OV_RECORDTYPE) "
                "VALUES (9401, 'OUD', 'Handelscorrespondentie', '1980-09-01', '2000-08-31', 'O'), "
                "(9402, '00000805', 'Godsdienst', '1990-09-01', NULL, 'O')"));
@@ -810,4 +814,37 @@ TEST_F(OpdrachtregelsTest, TheServiceRelationOffersItsInstitutionsMainStructures
         EXPECT_EQ(Value(*tab, "OP_HOOFDSTRUCTUUR"), S(c.Structuur));
         ASSERT_TRUE(tab->CancelRecord());
     }
+}
+
+TEST_F(OpdrachtregelsTest, PreferredStructuresLimitTheListsWhileTheirEditorHasTheFocus)
+{
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    {
+        TPreferencesDialog dialog;
+        ASSERT_NE(dialog.AddFormFrame(tab, tab->SettingsFrameClass()), nullptr);
+        TQumoClientDataSet* list = tab->CDSHSInst();
+        ASSERT_TRUE(list->Locate(S("P_CODE"), S("311")));
+        list->Edit();
+        list->FieldByName(S("P_SELECTED"))->SetAsString(S("+"));
+        list->Post();
+        ASSERT_TRUE(dialog.SaveChanges());
+    }
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    ASSERT_TRUE(tab->EditRecord());
+    const auto focus = [&](const char* name, QEvent::Type type) {
+        auto* edit = Child<TQumoLookupEdit>(tab, name);
+        QFocusEvent event(type, Qt::TabFocusReason);
+        QApplication::sendEvent(edit->Editor(), &event);
+        return edit->LookupDataSet();
+    };
+    TDataSet* ambten = focus("LEAmbt", QEvent::FocusIn);
+    EXPECT_EQ(Column(*ambten, "AM_ID"), QStringList{S("8102")});
+    focus("LEAmbt", QEvent::FocusOut);
+    EXPECT_GT(ambten->RecordCount(), 1);
+    TDataSet* vakken = focus("LEVak", QEvent::FocusIn);
+    EXPECT_EQ(Column(*vakken, "OV_ID"), QStringList{S("8202")});
+    focus("LEVak", QEvent::FocusOut);
+    EXPECT_GT(vakken->RecordCount(), 1);
+    ASSERT_TRUE(tab->CancelRecord());
 }
