@@ -309,6 +309,11 @@ TPersoneelOpdrachtenForm::~TPersoneelOpdrachtenForm()
     FOpdrachten->BeforeClose = nullptr;
     FOpdrachten->AfterClose = nullptr;
     FOpdrachten->AfterScroll = nullptr;
+    // The datasets go in no set order: none may reach another one now.
+    FDSOpdrachten->OnStateChange = nullptr;
+    FDSDOPerOpdracht->OnStateChange = nullptr;
+    FDOPerOpdracht->OnCalcFields = nullptr;
+    FDOPerOpdracht->AfterPost = nullptr;
 }
 
 void TPersoneelOpdrachtenForm::CreateWorkingCopy()
