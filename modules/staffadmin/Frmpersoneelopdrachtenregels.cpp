@@ -451,9 +451,11 @@ void TPersoneelOpdrachtenForm::FieldRules(TField& field)
     } else if (name == QLatin1String("OP_OPLEIDINGSVORM_FKP")) {
         HintGelijkstelVak(true);
     } else if (name == QLatin1String("OP_TADD_FKP") || name == QLatin1String("OP_TIVOLI_FKP")
-               || name == QLatin1String("OP_HERWAARDERING_FKP") || name == QLatin1String("OP_TBSOB")
-               || name == QLatin1String("OP_INRL")) {
+               || name == QLatin1String("OP_HERWAARDERING_FKP") || name == QLatin1String("OP_TBSOB")) {
         HintMandaat(true);
+    } else if (name == QLatin1String("OP_INRL")) {
+        // Whether the mandate can be chosen; what was chosen stays.
+        HintMandaat(false);
     } else if (name == QLatin1String("OP_BEGINDATUM")) {
         HintTADD(true);
     } else if (name == QLatin1String("OP_EINDDATUM")) {
