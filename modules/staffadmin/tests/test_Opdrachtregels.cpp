@@ -848,3 +848,67 @@ TEST_F(OpdrachtregelsTest, PreferredStructuresLimitTheListsWhileTheirEditorHasTh
     EXPECT_GT(vakken->RecordCount(), 1);
     ASSERT_TRUE(tab->CancelRecord());
 }
+
+TEST_F(OpdrachtregelsTest, TheSubjectSetsTheFullHoursInStructuresEndingIn7)
+{
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9701, 'OVRB', 'PV', 'Praktijkvak'), "
+           "(9702, 'OVRB', 'TV', 'Technisch vak'), (9703, 'OVRB', 'AV', 'Algemeen vak'), (9704, 'OVRB', 'KV', 'Kunstvak')"));
+    Exec(S("INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_RUBRICERING_FKP, OV_RECORDTYPE) "
+           "VALUES (9711, 'PRAK', 'Praktijk', '1990-09-01', 9701, 'O'), (9712, 'TECH', 'Techniek', '1990-09-01', 9702, 'O'), "
+           "(9713, 'ALGV', 'Algemeen', '1990-09-01', 9703, 'O'), (9714, 'KUNS', 'Kunst', '1990-09-01', 9704, 'O')"));
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    struct TCase
+    {
+        const char* Structuur;
+        int Vak;
+        const char* Volledig;
+    };
+    const TCase cases[] = {{"317", 9711, "25"}, {"317", 9712, "20"}, {"317", 9713, "20"}, {"317", 9714, "22"},
+                           {"311", 9711, "22"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Structuur) + " " + std::to_string(c.Vak));
+        ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+        ASSERT_TRUE(tab->EditRecord());
+        Set(*tab, "OP_HOOFDSTRUCTUUR_FKP", ID("HOOF", c.Structuur));
+        Child<TQumoLookupEdit>(tab, "LEVak")->SetLookupID(c.Vak);
+        EXPECT_EQ(Value(*tab, "OP_RUBRICERING").isEmpty(), false);
+        EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_VOLLEDIGEUREN"))->AsCurrency(), Currency(QString::fromUtf8(c.Volledig).toInt()));
+        ASSERT_TRUE(tab->CancelRecord());
+    }
+}
+
+TEST_F(OpdrachtregelsTest, TransferredArtsSchoolHoursStayWithinTheHours)
+{
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    ASSERT_TRUE(tab->EditRecord());
+    struct TCase
+    {
+        const char* Edit;
+        const char* Typed;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {"EDAantalUren", "0", "(0) Veld Uren moet een positieve waarde hebben"},
+        {"EDDKOOverdracht", "9", "Aantal uren overdracht mag niet groter zijn als aantal uren opdracht"},
+        {"EDDKOOverdracht", "3", nullptr},
+        {"EDAantalUren", "2", "Aantal uren opdracht mag niet kleiner zijn als aantal uren overdracht"},
+        // The transfer is checked first.
+        {"EDAantalUren", "0", "Aantal uren opdracht mag niet kleiner zijn als aantal uren overdracht"},
+        {"EDAantalUren", "3", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Edit) + " " + c.Typed);
+        FDialogs.Clear();
+        Type(*tab, c.Edit, c.Typed);
+        if (c.Refusal)
+            EXPECT_EQ(FDialogs.Last().Text, S(c.Refusal));
+        else
+            EXPECT_EQ(FDialogs.Count(), 0);
+    }
+    EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_AANTALUREN"))->AsCurrency(), Currency(3));
+    EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_DKOOVERDRACHT"))->AsCurrency(), Currency(3));
+    ASSERT_TRUE(tab->CancelRecord());
+}
