@@ -3,6 +3,7 @@
 #include "Fraopdrachtensettings.h"
 #include "Frmdaterange.h"
 #include "Frmlesverdelingtoopdracht.h"
+#include "Opdrachtregels.h"
 #include "Pstabs.h"
 
 #include "Adminprefs.h"
@@ -29,6 +30,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -100,7 +102,6 @@ const TDisplayField DisplayFields[] = {
     {"OP_TIVOLI", TFieldType::ftString, 100},      {"OP_OPLEIDINGSVORM", TFieldType::ftString, 100},
     {"OP_GELIJKSTELVAK", TFieldType::ftString, 120}, {"OP_TAOASSTR", TFieldType::ftString, 3},
     {"OP_AANTALDAGEN", TFieldType::ftInteger, 0},  {"OP_Ponderatie", TFieldType::ftInteger, 0},
-    {"OP_BetalingStart", TFieldType::ftDate, 0},   {"OP_BetalingEind", TFieldType::ftDate, 0},
     {"OP_ADMGROEP", TFieldType::ftString, 10},     {"OP_EENHEID", TFieldType::ftString, 120},
     {"OP_VWOMODULE", TFieldType::ftString, 100},   {"OP_VWOSTUDIEGEBIED", TFieldType::ftString, 100},
     {"OP_VWOOPLEIDING", TFieldType::ftString, 100}, {"OP_VWOHOMOGENEOPLEIDING", TFieldType::ftBoolean, 0},
@@ -281,8 +282,11 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     FViewColors = {palette().color(QPalette::Button), QColor(Qt::red), QColor(Qt::green), QColor(Qt::yellow)};
     FViewPrefix = {QString(), S("Betaalsituatie: "), S("Reële situatie: "), S("Pers situatie: ")};
     FPSChecks = std::make_unique<TPersChecksDataModule>();
+    CreateRuleDatasets();
+    AttachChecks();
 
     BuildLayout();
+    BuildRulePages();
     ComputePeriods();
     SetStatusFields({S("OP_BEGINDATUM"), S("OP_EINDDATUM"), S("OP_AANTALUREN"), S("OP_AMBT"), S("OP_VAK")});
     OnCanEdit = [this](TQumoDBForm&) { return MayEditCurrent(); };
@@ -302,6 +306,14 @@ TPersoneelOpdrachtenForm::~TPersoneelOpdrachtenForm()
 {
     delete Frooster.data();
     FSource->AfterOpen = nullptr;
+    FOpdrachten->BeforeClose = nullptr;
+    FOpdrachten->AfterClose = nullptr;
+    FOpdrachten->AfterScroll = nullptr;
+    // The datasets go in no set order: none may reach another one now.
+    FDSOpdrachten->OnStateChange = nullptr;
+    FDSDOPerOpdracht->OnStateChange = nullptr;
+    FDOPerOpdracht->OnCalcFields = nullptr;
+    FDOPerOpdracht->AfterPost = nullptr;
 }
 
 void TPersoneelOpdrachtenForm::CreateWorkingCopy()
@@ -316,49 +328,44 @@ void TPersoneelOpdrachtenForm::CreateWorkingCopy()
     FOpdrachten->SetChangedByField(S("OP_VERANDERDDOOR"));
     FOpdrachten->SetChangedOnField(S("OP_VERANDERDOP"));
     FOpdrachten->AddCalcField(S("OP_UITUV"), TFieldType::ftBoolean);
+    FOpdrachten->AddCalcField(S("OP_BetalingStart"), TFieldType::ftDate);
+    FOpdrachten->AddCalcField(S("OP_BetalingEind"), TFieldType::ftDate);
     FOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("OP_UITUV"))
             ->SetAsBoolean((dataSet.FieldByName(S("OP_FLAGS"))->AsInteger() >> cBitUitUurverdeling) & 1);
+        const Opdrachtregels::TBetalingPeriode periode =
+            Opdrachtregels::BetalingPeriode(dataSet.FieldByName(S("OP_SCHAAL"))->AsInteger(),
+                                            dataSet.FieldByName(S("OP_BEGINDATUM"))->AsDate(),
+                                            dataSet.FieldByName(S("OP_EINDDATUM"))->AsDate());
+        TField* start = dataSet.FieldByName(S("OP_BetalingStart"));
+        TField* eind = dataSet.FieldByName(S("OP_BetalingEind"));
+        if (periode.Start.isValid())
+            start->SetAsDate(periode.Start);
+        else
+            start->Clear();
+        if (periode.Eind.isValid())
+            eind->SetAsDate(periode.Eind);
+        else
+            eind->Clear();
     };
     FOpdrachten->AfterOpen = [this](TDataSet&) { FillWorkingCopy(); };
     FOpdrachten->AfterInsert = [this](TDataSet& dataSet) {
-        if (FFilling)
-            return;
-        dataSet.FieldByName(S("OP_PERSONEEL_FK"))->SetValue(FOpdrachten->ParamByName(S("PS_ID"))->Value());
-        dataSet.FieldByName(S("OP_EINDDATUM"))->SetAsDate(Einde2999());
-        for (const char* name : {"OP_INRL", "OP_INPERS", "OP_INOVEREENKOMST", "OP_INDIENSTATTEST"})
-            dataSet.FieldByName(S(name))->SetAsString(S("+"));
-        for (const char* name : {"OP_GEENKANDIDAATHOOFDAMBT", "OP_GEENKANDIDAATTAAL", "OP_GEENKANDIDAATVEVO", "OP_TAO",
-                                 "OP_VOLLEDIGJAAR", "OP_INREAFFECTATIE", "OP_PLAGEOPDRACHT"})
-            dataSet.FieldByName(S(name))->SetAsString(S("-"));
-        dataSet.FieldByName(S("OP_FLAGS"))->SetAsInteger(0);
-        dataSet.FieldByName(S("OP_SCHAAL"))->SetAsInteger(0);
-        const struct
-        {
-            const char* Field;
-            const char* Type;
-            const char* Code;
-        } defaults[] = {{"OP_HOOFDSTRUCTUUR_FKP", "HOOF", "317"}, {"OP_OPLEIDINGSVORM_FKP", "KGOV", "0"},
-                        {"OP_MELDINGRW_FKP", "R1RW", "NVT"},     {"OP_TADD_FKP", "TADD", "00"},
-                        {"OP_HERWAARDERING_FKP", "PHRW", "00"},  {"OP_TIVOLI_FKP", "TIVL", "00"},
-                        {"OP_MANDAAT_FKP", "MAND", "00"}};
-        for (const auto& d : defaults) {
-            const qint64 id = Pstabs::DefaultParmID(*this, S(d.Type), S(d.Code));
-            if (id != -1)
-                dataSet.FieldByName(S(d.Field))->SetAsLargeInt(id);
-        }
-        if (FDienstVerband->Active() && FDienstVerband->RecordCount() == 1)
-            dataSet.FieldByName(S("OP_DIENSTVERBAND_FK"))->SetValue(FDienstVerband->FieldByName(S("DV_ID"))->Value());
+        if (!FFilling)
+            NewAssignmentDefaults(dataSet);
     };
     FOpdrachten->BeforePost = [this](TDataSet&) {
-        if (!FFilling)
-            WriteBack();
+        if (FFilling)
+            return;
+        BeforeSave();
+        WriteBack();
     };
     // The copy keeps no change log of its own: what was posted is what the
     // server has.
     FOpdrachten->AfterPost = [this](TDataSet& dataSet) {
-        if (!FFilling)
-            dataSet.MergeChangeLog();
+        if (FFilling)
+            return;
+        dataSet.MergeChangeLog();
+        AfterSave();
     };
     FOpdrachten->BeforeDelete = [this](TDataSet&) { DeleteFromSource(); };
     FOpdrachten->AfterDelete = [](TDataSet& dataSet) { dataSet.MergeChangeLog(); };
@@ -366,8 +373,14 @@ void TPersoneelOpdrachtenForm::CreateWorkingCopy()
         if (!FFilling)
             CurrentRecordChanged();
     };
+    FOpdrachten->BeforeClose = [this](TDataSet&) { OfferRL(); };
     FOpdrachten->AfterClose = [this](TDataSet&) {
         FPonderatieBerekend = false;
+        if (FDOPerOpdracht->Active() && !FTabOnderbrekingen)
+            FDOPerOpdracht->Close();
+        FVervangtOpdracht->Close();
+        FVervangtDO->Close();
+        FDienstVerband->Close();
     };
     FDSOpdrachten = CreateDataSource(FOpdrachten);
     FDSOpdrachten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
@@ -503,11 +516,22 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     vak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
+    auto* gelijkstelVak = new TQumoLookupEdit(opdracht);
+    gelijkstelVak->setObjectName(S("LEGelijkstelVak"));
+    gelijkstelVak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
+    rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
     rows.Param("OP_GRAAD_FKP", "LUGraad", "KGGR");
+    rows.Param("OP_RICHTGRAAD_FKP", "LURichtGraad", "RGGR");
+    rows.Param("OP_LEERJAAR_FKP", "LULeerjaar", "R1LJ");
     rows.Param("OP_ONDERWIJSVORM_FKP", "LUOnderwijsvorm", "ONDV");
+    rows.Param("OP_GELIJKSTELONDV_FKP", "LUGelijkstelOndv", "ONDV");
     rows.Param("OP_OPLEIDINGSVORM_FKP", "LUOpleidingsvorm", "KGOV");
-    rows.Check("OP_TAO", "CBTAO", S("Tijdelijk andere opdracht"));
-    rows.Check("OP_VOLLEDIGJAAR", "CBVolledigJaar", S("Aanstelling voor een volledig jaar"));
+    rows.Edit("OP_BESCHIKBAREVACANTEUREN", "EDVacanteUren");
+    // What the Zerozu page holds, shown here as well.
+    for (const auto& info : {std::pair{"OP_TADD", "EDTADDInfo"}, std::pair{"OP_TAOASSTR", "EDTAOInfo"},
+                             std::pair{"OP_TBSOB", "EDTBSOBInfo"}})
+        rows.Edit(info.first, info.second)->Link().SetReadOnly(true);
     FPages->addTab(opdracht, S("&Opdracht"));
 
     auto* vwo = new QWidget(FPages);
@@ -523,10 +547,13 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     zrows.Param("OP_TIVOLI_FKP", "LUTivoli", "TIVL");
     zrows.Param("OP_MANDAAT_FKP", "LUMandaat", "MAND");
     zrows.Param("OP_VEVO_FKP", "LUVevo", "VOVE");
-    zrows.Check("OP_INRL", "CBInRL", S("Opnemen in RL"));
-    zrows.Check("OP_INPERS", "CBInPers", S("Opnemen in PERS"));
-    zrows.Check("OP_INOVEREENKOMST", "CBInOvereenkomst", S("Opnemen in overeenkomst"));
-    zrows.Check("OP_INDIENSTATTEST", "CBInDienstattest", S("Opnemen in dienstattest"));
+    zrows.Check("OP_VOLLEDIGJAAR", "CBVolledigJaar", S("Aanstelling vo&lledig jaar"));
+    zrows.Check("OP_GEENKANDIDAATVEVO", "CBGeenKandidaatVEVO", S("Geen kand&idaat VE/VO"));
+    zrows.Check("OP_GEENKANDIDAATTAAL", "CBGeenKandidaatTaal", S("Geen kandidaat vereiste taal&kennis"));
+    zrows.Check("OP_GEENKANDIDAATHOOFDAMBT", "CBGeenKandidaatHoofdambt", S("Geen kandidaat in &hoofdambt"));
+    zrows.Check("OP_TAO", "CBTAO", S("Ti&jdelijk andere opdracht"));
+    zrows.Edit("OP_TBSOB", "EDTBSOB");
+    zrows.Edit("OP_TBSOBAFSTAND", "EDTBSOBAfstand");
     FPages->addTab(zerozu, S("&Zerozu"));
 
     auto* vervanging = new QWidget(FPages);
@@ -549,17 +576,27 @@ void TPersoneelOpdrachtenForm::BuildLayout()
         const QString caption = bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit);
         xrows.Flag("OP_FLAGS", QByteArray("CBVlag" + QByteArray::number(bit)).constData(), bit, caption);
     }
-    xrows.Flag("OP_FLAGS", "CBNietGesubsidieerd", cBitNietGesubsidieerd, S("Niet gesubsidieerd"));
     xrows.Flag("OP_FLAGS", "CBBijbetrekking", cBitBijbetrekking, S("Bi&jbetrekking"))->setVisible(false);
     xrows.Flag("OP_FLAGS", "CBVoorlopigModulair", cBitVoorlopigModulair, S("Voorlopig modulair"));
+    auto* barema = new TQumoLookupEdit(extra);
+    barema->setObjectName(S("LEBarema"));
+    barema->SetLookupDataSet(FSelectBarema, S("BA_ID"), S("BA_CODE"));
+    barema->Bind(FDSOpdrachten, S("OP_BAREMA_FK"));
+    xrows.Add("OP_BAREMA_FK", barema);
+    xrows.Date("OP_GOEDKEURINGIM", "EDGoedkeuringIM");
+    xrows.Edit("OP_DKOOVERDRACHT", "EDDKOOverdracht");
     FPages->addTab(extra, S("E&xtra"));
 
     auto* opties = new QWidget(FPages);
     opties->setObjectName(S("TSOpties"));
     Pstabs::TFieldRows prows(opties, FDSOpdrachten);
-    prows.Check("OP_INREAFFECTATIE", "CBInReaffectatie", S("Vrij van reaffectatie"));
-    prows.Check("OP_PLAGEOPDRACHT", "CBPlageOpdracht", S("Plage-opdracht"));
-    prows.Date("OP_GOEDKEURINGIM", "EDGoedkeuringIM");
+    prows.Check("OP_INDIENSTATTEST", "CBInDienstattest", S("Dienstattest"));
+    prows.Check("OP_INOVEREENKOMST", "CBInOvereenkomst", S("Overeenkomst"));
+    prows.Check("OP_INPERS", "CBInPers", S("Pers"));
+    prows.Check("OP_INRL", "CBInRL", S("RL"));
+    prows.Check("OP_INREAFFECTATIE", "CBInReaffectatie", S("Reaffectatievrij"));
+    prows.Check("OP_PLAGEOPDRACHT", "CBPlageOpdracht", S("Plage opdracht"));
+    prows.Flag("OP_FLAGS", "CBNietGesubsidieerd", cBitNietGesubsidieerd, S("Niet gesubsidieerd"));
     FPages->addTab(opties, S("Op&ties"));
 
     FPages->addTab(BuildPonderatieTab(), S("&Ponderatie"));
@@ -574,9 +611,6 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     layout->addWidget(FGrid, 1);
     layout->addWidget(FPages, 1);
     FPages->setCurrentIndex(0);
-    Pstabs::PaintZerozu({findChild<QWidget*>(S("LUMeldingRW")), findChild<QWidget*>(S("LUTadd")),
-                         findChild<QWidget*>(S("LUPool")), findChild<QWidget*>(S("LUTivoli")),
-                         findChild<QWidget*>(S("LUMandaat"))});
 }
 
 QWidget* TPersoneelOpdrachtenForm::BuildPonderatieTab()
@@ -631,6 +665,7 @@ void TPersoneelOpdrachtenForm::InitDataModule()
 {
     FAmbt->Open();
     FVak->Open();
+    FSelectBarema->Open();
     SyncSourceParams();
     if (!FSource->Active() && !FSource->ParamByName(S("PS_ID"))->IsNull())
         FSource->Open();
@@ -752,8 +787,14 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
         });
         for (int i = 0; i < FOpdrachten->FieldCount(); ++i) {
             TField* field = FOpdrachten->Fields(i);
-            if (field->FieldKind() == TFieldKind::fkData)
-                field->OnChange = [this](TField& changed) { DeriveFields(changed); };
+            if (field->FieldKind() != TFieldKind::fkData)
+                continue;
+            field->OnChange = [this](TField& changed) {
+                DeriveFields(changed);
+                if (!FFilling)
+                    FieldRules(changed);
+            };
+            field->OnValidate = [this](TField& changed) { ValidateField(changed); };
         }
         FOpdrachten->SetDisplayLabels({{"OP_BEGINDATUM", "Begin"},
                                        {"OP_EINDDATUM", "Einde"},
@@ -802,7 +843,19 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
                                        {"OP_MANDAAT_FKP", "Mandaat"},
                                        {"OP_VEVO_FKP", "Vereist of voldoende diploma"},
                                        {"OP_OPMERKING", "Opmerking"},
-                                       {"OP_GOEDKEURINGIM", "Goedkeuring inrichtende macht"}});
+                                       {"OP_GOEDKEURINGIM", "Goedkeuring inrichtende macht"},
+                                       {"OP_TAOASSTR", "TAO"},
+                                       {"OP_GELIJKSTELVAK_FK", "Vakcode gelijkstelling"},
+                                       {"OP_RICHTGRAAD_FKP", "Richtgraad"},
+                                       {"OP_LEERJAAR_FKP", "Leerjaar"},
+                                       {"OP_GELIJKSTELONDV_FKP", "Gelijkgestelde onderwijsvorm"},
+                                       {"OP_BESCHIKBAREVACANTEUREN", "Beschikbare vacante uren"},
+                                       {"OP_TBSOBAFSTAND", "Afstand TBSOB uren"},
+                                       {"OP_VERVANGTPERSONEEL_FK", "Vervangt personeelslid"},
+                                       {"OP_VERVANGTDO_FK", "Vervangt dienstonderbreking"},
+                                       {"OP_VERVANGTOPDRACHT_FK", "Vervangt opdracht"},
+                                       {"OP_BAREMA_FK", "Barema"},
+                                       {"OP_DKOOVERDRACHT", "DKO uren overdracht"}});
         for (const char* name : {"OP_BEGINDATUM", "OP_EINDDATUM", "OP_GOEDKEURINGIM"})
             FOpdrachten->FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         const QStringList shown = {
@@ -867,6 +920,24 @@ void TPersoneelOpdrachtenForm::CurrentRecordChanged()
             if (FHSID.at(i) != -1 && FHSID.at(i) == hs)
                 FHS = THoofdStructuur(i);
     }
+    if (FOpdrachten->Active() && !FOpdrachten->IsEmpty()) {
+        FHoof->SetFiltered(false);
+        // The replaced-assignment list is narrowed only while one is chosen.
+        FVervangtOpdracht->SetFiltered(false);
+        AllHints();
+        EnableVervanger(FTabVervanging && !FOpdrachten->FieldByName(S("OP_VERVANGTPERSONEEL_FK"))->IsNull());
+        if (FTabVervanging)
+            FilterVervangerOpSchool();
+        if (FTabOnderbrekingen && FOpdrachten->State() == dsBrowse)
+            OnderbrekingenTab(true);
+    }
+    if (auto* pcodes = findChild<QListWidget*>(S("LBPCodes"))) {
+        pcodes->setCurrentRow(-1);
+        pcodes->clearSelection();
+    }
+    if (auto* uitleg = findChild<QLabel*>(S("LPCodeUitleg")))
+        uitleg->clear();
+    UpdateRLAction();
     if (Frooster) {
         Frooster->raise();
         Frooster->SetOpdrachten(FOpdrachten);
@@ -938,7 +1009,10 @@ void TPersoneelOpdrachtenForm::DeriveFields(TField& field)
     } else if (name == QLatin1String("OP_OPLEIDINGSVORM_FKP")) {
         description(FOpleidingsVorm, "OP_OPLEIDINGSVORM");
     } else if (name == QLatin1String("OP_TAO")) {
-        ds.FieldByName(S("OP_TAOASSTR"))->SetAsString(field.AsString() == QLatin1String("+") ? S("Ja") : S("Nee"));
+        ds.FieldByName(S("OP_TAOASSTR"))
+            ->SetAsString(field.IsNull() || field.AsString().isEmpty()   ? QString()
+                          : field.AsString() == QLatin1String("+") ? S("Ja")
+                                                                   : S("Nee"));
     } else if (name == QLatin1String("OP_BEGINDATUM") || name == QLatin1String("OP_EINDDATUM")) {
         const QDate begin = ds.FieldByName(S("OP_BEGINDATUM"))->AsDate();
         const QDate end = ds.FieldByName(S("OP_EINDDATUM"))->AsDate();
@@ -956,8 +1030,7 @@ void TPersoneelOpdrachtenForm::ComputeRowWeight()
 {
     TDataSet& ds = *FOpdrachten;
     ds.FieldByName(S("OP_Ponderatie"))
-        ->SetAsInteger(Weight(ds.FieldByName(S("OP_AANTALUREN"))->AsCurrency(),
-                              ds.FieldByName(S("OP_VOLLEDIGEUREN"))->AsCurrency()));
+        ->SetValue(Opdrachtregels::Ponderatie(*ds.FieldByName(S("OP_AANTALUREN")), *ds.FieldByName(S("OP_VOLLEDIGEUREN"))));
 }
 
 void TPersoneelOpdrachtenForm::WriteBack()
@@ -1370,7 +1443,26 @@ void TPersoneelOpdrachtenForm::TabChanging(int index)
             return;
         }
     }
+    // A bound interruption being edited keeps its page.
+    if (FPages->widget(previous)->objectName() == QLatin1String("TSDienstonderbrekingen") && FDOPerOpdracht->Active()
+        && FDOPerOpdracht->State() != dsBrowse) {
+        ++reverting;
+        FPages->setCurrentIndex(previous);
+        --reverting;
+        return;
+    }
     FLastPage = index;
+    const QString page = FPages->widget(index)->objectName();
+    FTabVervanging = page == QLatin1String("TSVervanging");
+    if (FTabVervanging && FOpdrachten->Active() && !FOpdrachten->IsEmpty())
+        RunUserAction([this] { FilterVervangerOpSchool(); });
+    RunUserAction([this] {
+        EnableVervanger(FTabVervanging && FOpdrachten->Active() && !FOpdrachten->IsEmpty()
+                        && !FOpdrachten->FieldByName(S("OP_VERVANGTPERSONEEL_FK"))->IsNull());
+        if (FOpdrachten->Active() && !FOpdrachten->IsEmpty())
+            HintVervanging(false);
+    });
+    RunUserAction([this, page] { OnderbrekingenTab(page == QLatin1String("TSDienstonderbrekingen")); });
     if (FPages->widget(index)->objectName() == QLatin1String("TSPonderatie") && BerekenEnabled())
         RunUserAction([this] { ABerekenExecute(); });
 }
@@ -1381,6 +1473,7 @@ void TPersoneelOpdrachtenForm::UpdateActions()
         FABereken->setEnabled(BerekenEnabled());
     if (FAFromLesVerdeling)
         FAFromLesVerdeling->setEnabled(FOpdrachten->Active() && FOpdrachten->State() == dsBrowse && !ReadOnly());
+    UpdateRLAction();
 }
 
 TLesVerdelingNaarOpdrachtForm* TPersoneelOpdrachtenForm::Rooster() const

@@ -29,6 +29,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -144,6 +145,28 @@ public:
 
     TSettingsFrameClass SettingsFrameClass() const override;
     const QString& DefaultSchool() const { return sDefaultSchool; }
+    void SetDefaultSchool(const QString& isCode) { sDefaultSchool = isCode; }
+
+    // --- replacements and assignment-bound interruptions
+    TQumoClientDataSet* CDSVervanger() const { return FVervanger; }
+    TQumoClientDataSet* CDSVERVANGTDO() const { return FVervangtDO; }
+    TQumoClientDataSet* CDSVervangtOpdracht() const { return FVervangtOpdracht; }
+    TQumoClientDataSet* CDSopdrachtBijDO() const { return FOpdrachtBijDO; }
+    TQumoClientDataSet* CDSDOPerOpdracht() const { return FDOPerOpdracht; }
+    TQumoClientDataSet* CDSSelectOpdrachtDO() const { return FSelectOpdrachtDO; }
+    // The filter of the replaced-assignment list for the chosen
+    // interruption, as the list shows it when it drops down.
+    void FilterVervangtOpdracht();
+    void EnableVervanger(bool on);
+
+    // --- RL follow-up: an assignment in the RL documents changed since the
+    // list was read.
+    bool RLModified() const { return FModified; }
+    bool RLEnabled() const;
+    void ARLExecute();
+    // The P-code list of the remark page.
+    void InvoegenPCode();
+    void RefreshFlagCaptions();
 
 protected:
     void InitDataModule() override;
@@ -154,6 +177,7 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class TWorkingCopy;
@@ -181,6 +205,60 @@ private:
     void UpdateActions();
     bool MayEditCurrent() const;
     void SyncSourceParams();
+
+    // Editing rules (Frmpersoneelopdrachtenregels.cpp).
+    void CreateRuleDatasets();
+    void AttachChecks();
+    void BuildRulePages();
+    void NewAssignmentDefaults(TDataSet& dataSet);
+    void FieldRules(TField& field);
+    void ValidateField(TField& field);
+    void CheckOV(TField* ov, TField* ovg);
+    void BeforeSave();
+    void AfterSave();
+    void LimitHoofToRelation();
+    void ApplyDefaultDenominator();
+    QString Code(TQumoParamClientDataset* list, const char* field) const;
+    bool ATOIn(std::initializer_list<int> codes) const;
+    bool HSIn(std::initializer_list<THoofdStructuur> set) const;
+    void Enable(std::initializer_list<const char*> names, bool on);
+    bool Editing() const;
+    void SetIfEditing(const char* field, const QVariant& value);
+    void HintVacanteUren(bool reset);
+    void HintMeldingRW(bool reset);
+    void HintTAO(bool reset);
+    void HintTaal(bool reset);
+    void HintHoofdambt(bool reset);
+    void HintVolledigJaar(bool reset);
+    void HintTBSOB(bool reset);
+    void HintPool(bool reset);
+    void HintTADD(bool reset);
+    void HintVervanging(bool reset);
+    void HintMandaat(bool reset);
+    void HintOpleidingsVorm(bool reset);
+    void HintLeerjaar(bool reset);
+    void HintGraad(bool reset);
+    void HintRichtGraad(bool reset);
+    void HintOnderWijsVorm(bool reset);
+    void HintGelijkstelVak(bool reset);
+    void HintGelijkstelOndv(bool reset, bool forcedOff = false);
+    void HintVak();
+    void HintNietGesubsidieerd();
+    void AtoHints(bool reset);
+    void HSHints(bool reset);
+    void AllHints();
+    void VervangerChanged();
+    void ShowLookupIDs(std::initializer_list<const char*> names);
+    void FilterVervangerOpSchool();
+    void VervangtOpdrachtChosen();
+    void ValidateVervangingFields();
+    void OnderbrekingenTab(bool shown);
+    void FilterSelectOpdrachtDO();
+    void DODetailRules(TField& field);
+    void DODetailValidate(TField& field);
+    void OfferRL();
+    void LimitToPreferred(const QString& editor, bool on);
+    void UpdateRLAction();
 
     TQumoClientDataSet* FSource = nullptr;
     TQumoClientDataSet* FOpdrachten = nullptr;
@@ -213,6 +291,18 @@ private:
     TQumoParamClientDataset* FMand = nullptr;
     TQumoParamClientDataset* FVevo = nullptr;
     TQumoParamClientDataset* FFlagCaptions = nullptr;
+    TQumoClientDataSet* FVervanger = nullptr;
+    TQumoClientDataSet* FVervangtDO = nullptr;
+    TQumoClientDataSet* FVervangtOpdracht = nullptr;
+    TQumoClientDataSet* FOpdrachtBijDO = nullptr;
+    TQumoClientDataSet* FDOPerOpdracht = nullptr;
+    TDataSource* FDSDOPerOpdracht = nullptr;
+    TQumoClientDataSet* FSelectOpdrachtDO = nullptr;
+    TQumoClientDataSet* FCombinatieTabelA = nullptr;
+    QAction* FARL = nullptr;
+    bool FInEindDatum = false;
+    bool FTabVervanging = false;
+    bool FTabOnderbrekingen = false;
 
     QTabWidget* FPages = nullptr;
     int FLastPage = 0;

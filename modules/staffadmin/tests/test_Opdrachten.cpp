@@ -242,8 +242,8 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     TQumoClientDataSet* ds = tab->CDSOpdrachten();
     ASSERT_TRUE(tab->InsertRecord());
     EXPECT_EQ(ds->FieldByName(S("OP_PERSONEEL_FK"))->AsInteger(), 1);
-    EXPECT_EQ(ds->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2999, 12, 31));
-    EXPECT_EQ(ds->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsString(), ParmID("HOOF", "317"));
+    EXPECT_EQ(ds->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2027, 6, 30));
+    EXPECT_TRUE(ds->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->IsNull());
     auto* dienstverband = tab->findChild<TQumoLookupEdit*>(S("LEDienstVerband"));
     ASSERT_NE(dienstverband, nullptr);
     dienstverband->SetLookupID(2);
@@ -255,12 +255,16 @@ TEST_F(OpdrachtenTest, TheWorkingCopyWritesEachChangeBackToTheServer)
     Typing::Type(tab->findChild<QLineEdit*>(S("EDVolledigeUren")), S("22"));
     ds->FieldByName(S("OP_ADMTOESTAND_FKP"))->SetAsString(ParmID("ADTS", "1"));
     ds->FieldByName(S("OP_AMBT_FK"))->SetAsInteger(8103);
+    // Not reported to the department: its checks are the rules' tests.
+    ds->FieldByName(S("OP_INRL"))->SetAsString(S("-"));
     EXPECT_EQ(ds->FieldByName(S("OP_Ponderatie"))->AsInteger(), 1818);
     const qint64 fetches = Qumoclientdataset::TransferStats().Fetches;
     ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
-    // The server's id, without reading the list again.
+    // The server's id, without reading the list again: the save reads only
+    // what the checks look up (the member's pension date and the
+    // department's combination table).
     EXPECT_EQ(ds->FieldByName(S("OP_ID"))->AsInteger(), 106);
-    EXPECT_EQ(Qumoclientdataset::TransferStats().Fetches, fetches);
+    EXPECT_EQ(Qumoclientdataset::TransferStats().Fetches - fetches, 2);
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(Rows(S("SELECT OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_AANTALUREN, "
                      "OP_AMBT_FK FROM OPDRACHT WHERE OP_ID = 106")),
@@ -307,6 +311,7 @@ TEST_F(OpdrachtenTest, ACopyRowWithoutSourceRowIsAConsistencyError)
     tab->CDSSourceData()->SetFilter(S("OP_ID <> 101"));
     tab->CDSSourceData()->SetFiltered(true);
     ASSERT_TRUE(tab->EditRecord());
+    ds->FieldByName(S("OP_INRL"))->SetAsString(S("-"));
     Typing::Type(tab->findChild<QLineEdit*>(S("EDAantalUren")), S("7"));
     EXPECT_FALSE(tab->PostRecord());
     EXPECT_EQ(FDialogs.Last().Text, S("Interne consistentie fout : Kan record 101 niet vinden"));
