@@ -20,6 +20,7 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlinggezin.h"
 #include "Frmleerlinginklas.h"
 #include "Frmleerlingnaarvk.h"
 #include "Frmleerlinginschrijfwizard.h"
@@ -248,6 +249,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TToewijzingLeerlingVakkenpakketForm>());
     add(FormClass<TWijzigKlassikaalForm>());
     add(FormClass<TKlasnummersToekennenForm>());
+    // The family, addresses and transport tabs and the duplicate pupils.
+    add(FormClass<TLeerlingGezinForm>());
+    add(FormClass<TSearchLeerlingGezinForm>());
     return classes;
 }
 
