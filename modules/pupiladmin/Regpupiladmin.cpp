@@ -21,6 +21,9 @@
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
+#include "Frmleerlingadres.h"
+#include "Frmleerlingvervoer.h"
+#include "Frmdubbeleleerling.h"
 #include "Frmleerlinginklas.h"
 #include "Frmleerlingnaarvk.h"
 #include "Frmleerlinginschrijfwizard.h"
@@ -252,6 +255,11 @@ QHash<QString, TQumoFormClass> Klassen()
     // The family, addresses and transport tabs and the duplicate pupils.
     add(FormClass<TLeerlingGezinForm>());
     add(FormClass<TSearchLeerlingGezinForm>());
+    add(FormClass<TLeerlingAdresForm>());
+    add(FormClass<TSearchLeerlingAdresForm>());
+    add(FormClass<TOvernameAdresForm>());
+    add(FormClass<TLeerlingVervoerForm>());
+    add(FormClass<TDubbeleLeerlingForm>());
     return classes;
 }
 
