@@ -165,6 +165,16 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
     FCDSLeerlingGezin->AfterOpen = [this](TDataSet& dataSet) {
         BindFields(dataSet);
         gWijzigBankrekening = false;
+        // The siblings, the memo and the address lists follow the pupil.
+        for (TQumoClientDataSet* detail : {FCDSBroerZus, FCDSGezinMemo})
+            if (!detail->Active())
+                detail->Open();
+        for (const auto& [field, adressen] : std::as_const(FAdresLijsten))
+            if (!adressen->Active())
+                adressen->Open();
+        LastendragerTypeChanged();
+        UpdateBankControls();
+        UpdateActions();
     };
     FCDSLeerlingGezin->AfterScroll = [this](TDataSet&) {
         LastendragerTypeChanged();
