@@ -1,7 +1,7 @@
 // The family, addresses and transport tabs of the pupil's card and the list
 // of pupils that may have been entered twice, on the demo school: Lars
 // Jacobs (4) and Fien Mertens (5) are brother and sister at De Zonnebloem;
-// the family's account is under a direct-debit mandate, the father pays the
+// Lars's account is under a direct-debit mandate, Fien's father pays the
 // childcare with co-parenting, and Lars takes the school bus.
 //
 // The IBANs were checked with python3-stdnum (stdnum.iban, stdnum.be.iban):
@@ -285,9 +285,9 @@ TEST_F(LeerlingGezinTest, FieldChecksNameTheirPersonAndTidyTheValues)
 
 TEST_F(LeerlingGezinTest, CoParentingSplitsThePayersShareAndIsCheckedAtPost)
 {
-    auto* gezin = Tab<TLeerlingGezinForm>("TLeerlingOverzichtForm", 4);
+    auto* gezin = Tab<TLeerlingGezinForm>("TLeerlingOverzichtForm", 5);
     TQumoClientDataSet* ll = gezin->CDSLeerlingGezin();
-    // The demo: the father pays, 60 %.
+    // The demo: Fien's father pays, 60 %.
     EXPECT_EQ(gezin->LastendragerCode(), S("1"));
     EXPECT_EQ(gezin->LCoouderschap()->text(), S("(vader: 60%; moeder 40%)"));
     EXPECT_FALSE(gezin->LCoouderschap()->isHidden());
@@ -300,7 +300,7 @@ TEST_F(LeerlingGezinTest, CoParentingSplitsThePayersShareAndIsCheckedAtPost)
     EXPECT_EQ(gezin->LCoouderschap()->text(), S("(vader: 70%; moeder 30%)"));
     gezin->RecordAction(S("ABewaren"))->trigger();
     EXPECT_EQ(ll->State(), dsBrowse);
-    EXPECT_EQ(OnServer(S("SELECT LL_COOUDERSCHAPPERCENTAGE FROM LEERLING WHERE LL_ID = 4")).toInt(), 30);
+    EXPECT_EQ(OnServer(S("SELECT LL_COOUDERSCHAPPERCENTAGE FROM LEERLING WHERE LL_ID = 5")).toInt(), 30);
 
     Typing::Type(Child<QLineEdit>(gezin, "EDCoouderschapPercentage"), S("101"));
     gezin->RecordAction(S("ABewaren"))->trigger();
