@@ -26,6 +26,7 @@
 #include "db/Datadictionary.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "Iscolor.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
@@ -722,6 +723,71 @@ TEST_F(LeerlingGezinTest, TheTabsPrintsRenderToPdf)
     auto* dubbel = dynamic_cast<TDubbeleLeerlingForm*>(Mgrdock::NewQumoForm(nullptr, S("TDubbeleLeerlingForm")));
     Child<QRadioButton>(dubbel, "RBZonderRR")->click();
     print(dubbel, S("Lijst leerlingen zonder rijksregisternr"), S("Aerts"));
+}
+
+// --- what the server lets whom do -------------------------------------------------------------
+
+TEST_F(LeerlingGezinTest, TheServerChecksTheTabsRightsOnItsListsAndOnTheCopyToSiblings)
+{
+    FServer.CreateUser(S("kaart"), {{S("TLeerlingFicheForm"), 1}});
+    FServer.CreateUser(S("adressen"), {{S("TLeerlingFicheForm"), 1}, {S("TLeerlingAdresForm"), 1 | 4}});
+    FServer.CreateUser(S("gezin"), {{S("TLeerlingFicheForm"), 1}, {S("TLeerlingGezinForm"), 1 | 4}});
+    // Every pupil's addresses only for those who may read the addresses tab.
+    const auto alleAdressen = [&](const char* user) {
+        TQumoClientDataSet lijst(S("DSPSelectAdressen"), FServer.Login(S(user), TTestServer::UserPassword(S(user))));
+        try {
+            lijst.Open();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_TRUE(alleAdressen("kaart").contains(S("Onvoldoende rechten"))) << alleAdressen("kaart").toStdString();
+    EXPECT_EQ(alleAdressen("adressen"), QString());
+
+    // Copying family data needs the family tab's edit right, an address
+    // the addresses tab's.
+    const auto job = [&](const char* user, const QVariantList& values) {
+        const auto connection = FServer.Login(S(user), TTestServer::UserPassword(S(user)));
+        const int jobID = Serverjobs::GetJobID(*connection);
+        const QVariant data = Serverjobs::CreateJobData(values);
+        QString fout;
+        try {
+            Serverjobs::PrepareJob(*connection, 470, jobID, data);
+            Exec(S("UPDATE JOBDATA SET J_BOOLEAN1 = '+' WHERE J_JOBTYPE = 470"));
+            Serverjobs::ExecuteJob(*connection, 470, jobID, data);
+        } catch (const std::exception& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        Serverjobs::CleanJob(*connection, 470, jobID);
+        return fout;
+    };
+    Exec(S("UPDATE LEERLING SET LL_VADERGSM = '0499 99 99 99' WHERE LL_ID = 4"));
+    EXPECT_TRUE(job("kaart", {4, 1, 2}).contains(S("Onvoldoende rechten")));
+    EXPECT_TRUE(job("adressen", {4, 1, 2}).contains(S("Onvoldoende rechten")));
+    EXPECT_EQ(job("gezin", {4, 1, 2}), QString());
+    EXPECT_EQ(OnServer(S("SELECT LL_VADERGSM FROM LEERLING WHERE LL_ID = 5")).toString(), S("0499 99 99 99"));
+    const qint64 officieel = Code("TPAD", "O");
+    EXPECT_TRUE(job("gezin", {4, 1, 32, officieel}).contains(S("Onvoldoende rechten")));
+    // An address item without its type, or an item the server does not
+    // know, is refused.
+    EXPECT_FALSE(job("adressen", {4, 1, 32}).isEmpty());
+    EXPECT_FALSE(job("gezin", {4, 1, 0x4000}).isEmpty());
+    Exec(S("UPDATE LEERLINGADRES SET LA_STRAAT = 'Molenstraat', LA_STRAATNR = '3' WHERE LA_ID = 4"));
+    EXPECT_EQ(job("adressen", {4, 1, 32, officieel}), QString());
+    EXPECT_EQ(OnServer(S("SELECT LA_STRAAT || ' ' || LA_STRAATNR FROM LEERLINGADRES WHERE LA_ID = 5")).toString(),
+              S("Molenstraat 3"));
+    // A father's address the sibling lacks is made and linked.
+    Exec(S("INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_STRAATNR) "
+           "VALUES (901, 4, %1, 'Vaderstraat', '1')")
+             .arg(Code("TPAD", "AP")));
+    Exec(S("UPDATE LEERLING SET LL_VADERADRES_FK = 901 WHERE LL_ID = 4"));
+    EXPECT_EQ(job("adressen", {4, 1, 64, Code("TPAD", "AP")}), QString());
+    EXPECT_EQ(OnServer(S("SELECT LA_STRAAT FROM LEERLINGADRES JOIN LEERLING ON LL_VADERADRES_FK = LA_ID "
+                         "WHERE LL_ID = 5 AND LA_LEERLING_FK = 5"))
+                  .toString(),
+              S("Vaderstraat"));
+    EXPECT_EQ(JobRows470(), 0);
 }
 
 } // namespace
