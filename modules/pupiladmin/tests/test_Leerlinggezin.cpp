@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -383,9 +384,15 @@ TEST_F(LeerlingGezinTest, AMandatedAccountIsGuardedAndSeveralMandatesAreListedAf
     EXPECT_FALSE(gezin->WijzigBankrekening());
     EXPECT_FALSE(rekening->isEnabled());
 
-    // A bad IBAN is refused as it is typed.
+    // A bad IBAN is refused as it is typed; Escape empties the account.
     auto* lotte = Tab<TLeerlingGezinForm>("TLeerlingOverzichtForm", 1);
-    Typing::Type(Child<QLineEdit>(lotte, "EDBankrekening"), S("BE36734012345682"));
+    auto* lotteRekening = Child<QLineEdit>(lotte, "EDBankrekening");
+    Typing::Type(lotteRekening, S("BE36734012345682"));
+    EXPECT_TRUE(lotte->CDSLeerlingGezin()->FieldByName(S("LL_BANKREKENING"))->IsNull());
+    Typing::Type(lotteRekening, S("BE36734012345681"));
+    EXPECT_EQ(lotte->CDSLeerlingGezin()->FieldByName(S("LL_BANKREKENINGBIC"))->AsString(), S("KREDBEBB"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(lotteRekening, &escape);
     EXPECT_TRUE(lotte->CDSLeerlingGezin()->FieldByName(S("LL_BANKREKENING"))->IsNull());
     lotte->CDSLeerlingGezin()->Cancel();
 }
@@ -401,6 +408,17 @@ TEST_F(LeerlingGezinTest, SiblingsPickerCancelLeavesNoRowAndTheFamilyMemoIsDated
                                                   [](TOvernameBroerZusForm& picker) { picker.BAnnuleren()->click(); }));
     EXPECT_EQ(broerZus->State(), dsBrowse);
     EXPECT_EQ(broerZus->RecordCount(), 2);
+    // Chosen in the picker (all pupils), Lotte becomes a sister.
+    EXPECT_TRUE(WithModal<TOvernameBroerZusForm>([&] { gezin->Action(S("AAddBrotherSister"))->trigger(); },
+                                                  [](TOvernameBroerZusForm& picker) {
+                                                      picker.CBBroerZus()->click();
+                                                      ASSERT_TRUE(picker.CDSSelectBroerZus()->Locate(S("LL_ID"), 1));
+                                                      picker.BOverName()->click();
+                                                  }));
+    EXPECT_EQ(broerZus->FieldByName(S("LL_NAAM"))->AsString(), S("Peeters"));
+    broerZus->Post();
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM LEERLINGBROERZUS WHERE BZ_VANLL_FK = 4 AND BZ_NAARLL_FK = 1")).toInt(), 1);
+    EXPECT_EQ(broerZus->RecordCount(), 3);
 
     // Lotte has no memo yet: typing makes the one row.
     auto* lotte = Tab<TLeerlingGezinForm>("TLeerlingOverzichtForm", 1);
@@ -575,6 +593,21 @@ TEST_F(LeerlingGezinTest, TakeOverCopiesASiblingsAddressAndAnEmptyListChangesNot
                                                   dialog.BOverName()->click();
                                               }));
     TQumoClientDataSet* la = lars->CDSLeerlingAdressen();
+    EXPECT_EQ(la->State(), dsInsert);
+    EXPECT_EQ(la->FieldByName(S("LA_STRAAT"))->AsString(), S("Vaderstraat"));
+    la->Cancel();
+
+    // Unchecked, every pupil's addresses are offered.
+    EXPECT_TRUE(WithModal<TOvernameAdresForm>([&] { lars->Action(S("AOvernameAdres"))->trigger(); },
+                                              [&](TOvernameAdresForm& dialog) {
+                                                  const int broerZus = dialog.CDSSelectLeerlingAdres()->RecordCount();
+                                                  dialog.CBBroerZus()->click();
+                                                  EXPECT_EQ(dialog.CDSSelectLeerlingAdres()->ProvName(),
+                                                            S("DSPSelectAdressen"));
+                                                  EXPECT_GT(dialog.CDSSelectLeerlingAdres()->RecordCount(), broerZus);
+                                                  ASSERT_TRUE(dialog.CDSSelectLeerlingAdres()->Locate(S("LA_ID"), 900));
+                                                  dialog.BOverName()->click();
+                                              }));
     EXPECT_EQ(la->State(), dsInsert);
     EXPECT_EQ(la->FieldByName(S("LA_STRAAT"))->AsString(), S("Vaderstraat"));
     EXPECT_EQ(la->FieldByName(S("LA_STRAATNR"))->AsString(), S("9"));
