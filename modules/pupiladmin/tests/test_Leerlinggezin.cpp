@@ -468,10 +468,19 @@ TEST_F(LeerlingGezinTest, OneOfficialAddressAndItsLinksToTheParents)
     if (la->FieldByName(S("LA_GEMEENTE_FK"))->IsNull())
         la->FieldByName(S("LA_GEMEENTE_FK"))->SetAsInteger(1);
     // Posting the official address links father and mother without a
-    // question; never the guardian.
+    // question when they have no address; never the guardian. The father
+    // keeps his own (the demo's).
     Exec(S("UPDATE LEERLING SET LL_VOOGDNAAM = 'Voogd' WHERE LL_ID = 4"));
+    const int eigen = OnServer(S("SELECT LL_VADERADRES_FK FROM LEERLING WHERE LL_ID = 4")).toInt();
+    EXPECT_GT(eigen, 4);
     la->Post();
     EXPECT_EQ(adres->OfficieelAdresID(), 4);
+    EXPECT_EQ(OnServer(S("SELECT LL_VADERADRES_FK FROM LEERLING WHERE LL_ID = 4")).toInt(), eigen);
+    Exec(S("UPDATE LEERLING SET LL_VADERADRES_FK = NULL WHERE LL_ID = 4"));
+    adres->CDSLeerlingGezin()->Reopen();
+    la->Edit();
+    la->FieldByName(S("LA_STRAATNR"))->SetAsString(S("4A"));
+    la->Post();
     EXPECT_EQ(OnServer(S("SELECT LL_VADERADRES_FK FROM LEERLING WHERE LL_ID = 4")).toInt(), 4);
     EXPECT_EQ(OnServer(S("SELECT LL_MOEDERADRES_FK FROM LEERLING WHERE LL_ID = 4")).toInt(), 4);
     EXPECT_TRUE(OnServer(S("SELECT LL_VOOGDADRES_FK FROM LEERLING WHERE LL_ID = 4")).isNull());
