@@ -437,6 +437,19 @@ TEST_F(LeerlingGezinTest, SiblingsPickerCancelLeavesNoRowAndTheFamilyMemoIsDated
     EXPECT_ANY_THROW(lotte->CDSGezinMemo()->Append());
 }
 
+TEST_F(LeerlingGezinTest, TheSearchVariantsAreTheTabsWithTheirOwnCaption)
+{
+    for (const auto& [klasse, caption] : {std::pair{"TSearchLeerlingGezinForm", "Zoeken Leerling Gezin"},
+                                          std::pair{"TSearchLeerlingAdresForm", "Zoeken Leerling Adressen"}}) {
+        SCOPED_TRACE(klasse);
+        auto* form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S(klasse)));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Caption(), S(caption));
+        EXPECT_TRUE(form->DefaultBrowserForm().isEmpty());
+        EXPECT_TRUE(dynamic_cast<TLeerlingGezinForm*>(form) != nullptr || dynamic_cast<TLeerlingAdresForm*>(form) != nullptr);
+    }
+}
+
 // --- addresses ---------------------------------------------------------------------------
 
 TEST_F(LeerlingGezinTest, OneOfficialAddressAndItsLinksToTheParents)
