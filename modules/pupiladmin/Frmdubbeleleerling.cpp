@@ -102,7 +102,11 @@ TDubbeleLeerlingForm::TDubbeleLeerlingForm(QWidget* parent)
     resize(900, 600);
 }
 
-TDubbeleLeerlingForm::~TDubbeleLeerlingForm() = default;
+TDubbeleLeerlingForm::~TDubbeleLeerlingForm()
+{
+    // The list outlives this part of the screen.
+    FList->AfterClose = nullptr;
+}
 
 QString TDubbeleLeerlingForm::DefaultReportName() const
 {

@@ -108,6 +108,9 @@ TLeerlingAdresForm::TLeerlingAdresForm(QWidget* parent)
 
 TLeerlingAdresForm::~TLeerlingAdresForm()
 {
+    // The datasets outlive this part of the screen.
+    FCDSLeerlingAdressen->AfterOpen = nullptr;
+    FCDSLeerlingAdressen->OnNewRecord = nullptr;
     delete FTypes;
     delete FPlaatsen;
 }

@@ -250,6 +250,13 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
 
 TLeerlingGezinForm::~TLeerlingGezinForm()
 {
+    // The datasets outlive this part of the screen: their events must not
+    // reach the code lists that go now.
+    FCDSLeerlingGezin->AfterScroll = nullptr;
+    FCDSLeerlingGezin->AfterRefresh = nullptr;
+    FCDSLeerlingGezin->AfterCancel = nullptr;
+    FCDSLeerlingGezin->AfterOpen = nullptr;
+    FCDSGezinMemo->OnNewRecord = nullptr;
     delete FLastendragerTypes;
     delete FMemoTypes;
 }

@@ -124,6 +124,10 @@ TLeerlingVervoerForm::TLeerlingVervoerForm(QWidget* parent)
 
 TLeerlingVervoerForm::~TLeerlingVervoerForm()
 {
+    // The datasets outlive this part of the screen.
+    FCDSSpecialeRegeling->OnNewRecord = nullptr;
+    FCDSLeerlingVervoer->AfterScroll = nullptr;
+    FCDSLeerlingVervoer->BeforeOpen = nullptr;
     delete FMemoTypes;
 }
 

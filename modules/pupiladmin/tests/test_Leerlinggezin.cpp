@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -199,6 +200,10 @@ TEST_F(LeerlingGezinTest, AChangedParentIsOfferedToTheSiblingsAndOkCopiesIt)
     auto* gezin = Tab<TLeerlingGezinForm>("TLeerlingBrowseForm", 4);
     ASSERT_NE(gezin, nullptr);
     EXPECT_EQ(gezin->Caption(), S("LL Steekkaart Gezin"));
+    gezin->show();
+    EXPECT_EQ(Child<QGroupBox>(gezin, "GBVader")->title(), FDM->GetVaderCaption());
+    EXPECT_EQ(Child<QGroupBox>(gezin, "GBMoeder")->title(), FDM->GetMoederCaption());
+    EXPECT_TRUE(Child<QCheckBox>(gezin, "CBVaderOverleden")->toolTip().startsWith(S("Het vinkje \"overleden\" is informatief")));
     const qint64 bediende = Code("BRPO", "012");
     QString titel;
     const bool shown = WithModal<TUpdateBroerZusForm>(
