@@ -756,7 +756,7 @@ TEST_F(LeerlingGezinTest, TheSpecialArrangementsMemoFollowsTheStartDate)
     EXPECT_EQ(memo->RecordCount(), 0);
     memo->Append();
     EXPECT_EQ(memo->FieldByName(S("LM_OMSCHRIJVING"))->AsString(), S("Speciale regelingen"));
-    EXPECT_EQ(memo->FieldByName(S("LM_TYPE_FKP"))->AsLargeInt(), Code("LLMM", "SPEC"));
+    EXPECT_EQ(memo->FieldByName(S("LM_TYPE_FKP"))->AsLargeInt(), Code("LLMM", "SPREG"));
     memo->FieldByName(S("LM_MEMO"))->SetAsString(S("Geen vervoer op vrijdag."));
     memo->Post();
     EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM LEERLINGMEMO WHERE LM_CODE LIKE 'VR%' AND LM_LEERLING_FK = 4")).toInt(), 2);
