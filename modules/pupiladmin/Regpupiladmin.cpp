@@ -20,6 +20,10 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlinggezin.h"
+#include "Frmleerlingadres.h"
+#include "Frmleerlingvervoer.h"
+#include "Frmdubbeleleerling.h"
 #include "Frmleerlinginklas.h"
 #include "Frmleerlingnaarvk.h"
 #include "Frmleerlinginschrijfwizard.h"
@@ -248,6 +252,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TToewijzingLeerlingVakkenpakketForm>());
     add(FormClass<TWijzigKlassikaalForm>());
     add(FormClass<TKlasnummersToekennenForm>());
+    // The family, addresses and transport tabs and the duplicate pupils.
+    add(FormClass<TLeerlingGezinForm>());
+    add(FormClass<TSearchLeerlingGezinForm>());
+    add(FormClass<TLeerlingAdresForm>());
+    add(FormClass<TSearchLeerlingAdresForm>());
+    add(FormClass<TOvernameAdresForm>());
+    add(FormClass<TLeerlingVervoerForm>());
+    add(FormClass<TDubbeleLeerlingForm>());
     return classes;
 }
 

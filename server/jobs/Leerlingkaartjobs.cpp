@@ -70,13 +70,126 @@ void PrepareBroerZus(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         session.InsertJobRow(JobUpdateBroerZus, jobID, 0, row);
 }
 
+// The family columns of the items of the family tab, by bit.
+struct TGezinItem
+{
+    int Bit;
+    const char* Column;
+};
+constexpr TGezinItem cGezinItems[] = {
+    {BroerZusVaderGSM, "LL_VADERGSM"},
+    {BroerZusVaderEmail, "LL_VADEREMAIL"},
+    {BroerZusMoederGSM, "LL_MOEDERGSM"},
+    {BroerZusMoederEmail, "LL_MOEDEREMAIL"},
+    {BroerZusVaderBeroep, "LL_VADERBEROEP_FKP"},
+    {BroerZusMoederBeroep, "LL_MOEDERBEROEP_FKP"},
+    {BroerZusVaderNationaliteit, "LL_VADERNATIONALITEIT_FK"},
+    {BroerZusMoederNationaliteit, "LL_MOEDERNATIONALITEIT_FK"},
+    {BroerZusVaderBurgerlijkeStaat, "LL_VADERBURGERLIJKESTAAT_FKP"},
+    {BroerZusMoederBurgerlijkeStaat, "LL_MOEDERBURGERLIJKESTAAT_FKP"},
+};
+
+// The columns of an address that a brother or sister takes over.
+const char* const cAdresKolommen =
+    "LA_TYPEADRES_FKP, LA_AANSPREKING_FKP, LA_NAAM, LA_ADRESBIJ_FKP, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, "
+    "LA_POSTNUMMER, LA_GEMEENTE, LA_GEMEENTE_FK, LA_TELEFOONBIJ_FKP, LA_TELEFOON, LA_GSM, LA_FAX, LA_EMAIL, LA_MAILING";
+
+QVariant First(TEmbeddedSession& session, const QString& sql, const TParamValues& params)
+{
+    QSqlQuery q = session.Exec(sql, params);
+    const QVariant value = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return value;
+}
+
+// Copies the pupil's address of the type (for father or mother the one his
+// family row links to, when it is of that type) to every ticked brother
+// or sister: into their first address of the type, or a new one; the
+// father's and mother's addresses are linked on their family row too.
+void CopyAdres(TEmbeddedSession& session, int jobID, int leerling, int items, int typeID)
+{
+    session.RequireRight(QStringLiteral("TLeerlingAdresForm"), urEdit);
+    const QString link = (items & BroerZusAdresVader) != 0    ? QStringLiteral("LL_VADERADRES_FK")
+                         : (items & BroerZusAdresMoeder) != 0 ? QStringLiteral("LL_MOEDERADRES_FK")
+                                                              : QString();
+    QVariant bron;
+    if (!link.isEmpty())
+        bron = First(session,
+                     QStringLiteral("SELECT LA_ID FROM LEERLING JOIN LEERLINGADRES ON LA_ID = %1 "
+                                    "WHERE LL_ID = :LL_ID AND LA_TYPEADRES_FKP = :TYPE")
+                         .arg(link),
+                     {{QStringLiteral("LL_ID"), leerling}, {QStringLiteral("TYPE"), typeID}});
+    if (bron.isNull())
+        bron = First(session,
+                     QStringLiteral("SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = :LL_ID "
+                                    "AND LA_TYPEADRES_FKP = :TYPE"),
+                     {{QStringLiteral("LL_ID"), leerling}, {QStringLiteral("TYPE"), typeID}});
+    if (bron.isNull())
+        return;
+    QList<int> broerZussen;
+    {
+        QSqlQuery q = session.Exec(QStringLiteral("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = :JOBID "
+                                                  "AND J_JOBTYPE = :JOBTYPE AND J_BOOLEAN1 = '+' ORDER BY J_ID"),
+                                   {{QStringLiteral("JOBID"), jobID}, {QStringLiteral("JOBTYPE"), JobUpdateBroerZus}});
+        while (q.next())
+            broerZussen << q.value(0).toInt();
+    }
+    const QString kolommen = QString::fromLatin1(cAdresKolommen);
+    QStringList zet;
+    for (const QString& kolom : kolommen.split(QStringLiteral(", ")))
+        zet << QStringLiteral("%1 = (SELECT B.%1 FROM LEERLINGADRES B WHERE B.LA_ID = :BRON)").arg(kolom);
+    const TParamValues stempel{{QStringLiteral("GEBRUIKER"), session.UserName()},
+                               {QStringLiteral("NU"), session.GetServerDateTime()}};
+    for (const int broerZus : std::as_const(broerZussen)) {
+        if (broerZus == leerling)
+            continue;
+        QVariant doel = First(session,
+                              QStringLiteral("SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = :LL_ID "
+                                             "AND LA_TYPEADRES_FKP = :TYPE"),
+                              {{QStringLiteral("LL_ID"), broerZus}, {QStringLiteral("TYPE"), typeID}});
+        TParamValues params = stempel;
+        params << TParamValue{QStringLiteral("BRON"), bron};
+        if (doel.isNull()) {
+            doel = session.NextGeneratorValue(QStringLiteral("GEN_LEERLINGADRES"));
+            params << TParamValue{QStringLiteral("DOEL"), doel};
+            params << TParamValue{QStringLiteral("LL_ID"), broerZus};
+            session.Exec(QStringLiteral("INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, %1, LA_VERANDERDDOOR, "
+                                        "LA_VERANDERDOP) SELECT :DOEL, :LL_ID, %1, :GEBRUIKER, :NU "
+                                        "FROM LEERLINGADRES WHERE LA_ID = :BRON")
+                             .arg(kolommen),
+                         params);
+        } else {
+            params << TParamValue{QStringLiteral("DOEL"), doel};
+            session.Exec(QStringLiteral("UPDATE LEERLINGADRES SET %1, LA_VERANDERDDOOR = :GEBRUIKER, "
+                                        "LA_VERANDERDOP = :NU WHERE LA_ID = :DOEL")
+                             .arg(zet.join(QStringLiteral(", "))),
+                         params);
+        }
+        if (!link.isEmpty()) {
+            TParamValues linkParams = stempel;
+            linkParams << TParamValue{QStringLiteral("DOEL"), doel};
+            linkParams << TParamValue{QStringLiteral("LL_ID"), broerZus};
+            session.Exec(QStringLiteral("UPDATE LEERLING SET %1 = :DOEL, LL_VERANDERDDOOR = :GEBRUIKER, "
+                                        "LL_VERANDERDOP = :NU WHERE LL_ID = :LL_ID")
+                             .arg(link),
+                         linkParams);
+        }
+    }
+}
+
 TJobResult ExecuteBroerZus(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = JobData(jobData, JobUpdateBroerZus, 3);
     const int items = data.at(2).toInt();
-    if ((items & ~BroerZusNoodtelefoon) != 0)
+    int bekend = BroerZusNoodtelefoon | BroerZusAdresOfficieel | BroerZusAdresVader | BroerZusAdresMoeder;
+    for (const TGezinItem& item : cGezinItems)
+        bekend |= item.Bit;
+    if ((items & ~bekend) != 0)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: onbekende wijziging %d"),
-                                    {JobUpdateBroerZus, items & ~BroerZusNoodtelefoon});
+                                    {JobUpdateBroerZus, items & ~bekend});
+    const int adres = items & (BroerZusAdresOfficieel | BroerZusAdresVader | BroerZusAdresMoeder);
+    if (adres != 0 && (data.size() < 4 || data.at(3).toInt() <= 0))
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: het adrestype ontbreekt"), {JobUpdateBroerZus});
     const TParamValues params{{QStringLiteral("LL_ID"), data.at(0).toInt()},
                               {QStringLiteral("JOBID"), jobID},
                               {QStringLiteral("JOBTYPE"), JobUpdateBroerZus},
@@ -94,6 +207,21 @@ TJobResult ExecuteBroerZus(TEmbeddedSession& session, int jobID, const QVariant&
                          + ticked,
                      params);
     }
+    QStringList gezin;
+    for (const TGezinItem& item : cGezinItems)
+        if ((items & item.Bit) != 0)
+            gezin << QStringLiteral("%1 = (SELECT P.%1 FROM LEERLING P WHERE P.LL_ID = :LL_ID)")
+                         .arg(QString::fromLatin1(item.Column));
+    if (!gezin.isEmpty()) {
+        session.RequireRight(QStringLiteral("TLeerlingGezinForm"), urEdit);
+        session.Exec(QStringLiteral("UPDATE LEERLING SET %1, LL_VERANDERDDOOR = :GEBRUIKER, LL_VERANDERDOP = :NU "
+                                    "WHERE ")
+                             .arg(gezin.join(QStringLiteral(", ")))
+                         + ticked,
+                     params);
+    }
+    if (adres != 0)
+        CopyAdres(session, jobID, data.at(0).toInt(), adres, data.at(3).toInt());
     return TJobResult{};
 }
 

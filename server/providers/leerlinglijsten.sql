@@ -280,11 +280,14 @@ LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK
 WHERE LA_LEERLING_FK = :LL_ID
 ORDER BY P_CODE, LA_ID
 
--- A pupil's memo of one code ("W_GEZIN": the family).
+-- A pupil's memo of one code ("W_GEZIN": the family), which the family tab
+-- writes.
 -- provider: DSPLLMemoViaCode
 -- params: CODE varchar(20), LL_ID integer
 -- rights: *
-SELECT LM_ID, LM_LEERLING_FK, LM_CODE, LM_MEMO
+-- table: LEERLINGMEMO   key: LM_ID   generator: GEN_LEERLINGMEMO   owner: TLeerlingGezinForm
+SELECT LM_ID, LM_LEERLING_FK, LM_CODE, LM_MEMO, LM_TYPE_FKP, LM_DATUM, LM_OMSCHRIJVING, LM_VERANDERDDOOR,
+       LM_VERANDERDOP
 FROM LEERLINGMEMO
 WHERE LM_LEERLING_FK = :LL_ID AND LM_CODE = :CODE
 

@@ -548,6 +548,7 @@ TEST_F(InschrijfwizardTest, ThePersonalDataAndFamilyChecks)
 TEST_F(InschrijfwizardTest, ANewPupilTakesFamilyAndAddressesFromTheChosenSibling)
 {
     // Two cost-bearer types of the department's list.
+    Exec(S("DELETE FROM PARMTAB WHERE P_TYPE = 'LDTP' AND P_CODE IN ('1', '4')"));
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
            "(9001, 'LDTP', '1', 'Ouder 1'), (9004, 'LDTP', '4', 'Andere persoon')"));
     auto* w = Open();

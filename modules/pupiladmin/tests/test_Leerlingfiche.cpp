@@ -189,15 +189,18 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm",
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
                                   "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
-                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameBroerZusForm",
+                                  "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVervoerForm",
+                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameAdresForm",
+                                  "TOvernameBroerZusForm",
                                   "TCheckStatusPersonaliaForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm", "TPlaatsLeerlingInKlasForm",
-                                  "TToewijzingLeerlingVakkenpakketForm", "TWijzigKlassikaalForm",
+                                  "TToewijzingLeerlingVakkenpakketForm", "TDubbeleLeerlingForm", "TWijzigKlassikaalForm",
                                   "TKlasnummersToekennenForm", "TImportLeerlingenForm",
                                   "TImportLeerlingenUitgebreidForm",
                                   "TJarigeLeerlingenForm",
                                   "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
-                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm", "TSearchInUitschrijvingForm",
+                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm",
+                                  "TSearchLeerlingAdresForm", "TSearchInUitschrijvingForm",
                                   "TSearchLeerlingFicheForm", "TLeerlingUitDiscimusWizardForm",
                                   "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TLeerlingLBForm",
                                   "TUpdateBroerZusForm",
@@ -643,7 +646,7 @@ TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTab
     EXPECT_EQ(list->FormLinks().size(), 11);
     auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
     ASSERT_NE(hoofd, nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Gezin")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
     hoofd->trigger();
     TLeerlingFicheForm* fiche = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())
