@@ -16,6 +16,7 @@
 #include "models/Frmwegingmodel.h"
 #include "pointsmodel/Frmpuntenmodel.h"
 #include "printing/Frmafdrukrapporten.h"
+#include "printing/Frmafdrukrapportperleerling.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -71,6 +72,7 @@ QList<TScherm> Schermen()
         {FormClass<TPuntenVerzamelenForm>(), "Consultatie|Punten verzamelen"},
         {FormClass<TAfdrukRapportenForm>(), "Afdrukken|Puntenrapport per klas"},
         {FormClass<TAfdrukRapportenPerKlasgroepForm>(), "Afdrukken|Puntenrapport per klasgroep"},
+        {FormClass<TAfdrukRapportenPerLeerlingForm>(), "Afdrukken|Puntenrapport per leerling"},
     };
 }
 

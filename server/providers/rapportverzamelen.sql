@@ -53,11 +53,13 @@ WHERE KL_ID = :KL_ID
   AND (MR_VAN IS NULL OR MR_VAN <= :WerkDatum) AND (MR_TOT IS NULL OR MR_TOT >= :WerkDatum)
 ORDER BY MR_CODE, MR_ID
 
--- The pupils of a class on the date, by class number.
+-- The pupils of a class on the date, by class number, with the tick the
+-- screen keeps (LB_SELECTED).
 -- provider: DSPKlasPuntenLeerlingen
 -- params: KL_ID integer default -1, WerkDatum date
 -- rights: *
-SELECT LL_ID, LL_NAAM, LL_VOORNAAM, IU_ID, IU_STAMBOEKNUMMER, LB_ID, LB_KLASNUMMER, LL_NAAMSORT, LL_VOORNAAMSORT
+SELECT LL_ID, LL_NAAM, LL_VOORNAAM, IU_ID, IU_STAMBOEKNUMMER, LB_ID, LB_KLASNUMMER, LL_NAAMSORT, LL_VOORNAAMSORT,
+       CAST('-' AS CHAR(1)) AS LB_SELECTED
 FROM LOOPBAAN
 JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
 JOIN INUIT ON IU_ID = LB_INUIT_FK

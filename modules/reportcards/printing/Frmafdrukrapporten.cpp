@@ -615,6 +615,8 @@ void TAfdrukRapportenForm::KiesAfdrukModel()
         if (ZoekModel(code))
             VulModelIn(*CDSRapporten);
     }
+    // The choices are kept in the job's rows.
+    BewaarRijen();
 }
 
 void TAfdrukRapportenForm::SelecteerAlles(bool selected)
@@ -822,8 +824,25 @@ void TAfdrukRapportenForm::Start(int mode)
     drukker->PreparePrinting();
     FLPrintProgress->clear();
     FPBPrint->setValue(0);
-    if (!FCanceled)
-        drukker->Printjobs(true);
+    if (FCanceled)
+        return;
+    // A class whose data cannot be made (grades never collected) fails on
+    // its own: its row says why and the others print.
+    FMislukt.clear();
+    for (int i = 0; i < drukker->Jobs().Count(); ++i) {
+        TReportPrintJob* job = drukker->Jobs().Job(i);
+        if (!job->AfdrukModel() || !job->AfdrukModel()->NewModel())
+            continue;
+        try {
+            drukker->FetchJobData(job, nullptr);
+        } catch (const Exception& e) {
+            FErrors.insert(FPerKlasgroep ? job->JOBID() : job->Klas(), e.Message());
+            FMislukt.insert(job);
+            // Fetched, as far as the module is concerned: it is skipped.
+            job->SetDataFile(S("-"));
+        }
+    }
+    drukker->Printjobs(true);
 }
 
 int TAfdrukRapportenForm::JobNummer(TAfdrukDataModule* dm, TReportPrintJob* job) const
@@ -847,6 +866,9 @@ void TAfdrukRapportenForm::PrepareHandler(TAfdrukDataModule* dm, TReportPrintJob
 
 void TAfdrukRapportenForm::PrintHandler(TAfdrukDataModule* dm, TReportPrintJob* job, bool& cancel)
 {
+    cancel = FCanceled;
+    if (FMislukt.contains(job))
+        return;
     FBusy = true;
     FCurrentJob = job;
     const auto klaar = qScopeGuard([this] {

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -167,6 +168,8 @@ private:
     std::unique_ptr<TMgrJobNaarKast> FMgrJobNaarKast;
     // The data file of the job printed now, narrowed to its pupil.
     QString FDataFile;
+    // Jobs whose data could not be made.
+    QSet<TReportPrintJob*> FMislukt;
 };
 
 // The same screen with one row per class group.

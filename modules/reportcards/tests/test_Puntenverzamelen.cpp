@@ -1,1 +1,532 @@
+// Collecting grades (job 89) and printing report cards per class and per
+// class group on the demo school: De Zonnebloem (institution 1) has class
+// 6A (class 5) in school year 2026 with points model PM6 and the entered
+// grades of its six pupils (careers 21..26) in the first trimester.
+// A test print model "TST" of PM6 prints every pupil's name and grades
+// from the data "Punten".
+
+#include "entry/Frmpuntenverzamelen.h"
+#include "printing/Frmafdrukrapporten.h"
+#include "printing/Rapportafdrukhulp.h"
+
+#include "Modaldialogs.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "Rapporten.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "grades/Puntenverzameljobs.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Rtlerrors.h"
+#include "school/Schooljobs.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QColor>
+#include <QTemporaryDir>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using namespace Puntenverzameljobs;
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Names and grade column KOLOM1 of every data row, and the pupil's id.
+QByteArray Sjabloon()
+{
+    return S("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<TfrxReport><TfrxReportPage Name=\"Page1\">"
+             "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"22\" DataSetName=\"Punten\">"
+             "<TfrxMemoView Name=\"Naam\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"20\" "
+             "Text=\"[Punten.&#34;Naam&#34;] [Punten.&#34;Voornaam&#34;]\"/>"
+             "<TfrxMemoView Name=\"Punt\" Left=\"320\" Top=\"0\" Width=\"100\" Height=\"20\" "
+             "Text=\"[Punten.&#34;KOLOM1&#34;]\"/>"
+             "</TfrxMasterData></TfrxReportPage></TfrxReport>")
+        .toUtf8();
+}
+
+class PuntenVerzamelenTest : public TModuleTest
+{
+protected:
+    PuntenVerzamelenTest() : TModuleTest("PuntenVerzamelenTest") {}
+
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("reportcards");
+        ASSERT_TRUE(FMappen.isValid());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* pm = Printmanager::PrintManager();
+        pm->SetReportDir(Map("centraal"));
+        pm->SetLocalReportDir(Map("lokaal"));
+        pm->SetDataDir(Map("data"));
+        pm->SetExportDir(Map("export"));
+        for (const char* map : {"centraal", "lokaal", "data", "export"})
+            QDir().mkpath(Map(map));
+        // The report card of the tests: the class overview map of the demo
+        // (OVZ1: P1 of WIS1 and WIS2) onto a form that prints names.
+        FServer.Session()->Exec(S("INSERT INTO RAPPORTFORMULIER (RF_ID, RF_INSTELLING_FK, RF_CODE, RF_OMSCHRIJVING, "
+                                  "RF_TYPE, RF_FORMULIER) VALUES (90, 1, 'TSTF', 'Testformulier', 2, :B)"),
+                                {{S("B"), Sjabloon()}});
+        Exec(S("INSERT INTO MODELRAPPORT (MR_ID, MR_INSTELLING_FK, MR_PUNTENMODEL_FK, MR_CODE, MR_OMSCHRIJVING, MR_VAN, "
+               "MR_TOT, MR_TYPE, MR_RAPPORTFORMULIER_FK, MR_DEFINITIE) SELECT 90, 1, 1, 'TST', 'Testrapport', "
+               "'2025-09-01', '2999-12-31', 3, 90, MR_DEFINITIE FROM MODELRAPPORT WHERE MR_ID = 2"));
+    }
+
+    void TearDown() override
+    {
+        if (TPrintManager* pm = Printmanager::PrintManager()) {
+            pm->SetReportDir(QString());
+            pm->SetLocalReportDir(QString());
+            pm->SetDataDir(QString());
+            pm->SetExportDir(QString());
+        }
+        TModuleTest::TearDown();
+    }
+
+    QString Map(const char* naam) const { return FMappen.filePath(S(naam)); }
+
+    // The screen from its menu with its institution list on institution 1.
+    template <class T>
+    T* Open()
+    {
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, T::StaticClassName());
+        EXPECT_NE(form, nullptr);
+        if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+            EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+        auto* screen = dynamic_cast<T*>(form);
+        EXPECT_NE(screen, nullptr);
+        if (!screen)
+            return nullptr;
+        screen->SetRightsMask(TQumoDBForm::RightsAll);
+        screen->template findChild<TQumoLookupEdit*>(S("LEInstelling"))->SetLookupID(1);
+        screen->resize(1000, 700);
+        screen->show();
+        return screen;
+    }
+
+    // The rows of job 89 or 91 as the screens read them.
+    QStringList JobRijen(int jobID, const char* velden = "J_INTEGER1, J_INTEGER2, J_BOOLEAN1")
+    {
+        return Rows(S("SELECT %1 FROM JOBDATA WHERE J_JOBID = %2 ORDER BY J_SHORTTEXT1, J_ID").arg(S(velden)).arg(jobID));
+    }
+
+    void KlasPunten(int klasID, TKlasPunten& punten)
+    {
+        QByteArray blob = Value(S("SELECT KP_PUNTEN FROM KLASPUNTEN WHERE KP_KLAS_FK = %1").arg(klasID)).toByteArray();
+        QBuffer buffer(&blob);
+        buffer.open(QIODevice::ReadOnly);
+        punten.LoadFromStream(buffer);
+    }
+
+    static QString Fout(const std::function<void()>& work)
+    {
+        try {
+            work();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    QTemporaryDir FMappen;
+};
+
+// ------------------------------------------------------------------ the job
+
+TEST_F(PuntenVerzamelenTest, TheJobTellsWhyAClassNeedsCollectingAndBuildsItsMatrixFromTheEnteredGrades)
+{
+    auto& server = *FServer.Session();
+    constexpr int job = 8901;
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, -1});
+    // Never collected.
+    EXPECT_EQ(JobRijen(job), QStringList{S("5|1|+")});
+
+    server.ExecuteJob(JobPuntenVerzamelen, job, QVariantList{1, 5, QDate(2026, 12, 17)});
+    TKlasPunten punten;
+    KlasPunten(5, punten);
+    ASSERT_EQ(punten.LeerlingCount(), 6);
+    // P1, P2, the list period HOUD and the points-book total PBT: the
+    // periods with a grade column.
+    ASSERT_EQ(punten.PeriodeMap().size(), 4);
+    EXPECT_EQ(punten.PeriodeMap()[0].Code, S("P1"));
+    ASSERT_EQ(punten.VakMap().size(), 3);
+    EXPECT_EQ(punten.VakMap()[0].Code, S("WIS1"));
+    // Every entered grade of the first trimester, in its place.
+    QSqlQuery q = server.Exec(S("SELECT LP_LEERLING_FK, LP_VAKONDERDEEL_FK, LP_PUNT1 FROM LEERLINGPUNT "
+                                "WHERE LP_KLAS_FK = 5"));
+    int gezien = 0;
+    while (q.next()) {
+        const int ll = punten.IndexOfLeerlingID(q.value(0).toInt());
+        const int vak = punten.IndexOfVakID(q.value(1).toInt());
+        ASSERT_GE(ll, 0);
+        ASSERT_GE(vak, 0);
+        EXPECT_EQ(punten.Punten(ll, vak, punten.IndexOfPeriodeID(1)), q.value(2).toInt());
+        EXPECT_EQ(punten.Punten(ll, vak, punten.IndexOfPeriodeID(2)), -1);
+        ++gezien;
+    }
+    EXPECT_EQ(gezien, 18);
+    EXPECT_EQ(punten.OpmerkingCount(), 1);
+    EXPECT_EQ(Value(S("SELECT KP_PUNTENMODEL_FK FROM KLASPUNTEN WHERE KP_KLAS_FK = 5")).toInt(), 1);
+
+    // Collected and nothing changed since: no reason, not ticked.
+    server.CleanJob(JobPuntenVerzamelen, job, QVariant());
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, -1});
+    EXPECT_EQ(JobRijen(job), QStringList{S("5|0|-")});
+
+    // New grades and a changed period model: two reasons at once, and only
+    // those of the mask.
+    Exec(S("UPDATE LEERLINGPUNT SET LP_VERANDERDOP = '2999-01-01 10:00:00.000' WHERE LP_ID = (SELECT MIN(LP_ID) "
+           "FROM LEERLINGPUNT WHERE LP_KLAS_FK = 5)"));
+    Exec(S("UPDATE PERIODEMODELPERIODE SET PE_VERANDERDOP = '2999-01-01 10:00:00.000' WHERE PE_ID = 2"));
+    server.CleanJob(JobPuntenVerzamelen, job, QVariant());
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, -1});
+    const QStringList redenen = JobRijen(job, "J_INTEGER2, J_DATE2");
+    ASSERT_EQ(redenen.size(), 1);
+    EXPECT_TRUE(redenen[0].startsWith(S("6|2999-01-01"))) << redenen[0].toStdString();
+    server.CleanJob(JobPuntenVerzamelen, job, QVariant());
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, 4});
+    EXPECT_EQ(JobRijen(job), QStringList{S("5|4|+")});
+
+    // Another points model for the class.
+    Exec(S("UPDATE KLAS SET KL_PUNTENMODEL_FK = 3 WHERE KL_ID = 5"));
+    server.CleanJob(JobPuntenVerzamelen, job, QVariant());
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, RedenPuntenmodel});
+    EXPECT_EQ(JobRijen(job), QStringList{S("5|16|+")});
+}
+
+TEST_F(PuntenVerzamelenTest, AClassThatCannotBeCollectedSaysWhy)
+{
+    auto& server = *FServer.Session();
+    // PM1 has no period model.
+    Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
+           "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 2)"));
+    EXPECT_EQ(Fout([&] { server.ExecuteJob(JobPuntenVerzamelen, 1, QVariantList{1, 90, QDate(2026, 12, 17)}); }),
+              S("Het puntenmodel van deze klas heeft geen periodemodel."));
+    // A class of another institution is not found.
+    EXPECT_EQ(Fout([&] { server.ExecuteJob(JobPuntenVerzamelen, 1, QVariantList{2, 5, QDate(2026, 12, 17)}); }),
+              S("5 is geen geldig klas ID."));
+    // No pupils on the date.
+    EXPECT_EQ(Fout([&] { server.ExecuteJob(JobPuntenVerzamelen, 1, QVariantList{1, 5, QDate(2020, 1, 1)}); }),
+              S("Klas 6A heeft geen leerlingen op 01/01/2020."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASPUNTEN WHERE KP_KLAS_FK IN (5, 90)")).toInt(), 0);
+}
+
+TEST(Rapportafdrukhulp, EveryReasonBitIsNamed)
+{
+    using Rapportafdrukhulp::RedenTekst;
+    EXPECT_EQ(RedenTekst(1), S("Nog geen punten verzameld."));
+    EXPECT_EQ(RedenTekst(16), S("Puntenmodel werd gewijzigd"));
+    EXPECT_EQ(RedenTekst(6), S("Nieuwe punten ingegeven/verbeterd, Periodemodel werd gewijzigd"));
+    EXPECT_EQ(RedenTekst(0), QString());
+    EXPECT_EQ(RedenTekst(32), QString());
+    EXPECT_EQ(RedenTekst(-1), QString());
+}
+
+// ------------------------------------------------------------------ the collect screen
+
+TEST_F(PuntenVerzamelenTest, CollectingShowsEachClassResultAndAFailingClassDoesNotStopTheOthers)
+{
+    Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
+           "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 2)"));
+    auto* form = Open<TPuntenVerzamelenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Enabled(form, "AExecute"));
+    Trigger(form, "APrepare");
+    const int jobID = form->JobID();
+    ASSERT_GT(jobID, 0);
+    TQumoClientDataSet* klassen = form->CDSKLassen;
+    ASSERT_EQ(klassen->RecordCount(), 2);
+    klassen->First();
+    EXPECT_EQ(klassen->FieldByName(S("J_SHORTTEXT1"))->AsString(), S("6A"));
+    EXPECT_EQ(klassen->FieldByName(S("J_TEST"))->AsString(), S("Nog geen punten verzameld."));
+    EXPECT_FALSE(klassen->FieldByName(S("J_RESULT"))->Visible());
+
+    // Nothing ticked: nothing is sent.
+    Trigger(form, "ASelectNone");
+    Trigger(form, "AExecute");
+    EXPECT_EQ(FDialogs.Last().Text, S("Geen klassen geselecteerd."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASPUNTEN WHERE KP_KLAS_FK = 5")).toInt(), 0);
+
+    Trigger(form, "ASelectAll");
+    Trigger(form, "AExecute");
+    EXPECT_EQ(form->Resultaat(5), S("Succes"));
+    EXPECT_EQ(form->Resultaat(90), S("Het puntenmodel van deze klas heeft geen periodemodel."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASPUNTEN WHERE KP_KLAS_FK = 5")).toInt(), 1);
+    EXPECT_TRUE(klassen->FieldByName(S("J_RESULT"))->Visible());
+    EXPECT_FALSE(klassen->FieldByName(S("J_TEST"))->Visible());
+
+    // Green and red, except the focused row.
+    auto* grid = form->findChild<TQumoDBgrid*>(S("GKlassen"));
+    ASSERT_NE(grid, nullptr);
+    klassen->First();
+    const auto kleur = [&](int row) { return grid->Model().data(grid->Model().index(row, 1), Qt::BackgroundRole); };
+    EXPECT_FALSE(kleur(0).value<QColor>() == QColor(Qt::green));
+    EXPECT_EQ(kleur(1).value<QColor>(), QColor(Qt::red));
+    klassen->Last();
+    EXPECT_EQ(kleur(0).value<QColor>(), QColor(Qt::green));
+    EXPECT_FALSE(kleur(1).value<QColor>() == QColor(Qt::red));
+
+    // Cancel resets and keeps the job id for the next preparation.
+    Trigger(form, "ACancel");
+    EXPECT_FALSE(klassen->Active());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 0);
+    form->findChild<TQumoLookupEdit*>(S("LEInstelling"))->SetLookupID(1);
+    Trigger(form, "APrepare");
+    EXPECT_EQ(form->JobID(), jobID);
+    klassen->Locate(S("J_INTEGER1"), QVariant(5));
+    EXPECT_EQ(klassen->FieldByName(S("J_INTEGER2"))->AsInteger(), 0);
+}
+
+TEST_F(PuntenVerzamelenTest, CancellingStopsBeforeTheNextClassAndResets)
+{
+    Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
+           "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 1)"));
+    auto* form = Open<TPuntenVerzamelenForm>();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "APrepare");
+    form->OnKlasVerzameld = [form](int) { form->findChild<QAction*>(S("ACancel"))->trigger(); };
+    Trigger(form, "AExecute");
+    // 6A was collected, 6B not; the list is closed.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASPUNTEN WHERE KP_KLAS_FK IN (5, 90)")).toInt(), 1);
+    EXPECT_FALSE(form->CDSKLassen->Active());
+    EXPECT_FALSE(form->Busy());
+}
+
+// ------------------------------------------------------------------ printing per class
+
+class AfdrukRapportenTest : public PuntenVerzamelenTest
+{
+protected:
+    // Prepares (collecting first or not), chooses TST for 6A and goes to
+    // the second page.
+    TAfdrukRapportenForm* Voorbereid(bool verzamelen, const char* klasse = "TAfdrukRapportenForm")
+    {
+        TAfdrukRapportenForm* form = nullptr;
+        if (QString::fromLatin1(klasse) == TAfdrukRapportenForm::StaticClassName())
+            form = Open<TAfdrukRapportenForm>();
+        else
+            form = Open<TAfdrukRapportenPerKlasgroepForm>();
+        if (!form)
+            return nullptr;
+        form->findChild<QCheckBox*>(S("CBCollect"))->setChecked(verzamelen);
+        Trigger(form, "APrepare");
+        if (verzamelen)
+            Trigger(form, "AExecuteCollect");
+        Trigger(form, "ACollectForms");
+        form->CDSKLassen->First();
+        Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
+            EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+            kiezer.accept();
+        });
+        form->KiesAfdrukModel();
+        return form;
+    }
+
+    QStringList Namen(int klasID)
+    {
+        return Rows(S("SELECT LL_NAAM || ' ' || LL_VOORNAAM FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                      "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                      "WHERE KG_KLAS_FK = %1 ORDER BY LB_ID")
+                        .arg(klasID));
+    }
+};
+
+TEST_F(AfdrukRapportenTest, CollectedFirstThenExportedOnePdfPerClassWithItsPupilsAndGrades)
+{
+    auto* form = Voorbereid(true);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Resultaat(5), S("Succes"));
+    EXPECT_EQ(form->CDSKLassen->FieldByName(S("J_SHORTTEXT3"))->AsString(), S("TST"));
+    auto* start = form->findChild<QAction*>(S("APrint"));
+    EXPECT_EQ(start->text(), S("Selecteer een actie"));
+    QList<QStringList> params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
+    form->SetActie(3);
+    EXPECT_EQ(start->text(), S("&Start PDF export"));
+    start->trigger();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+
+    const QString pdf = Map("export") + S("/Rapport-6A-TST.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tekst = Pdftext::Text(pdf);
+    for (const QString& naam : Namen(5))
+        EXPECT_TRUE(tekst.contains(naam)) << naam.toStdString() << "\n" << tekst.toStdString();
+    // The grades of WIS1 in the first trimester, as the sheet shows them.
+    for (const QString& punt : Rows(S("SELECT LP_PUNT1 FROM LEERLINGPUNT WHERE LP_KLAS_FK = 5 AND LP_VAKONDERDEEL_FK = 111"))) {
+        const QString tekst100 = punt + S(",00");
+        EXPECT_TRUE(tekst.contains(tekst100)) << tekst100.toStdString();
+    }
+    if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty())
+        EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), pdf}), 0);
+
+    ASSERT_EQ(params.size(), 1);
+    QStringList namen;
+    for (const QString& regel : params[0])
+        namen << regel.section(QLatin1Char('='), 0, 0);
+    const int eerste = int(namen.indexOf(S("KL_ID")));
+    ASSERT_GE(eerste, 0);
+    EXPECT_EQ(namen.mid(eerste),
+              (QStringList{S("KL_ID"), S("werkdatum"), S("RapportFilter"), S("RapportOrderBy"), S("MR_ID"),
+                           S("PrintRapportOpmerking"), S("TPLBMID"), S("PrintAfwezigheden"), S("PrintAfwezighedenVanaf"),
+                           S("PrintAfwezighedenTot"), S("SQLPrintAfwezighedenVanaf"), S("SQLPrintAfwezighedenTot")}));
+    EXPECT_TRUE(params[0].contains(S("KL_ID=5")));
+    EXPECT_TRUE(params[0].contains(S("RapportFilter=")));
+    EXPECT_TRUE(params[0].contains(S("RapportOrderBy=LL_NAAMSORT,LL_VOORNAAMSORT")));
+    EXPECT_TRUE(params[0].contains(S("MR_ID=90")));
+    EXPECT_TRUE(params[0].contains(S("werkdatum=17/12/2026")));
+}
+
+TEST_F(AfdrukRapportenTest, TheCabinetGetsOneDocumentPerPupilAndASecondRunWarnsOnceAndReplacesThem)
+{
+    auto* form = Voorbereid(true);
+    ASSERT_NE(form, nullptr);
+    QList<QStringList> params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    const QStringList docs = Rows(S("SELECT D_BRON_FK, D_REFERENTIE1, D_REFERENTIE2, D_OMSCHRIJVING FROM DOCUMENTEN "
+                                    "WHERE D_KAST_FK = 4 ORDER BY D_BRON_FK"));
+    ASSERT_EQ(docs.size(), 6);
+    EXPECT_EQ(docs[0].section(QLatin1Char('|'), 1), S("2026TST|90|Rapport-BAZ-6A-TST-2026.pdf"));
+    // One pupil per document, filtered by his own id.
+    ASSERT_EQ(params.size(), 6);
+    int metFilter = 0;
+    for (const QStringList& p : params)
+        for (const QString& regel : p)
+            if (regel.startsWith(S("RapportFilter=AND (LL_ID = ")))
+                ++metFilter;
+    EXPECT_EQ(metFilter, 6);
+    // The export file is gone once filed.
+    EXPECT_FALSE(QFile::exists(Map("export") + S("/Rapport-6A-TST.pdf")));
+
+    // Again: one warning, the same six documents.
+    FDialogs.ExpectQuestion(mrOk, S("Er zijn reeds rapporten gevonden in de kast"));
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), 6);
+
+    // Cancel prints nothing.
+    FDialogs.ExpectQuestion(mrCancel, S("overschreven"));
+    params.clear();
+    Trigger(form, "APrint");
+    EXPECT_TRUE(params.isEmpty());
+}
+
+TEST_F(AfdrukRapportenTest, TheCabinetNeedsItsSetUpAndAReportCardPerPupil)
+{
+    Exec(S("DELETE FROM KASTSCHERM WHERE S_SCHERM = 'TAfdrukRapportenForm'"));
+    auto* form = Voorbereid(false);
+    ASSERT_NE(form, nullptr);
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Last().Text, S("De kast LLRAP is niet beschikbaar in dit scherm."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), 0);
+}
+
+TEST_F(AfdrukRapportenTest, AnOlderTemplateIsNotFiledInThePupilsCabinet)
+{
+    Exec(S("UPDATE MODELRAPPORT SET MR_TYPE = 0 WHERE MR_ID = 90"));
+    auto* form = Voorbereid(false);
+    ASSERT_NE(form, nullptr);
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Last().Text, S("Afdrukmodel TST maakt geen rapport per leerling en kan niet in de rapporten "
+                                      "kast geplaatst worden."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), 0);
+}
+
+TEST_F(AfdrukRapportenTest, AClassWithoutPrintModelStopsTheStartAndAFailedPrintShowsInItsRow)
+{
+    auto* form = Open<TAfdrukRapportenForm>();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "APrepare");
+    Trigger(form, "ACollectForms");
+    form->SetActie(3);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Last().Text, S("Er werd geen afdrukmodel geselecteerd voor klas 6A."));
+
+    // 6A was never collected: its print fails and says so in its row.
+    form->CDSKLassen->First();
+    Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
+        kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST")));
+        kiezer.accept();
+    });
+    form->KiesAfdrukModel();
+    Trigger(form, "APrint");
+    EXPECT_EQ(form->Resultaat(5), S("De punten voor deze klas werden nog niet verzameld."));
+    EXPECT_EQ(form->CDSKLassen->FieldByName(S("J_RESULT"))->AsString(), form->Resultaat(5));
+}
+
+TEST_F(AfdrukRapportenTest, AChosenCodeGoesToOtherRowsOnlyWhereTheirOwnModelHasIt)
+{
+    // 6B on PM6 too, 6C on PM6B which has no print model TST.
+    Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
+           "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 1), (91, 1, 2, '6C', 'Zesde leerjaar C', 3)"));
+    auto* form = Voorbereid(false);
+    ASSERT_NE(form, nullptr);
+    QStringList modellen;
+    for (form->CDSKLassen->First(); !form->CDSKLassen->Eof(); form->CDSKLassen->Next())
+        modellen << form->CDSKLassen->FieldByName(S("J_SHORTTEXT1"))->AsString() + S(":") +
+                        form->CDSKLassen->FieldByName(S("J_SHORTTEXT3"))->AsString();
+    EXPECT_EQ(modellen, (QStringList{S("6A:TST"), S("6B:TST"), S("6C:")}));
+    // The choices are in the job's rows.
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER7 FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_SHORTTEXT1").arg(form->JobID())),
+              (QStringList{S("90"), S("90"), QString()}));
+}
+
+// ------------------------------------------------------------------ per class group
+
+TEST_F(AfdrukRapportenTest, PerClassGroupAClassInThreeRowsIsCollectedOnceAndPrintsPerGroup)
+{
+    Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING) VALUES "
+           "(9001, 5, '6AX', 'Groep X'), (9002, 5, '6AY', 'Groep Y')"));
+    auto* form = Voorbereid(true, "TAfdrukRapportenPerKlasgroepForm");
+    ASSERT_NE(form, nullptr);
+    const QStringList rijen = JobRijen(form->JobID(), "J_ID, J_INTEGER8");
+    ASSERT_EQ(rijen.size(), 3);
+    const int eersteRij = rijen[0].section(QLatin1Char('|'), 0, 0).toInt();
+    EXPECT_EQ(form->Resultaat(eersteRij), S("Succes"));
+    EXPECT_EQ(form->Resultaat(rijen[1].section(QLatin1Char('|'), 0, 0).toInt()), QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM KLASPUNTEN WHERE KP_KLAS_FK = 5")).toInt(), 1);
+
+    QList<QStringList> params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
+    form->SetActie(3);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    // Every row took TST; each prints its own group.
+    ASSERT_EQ(params.size(), 3);
+    QStringList namen;
+    for (const QString& regel : params[0])
+        namen << regel.section(QLatin1Char('='), 0, 0);
+    const int eerste = int(namen.indexOf(S("KL_ID")));
+    ASSERT_GE(eerste, 0);
+    EXPECT_EQ(namen.mid(eerste, 6), (QStringList{S("KL_ID"), S("KG_ID"), S("werkdatum"), S("MR_ID"),
+                                                  S("RapportFilter"), S("RapportOrderBy")}));
+    EXPECT_TRUE(params[0].contains(S("KG_ID=5")));
+    EXPECT_TRUE(params[0].contains(S("RapportFilter=AND (KG_ID=5)")));
+    EXPECT_TRUE(QFile::exists(Map("export") + S("/Rapport-6A-6A-TST.pdf")));
+}
+
+} // namespace
