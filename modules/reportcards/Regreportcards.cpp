@@ -17,6 +17,7 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Frmafdrukrapportperleerling.h"
+#include "printing/Frmrapportinkast.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -73,6 +74,7 @@ QList<TScherm> Schermen()
         {FormClass<TAfdrukRapportenForm>(), "Afdrukken|Puntenrapport per klas"},
         {FormClass<TAfdrukRapportenPerKlasgroepForm>(), "Afdrukken|Puntenrapport per klasgroep"},
         {FormClass<TAfdrukRapportenPerLeerlingForm>(), "Afdrukken|Puntenrapport per leerling"},
+        {FormClass<TRapportInKastPerKlasForm>(), "Hulpschermen|Afgedrukte rapporten in kast plaatsen"},
     };
 }
 
