@@ -7,6 +7,8 @@
 
 #include "entry/Frmpuntenverzamelen.h"
 #include "printing/Frmafdrukrapporten.h"
+#include "printing/Frmafdrukrapportperleerling.h"
+#include "printing/Frmrapportinkast.h"
 #include "printing/Rapportafdrukhulp.h"
 
 #include "Modaldialogs.h"
@@ -23,6 +25,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Lookupform.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -35,6 +38,7 @@
 #include <QStandardPaths>
 #include <QColor>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -530,3 +534,247 @@ TEST_F(AfdrukRapportenTest, PerClassGroupAClassInThreeRowsIsCollectedOnceAndPrin
 }
 
 } // namespace
+
+// ------------------------------------------------------------------ per pupil
+
+namespace {
+
+class AfdrukPerLeerlingTest : public AfdrukRapportenTest
+{
+protected:
+    // The screen on class 6A (collected), its pupils and print models fetched.
+    TAfdrukRapportenPerLeerlingForm* OpenPerLeerling()
+    {
+        FServer.Session()->ExecuteJob(JobPuntenVerzamelen, 1, QVariantList{1, 5, QDate(2026, 12, 17)});
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TAfdrukRapportenPerLeerlingForm::StaticClassName());
+        EXPECT_NE(form, nullptr);
+        auto* scherm = dynamic_cast<TAfdrukRapportenPerLeerlingForm*>(form);
+        if (!scherm)
+            return nullptr;
+        scherm->SetRightsMask(TQumoDBForm::RightsAll);
+        scherm->show();
+        auto* klas = scherm->findChild<TQumoCustomLookupEdit*>(S("LEKlas"));
+        klas->SetLookupID(5);
+        Trigger(scherm, "AFetch");
+        scherm->findChild<TQumoCustomLookupEdit*>(S("LEAfdrukModel"))->SetLookupID(90);
+        return scherm;
+    }
+
+    // Careers and names of 6A in career order.
+    QStringList Leerlingen()
+    {
+        return Rows(S("SELECT LB_ID, LL_ID, IU_ID, LL_NAAM || ' ' || LL_VOORNAAM FROM LOOPBAAN "
+                      "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                      "WHERE LB_KLASGROEP_FK = 5 ORDER BY LB_ID"));
+    }
+};
+
+int Veld(const QString& rij, int i)
+{
+    return rij.section(QLatin1Char('|'), i, i).toInt();
+}
+
+} // namespace
+
+TEST_F(AfdrukPerLeerlingTest, FivePupilsInOnePdfOrFiveCabinetDocumentsInTickOrder)
+{
+    auto* form = OpenPerLeerling();
+    ASSERT_NE(form, nullptr);
+    const QStringList ll = Leerlingen();
+    ASSERT_EQ(ll.size(), 6);
+    EXPECT_FALSE(Enabled(form, "APrint"));
+    // Ticked from the last to the second; ticking twice keeps one.
+    for (int i = 5; i >= 1; --i)
+        form->Vink(Veld(ll[i], 0), true);
+    form->Vink(Veld(ll[3], 0), true);
+    ASSERT_EQ(form->Selected().Count(), 5);
+    EXPECT_EQ(form->Selected().Items(0).FLBID, Veld(ll[5], 0));
+    EXPECT_EQ(form->CDSLeerlingen->RecordCount(), 6);
+    // Unticking removes.
+    form->Vink(Veld(ll[3], 0), false);
+    form->Vink(Veld(ll[3], 0), true);
+    EXPECT_EQ(form->Selected().Items(4).FLBID, Veld(ll[3], 0));
+
+    QList<QStringList> params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
+    form->SetActie(3);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    const QString pdf = Map("export") + S("/Rapport-6A-TST.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tekst = Pdftext::Text(pdf);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_TRUE(tekst.contains(ll[i].section(QLatin1Char('|'), 3))) << ll[i].toStdString();
+    EXPECT_FALSE(tekst.contains(ll[0].section(QLatin1Char('|'), 3)));
+    ASSERT_EQ(params.size(), 1);
+    QStringList namen;
+    for (const QString& regel : params[0])
+        namen << regel.section(QLatin1Char('='), 0, 0);
+    EXPECT_EQ(namen.mid(int(namen.indexOf(S("KL_ID")))),
+              (QStringList{S("KL_ID"), S("RapportFilter"), S("RapportOrderBy"), S("MR_ID"), S("PrintRapportOpmerking"),
+                           S("TPLBMID"), S("PrintAfwezigheden"), S("PrintAfwezighedenVanaf"), S("PrintAfwezighedenTot"),
+                           S("SQLPrintAfwezighedenVanaf"), S("SQLPrintAfwezighedenTot")}));
+    const QString lbLijst = QStringList{ll[5].section(QLatin1Char('|'), 0, 0), ll[4].section(QLatin1Char('|'), 0, 0),
+                                        ll[2].section(QLatin1Char('|'), 0, 0), ll[1].section(QLatin1Char('|'), 0, 0),
+                                        ll[3].section(QLatin1Char('|'), 0, 0)}
+                                .join(QLatin1Char(','));
+    EXPECT_TRUE(params[0].contains(S("RapportFilter=AND (LB_ID IN (%1))").arg(lbLijst))) << params[0].join(S(";")).toStdString();
+
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Rows(S("SELECT D_BRON_FK FROM DOCUMENTEN WHERE D_KAST_FK = 4 ORDER BY D_ID")),
+              (QStringList{ll[5].section(QLatin1Char('|'), 2, 2), ll[4].section(QLatin1Char('|'), 2, 2),
+                           ll[2].section(QLatin1Char('|'), 2, 2), ll[1].section(QLatin1Char('|'), 2, 2),
+                           ll[3].section(QLatin1Char('|'), 2, 2)}));
+}
+
+TEST_F(AfdrukPerLeerlingTest, AnotherClassEmptiesTheSelection)
+{
+    Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
+           "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 1)"));
+    auto* form = OpenPerLeerling();
+    ASSERT_NE(form, nullptr);
+    const QStringList ll = Leerlingen();
+    form->Vink(Veld(ll[0], 0), true);
+    EXPECT_EQ(form->Selected().Count(), 1);
+    auto* klas = form->findChild<TQumoCustomLookupEdit*>(S("LEKlas"));
+    // The same class again changes nothing.
+    klas->SetLookupID(5);
+    EXPECT_EQ(form->Selected().Count(), 1);
+    if (klas->LookupDataSet()->Locate(S("KL_ID"), QVariant(90))) {
+        klas->SetLookupID(90);
+        EXPECT_EQ(form->Selected().Count(), 0);
+        EXPECT_FALSE(form->CDSLeerlingen->Active());
+        EXPECT_FALSE(Enabled(form, "APrint"));
+    } else {
+        klas->SetLookupID(-1);
+        EXPECT_EQ(form->Selected().Count(), 0);
+    }
+}
+
+// ------------------------------------------------------------------ cabinet filing
+
+TEST(Rapportinkast, FileNamesPerFormatWithPrefixAndLeadingZerosForIdsOnly)
+{
+    using namespace Frmrapportinkast;
+    struct TGeval
+    {
+        TRapportNameFormat Formaat;
+        const char* Verwacht;
+    };
+    const TGeval gevallen[] = {{TRapportNameFormat::rnfID, "R12.pdf"},
+                               {TRapportNameFormat::rnfStamboeknr, "R0045.pdf"},
+                               {TRapportNameFormat::rnfNaamVoornaam, "RPeeters_Lotte.pdf"},
+                               {TRapportNameFormat::rnfKlasNaamVoornaam, "R6A_Peeters_Lotte.pdf"}};
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(VerwachteNaam(g.Formaat, S("R"), 12, S("0045"), S("6A"), S("Peeters"), S("Lotte")), S(g.Verwacht));
+    EXPECT_TRUE(Voorloopnullen(TRapportNameFormat::rnfID));
+    EXPECT_FALSE(Voorloopnullen(TRapportNameFormat::rnfStamboeknr));
+    EXPECT_EQ(ZonderVoorloopnullen(S("R0012.pdf"), 1), S("R12.pdf"));
+    EXPECT_EQ(ZonderVoorloopnullen(S("0012.pdf"), 0), S("12.pdf"));
+    // Never the last character.
+    EXPECT_EQ(ZonderVoorloopnullen(S("R000"), 1), S("R0"));
+}
+
+TEST(Rapportinkast, FilesAreLinkedInNameOrderAndCounted)
+{
+    QTemporaryDir map;
+    for (const char* naam : {"R0012.pdf", "r12.PDF", "R0045.pdf", "R13.pdf", "R99.pdf", "R13.txt"}) {
+        QFile f(map.filePath(S(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    TLeerlingen lijst;
+    for (int id : {12, 13, 45}) {
+        TLeerling& ll = lijst.Add();
+        ll.FLL_ID = id;
+        ll.FStamboeknr = S("00") + QString::number(id);
+    }
+    lijst.BerekenVerwacht(TRapportNameFormat::rnfID, S("R"));
+    const QString pad = map.path() + S("/");
+    const auto [gekoppeld, zonder] = lijst.KoppelMap(pad);
+    // R0012 and r12 both name pupil 12; the later one in name order wins.
+    EXPECT_EQ(gekoppeld, 4);
+    EXPECT_EQ(zonder, 1);
+    EXPECT_EQ(lijst.Items(0).FFilename, pad + S("r12.PDF"));
+    EXPECT_EQ(lijst.Items(1).FFilename, pad + S("R13.pdf"));
+    EXPECT_EQ(lijst.Items(2).FFilename, pad + S("R0045.pdf"));
+
+    // Registration numbers keep their zeros.
+    TLeerlingen stamboek;
+    TLeerling& ll = stamboek.Add();
+    ll.FLL_ID = 45;
+    ll.FStamboeknr = S("0045");
+    stamboek.BerekenVerwacht(TRapportNameFormat::rnfStamboeknr, S("R"));
+    EXPECT_EQ(stamboek.KoppelMap(pad), std::make_pair(1, 4));
+    EXPECT_EQ(stamboek.Items(0).FFilename, pad + S("R0045.pdf"));
+}
+
+TEST_F(AfdrukRapportenTest, FiledReportCardsReuseTheDocumentOfTheSameDescription)
+{
+    TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TRapportInKastPerKlasForm::StaticClassName());
+    auto* scherm = dynamic_cast<TRapportInKastPerKlasForm*>(form);
+    ASSERT_NE(scherm, nullptr);
+    if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+        ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+    scherm->SetRightsMask(TQumoDBForm::RightsAll);
+    scherm->show();
+    scherm->LEKlas->SetLookupID(5);
+    Trigger(scherm, "APrepare");
+    TRapportInKastFrame* frame = scherm->RapportInKast;
+    ASSERT_EQ(frame->Leerlingen().Count(), 6);
+
+    // A file for every pupil but the last.
+    QTemporaryDir map;
+    for (int i = 0; i < 5; ++i) {
+        QFile f(map.filePath(QStringLiteral("K%1.pdf").arg(frame->Leerlingen().Items(i).FLL_ID)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 rapport");
+    }
+    frame->LeesMap(map.path(), TRapportNameFormat::rnfID, S("K"));
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Er zijn 5 bestanden gekoppeld aan leerlingen,\r\nen 0 bestanden waarvoor geen leerling gevonden is."));
+    EXPECT_FALSE(frame->AExecute->isEnabled());
+
+    frame->SetOmschrijving(S("Kerstrapport"));
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& lookup) {
+        EXPECT_TRUE(lookup.GLijst()->DataSet()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+        lookup.accept();
+    });
+    frame->AGetAfdrukModel->trigger();
+    EXPECT_EQ(frame->AfdrukModel(), S("TST"));
+    EXPECT_EQ(frame->AfdrukModelID(), 90);
+    frame->SetOmschrijving(S("Kerstrapport"));
+    ASSERT_TRUE(frame->AExecute->isEnabled());
+    frame->AExecute->trigger();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    const QString ids = S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4");
+    EXPECT_EQ(Value(ids).toInt(), 5);
+    EXPECT_EQ(Rows(S("SELECT DISTINCT D_REFERENTIE1, D_REFERENTIE2, D_OMSCHRIJVING FROM DOCUMENTEN WHERE D_KAST_FK = 4")),
+              QStringList{S("2026TST|90|Kerstrapport")});
+    // The pupil without file has none.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_BRON_FK = %1")
+                        .arg(frame->Leerlingen().Items(5).FIU_ID))
+                  .toInt(),
+              0);
+
+    // Again with the same description in other letter case: replaced.
+    frame->SetOmschrijving(S("KERSTRAPPORT"));
+    frame->AExecute->trigger();
+    EXPECT_EQ(Value(ids).toInt(), 5);
+    // Another description: a second document each.
+    frame->SetOmschrijving(S("Paasrapport"));
+    frame->AExecute->trigger();
+    EXPECT_EQ(Value(ids).toInt(), 10);
+    // A code typed by hand has no model key.
+    frame->EAfdrukmodel->setText(S("TST"));
+    emit frame->EAfdrukmodel->textEdited(S("TST"));
+    EXPECT_EQ(frame->AfdrukModelID(), -1);
+    frame->AExecute->trigger();
+    EXPECT_EQ(Value(ids).toInt(), 15);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4 AND (D_REFERENTIE2 IS NULL OR "
+                      "D_REFERENTIE2 = '')"))
+                  .toInt(),
+              5);
+}
