@@ -11,12 +11,14 @@
 #include "printing/Frmrapportinkast.h"
 #include "printing/Rapportafdrukhulp.h"
 
+#include "Dmafdrukken.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Rapporten.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "docs/Mgrdocument.h"
 #include "grades/Puntenverzameljobs.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -72,6 +74,7 @@ protected:
     PuntenVerzamelenTest() : TModuleTest("PuntenVerzamelenTest") {}
 
     void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
+    virtual bool VanafNul() const { return true; }
 
     void SetUp() override
     {
@@ -91,6 +94,10 @@ protected:
         FServer.Session()->Exec(S("INSERT INTO RAPPORTFORMULIER (RF_ID, RF_INSTELLING_FK, RF_CODE, RF_OMSCHRIJVING, "
                                   "RF_TYPE, RF_FORMULIER) VALUES (90, 1, 'TSTF', 'Testformulier', 2, :B)"),
                                 {{S("B"), Sjabloon()}});
+        // 6A starts as never collected; the demo's own collection is
+        // printed by a test of its own.
+        if (VanafNul())
+            Exec(S("DELETE FROM KLASPUNTEN WHERE KP_KLAS_FK = 5"));
         Exec(S("INSERT INTO MODELRAPPORT (MR_ID, MR_INSTELLING_FK, MR_PUNTENMODEL_FK, MR_CODE, MR_OMSCHRIJVING, MR_VAN, "
                "MR_TOT, MR_TYPE, MR_RAPPORTFORMULIER_FK, MR_DEFINITIE) SELECT 90, 1, 1, 'TST', 'Testrapport', "
                "'2025-09-01', '2999-12-31', 3, 90, MR_DEFINITIE FROM MODELRAPPORT WHERE MR_ID = 2"));
@@ -115,8 +122,9 @@ protected:
     {
         TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, T::StaticClassName());
         EXPECT_NE(form, nullptr);
-        if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+        if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
             EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+        }
         auto* screen = dynamic_cast<T*>(form);
         EXPECT_NE(screen, nullptr);
         if (!screen)
@@ -380,8 +388,9 @@ TEST_F(AfdrukRapportenTest, CollectedFirstThenExportedOnePdfPerClassWithItsPupil
         const QString tekst100 = punt + S(",00");
         EXPECT_TRUE(tekst.contains(tekst100)) << tekst100.toStdString();
     }
-    if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty())
+    if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty()) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), pdf}), 0);
+    }
 
     ASSERT_EQ(params.size(), 1);
     QStringList namen;
@@ -423,6 +432,33 @@ TEST_F(AfdrukRapportenTest, TheCabinetGetsOneDocumentPerPupilAndASecondRunWarnsO
     EXPECT_EQ(metFilter, 6);
     // The export file is gone once filed.
     EXPECT_FALSE(QFile::exists(Map("export") + S("/Rapport-6A-TST.pdf")));
+    // Each document is a sound PDF with its own pupil only.
+    const QStringList namen = Namen(5);
+    const QStringList eigenaars = Rows(S("SELECT D_ID, LL_NAAM || ' ' || LL_VOORNAAM FROM DOCUMENTEN "
+                                         "JOIN INUIT ON IU_ID = D_BRON_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                                         "WHERE D_KAST_FK = 4 ORDER BY D_ID"));
+    ASSERT_EQ(eigenaars.size(), 6);
+    TKasten kasten;
+    DocumentManager().GetSchermKasten(form->ClassName(), kasten);
+    TDocumenten lijst;
+    DocumentManager().GetDocumentenForSource(*kasten.FindKast(S("LLRAP")),
+                                             Value(S("SELECT D_BRON_FK FROM DOCUMENTEN WHERE D_ID = %1")
+                                                       .arg(eigenaars[0].section(QLatin1Char('|'), 0, 0)))
+                                                 .toLongLong(),
+                                             lijst);
+    ASSERT_EQ(lijst.Count(), 1);
+    const QString kopie = Map("data") + S("/kopie.pdf");
+    DocumentManager().CopyDocumentFromKast(kopie, *lijst.GetDocument(0));
+    const QString tekst = Pdftext::Text(kopie);
+    const QString eigenaar = eigenaars[0].section(QLatin1Char('|'), 1);
+    EXPECT_TRUE(tekst.contains(eigenaar)) << tekst.toStdString();
+    for (const QString& naam : namen)
+        if (naam != eigenaar) {
+            EXPECT_FALSE(tekst.contains(naam)) << naam.toStdString();
+        }
+    if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty()) {
+        EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), kopie}), 0);
+    }
 
     // Again: one warning, the same six documents.
     FDialogs.ExpectQuestion(mrOk, S("Er zijn reeds rapporten gevonden in de kast"));
@@ -716,8 +752,9 @@ TEST_F(AfdrukRapportenTest, FiledReportCardsReuseTheDocumentOfTheSameDescription
     TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TRapportInKastPerKlasForm::StaticClassName());
     auto* scherm = dynamic_cast<TRapportInKastPerKlasForm*>(form);
     ASSERT_NE(scherm, nullptr);
-    if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+    if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
         ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+    }
     scherm->SetRightsMask(TQumoDBForm::RightsAll);
     scherm->show();
     scherm->LEKlas->SetLookupID(5);
@@ -777,4 +814,59 @@ TEST_F(AfdrukRapportenTest, FiledReportCardsReuseTheDocumentOfTheSameDescription
                       "D_REFERENTIE2 = '')"))
                   .toInt(),
               5);
+}
+
+// ------------------------------------------------------------------ the demo school
+
+class DemoAfdrukTest : public AfdrukRapportenTest
+{
+protected:
+    bool VanafNul() const override { return false; }
+};
+
+// 6A of the work year has its grades collected in the demo: both demo print
+// models of its points model print it at once, as PDF files.
+TEST_F(DemoAfdrukTest, TheDemoClassPrintsAtOnceWithTheDemoPrintModels)
+{
+    for (const char* code : {"IND1", "KLAS1"}) {
+        SCOPED_TRACE(code);
+        auto* form = Open<TAfdrukRapportenForm>();
+        ASSERT_NE(form, nullptr);
+        Trigger(form, "APrepare");
+        Trigger(form, "ACollectForms");
+        form->CDSKLassen->First();
+        const QString gekozen = S(code);
+        Modaldialogs::OnModal<TSelectAfdrukForm>([gekozen](TSelectAfdrukForm& kiezer) {
+            EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(gekozen)));
+            kiezer.accept();
+        });
+        form->KiesAfdrukModel();
+        form->SetActie(3);
+        Trigger(form, "APrint");
+        EXPECT_EQ(form->Resultaat(5), QString());
+        const QString pdf = Map("export") + S("/Rapport-6A-") + gekozen + S(".pdf");
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_FALSE(Pdftext::Text(pdf).trimmed().isEmpty());
+        form->close();
+    }
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+}
+
+TEST_F(AfdrukRapportenTest, TheActionIsRememberedExceptFilingInTheCabinet)
+{
+    for (const auto& [keuze, terug] : {std::pair{3, 3}, std::pair{2, -1}}) {
+        auto* form = Open<TAfdrukRapportenForm>();
+        ASSERT_NE(form, nullptr);
+        form->SetActie(keuze);
+        form->findChild<QCheckBox*>(S("CBPrintAfwezigheden"))->setChecked(true);
+        ASSERT_TRUE(form->close());
+        auto* opnieuw = Open<TAfdrukRapportenForm>();
+        ASSERT_NE(opnieuw, nullptr);
+        auto* actie = opnieuw->findChild<QComboBox*>(S("CBAction"));
+        EXPECT_EQ(actie->currentIndex(), terug) << keuze;
+        EXPECT_EQ(opnieuw->findChild<QAction*>(S("APrint"))->text(),
+                  terug < 0 ? S("Selecteer een actie") : S("&Start ") + Dmafdrukken::JobModeNames(TJobMode(terug)));
+        EXPECT_TRUE(opnieuw->findChild<QCheckBox*>(S("CBPrintAfwezigheden"))->isChecked());
+        ASSERT_TRUE(opnieuw->close());
+    }
 }
