@@ -40,7 +40,7 @@ FROM JOBDATA
 JOIN MODELRAPPORT ON MR_PUNTENMODEL_FK = J_INTEGER3
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE IN (89, 91)
   AND (MR_VAN IS NULL OR MR_VAN <= :WerkDatum) AND (MR_TOT IS NULL OR MR_TOT >= :WerkDatum)
-ORDER BY J_INTEGER1, MR_CODE, MR_ID
+ORDER BY KLASID, MR_CODE, MR_ID
 
 -- The print models of a class's points model valid on the date.
 -- provider: DSPSelectAfdrukModelVanKlas

@@ -403,14 +403,43 @@ void TAfdrukRapportenPerLeerlingForm::Start(int mode)
     if (bestaat && Qumodlg::MessageDlg(S(Dmafdrukken::_MsgBestaatreeds), mtWarning, {mbOK, mbCancel}) != mrOk)
         return;
     FDrukker = drukker.get();
-    const auto klaar = qScopeGuard([this] { FDrukker = nullptr; });
+    const auto klaar = qScopeGuard([this] {
+        FDrukker = nullptr;
+        FMislukt.clear();
+    });
     drukker->PreparePrinting();
+    // A job whose data cannot be made fails as its print would: the user
+    // says whether the others go on.
+    for (int i = 0; i < drukker->Jobs().Count() && !FCanceled; ++i) {
+        TReportPrintJob* job = drukker->Jobs().Job(i);
+        if (!job->AfdrukModel() || !job->AfdrukModel()->NewModel())
+            continue;
+        try {
+            drukker->FetchJobData(job, nullptr);
+        } catch (const Exception& e) {
+            VraagVerder(e.Message());
+            FMislukt.insert(job);
+            job->SetDataFile(S("-"));
+        }
+    }
     if (!FCanceled)
         drukker->Printjobs(false);
 }
 
+void TAfdrukRapportenPerLeerlingForm::VraagVerder(const QString& fout)
+{
+    if (Qumodlg::MessageDlg(S("Er is een fout opgetreden bij het afdrukken:\r\n%1\r\nWenst u het afdrukken voort te "
+                              "zetten ?")
+                                .arg(fout),
+                            mtWarning, {mbYes, mbNo}) != mrYes)
+        FCanceled = true;
+}
+
 void TAfdrukRapportenPerLeerlingForm::PrintHandler(TAfdrukDataModule*, TReportPrintJob* job, bool& cancel)
 {
+    cancel = FCanceled;
+    if (FMislukt.contains(job) || FCanceled)
+        return;
     FBusy = true;
     FCurrentJob = job;
     const auto klaar = qScopeGuard([this] {
@@ -443,11 +472,7 @@ void TAfdrukRapportenPerLeerlingForm::PrintHandler(TAfdrukDataModule*, TReportPr
             break;
         }
     } catch (const Exception& e) {
-        if (Qumodlg::MessageDlg(S("Er is een fout opgetreden bij het afdrukken:\r\n%1\r\nWenst u het afdrukken voort "
-                                  "te zetten ?")
-                                    .arg(e.Message()),
-                                mtWarning, {mbYes, mbNo}) != mrYes)
-            FCanceled = true;
+        VraagVerder(e.Message());
     }
     if (FDataFile != job->DataFile() && !FDataFile.isEmpty())
         QFile::remove(FDataFile);

@@ -9,6 +9,7 @@
 #include "widgets/Qumodbform.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -81,6 +82,8 @@ private:
     void Start(int mode);
     void PrintHandler(TAfdrukDataModule* dm, TReportPrintJob* job, bool& cancel);
     QString KlasCode() const;
+    // Asks whether the run goes on after the failure; No cancels it.
+    void VraagVerder(const QString& fout);
 
     TDataSource* FDSLeerlingen = nullptr;
     TDataSource* FKlassen = nullptr;
@@ -109,4 +112,5 @@ private:
     TAfdrukDataModule* FDrukker = nullptr;
     std::unique_ptr<TMgrJobNaarKast> FMgrJobNaarKast;
     QString FDataFile;
+    QSet<TReportPrintJob*> FMislukt;
 };

@@ -870,3 +870,27 @@ TEST_F(AfdrukRapportenTest, TheActionIsRememberedExceptFilingInTheCabinet)
         ASSERT_TRUE(opnieuw->close());
     }
 }
+
+TEST_F(AfdrukPerLeerlingTest, AFailingJobAsksWhetherToGoOnAndAnOverviewIsNotFiled)
+{
+    auto* form = OpenPerLeerling();
+    ASSERT_NE(form, nullptr);
+    const QStringList ll = Leerlingen();
+    form->Vink(Veld(ll[0], 0), true);
+    form->Vink(Veld(ll[1], 0), true);
+    // The grades are gone: each pupil's job fails; the first answer stops.
+    Exec(S("DELETE FROM KLASPUNTEN WHERE KP_KLAS_FK = 5"));
+    FDialogs.ExpectQuestion(mrNo, S("Er is een fout opgetreden bij het afdrukken:\r\nDe punten voor deze klas werden "
+                                    "nog niet verzameld.\r\nWenst u het afdrukken voort te zetten ?"));
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), 0);
+
+    // An older template cannot be filed per pupil.
+    Exec(S("UPDATE MODELRAPPORT SET MR_TYPE = 0 WHERE MR_ID = 90"));
+    form->CDSAfdrukModellen->Refresh();
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Last().Text, S("Afdrukmodel TST maakt geen rapport per leerling en kan niet in de rapporten "
+                                      "kast geplaatst worden."));
+}
