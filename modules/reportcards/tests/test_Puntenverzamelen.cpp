@@ -24,6 +24,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Rtlerrors.h"
 #include "school/Schooljobs.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -893,4 +894,32 @@ TEST_F(AfdrukPerLeerlingTest, AFailingJobAsksWhetherToGoOnAndAnOverviewIsNotFile
     Trigger(form, "APrint");
     EXPECT_EQ(FDialogs.Last().Text, S("Afdrukmodel TST maakt geen rapport per leerling en kan niet in de rapporten "
                                       "kast geplaatst worden."));
+}
+
+TEST_F(AfdrukRapportenTest, AnotherSchoolYearFindsTheReportsFiledUnderTheWorkYear)
+{
+    auto* form = Open<TAfdrukRapportenForm>();
+    ASSERT_NE(form, nullptr);
+    // 6A of school year 2025 (class 2, its grades collected in the demo).
+    form->findChild<TQumoCustomLookupEdit*>(S("LESchoolJaar"))->SetLookupID(1);
+    form->findChild<TQumoDBDateEdit*>(S("DEKlasdatum"))->SetDate(QDate(2026, 3, 2));
+    Trigger(form, "APrepare");
+    Trigger(form, "ACollectForms");
+    ASSERT_TRUE(form->CDSKLassen->Locate(S("J_INTEGER1"), QVariant(2)));
+    Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
+        EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+        kiezer.accept();
+    });
+    form->KiesAfdrukModel();
+    form->SetActie(2);
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    const int documenten = Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt();
+    ASSERT_GT(documenten, 0);
+    EXPECT_EQ(Value(S("SELECT MIN(D_REFERENTIE1) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toString(), S("2026TST"));
+    // The second run sees them, although the school year is 2025.
+    FDialogs.ExpectQuestion(mrOk, S("Er zijn reeds rapporten gevonden in de kast"));
+    Trigger(form, "APrint");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), documenten);
 }
