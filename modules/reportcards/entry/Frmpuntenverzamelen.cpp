@@ -50,6 +50,10 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
     FSchooljaren->SetReadOnly(true);
     FSchooljaren->AfterOpen = [this](TDataSet&) { FLESchoolJaar->SetLookupID(Adminprefs::WerkJaarID()); };
 
+    FInstellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSSelectInstelling"));
+    FInstellingen->SetIDField(S("IS_ID"));
+    FInstellingen->SetReadOnly(true);
+
     CDSKLassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKLassen"));
     CDSKLassen->SetIDField(S("J_ID"));
     // Only the ticks change, and they stay in the screen.
@@ -101,6 +105,7 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
 
     FLEInstelling = new TQumoLookupEdit(this);
     FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -167,6 +172,7 @@ TPuntenVerzamelenForm::~TPuntenVerzamelenForm() = default;
 void TPuntenVerzamelenForm::InitDataModule()
 {
     FSchooljaren->Open();
+    FInstellingen->Open();
 }
 
 void TPuntenVerzamelenForm::DoSetMasterBrowser(TDataSource* master)

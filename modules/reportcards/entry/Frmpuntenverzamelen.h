@@ -51,6 +51,7 @@ private:
     void Reset();
 
     TQumoClientDataSet* FSchooljaren = nullptr;
+    TQumoClientDataSet* FInstellingen = nullptr;
     TDataSource* FDSKlassen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
     TQumoCustomLookupEdit* FLESchoolJaar = nullptr;

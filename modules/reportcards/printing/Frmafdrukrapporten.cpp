@@ -248,6 +248,7 @@ void TAfdrukRapportenForm::BuildLayout()
     // --- first page
     FLEInstelling = new TQumoLookupEdit(FTSPrepare);
     FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();

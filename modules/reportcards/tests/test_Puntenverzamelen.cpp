@@ -131,7 +131,8 @@ protected:
         if (!screen)
             return nullptr;
         screen->SetRightsMask(TQumoDBForm::RightsAll);
-        screen->template findChild<TQumoLookupEdit*>(S("LEInstelling"))->SetLookupID(1);
+        // The master's institution is chosen.
+        EXPECT_EQ(screen->template findChild<TQumoLookupEdit*>(S("LEInstelling"))->GetLookupID(), 1);
         screen->resize(1000, 700);
         screen->show();
         return screen;
