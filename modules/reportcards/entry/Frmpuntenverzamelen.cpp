@@ -81,8 +81,9 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
                                   {"J_SHORTTEXT2", "Puntenmodel code"},
                                   {"J_TEST", "Reden"},
                                   {"J_RESULT", "Resultaat"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
-                            "J_INTEGER4", "J_INTEGER5", "J_INTEGER6"});
+        // The tick shows in the grid's check column.
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1", "J_INTEGER1", "J_INTEGER2",
+                            "J_INTEGER3", "J_INTEGER4", "J_INTEGER5", "J_INTEGER6"});
         for (const char* datum : {"J_DATE1", "J_DATE2"})
             dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
         ToonResultaat(false);

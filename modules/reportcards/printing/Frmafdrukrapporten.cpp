@@ -183,8 +183,9 @@ TAfdrukRapportenForm::TAfdrukRapportenForm(QWidget* parent, bool perKlasgroep)
                                   {"PS_VOORNAAM", "Voornaam titularis"},
                                   {"J_TEST", "Reden"},
                                   {"J_RESULT", "Resultaat"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
-                            "J_INTEGER4", "J_INTEGER5", "J_INTEGER6", "J_INTEGER7", "J_INTEGER8", "PS_ID",
+        // The tick shows in the grid's check column.
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1", "J_INTEGER1", "J_INTEGER2",
+                            "J_INTEGER3", "J_INTEGER4", "J_INTEGER5", "J_INTEGER6", "J_INTEGER7", "J_INTEGER8", "PS_ID",
                             "PS_USER_FK"});
         if (FPerKlasgroep)
             dataSet.HideFields({"PS_CODE", "PS_NAAM", "PS_VOORNAAM"});
@@ -417,7 +418,10 @@ void TAfdrukRapportenForm::UpdateActions()
 void TAfdrukRapportenForm::ActieChanged()
 {
     const int mode = FCBAction->currentIndex();
-    FAPrint->setText(mode < 0 ? S("Selecteer een actie") : S("&Start ") + Dmafdrukken::JobModeNames(TJobMode(mode)));
+    const QString tekst = mode < 0 ? S("Selecteer een actie") : S("&Start ") + Dmafdrukken::JobModeNames(TJobMode(mode));
+    // The button shows the action's icon text.
+    FAPrint->setText(tekst);
+    FAPrint->setIconText(tekst);
 }
 
 void TAfdrukRapportenForm::SetActie(int mode)

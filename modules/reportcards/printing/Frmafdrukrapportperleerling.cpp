@@ -87,12 +87,12 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     CDSLeerlingen->AddCalcField(S("LL_OMSCHRIJVING"), TFieldType::ftString, 150);
     CDSLeerlingen->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
     CDSLeerlingen->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LB_SELECTED", "?"},
-                                  {"LB_KLASNUMMER", "Nr"},
+        dataSet.SetDisplayLabels({{"LB_KLASNUMMER", "Nr"},
                                   {"IU_STAMBOEKNUMMER", "Stamboek"},
                                   {"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"}});
-        dataSet.HideFields({"LL_ID", "IU_ID", "LB_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_OMSCHRIJVING"});
+        dataSet.HideFields({"LL_ID", "IU_ID", "LB_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_OMSCHRIJVING", "LB_SELECTED"});
+        dataSet.FieldByName(S("LB_SELECTED"))->SetDisplayLabel(S("?"));
         // The marks follow the selection.
         FCalcSelected = true;
         const auto klaar = qScopeGuard([this] { FCalcSelected = false; });
@@ -270,7 +270,10 @@ void TAfdrukRapportenPerLeerlingForm::AfdrukModelChanged()
 void TAfdrukRapportenPerLeerlingForm::ActieChanged()
 {
     const int mode = FCBAction->currentIndex();
-    FAPrint->setText(mode < 0 ? S("Selecteer een actie") : S("&Start ") + Dmafdrukken::JobModeNames(TJobMode(mode)));
+    const QString tekst = mode < 0 ? S("Selecteer een actie") : S("&Start ") + Dmafdrukken::JobModeNames(TJobMode(mode));
+    // The button shows the action's icon text.
+    FAPrint->setText(tekst);
+    FAPrint->setIconText(tekst);
 }
 
 void TAfdrukRapportenPerLeerlingForm::SetActie(int mode)

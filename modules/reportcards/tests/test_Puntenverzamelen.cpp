@@ -377,6 +377,7 @@ TEST_F(AfdrukRapportenTest, CollectedFirstThenExportedOnePdfPerClassWithItsPupil
     form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
     form->SetActie(3);
     EXPECT_EQ(start->text(), S("&Start PDF export"));
+    EXPECT_EQ(form->findChild<QToolButton*>(S("BPrint"))->text(), S("&Start PDF export"));
     start->trigger();
     EXPECT_EQ(FDialogs.Verify(), std::string());
 
