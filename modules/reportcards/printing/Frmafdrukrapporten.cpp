@@ -589,8 +589,15 @@ bool TAfdrukRapportenForm::ZoekModel(const QString& code)
 
 void TAfdrukRapportenForm::KiesAfdrukModel()
 {
-    if (!CDSKLassen->Active() || CDSKLassen->IsEmpty() || !CDSRapporten->Active())
+    if (!CDSKLassen->Active() || CDSKLassen->IsEmpty())
         return;
+    // The first page's chooser (per class group) comes before the list of
+    // print models was read for the second.
+    if (!CDSRapporten->Active()) {
+        CDSRapporten->ParamByName(S("JobID"))->SetValue(FJobID);
+        CDSRapporten->ParamByName(S("WerkDatum"))->SetValue(FDEKlasdatum->Date());
+        CDSRapporten->Open();
+    }
     const auto ontfilter = qScopeGuard([this] { CDSRapporten->SetFiltered(false); });
     FilterRapporten(*CDSKLassen);
     const int huidig = IntOf(*CDSKLassen, "J_INTEGER7");
