@@ -925,3 +925,21 @@ TEST_F(AfdrukRapportenTest, AnotherSchoolYearFindsTheReportsFiledUnderTheWorkYea
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), documenten);
 }
+
+TEST_F(AfdrukRapportenTest, PerClassGroupTheFirstPageChoosesFromThePointsModelColumn)
+{
+    Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING) VALUES (9001, 5, '6AX', 'Groep X')"));
+    auto* form = Open<TAfdrukRapportenPerKlasgroepForm>();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "APrepare");
+    ASSERT_EQ(form->CDSKLassen->RecordCount(), 2);
+    Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
+        // Every model of the points model, whatever the class.
+        EXPECT_EQ(kiezer.D()->RecordCount(), 3);
+        EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+        kiezer.accept();
+    });
+    form->findChild<TQumoDBgrid*>(S("GKlassen"))->ClickButton(0, S("J_SHORTTEXT2"));
+    EXPECT_EQ(Rows(S("SELECT J_SHORTTEXT3 FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_ID").arg(form->JobID())),
+              (QStringList{S("TST"), S("TST")}));
+}
