@@ -943,3 +943,54 @@ TEST_F(AfdrukRapportenTest, PerClassGroupTheFirstPageChoosesFromThePointsModelCo
     EXPECT_EQ(Rows(S("SELECT J_SHORTTEXT3 FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_ID").arg(form->JobID())),
               (QStringList{S("TST"), S("TST")}));
 }
+
+TEST_F(AfdrukRapportenTest, AFailedUploadIsRetriedOnTheUsersWordAndTheFolderChoiceIsRemembered)
+{
+    const auto open = [this] {
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TRapportInKastPerKlasForm::StaticClassName());
+        auto* scherm = dynamic_cast<TRapportInKastPerKlasForm*>(form);
+        if (!scherm)
+            return scherm;
+        if (auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
+            EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+        }
+        scherm->SetRightsMask(TQumoDBForm::RightsAll);
+        scherm->show();
+        scherm->LEKlas->SetLookupID(5);
+        Trigger(scherm, "APrepare");
+        return scherm;
+    };
+    auto* scherm = open();
+    ASSERT_NE(scherm, nullptr);
+    TRapportInKastFrame* frame = scherm->RapportInKast;
+    QTemporaryDir map;
+    frame->LeesMap(map.path(), TRapportNameFormat::rnfNaamVoornaam, S("X_"));
+    // The cabinet takes PDF files only: a text file fails to upload.
+    const QString tekst = map.filePath(S("rapport.txt"));
+    {
+        QFile f(tekst);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geen pdf");
+    }
+    frame->Koppel(0, tekst);
+    frame->SetAfdrukModel(S("TST"));
+    frame->SetOmschrijving(S("Kerstrapport"));
+    FDialogs.ExpectQuestion(mrYes, S("Er is een fout opgetreden tijdens het kopieren van het document naar de kast"));
+    FDialogs.ExpectQuestion(mrNo, S("Wilt U opnieuw proberen ?"));
+    frame->AExecute->trigger();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 4")).toInt(), 0);
+    ASSERT_TRUE(scherm->close());
+
+    // The next time the folder dialog starts from the last choice.
+    auto* opnieuw = open();
+    ASSERT_NE(opnieuw, nullptr);
+    const QString verwacht = map.path() + S("/");
+    Modaldialogs::OnModal<TGetRapportDirDialog>([verwacht](TGetRapportDirDialog& dialoog) {
+        EXPECT_EQ(dialoog.Directory(), verwacht);
+        EXPECT_EQ(dialoog.Formaat(), TRapportNameFormat::rnfNaamVoornaam);
+        EXPECT_EQ(dialoog.Prefix(), S("X_"));
+        dialoog.reject();
+    });
+    opnieuw->RapportInKast->AUitMap->trigger();
+}
