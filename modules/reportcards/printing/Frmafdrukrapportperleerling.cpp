@@ -199,20 +199,37 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     UpdateActions();
 }
 
-TAfdrukRapportenPerLeerlingForm::~TAfdrukRapportenPerLeerlingForm() = default;
+TAfdrukRapportenPerLeerlingForm::~TAfdrukRapportenPerLeerlingForm()
+{
+    LaatBronnenLos();
+}
 
 void TAfdrukRapportenPerLeerlingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FKlassen = master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr;
+    LaatBronnenLos();
+    if (!master)
+        return;
+    FKlassen = FindDataSourceWithField(master, S("KL_ID"));
+    if (FKlassen)
+        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) { FKlassen = nullptr; });
     if (FKlassen && FKlassen->DataSet())
         FLEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    TDataSource* instelling = master ? FindDataSourceWithField(master, S("IS_Code")) : nullptr;
-    if (!instelling)
+    FInstelling = FindDataSourceWithField(master, S("IS_Code"));
+    if (!FInstelling)
         Qumoutils::RaiseClientError(S("Kon geen IS_Code veld vinden in de bovenliggende schermen"));
-    if (instelling->DataSet() && instelling->DataSet()->Active())
-        FISCode = instelling->DataSet()->FieldByName(S("IS_Code"))->AsString();
+    FInstellingVrij = FInstelling->AddFreeNotification([this](TDataSource&) { FInstelling = nullptr; });
     UpdateActions();
+}
+
+void TAfdrukRapportenPerLeerlingForm::LaatBronnenLos()
+{
+    if (FKlassen)
+        FKlassen->RemoveFreeNotification(FKlassenVrij);
+    if (FInstelling)
+        FInstelling->RemoveFreeNotification(FInstellingVrij);
+    FKlassen = nullptr;
+    FInstelling = nullptr;
 }
 
 void TAfdrukRapportenPerLeerlingForm::UpdateActions()
@@ -384,12 +401,17 @@ void TAfdrukRapportenPerLeerlingForm::Start(int mode)
         QDir().mkpath(exportMap);
     }
     const QString klasCode = KlasCode();
+    // The institution code as the screens above show it now.
+    TDataSet* instelling = FInstelling ? FInstelling->DataSet() : nullptr;
+    const QString isCode = instelling && instelling->Active() && !instelling->IsEmpty()
+                               ? instelling->FieldByName(S("IS_Code"))->AsString()
+                               : QString();
     const int jaar = Adminprefs::WerkJaar();
     const int banen = jobMode == TJobMode::jmNaarKast ? FSelected.Count() : 1;
     bool bestaat = false;
     for (int i = 0; i < banen; ++i) {
         TReportPrintJob* job = drukker->AddJob(FKlasID, -1, -1, FMRID);
-        job->SetDescription(S("Rapport-") + FISCode + S("-") + klasCode + S("-") + FMRCode + S("-") +
+        job->SetDescription(S("Rapport-") + isCode + S("-") + klasCode + S("-") + FMRCode + S("-") +
                             QString::number(jaar) + S(".pdf"));
         job->SetSortField(Optgenrpt::GetReportSortField(FCBSort->currentIndex(), QLatin1Char(',')));
         job->SetMode(jobMode);

@@ -82,11 +82,16 @@ private:
     void Start(int mode);
     void PrintHandler(TAfdrukDataModule* dm, TReportPrintJob* job, bool& cancel);
     QString KlasCode() const;
+    void LaatBronnenLos();
     // Asks whether the run goes on after the failure; No cancels it.
     void VraagVerder(const QString& fout);
 
     TDataSource* FDSLeerlingen = nullptr;
     TDataSource* FKlassen = nullptr;
+    // The first source above with the institution code.
+    TDataSource* FInstelling = nullptr;
+    int FKlassenVrij = 0;
+    int FInstellingVrij = 0;
     TQumoCustomLookupEdit* FLEKlas = nullptr;
     TQumoCustomLookupEdit* FLEAfdrukModel = nullptr;
     QComboBox* FCBAction = nullptr;
@@ -103,7 +108,6 @@ private:
     int FKlasID = -1;
     int FMRID = -1;
     QString FMRCode;
-    QString FISCode;
     TSelection FSelected;
     bool FCalcSelected = false;
     bool FBusy = false;
