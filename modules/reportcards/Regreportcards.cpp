@@ -2,6 +2,7 @@
 
 #include "Frmleerlingsearch.h"
 #include "entry/Frmpuntenbrowse.h"
+#include "entry/Frmpuntenverzamelen.h"
 #include "entry/Frmpunteningave.h"
 #include "forms/Frmrapportformulieren.h"
 #include "models/Frmafdrukmodel.h"
@@ -14,6 +15,9 @@
 #include "models/Frmvakkenmodel.h"
 #include "models/Frmwegingmodel.h"
 #include "pointsmodel/Frmpuntenmodel.h"
+#include "printing/Frmafdrukrapporten.h"
+#include "printing/Frmafdrukrapportperleerling.h"
+#include "printing/Frmrapportinkast.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -65,6 +69,12 @@ QList<TScherm> Schermen()
         {FormClass<TPuntenIngavePerVakleraarForm>(), "Ingave|Punten per vakleraar"},
         {FormClass<TBrowsePersForm>(), ""},
         {FormClass<TBrowseKlassenMetRapportForm>(), ""},
+        // Collecting grades and printing report cards.
+        {FormClass<TPuntenVerzamelenForm>(), "Consultatie|Punten verzamelen"},
+        {FormClass<TAfdrukRapportenForm>(), "Afdrukken|Puntenrapport per klas"},
+        {FormClass<TAfdrukRapportenPerKlasgroepForm>(), "Afdrukken|Puntenrapport per klasgroep"},
+        {FormClass<TAfdrukRapportenPerLeerlingForm>(), "Afdrukken|Puntenrapport per leerling"},
+        {FormClass<TRapportInKastPerKlasForm>(), "Hulpschermen|Afgedrukte rapporten in kast plaatsen"},
     };
 }
 

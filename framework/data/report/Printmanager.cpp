@@ -112,6 +112,16 @@ QString TPrintManager::DataDir() const
     return QDir(LocalReportDir()).filePath(QStringLiteral("data"));
 }
 
+QString TPrintManager::ExportDir() const
+{
+    if (!FExportDir.isEmpty())
+        return FExportDir;
+    const QString fromEnvironment = qEnvironmentVariable("QUMO_EXPORT_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QDir(LocalReportDir()).filePath(QStringLiteral("export"));
+}
+
 QString TPrintManager::ReportFileOrShipped(const QString& fileName, const QString& shippedFolder) const
 {
     if (fileName.isEmpty() || QFileInfo::exists(ReportFilePath(fileName)))

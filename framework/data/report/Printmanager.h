@@ -78,6 +78,10 @@ public:
     // LocalReportDir.
     QString DataDir() const;
     void SetDataDir(const QString& folder) { FDataDir = folder; }
+    // Where exported reports (PDF files) go: by default the folder in
+    // QUMO_EXPORT_DIR, else "export" in LocalReportDir.
+    QString ExportDir() const;
+    void SetExportDir(const QString& folder) { FExportDir = folder; }
     // The template of the report folder when it holds one of that name,
     // else the copy the program ships in the resource folder (":/module/
     // reports") when there is one, else the name as given.
@@ -92,6 +96,7 @@ private:
     QString FReportDir;
     QString FLocalReportDir;
     QString FDataDir;
+    QString FExportDir;
 };
 
 // Pushes on creation, pops when it goes (also after an exception).

@@ -5,6 +5,7 @@
 #include "widgets/Editfilter.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupfilter.h"
+#include "widgets/Lookupform.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchcontrol.h"
@@ -242,3 +243,31 @@ TEST(LinkForms, TheCreateHookSeesTheLinksScreenBeforeItShows)
     doel->CloseForm();
     FormManager().Clear();
 }
+
+// The look-up dialog: typing narrows the rows to those whose display field
+// contains the text (not read as an expression); OK hands back the key and
+// leaves the rows as they were, on the chosen one; Cancel chooses nothing.
+TEST_F(LocalRows, TheLookupDialogNarrowsByTextAndHandsBackTheKey)
+{
+    TDataSource source(&FRows);
+    {
+        TLookupForm lookup(nullptr, &source, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("GM_ID"));
+        Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) {
+            dialog.EFilter()->setText(QStringLiteral("AMAND"));
+            EXPECT_EQ(dialog.GLijst()->DataSet()->RecordCount(), 1);
+            dialog.EFilter()->setText(QStringLiteral("' OR 1=1"));
+            EXPECT_EQ(dialog.GLijst()->DataSet()->RecordCount(), 0);
+            dialog.EFilter()->setText(QStringLiteral("aalst"));
+            dialog.BOK()->click();
+        });
+        ASSERT_TRUE(lookup.Execute());
+        EXPECT_EQ(lookup.KeyValue().toInt(), 3);
+    }
+    EXPECT_EQ(FRows.RecordCount(), 3);
+    EXPECT_EQ(FRows.FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 3);
+    TLookupForm again(nullptr, &source, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("GM_ID"));
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) { dialog.reject(); });
+    EXPECT_FALSE(again.Execute());
+    EXPECT_FALSE(again.KeyValue().isValid());
+}
+

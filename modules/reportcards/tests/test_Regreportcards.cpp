@@ -147,6 +147,13 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
          "Ingave|Punten per vakleraar"},
         {"TBrowsePersForm", "Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden", ""},
         {"TBrowseKlassenMetRapportForm", "Rapport Overzicht klassen met puntenmodel", ""},
+        // Collecting and printing.
+        {"TPuntenVerzamelenForm", "Rapport Verzamelen punten per klas", "Consultatie|Punten verzamelen"},
+        {"TAfdrukRapportenForm", "Rapport Afdruk rapporten per klas", "Afdrukken|Puntenrapport per klas"},
+        {"TAfdrukRapportenPerKlasgroepForm", "Rapport Afdruk rapporten per klasgroep",
+         "Afdrukken|Puntenrapport per klasgroep"},
+        {"TAfdrukRapportenPerLeerlingForm", "Rapport Afdruk rapport per leerling", "Afdrukken|Puntenrapport per leerling"},
+        {"TRapportInKastPerKlasForm", "Rapport in kast per klas", "Hulpschermen|Afgedrukte rapporten in kast plaatsen"},
     };
     QStringList order;
     for (const TQumoFormDef* def : FormManager().FormDefs())

@@ -6,6 +6,7 @@
 #include "attendance/Registratiefichejobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
+#include "grades/Puntenverzameljobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -25,6 +26,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
+    Puntenverzameljobs::RegisterPuntenverzamelJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
     Klassikaaljobs::RegisterKlassikaalJobs(server);

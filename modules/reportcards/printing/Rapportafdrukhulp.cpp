@@ -1,0 +1,110 @@
+#include "printing/Rapportafdrukhulp.h"
+
+#include "Dmafdrukken.h"
+#include "db/Db.h"
+#include "report/Printmanager.h"
+#include "report/Appqumoglue.h"
+
+#include <QSet>
+
+namespace Rapportafdrukhulp {
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+QString RedenTekst(int reden)
+{
+    static const char* const teksten[] = {"Nog geen punten verzameld.", "Nieuwe punten ingegeven/verbeterd",
+                                          "Periodemodel werd gewijzigd", "Vakkenmodel werd gewijzigd",
+                                          "Puntenmodel werd gewijzigd"};
+    QStringList delen;
+    for (int i = 0; i < 5; ++i)
+        if (reden > 0 && (reden & RedenBits[i]) != 0)
+            delen << S(teksten[i]);
+    return delen.join(S(", "));
+}
+
+QString KorteDatum(const QDate& datum)
+{
+    return datum.isValid() ? datum.toString(S("dd/MM/yyyy")) : QString();
+}
+
+QString SQLDatum(const QDate& datum)
+{
+    return datum.isValid() ? datum.toString(S("MM/dd/yyyy")) : QString();
+}
+
+QList<int> Getallen(const QString& lijst)
+{
+    QList<int> result;
+    for (const QString& deel : lijst.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int getal = deel.trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+        result << getal;
+    }
+    return result;
+}
+
+QString LeerlingFilter(const TReportPrintJob& job)
+{
+    const QList<int> ids = Getallen(job.LLIDS());
+    if (ids.isEmpty())
+        return QString();
+    return QStringLiteral("AND (LL_ID = %1)").arg(ids.first());
+}
+
+QString LoopbaanFilter(const QList<int>& lbIDs)
+{
+    QStringList delen;
+    for (int id : lbIDs)
+        delen << QString::number(id);
+    return QStringLiteral("AND (LB_ID IN (%1))").arg(delen.join(QLatin1Char(',')));
+}
+
+QStringList OpmerkingParams(const TReportPrintJob& job)
+{
+    const int memo = job.AfdrukModel() ? job.AfdrukModel()->MemoID() : -1;
+    return {QStringLiteral("PrintRapportOpmerking=%1").arg(memo > 0 ? 1 : 0), QStringLiteral("TPLBMID=%1").arg(memo)};
+}
+
+QStringList AfwezigheidParams(const TAfwezigheden& afwezig)
+{
+    return {QStringLiteral("PrintAfwezigheden=%1").arg(afwezig.Afdrukken ? 1 : 0),
+            S("PrintAfwezighedenVanaf=") + KorteDatum(afwezig.Van),
+            S("PrintAfwezighedenTot=") + KorteDatum(afwezig.Tot),
+            S("SQLPrintAfwezighedenVanaf=") + SQLDatum(afwezig.Van),
+            S("SQLPrintAfwezighedenTot=") + SQLDatum(afwezig.Tot)};
+}
+
+QString BeperkDataFile(const QString& dataFile, const QString& veld, const QList<int>& ids)
+{
+    if (dataFile.isEmpty() || ids.isEmpty())
+        return dataFile;
+    TDataSet data;
+    data.LoadFromFile(dataFile);
+    TField* field = data.FindField(veld);
+    if (!field)
+        return dataFile;
+    const QSet<int> houden(ids.begin(), ids.end());
+    data.First();
+    while (!data.Eof()) {
+        if (!field->IsNull() && houden.contains(field->AsInteger()))
+            data.Next();
+        else
+            data.Delete();
+    }
+    Appqumoglue::MaybeInitAppPrint();
+    const QString result = Printmanager::PrintManager()->TempDataFilename();
+    data.SaveToFile(result);
+    return result;
+}
+
+} // namespace Rapportafdrukhulp
