@@ -84,9 +84,14 @@ void TOudLeerlingenForm::DoBeforeOpen()
     else
         CleanJob(JobHuidigeLeerlingen, FLijstJobID, QVariant());
     TQumoClientDataSet* cds = CDSBrowse();
-    const QVariant instelling = cds->ParamByName(S("IS_ID"))->Value();
+    // The institution the list follows (its parameter takes it only as the
+    // list opens).
+    QVariant instelling = cds->ParamByName(S("IS_ID"))->Value();
+    if (TDataSource* master = FindDataSourceWithField(MasterBrowserSource(), S("IS_ID")))
+        if (master->DataSet() != nullptr && master->DataSet()->Active() && !master->DataSet()->IsEmpty())
+            instelling = master->DataSet()->FieldByName(S("IS_ID"))->Value();
     ExecuteJob(JobHuidigeLeerlingen, FLijstJobID,
-               CreateJobData({instelling.isNull() ? QVariant(-1) : instelling, Werkdatum(), 0}));
+               CreateJobData({instelling.isNull() ? QVariant(-1) : instelling, QVariant(Werkdatum()), QVariant(0)}));
     cds->ParamByName(S("Werkdatum"))->SetValue(Werkdatum());
     cds->ParamByName(S("JobID"))->SetValue(FLijstJobID);
 }

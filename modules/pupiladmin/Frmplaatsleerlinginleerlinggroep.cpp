@@ -172,6 +172,15 @@ void TLeerlingInleerlingGroepPlaatsenForm::DoSetMasterBrowser(TDataSource* maste
     if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"))) {
         CDSIngeschrevenLeerlingen->SetMasterdataSource(instelling, S("IS_ID"));
         CDSleerlingGroepen->SetMasterdataSource(instelling, S("IS_ID"));
+        TDataSet* instellingen = instelling->DataSet();
+        if (instellingen != nullptr && instellingen->Active() && !instellingen->IsEmpty()) {
+            const QVariant id = instellingen->FieldByName(S("IS_ID"))->Value();
+            for (TQumoClientDataSet* lijst : {CDSIngeschrevenLeerlingen, CDSleerlingGroepen}) {
+                lijst->Close();
+                lijst->ParamByName(S("IS_ID"))->SetValue(id);
+                lijst->Open();
+            }
+        }
     }
     UpdateActions();
 }

@@ -144,7 +144,7 @@ TUitkomst Inschrijven(TEmbeddedSession& session, const TInschrijving& rij)
                                   "AND IU_DATUMUITSCHRIJVING >= :DATUM"),
                                 sleutel);
     if (al.next())
-        return {QVariant(), S("Leerling is op %1 reeds ingeschreven in deze instelling (sinds %2)")
+        return {QVariant(), S("Leerling is op %1 reeds ingeschreven (sinds %2)")
                                 .arg(Datum(rij.Datum), Datum(DateOf(al.value(0))))};
     al.finish();
     QDate einde = cOpenEinde;
