@@ -81,6 +81,28 @@ protected:
     }
 };
 
+TEST_F(GroepsinschrijvingTest, TheScreensAreUnderTheirMenuPaths)
+{
+    const std::pair<const char*, const char*> paden[] = {
+        {"TUitschrijvenInGroepForm", "Hulpschermen|Inschrijvingen en loopbanen|Leerlingen uitschrijven in groep"},
+        {"TInschrijvenInGroepForm", "Hulpschermen|Inschrijvingen en loopbanen|Leerlingen inschrijven in groep"},
+        {"TLeerlingInleerlingGroepPlaatsenForm", "Hulpschermen|Inschrijvingen en loopbanen|Leerling in leerlinggroep plaatsen"},
+        {"TActieveLeerlingenForm", "Steekkaarten|Overzicht alle actieve leerlingen"},
+        {"TOudLeerlingenForm", "Steekkaarten|Overzicht oud-leerlingen (niet meer ingeschreven)"},
+        {"TGezinsOudsteForm", "Hulpschermen|Gegevens toekennen/wijzigen|Gezinsoudste aanduiden"},
+    };
+    for (const auto& [klasse, pad] : paden) {
+        SCOPED_TRACE(klasse);
+        const TQumoFormDef* gevonden = nullptr;
+        for (const TQumoFormDef* def : FormManager().FormDefs())
+            if (def->ClassName() == S(klasse))
+                gevonden = def;
+        ASSERT_NE(gevonden, nullptr);
+        EXPECT_EQ(gevonden->MenuPath, S(pad));
+        EXPECT_EQ(gevonden->TopMenu, S("Leerlingen"));
+    }
+}
+
 // --- withdrawal in group ---------------------------------------------------------------------
 
 TEST_F(GroepsinschrijvingTest, WithdrawalPreparesPerTabAndTheServerWithdraws)
