@@ -220,6 +220,14 @@ TEST_F(GroepsinschrijvingTest, WithdrawalAsksTheRegisterFirstAndStopsOnItsFailur
 {
     auto* form = OpenFromList<TUitschrijvenInGroepForm>("TLLHulpBrowseISForm", "IS_ID", 2);
     ASSERT_NE(form, nullptr);
+    // No pupil of De Zonnebloem lacks a career this year.
+    Child<QTabWidget>(form, "PCMain")->setCurrentIndex(TUitschrijvenInGroepForm::TabGeenLoopbaan);
+    Child<TQumoLookupEdit>(form, "LEInstellingGeenLB")->SetLookupID(1);
+    Trigger(form, "AOphalen");
+    EXPECT_EQ(FDialogs.Last().Text, S("Geen leerlingen gevonden"));
+    EXPECT_FALSE(form->CDSNietMeerIngeschrevenLeerlingen->Active());
+    EXPECT_EQ(form->findChild<QAction*>(S("AOphalen"))->text(), S("Leerlingen ophalen"));
+    Child<QTabWidget>(form, "PCMain")->setCurrentIndex(TUitschrijvenInGroepForm::TabPerKlas);
     // An institution the school list does not know has no school.
     form->CDSGetSCID->Open();
     form->CDSGetSCID->SetFilter(S("IS_ID <> 2"));
@@ -444,6 +452,10 @@ TEST_F(GroepsinschrijvingTest, EldestOfTheFamilyIsMarkedByTheServer)
     EXPECT_EQ(Veld(form->CDSOudste, "IU_ID", 13, "IU_GEZINSOUDSTE"), S("+"));
     EXPECT_EQ(Veld(form->CDSOudste, "IU_ID", 15, "IU_GEZINSOUDSTE"), S("-"));
     EXPECT_EQ(Veld(form->CDSOudste, "IU_ID", 21, "IU_GEZINSOUDSTE"), S("+"));
+    // A mark ticked off by hand goes to the server at once.
+    ASSERT_TRUE(form->CDSOudste->Locate(S("IU_ID"), 21));
+    Child<TQumoDBgrid>(form, "GROudste")->Model().SetRowChecked(form->CDSOudste->RecNo() - 1, false);
+    EXPECT_EQ(Value(S("SELECT IU_GEZINSOUDSTE FROM INUIT WHERE IU_ID = 21")).toString(), S("-"));
     // Another date: the list waits for "&Ophalen".
     Child<TQumoDBDateEdit>(form, "DEDatum")->SetDate(QDate(2026, 10, 1));
     EXPECT_FALSE(form->CDSOudste->Active());
