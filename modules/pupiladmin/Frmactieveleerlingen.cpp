@@ -38,7 +38,6 @@ TActieveLeerlingenForm::TActieveLeerlingenForm(QWidget* parent)
 {
     SetCaption(S("LL Overzicht Actieve leerlingen"));
     SetTabCaption(S("Actieve leerlingen"));
-    SetHelpContext(800021);
     CDSBrowse()->SetReadOnly(true);
     SetFieldsToParams({S("LL_ID"), S("IU_ID"), S("IS_ID")});
     AddReportDef(S("Actieve leerlingen"), S("oactlln.arf"), true);
@@ -51,7 +50,6 @@ TOudLeerlingenForm::TOudLeerlingenForm(QWidget* parent)
 {
     SetCaption(S("LL Steekkaart Oud leerlingen per instelling"));
     SetTabCaption(S("Oud leerlingen"));
-    SetHelpContext(800024);
     SetDefaultBrowserForm(S("TLLBrowseInstellingenForm"));
     SetMasterKey(CDSBrowse(), S("IS_ID"));
     SetSortField(S("LL_NAAMSORT;LL_VOORNAAMSORT"));

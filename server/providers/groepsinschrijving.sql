@@ -8,7 +8,7 @@
 -- the class before it). ATTEST: a study certificate of that last line.
 -- provider: DSPSelectIngeschrevenKlasLeerlingen
 -- params: KL_ID integer default -1, WerkDatum date
--- rights: *
+-- rights: TUitschrijvenInGroepForm
 -- fields: LB_ID integer readonly, ATTEST varchar(20) readonly
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GESLACHT, IU_ID, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING,
        IU_STAMBOEKNUMMER, KL.KL_ID, KL.KL_CODE, KL.KL_OMSCHRIJVING, KG.KG_ID, KG.KG_CODE, KG.KG_OMSCHRIJVING,
@@ -33,7 +33,7 @@ ORDER BY LT.LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM, IU_ID
 -- (BEGINSCHOOLJAAR2 to EINDESCHOOLJAAR2).
 -- provider: DSPSelectNietMeerIngeschrevenLeerlingen
 -- params: BEGINSCHOOLJAAR1 date, EINDESCHOOLJAAR1 date, ISID integer default -1, BEGINSCHOOLJAAR2 date, EINDESCHOOLJAAR2 date
--- rights: *
+-- rights: TUitschrijvenInGroepForm
 SELECT IU_STAMBOEKNUMMER, LL_NAAM, LL_VOORNAAM, LL_GESLACHT, IU_DATUMUITSCHRIJVING, LL_ID, IU_ID
 FROM INUIT
 JOIN LEERLING ON LL_ID = IU_LEERLING_FK
@@ -59,7 +59,7 @@ ORDER BY J_TEXT1, J_TEXT2, J_ID
 -- enrolment (IU_ID empty: never enrolled).
 -- provider: DSPNietIngeschrevenLL
 -- params: werkdatum date
--- rights: *
+-- rights: TInschrijvenInGroepForm
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_RIJKSREGISTERNR, LL_GEBOORTEDATUM, IU_ID, IU_SCHOOL_FK
 FROM LEERLING
 LEFT JOIN INUIT ON IU_ID = (SELECT I.IU_ID FROM INUIT I WHERE I.IU_LEERLING_FK = LL_ID
