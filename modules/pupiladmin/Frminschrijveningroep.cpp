@@ -86,12 +86,18 @@ TInschrijvenInGroepForm::TInschrijvenInGroepForm(QWidget* parent) : TQumoDBForm(
             TField* field = dataSet.Fields(i);
             field->SetVisible(QStringList{"J_TEXT1", "J_TEXT2", "J_DATE4", "J_DATE5", "J_LONGTEXT4"}.contains(field->FieldName()));
         }
-        for (const char* datum : {"J_DATE4", "J_DATE5"})
+        for (const char* datum : {"J_DATE4", "J_DATE5"}) {
             dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy"));
+            dataSet.FieldByName(S(datum))->SetDisplayWidth(18);
+        }
+        dataSet.FieldByName(S("J_LONGTEXT4"))->SetDisplayWidth(50);
     };
     FDSTempInschrijving = CreateDataSource(CDSTempInschrijving);
     FDSTempInschrijving->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSTempInschrijving);
+    // Rows come only from the pupil list.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
 
     FAInschrijven = Basescreens::NewAction(this, S("&Inschrijven"), S("AInschrijven"), [this] { Inschrijven(); });
     FAServerJob = Basescreens::NewAction(this, S("Ver&werken"), S("AServerJob"), [this] { Verwerken(); });

@@ -136,6 +136,9 @@ TUitschrijvenInGroepForm::TUitschrijvenInGroepForm(QWidget* parent) : TQumoDBFor
                                   .contains(field->FieldName()));
         }
         dataSet.FieldByName(S("J_DATE3"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("J_DATE3"))->SetDisplayWidth(18);
+        dataSet.FieldByName(S("J_LONGTEXT1"))->SetDisplayWidth(40);
+        dataSet.FieldByName(S("J_LONGTEXT4"))->SetDisplayWidth(50);
     };
     // The last row gone: back to the first tab.
     CDSTempUitschrijving->AfterDelete = [this](TDataSet& dataSet) {
@@ -151,6 +154,9 @@ TUitschrijvenInGroepForm::TUitschrijvenInGroepForm(QWidget* parent) : TQumoDBFor
     FDSTempUitschrijving = CreateDataSource(CDSTempUitschrijving);
     FDSTempUitschrijving->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSTempUitschrijving);
+    // Rows come only from the pupil lists.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
 
     FAUitschrijven = Basescreens::NewAction(this, S("&Uitschrijven voorbereiden"), S("AUitschrijven"), [this] { Voorbereiden(); });
     FAServerJob = Basescreens::NewAction(this, S("Ver&werken"), S("AServerJob"), [this] { Verwerken(); });
