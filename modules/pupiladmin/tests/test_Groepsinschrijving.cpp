@@ -12,6 +12,7 @@
 #include "Frmuitschrijveningroep.h"
 #include "Regpupiladmin.h"
 
+#include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -248,6 +249,46 @@ TEST_F(GroepsinschrijvingTest, WithdrawalAsksTheRegisterFirstAndStopsOnItsFailur
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 409")).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 15")).toString().left(10), S("2999-06-30"));
     EXPECT_TRUE(Enabled(form, "AServerJob"));
+    form->close();
+}
+
+TEST_F(GroepsinschrijvingTest, WithdrawalAddsTheLaterEnrolmentsTheRegisterAnswers)
+{
+    // The register is outside reach: it answers here that Nore goes to De
+    // Zonnebloem in September.
+    QList<QVariantList> vragen;
+    TServerJobHandler register_;
+    register_.RightsKey = S("*");
+    register_.Execute = [&vragen](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        vragen << jobData.toList();
+        session.InsertJobRow(409, jobID, 1016,
+                             {{S("J_SHORTTEXT1"), S("012345")}, {S("J_DATE1"), QDate(2027, 9, 1)}, {S("J_DATE2"), QVariant()}});
+        return TJobResult{};
+    };
+    FServer.Server().RegisterJobHandler(409, std::move(register_));
+
+    auto* form = OpenFromList<TUitschrijvenInGroepForm>("TLLHulpBrowseISForm", "IS_ID", 2);
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LEKlas")->SetLookupID(7);
+    Selecteer(Child<TQumoDBgrid>(form, "GRKlasLeerlingen"), form->CDSSelectIngeschrevenKlasleerlingen, "IU_ID", {15});
+    Trigger(form, "AUitschrijven");
+    Child<QCheckBox>(form, "CBDiscimus")->setChecked(true);
+    Trigger(form, "AServerJob");
+    ASSERT_EQ(vragen.size(), 1);
+    EXPECT_EQ(vragen.first().size(), 11);
+    EXPECT_EQ(vragen.first().at(0).toInt(), 2);  // institution
+    EXPECT_EQ(vragen.first().at(1).toInt(), 2);  // school
+    EXPECT_EQ(vragen.first().at(3).toInt(), 16); // later school careers
+    EXPECT_EQ(vragen.first().at(4).toInt(), 15); // the pupil
+    EXPECT_EQ(vragen.first().at(7).toInt(), 120);
+    EXPECT_TRUE(form->Executed());
+    EXPECT_EQ(form->CDSTempUitschrijving->FieldByName(S("J_LONGTEXT1"))->AsString(),
+              S("Inschrijving in school 012345 vanaf 01/09/2027 toegevoegd."));
+    EXPECT_EQ(Rows(S("SELECT IU_SCHOOL_FK, IU_DATUMINSCHRIJVING FROM INUIT WHERE IU_LEERLING_FK = 15 ORDER BY IU_DATUMINSCHRIJVING")),
+              (QStringList{S("2|2025-09-01"), S("1|2027-09-01")}));
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 15")).toString().left(10), S("2027-06-30"));
+    // The consultation is cleaned after use.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 409")).toInt(), 0);
     form->close();
 }
 
