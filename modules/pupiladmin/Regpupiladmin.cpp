@@ -38,6 +38,10 @@
 #include "Frmlloffice365.h"
 #include "Frmllwebzerozuversturen.h"
 #include "Frmovernamebroerzus.h"
+#include "Frmactieveleerlingen.h"
+#include "Frminschrijveningroep.h"
+#include "Frmplaatsleerlinginleerlinggroep.h"
+#include "Frmuitschrijveningroep.h"
 #include "Frmsearchleerlingfiche.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
@@ -260,6 +264,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TOvernameAdresForm>());
     add(FormClass<TLeerlingVervoerForm>());
     add(FormClass<TDubbeleLeerlingForm>());
+    // Withdrawing and enrolling in group, pupil groups, active and former
+    // pupils and the eldest of the family.
+    add(FormClass<TUitschrijvenInGroepForm>());
+    add(FormClass<TInschrijvenInGroepForm>());
+    add(FormClass<TLeerlingInleerlingGroepPlaatsenForm>());
+    add(FormClass<TActieveLeerlingenForm>());
+    add(FormClass<TOudLeerlingenForm>());
+    add(FormClass<TGezinsOudsteForm>());
     return classes;
 }
 

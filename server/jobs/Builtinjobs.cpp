@@ -8,6 +8,7 @@
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
 #include "Inschrijvingjobs.h"
+#include "Groepsinschrijvingjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -143,6 +144,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Placing pupils in classes and packages, class groups to choose from
     // and class numbers.
     Klasplaatsingjobs::RegisterKlasplaatsingJobs(server);
+    // Withdrawing and enrolling in group, the current pupils of an
+    // institution.
+    Groepsinschrijvingjobs::RegisterGroepsinschrijvingJobs(server);
 }
 
 } // namespace Builtinjobs

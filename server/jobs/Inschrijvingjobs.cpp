@@ -125,10 +125,10 @@ TJobResult ExecuteAnnuleer(TEmbeddedSession& session, int, const QVariant& jobDa
 
 // --- 117 ---------------------------------------------------------------------------------
 
-TJobResult ExecuteGezinsoudste(TEmbeddedSession& session, int, const QVariant& jobData)
+// Marks the eldest of one pupil's family in the school on the date.
+void MarkeerGezin(TEmbeddedSession& session, const QString& datum, int leerling, int school)
 {
-    const QVariantList data = Gegevens(jobData, JobGezinsoudste, 3);
-    const TParamValues params{{S("DATUM"), Iso(data.at(0))}, {S("LL_ID"), data.at(1).toInt()}, {S("SC_ID"), data.at(2).toInt()}};
+    const TParamValues params{{S("DATUM"), datum}, {S("LL_ID"), leerling}, {S("SC_ID"), school}};
     // The family: the pupil and everyone linked to him as brother or sister.
     const QString gezin = S("SELECT :LL_ID UNION SELECT BZ_NAARLL_FK FROM LEERLINGBROERZUS WHERE BZ_VANLL_FK = :LL_ID "
                             "UNION SELECT BZ_VANLL_FK FROM LEERLINGBROERZUS WHERE BZ_NAARLL_FK = :LL_ID");
@@ -148,6 +148,29 @@ TJobResult ExecuteGezinsoudste(TEmbeddedSession& session, int, const QVariant& j
                    "IU_VERANDERDDOOR = :QUMO_USER, IU_VERANDERDOP = :QUMO_NOW WHERE IU_ID IN (%1)")
                      .arg(ingeschreven),
                  metOudste);
+}
+
+// Pupil -1: every family with a pupil enrolled in the school on the date.
+TJobResult ExecuteGezinsoudste(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = Gegevens(jobData, JobGezinsoudste, 3);
+    const QString datum = Iso(data.at(0));
+    const int leerling = data.at(1).toInt();
+    const int school = data.at(2).toInt();
+    if (leerling != -1) {
+        MarkeerGezin(session, datum, leerling, school);
+        return TJobResult{};
+    }
+    QList<int> leerlingen;
+    QSqlQuery q = session.Exec(S("SELECT DISTINCT IU_LEERLING_FK FROM INUIT WHERE IU_SCHOOL_FK = :SC_ID "
+                                 "AND IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM "
+                                 "ORDER BY IU_LEERLING_FK"),
+                               {{S("SC_ID"), school}, {S("DATUM"), datum}});
+    while (q.next())
+        leerlingen << q.value(0).toInt();
+    q.finish();
+    for (int ll : std::as_const(leerlingen))
+        MarkeerGezin(session, datum, ll, school);
     return TJobResult{};
 }
 
@@ -256,10 +279,23 @@ void RegisterInschrijvingJobs(TEmbeddedServer& server)
         handler.RightsKey = S(cRights);
         server.RegisterJobHandler(jobType, std::move(handler));
     };
+    // A job that another screen runs too: the edit right on the tab or on
+    // that screen.
+    const auto addOok = [&server](int jobType, TServerJobHandler::TExecute execute, const char* ander) {
+        TServerJobHandler handler;
+        handler.Execute = [execute = std::move(execute), ander](TEmbeddedSession& session, int jobID,
+                                                                 const QVariant& jobData) {
+            if ((session.UserRights(S(ander)) & urEdit) == 0)
+                session.RequireRight(S(cRights), urEdit);
+            return execute(session, jobID, jobData);
+        };
+        handler.RightsKey = S("*");
+        server.RegisterJobHandler(jobType, std::move(handler));
+    };
     add(JobAnnuleerInschrijving, &ExecuteAnnuleer);
-    add(JobGezinsoudste, &ExecuteGezinsoudste);
+    addOok(JobGezinsoudste, &ExecuteGezinsoudste, "TGezinsOudsteForm");
     add(JobAttestUitschrijving, &ExecuteAttest);
-    add(JobInvoegenSchoolloopbanen, &ExecuteSchoolloopbanen);
+    addOok(JobInvoegenSchoolloopbanen, &ExecuteSchoolloopbanen, "TUitschrijvenInGroepForm");
 }
 
 } // namespace Inschrijvingjobs

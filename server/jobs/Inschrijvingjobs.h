@@ -14,7 +14,8 @@
 // 117 "Aanduiden gezinsoudste": [reference date, pupil, school] marks the
 //     eldest child of the pupil's family (the pupil and his brothers and
 //     sisters) enrolled in the school on the date with IU_GEZINSOUDSTE "+"
-//     and the others' enrolments of that date "-".
+//     and the others' enrolments of that date "-"; pupil -1: every family
+//     with a pupil enrolled in the school on the date.
 // 111 "C attest toekennen": [institution, enrolment, withdrawal date,
 //     certificate id, kind] makes the certificate with the given id on the
 //     enrolment's career line of the date (else its last line before it):
