@@ -30,7 +30,7 @@ struct Lijsten
     TQumoPeriodeList mutualiteit = TQumoPeriodeList::Of<TPeriodeDienstOnderbreking>();
     TQumoPeriodeList tbspa = TQumoPeriodeList::Of<TPeriodeDienstOnderbreking>();
     TQumoPeriodeList dos = TQumoPeriodeList::Of<TPeriodeDienstOnderbreking>();
-    TAncBron bron{opdrachten, mutualiteit, tbspa, dos};
+    TAncBron bron{opdrachten, mutualiteit, tbspa, dos, {}, {}, {}};
 
     Lijsten() { bron.Referentie = D(2024, 6, 30); }
 

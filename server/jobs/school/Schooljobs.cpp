@@ -12,6 +12,7 @@
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
 #include "pupils/Studiebewijsjobs.h"
+#include "staff/Ancienniteitjobs.h"
 
 namespace Schooljobs {
 
@@ -28,6 +29,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
     Klassikaaljobs::RegisterKlassikaalJobs(server);
+    Ancienniteitjobs::RegisterAncienniteitJobs(server);
 }
 
 } // namespace Schooljobs
