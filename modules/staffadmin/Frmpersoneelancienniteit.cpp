@@ -20,6 +20,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -211,6 +212,50 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
                 S("VO Modules"));
     FPages->addTab(vwo, S("VWO richtgetallen"));
     layout->addWidget(FPages, 1);
+
+    using V = std::tuple<const char*, const char*, const char*>;
+    BuildRecordPanel(FTADDPages->widget(0), FADD,
+                     {V{"ambt", "AA_AMBT_FK", "Ambt"}, V{"tekst", "AA_RESERVE3", "Achtervoegsel ambt 5"},
+                      V{"sg", "AA_SCHOLENGEMEENSCHAP_FK", "Scholengemeenschap"},
+                      V{"tekst", "AA_ANCIENNITEIT", "Anciënniteit"}, V{"tekst", "AA_ANCIENNITEITEFFECTIEF", "Effectief"},
+                      V{"flag", "AA_VOLDOENDE", "Voldoende"}, V{"vast", "AA_BEREKEND", "Berekend"},
+                      V{"flag", "AA_HS321OV123", "HS321 OV1-2-3"}, V{"datum", "AA_GELDIGOP", "Geldig op"},
+                      V{"ancom", "AA_OVERGANGSMAATREGEL_FKP", "Overgangs maatregel"}});
+    BuildRecordPanel(FTADDPages->widget(1), FVak,
+                     {V{"vak", "AV_VAK_FK", "Vak"}, V{"ambt", "AV_AMBT_FK", "Ambt"},
+                      V{"sg", "AV_SCHOLENGEMEENSCHAP_FK", "Scholengemeenschap"},
+                      V{"tekst", "AV_ANCIENNITEIT", "Anciënniteit"}, V{"tekst", "AV_ANCIENNITEITEFFECTIEF", "Effectief"},
+                      V{"flag", "AV_VOLDOENDE", "Voldoende"}, V{"vast", "AV_BEREKEND", "Berekend"},
+                      V{"flag", "AV_HS321OV123", "HS321 OV1-2-3"},
+                      V{"ancom", "AV_OVERGANGSMAATREGEL_FKP", "Overgangs maatregel"}});
+    BuildRecordPanel(FVBPages->widget(0), FVB,
+                     {V{"ambt", "AB_AMBT_FK", "Ambt"}, V{"tekst", "AB_RESERVE3", "Achtervoegsel ambt 5"},
+                      V{"im", "AB_INRICHTENDEMACHT_FK", "Inrichtende macht"},
+                      V{"tekst", "AB_ANCIENNITEIT", "Anciënniteit"}, V{"flag", "AB_VOLDOENDE", "Voldoende"},
+                      V{"vast", "AB_BEREKEND", "Berekend"}, V{"flag", "AB_HS321OV123", "HS321 OV1-2-3"}});
+    BuildRecordPanel(FVBPages->widget(1), FVBSG,
+                     {V{"ambt", "ABSG_AMBT_FK", "Ambt"}, V{"tekst", "ABSG_RESERVE3", "Achtervoegsel ambt 5"},
+                      V{"sg", "ABSG_SCHOLENGEMEENSCHAP_FK", "Scholengemeenschap"},
+                      V{"tekst", "ABSG_ANCIENNITEIT", "Anciënniteit"}, V{"vast", "ABSG_BEREKEND", "Berekend"},
+                      V{"flag", "ABSG_VOLDOENDE", "Voldoende"}, V{"flag", "ABSG_HS321OV123", "HS321 OV1-2-3"},
+                      V{"datum", "ABSG_GELDIGOP", "Geldig op"}});
+    BuildRecordPanel(FTSPartitie, FADDP,
+                     {V{"ambt", "AP_AMBT_FK", "Ambt"}, V{"tekst", "AP_RESERVE3", "Achtervoegsel ambt 5"},
+                      V{"partitie", "AP_PARTITIE_FKP", "Partitie"}, V{"tekst", "AP_ANCIENNITEIT", "Anciënniteit"},
+                      V{"tekst", "AP_ANCIENNITEITEFFECTIEF", "Effectief"}, V{"flag", "AP_VOLDOENDE", "Voldoende"},
+                      V{"vast", "AP_BEREKEND", "Berekend"}, V{"flag", "AP_HS321OV123", "HS321 OV1-2-3"},
+                      V{"datum", "AP_GELDIGOP", "Geldig op"},
+                      V{"ancom", "AP_OVERGANGSMAATREGEL_FKP", "Overgangs maatregel"}});
+    // The staff record is edited here, never made or removed.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    FDSDienst->OnStateChange = [this](TDataSource&) {
+        FACalc->setEnabled(FDienst->Active() && !FDienst->IsEmpty());
+    };
+    FDSDienst->OnDataChange = [this](TDataSource&, TField*) {
+        FACalc->setEnabled(FDienst->Active() && !FDienst->IsEmpty());
+    };
+    FACalc->setEnabled(false);
 
     FTVADD = add.tree;
     FTVADD->setObjectName(S("TVADD"));
@@ -517,6 +562,95 @@ QWidget* TPersoneelAncienniteitForm::BuildRowPage(TTab& tab, TQumoClientDataSet*
     source->OnStateChange = [update](TDataSource&) { update(); };
     tab.details->setEnabled(false);
     return page;
+}
+
+TQumoClientDataSet* TPersoneelAncienniteitForm::LookupDataSet(const char* provider)
+{
+    TQumoClientDataSet* ds = CreateClientDataSet(S(provider));
+    ds->BeforeOpen = [](TDataSet&) {};
+    return ds;
+}
+
+void TPersoneelAncienniteitForm::BuildRecordPanel(QWidget* page, TQumoClientDataSet* dataSet,
+                                                  const QList<std::tuple<const char*, const char*, const char*>>& velden)
+{
+    TDataSource* source = CreateDataSource(dataSet);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(S("PN") + dataSet->Name().mid(3));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(panel);
+    const std::tuple<const char*, const char*, std::function<void()>> acties[] = {
+        {"Nieuw", "&Nieuw", [this, dataSet] {
+             if (!ReadOnly() && (RightsMask() & RightInsert))
+                 dataSet->Append();
+         }},
+        {"Verwijderen", "&Verwijderen", [this, dataSet] {
+             if (!ReadOnly() && (RightsMask() & RightDelete) && !dataSet->IsEmpty() && Qumodlg::MessageDlg(S("Wil je dit record verwijderen?"), mtConfirmation,
+                                                           {mbYes, mbNo}) == mrYes)
+                 dataSet->Delete();
+         }},
+        {"Bewaren", "&Bewaren", [dataSet] { if (Bewerkt(*dataSet)) dataSet->Post(); }},
+        {"Annuleren", "&Annuleren", [dataSet] { if (Bewerkt(*dataSet)) dataSet->Cancel(); }},
+    };
+    for (const auto& [naam, tekst, actie] : acties) {
+        auto* a = new QAction(S(tekst), panel);
+        a->setObjectName(S("A") + S(naam) + dataSet->Name().mid(3));
+        connect(a, &QAction::triggered, this, Guarded(actie));
+        tools->addAction(a);
+    }
+    layout->addWidget(tools);
+    auto* form = new QFormLayout();
+    for (const auto& [soort, veld, titel] : velden) {
+        const QString kind = S(soort);
+        const QString name = S("ED") + S(veld);
+        QWidget* editor = nullptr;
+        if (kind == QLatin1String("ambt") || kind == QLatin1String("sg") || kind == QLatin1String("im")
+            || kind == QLatin1String("vak")) {
+            auto* le = new TQumoLookupEdit(panel);
+            const bool ambt = kind == QLatin1String("ambt");
+            const bool sg = kind == QLatin1String("sg");
+            const bool im = kind == QLatin1String("im");
+            TQumoClientDataSet* lookup = LookupDataSet(ambt ? "DSPSelectAmbt" : sg ? "DSPAncSelectSG" : im ? "DSPAncSelectIM" : "DSPAncSelectVak");
+            le->SetLookupDataSet(lookup, S(ambt ? "AM_ID" : sg ? "SG_ID" : im ? "IM_ID" : "OV_ID"),
+                                 S(ambt ? "AM_CODE" : sg ? "SG_NUMMER" : im ? "IM_CODE" : "OV_CODE"));
+            dataSet->BeforeOpen = [lookup, before = dataSet->BeforeOpen](TDataSet& ds) {
+                if (before)
+                    before(ds);
+                if (!lookup->Active())
+                    lookup->Open();
+            };
+            le->Bind(source, S(veld));
+            editor = le;
+        } else if (kind == QLatin1String("partitie") || kind == QLatin1String("ancom")) {
+            auto* combo = new TQumoParamLookupCombo(panel);
+            combo->SetParamType(kind == QLatin1String("partitie") ? S("ISPA") : S("ANCOM"));
+            combo->SetShowCode(kind == QLatin1String("ancom"));
+            combo->Bind(source, S(veld));
+            editor = combo;
+        } else if (kind == QLatin1String("flag") || kind == QLatin1String("vast")) {
+            auto* box = new TQumoDBCheckBox(panel);
+            box->setText(S(titel));
+            box->SetValueChecked(S("+"));
+            box->Bind(source, S(veld));
+            box->setEnabled(kind == QLatin1String("flag"));
+            editor = box;
+        } else if (kind == QLatin1String("datum")) {
+            auto* d = new TQumoDBDateEdit(panel);
+            d->Bind(source, S(veld));
+            editor = d;
+        } else {
+            auto* e = new TQumoDBEdit(panel);
+            e->Bind(source, S(veld));
+            editor = e;
+        }
+        editor->setObjectName(name);
+        form->addRow(S(titel), editor);
+    }
+    layout->addLayout(form);
+    // Beside the grid, above the details.
+    auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
+    pageLayout->insertWidget(1, panel);
 }
 
 void TPersoneelAncienniteitForm::InitDataModule()
@@ -839,9 +973,8 @@ Currency TPersoneelAncienniteitForm::GetLimiet(int ambtID)
 
 Currency TPersoneelAncienniteitForm::GetLimietEffectiefDO(const QString& code) const
 {
-    // The rule of the work year that began in 2021 holds from EOS2022 on.
-    return FEOS >= FEOS2022 ? Ancienselectie::LimietEffectiefDO(code, FEOS)
-                            : Ancienselectie::LimietEffectiefDO(code, FEOS2022.addDays(-1));
+    // EOS against EOS2022 (30 June 2022) decides the rule of "NVT".
+    return Ancienselectie::LimietEffectiefDO(code, FEOS);
 }
 
 void TPersoneelAncienniteitForm::Details(TAncSoort soort)

@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class QAction;
@@ -243,6 +244,12 @@ private:
     struct TTab;
     QWidget* BuildDienstPage();
     QWidget* BuildRowPage(TTab& tab, TQumoClientDataSet* dataSet, const QStringList& hidden);
+    // The record panel of an editable row tab: its own record actions and
+    // an editor per field ("ambt", "sg", "im", "vak", "partitie", "ancom",
+    // "flag", "datum", "tekst", "vast").
+    void BuildRecordPanel(QWidget* page, TQumoClientDataSet* dataSet,
+                          const QList<std::tuple<const char*, const char*, const char*>>& velden);
+    TQumoClientDataSet* LookupDataSet(const char* provider);
     void MaakDatasets();
     void OpenLookups();
     void LookupsOpenAndReset();

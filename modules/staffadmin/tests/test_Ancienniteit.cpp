@@ -15,6 +15,8 @@
 #include "Testserver.h"
 #include "Typing.h"
 #include "comn/Cliconf.h"
+#include "db/Appserver.h"
+#include "db/Connection.h"
 #include "comn/Qumoperiodes.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -24,6 +26,7 @@
 #include "school/Schooljobs.h"
 #include "staff/Ancientimeline.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QAction>
@@ -350,14 +353,25 @@ TEST_F(AncienniteitTest, DetailsFollowTheAmbtRows)
         << tree->topLevelItem(0)->text(0).toStdString();
 
     ASSERT_TRUE(tab->findChild<QAction*>(S("ADetailsTADDAmbt"))->isEnabled());
-    tab->CDSAncienniteitADD()->Append();
+    Trigger(tab, "ANieuwAncienniteitADD");
+    EXPECT_EQ(tab->CDSAncienniteitADD()->State(), dsInsert);
     EXPECT_EQ(tree->topLevelItemCount(), 0);
     EXPECT_FALSE(tab->ToonDetailsADD());
     for (const char* veld : {"AA_BEREKEND", "AA_VOLDOENDE", "AA_HS321OV123"})
         EXPECT_EQ(tab->CDSAncienniteitADD()->FieldByName(S(veld))->AsString(), S("-")) << veld;
-    tab->CDSAncienniteitADD()->Cancel();
+    Trigger(tab, "AAnnulerenAncienniteitADD");
     tab->CDSAncienniteitADD()->First();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
+
+    // A row typed in the record panel is stored for the staff member.
+    Trigger(tab, "ANieuwAncienniteitADD");
+    tab->findChild<TQumoLookupEdit*>(S("EDAA_AMBT_FK"))->SetLookupID(8101);
+    tab->findChild<TQumoLookupEdit*>(S("EDAA_SCHOLENGEMEENSCHAP_FK"))->SetLookupID(1);
+    Typing::Type(tab->findChild<QLineEdit*>(S("EDAA_ANCIENNITEIT")), S("12,5"));
+    Trigger(tab, "ABewarenAncienniteitADD");
+    EXPECT_EQ(Rows(S("SELECT AA_PERSONEEL_FK, AA_AMBT_FK, AA_SCHOLENGEMEENSCHAP_FK, AA_ANCIENNITEIT, AA_BEREKEND FROM "
+                     "ANCIENNITEITADD WHERE AA_AMBT_FK = 8101")),
+              QStringList{S("1|8101|1|125000|-")});
 }
 
 // The service seniority's tree: the head carries the totals, the
@@ -563,4 +577,19 @@ TEST_F(AncienniteitTest, JobsStoreWhatTheDetailsExplain)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), S("Serverjob 99: ongeldige jobgegevens"));
     }
+
+    // Reading the tab is not enough to recalculate.
+    FServer.CreateUser(S("lezer"), {{S("TPersoneelAncienniteitForm"), 1}});
+    auto lezer = FServer.Login(S("lezer"));
+    const QString voor = Rows(S("SELECT PS_DIENSTANCBEREKENDOP FROM PERSONEEL WHERE PS_ID = 1")).join(S(","));
+    for (int job : {99, 301}) {
+        try {
+            lezer->AppServer()->ExecuteJob(job, -1, job == 99 ? QVariantList{1, 0, QDate(2026, 6, 30), 0}
+                                                              : QVariantList{1, QDate(2026, 6, 30), 0});
+            ADD_FAILURE() << job << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(S("rechten"), Qt::CaseInsensitive)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(Rows(S("SELECT PS_DIENSTANCBEREKENDOP FROM PERSONEEL WHERE PS_ID = 1")).join(S(",")), voor);
 }
