@@ -549,6 +549,33 @@ QWidget* TPersoneelAncienniteitForm::BuildRowPage(TTab& tab, TQumoClientDataSet*
     dataSet->AfterOpen = [hidden, before = dataSet->AfterOpen](TDataSet& ds) {
         if (before)
             before(ds);
+        // The titles of the columns, whatever prefix the table has.
+        static const std::pair<const char*, const char*> titels[] = {
+            {"AMBT", "Ambt"}, {"AMBTOMSCHRIJVING", "Omschrijving ambt"}, {"SCHOLENGEMEENSCHAP", "Sch. gem."},
+            {"SGOMSCHRIJVING", "Scholengemeenschap"}, {"ANCIENNITEIT", "Anciënniteit"},
+            {"ANCIENNITEITEFFECTIEF", "Effectief"}, {"VOLDOENDE", "Voldoende"}, {"BEREKEND", "Berekend"},
+            {"HS321OV123", "HS321 OV1-2-3"}, {"GELDIGOP", "Geldig op"}, {"BEREKENDOP", "Berekend op"},
+            {"RESERVE3", "Achtervoegsel"}, {"VAK", "Vak"}, {"VAKOMSCHRIJVING", "Omschrijving vak"},
+            {"INRICHTENDEMACHT", "IM"}, {"IMOMSCHRIJVING", "Inrichtende macht"}, {"PARTITIE", "Partitie"},
+            {"PARTITIEOMSCHRIJVING", "Omschrijving partitie"}, {"OPLEIDINGCODE", "Opleiding"},
+            {"OPLEIDINGOMSCHRIJVING", "Omschrijving opleiding"}, {"MODULECODE", "Module"},
+            {"MODULEOMSCHRIJVING", "Omschrijving module"}};
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            TField* f = ds.Fields(i);
+            const QString naam = f->FieldName().toUpper();
+            const QString rest = naam.mid(naam.indexOf(QLatin1Char('_')) + 1);
+            for (const auto& [kort, titel] : titels)
+                if (rest == QLatin1String(kort))
+                    f->SetDisplayLabel(S(titel));
+            if (naam.endsWith(QLatin1String("VERANDERDDOOR")) || naam.endsWith(QLatin1String("VERANDERDOP")))
+                f->SetVisible(false);
+        }
+        if (ds.FindField(S("ANO_ANCIENNITEIT"))) {
+            ds.FieldByName(S("ANO_ANCIENNITEIT"))->SetDisplayLabel(S("Kalenderdagen"));
+            ds.FieldByName(S("ANO_ANCIENNITEITEFFECTIEF"))->SetDisplayLabel(S("Kalenderdagen effectief"));
+        }
+        if (TField* code = ds.FindField(S("OvergangsMaatregelCode")))
+            code->SetDisplayLabel(S("Overgangs maatregel"));
         for (const QString& naam : hidden)
             if (TField* f = ds.FindField(naam))
                 f->SetVisible(false);
@@ -645,6 +672,8 @@ void TPersoneelAncienniteitForm::BuildRecordPanel(QWidget* page, TQumoClientData
             editor = e;
         }
         editor->setObjectName(name);
+        if (S(veld) == QLatin1String("AB_VOLDOENDE"))
+            editor->setToolTip(S("minstens 690 dagen ambtanciëniteit uit tijdelijke opdrachten in inirchtende macht"));
         form->addRow(S(titel), editor);
     }
     layout->addLayout(form);
