@@ -322,10 +322,22 @@ TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
         ClearJobData();
     } catch (...) {
     }
+    // The datasets outlive this part of the screen: their handlers reach
+    // the lists and trees, so they let go first.
+    for (TQumoClientDataSet* ds : {FDienst, FADD, FADDP, FVak, FVB, FVBSG, FOpleiding, FModule, FOpdrachten}) {
+        ds->AfterClose = nullptr;
+        ds->AfterScroll = nullptr;
+        ds->AfterInsert = nullptr;
+        ds->AfterOpen = nullptr;
+        ds->BeforeOpen = nullptr;
+        ds->OnCalcFields = nullptr;
+        ds->BeforePost = nullptr;
+    }
+    FDSDienst->OnStateChange = nullptr;
+    FDSDienst->OnDataChange = nullptr;
     ClearTrees();
     FViewItems.clear();
-    FJaarList->Clear();
-    FAncienList->Clear();
+    ClearDetailLists();
 }
 
 void TPersoneelAncienniteitForm::MaakDatasets()
