@@ -9,6 +9,7 @@
 #include "Frmpersoneeladres.h"
 #include "Frmpersoneelcumul.h"
 #include "Frmpersoneeldo.h"
+#include "Frmpersoneelancienniteit.h"
 #include "Frmpersoneeldiploma.h"
 #include "Frmpersoneelfiche.h"
 #include "Frmpersoneelgezin.h"
@@ -59,6 +60,7 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelCumulForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());

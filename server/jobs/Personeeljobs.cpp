@@ -182,7 +182,12 @@ void RegisterPersoneelJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;
     handler.Execute = &BuildTACLijsten;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    // Screens print from rows they write under a job id of their own and
+    // clean them through this job: every row of the id goes.
+    handler.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        if (jobID > 0)
+            session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBID = :J_JOBID"), {{QStringLiteral("J_JOBID"), jobID}});
+    };
     handler.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobTACLijsten, std::move(handler));
 

@@ -8,7 +8,9 @@
 //     PS_NAAM, J_TEXT2 PS_VOORNAAM, J_DATE1 DV_VAN, J_DATE2 DV_TOT. Earlier
 //     rows of the job id are replaced. The TAC reports read them through
 //     "DSPTACPersoneel". Needs the read right on
-//     TPersoneelPerInstellingForm.
+//     TPersoneelPerInstellingForm. Cleaning it removes every row of the job
+//     id, whatever its job type (the seniority tab cleans its print rows
+//     so).
 //
 // 487 "Vormingen in groep": prepare [institution id, date] lists the staff
 //     members with a service contract in the institution that runs on the

@@ -170,6 +170,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelCumulForm", ""},
         {M, "TPersoneelOpdrachtenForm", ""},
         {M, "TPersoneelDOForm", ""},
+        {M, "TPersoneelAncienniteitForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -280,7 +281,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     EXPECT_EQ(list->Caption(), S("PS Steekkaart Overzicht alle personeelsleden"));
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
-                            "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid"};
+                            "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
+                            "Ancienniteiten"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();

@@ -13,6 +13,7 @@
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
 #include "pupils/Studiebewijsjobs.h"
+#include "staff/Ancienniteitjobs.h"
 
 namespace Schooljobs {
 
@@ -30,6 +31,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
     Klassikaaljobs::RegisterKlassikaalJobs(server);
+    Ancienniteitjobs::RegisterAncienniteitJobs(server);
 }
 
 } // namespace Schooljobs
