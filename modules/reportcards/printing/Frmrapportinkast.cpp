@@ -531,11 +531,7 @@ TRapportInKastPerKlasForm::TRapportInKastPerKlasForm(QWidget* parent) : TQumoDBF
     resize(760, 560);
 }
 
-TRapportInKastPerKlasForm::~TRapportInKastPerKlasForm()
-{
-    if (FMasterInstelling)
-        FMasterInstelling->RemoveObserver(FObserver);
-}
+TRapportInKastPerKlasForm::~TRapportInKastPerKlasForm() = default;
 
 void TRapportInKastPerKlasForm::InitDataModule()
 {
@@ -544,11 +540,10 @@ void TRapportInKastPerKlasForm::InitDataModule()
 void TRapportInKastPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FMasterInstelling)
-        FMasterInstelling->RemoveObserver(FObserver);
-    FMasterInstelling = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
+    if (!FMasterInstelling)
+        FMasterInstelling = std::make_unique<TDataSourceWatch>();
     const auto volg = [this] {
-        TDataSet* ds = FMasterInstelling ? FMasterInstelling->DataSet() : nullptr;
+        TDataSet* ds = FMasterInstelling->DataSet();
         const int isID = ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("IS_ID"))->AsInteger() : -1;
         if (isID != FISID)
             RunUserAction([this, isID] { InstellingChanged(isID); });
@@ -556,8 +551,11 @@ void TRapportInKastPerKlasForm::DoSetMasterBrowser(TDataSource* master)
             if (TField* code = ds->FindField(S("IS_CODE")))
                 FEInstelling->setText(code->AsString());
     };
-    if (FMasterInstelling)
-        FObserver = FMasterInstelling->AddObserver([volg](TDataEvent, TField*) { volg(); });
+    FMasterInstelling->OnEvent = [this, volg](TDataEvent, TField*) {
+        if (FMasterInstelling->Source()) // not while the list goes
+            volg();
+    };
+    FMasterInstelling->SetSource(master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr);
     volg();
 }
 

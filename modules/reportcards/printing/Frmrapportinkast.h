@@ -23,6 +23,7 @@ class QTableWidget;
 class QToolButton;
 class TDataSet;
 class TDataSource;
+class TDataSourceWatch;
 class TDocumenten;
 class TKast;
 class TKasten;
@@ -193,10 +194,10 @@ private:
     void KlasChanged();
     void APrepareExecute();
 
-    TDataSource* FMasterInstelling = nullptr;
+    // The master list's institution; the watch lets go when that list goes first.
+    std::unique_ptr<TDataSourceWatch> FMasterInstelling;
     QLineEdit* FEInstelling = nullptr;
     QAction* FAPrepare = nullptr;
     int FISID = -1;
     int FKLID = -1;
-    int FObserver = 0;
 };
