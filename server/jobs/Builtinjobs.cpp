@@ -3,6 +3,7 @@
 #include "Dienstonderbrekingjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
+#include "Dimonacredentialjobs.h"
 #include "Discimuslivejobs.h"
 #include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
@@ -143,6 +144,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Placing pupils in classes and packages, class groups to choose from
     // and class numbers.
     Klasplaatsingjobs::RegisterKlasplaatsingJobs(server);
+    // The Dimona credentials of a governing body.
+    Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
 }
 
 } // namespace Builtinjobs
