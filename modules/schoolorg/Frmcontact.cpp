@@ -245,6 +245,8 @@ TISContactForm::TISContactForm(QWidget* parent)
     };
     CDSContact->BeforeInsert = [this](TDataSet&) { FTypeBeforeEdit.clear(); };
     CDSContact->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
+    // A cancelled type change leaves the roles as the rows have them.
+    CDSContact->AfterCancel = [this](TDataSet&) { CountRoles(); };
     CDSContact->BeforeDelete = [this](TDataSet& dataSet) {
         const int id = dataSet.FieldByName(S("IC_ID"))->AsInteger();
         if (id == FDiscimusID)
@@ -299,6 +301,22 @@ QString TISContactForm::TypeCode(const QVariant& typeID) const
     if (CDSTypes->FieldByName(S("P_ID"))->Value() != typeID && !CDSTypes->Locate(S("P_ID"), typeID))
         return {};
     return CDSTypes->FieldByName(S("P_CODE"))->AsString().trimmed();
+}
+
+void TISContactForm::CountRoles()
+{
+    FDiscimusID = -1;
+    FWebZerozuID = -1;
+    const TBookmark here = CDSContact->GetBookmark();
+    for (CDSContact->First(); !CDSContact->Eof(); CDSContact->Next()) {
+        const QString code = TypeCode(CDSContact->FieldByName(S("IC_TYPE_FKP"))->Value());
+        if (code == S(cDiscimus))
+            FDiscimusID = CDSContact->FieldByName(S("IC_ID"))->AsInteger();
+        else if (code == S(cWebZerozu))
+            FWebZerozuID = CDSContact->FieldByName(S("IC_ID"))->AsInteger();
+    }
+    if (CDSContact->BookmarkValid(here))
+        CDSContact->GotoBookmark(here);
 }
 
 void TISContactForm::LocateRoles()
@@ -377,7 +395,7 @@ void TISContactForm::CheckRole(const char* role, const QString& personeelMsg, co
     } else {
         // A staff member linked before this screen opened: his data as the
         // server has them.
-        TQumoClientDataSet login(S("DSPPersoneelLogin"), GetConnection());
+        TQumoClientDataSet login(S("DSPISContactPersoneel"), GetConnection());
         login.ParamByName(S("PS_ID"))->SetValue(ps);
         login.Open();
         if (!login.IsEmpty()) {

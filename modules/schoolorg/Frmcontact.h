@@ -94,6 +94,7 @@ protected:
 private:
     QString TypeCode(const QVariant& typeID) const;
     void LocateRoles();
+    void CountRoles();
     void AfterScroll();
     void TypeChanged();
     void ValidateType(TField& field);

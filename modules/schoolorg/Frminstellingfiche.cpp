@@ -519,6 +519,11 @@ void TISFicheForm::DoSetMasterBrowser(TDataSource* master)
 {
     FMaster = master;
     TQumoDBForm::DoSetMasterBrowser(master);
+    // Opened from a list of communities or bodies: a new institution of it.
+    if (!CDSISFiche->Active() && (!master || !FindDataSourceWithField(master, S("IS_ID")))) {
+        CDSISFiche->ParamByName(S("IS_ID"))->SetValue(-1);
+        CDSISFiche->Open();
+    }
     Schoolorgutils::FollowInstelling(DSISFiche, {CDSBankrekening});
     SetDiscimusControls();
 }

@@ -200,7 +200,7 @@ WHERE IC_INSTELLING_FK = :IS_ID
 ORDER BY IC_NAAM
 
 -- The national number and login of one staff member.
--- provider: DSPPersoneelLogin
+-- provider: DSPISContactPersoneel
 -- rights: TISContactForm
 -- params: PS_ID integer default -1
 SELECT PS_ID, PS_RIJKSREGISTERNUMMER, PS_USER_FK
