@@ -1,6 +1,6 @@
 #pragma once
 // The contact persons of school communities, governing bodies and
-// institutions: one layout (TContactForm) on the list of each. An
+// institutions, one layout (TContactForm) on the list of each. An
 // institution keeps one Discimus ("CDISC") and one WebZerozu ("CWEDI")
 // contact, both staff members with a national number and a login.
 

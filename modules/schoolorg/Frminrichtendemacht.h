@@ -1,7 +1,7 @@
 #pragma once
-// Governing bodies: the overview, the fiche with the body's identification
-// as an employer and an enterprise and its Dimona credentials, and the
-// dialog that keeps an institution's certificates and private keys.
+// Governing bodies with their Dimona credentials, and the dialog that keeps
+// an institution's certificates and private keys. The fiche holds the
+// body's identification as an employer and an enterprise.
 
 #include "widgets/Qumodbform.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The institution fiche: an institution with its entry in the official
+// The institution fiche, an institution with its entry in the official
 // school table, its governing body and school community, the main
 // structures it organises, its MAGDA connection and the many switches that
 // other modules read.

@@ -1,5 +1,5 @@
 #pragma once
-// School communities: the overview and the fiche with address, Zerozu
+// The overview and fiche of school communities, with address, Zerozu
 // folders, logo and stamp.
 
 #include "Frmbrowsebasis.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the screens of the organisations behind the schools share: web and
+// What the screens of the organisations behind the schools share, web and
 // mail links opened safely, the stored form of certificate and key blobs
 // with its deployment key, and the enterprise-number rules of a governing
 // body.

@@ -1,6 +1,6 @@
 #pragma once
-// Job 10015 "Dimona credentials opslaan": the Dimona private key of a
-// governing body reaches the server sealed with a public key of the server.
+// Job 10015, the Dimona private key of a governing body sealed with a
+// public key of the server.
 //
 // Prepare (job data 0) writes one row of the job with the server's public
 // key in J_MEMO. The key pair is the server's own (SERVERSLEUTEL "Dimona"),
