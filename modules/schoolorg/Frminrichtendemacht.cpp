@@ -141,12 +141,14 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
             if (!error.isEmpty())
                 Qumoutils::RaiseClientError(error);
         };
+        dataSet.FieldByName(S("IM_LOGO"))->OnChange = [this](TField& field) { Organisatieutils::ShowLogo(ILogo, field.AsString()); };
         dataSet.FieldByName(S("IM_POSTNUMMER"))->OnChange = [this](TField&) { GemeenteChanged(true); };
         dataSet.FieldByName(S("IM_GEMEENTE"))->OnChange = [this](TField&) { GemeenteChanged(false); };
     };
     CDSIMFiche->OnNewRecord = [](TDataSet& dataSet) { dataSet.FieldByName(S("IM_FLAGS"))->SetAsInteger(0); };
     CDSIMFiche->BeforePost = [this](TDataSet& dataSet) { CDSIMFicheBeforePost(dataSet); };
-    CDSIMFiche->AfterScroll = [this](TDataSet&) {
+    CDSIMFiche->AfterScroll = [this](TDataSet& dataSet) {
+        Organisatieutils::ShowLogo(ILogo, dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("IM_LOGO"))->AsString());
         ShowDimonaState();
         TabChanged();
         UpdateButtons();
@@ -284,6 +286,10 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     connect(arbeid, &QPlainTextEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(project, &QPlainTextEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddImageFileEdit(extraLayout, extra, "EDLogo", DSIMFiche, "IM_LOGO", "&Logo");
+    ILogo = new QLabel(extra);
+    ILogo->setObjectName(S("ILogo"));
+    ILogo->setVisible(false);
+    extraLayout->addRow(QString(), ILogo);
     for (int i = 1; i <= 3; ++i) {
         auto* label = new QLabel(S("Veld%1").arg(i), extra);
         label->setObjectName(S("VELD%1").arg(i));
@@ -393,6 +399,15 @@ TIMFicheForm::~TIMFicheForm() = default;
 void TIMFicheForm::InitDataModule()
 {
     CDSGemeenten->Open();
+    // The captions of the free fields, where the code table names them.
+    TQumoParamClientDataset captions(S("IMVVC"), GetConnection());
+    captions.Open();
+    for (int i = 1; i <= 3; ++i) {
+        const QString code = S("VELD%1").arg(i);
+        if (captions.Locate(S("P_CODE"), code, TLocateOptions(loCaseInsensitive)))
+            if (auto* label = findChild<QLabel*>(code))
+                label->setText(captions.FieldByName(S("P_OMSCHRIJVING"))->AsString());
+    }
 }
 
 void TIMFicheForm::CDSIMFicheBeforePost(TDataSet& dataSet)

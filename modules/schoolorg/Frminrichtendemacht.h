@@ -66,6 +66,7 @@ private:
     QPushButton* BUploaden = nullptr;
     QLabel* LDimonaState = nullptr;
     QLabel* IDimonaState = nullptr;
+    QLabel* ILogo = nullptr;
     QPushButton* BWWW = nullptr;
     QPushButton* BMail = nullptr;
     QPushButton* BArbeidsreglement = nullptr;

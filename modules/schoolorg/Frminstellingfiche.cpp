@@ -108,6 +108,8 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.FieldByName(S("SC_HOOFDSTRUCTUUR_FKP"))->OnChange = [this](TField&) { HoofdstructuurChanged(); };
         dataSet.FieldByName(S("IS_FLAGS"))->OnChange = [this](TField&) { FlagsChanged(); };
         dataSet.FieldByName(S("IS_CAMPUS_FK"))->OnChange = [this](TField&) { CampusChanged(); };
+        dataSet.FieldByName(S("IS_LOGO"))->OnChange = [this](TField&) { ExtraTabChanged(); };
+        dataSet.FieldByName(S("IS_STEMPEL"))->OnChange = [this](TField&) { ExtraTabChanged(); };
         dataSet.FieldByName(S("IS_ZEROZUSCHOOL"))->OnChange = [this](TField&) { ZerozuChanged(); };
         dataSet.FieldByName(S("IS_STUDIEBEWIJZENDISCVAN"))->OnChange = [](TField& field) {
             TField* tot = field.DataSet()->FieldByName(S("IS_STUDIEBEWIJZENDISCTOT"));
@@ -395,6 +397,13 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     duur->addRow(S("Duur lesuur"), duurEdit);
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDLogo", DSISFiche, "IS_LOGO", "&Logo");
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDStempel", DSISFiche, "IS_STEMPEL", "&Stempel");
+    ILogo = new QLabel(allerlei);
+    ILogo->setObjectName(S("ILogo"));
+    ILogo->setVisible(false);
+    IStempel = new QLabel(allerlei);
+    IStempel->setObjectName(S("IStempel"));
+    IStempel->setVisible(false);
+    duur->addRow(ILogo, IStempel);
     Schoolorgutils::AddEdit(duur, allerlei, "EDCommentaar", DSISFiche, "IS_COMMENTAAR", "Commentaar");
     auto* partitie = new TQumoParamLookupCombo(allerlei);
     partitie->setObjectName(S("CBPartitie"));
@@ -454,6 +463,19 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     LEDiscimusSchool = discSchool;
     virtueelLayout->addRow(S("Instellingsnr voor Discimus communicatie"), discSchool);
     extra->addTab(TSVirtueel, S("Inschrijvingsregister virtuele instelling"));
+    TSLogo = new QWidget(extra);
+    FLogo = new TFrameImageDB(this, TSLogo);
+    FLogo->SetMaxSize(cImageMaxSize);
+    (new QVBoxLayout(TSLogo))->addWidget(FLogo);
+    extra->addTab(TSLogo, S("Logo"));
+    TSStempel = new QWidget(extra);
+    FStempel = new TFrameImageDB(this, TSStempel);
+    FStempel->SetMaxSize(cImageMaxSize);
+    (new QVBoxLayout(TSStempel))->addWidget(FStempel);
+    extra->addTab(TSStempel, S("Stempel"));
+    TSAllerlei = allerlei;
+    connect(extra, &QTabWidget::currentChanged, this, Guarded([this] { ExtraTabChanged(); }));
+    connect(Pages, &QTabWidget::currentChanged, this, Guarded([this] { ExtraTabChanged(); }));
     Pages->addTab(extra, S("Extra"));
 
     auto* dko = new QWidget(Pages);
@@ -564,6 +586,24 @@ void TISFicheForm::AfterScroll()
     CampusChanged();
     UpdateKleur();
     UpdateButtons();
+    ExtraTabChanged();
+}
+
+void TISFicheForm::ExtraTabChanged()
+{
+    if (!CDSISFiche->Active() || CDSISFiche->IsEmpty() || Pages->currentWidget() != PagesExtra)
+        return;
+    auto* extra = qobject_cast<QTabWidget*>(PagesExtra);
+    QWidget* page = extra->currentWidget();
+    if (page == TSAllerlei) {
+        Organisatieutils::ShowLogo(ILogo, CDSISFiche->FieldByName(S("IS_LOGO"))->AsString());
+        Organisatieutils::ShowLogo(IStempel, CDSISFiche->FieldByName(S("IS_STEMPEL"))->AsString());
+    }
+    const int id = CDSISFiche->FieldByName(S("IS_ID"))->AsInteger();
+    if (page == TSLogo)
+        FLogo->InitFrame(TSourceType::stInstelling, id, TImageType::itLogo);
+    else if (page == TSStempel)
+        FStempel->InitFrame(TSourceType::stInstelling, id, TImageType::itStempel);
 }
 
 void TISFicheForm::FillHoofdStructList()

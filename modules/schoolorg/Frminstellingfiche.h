@@ -71,6 +71,7 @@ private:
     void FillHoofdStructList();
     void HoofdItemChanged(QListWidgetItem* item);
     void UpdateKleur();
+    void ExtraTabChanged();
     void UpdateButtons();
     void EnableSchoolControls();
     QString HoofdstructuurCode() const;
@@ -84,6 +85,13 @@ private:
     TQumoClientDataSet* CDSSelectCampus = nullptr;
     TQumoClientDataSet* CDSBankrekening = nullptr;
     QWidget* PagesExtra = nullptr;
+    QWidget* TSAllerlei = nullptr;
+    QWidget* TSLogo = nullptr;
+    QWidget* TSStempel = nullptr;
+    TFrameImageDB* FLogo = nullptr;
+    TFrameImageDB* FStempel = nullptr;
+    QLabel* ILogo = nullptr;
+    QLabel* IStempel = nullptr;
     TQumoLookupEdit* LESchool = nullptr;
     QWidget* CBHoofdStructuur = nullptr;
     QWidget* CBSoort = nullptr;

@@ -11,6 +11,7 @@
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,7 +78,7 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     CDSFScholenGemeenschap = CreateClientDataSet(S("DSPFScholenGemeenschap"), S("CDSFScholenGemeenschap"));
     CDSFScholenGemeenschap->SetIDField(S("SG_ID"));
-    CDSFScholenGemeenschap->AfterOpen = [](TDataSet& dataSet) {
+    CDSFScholenGemeenschap->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"SG_NUMMER", "Nummer"},
                                   {"SG_NAAMOFFICIEEL", "Naam officieel"},
                                   {"SG_SOORT_FKP", "Soort"},
@@ -86,8 +87,13 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
         Schoolorgutils::FormatPhoneField(dataSet.FieldByName(S("SG_TELEFOON")));
         Schoolorgutils::FormatPhoneField(dataSet.FieldByName(S("SG_FAX")));
         Schoolorgutils::CheckEmailField(dataSet.FieldByName(S("SG_EMAIL")));
+        dataSet.FieldByName(S("SG_LOGO"))->OnChange = [this](TField& field) {
+            Organisatieutils::ShowLogo(findChild<QLabel*>(S("ILogo")), field.AsString());
+        };
     };
-    CDSFScholenGemeenschap->AfterScroll = [this](TDataSet&) {
+    CDSFScholenGemeenschap->AfterScroll = [this](TDataSet& dataSet) {
+        Organisatieutils::ShowLogo(findChild<QLabel*>(S("ILogo")),
+                                   dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("SG_LOGO"))->AsString());
         TabChanged();
         UpdateButtons();
     };
@@ -154,6 +160,10 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* extraLayout = new QFormLayout(extra);
     Schoolorgutils::AddEdit(extraLayout, extra, "EDCommentaar", DSSG, "SG_COMMENTAAR", "&Commentaar");
     Schoolorgutils::AddImageFileEdit(extraLayout, extra, "EDLogo", DSSG, "SG_LOGO", "&Logo");
+    auto* logo = new QLabel(extra);
+    logo->setObjectName(S("ILogo"));
+    logo->setVisible(false);
+    extraLayout->addRow(QString(), logo);
     auto* van = new TQumoDBDateEdit(extra);
     van->setObjectName(S("DEGeldigVan"));
     van->Bind(DSSG, S("SG_GELDIGVAN"));

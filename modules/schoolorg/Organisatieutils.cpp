@@ -1,11 +1,17 @@
 #include "Organisatieutils.h"
 
+#include "Adminprefs.h"
 #include "comn/Cliconf.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "devices/Desktop.h"
 #include "net/Secrets.h"
 #include "rtl/Inifiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -65,6 +71,28 @@ void OpenMail(const QString& address)
 {
     if (TQumoEmail::ValidEmail(address))
         Desktop::OpenMail(address);
+}
+
+QString LogoPath(const QString& name)
+{
+    QString file = name;
+    if (file.isEmpty())
+        return {};
+    if (file.size() > 2 && file.startsWith(QLatin1Char('\\')) && file.at(1) != QLatin1Char('\\'))
+        file = file.mid(1);
+    if (QDir::isAbsolutePath(file))
+        return file;
+    return QDir(Adminprefs::FotoMap()).filePath(file);
+}
+
+void ShowLogo(QLabel* label, const QString& name)
+{
+    if (!label)
+        return;
+    const QString path = LogoPath(name);
+    const QPixmap picture = path.isEmpty() || !QFileInfo::exists(path) ? QPixmap() : QPixmap(path);
+    label->setPixmap(picture);
+    label->setVisible(!picture.isNull());
 }
 
 QByteArray ScrambleBlob(const QString& text, const QByteArray& key)

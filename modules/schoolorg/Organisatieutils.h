@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QLabel;
 class TField;
 
 namespace Organisatieutils {
@@ -20,6 +21,15 @@ QString WebAddress(const QString& text);
 void OpenWeb(const QString& text);
 // Opens a new mail to a valid address; nothing for another text.
 void OpenMail(const QString& address);
+
+// The picture file a logo or stamp name stands for: a name longer than 2
+// characters that begins with one backslash (not two) loses it; a name that
+// is no absolute path is taken under the photo folder. Empty when the name
+// is empty.
+QString LogoPath(const QString& name);
+// Shows the picture of the name in the label; the label is hidden when the
+// name is empty or the file is missing.
+void ShowLogo(QLabel* label, const QString& name);
 
 // Certificates and private keys are stored as their text in 8-bit
 // characters, each byte combined by exclusive or with the byte of the key

@@ -3,6 +3,7 @@
 // warnings, the certificate store, school communities and the contact
 // persons, driven through the screens' widgets.
 
+#include "Adminprefs.h"
 #include "Frmcontact.h"
 #include "Frminrichtendemacht.h"
 #include "Frminstellingfiche.h"
@@ -22,7 +23,9 @@
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,6 +236,34 @@ TEST_F(OrganisatieTest, CertificatesReadInAndWrittenBackAreTheSameBytes)
         }
         Field<QPushButton>(&dialog, "BSluiten")->click();
     }
+}
+
+TEST_F(OrganisatieTest, LogoNamesLoseOneLeadingBackslashAndLiveUnderThePhotoFolder)
+{
+    Adminprefs::FotoMap() = FConfig.path() + S("/fotos/");
+    const struct
+    {
+        const char* Name;
+        QString Path;
+    } cases[] = {{"", QString()},
+                 {"\\logo.png", FConfig.path() + S("/fotos/logo.png")},
+                 {"\\\\server\\logo.png", FConfig.path() + S("/fotos/\\\\server\\logo.png")},
+                 {"\\a", FConfig.path() + S("/fotos/\\a")},
+                 {"/tmp/logo.png", S("/tmp/logo.png")},
+                 {"sub/logo.png", FConfig.path() + S("/fotos/sub/logo.png")}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Organisatieutils::LogoPath(S(c.Name)), c.Path) << c.Name;
+
+    QDir().mkpath(Adminprefs::FotoMap());
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(Adminprefs::FotoMap() + S("logo.png")));
+    Exec(S("UPDATE INSTELLING SET IS_LOGO = '\\logo.png', IS_STEMPEL = 'ontbreekt.png' WHERE IS_ID = 2"));
+    auto* fiche = OpenFiche(2);
+    ASSERT_NE(fiche, nullptr);
+    fiche->Pages->setCurrentWidget(fiche->findChild<QTabWidget*>(S("PCExtra")));
+    EXPECT_FALSE(Field<QLabel>(fiche, "ILogo")->isHidden());
+    EXPECT_TRUE(Field<QLabel>(fiche, "IStempel")->isHidden());
 }
 
 // --- governing bodies
