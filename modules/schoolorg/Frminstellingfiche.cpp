@@ -94,7 +94,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"IS_KLEUR", "Kleur"},
                                   {"IS_DUURLESUUR", "Duur lesuur"}});
         Schoolorgutils::SetRequired(dataSet, {"IS_CODE", "SC_ID", "SC_INSTELLINGSNUMMER", "SC_NAAM",
-                                              "SC_HOOFDSTRUCTUUR_FKP", "IS_SOORT_FKP", "SC_GEMEENTE_FK",
+                                              "IS_SOORT_FKP", "SC_GEMEENTE_FK",
                                               "SC_SCHOLENGEMEENSCHAP_FK", "SC_INRICHTENDEMACHT_FK", "IS_ZEROZUSCHOOL",
                                               "IS_KLEUR", "IS_FLAGS", "IS_FLAGS2"});
         Schoolorgutils::FormatPhoneField(dataSet.FieldByName(S("SC_TELEFOON")));
@@ -786,6 +786,12 @@ void TISFicheForm::SetDiscimusControls()
 
 void TISFicheForm::BeforePost(TDataSet& dataSet)
 {
+    // A new institution gets its main structure; an institution whose
+    // official entry has none yet (the official table not loaded when it
+    // was made) is still saved.
+    TField* hoofd = dataSet.FieldByName(S("SC_HOOFDSTRUCTUUR_FKP"));
+    if (hoofd->IsNull() && (dataSet.State() == dsInsert || !hoofd->OldValue().isNull()))
+        Qumoutils::RaiseClientError(S("Veld 'Hoofdstr' moet een waarde hebben"));
     const int flags = dataSet.FieldByName(S("IS_FLAGS"))->AsInteger();
     int bronnen = 0;
     for (int bit : {11, 12, 13, 16})
@@ -849,7 +855,7 @@ void TISFicheForm::AfterPost()
         if (item->text().trimmed().left(int(code.size())) == code && !code.isEmpty())
             ingericht = item->checkState() == Qt::Checked;
     }
-    if (!ingericht)
+    if (!code.isEmpty() && !ingericht)
         Qumodlg::QumoMessage(S("De Officiele hoofdstructuur wordt niet ingericht."));
 
     const THoofdStructuur hs = Admtypes::StringToHS(code);
