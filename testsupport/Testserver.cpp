@@ -142,7 +142,10 @@ void TTestServer::ClearGemeenten()
                             "UPDATE SCHOOL SET SC_GEMEENTE_FK = NULL",
                             "UPDATE VESTIGINGSPLAATS SET VP_GEMEENTE_FK = NULL",
                             "UPDATE CAMPUS SET CA_GEMEENTE_FK = NULL", "UPDATE GEBOUW SET GB_GEMEENTE_FK = NULL",
-                            "DELETE FROM GEMEENTE"})
+                            "UPDATE SCHOLENGEMEENSCHAP SET SG_GEMEENTE_FK = NULL",
+                            "UPDATE SCHOLENGEMEENSCHAPCONTACT SET GC_GEMEENTE_FK = NULL",
+                            "UPDATE INRICHTENDEMACHTCONTACT SET MC_GEMEENTE_FK = NULL",
+                            "UPDATE INSTELLINGCONTACT SET IC_GEMEENTE_FK = NULL", "DELETE FROM GEMEENTE"})
         FSession->Exec(QString::fromLatin1(sql));
 }
 

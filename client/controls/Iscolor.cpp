@@ -153,6 +153,30 @@ TColor GetISColorFromCode(const QString& code)
     return entry ? entry->Color() : State().Unknown;
 }
 
+void SetInstColor(int id, const QString& code, const QString& name, TColor color)
+{
+    if (TInstColor* entry = GetInstColorFromID(id)) {
+        entry->SetColor(color);
+        return;
+    }
+    State().List.AddObject(QString::number(id), new TInstColor(id, code, name, color));
+    State().CodeIndex.reset();
+}
+
+void RemoveInstColor(int id)
+{
+    TColorState& state = State();
+    int index = -1;
+    if (!state.List.Find(QString::number(id), index))
+        return;
+    auto* entry = static_cast<TInstColor*>(state.List.Objects(index));
+    if (state.LastMatch == entry)
+        state.LastMatch = nullptr;
+    state.List.Delete(index);
+    state.CodeIndex.reset();
+    delete entry;
+}
+
 void ClearColorCodes()
 {
     State().Clear();

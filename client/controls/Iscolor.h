@@ -73,6 +73,11 @@ UICONTROLS_EXPORT TStringList& InstellingColorList();
 // nullptr when the id, the code has no entry.
 UICONTROLS_EXPORT TInstColor* GetInstColorFromID(int id);
 UICONTROLS_EXPORT TInstColor* GetInstColorFromCode(const QString& code);
+// Keeps the entry of an institution in step with its record: an existing
+// entry takes the colour, else a new entry (id, code, name, colour) is
+// added. RemoveInstColor drops the entry of an id (nothing for none).
+UICONTROLS_EXPORT void SetInstColor(int id, const QString& code, const QString& name, TColor color);
+UICONTROLS_EXPORT void RemoveInstColor(int id);
 // The colour, UnknownInstellingColor when there is no entry.
 UICONTROLS_EXPORT TColor GetISColorFromID(int id);
 UICONTROLS_EXPORT TColor GetISColorFromCode(const QString& code);

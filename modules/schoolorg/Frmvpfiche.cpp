@@ -25,7 +25,7 @@ using Schoolorgutils::S;
 namespace {
 
 constexpr auto cVPProvider = "DSPVPFiche";
-constexpr auto cISProvider = "DSPISFiche";
+constexpr auto cISProvider = "DSPISAdres";
 constexpr auto cMngiProvider = "DSPSelectMNGIContact";
 constexpr auto cHVNProvider = "DSPSelectInstellingCP";
 constexpr auto cDavinciProvider = "DSPSelectVWOSchoolVestiging";

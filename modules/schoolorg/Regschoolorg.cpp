@@ -2,8 +2,11 @@
 
 #include "Frmbrowsedocumenten.h"
 #include "Frmcampus.h"
+#include "Frmcontact.h"
 #include "Frmdatabankparameters.h"
 #include "Frminlichtingenzending.h"
+#include "Frminrichtendemacht.h"
+#include "Frminstellingfiche.h"
 #include "Frminstellingsgroepen.h"
 #include "Frmisingegevenmiddelen.h"
 #include "Frmismiddelen.h"
@@ -16,6 +19,7 @@
 #include "Frmklfiche.h"
 #include "Frmlokaal.h"
 #include "Frmonderhoudtelling.h"
+#include "Frmscholengemeenschap.h"
 #include "Frmvpfiche.h"
 #include "widgets/Formmanager.h"
 
@@ -63,8 +67,16 @@ void Register(TFormManager& manager)
 {
     // In menu order: the menu is built in the order of registration.
     TRegistrar reg(manager);
+    reg.ModuleForm<TSGOverzichtForm>("Scholengemeenschappen");
+    reg.ModuleForm<TSGFicheForm>();
+    reg.ModuleForm<TSGContactForm>();
     reg.ModuleForm<TISOverzichtSGForm>();
+    reg.ModuleForm<TIMOverzichtForm>("Inrichtende Macht");
+    reg.ModuleForm<TIMFicheForm>();
+    reg.ModuleForm<TIMContactForm>();
     reg.ModuleForm<TISOverzichtForm>("Instellingen|Overzicht");
+    reg.ModuleForm<TISFicheForm>("Instellingen|Fiche");
+    reg.ModuleForm<TISContactForm>("Instellingen|Contactpersonen");
     reg.ModuleForm<TISMemoForm>("Instellingen|Memo");
     reg.ModuleForm<TVPFicheForm>("Instellingen|Vestigingsplaatsen");
     reg.ModuleForm<TLokaalForm>("Instellingen|Lokalen");
@@ -81,6 +93,7 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
     reg.ModuleForm<TISOverzichtIMForm>();
+    reg.ModuleForm<TISFicheForm>();
     reg.ModuleForm<TKGFichePerKlasForm>();
     // Also reached from other screens, without a menu entry of its own.
     reg.ModuleForm<TVPFicheForm>();

@@ -3,6 +3,7 @@
 #include "Dienstonderbrekingjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
+#include "Dimonacredentialjobs.h"
 #include "Discimuslivejobs.h"
 #include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
@@ -147,6 +148,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Withdrawing and enrolling in group, the current pupils of an
     // institution.
     Groepsinschrijvingjobs::RegisterGroepsinschrijvingJobs(server);
+    // The Dimona credentials of a governing body.
+    Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -31,18 +31,6 @@ LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
 WHERE SC_INRICHTENDEMACHT_FK = :IM_ID
 ORDER BY IS_CODE
 
--- The institution's own address, from which a location copies its own,
--- with its school and the school's institution number.
--- provider: DSPISFiche
--- rights: *
--- params: IS_ID integer default -1
-SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_STRAATBUS, SC_GEMEENTE_FK,
-       SC_TELEFOON, SC_FAX, SC_EMAIL, SC_WWW, GM_POSTNUMMER, GM_DEELGEMEENTE
-FROM INSTELLING
-LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
-LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
-WHERE IS_ID = :IS_ID
-
 -- The code-table types an institution keeps.
 -- provider: DSPISParamDescr
 -- rights: *

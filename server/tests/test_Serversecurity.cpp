@@ -4,6 +4,7 @@
 #include "Passwordhash.h"
 #include "Providercatalog.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -439,13 +440,30 @@ TEST(ProviderCatalog, SecretColumnsAreNeverSent)
 {
     // Tokens, passwords, client secrets, certificates and keys stay on the
     // server: no provider, query or command names them, and none reads
-    // their tables with "*".
+    // their tables with "*". The one exception is the screen that keeps an
+    // institution's certificates, keys and platform key (the institution
+    // fiche and its certificate dialog, which store them in the form every
+    // client of the database reads): its providers name them, and only a
+    // user with the fiche's rights reads them.
     TProviderCatalog catalog;
     catalog.LoadResources();
     const QStringList secrets = {
         QStringLiteral("AAD_REFRESHTOKEN"), QStringLiteral("AAD_ACCESSTOKEN"), QStringLiteral("AAD_POWERSHELLPASSWORD"),
         QStringLiteral("AAD_CLIENTSECRET"), QStringLiteral("AAD_ACCESSTOKENCLIENT"), QStringLiteral("IS_CERTIFICAAT"),
-        QStringLiteral("IS_PRIVATEKEY"), QStringLiteral("IS_DIDDITKEY"), QStringLiteral("IS_DIDDITGUID")};
+        QStringLiteral("IS_PRIVATEKEY"), QStringLiteral("IS_DIDDITKEY"), QStringLiteral("IS_DIDDITGUID"),
+        QStringLiteral("MAA_CERTIFICAATTEST"), QStringLiteral("MAA_PRIVATEKEYTEST"), QStringLiteral("MAA_CERTIFICAATPROD"),
+        QStringLiteral("MAA_PRIVATEKEYPROD"), QStringLiteral("SSL_PRIVATEKEY")};
+    const QHash<QString, QStringList> keptBy = {
+        {QStringLiteral("DSPISCertificaat"), {QStringLiteral("IS_CERTIFICAAT"), QStringLiteral("IS_PRIVATEKEY")}},
+        {QStringLiteral("DSPISFiche"), {QStringLiteral("IS_DIDDITKEY"), QStringLiteral("IS_DIDDITGUID")}},
+        {QStringLiteral("DSPMAGDAAansluiting"),
+         {QStringLiteral("MAA_CERTIFICAATTEST"), QStringLiteral("MAA_PRIVATEKEYTEST"), QStringLiteral("MAA_CERTIFICAATPROD"),
+          QStringLiteral("MAA_PRIVATEKEYPROD")}}};
+    for (auto it = keptBy.cbegin(); it != keptBy.cend(); ++it) {
+        const TCatalogEntry* entry = catalog.Find(TCatalogKind::ckProvider, it.key());
+        ASSERT_NE(entry, nullptr) << it.key().toStdString();
+        EXPECT_EQ(entry->RightsKey, QStringLiteral("TISFicheForm")) << it.key().toStdString();
+    }
     const QRegularExpression starOfSecretTable(
         QStringLiteral("SELECT\\s+(\\w+\\.)?\\*[^;]*\\bFROM\\s+(INSTELLING|AZUREAD)\\b"),
         QRegularExpression::CaseInsensitiveOption);
@@ -456,6 +474,8 @@ TEST(ProviderCatalog, SecretColumnsAreNeverSent)
             ASSERT_NE(entry, nullptr);
             ++checked;
             for (const QString& secret : secrets) {
+                if (kind == TCatalogKind::ckProvider && keptBy.value(name).contains(secret))
+                    continue;
                 // Asking whether a secret is there sends only the answer.
                 QString sql = entry->Sql;
                 sql.remove(QRegularExpression(QStringLiteral("\\b%1\\s+IS\\s+(NOT\\s+)?NULL\\b").arg(secret),

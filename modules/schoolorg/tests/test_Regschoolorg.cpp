@@ -152,7 +152,9 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("schoolorg"))
             paths << item.MenuPath;
-    EXPECT_EQ(paths, (QStringList{"Instellingen|Overzicht", "Instellingen|Memo", "Instellingen|Vestigingsplaatsen",
+    EXPECT_EQ(paths, (QStringList{"Scholengemeenschappen", "Inrichtende Macht", "Instellingen|Overzicht",
+                                  "Instellingen|Fiche", "Instellingen|Contactpersonen", "Instellingen|Memo",
+                                  "Instellingen|Vestigingsplaatsen",
                                   "Instellingen|Lokalen", "Instellingen|Campussen", "Instellingen|Gebouwen",
                                   "Instellingen|Persona configuratie", "Entiteiten|Fiches",
                                   "Organisatie en studieaanbod|Klassen", "Organisatie en studieaanbod|Klasgroepen",
@@ -363,12 +365,11 @@ TEST_F(SchoolorgTest, ALocationCodeIsANumberAndTheHouseOfDutchOneOfTwelve)
     EXPECT_EQ(vp->State(), dsEdit);
     EXPECT_EQ(vp->FieldByName(S("VP_STRAAT"))->AsString(), S("Kerkplein"));
     EXPECT_EQ(vp->FieldByName(S("VP_NUMMER"))->AsString(), S("3"));
-    // The demo school's official row has no municipality: the location's
-    // own is cleared and must be chosen again.
-    EXPECT_TRUE(vp->FieldByName(S("VP_GEMEENTE_FK"))->IsNull());
+    // The municipality of the demo school's official row comes along.
+    EXPECT_EQ(vp->FieldByName(S("VP_GEMEENTE_FK"))->AsInteger(), 4);
     auto* gemeente = form->findChild<TSelectGemeenteFrame*>(S("FRGemeente"));
     ASSERT_NE(gemeente, nullptr);
-    EXPECT_EQ(gemeente->CEGemeente->GetLookupID(), -1);
+    EXPECT_EQ(gemeente->CEGemeente->GetLookupID(), 4);
     // The municipality the user picks reaches the record.
     gemeente->CEGemeente->SetLookupID(1);
     EXPECT_EQ(vp->FieldByName(S("VP_GEMEENTE_FK"))->AsInteger(), 1);
