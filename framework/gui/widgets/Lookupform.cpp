@@ -1,0 +1,62 @@
+#include "Lookupform.h"
+
+#include "Dbgrid.h"
+#include "db/Db.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption)
+    : QDialog(parent), FDataSet(dataSet), FSearchField(searchField),
+      FSource(std::make_unique<TDataSource>(&dataSet))
+{
+    setObjectName(QStringLiteral("LookupForm"));
+    setWindowTitle(caption);
+    FSearch = new QLineEdit(this);
+    FSearch->setObjectName(QStringLiteral("EDZoek"));
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(QStringLiteral("GLookup"));
+    FGrid->SetDataSource(FSource.get());
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    FButtons->setObjectName(QStringLiteral("BBLookup"));
+    FButtons->button(QDialogButtonBox::Ok)->setEnabled(dataSet.Active() && !dataSet.IsEmpty());
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(FSearch, &QLineEdit::textEdited, this, [this](const QString& text) { Search(text); });
+    connect(FGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (FDataSet.Active() && !FDataSet.IsEmpty())
+            accept();
+    });
+    auto* zoek = new QFormLayout;
+    auto* label = new QLabel(QStringLiteral("&Zoeken"), this);
+    label->setBuddy(FSearch);
+    zoek->addRow(label, FSearch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(zoek);
+    layout->addWidget(FGrid, 1);
+    layout->addWidget(FButtons);
+    resize(560, 400);
+    FSearch->setFocus();
+}
+
+TLookupForm::~TLookupForm()
+{
+    FGrid->SetDataSource(nullptr);
+}
+
+bool TLookupForm::Search(const QString& text)
+{
+    if (text.isEmpty() || !FDataSet.Active() || FDataSet.FindField(FSearchField) == nullptr)
+        return false;
+    return FDataSet.Locate(FSearchField, text, TLocateOptions(loCaseInsensitive | loPartialKey));
+}
+
+bool TLookupForm::Execute(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption)
+{
+    TLookupForm form(parent, dataSet, searchField, caption);
+    return form.exec() == QDialog::Accepted && dataSet.Active() && !dataSet.IsEmpty();
+}
