@@ -122,6 +122,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     CDSAfwezig->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
     CDSAfwezig->BeforeOpen = [this](TDataSet&) {
         CDSAfwezig->ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
+        OpenCodes();
     };
     CDSAfwezig->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AF_VANAF", "Van"},
@@ -167,11 +168,11 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
-    const auto tellers = [this](QWidget* parent) {
+    const auto tellers = [this](QWidget* parent, const char* suffix) {
         auto* rij = new QHBoxLayout;
         for (int i = 0; i < 4; ++i) {
             auto* label = new QLabel(parent);
-            label->setObjectName(S("LTeller%1").arg(i + 1));
+            label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
             rij->addWidget(label);
             FTellerLabels << label;
         }
@@ -206,7 +207,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
         });
     });
     auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(tellers(kalender));
+    kalenderLayout->addLayout(tellers(kalender, "K"));
     kalenderLayout->addWidget(QCKalender, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(FRVanTot);
@@ -262,7 +263,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     BVerzamelen->setObjectName(S("BVerzamelen"));
     connect(BVerzamelen, &QPushButton::clicked, this, Guarded([this] { Verzamelen(); }));
     auto* jaarLayout = new QVBoxLayout(jaar);
-    jaarLayout->addLayout(tellers(jaar));
+    jaarLayout->addLayout(tellers(jaar, "J"));
     jaarLayout->addWidget(GJaar, 1);
     jaarLayout->addWidget(BVerzamelen, 0, Qt::AlignLeft);
     PCAfwezig->addTab(jaar, S("JaarOverzicht"));
@@ -315,15 +316,24 @@ void TConsultLeerlingAfwezigForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 
-void TConsultLeerlingAfwezigForm::InitDataModule()
+void TConsultLeerlingAfwezigForm::OpenCodes()
 {
+    // The codes of the institution in the master chain, before the
+    // absences they describe.
     TDataSet* is = FISDS ? FISDS->DataSet() : nullptr;
     const QVariant isID = is && is->Active() && !is->IsEmpty() ? is->FieldByName(S("IS_ID"))->Value() : QVariant(-1);
+    if (CDSCodes->Active() && CDSCodes->ParamByName(S("IS_ID"))->Value() == isID)
+        return;
     CDSCodes->Close();
     CDSCodes->ParamByName(S("IS_ID"))->SetValue(isID);
     CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("+"));
     CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
     CDSCodes->Open();
+}
+
+void TConsultLeerlingAfwezigForm::InitDataModule()
+{
+    OpenCodes();
     for (TQumoClientDataSet* dataSet : {CDSLoopbaan, CDSJaar, CDSAfwezig})
         if (dataSet->MasterSource() && !dataSet->Active())
             dataSet->Open();

@@ -91,6 +91,7 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
+    void OpenCodes();
     void AfwezigOpened();
     void AllesOpen();
     void BuildMonthView();

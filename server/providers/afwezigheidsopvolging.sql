@@ -1,7 +1,8 @@
 -- The follow-up of problematic absences and the consultation of one
 -- pupil's absences: the pupils of an institution with their half days of
--- a code (job 19), the follow-up actions taken for a pupil, the staff and
--- contacts who take them, and the codes collected per half day.
+-- a code (job 19), the follow-up actions taken for a pupil and the codes
+-- collected per half day. (The staff who take the actions come from
+-- "DSPSelectPersoneelIndienst", uurverdeling.sql.)
 
 -- The rows of job 19: one per enrolment of the institution in the school
 -- year up to the date asked, with the half days counted
@@ -54,22 +55,6 @@ SELECT AO_ID, AO_LEERLING_FK, AO_DATUM, AO_ACTIE, AO_PERSOON, AO_VERANDERDDOOR, 
 FROM LEERLINGAFWACTIE
 WHERE AO_LEERLING_FK = :LL_ID
 ORDER BY AO_DATUM DESC, AO_ID DESC
-
--- The staff members with a service contract in the institution (on the
--- date, when one is given), to choose who took an action.
--- provider: DSPSelectPersoneelInDienst
--- params: IS_ID integer default -1, WERKDATUM date
--- rights: *
-SELECT DISTINCT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER, IS_ID, IS_CODE, IS_NAAMGEBRUIKER,
-       SC_ID, SC_INSTELLINGSNUMMER
-FROM DIENSTVERBAND
-JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
-JOIN INSTELLING ON IS_ID = :IS_ID
-JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
-WHERE (DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND DV_SCHOOL_FK = IS_SCHOOL_FK))
-  AND (:WERKDATUM IS NULL OR DV_VAN IS NULL OR DV_VAN <= :WERKDATUM)
-  AND (:WERKDATUM IS NULL OR DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)
-ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
 
 -- The codes collected per half day of an enrolment from VanDatum to
 -- TotDatum, one row a day: the Zerozu, Discimus and own codes of the
