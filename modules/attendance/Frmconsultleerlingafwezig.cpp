@@ -271,6 +271,13 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     connect(PCAfwezig, &QTabWidget::currentChanged, this, [this](int tab) {
         if (FChangingTab)
             return;
+        // The details are left only while no absence is in edit.
+        if (FLastPage == tabDetails && CDSAfwezig->Active() && CDSAfwezig->State() != dsBrowse) {
+            const QScopedValueRollback<bool> guard(FChangingTab, true);
+            PCAfwezig->setCurrentIndex(tabDetails);
+            return;
+        }
+        FLastPage = tab;
         RunUserAction([this, tab] { ShowTab(tab); });
     });
 

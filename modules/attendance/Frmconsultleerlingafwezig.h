@@ -118,5 +118,6 @@ private:
     bool FJaarActueel = false;
     bool FBuilding = false;
     bool FChangingTab = false;
+    int FLastPage = tabKalender;
     int FJobID = -1;
 };

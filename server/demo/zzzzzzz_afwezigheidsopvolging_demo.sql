@@ -33,3 +33,4 @@ INSERT INTO LEERLINGAFWACTIE (AO_ID, AO_LEERLING_FK, AO_DATUM, AO_ACTIE, AO_PERS
     (1, 13, '2026-10-08', 'Gesprek met de ouders over de afwezigheden van 5 tot 7 oktober', 'Smets Ann'),
     (2, 13, '2026-10-09', 'Melding aan het CLB', 'Coppens Pieter');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AO_ID) FROM LEERLINGAFWACTIE) WHERE GEN_NAAM = 'GEN_LEERLINGAFWACTIE';
+

@@ -5,6 +5,7 @@
 #include "widgets/Editfilter.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupfilter.h"
+#include "widgets/Lookupform.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchcontrol.h"
@@ -15,6 +16,7 @@
 #include "Testserver.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +147,31 @@ TEST_F(LocalRows, FilterFrameNarrowsTheListOnItsFieldWhicheverGoesFirst)
 }
 
 // --- look-up windows
+
+TEST_F(LocalRows, TheLookUpDialogLeavesTheDatasetOnTheRowAccepted)
+{
+    // Typing moves to the first row that starts with the text, whatever
+    // its case; a text nothing starts with keeps the row.
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) {
+        EXPECT_TRUE(dialog.Search(QStringLiteral("sint")));
+        EXPECT_FALSE(dialog.Search(QStringLiteral("Brugge")));
+        EXPECT_EQ(dialog.Grid()->DataSet()->FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 2);
+        dialog.accept();
+    });
+    FRows.First();
+    EXPECT_TRUE(TLookupForm::Execute(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente")));
+    EXPECT_EQ(FRows.FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 2);
+
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) { dialog.reject(); });
+    EXPECT_FALSE(TLookupForm::Execute(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente")));
+
+    // Without rows there is nothing to accept.
+    TDataSet leeg;
+    leeg.FieldDefs().Add(QStringLiteral("GM_ID"), TFieldType::ftInteger);
+    leeg.CreateDataSet();
+    TLookupForm dialog(nullptr, leeg, QStringLiteral("GM_ID"), QStringLiteral("Leeg"));
+    EXPECT_FALSE(dialog.Buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+}
 
 TEST_F(LocalRows, AKeyTypedBeforeTheWindowShowsIsTypedOnceWhenItDoes)
 {

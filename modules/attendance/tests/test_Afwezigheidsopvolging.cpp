@@ -2,7 +2,9 @@
 // opened as the pupil counsellor opens them: from the institution lists of
 // the module, on the demo school (Sint-Michiels: Ella Vermeulen six half
 // days of B, Nore Aerts two, Rune De Backer T twice and U once, Marie Claes
-// Y twice, all collected in October 2026).
+// Y twice, all collected in October 2026). An ended enrolment and a class
+// change are the tests' own rows: other programs count the demo's
+// enrolments and careers.
 
 #include "Frmbrowsebasis.h"
 
@@ -92,8 +94,9 @@ protected:
         EXPECT_TRUE(leerlingen->CDSBrowse()->Locate(S("LL_ID"), llID, TLocateOptions()));
         auto* form = dynamic_cast<TQumoDBForm*>(leerlingen->OpenDefaultFormLink());
         EXPECT_NE(form, nullptr);
-        if (form)
+        if (form) {
             EXPECT_EQ(form->ClassName(), S("TConsultLeerlingAfwezigForm"));
+        }
         return form;
     }
 
@@ -488,23 +491,25 @@ TEST_F(AfwezigheidsopvolgingTest, AnotherSchoolsAbsenceShowsItsDiscimusCodeOrNot
 
 TEST_F(AfwezigheidsopvolgingTest, AClassChangeTakesTheNextPeriodsCalendarAndTheYearShowsCollectedCodes)
 {
-    // Rune De Backer moved from 2A (no calendar) to 1A on 1 November.
-    Exec(S("UPDATE LOOPBAAN SET LB_TOT = '2026-10-31' WHERE LB_ID = 36"));
+    // Rune De Backer sat in 1A (its calendar) until 31 October and in 2A
+    // (no calendar) after.
+    Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2026-11-01' WHERE LB_ID = 36"));
     Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
-           "VALUES (901, 16, '2026-11-01', '2027-06-30', '+', 6)"));
+           "VALUES (901, 16, '2026-09-01', '2026-10-31', '-', 6)"));
     TQumoDBForm* form = Consultatie(16);
     ASSERT_NE(form, nullptr);
     auto* kalender = dynamic_cast<TQumoCustomCalendar*>(form->findChild<QWidget*>(S("QCKalender")));
     ASSERT_TRUE(form->findChild<QCheckBox*>(S("CBKlaskalender"))->isChecked());
     kalender->SetDisplayDate(QDate(2026, 10, 1));
-    EXPECT_EQ(kalender->GetAfterNoonCode(14), QString());   // a Wednesday in 2A
-    EXPECT_EQ(kalender->GetBeforeNoonCode(28), QString());  // autumn holiday, 2A
+    EXPECT_EQ(kalender->GetAfterNoonCode(14), S("_"));      // a Wednesday in 1A
+    EXPECT_EQ(kalender->GetBeforeNoonCode(28), S("VA"));    // autumn holiday, 1A
     kalender->SetDisplayDate(QDate(2026, 11, 1));
-    EXPECT_EQ(kalender->GetBeforeNoonCode(4), S("VA"));     // autumn holiday, 1A
-    EXPECT_EQ(kalender->GetBeforeNoonCode(18), S("*"));     // study day of 1A
-    EXPECT_EQ(kalender->GetAfterNoonCode(25), S("_"));
-    form->findChild<QCheckBox*>(S("CBKlaskalender"))->setChecked(false);
+    EXPECT_EQ(kalender->GetBeforeNoonCode(4), QString());   // autumn holiday, 2A
+    EXPECT_EQ(kalender->GetBeforeNoonCode(18), QString());  // 1A's study day
     EXPECT_EQ(kalender->GetAfterNoonCode(25), QString());
+    kalender->SetDisplayDate(QDate(2026, 10, 1));
+    form->findChild<QCheckBox*>(S("CBKlaskalender"))->setChecked(false);
+    EXPECT_EQ(kalender->GetAfterNoonCode(14), QString());
 
     form->findChild<QTabWidget*>(S("PCAfwezig"))->setCurrentIndex(cTabJaar);
     auto* jaar = form->findChild<TCalendarGrid*>(S("GJaar"));
@@ -678,6 +683,32 @@ TEST_F(AfwezigheidsopvolgingTest, TheClassCalendarChoiceIsKept)
     form = Consultatie(13);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBKlaskalender"))->isChecked());
+}
+
+TEST_F(AfwezigheidsopvolgingTest, TheMenuEntriesOpenOnTheirLists)
+{
+    struct TCase
+    {
+        const char* Screen;
+        QStringList Chain;
+    };
+    const TCase cases[] = {
+        {"TTBrowseBCodeLeerlingForm", {"TAfwProbleemBrowseInstForm"}},
+        {"TConsultLeerlingAfwezigForm", {"TAfwConsultBrowseLeerlingenForm", "TAfwConsultBrowseInstellingenForm"}},
+        {"TLeerlingAfwezigForm", {"TAfwBrowseLeerlingenForm", "TAfwIngaveBrowseInstForm"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Screen);
+        const TQumoFormDef* def = FormManager().FindFormDef(S(c.Screen));
+        ASSERT_NE(def, nullptr);
+        EXPECT_FALSE(def->MenuPath.isEmpty());
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, S(c.Screen));
+        ASSERT_NE(form, nullptr);
+        QStringList chain;
+        for (TQumoForm* lijst = form->GetMasterBrowserForm(); lijst; lijst = lijst->GetMasterBrowserForm())
+            chain << lijst->ClassName();
+        EXPECT_EQ(chain, c.Chain);
+    }
 }
 
 } // namespace
