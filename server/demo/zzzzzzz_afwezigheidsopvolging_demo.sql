@@ -2,7 +2,7 @@
 -- Ella Vermeulen stayed away without reason for three days (six half days
 -- of code B), Nore Aerts for one day (two); Rune De Backer was excluded
 -- for a day and a half as a disciplinary measure (T twice, U once) and
--- Marie Claes was suspended for a day as a precaution (Y). The codes were
+-- Elise Wouters was suspended for a day as a precaution (Y). The codes were
 -- collected per half day. Two actions were taken for Ella.
 INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_TOT, AF_VANUUR, AF_TOTUUR, AF_VANWEEKDAG,
                          AF_TOTWEEKDAG, AF_REFERENTIE, AF_COMMENTAAR) VALUES
@@ -24,8 +24,8 @@ INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATU
     (5709, 16, 16, '2026-10-14', 'V', 'T', 'T', 'T', 0),
     (5710, 16, 16, '2026-10-14', 'N', 'T', 'T', 'T', 0),
     (5711, 16, 16, '2026-10-15', 'V', 'U', 'U', 'U', 0),
-    (5712, 7, 21, '2026-10-19', 'V', 'Y', 'Y', 'Y', 0),
-    (5713, 7, 21, '2026-10-19', 'N', 'Y', 'Y', 'Y', 0);
+    (5712, 9, 23, '2026-10-19', 'V', 'Y', 'Y', 'Y', 0),
+    (5713, 9, 23, '2026-10-19', 'N', 'Y', 'Y', 'Y', 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LAF_ID) FROM LEERLINGAFWEZIGHEID)
  WHERE GEN_NAAM = 'GEN_LEERLINGAFWEZIGHEID' AND GEN_WAARDE < (SELECT MAX(LAF_ID) FROM LEERLINGAFWEZIGHEID);
 

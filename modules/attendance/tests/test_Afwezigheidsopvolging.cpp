@@ -1,7 +1,7 @@
 // The follow-up of problematic absences and one pupil's consultation,
 // opened as the pupil counsellor opens them: from the institution lists of
 // the module, on the demo school (Sint-Michiels: Ella Vermeulen six half
-// days of B, Nore Aerts two, Rune De Backer T twice and U once, Marie Claes
+// days of B, Nore Aerts two, Rune De Backer T twice and U once, Elise Wouters
 // Y twice, all collected in October 2026). An ended enrolment and a class
 // change are the tests' own rows: other programs count the demo's
 // enrolments and careers.
@@ -200,7 +200,7 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
     EXPECT_EQ(rij->FieldByName(S("AANTALHALVEDAGEN"))->AsInteger(), 3);
 
     Ophalen(form, 2, 1, false);
-    EXPECT_EQ(Lijst(form), QStringList{S("Claes|2|2999-06-30")});
+    EXPECT_EQ(Lijst(form), QStringList{S("Wouters|2|2999-06-30")});
     EXPECT_FALSE(form->MainDataSet()->FieldByName(S("AANTALT"))->Visible());
 
     // Each fetch replaced the rows of the one job; closing cleans them.
@@ -448,10 +448,10 @@ TEST_F(AfwezigheidsopvolgingTest, APupilWithoutAbsencesShowsTheWorkDatesMonthAnd
 
 TEST_F(AfwezigheidsopvolgingTest, AnotherSchoolsAbsenceShowsItsDiscimusCodeOrNothingForTheOwnSchoolOnly)
 {
-    // Marie Claes's earlier school reported a doctor's note in October.
+    // Elise Wouters's earlier school reported a doctor's note in October.
     Exec(S("INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_VANUUR, AF_TOT, AF_TOTUUR, "
-           "AF_VANWEEKDAG, AF_TOTWEEKDAG) VALUES (9101, 7, 2, '2026-10-21', 1, '2026-10-21', 2, 0, 0)"));
-    TQumoDBForm* form = Consultatie(7);
+           "AF_VANWEEKDAG, AF_TOTWEEKDAG) VALUES (9101, 9, 2, '2026-10-21', 1, '2026-10-21', 2, 0, 0)"));
+    TQumoDBForm* form = Consultatie(9);
     ASSERT_NE(form, nullptr);
     form->findChild<QTabWidget*>(S("PCAfwezig"))->setCurrentIndex(cTabDetails);
     TDataSet* afwezig = form->MainDataSet();
@@ -469,7 +469,7 @@ TEST_F(AfwezigheidsopvolgingTest, AnotherSchoolsAbsenceShowsItsDiscimusCodeOrNot
     TQumoDBForm* lijst = BCodes();
     ASSERT_NE(lijst, nullptr);
     Ophalen(lijst, 2, 0, false);
-    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_NAAM"), S("Claes"), TLocateOptions()));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_NAAM"), S("Wouters"), TLocateOptions()));
     ASSERT_EQ(lijst->MainDataSet()->FieldByName(S("AANTALANDERE"))->AsInteger(), 0);
     form = dynamic_cast<TQumoDBForm*>(
         Mgrdock::NewQumoForm(lijst, S("TConsultLeerlingAfwezigForm"), lijst->MainDataSource()));
