@@ -135,9 +135,17 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
                                   {"AF_TOT", "Geldig tot"}});
         dataSet.HideFields({"AF_ID", "AF_INUIT_FK", "AF_VANUUR", "AF_TOTUUR", "AF_VANWEEKDAG", "AF_TOTWEEKDAG",
                             "AF_CODE_FKP", "AF_BRIEFJEVAN_FKP", "AF_VERANDERDOP", "AF_VERANDERDDOOR", "AC_ZEROZU",
-                            "AC_DISCIMUS", "SC_ID", "EIGENSC_ID", "AF_Code"});
+                            "AC_DISCIMUS", "SC_ID", "EIGENSC_ID", "AC_CODE"});
         for (const char* name : {"AF_VAN", "AF_TOT"})
             dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
+        // Both grids show the code as this screen shows it; the dated ones
+        // their halves, the weekly ones their validity.
+        for (const char* name : {"AF_VAN", "AF_TOT"})
+            GDetails->SetColumnVisible(S(name), false);
+        GDetails->SetColumnOrder({S("AF_VANAF"), S("AF_TOTENMET"), S("AF_Code"), S("AF_REFERENTIE"), S("AF_COMMENTAAR")});
+        for (const char* name : {"AF_VANAF", "AF_TOTENMET", "AF_REFERENTIE", "AF_COMMENTAAR"})
+            GPeriodisch->SetColumnVisible(S(name), false);
+        GPeriodisch->SetColumnOrder({S("AF_VAN"), S("AF_TOT"), S("AF_Code")});
         AfwezigOpened();
     };
     CDSAfwezig->AfterScroll = [this](TDataSet&) {

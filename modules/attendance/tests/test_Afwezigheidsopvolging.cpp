@@ -22,6 +22,7 @@
 #include "Embeddedserver.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
@@ -458,6 +459,10 @@ TEST_F(AfwezigheidsopvolgingTest, AnotherSchoolsAbsenceShowsItsDiscimusCodeOrNot
     ASSERT_TRUE(afwezig->Locate(S("AF_ID"), 9101, TLocateOptions()));
     EXPECT_EQ(afwezig->FieldByName(S("AF_Code"))->AsString(), S("D"));
     EXPECT_EQ(afwezig->FieldByName(S("AF_VANAF"))->AsString(), S("21/10/2026 VM"));
+    EXPECT_EQ(form->findChild<TQumoDBgrid*>(S("GDetails"))->VisibleColumns(),
+              (QStringList{S("AF_VANAF"), S("AF_TOTENMET"), S("AF_Code"), S("AF_REFERENTIE"), S("AF_COMMENTAAR")}));
+    EXPECT_EQ(form->findChild<TQumoDBgrid*>(S("GPeriodisch"))->VisibleColumns(),
+              (QStringList{S("AF_VAN"), S("AF_TOT"), S("AF_Code")}));
     form->findChild<QTabWidget*>(S("PCAfwezig"))->setCurrentIndex(0);
     auto* kalender = dynamic_cast<TQumoCustomCalendar*>(form->findChild<QWidget*>(S("QCKalender")));
     kalender->SetDisplayDate(QDate(2026, 10, 1));
