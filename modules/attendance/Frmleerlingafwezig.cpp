@@ -684,11 +684,17 @@ void TLeerlingAfwezigForm::BothOpened()
 
 void TLeerlingAfwezigForm::BuildJaarKalender()
 {
-    FJaarKalender.clear();
+    FJaarKalender = KlasJaarKalender(*CDSLoopbaan);
+}
+
+QStringList TLeerlingAfwezigForm::KlasJaarKalender(TDataSet& loopbaan)
+{
+    QStringList jaarKalender;
     const QDate start = Adminprefs::StartOfWerkJaar();
     QStringList regels;
     QDate tot;
     bool eerste = true;
+    TDataSet* CDSLoopbaan = &loopbaan;
     const TBookmark bookmark = CDSLoopbaan->IsEmpty() ? 0 : CDSLoopbaan->GetBookmark();
     CDSLoopbaan->DisableControls();
     CDSLoopbaan->First();
@@ -699,7 +705,7 @@ void TLeerlingAfwezigForm::BuildJaarKalender()
         tot = CDSLoopbaan->FieldByName(S("LB_TOT"))->AsDate();
     };
     for (int slot = 0; slot < 12 * 31; ++slot)
-        FJaarKalender << QString();
+        jaarKalender << QString();
     for (QDate dag = start; dag <= QDate(start.year() + 1, 8, 31); dag = dag.addDays(1)) {
         if (CDSLoopbaan->Eof())
             break;
@@ -714,11 +720,12 @@ void TLeerlingAfwezigForm::BuildJaarKalender()
             laad();
         }
         const int slot = Slot(dag);
-        FJaarKalender[slot] = slot < regels.size() ? regels.at(slot) : QString();
+        jaarKalender[slot] = slot < regels.size() ? regels.at(slot) : QString();
     }
     if (bookmark && CDSLoopbaan->BookmarkValid(bookmark))
         CDSLoopbaan->GotoBookmark(bookmark);
     CDSLoopbaan->EnableControls();
+    return jaarKalender;
 }
 
 QString TLeerlingAfwezigForm::KlasDag(const QDate& date) const
@@ -868,8 +875,16 @@ void TLeerlingAfwezigForm::BuildWeekView()
 
 void TLeerlingAfwezigForm::RefreshTellers()
 {
-    FTellers.clear();
-    const QVariant iuID = CDSAfwezig->ParamByName(S("IU_ID"))->Value();
+    FTellers = Tellers(*CDSTel, *CDSTelZ, CDSAfwezig->ParamByName(S("IU_ID"))->Value());
+    for (int i = 0; i < FTellerLabels.size(); ++i)
+        FTellerLabels.at(i)->setText(FTellers.value(i % 4));
+}
+
+QStringList TLeerlingAfwezigForm::Tellers(TQumoClientDataSet& tel, TQumoClientDataSet& telZ, const QVariant& iuID)
+{
+    QStringList tellers;
+    TQumoClientDataSet* CDSTel = &tel;
+    TQumoClientDataSet* CDSTelZ = &telZ;
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QDate van = Dbchecks::GetSchooljaarStartFrom(werkdatum);
     const QDate tot = Dbchecks::GetSchooljaarEndExtFrom(werkdatum);
@@ -889,7 +904,7 @@ void TLeerlingAfwezigForm::RefreshTellers()
         CDSTel->ParamByName(S("TOT"))->SetValue(tot);
         CDSTel->ParamByName(S("IU_ID"))->SetValue(iuID);
         CDSTel->Open();
-        FTellers << S(t.Tekst).arg(CDSTel->IsEmpty() ? 0 : CDSTel->FieldByName(S("AANTAL"))->AsInteger());
+        tellers << S(t.Tekst).arg(CDSTel->IsEmpty() ? 0 : CDSTel->FieldByName(S("AANTAL"))->AsInteger());
         CDSTel->Close();
     }
     CDSTelZ->Close();
@@ -897,10 +912,9 @@ void TLeerlingAfwezigForm::RefreshTellers()
     CDSTelZ->ParamByName(S("TOT"))->SetValue(tot);
     CDSTelZ->ParamByName(S("IU_ID"))->SetValue(iuID);
     CDSTelZ->Open();
-    FTellers << S("Aantal Z periodes: %1").arg(CDSTelZ->IsEmpty() ? 0 : CDSTelZ->FieldByName(S("AANTAL"))->AsInteger());
+    tellers << S("Aantal Z periodes: %1").arg(CDSTelZ->IsEmpty() ? 0 : CDSTelZ->FieldByName(S("AANTAL"))->AsInteger());
     CDSTelZ->Close();
-    for (int i = 0; i < FTellerLabels.size(); ++i)
-        FTellerLabels.at(i)->setText(FTellers.value(i % 4));
+    return tellers;
 }
 
 QStringList TLeerlingAfwezigForm::Tellers() const

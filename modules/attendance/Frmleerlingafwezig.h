@@ -54,6 +54,13 @@ public:
     // Whether the row is another institution's.
     static bool AndereInstelling(const TDataSet& dataSet);
     const QStringList& JaarKalender() const { return FJaarKalender; }
+    // The class calendar of the pupil's career periods (DSPLeerlingAfwLoopbaan)
+    // over the work year: 372 day codes, 31 per month from September; a day
+    // after a period's end takes the next period's calendar.
+    static QStringList KlasJaarKalender(TDataSet& loopbaan);
+    // The four counters of the enrolment's school year of the work date,
+    // through the two counting providers.
+    static QStringList Tellers(TQumoClientDataSet& tel, TQumoClientDataSet& telZ, const QVariant& iuID);
 
     QTabWidget* PCAfwezig = nullptr;
     TQumoCalendar* QCKalender = nullptr;

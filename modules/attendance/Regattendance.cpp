@@ -3,6 +3,9 @@
 #include "Adminprefs.h"
 
 #include "Frmafwbrowseinstellingen.h"
+#include "Frmafwbrowseleerlingen.h"
+#include "Frmbcodeleerling.h"
+#include "Frmconsultleerlingafwezig.h"
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwbrowseklassen.h"
 #include "Frmafwezigheidscodes.h"
@@ -88,8 +91,10 @@ constexpr std::array<TRegistratie, 38> cRegistraties{{
 
 // Screens whose menu entry opens on a list of this module: without that
 // list the screen is reachable only through its links.
-constexpr std::array<std::pair<const char*, const char*>, 1> cMenuBrowses{{
+constexpr std::array<std::pair<const char*, const char*>, 3> cMenuBrowses{{
     {"TLeerlingAfwezigForm", "TAfwBrowseLeerlingenForm"},
+    {"TTBrowseBCodeLeerlingForm", "TAfwProbleemBrowseInstForm"},
+    {"TConsultLeerlingAfwezigForm", "TAfwConsultBrowseLeerlingenForm"},
 }};
 
 int InitCounter = 0;
@@ -124,7 +129,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwBrowseKlassenForm>(),          FormClass<TAfwezigheidscodesForm>(),
         FormClass<TKalenderForm>(),                  FormClass<TKalenderDetailsForm>(),
         FormClass<TKlasKalendersForm>(),             FormClass<TKlasAfwezigheidsIngaveForm>(),
-        FormClass<TLeerlingAfwezigForm>(),
+        FormClass<TLeerlingAfwezigForm>(),          FormClass<TAfwBrowseLeerlingenForm>(),
+        FormClass<TAfwConsultBrowseLeerlingenForm>(), FormClass<TTBrowseBCodeLeerlingForm>(),
+        FormClass<TLeerlingAfwezigActiesForm>(),    FormClass<TConsultLeerlingAfwezigForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -71,18 +71,26 @@ WHERE UV_FICHE_FK = :UF_ID AND UV_AMBTSOORT = :UV_AMBTSOORT
 ORDER BY P.PS_NAAMSORT, P.PS_VOORNAAMSORT, UV_BEGINDATUM, UV_ID
 
 -- Staff with a service contract in an institution, with the end of their
--- last contract there (an open end as 31/12/2999).
+-- last contract there (an open end as 31/12/2999), and the institution and
+-- school; with a date (WERKDATUM) only the contracts that run on it.
+-- Any signed-in user may read it: the hour allocation and the follow-up
+-- actions of absences choose staff from it.
 -- provider: DSPSelectPersoneelIndienst
--- params: IS_ID integer default -1
--- rights: TUurverdelingBasisonderwijsForm
+-- params: IS_ID integer default -1, WERKDATUM date
+-- rights: *
 -- fields: PS_OMSCHRIJVING varchar(101), DV_TOT date
 SELECT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING,
-       MAX(COALESCE(DV_TOT, '2999-12-31')) AS DV_TOT
+       MAX(COALESCE(DV_TOT, '2999-12-31')) AS DV_TOT, PS_STAMBOEKNUMMER, IS_ID, IS_CODE, IS_NAAMGEBRUIKER,
+       SC_ID, SC_INSTELLINGSNUMMER
 FROM PERSONEEL
 JOIN DIENSTVERBAND ON DV_PERSONEEL_FK = PS_ID
 JOIN INSTELLING ON IS_ID = :IS_ID
-WHERE DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND DV_SCHOOL_FK = IS_SCHOOL_FK)
-GROUP BY PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT
+JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+WHERE (DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND DV_SCHOOL_FK = IS_SCHOOL_FK))
+  AND (:WERKDATUM IS NULL OR DV_VAN IS NULL OR DV_VAN <= :WERKDATUM)
+  AND (:WERKDATUM IS NULL OR DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)
+GROUP BY PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_STAMBOEKNUMMER, IS_ID, IS_CODE,
+         IS_NAAMGEBRUIKER, SC_ID, SC_INSTELLINGSNUMMER
 ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
 
 -- The posts of a main structure: those the post checks tie to it, and the

@@ -16,6 +16,7 @@
 #include "Testserver.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +148,31 @@ TEST_F(LocalRows, FilterFrameNarrowsTheListOnItsFieldWhicheverGoesFirst)
 
 // --- look-up windows
 
+TEST_F(LocalRows, TheLookUpDialogLeavesTheDatasetOnTheRowAccepted)
+{
+    // Typing moves to the first row that starts with the text, whatever
+    // its case; a text nothing starts with keeps the row.
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) {
+        EXPECT_TRUE(dialog.Search(QStringLiteral("sint")));
+        EXPECT_FALSE(dialog.Search(QStringLiteral("Brugge")));
+        EXPECT_EQ(dialog.Grid()->DataSet()->FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 2);
+        dialog.accept();
+    });
+    FRows.First();
+    EXPECT_TRUE(TLookupForm::Execute(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente")));
+    EXPECT_EQ(FRows.FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 2);
+
+    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) { dialog.reject(); });
+    EXPECT_FALSE(TLookupForm::Execute(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente")));
+
+    // Without rows there is nothing to accept.
+    TDataSet leeg;
+    leeg.FieldDefs().Add(QStringLiteral("GM_ID"), TFieldType::ftInteger);
+    leeg.CreateDataSet();
+    TLookupForm dialog(nullptr, leeg, QStringLiteral("GM_ID"), QStringLiteral("Leeg"));
+    EXPECT_FALSE(dialog.Buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
 TEST_F(LocalRows, AKeyTypedBeforeTheWindowShowsIsTypedOnceWhenItDoes)
 {
     TNotingLookupForm form;
@@ -242,32 +268,5 @@ TEST(LinkForms, TheCreateHookSeesTheLinksScreenBeforeItShows)
     EXPECT_TRUE(doel->ShownWithProperty);
     doel->CloseForm();
     FormManager().Clear();
-}
-
-// The look-up dialog: typing narrows the rows to those whose display field
-// contains the text (not read as an expression); OK hands back the key and
-// leaves the rows as they were, on the chosen one; Cancel chooses nothing.
-TEST_F(LocalRows, TheLookupDialogNarrowsByTextAndHandsBackTheKey)
-{
-    TDataSource source(&FRows);
-    {
-        TLookupForm lookup(nullptr, &source, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("GM_ID"));
-        Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) {
-            dialog.EFilter()->setText(QStringLiteral("AMAND"));
-            EXPECT_EQ(dialog.GLijst()->DataSet()->RecordCount(), 1);
-            dialog.EFilter()->setText(QStringLiteral("' OR 1=1"));
-            EXPECT_EQ(dialog.GLijst()->DataSet()->RecordCount(), 0);
-            dialog.EFilter()->setText(QStringLiteral("aalst"));
-            dialog.BOK()->click();
-        });
-        ASSERT_TRUE(lookup.Execute());
-        EXPECT_EQ(lookup.KeyValue().toInt(), 3);
-    }
-    EXPECT_EQ(FRows.RecordCount(), 3);
-    EXPECT_EQ(FRows.FieldByName(QStringLiteral("GM_ID"))->AsInteger(), 3);
-    TLookupForm again(nullptr, &source, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("GM_ID"));
-    Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialog) { dialog.reject(); });
-    EXPECT_FALSE(again.Execute());
-    EXPECT_FALSE(again.KeyValue().isValid());
 }
 

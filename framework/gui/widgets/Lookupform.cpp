@@ -1,38 +1,46 @@
-#include "widgets/Lookupform.h"
+#include "Lookupform.h"
 
+#include "Dbgrid.h"
 #include "db/Db.h"
-#include "widgets/Dbgrid.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TLookupForm::TLookupForm(QWidget* parent, TDataSource* source, const QString& displayField, const QString& keyField)
-    : QDialog(parent), FSource(source), FDisplayField(displayField), FKeyField(keyField)
+TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption)
+    : QDialog(parent), FDataSet(dataSet), FSearchField(searchField),
+      FSource(std::make_unique<TDataSource>(&dataSet))
 {
     setObjectName(QStringLiteral("LookupForm"));
-    setWindowTitle(QStringLiteral("Zoeken"));
-    auto* layout = new QVBoxLayout(this);
-    FFilter = new QLineEdit(this);
-    FFilter->setObjectName(QStringLiteral("EFilter"));
+    setWindowTitle(caption);
+    FSearch = new QLineEdit(this);
+    FSearch->setObjectName(QStringLiteral("EDZoek"));
     FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("GLijst"));
-    FGrid->SetReadOnly(true);
-    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FGrid->SetDataSource(source);
-    FGrid->OnDblClick = [this] { accept(); };
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    FOK = buttons->button(QDialogButtonBox::Ok);
-    FOK->setText(QStringLiteral("&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annuleren"));
-    layout->addWidget(FFilter);
+    FGrid->setObjectName(QStringLiteral("GLookup"));
+    FGrid->SetDataSource(FSource.get());
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    FButtons->setObjectName(QStringLiteral("BBLookup"));
+    FButtons->button(QDialogButtonBox::Ok)->setEnabled(dataSet.Active() && !dataSet.IsEmpty());
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(FSearch, &QLineEdit::textEdited, this, [this](const QString& text) { Search(text); });
+    connect(FGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (FDataSet.Active() && !FDataSet.IsEmpty())
+            accept();
+    });
+    auto* zoek = new QFormLayout;
+    auto* label = new QLabel(QStringLiteral("&Zoeken"), this);
+    label->setBuddy(FSearch);
+    zoek->addRow(label, FSearch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(zoek);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(FFilter, &QLineEdit::textChanged, this, [this](const QString& text) { ApplyFilter(text); });
-    resize(480, 360);
+    layout->addWidget(FButtons);
+    resize(560, 400);
+    FSearch->setFocus();
 }
 
 TLookupForm::~TLookupForm()
@@ -40,53 +48,15 @@ TLookupForm::~TLookupForm()
     FGrid->SetDataSource(nullptr);
 }
 
-void TLookupForm::ApplyFilter(const QString& text)
+bool TLookupForm::Search(const QString& text)
 {
-    TDataSet* ds = FSource ? FSource->DataSet() : nullptr;
-    if (!ds)
-        return;
-    // A literal "contains" on the display field: the typed text is never
-    // read as an expression.
-    const QString needle = text.trimmed();
-    const QString field = FDisplayField;
-    if (needle.isEmpty()) {
-        ds->OnFilterRecord = FOldFilter;
-        ds->SetFiltered(FOldFiltered);
-    } else {
-        const TFilterRecordEvent own = FOldFiltered ? FOldFilter : TFilterRecordEvent();
-        ds->OnFilterRecord = [needle, field, own](TDataSet& dataSet, bool& accept) {
-            if (own) {
-                own(dataSet, accept);
-                if (!accept)
-                    return;
-            }
-            TField* f = dataSet.FindField(field);
-            accept = f && f->AsString().contains(needle, Qt::CaseInsensitive);
-        };
-        ds->SetFiltered(true);
-    }
-    ds->RefreshFilter();
-    FGrid->Model().Invalidate();
+    if (text.isEmpty() || !FDataSet.Active() || FDataSet.FindField(FSearchField) == nullptr)
+        return false;
+    return FDataSet.Locate(FSearchField, text, TLocateOptions(loCaseInsensitive | loPartialKey));
 }
 
-bool TLookupForm::Execute()
+bool TLookupForm::Execute(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption)
 {
-    TDataSet* ds = FSource ? FSource->DataSet() : nullptr;
-    if (!ds || !ds->Active())
-        return false;
-    FOldFiltered = ds->Filtered();
-    FOldFilter = ds->OnFilterRecord;
-    const TFilterRecordEvent oldFilter = FOldFilter;
-    const bool ok = exec() == QDialog::Accepted && !ds->IsEmpty();
-    if (ok)
-        FKey = ds->FieldByName(FKeyField)->Value();
-    if (!FFilter->text().trimmed().isEmpty()) {
-        const QVariant key = FKey;
-        ds->OnFilterRecord = oldFilter;
-        ds->SetFiltered(FOldFiltered);
-        ds->RefreshFilter();
-        if (ok)
-            ds->Locate(FKeyField, key);
-    }
-    return ok;
+    TLookupForm form(parent, dataSet, searchField, caption);
+    return form.exec() == QDialog::Accepted && dataSet.Active() && !dataSet.IsEmpty();
 }

@@ -1,51 +1,50 @@
 #pragma once
-// A dialog that picks one row of a dataset: a read-only grid of the rows
-// with a filter on the display field, OK and Cancel. OK leaves the dataset
-// on the chosen row and hands back its key.
+// The look-up dialog: the rows of an open dataset in a grid, with a search
+// field that moves to the first row whose search field starts with the
+// text typed (case ignored). OK (or a double click, or Enter) accepts the
+// current row; the dataset stays on it for the caller to read.
 //
-//     TLookupForm lookup(this, &source, QStringLiteral("MR_Omschrijving"), QStringLiteral("MR_ID"));
-//     lookup.setWindowTitle(QStringLiteral("Kies een afdrukmodel"));
-//     if (lookup.Execute())
-//         id = lookup.KeyValue();
+//     if (TLookupForm::Execute(this, *CDSPersoneel, "PS_NAAM", "Personeel"))
+//         naam = CDSPersoneel->FieldByName("PS_NAAM")->AsString();
+//
+// The dataset is sorted by no one here: the caller opens it in the order it
+// wants shown. An empty dataset still shows; OK is then disabled.
 
 #include "qumogui_export.h"
 
 #include <QDialog>
 #include <QString>
-#include <QVariant>
 
-#include <functional>
+#include <memory>
 
+class QDialogButtonBox;
 class QLineEdit;
-class QPushButton;
+class TDataSet;
 class TDataSource;
 class TQumoDBgrid;
 
 class QUMOGUI_EXPORT TLookupForm : public QDialog
 {
 public:
-    TLookupForm(QWidget* parent, TDataSource* source, const QString& displayField, const QString& keyField);
+    TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption);
     ~TLookupForm() override;
 
-    // Shows the dialog on the dataset's current row; true after OK on a row.
-    bool Execute();
-    // The chosen row's key; null before a choice.
-    QVariant KeyValue() const { return FKey; }
+    // Shows the dialog modally; true when a row was accepted.
+    static bool Execute(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption);
 
-    QLineEdit* EFilter() const { return FFilter; }
-    TQumoDBgrid* GLijst() const { return FGrid; }
-    QPushButton* BOK() const { return FOK; }
+    // Moves to the first row whose search field starts with the text;
+    // false (the row kept) when none does.
+    bool Search(const QString& text);
+
+    TQumoDBgrid* Grid() const { return FGrid; }
+    QLineEdit* SearchEdit() const { return FSearch; }
+    QDialogButtonBox* Buttons() const { return FButtons; }
 
 private:
-    void ApplyFilter(const QString& text);
-
-    TDataSource* FSource;
-    QString FDisplayField;
-    QString FKeyField;
-    QLineEdit* FFilter;
-    TQumoDBgrid* FGrid;
-    QPushButton* FOK;
-    QVariant FKey;
-    bool FOldFiltered = false;
-    std::function<void(class TDataSet&, bool&)> FOldFilter;
+    TDataSet& FDataSet;
+    QString FSearchField;
+    std::unique_ptr<TDataSource> FSource;
+    TQumoDBgrid* FGrid = nullptr;
+    QLineEdit* FSearch = nullptr;
+    QDialogButtonBox* FButtons = nullptr;
 };

@@ -224,7 +224,9 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
                               "TAfwProbleemBrowseInstForm", "TAfwConsultBrowseInstellingenForm",
                               "TAfwRegistratiesBrowseInstForm", "TAfwBrowseKlassenForm", "TAfwezigheidscodesForm",
                               "TKalenderForm", "TKalenderDetailsForm", "TKlasKalendersForm", "TKlasAfwezigheidsIngaveForm",
-                              "TLeerlingAfwezigForm"})
+                              "TLeerlingAfwezigForm", "TAfwBrowseLeerlingenForm", "TAfwConsultBrowseLeerlingenForm",
+                              "TTBrowseBCodeLeerlingForm", "TLeerlingAfwezigActiesForm",
+                              "TConsultLeerlingAfwezigForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 
@@ -252,11 +254,13 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
         {"TAfwBrowseInstellingenForm", "Afwezigheden", {}, {}},
         {"TAfwKalBrowseInstForm", "Kalenders", {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"},
          {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"}},
-        {"TAfwIngaveBrowseInstForm", "Ingave Afwezigheden", {"Klassen", "Leerlingen", "In groep"}, {"Klassen"}},
-        {"TAfwProbleemBrowseInstForm", "Problematische Afwezigheden", {"Leerlingen met B-codes"}, {}},
+        {"TAfwIngaveBrowseInstForm", "Ingave Afwezigheden", {"Klassen", "Leerlingen", "In groep"},
+         {"Klassen", "Leerlingen"}},
+        {"TAfwProbleemBrowseInstForm", "Problematische Afwezigheden", {"Leerlingen met B-codes"},
+         {"Leerlingen met B-codes"}},
         {"TAfwConsultBrowseInstellingenForm", "Afwezigheden",
          {"Klassen", "Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes", "Tijdsregistraties"},
-         {}},
+         {"Leerlingen"}},
         {"TAfwRegistratiesBrowseInstForm", "Registraties", {"Tijdsvensters", "Toekennen aan klas"}, {}},
     };
     for (const TCase& c : cases) {
@@ -279,11 +283,8 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
         for (QAction* action : list->LinkBar()->actions())
             buttons << action->text();
         EXPECT_EQ(buttons, c.Visible);
-        // A default link to a screen no module has opens nothing.
-        if (S(c.ClassName) == S("TAfwProbleemBrowseInstForm")) {
+        if (S(c.ClassName) == S("TAfwProbleemBrowseInstForm"))
             EXPECT_EQ(list->DefaultLink(), S("Leerlingen met B-codes"));
-            EXPECT_EQ(list->OpenDefaultFormLink(), nullptr);
-        }
         delete list;
     }
 }

@@ -255,7 +255,6 @@ TRapportInKastFrame::~TRapportInKastFrame() = default;
 void TRapportInKastFrame::SetCDSAfdrukModel(TDataSet* value)
 {
     FAfdrukModelDS = value;
-    FAfdrukModelSource = value ? std::make_unique<TDataSource>(value) : nullptr;
 }
 
 QString TRapportInKastFrame::AfdrukModel() const
@@ -402,14 +401,12 @@ void TRapportInKastFrame::KiesBestand(int row)
 
 void TRapportInKastFrame::AGetAfdrukModelExecute()
 {
-    if (!FAfdrukModelSource || !FAfdrukModelDS->Active())
+    if (!FAfdrukModelDS || !FAfdrukModelDS->Active())
         return;
-    TLookupForm lookup(this, FAfdrukModelSource.get(), S("MR_Omschrijving"), S("MR_ID"));
-    lookup.setWindowTitle(S("Kies afdrukmodel uit lijst"));
-    if (!lookup.Execute())
+    if (!TLookupForm::Execute(this, *FAfdrukModelDS, S("MR_Omschrijving"), S("Kies afdrukmodel uit lijst")))
         return;
     EAfdrukmodel->setText(FAfdrukModelDS->FieldByName(S("MR_Code"))->AsString());
-    FAfdrukModelID = lookup.KeyValue().toInt();
+    FAfdrukModelID = FAfdrukModelDS->FieldByName(S("MR_ID"))->AsInteger();
     if (!EOmschrijving->text().isEmpty())
         EOmschrijving->setText(FAfdrukModelDS->FieldByName(S("MR_Omschrijving"))->AsString());
     UpdateActions();

@@ -154,7 +154,6 @@ private:
 
     TDataSet* FLeerlingenDS = nullptr;
     TDataSet* FAfdrukModelDS = nullptr;
-    std::unique_ptr<TDataSource> FAfdrukModelSource;
     TLeerlingen FLeerlingen;
     int FCurrentLeerling = -1;
     int FAfdrukModelID = -1;

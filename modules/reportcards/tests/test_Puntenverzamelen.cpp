@@ -779,7 +779,7 @@ TEST_F(AfdrukRapportenTest, FiledReportCardsReuseTheDocumentOfTheSameDescription
 
     frame->SetOmschrijving(S("Kerstrapport"));
     Modaldialogs::OnModal<TLookupForm>([](TLookupForm& lookup) {
-        EXPECT_TRUE(lookup.GLijst()->DataSet()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+        EXPECT_TRUE(lookup.Grid()->DataSet()->Locate(S("MR_CODE"), QVariant(S("TST"))));
         lookup.accept();
     });
     frame->AGetAfdrukModel->trigger();

@@ -161,6 +161,10 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
     const int isID = data.value(4).toInt();
     if (data.size() < 5 || !dag.isValid() || id <= 0)
         RaiseServerError(S("Ongeldige gegevens voor het verzamelen van de afwezigheden."));
+    // One pupil's consultation collects that enrolment only.
+    if ((session.UserRights(S("TVerzamelenAfwForm")) & urEdit) == 0
+        && (scope != cScopeInschrijving || (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) == 0))
+        session.RequireRight(S("TVerzamelenAfwForm"), urEdit);
     const QDate eerste(dag.year(), dag.month(), 1);
     const QDate laatste = eerste.addDays(eerste.daysInMonth() - 1);
     for (int iuID : Inschrijvingen(session, scope, id, isID, eerste, laatste))
@@ -176,7 +180,9 @@ void RegisterAfwezigheidsverzamelJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;
     handler.Execute = &Execute;
-    handler.RightsKey = S("TVerzamelenAfwForm");
+    // The handler checks the rights: those of the collection screen, or for
+    // one enrolment also the read right of the pupil's consultation.
+    handler.RightsKey = S("*");
     handler.RunsWithoutJobID = true;
     server.RegisterJobHandler(JobVerzamelenAfwezigheidscodes, std::move(handler));
 }

@@ -15,7 +15,8 @@
 //     whose record already holds these codes keeps its record (id, Discimus
 //     id and flags); a changed one is updated; a half day without absence
 //     loses its record. The whole run is one transaction. Running it needs
-//     the edit right of TVerzamelenAfwForm.
+//     the edit right of TVerzamelenAfwForm; for one enrolment (scope 1) the
+//     read right of TConsultLeerlingAfwezigForm will do too.
 
 #include "serverjobs_export.h"
 

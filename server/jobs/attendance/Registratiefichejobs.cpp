@@ -51,7 +51,8 @@ const char* const cMaanden[] = {"januari", "februari", "maart",     "april",   "
 
 void CheckRight(TEmbeddedSession& session)
 {
-    if ((session.UserRights(S("TLeerlingAfwezigForm")) & urRead) == 0)
+    if ((session.UserRights(S("TLeerlingAfwezigForm")) & urRead) == 0
+        && (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) == 0)
         session.RequireRight(S("TInUitschrijvingForm"), urRead);
 }
 

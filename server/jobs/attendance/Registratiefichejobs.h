@@ -29,8 +29,9 @@
 //       J_EXTRALONGTEXT1 and J_EXTRALONGTEXT2 the morning and afternoon
 //       codes in slots of four characters (day 1 first) for a fixed-width
 //       print.
-//     Running it needs the read right of TLeerlingAfwezigForm or of
-//     TInUitschrijvingForm (both print the sheet).
+//     Running it needs the read right of TLeerlingAfwezigForm, of
+//     TConsultLeerlingAfwezigForm or of TInUitschrijvingForm (all print the
+//     sheet).
 
 #include "serverjobs_export.h"
 

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
+#include "attendance/Opvolgingcodesjobs.h"
 #include "attendance/Registratiefichejobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
@@ -22,6 +23,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Registratiefichejobs::RegisterRegistratieficheJobs(server);
     Afwezigheidsverzameljobs::RegisterAfwezigheidsverzamelJobs(server);
+    Opvolgingcodesjobs::RegisterOpvolgingcodesJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);

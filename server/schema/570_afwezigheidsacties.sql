@@ -1,0 +1,15 @@
+-- The follow-up actions taken for a pupil with problematic absences: the
+-- date, what was done and who did it (a staff member or a CLB contact,
+-- kept as the name chosen, since either may leave later).
+CREATE TABLE LEERLINGAFWACTIE (
+    AO_ID INTEGER PRIMARY KEY,
+    AO_LEERLING_FK INTEGER NOT NULL REFERENCES LEERLING (LL_ID) ON DELETE CASCADE,
+    AO_DATUM DATE NOT NULL,
+    AO_ACTIE VARCHAR(1024),
+    AO_PERSOON VARCHAR(50),
+    AO_VERANDERDDOOR VARCHAR(30),
+    AO_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX LEERLINGAFWACTIE_LEERLING ON LEERLINGAFWACTIE (AO_LEERLING_FK, AO_DATUM);
+
+INSERT INTO GENERATORS (GEN_NAAM) VALUES ('GEN_LEERLINGAFWACTIE');
