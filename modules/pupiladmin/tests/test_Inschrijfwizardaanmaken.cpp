@@ -478,6 +478,48 @@ TEST_F(InschrijfwizardAanmakenTest, EarlierEnrolmentsGiveTheirIdsToTheCareersOfT
     w->close();
 }
 
+TEST_F(InschrijfwizardAanmakenTest, TheSameEnrolmentAsLastYearIsExtended)
+{
+    // Lars left De Zonnebloem on 30/06/2026: his enrolment there runs on
+    // over the first weeks of this year.
+    Exec(S("UPDATE INUIT SET IU_DATUMUITSCHRIJVING = '2026-06-30' WHERE IU_ID = 4"));
+    auto* w = Open();
+    Lars(w);
+    ASSERT_EQ(Volgende(w), QString());
+    ASSERT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgVorigeLoopbanen);
+    Check(w, "CBZelfdeAlsVorigJaar")->click();
+    NaarAanmaken(w, FGroep);
+    ASSERT_EQ(w->Todo(), tdUpdTot);
+    const QString resultaat = Uitvoeren(w);
+    EXPECT_TRUE(resultaat.startsWith(S("Alles is correct verlopen."))) << resultaat.toStdString();
+    EXPECT_EQ(Rows(S("SELECT IU_SCHOOL_FK || ' ' || IU_DATUMINSCHRIJVING || ' ' || IU_DATUMUITSCHRIJVING FROM INUIT "
+                     "WHERE IU_LEERLING_FK = 4 ORDER BY IU_DATUMINSCHRIJVING")),
+              (QStringList{S("1 2025-09-01 2026-09-30"), S("2 2026-10-01 2999-06-30")}));
+    w->close();
+}
+
+TEST_F(InschrijfwizardAanmakenTest, APupilThatCannotBeMadeEndsTheRunWithItsMessage)
+{
+    Exec(S("CREATE TRIGGER GEEN_NIEUWE_LEERLING BEFORE INSERT ON LEERLING "
+           "BEGIN SELECT RAISE(ABORT, 'geen nieuwe leerlingen'); END"));
+    auto* w = Open();
+    NieuweLeerling(w);
+    ASSERT_EQ(Volgende(w), QString());
+    Edit(w, "EStraat")->setText(S("Kerkstraat"));
+    w->data()->FieldByName(S("gemeente"))->SetAsInteger(1);
+    NaarAanmaken(w, FGroep);
+    const QString resultaat = Uitvoeren(w);
+    EXPECT_TRUE(resultaat.startsWith(S("Er zijn fouten opgetreden:\r\nFout bij het uitvoeren van de wizard : ")))
+        << resultaat.toStdString();
+    EXPECT_EQ(w->ErrorList().size(), 1);
+    // No later step ran; without a pupil no pupil screens are offered.
+    EXPECT_FALSE(resultaat.contains(S("U kan deze leerling verder controleren")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_STRAAT = 'Kerkstraat'")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_DATUMINSCHRIJVING = '2026-10-01'")).toInt(), 0);
+    w->close();
+}
+
 // --- the registration register ------------------------------------------------------
 
 class InschrijfwizardRegisterTest : public InschrijfwizardAanmakenTest
