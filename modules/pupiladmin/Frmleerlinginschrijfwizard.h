@@ -251,11 +251,10 @@ protected:
     virtual void CheckBevestiging();
     // Creates the pupil, family, addresses, enrolments, careers and register
     // record of the run; answers the errors met (empty: all went well).
-    // Saving is not part of this class: the base creates nothing and says so.
+    // A failure of a step is a line of the answer; the other steps go on.
     virtual QString AanmakenInschrijving();
     // Gives the register record of the registration the status realised;
-    // answers whether the status had to change. The base cannot change it
-    // and raises a client error.
+    // answers whether the status had to change (through job 360).
     virtual bool CheckGerealiseerd();
     // The enrolment in a school of ordinary education after a run.
     virtual void MaybeSchoolGewoonOnderwijs();

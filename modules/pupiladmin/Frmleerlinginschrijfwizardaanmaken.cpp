@@ -1061,11 +1061,29 @@ bool TInschrijvingsWizardForm::StatusGerealiseerd(int iriID)
 
 bool TInschrijvingsWizardForm::CheckGerealiseerd()
 {
-    FGerealiseerd = StatusGerealiseerd(FIRInfo->IRIID());
+    int iriID = FIRInfo->IRIID();
+    int isID = FIRInfo->ISID();
+    QDateTime moment = FIRInfo->Tijdstip();
+    // "Status gerealiseerd" for the record of an existing career: the record
+    // the pupil search found, not a registration handed to the wizard.
+    if (iriID <= 0 && FIRInschrID > 0) {
+        iriID = FIRInschrID;
+        CDSSelectIRI->Close();
+        CDSSelectIRI->ParamByName(S("IRI_ID"))->SetValue(iriID);
+        CDSSelectIRI->Open();
+        if (!CDSSelectIRI->IsEmpty()) {
+            isID = CDSSelectIRI->FieldByName(S("IRI_INSTELLING_FK"))->AsInteger();
+            moment = CDSSelectIRI->FieldByName(S("IRI_INSCHRIJVINGSTIJDSTIP"))->Value().toDateTime();
+        }
+        CDSSelectIRI->Close();
+    }
+    if (iriID <= 0)
+        Qumoutils::RaiseClientError(S("Er is geen inschrijving in het inschrijvingsregister gekozen."));
+    FGerealiseerd = StatusGerealiseerd(iriID);
     if (FGerealiseerd)
         return false;
     ExecuteJob(cJobInschrijvingsregister, -1,
-               CreateJobData({FIRInfo->ISID(), FIRInfo->Tijdstip(), QVariant(), 1, FIRInfo->IRIID(), 13, QVariant(),
+               CreateJobData({isID, moment, QVariant(), 1, iriID, 13, QVariant(),
                               inschr.vestigingsplaats > 0 ? inschr.vestigingsplaats : -1}));
     FGerealiseerd = true;
     return true;

@@ -714,6 +714,42 @@ TEST_F(InschrijfwizardRegisterTest, ARegistrationNotYetRealisedBecomesRealisedAn
     w->close();
 }
 
+TEST_F(InschrijfwizardRegisterTest, StatusGerealiseerdForTheRecordOfAnExistingCareer)
+{
+    // Lars's career in De Zonnebloem has its register record, registered
+    // only.
+    Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 9701 WHERE LB_INUIT_FK = 4"));
+    Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (91, 1, 1, 2)"));
+    Exec(S("INSERT INTO IRINSCHRIJVING (IRI_ID, IRI_INSTELLING_FK, IRI_SCHOOLJAAR_FK, IRI_LEERLING_FK, "
+           "IRI_INSCHRIJVINGSTIJDSTIP, IRI_ADMGROEP_FK, IRI_VESTIGINGSPLAATS_FK, IRI_VOORRANGSGROEP) "
+           "SELECT 9760, 1, 1, 4, '2025-06-02T10:00:00.000', 9701, KL_VESTIGINGSPLAATS_FK, 1 FROM LOOPBAAN "
+           "LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK "
+           "WHERE LB_INUIT_FK = 4 AND LB_VAN <= '2026-03-02' AND LB_TOT >= '2026-03-02'"));
+    Exec(S("INSERT INTO IRSTATUS (IRS_ID, IRS_INSCHRIJVING_FK, IRS_STATUS_FKP, IRS_TIJDSTIP) SELECT 9760, 9760, P_ID, "
+           "'2025-06-02T10:00:00.000' FROM PARMTAB WHERE P_TYPE = 'IRST' AND P_CODE = 'I'"));
+    const int inschrijvingen = Value(S("SELECT COUNT(*) FROM INUIT")).toInt();
+    for (const char* verwacht : {"De leerling heeft status GEREALISEERD gekregen in het inschrijvingsregister",
+                                 "De leerling had reeds de status GEREALISEERD"}) {
+        SCOPED_TRACE(verwacht);
+        auto* w = Open();
+        Inschrijving(w, QDate(2026, 3, 2), 1, QDateTime(QDate(2026, 2, 20), QTime(10, 0)));
+        Zoekgegevens(w, QDate(2014, 1, 30), S("14013000111"));
+        Zoek(w);
+        ASSERT_TRUE(w->AlleenInschrRegister());
+        w->data()->FieldByName(S("Nationaliteit_FK"))->SetAsInteger(1);
+        ASSERT_EQ(Volgende(w), QString());
+        ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgBestaandeLoopbaan);
+        Child<QRadioButton>(w, "RBZetGerealiseerd")->setChecked(true);
+        ASSERT_EQ(Volgende(w), QString());
+        EXPECT_EQ(Uitvoeren(w), S(verwacht));
+        w->close();
+    }
+    EXPECT_EQ(Rows(S("SELECT P_CODE FROM IRSTATUS JOIN PARMTAB ON P_ID = IRS_STATUS_FKP WHERE IRS_INSCHRIJVING_FK = 9760 "
+                     "ORDER BY IRS_TIJDSTIP, IRS_ID")),
+              (QStringList{S("I"), S("G")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT")).toInt(), inschrijvingen);
+}
+
 // --- mended faults ------------------------------------------------------------------
 
 TEST_F(InschrijfwizardAanmakenTest, TheCardLinkAndTheOrdinaryEducationReportTheirFailures)
