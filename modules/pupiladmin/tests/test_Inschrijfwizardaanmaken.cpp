@@ -880,6 +880,20 @@ TEST_F(InschrijfwizardAanmakenTest, Job7ReadsOnlyTheNamedFieldsAndBindsTheirValu
     EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 7, Serverjobs::GetJobID(*lezer),
                                             data(QDate(2026, 3, 1), false, QString(), QString())));
     EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 8, Serverjobs::GetJobID(*lezer), Serverjobs::CreateJobData({4, 5})));
+    // Nor does he write the family or the addresses.
+    for (const char* provider : {"DSPLeerlingGezin", "DSPLeerlingAdressen"}) {
+        SCOPED_TRACE(provider);
+        TQumoClientDataSet rijen(S(provider), lezer);
+        rijen.ParamByName(S("LL_ID"))->SetValue(4);
+        rijen.Open();
+        ASSERT_FALSE(rijen.IsEmpty());
+        rijen.Edit();
+        rijen.FieldByName(S(std::string(provider) == "DSPLeerlingGezin" ? "LL_VADERVOORNAAM" : "LA_TELEFOON"))
+            ->SetAsString(S("gewijzigd"));
+        EXPECT_ANY_THROW(rijen.Post());
+        rijen.Cancel();
+    }
+    EXPECT_EQ(Value(S("SELECT LL_VADERVOORNAAM FROM LEERLING WHERE LL_ID = 4")).toString(), S("Bart"));
 }
 
 } // namespace
