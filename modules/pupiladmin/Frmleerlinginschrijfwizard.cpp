@@ -1141,6 +1141,12 @@ void TInschrijvingsWizardForm::ClearWizard(bool full)
             FIRInfo->SetLLID(-1);
             FIRInfo->LLIDChanged = handler;
         }
+        // What the last run made or found belongs to its pupil only.
+        FIRInfo->SetIRIID(0);
+        FIRInschrID = -1;
+        FDoCardID = false;
+        FGerealiseerd = false;
+        Errors.clear();
         LockGezinAdres(false);
     }
     // 3.
