@@ -190,6 +190,16 @@ TInschrijvingsWizardForm::TInschrijvingsWizardForm(QWidget* parent)
     CDSIRStatus = CreateClientDataSet(S("DSPInschrStatus"), S("CDSIRStatus"));
     DSIRStatus = CreateDataSource(CDSIRStatus);
     CDSSelectVPPerKl = CreateClientDataSet(S("DSPSelectVPPerKl"), S("CDSSelectVPPerKl"));
+    // What the run of "Uitvoeren" writes: new rows take their id before the post.
+    CDSLeerlingInsert->SetIDField(S("LL_ID"));
+    CDSInschrijfInsert->SetIDField(S("IU_ID"));
+    CDSAdresInsert->SetIDField(S("LA_ID"));
+    CDSCardDefLL = CreateClientDataSet(S("DSPCardDefLL"), S("CDSCardDefLL"));
+    CDSCardDefLL->SetIDField(S("CE_ID"));
+    CDSSelectCard = CreateClientDataSet(S("DSPSelectCarddef"), S("CDSSelectCard"));
+    CDSIRInschrijving = CreateClientDataSet(S("DSPIRInschrijving"), S("CDSIRInschrijving"));
+    CDSIRInschrijving->SetIDField(S("IRI_ID"));
+    CDSSelectIRI = CreateClientDataSet(S("DSPSelectIRI"), S("CDSSelectIRI"));
     for (TQumoClientDataSet* klasgroepen : {CDSKlasGroep, CDSKlasgroepVorigSJ}) {
         klasgroepen->AddCalcField(S("tetonen"), TFieldType::ftString, 152);
         klasgroepen->AddCalcField(S("TetonenCode"), TFieldType::ftString, 20);
@@ -235,6 +245,14 @@ TInschrijvingsWizardForm::TInschrijvingsWizardForm(QWidget* parent)
     setProperty(Llwizardcomm::IRInfoProperty, QVariant::fromValue<QObject*>(FIRInfo));
 
     BuildControls();
+    const std::pair<QCheckBox*, int> adresBoxen[] = {
+        {FAdresVader.Check, 2}, {FAdresMoeder.Check, 3}, {FAdresVoogd.Check, 4}};
+    for (const auto& [box, kind] : adresBoxen) {
+        const int soort = kind;
+        connect(box, &QCheckBox::clicked, this, Guarded([this, soort] { CBAdresClick(soort); }));
+        connect(box, &QCheckBox::toggled, this, [this] { ToonAdres(); });
+    }
+    ToonAdres();
 }
 
 TInschrijvingsWizardForm::~TInschrijvingsWizardForm() = default;
@@ -1123,6 +1141,12 @@ void TInschrijvingsWizardForm::ClearWizard(bool full)
             FIRInfo->SetLLID(-1);
             FIRInfo->LLIDChanged = handler;
         }
+        // What the last run made or found belongs to its pupil only.
+        FIRInfo->SetIRIID(0);
+        FIRInschrID = -1;
+        FDoCardID = false;
+        FGerealiseerd = false;
+        Errors.clear();
         LockGezinAdres(false);
     }
     // 3.

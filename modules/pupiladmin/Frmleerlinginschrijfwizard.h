@@ -19,9 +19,10 @@
 //
 // The career pages, the register page and the summary live in their own
 // sources (Frmleerlinginschrijfwizardloopbaan.cpp, ...register.cpp,
-// ...overzicht.cpp). What saving creates are virtual steps
-// (AanmakenInschrijving, CheckGerealiseerd, MaybeSchoolGewoonOnderwijs):
-// here they create nothing, and "Uitvoeren" reports that nothing was made.
+// ...overzicht.cpp). "Uitvoeren" saves in one fixed run
+// (Frmleerlinginschrijfwizardaanmaken.cpp): pupil, family, sibling links,
+// addresses, card link, register record, enrolments and careers, each step
+// turning its failure into a line of the result while the others go on.
 
 #include "types/Admtypes.h"
 #include "widgets/Qumodbform.h"
@@ -215,6 +216,21 @@ public:
     // A date as the summary writes it, "dd/mm/yyyy".
     static QString Datum(const QDate& datum);
 
+    // --- what the last run of "Uitvoeren" did
+    const QStringList& ErrorList() const { return Errors; }
+    bool Gerealiseerd() const { return FGerealiseerd; }
+    int IRInschrijvingID() const { return FIRInschrID; }
+    const QList<int>& DelAdresList() const { return FDelAdresList; }
+    // The identity card read for the pupil, and whether the run links it
+    // ("Koppel EID aan leerling").
+    void SetEIDKaart(const QString& kaartnummer, bool koppel)
+    {
+        FEIDKaartnummer = kaartnummer;
+        FDoCardID = koppel;
+    }
+    // A priority group's number: its place among the names, 9 when unknown.
+    static int GetVoorrangstype(const QString& tekst);
+
 protected:
     // --- the wizard's own steps; variants and the later pages add to them
     virtual void ClearWizard(bool full);
@@ -235,14 +251,13 @@ protected:
     virtual void CheckBevestiging();
     // Creates the pupil, family, addresses, enrolments, careers and register
     // record of the run; answers the errors met (empty: all went well).
-    // Saving is not part of this class: the base creates nothing and says so.
+    // A failure of a step is a line of the answer; the other steps go on.
     virtual QString AanmakenInschrijving();
     // Gives the register record of the registration the status realised;
-    // answers whether the status had to change. The base cannot change it
-    // and raises a client error.
+    // answers whether the status had to change (through job 360).
     virtual bool CheckGerealiseerd();
     // The enrolment in a school of ordinary education after a run.
-    virtual void MaybeSchoolGewoonOnderwijs() {}
+    virtual void MaybeSchoolGewoonOnderwijs();
     // The summary lines of the identity card.
     virtual void OverzichtIDCard() {}
     void OverzichtLeerling();
@@ -323,6 +338,49 @@ protected:
     }
     // Re-reads the register options of the institution and school year.
     virtual void CheckIROpties();
+
+    // --- the saving run's steps
+    void AanmakenLeerling();
+    void UpdateLeerling();
+    void MaybeUpdateEmailGSM();
+    void VerbeterGezin();
+    void AanmakenBroerZussen();
+    void DoAdressen();
+    // kind: 1 official, 2 father, 3 mother, 4 guardian, 5 cost bearer.
+    void AanmakenAdres(int kind);
+    void DeleteAdres();
+    void AanmakenIDCard();
+    int SearchParameter(const QString& type, const QString& code, int& cache);
+    void MaybeSetParam(TField* field, const QString& type, const QString& code, int& cache);
+    static void ApplyDefs(TDataSet& dataSet, const QStringList& defs);
+    static bool StringFieldChanged(TField* field, const QString& text);
+    void Log(const QString& text);
+    void ClearLog();
+    void AanmakenInschr(const TInschrijf& inschrijving, bool hoofd);
+    void UpdateInschrVan();
+    void UpdateInschrTot();
+    void PutIDinLoopbanen(int iuID, const QDate& tot, const QDate& van);
+    void AanmakenLoopbaan(const TLoopbaan& loopbaan, const QString& extra, const QString& historiek);
+    QString GetExtraFields() const;
+    QString GetHistFields() const;
+    static void AddToString(const QString& naam, const QString& waarde, QString& tekst);
+    int GetCarriere() const;
+    void MaybeGetIRInfo();
+    int GetVestigingsplaats(int klasID);
+    void AanmakenIR(const TInschrijf& inschrijving, const TLoopbaan& loopbaan);
+    bool StatusGerealiseerd(int iriID);
+    // The family page's boxes "Ander adres ...": kind 2 father, 3 mother,
+    // 4 guardian.
+    void CBAdresClick(int kind);
+    void ToonAdres();
+    // The photo of the identity card (written by the card reading); without
+    // a card photo they do nothing.
+    virtual void AanmakenPasfoto(int llID, bool bestaand)
+    {
+        Q_UNUSED(llID);
+        Q_UNUSED(bestaand);
+    }
+    virtual void CopyFotoNaarKast() {}
 
     void CheckIngaveData();
     void CheckLeerlingZoekData();
@@ -474,6 +532,15 @@ private:
     bool FHasPasFoto = false;
     bool FAdresFromEID = false;
     QString FEIDKaartnummer;
+    bool FDoCardID = false;
+    int ParmAdres = -1, ParmAANSPREKING = -1, ParmADRESBIJ = -1, ParmTELEFOONBIJ = -1, ParmMOEDERTAAL = -1,
+        ParmTHUISTAAL = -1, ParmBURGERLIJKESTAND = -1, ParmNOODTELEFOONBIJ = -1, ParmHERKOMST = -1,
+        ParmLEVENSBESCHOUWING = -1, ParmLDTP = -1, ParmRedenUitschrijf = -1, ParmSituatieNaUit = -1,
+        ParmTaalInschr = -1;
+    TQumoClientDataSet* CDSCardDefLL = nullptr;
+    TQumoClientDataSet* CDSSelectCard = nullptr;
+    TQumoClientDataSet* CDSIRInschrijving = nullptr;
+    TQumoClientDataSet* CDSSelectIRI = nullptr;
     int FDefaultNationaliteit = -1;
     bool FHBO5 = false;
     bool FHBO5Standaardtraject = false;

@@ -338,19 +338,6 @@ void TInschrijvingsWizardForm::OverzichtLoopbanen()
 
 // --- Uitvoeren --------------------------------------------------------------------
 
-QString TInschrijvingsWizardForm::AanmakenInschrijving()
-{
-    // Nothing is written here: a run must not look successful.
-    return S("Het aanmaken van de leerling, de inschrijvingen en de loopbanen is in deze versie nog niet "
-             "beschikbaar; er werd niets aangemaakt.");
-}
-
-bool TInschrijvingsWizardForm::CheckGerealiseerd()
-{
-    Qumoutils::RaiseClientError(S("De status in het inschrijvingsregister kan in deze versie nog niet gewijzigd "
-                                  "worden; er werd niets gewijzigd."));
-}
-
 void TInschrijvingsWizardForm::CheckBevestiging()
 {
     QString resultaat;
@@ -365,7 +352,13 @@ void TInschrijvingsWizardForm::CheckBevestiging()
             resultaat = S("Er zijn fouten opgetreden:\r\n%1").arg(e.Message());
         }
     } else {
-        const QString fouten = AanmakenInschrijving();
+        QString fouten = AanmakenInschrijving();
+        // The enrolment in ordinary education comes after the run; a failure
+        // of it must not leave "Alles is correct verlopen" standing.
+        if (fouten.isEmpty() && !FHBO5) {
+            MaybeSchoolGewoonOnderwijs();
+            fouten = Errors.join(S("\r\n"));
+        }
         if (fouten.isEmpty() && FHBO5 && CDSLeerlingInsert->Active() && !CDSLeerlingInsert->IsEmpty()) {
             const int iuID = CDSInschrijfInsert->Active() ? IDOf(CDSInschrijfInsert->FindField(S("IU_ID"))) : -1;
             CDSLeerlingInsert->Edit();
@@ -401,8 +394,6 @@ void TInschrijvingsWizardForm::CheckBevestiging()
                         status += S(",\r\nen er is dus GEEN inschrijving en loopbaan aangemaakt.\r\n");
                 }
             }
-            if (!FHBO5)
-                MaybeSchoolGewoonOnderwijs();
             resultaat = S("Alles is correct verlopen.\r\n%1\r\nU kan nu verdere bewerkingen uitvoeren voor deze leerling "
                           "door de schermen te kiezen in de lijst.\r\n\r\nNadat u dit tabblad hebt verlaten (door "
                           "nieuwe inschrijving) kan u hier geen gebruik meer van maken.")

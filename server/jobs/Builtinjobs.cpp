@@ -8,6 +8,7 @@
 #include "Discimusverwijderjobs.h"
 #include "Documentjobs.h"
 #include "Gemeentejobs.h"
+#include "Inschrijfwizardjobs.h"
 #include "Inschrijvingjobs.h"
 #include "Groepsinschrijvingjobs.h"
 #include "Kalenderjobs.h"
@@ -138,6 +139,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
     // The enrolments tab and the withdrawal of a pupil.
     Inschrijvingjobs::RegisterInschrijvingJobs(server);
+    // The career lines and sibling links the enrolment wizard makes.
+    Inschrijfwizardjobs::RegisterInschrijfwizardJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);

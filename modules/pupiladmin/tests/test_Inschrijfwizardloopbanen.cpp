@@ -647,13 +647,12 @@ TEST_F(InschrijfwizardLoopbanenTest, TheToDoListAndTheSummary)
     EXPECT_EQ(w->Todo(), tdInschr1);
     EXPECT_TRUE(Regels(w).contains(S("     099001 Vreemde school, van 01/09/2025 tot 30/09/2026")));
 
-    // "Uitvoeren" creates nothing here and says so.
+    // "Uitvoeren" creates the pupil (without a MiFare reader, no card).
     EXPECT_EQ(Volgende(w), QString());
     EXPECT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgAangemaakt);
-    EXPECT_TRUE(Child<QLabel>(w, "LResultaat")->text().startsWith(S("Er zijn fouten opgetreden:\r\n")));
-    EXPECT_FALSE(Child<QLabel>(w, "LResultaat")->text().contains(S("Alles is correct verlopen")));
+    EXPECT_TRUE(Child<QLabel>(w, "LResultaat")->text().startsWith(S("Alles is correct verlopen.")));
     EXPECT_FALSE(Child<QPushButton>(w, "BMiFare")->isEnabled());
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLING WHERE LL_NAAM = 'Vos'")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLING WHERE LL_NAAM = 'Vos'")).toInt(), 1);
     w->close();
 
     // Lars Jacobs left De Zonnebloem on 30/06/2026: his enrolment there is

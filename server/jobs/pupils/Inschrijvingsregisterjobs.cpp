@@ -21,6 +21,8 @@ QString S(const char* text)
 // The flags of a refused registration: the seven motivation lines.
 constexpr int cWeigeringVlaggen = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x40000;
 constexpr int cIndicatorVlag = 0x4;
+// Enrolled over capacity: a full capacity does not refuse the record.
+constexpr int cOvercapaciteitVlag = 0x10;
 
 int Int(const QVariant& value, int leeg = -1)
 {
@@ -47,30 +49,38 @@ struct TTelling
     int Indicator = 0;
 };
 
-void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+// One capacity the pupil counts against, with what it already holds.
+struct TCapaciteit
 {
-    const QVariantList data = jobData.toList();
-    if (data.size() < 13 || Int(data.at(0)) <= 0)
-        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
-    const int instelling = Int(data.at(0));
-    QDate moment = DatumVan(data.at(1));
-    if (!moment.isValid())
-        moment = session.GetServerDateTime().date();
-    const QDate inschrijfdatum = DatumVan(data.at(2));
-    const int eigenRecord = Int(data.at(4));
-    int vestigingsplaats = Int(data.at(5));
-    const int klasgroep = Int(data.at(6));
-    const int admgroep = Int(data.at(7));
-    const QDate geboorte = DatumVan(data.at(12));
+    int ID = -1;
+    QString Omschrijving;
+    int Aantal = 0;
+    int AantalIndicator = 0;
+    TTelling Zittend;
+    TTelling Ingeschreven;
+    int Vlaggen = 0;
+    QVariant DatumVolzet;
+    QVariant DatumOpheffing;
+};
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobInschrijvingsregister}, {S("JOBID"), jobID}});
+struct TTellingen
+{
+    int Schooljaar = -1;
+    QList<TCapaciteit> Capaciteiten;
+};
 
+// The capacities of the institution in the register's school year of the
+// moment that the pupil of the group and location counts against, each
+// with the records it holds besides the pupil's own.
+TTellingen Tel(TEmbeddedSession& session, int instelling, const QDate& moment, const QDate& inschrijfdatum,
+               const QDate& geboorte, int eigenRecord, int vestigingsplaats, int klasgroep, int admgroep)
+{
+    TTellingen result;
     // The register's school year, counted as the register counts a toddler
     // born late in the year.
     const QDate datum = Dbchecks::GetIRDatumInSchooljaarFrom(geboorte, moment, inschrijfdatum);
     if (!datum.isValid())
-        return;
+        return result;
     int schooljaar = -1;
     {
         QSqlQuery q = session.Exec(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= :DATUM AND SJ_GELDIGEXT >= :DATUM "
@@ -80,7 +90,8 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
             schooljaar = q.value(0).toInt();
     }
     if (schooljaar <= 0)
-        return;
+        return result;
+    result.Schooljaar = schooljaar;
     if (vestigingsplaats <= 0 && klasgroep > 0) {
         QSqlQuery q = session.Exec(S("SELECT KL_VESTIGINGSPLAATS_FK FROM KLASGROEP JOIN KLAS ON KL_ID = KG_KLAS_FK "
                                      "WHERE KG_ID = :KG_ID"),
@@ -130,7 +141,6 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
           "IRC_DATUMOPHEFFING, IRC_ADMGROEP_FK, IRC_VESTIGINGSPLAATS_FK FROM IRCAPACITEIT "
           "WHERE IRC_INSTELLING_FK = :IS_ID AND IRC_SCHOOLJAAR_FK = :SJ_ID ORDER BY IRC_ID"),
         {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}});
-    QList<TParamValues> rows;
     while (q.next()) {
         const int capAdmgroep = Int(q.value(7));
         const int capVestigingsplaats = Int(q.value(8));
@@ -140,38 +150,164 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
             continue;
         if (capVestigingsplaats > 0 && capVestigingsplaats != vestigingsplaats)
             continue;
-        TTelling zittend, ingeschreven;
+        TCapaciteit cap;
         for (const TRecord& r : std::as_const(records)) {
             if (capAdmgroep > 0 && r.Admgroep != capAdmgroep)
                 continue;
             if (capVestigingsplaats > 0 && r.Vestigingsplaats != capVestigingsplaats)
                 continue;
-            TTelling& t = r.Zittend ? zittend : ingeschreven;
+            TTelling& t = r.Zittend ? cap.Zittend : cap.Ingeschreven;
             ++t.Alle;
             if (r.Indicator)
                 ++t.Indicator;
         }
-        const int aantal = Int(q.value(2), 0);
-        const int indicator = Int(q.value(3), 0);
-        rows << TParamValues{{S("J_INTEGER1"), q.value(0).toInt()},
-                             {S("J_EXTRALONGTEXT1"), q.value(1).toString().left(255)},
-                             {S("J_INTEGER2"), aantal},
-                             {S("J_INTEGER3"), indicator},
-                             {S("J_INTEGER4"), aantal - indicator},
-                             {S("J_INTEGER5"), zittend.Alle},
-                             {S("J_INTEGER6"), zittend.Indicator},
-                             {S("J_INTEGER7"), zittend.Alle - zittend.Indicator},
-                             {S("J_INTEGER8"), ingeschreven.Alle},
-                             {S("J_INTEGER9"), ingeschreven.Indicator},
-                             {S("J_INTEGER10"), ingeschreven.Alle - ingeschreven.Indicator},
-                             {S("J_INTEGER11"), Int(q.value(4), 0)},
-                             {S("J_DATE1"), q.value(5)},
-                             {S("J_DATE2"), q.value(6)},
-                             {S("J_INTEGER12"), schooljaar}};
+        cap.ID = q.value(0).toInt();
+        cap.Omschrijving = q.value(1).toString().left(255);
+        cap.Aantal = Int(q.value(2), 0);
+        cap.AantalIndicator = Int(q.value(3), 0);
+        cap.Vlaggen = Int(q.value(4), 0);
+        cap.DatumVolzet = q.value(5);
+        cap.DatumOpheffing = q.value(6);
+        result.Capaciteiten << cap;
     }
-    q.finish();
-    for (const TParamValues& row : std::as_const(rows))
-        session.InsertJobRow(JobInschrijvingsregister, jobID, 0, row);
+    return result;
+}
+
+void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 13 || Int(data.at(0)) <= 0)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
+    QDate moment = DatumVan(data.at(1));
+    if (!moment.isValid())
+        moment = session.GetServerDateTime().date();
+
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobInschrijvingsregister}, {S("JOBID"), jobID}});
+
+    const TTellingen tellingen = Tel(session, Int(data.at(0)), moment, DatumVan(data.at(2)), DatumVan(data.at(12)),
+                                     Int(data.at(4)), Int(data.at(5)), Int(data.at(6)), Int(data.at(7)));
+    for (const TCapaciteit& cap : tellingen.Capaciteiten)
+        session.InsertJobRow(JobInschrijvingsregister, jobID, 0,
+                             TParamValues{{S("J_INTEGER1"), cap.ID},
+                                          {S("J_EXTRALONGTEXT1"), cap.Omschrijving},
+                                          {S("J_INTEGER2"), cap.Aantal},
+                                          {S("J_INTEGER3"), cap.AantalIndicator},
+                                          {S("J_INTEGER4"), cap.Aantal - cap.AantalIndicator},
+                                          {S("J_INTEGER5"), cap.Zittend.Alle},
+                                          {S("J_INTEGER6"), cap.Zittend.Indicator},
+                                          {S("J_INTEGER7"), cap.Zittend.Alle - cap.Zittend.Indicator},
+                                          {S("J_INTEGER8"), cap.Ingeschreven.Alle},
+                                          {S("J_INTEGER9"), cap.Ingeschreven.Indicator},
+                                          {S("J_INTEGER10"), cap.Ingeschreven.Alle - cap.Ingeschreven.Indicator},
+                                          {S("J_INTEGER11"), cap.Vlaggen},
+                                          {S("J_DATE1"), cap.DatumVolzet},
+                                          {S("J_DATE2"), cap.DatumOpheffing},
+                                          {S("J_INTEGER12"), tellingen.Schooljaar}});
+}
+
+// Whether the capacity has no place left for the pupil: declared full and
+// not lifted since, or as many records as places (those of his kind when
+// the capacity splits indicator pupils).
+bool Volzet(const TCapaciteit& cap, bool indicator)
+{
+    const QDate verklaard = DatumVan(cap.DatumVolzet);
+    const QDate opgeheven = DatumVan(cap.DatumOpheffing);
+    if (verklaard.isValid() && (!opgeheven.isValid() || opgeheven <= verklaard))
+        return true;
+    if (cap.AantalIndicator > 0) {
+        if (indicator)
+            return cap.Zittend.Indicator + cap.Ingeschreven.Indicator >= cap.AantalIndicator;
+        const int anderen = cap.Zittend.Alle - cap.Zittend.Indicator + cap.Ingeschreven.Alle - cap.Ingeschreven.Indicator;
+        return anderen >= cap.Aantal - cap.AantalIndicator;
+    }
+    return cap.Aantal > 0 && cap.Zittend.Alle + cap.Ingeschreven.Alle >= cap.Aantal;
+}
+
+int StatusID(TEmbeddedSession& session, const char* code)
+{
+    QSqlQuery q = session.Exec(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'IRST' AND P_CODE = :CODE"),
+                               {{S("CODE"), S(code)}});
+    if (!q.next() || q.value(0).isNull())
+        Qumoutils::RaiseServerError(S("Serverjob %d: de status \"%s\" van het inschrijvingsregister bestaat niet."),
+                                    {JobInschrijvingsregister, S(code)});
+    return q.value(0).toInt();
+}
+
+void NieuweStatus(TEmbeddedSession& session, int iriID, const char* code, const QDateTime& tijdstip)
+{
+    const int status = StatusID(session, code);
+    session.Exec(S("INSERT INTO IRSTATUS (IRS_ID, IRS_INSCHRIJVING_FK, IRS_STATUS_FKP, IRS_TIJDSTIP) "
+                   "VALUES (:ID, :IRI_ID, :STATUS, :TIJDSTIP)"),
+                 {{S("ID"), session.NextGeneratorValue(S("GEN_IRSTATUS"))},
+                  {S("IRI_ID"), iriID},
+                  {S("STATUS"), status},
+                  {S("TIJDSTIP"), tijdstip}});
+}
+
+// Execute. The register page's data with its new record at [4]: the record
+// gets its first status, realised ("G") unless a motivation line refuses
+// it or a capacity it counts against is full (and it is not enrolled over
+// capacity), else not realised ("N"). The eight-value form [0 institution,
+// 1 moment, 2 -, 3 1, 4 record, 5 13, 6 -, 7 location] makes the record
+// realised from now on.
+TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() == 8) {
+        const int iriID = Int(data.at(4));
+        QSqlQuery q = session.Exec(S("SELECT IRI_ID FROM IRINSCHRIJVING WHERE IRI_ID = :IRI_ID AND IRI_INSTELLING_FK = :IS_ID"),
+                                   {{S("IRI_ID"), iriID}, {S("IS_ID"), Int(data.at(0))}});
+        if (Int(data.at(3)) != 1 || Int(data.at(5)) != 13 || !q.next())
+            Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
+        q.finish();
+        NieuweStatus(session, iriID, "G", session.GetServerDateTime());
+        return {};
+    }
+    if (data.size() < 13 || Int(data.at(0)) <= 0 || Int(data.at(4)) <= 0)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
+    const int iriID = Int(data.at(4));
+    int vlaggen = 0;
+    QDateTime tijdstip;
+    int admgroep = -1, vestigingsplaats = -1, instelling = -1;
+    {
+        QSqlQuery q = session.Exec(S("SELECT IRI_VLAGGEN, IRI_INSCHRIJVINGSTIJDSTIP, IRI_ADMGROEP_FK, "
+                                     "IRI_VESTIGINGSPLAATS_FK, IRI_INSTELLING_FK FROM IRINSCHRIJVING WHERE IRI_ID = :IRI_ID"),
+                                   {{S("IRI_ID"), iriID}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(S("Serverjob %d: inschrijving %d bestaat niet in het inschrijvingsregister."),
+                                        {JobInschrijvingsregister, iriID});
+        vlaggen = Int(q.value(0), 0);
+        tijdstip = q.value(1).toDateTime();
+        admgroep = Int(q.value(2));
+        vestigingsplaats = Int(q.value(3));
+        instelling = Int(q.value(4));
+    }
+    {
+        QSqlQuery q = session.Exec(S("SELECT COUNT(*) FROM IRSTATUS WHERE IRS_INSCHRIJVING_FK = :IRI_ID"),
+                                   {{S("IRI_ID"), iriID}});
+        if (q.next() && q.value(0).toInt() > 0)
+            return {};
+    }
+    if (!tijdstip.isValid())
+        tijdstip = session.GetServerDateTime();
+    QDate moment = DatumVan(data.at(1));
+    if (!moment.isValid())
+        moment = tijdstip.date();
+    if (admgroep <= 0)
+        admgroep = Int(data.at(7));
+    if (vestigingsplaats <= 0)
+        vestigingsplaats = Int(data.at(5));
+    bool gerealiseerd = (vlaggen & cWeigeringVlaggen) == 0;
+    if (gerealiseerd && (vlaggen & cOvercapaciteitVlag) == 0) {
+        const TTellingen tellingen = Tel(session, instelling, moment, DatumVan(data.at(2)), DatumVan(data.at(12)),
+                                         iriID, vestigingsplaats, Int(data.at(6)), admgroep);
+        for (const TCapaciteit& cap : tellingen.Capaciteiten)
+            if (Volzet(cap, (vlaggen & cIndicatorVlag) != 0))
+                gerealiseerd = false;
+    }
+    NieuweStatus(session, iriID, gerealiseerd ? "G" : "N", tijdstip);
+    return {};
 }
 
 } // namespace
@@ -182,6 +318,7 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;
     handler.Prepare = &Prepare;
+    handler.Execute = &Execute;
     handler.RightsKey = S("TInschrijvingsWizardForm");
     server.RegisterJobHandler(JobInschrijvingsregister, std::move(handler));
 }

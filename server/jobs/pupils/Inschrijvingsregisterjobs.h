@@ -20,6 +20,14 @@
 // A record counts while it is not refused (no motivation flag) and its
 // latest status is not "N" (not realised) or "A" (cancelled); the pupil's
 // own record is not counted.
+//
+// Execute, with the same data and the new register record at [4]: a record
+// without status gets its first one, realised ("G") when no motivation flag
+// refuses it and no capacity it counts against is full (declared full and
+// not lifted, or no place left for its kind of pupil) unless it is enrolled
+// over capacity (flag 0x10); else not realised ("N"). With eight values [0
+// institution, 1 moment, 2 empty, 3 1, 4 record, 5 13, 6 empty, 7 location]
+// the record becomes realised from the server's now on.
 
 #include "serverjobs_export.h"
 

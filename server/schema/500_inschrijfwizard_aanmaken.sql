@@ -1,0 +1,18 @@
+-- What the enrolment wizard writes when it creates a pupil: the cards
+-- linked to a pupil or a staff member (CARDDEF): the number of a card (CE_CARDID) of a kind
+-- (CE_CARDTYPE 0 identity card, 1 chip card) that belongs to a person
+-- (CE_SOURCETYPE 1 pupil, 2 staff member; CE_SOURCE_FK the person's id).
+
+CREATE TABLE CARDDEF (
+    CE_ID INTEGER PRIMARY KEY,
+    CE_CARDTYPE SMALLINT NOT NULL,
+    CE_CARDID VARCHAR(40) NOT NULL,
+    CE_SOURCETYPE SMALLINT NOT NULL,
+    CE_SOURCE_FK INTEGER NOT NULL,
+    CE_VERANDERDDOOR VARCHAR(30),
+    CE_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX CARDDEF_CARD ON CARDDEF (CE_CARDTYPE, CE_CARDID);
+CREATE INDEX CARDDEF_SOURCE ON CARDDEF (CE_SOURCETYPE, CE_SOURCE_FK, CE_CARDTYPE);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_CARDDEF', 0);
