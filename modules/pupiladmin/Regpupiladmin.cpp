@@ -42,6 +42,8 @@
 #include "Frminschrijveningroep.h"
 #include "Frmplaatsleerlinginleerlinggroep.h"
 #include "Frmuitschrijveningroep.h"
+#include "Frmleerlingjaaroverdracht.h"
+#include "Frmleerlinginstjaaroverdracht.h"
 #include "Frmsearchleerlingfiche.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
@@ -268,6 +270,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // pupils and the eldest of the family.
     add(FormClass<TUitschrijvenInGroepForm>());
     add(FormClass<TInschrijvenInGroepForm>());
+    add(FormClass<TLeerlingJaarOverdrachtForm>());
+    add(FormClass<TLeerlingInstJaarOverdrachtForm>());
     add(FormClass<TLeerlingInleerlingGroepPlaatsenForm>());
     add(FormClass<TActieveLeerlingenForm>());
     add(FormClass<TOudLeerlingenForm>());

@@ -9,6 +9,7 @@
 #include "Gemeentejobs.h"
 #include "Inschrijvingjobs.h"
 #include "Groepsinschrijvingjobs.h"
+#include "Jaaroverdrachtjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -147,6 +148,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Withdrawing and enrolling in group, the current pupils of an
     // institution.
     Groepsinschrijvingjobs::RegisterGroepsinschrijvingJobs(server);
+    // Transfers of pupils to another institution.
+    Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
 }
 
 } // namespace Builtinjobs

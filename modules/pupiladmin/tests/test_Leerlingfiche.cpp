@@ -197,6 +197,8 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TCheckStatusPersonaliaForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm",
                                   "TUitschrijvenInGroepForm", "TInschrijvenInGroepForm",
+                                  "TLeerlingJaarOverdrachtForm",
+                                  "TLeerlingInstJaarOverdrachtForm",
                                   "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm",
                                   "TLeerlingInleerlingGroepPlaatsenForm",

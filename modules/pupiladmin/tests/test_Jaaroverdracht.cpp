@@ -1,0 +1,347 @@
+// The year transfer of pupils within an institution (job 2), driven
+// through its screen on the demo school. Sint-Michiels (institution 2) has
+// in 2025 the class groups 1A (3, pupils 13 to 16, enrolled on) and 1B (4,
+// pupils 17 to 20, whose enrolments end on 30/06/2026), and in 2026 the
+// class groups 1A (6) and 2A (7).
+
+#include "Frmleerlingjaaroverdracht.h"
+#include "Regpupiladmin.h"
+
+#include "Adminprefs.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Lookupedit.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
+#include <QTemporaryDir>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class JaaroverdrachtTest : public TModuleTest
+{
+protected:
+    JaaroverdrachtTest() : TModuleTest("JaaroverdrachtTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Regpupiladmin::Register(FormManager());
+        FWerkDatum = Adminprefs::WerkDatum();
+    }
+
+    void TearDown() override
+    {
+        Adminprefs::WerkDatum() = FWerkDatum;
+        TModuleTest::TearDown();
+    }
+
+    TLeerlingJaarOverdrachtForm* Open(const QDate& werkdatum, int instelling)
+    {
+        Adminprefs::WerkDatum() = QDateTime(werkdatum, QTime(8, 0));
+        return OpenFromList<TLeerlingJaarOverdrachtForm>("TLLHulpBrowseISForm", "IS_ID", instelling);
+    }
+
+    template <class W>
+    static W* Child(QWidget* form, const char* name)
+    {
+        auto* w = form->findChild<W*>(S(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    static TQumoLookupEdit* Keuze(QWidget* form, const char* name) { return Child<TQumoLookupEdit>(form, name); }
+
+    static void Vink(TQumoClientDataSet* lijst, int leerling)
+    {
+        ASSERT_TRUE(lijst->Locate(S("LL_ID"), leerling)) << leerling;
+        lijst->Edit();
+        lijst->FieldByName(S("LL_SELECTED"))->SetAsString(S("+"));
+        lijst->Post();
+    }
+
+    QDateTime FWerkDatum;
+};
+
+TEST_F(JaaroverdrachtTest, TheWorkDateChoosesTheYearsAroundTheEndOfSeptember)
+{
+    // A year with an id that does not follow on: the years go by their dates.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-2028', '2027-09-01', '2028-06-30', "
+           "'2028-08-31')"));
+    struct TGeval
+    {
+        QDate Werkdatum;
+        QDate Van, Naar;
+        qint64 VanJaar, NaarJaar;
+    };
+    for (const TGeval& g : {TGeval{QDate(2026, 9, 29), QDate(2026, 6, 30), QDate(2026, 9, 1), 1, 2},
+                            TGeval{QDate(2026, 9, 30), QDate(2027, 6, 30), QDate(2027, 9, 1), 2, 9}}) {
+        auto* form = Open(g.Werkdatum, 2);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Caption(), S("LL Hulpschermen Leerling jaaroverdracht"));
+        EXPECT_EQ(form->VanDatum(), g.Van) << g.Werkdatum.toString().toStdString();
+        EXPECT_EQ(form->NaarDatum(), g.Naar);
+        EXPECT_EQ(Keuze(form, "LEVanJaar")->GetLookupID(), g.VanJaar);
+        EXPECT_EQ(Keuze(form, "LENaarJaar")->GetLookupID(), g.NaarJaar);
+        EXPECT_TRUE(form->CDSSelectVanKlasGroep->Active());
+        EXPECT_TRUE(form->CDSSelectNaarKlasgroep->Active());
+        form->close();
+    }
+}
+
+TEST_F(JaaroverdrachtTest, EqualYearsAreRefusedAndLeaveThatSidesListsEmpty)
+{
+    auto* form = Open(QDate(2026, 9, 29), 2);
+    ASSERT_NE(form, nullptr);
+    Keuze(form, "LEVanKlasgroep")->SetLookupID(3);
+    ASSERT_TRUE(form->CDSSelectLeerlingVanKlasGroep->Active());
+    Keuze(form, "LENaarJaar")->SetLookupID(1);
+    EXPECT_EQ(FDialogs.Last().Text, S("De van en naar schooljaren moeten verschillend zijn."));
+    EXPECT_FALSE(form->NaarDatum().isValid());
+    EXPECT_FALSE(form->CDSSelectNaarKlasgroep->Active());
+    EXPECT_FALSE(form->CDSSelectLeerlingNaarKlasGroep->Active());
+    // The from side is untouched; another year opens the lists again.
+    EXPECT_TRUE(form->CDSSelectLeerlingVanKlasGroep->Active());
+    Keuze(form, "LENaarJaar")->SetLookupID(2);
+    EXPECT_EQ(form->NaarDatum(), QDate(2026, 9, 1));
+    EXPECT_TRUE(form->CDSSelectNaarKlasgroep->Active());
+    form->close();
+}
+
+TEST_F(JaaroverdrachtTest, TransfersTheTickedPupilsOnceAndReportsOnlyRealErrors)
+{
+    // Pupil 16's enrolment ended on the first day of the work year.
+    Exec(S("UPDATE INUIT SET IU_DATUMUITSCHRIJVING = '2026-09-01' WHERE IU_ID = 16"));
+    // Pupil 13 was a newcomer: job 2 remarks it, which is no error.
+    Exec(S("UPDATE LOOPBAAN SET LB_ANDERSTALIGENIEUWKOMER = '+' WHERE LB_ID = 13"));
+    auto* form = Open(QDate(2026, 9, 29), 2);
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* van = form->CDSSelectLeerlingVanKlasGroep;
+    Keuze(form, "LEVanKlasgroep")->SetLookupID(3);
+    ASSERT_TRUE(van->Active());
+    EXPECT_TRUE(van->Locate(S("LL_ID"), 15));
+    EXPECT_FALSE(van->Locate(S("LL_ID"), 16));
+    // The pupils of 1B all left at the end of the year.
+    Keuze(form, "LEVanKlasgroep")->SetLookupID(4);
+    EXPECT_TRUE(van->Active());
+    EXPECT_EQ(van->RecordCount(), 0);
+    Keuze(form, "LEVanKlasgroep")->SetLookupID(3);
+    EXPECT_FALSE(Enabled(form, "APlaatsInKlas"));
+    Keuze(form, "LENaarKlasGroep")->SetLookupID(6);
+    EXPECT_TRUE(form->CDSSelectLeerlingNaarKlasGroep->Active());
+    EXPECT_FALSE(Enabled(form, "APlaatsInKlas"));
+    EXPECT_FALSE(Child<QCheckBox>(form, "cbKeepVK")->isEnabled());
+
+    Vink(van, 13);
+    Vink(van, 15);
+    ASSERT_TRUE(Enabled(form, "APlaatsInKlas"));
+    Trigger(form, "APlaatsInKlas");
+    // The same pupils again, now to 2A: one row each, with the last choice.
+    Keuze(form, "LENaarKlasGroep")->SetLookupID(7);
+    Trigger(form, "APlaatsInKlas");
+    TQumoClientDataSet* rijen = form->CDSTempInKlas;
+    ASSERT_TRUE(rijen->Active());
+    EXPECT_EQ(rijen->RecordCount(), 2);
+    ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 15));
+    EXPECT_EQ(rijen->FieldByName(S("J_INTEGER4"))->AsInteger(), 7);
+    EXPECT_EQ(rijen->FieldByName(S("J_INTEGER6"))->AsInteger(), 15);
+    EXPECT_EQ(rijen->FieldByName(S("J_BOOLEAN1"))->AsString(), S("+"));
+    EXPECT_EQ(rijen->FieldByName(S("J_DATE1"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(rijen->FieldByName(S("J_TEXT3"))->AsString(), S("1A Eerste jaar A-stroom"));
+    EXPECT_EQ(rijen->FieldByName(S("J_TEXT4"))->AsString(), S("2A Tweede jaar A-stroom"));
+    EXPECT_TRUE(rijen->FieldByName(S("J_INTEGER8"))->IsNull());
+
+    const int dialogen = FDialogs.Count();
+    Trigger(form, "AServerJob");
+    // "was AN/GAN leerling" alone is no error.
+    EXPECT_EQ(FDialogs.Count(), dialogen);
+    ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 13));
+    EXPECT_EQ(rijen->FieldByName(S("J_LONGTEXT4"))->AsString(), S("was AN/GAN leerling"));
+    EXPECT_FALSE(Enabled(form, "AServerJob"));
+    EXPECT_EQ(Value(S("SELECT LB_KLASGROEP_FK FROM LOOPBAAN WHERE LB_INUIT_FK = 15 AND LB_VAN = '2026-09-01'")).toInt(), 7);
+    EXPECT_EQ(Value(S("SELECT LB_TOT FROM LOOPBAAN WHERE LB_INUIT_FK = 15 AND LB_VAN = '2026-09-01'")).toDate(),
+              QDate(2027, 6, 30));
+    // The career of last year stays as it was.
+    EXPECT_EQ(Value(S("SELECT LB_TOT FROM LOOPBAAN WHERE LB_ID = 15")).toDate(), QDate(2026, 6, 30));
+
+    // The print shows the rows and takes the job.
+    QStringList params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params = p; };
+    QTemporaryDir out;
+    const QString file = out.filePath(S("jaarov.pdf"));
+    form->ReportExport(S("Verslag Jaaroverdracht"), S("PDF"), file, false);
+    EXPECT_TRUE(Pdftext::Text(file).contains(S("Tweede jaar A-stroom")));
+    EXPECT_TRUE(params.contains(S("JobID=%1").arg(form->JobID()))) << params.join(S(",")).toStdString();
+
+    // Another remark is an error.
+    const int job = form->JobID();
+    auto* pages = form->findChild<QTabWidget*>(S("PCMain"));
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+    Exec(S("UPDATE INUIT SET IU_DATUMUITSCHRIJVING = '2026-08-15' WHERE IU_ID = 14"));
+    Vink(van, 14);
+    Trigger(form, "APlaatsInKlas");
+    Trigger(form, "AServerJob");
+    EXPECT_EQ(FDialogs.Last().Text, S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"));
+    form->close();
+}
+
+TEST_F(JaaroverdrachtTest, FromNurseryToTheFirstPrimaryYearAsksForThePhilosophy)
+{
+    // De Zonnebloem's 5A of 2025 becomes a nursery group, its 6A of 2026 a
+    // first primary year.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+           "(90001, 'HSTR', '111', 'Gewoon kleuteronderwijs'), (90002, 'HSTR', '211', 'Gewoon lager onderwijs'), "
+           "(90003, 'LJ', '1', 'Eerste leerjaar')"));
+    Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_HOOFDSTRUCTUUR_FKP, AG_LEERJAAR_FKP) VALUES "
+           "(90001, 'KO', 90001, NULL), (90002, 'LO1', 90002, 90003)"));
+    Exec(S("INSERT INTO VAKKENPAKKET (VK_ID, VK_INSTELLING_FK, VK_SCHOOLJAAR_FK, VK_CODE, VK_OMSCHRIJVING, VK_ADMGROEP_FK) "
+           "VALUES (90001, 1, 1, 'KO', 'Kleuters', 90001), (90002, 1, 2, 'LO1', 'Eerste leerjaar', 90002)"));
+    Exec(S("UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 90001 WHERE KG_ID = 1"));
+    Exec(S("UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 90002 WHERE KG_ID = 5"));
+    const qint64 filosofie = Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'LVBS'")).toLongLong();
+    ASSERT_GT(filosofie, 0);
+
+    auto* form = Open(QDate(2026, 9, 29), 1);
+    ASSERT_NE(form, nullptr);
+    auto* levensbeschouwing = Keuze(form, "ELevensbeschouwing");
+    Keuze(form, "LEVanKlasgroep")->SetLookupID(1);
+    EXPECT_TRUE(levensbeschouwing->isHidden());
+    Keuze(form, "LENaarKlasGroep")->SetLookupID(5);
+    EXPECT_FALSE(levensbeschouwing->isHidden());
+    TQumoClientDataSet* van = form->CDSSelectLeerlingVanKlasGroep;
+    Vink(van, 1);
+    Vink(van, 2);
+
+    // No philosophy: "Nee" adds nothing.
+    FDialogs.ExpectQuestion(mrNo, S("in de lagere school is een levensbeschouwelijk vak verplicht"));
+    Trigger(form, "APlaatsInKlas");
+    EXPECT_FALSE(form->CDSTempInKlas->Active());
+    EXPECT_EQ(form->JobID(), -1);
+
+    // A chosen philosophy goes on every row.
+    levensbeschouwing->SetLookupID(filosofie);
+    FDialogs.ExpectQuestion(mrOk, S("als levensbeschouwing"));
+    Trigger(form, "APlaatsInKlas");
+    TQumoClientDataSet* rijen = form->CDSTempInKlas;
+    ASSERT_EQ(rijen->RecordCount(), 2);
+    for (rijen->First(); !rijen->Eof(); rijen->Next())
+        EXPECT_EQ(rijen->FieldByName(S("J_INTEGER8"))->AsLargeInt(), filosofie);
+    Trigger(form, "AServerJob");
+    EXPECT_EQ(Value(S("SELECT LB_LEVENSBESCHOUWING_FKP FROM LOOPBAAN WHERE LB_ID = 21")).toLongLong(), filosofie);
+    form->close();
+}
+
+} // namespace
+
+// --- between institutions ----------------------------------------------------------------------
+
+#include "Frmleerlinginstjaaroverdracht.h"
+
+namespace {
+
+class InstJaaroverdrachtTest : public JaaroverdrachtTest
+{
+protected:
+    TLeerlingInstJaarOverdrachtForm* OpenInst(const QDate& werkdatum)
+    {
+        Adminprefs::WerkDatum() = QDateTime(werkdatum, QTime(8, 0));
+        return OpenFromList<TLeerlingInstJaarOverdrachtForm>("TLLHulpBrowseISForm", "IS_ID", 1);
+    }
+
+    // Sint-Michiels' 1A of 2025 to De Zonnebloem's 6A of 2026.
+    void Kies(TLeerlingInstJaarOverdrachtForm* form)
+    {
+        Keuze(form, "LEinstellingVan")->SetLookupID(2);
+        Keuze(form, "LEInstellingNaar")->SetLookupID(1);
+        Keuze(form, "LEVanKlasgroep")->SetLookupID(3);
+        Keuze(form, "LENaarKlasGroep")->SetLookupID(5);
+    }
+};
+
+TEST_F(InstJaaroverdrachtTest, EqualInstitutionsAreRefused)
+{
+    auto* form = OpenInst(QDate(2026, 9, 29));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->VanJaar(), 2025);
+    EXPECT_EQ(form->NaarJaar(), 2026);
+    EXPECT_EQ(form->VanDatum(), QDate(2026, 6, 30));
+    EXPECT_EQ(form->NaarDatum(), QDate(2026, 9, 1));
+    Keuze(form, "LEinstellingVan")->SetLookupID(2);
+    EXPECT_TRUE(form->CDSSelectVanKlasGroep->Active());
+    // The to side no longer offers the from institution.
+    EXPECT_FALSE(form->CDSSelectNaarIS->Locate(S("IS_ID"), 2));
+    EXPECT_TRUE(form->CDSSelectNaarIS->Locate(S("IS_ID"), 1));
+    // Equal years are refused and the previous year stays.
+    Keuze(form, "LENaarJaar")->SetLookupID(1);
+    EXPECT_EQ(FDialogs.Last().Text, S("De van en naar schooljaren moeten verschillend zijn."));
+    EXPECT_EQ(form->NaarJaar(), 2026);
+    form->close();
+}
+
+TEST_F(InstJaaroverdrachtTest, WithoutWithdrawalJobOneDoesNotRun)
+{
+    auto* form = OpenInst(QDate(2026, 9, 29));
+    ASSERT_NE(form, nullptr);
+    Kies(form);
+    ASSERT_TRUE(form->CDSSelectLeerlingVanKlasGroep->Active());
+    Child<QCheckBox>(form, "CBUitschrijven")->setChecked(false);
+    Vink(form->CDSSelectLeerlingVanKlasGroep, 15);
+    Trigger(form, "APlaatsInKlas");
+    EXPECT_FALSE(Child<QCheckBox>(form, "CBUitschrijven")->isEnabled());
+    const int job = form->JobID();
+    Trigger(form, "AServerJob");
+    // No withdrawal rows were prepared; the old enrolment runs on.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 1 AND J_JOBID = %1").arg(job)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 22 AND J_JOBID = %1").arg(job)).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 15")).toDate(), QDate(2999, 6, 30));
+    const QVariant nieuw = Value(S("SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = 15 AND IU_SCHOOL_FK = 1"));
+    ASSERT_FALSE(nieuw.isNull());
+    EXPECT_EQ(Value(S("SELECT LB_KLASGROEP_FK FROM LOOPBAAN WHERE LB_INUIT_FK = %1").arg(nieuw.toInt())).toInt(), 5);
+    form->close();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+TEST_F(InstJaaroverdrachtTest, WithdrawsEnrolsAndPlacesInTheOtherInstitution)
+{
+    Exec(S("UPDATE LOOPBAAN SET LB_INTERNAAT_FK = 1, LB_LEVENSBESCHOUWING_FKP = (SELECT MIN(P_ID) FROM PARMTAB "
+           "WHERE P_TYPE = 'LVBS') WHERE LB_ID = 13"));
+    auto* form = OpenInst(QDate(2026, 9, 29));
+    ASSERT_NE(form, nullptr);
+    Kies(form);
+    Vink(form->CDSSelectLeerlingVanKlasGroep, 13);
+    Trigger(form, "APlaatsInKlas");
+    TQumoClientDataSet* rijen = form->CDSTempInKlas;
+    ASSERT_EQ(rijen->RecordCount(), 1);
+    EXPECT_EQ(rijen->FieldByName(S("J_DATE3"))->AsDate(), QDate(2026, 6, 30));
+    EXPECT_EQ(rijen->FieldByName(S("J_DATE4"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(rijen->FieldByName(S("J_INTEGER14"))->AsInteger(), 1);
+    const int dialogen = FDialogs.Count();
+    Trigger(form, "AServerJob");
+    EXPECT_EQ(FDialogs.Count(), dialogen) << FDialogs.Last().Text.toStdString();
+    // Withdrawn on 30 June, his career of the new year there gone.
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 13")).toDate(), QDate(2026, 6, 30));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LOOPBAAN WHERE LB_ID = 33")).toInt(), 0);
+    const QVariant nieuw = Value(S("SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = 1"));
+    ASSERT_FALSE(nieuw.isNull());
+    EXPECT_EQ(Value(S("SELECT IU_DATUMINSCHRIJVING FROM INUIT WHERE IU_ID = %1").arg(nieuw.toInt())).toDate(),
+              QDate(2026, 9, 1));
+    // Placed in 6A with the counting values and the boarding school of his old career.
+    EXPECT_EQ(Rows(S("SELECT LB_KLASGROEP_FK, LB_INTERNAAT_FK, LB_LEVENSBESCHOUWING_FKP = (SELECT LB_LEVENSBESCHOUWING_FKP "
+                     "FROM LOOPBAAN WHERE LB_ID = 13) FROM LOOPBAAN WHERE LB_INUIT_FK = %1")
+                       .arg(nieuw.toInt())),
+              QStringList{S("5|1|1")});
+    form->close();
+}
+
+} // namespace
