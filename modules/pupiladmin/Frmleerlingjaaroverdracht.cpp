@@ -333,6 +333,9 @@ void TLeerlingJaarOverdrachtForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     ZetBeginjaren();
+    // The institutions with their main structure.
+    if (!CDSSelectIS->Active())
+        CDSSelectIS->Open();
     if (master)
         Adminprefs::InitInstellingLookup(FLEInstelling, master);
     else

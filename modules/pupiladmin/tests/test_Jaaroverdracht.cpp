@@ -121,8 +121,10 @@ TEST_F(JaaroverdrachtTest, TransfersTheTickedPupilsOnceAndReportsOnlyRealErrors)
 {
     // Pupil 16's enrolment ended on the first day of the work year.
     Exec(S("UPDATE INUIT SET IU_DATUMUITSCHRIJVING = '2026-09-01' WHERE IU_ID = 16"));
-    // Pupil 13 was a newcomer: job 2 remarks it, which is no error.
-    Exec(S("UPDATE LOOPBAAN SET LB_ANDERSTALIGENIEUWKOMER = '+' WHERE LB_ID = 13"));
+    // Pupil 13 is a newcomer whose career runs into the new year: job 2
+    // remarks that the mark stays behind, which is no error.
+    Exec(S("DELETE FROM LOOPBAAN WHERE LB_ID = 33"));
+    Exec(S("UPDATE LOOPBAAN SET LB_ANDERSTALIGENIEUWKOMER = '+', LB_TOT = '2026-12-31' WHERE LB_ID = 13"));
     auto* form = Open(QDate(2026, 9, 29), 2);
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* van = form->CDSSelectLeerlingVanKlasGroep;
