@@ -44,6 +44,7 @@
 #include "Frmuitschrijveningroep.h"
 #include "Frmleerlingjaaroverdracht.h"
 #include "Frmleerlinginstjaaroverdracht.h"
+#include "Frmleerlingoverdrachtbinnenschooljaar.h"
 #include "Frmsearchleerlingfiche.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
@@ -272,6 +273,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TInschrijvenInGroepForm>());
     add(FormClass<TLeerlingJaarOverdrachtForm>());
     add(FormClass<TLeerlingInstJaarOverdrachtForm>());
+    add(FormClass<TLeerlingOverdrachtBinnenSchooljaarForm>());
     add(FormClass<TLeerlingInleerlingGroepPlaatsenForm>());
     add(FormClass<TActieveLeerlingenForm>());
     add(FormClass<TOudLeerlingenForm>());

@@ -17,3 +17,12 @@ LEFT JOIN PARMTAB RG ON RG.P_ID = LB_REGIME_FKP
 LEFT JOIN PARMTAB MM ON MM.P_ID = LB_MIDDAGMAAL_FKP
 WHERE LB_KLASGROEP_FK = :KG_ID AND LB_VAN <= :WerkDatum AND LB_TOT >= :WerkDatum
 ORDER BY LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM
+
+-- Whether an enrolment still exists (the transfer removes enrolments that
+-- began on or after its date only when they are still there).
+-- provider: DSPOverdrachtInschrijving
+-- params: IU_ID integer default -1
+-- rights: *
+SELECT IU_ID
+FROM INUIT
+WHERE IU_ID = :IU_ID

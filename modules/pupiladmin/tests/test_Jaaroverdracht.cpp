@@ -347,3 +347,212 @@ TEST_F(InstJaaroverdrachtTest, WithdrawsEnrolsAndPlacesInTheOtherInstitution)
 }
 
 } // namespace
+
+// --- within one school year ---------------------------------------------------------------------
+
+#include "Dlginuitverwijderen.h"
+#include "Frmdiscimusverwijderwizard.h"
+#include "Frmleerlingoverdrachtbinnenschooljaar.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Qumodlg.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Sint-Michiels' 1A of 2026 (6, pupils 7 to 12 with enrolments 21 to 26
+// and careers 27 to 32) to De Zonnebloem's 6A of 2026 (5).
+class OverdrachtBinnenSchooljaarTest : public JaaroverdrachtTest
+{
+protected:
+    TLeerlingOverdrachtBinnenSchooljaarForm* OpenOverdracht(const QDate& datum)
+    {
+        Adminprefs::WerkDatum() = QDateTime(datum, QTime(8, 0));
+        auto* form = dynamic_cast<TLeerlingOverdrachtBinnenSchooljaarForm*>(
+            OpenForm(S("TLeerlingOverdrachtBinnenSchooljaarForm")));
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->OnRijenGebouwd = [this](TQumoClientDataSet& rijen) {
+                FRijen.clear();
+                for (rijen.First(); !rijen.Eof(); rijen.Next())
+                    FRijen << S("%1 %2|%3|%4|%5|%6")
+                                  .arg(rijen.FieldByName(S("J_TEXT1"))->AsString(), rijen.FieldByName(S("J_TEXT2"))->AsString())
+                                  .arg(rijen.FieldByName(S("J_INTEGER12"))->AsInteger())
+                                  .arg(rijen.FieldByName(S("J_DATE3"))->AsDate().toString(S("dd/MM/yyyy")),
+                                       rijen.FieldByName(S("J_BOOLEAN2"))->AsString(),
+                                       rijen.FieldByName(S("J_BOOLEAN3"))->AsString());
+            };
+        return form;
+    }
+
+    TQumoForm* OpenForm(const QString& className)
+    {
+        return FormManager().CreateForm(nullptr, className, nullptr, FServer.Connection());
+    }
+
+    void Kies(TLeerlingOverdrachtBinnenSchooljaarForm* form)
+    {
+        Keuze(form, "LEInstelling_van")->SetLookupID(2);
+        Keuze(form, "LEKlasgroep_van")->SetLookupID(6);
+        Keuze(form, "LEInstelling_naar")->SetLookupID(1);
+        Keuze(form, "LEKlasgroep_naar")->SetLookupID(5);
+    }
+
+    QString Naam(int leerling)
+    {
+        return Value(S("SELECT LL_NAAM || ' ' || LL_VOORNAAM FROM LEERLING WHERE LL_ID = %1").arg(leerling)).toString();
+    }
+
+    QStringList FRijen;
+};
+
+TEST_F(OverdrachtBinnenSchooljaarTest, TheWorkDateOfTheJobIsTheDayBeforeOrTheThirtiethOfJune)
+{
+    EXPECT_EQ(TLeerlingOverdrachtBinnenSchooljaarForm::Werkdatum(QDate(2026, 9, 1)), QDate(2026, 6, 30));
+    EXPECT_EQ(TLeerlingOverdrachtBinnenSchooljaarForm::Werkdatum(QDate(2027, 1, 15)), QDate(2027, 1, 14));
+    EXPECT_EQ(TLeerlingOverdrachtBinnenSchooljaarForm::Werkdatum(QDate(2026, 7, 1)), QDate(2026, 6, 30));
+}
+
+TEST_F(OverdrachtBinnenSchooljaarTest, TheFromInstitutionIsNoChoiceOnTheToSide)
+{
+    auto* form = OpenOverdracht(QDate(2027, 1, 15));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("LL Hulpschermen leerlingoverdracht tussen instellingen binnen één schooljaar"));
+    EXPECT_EQ(form->Overdrachtsdatum(), QDate(2027, 1, 15));
+    Keuze(form, "LEInstelling_van")->SetLookupID(2);
+    EXPECT_FALSE(form->CDSSelectIS_naar->Locate(S("IS_ID"), 2));
+    EXPECT_TRUE(form->CDSSelectIS_naar->Locate(S("IS_ID"), 1));
+    // Not even by its id.
+    Keuze(form, "LEInstelling_naar")->SetLookupID(2);
+    EXPECT_EQ(Keuze(form, "LEInstelling_naar")->GetLookupID(), -1);
+    Keuze(form, "LEInstelling_naar")->SetLookupID(1);
+    EXPECT_EQ(Keuze(form, "LEInstelling_naar")->GetLookupID(), 1);
+    EXPECT_FALSE(form->CDSSelectIS_van->Locate(S("IS_ID"), 1));
+    form->close();
+}
+
+TEST_F(OverdrachtBinnenSchooljaarTest, WithdrawsEnrolsPlacesAndLogsEveryStep)
+{
+    // Pupil 8's enrolment begins on the transfer date; pupil 7 is a newcomer.
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-15' WHERE IU_ID = 22"));
+    Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2027-01-15' WHERE LB_ID = 28"));
+    Exec(S("UPDATE LOOPBAAN SET LB_ANDERSTALIGENIEUWKOMER = '+', LB_GEWEZENANDERSTALIG = '+' WHERE LB_ID = 27"));
+    auto* form = OpenOverdracht(QDate(2027, 1, 15));
+    ASSERT_NE(form, nullptr);
+    int getoond = 0;
+    form->ShowDialog = [&](TQumoForm& dialog) {
+        ++getoond;
+        auto* waarschuwing = dynamic_cast<TInuitVerwijderenDialog*>(&dialog);
+        EXPECT_NE(waarschuwing, nullptr);
+        // Refused: the enrolment stays and no line is logged.
+        return int(mrCancel);
+    };
+    Kies(form);
+    ASSERT_TRUE(form->CDSSelectLeerlingen_van->Active());
+    ASSERT_TRUE(form->CDSSelectLeerlingen_naar->Active());
+    EXPECT_FALSE(Enabled(form, "AVerwerken"));
+    Vink(form->CDSSelectLeerlingen_van, 7);
+    Vink(form->CDSSelectLeerlingen_van, 8);
+    ASSERT_TRUE(Enabled(form, "AVerwerken"));
+
+    // Cancelled: nothing happens and the job goes.
+    FDialogs.ExpectQuestion(mrNo, S("te verplaatsen naar instelling"));
+    Trigger(form, "AVerwerken");
+    EXPECT_EQ(FDialogs.Last().Text.toStdString(), std::string("Kies 'Verwerken' om de geselecteerde leerlingen uit instelling\n\rSint-Michiels, "
+                                      "klas/groep 1A Eerste jaar A-stroom\n\rte verplaatsen naar instelling\n\rDe "
+                                      "Zonnebloem; klas/groep 6A Zesde leerjaar A."));
+    EXPECT_EQ(FDialogs.Last().Caption, S("Bevestiging"));
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 21")).toDate(), QDate(2999, 6, 30));
+
+    FDialogs.ExpectQuestion(TModalResult(6), S("te verplaatsen naar instelling"));
+    Trigger(form, "AVerwerken");
+    const QString zeven = Naam(7);
+    const QString acht = Naam(8);
+    // Without "AN/GAN overnemen" both marks go as "-".
+    EXPECT_EQ(FRijen, (QStringList{zeven + S("|1|14/01/2027|-|-"), acht + S("|0|14/01/2027|-|-")}));
+    EXPECT_EQ(getoond, 1);
+    EXPECT_EQ(form->Log(), (QStringList{S("LEERLINGOVERDRACHT"), S("-----------------------------"),
+                                        S("1. Uitschrijven leerlingen"), QString(), S("  ") + zeven + S(": OK"), QString(),
+                                        S("2. Inschrijven leerlingen"), QString(), S("  ") + zeven + S(": OK"),
+                                        S("  ") + acht + S(": OK"), QString(), S("3. Leerlingen in klas plaatsen"), QString(),
+                                        S("  ") + zeven + S(": OK"), S("  ") + acht + S(": OK"), QString(),
+                                        S("4. Inschrijvingen verwijderen"), QString()}));
+    // Pupil 7 left Sint-Michiels the day before and is in 6A of De Zonnebloem.
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 21")).toDate(), QDate(2027, 1, 14));
+    EXPECT_EQ(Rows(S("SELECT LB_KLASGROEP_FK, LB_VAN, LB_ANDERSTALIGENIEUWKOMER, LB_GEWEZENANDERSTALIG FROM LOOPBAAN "
+                     "JOIN INUIT ON IU_ID = LB_INUIT_FK WHERE IU_LEERLING_FK = 7 AND IU_SCHOOL_FK = 1 "
+                     "AND IU_DATUMINSCHRIJVING = '2027-01-15'")),
+              QStringList{S("5|2027-01-15|-|-")});
+    // Pupil 8's enrolment of the same day stays: the dialog was refused.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_ID = 22")).toInt(), 1);
+    // The screen starts over; the log stays and can be saved.
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Keuze(form, "LEInstelling_van")->GetLookupID(), -1);
+    EXPECT_FALSE(form->CDSSelectLeerlingen_van->Active());
+    QTemporaryDir dir;
+    QString titel;
+    const auto vorige = Qumodlg::SetSaveFileNameHandler([&](const QString& caption, const QString&, const QString&) {
+        titel = caption;
+        return dir.filePath(S("overdracht"));
+    });
+    Trigger(form, "AExportLogs");
+    Qumodlg::SetSaveFileNameHandler(vorige);
+    EXPECT_EQ(titel, S("Logs bewaren"));
+    QFile file(dir.filePath(S("overdracht.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), form->Log().join(QLatin1Char('\n')) + S("\n"));
+    form->close();
+}
+
+TEST_F(OverdrachtBinnenSchooljaarTest, AnEnrolmentOfTheDayWithCareersInTwoYearsOrNotRemovedIsAnError)
+{
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-15' WHERE IU_ID IN (22, 23)"));
+    Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2027-01-15' WHERE LB_ID IN (28, 29)"));
+    // Pupil 9's enrolment also has a career in another school year.
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
+           "VALUES (9001, 23, '2027-09-01', '2028-06-30', '-', 6)"));
+    auto* form = OpenOverdracht(QDate(2027, 1, 15));
+    ASSERT_NE(form, nullptr);
+    int wizards = 0;
+    form->ShowDialog = [&](TQumoForm& dialog) {
+        if (auto* waarschuwing = dynamic_cast<TInuitVerwijderenDialog*>(&dialog)) {
+            waarschuwing->BUitvoeren()->click();
+            return waarschuwing->ModalResult();
+        }
+        auto* wizard = dynamic_cast<TInuitUitDiscimusWizardForm*>(&dialog);
+        EXPECT_NE(wizard, nullptr);
+        if (wizard) {
+            ++wizards;
+            EXPECT_EQ(wizard->IUID(), 22);
+            EXPECT_EQ(wizard->TypeVerwijdering(), 1);
+            EXPECT_FALSE(wizard->findChild<QWidget*>(S("GRTypeVerwijdering"))->isEnabled());
+            EXPECT_TRUE(wizard->findChild<QWidget*>(S("pButtons"))->isHidden());
+            EXPECT_TRUE(wizard->FAutoStartDeleteOnShow);
+        }
+        // Closed before the removal was done.
+        return int(mrClose);
+    };
+    Kies(form);
+    Vink(form->CDSSelectLeerlingen_van, 8);
+    Vink(form->CDSSelectLeerlingen_van, 9);
+    FDialogs.ExpectQuestion(TModalResult(6), S("te verplaatsen naar instelling"));
+    Trigger(form, "AVerwerken");
+    EXPECT_EQ(wizards, 1);
+    const QStringList log = form->Log();
+    const int stap4 = log.indexOf(S("4. Inschrijvingen verwijderen"));
+    ASSERT_GE(stap4, 0);
+    EXPECT_EQ(log.mid(stap4 + 2),
+              (QStringList{S("  ") + Naam(8) + S(": ERROR"), S("     De inschrijving werd niet verwijderd"),
+                           S("  ") + Naam(9) + S(": ERROR"),
+                           S("     Aan de betrokken inschrijving zijn loopbanen \r\nvan meer dan één schooljaar gekoppeld. \r\n"
+                             "Deze leerling moet waarschijnlijk uitgeschreven worden. \r\nGelieve de helpdesk te "
+                             "contacteren, indien u deze inschrijving toch wilt verwijderen.")}));
+    EXPECT_EQ(FDialogs.Last().Text, S("Er zijn fouten opgetreden bij het verwijderen van inschrijvingen. Zie de tab "
+                                      "\"Logs\" voor meer informatie."));
+    // Job 365 did not run: both enrolments are still there.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_ID IN (22, 23)")).toInt(), 2);
+    form->close();
+}
+
+} // namespace

@@ -199,6 +199,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TUitschrijvenInGroepForm", "TInschrijvenInGroepForm",
                                   "TLeerlingJaarOverdrachtForm",
                                   "TLeerlingInstJaarOverdrachtForm",
+                                  "TLeerlingOverdrachtBinnenSchooljaarForm",
                                   "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm",
                                   "TLeerlingInleerlingGroepPlaatsenForm",
