@@ -353,7 +353,6 @@ void TLeerlingInstJaarOverdrachtForm::JaarGewijzigd(bool van)
     int& jaar = van ? FVanJaar : FNaarJaar;
     if (nieuw == jaar)
         return;
-    CleanHeldJob();
     const int ander = van ? FNaarJaar : FVanJaar;
     if (nieuw != 0 && nieuw == ander) {
         // The previous year stays.
@@ -379,7 +378,6 @@ void TLeerlingInstJaarOverdrachtForm::InstellingGekozen(bool van)
     const qint64 id = (van ? FLEInstellingVan : FLEInstellingNaar)->GetLookupID();
     qint64& huidig = van ? FVanIS : FNaarIS;
     if (id != huidig) {
-        CleanHeldJob();
         (van ? CDSSelectLeerlingVanKlasGroep : CDSSelectLeerlingNaarKlasGroep)->Close();
         (van ? CDSSelectVanKlasGroep : CDSSelectNaarKlasgroep)->Close();
         FBezig = true;
@@ -413,7 +411,6 @@ void TLeerlingInstJaarOverdrachtForm::KlasgroepGekozen(bool van)
     const qint64 id = (van ? FLEVanKlasgroep : FLENaarKlasGroep)->GetLookupID();
     qint64& huidig = van ? FVanKlasgroepID : FNaarKlasgroepID;
     if (id != 0 && id != huidig) {
-        CleanHeldJob();
         huidig = id < 0 ? 0 : id;
         VernieuwLeerlingen(van);
     }

@@ -387,7 +387,6 @@ void TLeerlingJaarOverdrachtForm::JaarGewijzigd(bool van)
     QDate& datum = van ? FVanDatum : FNaarDatum;
     if (nieuw == datum)
         return;
-    CleanHeldJob();
     datum = QDate();
     const QDate vanDatum = van ? nieuw : FVanDatum;
     const QDate naarDatum = van ? FNaarDatum : nieuw;
@@ -412,7 +411,6 @@ void TLeerlingJaarOverdrachtForm::InstellingGekozen()
     Levensbeschouwing();
     if (id == FInstellingID)
         return;
-    CleanHeldJob();
     FInstellingID = id;
     FBezig = true;
     FLEVanKlasgroep->SetLookupID(-1);

@@ -284,6 +284,12 @@ TEST_F(InstJaaroverdrachtTest, EqualInstitutionsAreRefused)
     // The to side no longer offers the from institution.
     EXPECT_FALSE(form->CDSSelectNaarIS->Locate(S("IS_ID"), 2));
     EXPECT_TRUE(form->CDSSelectNaarIS->Locate(S("IS_ID"), 1));
+    Keuze(form, "LEInstellingNaar")->SetLookupID(2);
+    EXPECT_EQ(FDialogs.Last().Text, S("De van en naar instellingen moeten verschillend zijn"));
+    EXPECT_FALSE(Keuze(form, "LENaarKlasGroep")->isEnabled());
+    Keuze(form, "LEInstellingNaar")->SetLookupID(1);
+    EXPECT_TRUE(Keuze(form, "LENaarKlasGroep")->isEnabled());
+    EXPECT_TRUE(form->CDSSelectNaarKlasgroep->Active());
     // Equal years are refused and the previous year stays.
     Keuze(form, "LENaarJaar")->SetLookupID(1);
     EXPECT_EQ(FDialogs.Last().Text, S("De van en naar schooljaren moeten verschillend zijn."));
