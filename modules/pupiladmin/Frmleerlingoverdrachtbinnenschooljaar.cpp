@@ -594,10 +594,20 @@ void TLeerlingOverdrachtBinnenSchooljaarForm::Stap4()
             wizard->SetTypeVerwijdering(1);
             if (QWidget* type = wizard->findChild<QWidget*>(S("GRTypeVerwijdering")))
                 type->setEnabled(false);
-            wizard->AGetDeleteData->trigger();
+            // A register that knows nothing of the enrolment has nothing to
+            // remove, as when the wizard runs unseen.
+            bool nietsTeVerwijderen = false;
+            try {
+                wizard->getDiscimusKeys();
+                nietsTeVerwijderen = wizard->CDSJobData->Active() && wizard->CDSJobData->IsEmpty();
+            } catch (const std::exception& e) {
+                if (!TDiscimusVerwijderWizardBase::IsNietsTeVerwijderen(e))
+                    throw;
+                nietsTeVerwijderen = true;
+            }
             wizard->FAutoStartDeleteOnShow = true;
             ShowDialog(*wizard);
-            if (!wizard->VerwijderingGeslaagd()) {
+            if (!wizard->VerwijderingGeslaagd() && !nietsTeVerwijderen) {
                 // An interrupted or failed removal is no success.
                 Regel(naam, S("ERROR"), S("De inschrijving werd niet verwijderd"));
                 ++fouten;

@@ -518,6 +518,9 @@ TEST_F(OverdrachtBinnenSchooljaarTest, AnEnrolmentOfTheDayWithCareersInTwoYearsO
     // Pupil 9's enrolment also has a career in another school year.
     Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
            "VALUES (9001, 23, '2027-09-01', '2028-06-30', '-', 6)"));
+    // The register knows pupil 8's enrolment: the removal has work to do.
+    Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_ID2, ID_STATUSOBJECT) "
+           "VALUES (9102, 2, 2, 22, 8, 800008, 1)"));
     auto* form = OpenOverdracht(QDate(2027, 1, 15));
     ASSERT_NE(form, nullptr);
     int wizards = 0;
@@ -558,6 +561,50 @@ TEST_F(OverdrachtBinnenSchooljaarTest, AnEnrolmentOfTheDayWithCareersInTwoYearsO
                                       "\"Logs\" voor meer informatie."));
     // Job 365 did not run: both enrolments are still there.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_ID IN (22, 23)")).toInt(), 2);
+    form->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OverdrachtBinnenSchooljaarTest, AnEnrolmentOfTheDayIsRemovedOnceEvenWhenTheWizardRemovedItAlready)
+{
+    // Pupils 8 and 9 were enrolled on the transfer date; the register knows
+    // neither, so the wizard has nothing to remove there.
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-15' WHERE IU_ID IN (22, 23)"));
+    Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2027-01-15' WHERE LB_ID IN (28, 29)"));
+    auto* form = OpenOverdracht(QDate(2027, 1, 15));
+    ASSERT_NE(form, nullptr);
+    form->ShowDialog = [&](TQumoForm& dialog) {
+        if (auto* waarschuwing = dynamic_cast<TInuitVerwijderenDialog*>(&dialog)) {
+            waarschuwing->BUitvoeren()->click();
+            return waarschuwing->ModalResult();
+        }
+        // For pupil 9 the enrolment is gone from this system before the
+        // wizard closes: job 365 has nothing left to remove.
+        auto* wizard = dynamic_cast<TInuitUitDiscimusWizardForm*>(&dialog);
+        if (wizard && wizard->IUID() == 23) {
+            Exec(S("DELETE FROM LOOPBAAN WHERE LB_INUIT_FK = 23"));
+            Exec(S("DELETE FROM INUIT WHERE IU_ID = 23"));
+        }
+        return int(mrClose);
+    };
+    Kies(form);
+    Vink(form->CDSSelectLeerlingen_van, 8);
+    Vink(form->CDSSelectLeerlingen_van, 9);
+    FDialogs.ExpectQuestion(TModalResult(6), S("te verplaatsen naar instelling"));
+    Trigger(form, "AVerwerken");
+    const QStringList log = form->Log();
+    const int stap4 = log.indexOf(S("4. Inschrijvingen verwijderen"));
+    ASSERT_GE(stap4, 0);
+    EXPECT_EQ(log.mid(stap4 + 2), (QStringList{S("  ") + Naam(8) + S(": OK"), S("  ") + Naam(9) + S(": OK")}))
+        << log.mid(stap4 + 2).join(S("/")).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_ID IN (22, 23)")).toInt(), 0);
+    // Both are now enrolled at De Zonnebloem only.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK IN (8, 9) AND IU_SCHOOL_FK = 1 "
+                      "AND IU_DATUMINSCHRIJVING = '2027-01-15'")).toInt(),
+              2);
     form->close();
 }
 
