@@ -211,6 +211,11 @@ bool TDiscimusVerwijderWizardBase::CanFetch() const
     return !FRunning && !FVerwijderingGeslaagd;
 }
 
+bool TDiscimusVerwijderWizardBase::IsNietsTeVerwijderen(const std::exception& error)
+{
+    return NietsTeVerwijderen(error);
+}
+
 void TDiscimusVerwijderWizardBase::getDiscimusKeys()
 {
     ClearJobdata();

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 
 class QAction;
@@ -60,6 +61,9 @@ public:
     // Fetches the records to remove again (cleans the job, prepares it with
     // row -1, reads the rows).
     void getDiscimusKeys();
+    // Whether a fetch failed only because the register knows nothing to
+    // remove.
+    static bool IsNietsTeVerwijderen(const std::exception& error);
     // Starts over with a new job id and reads the header again.
     virtual void InitExecute();
 

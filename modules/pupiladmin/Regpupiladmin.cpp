@@ -42,6 +42,9 @@
 #include "Frminschrijveningroep.h"
 #include "Frmplaatsleerlinginleerlinggroep.h"
 #include "Frmuitschrijveningroep.h"
+#include "Frmleerlingjaaroverdracht.h"
+#include "Frmleerlinginstjaaroverdracht.h"
+#include "Frmleerlingoverdrachtbinnenschooljaar.h"
 #include "Frmsearchleerlingfiche.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
@@ -268,6 +271,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // pupils and the eldest of the family.
     add(FormClass<TUitschrijvenInGroepForm>());
     add(FormClass<TInschrijvenInGroepForm>());
+    add(FormClass<TLeerlingJaarOverdrachtForm>());
+    add(FormClass<TLeerlingInstJaarOverdrachtForm>());
+    add(FormClass<TLeerlingOverdrachtBinnenSchooljaarForm>());
     add(FormClass<TLeerlingInleerlingGroepPlaatsenForm>());
     add(FormClass<TActieveLeerlingenForm>());
     add(FormClass<TOudLeerlingenForm>());

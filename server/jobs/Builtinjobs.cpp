@@ -11,6 +11,7 @@
 #include "Inschrijfwizardjobs.h"
 #include "Inschrijvingjobs.h"
 #include "Groepsinschrijvingjobs.h"
+#include "Jaaroverdrachtjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -153,6 +154,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Groepsinschrijvingjobs::RegisterGroepsinschrijvingJobs(server);
     // The Dimona credentials of a governing body.
     Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
+    // Transfers of pupils to another institution.
+    Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
 }
 
 } // namespace Builtinjobs

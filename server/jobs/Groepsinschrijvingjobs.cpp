@@ -39,6 +39,22 @@ void ZetOpmerking(TEmbeddedSession& session, qint64 jID, const QString& opmerkin
         params.append({S("EXTRA"), extra});
     }
     session.Exec(sql + S(" WHERE J_ID = :J_ID"), params);
+    // A row a transfer between institutions prepared (record type 23)
+    // reports to the transfer's own row (J_INTEGER15), which its screen reads.
+    session.Exec(S("UPDATE JOBDATA SET J_LONGTEXT4 = :OPMERKING WHERE J_ID = (SELECT R.J_INTEGER15 FROM JOBDATA R "
+                   "WHERE R.J_ID = :J_ID AND R.J_TYPERECORD = 23)"),
+                 {{S("J_ID"), jID}, {S("OPMERKING"), opmerking.isEmpty() ? QVariant() : QVariant(opmerking)}});
+}
+
+// The group screen or a screen that transfers pupils between institutions.
+void RequireSchermRecht(TEmbeddedSession& session, const char* scherm)
+{
+    if (!session.LoggedIn())
+        Qumoutils::RaiseServerError(S("Niet aangemeld"));
+    for (const char* sleutel : {scherm, "TLeerlingInstJaarOverdrachtForm", "TLeerlingOverdrachtBinnenSchooljaarForm"})
+        if ((session.UserRights(S(sleutel)) & urEdit) != 0)
+            return;
+    Qumoutils::RaiseServerError(S("Onvoldoende rechten: wijzigen voor %s"), {S(scherm)});
 }
 
 // --- job 1 ------------------------------------------------------------------------------
@@ -94,6 +110,7 @@ QString Uitschrijven(TEmbeddedSession& session, const TUitschrijving& rij)
 
 TJobResult ExecuteUitschrijven(TEmbeddedSession& session, int jobID, const QVariant&)
 {
+    RequireSchermRecht(session, "TUitschrijvenInGroepForm");
     QList<TUitschrijving> rijen;
     {
         QSqlQuery q = session.Exec(S("SELECT J_ID, J_INTEGER3, J_INTEGER6, J_DATE3 FROM JOBDATA "
@@ -168,6 +185,7 @@ TUitkomst Inschrijven(TEmbeddedSession& session, const TInschrijving& rij)
 
 TJobResult ExecuteInschrijven(TEmbeddedSession& session, int jobID, const QVariant&)
 {
+    RequireSchermRecht(session, "TInschrijvenInGroepForm");
     QList<TInschrijving> rijen;
     {
         QSqlQuery q = session.Exec(S("SELECT J_ID, J_INTEGER1, J_INTEGER3, J_INTEGER11, J_DATE4 FROM JOBDATA "
@@ -217,12 +235,13 @@ void RegisterGroepsinschrijvingJobs(TEmbeddedServer& server)
 {
     TServerJobHandler uitschrijven;
     uitschrijven.Execute = &ExecuteUitschrijven;
-    uitschrijven.RightsKey = S("TUitschrijvenInGroepForm");
+    // The group screen or a transfer between institutions: the handler checks.
+    uitschrijven.RightsKey = S("*");
     server.RegisterJobHandler(JobUitschrijvenInGroep, std::move(uitschrijven));
 
     TServerJobHandler inschrijven;
     inschrijven.Execute = &ExecuteInschrijven;
-    inschrijven.RightsKey = S("TInschrijvenInGroepForm");
+    inschrijven.RightsKey = S("*");
     server.RegisterJobHandler(JobInschrijvenInGroep, std::move(inschrijven));
 
     // A list to read: the read right on the screen, checked by the handler.

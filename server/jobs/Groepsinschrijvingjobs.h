@@ -2,6 +2,11 @@
 // The jobs of withdrawing and enrolling pupils in group and of the list of
 // an institution's current pupils.
 //
+// Jobs 1 and 22 also run for the screens that transfer pupils between
+// institutions (edit right on TLeerlingInstJaarOverdrachtForm or
+// TLeerlingOverdrachtBinnenSchooljaarForm); a row of record type 23 copies
+// its remark to the transfer row J_INTEGER15 (see Jaaroverdrachtjobs.h).
+//
 // 1 "Uitschrijven in groep" (edit right on TUitschrijvenInGroepForm): the
 //   screen appends one row per enrolment (J_INTEGER1 pupil, J_INTEGER3
 //   institution, J_INTEGER6 enrolment, J_DATE3 the withdrawal date).

@@ -47,9 +47,12 @@ void RequirePlaatsingRecht(TEmbeddedSession& session)
 {
     if (!session.LoggedIn())
         Qumoutils::RaiseServerError(S("Niet aangemeld"));
-    if ((session.UserRights(S("TPlaatsLeerlingInKlasForm")) & urEdit) == 0
-        && (session.UserRights(S("TToewijzingLeerlingVakkenpakketForm")) & urEdit) == 0)
-        Qumoutils::RaiseServerError(S("Onvoldoende rechten: wijzigen voor %s"), {S("TPlaatsLeerlingInKlasForm")});
+    for (const char* scherm : {"TPlaatsLeerlingInKlasForm", "TToewijzingLeerlingVakkenpakketForm",
+                               "TLeerlingJaarOverdrachtForm", "TLeerlingInstJaarOverdrachtForm",
+                               "TLeerlingOverdrachtBinnenSchooljaarForm"})
+        if ((session.UserRights(S(scherm)) & urEdit) != 0)
+            return;
+    Qumoutils::RaiseServerError(S("Onvoldoende rechten: wijzigen voor %s"), {S("TPlaatsLeerlingInKlasForm")});
 }
 
 struct TPlaatsing
@@ -62,12 +65,25 @@ struct TPlaatsing
     int Vakkenpakket = 0;
     QVariant Admgroep;
     QDate Datum;
+    // The pupil's career before the transfer (J_INTEGER2): the source of
+    // the counting values when the enrolment has no career on the date.
+    QVariant Loopbaan;
+    // Values a transfer sets on the new career when not null: philosophy
+    // (J_INTEGER8), boarding school (J_INTEGER14), regime and midday meal
+    // of the source career (J_SHORTTEXT1/2 not null), the newcomer marks
+    // (J_BOOLEAN2/3).
+    QVariant Levensbeschouwing;
+    QVariant Internaat;
+    bool LoopbaanInfo = false;
+    QVariant Nieuwkomer;
+    QVariant GewezenNieuwkomer;
 };
 
 struct TUitkomst
 {
     QVariant Tot;
     QString Opmerking;
+    qint64 Loopbaan = 0;
 };
 
 struct TLoopbaan
@@ -203,13 +219,15 @@ TUitkomst Plaats(TEmbeddedSession& session, const TPlaatsing& rij, bool telgegev
                        "LB_GEWEZENANDERSTALIG = COALESCE(:GAN, LB_GEWEZENANDERSTALIG), "
                        "LB_VERANDERDDOOR = :QUMO_USER, LB_VERANDERDOP = :QUMO_NOW WHERE LB_ID = :LB_ID"),
                      params);
-        return {tot, opmerking};
+        return {tot, opmerking, oud->ID};
     }
     TParamValues params = waarden;
-    params.append({S("LB_ID"), session.NextGeneratorValue(S("GEN_LOOPBAAN"))});
+    const QVariant nieuw = session.NextGeneratorValue(S("GEN_LOOPBAAN"));
+    params.append({S("LB_ID"), nieuw});
     params.append({S("IU_ID"), rij.Inschrijving});
-    if (oud && telgegevensMee) {
-        params.append({S("OUD"), oud->ID});
+    const QVariant bron = oud ? QVariant(oud->ID) : (rij.Loopbaan.toLongLong() > 0 ? rij.Loopbaan : QVariant());
+    if (!bron.isNull() && telgegevensMee) {
+        params.append({S("OUD"), bron});
         session.Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK, "
                        "LB_VAKKENPAKKET_FK, LB_ADMGROEP_FK, LB_ANDERSTALIGENIEUWKOMER, LB_GEWEZENANDERSTALIG, "
                        "LB_VERANDERDDOOR, LB_VERANDERDOP, %1) "
@@ -229,25 +247,58 @@ TUitkomst Plaats(TEmbeddedSession& session, const TPlaatsing& rij, bool telgegev
         session.Exec(S("UPDATE LOOPBAAN SET LB_TOT = :TOT, LB_LAATST = '-', LB_VERANDERDDOOR = :QUMO_USER, "
                        "LB_VERANDERDOP = :QUMO_NOW WHERE LB_ID = :LB_ID"),
                      {{S("TOT"), rij.Datum.addDays(-1)}, {S("LB_ID"), oud->ID}});
-    return {tot, opmerking};
+    return {tot, opmerking, nieuw.toLongLong()};
+}
+
+// The values a transfer sets on the new career.
+void ZetOverdrachtWaarden(TEmbeddedSession& session, const TPlaatsing& rij, qint64 loopbaan)
+{
+    session.Exec(S("UPDATE LOOPBAAN SET LB_LEVENSBESCHOUWING_FKP = COALESCE(:LV, LB_LEVENSBESCHOUWING_FKP), "
+                   "LB_INTERNAAT_FK = COALESCE(:INTERNAAT, LB_INTERNAAT_FK), "
+                   "LB_ANDERSTALIGENIEUWKOMER = COALESCE(:AN, LB_ANDERSTALIGENIEUWKOMER), "
+                   "LB_GEWEZENANDERSTALIG = COALESCE(:GAN, LB_GEWEZENANDERSTALIG) WHERE LB_ID = :LB_ID"),
+                 {{S("LV"), rij.Levensbeschouwing.toLongLong() > 0 ? rij.Levensbeschouwing : QVariant()},
+                  {S("INTERNAAT"), rij.Internaat.toLongLong() > 0 ? rij.Internaat : QVariant()},
+                  {S("AN"), rij.Nieuwkomer.toString().isEmpty() ? QVariant() : rij.Nieuwkomer},
+                  {S("GAN"), rij.GewezenNieuwkomer.toString().isEmpty() ? QVariant() : rij.GewezenNieuwkomer},
+                  {S("LB_ID"), loopbaan}});
+    if (rij.LoopbaanInfo && rij.Loopbaan.toLongLong() > 0 && rij.Loopbaan.toLongLong() != loopbaan)
+        session.Exec(S("UPDATE LOOPBAAN SET LB_REGIME_FKP = (SELECT B.LB_REGIME_FKP FROM LOOPBAAN B WHERE B.LB_ID = :BRON), "
+                       "LB_MIDDAGMAAL_FKP = (SELECT B.LB_MIDDAGMAAL_FKP FROM LOOPBAAN B WHERE B.LB_ID = :BRON) "
+                       "WHERE LB_ID = :LB_ID"),
+                     {{S("BRON"), rij.Loopbaan}, {S("LB_ID"), loopbaan}});
 }
 
 TJobResult ExecuteLeerlingInKlas(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     RequirePlaatsingRecht(session);
-    const bool telgegevensMee = Lijst(jobData).value(0).toInt() == 2;
+    // 1 (a transfer to another institution taking the counting values) and
+    // 2: the counting values go along; 3 (a year transfer) and Null: not.
+    const int modus = Lijst(jobData).value(0).toInt();
+    const bool telgegevensMee = modus == 1 || modus == 2;
     QList<TPlaatsing> rijen;
     {
         QSqlQuery q = session.Exec(S("SELECT J_ID, J_INTEGER3, J_INTEGER4, J_INTEGER5, J_INTEGER6, J_INTEGER7, "
-                                     "J_INTEGER10, J_DATE1 FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
-                                     "ORDER BY J_ID"),
+                                     "J_INTEGER10, J_DATE1, J_INTEGER2, J_INTEGER8, J_INTEGER14, J_SHORTTEXT1, "
+                                     "J_SHORTTEXT2, J_BOOLEAN2, J_BOOLEAN3 FROM JOBDATA "
+                                     "WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID ORDER BY J_ID"),
                                    {{S("JOBTYPE"), JobLeerlingInKlas}, {S("JOBID"), jobID}});
-        while (q.next())
-            rijen << TPlaatsing{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3).toInt() == 1,
-                                q.value(4), q.value(5).toInt(), q.value(6), DateOf(q.value(7))};
+        while (q.next()) {
+            TPlaatsing rij{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3).toInt() == 1,
+                           q.value(4), q.value(5).toInt(), q.value(6), DateOf(q.value(7))};
+            rij.Loopbaan = q.value(8);
+            rij.Levensbeschouwing = q.value(9);
+            rij.Internaat = q.value(10);
+            rij.LoopbaanInfo = !q.value(11).isNull() || !q.value(12).isNull();
+            rij.Nieuwkomer = q.value(13);
+            rij.GewezenNieuwkomer = q.value(14);
+            rijen << rij;
+        }
     }
     for (const TPlaatsing& rij : std::as_const(rijen)) {
         const TUitkomst uitkomst = Plaats(session, rij, telgegevensMee);
+        if (uitkomst.Loopbaan > 0)
+            ZetOverdrachtWaarden(session, rij, uitkomst.Loopbaan);
         session.Exec(S("UPDATE JOBDATA SET J_DATE2 = :TOT, J_LONGTEXT4 = :OPMERKING WHERE J_ID = :J_ID"),
                      {{S("TOT"), uitkomst.Tot},
                       {S("OPMERKING"), uitkomst.Opmerking.isEmpty() ? QVariant() : QVariant(uitkomst.Opmerking)},

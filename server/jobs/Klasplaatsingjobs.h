@@ -2,8 +2,10 @@
 // The jobs of placing pupils in class groups and subject packages, of the
 // class-group selection list and of class numbers.
 //
-// 2 "Leerling in klas plaatsen" (edit right on TPlaatsLeerlingInKlasForm or
-//   TToewijzingLeerlingVakkenpakketForm): the screen appends one row per
+// 2 "Leerling in klas plaatsen" (edit right on TPlaatsLeerlingInKlasForm,
+//   TToewijzingLeerlingVakkenpakketForm or one of the transfer screens
+//   TLeerlingJaarOverdrachtForm, TLeerlingInstJaarOverdrachtForm,
+//   TLeerlingOverdrachtBinnenSchooljaarForm): the screen appends one row per
 //   enrolment (J_INTEGER1 pupil, J_INTEGER2 career, J_INTEGER3 institution,
 //   J_INTEGER4 target class group or null, J_INTEGER5 1 to remove later
 //   careers, J_INTEGER6 enrolment, J_INTEGER7 subject package (0 or null:
@@ -20,6 +22,13 @@
 //   that stays behind is remarked "was AN/GAN leerling". The row gets the
 //   new career's end in J_DATE2 and what went wrong in J_LONGTEXT4 (a row
 //   that cannot be placed changes nothing).
+//   Job data 1 takes the counting values as 2 does; 3 (a year transfer)
+//   as Null. A transfer row may also carry J_INTEGER2 the former career
+//   (the source of the counting values when the enrolment has none on the
+//   date, as after an enrolment elsewhere), J_INTEGER8 a philosophy,
+//   J_INTEGER14 a boarding school, J_SHORTTEXT1/2 (regime and midday meal
+//   of the former career, taken over when either is set) and J_BOOLEAN2/3
+//   the newcomer marks; each that is set goes on the new career.
 // 13 "Klasgroep selectielijst aanmaken" (every user): data [institution,
 //   date, record type, tick "+" or "-"]; the class groups of the
 //   institution's classes in the school year of the date as rows of the

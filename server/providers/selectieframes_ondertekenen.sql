@@ -13,16 +13,22 @@ LEFT JOIN LANDEN ON LN_ID = GM_LAND_FK
 ORDER BY GM_POSTNUMMER, GM_ID
 
 -- The class groups of an institution (all of them for -1) in the classes
--- of the school year that holds the work date.
+-- of the school year that holds the work date; HSCODE and LJCODE are the
+-- main structure and the year of the administrative group of the class
+-- group's subject package.
 -- provider: DSPSelectKlasGroep
 -- rights: *
 -- params: IS_ID integer default -1, WerkDatum date
--- fields: VK_ADMGROEP_FK integer
-SELECT KG_ID, KL_CODE, KL_OMSCHRIJVING, KG_CODE, KG_OMSCHRIJVING, KG_VAKKENPAKKET_FK, VK_ADMGROEP_FK
+-- fields: VK_ADMGROEP_FK integer, HSCODE varchar(10) readonly, LJCODE varchar(10) readonly
+SELECT KG_ID, KL_CODE, KL_OMSCHRIJVING, KG_CODE, KG_OMSCHRIJVING, KG_VAKKENPAKKET_FK, VK_ADMGROEP_FK,
+       HS.P_CODE AS HSCODE, LJ.P_CODE AS LJCODE
 FROM KLASGROEP
 JOIN KLAS ON KL_ID = KG_KLAS_FK
 JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
 LEFT JOIN VAKKENPAKKET ON VK_ID = KG_VAKKENPAKKET_FK
+LEFT JOIN ADMGROEP ON AG_ID = VK_ADMGROEP_FK
+LEFT JOIN PARMTAB HS ON HS.P_ID = AG_HOOFDSTRUCTUUR_FKP
+LEFT JOIN PARMTAB LJ ON LJ.P_ID = AG_LEERJAAR_FKP
 WHERE (:IS_ID = -1 OR KL_INSTELLING_FK = :IS_ID)
   AND SJ_GELDIGVAN <= :WerkDatum AND SJ_GELDIGEXT >= :WerkDatum
 ORDER BY KL_CODE, KG_CODE
