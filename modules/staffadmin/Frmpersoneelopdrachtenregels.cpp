@@ -386,8 +386,7 @@ void TPersoneelOpdrachtenForm::NewAssignmentDefaults(TDataSet& ds)
     const qint64 mandaat = Pstabs::DefaultParmID(*this, S("MAND"), S("00"));
     if (mandaat != -1)
         ds.FieldByName(S("OP_MANDAAT_FKP"))->SetAsLargeInt(mandaat);
-    if (QWidget* begin = findChild<QWidget*>(S("EDBeginDatum")))
-        begin->setFocus();
+    HintLineairModulair(true);
 }
 
 // --- field rules

@@ -1,0 +1,330 @@
+// The modular assignments of adult education on the assignments tab of the
+// demo school: the hours per week from the module hours, the calculator,
+// the switch between linear and modular, the lists of study area, training
+// and module, the homogeneous training and the denominator question.
+
+#include "Dlgcvocalcuren.h"
+#include "Frmpersoneelopdrachten.h"
+#include "Opdrachtregels.h"
+
+#include "Frmbrowsebasis.h"
+#include "Modaldialogs.h"
+#include "Staffmoduletest.h"
+#include "Typing.h"
+#include "comn/Mgrapp.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "staff/Dmperschecks.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Scripteddialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+Currency C(double value)
+{
+    return Currency::FromDouble(value);
+}
+
+TEST(ModuleUren, HoursPerWeekFollowTheSchedule)
+{
+    struct TCase
+    {
+        int Schaal;
+        QDate Begin;
+        QDate Eind;
+        double Effectief;
+        bool Wijzigen;
+        std::optional<double> Uren;
+    };
+    const TCase cases[] = {
+        {2, QDate(2026, 9, 1), QDate(2027, 6, 30), 400, true, 10},
+        {1, QDate(2026, 9, 1), QDate(2027, 1, 31), 200, true, 10},
+        {3, QDate(2027, 2, 1), QDate(2027, 6, 30), 200, true, 10},
+        {3, QDate(2026, 9, 1), QDate(2027, 6, 30), 200, true, 5},
+        {3, QDate(2026, 9, 1), QDate(2027, 1, 31), 200, true, 10},
+        // 61 days: 61 / 61 x 300 / 40.
+        {3, QDate(2026, 10, 1), QDate(2026, 11, 30), 61, true, 7.5},
+        // No day in the period: the hours go.
+        {3, QDate(2026, 10, 2), QDate(2026, 10, 1), 61, true, std::nullopt},
+        // Nothing to compute: the hours stay as they were.
+        {2, QDate(2026, 9, 1), QDate(2027, 6, 30), 0, false, std::nullopt},
+        {0, QDate(2026, 9, 1), QDate(2027, 6, 30), 400, false, std::nullopt},
+        {2, QDate(), QDate(2027, 6, 30), 400, false, std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Schaal) + " " + c.Begin.toString().toStdString() + " " +
+                     c.Eind.toString().toStdString());
+        const Opdrachtregels::TUrenPerWeek uren =
+            Opdrachtregels::ModuleUrenPerWeek(c.Schaal, c.Begin, c.Eind, C(c.Effectief));
+        EXPECT_EQ(uren.Wijzigen, c.Wijzigen);
+        ASSERT_EQ(uren.Uren.has_value(), c.Uren.has_value());
+        if (c.Uren)
+            EXPECT_EQ(*uren.Uren, C(*c.Uren));
+    }
+}
+
+TEST(ModuleUren, TheCalculatorShowsItsResultAndNoneForAnInvalidText)
+{
+    struct TCase
+    {
+        const char* Uren;
+        QDate Van;
+        QDate Tot;
+        const char* Resultaat;
+        double Waarde;
+    };
+    const TCase cases[] = {
+        {"400", QDate(2026, 9, 1), QDate(2027, 6, 30), "10,000", 10},
+        {"120,5", QDate(2027, 2, 1), QDate(2027, 6, 30), " 6,025", 6.025},
+        {"61", QDate(2026, 10, 1), QDate(2026, 11, 30), " 7,500", 7.5},
+        {"abc", QDate(2026, 9, 1), QDate(2027, 6, 30), "(onbekend)", 0},
+        {"400", QDate(), QDate(2027, 6, 30), "(onbekend)", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Uren);
+        TCVOCalcUrenForm dlg;
+        dlg.SetDatums(c.Van, c.Tot);
+        Typing::Type(dlg.EDUren(), S(c.Uren));
+        EXPECT_EQ(dlg.LResultaat()->text(), S(c.Resultaat));
+        EXPECT_EQ(dlg.Uren(), C(c.Waarde));
+    }
+    TCVOCalcUrenForm dlg;
+    dlg.SetAto4(true);
+    EXPECT_FALSE(dlg.EDVan()->isEnabled());
+    EXPECT_FALSE(dlg.EDTot()->isEnabled());
+    EXPECT_TRUE(dlg.EDUren()->isEnabled());
+}
+
+class OpdrachtenModulairTest : public TStaffModuleTest
+{
+protected:
+    OpdrachtenModulairTest() : TStaffModuleTest("OpdrachtenModulairTest") {}
+
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+               "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs'), "
+               "(9005, 'HOOF', '317', 'Volwassenenonderwijs'), (9007, 'HOOF', '417', 'Hoger beroepsonderwijs'), "
+               "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), "
+               "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
+               "(9061, 'R1LJ', 'T9', 'Testleerjaar')"));
+        Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_HOOFDSTRUCTUUR_FKP, AG_GRAAD_FKP, "
+               "AG_ONDERWIJSVORM_FKP) VALUES (9801, 'HBO1', 'Graduaat boekhouden', 9007, 9012, 9032), "
+               "(9802, 'SO1', 'Eerste jaar', 9003, 9011, 9031)"));
+        Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9005, OP_BEGINDATUM = '2018-09-01', "
+               "OP_EINDDATUM = '2019-06-30', OP_LEERJAAR_FKP = 9061 WHERE OP_ID = 102"));
+    }
+
+    TPersoneelOpdrachtenForm* Open(const char* code)
+    {
+        if (!FList)
+            FList = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
+        EXPECT_NE(FList.data(), nullptr);
+        if (!FList)
+            return nullptr;
+        EXPECT_TRUE(FList->CDSBrowse()->Locate(S("PS_CODE"), S(code))) << code;
+        auto* tab = dynamic_cast<TPersoneelOpdrachtenForm*>(FList->OpenFormLink(S("Opdrachten")));
+        EXPECT_NE(tab, nullptr);
+        if (tab)
+            Mgrdock::ShowQumoForm(*tab);
+        return tab;
+    }
+
+    static TField* F(TPersoneelOpdrachtenForm& tab, const char* field)
+    {
+        return tab.CDSOpdrachten()->FieldByName(S(field));
+    }
+
+    static QString CurrentPage(TPersoneelOpdrachtenForm& tab)
+    {
+        return tab.findChild<QTabWidget*>(S("PCOpdracht"))->currentWidget()->objectName();
+    }
+
+    static bool PageVisible(TPersoneelOpdrachtenForm& tab, const char* page)
+    {
+        auto* pages = tab.findChild<QTabWidget*>(S("PCOpdracht"));
+        return pages->isTabVisible(pages->indexOf(tab.findChild<QWidget*>(S(page))));
+    }
+
+    static QStringList Column(TDataSet& dataSet, const char* field)
+    {
+        QStringList values;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            values << dataSet.FieldByName(S(field))->AsString();
+        return values;
+    }
+
+    // The assignment of 2018-2019 in adult education, in edit.
+    TPersoneelOpdrachtenForm* EditVWO()
+    {
+        TPersoneelOpdrachtenForm* tab = Open("KVA");
+        if (!tab)
+            return nullptr;
+        EXPECT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+        EXPECT_TRUE(tab->EditRecord());
+        return tab;
+    }
+
+    QPointer<TBrowseBasisForm> FList;
+};
+
+} // namespace
+
+TEST_F(OpdrachtenModulairTest, SwitchingALinearAssignmentWithASubjectToModularKeepsItsHours)
+{
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    ASSERT_FALSE(F(*tab, "OP_VAK_FK")->IsNull());
+    EXPECT_EQ(CurrentPage(*tab), S("TSOpdracht"));
+    EXPECT_FALSE(PageVisible(*tab, "TSModulair"));
+    // A structure of adult education shows its page.
+    EXPECT_TRUE(PageVisible(*tab, "TSVWO"));
+    const Currency uren = F(*tab, "OP_AANTALUREN")->AsCurrency();
+    ASSERT_TRUE(F(*tab, "OP_MODULEURENEFFECTIEF")->IsNull());
+    Child<QPushButton>(tab, "BModulairMaken")->click();
+    EXPECT_EQ(tab->CDSOpdrachten()->State(), dsEdit);
+    EXPECT_EQ(F(*tab, "OP_SCHAAL")->AsInteger(), 2);
+    EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), uren);
+    EXPECT_TRUE(F(*tab, "OP_LEERJAAR_FKP")->IsNull());
+    EXPECT_EQ(CurrentPage(*tab), S("TSModulair"));
+    EXPECT_FALSE(PageVisible(*tab, "TSOpdracht"));
+
+    // The module hours make the hours per week; the full module hours
+    // follow the effective ones while empty.
+    Typing::Type(Child<QLineEdit>(tab, "EDModuleUrenEffectief"), S("400"));
+    EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), Currency(10));
+    EXPECT_EQ(F(*tab, "OP_MODULEURENVOLLEDIG")->AsCurrency(), Currency(400));
+    F(*tab, "OP_SCHAAL")->SetAsInteger(1);
+    EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), Currency(20));
+    // A period of 61 days.
+    F(*tab, "OP_SCHAAL")->SetAsInteger(3);
+    Typing::Type(Child<QLineEdit>(tab, "EDBeginDatumModulair"), S("01/10/2018"));
+    Typing::Type(Child<QLineEdit>(tab, "EDEindDatumModulair"), S("30/11/2018"));
+    EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), C(400.0 / 61 * 7.5));
+    // Effective hours of 0 leave the hours as they were.
+    const Currency voor = F(*tab, "OP_AANTALUREN")->AsCurrency();
+    F(*tab, "OP_MODULEURENEFFECTIEF")->SetAsCurrency(Currency(0));
+    EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), voor);
+
+    // Back to linear: no schedule and no administrative group.
+    F(*tab, "OP_ADMGROEP_FK")->SetAsInteger(9801);
+    Child<QPushButton>(tab, "BLineairMaken")->click();
+    EXPECT_EQ(F(*tab, "OP_SCHAAL")->AsInteger(), 0);
+    EXPECT_TRUE(F(*tab, "OP_ADMGROEP_FK")->IsNull());
+    EXPECT_EQ(CurrentPage(*tab), S("TSOpdracht"));
+    ASSERT_TRUE(tab->CancelRecord());
+}
+
+TEST_F(OpdrachtenModulairTest, AHomogeneousTrainingClearsTheModuleWhileEditing)
+{
+    TPersoneelOpdrachtenForm* tab = EditVWO();
+    ASSERT_NE(tab, nullptr);
+    struct TCase
+    {
+        int Opleiding;
+        bool Homogeen;
+        bool ModuleBlijft;
+    };
+    // 58001 is homogeneous from 1/9/2017 on, 58002 never.
+    for (const TCase& c : {TCase{58001, true, false}, TCase{58002, false, true}}) {
+        SCOPED_TRACE(c.Opleiding);
+        F(*tab, "OP_OFFOSPOPLEIDING_FK")->Clear();
+        F(*tab, "OP_VWOMODULE_FK")->SetAsInteger(58001);
+        EXPECT_EQ(F(*tab, "OP_VWOMODULE")->AsString(), S("M001 - Nederlands 1.1"));
+        F(*tab, "OP_OFFOSPOPLEIDING_FK")->SetAsInteger(c.Opleiding);
+        EXPECT_EQ(F(*tab, "OP_VWOHOMOGENEOPLEIDING")->AsBoolean(), c.Homogeen);
+        EXPECT_EQ(!F(*tab, "OP_VWOMODULE_FK")->IsNull(), c.ModuleBlijft);
+    }
+    EXPECT_EQ(F(*tab, "OP_VWOOPLEIDING")->AsString(), S("T002 - Frans richtgraad 1"));
+    ASSERT_TRUE(tab->CancelRecord());
+
+    // Before 1/9/2017 no training is homogeneous.
+    TField* opleiding = F(*tab, "OP_OFFOSPOPLEIDING_FK");
+    TField* einde = F(*tab, "OP_EINDDATUM");
+    ASSERT_TRUE(tab->EditRecord());
+    opleiding->SetAsInteger(58001);
+    einde->SetAsDate(QDate(2017, 8, 31));
+    EXPECT_FALSE(tab->GetIsHomogeneOpdracht(opleiding, einde));
+    einde->SetAsDate(QDate(2017, 9, 1));
+    EXPECT_TRUE(tab->GetIsHomogeneOpdracht(opleiding, einde));
+    ASSERT_TRUE(tab->CancelRecord());
+    try {
+        tab->GetIsHomogeneOpdracht(opleiding, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Interne fout: GetIsHomogeneOpdracht fields not assigned"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(OpdrachtenModulairTest, TheStudyAreaLimitsTrainingsAndModulesAndOffersItsDenominator)
+{
+    TPersoneelOpdrachtenForm* tab = EditVWO();
+    ASSERT_NE(tab, nullptr);
+    // A different denominator is asked about.
+    F(*tab, "OP_VOLLEDIGEUREN")->SetAsCurrency(Currency(22));
+    FDialogs.ExpectQuestion(mrNo, S("De noemer van de opdracht (22,00) verschilt van het aantal uren van een volledige "
+                                    "opdracht in dit studiegebied (20,00)"));
+    Child<TQumoLookupEdit>(tab, "LEStudiegebied")->SetLookupID(58001);
+    EXPECT_EQ(F(*tab, "OP_VOLLEDIGEUREN")->AsCurrency(), Currency(22));
+    EXPECT_EQ(F(*tab, "OP_VWOSTUDIEGEBIED")->AsString(), S("TAAL - Talen"));
+    EXPECT_EQ(tab->OPLIDS(), (QList<qint64>{58001, 58002}));
+    // Without a training only the study area's own modules.
+    EXPECT_EQ(Column(*tab->CDSSelectVWOModule(), "VOM_CODE"), QStringList{S("M003")});
+    EXPECT_EQ(Column(*tab->CDSVWOOpleiding(), "OO_CODE"), (QStringList{S("T001"), S("T002")}));
+    Child<TQumoLookupEdit>(tab, "LEOpleiding")->SetLookupID(58002);
+    EXPECT_EQ(Column(*tab->CDSSelectVWOModule(), "VOM_CODE"), QStringList{S("M002")});
+    F(*tab, "OP_VWOSTUDIEGEBIED_FK")->Clear();
+    FDialogs.ExpectQuestion(mrYes, S("Wenst u de opdracht noemer aan te passen ?"));
+    F(*tab, "OP_VWOSTUDIEGEBIED_FK")->SetAsInteger(58001);
+    EXPECT_EQ(F(*tab, "OP_VOLLEDIGEUREN")->AsCurrency(), Currency(20));
+    EXPECT_EQ(FDialogs.Verify(), "");
+
+    // The codes the checks ask for; none for an unknown id.
+    TPersChecksDataModule& checks = *tab->PSChecks();
+    EXPECT_EQ(checks.OnGetModuleCode(58003), S("M003"));
+    EXPECT_EQ(checks.OnGetOpleidingVWOCode(58001), S("T001"));
+    EXPECT_EQ(checks.OnGetStudiegebiedVWOCode(58001), S("TAAL"));
+    EXPECT_EQ(checks.OnGetModuleCode(12345), QString());
+    ASSERT_TRUE(tab->CancelRecord());
+    // Browsing shows the whole lists.
+    EXPECT_FALSE(tab->CDSSelectVWOModule()->Filtered());
+    EXPECT_FALSE(tab->CDSVWOOpleiding()->Filtered());
+}
+
+TEST_F(OpdrachtenModulairTest, TheAdministrativeGroupBelongsToTheStructureAndSetsGradeAndForm)
+{
+    TPersoneelOpdrachtenForm* tab = EditVWO();
+    ASSERT_NE(tab, nullptr);
+    F(*tab, "OP_HOOFDSTRUCTUUR_FKP")->SetAsInteger(9007);
+    EXPECT_FALSE(Child<TQumoLookupEdit>(tab, "LEAdmGroep")->isHidden());
+    EXPECT_EQ(Column(*tab->CDSSelectAdmgroep(), "AG_CODE"), QStringList{S("HBO1")});
+    Child<TQumoLookupEdit>(tab, "LEAdmGroep")->SetLookupID(9801);
+    EXPECT_EQ(F(*tab, "OP_GRAAD_FKP")->AsInteger(), 9012);
+    EXPECT_EQ(F(*tab, "OP_ONDERWIJSVORM_FKP")->AsInteger(), 9032);
+    EXPECT_EQ(F(*tab, "OP_ADMGROEP")->AsString(), S("(HBO1) Graduaat boekhouden"));
+    // Another structure: no group editor, no adult-education page.
+    F(*tab, "OP_HOOFDSTRUCTUUR_FKP")->SetAsInteger(9003);
+    EXPECT_TRUE(Child<TQumoLookupEdit>(tab, "LEAdmGroep")->isHidden());
+    EXPECT_FALSE(PageVisible(*tab, "TSVWO"));
+    ASSERT_TRUE(tab->CancelRecord());
+}
