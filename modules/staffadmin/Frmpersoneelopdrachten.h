@@ -189,6 +189,11 @@ public:
     // Which of the linear and modular pages shows, and with `focus` its
     // begin date takes the focus.
     void HintLineairModulair(bool focus);
+    // "Vernieuwen...": ends the current assignment the day before the new
+    // begin date and makes its successor with the values the user confirms
+    // (Frmpersoneelopdrachtenvernieuwen.cpp).
+    void RenewOpdracht();
+    bool RenewEnabled() const;
 
 protected:
     void InitDataModule() override;
@@ -391,4 +396,10 @@ private:
     bool FInAdmGroep = false;
     bool FSwitching = false;
     TDataSetState FLastState = dsInactive;
+    QAction* FAVernieuwen = nullptr;
+    // A renewal whose successor is not saved yet: the assignment it ended
+    // and the end date it had.
+    qint64 FVernieuwdID = -1;
+    QDate FVernieuwdEinde;
+    void VernieuwingGeannuleerd();
 };

@@ -19,7 +19,9 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAction>
 #include <QFormLayout>
+#include <QToolBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -175,6 +177,7 @@ void TPersoneelOpdrachtenForm::CreateModulairDatasets()
     FStudiegebiedOpleiding =
         CreateClientDataSet(S("DSPSelectVWOStudiegebiedOpleidingCombinatie"), S("CDSVWOStudiegebiedOpleiding"));
     FOpleidingHist = cached("DSPOpdrachtOSPOffOpleidingHist", "CDSOSPOffOpleidingHist");
+    FOpdrachten->AfterCancel = [this](TDataSet&) { VernieuwingGeannuleerd(); };
 }
 
 namespace {
@@ -271,6 +274,14 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
     connect(naarModulair, &QPushButton::clicked, this, Guarded([this] { SwitchModulairLineair(false); }));
     connect(naarLineair, &QPushButton::clicked, this, Guarded([this] { SwitchModulairLineair(true); }));
     connect(calc, &QPushButton::clicked, this, Guarded([this] { CalcCVOuren(); }));
+
+    // The renewal.
+    FAVernieuwen = new QAction(S("Vernieuwen..."), this);
+    FAVernieuwen->setObjectName(S("AVernieuwen"));
+    FAVernieuwen->setToolTip(S("Opdracht hernieuwen"));
+    connect(FAVernieuwen, &QAction::triggered, this, Guarded([this] { RenewOpdracht(); }));
+    if (auto* tools = findChild<QToolBar*>(S("TBOpdrachten")))
+        tools->addAction(FAVernieuwen);
 
     // "VWO Module/Adm. groep".
     auto* vwo = findChild<QWidget*>(S("TSVWO"));
@@ -497,6 +508,8 @@ void TPersoneelOpdrachtenForm::ModulairRules(TField& field)
 
 void TPersoneelOpdrachtenForm::ModulairStateChanged()
 {
+    if (FAVernieuwen)
+        FAVernieuwen->setEnabled(RenewEnabled());
     if (!FStudieGebied || FFilling)
         return;
     const TDataSetState state = FOpdrachten->State();

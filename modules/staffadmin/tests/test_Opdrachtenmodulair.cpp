@@ -4,6 +4,7 @@
 // and module, the homogeneous training and the denominator question.
 
 #include "Dlgcvocalcuren.h"
+#include "Frmopdrachtvernieuwen.h"
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 
@@ -125,6 +126,8 @@ protected:
                "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), "
                "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
                "(9061, 'R1LJ', 'T9', 'Testleerjaar')"));
+        // The department's combinations allow a temporary assignment in 311.
+        Exec(S("INSERT INTO COMBINATIETABELA (CA_ID, CA_VOLGNR, CA_ATO, CA_HOOFDSTRUCTUREN) VALUES (1, 1, 2, '311')"));
         Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_HOOFDSTRUCTUUR_FKP, AG_GRAAD_FKP, "
                "AG_ONDERWIJSVORM_FKP) VALUES (9801, 'HBO1', 'Graduaat boekhouden', 9007, 9012, 9032), "
                "(9802, 'SO1', 'Eerste jaar', 9003, 9011, 9031)"));
@@ -134,6 +137,7 @@ protected:
 
     TPersoneelOpdrachtenForm* Open(const char* code)
     {
+        Frmpersoneelopdrachten::OfferRL1() = false;
         if (!FList)
             FList = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
         EXPECT_NE(FList.data(), nullptr);
@@ -327,4 +331,105 @@ TEST_F(OpdrachtenModulairTest, TheAdministrativeGroupBelongsToTheStructureAndSet
     EXPECT_TRUE(Child<TQumoLookupEdit>(tab, "LEAdmGroep")->isHidden());
     EXPECT_FALSE(PageVisible(*tab, "TSVWO"));
     ASSERT_TRUE(tab->CancelRecord());
+}
+
+namespace {
+// Answers the renewal dialog: `act` changes what the user changes, then OK.
+void OnRenewal(std::function<void(TOpdrachtVernieuwenForm&)> act)
+{
+    Modaldialogs::OnModal<TOpdrachtVernieuwenForm>([act](TOpdrachtVernieuwenForm& dlg) {
+        if (act)
+            act(dlg);
+        dlg.BOK()->click();
+    });
+}
+} // namespace
+
+TEST_F(OpdrachtenModulairTest, RenewalEndsTheAssignmentTheDayBeforeAndCopiesIt)
+{
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2999-12-31', OP_OPMERKING = 'oud', "
+           "OP_DKOOVERDRACHT = 10000, OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_ID = 102"));
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2018-09-01', OP_EINDDATUM = '2019-06-30', "
+           "OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_ID = 101"));
+    const QString ato1 = Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '1'")).value(0);
+    const QString ato2 = Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '2'")).value(0);
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    tab->SetOpdrachtenPeriode(opAlle);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    ASSERT_TRUE(Child<QAction>(tab, "AVernieuwen")->isEnabled());
+    QDate eind;
+    bool okZonderUren = true;
+    OnRenewal([&](TOpdrachtVernieuwenForm& dlg) {
+        EXPECT_EQ(dlg.EDBegin()->Date(), QDate(2026, 12, 17));
+        EXPECT_EQ(dlg.EDUren()->text(), S("08.00"));
+        EXPECT_EQ(dlg.EDVolledigeUren()->text(), S("22.00"));
+        dlg.EDUren()->setText(S("abc"));
+        okZonderUren = dlg.BOK()->isEnabled();
+        dlg.EDUren()->setText(S("3"));
+        dlg.EDBegin()->SetDate(QDate(2027, 1, 10));
+        dlg.LEATO()->SetLookupID(ato2.toLongLong());
+        eind = dlg.EDEind()->Date();
+    });
+    FDialogs.ExpectQuestion(mrNo, S("Wilt U een RL1 aanmaken ?"));
+    tab->RenewOpdracht();
+    EXPECT_FALSE(okZonderUren);
+    EXPECT_EQ(eind, QDate(2027, 6, 30));
+    // The arts-school hours are not carried over, after a message.
+    EXPECT_TRUE(FDialogs.Texts().contains(
+        S("Het aantal DKO uren overdracht uit de oorspronkelijke opdracht wordt niet overgenomen.")));
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 102")), QStringList{S("2027-01-09")});
+    const QStringList nieuw = Rows(S("SELECT OP_BEGINDATUM || ' ' || OP_EINDDATUM || ' ' || OP_AANTALUREN || ' ' || "
+                                     "OP_ADMTOESTAND_FKP || ' ' || COALESCE(OP_DKOOVERDRACHT, '-') || ' ' || "
+                                     "COALESCE(OP_OPMERKING, '-') || ' ' || OP_VAK_FK FROM OPDRACHT "
+                                     "WHERE OP_PERSONEEL_FK = 1 AND OP_BEGINDATUM = '2027-01-10'"));
+    EXPECT_EQ(nieuw, QStringList{S("2027-01-10 2027-06-30 30000 %1 - - 8202").arg(ato2)});
+    EXPECT_EQ(FDialogs.Verify(), "");
+
+    // An assignment ending before the new begin stays as it is.
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 101));
+    OnRenewal([](TOpdrachtVernieuwenForm& dlg) { dlg.EDBegin()->SetDate(QDate(2027, 2, 1)); });
+    FDialogs.ExpectQuestion(mrNo, S("Wilt U een RL1 aanmaken ?"));
+    tab->RenewOpdracht();
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 101")), QStringList{S("2019-06-30")});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 1 AND OP_BEGINDATUM = '2027-02-01'")),
+              QStringList{S("1")});
+    Q_UNUSED(ato1);
+}
+
+TEST_F(OpdrachtenModulairTest, ARenewalOutsideTheListPeriodSaysSo)
+{
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2027-06-30', "
+           "OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_ID = 102"));
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    tab->SetOpdrachtenPeriode(opHuidig);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    const qint64 id = 102;
+    OnRenewal([](TOpdrachtVernieuwenForm& dlg) { dlg.EDBegin()->SetDate(QDate(2027, 3, 1)); });
+    FDialogs.ExpectQuestion(mrNo, S("Wilt U een RL1 aanmaken ?"));
+    tab->RenewOpdracht();
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Nieuwe opdracht valt buiten de gefilterde periode.")))
+        << FDialogs.Texts().join(S(" / ")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = %1").arg(id)), QStringList{S("2027-02-28")});
+}
+
+TEST_F(OpdrachtenModulairTest, ARenewalWhoseSuccessorIsGivenUpKeepsTheOldEndDate)
+{
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2027-06-30', "
+           "OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_ID = 102"));
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    tab->SetOpdrachtenPeriode(opAlle);
+    ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 102));
+    // More hours than the full hours: the user does not save.
+    OnRenewal([](TOpdrachtVernieuwenForm& dlg) { dlg.EDUren()->setText(S("30")); });
+    FDialogs.ExpectQuestion(mrNo, S("Het aantal uren is meer dan het totaal aantal uren."));
+    EXPECT_THROW(tab->RenewOpdracht(), EAbort);
+    EXPECT_EQ(tab->CDSOpdrachten()->State(), dsInsert);
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 102")), QStringList{S("2026-12-16")});
+    ASSERT_TRUE(tab->CancelRecord()) << FDialogs.Texts().join(S(" / ")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 102")), QStringList{S("2027-06-30")});
+    EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2027, 6, 30));
+    EXPECT_EQ(FDialogs.Verify(), "");
 }
