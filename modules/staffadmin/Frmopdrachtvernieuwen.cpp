@@ -2,6 +2,7 @@
 #include "Opdrachtregels.h"
 
 #include "Adminprefs.h"
+#include "Frmpersoneelopdrachten.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -216,4 +218,55 @@ void TOpdrachtVernieuwenForm::accept()
         FUrenOverdracht = Currency();
     }
     QDialog::accept();
+}
+
+TTypeOpdrachtForm::TTypeOpdrachtForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(S("TypeOpdrachtForm"));
+    setWindowTitle(S("Type nieuwe opdracht"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(S("Gelieve op te geven of de nieuwe opdracht een lineaire of een modulaire\r\n"
+                                   "opdracht (enkel CVO/CVO) is."),
+                                 this));
+    auto* group = new QGroupBox(S("Type opdracht:"), this);
+    group->setObjectName(S("RGTypeOpdracht"));
+    auto* glayout = new QVBoxLayout(group);
+    FLineair = new QRadioButton(S("&Lineair"), group);
+    FLineair->setObjectName(S("RBLineair"));
+    FModulair = new QRadioButton(S("&Modulair"), group);
+    FModulair->setObjectName(S("RBModulair"));
+    glayout->addWidget(FLineair);
+    glayout->addWidget(FModulair);
+    layout->addWidget(group);
+    FOK = new QPushButton(S("&OK"), this);
+    FOK->setObjectName(S("BOK"));
+    FOK->setDefault(true);
+    connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(FOK, 0, Qt::AlignRight);
+    FLineair->setChecked(true);
+}
+
+TTypeOpdrachtForm::~TTypeOpdrachtForm() = default;
+
+int TTypeOpdrachtForm::ItemIndex() const
+{
+    return FModulair->isChecked() ? 1 : 0;
+}
+
+void TTypeOpdrachtForm::SetItemIndex(int index)
+{
+    (index == 1 ? FModulair : FLineair)->setChecked(true);
+}
+
+int TTypeOpdrachtForm::TypeNieuweOpdracht(QWidget* parent, TNieuweOpdracht voorkeur)
+{
+    if (voorkeur == noLineair)
+        return 0;
+    if (voorkeur == noModulair)
+        return 1;
+    const int voorselectie = voorkeur == noAskModulair ? 1 : 0;
+    TTypeOpdrachtForm dlg(parent);
+    dlg.SetItemIndex(voorselectie);
+    return dlg.exec() == QDialog::Accepted ? dlg.ItemIndex() : voorselectie;
 }

@@ -95,3 +95,29 @@ private:
     TQumoCustomLookupEdit* FModule = nullptr;
     QPushButton* FOK = nullptr;
 };
+
+class QRadioButton;
+enum TNieuweOpdracht : quint8;
+
+// "Type nieuwe opdracht": linear or modular, for a new assignment.
+class TTypeOpdrachtForm : public QDialog
+{
+public:
+    explicit TTypeOpdrachtForm(QWidget* parent = nullptr);
+    ~TTypeOpdrachtForm() override;
+    // 0 linear, 1 modular.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* RBLineair() const { return FLineair; }
+    QRadioButton* RBModulair() const { return FModulair; }
+    QPushButton* BOK() const { return FOK; }
+
+    // The type of a new assignment by the preference: the fixed ones as they
+    // are, the asking ones after the dialog with their choice preselected.
+    static int TypeNieuweOpdracht(QWidget* parent, TNieuweOpdracht voorkeur);
+
+private:
+    QRadioButton* FLineair = nullptr;
+    QRadioButton* FModulair = nullptr;
+    QPushButton* FOK = nullptr;
+};

@@ -20,12 +20,15 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -432,4 +435,75 @@ TEST_F(OpdrachtenModulairTest, ARenewalWhoseSuccessorIsGivenUpKeepsTheOldEndDate
     EXPECT_EQ(Rows(S("SELECT OP_EINDDATUM FROM OPDRACHT WHERE OP_ID = 102")), QStringList{S("2027-06-30")});
     EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_EINDDATUM"))->AsDate(), QDate(2027, 6, 30));
     EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(OpdrachtenModulairTest, TheAskingKindOfANewAssignmentPreselectsItsChoice)
+{
+    TPersoneelOpdrachtenForm* tab = Open("KVA");
+    ASSERT_NE(tab, nullptr);
+    struct TCase
+    {
+        TNieuweOpdracht Soort;
+        bool Kiest;
+        bool Modulair;
+        int Schaal;
+    };
+    const TCase cases[] = {{noAskModulair, false, true, 2}, {noAskModulair, true, true, 0}, {noAskLineair, false, false, 0},
+                           {noLineair, false, false, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Soort));
+        {
+            // The kind of a new assignment is the user's preference.
+            TPreferencesDialog dialog;
+            TSettingsFrame* page = dialog.AddFormFrame(tab, tab->SettingsFrameClass());
+            ASSERT_NE(page, nullptr);
+            page->findChild<QRadioButton*>(S("RBNieuweOpdracht%1").arg(int(c.Soort)))->click();
+            ASSERT_TRUE(dialog.SaveChanges());
+        }
+        bool voorgeselecteerd = false;
+        QString titel;
+        const bool vraagt = c.Soort == noAskLineair || c.Soort == noAskModulair;
+        if (vraagt)
+            Modaldialogs::OnModal<QDialog>([&](QDialog& dlg) {
+                titel = dlg.windowTitle();
+                voorgeselecteerd = dlg.findChild<QRadioButton*>(S("RBModulair"))->isChecked();
+                if (c.Kiest)
+                    dlg.findChild<QRadioButton*>(S("RBLineair"))->click();
+                dlg.findChild<QPushButton*>(S("BOK"))->click();
+            });
+        ASSERT_TRUE(tab->InsertRecord());
+        EXPECT_EQ(titel, vraagt ? S("Type nieuwe opdracht") : QString());
+        EXPECT_EQ(voorgeselecteerd, c.Modulair);
+        EXPECT_EQ(F(*tab, "OP_SCHAAL")->AsInteger(), c.Schaal);
+        EXPECT_EQ(CurrentPage(*tab), S(c.Schaal ? "TSModulair" : "TSOpdracht"));
+        ASSERT_TRUE(tab->CancelRecord());
+    }
+}
+
+TEST_F(OpdrachtenModulairTest, TheCalculatorOfTheTabChangesNothingWithoutAResult)
+{
+    TPersoneelOpdrachtenForm* tab = EditVWO();
+    ASSERT_NE(tab, nullptr);
+    const Currency uren = F(*tab, "OP_AANTALUREN")->AsCurrency();
+    struct TCase
+    {
+        const char* Tekst;
+        Currency Uren;
+    };
+    for (const TCase& c : {TCase{"abc", uren}, TCase{"400", Currency(10)}}) {
+        SCOPED_TRACE(c.Tekst);
+        QDate van;
+        QDate tot;
+        Modaldialogs::OnModal<TCVOCalcUrenForm>([&](TCVOCalcUrenForm& dlg) {
+            van = dlg.Van();
+            tot = dlg.Tot();
+            Typing::Type(dlg.EDUren(), S(c.Tekst));
+            dlg.accept();
+        });
+        tab->CalcCVOuren();
+        EXPECT_EQ(van, QDate(2018, 9, 1));
+        EXPECT_EQ(tot, QDate(2019, 6, 30));
+        EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), c.Uren);
+    }
+    ASSERT_TRUE(tab->CancelRecord());
 }
