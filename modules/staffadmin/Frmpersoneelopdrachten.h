@@ -194,6 +194,9 @@ public:
     // (Frmpersoneelopdrachtenvernieuwen.cpp).
     void RenewOpdracht();
     bool RenewEnabled() const;
+    // "Vervanging...": the replacement wizard for the staff member.
+    void VervangingExecute();
+    bool VervangingEnabled() const;
 
 protected:
     void InitDataModule() override;
@@ -397,6 +400,7 @@ private:
     bool FSwitching = false;
     TDataSetState FLastState = dsInactive;
     QAction* FAVernieuwen = nullptr;
+    QAction* FAVervanging = nullptr;
     // A renewal whose successor is not saved yet: the assignment it ended
     // and the end date it had.
     qint64 FVernieuwdID = -1;

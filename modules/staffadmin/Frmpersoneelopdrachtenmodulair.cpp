@@ -280,8 +280,14 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
     FAVernieuwen->setObjectName(S("AVernieuwen"));
     FAVernieuwen->setToolTip(S("Opdracht hernieuwen"));
     connect(FAVernieuwen, &QAction::triggered, this, Guarded([this] { RenewOpdracht(); }));
-    if (auto* tools = findChild<QToolBar*>(S("TBOpdrachten")))
+    FAVervanging = new QAction(S("Vervanging..."), this);
+    FAVervanging->setObjectName(S("AVervanging"));
+    FAVervanging->setToolTip(S("Vervanging"));
+    connect(FAVervanging, &QAction::triggered, this, Guarded([this] { VervangingExecute(); }));
+    if (auto* tools = findChild<QToolBar*>(S("TBOpdrachten"))) {
         tools->addAction(FAVernieuwen);
+        tools->addAction(FAVervanging);
+    }
 
     // "VWO Module/Adm. groep".
     auto* vwo = findChild<QWidget*>(S("TSVWO"));
@@ -510,6 +516,8 @@ void TPersoneelOpdrachtenForm::ModulairStateChanged()
 {
     if (FAVernieuwen)
         FAVernieuwen->setEnabled(RenewEnabled());
+    if (FAVervanging)
+        FAVervanging->setEnabled(VervangingEnabled());
     if (!FStudieGebied || FFilling)
         return;
     const TDataSetState state = FOpdrachten->State();

@@ -2,12 +2,14 @@
 
 #include "Frmopdrachtvernieuwen.h"
 #include "Frmpersoneelopdrachten.h"
+#include "Frmwizardvervanging.h"
 #include "Opdrachtregels.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -191,4 +193,29 @@ void TPersoneelOpdrachtenForm::VernieuwingGeannuleerd()
     ds.Edit();
     ds.FieldByName(S("OP_EINDDATUM"))->SetAsDate(FVernieuwdEinde);
     ds.Post();
+}
+
+bool TPersoneelOpdrachtenForm::VervangingEnabled() const
+{
+    return !ReadOnly() && FOpdrachten->Active() && FOpdrachten->State() == dsBrowse && CanEdit() && CanInsert();
+}
+
+void TPersoneelOpdrachtenForm::VervangingExecute()
+{
+    if (!VervangingEnabled())
+        return;
+    TQumoForm* form = FormManager().CreateForm(this, S("TWizardVervangingForm"));
+    std::unique_ptr<TQumoForm> owned(form);
+    auto* wizard = dynamic_cast<TWizardVervangingForm*>(form);
+    if (!wizard)
+        return;
+    wizard->CopySecurity(*this);
+    wizard->SetPSID(FOpdrachten->ParamByName(S("PS_ID"))->AsInteger());
+    wizard->SetPeriode(BeginDatum(), EindDatum());
+    wizard->SetISID(InstellingID());
+    const int result = wizard->ShowModal();
+    const bool uitgevoerd = wizard->Uitgevoerd();
+    owned.reset();
+    if ((result != 0 && result != mrCancel) || uitgevoerd)
+        RefreshOpdrachten();
 }

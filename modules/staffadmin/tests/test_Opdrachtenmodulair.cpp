@@ -5,6 +5,7 @@
 
 #include "Dlgcvocalcuren.h"
 #include "Frmopdrachtvernieuwen.h"
+#include "Frmwizardvervanging.h"
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 
@@ -506,4 +507,96 @@ TEST_F(OpdrachtenModulairTest, TheCalculatorOfTheTabChangesNothingWithoutAResult
         EXPECT_EQ(F(*tab, "OP_AANTALUREN")->AsCurrency(), c.Uren);
     }
     ASSERT_TRUE(tab->CancelRecord());
+}
+
+// Member 3 (Sofie) takes over assignments of member 1 during interruption 1
+// (3 to 28 November 2026) in institution 2; she already replaces 3 of the
+// 10 hours of assignment 102, 2 of which are TBSOB hours.
+TEST_F(OpdrachtenModulairTest, TheReplacementWizardProposesAndCreatesTheReplacements)
+{
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2027-06-30', OP_AANTALUREN = 100000, "
+           "OP_TBSOB = 20000 WHERE OP_ID = 102"));
+    Exec(S("UPDATE OPDRACHT SET OP_AANTALUREN = 30000 WHERE OP_ID = 105"));
+    TWizardVervangingForm wizard;
+    wizard.SetPSID(3);
+    wizard.SetPeriode(QDate(1900, 1, 1), QDate(2999, 12, 31));
+    // A school filter fixes the institution and opens the staff list.
+    wizard.SetISID(2);
+    EXPECT_FALSE(Child<TQumoCustomLookupEdit>(&wizard, "LEInstelling")->isEnabled());
+    ASSERT_TRUE(wizard.CDSSelectPersoneel()->Active());
+    EXPECT_TRUE(wizard.CDSSelectPersoneel()->Locate(S("PS_ID"), 1));
+    EXPECT_FALSE(wizard.CDSSelectPersoneel()->Locate(S("PS_ID"), 3));
+    EXPECT_FALSE(wizard.AOpdrachten()->isEnabled());
+    Child<TQumoCustomLookupEdit>(&wizard, "LEPersoneel")->SetLookupID(1);
+    Child<TQumoCustomLookupEdit>(&wizard, "LEDO")->SetLookupID(1);
+    EXPECT_EQ(wizard.OpDatum(), QDate(2026, 11, 3));
+    ASSERT_TRUE(wizard.AOpdrachten()->isEnabled());
+    wizard.AOpdrachten()->trigger();
+    TQumoClientDataSet* rows = wizard.CDSVervangingOpdrachten();
+    ASSERT_TRUE(rows->Active()) << FDialogs.Texts().join(S(" / ")).toStdString();
+    const int jobID = wizard.JobID();
+    EXPECT_NE(jobID, -1);
+    EXPECT_EQ(Column(*rows, "J_INTEGER4"), (QStringList{S("102"), S("103")}));
+    EXPECT_EQ(Child<QPushButton>(&wizard, "BActie")->text(), S("&Vervangen"));
+
+    // At most 10 - 2 - 0 - 3 hours.
+    ASSERT_TRUE(rows->Locate(S("J_INTEGER4"), 102));
+    EXPECT_EQ(rows->FieldByName(S("MaxAantal"))->AsFloat(), 8.0);
+    rows->Edit();
+    try {
+        rows->FieldByName(S("J_FLOAT3"))->SetAsFloat(6);
+        ADD_FAILURE() << "6 hours accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), S("Er kunnen maximaal  5,00 uren vervangen worden."));
+    }
+    rows->FieldByName(S("J_FLOAT3"))->SetAsFloat(5);
+    rows->Post();
+
+    // The select button alternates.
+    wizard.BSelecteer()->click();
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN1"), (QStringList{S("-"), S("-")}));
+    EXPECT_EQ(Column(*rows, "J_FLOAT3"), (QStringList{S("0"), S("0")}));
+    EXPECT_EQ(wizard.BSelecteer()->text(), S("Selecteer alle opdrachten"));
+    wizard.BSelecteer()->click();
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN1"), (QStringList{S("+"), S("+")}));
+    EXPECT_EQ(wizard.BSelecteer()->text(), S("Deselecteer alle opdrachten"));
+
+    // A new begin date prepares again, under the same job id.
+    Child<TQumoDBDateEdit>(&wizard, "EDBeginDatum")->SetDate(QDate(2026, 11, 10));
+    EXPECT_EQ(wizard.OpDatum(), QDate(2026, 11, 10));
+    ASSERT_TRUE(rows->Active());
+    EXPECT_EQ(wizard.JobID(), jobID);
+    EXPECT_EQ(Column(*rows, "J_FLOAT3"), (QStringList{S("5"), S("2")}));
+    // Before the interruption the date stays within it.
+    Child<TQumoDBDateEdit>(&wizard, "EDBeginDatum")->SetDate(QDate(2026, 10, 1));
+    EXPECT_EQ(wizard.OpDatum(), QDate(2026, 11, 3));
+
+    wizard.AVervangen()->trigger();
+    EXPECT_TRUE(wizard.Uitgevoerd());
+    EXPECT_FALSE(rows->Active());
+    EXPECT_TRUE(Child<TQumoCustomLookupEdit>(&wizard, "LEDO")->isEnabled());
+    EXPECT_EQ(Rows(S("SELECT OP_VERVANGTOPDRACHT_FK || ' ' || OP_BEGINDATUM || ' ' || OP_EINDDATUM || ' ' || "
+                     "OP_AANTALUREN FROM OPDRACHT WHERE OP_PERSONEEL_FK = 3 AND OP_VERVANGTDO_FK = 1 AND OP_ID > 105 "
+                     "ORDER BY OP_VERVANGTOPDRACHT_FK")),
+              (QStringList{S("102 2026-11-03 2026-11-28 50000"), S("103 2026-11-03 2026-11-28 20000")}));
+    wizard.Afsluiten();
+    EXPECT_EQ(wizard.JobID(), -1);
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)), QStringList{S("0")});
+}
+
+TEST_F(OpdrachtenModulairTest, ClosingTheWizardCleansItsJob)
+{
+    auto wizard = std::make_unique<TWizardVervangingForm>();
+    wizard->SetPSID(3);
+    wizard->SetISID(2);
+    Child<TQumoCustomLookupEdit>(wizard.get(), "LEPersoneel")->SetLookupID(1);
+    Child<TQumoCustomLookupEdit>(wizard.get(), "LEDO")->SetLookupID(1);
+    wizard->AOpdrachten()->trigger();
+    const int jobID = wizard->JobID();
+    ASSERT_NE(jobID, -1);
+    EXPECT_NE(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)), QStringList{S("0")});
+    wizard->show();
+    EXPECT_TRUE(wizard->close());
+    EXPECT_FALSE(wizard->Uitgevoerd());
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)), QStringList{S("0")});
 }
