@@ -600,3 +600,45 @@ TEST_F(OpdrachtenModulairTest, ClosingTheWizardCleansItsJob)
     EXPECT_FALSE(wizard->Uitgevoerd());
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)), QStringList{S("0")});
 }
+
+TEST_F(OpdrachtenModulairTest, ARenewalAsTemporaryInAVacantPostDropsTheReplacement)
+{
+    const QString ato2 = Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '2'")).value(0);
+    Exec(S("INSERT INTO COMBINATIETABELA (CA_ID, CA_VOLGNR, CA_ATO, CA_HOOFDSTRUCTUREN) VALUES (2, 2, 1, '311')"));
+    Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2027-06-30' WHERE OP_ID = 102"));
+    Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003, "
+           "OP_TIVOLI_FKP = (SELECT O.OP_TIVOLI_FKP FROM OPDRACHT O WHERE O.OP_ID = 102), "
+           "OP_TADD_FKP = (SELECT O.OP_TADD_FKP FROM OPDRACHT O WHERE O.OP_ID = 102), "
+           "OP_MELDINGRW_FKP = (SELECT O.OP_MELDINGRW_FKP FROM OPDRACHT O WHERE O.OP_ID = 102), "
+           "OP_HERWAARDERING_FKP = (SELECT O.OP_HERWAARDERING_FKP FROM OPDRACHT O WHERE O.OP_ID = 102) "
+           "WHERE OP_ID = 105"));
+    struct TCase
+    {
+        bool Ato2;
+        const char* Vervangt;
+    };
+    for (const TCase& c : {TCase{false, "1 1 102"}, TCase{true, "- - -"}}) {
+        SCOPED_TRACE(c.Ato2);
+        TPersoneelOpdrachtenForm* tab = Open("SMA");
+        ASSERT_NE(tab, nullptr);
+        tab->SetOpdrachtenPeriode(opAlle);
+        ASSERT_TRUE(tab->CDSOpdrachten()->Locate(S("OP_ID"), 105));
+        OnRenewal([&](TOpdrachtVernieuwenForm& dlg) {
+            dlg.EDBegin()->SetDate(QDate(2026, 11, 20));
+            if (c.Ato2)
+                dlg.LEATO()->SetLookupID(ato2.toLongLong());
+            dlg.EDEind()->SetDate(QDate(2026, 11, 28));
+        });
+        FDialogs.ExpectQuestion(mrNo, S("Wilt U een RL1 aanmaken ?"));
+        tab->RenewOpdracht();
+        EXPECT_EQ(Rows(S("SELECT COALESCE(OP_VERVANGTPERSONEEL_FK, '-') || ' ' || COALESCE(OP_VERVANGTDO_FK, '-') || ' ' "
+                         "|| COALESCE(OP_VERVANGTOPDRACHT_FK, '-') FROM OPDRACHT WHERE OP_PERSONEEL_FK = 3 "
+                         "AND OP_BEGINDATUM = '2026-11-20'")),
+                  QStringList{S(c.Vervangt)});
+        EXPECT_EQ(FDialogs.Verify(), "");
+        Exec(S("DELETE FROM OPDRACHT WHERE OP_PERSONEEL_FK = 3 AND OP_BEGINDATUM = '2026-11-20'"));
+        Exec(S("UPDATE OPDRACHT SET OP_EINDDATUM = '2026-11-28' WHERE OP_ID = 105"));
+        CloseForms();
+        FList.clear();
+    }
+}
