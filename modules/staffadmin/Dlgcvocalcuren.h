@@ -1,6 +1,7 @@
 #pragma once
-// "Bereken aantal uren opdracht": the hours per week of an adult-education
-// course from its hours and the period it is given in. Every change of the
+// The hours calculator of the assignments tab ("Bereken aantal uren
+// opdracht"): the hours per week of an adult-education course from its hours
+// and the period it is given in. Every change of the
 // hours or the dates recomputes; the result counts only when it is not 0.
 //
 //     TCVOCalcUrenForm dlg(parent);

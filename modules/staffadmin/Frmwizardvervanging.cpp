@@ -56,10 +56,35 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     FRows = CreateClientDataSet(S("DSPVervangingOpdrachten"), S("CDSVervangingOpdrachten"));
     FRows->SetIDField(S("J_ID"));
     FRows->AddCalcField(S("MaxAantal"), TFieldType::ftFloat);
-    FRows->OnCalcFields = [](TDataSet& ds) {
+    // The adult-education names of the rows.
+    FOpleiding = CreateClientDataSet(S("DSPOpdrachtOSPOffOpleiding"), S("CDSVWOOpleiding"));
+    FStudieGebied = CreateClientDataSet(S("DSPSelectVWOStudiegebied"), S("CDSVWOStudieGebied"));
+    FModule = CreateClientDataSet(S("DSPSelectVWOModule"), S("CDSSelectVWOModule"));
+    const struct
+    {
+        const char* Veld;
+        const char* Id;
+    } namen[] = {{"J_OPLEIDING", "J_INTEGER7"}, {"J_STUDIEGEBIED", "J_INTEGER9"}, {"J_MODULE", "J_INTEGER8"}};
+    for (const auto& naam : namen)
+        FRows->AddCalcField(S(naam.Veld), TFieldType::ftString, 255);
+    FRows->OnCalcFields = [this](TDataSet& ds) {
         ds.FieldByName(S("MaxAantal"))
             ->SetAsFloat(ds.FieldByName(S("J_FLOAT1"))->AsFloat() - ds.FieldByName(S("J_FLOAT4"))->AsFloat()
                          - ds.FieldByName(S("J_FLOAT5"))->AsFloat());
+        const auto naam = [&ds](TDataSet* list, const char* id, const char* key, const char* code,
+                                const char* omschrijving, const char* target) {
+            QString text;
+            TField* f = ds.FieldByName(S(id));
+            if (!f->IsNull() && list->Active()) {
+                const QVariantList found = list->Lookup(S(key), f->Value(), S(code) + S(";") + S(omschrijving)).toList();
+                if (found.size() == 2)
+                    text = S("%1 - %2").arg(found.at(0).toString(), found.at(1).toString());
+            }
+            ds.FieldByName(S(target))->SetAsString(text);
+        };
+        naam(FOpleiding, "J_INTEGER7", "OO_ID", "OO_CODE", "OO_OMSCHRIJVING", "J_OPLEIDING");
+        naam(FStudieGebied, "J_INTEGER9", "VSG_ID", "VSG_CODE", "VSG_OMSCHRIJVING", "J_STUDIEGEBIED");
+        naam(FModule, "J_INTEGER8", "VOM_ID", "VOM_CODE", "VOM_OMSCHRIJVING", "J_MODULE");
     };
     FRows->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_ID", "ID"},
@@ -79,7 +104,10 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
                              {"J_TEXT4", "Ondv."},
                              {"J_LONGTEXT1", "Namen vervangers"},
                              {"J_SHORTTEXT2", "Adm. gr. code (CVO)"},
-                             {"J_TEXT8", "Adm. Groep (CVO)"}});
+                             {"J_TEXT8", "Adm. Groep (CVO)"},
+                             {"J_OPLEIDING", "Opleiding"},
+                             {"J_STUDIEGEBIED", "Studiegebied"},
+                             {"J_MODULE", "Module"}});
         ds.HideFields({"J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3", "J_INTEGER4",
                        "J_INTEGER7", "J_INTEGER8", "J_INTEGER9"});
         for (int i = 0; i < ds.FieldCount(); ++i) {
@@ -318,6 +346,10 @@ void TWizardVervangingForm::Opdrachten()
     if (FJobID == -1)
         FJobID = GetJobID();
     PrepareJob(cJobVervanging, FJobID, CreateJobData(JobData()));
+    for (TDataSet* list : {static_cast<TDataSet*>(FOpleiding), static_cast<TDataSet*>(FStudieGebied),
+                           static_cast<TDataSet*>(FModule)})
+        if (!list->Active())
+            list->Open();
     FRows->Close();
     FRows->ParamByName(S("JobID"))->SetAsInteger(FJobID);
     FRows->Open();

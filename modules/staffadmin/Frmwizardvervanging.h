@@ -86,6 +86,9 @@ private:
     TQumoClientDataSet* FDO = nullptr;
     TQumoClientDataSet* FRows = nullptr;
     TQumoClientDataSet* FVervangers = nullptr;
+    TQumoClientDataSet* FOpleiding = nullptr;
+    TQumoClientDataSet* FStudieGebied = nullptr;
+    TQumoClientDataSet* FModule = nullptr;
     TQumoCustomLookupEdit* FLEInstelling = nullptr;
     TQumoCustomLookupEdit* FLEPersoneel = nullptr;
     TQumoCustomLookupEdit* FLEDO = nullptr;

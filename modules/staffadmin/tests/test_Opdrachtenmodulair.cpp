@@ -517,6 +517,7 @@ TEST_F(OpdrachtenModulairTest, TheReplacementWizardProposesAndCreatesTheReplacem
     Exec(S("UPDATE OPDRACHT SET OP_BEGINDATUM = '2026-09-01', OP_EINDDATUM = '2027-06-30', OP_AANTALUREN = 100000, "
            "OP_TBSOB = 20000 WHERE OP_ID = 102"));
     Exec(S("UPDATE OPDRACHT SET OP_AANTALUREN = 30000 WHERE OP_ID = 105"));
+    Exec(S("UPDATE OPDRACHT SET OP_OFFOSPOPLEIDING_FK = 58001 WHERE OP_ID = 103"));
     TWizardVervangingForm wizard;
     wizard.SetPSID(3);
     wizard.SetPeriode(QDate(1900, 1, 1), QDate(2999, 12, 31));
@@ -537,6 +538,7 @@ TEST_F(OpdrachtenModulairTest, TheReplacementWizardProposesAndCreatesTheReplacem
     const int jobID = wizard.JobID();
     EXPECT_NE(jobID, -1);
     EXPECT_EQ(Column(*rows, "J_INTEGER4"), (QStringList{S("102"), S("103")}));
+    EXPECT_EQ(Column(*rows, "J_OPLEIDING"), (QStringList{QString(), S("T001 - Nederlands richtgraad 1")}));
     EXPECT_EQ(Child<QPushButton>(&wizard, "BActie")->text(), S("&Vervangen"));
 
     // At most 10 - 2 - 0 - 3 hours.
