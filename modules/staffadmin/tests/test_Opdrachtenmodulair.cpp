@@ -130,6 +130,24 @@ protected:
                "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), "
                "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
                "(9061, 'R1LJ', 'T9', 'Testleerjaar')"));
+        // Adult education as the department's import fills it: a study area
+        // whose full assignment counts 20 hours, a training homogeneous from
+        // 1 September 2017 and one that is not, and their modules.
+        Exec(S("INSERT INTO VWOSTUDIEGEBIED (VSG_ID, VSG_CODE, VSG_OMSCHRIJVING, VSG_RECORDTYPE, VSG_OPDRACHTNOEMER) "
+               "VALUES (58001, 'TAAL', 'Talen', 'O', 200000)"));
+        Exec(S("INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_TYPERECORD) VALUES "
+               "(58001, 'T001', 'Nederlands richtgraad 1', 'O'), (58002, 'T002', 'Frans richtgraad 1', 'O')"));
+        Exec(S("INSERT INTO OSPOFFOPLEIDINGHIST (OOH_ID, OOH_OSPOFFOPLEIDING_FK, OOH_BEGINDATUM, OOH_EINDDATUM, "
+               "OOH_HOMOGENEOPLEIDING) VALUES (58001, 58001, '2017-09-01', '2999-12-31', '+'), "
+               "(58002, 58002, '2010-09-01', '2999-12-31', '-')"));
+        Exec(S("INSERT INTO VWOMODULE (VOM_ID, VOM_CODE, VOM_OMSCHRIJVING) VALUES (58001, 'M001', 'Nederlands 1.1'), "
+               "(58002, 'M002', 'Frans 1.1'), (58003, 'M003', 'Taalbad')"));
+        Exec(S("INSERT INTO VWOSTUDIEGEBIEDOPLEIDING (VSO_ID, VSO_VWOSTUDIEGEBIED_FK, VSO_OSPOFFOPLEIDING_FK) VALUES "
+               "(58001, 58001, 58001), (58002, 58001, 58002)"));
+        Exec(S("INSERT INTO VWOMODULEOPLEIDING (VMO_ID, VMO_VWOMODULE_FK, VMO_OSPOFFOPLEIDING_FK) VALUES "
+               "(58001, 58001, 58001), (58002, 58002, 58002)"));
+        Exec(S("INSERT INTO VWOMODULESTUDIEGEBIED (VMS_ID, VMS_VWOMODULE_FK, VMS_VWOSTUDIEGEBIED_FK, VMS_TYPEMODULE) "
+               "VALUES (58001, 58003, 58001, 'Z'), (58002, 58001, 58001, 'N')"));
         // The department's combinations allow a temporary assignment in 311.
         Exec(S("INSERT INTO COMBINATIETABELA (CA_ID, CA_VOLGNR, CA_ATO, CA_HOOFDSTRUCTUREN) VALUES (1, 1, 2, '311')"));
         Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_HOOFDSTRUCTUUR_FKP, AG_GRAAD_FKP, "
