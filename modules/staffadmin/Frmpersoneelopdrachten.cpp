@@ -102,7 +102,7 @@ const TDisplayField DisplayFields[] = {
     {"OP_TIVOLI", TFieldType::ftString, 100},      {"OP_OPLEIDINGSVORM", TFieldType::ftString, 100},
     {"OP_GELIJKSTELVAK", TFieldType::ftString, 120}, {"OP_TAOASSTR", TFieldType::ftString, 3},
     {"OP_AANTALDAGEN", TFieldType::ftInteger, 0},  {"OP_Ponderatie", TFieldType::ftInteger, 0},
-    {"OP_ADMGROEP", TFieldType::ftString, 10},     {"OP_EENHEID", TFieldType::ftString, 120},
+    {"OP_ADMGROEP", TFieldType::ftString, 120},     {"OP_EENHEID", TFieldType::ftString, 120},
     {"OP_VWOMODULE", TFieldType::ftString, 100},   {"OP_VWOSTUDIEGEBIED", TFieldType::ftString, 100},
     {"OP_VWOOPLEIDING", TFieldType::ftString, 100}, {"OP_VWOHOMOGENEOPLEIDING", TFieldType::ftBoolean, 0},
 };
@@ -283,10 +283,13 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     FViewPrefix = {QString(), S("Betaalsituatie: "), S("Reële situatie: "), S("Pers situatie: ")};
     FPSChecks = std::make_unique<TPersChecksDataModule>();
     CreateRuleDatasets();
+    CreateModulairDatasets();
     AttachChecks();
+    AttachModulairChecks();
 
     BuildLayout();
     BuildRulePages();
+    BuildModulairPages();
     ComputePeriods();
     SetStatusFields({S("OP_BEGINDATUM"), S("OP_EINDDATUM"), S("OP_AANTALUREN"), S("OP_AMBT"), S("OP_VAK")});
     OnCanEdit = [this](TQumoDBForm&) { return MayEditCurrent(); };
@@ -383,7 +386,10 @@ void TPersoneelOpdrachtenForm::CreateWorkingCopy()
         FDienstVerband->Close();
     };
     FDSOpdrachten = CreateDataSource(FOpdrachten);
-    FDSOpdrachten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    FDSOpdrachten->OnStateChange = [this](TDataSource&) {
+        UpdateActions();
+        ModulairStateChanged();
+    };
     SetMainDataSource(FDSOpdrachten);
 }
 
@@ -793,6 +799,7 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
                 DeriveFields(changed);
                 if (!FFilling)
                     FieldRules(changed);
+                ModulairRules(changed);
             };
             field->OnValidate = [this](TField& changed) { ValidateField(changed); };
         }
@@ -931,6 +938,12 @@ void TPersoneelOpdrachtenForm::CurrentRecordChanged()
         if (FTabOnderbrekingen && FOpdrachten->State() == dsBrowse)
             OnderbrekingenTab(true);
     }
+    // Another assignment: the adult-education lists show all their rows.
+    if (FAdmGroep && FOpdrachten->State() == dsBrowse) {
+        FAdmGroep->SetFiltered(false);
+        FilterModulairLijsten(false);
+    }
+    HintLineairModulair(false);
     if (auto* pcodes = findChild<QListWidget*>(S("LBPCodes"))) {
         pcodes->setCurrentRow(-1);
         pcodes->clearSelection();
@@ -1430,7 +1443,11 @@ void TPersoneelOpdrachtenForm::TabChanging(int index)
     if (reverting)
         return;
     const int previous = FLastPage;
-    if (previous == 0 && index != 0 && FOpdrachten->Active()
+    const auto opdrachtPage = [this](int i) {
+        const QString page = FPages->widget(i)->objectName();
+        return page == QLatin1String("TSOpdracht") || page == QLatin1String("TSModulair");
+    };
+    if (opdrachtPage(previous) && !opdrachtPage(index) && FOpdrachten->Active()
         && (FOpdrachten->State() == dsEdit || FOpdrachten->State() == dsInsert)) {
         bool empty = false;
         for (const char* name : {"OP_ADMTOESTAND_FKP", "OP_AMBT_FK", "OP_SCHOOL_FK", "OP_DIENSTVERBAND_FK",

@@ -19,6 +19,7 @@
 // NieuweOpdracht, IDLHoofdstructuren) are edited in its preference page.
 
 #include "widgets/Qumodbform.h"
+#include "db/Db.h"
 #include "rtl/Currency.h"
 #include "types/Admtypes.h"
 
@@ -168,6 +169,35 @@ public:
     void InvoegenPCode();
     void RefreshFlagCaptions();
 
+    // --- modular assignments of adult education
+    // (Frmpersoneelopdrachtenmodulair.cpp)
+    TQumoCachedClientDataSet* CDSSelectAdmgroep() const { return FAdmGroep; }
+    TQumoCachedClientDataSet* CDSVWOStudieGebied() const { return FStudieGebied; }
+    TQumoCachedClientDataSet* CDSVWOOpleiding() const { return FVWOOpleiding; }
+    TQumoCachedClientDataSet* CDSSelectVWOModule() const { return FVWOModule; }
+    // The trainings the study area allows and the modules allowed, sorted.
+    const QList<qint64>& OPLIDS() const { return FOPLIDS; }
+    const QList<qint64>& VOMIDS() const { return FVOMIDS; }
+    // To linear (OP_SCHAAL 0) or to modular ("Jaar").
+    void SwitchModulairLineair(bool naarLineair);
+    // OP_AANTALUREN of a modular assignment from its module hours.
+    void CalcUren();
+    // The hours calculator of the linear page (adult-education schools).
+    void CalcCVOuren();
+    bool GetIsHomogeneOpdracht(TField* opleiding, TField* einddatum);
+    void CheckModuleNeeded();
+    // Which of the linear and modular pages shows, and with `focus` its
+    // begin date takes the focus.
+    void HintLineairModulair(bool focus);
+    // "Vernieuwen...": ends the current assignment the day before the new
+    // begin date and makes its successor with the values the user confirms
+    // (Frmpersoneelopdrachtenvernieuwen.cpp).
+    void RenewOpdracht();
+    bool RenewEnabled() const;
+    // "Vervanging...": the replacement wizard for the staff member.
+    void VervangingExecute();
+    bool VervangingEnabled() const;
+
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -259,6 +289,16 @@ private:
     void OfferRL();
     void LimitToPreferred(const QString& editor, bool on);
     void UpdateRLAction();
+    void CreateModulairDatasets();
+    void AttachModulairChecks();
+    void BuildModulairPages();
+    void ModulairRules(TField& field);
+    void ModulairStateChanged();
+    void FilterAdmGroep();
+    void FilterModulairLijsten(bool on);
+    void RefilterModules();
+    void CheckNoemer();
+    QString VWOCode(TDataSet* list, const char* key, const char* code, int id) const;
 
     TQumoClientDataSet* FSource = nullptr;
     TQumoClientDataSet* FOpdrachten = nullptr;
@@ -346,4 +386,24 @@ private:
     qint64 FGraad1ID = -1;
     THoofdStructuur FHS = hsOnbekend;
     bool FPonderatieBerekend = false;
+    TQumoCachedClientDataSet* FAdmGroep = nullptr;
+    TQumoCachedClientDataSet* FStudieGebied = nullptr;
+    TQumoCachedClientDataSet* FVWOOpleiding = nullptr;
+    TQumoCachedClientDataSet* FVWOModule = nullptr;
+    TQumoClientDataSet* FModuleStudiegebied = nullptr;
+    TQumoClientDataSet* FModuleOpleiding = nullptr;
+    TQumoClientDataSet* FStudiegebiedOpleiding = nullptr;
+    TQumoCachedClientDataSet* FOpleidingHist = nullptr;
+    QList<qint64> FOPLIDS;
+    QList<qint64> FVOMIDS;
+    bool FInAdmGroep = false;
+    bool FSwitching = false;
+    TDataSetState FLastState = dsInactive;
+    QAction* FAVernieuwen = nullptr;
+    QAction* FAVervanging = nullptr;
+    // A renewal whose successor is not saved yet: the assignment it ended
+    // and the end date it had.
+    qint64 FVernieuwdID = -1;
+    QDate FVernieuwdEinde;
+    void VernieuwingGeannuleerd();
 };

@@ -7,6 +7,7 @@
 // Every rule works on the working copy. While the copy is being filled a
 // field change only derives the display columns (Frmpersoneelopdrachten.cpp).
 
+#include "Frmopdrachtvernieuwen.h"
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
@@ -359,7 +360,7 @@ void TPersoneelOpdrachtenForm::NewAssignmentDefaults(TDataSet& ds)
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     ds.FieldByName(S("OP_BEGINDATUM"))->SetAsDate(werkdatum);
     ds.FieldByName(S("OP_EINDDATUM"))->SetAsDate(QDate(Dbchecks::GetSchooljaarFrom(werkdatum) + 1, 6, 30));
-    const bool modulair = NieuweOpdracht() == noModulair || NieuweOpdracht() == noAskModulair;
+    const bool modulair = TTypeOpdrachtForm::TypeNieuweOpdracht(this, NieuweOpdracht()) == 1;
     ds.FieldByName(S("OP_SCHAAL"))->SetAsInteger(modulair ? 2 : 0);
     FPages->setCurrentIndex(0);
     for (const char* name : {"OP_GEENKANDIDAATHOOFDAMBT", "OP_GEENKANDIDAATTAAL", "OP_GEENKANDIDAATVEVO", "OP_TAO",
@@ -386,8 +387,7 @@ void TPersoneelOpdrachtenForm::NewAssignmentDefaults(TDataSet& ds)
     const qint64 mandaat = Pstabs::DefaultParmID(*this, S("MAND"), S("00"));
     if (mandaat != -1)
         ds.FieldByName(S("OP_MANDAAT_FKP"))->SetAsLargeInt(mandaat);
-    if (QWidget* begin = findChild<QWidget*>(S("EDBeginDatum")))
-        begin->setFocus();
+    HintLineairModulair(true);
 }
 
 // --- field rules

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
+#include "rtl/Currency.h"
+
 class TField;
 
 namespace Opdrachtregels {
@@ -33,5 +37,38 @@ struct TPCode
     QString Uitleg;
 };
 const QList<TPCode>& PCodes();
+
+// Hours per week of a modular assignment from its effective module hours:
+// by OP_SCHAAL 1 over 20 weeks, 2 over 40, 3 over the assignment's own
+// period (a school year or a half of it in weeks, else 300 school days
+// over 40 weeks). Wijzigen false (the hours stay) for a linear assignment, a
+// missing date or effective hours not above 0; no Uren (the hours are
+// cleared) when the period has no day.
+struct TUrenPerWeek
+{
+    bool Wijzigen = false;
+    std::optional<Currency> Uren;
+};
+TUrenPerWeek ModuleUrenPerWeek(int schaal, const QDate& begin, const QDate& end, Currency effectief);
+
+// Hours per week of a course of `uren` hours given from `van` to `tot`:
+// a school year or a half of it in weeks, else 300 days over 40 weeks.
+// Nothing when a date is missing or the period has no day.
+std::optional<Currency> CursusUrenPerWeek(Currency uren, const QDate& van, const QDate& tot);
+
+// 30 June ending the school year of `date`.
+QDate EindeSchooljaar(const QDate& date);
+
+// One period of a training's history.
+struct THomogeenPeriode
+{
+    QDate Begin;
+    QDate Eind;
+    bool Homogeen = false;
+};
+// Whether an assignment of a training ending on `eind` is homogeneous: from
+// 1 September 2017 on, the first period of the training holding `eind`
+// decides.
+bool IsHomogeen(const QList<THomogeenPeriode>& historiek, const QDate& eind);
 
 } // namespace Opdrachtregels

@@ -21,6 +21,7 @@
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
+#include "Frmwizardvervanging.h"
 #include "file/Frmpersoneelfoto.h"
 #include "file/Frmpersoneelfotoinkast.h"
 #include "file/Frmpersoneelvormingen.h"
@@ -104,6 +105,7 @@ void Register(TFormManager& manager)
     RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
+    RegisterModuleDialog(manager, FormClass<TWizardVervangingForm>());
     Frmpsbrowsejarig::RegisterLoginEvent(manager);
 }
 

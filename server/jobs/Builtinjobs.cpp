@@ -1,6 +1,7 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
+#include "Vervangingjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Dimonacredentialjobs.h"
@@ -144,6 +145,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Inschrijfwizardjobs::RegisterInschrijfwizardJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
+    Vervangingjobs::RegisterVervangingJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
     // Placing pupils in classes and packages, class groups to choose from

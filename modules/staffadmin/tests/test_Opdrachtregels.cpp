@@ -9,6 +9,7 @@
 
 #include "Adminprefs.h"
 #include "Frmbrowsebasis.h"
+#include "Modaldialogs.h"
 #include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
@@ -180,6 +181,9 @@ TEST_F(OpdrachtregelsTest, ANewAssignmentStartsWithItsDefaults)
             page->findChild<QRadioButton*>(S("RBNieuweOpdracht%1").arg(int(c.Soort)))->click();
             ASSERT_TRUE(dialog.SaveChanges());
         }
+        // The asking kinds ask first; OK keeps the preselection.
+        if (c.Soort == noAskLineair || c.Soort == noAskModulair)
+            Modaldialogs::OnModal<QDialog>([](QDialog& dialog) { dialog.accept(); });
         ASSERT_TRUE(tab->InsertRecord());
         EXPECT_EQ(Value(*tab, "OP_DIENSTVERBAND_FK"), S(c.DienstVerband));
         EXPECT_EQ(tab->CDSOpdrachten()->FieldByName(S("OP_BEGINDATUM"))->AsDate(), QDate(2026, 12, 17));

@@ -206,6 +206,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
+        {D, "TWizardVervangingForm", ""},
     };
     QList<TQumoFormDef*> own;
     for (TQumoFormDef* def : FormManager().FormDefs())
