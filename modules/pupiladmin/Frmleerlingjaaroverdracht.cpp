@@ -121,14 +121,10 @@ TLeerlingJaarOverdrachtForm::TLeerlingJaarOverdrachtForm(QWidget* parent) : TQum
         KlasgroepVelden(*ds);
     }
     const auto leerlingLabels = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_SELECTED", "Overzetten"},
+        dataSet.ShowOnlyFields({{"LL_SELECTED", "Overzetten"},
                                   {"LB_KLASNUMMER", "Nr."},
                                   {"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i) {
-            TField* field = dataSet.Fields(i);
-            field->SetVisible(QStringList{"LL_SELECTED", "LB_KLASNUMMER", "LL_NAAM", "LL_VOORNAAM"}.contains(field->FieldName()));
-        }
     };
     CDSSelectLeerlingVanKlasGroep = CreateClientDataSet(S("DSPSelectLeerlingInKlasGroep"), S("CDSSelectLeerlingVanKlasGroep"));
     // The ticks stay on the screen.
@@ -153,18 +149,13 @@ TLeerlingJaarOverdrachtForm::TLeerlingJaarOverdrachtForm(QWidget* parent) : TQum
     CDSTempInKlas->SetIDField(S("J_ID"));
     CDSTempInKlas->SetIndexFieldNames(S("J_ID"));
     CDSTempInKlas->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_TEXT1", "Naam"},
+        dataSet.ShowOnlyFields({{"J_TEXT1", "Naam"},
                                   {"J_TEXT2", "Voornaam"},
                                   {"J_TEXT3", "Huidige Klas/Groep"},
                                   {"J_TEXT4", "Nieuwe Klas/Groep"},
                                   {"J_DATE1", "Vanaf"},
                                   {"J_DATE2", "Tot"},
                                   {"J_LONGTEXT4", "Opmerking"}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i) {
-            TField* field = dataSet.Fields(i);
-            field->SetVisible(QStringList{"J_TEXT1", "J_TEXT2", "J_TEXT3", "J_TEXT4", "J_DATE1", "J_DATE2", "J_LONGTEXT4"}
-                                  .contains(field->FieldName()));
-        }
         for (const char* datum : {"J_DATE1", "J_DATE2"})
             dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy"));
     };

@@ -88,11 +88,7 @@ TLeerlingOverdrachtBinnenSchooljaarForm::TLeerlingOverdrachtBinnenSchooljaarForm
         KlasgroepVelden(ds);
     }
     const auto labels = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_SELECTED", " "}, {"LB_KLASNUMMER", "Nr."}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i) {
-            TField* field = dataSet.Fields(i);
-            field->SetVisible(QStringList{"LL_SELECTED", "LB_KLASNUMMER", "LL_NAAM", "LL_VOORNAAM"}.contains(field->FieldName()));
-        }
+        dataSet.ShowOnlyFields({{"LL_SELECTED", " "}, {"LB_KLASNUMMER", "Nr."}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}});
     };
     CDSSelectLeerlingen_van = CreateClientDataSet(S("DSPSelectLeerlingInKlasGroep"), S("CDSSelectLeerlingen_van"));
     CDSSelectLeerlingen_van->SetAutoCommit(false);

@@ -47,17 +47,12 @@ TLeerlingInleerlingGroepPlaatsenForm::TLeerlingInleerlingGroepPlaatsenForm(QWidg
     CDSIngeschrevenLeerlingen->SetIndexFieldNames(S("KL_CODE;KG_CODE;LL_NAAM;LL_VOORNAAM"));
     CDSIngeschrevenLeerlingen->BeforeOpen = [this](TDataSet&) { ZetWerkdatum(); };
     CDSIngeschrevenLeerlingen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"},
+        dataSet.ShowOnlyFields({{"KL_CODE", "Klas"},
                                   {"KG_CODE", "Groep"},
                                   {"LB_KLASNUMMER", "Nr."},
                                   {"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"},
                                   {"IU_STAMBOEKNUMMER", "Stamboeknr."}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i) {
-            TField* field = dataSet.Fields(i);
-            field->SetVisible(QStringList{"KL_CODE", "KG_CODE", "LB_KLASNUMMER", "LL_NAAM", "LL_VOORNAAM", "IU_STAMBOEKNUMMER"}
-                                  .contains(field->FieldName()));
-        }
     };
     FDSLeerlingen = CreateDataSource(CDSIngeschrevenLeerlingen);
     FDSLeerlingen->OnStateChange = [this](TDataSource&) { UpdateActions(); };

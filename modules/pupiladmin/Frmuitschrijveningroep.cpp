@@ -124,17 +124,12 @@ TUitschrijvenInGroepForm::TUitschrijvenInGroepForm(QWidget* parent) : TQumoDBFor
     CDSTempUitschrijving->SetIDField(S("J_ID"));
     CDSTempUitschrijving->SetIndexFieldNames(S("J_TEXT1;J_TEXT2"));
     CDSTempUitschrijving->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_TEXT1", "Naam"},
+        dataSet.ShowOnlyFields({{"J_TEXT1", "Naam"},
                                   {"J_TEXT2", "Voornaam"},
                                   {"J_TEXT3", "Huidige klas"},
                                   {"J_DATE3", "Datum uitschrijving"},
                                   {"J_LONGTEXT4", "Opmerkingen"},
                                   {"J_LONGTEXT1", "Toegevoegde inschrijvingen/loopbanen"}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i) {
-            TField* field = dataSet.Fields(i);
-            field->SetVisible(QStringList{"J_TEXT1", "J_TEXT2", "J_TEXT3", "J_DATE3", "J_LONGTEXT4", "J_LONGTEXT1"}
-                                  .contains(field->FieldName()));
-        }
         dataSet.FieldByName(S("J_DATE3"))->SetDisplayFormat(S("dd/mm/yyyy"));
         dataSet.FieldByName(S("J_DATE3"))->SetDisplayWidth(18);
         dataSet.FieldByName(S("J_LONGTEXT1"))->SetDisplayWidth(40);

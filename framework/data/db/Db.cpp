@@ -12,6 +12,7 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QMetaType>
+#include <QSet>
 #include <QTime>
 
 #include <algorithm>
@@ -2436,6 +2437,25 @@ void TDataSet::HideFields(std::initializer_list<const char*> names)
     try {
         for (const char* name : names)
             FieldByName(QString::fromUtf8(name))->SetVisible(false);
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+void TDataSet::ShowOnlyFields(std::initializer_list<std::pair<const char*, const char*>> labels)
+{
+    DisableControls();
+    try {
+        QSet<TField*> shown;
+        for (const auto& [name, label] : labels) {
+            TField* field = FieldByName(QString::fromUtf8(name));
+            field->SetDisplayLabel(QString::fromUtf8(label));
+            shown.insert(field);
+        }
+        for (int i = 0; i < FieldCount(); ++i)
+            Fields(i)->SetVisible(shown.contains(Fields(i)));
     } catch (...) {
         EnableControls();
         throw;

@@ -451,8 +451,10 @@ public:
     // dataset does not have raises), with the views told once:
     //     ds.SetDisplayLabels({{"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}});
     //     ds.HideFields({"LL_ID", "LL_NAAMSORT"});
+    // ShowOnlyFields labels the fields named and hides every other one.
     void SetDisplayLabels(std::initializer_list<std::pair<const char*, const char*>> labels);
     void HideFields(std::initializer_list<const char*> names);
+    void ShowOnlyFields(std::initializer_list<std::pair<const char*, const char*>> labels);
     bool ControlsDisabled() const { return FDisableCount > 0; }
 
     // --- change log

@@ -293,6 +293,22 @@ TEST(DbField, FieldObjectsSurviveReopening)
               QStringLiteral("Veld 'BESTAATNIET' niet gevonden"));
 }
 
+// A list shows the fields it names, with their captions, and none other; a
+// name the dataset lacks raises before anything changed.
+TEST(DbField, ShowOnlyFieldsLabelsTheNamedAndHidesTheRest)
+{
+    auto ds = Pupils();
+    ds->ShowOnlyFields({{"VOORNAAM", "Voornaam"}, {"NAAM", "Naam"}});
+    QStringList shown;
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        if (ds->Fields(i)->Visible())
+            shown << ds->Fields(i)->DisplayLabel();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Naam"), QStringLiteral("Voornaam")}));
+    EXPECT_ANY_THROW(ds->ShowOnlyFields({{"ID", "Nr."}, {"BESTAATNIET", "?"}}));
+    EXPECT_FALSE(ds->FieldByName(QStringLiteral("ID"))->Visible());
+    EXPECT_FALSE(ds->ControlsDisabled());
+}
+
 // --- states and events -----------------------------------------------------------------
 
 struct EventCase
