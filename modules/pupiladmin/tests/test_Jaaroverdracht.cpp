@@ -571,7 +571,10 @@ namespace {
 TEST_F(OverdrachtBinnenSchooljaarTest, AnEnrolmentOfTheDayIsRemovedOnceEvenWhenTheWizardRemovedItAlready)
 {
     // Pupils 8 and 9 were enrolled on the transfer date; the register knows
-    // neither, so the wizard has nothing to remove there.
+    // neither, so the wizard has nothing to remove there. An enrolment of the
+    // day has no absences yet.
+    Exec(S("DELETE FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK IN (22, 23)"));
+    Exec(S("DELETE FROM AFWEZIGHEID WHERE AF_INUIT_FK IN (22, 23)"));
     Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2027-01-15' WHERE IU_ID IN (22, 23)"));
     Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2027-01-15' WHERE LB_ID IN (28, 29)"));
     auto* form = OpenOverdracht(QDate(2027, 1, 15));
