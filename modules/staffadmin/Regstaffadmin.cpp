@@ -20,6 +20,7 @@
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
+#include "assigned/Frmmijnleerlingen.h"
 #include "file/Frmpersoneelfoto.h"
 #include "file/Frmpersoneelfotoinkast.h"
 #include "file/Frmpersoneelvormingen.h"
@@ -96,6 +97,8 @@ void Register(TFormManager& manager)
                          QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
+    RegisterModuleScreen(manager, FormClass<TMijnLeerlingenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"));
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());
