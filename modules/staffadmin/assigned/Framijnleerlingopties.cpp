@@ -368,8 +368,6 @@ void TMapRolKlasCPForm::Initialize()
     FMemData->SetDisplayLabels({{"TypeCode", "Type"}, {"TypeDescription", "Type contactpersoon"},
                                 {"RolID", "Leerlingvolgsysteem Rol"}});
     FMemData->HideFields({"TypeID"});
-    FMemData->FieldByName(S("TypeCode"))->SetReadOnly(true);
-    FMemData->FieldByName(S("TypeDescription"))->SetReadOnly(true);
     for (FTypes->First(); !FTypes->Eof(); FTypes->Next()) {
         const int typeID = FTypes->FieldByName(S("P_ID"))->AsInteger();
         FMemData->Append();
@@ -383,6 +381,8 @@ void TMapRolKlasCPForm::Initialize()
         FMemData->Post();
     }
     FMemData->First();
+    FMemData->FieldByName(S("TypeCode"))->SetReadOnly(true);
+    FMemData->FieldByName(S("TypeDescription"))->SetReadOnly(true);
     FInitialized = true;
 }
 

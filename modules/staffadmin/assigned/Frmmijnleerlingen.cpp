@@ -282,10 +282,18 @@ void TMijnLeerlingenForm::DoSetMasterBrowser(TDataSource* master)
     FDSSchool = FindDataSourceWithField(master, S("SC_ID"));
     if (!FDSSchool)
         Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
-    if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
-        CDSLLPerInstelling->SetMasterdataSource(instelling, S("IS_ID"));
-    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID")))
-        CDSMijnLeerlingen->SetMasterdataSource(login, S("U_ID"));
+    const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
+        if (!source)
+            return;
+        detail->SetMasterdataSource(source, S(field));
+        TDataSet* rijen = source->DataSet();
+        if (rijen && rijen->Active() && !rijen->IsEmpty() && !detail->Active()) {
+            detail->ParamByName(S(field))->SetValue(rijen->FieldByName(S(field))->Value());
+            detail->Open();
+        }
+    };
+    volg(CDSLLPerInstelling, FindDataSourceWithField(master, S("IS_ID")), "IS_ID");
+    volg(CDSMijnLeerlingen, FindDataSourceWithField(master, S("U_ID")), "U_ID");
     if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
         SetRolCaptions(dm->GetLVSRollen());
     UpdateActions();

@@ -199,6 +199,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
         {M, "TPersoneelUurverdelingDOForm", ""},
         {M, "TUurverdelingBasisonderwijsForm", ""},
+        {M, "TMijnLeerlingenForm", "Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},

@@ -1,0 +1,339 @@
+// The assigned pupils of a teacher's login on the demo school: adding with
+// the chosen roles, adding again, removing and adding back before the
+// save, the save itself, removing all with and without the question, the
+// role captions, and the institution's role map.
+
+#include "assigned/Framijnleerlingopties.h"
+#include "assigned/Frmmijnleerlingen.h"
+
+#include "Fraselectlvsrollen.h"
+#include "Staffmoduletest.h"
+#include "Testserver.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "pupils/Mijnleerlingen.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Formmanager.h"
+#include "comn/Qumoutils.h"
+#include "widgets/Scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class MijnLeerlingenTest : public TStaffModuleTest
+{
+protected:
+    MijnLeerlingenTest() : TStaffModuleTest("MijnLeerlingenTest") {}
+
+    // A login for Katrien Van Acker (staff member 1, in both schools); no
+    // password opens it.
+    void ModuleLoaded() override
+    {
+        Exec(S("INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES) "
+               "VALUES (900, 'kva', X'00', X'00', 1)"));
+        Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 900 WHERE PS_ID = 1"));
+    }
+
+    TMijnLeerlingenForm* OpenLijst()
+    {
+        auto* scholen = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPSBrowseInstellingenForm")));
+        if (!scholen)
+            return nullptr;
+        EXPECT_TRUE(scholen->MainDataSet()->Locate(S("IS_ID"), 1));
+        auto* login = dynamic_cast<TQumoDBForm*>(
+            Mgrdock::NewQumoForm(scholen, S("TPersoneelMetLoginForm"), scholen->MainDataSource()));
+        if (!login)
+            return nullptr;
+        EXPECT_TRUE(login->MainDataSet()->Locate(S("PS_ID"), 1));
+        auto* form = dynamic_cast<TMijnLeerlingenForm*>(
+            Mgrdock::NewQumoForm(login, S("TMijnLeerlingenForm"), login->MainDataSource()));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    // The rows of the login on the server: pupil, enrolment and mask.
+    QStringList Server()
+    {
+        return Rows(S("SELECT FA_SOURCE2_FK, FA_SOURCE_FK, FA_EXTRADATA FROM MIJNLEERLING WHERE FA_GB_FK = 900 "
+                      "ORDER BY FA_SOURCE2_FK"));
+    }
+
+    static void Rollen(TMijnLeerlingenForm* form, int mask) { form->FraRollen->SetSelected(mask); }
+
+    // The enrolled pupil with the id becomes the current row.
+    static void Kies(TMijnLeerlingenForm* form, int leerling)
+    {
+        ASSERT_TRUE(form->CDSLLPerInstelling->Locate(S("LL_ID"), leerling));
+    }
+};
+
+TEST_F(MijnLeerlingenTest, AddingRemovingAndSavingKeepTheRowsAndTheirRoles)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* lijst = form->CDSMijnLeerlingen;
+    TQumoClientDataSet* ll = form->CDSLLPerInstelling;
+    ASSERT_TRUE(lijst->Active());
+    ASSERT_TRUE(ll->Active());
+    ASSERT_GE(ll->RecordCount(), 3);
+    EXPECT_EQ(lijst->RecordCount(), 0);
+
+    QList<int> leerlingen;
+    for (ll->First(); !ll->Eof() && leerlingen.size() < 3; ll->Next())
+        leerlingen << ll->FieldByName(S("LL_ID"))->AsInteger();
+    const int a = leerlingen[0], b = leerlingen[1], c = leerlingen[2];
+
+    // Roles 1 and 3 (bits 1 and 3).
+    Rollen(form, 2 | 8);
+    Kies(form, a);
+    Trigger(form, "AAdd");
+    ASSERT_EQ(lijst->RecordCount(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger(), 10);
+    EXPECT_EQ(lijst->FieldByName(S("FA_TYPE"))->AsInteger(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("FA_USER_FK"))->AsInteger(), 900);
+    EXPECT_EQ(lijst->FieldByName(S("FA_SOURCE_FK"))->AsInteger(), ll->FieldByName(S("IU_ID"))->AsInteger());
+    EXPECT_EQ(lijst->FieldByName(S("LL_NAAM"))->AsString(), ll->FieldByName(S("LL_NAAM"))->AsString());
+    EXPECT_TRUE(form->IDs().Contains(a));
+
+    // The same pupil with roles it already holds: nothing changes.
+    const int changes = lijst->ChangeCount();
+    Rollen(form, 8);
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->ChangeCount(), changes);
+    EXPECT_EQ(lijst->RecordCount(), 1);
+
+    // An empty selection adds with mask 0; a ticked pair is added together.
+    Rollen(form, 0);
+    form->FTickLeerlingen.Add(ll->Locate(S("LL_ID"), b) ? ll->FieldByName(S("IU_ID"))->AsInteger() : -1);
+    form->FTickLeerlingen.Add(ll->Locate(S("LL_ID"), c) ? ll->FieldByName(S("IU_ID"))->AsInteger() : -1);
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->RecordCount(), 3);
+    EXPECT_TRUE(form->FTickLeerlingen.IsEmpty());
+    form->Save();
+    EXPECT_EQ(Server().size(), 3);
+    EXPECT_TRUE(Server().contains(QStringLiteral("%1|%2|10").arg(a).arg(Value(
+        QStringLiteral("SELECT FA_SOURCE_FK FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_SOURCE2_FK = %1").arg(a)).toInt())));
+
+    // Removed and added back before the save: the same row, only the roles
+    // chosen now.
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE2_FK"), a));
+    const int rij = lijst->FieldByName(S("FA_ID"))->AsInteger();
+    Trigger(form, "ADelete");
+    EXPECT_EQ(lijst->RecordCount(), 2);
+    EXPECT_TRUE(form->Verwijderd().Contains(a));
+    Rollen(form, 4);
+    Kies(form, a);
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->RecordCount(), 3);
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE2_FK"), a));
+    EXPECT_EQ(lijst->FieldByName(S("FA_ID"))->AsInteger(), rij);
+    EXPECT_EQ(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger(), 4);
+
+    // Removed and saved: deleted on the server.
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE2_FK"), b));
+    Trigger(form, "ADelete");
+    form->Save();
+    EXPECT_EQ(Rows(S("SELECT FA_SOURCE2_FK, FA_EXTRADATA FROM MIJNLEERLING WHERE FA_GB_FK = 900 ORDER BY 1")),
+              a < c ? (QStringList{QStringLiteral("%1|4").arg(a), QStringLiteral("%1|0").arg(c)})
+                    : (QStringList{QStringLiteral("%1|0").arg(c), QStringLiteral("%1|4").arg(a)}));
+    EXPECT_EQ(Value(S("SELECT FA_ID FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_SOURCE2_FK = ")
+                    + QString::number(a)).toInt(),
+              rij);
+    delete form;
+}
+
+TEST_F(MijnLeerlingenTest, AnOlderEnrolmentIsUpdatedAndKeepsItsRoles)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* ll = form->CDSLLPerInstelling;
+    ll->First();
+    const int leerling = ll->FieldByName(S("LL_ID"))->AsInteger();
+    const int inschrijving = ll->FieldByName(S("IU_ID"))->AsInteger();
+    delete form;
+    // A row of the pupil that points at no career line and has role 2.
+    Exec(QStringLiteral("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, "
+                        "FA_EXTRADATA) VALUES (7001, 900, %1, %2, NULL, 4)")
+             .arg(inschrijving)
+             .arg(leerling));
+    form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* lijst = form->CDSMijnLeerlingen;
+    ASSERT_EQ(lijst->RecordCount(), 1);
+    Rollen(form, 2);
+    Kies(form, leerling);
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->RecordCount(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger(), 6);
+    EXPECT_EQ(lijst->FieldByName(S("FA_SOURCE3_FK"))->Value(), form->CDSLLPerInstelling->FieldByName(S("LB_ID"))->Value());
+    form->Save();
+    EXPECT_EQ(Value(S("SELECT FA_EXTRADATA FROM MIJNLEERLING WHERE FA_ID = 7001")).toInt(), 6);
+    delete form;
+}
+
+TEST_F(MijnLeerlingenTest, RemovingAllAsksOnlyWhenDeletionsAreConfirmed)
+{
+    for (const bool bevestigen : {true, false}) {
+        SCOPED_TRACE(bevestigen);
+        Exec(S("DELETE FROM MIJNLEERLING"));
+        TMijnLeerlingenForm* form = OpenLijst();
+        ASSERT_NE(form, nullptr);
+        TQumoClientDataSet* lijst = form->CDSMijnLeerlingen;
+        Trigger(form, "AAddAll");
+        const int alle = form->CDSLLPerInstelling->RecordCount();
+        ASSERT_EQ(lijst->RecordCount(), alle);
+        form->Save();
+        Qumoclientdataset::ConfirmDeletion() = bevestigen;
+        if (bevestigen) {
+            // "No" keeps them; "Yes" removes them.
+            FDialogs.ExpectQuestion(mrNo, S("Alle leerlingen uit de groep halen, bent U zeker ?"));
+            Trigger(form, "ADeleteAll");
+            EXPECT_EQ(lijst->RecordCount(), alle);
+            FDialogs.ExpectQuestion(mrYes, S("Alle leerlingen uit de groep halen"));
+        }
+        Trigger(form, "ADeleteAll");
+        EXPECT_EQ(lijst->RecordCount(), 0);
+        EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING")).toInt(), alle);
+        QPointer<TMijnLeerlingenForm> venster(form);
+        form->close(); // closing saves
+        delete venster.data();
+        EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING")).toInt(), 0);
+        EXPECT_EQ(FDialogs.Verify(), std::string());
+    }
+    Qumoclientdataset::ConfirmDeletion() = true;
+}
+
+TEST_F(MijnLeerlingenTest, RoleCaptionsComeFromTheRolesAndTheOthersKeepTheirDefaults)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    // The demo school has roles 1 to 4.
+    EXPECT_EQ(Child<QCheckBox>(form, "CBRol2")->text(), S("Klastitularis"));
+    EXPECT_EQ(Child<QCheckBox>(form, "CBRol5")->text(), S("Rol 5"));
+    EXPECT_EQ(Child<QCheckBox>(form, "CBRol16")->text(), S("Rol 16"));
+    EXPECT_EQ(form->FraRollen->Box(1)->text(), S("Leerkracht"));
+    delete form;
+}
+
+// An adding that the server's rules refuse for one pupil still adds the
+// others and names the one left out.
+TEST_F(MijnLeerlingenTest, APupilThatCannotBeAddedIsNamedAndTheOthersAreAdded)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* lijst = form->CDSMijnLeerlingen;
+    TQumoClientDataSet* ll = form->CDSLLPerInstelling;
+    ll->First();
+    const QString naam = ll->FieldByName(S("LL_NAAM"))->AsString();
+    const int eerste = ll->FieldByName(S("IU_ID"))->AsInteger();
+    lijst->BeforePost = [eerste](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("FA_SOURCE_FK"))->AsInteger() == eerste)
+            throw EClientError(S("Geweigerd"));
+    };
+    Trigger(form, "AAddAll");
+    EXPECT_EQ(lijst->RecordCount(), ll->RecordCount() - 1);
+    ASSERT_GE(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.contains(naam)) << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Geweigerd")));
+    lijst->CancelUpdates();
+    delete form;
+}
+
+class RolMapTest : public MijnLeerlingenTest
+{
+protected:
+    // The frame on the test server, for an institution.
+    std::unique_ptr<TMyLeerlingOptionsFrame> Frame(int isID)
+    {
+        auto frame = std::make_unique<TMyLeerlingOptionsFrame>();
+        frame->InitDataModule(FServer.Connection());
+        frame->SetISID(isID);
+        return frame;
+    }
+    QString Titu() { return Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_CODE = 'TITU' AND IP_INSTELLING_FK = 1")).toString(); }
+};
+
+TEST_F(RolMapTest, WithoutAStoredMapTheTitularGetsRoleOne)
+{
+    auto frame = Frame(1);
+    EXPECT_EQ(frame->GetMap(), QStringList{Titu() + S("=1")});
+    // A stored but empty map is no map.
+    Exec(S("INSERT INTO INSTELLINGMEMO (IE_ID, IE_INSTELLING_FK, IE_TYPE_FKP, IE_OMSCHRIJVING, IE_MEMO) "
+           "VALUES (800, 1, 9482, 'x', '')"));
+    EXPECT_EQ(Frame(1)->GetMap(), QStringList{Titu() + S("=1")});
+    // The secondary school has no titular type.
+    EXPECT_THROW(Frame(2)->GetMap(), EClientError);
+    try {
+        Frame(2)->GetMap();
+    } catch (const EClientError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), S("Kon type klas contactpersoon \"TITU\" niet bepalen"));
+    }
+}
+
+TEST_F(RolMapTest, TheDialogWritesOnlyRolesOneToSixteenAndRefusesTheTitular)
+{
+    auto frame = Frame(1);
+    QStringList map = frame->GetMap();
+    map << S("2102=3");
+    TMapRolKlasCPForm dialog;
+    dialog.SetTypes(frame->CDSTypeKlasCP.get());
+    dialog.SetRollen(frame->CDSSelectRollen.get());
+    dialog.SetMap(&map);
+    dialog.Initialize();
+    TQumoClientDataSet* rows = dialog.MDMap();
+    ASSERT_TRUE(rows->Locate(S("TypeCode"), S("ZORG")));
+    EXPECT_EQ(rows->FieldByName(S("RolID"))->AsInteger(), 3);
+    ASSERT_TRUE(rows->Locate(S("TypeCode"), S("TITU")));
+    EXPECT_THROW(rows->Edit(), EClientError);
+    ASSERT_TRUE(rows->Locate(S("TypeCode"), S("?")));
+    rows->Edit();
+    rows->FieldByName(S("RolID"))->SetValue(17);
+    rows->Post();
+    // Delete clears the role of the current row.
+    ASSERT_TRUE(rows->Locate(S("TypeCode"), S("ZORG")));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &del);
+    EXPECT_TRUE(rows->FieldByName(S("RolID"))->IsNull());
+    dialog.SaveMap();
+    EXPECT_EQ(map, QStringList{Titu() + S("=1")});
+
+    // Saved as the institution's memo and read back.
+    map << S("2102=4");
+    frame->SetMap(map);
+    EXPECT_EQ(Rows(S("SELECT IE_TYPE_FKP, IE_OMSCHRIJVING, IE_MEMO FROM INSTELLINGMEMO WHERE IE_INSTELLING_FK = 1 "
+                     "AND IE_TYPE_FKP = 9482")),
+              QStringList{S("9482|Map klas contactpersoon op LVS rollen|") + Titu() + S("=1\r\n2102=4")});
+    EXPECT_EQ(Frame(1)->GetMap(), map);
+}
+
+TEST_F(RolMapTest, TheOptionsFollowTheirBitsAndClearingOnlyDisablesTheOthers)
+{
+    auto frame = Frame(1);
+    frame->SetOperatie(2 | 16 | 32);
+    EXPECT_TRUE(frame->CBKlastitularis->isChecked());
+    EXPECT_TRUE(frame->CBWerkdatum->isChecked());
+    EXPECT_FALSE(frame->CBClear->isChecked());
+    EXPECT_EQ(frame->GetOperatie(), 50);
+    EXPECT_TRUE(frame->SBMap->isEnabled());
+    frame->SetAlleenLijstLeegmaken(true);
+    EXPECT_EQ(frame->GetOperatie(), 0);
+    EXPECT_TRUE(frame->CBClear->isEnabled());
+    EXPECT_FALSE(frame->CBMijnGroepen->isEnabled());
+    EXPECT_FALSE(frame->SBMap->isEnabled());
+    frame->SetAlleenLijstLeegmaken(false);
+    EXPECT_TRUE(frame->CBRapporten->isEnabled());
+    EXPECT_FALSE(Frame(-1)->SBMap->isEnabled());
+}
+
+} // namespace
