@@ -1,6 +1,7 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
+#include "Toegewezenleerlingenjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Discimuslivejobs.h"
@@ -139,6 +140,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Inschrijvingjobs::RegisterInschrijvingJobs(server);
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
+    Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
     // Placing pupils in classes and packages, class groups to choose from

@@ -337,3 +337,47 @@ TEST_F(RolMapTest, TheOptionsFollowTheirBitsAndClearingOnlyDisablesTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+// The fill job on the server, as the screen sends it: clearing, the
+// classes where the teacher is a contact person with the role of his
+// type, and his own groups with their roles.
+TEST_F(MijnLeerlingenTest, TheFillJobTakesTheContactClassesAndTheGroupsWithTheirRoles)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* ll = form->CDSLLPerInstelling;
+    ll->First();
+    const int klas = ll->FieldByName(S("KL_ID"))->AsInteger();
+    const int inKlas = Value(QStringLiteral("SELECT COUNT(DISTINCT IU_LEERLING_FK) FROM LOOPBAAN JOIN KLASGROEP ON "
+                                            "KG_ID = LB_KLASGROEP_FK JOIN INUIT ON IU_ID = LB_INUIT_FK WHERE KG_KLAS_FK = %1 "
+                                            "AND LB_VAN <= '2026-12-17' AND LB_TOT >= '2026-12-17'")
+                                 .arg(klas))
+                           .toInt();
+    ASSERT_GE(inKlas, 1);
+    Exec(QStringLiteral("INSERT INTO KLASCP (KC_ID, KC_KLAS_FK, KC_PERSONEEL_FK, KC_TYPE_FKP) VALUES (9001, %1, 1, 6100)")
+             .arg(klas));
+    // A pupil of the class as a group of his own, with role 3: he holds
+    // both roles.
+    ll->First();
+    const QString ander = ll->FieldByName(S("LL_ID"))->AsString();
+    const int anderIU = ll->FieldByName(S("IU_ID"))->AsInteger();
+    Exec(QStringLiteral("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
+                        "VALUES (1, 900, %1, 1, 4, 8)")
+             .arg(anderIU));
+    // An earlier row that clearing takes away.
+    Exec(QStringLiteral("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_EXTRADATA) "
+                        "VALUES (7002, 900, %1, %2, 16)")
+             .arg(anderIU)
+             .arg(ander));
+
+    form->ExecuteJob(180, -1, form->JobData(1 | 2 | 32, QStringLiteral("6100=1\r\n2102=17")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_EXTRADATA = 2")).toInt(), inKlas - 1);
+    EXPECT_EQ(Rows(S("SELECT FA_SOURCE2_FK, FA_EXTRADATA FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_EXTRADATA <> 2")),
+              QStringList{ander + S("|10")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_ID = 7002")).toInt(), 0);
+    delete form;
+}
+
+} // namespace
