@@ -20,6 +20,7 @@
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
+#include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
 #include "file/Frmpersoneelfoto.h"
 #include "file/Frmpersoneelfotoinkast.h"
@@ -99,6 +100,10 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
     RegisterModuleScreen(manager, FormClass<TMijnLeerlingenForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenAlleScholenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"));
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

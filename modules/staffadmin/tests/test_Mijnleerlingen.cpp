@@ -4,6 +4,7 @@
 // role captions, and the institution's role map.
 
 #include "assigned/Framijnleerlingopties.h"
+#include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
 
 #include "Fraselectlvsrollen.h"
@@ -14,6 +15,7 @@
 #include "pupils/Mijnleerlingen.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Scripteddialogs.h"
 
@@ -31,6 +33,11 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
+bool HeeftRij(TDataSet* dataSet)
+{
+    return dataSet && dataSet->Active() && !dataSet->IsEmpty();
+}
+
 class MijnLeerlingenTest : public TStaffModuleTest
 {
 protected:
@@ -45,7 +52,8 @@ protected:
         Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 900 WHERE PS_ID = 1"));
     }
 
-    TMijnLeerlingenForm* OpenLijst()
+    template <class T = TMijnLeerlingenForm>
+    T* OpenLijst(const char* className = "TMijnLeerlingenForm")
     {
         auto* scholen = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPSBrowseInstellingenForm")));
         if (!scholen)
@@ -56,8 +64,7 @@ protected:
         if (!login)
             return nullptr;
         EXPECT_TRUE(login->MainDataSet()->Locate(S("PS_ID"), 1));
-        auto* form = dynamic_cast<TMijnLeerlingenForm*>(
-            Mgrdock::NewQumoForm(login, S("TMijnLeerlingenForm"), login->MainDataSource()));
+        auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(login, S(className), login->MainDataSource()));
         EXPECT_NE(form, nullptr);
         return form;
     }
@@ -377,6 +384,106 @@ TEST_F(MijnLeerlingenTest, TheFillJobTakesTheContactClassesAndTheGroupsWithTheir
     EXPECT_EQ(Rows(S("SELECT FA_SOURCE2_FK, FA_EXTRADATA FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_EXTRADATA <> 2")),
               QStringList{ander + S("|10")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_ID = 7002")).toInt(), 0);
+    delete form;
+}
+
+} // namespace
+
+namespace {
+
+// The groups list: a group already there, a removed row taken over by the
+// next group, the save that deletes what was not taken over.
+TEST_F(MijnLeerlingenTest, GroupsReuseRemovedRowsAndDeleteTheRestAtTheSave)
+{
+    auto* form = OpenLijst<TMijnGroepenForm>("TMijnGroepenForm");
+    ASSERT_NE(form, nullptr);
+    TMijnGroepenFrame* frame = form->Frame();
+    TQumoClientDataSet* lijst = frame->CDSMijnGroepen;
+    ASSERT_TRUE(lijst->Active());
+    TQumoClientDataSet* klassen = frame->Lijst(Mijngroepen::gtKlas);
+    TQumoClientDataSet* groepen = frame->Lijst(Mijngroepen::gtLeerlinggroep);
+    TQumoClientDataSet* leerlingen = frame->Lijst(Mijngroepen::gtLeerling);
+    ASSERT_TRUE(HeeftRij(klassen) && HeeftRij(groepen) && HeeftRij(leerlingen));
+
+    frame->FraRollen->SetSelected(2);
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtKlas);
+    klassen->First();
+    Trigger(form, "AAdd");
+    ASSERT_EQ(lijst->RecordCount(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("KL_CODE"))->AsString(), klassen->FieldByName(S("KL_CODE"))->AsString());
+    EXPECT_EQ(lijst->FieldByName(S("CODE"))->AsString(), QString());
+    EXPECT_EQ(lijst->FieldByName(S("SCHOOLJAAR"))->AsString(), S("2026"));
+    // The same class again, with other roles: nothing happens.
+    frame->FraRollen->SetSelected(8);
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->RecordCount(), 1);
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE3_FK"), 0));
+    EXPECT_EQ(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger(), 2);
+    // A pupil group and a pupil: no school year; the pupil group no class.
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtLeerlinggroep);
+    groepen->First();
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->FieldByName(S("SCHOOLJAAR"))->AsString(), QString());
+    EXPECT_EQ(lijst->FieldByName(S("KL_CODE"))->AsString(), QString());
+    EXPECT_EQ(lijst->FieldByName(S("CODE"))->AsString(), groepen->FieldByName(S("LLG_CODE"))->AsString());
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtLeerling);
+    leerlingen->First();
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->FieldByName(S("SCHOOLJAAR"))->AsString(), QString());
+    frame->Save();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900 AND FA_SOURCE2_FK = 1")).toInt(), 3);
+
+    // One removed, another added: the same FA_ID, no delete.
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE3_FK"), 3));
+    const int groepRij = lijst->FieldByName(S("FA_ID"))->AsInteger();
+    Trigger(form, "ADelete");
+    EXPECT_EQ(lijst->RecordCount(), 2);
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtLeerling);
+    leerlingen->Last();
+    const int leerling = leerlingen->FieldByName(S("IU_ID"))->AsInteger();
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->FieldByName(S("FA_ID"))->AsInteger(), groepRij);
+    frame->Save();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT FA_SOURCE3_FK, FA_SOURCE_FK FROM MIJNGROEP WHERE FA_ID = %1").arg(groepRij)),
+              QStringList{QStringLiteral("4|%1").arg(leerling)});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 3);
+
+    // Two removed, one added: the last removed is taken over, the first is
+    // deleted at the save.
+    ASSERT_TRUE(lijst->Locate(S("FA_SOURCE3_FK"), 0));
+    const int klasRij = lijst->FieldByName(S("FA_ID"))->AsInteger();
+    Trigger(form, "ADelete");
+    ASSERT_TRUE(lijst->Locate(S("FA_ID"), groepRij));
+    Trigger(form, "ADelete");
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtLeerlinggroep);
+    groepen->First();
+    Trigger(form, "AAdd");
+    EXPECT_EQ(lijst->FieldByName(S("FA_ID"))->AsInteger(), groepRij);
+    frame->Save();
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_ID = %1").arg(klasRij)).toInt(), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT FA_SOURCE3_FK FROM MIJNGROEP WHERE FA_ID = %1").arg(groepRij)).toInt(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 2);
+    delete form;
+}
+
+TEST_F(MijnLeerlingenTest, TheAllInstitutionsScreenLoadsOnlyAfterFetching)
+{
+    auto* form = OpenLijst<TMijnGroepenAlleScholenForm>("TMijnGroepenAlleScholenForm");
+    ASSERT_NE(form, nullptr);
+    TMijnGroepenFrame* frame = form->Frame();
+    EXPECT_FALSE(frame->CDSMijnGroepen->Active());
+    EXPECT_FALSE(frame->Lijst(Mijngroepen::gtKlas)->Active());
+    EXPECT_FALSE(Enabled(form, "AOphalen"));
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+    ASSERT_TRUE(Enabled(form, "AOphalen"));
+    Trigger(form, "AOphalen");
+    EXPECT_TRUE(frame->CDSMijnGroepen->Active());
+    ASSERT_TRUE(frame->Lijst(Mijngroepen::gtKlas)->Active());
+    EXPECT_EQ(frame->ISID(), 2);
+    frame->Lijst(Mijngroepen::gtKlas)->First();
+    Trigger(form, "AAdd");
+    frame->Save();
+    EXPECT_EQ(Value(S("SELECT FA_SOURCE2_FK FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 2);
     delete form;
 }
 

@@ -200,6 +200,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelUurverdelingDOForm", ""},
         {M, "TUurverdelingBasisonderwijsForm", ""},
         {M, "TMijnLeerlingenForm", "Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"},
+        {M, "TMijnGroepenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"},
+        {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
