@@ -20,6 +20,7 @@
 #include "Frmpsbrowsealle.h"
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
+#include "assigned/Dlgsyncmijngroepen.h"
 #include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
 #include "file/Frmpersoneelfoto.h"
@@ -110,6 +111,8 @@ void Register(TFormManager& manager)
     RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
+    RegisterModuleDialog(manager, FormClass<TSyncLeerlingenMijnGroepenForm>()).Number = 180;
+    RegisterModuleDialog(manager, FormClass<TSyncMijnGroepenUitLesverdelingForm>()).Number = 448;
     Frmpsbrowsejarig::RegisterLoginEvent(manager);
 }
 

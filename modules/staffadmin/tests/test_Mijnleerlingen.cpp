@@ -4,6 +4,7 @@
 // role captions, and the institution's role map.
 
 #include "assigned/Framijnleerlingopties.h"
+#include "assigned/Dlgsyncmijngroepen.h"
 #include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
 
@@ -16,12 +17,15 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Scheduledjobform.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -485,6 +489,63 @@ TEST_F(MijnLeerlingenTest, TheAllInstitutionsScreenLoadsOnlyAfterFetching)
     frame->Save();
     EXPECT_EQ(Value(S("SELECT FA_SOURCE2_FK FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 2);
     delete form;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MijnLeerlingenTest, TheScheduledFillsWriteAndReadBackTheirConfiguration)
+{
+    TScheduledJobList jobs;
+    {
+        std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 180));
+        auto* sync = dynamic_cast<TSyncLeerlingenMijnGroepenForm*>(dialog.get());
+        ASSERT_NE(sync, nullptr);
+        // "Alleen instelling" without an institution: no OK.
+        EXPECT_TRUE(sync->RBAlleen->isChecked());
+        EXPECT_FALSE(sync->BOK->isEnabled());
+        sync->LEInstelling->SetLookupID(1);
+        EXPECT_TRUE(sync->BOK->isEnabled());
+        // "Alle instellingen" clears the institution and allows OK; back to
+        // one institution, OK waits for a choice.
+        sync->RBAlle->click();
+        EXPECT_EQ(sync->GekozenIS(), -1);
+        EXPECT_TRUE(sync->BOK->isEnabled());
+        EXPECT_FALSE(sync->LEInstelling->isEnabled());
+        EXPECT_EQ(sync->OnGetExecuteConfig(*sync).toList(),
+                  (QVariantList{-1, -1, -1, -1, -1, 48, 0, QString(), QString(), true}));
+        sync->RBAlleen->click();
+        EXPECT_FALSE(sync->BOK->isEnabled());
+        sync->LEInstelling->SetLookupID(1);
+        sync->CBClear->setChecked(true);
+        const QVariant config = sync->OnGetExecuteConfig(*sync);
+        EXPECT_EQ(config.toList(), (QVariantList{-1, 1, 1, -1, -1, 49, 0, QString(), QString(), false}));
+        jobs.SetConfig(180, config);
+    }
+    {
+        // Shown again: the institution, the radio buttons and the clearing.
+        std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 180));
+        auto* sync = dynamic_cast<TSyncLeerlingenMijnGroepenForm*>(dialog.get());
+        ASSERT_NE(sync, nullptr);
+        EXPECT_EQ(sync->GekozenIS(), 1);
+        EXPECT_TRUE(sync->RBAlleen->isChecked());
+        EXPECT_TRUE(sync->CBClear->isChecked());
+        EXPECT_TRUE(sync->BOK->isEnabled());
+    }
+    {
+        std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 448));
+        auto* sync = dynamic_cast<TSyncMijnGroepenUitLesverdelingForm*>(dialog.get());
+        ASSERT_NE(sync, nullptr);
+        sync->LEInstelling->SetLookupID(2);
+        jobs.SetConfig(448, sync->OnGetExecuteConfig(*sync));
+        EXPECT_EQ(jobs.Config(448).toList(), (QVariantList{2, false}));
+    }
+    std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 448));
+    auto* sync = dynamic_cast<TSyncMijnGroepenUitLesverdelingForm*>(dialog.get());
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(sync->GekozenIS(), 2);
+    EXPECT_FALSE(sync->RBAlle->isChecked());
 }
 
 } // namespace

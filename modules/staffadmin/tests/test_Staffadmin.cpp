@@ -208,6 +208,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {D, "TLesVerdelingNaarOpdrachtForm", ""},
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
+        {D, "TSyncLeerlingenMijnGroepenForm", ""},
+        {D, "TSyncMijnGroepenUitLesverdelingForm", ""},
     };
     QList<TQumoFormDef*> own;
     for (TQumoFormDef* def : FormManager().FormDefs())
