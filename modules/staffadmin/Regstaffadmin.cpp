@@ -23,6 +23,7 @@
 #include "assigned/Dlgsyncmijngroepen.h"
 #include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
+#include "assigned/Frmtoewijzeningroep.h"
 #include "file/Frmpersoneelfoto.h"
 #include "file/Frmpersoneelfotoinkast.h"
 #include "file/Frmpersoneelvormingen.h"
@@ -105,6 +106,10 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"));
     RegisterModuleScreen(manager, FormClass<TMijnGroepenAlleScholenForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnLeerlingenInGroepForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn leerlingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenInGroepForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn groepen"));
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

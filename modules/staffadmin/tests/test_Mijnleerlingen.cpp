@@ -7,6 +7,7 @@
 #include "assigned/Dlgsyncmijngroepen.h"
 #include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
+#include "assigned/Frmtoewijzeningroep.h"
 
 #include "Fraselectlvsrollen.h"
 #include "Staffmoduletest.h"
@@ -546,6 +547,135 @@ TEST_F(MijnLeerlingenTest, TheScheduledFillsWriteAndReadBackTheirConfiguration)
     ASSERT_NE(sync, nullptr);
     EXPECT_EQ(sync->GekozenIS(), 2);
     EXPECT_FALSE(sync->RBAlle->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToewijzenInGroep, TheDateToUseFollowsTheSchoolYearAndTheSummerMonths)
+{
+    const QDate van(2026, 9, 1), ext(2027, 8, 31);
+    struct TCase
+    {
+        QDate Werkdatum, Van, Ext, Verwacht;
+    };
+    const TCase cases[] = {
+        {QDate(2026, 12, 17), van, ext, QDate(2026, 12, 17)},        // in the year
+        {QDate(2026, 12, 17), QDate(), QDate(), QDate(2026, 12, 17)}, // no year chosen
+        {QDate(2027, 7, 10), van, ext, QDate(2027, 6, 30)},          // July: the end of its year
+        {QDate(2027, 8, 10), van, ext, QDate(2027, 9, 1)},           // August: the next year's start
+        {QDate(2026, 3, 2), van, ext, van},                          // before the year: its start
+        {QDate(2027, 12, 1), van, ext, van},                         // after it
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Werkdatum.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Frmtoewijzeningroep::DatumTeGebruiken(c.Werkdatum, c.Van, c.Ext), c.Verwacht);
+    }
+}
+
+class ToewijzenInGroepTest : public MijnLeerlingenTest
+{
+protected:
+    template <class T>
+    T* OpenInGroep(const char* className)
+    {
+        auto* scholen = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPSBrowseInstellingenForm")));
+        if (!scholen)
+            return nullptr;
+        EXPECT_TRUE(scholen->MainDataSet()->Locate(S("IS_ID"), 1));
+        auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(scholen, S(className), scholen->MainDataSource()));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+};
+
+TEST_F(ToewijzenInGroepTest, PupilsInGroepSendOneJobPerTickedStaffMember)
+{
+    auto* form = OpenInGroep<TMijnLeerlingenInGroepForm>("TMijnLeerlingenInGroepForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Enabled(form, "AActie"));
+    form->LEInstelling->SetLookupID(1);
+    EXPECT_EQ(form->ISID(), 1);
+    // The work year is chosen: the work date is the date to use.
+    EXPECT_EQ(form->DatumTeGebruiken(), QDate(2026, 12, 17));
+    Trigger(form, "AActie");
+    ASSERT_TRUE(form->CDSPersoneel->Active());
+    EXPECT_FALSE(form->LEInstelling->isEnabled());
+    ASSERT_TRUE(form->CDSPersoneel->Locate(S("U_ID"), 900));
+    Trigger(form, "ASelectAll");
+    EXPECT_EQ(form->FSelected.Count(), 1); // only Katrien has a login
+    Trigger(form, "ASelectNone");
+    EXPECT_TRUE(form->FSelected.IsEmpty());
+    Trigger(form, "ASelectActive");
+    EXPECT_EQ(form->FSelected.Count(), 1);
+
+    // Without an active distribution nothing is sent.
+    Exec(S("UPDATE LESVERDELING SET LT_ACTIEF = '-'"));
+    form->FOptions->SetOperatie(1 | 8);
+    FDialogs.Clear();
+    Trigger(form, "AActie");
+    EXPECT_TRUE(form->FVerzonden.isEmpty());
+    ASSERT_GE(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Geen actieve lesverdeling voor de gekozen school en jaar")));
+
+    Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_EXTRADATA) "
+           "SELECT 7003, 900, IU_ID, IU_LEERLING_FK, 2 FROM INUIT WHERE IU_SCHOOL_FK = 1 LIMIT 1"));
+    form->FOptions->SetOperatie(1);
+    Trigger(form, "AActie");
+    ASSERT_EQ(form->FVerzonden.size(), 1);
+    const QVariantList data = form->FVerzonden.at(0).toList();
+    ASSERT_EQ(data.size(), 10);
+    EXPECT_EQ(data.at(0).toInt(), 900);
+    EXPECT_EQ(data.at(1).toInt(), 1);
+    EXPECT_EQ(data.at(2).toInt(), 1);
+    EXPECT_EQ(data.at(3).toInt(), 1);
+    EXPECT_EQ(data.at(5).toInt(), 1);
+    EXPECT_EQ(data.at(6).toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(data.at(7).toString(), QString());
+    EXPECT_FALSE(data.at(9).toBool());
+    // The list was cleared on the server.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900")).toInt(), 0);
+
+    Trigger(form, "ALeegmaken");
+    EXPECT_FALSE(form->CDSPersoneel->Active());
+    EXPECT_EQ(form->ISID(), -1);
+    EXPECT_TRUE(form->LEInstelling->isEnabled());
+    delete form;
+}
+
+TEST_F(ToewijzenInGroepTest, AnotherSchoolYearAllowsOnlyClearing)
+{
+    auto* form = OpenInGroep<TMijnLeerlingenInGroepForm>("TMijnLeerlingenInGroepForm");
+    ASSERT_NE(form, nullptr);
+    form->FOptions->SetOperatie(1 | 16);
+    form->LESchooljaar->SetLookupID(1); // 2025-2026
+    EXPECT_EQ(form->DatumTeGebruiken(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->FOptions->GetOperatie(), 1);
+    EXPECT_FALSE(form->FOptions->CBWerkdatum->isEnabled());
+    EXPECT_TRUE(form->FOptions->CBClear->isEnabled());
+    form->LESchooljaar->SetLookupID(2);
+    EXPECT_TRUE(form->FOptions->CBWerkdatum->isEnabled());
+    delete form;
+}
+
+TEST_F(ToewijzenInGroepTest, GroupsInGroepSendEightValues)
+{
+    auto* form = OpenInGroep<TMijnGroepenInGroepForm>("TMijnGroepenInGroepForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QAction*>(S("ASelectUitDienstInSchooljaar")), nullptr);
+    form->LEInstelling->SetLookupID(1);
+    Trigger(form, "AActie");
+    Trigger(form, "ASelectVandaagIndienst");
+    ASSERT_EQ(form->FSelected.Count(), 1);
+    form->FOptions->SetOperatie(1);
+    Trigger(form, "AActie");
+    ASSERT_EQ(form->FVerzonden.size(), 1);
+    const QVariantList data = form->FVerzonden.at(0).toList();
+    EXPECT_EQ(data.size(), 8);
+    EXPECT_EQ(data.at(0).toInt(), 900);
+    EXPECT_EQ(data.at(6).toDate(), QDate(2026, 12, 17));
+    delete form;
 }
 
 } // namespace

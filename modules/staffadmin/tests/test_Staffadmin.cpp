@@ -202,6 +202,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TMijnLeerlingenForm", "Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"},
         {M, "TMijnGroepenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"},
         {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
+        {M, "TMijnLeerlingenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn leerlingen"},
+        {M, "TMijnGroepenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn groepen"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
