@@ -5,6 +5,7 @@
 #include "Fraselectlvsrollen.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Rolvelden.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -86,6 +87,7 @@ void TMijnGroepenFrame::InitFrame()
     CDSMijnGroepen->SetChangedByField(S("FA_VERANDERDDOOR"));
     CDSMijnGroepen->SetChangedOnField(S("FA_VERANDERDOP"));
     CDSMijnGroepen->SetAutoCommit(false);
+    Rolvelden::Voegtoe(*CDSMijnGroepen);
     CDSMijnGroepen->BeforeOpen = [this](TDataSet&) {
         const int is = ISID();
         const QVariant user = CDSMijnGroepen->ParamByName(S("U_ID"))->Value();
@@ -349,6 +351,7 @@ void TMijnGroepenFrame::SetRolCaptions(TLVSRollen* rollen)
         if (rol->LVRID() >= 1 && rol->LVRID() <= cRolCount)
             FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
     }
+    Rolvelden::Captions(*CDSMijnGroepen, rollen);
     FraRollen->InitRollen(rollen);
 }
 

@@ -6,6 +6,7 @@
 #include "Framijnleerlingopties.h"
 #include "pupils/Mijnleerlingen.h"
 #include "Pickerbasis.h"
+#include "Rolvelden.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -98,6 +99,7 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     CDSMijnLeerlingen->SetChangedOnField(S("FA_VERANDERDOP"));
     CDSMijnLeerlingen->SetAutoCommit(false);
     CDSMijnLeerlingen->SetIndexFieldNames(S("KL_CODE;KG_CODE;LL_NAAM;LL_VOORNAAM"));
+    Rolvelden::Voegtoe(*CDSMijnLeerlingen);
     CDSMijnLeerlingen->BeforeOpen = [this](TDataSet&) {
         CDSMijnLeerlingen->ParamByName(S("SC_ID"))->SetValue(SchoolValue("SC_ID"));
     };
@@ -309,6 +311,7 @@ void TMijnLeerlingenForm::SetRolCaptions(TLVSRollen* rollen)
             continue;
         FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
     }
+    Rolvelden::Captions(*CDSMijnLeerlingen, rollen);
     FraRollen->InitRollen(rollen);
 }
 

@@ -112,6 +112,10 @@ TEST_F(MijnLeerlingenTest, AddingRemovingAndSavingKeepTheRowsAndTheirRoles)
     Trigger(form, "AAdd");
     ASSERT_EQ(lijst->RecordCount(), 1);
     EXPECT_EQ(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger(), 10);
+    EXPECT_TRUE(lijst->FieldByName(S("FA_ROL1"))->AsBoolean());
+    EXPECT_FALSE(lijst->FieldByName(S("FA_ROL2"))->AsBoolean());
+    EXPECT_TRUE(lijst->FieldByName(S("FA_ROL3"))->AsBoolean());
+    EXPECT_EQ(lijst->FieldByName(S("FA_ROL3"))->DisplayText(), S("X"));
     EXPECT_EQ(lijst->FieldByName(S("FA_TYPE"))->AsInteger(), 1);
     EXPECT_EQ(lijst->FieldByName(S("FA_USER_FK"))->AsInteger(), 900);
     EXPECT_EQ(lijst->FieldByName(S("FA_SOURCE_FK"))->AsInteger(), ll->FieldByName(S("IU_ID"))->AsInteger());
@@ -235,6 +239,9 @@ TEST_F(MijnLeerlingenTest, RoleCaptionsComeFromTheRolesAndTheOthersKeepTheirDefa
     EXPECT_EQ(Child<QCheckBox>(form, "CBRol5")->text(), S("Rol 5"));
     EXPECT_EQ(Child<QCheckBox>(form, "CBRol16")->text(), S("Rol 16"));
     EXPECT_EQ(form->FraRollen->Box(1)->text(), S("Leerkracht"));
+    // The list's role columns: the role's code, else the default.
+    EXPECT_EQ(form->CDSMijnLeerlingen->FieldByName(S("FA_ROL2"))->DisplayLabel(), S("TIT"));
+    EXPECT_EQ(form->CDSMijnLeerlingen->FieldByName(S("FA_ROL16"))->DisplayLabel(), S("Rol 16"));
     delete form;
 }
 
