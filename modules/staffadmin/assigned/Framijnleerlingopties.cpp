@@ -319,6 +319,7 @@ TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : QDialog(parent), FMemDat
     defs.Add(S("TypeCode"), TFieldType::ftString, 10);
     defs.Add(S("TypeDescription"), TFieldType::ftString, 255);
     defs.Add(S("RolID"), TFieldType::ftInteger);
+    defs.Add(S("RolDescription"), TFieldType::ftString, 80);
     FMemData->BeforeEdit = [](TDataSet& dataSet) {
         if (dataSet.FieldByName(S("TypeCode"))->AsString().compare(S("TITU"), Qt::CaseInsensitive) == 0)
             Qumoutils::RaiseClientError(S("Titularis mag niet gewijzigd worden"));
@@ -328,9 +329,10 @@ TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : QDialog(parent), FMemDat
             Qumoutils::RaiseClientError(S("Er kunnen geen types toegevoegd worden."));
     };
     FSource = std::make_unique<TDataSource>(FMemData.get());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMap"));
-    grid->SetDataSource(FSource.get());
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRMap"));
+    FGrid->SetDataSource(FSource.get());
+    FGrid->SetReadOnly(false);
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(S("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(S("BOK"));
@@ -344,7 +346,7 @@ TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : QDialog(parent), FMemDat
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid, 1);
+    layout->addWidget(FGrid, 1);
     layout->addWidget(buttons);
     resize(520, 360);
 }
@@ -366,8 +368,11 @@ void TMapRolKlasCPForm::Initialize()
     FMemData->Close();
     FMemData->CreateDataSet();
     FMemData->SetDisplayLabels({{"TypeCode", "Type"}, {"TypeDescription", "Type contactpersoon"},
-                                {"RolID", "Leerlingvolgsysteem Rol"}});
-    FMemData->HideFields({"TypeID"});
+                                {"RolDescription", "Leerlingvolgsysteem Rol"}});
+    FMemData->HideFields({"TypeID", "RolID"});
+    FRollen->Open();
+    FGrid->SetLookupColumn(S("RolDescription"), FRollen, {S("LVR_CODE"), S("LVR_OMSCHRIJVING")},
+                           {{S("RolID"), S("LVR_ID")}, {S("RolDescription"), S("LVR_OMSCHRIJVING")}});
     for (FTypes->First(); !FTypes->Eof(); FTypes->Next()) {
         const int typeID = FTypes->FieldByName(S("P_ID"))->AsInteger();
         FMemData->Append();
@@ -376,8 +381,11 @@ void TMapRolKlasCPForm::Initialize()
         FMemData->FieldByName(S("TypeDescription"))->SetValue(FTypes->FieldByName(S("P_OMSCHRIJVING"))->AsString().left(255));
         bool ok = false;
         const int rol = FMap ? FMap->filter(QRegularExpression(QStringLiteral("^%1=").arg(typeID))).value(0).section(QLatin1Char('='), 1).toInt(&ok) : 0;
-        if (ok)
+        if (ok) {
             FMemData->FieldByName(S("RolID"))->SetValue(rol);
+            if (FRollen->Locate(S("LVR_ID"), rol))
+                FMemData->FieldByName(S("RolDescription"))->SetValue(FRollen->FieldByName(S("LVR_OMSCHRIJVING"))->AsString());
+        }
         FMemData->Post();
     }
     FMemData->First();
@@ -411,6 +419,7 @@ void TMapRolKlasCPForm::keyPressEvent(QKeyEvent* event)
         TQumoForm::RunUserAction([this] {
             FMemData->Edit();
             FMemData->FieldByName(S("RolID"))->Clear();
+            FMemData->FieldByName(S("RolDescription"))->Clear();
             FMemData->Post();
         });
         return;

@@ -25,6 +25,7 @@ class QLabel;
 class QToolButton;
 class TCustomQumoConnection;
 class TDataSource;
+class TQumoDBgrid;
 class TQumoClientDataSet;
 
 namespace Mijnleerlingopties {
@@ -136,5 +137,6 @@ private:
     QStringList* FMap = nullptr;
     std::unique_ptr<TQumoClientDataSet> FMemData;
     std::unique_ptr<TDataSource> FSource;
+    TQumoDBgrid* FGrid = nullptr;
     bool FInitialized = false;
 };

@@ -313,6 +313,7 @@ TEST_F(RolMapTest, TheDialogWritesOnlyRolesOneToSixteenAndRefusesTheTitular)
     TQumoClientDataSet* rows = dialog.MDMap();
     ASSERT_TRUE(rows->Locate(S("TypeCode"), S("ZORG")));
     EXPECT_EQ(rows->FieldByName(S("RolID"))->AsInteger(), 3);
+    EXPECT_EQ(rows->FieldByName(S("RolDescription"))->AsString(), S("Zorgcoördinator"));
     ASSERT_TRUE(rows->Locate(S("TypeCode"), S("TITU")));
     EXPECT_THROW(rows->Edit(), EClientError);
     ASSERT_TRUE(rows->Locate(S("TypeCode"), S("?")));
