@@ -22,6 +22,9 @@ constexpr auto cLeerlingenRights = "TMijnLeerlingenForm";
 constexpr auto cGroepenRights = "TMijnGroepenForm";
 constexpr int opClear = 1;
 constexpr int opKlastitularis = 2;
+constexpr int opLesverdeling = 8;
+// The role a teacher of the distribution gets.
+constexpr int cRolLeerkracht = 1;
 constexpr int opMijnGroepen = 32;
 
 QString S(const char* text)
@@ -130,17 +133,54 @@ void VoegKlasToe(TEmbeddedSession& session, int user, const char* veld, int id, 
 }
 
 // The enrolment of the pupil in the school and his career line on the date.
-void VoegInschrijvingToe(TEmbeddedSession& session, int user, const QString& where, int id, const QDate& datum, int mask)
+void VoegInschrijvingToe(TEmbeddedSession& session, int user, const QString& where, int id, const QDate& datum, int mask,
+                         int sc = -1)
 {
     QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_ID, (SELECT MIN(LB_ID) FROM LOOPBAAN WHERE LB_INUIT_FK = IU_ID "
                                  "AND LB_VAN <= :D AND LB_TOT >= :D) FROM INUIT WHERE ")
                                    + where,
-                               {{S("ID"), id}, {S("D"), datum.toString(Qt::ISODate)}});
+                               {{S("ID"), id}, {S("D"), datum.toString(Qt::ISODate)}, {S("SC"), sc}});
     QList<QVariantList> rijen;
     while (q.next())
         rijen << QVariantList{q.value(0), q.value(1), q.value(2)};
     for (const QVariantList& rij : rijen)
         VoegToe(session, user, rij.at(0).toInt(), rij.at(1).toInt(), rij.at(2), mask);
+}
+
+// The distribution ids of the job's text ("3,17"); anything but whole
+// numbers is left out.
+QList<int> Lesverdelingen(const QString& text)
+{
+    QList<int> ids;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+// The pupils the staff member teaches in the active distributions of the
+// institution (those given, when given), with the teacher's role.
+void VoegLesverdelingToe(TEmbeddedSession& session, const TDoel& doel, const QList<int>& lesverdelingen,
+                         const QDate& datum)
+{
+    QSqlQuery q = session.Exec(S("SELECT DISTINCT LT_ID, LVL_LEERLING_FK FROM LESVERDELINGLEERLING "
+                                 "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
+                                 "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
+                                 "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' "
+                                 "ORDER BY LVL_LEERLING_FK"),
+                               {{S("PS"), doel.PS}, {S("IS"), doel.IS}});
+    QList<int> leerlingen;
+    while (q.next())
+        if (lesverdelingen.isEmpty() || lesverdelingen.contains(q.value(0).toInt()))
+            leerlingen << q.value(1).toInt();
+    for (int leerling : leerlingen)
+        VoegInschrijvingToe(session, doel.User,
+                            S("IU_LEERLING_FK = :ID AND IU_SCHOOL_FK = :SC AND IU_DATUMINSCHRIJVING <= :D "
+                              "AND IU_DATUMUITSCHRIJVING >= :D"),
+                            leerling, datum, 1 << cRolLeerkracht, doel.SC);
 }
 
 TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData)
@@ -178,6 +218,8 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
                 if (rolMap.contains(type))
                     VoegKlasToe(session, doel.User, "KG_KLAS_FK", klas, datum, 1 << rolMap.value(type));
         }
+        if (opties & opLesverdeling)
+            VoegLesverdelingToe(session, doel, Lesverdelingen(data.at(7).toString()), datum);
         if (opties & opMijnGroepen) {
             QSqlQuery q = session.Exec(S("SELECT FA_SOURCE3_FK, FA_SOURCE_FK, FA_EXTRADATA FROM MIJNGROEP "
                                          "WHERE FA_GB_FK = :U AND FA_SOURCE2_FK = :IS ORDER BY FA_ID"),

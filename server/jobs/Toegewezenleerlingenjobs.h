@@ -9,7 +9,9 @@
 //     1 clear the login's rows of the school first, 2 the pupils of the
 //     classes where the staff member is a class contact person, each with
 //     the role the role map ("type id=role id" lines) gives his contact
-//     type, 32 the pupils of the login's own groups with the group's roles.
+//     type, 8 the pupils he teaches in the institution's active
+//     teaching-load distributions (those of the ids given, "3,17", when
+//     given) with role 1, 32 the pupils of the login's own groups with the group's roles.
 //     A pupil found again keeps his roles and gains the new ones; his row
 //     points at his enrolment and career line on the date.
 // 300 "Mijn groepen vullen": data [U_ID, IS_ID, SC_ID, PS_ID, DV_ID,

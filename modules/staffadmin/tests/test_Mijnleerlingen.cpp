@@ -687,3 +687,32 @@ TEST_F(ToewijzenInGroepTest, GroupsInGroepSendEightValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MijnLeerlingenTest, TheFillJobTakesThePupilsOfTheActiveDistribution)
+{
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    // Only the distributions given count.
+    QVariantList data = form->JobData(8, QString()).toList();
+    data[7] = S("1, x");
+    form->ExecuteJob(180, -1, TQumoForm::CreateJobData(data));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900")).toInt(), 0);
+    data[7] = S("3");
+    form->ExecuteJob(180, -1, TQumoForm::CreateJobData(data));
+    // Katrien teaches pupils of the primary school's distribution (3).
+    const int les = Value(S("SELECT COUNT(DISTINCT LVL_LEERLING_FK) FROM LESVERDELINGLEERLING JOIN LESVERDELINGDETAIL "
+                            "ON LTD_ID = LVL_LESVERDELINGDETAIL_FK WHERE LTD_LESVERDELING_FK = 3 AND LTD_PERSONEEL_FK = 1"))
+                        .toInt();
+    ASSERT_GE(les, 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_EXTRADATA = 2")).toInt(), les);
+    // Each row points at the pupil's enrolment in the school.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING JOIN INUIT ON IU_ID = FA_SOURCE_FK AND IU_LEERLING_FK = "
+                      "FA_SOURCE2_FK WHERE FA_GB_FK = 900 AND IU_SCHOOL_FK = 1"))
+                  .toInt(),
+              les);
+    delete form;
+}
+
+} // namespace
