@@ -550,7 +550,9 @@ void TMijnLeerlingenForm::Genereren()
     if (dialog.exec() != QDialog::Accepted)
         return;
     FOperatie = dialog.GetOptions();
-    const QString map = dialog.GetRolMap();
+    // The map only matters to the titulars' option; an institution without
+    // a titular type can still be filled otherwise.
+    const QString map = (FOperatie & Mijnleerlingopties::opKlastitularis) ? dialog.GetRolMap() : QString();
     ExecuteJob(cJobMijnLeerlingen, -1, JobData(FOperatie, map));
     CDSMijnLeerlingen->Close();
     CDSMijnLeerlingen->Open();

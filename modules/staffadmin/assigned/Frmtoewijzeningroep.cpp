@@ -334,7 +334,9 @@ void TToewijzenInGroepForm::Toewijzen()
     }
     QVariantList data{-1, FISID, FSCID, -1, -1, opties, datum, lesverdelingen};
     if (FLeerlingen)
-        data << FOptions->GetMapText() << false;
+        // The map only matters to the titulars' option; an institution
+        // without a titular type can still be filled otherwise.
+        data << ((opties & Mijnleerlingopties::opKlastitularis) ? FOptions->GetMapText() : QString()) << false;
     TCursorGuard wacht;
     const TBookmark plaats = CDSPersoneel->GetBookmark();
     CDSPersoneel->DisableControls();

@@ -716,3 +716,33 @@ TEST_F(MijnLeerlingenTest, TheFillJobTakesThePupilsOfTheActiveDistribution)
 }
 
 } // namespace
+
+namespace {
+
+// The role map goes with the titulars' option only: the secondary school
+// has no titular type, and its lists are filled all the same.
+TEST_F(ToewijzenInGroepTest, TheRoleMapIsSentOnlyWithTheTitularsOption)
+{
+    auto* form = OpenInGroep<TMijnLeerlingenInGroepForm>("TMijnLeerlingenInGroepForm");
+    ASSERT_NE(form, nullptr);
+    form->LEInstelling->SetLookupID(2);
+    ASSERT_EQ(form->ISID(), 2);
+    Trigger(form, "AActie");
+    Trigger(form, "ASelectAll");
+    ASSERT_EQ(form->FSelected.Count(), 1);
+    form->FOptions->SetOperatie(1 | 32);
+    Trigger(form, "AActie");
+    ASSERT_EQ(form->FVerzonden.size(), 1);
+    EXPECT_EQ(form->FVerzonden.at(0).toList().at(8).toString(), QString());
+    Trigger(form, "ALeegmaken");
+    form->LEInstelling->SetLookupID(1);
+    Trigger(form, "AActie");
+    Trigger(form, "ASelectAll");
+    form->FOptions->SetOperatie(2);
+    Trigger(form, "AActie");
+    ASSERT_EQ(form->FVerzonden.size(), 1);
+    EXPECT_EQ(form->FVerzonden.at(0).toList().at(8).toString(), S("6100=1"));
+    delete form;
+}
+
+} // namespace
