@@ -254,6 +254,25 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
     return {};
 }
 
+// Adds the classes to the login's groups (role 1), each once.
+void VoegKlassenToe(TEmbeddedSession& session, const TDoel& doel, const QList<int>& klassen)
+{
+    for (int klas : klassen) {
+        QSqlQuery q = session.Exec(S("SELECT 1 FROM MIJNGROEP WHERE FA_GB_FK = :U AND FA_SOURCE3_FK = 0 AND FA_SOURCE_FK = :KL"),
+                                   {{S("U"), doel.User}, {S("KL"), klas}});
+        if (q.next())
+            continue;
+        session.Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, "
+                       "FA_EXTRADATA, FA_VERANDERDDOOR, FA_VERANDERDOP) "
+                       "VALUES (:ID, :U, 2, :KL, :IS, 0, :M, :QUMO_USER, :QUMO_NOW)"),
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_MIJNGROEP"))},
+                      {S("U"), doel.User},
+                      {S("KL"), klas},
+                      {S("IS"), doel.IS},
+                      {S("M"), 1 << cRolLeerkracht}});
+    }
+}
+
 TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
@@ -277,24 +296,29 @@ TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
             QSqlQuery q = session.Exec(S("SELECT DISTINCT KC_KLAS_FK FROM KLASCP JOIN KLAS ON KL_ID = KC_KLAS_FK "
                                          "JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
                                          "WHERE KC_PERSONEEL_FK = :PS AND KL_INSTELLING_FK = :IS "
-                                         "AND SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D "
-                                         "AND NOT EXISTS (SELECT 1 FROM MIJNGROEP WHERE FA_GB_FK = :U AND FA_SOURCE3_FK = 0 "
-                                         "AND FA_SOURCE_FK = KC_KLAS_FK)"),
-                                       {{S("PS"), doel.PS},
-                                        {S("IS"), doel.IS},
-                                        {S("U"), doel.User},
-                                        {S("D"), datum.toString(Qt::ISODate)}});
+                                         "AND SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D ORDER BY KC_KLAS_FK"),
+                                       {{S("PS"), doel.PS}, {S("IS"), doel.IS}, {S("D"), datum.toString(Qt::ISODate)}});
             QList<int> klassen;
             while (q.next())
                 klassen << q.value(0).toInt();
-            for (int klas : klassen)
-                session.Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, "
-                               "FA_EXTRADATA, FA_VERANDERDDOOR, FA_VERANDERDOP) "
-                               "VALUES (:ID, :U, 2, :KL, :IS, 0, 2, :QUMO_USER, :QUMO_NOW)"),
-                             {{S("ID"), session.NextGeneratorValue(S("GEN_MIJNGROEP"))},
-                              {S("U"), doel.User},
-                              {S("KL"), klas},
-                              {S("IS"), doel.IS}});
+            VoegKlassenToe(session, doel, klassen);
+        }
+        if (opties & opLesverdeling) {
+            // The classes of the pupils he teaches in the active
+            // distributions (those given, when given).
+            const QList<int> lesverdelingen = Lesverdelingen(data.at(7).toString());
+            QSqlQuery q = session.Exec(S("SELECT DISTINCT LT_ID, LVL_KLAS_FK FROM LESVERDELINGLEERLING "
+                                         "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
+                                         "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
+                                         "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' "
+                                         "ORDER BY LVL_KLAS_FK"),
+                                       {{S("PS"), doel.PS}, {S("IS"), doel.IS}});
+            QList<int> klassen;
+            while (q.next())
+                if ((lesverdelingen.isEmpty() || lesverdelingen.contains(q.value(0).toInt()))
+                    && !klassen.contains(q.value(1).toInt()))
+                    klassen << q.value(1).toInt();
+            VoegKlassenToe(session, doel, klassen);
         }
     }
     return {};

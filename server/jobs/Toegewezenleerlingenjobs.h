@@ -17,7 +17,8 @@
 // 300 "Mijn groepen vullen": data [U_ID, IS_ID, SC_ID, PS_ID, DV_ID,
 //     options, date, distribution ids]. Option 1 clears the login's groups
 //     of the institution, 2 adds the classes where he is a class contact
-//     person (role 1).
+//     person, 8 the classes of the pupils he teaches in the active
+//     distributions (those given, when given); each class once, role 1.
 // 448 "Mijn groepen vakleerkracht uit lesverdeling": data [IS_ID, all]; a
 //     stored schedule of it is accepted and checked.
 // A list of another login than the user's own needs the edit right on the

@@ -746,3 +746,25 @@ TEST_F(ToewijzenInGroepTest, TheRoleMapIsSentOnlyWithTheTitularsOption)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MijnLeerlingenTest, TheGroupsFillTakesTheClassesOfTheDistributionOnce)
+{
+    auto* form = OpenLijst<TMijnGroepenForm>("TMijnGroepenForm");
+    ASSERT_NE(form, nullptr);
+    const int klassen = Value(S("SELECT COUNT(DISTINCT LVL_KLAS_FK) FROM LESVERDELINGLEERLING JOIN LESVERDELINGDETAIL "
+                                "ON LTD_ID = LVL_LESVERDELINGDETAIL_FK WHERE LTD_LESVERDELING_FK = 3 AND LTD_PERSONEEL_FK = 1"))
+                            .toInt();
+    ASSERT_GE(klassen, 1);
+    for (int keer = 0; keer < 2; ++keer)
+        form->ExecuteJob(300, -1, form->Frame()->JobData(8));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900 AND FA_SOURCE3_FK = 0 AND FA_EXTRADATA = 2 "
+                      "AND FA_SOURCE2_FK = 1")).toInt(),
+              klassen);
+    form->ExecuteJob(300, -1, form->Frame()->JobData(1));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 0);
+    delete form;
+}
+
+} // namespace
