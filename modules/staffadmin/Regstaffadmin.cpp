@@ -22,6 +22,10 @@
 #include "Frmpsbrowsejarig.h"
 #include "Frmpsbrowsemasters.h"
 #include "Frmwizardvervanging.h"
+#include "assigned/Dlgsyncmijngroepen.h"
+#include "assigned/Frmmijngroepen.h"
+#include "assigned/Frmmijnleerlingen.h"
+#include "assigned/Frmtoewijzeningroep.h"
 #include "file/Frmpersoneelfoto.h"
 #include "file/Frmpersoneelfotoinkast.h"
 #include "file/Frmpersoneelvormingen.h"
@@ -99,6 +103,16 @@ void Register(TFormManager& manager)
                          QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
+    RegisterModuleScreen(manager, FormClass<TMijnLeerlingenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenAlleScholenForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnLeerlingenInGroepForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn leerlingen"));
+    RegisterModuleScreen(manager, FormClass<TMijnGroepenInGroepForm>(),
+                         QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn groepen"));
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());
@@ -106,6 +120,8 @@ void Register(TFormManager& manager)
     RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
     RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
     RegisterModuleDialog(manager, FormClass<TWizardVervangingForm>());
+    RegisterModuleDialog(manager, FormClass<TSyncLeerlingenMijnGroepenForm>()).Number = 180;
+    RegisterModuleDialog(manager, FormClass<TSyncMijnGroepenUitLesverdelingForm>()).Number = 448;
     Frmpsbrowsejarig::RegisterLoginEvent(manager);
 }
 

@@ -2,6 +2,7 @@
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
 #include "Vervangingjobs.h"
+#include "Toegewezenleerlingenjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Dimonacredentialjobs.h"
@@ -146,6 +147,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Vervangingjobs::RegisterVervangingJobs(server);
+    Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
     // Placing pupils in classes and packages, class groups to choose from

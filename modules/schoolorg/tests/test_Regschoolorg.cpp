@@ -271,15 +271,15 @@ TEST_F(SchoolorgTest, TheSearchBoxPositionsAndFiltersTheTypes)
 
 TEST_F(SchoolorgTest, AHolidayMemoNeedsASchoolYearAndFlagsTakeTheirCaptions)
 {
-    FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
-                              "VALUES (9901, 'ISMM', 'ROLMAP', 'Rolmappen')"));
+    // The demo school keeps its role maps under memo type "ROLMAP" (9482).
+    ASSERT_EQ(Value(S("SELECT P_CODE FROM PARMTAB WHERE P_ID = 9482")).toString(), S("ROLMAP"));
     TQumoDBForm* form = OpenFrom("TISOverzichtForm", 1, "Memo");
     ASSERT_NE(form, nullptr);
     // The memo types offered, without the role folders'.
     auto* types = form->findChild<TQumoParamLookupCombo*>(S("CBType"));
     ASSERT_NE(types, nullptr);
     EXPECT_GE(types->findData(QVariant(qint64(21006))), 0);
-    EXPECT_LT(types->findData(QVariant(qint64(9901))), 0);
+    EXPECT_LT(types->findData(QVariant(qint64(9482))), 0);
     auto* vlag3 = form->findChild<QCheckBox*>(S("CBVlag3"));
     ASSERT_NE(vlag3, nullptr);
     EXPECT_EQ(vlag3->text(), S("Toon op website"));

@@ -200,6 +200,11 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
         {M, "TPersoneelUurverdelingDOForm", ""},
         {M, "TUurverdelingBasisonderwijsForm", ""},
+        {M, "TMijnLeerlingenForm", "Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"},
+        {M, "TMijnGroepenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen per instelling"},
+        {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
+        {M, "TMijnLeerlingenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn leerlingen"},
+        {M, "TMijnGroepenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn groepen"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -207,6 +212,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {D, "TNewPersoneelslidForm", ""},
         {D, "TNewHandtekeningForm", ""},
         {D, "TWizardVervangingForm", ""},
+        {D, "TSyncLeerlingenMijnGroepenForm", ""},
+        {D, "TSyncMijnGroepenUitLesverdelingForm", ""},
     };
     QList<TQumoFormDef*> own;
     for (TQumoFormDef* def : FormManager().FormDefs())

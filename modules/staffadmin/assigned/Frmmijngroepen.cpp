@@ -1,0 +1,721 @@
+#include "Frmmijngroepen.h"
+
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Fraselectlvsrollen.h"
+#include "Framijnleerlingopties.h"
+#include "Pickerbasis.h"
+#include "Rolvelden.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "pupils/Mijnleerlingen.h"
+#include "rtl/Inifiles.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Mijngroepen;
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr auto cLijstProvider = "DSPMijnGroepenInschool";
+constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";
+constexpr int cJobMijnGroepen = 300;
+constexpr int cRolCount = 16;
+
+bool HeeftRijen(TDataSet* dataSet)
+{
+    return dataSet && dataSet->Active() && !dataSet->IsEmpty();
+}
+
+QString Veld(TDataSet* dataSet, const char* name)
+{
+    TField* field = dataSet->FindField(S(name));
+    return field ? field->AsString() : QString();
+}
+
+// The pick list of each group type: provider, tab, id field and order.
+struct TGroepDef
+{
+    const char* Provider;
+    const char* Tab;
+    const char* Naam;
+    const char* IdField;
+    const char* Order;
+};
+const TGroepDef cGroepen[] = {
+    {"DSPSelectKlas", "&Klassen", "Klas", "KL_ID", "KL_CODE"},
+    {"DSPSelectKlasGroep", "Klasgroepen", "Klasgroep", "KG_ID", "KL_CODE;KG_CODE"},
+    {nullptr, "Leseenheden", "Leseenheid", "LE_ID", "KL_CODE;LE_CODE"},
+    {"DSPBrowseLeerlingGroepen", "Leerlinggroepen", "Leerlinggroep", "LLG_ID", "LLG_CODE"},
+    {"DSPBrowseLLPerInstelling", "Individuele leerlingen", "Leerling", "IU_ID", "LL_NAAMSORT;LL_VOORNAAMSORT"},
+};
+
+} // namespace
+
+TMijnGroepenFrame::TMijnGroepenFrame(TQumoDBForm* owner) : QFrame(owner), FOwner(owner)
+{
+    setObjectName(S("FraMijnGroepen"));
+}
+
+TMijnGroepenFrame::~TMijnGroepenFrame() = default;
+
+void TMijnGroepenFrame::InitFrame()
+{
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    CDSMijnGroepen = FOwner->CreateClientDataSet(S(cLijstProvider), S("CDSMijnGroepen"));
+    CDSMijnGroepen->SetIDField(S("FA_ID"));
+    CDSMijnGroepen->SetChangedByField(S("FA_VERANDERDDOOR"));
+    CDSMijnGroepen->SetChangedOnField(S("FA_VERANDERDOP"));
+    CDSMijnGroepen->SetAutoCommit(false);
+    Rolvelden::Voegtoe(*CDSMijnGroepen);
+    CDSMijnGroepen->BeforeOpen = [this](TDataSet&) {
+        const int is = ISID();
+        const QVariant user = CDSMijnGroepen->ParamByName(S("U_ID"))->Value();
+        CDSMijnGroepen->ParamByName(S("IS_ID"))->SetValue(is);
+        for (int i = 2; i <= 5; ++i) {
+            CDSMijnGroepen->ParamByName(QStringLiteral("IS%1_ID").arg(i))->SetValue(is);
+            CDSMijnGroepen->ParamByName(QStringLiteral("U%1_ID").arg(i))->SetValue(user);
+        }
+    };
+    CDSMijnGroepen->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"FA_ID", "Id"},
+                                  {"FA_TYPE", "Mijn Groepen"},
+                                  {"FA_SOURCE_FK", "Source ID"},
+                                  {"FA_SOURCE2_FK", "Instelling"},
+                                  {"FA_SOURCE3_FK", "Type"},
+                                  {"FA_EXTRADATA", "Rollen"},
+                                  {"KL_CODE", "Klas"},
+                                  {"CODE", "Code"},
+                                  {"OMSCHRIJVING", "Omschrijving"},
+                                  {"SCHOOLJAAR", "Schooljaar"}});
+        dataSet.HideFields({"FA_ID", "FA_USER_FK", "FA_TYPE", "FA_SOURCE_FK", "FA_SOURCE2_FK", "FA_VERANDERDDOOR",
+                            "FA_VERANDERDOP", "FA_EXTRADATA"});
+        FVerwijderd.Clear();
+        RenewFilter();
+    };
+    CDSMijnGroepen->BeforeClose = [this](TDataSet&) { Save(); };
+    CDSMijnGroepen->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("FA_USER_FK"))->SetValue(CDSMijnGroepen->ParamByName(S("U_ID"))->Value());
+        dataSet.FieldByName(S("FA_TYPE"))->SetValue(2);
+        dataSet.FieldByName(S("FA_EXTRADATA"))->SetValue(FraRollen->GetSelected());
+    };
+    FDSMijnGroepen = FOwner->CreateDataSource(CDSMijnGroepen);
+    FDSMijnGroepen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+
+    for (const TGroepDef& def : cGroepen) {
+        if (!def.Provider) {
+            FLijsten << nullptr;
+            continue;
+        }
+        TQumoClientDataSet* lijst = FOwner->CreateClientDataSet(S(def.Provider));
+        lijst->SetReadOnly(true);
+        lijst->SetIndexFieldNames(S(def.Order));
+        const int type = int(FLijsten.size());
+        lijst->BeforeOpen = [this, lijst, werkdatum, type](TDataSet&) {
+            lijst->ParamByName(S("IS_ID"))->SetValue(ISID());
+            if (type == gtKlas)
+                lijst->ParamByName(S("STARTDAT"))->SetValue(werkdatum);
+            else if (type == gtKlasgroep)
+                lijst->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
+            else if (type == gtLeerling)
+                for (const char* datum : {"WerkDatum", "Werkdatum2"})
+                    lijst->ParamByName(S(datum))->SetValue(werkdatum);
+        };
+        lijst->AfterOpen = [](TDataSet& dataSet) {
+            const std::pair<const char*, const char*> labels[] = {
+                {"KL_CODE", "Klas"},          {"KL_OMSCHRIJVING", "Omschrijving klas"}, {"KG_CODE", "Klasgroep"},
+                {"KG_OMSCHRIJVING", "Omschrijving"}, {"LLG_CODE", "Code"}, {"LLG_OMSCHRIJVING", "Omschrijving"},
+                {"LL_NAAM", "Naam"},          {"LL_VOORNAAM", "Voornaam"}};
+            for (const auto& [veld, label] : labels)
+                if (TField* field = dataSet.FindField(S(veld)))
+                    field->SetDisplayLabel(S(label));
+            const QStringList zichtbaar{S("KL_CODE"), S("KL_OMSCHRIJVING"), S("KG_CODE"), S("KG_OMSCHRIJVING"),
+                                        S("LLG_CODE"), S("LLG_OMSCHRIJVING"), S("LL_NAAM"), S("LL_VOORNAAM")};
+            for (int i = 0; i < dataSet.FieldCount(); ++i)
+                dataSet.Fields(i)->SetVisible(zichtbaar.contains(dataSet.Fields(i)->FieldName()));
+        };
+        FLijsten << lijst;
+    }
+
+    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { FOwner->RunUserAction([this] { AddSelected(); }); });
+    FAAdd->setToolTip(S("Geselecteerte leerling toevoegen"));
+    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
+    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { FOwner->RunUserAction([this] { DeleteSelected(); }); });
+    FADelete->setToolTip(S("Geselecteerde leerling verwijderen"));
+    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
+    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { FOwner->RunUserAction([this] { AddAll(); }); });
+    FAAddAll->setToolTip(S("Alle leerlingen toevoegen"));
+    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
+    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { FOwner->RunUserAction([this] { DeleteAll(); }); });
+    FADeleteAll->setToolTip(S("Alle leerlingen verwijderen"));
+    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
+    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"), [this] { FOwner->RunUserAction([this] { Genereren(); }); });
+    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+
+    FGRMijnGroepen = new TQumoDBgrid(this);
+    FGRMijnGroepen->setObjectName(S("GRMijnGroepen"));
+    FGRMijnGroepen->SetDataSource(FDSMijnGroepen);
+    FGRMijnGroepen->SetReadOnly(true);
+    FGRMijnGroepen->SetCheckList(&FTickLijst, S("FA_ID"));
+
+    FraRollen = new TSelectLVSRollenFrame(this);
+    FPanelRollen = new QWidget(this);
+    FPanelRollen->setObjectName(S("PNRollen"));
+    auto* rolLayout = new QGridLayout(FPanelRollen);
+    auto* omschrijving = new QLabel(FPanelRollen);
+    rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
+    rolLayout->addWidget(omschrijving, 0, 1);
+    for (int rol = 1; rol <= cRolCount; ++rol) {
+        auto* box = new TQumoDBCheckFlags(FPanelRollen);
+        box->setObjectName(QStringLiteral("CBRol%1").arg(rol));
+        box->setText(QStringLiteral("Rol %1").arg(rol));
+        box->Bind(FDSMijnGroepen, S("FA_EXTRADATA"), rol);
+        rolLayout->addWidget(box, 1 + (rol - 1) % 8, (rol - 1) / 8);
+        FRolBoxes << box;
+    }
+    rolLayout->setColumnStretch(0, 1);
+    rolLayout->setColumnStretch(1, 1);
+    FDSMijnGroepen->OnDataChange = [this, omschrijving](TDataSource&, TField*) {
+        const bool rijen = HeeftRijen(CDSMijnGroepen);
+        FPanelRollen->setEnabled(rijen);
+        omschrijving->setText(rijen ? Veld(CDSMijnGroepen, "OMSCHRIJVING") : QString());
+    };
+    auto* rolTabs = new QTabWidget(this);
+    rolTabs->addTab(FraRollen, S("Rollen bij toewijzing groep"));
+    rolTabs->addTab(FPanelRollen, S("Rollen geselecteerde groep"));
+
+    auto* zoek = new QLineEdit(this);
+    zoek->setObjectName(S("EZoek"));
+    auto* zoekLabel = new QLabel(S("&Zoeken:"), this);
+    zoekLabel->setBuddy(zoek);
+    connect(zoek, &QLineEdit::textChanged, this, [this](const QString& text) { Zoek(text); });
+    PCGroepen = new QTabWidget(this);
+    PCGroepen->setObjectName(S("PCGroepen"));
+    for (int type = 0; type < int(std::size(cGroepen)); ++type) {
+        auto* ticks = new TIDList();
+        FTicks << ticks;
+        auto* grid = new TQumoDBgrid(this);
+        grid->setObjectName(QStringLiteral("GRGroep%1").arg(type));
+        grid->SetReadOnly(true);
+        if (TQumoClientDataSet* lijst = FLijsten.at(type)) {
+            TDataSource* source = FOwner->CreateDataSource(lijst);
+            source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+            grid->SetDataSource(source);
+            grid->SetCheckList(ticks, S(cGroepen[type].IdField));
+        } else {
+            grid->setEnabled(false);
+        }
+        grid->OnDblClick = [this] {
+            if (FAAdd->isEnabled())
+                FAAdd->trigger();
+        };
+        FGrids << grid;
+        PCGroepen->addTab(grid, S(cGroepen[type].Tab));
+    }
+    connect(PCGroepen, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
+
+    auto* links = new QWidget(this);
+    auto* linksLayout = new QVBoxLayout(links);
+    linksLayout->addWidget(new QLabel(S("Toegewezen groepen ('Mijn groepen'):"), links));
+    auto* knoppen = new QHBoxLayout();
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAModify, S("BModify")));
+    knoppen->addStretch(1);
+    linksLayout->addLayout(knoppen);
+    linksLayout->addWidget(FGRMijnGroepen, 2);
+    linksLayout->addWidget(rolTabs, 1);
+    auto* rechts = new QWidget(this);
+    auto* rechtsLayout = new QVBoxLayout(rechts);
+    rechtsLayout->addWidget(new QLabel(S("Beschikbare groepen in de school:"), rechts));
+    auto* zoekLayout = new QHBoxLayout();
+    zoekLayout->addWidget(zoekLabel);
+    zoekLayout->addWidget(zoek, 1);
+    rechtsLayout->addLayout(zoekLayout);
+    rechtsLayout->addWidget(PCGroepen, 1);
+    auto* splitter = new QSplitter(this);
+    splitter->setObjectName(S("Splitter"));
+    splitter->addWidget(links);
+    splitter->addWidget(rechts);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    PCGroepen->setCurrentIndex(gtKlas);
+    FPanelRollen->setEnabled(false);
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::DoneFrame()
+{
+    if (CDSMijnGroepen)
+        CDSMijnGroepen->BeforeClose = nullptr;
+    qDeleteAll(FTicks);
+    FTicks.clear();
+}
+
+QList<QAction*> TMijnGroepenFrame::Actions() const
+{
+    return {FAAdd, FADelete, FAAddAll, FADeleteAll, FAModify};
+}
+
+int TMijnGroepenFrame::ISID() const
+{
+    if (FDSSchool && HeeftRijen(FDSSchool->DataSet()))
+        return FDSSchool->DataSet()->FieldByName(S("IS_ID"))->AsInteger();
+    return FISID;
+}
+
+void TMijnGroepenFrame::SetDSSCID(TDataSource* source)
+{
+    FDSSchool = source;
+    if (source) {
+        FISID = -1;
+        FSCID = -1;
+    }
+    for (TQumoClientDataSet* lijst : FLijsten)
+        if (lijst)
+            lijst->SetMasterdataSource(source, source ? S("IS_ID") : QString());
+}
+
+void TMijnGroepenFrame::SetSCID(int scID)
+{
+    FSCID = scID;
+    if (scID != -1)
+        FDSSchool = nullptr;
+}
+
+void TMijnGroepenFrame::SetISID(int isID)
+{
+    FISID = isID;
+    if (FSCID != -1)
+        FDSSchool = nullptr;
+    for (TQumoClientDataSet* lijst : FLijsten)
+        if (lijst) {
+            lijst->SetMasterdataSource(FDSSchool, FDSSchool ? S("IS_ID") : QString());
+            lijst->ParamByName(S("IS_ID"))->SetValue(isID);
+        }
+}
+
+void TMijnGroepenFrame::CloseDatasets()
+{
+    CDSMijnGroepen->Close();
+    for (TQumoClientDataSet* lijst : FLijsten)
+        if (lijst)
+            lijst->Close();
+}
+
+void TMijnGroepenFrame::OpenDatasets()
+{
+    for (TQumoClientDataSet* lijst : FLijsten)
+        if (lijst)
+            lijst->Open();
+    CDSMijnGroepen->Open();
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::SetRechten(bool insert, bool del)
+{
+    FInsert = insert;
+    FDelete = del;
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::SetRolCaptions(TLVSRollen* rollen)
+{
+    if (!rollen)
+        return;
+    for (int i = 0; i < rollen->Count(); ++i) {
+        const TLVSRol* rol = rollen->GetR(i);
+        if (rol->LVRID() >= 1 && rol->LVRID() <= cRolCount)
+            FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
+    }
+    Rolvelden::Captions(*CDSMijnGroepen, rollen);
+    FraRollen->InitRollen(rollen);
+}
+
+void TMijnGroepenFrame::SetGroepCaptions()
+{
+    FAAdd->setToolTip(S("Geselecteerde groep toevoegen"));
+    FADelete->setToolTip(S("Geselecteerde groep verwijderen"));
+    FAAddAll->setToolTip(S("Alle groepen toevoegen"));
+    FADeleteAll->setToolTip(S("Alle groepen verwijderen"));
+}
+
+void TMijnGroepenFrame::UpdateActions()
+{
+    if (!FAModify)
+        return;
+    TQumoClientDataSet* tab = FLijsten.value(PCGroepen ? PCGroepen->currentIndex() : 0);
+    const bool keuze = HeeftRijen(tab) && CDSMijnGroepen->Active();
+    const bool lijst = HeeftRijen(CDSMijnGroepen);
+    FAAdd->setEnabled(keuze && FInsert);
+    FADelete->setEnabled(lijst && FDelete);
+    FAAddAll->setEnabled(keuze);
+    FADeleteAll->setEnabled(lijst);
+    FAModify->setEnabled(HeeftRijen(tab));
+}
+
+void TMijnGroepenFrame::RenewFilter()
+{
+    if (FVerwijderd.IsEmpty()) {
+        CDSMijnGroepen->SetFiltered(false);
+        CDSMijnGroepen->SetFilter(QString());
+    } else {
+        CDSMijnGroepen->SetFilter(QStringLiteral("NOT ( FA_ID IN (%1))").arg(FVerwijderd.GetAsString()));
+        CDSMijnGroepen->SetFiltered(true);
+    }
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::AddCurrent(int type, int selected)
+{
+    TQumoClientDataSet* lijst = CDSMijnGroepen;
+    TQumoClientDataSet* bron = FLijsten.at(type);
+    const int id = bron->FieldByName(S(cGroepen[type].IdField))->AsInteger();
+    for (lijst->First(); !lijst->Eof(); lijst->Next())
+        if (lijst->FieldByName(S("FA_SOURCE_FK"))->AsInteger() == id
+            && lijst->FieldByName(S("FA_SOURCE3_FK"))->AsInteger() == type)
+            return;
+    if (!FVerwijderd.IsEmpty()) {
+        const int hergebruik = FVerwijderd.GetID(FVerwijderd.Count() - 1);
+        FVerwijderd.Delete(FVerwijderd.Count() - 1);
+        RenewFilter();
+        if (!lijst->Locate(S("FA_ID"), hergebruik))
+            Qumoutils::RaiseClientError(S("Kon ID %1 niet vinden").arg(hergebruik));
+        lijst->Edit();
+    } else {
+        lijst->Append();
+    }
+    try {
+        const bool klas = type == gtKlas || type == gtKlasgroep || type == gtLeseenheid;
+        lijst->FieldByName(S("FA_SOURCE_FK"))->SetValue(id);
+        lijst->FieldByName(S("FA_SOURCE2_FK"))->SetValue(ISID());
+        lijst->FieldByName(S("FA_SOURCE3_FK"))->SetValue(type);
+        lijst->FieldByName(S("FA_EXTRADATA"))->SetValue(selected);
+        lijst->FieldByName(S("KL_CODE"))->SetValue(type == gtLeerlinggroep ? QString() : Veld(bron, "KL_CODE"));
+        QString code, omschrijving;
+        switch (type) {
+        case gtKlas:
+            omschrijving = Veld(bron, "KL_OMSCHRIJVING");
+            break;
+        case gtKlasgroep:
+            code = Veld(bron, "KG_CODE");
+            omschrijving = Veld(bron, "KG_OMSCHRIJVING");
+            break;
+        case gtLeseenheid:
+            code = Veld(bron, "LE_CODE");
+            omschrijving = Veld(bron, "LE_OMSCHRIJVING");
+            break;
+        case gtLeerlinggroep:
+            code = Veld(bron, "LLG_CODE");
+            omschrijving = Veld(bron, "LLG_OMSCHRIJVING");
+            break;
+        default:
+            omschrijving = Veld(bron, "LL_VOORNAAM") + S(" ") + Veld(bron, "LL_NAAM");
+            break;
+        }
+        lijst->FieldByName(S("CODE"))->SetValue(code);
+        lijst->FieldByName(S("OMSCHRIJVING"))->SetValue(omschrijving);
+        lijst->FieldByName(S("SCHOOLJAAR"))
+            ->SetValue(klas ? QString::number(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())) : QString());
+        lijst->Post();
+    } catch (...) {
+        lijst->Cancel();
+        throw;
+    }
+}
+
+void TMijnGroepenFrame::AddSelected()
+{
+    if (!FAAdd->isEnabled())
+        return;
+    TCursorGuard wacht;
+    const int type = PCGroepen->currentIndex();
+    TQumoClientDataSet* bron = FLijsten.at(type);
+    const int selected = FraRollen->GetSelected();
+    const TBookmark plaats = bron->GetBookmark();
+    TIDList* ticks = FTicks.at(type);
+    const QList<int> aangevinkt = ticks->IDs();
+    if (aangevinkt.isEmpty()) {
+        AddCurrent(type, selected);
+    } else {
+        for (int id : aangevinkt)
+            if (bron->Locate(S(cGroepen[type].IdField), id))
+                AddCurrent(type, selected);
+        ticks->Clear();
+    }
+    if (bron->BookmarkValid(plaats))
+        bron->GotoBookmark(plaats);
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::AddAll()
+{
+    if (!FAAddAll->isEnabled())
+        return;
+    TCursorGuard wacht;
+    const int type = PCGroepen->currentIndex();
+    TQumoClientDataSet* bron = FLijsten.at(type);
+    const int selected = FraRollen->GetSelected();
+    const TBookmark plaats = bron->GetBookmark();
+    for (bron->First(); !bron->Eof(); bron->Next())
+        AddCurrent(type, selected);
+    if (bron->BookmarkValid(plaats))
+        bron->GotoBookmark(plaats);
+    UpdateActions();
+}
+
+void TMijnGroepenFrame::Verwijder()
+{
+    const int id = CDSMijnGroepen->FieldByName(S("FA_ID"))->AsInteger();
+    if (!FVerwijderd.Contains(id))
+        FVerwijderd.Add(id);
+}
+
+void TMijnGroepenFrame::DeleteSelected()
+{
+    if (!FADelete->isEnabled())
+        return;
+    QList<int> aangevinkt = FTickLijst.IDs();
+    if (aangevinkt.isEmpty()) {
+        Verwijder();
+    } else {
+        std::reverse(aangevinkt.begin(), aangevinkt.end());
+        for (int id : aangevinkt)
+            if (CDSMijnGroepen->Locate(S("FA_ID"), id))
+                Verwijder();
+        FTickLijst.Clear();
+    }
+    RenewFilter();
+}
+
+void TMijnGroepenFrame::DeleteAll()
+{
+    if (!FADeleteAll->isEnabled())
+        return;
+    for (CDSMijnGroepen->First(); !CDSMijnGroepen->Eof(); CDSMijnGroepen->Next())
+        Verwijder();
+    FTickLijst.Clear();
+    RenewFilter();
+}
+
+void TMijnGroepenFrame::Save()
+{
+    TQumoClientDataSet* lijst = CDSMijnGroepen;
+    if (!lijst || !lijst->Active())
+        return;
+    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
+        lijst->Post();
+    lijst->SetFiltered(false);
+    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
+        if (lijst->Locate(S("FA_ID"), FVerwijderd.GetID(i)))
+            lijst->Delete();
+        FVerwijderd.Delete(i);
+    }
+    lijst->SetFilter(QString());
+    if (lijst->ChangeCount() > 0)
+        lijst->ApplyUpdates(0);
+}
+
+TDataSource* TMijnGroepenFrame::StaffSource() const
+{
+    return FOwner->FindDataSourceWithField(FOwner->MasterBrowserSource(), S("PS_ID"));
+}
+
+QVariant TMijnGroepenFrame::JobData(int operatie)
+{
+    TDataSource* personeel = StaffSource();
+    if (!personeel || !HeeftRijen(personeel->DataSet()))
+        Qumoutils::RaiseClientError(S("Geen overzicht met personeelsleden gevonden, waarschuw QUMO."));
+    TDataSet* ps = personeel->DataSet();
+    int sc = FSCID;
+    if (FDSSchool && HeeftRijen(FDSSchool->DataSet()))
+        sc = FDSSchool->DataSet()->FieldByName(S("SC_ID"))->AsInteger();
+    return TQumoForm::CreateJobData({CDSMijnGroepen->ParamByName(S("U_ID"))->Value(), ISID(), sc,
+                                     ps->FieldByName(S("PS_ID"))->Value(),
+                                     ps->FindField(S("DV_ID")) ? ps->FieldByName(S("DV_ID"))->Value() : QVariant(-1),
+                                     operatie, Adminprefs::WerkDatum().date(), QString()});
+}
+
+void TMijnGroepenFrame::Genereren()
+{
+    Save();
+    TMijnLeerlingOptiesDialog dialog(this);
+    dialog.SetOptions(FOperatie);
+    dialog.SetIsGroepen(true);
+    dialog.InitDataModule(FOwner->GetConnection());
+    dialog.SetISID(ISID());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FOperatie = dialog.GetOptions();
+    const QVariant data = JobData(FOperatie);
+    FOwner->ExecuteJob(cJobMijnGroepen, -1, data);
+    CDSMijnGroepen->Close();
+    CDSMijnGroepen->Open();
+}
+
+// The locate field and search fields follow the current tab's list.
+void TMijnGroepenFrame::Zoek(const QString& text)
+{
+    TQumoClientDataSet* lijst = FLijsten.value(PCGroepen->currentIndex());
+    if (text.isEmpty() || !HeeftRijen(lijst))
+        return;
+    QStringList velden;
+    if (lijst->FindField(S("KL_CODE"))) {
+        velden << S("KL_CODE");
+        if (lijst->FindField(S("KG_CODE")))
+            velden << S("KG_CODE") << S("KG_OMSCHRIJVING");
+        else if (lijst->FindField(S("LE_CODE")))
+            velden << S("LE_CODE") << S("LE_OMSCHRIJVING");
+        else if (lijst->FindField(S("KL_OMSCHRIJVING")))
+            velden << S("KL_OMSCHRIJVING");
+    } else {
+        velden << S("LLG_CODE") << S("LLG_OMSCHRIJVING");
+    }
+    if (lijst->FindField(S("LL_NAAM")))
+        velden << S("LL_NAAM") << S("LL_VOORNAAM");
+    for (const QString& veld : velden)
+        if (lijst->FindField(veld) && lijst->Locate(veld, text, TLocateOptions{loCaseInsensitive, loPartialKey}))
+            return;
+}
+
+// ---------------------------------------------------------------------------
+
+TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Pers Toegewezen groepen"));
+    SetTabCaption(S("Toegewezen groepen"));
+    SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelMetLoginForm"));
+    SetRightsKey(S("TMijnGroepenForm"));
+    FFrame = new TMijnGroepenFrame(this);
+    FFrame->InitFrame();
+    FFrame->SetGroepCaptions();
+    SetMainDataSource(FFrame->DSMijnGroepen());
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FFrame);
+    resize(1100, 640);
+}
+
+TMijnGroepenForm::~TMijnGroepenForm()
+{
+    FFrame->DoneFrame();
+}
+
+void TMijnGroepenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
+    if (!school)
+        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    FFrame->SetDSSCID(school);
+    FFrame->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
+    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
+        FFrame->CDSMijnGroepen->SetMasterdataSource(login, S("U_ID"));
+        if (HeeftRijen(login->DataSet()))
+            FFrame->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
+    }
+    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+        FFrame->SetRolCaptions(dm->GetLVSRollen());
+    if (HeeftRijen(school->DataSet()))
+        FFrame->OpenDatasets();
+}
+
+TCloseQueryResult TMijnGroepenForm::CloseQuery()
+{
+    RunUserAction([this] { FFrame->Save(); });
+    return TCloseQueryResult::cqDiscard;
+}
+
+void TMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteInteger(S("Prefs"), S("Operation"), FFrame->Operatie());
+    if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter")))
+        ini.WriteInteger(S("Prefs"), S("Splitter"), splitter->sizes().value(0));
+}
+
+void TMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    FFrame->SetOperatie(ini.ReadInteger(S("Prefs"), S("Operation"), FFrame->Operatie()));
+    if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter"))) {
+        const int breedte = ini.ReadInteger(S("Prefs"), S("Splitter"), 600);
+        splitter->setSizes({breedte, qMax(100, width() - breedte)});
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TMijnGroepenAlleScholenForm::TMijnGroepenAlleScholenForm(QWidget* parent) : TMijnGroepenForm(parent)
+{
+    SetCaption(S("Pers Toegewezen groepen alle scholen"));
+    CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
+    CDSInstellingen->SetReadOnly(true);
+    FLEInstelling = new TQumoLookupEdit(this);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
+    auto* label = new QLabel(S("&Instelling"), this);
+    label->setBuddy(FLEInstelling);
+    FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { RunUserAction([this] { Ophalen(); }); });
+    FAOphalen->setEnabled(false);
+    auto* top = new QHBoxLayout();
+    top->addWidget(label);
+    top->addWidget(FLEInstelling, 1);
+    top->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, top);
+}
+
+void TMijnGroepenAlleScholenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    FFrame->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
+    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
+        FFrame->CDSMijnGroepen->SetMasterdataSource(login, S("U_ID"));
+        if (HeeftRijen(login->DataSet()))
+            FFrame->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
+    }
+    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+        FFrame->SetRolCaptions(dm->GetLVSRollen());
+    CDSInstellingen->Open();
+}
+
+void TMijnGroepenAlleScholenForm::InstellingGekozen()
+{
+    FKeuzeIS = int(FLEInstelling->GetLookupID());
+    if (FKeuzeIS != -1 && CDSInstellingen->Locate(S("IS_ID"), FKeuzeIS))
+        FKeuzeSC = CDSInstellingen->FieldByName(S("SC_ID"))->AsInteger();
+    FAOphalen->setEnabled(FKeuzeIS != -1);
+}
+
+void TMijnGroepenAlleScholenForm::Ophalen()
+{
+    FFrame->CloseDatasets();
+    FFrame->SetSCID(FKeuzeSC);
+    FFrame->SetISID(FKeuzeIS);
+    FFrame->OpenDatasets();
+}

@@ -1,0 +1,590 @@
+#include "Frmmijnleerlingen.h"
+
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Fraselectlvsrollen.h"
+#include "Framijnleerlingopties.h"
+#include "pupils/Mijnleerlingen.h"
+#include "Pickerbasis.h"
+#include "Rolvelden.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr auto cLijstProvider = "DSPMijnLeerlingenInschool";
+constexpr auto cLeerlingenProvider = "DSPBrowseLLPerInstelling";
+constexpr int cJobMijnLeerlingen = 180;
+constexpr int cRolCount = 16;
+
+bool HeeftRijen(TDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty();
+}
+
+// The fields an added or changed row takes from the enrolled pupil.
+const std::pair<const char*, const char*> cKopie[] = {
+    {"FA_SOURCE_FK", "IU_ID"},           {"FA_SOURCE3_FK", "LB_ID"},        {"LL_NAAM", "LL_NAAM"},
+    {"LL_VOORNAAM", "LL_VOORNAAM"},      {"LB_VAN", "IU_DATUMINSCHRIJVING"}, {"LB_TOT", "IU_DATUMUITSCHRIJVING"},
+    {"LB_KLASNUMMER", "LB_KLASNUMMER"}, {"IU_STAMBOEKNUMMER", "IU_STAMBOEKNUMMER"}, {"KG_CODE", "KG_CODE"},
+    {"KL_CODE", "KL_CODE"},
+};
+
+} // namespace
+
+TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Pers Toegewezen leerlingen"));
+    SetTabCaption(S("Toegewezen leerlingen"));
+    SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelMetLoginForm"));
+    FIDs.SetSorted(true);
+    FVerwijderd.SetSorted(true);
+    FVerwijderd.SetDuplicates(dupIgnore);
+
+    CDSLLPerInstelling = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLLPerInstelling"));
+    CDSLLPerInstelling->SetReadOnly(true);
+    CDSLLPerInstelling->SetIDField(S("IU_ID"));
+    CDSLLPerInstelling->SetIndexFieldNames(S("KL_CODE;KG_CODE;LL_NAAM;LL_VOORNAAM"));
+    CDSLLPerInstelling->BeforeOpen = [this](TDataSet&) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        CDSLLPerInstelling->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
+        CDSLLPerInstelling->ParamByName(S("Werkdatum2"))->SetValue(werkdatum);
+        TDataSource* school = SchoolSource();
+        if (!school || !school->DataSet() || !school->DataSet()->Active())
+            Qumoutils::RaiseClientError(S("Interne fout: kon de school niet bepalen"));
+        CDSLLPerInstelling->ParamByName(S("IS_ID"))->SetValue(school->DataSet()->FieldByName(S("IS_ID"))->Value());
+    };
+    CDSLLPerInstelling->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"},
+                                  {"KG_CODE", "Groep"},
+                                  {"LB_KLASNUMMER", "Nr."},
+                                  {"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"IU_STAMBOEKNUMMER", "StamboekNr"},
+                                  {"IU_DATUMINSCHRIJVING", "Datum inschrijving"},
+                                  {"IU_DATUMUITSCHRIJVING", "Datum uitschrijving"}});
+        dataSet.HideFields({"LL_ID", "IU_ID", "LB_ID", "KL_ID", "KG_ID", "IS_ID", "SC_ID", "LL_NAAMSORT",
+                            "LL_VOORNAAMSORT", "LL_GEBOORTEDATUM", "AG_HOOFDSTRUCTUUR_FKP"});
+    };
+    FDSLLPerInstelling = CreateDataSource(CDSLLPerInstelling);
+    FDSLLPerInstelling->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+
+    CDSMijnLeerlingen = CreateClientDataSet(S(cLijstProvider), S("CDSMijnLeerlingen"));
+    CDSMijnLeerlingen->SetIDField(S("FA_ID"));
+    CDSMijnLeerlingen->SetChangedByField(S("FA_VERANDERDDOOR"));
+    CDSMijnLeerlingen->SetChangedOnField(S("FA_VERANDERDOP"));
+    CDSMijnLeerlingen->SetAutoCommit(false);
+    CDSMijnLeerlingen->SetIndexFieldNames(S("KL_CODE;KG_CODE;LL_NAAM;LL_VOORNAAM"));
+    Rolvelden::Voegtoe(*CDSMijnLeerlingen);
+    CDSMijnLeerlingen->BeforeOpen = [this](TDataSet&) {
+        CDSMijnLeerlingen->ParamByName(S("SC_ID"))->SetValue(SchoolValue("SC_ID"));
+    };
+    CDSMijnLeerlingen->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"FA_SOURCE_FK", "Inuit ID"},
+                                  {"FA_SOURCE2_FK", "Leerling ID"},
+                                  {"FA_SOURCE3_FK", "Loopbaan ID"},
+                                  {"FA_EXTRADATA", "Extra data"},
+                                  {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+                                  {"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"LB_VAN", "Van"},
+                                  {"LB_TOT", "Tot"},
+                                  {"LB_KLASNUMMER", "Klasnummer"},
+                                  {"KG_CODE", "Klasgroep"},
+                                  {"KL_CODE", "Klas"}});
+        dataSet.HideFields({"FA_ID", "FA_USER_FK", "FA_TYPE", "FA_SOURCE_FK", "FA_SOURCE2_FK", "FA_SOURCE3_FK",
+                            "FA_VERANDERDDOOR", "FA_VERANDERDOP"});
+        QList<int> ids;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            ids << dataSet.FieldByName(S("FA_SOURCE2_FK"))->AsInteger();
+        dataSet.First();
+        FIDs.Clear();
+        for (int id : ids)
+            FIDs.Add(id);
+        FVerwijderd.Clear();
+        RenewFilter();
+    };
+    CDSMijnLeerlingen->BeforeClose = [this](TDataSet&) { Save(); };
+    CDSMijnLeerlingen->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("FA_USER_FK"))->SetValue(CDSMijnLeerlingen->ParamByName(S("U_ID"))->Value());
+        dataSet.FieldByName(S("FA_TYPE"))->SetValue(1);
+        dataSet.FieldByName(S("FA_EXTRADATA"))->SetValue(FraRollen ? FraRollen->GetSelected() : 0);
+    };
+    // A change of the roles by hand takes the pupil's enrolment as it is now.
+    CDSMijnLeerlingen->BeforePost = [this](TDataSet&) {
+        if (!FAdding)
+            CopyEnrolment();
+    };
+    FDSMijnLeerlingen = CreateDataSource(CDSMijnLeerlingen);
+    FDSMijnLeerlingen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    FDSMijnLeerlingen->OnDataChange = [this](TDataSource&, TField*) {
+        if (FPanelRollen)
+            FPanelRollen->setEnabled(HeeftRijen(CDSMijnLeerlingen));
+    };
+    SetMainDataSource(FDSMijnLeerlingen);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+
+    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { AddSelected(); });
+    FAAdd->setToolTip(S("Geselecteerte leerling toevoegen"));
+    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
+    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { DeleteSelected(); });
+    FADelete->setToolTip(S("Geselecteerde leerling verwijderen"));
+    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
+    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { AddAll(); });
+    FAAddAll->setToolTip(S("Alle leerlingen toevoegen"));
+    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
+    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { DeleteAll(); });
+    FADeleteAll->setToolTip(S("Alle leerlingen verwijderen"));
+    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
+    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"), [this] { Genereren(); });
+    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+
+    FGRMijnLeerlingen = new TQumoDBgrid(this);
+    FGRMijnLeerlingen->setObjectName(S("GRMijnLeerlingen"));
+    FGRMijnLeerlingen->SetDataSource(FDSMijnLeerlingen);
+    FGRMijnLeerlingen->SetReadOnly(true);
+    FGRMijnLeerlingen->SetCheckList(&FTickLijst, S("FA_ID"));
+    FGRMijnLeerlingen->OnDblClick = [this] {
+        if (HeeftRijen(CDSMijnLeerlingen) && (RightsMask() & RightDelete) != 0)
+            RunUserAction([this] {
+                Verwijder();
+                RenewFilter();
+            });
+    };
+
+    FraRollen = new TSelectLVSRollenFrame(this);
+    FPanelRollen = new QWidget(this);
+    FPanelRollen->setObjectName(S("PNRollen"));
+    auto* rolLayout = new QGridLayout(FPanelRollen);
+    auto* rollenVoor = new QLabel(S("Rollen voor"), FPanelRollen);
+    auto* omschrijving = new QLabel(FPanelRollen);
+    omschrijving->setObjectName(S("LBOmschrijving"));
+    rolLayout->addWidget(rollenVoor, 0, 0);
+    rolLayout->addWidget(omschrijving, 0, 1);
+    for (int rol = 1; rol <= cRolCount; ++rol) {
+        auto* box = new TQumoDBCheckFlags(FPanelRollen);
+        box->setObjectName(S("CBRol%1").replace(S("%1"), QString::number(rol)));
+        box->setText(QStringLiteral("Rol %1").arg(rol));
+        box->Bind(FDSMijnLeerlingen, S("FA_EXTRADATA"), rol);
+        rolLayout->addWidget(box, 1 + (rol - 1) % 8, (rol - 1) / 8);
+        FRolBoxes << box;
+    }
+    rolLayout->setColumnStretch(0, 1);
+    rolLayout->setColumnStretch(1, 1);
+    auto bovenOmschrijving = FDSMijnLeerlingen->OnDataChange;
+    FDSMijnLeerlingen->OnDataChange = [this, omschrijving, bovenOmschrijving](TDataSource& source, TField* field) {
+        if (bovenOmschrijving)
+            bovenOmschrijving(source, field);
+        QString text;
+        if (HeeftRijen(CDSMijnLeerlingen))
+            text = (CDSMijnLeerlingen->FieldByName(S("LL_VOORNAAM"))->AsString() + S(" ")
+                    + CDSMijnLeerlingen->FieldByName(S("LL_NAAM"))->AsString() + S(" (")
+                    + CDSMijnLeerlingen->FieldByName(S("KL_CODE"))->AsString() + S(")"))
+                       .left(120);
+        omschrijving->setText(text);
+    };
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCRollen"));
+    tabs->addTab(FraRollen, S("Rollen bij toewijzing leerling"));
+    tabs->addTab(FPanelRollen, S("Rollen geselecteerde leerling"));
+
+    auto* zoek = new QLineEdit(this);
+    zoek->setObjectName(S("EZoek"));
+    auto* zoekLabel = new QLabel(S("&Zoeken:"), this);
+    zoekLabel->setBuddy(zoek);
+    connect(zoek, &QLineEdit::textChanged, this, [this](const QString& text) { Zoek(text); });
+    FGRLeerlingen = new TQumoDBgrid(this);
+    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen->SetDataSource(FDSLLPerInstelling);
+    FGRLeerlingen->SetReadOnly(true);
+    FGRLeerlingen->SetCheckList(&FTickLeerlingen, S("IU_ID"));
+    FGRLeerlingen->OnDblClick = [this] {
+        if (FAAdd->isEnabled())
+            FAAdd->trigger();
+    };
+
+    auto* links = new QWidget(this);
+    auto* linksLayout = new QVBoxLayout(links);
+    linksLayout->addWidget(new QLabel(S("Toegewezen leerlingen ('Mijn leerlingen'):"), links));
+    auto* knoppen = new QHBoxLayout();
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAModify, S("BModify")));
+    knoppen->addStretch(1);
+    linksLayout->addLayout(knoppen);
+    linksLayout->addWidget(FGRMijnLeerlingen, 2);
+    linksLayout->addWidget(tabs, 1);
+    auto* rechts = new QWidget(this);
+    auto* rechtsLayout = new QVBoxLayout(rechts);
+    rechtsLayout->addWidget(new QLabel(S("Ingeschreven leerlingen in de school:"), rechts));
+    auto* zoekLayout = new QHBoxLayout();
+    zoekLayout->addWidget(zoekLabel);
+    zoekLayout->addWidget(zoek, 1);
+    rechtsLayout->addLayout(zoekLayout);
+    rechtsLayout->addWidget(FGRLeerlingen, 1);
+    FSplitter = new QSplitter(this);
+    FSplitter->setObjectName(S("Splitter"));
+    FSplitter->addWidget(links);
+    FSplitter->addWidget(rechts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FSplitter);
+    resize(1100, 640);
+    FSplitter->setSizes({600, 500});
+    FPanelRollen->setEnabled(false);
+    UpdateActions();
+}
+
+TMijnLeerlingenForm::~TMijnLeerlingenForm()
+{
+    CDSMijnLeerlingen->BeforeClose = nullptr;
+}
+
+TDataSource* TMijnLeerlingenForm::SchoolSource() const
+{
+    return FDSSchool;
+}
+
+int TMijnLeerlingenForm::SchoolValue(const char* field) const
+{
+    TDataSet* school = FDSSchool ? FDSSchool->DataSet() : nullptr;
+    if (!school || !school->Active() || school->IsEmpty() || !school->FindField(S(field)))
+        return -1;
+    return school->FieldByName(S(field))->AsInteger();
+}
+
+void TMijnLeerlingenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    FDSSchool = FindDataSourceWithField(master, S("SC_ID"));
+    if (!FDSSchool)
+        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
+        if (!source)
+            return;
+        detail->SetMasterdataSource(source, S(field));
+        TDataSet* rijen = source->DataSet();
+        if (rijen && rijen->Active() && !rijen->IsEmpty() && !detail->Active()) {
+            detail->ParamByName(S(field))->SetValue(rijen->FieldByName(S(field))->Value());
+            detail->Open();
+        }
+    };
+    volg(CDSLLPerInstelling, FindDataSourceWithField(master, S("IS_ID")), "IS_ID");
+    volg(CDSMijnLeerlingen, FindDataSourceWithField(master, S("U_ID")), "U_ID");
+    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+        SetRolCaptions(dm->GetLVSRollen());
+    UpdateActions();
+}
+
+void TMijnLeerlingenForm::SetRolCaptions(TLVSRollen* rollen)
+{
+    if (!rollen)
+        return;
+    for (int i = 0; i < rollen->Count(); ++i) {
+        const TLVSRol* rol = rollen->GetR(i);
+        if (rol->LVRID() < 1 || rol->LVRID() > cRolCount)
+            continue;
+        FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
+    }
+    Rolvelden::Captions(*CDSMijnLeerlingen, rollen);
+    FraRollen->InitRollen(rollen);
+}
+
+void TMijnLeerlingenForm::UpdateActions()
+{
+    if (!FAModify)
+        return;
+    const bool leerlingen = HeeftRijen(CDSLLPerInstelling);
+    const bool lijst = HeeftRijen(CDSMijnLeerlingen);
+    FAAdd->setEnabled(leerlingen && CDSMijnLeerlingen->Active() && (RightsMask() & RightInsert) != 0);
+    FADelete->setEnabled(lijst && (RightsMask() & RightDelete) != 0);
+    FAAddAll->setEnabled(leerlingen && CDSMijnLeerlingen->Active());
+    FADeleteAll->setEnabled(lijst);
+    FAModify->setEnabled(leerlingen);
+}
+
+void TMijnLeerlingenForm::RenewFilter()
+{
+    if (FVerwijderd.IsEmpty()) {
+        CDSMijnLeerlingen->SetFiltered(false);
+        CDSMijnLeerlingen->SetFilter(QString());
+    } else {
+        CDSMijnLeerlingen->SetFilter(QStringLiteral("NOT ( FA_SOURCE2_FK IN (%1))").arg(FVerwijderd.GetAsString()));
+        CDSMijnLeerlingen->SetFiltered(true);
+    }
+    UpdateActions();
+}
+
+// The enrolment fields of the row, from the enrolled pupil it points at.
+void TMijnLeerlingenForm::CopyEnrolment()
+{
+    if (!CDSLLPerInstelling->Active())
+        return;
+    if (!CDSLLPerInstelling->Locate(S("IU_ID"), CDSMijnLeerlingen->FieldByName(S("FA_SOURCE_FK"))->Value()))
+        return;
+    for (const auto& [lijst, leerling] : cKopie)
+        CDSMijnLeerlingen->FieldByName(S(lijst))->SetValue(CDSLLPerInstelling->FieldByName(S(leerling))->Value());
+}
+
+void TMijnLeerlingenForm::AddCurrent(int selected, QStringList& fouten)
+{
+    TQumoClientDataSet* lijst = CDSMijnLeerlingen;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    const int leerling = ll->FieldByName(S("LL_ID"))->AsInteger();
+    const bool aanwezig = FIDs.Contains(leerling);
+    const bool verwijderd = !aanwezig && FVerwijderd.Contains(leerling);
+    if (verwijderd) {
+        FVerwijderd.Remove(leerling);
+        RenewFilter();
+    }
+    if (aanwezig || verwijderd) {
+        if (!lijst->Locate(S("FA_SOURCE2_FK"), leerling))
+            Qumoutils::RaiseClientError(
+                S("Interne fout: Leerling ID %1 niet in mijn leerlingen gevonden").arg(leerling));
+    }
+    try {
+        if (verwijderd) {
+            lijst->Edit();
+            lijst->FieldByName(S("FA_EXTRADATA"))->SetValue(selected);
+            lijst->FieldByName(S("FA_TYPE"))->SetValue(1);
+            lijst->FieldByName(S("FA_SOURCE2_FK"))->SetValue(leerling);
+        } else if (aanwezig) {
+            const int mask = lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger();
+            if (lijst->FieldByName(S("FA_SOURCE_FK"))->AsInteger() == ll->FieldByName(S("IU_ID"))->AsInteger()
+                && lijst->FieldByName(S("FA_SOURCE3_FK"))->Value() == ll->FieldByName(S("LB_ID"))->Value()
+                && (mask & selected) == selected)
+                return;
+            lijst->Edit();
+        } else {
+            lijst->Append();
+            lijst->FieldByName(S("FA_EXTRADATA"))->SetValue(selected);
+            lijst->FieldByName(S("FA_TYPE"))->SetValue(1);
+            lijst->FieldByName(S("FA_SOURCE2_FK"))->SetValue(leerling);
+        }
+        for (const auto& [veld, bron] : cKopie)
+            lijst->FieldByName(S(veld))->SetValue(ll->FieldByName(S(bron))->Value());
+        lijst->FieldByName(S("FA_EXTRADATA"))->SetValue(lijst->FieldByName(S("FA_EXTRADATA"))->AsInteger() | selected);
+        lijst->Post();
+        if (!aanwezig)
+            FIDs.Add(leerling);
+    } catch (const std::exception& error) {
+        if (lijst->State() == dsEdit || lijst->State() == dsInsert)
+            lijst->Cancel();
+        if (verwijderd) {
+            FVerwijderd.Add(leerling);
+            RenewFilter();
+        }
+        fouten << QStringLiteral("%1 %2: %3")
+                      .arg(ll->FieldByName(S("LL_VOORNAAM"))->AsString(), ll->FieldByName(S("LL_NAAM"))->AsString(),
+                           QString::fromUtf8(error.what()));
+    }
+}
+
+void TMijnLeerlingenForm::AddSelected()
+{
+    if (!FAAdd->isEnabled())
+        return;
+    TCursorGuard wacht;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    const int selected = FraRollen->GetSelected();
+    const TBookmark plaats = ll->GetBookmark();
+    QStringList fouten;
+    FAdding = true;
+    try {
+        const QList<int> aangevinkt = FTickLeerlingen.IDs();
+        if (aangevinkt.isEmpty()) {
+            AddCurrent(selected, fouten);
+        } else {
+            for (int inschrijving : aangevinkt)
+                if (ll->Locate(S("IU_ID"), inschrijving))
+                    AddCurrent(selected, fouten);
+        }
+    } catch (...) {
+        FAdding = false;
+        throw;
+    }
+    FAdding = false;
+    FTickLeerlingen.Clear();
+    if (ll->BookmarkValid(plaats))
+        ll->GotoBookmark(plaats);
+    FGRLeerlingen->viewport()->update();
+    UpdateActions();
+    if (!fouten.isEmpty())
+        Qumoutils::RaiseClientError(S("Deze leerlingen werden niet toegevoegd:\n") + fouten.join(S("\n")));
+}
+
+void TMijnLeerlingenForm::AddAll()
+{
+    if (!FAAddAll->isEnabled())
+        return;
+    TCursorGuard wacht;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    const int selected = FraRollen->GetSelected();
+    const TBookmark plaats = ll->GetBookmark();
+    QStringList fouten;
+    FAdding = true;
+    ll->DisableControls();
+    try {
+        for (ll->First(); !ll->Eof(); ll->Next())
+            AddCurrent(selected, fouten);
+    } catch (...) {
+        FAdding = false;
+        ll->EnableControls();
+        throw;
+    }
+    FAdding = false;
+    if (ll->BookmarkValid(plaats))
+        ll->GotoBookmark(plaats);
+    ll->EnableControls();
+    UpdateActions();
+    if (!fouten.isEmpty())
+        Qumoutils::RaiseClientError(S("Deze leerlingen werden niet toegevoegd:\n") + fouten.join(S("\n")));
+}
+
+// The current row leaves the list; it stays hidden until the save.
+void TMijnLeerlingenForm::Verwijder()
+{
+    const int leerling = CDSMijnLeerlingen->FieldByName(S("FA_SOURCE2_FK"))->AsInteger();
+    FVerwijderd.Add(leerling);
+    FIDs.Remove(leerling);
+}
+
+void TMijnLeerlingenForm::DeleteSelected()
+{
+    if (!FADelete->isEnabled())
+        return;
+    const QList<int> aangevinkt = FTickLijst.IDs();
+    if (aangevinkt.isEmpty()) {
+        Verwijder();
+    } else {
+        for (int id : aangevinkt)
+            if (CDSMijnLeerlingen->Locate(S("FA_ID"), id))
+                Verwijder();
+        FTickLijst.Clear();
+    }
+    RenewFilter();
+}
+
+void TMijnLeerlingenForm::DeleteAll()
+{
+    if (!FADeleteAll->isEnabled())
+        return;
+    if (Qumoclientdataset::ConfirmDeletion()
+        && Qumodlg::MessageDlg(S("Alle leerlingen uit de groep halen, bent U zeker ?"), mtWarning, {mbYes, mbNo}, 0)
+               != mrYes)
+        return;
+    TQumoClientDataSet* lijst = CDSMijnLeerlingen;
+    lijst->DisableControls();
+    for (lijst->First(); !lijst->Eof(); lijst->Next())
+        Verwijder();
+    lijst->EnableControls();
+    FTickLijst.Clear();
+    RenewFilter();
+}
+
+// Removed rows are deleted from the last removed pupil back, then every
+// change goes to the server at once.
+void TMijnLeerlingenForm::Save()
+{
+    TQumoClientDataSet* lijst = CDSMijnLeerlingen;
+    if (!lijst->Active())
+        return;
+    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
+        lijst->Post();
+    lijst->SetFiltered(false);
+    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
+        const int leerling = FVerwijderd.GetID(i);
+        if (lijst->Locate(S("FA_SOURCE2_FK"), leerling))
+            lijst->Delete();
+        FVerwijderd.Delete(i);
+    }
+    lijst->SetFilter(QString());
+    if (lijst->ChangeCount() > 0)
+        lijst->ApplyUpdates(0);
+}
+
+QVariant TMijnLeerlingenForm::JobData(int operatie, const QString& rolMap)
+{
+    TDataSource* personeel = FindDataSourceWithField(MasterBrowserSource(), S("PS_ID"));
+    if (!personeel || !personeel->DataSet() || !personeel->DataSet()->Active())
+        Qumoutils::RaiseClientError(S("Interne fout: kon het personeelslid niet bepalen"));
+    TDataSet* ps = personeel->DataSet();
+    return CreateJobData({CDSMijnLeerlingen->ParamByName(S("U_ID"))->Value(), SchoolValue("IS_ID"),
+                          SchoolValue("SC_ID"), ps->FieldByName(S("PS_ID"))->Value(),
+                          ps->FindField(S("DV_ID")) ? ps->FieldByName(S("DV_ID"))->Value() : QVariant(-1), operatie,
+                          Adminprefs::WerkDatum().date(), QString(), rolMap, false});
+}
+
+void TMijnLeerlingenForm::Genereren()
+{
+    Save();
+    TMijnLeerlingOptiesDialog dialog(this);
+    dialog.SetOptions(FOperatie);
+    dialog.InitDataModule(GetConnection());
+    dialog.SetISID(SchoolValue("IS_ID"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FOperatie = dialog.GetOptions();
+    // The map only matters to the titulars' option; an institution without
+    // a titular type can still be filled otherwise.
+    const QString map = (FOperatie & Mijnleerlingopties::opKlastitularis) ? dialog.GetRolMap() : QString();
+    ExecuteJob(cJobMijnLeerlingen, -1, JobData(FOperatie, map));
+    CDSMijnLeerlingen->Close();
+    CDSMijnLeerlingen->Open();
+}
+
+void TMijnLeerlingenForm::Zoek(const QString& text)
+{
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    if (text.isEmpty() || !ll->Active())
+        return;
+    for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "KL_CODE", "KG_CODE"})
+        if (ll->Locate(S(veld), text, TLocateOptions{loCaseInsensitive, loPartialKey}))
+            return;
+}
+
+TCloseQueryResult TMijnLeerlingenForm::CloseQuery()
+{
+    RunUserAction([this] { Save(); });
+    return TCloseQueryResult::cqDiscard;
+}
+
+void TMijnLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteInteger(S("Prefs"), S("Operation"), FOperatie);
+    ini.WriteInteger(S("Prefs"), S("Splitter"), FSplitter->sizes().value(0));
+}
+
+void TMijnLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    FOperatie = ini.ReadInteger(S("Prefs"), S("Operation"), FOperatie);
+    const int breedte = ini.ReadInteger(S("Prefs"), S("Splitter"), 600);
+    FSplitter->setSizes({breedte, qMax(100, width() - breedte)});
+}

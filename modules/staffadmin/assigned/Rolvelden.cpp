@@ -1,0 +1,39 @@
+#include "Rolvelden.h"
+
+#include "db/Db.h"
+#include "pupils/Mijnleerlingen.h"
+
+namespace Rolvelden {
+
+void Voegtoe(TDataSet& dataSet)
+{
+    for (int rol = 1; rol <= RolCount; ++rol) {
+        TField* field = dataSet.AddCalcField(QStringLiteral("FA_ROL%1").arg(rol), TFieldType::ftBoolean);
+        field->SetDisplayLabel(QStringLiteral("Rol %1").arg(rol));
+        field->SetDisplayWidth(4);
+        field->OnGetText = [](TField& veld, QString& text, bool) { text = veld.AsBoolean() ? QStringLiteral("X") : QString(); };
+    }
+    auto vorige = dataSet.OnCalcFields;
+    dataSet.OnCalcFields = [vorige](TDataSet& rijen) {
+        if (vorige)
+            vorige(rijen);
+        const int mask = rijen.FieldByName(QStringLiteral("FA_EXTRADATA"))->AsInteger();
+        for (int rol = 1; rol <= RolCount; ++rol)
+            rijen.FieldByName(QStringLiteral("FA_ROL%1").arg(rol))->SetAsBoolean((mask & (1 << rol)) != 0);
+    };
+}
+
+void Captions(TDataSet& dataSet, TLVSRollen* rollen)
+{
+    if (!rollen)
+        return;
+    for (int i = 0; i < rollen->Count(); ++i) {
+        const TLVSRol* rol = rollen->GetR(i);
+        if (rol->LVRID() < 1 || rol->LVRID() > RolCount)
+            continue;
+        if (TField* field = dataSet.FindField(QStringLiteral("FA_ROL%1").arg(rol->LVRID())))
+            field->SetDisplayLabel(rol->Code());
+    }
+}
+
+} // namespace Rolvelden
