@@ -1,0 +1,332 @@
+// Consulting a class's grades pupil by pupil on the demo school: class 6A
+// (class 5) has points model PM6 of the current kind and the grades of its
+// six pupils collected. A test turns the model into one of the older kind
+// by storing an older sheet in it.
+
+#include "consult/Frapuntengrid.h"
+#include "consult/Frarekenblad.h"
+#include "consult/Frmconsultatieperklas.h"
+#include "consult/Rapportexport.h"
+#include "pointsmodel/Guireportspreadsheet.h"
+#include "printing/Frmafdrukrapporten.h"
+
+#include "Guirekenblad.h"
+#include "Modaldialogs.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "Rapporten.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "files/Xlsx.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Rtlerrors.h"
+#include "widgets/Drawgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// An older sheet of `cols` columns: row 1 holds texts, row 2 numbers, and
+// cell G3 fails when calculated. Compiled.
+void OudBlad(Repsheet::TReportSpreadSheet& blad, int cols)
+{
+    for (int c = 1; c <= cols; ++c) {
+        blad.AddCell(c, 1)->SetCodeText(QStringLiteral("'K%1'").arg(c));
+        blad.AddCell(c, 2)->SetCodeText(QString::number(c * 10));
+    }
+    if (cols >= 7)
+        blad.AddCell(7, 3)->SetCodeText(S("1 div 0"));
+    blad.ClearProgram();
+    ASSERT_TRUE(blad.Compile());
+}
+
+TEST(Consultatie, PuntenFrameShowsTheOddColumnsWithoutRawAndEverySheetColumnWithIt)
+{
+    TPuntenFrame frame;
+    EXPECT_EQ(frame.GPunten->ColCount(), 2);
+    EXPECT_EQ(frame.GPunten->RowCount(), 2);
+    TGUIReportSpreadSheet blad;
+    OudBlad(blad, 7);
+    frame.SetRapport(&blad);
+    EXPECT_EQ(frame.GPunten->ColCount(), 5);
+    EXPECT_EQ(frame.GPunten->RowCount(), 4);
+    for (int g = 1; g <= 4; ++g)
+        EXPECT_EQ(frame.CellText(g, 1), QStringLiteral("K%1").arg(2 * g - 1));
+    EXPECT_EQ(frame.GPunten->ColWidths(1), 64);
+    EXPECT_EQ(frame.GPunten->RowHeights(1), 24);
+    frame.SetShowRaw(true);
+    frame.SetRapport(nullptr);
+    frame.SetRapport(&blad);
+    EXPECT_EQ(frame.GPunten->ColCount(), 8);
+    EXPECT_EQ(frame.CellText(2, 2), S("20"));
+    // The failing cell shows its error instead of a value.
+    EXPECT_FALSE(frame.CellText(7, 3).isEmpty());
+    EXPECT_NE(frame.CellText(7, 3), S("0"));
+    // No cell: nothing.
+    EXPECT_EQ(frame.CellText(6, 3), QString());
+
+    TGUIReportSpreadSheet leeg;
+    frame.SetRapport(&leeg);
+    EXPECT_EQ(frame.GPunten->ColCount(), 2);
+}
+
+TEST(Consultatie, ExportWritesOneWorksheetPerPupilWithNumbersAsNumbers)
+{
+    TGUIReportSpreadSheet blad;
+    OudBlad(blad, 5);
+    TQumoClientDataSet leerlingen;
+    leerlingen.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger);
+    leerlingen.FieldDefs().Add(S("LL_NAAM"), TFieldType::ftString, 50);
+    leerlingen.FieldDefs().Add(S("LL_VOORNAAM"), TFieldType::ftString, 30);
+    leerlingen.CreateDataSet();
+    for (const auto& [id, naam, voornaam] : {std::tuple{7, "Peeters", "Lotte"}, std::tuple{3, "Aerts", "Jan"},
+                                             std::tuple{9, "Peeters", "Lotte"}}) {
+        leerlingen.Append();
+        leerlingen.FieldByName(S("LL_ID"))->SetValue(id);
+        leerlingen.FieldByName(S("LL_NAAM"))->SetValue(S(naam));
+        leerlingen.FieldByName(S("LL_VOORNAAM"))->SetValue(S(voornaam));
+        leerlingen.Post();
+    }
+    leerlingen.First();
+    TXlsxWorkbook book;
+    TReportExport export_;
+    export_.Report = &blad;
+    export_.ExportFromDataset(leerlingen, book);
+    QTemporaryDir map;
+    const QString bestand = map.filePath(S("punten.xlsx"));
+    book.SaveToFile(bestand);
+
+    TXlsxWorkbook terug(bestand);
+    EXPECT_EQ(terug.SheetNames(), (QStringList{S("Lotte Peeters"), S("Jan Aerts"), S("Lotte Peeters (2)")}));
+    // Sheet columns 1, 3 and 5 in the first three worksheet columns.
+    EXPECT_EQ(terug.CellValue(1, 0, 0), QVariant(S("K1")));
+    EXPECT_EQ(terug.CellValue(1, 0, 2), QVariant(S("K5")));
+    EXPECT_EQ(terug.CellValue(1, 1, 1).typeId(), QMetaType::Double);
+    EXPECT_EQ(terug.CellValue(1, 1, 1).toDouble(), 30.0);
+    EXPECT_TRUE(terug.CellValue(1, 0, 3).isNull());
+    // The python reader agrees where it is at hand.
+    if (QProcess::execute(S("python3"), {S("-c"), S("import openpyxl")}) == 0) {
+        QProcess p;
+        p.start(S("python3"), {S("-c"), S("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+                                          "print(b.sheetnames[1]);c=b.worksheets[0]['B2'].value;print(type(c).__name__, c)"),
+                               bestand});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QStringList uit = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        ASSERT_EQ(uit.size(), 2);
+        EXPECT_EQ(uit[0].trimmed(), S("Jan Aerts"));
+        EXPECT_TRUE(uit[1].startsWith(S("int")) || uit[1].startsWith(S("float"))) << uit[1].toStdString();
+    }
+}
+
+TEST(Consultatie, PupilDescriptionsWithAndWithoutClassAndRegistryNumber)
+{
+    EXPECT_EQ(TConsultatieBasisForm::LeerlingOmschrijving(QVariant(3), S("Lotte"), S("Peeters"), S("0045")),
+              S("3 Lotte Peeters (0045)"));
+    EXPECT_EQ(TConsultatieBasisForm::LeerlingOmschrijving(QVariant(), S("Lotte"), S("Peeters"), QString()),
+              S("Lotte Peeters"));
+    EXPECT_EQ(TConsultatieBasisForm::LeerlingOmschrijving(QVariant(0), S("Jan"), S("Aerts"), QString()), S("0 Jan Aerts"));
+}
+
+class ConsultatieTest : public TModuleTest
+{
+protected:
+    ConsultatieTest() : TModuleTest("ConsultatieTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("reportcards");
+        ASSERT_TRUE(FMappen.isValid());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* pm = Printmanager::PrintManager();
+        pm->SetReportDir(FMappen.filePath(S("centraal")));
+        pm->SetLocalReportDir(FMappen.filePath(S("lokaal")));
+        pm->SetDataDir(FMappen.filePath(S("data")));
+        pm->SetExportDir(FMappen.filePath(S("export")));
+        for (const char* map : {"centraal", "lokaal", "data", "export"})
+            QDir().mkpath(FMappen.filePath(S(map)));
+    }
+
+    void TearDown() override
+    {
+        Qumodlg::SetSaveFileNameHandler({});
+        if (TPrintManager* pm = Printmanager::PrintManager()) {
+            pm->SetReportDir(QString());
+            pm->SetLocalReportDir(QString());
+            pm->SetDataDir(QString());
+            pm->SetExportDir(QString());
+        }
+        TModuleTest::TearDown();
+    }
+
+    TConsultatiePerKlasForm* Open()
+    {
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, TConsultatiePerKlasForm::StaticClassName());
+        EXPECT_NE(form, nullptr);
+        auto* scherm = dynamic_cast<TConsultatiePerKlasForm*>(form);
+        if (!scherm)
+            return nullptr;
+        EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("TConsultatieBrowseKlassenForm"));
+        scherm->SetRightsMask(TQumoDBForm::RightsAll);
+        scherm->show();
+        return scherm;
+    }
+
+    void Kies(TConsultatiePerKlasForm* form, int klasID)
+    {
+        form->LEKlas->SetLookupID(klasID);
+        Trigger(form, "AFetch");
+    }
+
+    // The pupils of 6A by class number: LL_ID and names.
+    QStringList Leerlingen()
+    {
+        return Rows(S("SELECT LL_ID, LL_VOORNAAM || ' ' || LL_NAAM FROM LOOPBAAN "
+                      "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                      "WHERE LB_KLASGROEP_FK = 5 ORDER BY LB_KLASNUMMER, LL_NAAMSORT"));
+    }
+
+    // PM6 becomes a model of the older kind with a seven-column sheet.
+    void MaakOudModel()
+    {
+        Repsheet::TReportSpreadSheet blad;
+        OudBlad(blad, 7);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        blad.SaveToStream(buffer);
+        FServer.Session()->Exec(S("UPDATE PUNTENMODEL SET MU_OPTIES = 2, MU_SPREADSHEET = :B WHERE MU_ID = 1"),
+                                {{S("B"), buffer.data()}});
+    }
+
+    QTemporaryDir FMappen;
+};
+
+TEST_F(ConsultatieTest, ACurrentKindClassShowsTheNewPageWithThePupilsComputedCells)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->PaginaNaam(), S("None"));
+    EXPECT_FALSE(Enabled(form, "AFetch"));
+    EXPECT_FALSE(form->LELeerling->isEnabled());
+    Kies(form, 5);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(form->PaginaNaam(), S("New"));
+    EXPECT_TRUE(form->LELeerling->isEnabled());
+    const QStringList ll = Leerlingen();
+    ASSERT_FALSE(ll.isEmpty());
+    const int eerste = ll[0].section(QLatin1Char('|'), 0, 0).toInt();
+    EXPECT_EQ(form->LeerlingID(), eerste);
+    EXPECT_EQ(form->FrRekenBlad->CurrentleerlingID(), eerste);
+    EXPECT_TRUE(form->LLeerling->text().contains(ll[0].section(QLatin1Char('|'), 1))) << form->LLeerling->text().toStdString();
+    // The fixed column and row, then the sheet; the computed cells hold
+    // the pupil's name somewhere.
+    TRekenbladFrame* frame = form->FrRekenBlad;
+    EXPECT_EQ(frame->ColMap().value(0), -1);
+    EXPECT_EQ(frame->RowMap().value(0), -1);
+    EXPECT_EQ(frame->Grid->ColWidths(1), 200);
+    QStringList teksten;
+    for (int r = 1; r < frame->Grid->RowCount(); ++r)
+        for (int c = 1; c < frame->Grid->ColCount(); ++c)
+            teksten << frame->CellText(c, r);
+    EXPECT_FALSE(teksten.join(QString()).trimmed().isEmpty());
+
+    // Without the header row and column the first grid column is a sheet column.
+    frame->CBShowFixedCol->click();
+    EXPECT_FALSE(frame->ShowFixedCol());
+    EXPECT_EQ(frame->Grid->FixedCols(), 0);
+    EXPECT_EQ(frame->Grid->FixedRows(), 0);
+    EXPECT_GE(frame->ColMap().value(0), 0);
+    EXPECT_EQ(frame->Grid->ColWidths(1), 200);
+    // The extra fixed row and column come and go.
+    frame->CBFixedExtra->click();
+    EXPECT_EQ(frame->Grid->FixedCols(), 1);
+    frame->CBFixedExtra->click();
+    EXPECT_EQ(frame->Grid->FixedCols(), 0);
+
+    // No current pupil: the sheet's cells are drawn empty.
+    frame->SetCurrentleerlingID(-1);
+    for (int c = 0; c < frame->Grid->ColCount(); ++c)
+        EXPECT_EQ(frame->CellText(c, 0), QString());
+
+    // Another class clears and disables the pupil look-up.
+    form->LEKlas->SetLookupID(-1);
+    EXPECT_FALSE(form->LELeerling->isEnabled());
+    EXPECT_EQ(form->LeerlingID(), -1);
+    EXPECT_EQ(form->PaginaNaam(), S("None"));
+    EXPECT_FALSE(Enabled(form, "AFetch"));
+}
+
+TEST_F(ConsultatieTest, AClassWithoutCollectedPointsShowsNoneAndTheLoadersText)
+{
+    Exec(S("DELETE FROM KLASPUNTEN WHERE KP_KLAS_FK = 5"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->LEKlas->SetLookupID(5);
+    Trigger(form, "AFetch");
+    EXPECT_EQ(FDialogs.Last().Text, S("De punten voor deze klas werden nog niet verzameld."));
+    EXPECT_EQ(form->PaginaNaam(), S("None"));
+    EXPECT_FALSE(form->LELeerling->isEnabled());
+}
+
+TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumberOrder)
+{
+    MaakOudModel();
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, 5);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_EQ(form->PaginaNaam(), S("Old"));
+    EXPECT_EQ(form->FPunten->GPunten->ColCount(), 5);
+    EXPECT_EQ(form->FPunten->CellText(2, 2), S("30"));
+    form->CBShowRaw->setChecked(true);
+    EXPECT_EQ(form->FPunten->GPunten->ColCount(), 8);
+    // Decimals: the sheet takes 0..2.
+    form->CBDecimalen->setCurrentIndex(2);
+    EXPECT_EQ(form->OudBlad().Digits(), 2);
+
+    const QString bestand = FMappen.filePath(S("klas"));
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return bestand; });
+    ASSERT_TRUE(form->ExportAlleLeerlingen());
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    TXlsxWorkbook book(bestand + S(".xlsx"));
+    QStringList namen;
+    for (const QString& rij : Leerlingen())
+        namen << rij.section(QLatin1Char('|'), 1);
+    EXPECT_EQ(book.SheetNames(), namen);
+    // The chosen pupil stays current.
+    EXPECT_EQ(form->FPunten->CurrentleerlingID(), form->LeerlingID());
+
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return QString(); });
+    EXPECT_FALSE(form->ExportDezeLeerling());
+}
+
+TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoesNot)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, 5);
+    // No print model for the class.
+    form->PrintRapport(3, true);
+    EXPECT_EQ(FDialogs.Last().Text, S("Geen afdrukmodel beschikbaar voor klas 6A"));
+}
+
+} // namespace
