@@ -7,6 +7,8 @@
 #include "widgets/Drawgrid.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 TPuntenFrame::TPuntenFrame(QWidget* parent) : QWidget(parent)
@@ -53,8 +55,8 @@ void TPuntenFrame::BuildGrid()
         GPunten->InvalidateGrid();
         return;
     }
-    const int cols = FRapport->ColCount();
-    GPunten->SetRowCount(FRapport->RowCount() + 1);
+    const int cols = std::max(0, int(FRapport->ColCount()));
+    GPunten->SetRowCount(std::max(0, int(FRapport->RowCount())) + 1);
     GPunten->SetColCount(FShowRaw ? cols + 1 : (cols - 1) / 2 + 2);
     for (int c = 1; c < GPunten->ColCount(); ++c) {
         const int w = FRapport->GetColWidth(SheetCol(c));

@@ -45,7 +45,11 @@ void TReportExport::Execute()
         const int col = ShowRaw ? i : 2 * i - 1;
         int breedte = 0;
         for (int j = 1; j <= Report->RowCount(); ++j) {
-            // A failing calculation ends the export.
+            // A position without a cell has nothing to write (the engine
+            // knows no function for it); a failing calculation ends the
+            // export.
+            if (!Report->FindCell(col, j))
+                continue;
             const TScriptValue waarde = Report->CalcCell(col, j);
             try {
                 const int r = j + OffsetRow - 1;

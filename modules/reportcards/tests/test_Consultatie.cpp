@@ -46,7 +46,7 @@ QString S(const char* text)
 }
 
 // An older sheet of `cols` columns: row 1 holds texts, row 2 numbers, and
-// cell G3 fails when calculated. Compiled.
+// cell F3 (a raw column) fails when calculated. Compiled.
 void OudBlad(Repsheet::TReportSpreadSheet& blad, int cols)
 {
     for (int c = 1; c <= cols; ++c) {
@@ -54,7 +54,7 @@ void OudBlad(Repsheet::TReportSpreadSheet& blad, int cols)
         blad.AddCell(c, 2)->SetCodeText(QString::number(c * 10));
     }
     if (cols >= 7)
-        blad.AddCell(7, 3)->SetCodeText(S("1 div 0"));
+        blad.AddCell(6, 3)->SetCodeText(S("1 div 0"));
     blad.ClearProgram();
     ASSERT_TRUE(blad.Compile());
 }
@@ -79,12 +79,13 @@ TEST(Consultatie, PuntenFrameShowsTheOddColumnsWithoutRawAndEverySheetColumnWith
     EXPECT_EQ(frame.GPunten->ColCount(), 8);
     EXPECT_EQ(frame.CellText(2, 2), S("20"));
     // The failing cell shows its error instead of a value.
-    EXPECT_FALSE(frame.CellText(7, 3).isEmpty());
-    EXPECT_NE(frame.CellText(7, 3), S("0"));
+    EXPECT_FALSE(frame.CellText(6, 3).isEmpty());
+    EXPECT_NE(frame.CellText(6, 3), S("0"));
     // No cell: nothing.
-    EXPECT_EQ(frame.CellText(6, 3), QString());
+    EXPECT_EQ(frame.CellText(7, 3), QString());
 
     TGUIReportSpreadSheet leeg;
+    frame.SetShowRaw(false);
     frame.SetRapport(&leeg);
     EXPECT_EQ(frame.GPunten->ColCount(), 2);
 }
@@ -249,13 +250,16 @@ TEST_F(ConsultatieTest, ACurrentKindClassShowsTheNewPageWithThePupilsComputedCel
             teksten << frame->CellText(c, r);
     EXPECT_FALSE(teksten.join(QString()).trimmed().isEmpty());
 
+    // The raw columns of the demo sheet: grid column 1 is the row header.
+    frame->SetShowRaw(true);
+    EXPECT_GE(frame->Grid->ColCount(), 3);
     // Without the header row and column the first grid column is a sheet column.
     frame->CBShowFixedCol->click();
     EXPECT_FALSE(frame->ShowFixedCol());
     EXPECT_EQ(frame->Grid->FixedCols(), 0);
     EXPECT_EQ(frame->Grid->FixedRows(), 0);
     EXPECT_GE(frame->ColMap().value(0), 0);
-    EXPECT_EQ(frame->Grid->ColWidths(1), 200);
+    EXPECT_EQ(frame->Grid->ColWidths(1), 200) << frame->ColMap().size() << " " << frame->Grid->ColCount();
     // The extra fixed row and column come and go.
     frame->CBFixedExtra->click();
     EXPECT_EQ(frame->Grid->FixedCols(), 1);
@@ -305,7 +309,7 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
 
     const QString bestand = FMappen.filePath(S("klas"));
     Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return bestand; });
-    ASSERT_TRUE(form->ExportAlleLeerlingen());
+    ASSERT_TRUE(form->ExportAlleLeerlingen()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(FDialogs.Verify(), std::string());
     TXlsxWorkbook book(bestand + S(".xlsx"));
     QStringList namen;
@@ -321,10 +325,72 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
 
 TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoesNot)
 {
+    // A print model "TST" of PM6 whose form prints each pupil's name.
+    FServer.Session()->Exec(
+        S("INSERT INTO RAPPORTFORMULIER (RF_ID, RF_INSTELLING_FK, RF_CODE, RF_OMSCHRIJVING, RF_TYPE, RF_FORMULIER) "
+          "VALUES (90, 1, 'TSTF', 'Testformulier', 2, :B)"),
+        {{S("B"), S("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<TfrxReport><TfrxReportPage Name=\"Page1\">"
+                    "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"22\" DataSetName=\"Punten\">"
+                    "<TfrxMemoView Name=\"Naam\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"20\" "
+                    "Text=\"[Punten.&#34;Naam&#34;] [Punten.&#34;Voornaam&#34;]\"/>"
+                    "</TfrxMasterData></TfrxReportPage></TfrxReport>")
+                      .toUtf8()}});
+    Exec(S("INSERT INTO MODELRAPPORT (MR_ID, MR_INSTELLING_FK, MR_PUNTENMODEL_FK, MR_CODE, MR_OMSCHRIJVING, MR_VAN, "
+           "MR_TOT, MR_TYPE, MR_RAPPORTFORMULIER_FK, MR_DEFINITIE) SELECT 90, 1, 1, 'TST', 'Testrapport', "
+           "'2025-09-01', '2999-12-31', 3, 90, MR_DEFINITIE FROM MODELRAPPORT WHERE MR_ID = 2"));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     Kies(form, 5);
+    const QStringList ll = Leerlingen();
+    ASSERT_GE(ll.size(), 2);
+    QList<QStringList> params;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
+    const auto kies = [] {
+        Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
+            EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST"))));
+            kiezer.accept();
+        });
+    };
+    kies();
+    form->PrintRapport(3, true);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    const int llID = form->LeerlingID();
+    const QDir exportMap(FMappen.filePath(S("export")));
+    const QStringList pdfs = exportMap.entryList({S("Rapport-%1-*-TST.pdf").arg(llID)});
+    ASSERT_EQ(pdfs.size(), 1) << exportMap.entryList().join(S(",")).toStdString();
+    const QString tekst = Pdftext::Text(exportMap.filePath(pdfs[0]));
+    EXPECT_TRUE(tekst.contains(ll[0].section(QLatin1Char('|'), 1).section(QLatin1Char(' '), 1)))
+        << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(ll[1].section(QLatin1Char('|'), 1).section(QLatin1Char(' '), 1)));
+    ASSERT_EQ(params.size(), 1);
+    QStringList namen;
+    for (const QString& regel : params[0])
+        namen << regel.section(QLatin1Char('='), 0, 0);
+    EXPECT_EQ(namen.mid(int(namen.indexOf(S("RapportFilter")))),
+              (QStringList{S("RapportFilter"), S("RapportOrderBy"), S("PrintAfwezigheden"), S("PrintAfwezighedenVanaf"),
+                           S("PrintAfwezighedenTot"), S("SQLPrintAfwezighedenVanaf"), S("SQLPrintAfwezighedenTot"),
+                           S("KL_ID"), S("MR_ID"), S("PrintRapportOpmerking"), S("TPLBMID")}));
+    EXPECT_TRUE(params[0].contains(S("RapportFilter=AND (LL_ID IN (%1))").arg(llID)));
+    EXPECT_TRUE(params[0].contains(S("PrintAfwezighedenVanaf=30/12/1899")));
+    EXPECT_TRUE(params[0].contains(S("SQLPrintAfwezighedenTot=12/30/1899")));
+    EXPECT_TRUE(params[0].contains(S("KL_ID=5")));
+
+    // The whole class: no pupil filter, every pupil on the card.
+    params.clear();
+    kies();
+    form->PrintRapport(3, false);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_EQ(params.size(), 1);
+    EXPECT_TRUE(params[0].contains(S("RapportFilter=")));
+    const QString klasPdf = exportMap.filePath(S("Rapport-6A-TST.pdf"));
+    ASSERT_TRUE(QFile::exists(klasPdf));
+    EXPECT_TRUE(Pdftext::Text(klasPdf).contains(ll[1].section(QLatin1Char('|'), 1).section(QLatin1Char(' '), 1)));
+    if (QProcess::execute(S("qpdf"), {S("--version")}) == 0)
+        EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), klasPdf}), 0);
+
     // No print model for the class.
+    Exec(S("DELETE FROM MODELRAPPORT WHERE MR_PUNTENMODEL_FK = 1"));
     form->PrintRapport(3, true);
     EXPECT_EQ(FDialogs.Last().Text, S("Geen afdrukmodel beschikbaar voor klas 6A"));
 }
