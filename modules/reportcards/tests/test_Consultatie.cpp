@@ -7,6 +7,7 @@
 #include "consult/Frarekenblad.h"
 #include "consult/Frmconsultatieperklas.h"
 #include "consult/Rapportexport.h"
+#include "pointsmodel/Frmrapporteditor.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmafdrukrapporten.h"
 
@@ -25,6 +26,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Scripteddialogs.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -33,6 +35,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
+#include <QPlainTextEdit>
+#include <QAction>
+#include <QComboBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -393,6 +399,102 @@ TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoes
     Exec(S("DELETE FROM MODELRAPPORT WHERE MR_PUNTENMODEL_FK = 1"));
     form->PrintRapport(3, true);
     EXPECT_EQ(FDialogs.Last().Text, S("Geen afdrukmodel beschikbaar voor klas 6A"));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the sheet editor
+
+namespace {
+
+std::unique_ptr<TRapportEditorForm> Editor(int cols)
+{
+    Repsheet::TReportSpreadSheet blad;
+    for (int c = 1; c <= cols; ++c)
+        blad.AddCell(c, 1)->SetCodeText(QStringLiteral("%1").arg(c));
+    blad.AddCell(1, 2)->SetCode({S("begin"), S("  Result:=2;"), S("end;")});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    blad.SaveToStream(buffer);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    auto editor = std::make_unique<TRapportEditorForm>();
+    editor->InitFromStream(buffer);
+    return editor;
+}
+
+TEST(Rapporteditor, GridCountsShortTextsAndTheCellEdit)
+{
+    auto editor = Editor(5);
+    EXPECT_TRUE(editor->ShowRaw());
+    EXPECT_EQ(editor->GRooster->ColCount(), 6);
+    EXPECT_EQ(editor->GRooster->ColWidths(1), 65);
+    editor->AShowRaw->setChecked(false);
+    EXPECT_EQ(editor->GRooster->ColCount(), 4);
+    EXPECT_EQ(editor->CellText(2, 1), S("3"));
+    EXPECT_EQ(editor->CellText(3, 1), S("5"));
+    EXPECT_EQ(editor->CellText(1, 2), S("(complexe formule)"));
+    // Only the part after the first ":=", trimmed first.
+    editor->StoreCell(2, 3, S("  Result:= Punt('A') := 1 "));
+    EXPECT_EQ(editor->Sheet().FindCell(2, 3)->ShortText(), S(" Punt('A') := 1"));
+    editor->StoreCell(2, 3, S("B1 + 1"));
+    EXPECT_EQ(editor->Sheet().FindCell(2, 3)->ShortText(), S("B1 + 1"));
+}
+
+TEST(Rapporteditor, AddingKeepsDescriptionsAsTypedAndDoublesQuotesInCodesOnly)
+{
+    auto editor = Editor(3);
+    editor->AddRow(S("R1"), S("Gedrag"));
+    editor->AddColumn(S("K1"), S("Leerling's inzet"));
+    const Repsheet::TReportSpreadSheet& blad = editor->Sheet();
+    const int n = blad.ColInfo().Count();
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(blad.ColInfo().Items(n - 2)->Omschrijving(), S("[Leerling's inzet]"));
+    EXPECT_EQ(blad.ColInfo().Items(n - 1)->Omschrijving(), S("Leerling's inzet"));
+    EXPECT_EQ(blad.ColInfo().Items(n - 1)->ColType(), Repsheet::ctCustom);
+    EXPECT_EQ(blad.FindCell(4, 1)->ShortText(), S("'[Leerling''s inzet]'"));
+    EXPECT_EQ(blad.FindCell(5, 1)->ShortText(), S("'Leerling''s inzet'"));
+    EXPECT_EQ(blad.FindCell(1, 3)->ShortText(), S("'Gedrag'"));
+    EXPECT_EQ(editor->GRooster->Col(), 5);
+    EXPECT_EQ(editor->GRooster->Row(), 2);
+    // Every name once, the system code first.
+    const QStringList namen = editor->FunctionNames();
+    EXPECT_EQ(namen.first(), S("[SysteemCode]"));
+    EXPECT_EQ(namen.size(), 1 + 5 * 3);
+    EXPECT_EQ(QSet<QString>(namen.begin(), namen.end()).size(), namen.size());
+}
+
+TEST(Rapporteditor, CodeTabReducesTheSimpleFormAndACompileErrorSelectsItsCell)
+{
+    auto editor = Editor(3);
+    editor->ShowCode(S("A2"));
+    EXPECT_EQ(editor->LDeclaratie->text(), S("Function A2 : Variant;"));
+    editor->MCode->setPlainText(S("Begin\n  result:= B1 * 2;\nEND;"));
+    editor->CommitCode();
+    EXPECT_EQ(editor->Sheet().FindCell(1, 2)->ShortText(), S("B1 * 2"));
+    editor->ShowCode(S("Z99"));
+    EXPECT_EQ(editor->LDeclaratie->text(), S("Systeem code"));
+    EXPECT_EQ(editor->CBFunctions->currentIndex(), 0);
+    // A cell that does not compile: named in the message and made current.
+    editor->StoreCell(3, 1, S("1 +* ("));
+    TScriptedDialogs dialogs;
+    EXPECT_FALSE(editor->CompileSheet());
+    EXPECT_TRUE(editor->CompileMessage().startsWith(S("Cell C1 van het rekenblad bevat een fout: ")))
+        << editor->CompileMessage().toStdString();
+    EXPECT_EQ(dialogs.Last().Text, editor->CompileMessage());
+    EXPECT_EQ(editor->GRooster->Col(), 3);
+    EXPECT_EQ(editor->GRooster->Row(), 1);
+    editor->StoreCell(3, 1, S("3"));
+    EXPECT_TRUE(editor->CompileSheet());
+}
+
+TEST(Rapporteditor, TheCodeDialogRefusesAnEmptyCode)
+{
+    TScriptedDialogs dialogs;
+    TInputCodeDescrForm dialog(nullptr, S("Nieuwe rij toevoegen"), S("Code en omschrijving voor nieuwe rij"));
+    dialog.accept();
+    EXPECT_EQ(dialogs.Last().Text, S("U moet een code ingeven."));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 } // namespace
