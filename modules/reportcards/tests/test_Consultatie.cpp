@@ -7,6 +7,7 @@
 #include "consult/Frarekenblad.h"
 #include "consult/Frmconsultatieperklas.h"
 #include "consult/Rapportexport.h"
+#include "pointsmodel/Frmpuntenmodel.h"
 #include "pointsmodel/Frmrapporteditor.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmafdrukrapporten.h"
@@ -402,6 +403,43 @@ TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoes
 }
 
 } // namespace
+
+TEST_F(ConsultatieTest, ThePointsModelScreenStoresTheEditedOlderSheetAfterOK)
+{
+    MaakOudModel();
+    TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPuntenModelForm"));
+    auto* screen = dynamic_cast<TPuntenModelForm*>(form);
+    ASSERT_NE(screen, nullptr);
+    auto* browser = dynamic_cast<TQumoDBForm*>(screen->GetMasterBrowserForm());
+    ASSERT_TRUE(browser->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+    screen->SetRightsMask(TQumoDBForm::RightsAll);
+    screen->show();
+    ASSERT_TRUE(screen->CDSPuntenModel()->Locate(S("MU_ID"), QVariant(1)));
+    ASSERT_TRUE(screen->ABewerken()->isEnabled());
+    // Cancel keeps the stored sheet.
+    const QByteArray voor = Value(S("SELECT MU_SPREADSHEET FROM PUNTENMODEL WHERE MU_ID = 1")).toByteArray();
+    Modaldialogs::OnModal<TRapportEditorForm>([](TRapportEditorForm& editor) {
+        editor.StoreCell(1, 1, S("'Anders'"));
+        editor.ACancel->trigger();
+    });
+    screen->ABewerken()->trigger();
+    EXPECT_EQ(Value(S("SELECT MU_SPREADSHEET FROM PUNTENMODEL WHERE MU_ID = 1")).toByteArray(), voor);
+    Modaldialogs::OnModal<TRapportEditorForm>([](TRapportEditorForm& editor) {
+        EXPECT_EQ(editor.GRooster->ColCount(), 8);
+        editor.StoreCell(1, 1, S("Result:='Vak'"));
+        editor.ASave->trigger();
+    });
+    screen->ABewerken()->trigger();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    // Stored as the sheet's own stream, uncompressed.
+    QByteArray na = Value(S("SELECT MU_SPREADSHEET FROM PUNTENMODEL WHERE MU_ID = 1")).toByteArray();
+    QBuffer buffer(&na);
+    buffer.open(QIODevice::ReadOnly);
+    Repsheet::TReportSpreadSheet blad;
+    blad.LoadFromStream(buffer);
+    ASSERT_NE(blad.FindCell(1, 1), nullptr);
+    EXPECT_EQ(blad.FindCell(1, 1)->ShortText(), S("'Vak'"));
+}
 
 // ------------------------------------------------------------------ the sheet editor
 
