@@ -407,7 +407,7 @@ void TConsultatiePerKlasForm::DecimalenChanged()
 
 QString TConsultatiePerKlasForm::VraagExcelBestand()
 {
-    QString naam = Qumodlg::SaveFileName(S("Bestand om punten te exporteren"), QString(),
+    QString naam = Qumodlg::SaveFileName(S("Bestand om unten te exporteren"), QString(),
                                          S("Excel bestanden (*.xlsx);;Alle bestanden (*.*)"));
     if (naam.isEmpty())
         return naam;
