@@ -533,8 +533,10 @@ TRapportInKastPerKlasForm::TRapportInKastPerKlasForm(QWidget* parent) : TQumoDBF
 
 TRapportInKastPerKlasForm::~TRapportInKastPerKlasForm()
 {
-    if (FMasterInstelling)
+    if (FMasterInstelling) {
         FMasterInstelling->RemoveObserver(FObserver);
+        FMasterInstelling->RemoveFreeNotification(FMasterVrij);
+    }
 }
 
 void TRapportInKastPerKlasForm::InitDataModule()
@@ -544,9 +546,13 @@ void TRapportInKastPerKlasForm::InitDataModule()
 void TRapportInKastPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FMasterInstelling)
+    if (FMasterInstelling) {
         FMasterInstelling->RemoveObserver(FObserver);
+        FMasterInstelling->RemoveFreeNotification(FMasterVrij);
+    }
     FMasterInstelling = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
+    if (FMasterInstelling)
+        FMasterVrij = FMasterInstelling->AddFreeNotification([this](TDataSource&) { FMasterInstelling = nullptr; });
     const auto volg = [this] {
         TDataSet* ds = FMasterInstelling ? FMasterInstelling->DataSet() : nullptr;
         const int isID = ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("IS_ID"))->AsInteger() : -1;

@@ -199,4 +199,6 @@ private:
     int FISID = -1;
     int FKLID = -1;
     int FObserver = 0;
+    // The master may go first (a window closed before this one).
+    int FMasterVrij = 0;
 };
