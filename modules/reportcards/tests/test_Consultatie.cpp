@@ -132,9 +132,11 @@ TEST(Consultatie, ExportWritesOneWorksheetPerPupilWithNumbersAsNumbers)
     EXPECT_EQ(terug.CellValue(1, 1, 1).toDouble(), 30.0);
     EXPECT_TRUE(terug.CellValue(1, 0, 3).isNull());
     // The python reader agrees where it is at hand.
-    if (QProcess::execute(S("python3"), {S("-c"), S("import openpyxl")}) == 0) {
+    // The system's python has the distribution's reader.
+    const QString python = QFile::exists(S("/usr/bin/python3")) ? S("/usr/bin/python3") : S("python3");
+    if (QProcess::execute(python, {S("-c"), S("import openpyxl")}) == 0) {
         QProcess p;
-        p.start(S("python3"), {S("-c"), S("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+        p.start(python, {S("-c"), S("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
                                           "print(b.sheetnames[1]);c=b.worksheets[0]['B2'].value;print(type(c).__name__, c)"),
                                bestand});
         ASSERT_TRUE(p.waitForFinished(20000));
