@@ -1,6 +1,7 @@
 #include "Regreportcards.h"
 
 #include "Frmleerlingsearch.h"
+#include "consult/Frmconsultatieperklas.h"
 #include "entry/Frmpuntenbrowse.h"
 #include "entry/Frmpuntenverzamelen.h"
 #include "entry/Frmpunteningave.h"
@@ -75,6 +76,9 @@ QList<TScherm> Schermen()
         {FormClass<TAfdrukRapportenPerKlasgroepForm>(), "Afdrukken|Puntenrapport per klasgroep"},
         {FormClass<TAfdrukRapportenPerLeerlingForm>(), "Afdrukken|Puntenrapport per leerling"},
         {FormClass<TRapportInKastPerKlasForm>(), "Hulpschermen|Afgedrukte rapporten in kast plaatsen"},
+        // Consulting the grades.
+        {FormClass<TConsultatieBrowseKlassenForm>(), ""},
+        {FormClass<TConsultatiePerKlasForm>(), "Consultatie|Punten bekijken per leerling"},
     };
 }
 

@@ -16,7 +16,11 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include "pointsmodel/Frmrapporteditor.h"
+#include "pointsmodel/Guireportspreadsheet.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -329,12 +333,40 @@ void TPuntenModelForm::KopieerLookup(TQumoClientDataSet* lookup, const char* idF
 
 void TPuntenModelForm::UpdateActies()
 {
-    FABewerken->setEnabled(FModel->Active() && !FModel->IsEmpty() && !Bit(*FModel, BitOudModel));
+    FABewerken->setEnabled(FModel->Active() && !FModel->IsEmpty() &&
+                           (!Bit(*FModel, BitOudModel) || !Bit(*FModel, BitNieuwOudModel)));
+}
+
+void TPuntenModelForm::BewerkOudRekenblad()
+{
+    TField* blob = FModel->FieldByName(S("MU_SPREADSHEET"));
+    QByteArray data = blob->AsBytes();
+    QBuffer in(&data);
+    in.open(QIODevice::ReadOnly);
+    TRapportEditorForm editor(this);
+    editor.InitFromStream(in);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    // The older sheet is stored as its stream, uncompressed.
+    QBuffer uit;
+    uit.open(QIODevice::WriteOnly);
+    editor.Sheet().SaveToStream(uit);
+    if (FModel->State() == dsBrowse)
+        FModel->Edit();
+    blob->SetAsBytes(uit.data());
+    FModel->Post();
 }
 
 void TPuntenModelForm::Bewerken()
 {
-    if (!FModel->Active() || FModel->IsEmpty() || Bit(*FModel, BitOudModel) || Bit(*FModel, BitNieuwOudModel))
+    if (!FModel->Active() || FModel->IsEmpty())
+        return;
+    if (Bit(*FModel, BitOudModel)) {
+        if (!Bit(*FModel, BitNieuwOudModel))
+            BewerkOudRekenblad();
+        return;
+    }
+    if (Bit(*FModel, BitNieuwOudModel))
         return;
     TField* vakken = FModel->FieldByName(S("MU_VAKKENMODEL_FK"));
     TField* periodes = FModel->FieldByName(S("MU_PERIODEMODEL_FK"));

@@ -32,8 +32,10 @@ public:
     const TPuntenModelOptions& DefaultOptions() const { return *FDefaultOptions; }
     bool DeleteAllowed() const { return FDeleteAllowed; }
 
-    // "Be&werken": the editor on the current record.
+    // "Be&werken": the editor on the current record (for a model of the
+    // older kind the editor of its sheet).
     void Bewerken();
+    void BewerkOudRekenblad();
 
     // The settings section of the default options and its keys.
     static void SaveOptions(const TPuntenModelOptions& options, TCustomIniFile& ini);

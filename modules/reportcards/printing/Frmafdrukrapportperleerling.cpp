@@ -74,7 +74,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     SetCaption(S("Rapport Afdruk rapport per leerling"));
     SetTabCaption(S("Consultatie"));
     SetGroup(S("Rapporten"));
-    SetDefaultBrowserForm(S("TBrowseKlassenMetRapportForm"));
+    SetDefaultBrowserForm(S("TConsultatieBrowseKlassenForm"));
     AddReportDef(S(cRapport), S(cSjabloon), true);
 
     CDSLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));

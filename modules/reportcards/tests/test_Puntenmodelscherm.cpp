@@ -192,9 +192,15 @@ TEST_F(PuntenModelTest, AModelUsedByClassesIsLockedOnScreenAndOnTheServer)
 
 TEST_F(PuntenModelTest, EditOnOldModelsAndWithoutBothModels)
 {
-    Exec(S("UPDATE PUNTENMODEL SET MU_OPTIES = 2 WHERE MU_ID = 3"));
+    // An older sheet converted to a current model (bits 1 and 3) is not edited;
+    // one still of the older kind opens the sheet editor (tested with it).
+    Exec(S("UPDATE PUNTENMODEL SET MU_OPTIES = 10 WHERE MU_ID = 3"));
     TPuntenModelForm* form = Open(3);
     EXPECT_FALSE(form->ABewerken()->isEnabled());
+    Exec(S("UPDATE PUNTENMODEL SET MU_OPTIES = 2 WHERE MU_ID = 3"));
+    form->CDSPuntenModel()->Refresh();
+    ASSERT_TRUE(form->CDSPuntenModel()->Locate(S("MU_ID"), QVariant(3)));
+    EXPECT_TRUE(form->ABewerken()->isEnabled());
     Exec(S("UPDATE PUNTENMODEL SET MU_OPTIES = 8 WHERE MU_ID = 3"));
     form->CDSPuntenModel()->Refresh();
     ASSERT_TRUE(form->CDSPuntenModel()->Locate(S("MU_ID"), QVariant(3)));

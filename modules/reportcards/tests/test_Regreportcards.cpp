@@ -154,6 +154,9 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
          "Afdrukken|Puntenrapport per klasgroep"},
         {"TAfdrukRapportenPerLeerlingForm", "Rapport Afdruk rapport per leerling", "Afdrukken|Puntenrapport per leerling"},
         {"TRapportInKastPerKlasForm", "Rapport in kast per klas", "Hulpschermen|Afgedrukte rapporten in kast plaatsen"},
+        // Consultation.
+        {"TConsultatieBrowseKlassenForm", "Rapport Consultatie Overzicht klassen", ""},
+        {"TConsultatiePerKlasForm", "Rapport Consultatie punten per klas", "Consultatie|Punten bekijken per leerling"},
     };
     QStringList order;
     for (const TQumoFormDef* def : FormManager().FormDefs())
