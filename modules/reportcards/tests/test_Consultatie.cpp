@@ -17,6 +17,7 @@
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Rapporten.h"
+#include "comn/Clientprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "files/Xlsx.h"
@@ -321,10 +322,20 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
     form->CBDecimalen->setCurrentIndex(2);
     EXPECT_EQ(form->OudBlad().Digits(), 2);
 
+    // The dialog opens in the Excel export folder, which then remembers the
+    // folder chosen.
     const QString bestand = FMappen.filePath(S("klas"));
-    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return bestand; });
+    QString map;
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString& voorstel, const QString&) {
+        map = voorstel;
+        return bestand;
+    });
+    ASSERT_NE(Clientprefs::ExcelExportSaveDir(), FMappen.path() + u'/');
+    const QString eerst = Clientprefs::ExcelExportSaveDir();
     ASSERT_TRUE(form->ExportAlleLeerlingen()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(map, eerst);
+    EXPECT_EQ(Clientprefs::ExcelExportSaveDir(), FMappen.path() + u'/');
     TXlsxWorkbook book(bestand + S(".xlsx"));
     QStringList namen;
     for (const QString& rij : Leerlingen())
@@ -333,8 +344,12 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
     // The chosen pupil stays current.
     EXPECT_EQ(form->FPunten->CurrentleerlingID(), form->LeerlingID());
 
-    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return QString(); });
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString& voorstel, const QString&) {
+        map = voorstel;
+        return QString();
+    });
     EXPECT_FALSE(form->ExportDezeLeerling());
+    EXPECT_EQ(map, FMappen.path() + u'/');
 }
 
 // The demo school's own class of the older kind: 2A of Sint-Michiels (class
