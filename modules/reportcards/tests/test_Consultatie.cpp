@@ -370,6 +370,7 @@ TEST_F(ConsultatieTest, TheDemoSchoolsOlderKindClassShowsItsPupilsPoints)
     TPuntenFrame* frame = form->FPunten;
     // Without the raw columns: the texts and the points on 20.
     EXPECT_EQ(frame->GPunten->ColCount(), 5);
+    EXPECT_EQ(frame->GPunten->ColWidths(1), 130);
     EXPECT_EQ(frame->CellText(1, 2), S("Getallenkennis"));
     EXPECT_EQ(frame->CellText(2, 1), S("T1 /20"));
     const QStringList ll = Rows(S("SELECT LL_ID FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
