@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -218,6 +219,8 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
     LDeclaratie->setObjectName(S("LDeclaratie"));
     MCode = new QPlainTextEdit(codeTab);
     MCode->setObjectName(S("MCode"));
+    MCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    MCode->setLineWrapMode(QPlainTextEdit::NoWrap);
     HLCode = new TPascalHighlighter(MCode->document());
     commit->setEnabled(false);
     annuleer->setEnabled(false);
@@ -254,6 +257,8 @@ void TRapportEditorForm::InitFromStream(QIODevice& stream)
     FSheet->LoadFromStream(stream);
     BuildGrid();
     BuildFunctionList();
+    // The cell bar shows the first current cell as it does every later one.
+    CellSelected();
 }
 
 void TRapportEditorForm::SetShowRaw(bool value)

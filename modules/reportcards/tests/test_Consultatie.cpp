@@ -529,6 +529,9 @@ TEST(Rapporteditor, GridCountsShortTextsAndTheCellEdit)
 {
     auto editor = Editor(5);
     EXPECT_TRUE(editor->ShowRaw());
+    // The first current cell is in the cell bar from the start.
+    EXPECT_EQ(editor->LCellName->text(), S("A1"));
+    EXPECT_EQ(editor->EDCell->text(), S("1"));
     EXPECT_EQ(editor->GRooster->ColCount(), 6);
     EXPECT_EQ(editor->GRooster->ColWidths(1), 65);
     editor->AShowRaw->setChecked(false);
