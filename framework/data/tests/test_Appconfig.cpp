@@ -1,4 +1,5 @@
 #include "comn/Cliconf.h"
+#include "comn/Clientprefs.h"
 #include "comn/Mgrapp.h"
 #include "comn/Qumodbparams.h"
 #include "comn/Qumoutils.h"
@@ -149,6 +150,43 @@ TEST_F(CliconfTest, CreateIniFileWritesThroughOrOnUpdate)
     }
     auto again = Cliconf::CreateIniFile(Cliconf::GetSettingsIniFileName(), false);
     EXPECT_EQ(again->ReadInteger(section, QStringLiteral("TypeSchool"), 0), 2);
+}
+
+// The Excel folder falls back to the general export folder and then to the
+// documents folder while it is unset or gone; a kept folder wins and
+// survives in the settings file.
+TEST_F(CliconfTest, ExcelExportSaveDirFallsBackAndRemembers)
+{
+    const QString folder = FDir.path();
+    const EnvGuard redirect("QUMO_CONFIG_DIR", &folder);
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("algemeen")));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("excel")));
+    const QString algemeen = FDir.filePath(QStringLiteral("algemeen"));
+    const QString excel = FDir.filePath(QStringLiteral("excel"));
+
+    EXPECT_TRUE(Clientprefs::ExcelExportSaveDir().endsWith(u'/'));
+    EXPECT_NE(Clientprefs::ExcelExportSaveDir(), excel + u'/');
+
+    Cliconf::CreateIniFile(QString(), true)->WriteString(QStringLiteral("Export"), QStringLiteral("Map"), algemeen);
+    EXPECT_EQ(Clientprefs::ExcelExportSaveDir(), algemeen + u'/');
+
+    Clientprefs::SetExcelExportSaveDir(excel + u'/');
+    EXPECT_EQ(Clientprefs::ExcelExportSaveDir(), excel + u'/');
+    EXPECT_EQ(Cliconf::CreateIniFile(QString(), false)->ReadString(QStringLiteral("Export"), QStringLiteral("ExcelMap"), QString()),
+              excel);
+
+    // A folder removed since falls back again.
+    ASSERT_TRUE(QDir(excel).removeRecursively());
+    EXPECT_EQ(Clientprefs::ExcelExportSaveDir(), algemeen + u'/');
+
+    Clientprefs::SetExcelExportSaveDir(QString());
+    EXPECT_FALSE(Cliconf::CreateIniFile(QString(), false)->ValueExists(QStringLiteral("Export"), QStringLiteral("ExcelMap")));
+
+    // Without an application key there is no settings file: the preference
+    // is lost, the export is not.
+    Mgrapp::ApplicationManager().SetApplicationKey(QString());
+    EXPECT_NO_THROW(Clientprefs::SetExcelExportSaveDir(excel));
+    EXPECT_FALSE(Clientprefs::ExcelExportSaveDir().isEmpty());
 }
 
 TEST(Qumovers, ProgramVersionIsTheBuildVersion)

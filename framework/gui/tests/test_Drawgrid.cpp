@@ -315,6 +315,32 @@ TEST_F(DrawGrid, ColumnWidensByDraggingItsBorderInTheFixedRows)
     EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
 }
 
+TEST_F(DrawGrid, RowGrowsByDraggingItsBorderInTheFixedColumnsOnlyWithRowSizing)
+{
+    FGrid.SetRowHeights(1, 30);
+    QTableView* left = FGrid.findChild<QTableView*>(QStringLiteral("FixedCols"));
+    ASSERT_NE(left, nullptr);
+    const int border = left->rowViewportPosition(1) + FGrid.RowHeights(1);
+    const int x = left->columnWidth(0) / 2;
+    const auto drag = [&] {
+        const auto mouse = [&](QEvent::Type type, int y, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(x, y), left->viewport()->mapToGlobal(QPointF(x, y)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(left->viewport(), &event);
+        };
+        mouse(QEvent::MouseButtonPress, border, Qt::LeftButton);
+        mouse(QEvent::MouseMove, border + 25, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, border + 25, Qt::NoButton);
+    };
+    drag();
+    EXPECT_EQ(FGrid.RowHeights(1), 30);
+    FGrid.SetRowSizing(true);
+    drag();
+    EXPECT_EQ(FGrid.RowHeights(1), 55);
+    EXPECT_EQ(left->rowHeight(1), 55);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
+}
+
 TEST_F(DrawGrid, BeepTellsItsListener)
 {
     int beeps = 0;

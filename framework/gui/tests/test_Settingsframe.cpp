@@ -1,5 +1,6 @@
 #include "comn/Qumoutils.h"
 #include "widgets/Preferencesdialog.h"
+#include "widgets/Prefpages.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Settingsframe.h"
@@ -262,6 +263,26 @@ TEST_F(SettingsFrameTest, OkSavesTheModifiedFramesAndWritesTheFile)
     FLog.clear();
     dialog.reset();
     EXPECT_EQ(FLog, QStringList()) << "Final runs once";
+}
+
+// The Excel export folder sits with the general export folder, in the
+// section the Excel exports read it from.
+TEST_F(SettingsFrameTest, TheExportPageKeepsTheExcelFolderNextToTheExportFolder)
+{
+    FIni->WriteString("Export", "ExcelMap", "/oud/excel");
+    RegisterSettings(Prefpages::ExportInstellingenPage());
+    auto dialog = std::make_unique<TPreferencesDialog>(nullptr, FIni.get());
+    TSettingsFrame* page = dialog->FrameByCaption("Export instellingen");
+    ASSERT_NE(page, nullptr);
+    auto* excel = page->findChild<QLineEdit*>("EDExcelExportMap");
+    auto* algemeen = page->findChild<QLineEdit*>("EDExportMap");
+    ASSERT_TRUE(excel && algemeen);
+    EXPECT_EQ(excel->text(), "/oud/excel");
+    excel->setText(" /nieuw/excel ");
+    algemeen->setText("/nieuw/export");
+    dialog->findChild<QPushButton*>("BOK")->click();
+    EXPECT_EQ(OnDisk("Export", "ExcelMap"), "/nieuw/excel");
+    EXPECT_EQ(OnDisk("Export", "Map"), "/nieuw/export");
 }
 
 TEST_F(SettingsFrameTest, CancelSavesNothing)

@@ -563,6 +563,19 @@ int TQumoDrawGrid::SizingColAt(const QTableView* view, const QPoint& pos) const
     return -1;
 }
 
+int TQumoDrawGrid::SizingRowAt(const QTableView* view, const QPoint& pos) const
+{
+    if (!FRowSizing || FFixedCols == 0
+        || pos.x() >= view->columnViewportPosition(FFixedCols - 1) + view->columnWidth(FFixedCols - 1))
+        return -1;
+    for (int row = 0; row < FRowCount; ++row) {
+        const int border = view->rowViewportPosition(row) + view->rowHeight(row);
+        if (std::abs(pos.y() - border) <= 3)
+            return row;
+    }
+    return -1;
+}
+
 bool TQumoDrawGrid::SizingMouse(const QTableView* view, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -572,26 +585,41 @@ bool TQumoDrawGrid::SizingMouse(const QTableView* view, QEvent* event)
     const QPoint pos = mouse->position().toPoint();
     switch (type) {
     case QEvent::MouseButtonPress: {
-        const int col = mouse->button() == Qt::LeftButton ? SizingColAt(view, pos) : -1;
-        if (col < 0)
+        if (mouse->button() != Qt::LeftButton)
             return false;
-        FSizingCol = col;
-        FSizingStart = pos.x();
-        FSizingWidth = columnWidth(col);
-        return true;
+        if (const int col = SizingColAt(view, pos); col >= 0) {
+            FSizingCol = col;
+            FSizingStart = pos.x();
+            FSizingWidth = columnWidth(col);
+            return true;
+        }
+        if (const int row = SizingRowAt(view, pos); row >= 0) {
+            FSizingRow = row;
+            FSizingStart = pos.y();
+            FSizingWidth = rowHeight(row);
+            return true;
+        }
+        return false;
     }
     case QEvent::MouseMove:
         if (FSizingCol >= 0) {
             setColumnWidth(FSizingCol, std::max(4, FSizingWidth + pos.x() - FSizingStart));
             return true;
         }
+        if (FSizingRow >= 0) {
+            setRowHeight(FSizingRow, std::max(4, FSizingWidth + pos.y() - FSizingStart));
+            return true;
+        }
         if (mouse->buttons() == Qt::NoButton)
-            view->viewport()->setCursor(SizingColAt(view, pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+            view->viewport()->setCursor(SizingColAt(view, pos) >= 0   ? Qt::SplitHCursor
+                                        : SizingRowAt(view, pos) >= 0 ? Qt::SplitVCursor
+                                                                      : Qt::ArrowCursor);
         return false;
     case QEvent::MouseButtonRelease:
-        if (FSizingCol < 0)
+        if (FSizingCol < 0 && FSizingRow < 0)
             return false;
         FSizingCol = -1;
+        FSizingRow = -1;
         return true;
     default:
         return false;

@@ -14,7 +14,9 @@
 // Cells are addressed (col, row) from 0, fixed ones included. Fixed columns
 // (at the left) and fixed rows (at the top) are painted as headers, stay in
 // place while the other cells scroll, and can never be the current cell; the
-// user widens a column by dragging its right border in the fixed rows.
+// user widens a column by dragging its right border in the fixed rows, and
+// with SetRowSizing(true) makes a row higher by dragging its lower border in
+// the fixed columns.
 //
 // In-place editing (SetEditing(true)): typing on a cell, F2, a double click
 // or a click on the current cell opens the editor when OnCanEditShow allows
@@ -72,6 +74,9 @@ public:
     int RowHeights(int row) const { return rowHeight(row); }
     void SetRowHeights(int row, int height) { setRowHeight(row, height); }
     bool IsFixedCell(int col, int row) const { return col < FFixedCols || row < FFixedRows; }
+    // Whether the user may drag row heights (off at start).
+    bool RowSizing() const { return FRowSizing; }
+    void SetRowSizing(bool value) { FRowSizing = value; }
 
     // --- the current cell (-1 while there is none)
     int Col() const;
@@ -150,6 +155,9 @@ private:
     // The column whose right border lies under the point in the fixed rows
     // of the view (this grid or a frozen part of it), -1 when none.
     int SizingColAt(const QTableView* view, const QPoint& pos) const;
+    // The row whose lower border lies under the point in the fixed columns,
+    // -1 when none or without row sizing.
+    int SizingRowAt(const QTableView* view, const QPoint& pos) const;
     // Column sizing by the mouse in a view; true when the event was used.
     bool SizingMouse(const QTableView* view, QEvent* event);
     // The frozen parts follow the sizes, scrolling and shape of the grid.
@@ -171,7 +179,9 @@ private:
     int FFixedCols = 1;
     int FFixedRows = 1;
     bool FEditing = false;
+    bool FRowSizing = false;
     int FSizingCol = -1;
+    int FSizingRow = -1;
     int FSizingStart = 0;
     int FSizingWidth = 0;
 };

@@ -239,6 +239,8 @@ public:
         auto* form = new QFormLayout(this);
         FFolder = Named(new QLineEdit(this), "EDExportMap");
         form->addRow(QStringLiteral("Map voor exports"), FFolder);
+        FExcelFolder = Named(new QLineEdit(this), "EDExcelExportMap");
+        form->addRow(QStringLiteral("Map voor Excel-exports"), FExcelFolder);
         FOpen = Check(this, "CBOpenen", QStringLiteral("Het bestand na de export openen"));
         form->addRow(FOpen);
     }
@@ -246,6 +248,9 @@ public:
     {
         if (TCustomIniFile* ini = IniFile()) {
             FFolder->setText(ini->ReadString(QStringLiteral("Export"), QStringLiteral("Map"), QString()));
+            // Clientprefs::ExcelExportSaveDir reads it; an export remembers
+            // the folder chosen there.
+            FExcelFolder->setText(ini->ReadString(QStringLiteral("Export"), QStringLiteral("ExcelMap"), QString()));
             FOpen->setChecked(ini->ReadBool(QStringLiteral("Export"), QStringLiteral("Openen"), false));
         }
     }
@@ -253,12 +258,14 @@ public:
     {
         if (TCustomIniFile* ini = IniFile()) {
             ini->WriteString(QStringLiteral("Export"), QStringLiteral("Map"), FFolder->text().trimmed());
+            ini->WriteString(QStringLiteral("Export"), QStringLiteral("ExcelMap"), FExcelFolder->text().trimmed());
             ini->WriteBool(QStringLiteral("Export"), QStringLiteral("Openen"), FOpen->isChecked());
         }
     }
 
 private:
     QLineEdit* FFolder = nullptr;
+    QLineEdit* FExcelFolder = nullptr;
     QCheckBox* FOpen = nullptr;
 };
 

@@ -2,7 +2,8 @@
 // The main window's own preference pages: "Sneltoetsen" (the shortcut set),
 // "Algemeen" (ribbon or classic bars, the skin, the wallpaper), "Client
 // instellingen" (dock windows, the data export, the debugging aids),
-// "Export instellingen" (the folder and whether an export opens) and
+// "Export instellingen" (the folders of exports and of Excel exports, and whether
+// an export opens) and
 // "Berichten versturen" (the mail server). The main window's actions open
 // the preferences dialog with one of them in front.
 //

@@ -14,6 +14,7 @@
 #include "Pickerbasis.h"
 #include "Rapporten.h"
 
+#include "comn/Clientprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -407,7 +408,7 @@ void TConsultatiePerKlasForm::DecimalenChanged()
 
 QString TConsultatiePerKlasForm::VraagExcelBestand()
 {
-    QString naam = Qumodlg::SaveFileName(S("Bestand om unten te exporteren"), QString(),
+    QString naam = Qumodlg::SaveFileName(S("Bestand om unten te exporteren"), Clientprefs::ExcelExportSaveDir(),
                                          S("Excel bestanden (*.xlsx);;Alle bestanden (*.*)"));
     if (naam.isEmpty())
         return naam;
@@ -419,6 +420,7 @@ QString TConsultatiePerKlasForm::VraagExcelBestand()
         Qumodlg::MessageDlg(S("%1 bestaat reeds.\r\nWilt u het bestand vervangen?").arg(naam), mtConfirmation,
                             {mbYes, mbNo}) != mrYes)
         return QString();
+    Clientprefs::SetExcelExportSaveDir(QFileInfo(naam).absolutePath());
     return naam;
 }
 

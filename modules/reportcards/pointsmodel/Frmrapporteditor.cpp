@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Pascalhighlighter.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -12,8 +13,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -175,6 +179,7 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
     connect(herstel, &QPushButton::clicked, this, [this] { CellSelected(); });
     GRooster = new TQumoDrawGrid(rooster);
     GRooster->setObjectName(S("GRooster"));
+    GRooster->SetRowSizing(true);
     GRooster->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, bool) {
         if (row == 0 && col >= 1) {
             TQumoDrawGrid::DrawCellText(painter, rect, Repsheet::ColIndexName(SheetCol(col)), Qt::AlignHCenter);
@@ -190,6 +195,9 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
         }
     };
     connect(GRooster->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { CellSelected(); });
+    connect(GRooster->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { StoreColWidths(); });
+    connect(GRooster->verticalHeader(), &QHeaderView::sectionResized, this, [this] { StoreRowHeights(); });
+    EDCell->installEventFilter(this);
     auto* roosterLayout = new QVBoxLayout(rooster);
     roosterLayout->addLayout(celbalk);
     roosterLayout->addWidget(GRooster, 1);
@@ -211,6 +219,9 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
     LDeclaratie->setObjectName(S("LDeclaratie"));
     MCode = new QPlainTextEdit(codeTab);
     MCode->setObjectName(S("MCode"));
+    MCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    MCode->setLineWrapMode(QPlainTextEdit::NoWrap);
+    HLCode = new TPascalHighlighter(MCode->document());
     commit->setEnabled(false);
     annuleer->setEnabled(false);
     connect(MCode, &QPlainTextEdit::modificationChanged, this, [commit, annuleer](bool aan) {
@@ -225,6 +236,11 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
     codeLayout->addWidget(LDeclaratie);
     codeLayout->addWidget(MCode, 1);
     PCTabs->addTab(codeTab, S("&Code"));
+
+    // Enter belongs to the cell edit (it stores the cell); no button of the
+    // window takes it as a default.
+    for (QPushButton* knop : {bewaar, herstel, commit, annuleer})
+        knop->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -241,6 +257,8 @@ void TRapportEditorForm::InitFromStream(QIODevice& stream)
     FSheet->LoadFromStream(stream);
     BuildGrid();
     BuildFunctionList();
+    // The cell bar shows the first current cell as it does every later one.
+    CellSelected();
 }
 
 void TRapportEditorForm::SetShowRaw(bool value)
@@ -265,6 +283,42 @@ void TRapportEditorForm::BuildGrid()
     }
     FBuilding = false;
     GRooster->InvalidateGrid();
+}
+
+void TRapportEditorForm::StoreColWidths()
+{
+    if (FBuilding)
+        return;
+    for (int c = 1; c < GRooster->ColCount(); ++c)
+        FSheet->SetColWidth(SheetCol(c), GRooster->ColWidths(c));
+}
+
+void TRapportEditorForm::StoreRowHeights()
+{
+    if (FBuilding)
+        return;
+    for (int r = 1; r < GRooster->RowCount(); ++r)
+        FSheet->SetRowHeight(r, GRooster->RowHeights(r));
+}
+
+bool TRapportEditorForm::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == EDCell && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (EDCell->isModified())
+            CellSelected();
+        return true;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void TRapportEditorForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString TRapportEditorForm::CellText(int gridCol, int gridRow) const

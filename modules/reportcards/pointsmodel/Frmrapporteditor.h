@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class TGUIReportSpreadSheet;
+class TPascalHighlighter;
 class TQumoDrawGrid;
 
 class TInputCodeDescrForm : public QDialog
@@ -75,6 +76,7 @@ public:
     QComboBox* CBFunctions = nullptr;
     QLabel* LDeclaratie = nullptr;
     QPlainTextEdit* MCode = nullptr;
+    TPascalHighlighter* HLCode = nullptr;
     QAction* ASave = nullptr;
     QAction* ACancel = nullptr;
     QAction* ASaveToFile = nullptr;
@@ -83,8 +85,18 @@ public:
     QAction* AAddCol = nullptr;
     QAction* AAddRow = nullptr;
 
+protected:
+    // Escape never closes the editor ("&Cancel" does); in a changed cell
+    // edit it undoes the change.
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildGrid();
+    // The sizes of the grid's columns (rows) into the sheet columns (rows)
+    // they show, after the user resized one.
+    void StoreColWidths();
+    void StoreRowHeights();
     void BuildFunctionList();
     void CellSelected();
     void SaveToFile();

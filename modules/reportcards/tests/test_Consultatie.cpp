@@ -17,6 +17,7 @@
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Rapporten.h"
+#include "comn/Clientprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "files/Xlsx.h"
@@ -26,6 +27,7 @@
 #include "widgets/Drawgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Pascalhighlighter.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Scripteddialogs.h"
 
@@ -38,6 +40,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -316,10 +322,20 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
     form->CBDecimalen->setCurrentIndex(2);
     EXPECT_EQ(form->OudBlad().Digits(), 2);
 
+    // The dialog opens in the Excel export folder, which then remembers the
+    // folder chosen.
     const QString bestand = FMappen.filePath(S("klas"));
-    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return bestand; });
+    QString map;
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString& voorstel, const QString&) {
+        map = voorstel;
+        return bestand;
+    });
+    ASSERT_NE(Clientprefs::ExcelExportSaveDir(), FMappen.path() + u'/');
+    const QString eerst = Clientprefs::ExcelExportSaveDir();
     ASSERT_TRUE(form->ExportAlleLeerlingen()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(map, eerst);
+    EXPECT_EQ(Clientprefs::ExcelExportSaveDir(), FMappen.path() + u'/');
     TXlsxWorkbook book(bestand + S(".xlsx"));
     QStringList namen;
     for (const QString& rij : Leerlingen())
@@ -328,8 +344,54 @@ TEST_F(ConsultatieTest, AnOlderKindClassShowsOldAndExportsEveryPupilInClassNumbe
     // The chosen pupil stays current.
     EXPECT_EQ(form->FPunten->CurrentleerlingID(), form->LeerlingID());
 
-    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString&, const QString&) { return QString(); });
+    Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString& voorstel, const QString&) {
+        map = voorstel;
+        return QString();
+    });
     EXPECT_FALSE(form->ExportDezeLeerling());
+    EXPECT_EQ(map, FMappen.path() + u'/');
+}
+
+// The demo school's own class of the older kind: 2A of Sint-Michiels (class
+// 7) with PM1's sheet and its collected grades.
+TEST_F(ConsultatieTest, TheDemoSchoolsOlderKindClassShowsItsPupilsPoints)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    // The class list follows the institution list: Sint-Michiels.
+    auto* klassen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), QVariant(2)));
+    Kies(form, 7);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_EQ(form->PaginaNaam(), S("Old"));
+    TPuntenFrame* frame = form->FPunten;
+    // Without the raw columns: the texts and the points on 20.
+    EXPECT_EQ(frame->GPunten->ColCount(), 5);
+    EXPECT_EQ(frame->GPunten->ColWidths(1), 130);
+    EXPECT_EQ(frame->CellText(1, 2), S("Getallenkennis"));
+    EXPECT_EQ(frame->CellText(2, 1), S("T1 /20"));
+    const QStringList ll = Rows(S("SELECT LL_ID FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                                  "JOIN LEERLING ON LL_ID = IU_LEERLING_FK WHERE LB_KLASGROEP_FK = 7"));
+    ASSERT_FALSE(ll.isEmpty());
+    EXPECT_TRUE(ll.contains(QString::number(form->LeerlingID())));
+    QSet<QString> punten;
+    for (const QString& id : ll) {
+        frame->SetCurrentleerlingID(id.toInt());
+        const QString t1 = frame->CellText(2, 2);
+        bool getal = false;
+        const double waarde = t1.toDouble(&getal);
+        EXPECT_TRUE(getal && waarde >= 10 && waarde <= 20) << t1.toStdString();
+        // Every cell of the sheet computes, the averages too.
+        for (int r = 2; r <= 5; ++r)
+            for (int c = 2; c <= 4; ++c)
+                EXPECT_FALSE(frame->CellText(c, r).isEmpty()) << c << "," << r;
+        punten << t1;
+    }
+    // The pupils do not all have the same points.
+    EXPECT_GT(punten.size(), 1);
 }
 
 TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoesNot)
@@ -467,6 +529,9 @@ TEST(Rapporteditor, GridCountsShortTextsAndTheCellEdit)
 {
     auto editor = Editor(5);
     EXPECT_TRUE(editor->ShowRaw());
+    // The first current cell is in the cell bar from the start.
+    EXPECT_EQ(editor->LCellName->text(), S("A1"));
+    EXPECT_EQ(editor->EDCell->text(), S("1"));
     EXPECT_EQ(editor->GRooster->ColCount(), 6);
     EXPECT_EQ(editor->GRooster->ColWidths(1), 65);
     editor->AShowRaw->setChecked(false);
@@ -537,4 +602,125 @@ TEST(Rapporteditor, TheCodeDialogRefusesAnEmptyCode)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
+// The user's sizes go into the sheet columns and rows the grid shows, and
+// come back when the grid is built again; building itself stores nothing.
+TEST(Rapporteditor, ResizedColumnsAndRowsAreStoredIntoTheSheet)
+{
+    auto editor = Editor(5);
+    const Repsheet::TReportSpreadSheet& blad = editor->Sheet();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(blad.GetColWidth(k), -1) << k;
+    EXPECT_EQ(blad.GetRowHeight(1), -1);
+
+    editor->AShowRaw->setChecked(false);
+    // Grid column 2 shows sheet column 3.
+    editor->GRooster->SetColWidths(2, 120);
+    EXPECT_EQ(blad.GetColWidth(3), 120);
+    EXPECT_EQ(blad.GetColWidth(1), 65);
+    EXPECT_EQ(blad.GetColWidth(5), 65);
+    // The raw columns are not shown: left alone.
+    EXPECT_EQ(blad.GetColWidth(2), -1);
+    EXPECT_EQ(blad.GetColWidth(4), -1);
+
+    editor->GRooster->SetRowHeights(2, 40);
+    EXPECT_EQ(blad.GetRowHeight(2), 40);
+    EXPECT_EQ(blad.GetRowHeight(1), 24);
+
+    editor->AShowRaw->setChecked(true);
+    EXPECT_EQ(editor->GRooster->ColWidths(3), 120);
+    EXPECT_EQ(editor->GRooster->ColWidths(2), 65);
+    EXPECT_EQ(editor->GRooster->RowHeights(2), 40);
+    // The rebuild kept the sheet as it was.
+    EXPECT_EQ(blad.GetColWidth(2), -1);
+
+    // Saved with the sheet.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    editor->Sheet().SaveToStream(buffer);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    TRapportEditorForm ander;
+    ander.InitFromStream(buffer);
+    EXPECT_EQ(ander.GRooster->ColWidths(3), 120);
+    EXPECT_EQ(ander.GRooster->RowHeights(2), 40);
+}
+
+void Toets(QWidget* widget, int key, const QString& text = QString())
+{
+    QKeyEvent druk(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &druk);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &los);
+}
+
+// Escape in a changed cell edit shows the cell again and keeps the sheet;
+// Escape never closes the editor with the work in it.
+TEST(Rapporteditor, EscapeUndoesTheCellEditAndLeavesTheEditorOpen)
+{
+    auto editor = Editor(3);
+    editor->show();
+    editor->GRooster->MoveTo(2, 1);
+    EXPECT_EQ(editor->EDCell->text(), S("2"));
+    editor->EDCell->setFocus();
+    Toets(editor->EDCell, Qt::Key_9, S("9"));
+    EXPECT_EQ(editor->EDCell->text(), S("29"));
+    EXPECT_TRUE(editor->EDCell->isModified());
+    Toets(editor->EDCell, Qt::Key_Escape);
+    EXPECT_EQ(editor->EDCell->text(), S("2"));
+    EXPECT_FALSE(editor->EDCell->isModified());
+    EXPECT_EQ(editor->Sheet().FindCell(2, 1)->ShortText(), S("2"));
+    EXPECT_TRUE(editor->isVisible());
+    // Unchanged: nothing happens, still open.
+    Toets(editor->EDCell, Qt::Key_Escape);
+    Toets(editor->GRooster, Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->result(), 0);
+    // Enter still stores.
+    Toets(editor->EDCell, Qt::Key_7, S("7"));
+    Toets(editor->EDCell, Qt::Key_Return);
+    EXPECT_EQ(editor->Sheet().FindCell(2, 1)->ShortText(), S("27"));
+    EXPECT_TRUE(editor->isVisible());
+}
+
+QTextCharFormat FormatAt(QTextDocument* document, int block, int position)
+{
+    const QTextBlock b = document->findBlockByNumber(block);
+    for (const QTextLayout::FormatRange& range : b.layout()->formats())
+        if (position >= range.start && position < range.start + range.length)
+            return range.format;
+    return QTextCharFormat();
+}
+
+TEST(Rapporteditor, TheCodeTabColoursReservedWordsCommentsAndStrings)
+{
+    auto editor = Editor(3);
+    editor->MCode->setPlainText(S("begin { een\nopmerking } X := 'Jan''s' + 12; // einde\nEnd;"));
+    ASSERT_NE(editor->HLCode, nullptr);
+    editor->HLCode->rehighlight();
+    QTextDocument* doc = editor->MCode->document();
+    const auto woord = [&](int block, int pos) { return FormatAt(doc, block, pos).fontWeight() == QFont::Bold; };
+    const auto commentaar = [&](int block, int pos) { return FormatAt(doc, block, pos).fontItalic(); };
+    const auto kleur = [&](int block, int pos) { return FormatAt(doc, block, pos).foreground().color(); };
+    EXPECT_TRUE(woord(0, 0));
+    // A brace comment over two lines.
+    EXPECT_TRUE(commentaar(0, 8));
+    EXPECT_TRUE(commentaar(1, 0));
+    const QString regel = doc->findBlockByNumber(1).text();
+    EXPECT_TRUE(commentaar(1, int(regel.indexOf(u'}'))));
+    // After the comment: a name is plain; strings and numbers have colours of their own.
+    EXPECT_EQ(FormatAt(doc, 1, int(regel.indexOf(S("X :=")))), QTextCharFormat());
+    const QColor tekst = kleur(1, int(regel.indexOf(u'J')));
+    const QColor getal = kleur(1, int(regel.indexOf(S("12"))));
+    EXPECT_TRUE(tekst.isValid() && getal.isValid());
+    EXPECT_NE(tekst, getal);
+    EXPECT_EQ(kleur(1, int(regel.indexOf(S("s'")))), tekst);
+    EXPECT_TRUE(commentaar(1, int(regel.indexOf(S("einde")))));
+    // Reserved words in any case; not inside a longer name.
+    EXPECT_TRUE(woord(2, 0));
+    editor->MCode->setPlainText(S("Endres := beginwaarde;"));
+    EXPECT_EQ(FormatAt(doc, 0, 0), QTextCharFormat());
+    EXPECT_EQ(FormatAt(doc, 0, 10), QTextCharFormat());
+}
+
 } // namespace
+
