@@ -22,14 +22,41 @@ constexpr auto cLeerlingenRights = "TMijnLeerlingenForm";
 constexpr auto cGroepenRights = "TMijnGroepenForm";
 constexpr int opClear = 1;
 constexpr int opKlastitularis = 2;
+constexpr int opVaktitularis = 4;
 constexpr int opLesverdeling = 8;
 // The role a teacher of the distribution gets.
 constexpr int cRolLeerkracht = 1;
+constexpr int opWerkdatum = 16;
 constexpr int opMijnGroepen = 32;
 
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The days a fill looks at: the work date only, or the whole school year
+// that holds it (the date itself when no school year does).
+struct TPeriode
+{
+    QDate Datum;
+    QString Van;
+    QString Tot;
+};
+
+TPeriode Periode(TEmbeddedSession& session, const QDate& datum, bool alleenWerkdatum)
+{
+    const QString dag = datum.toString(Qt::ISODate);
+    TPeriode periode{datum, dag, dag};
+    if (alleenWerkdatum)
+        return periode;
+    QSqlQuery q = session.Exec(S("SELECT SJ_GELDIGVAN, SJ_GELDIGTOT FROM SCHOOLJAAR "
+                                 "WHERE SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D ORDER BY SJ_GELDIGVAN"),
+                               {{S("D"), dag}});
+    if (q.next()) {
+        periode.Van = Builtinjobs::DateOf(q.value(0)).toString(Qt::ISODate);
+        periode.Tot = qMax(Builtinjobs::DateOf(q.value(1)), datum).toString(Qt::ISODate);
+    }
+    return periode;
 }
 
 // One login to fill, in one institution.
@@ -116,15 +143,15 @@ void VoegToe(TEmbeddedSession& session, int user, int leerling, int inschrijving
 }
 
 // The pupils in a class (or class group) of the school on the date.
-void VoegKlasToe(TEmbeddedSession& session, int user, const char* veld, int id, const QDate& datum, int mask)
+void VoegKlasToe(TEmbeddedSession& session, int user, const char* veld, int id, const TPeriode& periode, int mask)
 {
     QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_ID, LB_ID FROM LOOPBAAN "
                                  "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
                                  "JOIN INUIT ON IU_ID = LB_INUIT_FK "
                                  "WHERE ")
                                    + S(veld)
-                                   + S(" = :ID AND LB_VAN <= :D AND LB_TOT >= :D ORDER BY IU_LEERLING_FK, LB_ID"),
-                               {{S("ID"), id}, {S("D"), datum.toString(Qt::ISODate)}});
+                                   + S(" = :ID AND LB_VAN <= :TOT AND LB_TOT >= :VAN ORDER BY IU_LEERLING_FK, LB_VAN, LB_ID"),
+                               {{S("ID"), id}, {S("VAN"), periode.Van}, {S("TOT"), periode.Tot}});
     QList<QVariantList> rijen;
     while (q.next())
         rijen << QVariantList{q.value(0), q.value(1), q.value(2)};
@@ -133,13 +160,13 @@ void VoegKlasToe(TEmbeddedSession& session, int user, const char* veld, int id, 
 }
 
 // The enrolment of the pupil in the school and his career line on the date.
-void VoegInschrijvingToe(TEmbeddedSession& session, int user, const QString& where, int id, const QDate& datum, int mask,
-                         int sc = -1)
+void VoegInschrijvingToe(TEmbeddedSession& session, int user, const QString& where, int id, const TPeriode& periode,
+                         int mask, int sc = -1)
 {
-    QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_ID, (SELECT MIN(LB_ID) FROM LOOPBAAN WHERE LB_INUIT_FK = IU_ID "
-                                 "AND LB_VAN <= :D AND LB_TOT >= :D) FROM INUIT WHERE ")
+    QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_ID, (SELECT MAX(LB_ID) FROM LOOPBAAN WHERE LB_INUIT_FK = IU_ID "
+                                 "AND LB_VAN <= :TOT AND LB_TOT >= :VAN) FROM INUIT WHERE ")
                                    + where,
-                               {{S("ID"), id}, {S("D"), datum.toString(Qt::ISODate)}, {S("SC"), sc}});
+                               {{S("ID"), id}, {S("VAN"), periode.Van}, {S("TOT"), periode.Tot}, {S("SC"), sc}});
     QList<QVariantList> rijen;
     while (q.next())
         rijen << QVariantList{q.value(0), q.value(1), q.value(2)};
@@ -163,24 +190,62 @@ QList<int> Lesverdelingen(const QString& text)
 
 // The pupils the staff member teaches in the active distributions of the
 // institution (those given, when given), with the teacher's role.
+// A teaching assignment (LESVERDELINGDETAIL) counts when it runs on some
+// day of the period.
+const char* const cLesverdelingInPeriode = "AND (LTD_VAN IS NULL OR LTD_VAN <= :TOT) AND (LTD_TOT IS NULL OR LTD_TOT >= :VAN) ";
+
 void VoegLesverdelingToe(TEmbeddedSession& session, const TDoel& doel, const QList<int>& lesverdelingen,
-                         const QDate& datum)
+                         const TPeriode& periode)
 {
     QSqlQuery q = session.Exec(S("SELECT DISTINCT LT_ID, LVL_LEERLING_FK FROM LESVERDELINGLEERLING "
                                  "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
                                  "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
-                                 "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' "
-                                 "ORDER BY LVL_LEERLING_FK"),
-                               {{S("PS"), doel.PS}, {S("IS"), doel.IS}});
+                                 "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' ")
+                                   + S(cLesverdelingInPeriode) + S("ORDER BY LVL_LEERLING_FK"),
+                               {{S("PS"), doel.PS}, {S("IS"), doel.IS}, {S("VAN"), periode.Van}, {S("TOT"), periode.Tot}});
     QList<int> leerlingen;
     while (q.next())
         if (lesverdelingen.isEmpty() || lesverdelingen.contains(q.value(0).toInt()))
             leerlingen << q.value(1).toInt();
     for (int leerling : leerlingen)
         VoegInschrijvingToe(session, doel.User,
-                            S("IU_LEERLING_FK = :ID AND IU_SCHOOL_FK = :SC AND IU_DATUMINSCHRIJVING <= :D "
-                              "AND IU_DATUMUITSCHRIJVING >= :D"),
-                            leerling, datum, 1 << cRolLeerkracht, doel.SC);
+                            S("IU_LEERLING_FK = :ID AND IU_SCHOOL_FK = :SC AND IU_DATUMINSCHRIJVING <= :TOT "
+                              "AND IU_DATUMUITSCHRIJVING >= :VAN"),
+                            leerling, periode, 1 << cRolLeerkracht, doel.SC);
+}
+
+// The classes of the institution's school year holding the date in which
+// the staff member is the titular of a subject part on the report.
+QList<int> VaktitularisKlassen(TEmbeddedSession& session, const TDoel& doel, const QDate& datum)
+{
+    QSqlQuery q = session.Exec(S("SELECT DISTINCT KV_KLAS_FK FROM KLASVAKONDERDEEL JOIN KLAS ON KL_ID = KV_KLAS_FK "
+                                 "JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
+                                 "WHERE KV_TITULARIS_FK = :PS AND KL_INSTELLING_FK = :IS "
+                                 "AND SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D ORDER BY KV_KLAS_FK"),
+                               {{S("PS"), doel.PS}, {S("IS"), doel.IS}, {S("D"), datum.toString(Qt::ISODate)}});
+    QList<int> klassen;
+    while (q.next())
+        klassen << q.value(0).toInt();
+    return klassen;
+}
+
+// The classes of the pupils the staff member teaches in the active
+// distributions of the institution (those given, when given).
+QList<int> LesverdelingKlassen(TEmbeddedSession& session, const TDoel& doel, const QList<int>& lesverdelingen,
+                               const TPeriode& periode)
+{
+    QSqlQuery q = session.Exec(S("SELECT DISTINCT LT_ID, LVL_KLAS_FK FROM LESVERDELINGLEERLING "
+                                 "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
+                                 "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
+                                 "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' ")
+                                   + S(cLesverdelingInPeriode) + S("ORDER BY LVL_KLAS_FK"),
+                               {{S("PS"), doel.PS}, {S("IS"), doel.IS}, {S("VAN"), periode.Van}, {S("TOT"), periode.Tot}});
+    QList<int> klassen;
+    while (q.next())
+        if ((lesverdelingen.isEmpty() || lesverdelingen.contains(q.value(0).toInt()))
+            && !klassen.contains(q.value(1).toInt()))
+            klassen << q.value(1).toInt();
+    return klassen;
 }
 
 TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData)
@@ -199,6 +264,7 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
     const QHash<int, int> rolMap = RolMap(data.at(8).toString());
     const bool alle = data.at(9).toBool();
     CheckRights(session, user, cLeerlingenRights);
+    const TPeriode periode = Periode(session, datum, opties & opWerkdatum);
     const QList<TDoel> doelen = Doelen(session, user, ps, is, sc, alle, datum);
     for (const TDoel& doel : doelen) {
         if (opties & opClear)
@@ -216,10 +282,13 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
                 klassen << std::pair{q.value(0).toInt(), q.value(1).toInt()};
             for (const auto& [klas, type] : klassen)
                 if (rolMap.contains(type))
-                    VoegKlasToe(session, doel.User, "KG_KLAS_FK", klas, datum, 1 << rolMap.value(type));
+                    VoegKlasToe(session, doel.User, "KG_KLAS_FK", klas, periode, 1 << rolMap.value(type));
         }
+        if (opties & opVaktitularis)
+            for (int klas : VaktitularisKlassen(session, doel, datum))
+                VoegKlasToe(session, doel.User, "KG_KLAS_FK", klas, periode, 1 << cRolLeerkracht);
         if (opties & opLesverdeling)
-            VoegLesverdelingToe(session, doel, Lesverdelingen(data.at(7).toString()), datum);
+            VoegLesverdelingToe(session, doel, Lesverdelingen(data.at(7).toString()), periode);
         if (opties & opMijnGroepen) {
             QSqlQuery q = session.Exec(S("SELECT FA_SOURCE3_FK, FA_SOURCE_FK, FA_EXTRADATA FROM MIJNGROEP "
                                          "WHERE FA_GB_FK = :U AND FA_SOURCE2_FK = :IS ORDER BY FA_ID"),
@@ -232,18 +301,23 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
                 const int mask = groep.at(2).toInt();
                 switch (groep.at(0).toInt()) {
                 case 0:
-                    VoegKlasToe(session, doel.User, "KG_KLAS_FK", id, datum, mask);
+                    VoegKlasToe(session, doel.User, "KG_KLAS_FK", id, periode, mask);
                     break;
                 case 1:
-                    VoegKlasToe(session, doel.User, "KG_ID", id, datum, mask);
+                    VoegKlasToe(session, doel.User, "KG_ID", id, periode, mask);
+                    break;
+                case 2:
+                    VoegInschrijvingToe(session, doel.User,
+                                        S("IU_ID IN (SELECT LEL_INUIT_FK FROM LESEENHEIDLEERLING WHERE LEL_LESEENHEID_FK = :ID)"),
+                                        id, periode, mask);
                     break;
                 case 3:
                     VoegInschrijvingToe(session, doel.User,
                                         S("IU_ID IN (SELECT LGL_INUIT_FK FROM LEERLINGGROEPLID WHERE LGL_LEERLINGGROEP_FK = :ID)"),
-                                        id, datum, mask);
+                                        id, periode, mask);
                     break;
                 case 4:
-                    VoegInschrijvingToe(session, doel.User, S("IU_ID = :ID"), id, datum, mask);
+                    VoegInschrijvingToe(session, doel.User, S("IU_ID = :ID"), id, periode, mask);
                     break;
                 default:
                     break;
@@ -287,6 +361,7 @@ TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
     if (!datum.isValid())
         datum = QDate::currentDate();
     CheckRights(session, user, cGroepenRights);
+    const TPeriode periode = Periode(session, datum, opties & opWerkdatum);
     const QList<TDoel> doelen = Doelen(session, user, ps, is, sc, false, datum);
     for (const TDoel& doel : doelen) {
         if (opties & opClear)
@@ -303,23 +378,10 @@ TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
                 klassen << q.value(0).toInt();
             VoegKlassenToe(session, doel, klassen);
         }
-        if (opties & opLesverdeling) {
-            // The classes of the pupils he teaches in the active
-            // distributions (those given, when given).
-            const QList<int> lesverdelingen = Lesverdelingen(data.at(7).toString());
-            QSqlQuery q = session.Exec(S("SELECT DISTINCT LT_ID, LVL_KLAS_FK FROM LESVERDELINGLEERLING "
-                                         "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
-                                         "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
-                                         "WHERE LTD_PERSONEEL_FK = :PS AND LT_INSTELLING_FK = :IS AND LT_ACTIEF = '+' "
-                                         "ORDER BY LVL_KLAS_FK"),
-                                       {{S("PS"), doel.PS}, {S("IS"), doel.IS}});
-            QList<int> klassen;
-            while (q.next())
-                if ((lesverdelingen.isEmpty() || lesverdelingen.contains(q.value(0).toInt()))
-                    && !klassen.contains(q.value(1).toInt()))
-                    klassen << q.value(1).toInt();
-            VoegKlassenToe(session, doel, klassen);
-        }
+        if (opties & opVaktitularis)
+            VoegKlassenToe(session, doel, VaktitularisKlassen(session, doel, datum));
+        if (opties & opLesverdeling)
+            VoegKlassenToe(session, doel, LesverdelingKlassen(session, doel, Lesverdelingen(data.at(7).toString()), periode));
     }
     return {};
 }
@@ -329,8 +391,17 @@ TJobResult LesverdelingGroepen(TEmbeddedSession& session, int, const QVariant& j
     const QVariantList data = jobData.toList();
     if (data.size() != 2)
         RaiseBadJobData(JobMijnGroepenLesverdeling);
-    JobInt(data, 0, JobMijnGroepenLesverdeling);
+    const int is = JobInt(data, 0, JobMijnGroepenLesverdeling);
+    const bool alle = data.at(1).toBool();
     session.RequireRight(S(cGroepenRights), urEdit);
+    if (is == -1 && !alle)
+        return {};
+    // Every teacher in service today gets the classes he teaches in the
+    // active distributions of his institution, as of today.
+    const QDate vandaag = QDate::currentDate();
+    const TPeriode periode = Periode(session, vandaag, true);
+    for (const TDoel& doel : Doelen(session, -1, -1, is, -1, alle, vandaag))
+        VoegKlassenToe(session, doel, LesverdelingKlassen(session, doel, {}, periode));
     return {};
 }
 

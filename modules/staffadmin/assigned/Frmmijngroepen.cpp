@@ -14,6 +14,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Simplelookupfilter.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -65,7 +66,7 @@ struct TGroepDef
 const TGroepDef cGroepen[] = {
     {"DSPSelectKlas", "&Klassen", "Klas", "KL_ID", "KL_CODE"},
     {"DSPSelectKlasGroep", "Klasgroepen", "Klasgroep", "KG_ID", "KL_CODE;KG_CODE"},
-    {nullptr, "Leseenheden", "Leseenheid", "LE_ID", "KL_CODE;LE_CODE"},
+    {"DSPSelectLeseenheid", "Leseenheden", "Leseenheid", "LE_ID", "KL_CODE;LE_CODE"},
     {"DSPBrowseLeerlingGroepen", "Leerlinggroepen", "Leerlinggroep", "LLG_ID", "LLG_CODE"},
     {"DSPBrowseLLPerInstelling", "Individuele leerlingen", "Leerling", "IU_ID", "LL_NAAMSORT;LL_VOORNAAMSORT"},
 };
@@ -137,6 +138,8 @@ void TMijnGroepenFrame::InitFrame()
                 lijst->ParamByName(S("STARTDAT"))->SetValue(werkdatum);
             else if (type == gtKlasgroep)
                 lijst->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
+            else if (type == gtLeseenheid)
+                lijst->ParamByName(S("SJ_ID"))->SetValue(Dbchecks::GetSchooljaarIDFrom(werkdatum));
             else if (type == gtLeerling)
                 for (const char* datum : {"WerkDatum", "Werkdatum2"})
                     lijst->ParamByName(S(datum))->SetValue(werkdatum);
@@ -145,12 +148,14 @@ void TMijnGroepenFrame::InitFrame()
             const std::pair<const char*, const char*> labels[] = {
                 {"KL_CODE", "Klas"},          {"KL_OMSCHRIJVING", "Omschrijving klas"}, {"KG_CODE", "Klasgroep"},
                 {"KG_OMSCHRIJVING", "Omschrijving"}, {"LLG_CODE", "Code"}, {"LLG_OMSCHRIJVING", "Omschrijving"},
+                {"LE_CODE", "Leseenheid"},    {"LE_OMSCHRIJVING", "Omschrijving"}, {"KR_CODE", "Klaspartitie"},
                 {"LL_NAAM", "Naam"},          {"LL_VOORNAAM", "Voornaam"}};
             for (const auto& [veld, label] : labels)
                 if (TField* field = dataSet.FindField(S(veld)))
                     field->SetDisplayLabel(S(label));
             const QStringList zichtbaar{S("KL_CODE"), S("KL_OMSCHRIJVING"), S("KG_CODE"), S("KG_OMSCHRIJVING"),
-                                        S("LLG_CODE"), S("LLG_OMSCHRIJVING"), S("LL_NAAM"), S("LL_VOORNAAM")};
+                                        S("LE_CODE"), S("LE_OMSCHRIJVING"), S("KR_CODE"), S("LLG_CODE"),
+                                        S("LLG_OMSCHRIJVING"), S("LL_NAAM"), S("LL_VOORNAAM")};
             for (int i = 0; i < dataSet.FieldCount(); ++i)
                 dataSet.Fields(i)->SetVisible(zichtbaar.contains(dataSet.Fields(i)->FieldName()));
         };
@@ -204,11 +209,7 @@ void TMijnGroepenFrame::InitFrame()
     rolTabs->addTab(FraRollen, S("Rollen bij toewijzing groep"));
     rolTabs->addTab(FPanelRollen, S("Rollen geselecteerde groep"));
 
-    auto* zoek = new QLineEdit(this);
-    zoek->setObjectName(S("EZoek"));
-    auto* zoekLabel = new QLabel(S("&Zoeken:"), this);
-    zoekLabel->setBuddy(zoek);
-    connect(zoek, &QLineEdit::textChanged, this, [this](const QString& text) { Zoek(text); });
+    FZoek = new TSimpleLookupFilterFrame(this);
     PCGroepen = new QTabWidget(this);
     PCGroepen->setObjectName(S("PCGroepen"));
     for (int type = 0; type < int(std::size(cGroepen)); ++type) {
@@ -232,7 +233,10 @@ void TMijnGroepenFrame::InitFrame()
         FGrids << grid;
         PCGroepen->addTab(grid, S(cGroepen[type].Tab));
     }
-    connect(PCGroepen, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
+    connect(PCGroepen, &QTabWidget::currentChanged, this, [this] {
+        ZoekVelden();
+        UpdateActions();
+    });
 
     auto* links = new QWidget(this);
     auto* linksLayout = new QVBoxLayout(links);
@@ -250,10 +254,7 @@ void TMijnGroepenFrame::InitFrame()
     auto* rechts = new QWidget(this);
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->addWidget(new QLabel(S("Beschikbare groepen in de school:"), rechts));
-    auto* zoekLayout = new QHBoxLayout();
-    zoekLayout->addWidget(zoekLabel);
-    zoekLayout->addWidget(zoek, 1);
-    rechtsLayout->addLayout(zoekLayout);
+    rechtsLayout->addWidget(FZoek);
     rechtsLayout->addWidget(PCGroepen, 1);
     auto* splitter = new QSplitter(this);
     splitter->setObjectName(S("Splitter"));
@@ -332,6 +333,7 @@ void TMijnGroepenFrame::OpenDatasets()
         if (lijst)
             lijst->Open();
     CDSMijnGroepen->Open();
+    ZoekVelden();
     UpdateActions();
 }
 
@@ -577,13 +579,16 @@ void TMijnGroepenFrame::Genereren()
 }
 
 // The locate field and search fields follow the current tab's list.
-void TMijnGroepenFrame::Zoek(const QString& text)
+// The search follows the current tab's list. The fields are known once the
+// list is open; the locate field is chosen by what the list has.
+void TMijnGroepenFrame::ZoekVelden()
 {
     TQumoClientDataSet* lijst = FLijsten.value(PCGroepen->currentIndex());
-    if (text.isEmpty() || !HeeftRijen(lijst))
+    FZoek->SetDataSet(lijst);
+    if (!lijst)
         return;
     QStringList velden;
-    if (lijst->FindField(S("KL_CODE"))) {
+    if (lijst->FindField(S("KL_CODE")) || !lijst->FindField(S("LLG_CODE"))) {
         velden << S("KL_CODE");
         if (lijst->FindField(S("KG_CODE")))
             velden << S("KG_CODE") << S("KG_OMSCHRIJVING");
@@ -596,9 +601,8 @@ void TMijnGroepenFrame::Zoek(const QString& text)
     }
     if (lijst->FindField(S("LL_NAAM")))
         velden << S("LL_NAAM") << S("LL_VOORNAAM");
-    for (const QString& veld : velden)
-        if (lijst->FindField(veld) && lijst->Locate(veld, text, TLocateOptions{loCaseInsensitive, loPartialKey}))
-            return;
+    FZoek->SetLocateFieldName(velden.takeFirst());
+    FZoek->SetSearchFieldNames(velden);
 }
 
 // ---------------------------------------------------------------------------
@@ -613,6 +617,14 @@ TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
     FFrame = new TMijnGroepenFrame(this);
     FFrame->InitFrame();
     FFrame->SetGroepCaptions();
+    if (TQumoClientDataSet* leseenheden = FFrame->Lijst(gtLeseenheid)) {
+        auto vorige = leseenheden->AfterOpen;
+        leseenheden->AfterOpen = [vorige](TDataSet& dataSet) {
+            if (vorige)
+                vorige(dataSet);
+            dataSet.SetDisplayLabels({{"KL_CODE", "Klascode"}, {"LE_CODE", "Leseenheidcode"}});
+        };
+    }
     SetMainDataSource(FFrame->DSMijnGroepen());
     OnCanInsert = [](TQumoDBForm&) { return false; };
     auto* layout = new QVBoxLayout(this);

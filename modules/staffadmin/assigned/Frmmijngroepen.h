@@ -25,6 +25,7 @@ class TQumoDBCheckFlags;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 class TSelectLVSRollenFrame;
+class TSimpleLookupFilterFrame;
 
 namespace Mijngroepen {
 enum TGroepType : int { gtKlas = 0, gtKlasgroep = 1, gtLeseenheid = 2, gtLeerlinggroep = 3, gtLeerling = 4 };
@@ -75,13 +76,14 @@ private:
     void Verwijder();
     void RenewFilter();
     void UpdateActions();
-    void Zoek(const QString& text);
+    void ZoekVelden();
     TDataSource* StaffSource() const;
 
     TQumoDBForm* FOwner;
     TDataSource* FDSMijnGroepen = nullptr;
     TDataSource* FDSSchool = nullptr;
     QList<TQumoClientDataSet*> FLijsten;
+    TSimpleLookupFilterFrame* FZoek = nullptr;
     QList<TQumoDBgrid*> FGrids;
     QList<TQumoDBCheckFlags*> FRolBoxes;
     QWidget* FPanelRollen = nullptr;

@@ -13,6 +13,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Simplelookupfilter.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -212,11 +213,10 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     tabs->addTab(FraRollen, S("Rollen bij toewijzing leerling"));
     tabs->addTab(FPanelRollen, S("Rollen geselecteerde leerling"));
 
-    auto* zoek = new QLineEdit(this);
-    zoek->setObjectName(S("EZoek"));
-    auto* zoekLabel = new QLabel(S("&Zoeken:"), this);
-    zoekLabel->setBuddy(zoek);
-    connect(zoek, &QLineEdit::textChanged, this, [this](const QString& text) { Zoek(text); });
+    FZoek = new TSimpleLookupFilterFrame(this);
+    FZoek->SetDataSet(CDSLLPerInstelling);
+    FZoek->SetLocateFieldName(S("LL_NAAM"));
+    FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("KL_CODE"), S("KG_CODE")});
     FGRLeerlingen = new TQumoDBgrid(this);
     FGRLeerlingen->setObjectName(S("GRLeerlingen"));
     FGRLeerlingen->SetDataSource(FDSLLPerInstelling);
@@ -243,10 +243,7 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rechts = new QWidget(this);
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->addWidget(new QLabel(S("Ingeschreven leerlingen in de school:"), rechts));
-    auto* zoekLayout = new QHBoxLayout();
-    zoekLayout->addWidget(zoekLabel);
-    zoekLayout->addWidget(zoek, 1);
-    rechtsLayout->addLayout(zoekLayout);
+    rechtsLayout->addWidget(FZoek);
     rechtsLayout->addWidget(FGRLeerlingen, 1);
     FSplitter = new QSplitter(this);
     FSplitter->setObjectName(S("Splitter"));
@@ -556,16 +553,6 @@ void TMijnLeerlingenForm::Genereren()
     ExecuteJob(cJobMijnLeerlingen, -1, JobData(FOperatie, map));
     CDSMijnLeerlingen->Close();
     CDSMijnLeerlingen->Open();
-}
-
-void TMijnLeerlingenForm::Zoek(const QString& text)
-{
-    TQumoClientDataSet* ll = CDSLLPerInstelling;
-    if (text.isEmpty() || !ll->Active())
-        return;
-    for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "KL_CODE", "KG_CODE"})
-        if (ll->Locate(S(veld), text, TLocateOptions{loCaseInsensitive, loPartialKey}))
-            return;
 }
 
 TCloseQueryResult TMijnLeerlingenForm::CloseQuery()

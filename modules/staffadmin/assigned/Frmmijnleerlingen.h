@@ -21,6 +21,7 @@ class TQumoClientDataSet;
 class TQumoDBCheckFlags;
 class TQumoDBgrid;
 class TSelectLVSRollenFrame;
+class TSimpleLookupFilterFrame;
 class TLVSRollen;
 
 class TMijnLeerlingenForm : public TQumoDBForm
@@ -35,6 +36,7 @@ public:
     TSelectLVSRollenFrame* FraRollen = nullptr;
     // The ticked rows of both grids (IU_ID, FA_ID).
     TIDList FTickLeerlingen;
+    TSimpleLookupFilterFrame* FZoek = nullptr;
     TIDList FTickLijst;
 
     // The pupils in the list and those removed but not yet saved (LL_ID).
@@ -66,7 +68,6 @@ private:
     void AddCurrent(int selected, QStringList& fouten);
     void CopyEnrolment();
     void Genereren();
-    void Zoek(const QString& text);
     TDataSource* SchoolSource() const;
     int SchoolValue(const char* field) const;
 

@@ -1,5 +1,6 @@
 #include "Rolvelden.h"
 
+#include "db/Booleanfields.h"
 #include "db/Db.h"
 #include "pupils/Mijnleerlingen.h"
 
@@ -8,19 +9,11 @@ namespace Rolvelden {
 void Voegtoe(TDataSet& dataSet)
 {
     for (int rol = 1; rol <= RolCount; ++rol) {
-        TField* field = dataSet.AddCalcField(QStringLiteral("FA_ROL%1").arg(rol), TFieldType::ftBoolean);
+        TField* field = TBitBooleanField::Create(dataSet, QStringLiteral("FA_ROL%1").arg(rol), QStringLiteral("FA_EXTRADATA"), rol);
         field->SetDisplayLabel(QStringLiteral("Rol %1").arg(rol));
         field->SetDisplayWidth(4);
         field->OnGetText = [](TField& veld, QString& text, bool) { text = veld.AsBoolean() ? QStringLiteral("X") : QString(); };
     }
-    auto vorige = dataSet.OnCalcFields;
-    dataSet.OnCalcFields = [vorige](TDataSet& rijen) {
-        if (vorige)
-            vorige(rijen);
-        const int mask = rijen.FieldByName(QStringLiteral("FA_EXTRADATA"))->AsInteger();
-        for (int rol = 1; rol <= RolCount; ++rol)
-            rijen.FieldByName(QStringLiteral("FA_ROL%1").arg(rol))->SetAsBoolean((mask & (1 << rol)) != 0);
-    };
 }
 
 void Captions(TDataSet& dataSet, TLVSRollen* rollen)

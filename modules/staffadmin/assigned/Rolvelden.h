@@ -1,7 +1,7 @@
 #pragma once
-// The sixteen role columns of an assigned list: calculated fields FA_ROL1
-// to FA_ROL16, each true when its bit of the role mask FA_EXTRADATA is set
-// (bit k: role LVR_ID k), shown as a mark in the list's grid. Captioned
+// The sixteen role columns of an assigned list: bit fields FA_ROL1 to
+// FA_ROL16 (TBitBooleanField) on the role mask FA_EXTRADATA (bit k: role
+// LVR_ID k), shown as a mark in the list's grid. Captioned
 // "Rol 1" to "Rol 16" until the session's roles give their codes.
 //
 //     Rolvelden::Voegtoe(*cds);                 // before the dataset opens

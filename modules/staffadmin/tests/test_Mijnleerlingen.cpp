@@ -21,9 +21,12 @@
 #include "widgets/Scheduledjobform.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Scripteddialogs.h"
+#include "widgets/Simplelookupfilter.h"
+#include "Modaldialogs.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -764,6 +767,162 @@ TEST_F(MijnLeerlingenTest, TheGroupsFillTakesTheClassesOfTheDistributionOnce)
               klassen);
     form->ExecuteJob(300, -1, form->Frame()->JobData(1));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900")).toInt(), 0);
+    delete form;
+}
+
+} // namespace
+
+namespace {
+
+// Ticks exactly the options in the options dialog that the next action
+// shows, then closes it with OK or Annuleren.
+void KiesOpties(int opties, bool ok)
+{
+    Modaldialogs::OnModal<TMijnLeerlingOptiesDialog>([opties, ok](TMijnLeerlingOptiesDialog& dialog) {
+        const std::pair<const char*, int> boxes[] = {{"CBClear", 1},         {"CBKlastitularis", 2}, {"CBRapporten", 4},
+                                                     {"CBlesverdeling", 8}, {"CBWerkdatum", 16},    {"CBMijnGroepen", 32}};
+        for (const auto& [naam, bit] : boxes)
+            if (auto* box = dialog.findChild<QCheckBox*>(S(naam)); box && box->isVisible())
+                box->setChecked((opties & bit) != 0);
+        dialog.findChild<QPushButton*>(S(ok ? "BOK" : "BAnnuleren"))->click();
+    });
+}
+
+// Generation as the user runs it: the dialog's options decide the fill.
+// Katrien is subject titular of 6A; one pupil left 6A a week before the
+// work date, so he counts for the school year but not on the work date.
+TEST_F(MijnLeerlingenTest, GenererenFillsWithTheOptionsChosenInTheDialog)
+{
+    Exec(S("INSERT INTO KLASVAKONDERDEEL (KV_ID, KV_KLAS_FK, KV_VAKONDERDEEL_ID, KV_VAK_ID, KV_TITULARIS_FK) "
+           "VALUES (9100, 5, 1, 1, 1)"));
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
+           "VALUES (9200, 8, '2026-09-01', '2026-12-10', '-', 5)"));
+    const auto inKlas = [this](const char* van, const char* tot) {
+        return Value(QStringLiteral("SELECT COUNT(DISTINCT IU_LEERLING_FK) FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                                    "WHERE LB_KLASGROEP_FK = 5 AND LB_VAN <= '%2' AND LB_TOT >= '%1'")
+                         .arg(S(van), S(tot)))
+            .toInt();
+    };
+    const int opWerkdatum = inKlas("2026-12-17", "2026-12-17");
+    const int inSchooljaar = inKlas("2026-09-01", "2027-06-30");
+    ASSERT_GE(opWerkdatum, 1);
+    ASSERT_EQ(inSchooljaar, opWerkdatum + 1);
+
+    TMijnLeerlingenForm* form = OpenLijst();
+    ASSERT_NE(form, nullptr);
+    const QString mijn = S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900 AND FA_EXTRADATA = 2");
+
+    KiesOpties(1 | 4 | 16, true);
+    Trigger(form, "AModify");
+    EXPECT_EQ(Value(mijn).toInt(), opWerkdatum);
+    EXPECT_EQ(form->CDSMijnLeerlingen->RecordCount(), opWerkdatum) << "the list is read again";
+
+    // Cancelling runs nothing, and keeps the last options.
+    Exec(S("DELETE FROM MIJNLEERLING"));
+    KiesOpties(1 | 4, false);
+    Trigger(form, "AModify");
+    EXPECT_EQ(Value(mijn).toInt(), 0);
+
+    KiesOpties(1 | 4, true);
+    Trigger(form, "AModify");
+    EXPECT_EQ(Value(mijn).toInt(), inSchooljaar);
+
+    // Without the subject titulars' option nothing of the sort is added.
+    KiesOpties(1, true);
+    Trigger(form, "AModify");
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 900")).toInt(), 0);
+    delete form;
+}
+
+// A lesson unit is picked from the school year of the work date, stored as
+// group type 2 with its class, code and school year, and filling the
+// pupils from "my groups" takes its pupils.
+TEST_F(MijnLeerlingenTest, ALessonUnitIsAGroupWhosePupilsFillTheList)
+{
+    auto* form = OpenLijst<TMijnGroepenForm>("TMijnGroepenForm");
+    ASSERT_NE(form, nullptr);
+    TMijnGroepenFrame* frame = form->Frame();
+    TQumoClientDataSet* lijst = frame->CDSMijnGroepen;
+    TQumoClientDataSet* leseenheden = frame->Lijst(Mijngroepen::gtLeseenheid);
+    ASSERT_NE(leseenheden, nullptr);
+    ASSERT_TRUE(leseenheden->Active());
+    // Only this school year's units: FR1 and FR2 of 6A.
+    EXPECT_EQ(leseenheden->RecordCount(), 2);
+    EXPECT_EQ(leseenheden->FieldByName(S("KR_CODE"))->DisplayLabel(), S("Klaspartitie"));
+    EXPECT_EQ(leseenheden->FieldByName(S("KL_CODE"))->DisplayLabel(), S("Klascode"));
+    EXPECT_EQ(leseenheden->FieldByName(S("LE_CODE"))->DisplayLabel(), S("Leseenheidcode"));
+
+    // The search follows the tab: on the lesson units it finds a code.
+    frame->PCGroepen->setCurrentIndex(Mijngroepen::gtLeseenheid);
+    leseenheden->First();
+    frame->findChild<QLineEdit*>(S("EZoeken"))->setText(S("fr2"));
+    EXPECT_EQ(leseenheden->FieldByName(S("LE_CODE"))->AsString(), S("FR2"));
+    frame->findChild<QLineEdit*>(S("EZoeken"))->setText(S("groep 1"));
+    EXPECT_EQ(leseenheden->FieldByName(S("LE_CODE"))->AsString(), S("FR1"));
+
+    frame->FraRollen->SetSelected(8);
+    Trigger(form, "AAdd");
+    ASSERT_EQ(lijst->RecordCount(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("KL_CODE"))->AsString(), S("6A"));
+    EXPECT_EQ(lijst->FieldByName(S("CODE"))->AsString(), S("FR1"));
+    EXPECT_EQ(lijst->FieldByName(S("OMSCHRIJVING"))->AsString(), S("Frans groep 1"));
+    EXPECT_EQ(lijst->FieldByName(S("SCHOOLJAAR"))->AsString(), S("2026"));
+    EXPECT_TRUE(lijst->FieldByName(S("FA_ROL3"))->AsBoolean());
+    frame->Save();
+    EXPECT_EQ(Rows(S("SELECT FA_SOURCE3_FK, FA_SOURCE_FK, FA_EXTRADATA FROM MIJNGROEP WHERE FA_GB_FK = 900")),
+              QStringList{S("2|1|8")});
+    // Read back from the server with the same class, code and school year.
+    lijst->Close();
+    lijst->Open();
+    ASSERT_EQ(lijst->RecordCount(), 1);
+    EXPECT_EQ(lijst->FieldByName(S("CODE"))->AsString(), S("FR1"));
+    EXPECT_EQ(lijst->FieldByName(S("SCHOOLJAAR"))->AsString(), S("2026"));
+    delete form;
+
+    TMijnLeerlingenForm* leerlingen = OpenLijst();
+    ASSERT_NE(leerlingen, nullptr);
+    leerlingen->ExecuteJob(180, -1, leerlingen->JobData(32, QString()));
+    EXPECT_EQ(Rows(S("SELECT FA_SOURCE_FK, FA_EXTRADATA FROM MIJNLEERLING WHERE FA_GB_FK = 900 ORDER BY FA_SOURCE_FK")),
+              (QStringList{S("1|8"), S("2|8"), S("3|8")}));
+    delete leerlingen;
+}
+
+// The groups' generation: the subject titulars' classes, once; the
+// scheduled fill 448 gives every teacher of the institution the classes of
+// the active distribution.
+TEST_F(MijnLeerlingenTest, TheGroupsTakeTheSubjectTitularsClassesAndTheScheduledDistributionFill)
+{
+    Exec(S("INSERT INTO KLASVAKONDERDEEL (KV_ID, KV_KLAS_FK, KV_VAKONDERDEEL_ID, KV_VAK_ID, KV_TITULARIS_FK) "
+           "VALUES (9100, 5, 1, 1, 1), (9101, 5, 2, 2, 1), (9102, 1, 1, 1, 1)"));
+    auto* form = OpenLijst<TMijnGroepenForm>("TMijnGroepenForm");
+    ASSERT_NE(form, nullptr);
+    KiesOpties(1 | 4, true);
+    Trigger(form, "AModify");
+    // 5 is this school year's 6A; 1 is last year's class.
+    EXPECT_EQ(Rows(S("SELECT FA_SOURCE3_FK, FA_SOURCE_FK, FA_SOURCE2_FK FROM MIJNGROEP WHERE FA_GB_FK = 900")),
+              QStringList{S("0|5|1")});
+    EXPECT_EQ(form->Frame()->CDSMijnGroepen->RecordCount(), 1);
+    EXPECT_EQ(form->Frame()->Operatie(), 1 | 4);
+
+    Exec(S("DELETE FROM MIJNGROEP"));
+    const QString vandaag = QDate::currentDate().toString(Qt::ISODate);
+    const int klassen = Value(QStringLiteral("SELECT COUNT(DISTINCT LVL_KLAS_FK) FROM LESVERDELINGLEERLING "
+                                             "JOIN LESVERDELINGDETAIL ON LTD_ID = LVL_LESVERDELINGDETAIL_FK "
+                                             "JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK "
+                                             "WHERE LT_INSTELLING_FK = 1 AND LT_ACTIEF = '+' AND LTD_PERSONEEL_FK = 1 "
+                                             "AND (LTD_VAN IS NULL OR LTD_VAN <= '%1') AND (LTD_TOT IS NULL OR LTD_TOT >= '%1')")
+                                  .arg(vandaag))
+                            .toInt();
+    ASSERT_GE(klassen, 1);
+    // Nothing chosen: nothing done.
+    form->ExecuteJob(448, -1, TQumoForm::CreateJobData(QVariantList{-1, false}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP")).toInt(), 0);
+    for (int keer = 0; keer < 2; ++keer)
+        form->ExecuteJob(448, -1, TQumoForm::CreateJobData(QVariantList{1, false}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 900 AND FA_SOURCE3_FK = 0 AND FA_SOURCE2_FK = 1 "
+                      "AND FA_EXTRADATA = 2")).toInt(),
+              klassen);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_SOURCE2_FK <> 1")).toInt(), 0);
     delete form;
 }
 
