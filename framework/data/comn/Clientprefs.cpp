@@ -28,23 +28,35 @@ bool IsFolder(const QString& folder)
 
 } // namespace
 
-QString ExcelExportSaveDir()
+namespace {
+
+// Reads one key of the export section; a settings file that cannot be opened
+// (no application key yet) only loses the preference, never the export.
+QString ReadFolder(const QString& key)
 {
-    QString excel;
-    QString general;
-    // A settings file that cannot be opened (no application key yet) only
-    // loses the preference, never the export.
     try {
         const auto ini = Cliconf::CreateIniFile(QString(), false);
-        excel = ini->ReadString(cSection, cExcelKey, QString()).trimmed();
-        general = ini->ReadString(cSection, cExportKey, QString()).trimmed();
+        if (ini)
+            return ini->ReadString(cSection, key, QString()).trimmed();
     } catch (const std::exception&) {
     }
-    if (IsFolder(excel))
-        return WithSlash(excel);
+    return QString();
+}
+
+} // namespace
+
+QString ExportSaveDir()
+{
+    const QString general = ReadFolder(cExportKey);
     if (IsFolder(general))
         return WithSlash(general);
     return WithSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString ExcelExportSaveDir()
+{
+    const QString excel = ReadFolder(cExcelKey);
+    return IsFolder(excel) ? WithSlash(excel) : ExportSaveDir();
 }
 
 void SetExcelExportSaveDir(const QString& folder)

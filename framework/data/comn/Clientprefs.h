@@ -18,6 +18,9 @@
 
 namespace Clientprefs {
 
+// The folder offered to exports: the general export folder ("Map"), else the
+// user's documents folder; with a trailing "/".
+QUMODATA_EXPORT QString ExportSaveDir();
 // The folder with a trailing "/".
 QUMODATA_EXPORT QString ExcelExportSaveDir();
 // Keeps the folder for the next Excel export; empty forgets it. A settings

@@ -4,6 +4,7 @@
 
 #include "widgets/Mainform.h"
 
+#include "comn/Clientprefs.h"
 #include "comn/Cliconf.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Mgrapp.h"
@@ -128,18 +129,7 @@ void ForEachRow(TDataSet& dataSet, const std::function<void()>& row)
     dataSet.EnableControls();
 }
 
-// The export settings ("Export" section): the folder offered and whether
-// the file opens afterwards.
-QString ExportFolder()
-{
-    QString folder;
-    if (const auto ini = Cliconf::CreateIniFile(QString(), false))
-        folder = ini->ReadString(QStringLiteral("Export"), QStringLiteral("Map"), QString());
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder;
-}
-
+// The export settings ("Export" section): whether the file opens afterwards.
 void AfterExport(const QString& file)
 {
     bool open = false;
@@ -153,7 +143,7 @@ void AfterExport(const QString& file)
 QString AskExportFile(TQumoForm* form, const QString& extension, const QString& filter)
 {
     QString title = form->Caption().isEmpty() ? form->ClassName() : form->Caption();
-    const QString suggested = QDir(ExportFolder()).filePath(Mgrdocument::SafeFileName(title) + QLatin1Char('.') + extension);
+    const QString suggested = QDir(Clientprefs::ExportSaveDir()).filePath(Mgrdocument::SafeFileName(title) + QLatin1Char('.') + extension);
     QString file = Qumodlg::SaveFileName(QStringLiteral("Exporteren"), suggested, filter);
     if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
         file += QLatin1Char('.') + extension;
