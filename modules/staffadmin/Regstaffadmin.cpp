@@ -1,6 +1,8 @@
 #include "Regstaffadmin.h"
 
 #include "Dlgnewhandtekening.h"
+#include "Frmancienniteitingroep.h"
+#include "Frmancsyntheselijst.h"
 #include "Dlgnewpersoneelslid.h"
 #include "Frmdienstverband.h"
 #include "Frmdienstverbandmemo.h"
@@ -66,6 +68,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
+    RegisterModuleScreen(manager, FormClass<TAncienniteitInGroepForm>(), QStringLiteral("Ancienniteiten|Uitrekenen in groep"));
+    RegisterModuleScreen(manager, FormClass<TAncienniteitSyntheseForm>(),
+                         QStringLiteral("Ancienniteiten|Ancienniteit syntheselijst"));
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
