@@ -268,15 +268,19 @@ TEST_F(AncienniteitGroepTest, CancelStopsBeforeTheNextStaffMember)
     EXPECT_FALSE(form->Busy());
 }
 
-// The real jobs for a user who may run the group calculation but has no
-// right on the seniority tab.
+// The real jobs for a user who may run the group calculation and only read
+// the seniority tab (whose rows the calculation reads).
 TEST_F(AncienniteitGroepTest, GroupRightRunsTheSeniorityJob)
 {
-    FServer.CreateUser(S("groep"), {{S("TAncienniteitInGroepForm"), 7}});
-    FServer.CreateUser(S("lezer"), {{S("TAncienniteitInGroepForm"), 1}});
+    FServer.CreateUser(S("groep"), {{S("TAncienniteitInGroepForm"), 7}, {S("TPersoneelAncienniteitForm"), 1}});
+    FServer.CreateUser(S("lezer"), {{S("TAncienniteitInGroepForm"), 1}, {S("TPersoneelAncienniteitForm"), 1}});
     const QVariant data = Serverjobs::CreateJobData({2, 1, QDate(2026, 6, 30), 0});
     auto groep = FServer.Login(S("groep"));
-    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*groep, 99, -1, data));
+    try {
+        Serverjobs::ExecuteJob(*groep, 99, -1, data);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << e.Message().toStdString();
+    }
     EXPECT_EQ(Value(S("SELECT PS_DIENSTANCGELDIGOP FROM PERSONEEL WHERE PS_ID = 2")).toString(), S("2026-06-30"));
     auto lezer = FServer.Login(S("lezer"));
     EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 99, -1, data), EServerError);

@@ -17,7 +17,8 @@
 // seniority tab reads, so the tab's details explain what is stored. Running
 // them needs the edit right on the seniority tab
 // ("TPersoneelAncienniteitForm") or on the calculation for a group of staff
-// ("TAncienniteitInGroepForm").
+// ("TAncienniteitInGroepForm"); the rows they read need the read right on
+// the seniority tab.
 
 #include "serverjobs_export.h"
 
