@@ -1,10 +1,11 @@
 #pragma once
-// The seniority of many staff members at once: choose a school community and
-// a date, "&Voorbereiden" lists the community's staff of that school year,
-// "&Berekenen" runs the seniority tab's calculation (jobs 99 and, with the
-// partition option, 301) for every ticked staff member, one after the
-// other, and shows per row what failed. "&Annuleren" stops before the next
-// staff member, or closes the list when nothing runs.
+// The seniority calculation for many staff members of a community at once.
+// Choose a school community and a date: "&Voorbereiden" lists the
+// community's staff of that school year, "&Berekenen" runs the seniority
+// tab's calculation (jobs 99 and, with the partition option, 301) for every
+// ticked staff member, one after the other, and shows per row what failed.
+// "&Annuleren" stops before the next staff member, or closes the list when
+// nothing runs.
 
 #include "widgets/Qumodbform.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-// The seniority synthesis of a school community: "&Ophalen" loads the list
-// the server compiled last (and has it compiled at once when there is
-// none); "&Hernieuwen" has the server compile it again (job 100) for all
-// staff, those in service in the school year or those in service on the
-// work date. The list can be narrowed to staff not permanently appointed
-// full time and to staff of one office who hold no permanent appointment or
-// TADD in it yet, and printed.
+// The seniority synthesis list of a school community, filtered and printed.
+// "&Ophalen" loads the list the server compiled last (and has it compiled at
+// once when there is none); "&Hernieuwen" has the server compile it again
+// (job 100) for all staff, those in service in the school year or those in
+// service on the work date. The list can be narrowed to staff not
+// permanently appointed full time and to staff of one office who hold no
+// permanent appointment or TADD in it yet, and printed.
 
 #include "widgets/Qumodbform.h"
 

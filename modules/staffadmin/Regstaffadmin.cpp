@@ -68,9 +68,6 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
-    RegisterModuleScreen(manager, FormClass<TAncienniteitInGroepForm>(), QStringLiteral("Ancienniteiten|Uitrekenen in groep"));
-    RegisterModuleScreen(manager, FormClass<TAncienniteitSyntheseForm>(),
-                         QStringLiteral("Ancienniteiten|Ancienniteit syntheselijst"));
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());
@@ -90,6 +87,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelPerHoofdInstellingForm>(),
                          QStringLiteral("Steekkaarten|Per hoofdinstelling."));
     RegisterModuleScreen(manager, FormClass<TJarigPersoneelPerISForm>(), QStringLiteral("Steekkaarten|Jarigen in instelling."));
+    RegisterModuleScreen(manager, FormClass<TAncienniteitInGroepForm>(), QStringLiteral("Ancienniteiten|Uitrekenen in groep"));
+    RegisterModuleScreen(manager, FormClass<TAncienniteitSyntheseForm>(),
+                         QStringLiteral("Ancienniteiten|Ancienniteit syntheselijst"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInIMForm>(), QStringLiteral("Steekkaarten|Per inrichtende macht"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInSGForm>(), QStringLiteral("Steekkaarten|Per scholengemeenschap"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInPartitieForm>(), QStringLiteral("Steekkaarten|Per partitie"));

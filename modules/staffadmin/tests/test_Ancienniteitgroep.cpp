@@ -268,6 +268,18 @@ TEST_F(AncienniteitGroepTest, CancelStopsBeforeTheNextStaffMember)
     EXPECT_FALSE(form->Busy());
 }
 
+// The real jobs on the demo school: every staff member of the community
+// gets his seniority recalculated for 30 June ending the school year.
+TEST_F(AncienniteitGroepTest, TheDemoCommunityIsCalculated)
+{
+    TAncienniteitInGroepForm* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "ASelectAll");
+    Trigger(form, "AExecute");
+    EXPECT_EQ(FDialogs.Last().Text, S("6 Berekeningen voltooid."));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_DIENSTANCGELDIGOP = '2026-12-17'")), QStringList{"6"});
+}
+
 // The real jobs for a user who may run the group calculation and only read
 // the seniority tab (whose rows the calculation reads).
 TEST_F(AncienniteitGroepTest, GroupRightRunsTheSeniorityJob)
