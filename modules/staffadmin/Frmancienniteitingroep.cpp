@@ -65,7 +65,8 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
                                   {"PS_STAMBOEKNUMMER", "Stamboeknr"},
                                   {"PS_SELECTED", "?"},
                                   {"PS_RESULT", "Resultaat"}});
-        dataSet.HideFields({"PS_ID"});
+        // The tick shows in the grid's check column.
+        dataSet.HideFields({"PS_ID", "PS_SELECTED"});
         for (int i = 0; i < dataSet.FieldCount(); ++i) {
             TField* field = dataSet.Fields(i);
             if (!field->IsCalculated())

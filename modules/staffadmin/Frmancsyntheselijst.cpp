@@ -273,6 +273,16 @@ void TAncienniteitSyntheseForm::Reload()
     FSynth->ParamByName(S("SG_ID"))->SetValue(FSGID);
     FSynth->Open();
     FSynth->Sort(S("PS_CODE;AM_CODE;OV_CODE"));
+    if (!FColumnsOrdered) {
+        // The display texts take the places of their seniorities; the user
+        // may arrange the columns otherwise afterwards.
+        FColumnsOrdered = true;
+        FGrid->SetColumnOrder({S("PS_CODE"), S("PS_STAMBOEKNUMMER"), S("PS_NAAM"), S("PS_VOORNAAM"), S("AS_PONDERATIE"),
+                               S("AS_DIENSTANC"), S("AS_REAFFVRIJVOLDOENDE"), S("AM_CODE"), S("AM_OMSCHRIJVING"),
+                               S("AS_AMBTANCDISPLAY"), S("AS_AMBTEFF"), S("OV_CODE"), S("OV_OMSCHRIJVING"),
+                               S("IM_CODE"), S("IM_NUMMER"), S("AS_VAKANCDISPLAY"), S("AS_TBS"), S("AS_VBANCDISPLAY"),
+                               S("AS_WOONPLAATS")});
+    }
     ApplyFilter();
 }
 

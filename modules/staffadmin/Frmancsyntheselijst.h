@@ -93,6 +93,7 @@ private:
     bool FVolVast = false;
     bool FBusy = false;
     bool FLoaded = false;
+    bool FColumnsOrdered = false;
     TIDList FLijstPS;
     TIDList FSluitUit;
 };
