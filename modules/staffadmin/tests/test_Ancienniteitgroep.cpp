@@ -376,6 +376,28 @@ TEST_F(AncSyntheseTest, FetchOfAnEmptyListCompilesItAtOnce)
     EXPECT_FALSE(form->CDSSynth()->Active());
 }
 
+// A failing compilation is shown and leaves the list as it was.
+TEST_F(AncSyntheseTest, AFailingCompilationKeepsTheList)
+{
+    Rij(1, 1, 8102);
+    TServerJobHandler handler;
+    handler.Execute = [](TEmbeddedSession&, int, const QVariant&) -> TJobResult {
+        Qumoutils::RaiseServerError(QStringLiteral("Synthese mislukt"));
+    };
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    handler.RightsKey = S("*");
+    FServer.Server().RegisterJobHandler(100, std::move(handler));
+    TAncienniteitSyntheseForm* form = OpenSynthese();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AFetch");
+    ASSERT_EQ(form->CDSSynth()->RecordCount(), 1);
+    Exec(S("DELETE FROM ANCIENNITEITSYNTHESE"));
+    Trigger(form, "ARefresh");
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Synthese mislukt"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(form->CDSSynth()->RecordCount(), 1);
+    EXPECT_TRUE(Enabled(form, "ARefresh"));
+}
+
 // Job 100 on the demo school: a row per office (and subject) of each staff
 // member with the community's stored seniorities; a seniority whose flag is
 // not "+" shows between parentheses.
