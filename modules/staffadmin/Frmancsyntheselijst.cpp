@@ -92,7 +92,8 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     FSynth->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
     FSynth->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) { FilterRecord(dataSet, accept); };
     FSynth->AfterOpen = [](TDataSet& dataSet) {
-        for (const char* veld : {"AS_DIENSTANC", "AS_AMBTANC", "AS_AMBTEFF", "AS_VAKANC", "AS_VBANC", "AS_TBS"})
+        for (const char* veld :
+             {"AS_DIENSTANC", "AS_AMBTANC", "AS_AMBTEFF", "AS_VAKANC", "AS_VBANC", "AS_TBS"})
             dataSet.FieldByName(S(veld))->SetDisplayFormat(S(cSeniorityFormat));
         dataSet.FieldByName(S("AS_PONDERATIE"))->SetDisplayFormat(S("0.####"));
         dataSet.ShowOnlyFields({{"PS_CODE", "Code"},
@@ -277,11 +278,11 @@ void TAncienniteitSyntheseForm::Reload()
         // The display texts take the places of their seniorities; the user
         // may arrange the columns otherwise afterwards.
         FColumnsOrdered = true;
-        FGrid->SetColumnOrder({S("PS_CODE"), S("PS_STAMBOEKNUMMER"), S("PS_NAAM"), S("PS_VOORNAAM"), S("AS_PONDERATIE"),
-                               S("AS_DIENSTANC"), S("AS_REAFFVRIJVOLDOENDE"), S("AM_CODE"), S("AM_OMSCHRIJVING"),
-                               S("AS_AMBTANCDISPLAY"), S("AS_AMBTEFF"), S("OV_CODE"), S("OV_OMSCHRIJVING"),
-                               S("IM_CODE"), S("IM_NUMMER"), S("AS_VAKANCDISPLAY"), S("AS_TBS"), S("AS_VBANCDISPLAY"),
-                               S("AS_WOONPLAATS")});
+        FGrid->SetColumnOrder({S("PS_CODE"), S("PS_STAMBOEKNUMMER"), S("PS_NAAM"), S("PS_VOORNAAM"),
+                               S("AS_PONDERATIE"), S("AS_DIENSTANC"), S("AS_REAFFVRIJVOLDOENDE"),
+                               S("AM_CODE"), S("AM_OMSCHRIJVING"), S("AS_AMBTANCDISPLAY"), S("AS_AMBTEFF"),
+                               S("OV_CODE"), S("OV_OMSCHRIJVING"), S("IM_CODE"), S("IM_NUMMER"),
+                               S("AS_VAKANCDISPLAY"), S("AS_TBS"), S("AS_VBANCDISPLAY"), S("AS_WOONPLAATS")});
     }
     ApplyFilter();
 }

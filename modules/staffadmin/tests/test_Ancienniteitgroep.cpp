@@ -51,8 +51,7 @@ protected:
 
     void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
 
-    template <class T>
-    T* Open()
+    template <class T> T* Open()
     {
         auto* form = dynamic_cast<T*>(Mgrdock::NewQumoForm(nullptr, T::StaticClassName()));
         EXPECT_NE(form, nullptr);
@@ -68,7 +67,8 @@ protected:
     {
         for (int type : {99, 301}) {
             TServerJobHandler handler;
-            handler.Execute = [this, type, failing, onCall](TEmbeddedSession&, int jobID, const QVariant& data) {
+            handler.Execute = [this, type, failing, onCall](TEmbeddedSession&, int jobID,
+                                                            const QVariant& data) {
                 FJobIDs << jobID;
                 FJobData << QVariantList{type} + data.toList();
                 const int ps = data.toList().value(0).toInt();
@@ -204,7 +204,8 @@ TEST_F(AncienniteitGroepTest, FailuresAreKeptPerStaffMemberAndCounted)
     QStringList fouten;
     for (ps.First(); !ps.Eof(); ps.Next())
         if (!ps.FieldByName(S("PS_RESULT"))->AsString().isEmpty())
-            fouten << ps.FieldByName(S("PS_ID"))->AsString() + S(": ") + ps.FieldByName(S("PS_RESULT"))->AsString();
+            fouten << ps.FieldByName(S("PS_ID"))->AsString() + S(": ") +
+                          ps.FieldByName(S("PS_RESULT"))->AsString();
     fouten.sort();
     EXPECT_EQ(fouten, (QStringList{S("1: Geen opdrachten voor 1"), S("4: Geen opdrachten voor 4")}));
     EXPECT_FALSE(form->PBVoortgang()->isVisible());
@@ -277,15 +278,18 @@ TEST_F(AncienniteitGroepTest, TheDemoCommunityIsCalculated)
     Trigger(form, "ASelectAll");
     Trigger(form, "AExecute");
     EXPECT_EQ(FDialogs.Last().Text, S("6 Berekeningen voltooid."));
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_DIENSTANCGELDIGOP = '2026-12-17'")), QStringList{"6"});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PERSONEEL WHERE PS_DIENSTANCGELDIGOP = '2026-12-17'")),
+              QStringList{"6"});
 }
 
 // The real jobs for a user who may run the group calculation and only read
 // the seniority tab (whose rows the calculation reads).
 TEST_F(AncienniteitGroepTest, GroupRightRunsTheSeniorityJob)
 {
-    FServer.CreateUser(S("groep"), {{S("TAncienniteitInGroepForm"), 7}, {S("TPersoneelAncienniteitForm"), 1}});
-    FServer.CreateUser(S("lezer"), {{S("TAncienniteitInGroepForm"), 1}, {S("TPersoneelAncienniteitForm"), 1}});
+    FServer.CreateUser(S("groep"),
+                       {{S("TAncienniteitInGroepForm"), 7}, {S("TPersoneelAncienniteitForm"), 1}});
+    FServer.CreateUser(S("lezer"),
+                       {{S("TAncienniteitInGroepForm"), 1}, {S("TPersoneelAncienniteitForm"), 1}});
     const QVariant data = Serverjobs::CreateJobData({2, 1, QDate(2026, 6, 30), 0});
     auto groep = FServer.Login(S("groep"));
     try {
@@ -293,11 +297,13 @@ TEST_F(AncienniteitGroepTest, GroupRightRunsTheSeniorityJob)
     } catch (const Exception& e) {
         ADD_FAILURE() << e.Message().toStdString();
     }
-    EXPECT_EQ(Value(S("SELECT PS_DIENSTANCGELDIGOP FROM PERSONEEL WHERE PS_ID = 2")).toString(), S("2026-06-30"));
+    EXPECT_EQ(Value(S("SELECT PS_DIENSTANCGELDIGOP FROM PERSONEEL WHERE PS_ID = 2")).toString(),
+              S("2026-06-30"));
     auto lezer = FServer.Login(S("lezer"));
     EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 99, -1, data), EServerError);
-    EXPECT_THROW(Serverjobs::ExecuteJob(*groep, 100, -1, Serverjobs::CreateJobData({1, QDate(2026, 12, 17), 0})),
-                 EServerError);
+    EXPECT_THROW(
+        Serverjobs::ExecuteJob(*groep, 100, -1, Serverjobs::CreateJobData({1, QDate(2026, 12, 17), 0})),
+        EServerError);
 }
 
 // --- the synthesis
@@ -329,7 +335,8 @@ protected:
     // A stored synthesis row.
     void Rij(int id, int ps, int ambt, const char* vb = "NULL", const char* vbFlag = "-")
     {
-        Exec(S("INSERT INTO ANCIENNITEITSYNTHESE (AS_ID, AS_PERSONEEL_FK, AS_SCHOLENGEMEENSCHAP_FK, AS_AMBT_FK, "
+        Exec(S("INSERT INTO ANCIENNITEITSYNTHESE (AS_ID, AS_PERSONEEL_FK, AS_SCHOLENGEMEENSCHAP_FK, "
+               "AS_AMBT_FK, "
                "AS_DIENSTANC, AS_VBANC, AS_VBVOLDOENDE) VALUES (%1, %2, 1, %3, 1000000, %4, '%5')")
                  .arg(id)
                  .arg(ps)
@@ -411,9 +418,11 @@ TEST_F(AncSyntheseTest, TheJobCompilesTheStoredSeniorities)
     // Every staff member of the community; Katrien per office and subject.
     EXPECT_EQ(Rows(S("SELECT DISTINCT AS_PERSONEEL_FK FROM ANCIENNITEITSYNTHESE ORDER BY 1")),
               (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(Rows(S("SELECT AS_AMBT_FK, COALESCE(AS_VAK_FK, 0) FROM ANCIENNITEITSYNTHESE WHERE AS_PERSONEEL_FK = 1 "
-                     "ORDER BY 1, 2")),
-              (QStringList{"8102|0", "8102|8202", "8103|0"}));
+    EXPECT_EQ(
+        Rows(
+            S("SELECT AS_AMBT_FK, COALESCE(AS_VAK_FK, 0) FROM ANCIENNITEITSYNTHESE WHERE AS_PERSONEEL_FK = 1 "
+              "ORDER BY 1, 2")),
+        (QStringList{"8102|0", "8102|8202", "8103|0"}));
     ASSERT_TRUE(ds.Locate(S("PS_CODE;AM_CODE;OV_CODE"), QVariantList{S("KVA"), S("301"), QVariant()}));
     EXPECT_EQ(ds.FieldByName(S("AS_VBANCDISPLAY"))->AsString(), S("(109)"));
     EXPECT_EQ(ds.FieldByName(S("AS_AMBTANCDISPLAY"))->AsString(), S("(91)"));
@@ -432,9 +441,9 @@ TEST_F(AncSyntheseTest, TheJobCompilesTheStoredSeniorities)
     Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2026-06-30' WHERE DV_ID = 90"));
     Trigger(form, "ARefresh");
     EXPECT_EQ(Rows(S("SELECT COUNT(DISTINCT AS_PERSONEEL_FK) FROM ANCIENNITEITSYNTHESE")), QStringList{"5"});
-    EXPECT_THROW(
-        Serverjobs::ExecuteJob(*FServer.Connection(), 100, -1, Serverjobs::CreateJobData({77, QDate(2026, 12, 17), 0})),
-        EServerError);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*FServer.Connection(), 100, -1,
+                                        Serverjobs::CreateJobData({77, QDate(2026, 12, 17), 0})),
+                 EServerError);
 }
 
 TEST_F(AncSyntheseTest, DisplayTexts)
