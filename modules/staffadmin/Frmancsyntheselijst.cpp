@@ -294,16 +294,16 @@ void TAncienniteitSyntheseForm::Fetch()
     Reload();
     FLoaded = true;
     UpdateActions();
-    if (FSynth->Active() && FSynth->RecordCount() == 0 && !FSynth->Filtered())
-        Refresh();
-    else if (FSynth->Active() && FSynth->Filtered()) {
-        // Filtered out is not empty: only a list without rows is compiled.
+    // Rows the filters hide are rows: only a list without any is compiled.
+    bool leeg = FSynth->Active();
+    if (leeg) {
+        const bool filtered = FSynth->Filtered();
         FSynth->SetFiltered(false);
-        const bool leeg = FSynth->RecordCount() == 0;
-        ApplyFilter();
-        if (leeg)
-            Refresh();
+        leeg = FSynth->IsEmpty();
+        FSynth->SetFiltered(filtered);
     }
+    if (leeg)
+        Refresh();
 }
 
 void TAncienniteitSyntheseForm::Refresh()

@@ -367,8 +367,12 @@ TEST_F(AncSyntheseTest, FetchOfAnEmptyListCompilesItAtOnce)
     form->LESG()->SetLookupID(-1);
     form->LESG()->SetLookupID(1);
     EXPECT_EQ(form->BMain()->text(), S("&Ophalen"));
+    // Filtered to nothing is not empty.
+    form->LEAmbt()->SetLookupID(8103);
     Trigger(form, "AFetch");
     EXPECT_EQ(FJobData.size(), 1);
+    EXPECT_EQ(form->CDSSynth()->RecordCount(), 0);
+    form->LEAmbt()->SetLookupID(-1);
     EXPECT_EQ(form->CDSSynth()->RecordCount(), 1);
     form->findChild<QRadioButton*>(S("RBInDienstSchooljaar"))->setChecked(true);
     Trigger(form, "ARefresh");
