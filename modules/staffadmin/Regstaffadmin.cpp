@@ -1,6 +1,8 @@
 #include "Regstaffadmin.h"
 
 #include "Dlgnewhandtekening.h"
+#include "Frmancienniteitingroep.h"
+#include "Frmancsyntheselijst.h"
 #include "Dlgnewpersoneelslid.h"
 #include "Frmdienstverband.h"
 #include "Frmdienstverbandmemo.h"
@@ -85,6 +87,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelPerHoofdInstellingForm>(),
                          QStringLiteral("Steekkaarten|Per hoofdinstelling."));
     RegisterModuleScreen(manager, FormClass<TJarigPersoneelPerISForm>(), QStringLiteral("Steekkaarten|Jarigen in instelling."));
+    RegisterModuleScreen(manager, FormClass<TAncienniteitInGroepForm>(), QStringLiteral("Ancienniteiten|Uitrekenen in groep"));
+    RegisterModuleScreen(manager, FormClass<TAncienniteitSyntheseForm>(),
+                         QStringLiteral("Ancienniteiten|Ancienniteit syntheselijst"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInIMForm>(), QStringLiteral("Steekkaarten|Per inrichtende macht"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInSGForm>(), QStringLiteral("Steekkaarten|Per scholengemeenschap"));
     RegisterModuleScreen(manager, FormClass<TPersoneelIndienstInPartitieForm>(), QStringLiteral("Steekkaarten|Per partitie"));

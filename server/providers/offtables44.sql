@@ -96,9 +96,14 @@ SELECT GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE
 FROM GEMEENTE
 ORDER BY GM_POSTNUMMER, GM_ID
 
+-- The school communities by their number, an official table every staff
+-- screen that chooses a community reads (the name the school gave it, the
+-- official one where it gave none).
 -- provider: DSPSelectScholenGemeenschap
--- rights: TImportOffTabellenForm
-SELECT SG_ID, SG_NUMMER, SG_NAAM
+-- rights: *
+-- fields: SG_NAAMGEBRUIKER varchar(120)
+SELECT SG_ID, SG_NUMMER, SG_NAAM, COALESCE(SG_NAAMGEBRUIKER, SG_NAAM) AS SG_NAAMGEBRUIKER, SG_STRAAT, SG_STRAATNR,
+       SG_STRAATBUS, SG_GEMEENTE_FK
 FROM SCHOLENGEMEENSCHAP
 ORDER BY SG_NUMMER
 

@@ -187,6 +187,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelOoitIndienstForm", "Steekkaarten|Ooit in dienst in instelling"},
         {M, "TPersoneelPerHoofdInstellingForm", "Steekkaarten|Per hoofdinstelling."},
         {M, "TJarigPersoneelPerISForm", "Steekkaarten|Jarigen in instelling."},
+        {M, "TAncienniteitInGroepForm", "Ancienniteiten|Uitrekenen in groep"},
+        {M, "TAncienniteitSyntheseForm", "Ancienniteiten|Ancienniteit syntheselijst"},
         {M, "TPersoneelIndienstInIMForm", "Steekkaarten|Per inrichtende macht"},
         {M, "TPersoneelIndienstInSGForm", "Steekkaarten|Per scholengemeenschap"},
         {M, "TPersoneelIndienstInPartitieForm", "Steekkaarten|Per partitie"},

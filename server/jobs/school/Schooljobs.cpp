@@ -15,6 +15,7 @@
 #include "pupils/Klassikaaljobs.h"
 #include "pupils/Studiebewijsjobs.h"
 #include "staff/Ancienniteitjobs.h"
+#include "staff/Ancienniteitsynthesejob.h"
 
 namespace Schooljobs {
 
@@ -34,6 +35,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
     Klassikaaljobs::RegisterKlassikaalJobs(server);
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
+    Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
 }
 
 } // namespace Schooljobs

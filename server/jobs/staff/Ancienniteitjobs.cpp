@@ -26,6 +26,8 @@ using Ancienselectie::TAncRij;
 using Ancienselectie::TAncSoort;
 
 constexpr auto cRightsKey = "TPersoneelAncienniteitForm";
+// The calculation for many staff members at once runs the same jobs.
+constexpr auto cGroepRightsKey = "TAncienniteitInGroepForm";
 // Permanent appointment needs this many days of the office's seniority.
 constexpr int cDrempelVasteBenoeming = 690;
 
@@ -469,9 +471,13 @@ void RegisterAncienniteitJobs(TEmbeddedServer& server)
     for (const auto& [type, execute] : {std::pair{JobAncienniteitBerekenen, &Berekenen},
                                         std::pair{JobAncienniteitPartitieBerekenen, &PartitieBerekenen}}) {
         TServerJobHandler handler;
-        handler.Execute = execute;
+        handler.Execute = [execute](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+            if ((session.UserRights(S(cGroepRightsKey)) & urEdit) == 0)
+                session.RequireRight(S(cRightsKey), urEdit);
+            return execute(session, jobID, jobData);
+        };
         handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-        handler.RightsKey = QString::fromLatin1(cRightsKey);
+        handler.RightsKey = S("*");
         server.RegisterJobHandler(type, std::move(handler));
     }
 }

@@ -16,7 +16,9 @@
 // Both run the rebuild of Ancienselectie over the rows of the providers the
 // seniority tab reads, so the tab's details explain what is stored. Running
 // them needs the edit right on the seniority tab
-// ("TPersoneelAncienniteitForm").
+// ("TPersoneelAncienniteitForm") or on the calculation for a group of staff
+// ("TAncienniteitInGroepForm"); the rows they read need the read right on
+// the seniority tab.
 
 #include "serverjobs_export.h"
 
