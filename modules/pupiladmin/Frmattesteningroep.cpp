@@ -375,7 +375,12 @@ void TAttestInGroepForm::InstellingGekozen()
     FISID = id;
     FHS = S("?");
     if (id >= 0 && CDSSelectIS->Locate(S("IS_ID"), id))
+    {
+        // The school's structure, else the one the institution keeps itself.
         FHS = CDSSelectIS->FieldByName(S("SC_HOOFDSTRUCTUUR"))->AsString();
+        if (FHS.isEmpty())
+            FHS = CDSSelectIS->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString();
+    }
     // Nursery and primary schools give their certificates without details.
     FGBDetails->setVisible(!Admtypes::HSIsKleuter(FHS) && !Admtypes::HSIsLager(FHS));
     TCursorGuard wacht;

@@ -72,6 +72,8 @@ protected:
     virtual void DoClear() {}
 
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The ticks are the screen's own: nothing to save.
+    TCloseQueryResult CloseQuery() override { return TCloseQueryResult::cqDiscard; }
     void InitDataModule() override;
 
     TField* FISID = nullptr;

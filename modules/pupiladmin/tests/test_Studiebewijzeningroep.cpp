@@ -274,6 +274,7 @@ TEST_F(StudiebewijzenInGroepTest, APrimarySchoolHidesTheDetails)
     auto* form = OpenToekennen(1);
     ASSERT_NE(form, nullptr);
     form->show();
+    EXPECT_EQ(form->HS(), S("211"));
     EXPECT_FALSE(Child<QGroupBox>(form, "GBDetails")->isVisible());
     EXPECT_EQ(form->Datum(), QDate(2027, 6, 30));
     form->close();
