@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
@@ -205,7 +206,8 @@ void TDocsignBaseStudiebewijzenForm::DoSetMasterBrowser(TDataSource* master)
         CDSSelectIS->Open();
         Adminprefs::InitInstellingLookup(LEinstelling, master);
         CDSSelectSJ->Open();
-        LESchooljaar->SetLookupID(Dbchecks::GetSchooljaarIDFrom(CDSSelectSJ, QDate::currentDate()));
+        LESchooljaar->SetLookupID(
+            Dbchecks::GetSchooljaarIDFrom(CDSSelectSJ, GetConnection()->GetServerDateTime().date()));
     } catch (...) {
         FInitializing = false;
         throw;

@@ -16,6 +16,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "devices/Docsign.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -267,6 +268,28 @@ TEST_F(StudiebewijzenInGroepTest, ClausesAreNotAwardedInGroupButTakenAway)
     Trigger(form, "AVerwerken");
     EXPECT_TRUE(Getuigschriften(41702).filter(QRegularExpression(S("^31\\|"))).isEmpty());
     form->close();
+}
+
+TEST_F(StudiebewijzenInGroepTest, OnlyTheScreensEditRightRunsTheJob)
+{
+    FServer.CreateUser(S("lezer"), {{S("TAttestInGroepForm"), 1}});
+    FServer.CreateUser(S("wijziger"), {{S("TAttestInGroepForm"), 1 | 4}});
+    for (const char* gebruiker : {"lezer", "wijziger"}) {
+        SCOPED_TRACE(gebruiker);
+        const auto connection = FServer.Login(S(gebruiker));
+        const int job = Serverjobs::GetJobID(*connection);
+        Exec(S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, "
+               "J_BOOLEAN1, J_DATE1, J_INTEGER4, J_INTEGER5) VALUES (%1, %2, 24, 1, 9, 29, 41701, '+', '2027-06-30', "
+               "-1, 0)")
+                 .arg(66600 + job)
+                 .arg(job));
+        const bool wijzigt = QLatin1String(gebruiker) == QLatin1String("wijziger");
+        if (wijzigt)
+            EXPECT_NO_THROW(Serverjobs::ExecuteJob(*connection, 24, job, QVariant()));
+        else
+            EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*connection, 24, job, QVariant()));
+        EXPECT_EQ(Getuigschriften(41701).filter(QRegularExpression(S("^29\\|"))).size(), wijzigt ? 1 : 0);
+    }
 }
 
 TEST_F(StudiebewijzenInGroepTest, APrimarySchoolHidesTheDetails)
