@@ -4,6 +4,8 @@
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -41,6 +43,7 @@ QString S(const char* text)
 
 constexpr auto cOverzicht = "Overzicht toe te kennen attesten";
 constexpr auto cAfdrukken = "Afdrukken toegekende attesten";
+constexpr auto cShippedReports = ":/pupiladmin/reports";
 
 // The supplement kinds in the order of their bits: a row carries the kind
 // of the caption chosen, whatever its place in the type's own list.
@@ -755,17 +758,18 @@ bool TAttestInGroepForm::DoBeforePrint(const QString& reportName)
 
 QString TAttestInGroepForm::GetReportFileName(const QString& reportName)
 {
+    QString file;
     if (reportName == S(cAfdrukken)) {
-        QString file;
-        if (FAttestID >= 0 && CDSSelectAttest->Active()) {
-            if (CDSSelectAttest->Locate(S("AT_ID"), FAttestID))
-                file = CDSSelectAttest->FieldByName(S("AT_FORMULIER"))->AsString();
-        }
+        if (FAttestID >= 0 && CDSSelectAttest->Active() && CDSSelectAttest->Locate(S("AT_ID"), FAttestID))
+            file = CDSSelectAttest->FieldByName(S("AT_FORMULIER"))->AsString();
         if (OnGetReportFileName)
             OnGetReportFileName(*this, file);
-        return file;
+    } else {
+        file = TQumoDBForm::GetReportFileName(reportName);
     }
-    return TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(file, S(cShippedReports)) : file;
 }
 
 void TAttestInGroepForm::DoOnGetPrintParams(QStringList& params)

@@ -310,8 +310,18 @@ TEST_F(StudiebewijzenInGroepTest, PrintsTheRowsAndRefusesOldForms)
     QTemporaryDir out;
     const QString file = out.filePath(S("overzicht.pdf"));
     form->ReportExport(S("Overzicht toe te kennen attesten"), S("PDF"), file, false);
+    const QString naam = form->CDSGroepAttest->FieldByName(S("J_TEXT2"))->AsString();
+    const QString voornaam = form->CDSGroepAttest->FieldByName(S("J_TEXT1"))->AsString();
     const QString tekst = Pdftext::Text(file);
-    EXPECT_TRUE(tekst.contains(form->CDSGroepAttest->FieldByName(S("J_TEXT2"))->AsString())) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Overzicht toe te kennen attesten"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
+    // The certificates themselves, on the type's form, with the signer's
+    // parameters (no director is known: "0").
+    const QString attesten = out.filePath(S("attesten.pdf"));
+    form->ReportExport(S("Afdrukken toegekende attesten"), S("PDF"), attesten, false);
+    const QString afdruk = Pdftext::Text(attesten);
+    EXPECT_TRUE(afdruk.contains(voornaam + S(" ") + naam)) << afdruk.toStdString();
+    EXPECT_TRUE(afdruk.contains(S("De directeur: 0 0"))) << afdruk.toStdString();
     form->close();
 
     Exec(S("UPDATE ATTEST SET AT_FORMULIER = 'attesta.wrp' WHERE AT_ID = 41701"));
