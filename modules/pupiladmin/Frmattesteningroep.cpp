@@ -117,6 +117,19 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
                                    S("AT_CODE"));
     CDSGroepAttest->AddLookupField(S("OSBCode"), TFieldType::ftString, 5, S("J_INTEGER3"), CDSSelectAttest, S("AT_ID"),
                                    S("OSB_CODE"));
+    // The pupil of a row, as the pupil card and the career screen follow it.
+    CDSGroepAttest->AddCalcField(S("LL_ID"), TFieldType::ftInteger);
+    CDSGroepAttest->AddCalcField(S("LB_ID"), TFieldType::ftInteger);
+    CDSGroepAttest->AddCalcField(S("LL_NAAM"), TFieldType::ftString, 50);
+    CDSGroepAttest->AddCalcField(S("LL_VOORNAAM"), TFieldType::ftString, 50);
+    CDSGroepAttest->AddCalcField(S("LL_GEBOORTEDATUM"), TFieldType::ftDate);
+    CDSGroepAttest->OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName(S("LL_ID"))->SetValue(ds.FieldByName(S("J_INTEGER1"))->Value());
+        ds.FieldByName(S("LB_ID"))->SetValue(ds.FieldByName(S("J_INTEGER2"))->Value());
+        ds.FieldByName(S("LL_NAAM"))->SetValue(ds.FieldByName(S("J_TEXT2"))->Value());
+        ds.FieldByName(S("LL_VOORNAAM"))->SetValue(ds.FieldByName(S("J_TEXT1"))->Value());
+        ds.FieldByName(S("LL_GEBOORTEDATUM"))->SetValue(ds.FieldByName(S("J_DATE1"))->Value());
+    };
     CDSGroepAttest->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"J_TEXT3", Adminprefs::ToonKlasGroepen() ? "Klas/groep" : "Klas"},
                                 {"J_INTEGER8", "Nr."},
@@ -133,13 +146,16 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
         if (field == nullptr)
             DetailsVolgen();
     };
-    SetMainDataSource(FDSGroepAttest);
+    // The links open the pupil of the current row of the page shown.
+    SetMainDataSource(FDSLeerlingen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [this](TQumoDBForm&) {
-        return CDSGroepAttest->Active() && !CDSGroepAttest->IsEmpty()
+        return MainDataSource() == FDSGroepAttest && CDSGroepAttest->Active() && !CDSGroepAttest->IsEmpty()
                && CDSGroepAttest->FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+");
     };
-    OnCanDelete = [this](TQumoDBForm&) { return CDSGroepAttest->Active() && !CDSGroepAttest->IsEmpty(); };
+    OnCanDelete = [this](TQumoDBForm&) {
+        return MainDataSource() == FDSGroepAttest && CDSGroepAttest->Active() && !CDSGroepAttest->IsEmpty();
+    };
 
     CDSGroepAttestErrors = CreateClientDataSet(S("DSPGroepAttest"), S("CDSGroepAttestErrors"));
     CDSGroepAttestErrors->SetReadOnly(true);
@@ -191,6 +207,7 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FPages->addTab(FTSDetails, S("&Details"));
     FPages->setTabVisible(1, false);
     connect(FPages, &QTabWidget::currentChanged, this, [this](int) {
+        SetMainDataSource(FPages->currentWidget() == FTSSelectie ? FDSLeerlingen : FDSGroepAttest);
         if (!FWissel)
             RunUserAction([this] { PaginaGewijzigd(); });
     });

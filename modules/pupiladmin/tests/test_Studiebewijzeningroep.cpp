@@ -178,8 +178,15 @@ TEST_F(StudiebewijzenInGroepTest, AwardingAddsOneRowPerCareerAndTypeAndTheServer
     ASSERT_GT(job, 0);
     TQumoClientDataSet* rijen = form->CDSGroepAttest;
     EXPECT_EQ(rijen->RecordCount(), 2);
+    // The links open the pupil of the row of the page shown.
+    ASSERT_NE(form->FindFormLink(S("Leerling Fiche")), nullptr);
+    ASSERT_NE(form->FindFormLink(S("Leerling Loopbaan")), nullptr);
+    EXPECT_EQ(form->MainDataSet(), rijen);
+    EXPECT_EQ(rijen->FieldByName(S("LL_ID"))->AsInteger(), rijen->FieldByName(S("J_INTEGER1"))->AsInteger());
+    EXPECT_EQ(rijen->FieldByName(S("LB_ID"))->AsInteger(), rijen->FieldByName(S("J_INTEGER2"))->AsInteger());
     // The same pupil and type again: still one row for him.
     Child<QTabWidget>(form, "PCMain")->setCurrentIndex(0);
+    EXPECT_EQ(form->MainDataSet(), form->CDSLeerlingInKlasMetAttest);
     Selecteer(grid, form->CDSLeerlingInKlasMetAttest, {27});
     Trigger(form, "AToekennen");
     EXPECT_EQ(rijen->RecordCount(), 2);
