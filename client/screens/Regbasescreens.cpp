@@ -17,6 +17,7 @@
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dlgperiode.h"
 #include "Dlgqumodigitaaltekenen.h"
+#include "Dlgqumodocsignbatchsignernodsuser.h"
 #include "Dlgsearchpersoneel.h"
 #include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
@@ -102,6 +103,11 @@ void RegisterBaseScreens(TFormManager& manager)
     RegisterSigningDialog<TQumoDigitaalTekenenDlg>(QStringLiteral("TQumoDigitaalTekenenDlg"));
     RegisterSigningDialog<TDocSignPsSingleDlg>(QStringLiteral("TDocSignPsSingleDlg"));
     RegisterSigningDialog<TDocSignStaffMemberStudentDocDlg>(QStringLiteral("TDocSignStaffMemberStudentDocDlg"));
+    Docsign::RegisterBatchDialogClass(QStringLiteral("TQumoDocSignBatchSignerNoDsUserDlg"),
+                                      [](QWidget* owner, const QStringList& requests) {
+                                          return std::unique_ptr<TDocSignBatchSignerDlg>(
+                                              new TQumoDocSignBatchSignerNoDsUserDlg(owner, requests));
+                                      });
     const auto add = [&](const TQumoFormClass& formClass) {
         manager.RegisterForm(formClass, module, QString());
     };

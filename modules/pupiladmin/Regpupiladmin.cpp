@@ -42,6 +42,8 @@
 #include "Frminschrijveningroep.h"
 #include "Frmplaatsleerlinginleerlinggroep.h"
 #include "Frmuitschrijveningroep.h"
+#include "Frmattesteningroep.h"
+#include "Frmdocsignstudiebewijzenaanbieden.h"
 #include "Frmleerlingjaaroverdracht.h"
 #include "Frmleerlinginstjaaroverdracht.h"
 #include "Frmleerlingoverdrachtbinnenschooljaar.h"
@@ -278,6 +280,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TActieveLeerlingenForm>());
     add(FormClass<TOudLeerlingenForm>());
     add(FormClass<TGezinsOudsteForm>());
+    // Awarding certificates in group and offering them for digital signing.
+    add(FormClass<TAttestInGroepForm>());
+    add(FormClass<TDocsignStudiebewijzenAanbiedenForm>());
     return classes;
 }
 

@@ -13,6 +13,7 @@
 #include "Inschrijfwizardjobs.h"
 #include "Inschrijvingjobs.h"
 #include "Groepsinschrijvingjobs.h"
+#include "Studiebewijsgroepjobs.h"
 #include "Jaaroverdrachtjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
@@ -156,6 +157,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Withdrawing and enrolling in group, the current pupils of an
     // institution.
     Groepsinschrijvingjobs::RegisterGroepsinschrijvingJobs(server);
+    // Awarding certificates in group.
+    Studiebewijsgroepjobs::RegisterStudiebewijsgroepJobs(server);
     // The Dimona credentials of a governing body.
     Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
     // Transfers of pupils to another institution.

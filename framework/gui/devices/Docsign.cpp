@@ -53,6 +53,12 @@ QJsonValue DateValue(const QDate& date)
     return date.isValid() ? QJsonValue(date.toString(QStringLiteral("yyyy-MM-dd"))) : QJsonValue();
 }
 
+QHash<QString, TDocSignBatchDialogFactory>& BatchDialogClasses()
+{
+    static QHash<QString, TDocSignBatchDialogFactory> classes;
+    return classes;
+}
+
 QHash<QString, TDocSignDialogFactory>& DialogClasses()
 {
     static QHash<QString, TDocSignDialogFactory> classes;
@@ -113,6 +119,67 @@ QString TDocSignInitPackageRequest::ToJsonString() const
         .Add("SendReminders", SendReminders)
         .Add("StartDate", DateValue(StartDate))
         .Add("ExpiryDate", DateValue(ExpiryDate))
+        .Text();
+}
+
+void TDocSignBatchPackage::AddReportParam(const QString& name, const QString& value)
+{
+    ReportParams << name + QLatin1Char('=') + value;
+}
+
+TDocSignBatchDataRequest::TDocSignBatchDataRequest(int personType, const QString& documentType,
+                                                   const QString& reportDefinition, const QString& documentName)
+    : PersonType(personType)
+    , DocumentType(documentType)
+    , ReportDefinition(reportDefinition)
+    , DocumentName(documentName)
+{
+}
+
+void TDocSignBatchDataRequest::AddSigner(int persoonID, int signerType)
+{
+    TDocSignSigner signer;
+    signer.PersoonID = persoonID;
+    signer.SignerType = signerType;
+    Signers << signer;
+}
+
+TDocSignBatchPackage& TDocSignBatchDataRequest::AddPackage(const QString& packageName, int documentSourceID,
+                                                           int persoonID)
+{
+    TDocSignBatchPackage package;
+    package.PackageName = packageName;
+    package.DocumentSourceID = documentSourceID;
+    package.PersoonID = persoonID;
+    Packages << package;
+    return Packages.last();
+}
+
+QString TDocSignBatchDataRequest::ToJsonString() const
+{
+    QStringList signers;
+    for (const TDocSignSigner& s : Signers)
+        signers << TOrderedJson().Add("PersoonID", s.PersoonID).Add("SignerType", s.SignerType).Text();
+    QStringList packages;
+    for (const TDocSignBatchPackage& p : Packages) {
+        QStringList params;
+        for (const QString& param : p.ReportParams)
+            params << TOrderedJson::Encode(param);
+        packages << TOrderedJson()
+                        .Add("PackageName", p.PackageName)
+                        .Add("DocumentSourceID", p.DocumentSourceID)
+                        .Add("PersoonID", p.PersoonID)
+                        .AddRaw("ReportParams", QLatin1Char('[') + params.join(QLatin1Char(',')) + QLatin1Char(']'))
+                        .Text();
+    }
+    return TOrderedJson()
+        .Add("PersonType", PersonType)
+        .Add("DocumentType", DocumentType)
+        .Add("ReportDefinition", ReportDefinition)
+        .Add("DocumentName", DocumentName)
+        .Add("PublishOnCompletion", PublishOnCompletion)
+        .AddRaw("Signers", QLatin1Char('[') + signers.join(QLatin1Char(',')) + QLatin1Char(']'))
+        .AddRaw("Packages", QLatin1Char('[') + packages.join(QLatin1Char(',')) + QLatin1Char(']'))
         .Text();
 }
 
@@ -212,6 +279,38 @@ bool TDocSignBatchSignerDlg::Execute()
 }
 
 namespace Docsign {
+
+void RegisterBatchDialogClass(const QString& className, TDocSignBatchDialogFactory factory)
+{
+    BatchDialogClasses().insert(className.toUpper(), std::move(factory));
+}
+
+void UnregisterBatchDialogClass(const QString& className)
+{
+    BatchDialogClasses().remove(className.toUpper());
+}
+
+bool MakeDocSignBatch(QWidget* owner, const QList<TDocSignBatchDataRequest>& requests)
+{
+    auto* signer = dynamic_cast<IDocSignBatchSigner*>(owner);
+    if (!signer)
+        Qumoutils::RaiseClientError(QStringLiteral("Dit scherm kan geen batch digitaal laten ondertekenen"));
+    QStringList batches;
+    for (const TDocSignBatchDataRequest& request : requests)
+        batches << request.ToJsonString();
+    std::unique_ptr<TDocSignBatchSignerDlg> dialog = CreateBatchDialog(signer->GetDocSignDialogClass(), owner, batches);
+    dialog->Init();
+    return dialog->Execute();
+}
+
+std::unique_ptr<TDocSignBatchSignerDlg> CreateBatchDialog(const QString& className, QWidget* owner,
+                                                          const QStringList& batchRequests)
+{
+    const auto found = BatchDialogClasses().constFind(className.toUpper());
+    if (found == BatchDialogClasses().constEnd())
+        Qumoutils::RaiseClientError(QStringLiteral("Ondertekendialoog %1 is niet geregistreerd").arg(className));
+    return (*found)(owner, batchRequests);
+}
 
 void RegisterDialogClass(const QString& className, TDocSignDialogFactory factory)
 {

@@ -44,6 +44,17 @@ class QUMOGUI_EXPORT IDocSignBatchSigner
 {
 public:
     virtual ~IDocSignBatchSigner();
+    // The batch dialog class to use (Docsign::RegisterBatchDialogClass);
+    // empty: the screen signs no batches.
+    virtual QString GetDocSignDialogClass() { return QString(); }
+    virtual int GetDocSignBatchType() { return 0; }
+    // The document type of the batch in the code table (its id and code).
+    virtual void GetDocumentSourceType(TDataSet& codeTable, int& id, QString& code)
+    {
+        (void)codeTable;
+        id = -1;
+        code.clear();
+    }
 };
 
 namespace Docsign {
@@ -84,6 +95,43 @@ struct QUMOGUI_EXPORT TDocSignInitPackageRequest
     QDate ExpiryDate;
 
     // Compact JSON; dates "yyyy-mm-dd", a missing date null.
+    QString ToJsonString() const;
+};
+
+// One batch for the signing service: the documents of one kind, each in a
+// package of its own, all signed by the same signers. The JSON members
+// come in the order of the declarations.
+struct QUMOGUI_EXPORT TDocSignBatchPackage
+{
+    QString PackageName;
+    int DocumentSourceID = 0;
+    int PersoonID = 0;
+    // The report parameters of the package's document, as name=value.
+    QStringList ReportParams;
+
+    void AddReportParam(const QString& name, const QString& value);
+};
+
+class QUMOGUI_EXPORT TDocSignBatchDataRequest
+{
+public:
+    TDocSignBatchDataRequest(int personType, const QString& documentType, const QString& reportDefinition,
+                             const QString& documentName);
+
+    int PersonType = 0;
+    QString DocumentType;
+    QString ReportDefinition;
+    QString DocumentName;
+    // The packages are published to the stakeholders once signed.
+    bool PublishOnCompletion = true;
+    QList<TDocSignSigner> Signers;
+    QList<TDocSignBatchPackage> Packages;
+
+    void AddSigner(int persoonID, int signerType);
+    // The package added, to give it its report parameters.
+    TDocSignBatchPackage& AddPackage(const QString& packageName, int documentSourceID, int persoonID);
+
+    // Compact JSON.
     QString ToJsonString() const;
 };
 
@@ -206,7 +254,21 @@ using TDocSignDialogFactory =
     std::function<std::unique_ptr<TDigitaalTekenenDlg>(QWidget* owner, TDataSet* loopDataset,
                                                        const QString& reportDefinition)>;
 
+using TDocSignBatchDialogFactory =
+    std::function<std::unique_ptr<TDocSignBatchSignerDlg>(QWidget* owner, const QStringList& batchRequests)>;
+
 namespace Docsign {
+// The batch dialogs by class name (IDocSignBatchSigner::GetDocSignDialogClass).
+QUMOGUI_EXPORT void RegisterBatchDialogClass(const QString& className, TDocSignBatchDialogFactory factory);
+QUMOGUI_EXPORT void UnregisterBatchDialogClass(const QString& className);
+// Hands signing batches (one per document kind) to the batch dialog the
+// owner names as IDocSignBatchSigner; an owner without that interface gets
+// a client error. Answers what the dialog's Execute answered (the signing
+// service is not reachable here: false).
+QUMOGUI_EXPORT bool MakeDocSignBatch(QWidget* owner, const QList<TDocSignBatchDataRequest>& requests);
+// Raises EClientError for a class that is not registered.
+QUMOGUI_EXPORT std::unique_ptr<TDocSignBatchSignerDlg> CreateBatchDialog(const QString& className, QWidget* owner,
+                                                                          const QStringList& batchRequests);
 // The signing dialogs by class name (a screen's IDocSignParent names its
 // dialog class with GetDialogClass).
 QUMOGUI_EXPORT void RegisterDialogClass(const QString& className, TDocSignDialogFactory factory);

@@ -157,3 +157,45 @@ TEST_F(Devices, DocumentsOpenWithTheDesktopOnlyWhenTheyExist)
     EXPECT_FALSE(Desktop::OpenDocument(QStringLiteral("https://voorbeeld.be/x.pdf")));
     EXPECT_EQ(opened, (QStringList{QFileInfo(file).absoluteFilePath(), QFileInfo(file).absolutePath()}));
 }
+
+namespace {
+
+// An owner that signs batches through a dialog registered for the test.
+class TBatchOwner : public QWidget, public IDocSignBatchSigner
+{
+public:
+    QString GetDocSignDialogClass() override { return QStringLiteral("TTestBatchDlg"); }
+};
+
+} // namespace
+
+TEST_F(Devices, BatchesGoToTheDialogTheOwnerNamesInTheirOrder)
+{
+    TDocSignBatchDataRequest request(3, QStringLiteral("SBATT"), QStringLiteral("attesta.arf"), QStringLiteral("A"));
+    request.PublishOnCompletion = false;
+    request.AddSigner(4, 2);
+    TDocSignBatchPackage& package = request.AddPackage(QStringLiteral("Peeters An - A - \"A\""), 12, 7);
+    package.AddReportParam(QStringLiteral("GT_ID"), QStringLiteral("12"));
+    EXPECT_EQ(request.ToJsonString(),
+              QStringLiteral("{\"PersonType\":3,\"DocumentType\":\"SBATT\",\"ReportDefinition\":\"attesta.arf\","
+                             "\"DocumentName\":\"A\",\"PublishOnCompletion\":false,"
+                             "\"Signers\":[{\"PersoonID\":4,\"SignerType\":2}],"
+                             "\"Packages\":[{\"PackageName\":\"Peeters An - A - \\\"A\\\"\",\"DocumentSourceID\":12,"
+                             "\"PersoonID\":7,\"ReportParams\":[\"GT_ID=12\"]}]}"));
+
+    QStringList received;
+    Docsign::RegisterBatchDialogClass(QStringLiteral("TTestBatchDlg"), [&](QWidget* owner, const QStringList& batches) {
+        received = batches;
+        return std::make_unique<TDocSignBatchSignerDlg>(owner);
+    });
+    TBatchOwner owner;
+    EXPECT_FALSE(Docsign::MakeDocSignBatch(&owner, {request, request}));
+    EXPECT_EQ(received, (QStringList{request.ToJsonString(), request.ToJsonString()}));
+    EXPECT_TRUE(dialogs.Last().Text.startsWith(QLatin1String("Digitaal tekenen is niet beschikbaar")));
+    Docsign::UnregisterBatchDialogClass(QStringLiteral("TTestBatchDlg"));
+
+    // A screen that signs no batches, or names no known dialog, is refused.
+    QWidget plain;
+    EXPECT_THROW(Docsign::MakeDocSignBatch(&plain, {request}), EClientError);
+    EXPECT_THROW(Docsign::MakeDocSignBatch(&owner, {request}), EClientError);
+}

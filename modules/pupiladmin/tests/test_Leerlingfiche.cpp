@@ -203,6 +203,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm",
                                   "TLeerlingInleerlingGroepPlaatsenForm",
+                                  "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm",
                                   "TDubbeleLeerlingForm", "TWijzigKlassikaalForm",
                                   "TKlasnummersToekennenForm",
                                   "TGezinsOudsteForm",

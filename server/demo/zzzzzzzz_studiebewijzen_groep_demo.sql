@@ -1,0 +1,49 @@
+-- The certificate types of Sint-Michiels made ready for awarding in group
+-- and digital signing: official codes (471 A, 472 B, 953 and 952
+-- qualifications), report forms, supplement bits (B: the clauses, BK: the
+-- modules, COMP: competences, A and DK: none) and the document types
+-- they are signed as (A and B; COMP on another type). Two certificates of
+-- last school year's 1B: Hanne's A not offered yet, Kobe's A already
+-- offered in a package. The institution's stamp and its signer Pieter
+-- Coppens (a staff member) come with the other demo rows.
+
+INSERT INTO OFFSTUDIEBEWIJS (OSB_ID, OSB_CODE, OSB_AFKORTING, OSB_OMSCHRIJVING) VALUES
+    (66001, '471', 'A', 'Oriënteringsattest A'),
+    (66002, '472', 'B', 'Oriënteringsattest B'),
+    (66003, '953', 'BK', 'Bewijs van beroepskwalificatie'),
+    (66004, '952', 'DK', 'Bewijs van deelkwalificatie');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OSB_ID) FROM OFFSTUDIEBEWIJS)
+ WHERE GEN_NAAM = 'GEN_OFFSTUDIEBEWIJS' AND GEN_WAARDE < (SELECT MAX(OSB_ID) FROM OFFSTUDIEBEWIJS);
+
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA)
+SELECT MAX(P_ID) + 1, 'DSDT', 'SBATT', 'Studiebewijs oriënteringsattest', '10' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA)
+SELECT MAX(P_ID) + 1, 'DSDT', 'SBGETUIG', 'Studiebewijs getuigschrift', '10' FROM PARMTAB;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+UPDATE ATTEST SET AT_OFFSTUDIEBEWIJS_FK = 66001, AT_FORMULIER = 'attesta.arf', AT_HOOFDATTEST = '+', AT_OPTIES = 0,
+                  AT_DSDT_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DSDT' AND P_CODE = 'SBATT')
+ WHERE AT_ID = 41701;
+UPDATE ATTEST SET AT_OFFSTUDIEBEWIJS_FK = 66002, AT_FORMULIER = 'attestb.arf', AT_HOOFDATTEST = '+', AT_OPTIES = 3,
+                  AT_DSDT_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DSDT' AND P_CODE = 'SBATT')
+ WHERE AT_ID = 41702;
+UPDATE ATTEST SET AT_OFFSTUDIEBEWIJS_FK = 66003, AT_FORMULIER = 'bk.arf', AT_OPTIES = 8 WHERE AT_ID = 41703;
+
+INSERT INTO ATTEST (AT_ID, AT_INSTELLING_FK, AT_CODE, AT_NAAMOFFICIEEL, AT_OFFSTUDIEBEWIJS_FK, AT_FORMULIER, AT_OPTIES,
+                    AT_DSDT_FKP) VALUES
+    (66101, 2, 'COMP', 'Getuigschrift met competenties', NULL, 'comp.arf', 4,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DSDT' AND P_CODE = 'SBGETUIG')),
+    (66102, 2, 'DK', 'Bewijs van deelkwalificatie', 66004, 'dk.arf', 0, 0);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AT_ID) FROM ATTEST)
+ WHERE GEN_NAAM = 'GEN_ATTEST' AND GEN_WAARDE < (SELECT MAX(AT_ID) FROM ATTEST);
+
+INSERT INTO GETUIGSCHRIFT (GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, GT_TYPECLAUSULERING,
+                           GT_FLAGS, GT_DSD_FLAGS) VALUES
+    (66201, 17, 41701, '2026-06-30', 0, -1, 0, NULL),
+    (66202, 18, 41701, '2026-06-30', 0, -1, 0, 0);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GT_ID) FROM GETUIGSCHRIFT) WHERE GEN_NAAM = 'GEN_GETUIGSCHRIFT';
+
+INSERT INTO DOCSIGNPAKKET (DSP_ID, DSP_GETUIGSCHRIFT_FK, DSP_BATCHTYPE, DSP_NAAM, DSP_DELAYEDMAILSIGNER) VALUES
+    (66301, 66202, 2, 'Pauwels Kobe - A - Oriënteringsattest A', '2026-07-01T09:00:00.000');
+UPDATE GENERATORS SET GEN_WAARDE = 66301 WHERE GEN_NAAM = 'GEN_DOCSIGNPAKKET';
