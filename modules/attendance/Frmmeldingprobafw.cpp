@@ -849,7 +849,9 @@ void TLLMeldingProbAfwForm::ControleerPost(TDataSet& dataSet)
     if (code == S("T") && FBasisschool)
         Qumoutils::RaiseClientError(S("Basisscholen kunnen geen code T doorsturen."));
     if (code == S("B")) {
+        // The list goes back on "T", and the field with it.
         CBCode->setCurrentIndex(0);
+        emit CBCode->activated(0);
         CBCode->setFocus();
         Qumoutils::RaiseClientError(S("Er kan enkel code T doorgestuurd worden."));
     }
@@ -1130,7 +1132,6 @@ TOverzichtMeldingProbAfwForm::TOverzichtMeldingProbAfwForm(QWidget* parent) : TQ
     SetMainDataSource(bron);
     SetMasterKey(CDSOverzicht, S("IS_ID"));
     SetFieldsToParams({S("LL_ID"), S("IU_ID")});
-    SetReadOnly(true);
 
     GOverzicht = new TQumoDBgrid(this);
     GOverzicht->setObjectName(S("GOverzicht"));

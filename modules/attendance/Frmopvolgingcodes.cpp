@@ -268,7 +268,10 @@ void TOpvolgingCodesForm::VulCodes()
         CDSOfficieel->Refresh();
     if (!CDSDiscimus->Active())
         CDSDiscimus->Open();
-    vul(CBZerozu, CDSOfficieel, "AC_ZEROZU", "AC_ZEROZUOMSCHR");
+    vul(CBZerozu, CDSOfficieel, "AC_ZEROZU", "AC_ZEROZU");
+    // The letters are described after the own codes are read.
+    for (int i = 1; i < CBZerozu->count(); ++i)
+        CBZerozu->setItemData(i, ZerozuOmschrijving(CDSEigen, CBZerozu->itemText(i)), Qt::ToolTipRole);
     vul(CBEigen, CDSEigen, "AC_CODE", "AC_OMSCHRIJVING");
     vul(CBDiscimus, CDSDiscimus, "P_CODE", "P_OMSCHRIJVING");
 }

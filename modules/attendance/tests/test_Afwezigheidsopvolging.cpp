@@ -161,16 +161,11 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
     EXPECT_EQ(form->findChild<TQumoLookupEdit*>(S("LEInstelling"))->GetLookupID(), cSintMichiels);
     EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBAlleLeerlingen"))->isChecked());
 
-    // "B", no minimum, ended enrolments hidden: every running enrolment,
-    // with its count.
+    // "B", no minimum, ended enrolments hidden: the running enrolments
+    // with B, not those without ("groter dan 0" listed them with 0).
     Ophalen(form, 0, 0, false);
     QStringList rows = Lijst(form);
-    EXPECT_EQ(rows.size(), 10);
-    for (const QString& row : std::as_const(rows))
-        EXPECT_TRUE(row.endsWith(S("|2999-06-30"))) << row.toStdString();
-    EXPECT_TRUE(rows.contains(S("Vermeulen|6|2999-06-30")));
-    EXPECT_TRUE(rows.contains(S("Aerts|2|2999-06-30")));
-    EXPECT_TRUE(rows.contains(S("Van den Broeck|0|2999-06-30")));
+    EXPECT_EQ(rows, (QStringList{S("Aerts|2|2999-06-30"), S("Vermeulen|6|2999-06-30")}));
     EXPECT_EQ(form->MainDataSet()->Filter(), S("UITSCHRIJFDATUM='30/06/2999'"));
     EXPECT_EQ(form->MainDataSet()->FieldByName(S("AANTALHALVEDAGEN"))->DisplayLabel(), S("Aantal halve dagen"));
     EXPECT_FALSE(form->MainDataSet()->FieldByName(S("AANTALT"))->Visible());
@@ -178,7 +173,7 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
 
     // The filter follows the minimum and the ended enrolments at once.
     form->findChild<QCheckBox*>(S("CBUitgeschreven"))->setChecked(true);
-    EXPECT_EQ(Lijst(form).size(), 11);
+    EXPECT_EQ(Lijst(form).size(), 3);
     EXPECT_TRUE(Lijst(form).contains(S("Verstraete|3|2026-11-30")));
     form->findChild<QSpinBox*>(S("SEHalveDagen"))->setValue(2);
     EXPECT_EQ(Lijst(form), (QStringList{S("Vermeulen|6|2999-06-30"), S("Verstraete|3|2026-11-30")}));
@@ -206,7 +201,7 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
 
     // Each fetch replaced the rows of the one job; closing cleans them.
     EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT J_JOBID) FROM JOBDATA WHERE J_JOBTYPE = 19")).toInt(), 1);
-    EXPECT_EQ(JobRijen(19), 11);
+    EXPECT_EQ(JobRijen(19), 1);
     form->CloseForm();
     EXPECT_EQ(JobRijen(19), 0);
     EXPECT_EQ(Shown(), QStringList());
