@@ -207,6 +207,20 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
     EXPECT_EQ(Shown(), QStringList());
 }
 
+// De Zonnebloem collected no B: "groter dan 0" lists nobody, where the six
+// pupils of 6A used to show with 0 half days each.
+TEST_F(AfwezigheidsopvolgingTest, AnInstitutionWithoutTheCodeListsNoPupilsAboveZero)
+{
+    TQumoDBForm* form = BCodes(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->findChild<QCheckBox*>(S("CBAlleLeerlingen"))->isChecked());
+    Ophalen(form, 0, 0, false);
+    ASSERT_TRUE(form->MainDataSet()->Active());
+    EXPECT_EQ(Lijst(form), QStringList());
+    Ophalen(form, 0, 0, false, true);
+    EXPECT_FALSE(Lijst(form).isEmpty());
+}
+
 TEST_F(AfwezigheidsopvolgingTest, AllPupilsIgnoreCodeAndMinimumAndShowNoCounts)
 {
     UitgeschrevenLeerling();
@@ -322,9 +336,10 @@ TEST_F(AfwezigheidsopvolgingTest, Job19CountsPerEnrolmentAndNeedsTheRightOfAScre
 
 TEST_F(AfwezigheidsopvolgingTest, AnActionLiesInTheWorkYearAndItsPersonComesFromTheLookUp)
 {
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9901, 'TPCP', 'MCLB', 'CLB-medewerker')"));
+    // A second CLB contact of Sint-Michiels, listed before the demo's.
     Exec(S("INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_TYPE_FKP, IC_NAAM, IC_VOORNAAM, IC_TELEFOON) "
-           "VALUES (9901, 2, 9901, 'Peeters', 'Els', '09 200 00 00')"));
+           "SELECT 9901, 2, P_ID, 'Peeters', 'Els', '09 200 00 00' FROM PARMTAB WHERE P_TYPE = 'TPCP' "
+           "AND P_CODE = 'MCLB'"));
     TQumoDBForm* lijst = BCodes();
     ASSERT_NE(lijst, nullptr);
     Ophalen(lijst, 0, 0, false);
