@@ -8,6 +8,8 @@
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -38,6 +40,10 @@ QString S(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+// The layouts shipped with the module, used while the report folder has none
+// of that name.
+constexpr auto cShippedReports = ":/attendance/reports";
 
 constexpr int cJobOpvolgingCodes = 19;
 constexpr int cTelModus = 0;
@@ -1188,4 +1194,20 @@ void TOverzichtMeldingProbAfwForm::DoOnGetPrintParams(QStringList& params)
     ZetParam(params, S("StartSchooljaar"), KorteDatum(Dbchecks::GetSchooljaarStartFrom(werkdatum)));
     ZetParam(params, S("EindSchooljaar"), KorteDatum(Dbchecks::GetSchooljaarEndFrom(werkdatum)));
     ZetParam(params, S("Werkdatum"), KorteDatum(werkdatum));
+}
+
+QString TLLMeldingProbAfwForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+}
+
+QString TOverzichtMeldingProbAfwForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
 }

@@ -82,6 +82,7 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
     bool DoBeforePrint(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +137,7 @@ public:
 protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     QVariant MasterIS() const;

@@ -5,6 +5,8 @@
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -29,6 +31,10 @@ QString S(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+// The layouts shipped with the module, used while the report folder has none
+// of that name.
+constexpr auto cShippedReports = ":/attendance/reports";
 
 constexpr int cJobOpvolgingCodes = 19;
 constexpr int cTellen = 9;
@@ -413,4 +419,12 @@ void TOpvolgingCodesForm::DoOnGetPrintParams(QStringList& params)
                               ? CDSResultaat->FieldByName(S("LL_ID"))->Value()
                               : QVariant();
     ZetParam(params, S("LL_ID"), llID.isNull() ? S("-1") : llID.toString());
+}
+
+QString TOpvolgingCodesForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
 }

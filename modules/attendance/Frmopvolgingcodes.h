@@ -69,6 +69,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -8,11 +8,13 @@
 
 #include "Adminprefs.h"
 #include "Modaldialogs.h"
+#include "Pdftext.h"
 #include "Moduletest.h"
 #include "Typing.h"
 #include "checks/Omrekening.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
 #include "Embeddedserver.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbcontrols.h"
@@ -33,6 +35,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -581,6 +584,40 @@ TEST_F(MeldingProbAfwTest, TheOverviewListsThePupilsWithReportsAndOpensTheirRepo
     EXPECT_TRUE(meldingen->CanEdit());
 }
 
+TEST_F(MeldingProbAfwTest, TheReportIsSavedBeforeItsFichePrintsAndTheOverviewPrintsItsSchoolYear)
+{
+    QTemporaryDir dir;
+    TQumoDBForm* form = Meldingen(cElla);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->InsertRecord());
+    VulVerplicht(form);
+    const QString fiche = dir.filePath(S("fiche.pdf"));
+    form->ReportExport(QString(), S("PDF"), fiche, false);
+    EXPECT_EQ(Shown(), QStringList());
+    const QVariant lpID = Value(S("SELECT MAX(LP_ID) FROM LEERLINGPROBAFW WHERE LP_INUIT_FK = 13"));
+    EXPECT_GT(lpID.toInt(), 2);
+    EXPECT_NE(form->MainDataSet()->State(), dsInsert);
+    const QString tekst = Pdftext::Text(fiche);
+    EXPECT_TRUE(tekst.contains(S("Melding nr. %1").arg(lpID.toInt()))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Wuyts Karen"))) << tekst.toStdString();
+
+    auto* instellingen =
+        dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoForm(nullptr, S("TAfwConsultBrowseInstellingenForm")));
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cSintMichiels, TLocateOptions()));
+    auto* overzicht =
+        dynamic_cast<TQumoDBForm*>(instellingen->OpenFormLink(S("Meldingen problematische afwezigheden")));
+    ASSERT_NE(overzicht, nullptr);
+    const QString lijst = dir.filePath(S("overzicht.pdf"));
+    overzicht->ReportExport(QString(), S("PDF"), lijst, false);
+    const QString overzichtTekst = Pdftext::Text(lijst);
+    const auto kort = [](const QDate& d) { return Sysutils::DateToStr(Sysutils::QDateToDateTime(d)); };
+    EXPECT_TRUE(overzichtTekst.contains(S("Schooljaar van %1 tot %2").arg(kort(QDate(2026, 9, 1)), kort(QDate(2027, 6, 30)))))
+        << overzichtTekst.toStdString();
+    EXPECT_TRUE(overzichtTekst.contains(S("De Backer")));
+    EXPECT_TRUE(overzichtTekst.contains(S("Vermeulen")));
+}
+
 // --- the follow-up of absence codes
 
 enum { twtZerozu, twtEigen, twtDiscimus };
@@ -797,6 +834,37 @@ TEST_F(OpvolgingCodesTest, TheResultRowsFollowTheCountAndTheChecks)
     EXPECT_EQ(Resultaat(o), QStringList{S("Aerts|5|5|0")});
     ASSERT_TRUE(o.Form->CloseForm());
     EXPECT_EQ(JobRijen(), 0);
+}
+
+TEST_F(OpvolgingCodesTest, ThePrintsCarryTheDatesInBothForms)
+{
+    QTemporaryDir dir;
+    TOpvolging o = Opvolging();
+    ASSERT_NE(o.Form, nullptr);
+    o.WelkeCode->setCurrentIndex(twtZerozu);
+    o.Zerozu->setCurrentIndex(o.Zerozu->findText(S("B")));
+    o.Actie->click();
+    ASSERT_TRUE(o.Form->MainDataSet()->Locate(S("LL_NAAM"), S("Vermeulen"), TLocateOptions()));
+    const auto kort = [](const QDate& d) { return Sysutils::DateToStr(Sysutils::QDateToDateTime(d)); };
+    const QString periode = S("van %1 tot en met %2").arg(kort(QDate(2026, 9, 1)), kort(QDate(2026, 12, 17)));
+    for (const char* rapport : {"Overzicht leerlingen", "Leerling Overzicht afwezigheden (ind)",
+                                "Leerling Overzicht afwezigheden (alle)", "Leerling Overzicht afwezigheden (klas)",
+                                "Brief schriftelijke wettiging"}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = dir.filePath(S(rapport) + S(".pdf"));
+        o.Form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S("Vermeulen"))) << tekst.toStdString();
+        if (S(rapport) == S("Brief schriftelijke wettiging")) {
+            EXPECT_TRUE(tekst.contains(S("Tussen %1 en %2").arg(kort(QDate(2026, 9, 1)), kort(QDate(2026, 12, 17)))))
+                << tekst.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(tekst.contains(S("Code B, ") + periode)) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Periode 09/01/2026 - 12/17/2026"))) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(S("Aerts")), S(rapport) != S("Leerling Overzicht afwezigheden (ind)"));
+    }
+    EXPECT_EQ(Shown(), QStringList());
 }
 
 TEST_F(OpvolgingCodesTest, AnOfficialLetterIsDescribedByTheOwnCodeOfThatLetterOrByItsLetter)
