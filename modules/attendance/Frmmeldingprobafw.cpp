@@ -15,6 +15,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 
 #include <QAction>
@@ -630,7 +631,13 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
             vEdit(v.Straat, "Straat");
             vEdit(v.Huisnr, "Huisnummer");
             vEdit(v.Bus, "Bus");
-            vEdit(v.Gemeente, "Gemeente");
+            // The municipality is picked by its postcode.
+            auto* gemeente = new TQumoLookupEdit(this);
+            gemeente->setObjectName(S("LE") + v.Gemeente.mid(3));
+            gemeente->SetLookupDataSet(CDSGemeente, S("GM_ID"), S("GM_POSTNUMMER"));
+            gemeente->Bind(bron, v.Gemeente);
+            gemeente->setStyleSheet(kleur);
+            form->addRow(label(S("Gemeente"), gemeente), gemeente);
             auto* land = code(persoon == 1 ? "LP_LPVERANTWLAND_FKP" : "LP_LPVERANTWLAND2_FKP", "PALA",
                               persoon == 1 ? "CBLand1" : "CBLand2", true);
             form->addRow(label(S("Land"), land), land);
@@ -648,9 +655,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
             auto* c = code(qPrintable(S("LP_OORZAAK%1_FKP").arg(i)), "PAOZ", qPrintable(S("CBOorzaak%1").arg(i)), true);
             c->SetExcludedCodes({S("00")});
             if (i > 1)
-                // Causes 2 to 5 choose among those below "other".
-                c->SetExcludedCodes({S("00"), S("15"), S("16"), S("17"), S("18"), S("19"), S("20"), S("21"),
-                                     S("22"), S("23"), S("24"), S("25"), S("99")});
+                FOudeOorzaken << c;
             form->addRow(label(S("Oorzaak %1").arg(i), c), c);
         }
         EDAndereOorzaak = edit("LP_ANDEREOORZAAK", true);
@@ -724,6 +729,16 @@ void TLLMeldingProbAfwForm::OpenCodeTabellen()
     // Old causes 2 to 5 choose among those below "other".
     CDSOorzaakKort->Open();
     CDSOorzaakKort->MaybeApplyFilter(S("(P_CODE<'15')"));
+    QStringList nietKort{S("00")};
+    for (CDSOorzaak->First(); !CDSOorzaak->Eof(); CDSOorzaak->Next()) {
+        const QString code = CDSOorzaak->FieldByName(S("P_CODE"))->AsString();
+        if (!CDSOorzaakKort->Locate(S("P_CODE"), code, TLocateOptions()))
+            nietKort << code;
+    }
+    for (TQumoParamLookupCombo* oorzaak : std::as_const(FOudeOorzaken))
+        oorzaak->SetExcludedCodes(nietKort);
+    if (!CDSGemeente->Active())
+        CDSGemeente->Open();
     FAndereBetrokkene = Speciaal(*CDSBetrokkene, "23");
     if (FAndereBetrokkene.isNull())
         Qumoutils::RaiseClientError(S("Interne fout. Kon waarde \"andere\" betrokkene niet ophalen."));

@@ -24,6 +24,7 @@ class TQumoDBComboBox;
 class TQumoDBDateEdit;
 class TQumoDBEdit;
 class TQumoDBgrid;
+class TQumoParamLookupCombo;
 class TField;
 
 class TSelectLPVerantwForm : public QDialog
@@ -111,6 +112,7 @@ private:
     TQumoDBComboBox* CBCode = nullptr;
     TQumoDBComboBox* CBCodeBasis = nullptr;
     TQumoDBEdit* EDAndereOorzaak = nullptr;
+    QList<TQumoParamLookupCombo*> FOudeOorzaken;
     TField* FMasterIU = nullptr;
     TDataSource* FMasterIS = nullptr;
     QVariant FVerzonden;

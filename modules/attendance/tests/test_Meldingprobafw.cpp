@@ -188,6 +188,10 @@ TEST_F(MeldingProbAfwTest, ANewTReportTakesItsDefaultsIsFilledThroughTheWidgetsA
     EXPECT_FALSE(Tabs(form)->isTabVisible(oud));
     // Causes belong to code B only.
     EXPECT_FALSE(Tabs(form)->isTabVisible(2));
+    // Old causes 2 to 5 choose among those below "other".
+    EXPECT_GE(Child<QComboBox>(form, "CBOorzaak1")->findText(S("Andere oorzaak")), 0);
+    EXPECT_EQ(Child<QComboBox>(form, "CBOorzaak2")->findText(S("Andere oorzaak")), -1);
+    EXPECT_GE(Child<QComboBox>(form, "CBOorzaak2")->findText(S("Schoolmoeheid")), 0);
 
     VulVerplicht(form);
     Child<QCheckBox>(form, "CFBetrokkene26")->setChecked(true);

@@ -150,7 +150,8 @@ TZPeriodes ZPeriodes(const QList<QDate>& halveDagen)
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    if ((session.UserRights(S("TTBrowseBCodeLeerlingForm")) & urRead) == 0)
+    if ((session.UserRights(S("TTBrowseBCodeLeerlingForm")) & urRead) == 0
+        && (session.UserRights(S("TLLMeldingProbAfwForm")) & urRead) == 0)
         session.RequireRight(S("TOpvolgingCodesForm"), urRead);
     const QVariantList data = jobData.toList();
     const QString code = data.value(0).toString().trimmed();

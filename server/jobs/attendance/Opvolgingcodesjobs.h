@@ -39,8 +39,9 @@
 //     J_DATE2, J_DATE3 the dates of its first, tenth and thirtieth half day
 //     (NULL when not reached).
 //     Other check numbers are refused. A run replaces the job's earlier rows. Running
-//     it needs the read right of TTBrowseBCodeLeerlingForm or of
-//     TOpvolgingCodesForm (the screens that ask for it).
+//     it needs the read right of TTBrowseBCodeLeerlingForm,
+//     TLLMeldingProbAfwForm or TOpvolgingCodesForm (the screens that ask
+//     for it).
 
 #include "serverjobs_export.h"
 
