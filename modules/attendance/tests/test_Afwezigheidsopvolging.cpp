@@ -711,6 +711,8 @@ TEST_F(AfwezigheidsopvolgingTest, TheMenuEntriesOpenOnTheirLists)
         {"TTBrowseBCodeLeerlingForm", {"TAfwProbleemBrowseInstForm"}},
         {"TConsultLeerlingAfwezigForm", {"TAfwConsultBrowseLeerlingenForm", "TAfwConsultBrowseInstellingenForm"}},
         {"TLeerlingAfwezigForm", {"TAfwBrowseLeerlingenForm", "TAfwIngaveBrowseInstForm"}},
+        {"TOverzichtMeldingProbAfwForm", {"TAfwConsultBrowseInstellingenForm"}},
+        {"TOpvolgingCodesForm", {"TAfwConsultBrowseInstellingenForm"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Screen);
