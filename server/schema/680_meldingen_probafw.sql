@@ -1,8 +1,8 @@
 -- Reports of problematic absences (code B) and disciplinary measures
--- (code T) per enrolment, with the code tables of their fields: the
--- sending status, the causes and parties of the reports made before the
--- 2008 layout, the answers to the prospects and the countries of the
--- persons responsible for compulsory schooling.
+-- (code T) per enrolment. Their fields take ids of the code tables "EDST"
+-- (sending status), "PAOZ" and "PABE" (causes and parties of the reports
+-- made before the 2008 layout), "PATP" (answers to the prospects) and
+-- "PALA" (countries of the persons responsible for compulsory schooling).
 CREATE TABLE LEERLINGPROBAFW (
     LP_ID INTEGER PRIMARY KEY,
     LP_INUIT_FK INTEGER NOT NULL REFERENCES INUIT (IU_ID) ON DELETE CASCADE,
@@ -63,30 +63,3 @@ CREATE TABLE LEERLINGPROBAFW (
 CREATE INDEX LEERLINGPROBAFW_INUIT ON LEERLINGPROBAFW (LP_INUIT_FK);
 
 INSERT INTO GENERATORS (GEN_NAAM) VALUES ('GEN_LEERLINGPROBAFW');
-
--- The code tables; their ids are kept apart from the generator's.
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
-    (68001, 'EDST', 'X', 'Nog niet verzonden'),
-    (68002, 'EDST', 'V', 'Verzonden'),
-    (68003, 'EDST', 'F', 'Fout bij verzending'),
-    (68004, 'PAOZ', '00', 'Geen'),
-    (68005, 'PAOZ', '01', 'Schoolmoeheid'),
-    (68006, 'PAOZ', '02', 'Problematische gezinssituatie'),
-    (68007, 'PAOZ', '03', 'Spijbelen met vrienden'),
-    (68008, 'PAOZ', '04', 'Pesten'),
-    (68009, 'PAOZ', '05', 'Werk'),
-    (68010, 'PAOZ', '15', 'Andere oorzaak'),
-    (68011, 'PABE', '00', 'Geen'),
-    (68012, 'PABE', '01', 'CLB'),
-    (68013, 'PABE', '02', 'Politie'),
-    (68014, 'PABE', '03', 'Justitie'),
-    (68015, 'PABE', '04', 'Comité voor bijzondere jeugdzorg'),
-    (68016, 'PABE', '05', 'OCMW'),
-    (68017, 'PABE', '23', 'Andere betrokkene'),
-    (68018, 'PATP', 'N', 'Neen'),
-    (68019, 'PATP', 'J', 'Ja'),
-    (68020, 'PALA', '00150', 'België'),
-    (68021, 'PALA', '00129', 'Nederland'),
-    (68022, 'PALA', '00111', 'Frankrijk'),
-    (68023, 'PALA', '00103', 'Duitsland'),
-    (68024, 'PALA', '00999', 'Ander land');

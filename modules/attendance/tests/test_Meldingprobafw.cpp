@@ -388,6 +388,33 @@ TEST_F(MeldingProbAfwTest, Job19DatesAreTheFirstTenthAndThirtiethHalfDayOfTheEnr
               QStringList{S("13|0")});
 }
 
+TEST_F(MeldingProbAfwTest, AMissingSpecialEntryStopsTheScreenWithItsInternalError)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"P_TYPE = 'EDST' AND P_CODE = 'V'", "Interne fout. Kon waarde \"verzonden\" status niet ophalen."},
+        {"P_TYPE = 'PAOZ' AND P_CODE = '15'", "Interne fout. Kon waarde \"andere\" oorzaak niet ophalen."},
+        {"P_TYPE = 'PABE' AND P_CODE = '23'", "Interne fout. Kon waarde \"andere\" betrokkene niet ophalen."},
+        {"P_TYPE = 'PALA' AND P_CODE = '00999'", "Interne fout. Kon waarde \"ander\" land niet ophalen."},
+    };
+    for (const auto& [rij, tekst] : cases) {
+        SCOPED_TRACE(rij);
+        Exec(S("UPDATE PARMTAB SET P_CODE = 'Q' || P_CODE WHERE ") + S(rij));
+        QString fout;
+        try {
+            Meldingen(cRune);
+        } catch (const std::exception& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        const QStringList getoond = Shown();
+        EXPECT_TRUE(fout.contains(S(tekst)) || getoond.contains(S(tekst))) << fout.toStdString();
+        Exec(S("UPDATE PARMTAB SET P_CODE = SUBSTR(P_CODE, 2) WHERE P_CODE LIKE 'Q%' AND P_TYPE IN ('EDST', 'PAOZ', "
+               "'PABE', 'PALA')"));
+        for (TQumoForm* form : FormManager().OpenForms())
+            if (form->ClassName() == S("TLLMeldingProbAfwForm"))
+                delete form;
+    }
+}
+
 TEST_F(MeldingProbAfwTest, WithoutAnEnrolmentInTheMasterNoReportIsMade)
 {
     auto* bron = new TQumoClientDataSet(S("DSPSelectLPVerantw"));
