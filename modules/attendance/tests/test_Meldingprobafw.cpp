@@ -24,6 +24,8 @@
 
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -231,6 +233,11 @@ TEST_F(MeldingProbAfwTest, CodeBIsEditedButRefusedAtThePostWithTheListBackOnT)
     EXPECT_EQ(melding->FieldByName(S("LP_AFWEZIGHEIDSCODE"))->AsString(), S("T"));
     EXPECT_EQ(melding->FieldByName(S("LP_OORZAKEN"))->AsInteger(), 0);
     EXPECT_FALSE(Tabs(form)->isTabVisible(2));
+    // Leaving the list on "T" counts no half days.
+    melding->FieldByName(S("LP_AANTALBCODE"))->SetAsInteger(4);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(code, &weg);
+    EXPECT_EQ(melding->FieldByName(S("LP_AANTALBCODE"))->AsInteger(), 0);
     ASSERT_TRUE(form->PostRecord()) << Shown().join(S("; ")).toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGPROBAFW WHERE LP_AFWEZIGHEIDSCODE = 'B'")).toInt(), 0);
 }
