@@ -905,6 +905,29 @@ TEST_F(OpvolgingCodesTest, ThePrintsCarryTheDatesInBothForms)
     EXPECT_EQ(Shown(), QStringList());
 }
 
+TEST_F(OpvolgingCodesTest, TheTopSportCheckListsThePupilsAboveTheirStatutesLimit)
+{
+    // Ella has statute B, Warre statute A, Nore none; each was away two
+    // half days for top sport.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9950, 'TSST', 'A', 'Statuut A'), "
+           "(9951, 'TSST', 'B', 'Statuut B')"));
+    Exec(S("UPDATE LOOPBAAN SET LB_TOPSPORTSTATUUT_FKP = 9951 WHERE LB_INUIT_FK = 13"));
+    Exec(S("UPDATE LOOPBAAN SET LB_TOPSPORTSTATUUT_FKP = 9950 WHERE LB_INUIT_FK = 14"));
+    QStringList rijen;
+    int id = 9300;
+    for (int iu : {13, 14, 15})
+        for (const char* deel : {"V", "N"})
+            rijen << S("(%1, %2, %2, '2026-11-18', '%3', 'C', 'C', 'C', 0)").arg(id++).arg(iu).arg(S(deel));
+    Exec(S("INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, LAF_CODE, "
+           "LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS) VALUES ")
+         + rijen.join(S(", ")));
+    FServer.Server().SetServerSetting(S("TopsportCCodes"), S("A=3;B=1"));
+    const int jobID = int(FServer.Session()->GetNewID(S("GEN_JOBID")));
+    FServer.Session()->ExecuteJob(19, jobID, QVariantList{S("C"), cSintMichiels, QDate(2026, 12, 17), 2, 0, -1, -1, false});
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER5, J_INTEGER4 FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_INTEGER5").arg(jobID)),
+              (QStringList{S("13|2"), S("15|2")}));
+}
+
 TEST_F(OpvolgingCodesTest, AnOfficialLetterIsDescribedByTheOwnCodeOfThatLetterOrByItsLetter)
 {
     TOpvolging o = Opvolging();
