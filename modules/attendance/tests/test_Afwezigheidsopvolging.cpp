@@ -606,7 +606,9 @@ TEST_F(AfwezigheidsopvolgingTest, CollectingReallyFillsTheYearOfThePupil)
     EXPECT_EQ(Shown(), QStringList());
     auto* jaar = form->findChild<TCalendarGrid*>(S("GJaar"));
     EXPECT_EQ(jaar->Cell(12, 2), S("B@B"));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 2);
+    // Her day of B and her four days of Z with a parents' note.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 10);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15 AND LAF_CODE = 'Z'")).toInt(), 8);
 }
 
 TEST_F(AfwezigheidsopvolgingTest, TheExportWritesTheOwnDiscimusCodedAbsencesInTheCodePageOfSuchFiles)

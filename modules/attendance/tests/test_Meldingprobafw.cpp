@@ -838,18 +838,6 @@ TEST_F(OpvolgingCodesTest, EachChoiceSendsItsJobDataToJob19)
 
 TEST_F(OpvolgingCodesTest, TheResultRowsFollowTheCountAndTheChecks)
 {
-    // Nore Aerts was ill with a parents' note five times this autumn, once
-    // for four days running (Friday to Wednesday); Ella twice.
-    const char* ziek[][2] = {{"15", "2026-09-14"}, {"15", "2026-09-21"}, {"15", "2026-09-28"}, {"15", "2026-10-02"},
-                             {"15", "2026-10-05"}, {"15", "2026-10-06"}, {"15", "2026-10-07"}, {"15", "2026-11-09"},
-                             {"13", "2026-11-16"}, {"13", "2026-11-23"}};
-    QStringList rijen;
-    int id = 9200;
-    for (const auto& [iu, dag] : ziek)
-        rijen << S("(%1, %2, %2, '%3', 'V', 'Z', 'Z', 'Z', 0)").arg(id++).arg(S(iu), S(dag));
-    Exec(S("INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, LAF_CODE, "
-           "LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS) VALUES ")
-         + rijen.join(S(", ")));
     TOpvolging o = Opvolging();
     ASSERT_NE(o.Form, nullptr);
     // More than 2 half days of B.
@@ -861,11 +849,29 @@ TEST_F(OpvolgingCodesTest, TheResultRowsFollowTheCountAndTheChecks)
     o.Actie->click();
     EXPECT_FALSE(o.Form->MainDataSet()->Active());
     EXPECT_EQ(JobRijen(), 0);
-    // Periods of Z: Nore has five, one of them longer than three days.
+    // Nore's four periods of Z: the most allowed, none too long.
     o.Checks->setChecked(true);
+    o.LijstChecks->setCurrentRow(2);
+    o.Actie->click();
+    EXPECT_EQ(Resultaat(o), QStringList{S("Aerts|4|4|0")});
+    o.Actie->click();
     o.LijstChecks->setCurrentRow(1);
     o.Actie->click();
-    EXPECT_EQ(Resultaat(o), QStringList{S("Aerts|1|5|0")});
+    EXPECT_EQ(Resultaat(o), QStringList());
+    o.Actie->click();
+
+    // A fifth for Nore; Ella ill from Friday to Wednesday, four school days.
+    const char* ziek[][2] = {{"15", "2026-12-01"}, {"13", "2026-11-27"}, {"13", "2026-11-30"}, {"13", "2026-12-01"},
+                             {"13", "2026-12-02"}};
+    QStringList rijen;
+    int id = 9200;
+    for (const auto& [iu, dag] : ziek)
+        rijen << S("(%1, %2, %2, '%3', 'V', 'Z', 'Z', 'Z', 0)").arg(id++).arg(S(iu), S(dag));
+    Exec(S("INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, LAF_CODE, "
+           "LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS) VALUES ")
+         + rijen.join(S(", ")));
+    o.Actie->click();
+    EXPECT_EQ(Resultaat(o), (QStringList{S("Aerts|0|5|0"), S("Vermeulen|1|1|0")}));
     o.Actie->click();
     o.LijstChecks->setCurrentRow(2);
     o.Actie->click();
