@@ -15,6 +15,8 @@
 #include "Frmkalenderdetails.h"
 #include "Frmklasafwezigheidsingave.h"
 #include "Frmleerlingafwezig.h"
+#include "Frmmeldingprobafw.h"
+#include "Frmopvolgingcodes.h"
 #include "Frmklaskalenders.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -132,6 +134,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLeerlingAfwezigForm>(),          FormClass<TAfwBrowseLeerlingenForm>(),
         FormClass<TAfwConsultBrowseLeerlingenForm>(), FormClass<TTBrowseBCodeLeerlingForm>(),
         FormClass<TLeerlingAfwezigActiesForm>(),    FormClass<TConsultLeerlingAfwezigForm>(),
+        FormClass<TLLMeldingProbAfwForm>(),         FormClass<TOverzichtMeldingProbAfwForm>(),
+        FormClass<TOpvolgingCodesForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -161,16 +161,11 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
     EXPECT_EQ(form->findChild<TQumoLookupEdit*>(S("LEInstelling"))->GetLookupID(), cSintMichiels);
     EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBAlleLeerlingen"))->isChecked());
 
-    // "B", no minimum, ended enrolments hidden: every running enrolment,
-    // with its count.
+    // "B", no minimum, ended enrolments hidden: the running enrolments
+    // with B, not those without ("groter dan 0" listed them with 0).
     Ophalen(form, 0, 0, false);
     QStringList rows = Lijst(form);
-    EXPECT_EQ(rows.size(), 10);
-    for (const QString& row : std::as_const(rows))
-        EXPECT_TRUE(row.endsWith(S("|2999-06-30"))) << row.toStdString();
-    EXPECT_TRUE(rows.contains(S("Vermeulen|6|2999-06-30")));
-    EXPECT_TRUE(rows.contains(S("Aerts|2|2999-06-30")));
-    EXPECT_TRUE(rows.contains(S("Van den Broeck|0|2999-06-30")));
+    EXPECT_EQ(rows, (QStringList{S("Aerts|2|2999-06-30"), S("Vermeulen|6|2999-06-30")}));
     EXPECT_EQ(form->MainDataSet()->Filter(), S("UITSCHRIJFDATUM='30/06/2999'"));
     EXPECT_EQ(form->MainDataSet()->FieldByName(S("AANTALHALVEDAGEN"))->DisplayLabel(), S("Aantal halve dagen"));
     EXPECT_FALSE(form->MainDataSet()->FieldByName(S("AANTALT"))->Visible());
@@ -178,7 +173,7 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
 
     // The filter follows the minimum and the ended enrolments at once.
     form->findChild<QCheckBox*>(S("CBUitgeschreven"))->setChecked(true);
-    EXPECT_EQ(Lijst(form).size(), 11);
+    EXPECT_EQ(Lijst(form).size(), 3);
     EXPECT_TRUE(Lijst(form).contains(S("Verstraete|3|2026-11-30")));
     form->findChild<QSpinBox*>(S("SEHalveDagen"))->setValue(2);
     EXPECT_EQ(Lijst(form), (QStringList{S("Vermeulen|6|2999-06-30"), S("Verstraete|3|2026-11-30")}));
@@ -206,10 +201,24 @@ TEST_F(AfwezigheidsopvolgingTest, FetchingListsTheHalfDaysOfTheCodeAndTheFilterK
 
     // Each fetch replaced the rows of the one job; closing cleans them.
     EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT J_JOBID) FROM JOBDATA WHERE J_JOBTYPE = 19")).toInt(), 1);
-    EXPECT_EQ(JobRijen(19), 11);
+    EXPECT_EQ(JobRijen(19), 1);
     form->CloseForm();
     EXPECT_EQ(JobRijen(19), 0);
     EXPECT_EQ(Shown(), QStringList());
+}
+
+// De Zonnebloem collected no B: "groter dan 0" lists nobody, where the six
+// pupils of 6A used to show with 0 half days each.
+TEST_F(AfwezigheidsopvolgingTest, AnInstitutionWithoutTheCodeListsNoPupilsAboveZero)
+{
+    TQumoDBForm* form = BCodes(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->findChild<QCheckBox*>(S("CBAlleLeerlingen"))->isChecked());
+    Ophalen(form, 0, 0, false);
+    ASSERT_TRUE(form->MainDataSet()->Active());
+    EXPECT_EQ(Lijst(form), QStringList());
+    Ophalen(form, 0, 0, false, true);
+    EXPECT_FALSE(Lijst(form).isEmpty());
 }
 
 TEST_F(AfwezigheidsopvolgingTest, AllPupilsIgnoreCodeAndMinimumAndShowNoCounts)
@@ -327,9 +336,10 @@ TEST_F(AfwezigheidsopvolgingTest, Job19CountsPerEnrolmentAndNeedsTheRightOfAScre
 
 TEST_F(AfwezigheidsopvolgingTest, AnActionLiesInTheWorkYearAndItsPersonComesFromTheLookUp)
 {
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9901, 'TPCP', 'MCLB', 'CLB-medewerker')"));
+    // A second CLB contact of Sint-Michiels, listed before the demo's.
     Exec(S("INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_TYPE_FKP, IC_NAAM, IC_VOORNAAM, IC_TELEFOON) "
-           "VALUES (9901, 2, 9901, 'Peeters', 'Els', '09 200 00 00')"));
+           "SELECT 9901, 2, P_ID, 'Peeters', 'Els', '09 200 00 00' FROM PARMTAB WHERE P_TYPE = 'TPCP' "
+           "AND P_CODE = 'MCLB'"));
     TQumoDBForm* lijst = BCodes();
     ASSERT_NE(lijst, nullptr);
     Ophalen(lijst, 0, 0, false);
@@ -596,7 +606,9 @@ TEST_F(AfwezigheidsopvolgingTest, CollectingReallyFillsTheYearOfThePupil)
     EXPECT_EQ(Shown(), QStringList());
     auto* jaar = form->findChild<TCalendarGrid*>(S("GJaar"));
     EXPECT_EQ(jaar->Cell(12, 2), S("B@B"));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 2);
+    // Her day of B and her four days of Z with a parents' note.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 10);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15 AND LAF_CODE = 'Z'")).toInt(), 8);
 }
 
 TEST_F(AfwezigheidsopvolgingTest, TheExportWritesTheOwnDiscimusCodedAbsencesInTheCodePageOfSuchFiles)
@@ -701,6 +713,8 @@ TEST_F(AfwezigheidsopvolgingTest, TheMenuEntriesOpenOnTheirLists)
         {"TTBrowseBCodeLeerlingForm", {"TAfwProbleemBrowseInstForm"}},
         {"TConsultLeerlingAfwezigForm", {"TAfwConsultBrowseLeerlingenForm", "TAfwConsultBrowseInstellingenForm"}},
         {"TLeerlingAfwezigForm", {"TAfwBrowseLeerlingenForm", "TAfwIngaveBrowseInstForm"}},
+        {"TOverzichtMeldingProbAfwForm", {"TAfwConsultBrowseInstellingenForm"}},
+        {"TOpvolgingCodesForm", {"TAfwConsultBrowseInstellingenForm"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Screen);

@@ -260,7 +260,7 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
          {"Leerlingen met B-codes"}},
         {"TAfwConsultBrowseInstellingenForm", "Afwezigheden",
          {"Klassen", "Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes", "Tijdsregistraties"},
-         {"Leerlingen"}},
+         {"Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes"}},
         {"TAfwRegistratiesBrowseInstForm", "Registraties", {"Tijdsvensters", "Toekennen aan klas"}, {}},
     };
     for (const TCase& c : cases) {
