@@ -19,6 +19,7 @@
 #include "Frmklassikaalwijzigen.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
+#include "Frmleerlingdossiertabs.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
@@ -278,6 +279,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TActieveLeerlingenForm>());
     add(FormClass<TOudLeerlingenForm>());
     add(FormClass<TGezinsOudsteForm>());
+    // Free fields, IQ tests, education at home and special-needs reports.
+    add(FormClass<TLeerlingVrijveldForm>());
+    add(FormClass<TSearchLeerlingVrijveldForm>());
+    add(FormClass<TLeerlingIQTestForm>());
+    add(FormClass<TLeerlingOnderwijsAanHuisForm>());
+    add(FormClass<TLeerlingVerslagForm>());
     return classes;
 }
 

@@ -26,6 +26,7 @@
 #include "Structuurbeheerjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
+#include "Leerlingdossierjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -160,6 +161,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
     // Transfers of pupils to another institution.
     Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
+    // The characteristics search and the parent-website accounts.
+    Leerlingdossierjobs::RegisterLeerlingdossierJobs(server);
 }
 
 } // namespace Builtinjobs

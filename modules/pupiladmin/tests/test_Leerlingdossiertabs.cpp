@@ -1,0 +1,277 @@
+// The free fields, IQ tests, education at home and special-needs reports of
+// a pupil on the demo school (Lars Jacobs, pupil 4, enrolment 4), and the
+// server jobs of the characteristics search and the parent-website
+// accounts.
+
+#include "Frmleerlingdossiertabs.h"
+#include "Regpupiladmin.h"
+
+#include "Adminprefs.h"
+#include "Dmqumoadmin.h"
+#include "Regbasescreens.h"
+#include "Testserver.h"
+#include "Typing.h"
+#include "comn/Mgrapp.h"
+#include "db/Datadictionary.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "Iscolor.h"
+#include "Embeddedserver.h"
+#include "jobs/Leerlingdossierjobs.h"
+#include "rtl/Rtlerrors.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Scripteddialogs.h"
+#include "widgets/Searchmanager.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class LeerlingDossierTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FConfig.isValid());
+        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
+        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
+        Mgrapp::ApplicationManager().SetApplicationKey(S("LeerlingDossierTest"));
+        FServer.MakeDefault();
+        Adminprefs::SetDefaultAdminPrefs();
+        FDM = std::make_unique<TQumoAdminDataModule>(FServer.Connection());
+        FDM->StartSession(QString());
+        FDM->LoadDBParams();
+        Regbasescreens::RegisterBaseScreens(FormManager());
+        Regpupiladmin::Register(FormManager());
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : open)
+            delete form.data();
+        EXPECT_EQ(FDialogs.Verify(), std::string());
+        FormManager().Clear();
+        SearchManager().Clear();
+        TQumoCachedClientDataSet::ClearCaches();
+        FDM.reset();
+        Iscolor::ClearColorCodes();
+        Datadictionary::Clear();
+        Adminprefs::SetDefaultAdminPrefs();
+        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
+        qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    QVariant OnServer(const QString& sql)
+    {
+        QSqlQuery q = FServer.Session()->Exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    template <class T>
+    T* Tab(const char* listClass, int pupil)
+    {
+        TQumoForm* list = Mgrdock::NewQumoForm(nullptr, S(listClass));
+        auto* browse = dynamic_cast<TQumoDBForm*>(list);
+        EXPECT_NE(browse, nullptr);
+        EXPECT_TRUE(browse->MainDataSet()->Locate(S("LL_ID"), pupil));
+        auto* tab = dynamic_cast<T*>(Mgrdock::NewQumoForm(list, T::StaticClassName(), browse->MainDataSource()));
+        EXPECT_NE(tab, nullptr);
+        return tab;
+    }
+
+    template <class W>
+    static W* Child(QWidget* form, const char* name)
+    {
+        auto* w = form->findChild<W*>(S(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    TScriptedDialogs FDialogs;
+    TTestServer FServer;
+    std::unique_ptr<TQumoAdminDataModule> FDM;
+
+private:
+    QTemporaryDir FConfig;
+    QString FFormerKey;
+};
+
+TEST_F(LeerlingDossierTest, FreeFieldsTakeTheSchoolsCaptionsAndCheckANationalNumberField)
+{
+    auto* tab = Tab<TLeerlingVrijveldForm>("TLeerlingBrowseForm", 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    EXPECT_EQ(Child<QLabel>(tab, "LEVRIJVELD1")->text(), S("Hobby"));
+    EXPECT_EQ(Child<QLabel>(tab, "LEVRIJVELD8")->text(), S("Rijksregisternummer moeder"));
+    EXPECT_EQ(Child<TQumoDBCheckFlags>(tab, "CBVLAG2")->text(), S("Zwembrevet"));
+    EXPECT_EQ(Child<QLineEdit>(tab, "EDVRIJVELD1")->text(), S("Scouts"));
+    EXPECT_FALSE(tab->CanInsert());
+    EXPECT_FALSE(tab->CanDelete());
+
+    Typing::Type(Child<QLineEdit>(tab, "EDVRIJVELD8"), S("12345678901"));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Rijksregisternummer moeder : "))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(tab->CDSLeerlingVrijvelden()->State(), dsEdit);
+    EXPECT_TRUE(OnServer(S("SELECT LL_VRIJVELD8 FROM LEERLING WHERE LL_ID = 4")).isNull());
+
+    // A valid number (850730033 mod 97 is 69, 97 - 69 = 28) passes.
+    tab->CDSLeerlingVrijvelden()->FieldByName(S("LL_VRIJVELD8"))->SetAsString(S("85073003328"));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT LL_VRIJVELD8 FROM LEERLING WHERE LL_ID = 4")).toString(), S("85073003328"));
+}
+
+TEST_F(LeerlingDossierTest, AnIQScoreBelowZeroIsRefusedAtOnce)
+{
+    auto* tab = Tab<TLeerlingIQTestForm>("TLeerlingBrowseForm", 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    EXPECT_EQ(tab->CDSLeerlingIQ()->RecordCount(), 1);
+    EXPECT_EQ(Child<QLabel>(tab, "LBVrijveld1")->text(), S("Opmerking testafname"));
+    ASSERT_TRUE(tab->InsertRecord());
+    EXPECT_EQ(tab->CDSLeerlingIQ()->FieldByName(S("LQ_DATUM"))->AsDate(), QDate::currentDate());
+    TField* totaal = tab->CDSLeerlingIQ()->FieldByName(S("LQ_IQTOTAAL"));
+    EXPECT_ANY_THROW(totaal->SetAsInteger(-1));
+    EXPECT_TRUE(totaal->IsNull());
+    totaal->SetAsInteger(0);
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM LEERLINGIQ WHERE LQ_LEERLING_FK = 4")).toInt(), 2);
+}
+
+TEST_F(LeerlingDossierTest, HomeEducationChecksHoursDistanceAndHolidaysInOrder)
+{
+    auto* tab = Tab<TLeerlingOnderwijsAanHuisForm>("TLeerlingBrowseForm", 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* cds = tab->CDSLeerlingOnderwijsAanhuis();
+    ASSERT_TRUE(tab->InsertRecord());
+    EXPECT_FALSE(cds->FieldByName(S("LOH_VERVOLG_FKP"))->IsNull());
+    EXPECT_FALSE(cds->FieldByName(S("LOH_VERBLIJFPLAATS_FKP"))->IsNull());
+    EXPECT_ANY_THROW(cds->FieldByName(S("LOH_UREN"))->SetAsInteger(0));
+    EXPECT_ANY_THROW(cds->FieldByName(S("LOH_UREN"))->SetAsInteger(5));
+    EXPECT_ANY_THROW(cds->FieldByName(S("LOH_AFSTAND"))->SetAsFloat(1000));
+    cds->FieldByName(S("LOH_AFSTAND"))->SetAsFloat(999);
+    cds->FieldByName(S("LOH_UREN"))->SetAsInteger(4);
+
+    struct TGeval
+    {
+        QDate Van, Tot;
+        double Afstand;
+        const char* Fout;
+    };
+    const TGeval gevallen[] = {
+        {QDate(2026, 6, 25), QDate(2026, 7, 5), 12, "De tot datum mag niet in de vakantie liggen"},
+        {QDate(2026, 8, 25), QDate(2026, 9, 5), 12, "De van datum mag niet in de vakantie liggen"},
+        {QDate(2026, 10, 5), QDate(2026, 9, 5), 12, "De begindatum moet voor de einddatum liggen"},
+        {QDate(2025, 9, 1), QDate(2026, 6, 30), 12.5, "Afstand mag geen decimalen bevatten."},
+    };
+    for (const TGeval& geval : gevallen) {
+        cds->FieldByName(S("LOH_VAN"))->SetAsDate(geval.Van);
+        cds->FieldByName(S("LOH_TOT"))->SetAsDate(geval.Tot);
+        cds->FieldByName(S("LOH_AFSTAND"))->SetAsFloat(geval.Afstand);
+        tab->RecordAction(S("ABewaren"))->trigger();
+        EXPECT_EQ(FDialogs.Last().Text, S(geval.Fout));
+        EXPECT_EQ(cds->State(), dsInsert);
+    }
+    // The default kind is valid on the start date and was taken.
+    EXPECT_FALSE(cds->FieldByName(S("LOH_SOORT_FKP"))->IsNull());
+    cds->FieldByName(S("LOH_AFSTAND"))->SetAsFloat(12);
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM LEERLINGONDERWIJSAANHUIS WHERE LOH_INUIT_FK = 4")).toInt(), 1);
+}
+
+TEST_F(LeerlingDossierTest, AReportTheDepartmentSentCannotBeChanged)
+{
+    auto* tab = Tab<TLeerlingVerslagForm>("TLeerlingBrowseForm", 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    ASSERT_EQ(tab->CDSVerslag()->RecordCount(), 1);
+    EXPECT_TRUE(tab->UitDiscimus());
+    EXPECT_FALSE(tab->CanEdit());
+    EXPECT_FALSE(Child<QLineEdit>(tab, "EDIdentificatie")->isEnabled());
+    EXPECT_FALSE(tab->EditRecord());
+    // A new one is the school's own.
+    ASSERT_TRUE(tab->InsertRecord());
+    EXPECT_TRUE(Child<QLineEdit>(tab, "EDIdentificatie")->isEnabled());
+    Typing::Type(Child<QLineEdit>(tab, "EDIdentificatie"), S("CR000001"));
+    tab->CDSVerslag()->FieldByName(S("LLV_GELDIGVAN"))->SetAsDate(QDate(2026, 9, 1));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT LLV_FLAGS FROM LEERLINGVERSLAG WHERE LLV_IDENTIFICATIE = 'CR000001'")).toInt(), 0);
+    EXPECT_TRUE(tab->CanEdit());
+}
+
+// --- server jobs -----------------------------------------------------------------------------
+
+TEST_F(LeerlingDossierTest, TheCleanUpListsOnlyUnlinkedParentAccountsAndDeletesTheTickedOnes)
+{
+    TEmbeddedSession* session = FServer.Session().get();
+    using namespace Leerlingdossierjobs;
+    session->PrepareJob(JobOnderhoudWebgebruikers, 900, QVariantList{false});
+    const int gevonden = OnServer(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = 900")).toInt();
+    EXPECT_EQ(gevonden, OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_LEERLING_FK IS NULL AND NOT EXISTS "
+                                   "(SELECT 1 FROM WEBGEBRUIKERKOPPELING WHERE UK_USER_FK = U_ID)"))
+                            .toInt());
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = 900 AND J_INTEGER1 IN (101, 103)")).toInt(), 0);
+    session->CleanJob(JobOnderhoudWebgebruikers, 900, QVariant());
+
+    // Linked to two pupils who are enrolled: not found either way.
+    session->PrepareJob(JobOnderhoudWebgebruikers, 901, QVariantList{true});
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = 901 AND J_INTEGER1 = 101")).toInt(), 0);
+    session->CleanJob(JobOnderhoudWebgebruikers, 901, QVariant());
+
+    session->Exec(S("DELETE FROM WEBGEBRUIKERKOPPELING WHERE UK_USER_FK = 102"));
+    session->PrepareJob(JobOnderhoudWebgebruikers, 902, QVariantList{false});
+    session->Exec(S("UPDATE JOBDATA SET J_BOOLEAN1 = '+' WHERE J_JOBID = 902 AND J_INTEGER1 = 102"));
+    session->ExecuteJob(JobOnderhoudWebgebruikers, 902, QVariantList{false});
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 102")).toInt(), 0);
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 101")).toInt(), 1);
+    session->CleanJob(JobOnderhoudWebgebruikers, 902, QVariant());
+}
+
+TEST_F(LeerlingDossierTest, ASearchOfCharacteristicsIsQueuedOnceAndAPasswordIsStoredOnlyHashed)
+{
+    TEmbeddedSession* session = FServer.Session().get();
+    using namespace Leerlingdossierjobs;
+    const QVariantList data{1, 1, 1, 1};
+    session->ExecuteJob(JobZoekLeerlingkenmerken, JobZoekLeerlingkenmerken, data);
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 204 AND WC_CALLSTATUS = 'X'")).toInt(), 1);
+    try {
+        session->ExecuteJob(JobZoekLeerlingkenmerken, JobZoekLeerlingkenmerken, data);
+        ADD_FAILURE() << "a second search was queued";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(S("Er staat nog een registreer leerlingkenmerk formulier in de wachtrij.")));
+    }
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 204")).toInt(), 1);
+
+    session->ExecuteJob(JobWebgebruikerWachtwoord, JobWebgebruikerWachtwoord, QVariantList{101, S("Geheim-2026!")});
+    const QString opgeslagen = OnServer(S("SELECT U_PASWOORDHASH FROM WEBGEBRUIKER WHERE U_ID = 101")).toString();
+    EXPECT_FALSE(opgeslagen.isEmpty());
+    EXPECT_FALSE(opgeslagen.contains(S("Geheim")));
+    // No account provider sends it.
+    for (const char* provider : {"DSPLeerlingUsers", "DSPOuderUsers"}) {
+        const TDataPacket rows = session->GetRecords(S(provider), {{S("LL_ID"), 4}, {S("LL_ID2"), 4}});
+        EXPECT_EQ(rows.FieldIndex(S("U_PASWOORDHASH")), -1) << provider;
+        EXPECT_EQ(rows.FieldIndex(S("U_PASWOORD")), -1) << provider;
+        EXPECT_GT(rows.Rows.size(), 0) << provider;
+    }
+}
+
+} // namespace
