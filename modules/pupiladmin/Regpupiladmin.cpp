@@ -20,6 +20,7 @@
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingdossiertabs.h"
+#include "Frmleerlingkenmerken.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
@@ -285,6 +286,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingIQTestForm>());
     add(FormClass<TLeerlingOnderwijsAanHuisForm>());
     add(FormClass<TLeerlingVerslagForm>());
+    add(FormClass<TLeerlingkenmerkenForm>());
     return classes;
 }
 

@@ -207,7 +207,7 @@ WHERE LL_ID = :LL_ID
 -- The accounts a clean-up (job 357) found, each to be ticked for deletion.
 -- provider: DSPWebUserSelector
 -- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 357 alias JOBTYPE
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TUsersWebForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 -- fields: J_JOBTYPE integer readonly, J_LONGTEXT1 varchar(80) readonly, J_LONGTEXT2 varchar(80) readonly, J_INTEGER1 integer readonly
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_BOOLEAN1, J_LONGTEXT1, J_LONGTEXT2, J_INTEGER1
 FROM JOBDATA

@@ -86,14 +86,20 @@ protected:
         return q.next() ? q.value(0) : QVariant();
     }
 
+    // A tab of a pupil, opened from the pupil list of the institution (its
+    // rows carry IS_ID, SC_ID and the enrolment IU_ID).
     template <class T>
-    T* Tab(const char* listClass, int pupil)
+    T* Tab(int instelling, int pupil)
     {
-        TQumoForm* list = Mgrdock::NewQumoForm(nullptr, S(listClass));
-        auto* browse = dynamic_cast<TQumoDBForm*>(list);
-        EXPECT_NE(browse, nullptr);
-        EXPECT_TRUE(browse->MainDataSet()->Locate(S("LL_ID"), pupil));
-        auto* tab = dynamic_cast<T*>(Mgrdock::NewQumoForm(list, T::StaticClassName(), browse->MainDataSource()));
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseLeerlingForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (lijst == nullptr)
+            return nullptr;
+        auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm());
+        EXPECT_NE(instellingen, nullptr);
+        EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), instelling));
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), pupil)) << pupil;
+        auto* tab = dynamic_cast<T*>(Mgrdock::NewQumoForm(lijst, T::StaticClassName(), lijst->MainDataSource()));
         EXPECT_NE(tab, nullptr);
         return tab;
     }
@@ -117,7 +123,7 @@ private:
 
 TEST_F(LeerlingDossierTest, FreeFieldsTakeTheSchoolsCaptionsAndCheckANationalNumberField)
 {
-    auto* tab = Tab<TLeerlingVrijveldForm>("TLeerlingBrowseForm", 4);
+    auto* tab = Tab<TLeerlingVrijveldForm>(1, 4);
     ASSERT_NE(tab, nullptr);
     tab->show();
     EXPECT_EQ(Child<QLabel>(tab, "LEVRIJVELD1")->text(), S("Hobby"));
@@ -141,7 +147,7 @@ TEST_F(LeerlingDossierTest, FreeFieldsTakeTheSchoolsCaptionsAndCheckANationalNum
 
 TEST_F(LeerlingDossierTest, AnIQScoreBelowZeroIsRefusedAtOnce)
 {
-    auto* tab = Tab<TLeerlingIQTestForm>("TLeerlingBrowseForm", 4);
+    auto* tab = Tab<TLeerlingIQTestForm>(1, 4);
     ASSERT_NE(tab, nullptr);
     tab->show();
     EXPECT_EQ(tab->CDSLeerlingIQ()->RecordCount(), 1);
@@ -158,7 +164,7 @@ TEST_F(LeerlingDossierTest, AnIQScoreBelowZeroIsRefusedAtOnce)
 
 TEST_F(LeerlingDossierTest, HomeEducationChecksHoursDistanceAndHolidaysInOrder)
 {
-    auto* tab = Tab<TLeerlingOnderwijsAanHuisForm>("TLeerlingBrowseForm", 4);
+    auto* tab = Tab<TLeerlingOnderwijsAanHuisForm>(1, 4);
     ASSERT_NE(tab, nullptr);
     tab->show();
     TQumoClientDataSet* cds = tab->CDSLeerlingOnderwijsAanhuis();
@@ -200,7 +206,7 @@ TEST_F(LeerlingDossierTest, HomeEducationChecksHoursDistanceAndHolidaysInOrder)
 
 TEST_F(LeerlingDossierTest, AReportTheDepartmentSentCannotBeChanged)
 {
-    auto* tab = Tab<TLeerlingVerslagForm>("TLeerlingBrowseForm", 4);
+    auto* tab = Tab<TLeerlingVerslagForm>(1, 4);
     ASSERT_NE(tab, nullptr);
     tab->show();
     ASSERT_EQ(tab->CDSVerslag()->RecordCount(), 1);
