@@ -237,17 +237,22 @@ QAction* TLeerlingkenmerkenForm::Action(const QString& objectName) const
 
 void TLeerlingkenmerkenForm::DoSetMasterBrowser(TDataSource* master)
 {
+    // The sources first: the forms open with the master.
+    if (master != nullptr) {
+        if (FindDataSourceInChain(master, S("LL_ID")) == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de leerling niet bepalen"));
+        FNaamDS = FindDataSourceInChain(master, S("LL_NAAM"));
+        if (FNaamDS == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de leerling niet bepalen"));
+        FSchoolDS = FindDataSourceInChain(master, S("SC_ID"));
+        if (FSchoolDS == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de school niet bepalen"));
+    }
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master == nullptr)
-        return;
-    if (FindDataSourceInChain(master, S("LL_ID")) == nullptr)
-        Qumoutils::RaiseClientError(S("Kon de leerling niet bepalen"));
-    FNaamDS = FindDataSourceInChain(master, S("LL_NAAM"));
-    if (FNaamDS == nullptr)
-        Qumoutils::RaiseClientError(S("Kon de leerling niet bepalen"));
-    FSchoolDS = FindDataSourceInChain(master, S("SC_ID"));
-    if (FSchoolDS == nullptr)
-        Qumoutils::RaiseClientError(S("Kon de school niet bepalen"));
+    if (FCDS->Active()) {
+        OpenInschrijving();
+        Toestand();
+    }
 }
 
 void TLeerlingkenmerkenForm::InitDataModule()

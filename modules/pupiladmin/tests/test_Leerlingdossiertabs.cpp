@@ -4,6 +4,7 @@
 // accounts.
 
 #include "Frmleerlingdossiertabs.h"
+#include "Frmleerlingkenmerken.h"
 #include "Regpupiladmin.h"
 
 #include "Adminprefs.h"
@@ -222,6 +223,135 @@ TEST_F(LeerlingDossierTest, AReportTheDepartmentSentCannotBeChanged)
     tab->RecordAction(S("ABewaren"))->trigger();
     EXPECT_EQ(OnServer(S("SELECT LLV_FLAGS FROM LEERLINGVERSLAG WHERE LLV_IDENTIFICATIE = 'CR000001'")).toInt(), 0);
     EXPECT_TRUE(tab->CanEdit());
+}
+
+// --- characteristics -----------------------------------------------------------------------
+
+namespace {
+
+int Bits(std::initializer_list<int> bits)
+{
+    int value = 0;
+    for (int bit : bits)
+        value |= 1 << bit;
+    return value;
+}
+
+} // namespace
+
+TEST_F(LeerlingDossierTest, HomeLanguageIndicatorFollowsTheLanguagesOfMotherFatherAndSiblings)
+{
+    // Bits: mother 0-3, father 4-7, brothers and sisters 8-11 (Dutch,
+    // French, other, cannot answer); 24 not Dutch at home.
+    struct TGeval
+    {
+        const char* Naam;
+        std::initializer_list<int> Talen;
+        bool Bit24;
+        bool Ingeschakeld;
+    };
+    const TGeval gevallen[] = {
+        {"Frans moeder en vader, Nederlands broer/zus", {1, 5, 8}, true, false},
+        {"Frans moeder, Nederlands vader, geen broer/zus", {1, 4}, false, false},
+        {"Frans moeder en vader, geen broer/zus", {1, 5}, true, false},
+        {"Nederlands moeder en vader", {0, 4}, false, false},
+        {"Alleen geen antwoord", {3, 7, 11}, false, true},
+    };
+    auto* tab = Tab<TLeerlingkenmerkenForm>(1, 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    for (const TGeval& geval : gevallen) {
+        ASSERT_TRUE(tab->InsertRecord()) << geval.Naam;
+        for (int bit : geval.Talen)
+            tab->Bit(bit)->click();
+        const int bits = tab->CDSLeerlingKenmerk()->FieldByName(S("LLK_LEERLINGKENMERKEN"))->AsInteger();
+        EXPECT_EQ((bits & (1 << 24)) != 0, geval.Bit24) << geval.Naam;
+        EXPECT_EQ(tab->Bit(24)->isEnabled(), geval.Ingeschakeld) << geval.Naam;
+        tab->CancelRecord();
+    }
+}
+
+TEST_F(LeerlingDossierTest, MothersDiplomaSetsAndClearsTheLowEducationBitAndTwoAreRefused)
+{
+    auto* tab = Tab<TLeerlingkenmerkenForm>(1, 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    ASSERT_TRUE(tab->InsertRecord());
+    TField* bits = tab->CDSLeerlingKenmerk()->FieldByName(S("LLK_LEERLINGKENMERKEN"));
+    tab->Bit(17)->click();
+    EXPECT_EQ(bits->AsInteger() & Bits({17, 23}), Bits({17, 23}));
+    EXPECT_FALSE(tab->Bit(23)->isEnabled());
+    tab->Bit(20)->click();
+    EXPECT_EQ(bits->AsInteger() & (1 << 23), 0);
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Hoogst behaalde onderwijsdiploma van moeder mag niet meer dan 1 diploma bevatten"));
+    EXPECT_EQ(tab->CDSLeerlingKenmerk()->State(), dsInsert);
+    tab->Bit(17)->click();
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT LLK_LEERLINGKENMERKEN FROM LEERLINGKENMERK WHERE LLK_LEERLING_FK = 4")).toInt(),
+              Bits({20}));
+}
+
+TEST_F(LeerlingDossierTest, ACopiedFormIsTodaysWithTheSameAnswersButBit21)
+{
+    FServer.Session()->Exec(S("INSERT INTO LEERLINGKENMERK (LLK_ID, LLK_LEERLING_FK, LLK_SCHOOL_FK, LLK_FORMULIERDATUM, "
+                              "LLK_LEERLINGKENMERKEN) VALUES (50, 4, 1, '2024-09-01', %1)")
+                                .arg(Bits({0, 4, 9, 18, 21, 23})));
+    auto* tab = Tab<TLeerlingkenmerkenForm>(1, 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    QAction* kopieer = tab->Action(S("AKopieerFormulier"));
+    ASSERT_TRUE(kopieer->isEnabled());
+    kopieer->trigger();
+    EXPECT_EQ(tab->CDSLeerlingKenmerk()->State(), dsInsert);
+    tab->RecordAction(S("ABewaren"))->trigger();
+    QSqlQuery q = FServer.Session()->Exec(S("SELECT LLK_FORMULIERDATUM, LLK_LEERLINGKENMERKEN, LLK_SCHOOL_FK FROM "
+                                            "LEERLINGKENMERK WHERE LLK_LEERLING_FK = 4 AND LLK_ID <> 50"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDate(), QDate::currentDate());
+    EXPECT_EQ(q.value(1).toInt(), Bits({0, 4, 9, 18, 23}));
+    EXPECT_EQ(q.value(2).toInt(), 1);
+}
+
+TEST_F(LeerlingDossierTest, AnotherSchoolsFormCanBeReadButNotChangedOrDeleted)
+{
+    // Marie Claes (7) has a form of De Zonnebloem and one of Sint-Michiels.
+    auto* tab = Tab<TLeerlingkenmerkenForm>(2, 7);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* cds = tab->CDSLeerlingKenmerk();
+    ASSERT_EQ(cds->RecordCount(), 2);
+    ASSERT_TRUE(cds->Locate(S("LLK_ID"), 4));
+    EXPECT_FALSE(tab->CanDelete());
+    EXPECT_FALSE(tab->Bit(0)->isEnabled());
+    EXPECT_FALSE(tab->Bit(19)->isEnabled());
+    ASSERT_TRUE(cds->Locate(S("LLK_ID"), 5));
+    EXPECT_TRUE(tab->CanDelete());
+    EXPECT_TRUE(tab->Bit(0)->isEnabled());
+}
+
+TEST_F(LeerlingDossierTest, TheSearchIsQueuedThroughTheTabAndRefusedWhileOneWaits)
+{
+    // Lotte Peeters's enrolment is registered at the department.
+    FServer.Session()->Exec(S("UPDATE DISCIMUSID SET ID_STATUSOBJECT = 3 WHERE ID_ID = 2"));
+    auto* tab = Tab<TLeerlingkenmerkenForm>(1, 1);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    QAction* zoek = tab->Action(S("AZoek"));
+    ASSERT_TRUE(zoek->isEnabled());
+    zoek->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("De zoek leerlingkenmerken call werd in de wachtrij geplaatst"));
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 204 AND WC_CALLSTATUS = 'X'")).toInt(), 1);
+    EXPECT_EQ(tab->CDSCanSearchGOK()->FieldByName(S("IDA_TYPE"))->AsInteger(), 204);
+    EXPECT_FALSE(zoek->isEnabled());
+    // A second search while the first waits is refused.
+    try {
+        tab->ZoekLeerlingkenmerk();
+        ADD_FAILURE() << "a second search was queued";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(S("Er staat nog een registreer leerlingkenmerk formulier in de wachtrij.")));
+    }
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 204")).toInt(), 1);
 }
 
 // --- server jobs -----------------------------------------------------------------------------
