@@ -21,6 +21,7 @@
 #include "Frmleerlingcontact.h"
 #include "Frmleerlingdossiertabs.h"
 #include "Frmleerlingkenmerken.h"
+#include "Frawebusers.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
@@ -287,6 +288,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingOnderwijsAanHuisForm>());
     add(FormClass<TLeerlingVerslagForm>());
     add(FormClass<TLeerlingkenmerkenForm>());
+    // The parent-website accounts.
+    add(FormClass<TLeerlingGebruikersForm>());
+    add(FormClass<TSearchLeerlingGebruikersForm>());
+    add(FormClass<TUsersWebForm>());
     return classes;
 }
 

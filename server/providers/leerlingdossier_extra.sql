@@ -150,7 +150,7 @@ ORDER BY WC_ID
 -- The accounts of one pupil: the pupil's own (PERSOONID) and the parent
 -- accounts linked to the pupil, with the link's role.
 -- provider: DSPLeerlingUsers
--- params: LL_ID integer, LL_ID2 integer
+-- params: LL_ID integer
 -- table: WEBGEBRUIKER   key: U_ID   generator: GEN_WEBGEBRUIKER   rights: TLeerlingGebruikersForm
 -- scope: U_ID IS NOT NULL
 -- fields: PERSOONID integer readonly, UK_ID integer readonly, UK_ROL integer readonly
@@ -158,7 +158,7 @@ SELECT U_ID, U_NAAM, U_NAAMVOLLEDIG, U_EMAIL, U_GELDIGTOT, U_PWGELDIGTOT, U_KANV
        U_LAATSTELOGIN, U_LAATSTELOGOUT, U_ACCEPTEDPRIVACYON, U_APPFLAGS, U_LEERLING_FK AS PERSOONID, UK_ID, UK_ROL,
        U_VERANDERDDOOR, U_VERANDERDOP
 FROM WEBGEBRUIKER
-LEFT JOIN WEBGEBRUIKERKOPPELING ON UK_USER_FK = U_ID AND UK_TYPE = 0 AND UK_SOURCE_FK = :LL_ID2
+LEFT JOIN WEBGEBRUIKERKOPPELING ON UK_USER_FK = U_ID AND UK_TYPE = 0 AND UK_SOURCE_FK = :LL_ID
 WHERE U_LEERLING_FK = :LL_ID OR UK_ID IS NOT NULL
 ORDER BY U_NAAM, U_ID
 

@@ -5,6 +5,8 @@
 
 #include "Frmleerlingdossiertabs.h"
 #include "Frmleerlingkenmerken.h"
+#include "Frawebusers.h"
+#include "Dlgkoppelleerling.h"
 #include "Regpupiladmin.h"
 
 #include "Adminprefs.h"
@@ -27,6 +29,13 @@
 #include "widgets/Searchmanager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -111,6 +120,27 @@ protected:
         auto* w = form->findChild<W*>(S(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+
+    // Runs `action` while `onDialog` gets the modal screen of type T once
+    // it shows; false when none showed.
+    template <class T>
+    static bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
+    {
+        bool shown = false;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
+                    shown = true;
+                    onDialog(*dialog);
+                }
+        });
+        timer.start();
+        action();
+        timer.stop();
+        return shown;
     }
 
     TScriptedDialogs FDialogs;
@@ -354,6 +384,119 @@ TEST_F(LeerlingDossierTest, TheSearchIsQueuedThroughTheTabAndRefusedWhileOneWait
     EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 204")).toInt(), 1);
 }
 
+// --- parent-website accounts ---------------------------------------------------------------------
+
+TEST_F(LeerlingDossierTest, APupilsAccountsShowTheLinkCodeAndOnlyParentAccountsCanBeDeleted)
+{
+    auto* tab = Tab<TLeerlingGebruikersForm>(1, 4);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* users = tab->Frame()->CDSWEBUsers();
+    EXPECT_EQ(users->RecordCount(), 2); // Griet Mertens's and his own; Pieter Jacobs's is in creation
+    EXPECT_EQ(Child<QLineEdit>(tab, "EDKoppelcode")->text(), S("LJ4K8P2M"));
+    tab->KopieerKoppelcode();
+    EXPECT_EQ(QApplication::clipboard()->text(), S("LJ4K8P2M"));
+    ASSERT_TRUE(users->Locate(S("U_ID"), 103));
+    EXPECT_EQ(users->FieldByName(S("Rol"))->AsString(), S("Leerling"));
+    EXPECT_FALSE(tab->Frame()->Pages()->isTabVisible(1));
+    EXPECT_FALSE(tab->CanDelete());
+    ASSERT_TRUE(users->Locate(S("U_ID"), 101));
+    EXPECT_EQ(users->FieldByName(S("Rol"))->AsString(), S("Moeder"));
+    EXPECT_TRUE(tab->Frame()->Pages()->isTabVisible(1));
+    EXPECT_EQ(tab->Frame()->CDSKoppelingen()->RecordCount(), 2);
+    EXPECT_FALSE(Child<QLineEdit>(tab, "EDEmail")->isEnabled()); // the login is the address
+    EXPECT_TRUE(tab->CanDelete());
+    FDialogs.ExpectQuestion(mrYes);
+    ASSERT_TRUE(tab->DeleteRecord());
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 101")).toInt(), 0);
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 103")).toInt(), 1);
+}
+
+TEST_F(LeerlingDossierTest, AnInvalidReplyAddressIsRefusedUnlessTheLoginIsTheAddress)
+{
+    auto* form = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    TQumoClientDataSet* users = form->Frame()->CDSWEBUsers();
+    ASSERT_TRUE(users->Locate(S("U_ID"), 1)); // els.peeters: no "@" in the login
+    ASSERT_TRUE(form->EditRecord());
+    users->FieldByName(S("U_EMAIL"))->SetAsString(S("els.peeters@"));
+    form->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Veld Antwoord E-mail adres bevat geen geldig mailadres ("))) 
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(users->State(), dsEdit);
+    users->FieldByName(S("U_EMAIL"))->Clear();
+    form->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_TRUE(OnServer(S("SELECT U_EMAIL FROM WEBGEBRUIKER WHERE U_ID = 1")).isNull());
+}
+
+TEST_F(LeerlingDossierTest, ActivatingAnAccountInCreationTakesItOffTheList)
+{
+    auto* form = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    TWebUsersFrame* frame = form->Frame();
+    EXPECT_FALSE(frame->CDSWEBUsers()->Locate(S("U_ID"), 102));
+    EXPECT_FALSE(frame->Action(S("AActiveren"))->isEnabled());
+    frame->CBInCreatie()->click();
+    ASSERT_EQ(frame->CDSWEBUsers()->RecordCount(), 1);
+    ASSERT_TRUE(frame->Action(S("AActiveren"))->isEnabled());
+    frame->Action(S("AActiveren"))->trigger();
+    EXPECT_EQ(frame->CDSWEBUsers()->RecordCount(), 0);
+    EXPECT_EQ(OnServer(S("SELECT U_APPFLAGS FROM WEBGEBRUIKER WHERE U_ID = 102")).toInt(), 0);
+}
+
+TEST_F(LeerlingDossierTest, ACancelledLinkDialogLeavesNoLinkAndOkLinksByTheCode)
+{
+    auto* form = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    TWebUsersFrame* frame = form->Frame();
+    ASSERT_TRUE(frame->CDSWEBUsers()->Locate(S("U_ID"), 2));
+    const int voor = OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKERKOPPELING")).toInt();
+    EXPECT_TRUE(WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
+                                              [](TKoppelLeerlingDlg& dialog) {
+                                                  dialog.findChild<QPushButton*>(S("BAnnuleren"))->click();
+                                              }));
+    EXPECT_EQ(frame->CDSKoppelingen()->State(), dsBrowse);
+    EXPECT_EQ(frame->CDSKoppelingen()->ChangeCount(), 0);
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKERKOPPELING")).toInt(), voor);
+
+    EXPECT_TRUE(WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
+                                              [](TKoppelLeerlingDlg& dialog) {
+                                                  dialog.CBRol()->setCurrentIndex(0); // Vader
+                                                  dialog.EKoppelcode()->setText(S("FM5T3R9W"));
+                                                  dialog.AOK()->trigger();
+                                              }));
+    EXPECT_EQ(OnServer(S("SELECT UK_SOURCE_FK FROM WEBGEBRUIKERKOPPELING WHERE UK_USER_FK = 2 AND UK_ROL = 1")).toInt(), 5);
+}
+
+TEST_F(LeerlingDossierTest, TheCleanUpScreenFindsNothingWhenEveryAccountIsLinked)
+{
+    FServer.Session()->Exec(S("INSERT INTO WEBGEBRUIKERKOPPELING (UK_ID, UK_USER_FK, UK_SOURCE_FK, UK_TYPE, UK_ROL) "
+                              "SELECT 500 + U_ID, U_ID, 1, 0, 0 FROM WEBGEBRUIKER WHERE U_LEERLING_FK IS NULL AND NOT "
+                              "EXISTS (SELECT 1 FROM WEBGEBRUIKERKOPPELING WHERE UK_USER_FK = U_ID)"));
+    auto* form = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->BOphalen()->click();
+    EXPECT_TRUE(form->CDSUsersWeb()->IsEmpty());
+    EXPECT_TRUE(form->RBGeenLeerling()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+
+    // One unlinked account: found, ticked and deleted after the question.
+    FServer.Session()->Exec(S("DELETE FROM WEBGEBRUIKERKOPPELING WHERE UK_USER_FK = 3"));
+    form->BOphalen()->click();
+    ASSERT_EQ(form->CDSUsersWeb()->RecordCount(), 1);
+    EXPECT_FALSE(form->RBGeenLeerling()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Leegmaken"));
+    form->findChild<QPushButton*>(S("BAlles"))->click();
+    FDialogs.ExpectQuestion(mrYes, "verwijderen van de geselecteerde webgebruikers");
+    form->findChild<QPushButton*>(S("BVerwijderen"))->click();
+    EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 3")).toInt(), 0);
+    EXPECT_TRUE(form->CDSUsersWeb()->IsEmpty());
+}
+
 // --- server jobs -----------------------------------------------------------------------------
 
 TEST_F(LeerlingDossierTest, TheCleanUpListsOnlyUnlinkedParentAccountsAndDeletesTheTickedOnes)
@@ -403,7 +546,7 @@ TEST_F(LeerlingDossierTest, ASearchOfCharacteristicsIsQueuedOnceAndAPasswordIsSt
     EXPECT_FALSE(opgeslagen.contains(S("Geheim")));
     // No account provider sends it.
     for (const char* provider : {"DSPLeerlingUsers", "DSPOuderUsers"}) {
-        const TDataPacket rows = session->GetRecords(S(provider), {{S("LL_ID"), 4}, {S("LL_ID2"), 4}});
+        const TDataPacket rows = session->GetRecords(S(provider), {{S("LL_ID"), 4}});
         EXPECT_EQ(rows.FieldIndex(S("U_PASWOORDHASH")), -1) << provider;
         EXPECT_EQ(rows.FieldIndex(S("U_PASWOORD")), -1) << provider;
         EXPECT_GT(rows.Rows.size(), 0) << provider;
