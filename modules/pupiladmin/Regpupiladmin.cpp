@@ -22,6 +22,7 @@
 #include "Frmleerlingdossiertabs.h"
 #include "Frmleerlingkenmerken.h"
 #include "Frawebusers.h"
+#include "Frmleerlingcontract.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
@@ -292,6 +293,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingGebruikersForm>());
     add(FormClass<TSearchLeerlingGebruikersForm>());
     add(FormClass<TUsersWebForm>());
+    // Contracts and internship agreements.
+    add(FormClass<TLeerlingContractForm>());
+    add(FormClass<TLeerlingMijnContractForm>());
     return classes;
 }
 

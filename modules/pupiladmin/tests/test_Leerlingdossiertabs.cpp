@@ -6,6 +6,9 @@
 #include "Frmleerlingdossiertabs.h"
 #include "Frmleerlingkenmerken.h"
 #include "Frawebusers.h"
+#include "Frmleerlingcontract.h"
+#include "widgets/Fradocuments.h"
+#include "docs/Mgrdocument.h"
 #include "Dlgkoppelleerling.h"
 #include "Regpupiladmin.h"
 
@@ -495,6 +498,134 @@ TEST_F(LeerlingDossierTest, TheCleanUpScreenFindsNothingWhenEveryAccountIsLinked
     form->findChild<QPushButton*>(S("BVerwijderen"))->click();
     EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 3")).toInt(), 0);
     EXPECT_TRUE(form->CDSUsersWeb()->IsEmpty());
+}
+
+// --- contracts ---------------------------------------------------------------------------------------
+
+namespace {
+
+qint64 Param(TTestServer& server, const char* type, const char* code)
+{
+    QSqlQuery q = server.Session()->Exec(
+        S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)));
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+} // namespace
+
+TEST_F(LeerlingDossierTest, AContractOutsideEveryEnrolmentIsRefusedAndOneOverlappingIsLinked)
+{
+    // Marie Claes (7) is enrolled at Sint-Michiels from 1 September 2026.
+    auto* tab = Tab<TLeerlingContractForm>(2, 7);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* cds = tab->CDSLeerlingContract();
+    ASSERT_TRUE(tab->InsertRecord());
+    cds->FieldByName(S("LC_BEDRIJF_FK"))->SetAsInteger(1);
+    cds->FieldByName(S("LC_VAN"))->SetAsDate(QDate(2026, 7, 1));
+    cds->FieldByName(S("LC_TOT"))->SetAsDate(QDate(2026, 8, 31));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Geen inschrijvingsperiode gevonden die overlapt met stage periode !"));
+    EXPECT_EQ(cds->State(), dsInsert);
+    cds->FieldByName(S("LC_VAN"))->SetAsDate(QDate(2026, 8, 20));
+    cds->FieldByName(S("LC_TOT"))->SetAsDate(QDate(2026, 9, 15));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(cds->State(), dsBrowse);
+    EXPECT_EQ(OnServer(S("SELECT LC_INUIT_FK FROM LEERLINGCONTRACT WHERE LC_VAN = '2026-08-20'")).toInt(), 21);
+}
+
+TEST_F(LeerlingDossierTest, DeclarationCodesFollowTheNaceJointCommitteeAndCategoryRules)
+{
+    auto* tab = Tab<TLeerlingContractForm>(2, 13);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* cds = tab->CDSLeerlingContract();
+    ASSERT_TRUE(tab->InsertRecord());
+    // A company brings its NACE code, joint committee and category.
+    cds->FieldByName(S("LC_BEDRIJF_FK"))->SetAsInteger(2);
+    EXPECT_EQ(cds->FieldByName(S("LC_NACE_FKP"))->AsLargeInt(), Param(FServer, "NACE", "47110"));
+    EXPECT_TRUE(cds->FieldByName(S("LC_PARITAIRCOMITEE"))->IsNull());
+    EXPECT_EQ(cds->FieldByName(S("LC_RSZKENGETAL_FKP"))->AsLargeInt(), Param(FServer, "RSZK", "000"));
+
+    struct TGeval
+    {
+        const char* Nace;
+        const char* Paritair;
+        const char* Rsz;
+        const char* Fout;
+    };
+    const TGeval gevallen[] = {
+        {"00000", "999", "000",
+         "Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn."},
+        {"00000", "", "123", nullptr},
+        {"47110", "", "000", nullptr},
+        {"47110", "112", "000", "Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn"},
+        {"00000", "112", "000", nullptr},
+    };
+    for (const TGeval& geval : gevallen) {
+        cds->FieldByName(S("LC_NACE_FKP"))->SetAsLargeInt(Param(FServer, "NACE", geval.Nace));
+        cds->FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(S(geval.Paritair));
+        cds->FieldByName(S("LC_RSZKENGETAL_FKP"))->SetAsLargeInt(Param(FServer, "RSZK", geval.Rsz));
+        try {
+            tab->CheckCodes();
+            EXPECT_EQ(geval.Fout, nullptr) << geval.Nace << " " << geval.Paritair << " " << geval.Rsz;
+        } catch (const Exception& e) {
+            ASSERT_NE(geval.Fout, nullptr) << e.Message().toStdString();
+            EXPECT_EQ(e.Message(), S(geval.Fout));
+        }
+    }
+    // The project list keeps the company's and the general projects of the period.
+    cds->FieldByName(S("LC_VAN"))->SetAsDate(QDate(2026, 2, 2));
+    EXPECT_EQ(tab->ProjectFilter(), S("(PJ_Tot is null or '02/02/2026' <= PJ_Tot) and (PJ_Bedrijf_FK is null or "
+                                      "PJ_Bedrijf_FK = 2)"));
+    tab->CancelRecord();
+}
+
+TEST_F(LeerlingDossierTest, TheTimetableCopiesADayAndAnEmptyAfternoonClearsTheTargets)
+{
+    auto* tab = Tab<TLeerlingContractForm>(2, 13);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    TQumoClientDataSet* cds = tab->CDSLeerlingContract();
+    ASSERT_TRUE(cds->Locate(S("LC_ID"), 1));
+    const auto waarde = [cds](const char* veld) { return cds->FieldByName(S(veld))->AsString(); };
+    // Monday onto Monday: nothing changes.
+    tab->KopieerUurrooster(1, 1 << 1);
+    EXPECT_EQ(waarde("LC_ROOSTERMAVAN1"), S("08:30"));
+    EXPECT_EQ(waarde("LC_ROOSTERMATOT2"), S("16:30"));
+    cds->FieldByName(S("LC_ROOSTERDIVAN2"))->SetAsString(S("13:00"));
+    cds->FieldByName(S("LC_ROOSTERDITOT2"))->SetAsString(S("16:00"));
+    cds->FieldByName(S("LC_ROOSTERMAVAN2"))->Clear();
+    cds->FieldByName(S("LC_ROOSTERMATOT2"))->Clear();
+    tab->KopieerUurrooster(1, (1 << 2) | (1 << 3));
+    tab->RecordAction(S("ABewaren"))->trigger();
+    QSqlQuery q = FServer.Session()->Exec(S("SELECT LC_ROOSTERDIVAN1, LC_ROOSTERDITOT1, LC_ROOSTERDIVAN2, "
+                                            "LC_ROOSTERWOTOT1, LC_ROOSTERWOVAN2 FROM LEERLINGCONTRACT WHERE LC_ID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), S("08:30"));
+    EXPECT_EQ(q.value(1).toString(), S("12:00"));
+    EXPECT_TRUE(q.value(2).isNull());
+    EXPECT_EQ(q.value(3).toString(), S("12:00"));
+    EXPECT_TRUE(q.value(4).isNull());
+}
+
+TEST_F(LeerlingDossierTest, TheStaffViewChangesOnlyItsOwnContractsAndTheCabinetListsTheContractsDocuments)
+{
+    auto* tab = Tab<TLeerlingMijnContractForm>(2, 13);
+    ASSERT_NE(tab, nullptr);
+    tab->show();
+    ASSERT_TRUE(tab->CDSLeerlingContract()->Locate(S("LC_ID"), 1));
+    tab->SetPSID(4); // neither supervisor nor coordinator of it
+    EXPECT_FALSE(tab->CanEdit());
+    EXPECT_FALSE(tab->CanDelete());
+    EXPECT_FALSE(tab->EditRecord());
+    tab->SetPSID(3); // its school supervisor
+    EXPECT_TRUE(tab->CanEdit());
+
+    TDocumentsFrame* documenten = tab->KastDocumenten()->Documents();
+    ASSERT_EQ(documenten->Count(), 1);
+    EXPECT_EQ(documenten->Document(0)->GetOmschrijving(), S("Getekende stageovereenkomst"));
+    EXPECT_TRUE(documenten->AllowAdd());
 }
 
 // --- server jobs -----------------------------------------------------------------------------

@@ -192,7 +192,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TOudLeerlingenForm",
                                   "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
-                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLeerlingIQTestForm", "TOvernameAdresForm",
+                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm", "TOvernameAdresForm",
                                   "TOvernameBroerZusForm",
                                   "TLeerlingOnderwijsAanHuisForm", "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm", "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm",
