@@ -11,6 +11,7 @@
 #include "docs/Mgrdocument.h"
 #include "Dlgkoppelleerling.h"
 #include "Regpupiladmin.h"
+#include "Pdftext.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -626,6 +627,33 @@ TEST_F(LeerlingDossierTest, TheStaffViewChangesOnlyItsOwnContractsAndTheCabinetL
     ASSERT_EQ(documenten->Count(), 1);
     EXPECT_EQ(documenten->Document(0)->GetOmschrijving(), S("Getekende stageovereenkomst"));
     EXPECT_TRUE(documenten->AllowAdd());
+}
+
+// --- prints ------------------------------------------------------------------------------------------
+
+TEST_F(LeerlingDossierTest, TheTabsPrintsRenderToPdf)
+{
+    QTemporaryDir out;
+    const auto print = [&](TQumoDBForm* form, const char* report, const char* expected) {
+        SCOPED_TRACE(report);
+        const QString file = out.filePath(S(report) + S(".pdf"));
+        form->ReportExport(S(report), S("PDF"), file, false);
+        const QString text = Pdftext::Text(file);
+        EXPECT_TRUE(text.contains(S(expected))) << text.toStdString();
+    };
+    auto* contract = Tab<TLeerlingContractForm>(2, 13);
+    print(contract, "Stageovereenkomst", "Garage Van Hecke");
+    print(contract, "Overzicht contracten leerling", "02/02/2026");
+    auto* iq = Tab<TLeerlingIQTestForm>(1, 4);
+    print(iq, "Overzicht tests", "104");
+    print(iq, "Fiche test", "20/11/2025");
+    auto* oah = Tab<TLeerlingOnderwijsAanHuisForm>(1, 4);
+    print(oah, "Fiche", "Leerling onderwijs aan huis");
+    auto* kenmerken = Tab<TLeerlingkenmerkenForm>(2, 7);
+    print(kenmerken, "Brief leerlingkenmerken", "023456");
+    auto* accounts = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    print(accounts, "Fiche webgebruiker", "griet.mertens@example.be");
+    print(accounts, "Lijst webgebruikers", "Griet Mertens");
 }
 
 // --- server jobs -----------------------------------------------------------------------------
