@@ -8,6 +8,7 @@
 #include "Frawebusers.h"
 #include "Frmleerlingcontract.h"
 #include "widgets/Fradocuments.h"
+#include "widgets/Frmresetuserwachtwoord.h"
 #include "docs/Mgrdocument.h"
 #include "Dlgkoppelleerling.h"
 #include "Regpupiladmin.h"
@@ -499,6 +500,36 @@ TEST_F(LeerlingDossierTest, TheCleanUpScreenFindsNothingWhenEveryAccountIsLinked
     form->findChild<QPushButton*>(S("BVerwijderen"))->click();
     EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKER WHERE U_ID = 3")).toInt(), 0);
     EXPECT_TRUE(form->CDSUsersWeb()->IsEmpty());
+}
+
+TEST_F(LeerlingDossierTest, ANewPasswordReachesTheServerOnlyAsAHashAndAttemptsAreReset)
+{
+    FServer.Session()->Exec(S("UPDATE WEBGEBRUIKER SET U_ATTEMPTS = 3 WHERE U_ID = 1"));
+    auto* form = dynamic_cast<TUsersWebForm*>(Mgrdock::NewQumoForm(nullptr, TUsersWebForm::StaticClassName()));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    TWebUsersFrame* frame = form->Frame();
+    ASSERT_TRUE(frame->CDSWEBUsers()->Locate(S("U_ID"), 1));
+    frame->Action(S("AResetPogingen"))->trigger();
+    EXPECT_EQ(OnServer(S("SELECT U_ATTEMPTS FROM WEBGEBRUIKER WHERE U_ID = 1")).toInt(), 0);
+
+    QString fout;
+    EXPECT_TRUE(WithModal<TResetUserWachtwoordForm>(
+        [&] { frame->Action(S("AWachtwoord"))->trigger(); },
+        [&](TResetUserWachtwoordForm& dialog) {
+            dialog.EWachtwoord()->setText(S("Zomer-2027"));
+            dialog.EHerhaling()->setText(S("Zomer-2028"));
+            TQumoForm::RunUserAction([&] { dialog.BOKClick(); });
+            fout = FDialogs.Last().Text;
+            dialog.EHerhaling()->setText(S("Zomer-2027"));
+            dialog.BOKClick();
+        }));
+    EXPECT_EQ(fout, S("De twee wachtwoorden zijn niet gelijk"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Wachtwoord werd succesvol gewijzigd"));
+    const QString hash = OnServer(S("SELECT U_PASWOORDHASH FROM WEBGEBRUIKER WHERE U_ID = 1")).toString();
+    EXPECT_FALSE(hash.isEmpty());
+    EXPECT_FALSE(hash.contains(S("Zomer")));
+    EXPECT_EQ(frame->CDSWEBUsers()->FindField(S("U_PASWOORDHASH")), nullptr);
 }
 
 // --- contracts ---------------------------------------------------------------------------------------
