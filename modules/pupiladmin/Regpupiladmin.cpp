@@ -19,6 +19,10 @@
 #include "Frmklassikaalwijzigen.h"
 #include "Frmleerlingbrowse.h"
 #include "Frmleerlingcontact.h"
+#include "Frmleerlingdossiertabs.h"
+#include "Frmleerlingkenmerken.h"
+#include "Frawebusers.h"
+#include "Frmleerlingcontract.h"
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
@@ -283,6 +287,20 @@ QHash<QString, TQumoFormClass> Klassen()
     // Awarding certificates in group and offering them for digital signing.
     add(FormClass<TAttestInGroepForm>());
     add(FormClass<TDocsignStudiebewijzenAanbiedenForm>());
+    // Free fields, IQ tests, education at home and special-needs reports.
+    add(FormClass<TLeerlingVrijveldForm>());
+    add(FormClass<TSearchLeerlingVrijveldForm>());
+    add(FormClass<TLeerlingIQTestForm>());
+    add(FormClass<TLeerlingOnderwijsAanHuisForm>());
+    add(FormClass<TLeerlingVerslagForm>());
+    add(FormClass<TLeerlingkenmerkenForm>());
+    // The parent-website accounts.
+    add(FormClass<TLeerlingGebruikersForm>());
+    add(FormClass<TSearchLeerlingGebruikersForm>());
+    add(FormClass<TUsersWebForm>());
+    // Contracts and internship agreements.
+    add(FormClass<TLeerlingContractForm>());
+    add(FormClass<TLeerlingMijnContractForm>());
     return classes;
 }
 

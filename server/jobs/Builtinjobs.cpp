@@ -27,6 +27,7 @@
 #include "Structuurbeheerjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
+#include "Leerlingdossierjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -163,6 +164,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
     // Transfers of pupils to another institution.
     Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
+    // The characteristics search and the parent-website accounts.
+    Leerlingdossierjobs::RegisterLeerlingdossierJobs(server);
 }
 
 } // namespace Builtinjobs

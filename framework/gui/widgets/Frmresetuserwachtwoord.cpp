@@ -1,0 +1,72 @@
+#include "widgets/Frmresetuserwachtwoord.h"
+
+#include "comn/Qumoutils.h"
+#include "widgets/Qumodlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TResetUserWachtwoordForm::TResetUserWachtwoordForm(QWidget* parent)
+    : TQumoForm(parent)
+{
+    SetCaption(S("Wachtwoord opnieuw instellen"));
+    FGebruiker = new QLabel(this);
+    FGebruiker->setObjectName(S("LGebruiker"));
+    FWachtwoord = new QLineEdit(this);
+    FWachtwoord->setObjectName(S("EWachtwoord"));
+    FWachtwoord->setEchoMode(QLineEdit::Password);
+    FHerhaling = new QLineEdit(this);
+    FHerhaling->setObjectName(S("EHerhaling"));
+    FHerhaling->setEchoMode(QLineEdit::Password);
+    auto* ok = new QPushButton(S("&OK"), this);
+    ok->setObjectName(S("BOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
+    auto* annuleren = new QPushButton(S("&Annuleren"), this);
+    annuleren->setObjectName(S("BAnnuleren"));
+    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    auto* form = new QFormLayout;
+    form->addRow(S("Gebruiker:"), FGebruiker);
+    form->addRow(S("Nieuw wachtwoord:"), FWachtwoord);
+    form->addRow(S("Herhaal wachtwoord:"), FHerhaling);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(ok);
+    knoppen->addWidget(annuleren);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(knoppen);
+}
+
+TResetUserWachtwoordForm::~TResetUserWachtwoordForm() = default;
+
+void TResetUserWachtwoordForm::SetGebruiker(const QString& naam)
+{
+    FGebruiker->setText(naam);
+}
+
+void TResetUserWachtwoordForm::BOKClick()
+{
+    if (FWachtwoord->text().isEmpty())
+        Qumoutils::RaiseClientError(S("Het wachtwoord mag niet leeg zijn"));
+    if (FWachtwoord->text() != FHerhaling->text())
+        Qumoutils::RaiseClientError(S("De twee wachtwoorden zijn niet gelijk"));
+    if (OnSetPassword)
+        OnSetPassword(FWachtwoord->text());
+    FWachtwoord->clear();
+    FHerhaling->clear();
+    SetModalResult(mrOk);
+}

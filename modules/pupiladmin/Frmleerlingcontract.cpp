@@ -1,0 +1,875 @@
+#include "Frmleerlingcontract.h"
+
+#include "Adminprefs.h"
+#include "Dlgkopieerstageuurrooster.h"
+#include "Dmqumoadmin.h"
+#include "Frmselbegeleider.h"
+#include "Frmselectparam.h"
+#include "Iscolor.h"
+#include "Leerlingutils.h"
+#include "checks/Omrekening.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "docs/Mgrdocument.h"
+#include "rtl/Format.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Rtlerrors.h"
+#include "types/Dbchecks.h"
+#include "types/Qumoadmindbparams.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Fradocuments.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Notifyevents.h"
+#include "widgets/Qumodlg.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr auto cContractProvider = "DSPLeerlingContract";
+constexpr auto cBedrijfProvider = "DSPSelectBedrijf";
+constexpr auto cProjectProvider = "DSPSelectProject";
+constexpr auto cInschrijvingProvider = "DSPSelectInschrijvingInSchool";
+constexpr auto cCoordinatorProvider = "DSPSelectStageCoordinator";
+constexpr auto cBegeleiderProvider = "DSPSelectStageBegeleider";
+constexpr auto cKastCode = "LLWPF";
+constexpr int cBitCoordinator = 27;
+constexpr int cBitBegeleider = 28;
+
+const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
+const char* const cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+const char* const cDelen[] = {"VAN1", "TOT1", "VAN2", "TOT2"};
+
+QString Rooster(int dag, int deel)
+{
+    return S("LC_ROOSTER") + S(cDagCodes[dag - 1]) + S(cDelen[deel]);
+}
+
+QString DatumTekst(const QDate& datum)
+{
+    return datum.toString(S("dd/MM/yyyy"));
+}
+
+} // namespace
+
+// --- documents of the contract -------------------------------------------------------------------
+
+TLLKastDocumentenFrame::TLLKastDocumentenFrame(QWidget* parent)
+    : QWidget(parent)
+    , FKasten(std::make_unique<TKasten>())
+{
+    setObjectName(S("LLKastDocumentenFrame"));
+    FDocuments = new TDocumentsFrame(this);
+    FProgress = new QProgressBar(this);
+    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress->setValue(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FDocuments, 1);
+    layout->addWidget(FProgress);
+    FDocuments->OnGetExtraParam = [this](const QString& name) { return ExtraParam(name); };
+    FDocuments->OnProgress = [this](TDocumentsProgress kind, int value) {
+        switch (kind) {
+        case TDocumentsProgress::dpStart:
+            FProgress->reset();
+            FProgress->setMaximum(value > 0 ? value : 100);
+            break;
+        case TDocumentsProgress::dpStep:
+            FProgress->setValue(value >= 0 ? value : FProgress->value() + 1);
+            break;
+        case TDocumentsProgress::dpEnd:
+            FProgress->reset();
+            break;
+        }
+    };
+    FDocuments->OnBeforeOpen = [this] {
+        FDocuments->SetKast(FKasten->FindKast(S(cKastCode)));
+        TDataSet* master = FMaster != nullptr ? FMaster->DataSet() : nullptr;
+        FDocuments->SetSourceID(master != nullptr && master->Active() && !master->IsEmpty()
+                                    ? master->FieldByName(S("LC_ID"))->AsLargeInt()
+                                    : -1);
+    };
+}
+
+TLLKastDocumentenFrame::~TLLKastDocumentenFrame() = default;
+
+void TLLKastDocumentenFrame::InitFrame(TDataSource* master)
+{
+    FMaster = master;
+    TQumoForm* form = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || dynamic_cast<TQumoForm*>(w) != nullptr) {
+            form = dynamic_cast<TQumoForm*>(w);
+            break;
+        }
+    if (form == nullptr)
+        throw Exception(S("Frame voor documenten in kast staat niet op een TQumoForm"));
+    FKasten->Clear();
+    DocumentManager().GetSchermKasten(form->ClassName(), *FKasten);
+    bool toevoegen = false;
+    for (int i = 0; i < FKasten->Count(); ++i)
+        toevoegen = toevoegen || (FKasten->GetKast(i)->GetOpties() & 4) != 0;
+    FDocuments->SetAllowAdd(toevoegen);
+    Vernieuw();
+}
+
+void TLLKastDocumentenFrame::Vernieuw()
+{
+    FDocuments->Close();
+    FDocuments->Open();
+}
+
+QVariant TLLKastDocumentenFrame::ExtraParam(const QString& name) const
+{
+    TDataSet* master = FMaster != nullptr ? FMaster->DataSet() : nullptr;
+    if (master != nullptr && master->FindField(name) != nullptr)
+        return master->FieldByName(name)->Value();
+    if (auto* form = dynamic_cast<TQumoDBForm*>(window()))
+        for (TQumoClientDataSet* dataSet : form->ClientDataSets())
+            if (dataSet->Active() && !dataSet->IsEmpty() && dataSet->FindField(name) != nullptr)
+                return dataSet->FieldByName(name)->Value();
+    return {};
+}
+
+// --- the contracts tab -------------------------------------------------------------------------------
+
+TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Steekkaart Contract"));
+    SetTabCaption(S("Contract"));
+    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
+    SetRightsKey(S("TLeerlingContractForm"));
+
+    FCDS = CreateClientDataSet(S(cContractProvider), S("CDSLeerlingContract"));
+    FCDS->SetIDField(S("LC_ID"));
+    FCDS->SetChangedByField(S("LC_VERANDERDDOOR"));
+    FCDS->SetChangedOnField(S("LC_VERANDERDOP"));
+    FCDS->AddCalcField(S("LC_BEDRIJF"), TFieldType::ftString, 50);
+    FCDS->AddCalcField(S("LC_PROJECT"), TFieldType::ftString, 128);
+    FCDS->AddCalcField(S("BD_ID"), TFieldType::ftInteger);
+    FCDS->AddCalcField(S("LL_ID"), TFieldType::ftInteger);
+    FCDS->OnCalcFields = [this](TDataSet& dataSet) {
+        const QVariant bedrijf = dataSet.FieldByName(S("LC_BEDRIJF_FK"))->Value();
+        dataSet.FieldByName(S("BD_ID"))->SetValue(bedrijf);
+        if (!bedrijf.isNull() && FBedrijven->Active())
+            dataSet.FieldByName(S("LC_BEDRIJF"))
+                ->SetValue(FBedrijven->Lookup(S("BD_ID"), {bedrijf}, S("BD_NAAM")));
+        const QVariant project = dataSet.FieldByName(S("LC_PROJECT_FK"))->Value();
+        if (!project.isNull() && FLookupProject->Active())
+            dataSet.FieldByName(S("LC_PROJECT"))
+                ->SetValue(FLookupProject->Lookup(S("PJ_ID"), {project}, S("PJ_OMSCHRIJVING")));
+        if (FLLIDSource == nullptr || FLLIDSource->DataSet() == nullptr
+            || FLLIDSource->DataSet()->FindField(S("LL_ID")) == nullptr)
+            Qumoutils::RaiseClientError(S("Geen leerling gevonden; interne fout."));
+        dataSet.FieldByName(S("LL_ID"))->SetValue(FLLIDSource->DataSet()->FieldByName(S("LL_ID"))->Value());
+    };
+    FCDS->AfterOpen = [this](TDataSet& dataSet) {
+        BindFields(dataSet);
+        ContractGetoond();
+    };
+    FCDS->AfterScroll = [this](TDataSet&) { ContractGetoond(); };
+    FCDS->OnNewRecord = [this](TDataSet& dataSet) { NieuwContract(dataSet); };
+    FCDS->AfterEdit = [this](TDataSet&) { CheckIU(true); };
+    FCDS->BeforePost = [this](TDataSet&) {
+        CheckCodes();
+        CheckIU(true);
+    };
+    FCDS->AfterPost = [this](TDataSet&) {
+        SetFilterPersoneel(0);
+        FKast->Vernieuw();
+    };
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S("IU_ID"));
+
+    FBedrijven = CreateClientDataSet(S(cBedrijfProvider), S("CDSSelectBedrijf"));
+    FBedrijven->SetReadOnly(true);
+    FBedrijven->AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
+    FBedrijven->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
+    };
+    FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
+    FProjecten->SetReadOnly(true);
+    FLookupProject = CreateClientDataSet(S(cProjectProvider), S("CDSLookupProject"));
+    FLookupProject->SetReadOnly(true);
+    FInschrijvingen = CreateClientDataSet(S(cInschrijvingProvider), S("CDSSelectIU"));
+    FInschrijvingen->SetReadOnly(true);
+    FCoordinator = CreateClientDataSet(S(cCoordinatorProvider), S("CDSCoordinator"));
+    FCoordinator->SetReadOnly(true);
+    FBegeleider = CreateClientDataSet(S(cBegeleiderProvider), S("CDSBegeleider"));
+    FBegeleider->SetReadOnly(true);
+    for (TQumoClientDataSet* staff : {FCoordinator, FBegeleider})
+        staff->AfterOpen = [](TDataSet& dataSet) {
+            dataSet.ShowOnlyFields({{"PS_NAAM", "Naam"}, {"PS_VOORNAAM", "Voornaam"}, {"PS_CODE", "Code"}});
+        };
+    FNace = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("NACE")));
+    FRsz = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("RSZK")));
+    FCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LCVVC")));
+
+    AddReportDef(S("Stageovereenkomst"), S("stageovereenkomst.arf"), true);
+    AddReportDef(S("Overzicht contracten leerling"), S("ollnct.arf"));
+    AddFormLink(S("Fiche Bedrijf"), S("Fiche Bedrijf"), S("TFicheBedrijfForm"));
+    OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
+        params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
+        if (FLLIDSource != nullptr && FLLIDSource->DataSet() != nullptr
+            && FLLIDSource->DataSet()->FindField(S("LL_ID")) != nullptr)
+            params << S("LL_ID=%1").arg(FLLIDSource->DataSet()->FieldByName(S("LL_ID"))->AsString());
+    };
+    OnSaveSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
+        ini.WriteBool(S("Settings"), S("ActieveBedrijven"), FAlleenActief->isChecked());
+    };
+    OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
+        FAlleenActief->setChecked(ini.ReadBool(S("Settings"), S("ActieveBedrijven"), true));
+    };
+    OnNotifyEvent = [this](TQumoForm&, TQumoNotifyEvent& event) {
+        if (event.Sender.compare(S("DSPFicheBedrijf"), Qt::CaseInsensitive) == 0
+            || event.Key.compare(S("DSPFicheBedrijf"), Qt::CaseInsensitive) == 0) {
+            FBedrijven->Close();
+            FBedrijven->Open();
+        }
+    };
+
+    // --- controls
+    const QString zerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
+    auto* bar = new QToolBar(this);
+    bar->addActions(RecordActions());
+    auto* vernieuw = new QToolButton(this);
+    vernieuw->setObjectName(S("BVernieuwBenamingen"));
+    vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
+    vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
+    connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
+
+    const auto rij = [this](QFormLayout* form, const char* field, QWidget* editor) {
+        auto* label = new TQumoFieldLabel(this);
+        label->Bind(FDS, S(field));
+        form->addRow(label, editor);
+    };
+    const auto edit = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
+        auto* editor = new TQumoDBEdit(this);
+        editor->setObjectName(S(name));
+        editor->Bind(FDS, S(field));
+        if (departement)
+            editor->setStyleSheet(zerozu);
+        rij(form, field, editor);
+        return editor;
+    };
+    const auto datum = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
+        auto* editor = new TQumoDBDateEdit(this);
+        editor->setObjectName(S(name));
+        editor->Bind(FDS, S(field));
+        if (departement)
+            editor->setStyleSheet(zerozu);
+        rij(form, field, editor);
+        return editor;
+    };
+    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name,
+                          bool departement = false) {
+        auto* combo = new TQumoParamLookupCombo(this);
+        combo->setObjectName(S(name));
+        combo->SetParamType(S(type));
+        combo->Bind(FDS, S(field));
+        if (departement)
+            combo->setStyleSheet(zerozu);
+        rij(form, field, combo);
+        return combo;
+    };
+    const auto vlag = [&](QFormLayout* form, int bit, const char* caption, const char* name) {
+        auto* box = new TQumoDBCheckFlags(this);
+        box->setObjectName(S(name));
+        box->setText(S(caption));
+        box->Bind(FDS, S("LC_VLAGGEN"), bit);
+        form->addRow(QString(), box);
+        return box;
+    };
+    const auto pagina = [](QTabWidget* tabs, const QString& titel) {
+        auto* page = new QWidget(tabs);
+        tabs->addTab(page, titel);
+        return page;
+    };
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCContract"));
+
+    // Contract - algemeen
+    auto* algemeen = new QFormLayout(pagina(tabs, S("Contract - algemeen")));
+    code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract");
+    auto* bedrijf = new TQumoLookupEdit(this);
+    bedrijf->setObjectName(S("LEBedrijf"));
+    bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
+    bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
+    bedrijf->setStyleSheet(zerozu);
+    bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
+    connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
+    rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
+    FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
+    FAlleenActief->setObjectName(S("CBActieveBedrijven"));
+    FAlleenActief->setChecked(true);
+    algemeen->addRow(QString(), FAlleenActief);
+    auto* project = new TQumoLookupEdit(this);
+    project->setObjectName(S("LEProject"));
+    project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
+    project->Bind(FDS, S("LC_PROJECT_FK"));
+    rij(algemeen, "LC_PROJECT_FK", project);
+    datum(algemeen, "LC_VAN", "EDVan", true);
+    datum(algemeen, "LC_TOT", "EDTot", true);
+    edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
+    vlag(algemeen, 4, "Dossier volledig  OK", "CBDossierVolledig");
+    edit(algemeen, "LC_PERCENTAGE", "EDPercentage");
+
+    // Contract - uurrooster
+    auto* uurPagina = pagina(tabs, S("Contract - uurrooster"));
+    auto* uur = new QVBoxLayout(uurPagina);
+    auto* aanmelden = new QFormLayout;
+    edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
+    vlag(aanmelden, 1, "Tijdens de werkuren", "CBWerkuren");
+    vlag(aanmelden, 2, "Na telefonische afspraak", "CBTelefonisch");
+    vlag(aanmelden, 3, "Bij voorkeur", "CBVoorkeur");
+    uur->addLayout(aanmelden);
+    auto* regeling = new QGridLayout;
+    regeling->addWidget(new QLabel(S("Uurregeling"), this), 0, 0);
+    for (int deel = 0; deel < 4; ++deel)
+        regeling->addWidget(new QLabel(S(deel < 2 ? (deel == 0 ? "Van" : "Tot") : (deel == 2 ? "Van" : "Tot")), this),
+                            0, deel + 1);
+    for (int dag = 1; dag <= 7; ++dag) {
+        regeling->addWidget(new QLabel(S(cDagNamen[dag - 1]), this), dag, 0);
+        for (int deel = 0; deel < 4; ++deel) {
+            auto* editor = new TQumoDBEdit(this);
+            editor->setObjectName(S("ED") + Rooster(dag, deel));
+            editor->Bind(FDS, Rooster(dag, deel));
+            regeling->addWidget(editor, dag, deel + 1);
+        }
+    }
+    uur->addLayout(regeling);
+    auto* kopieren = new QPushButton(S("Kopiëren"), this);
+    kopieren->setObjectName(S("BKopieren"));
+    connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
+    uur->addWidget(kopieren);
+    uur->addStretch();
+
+    // Stage
+    auto* stage = new QFormLayout(pagina(tabs, S("Stage")));
+    auto* paritair = new QHBoxLayout;
+    auto* pc = new TQumoDBEdit(this);
+    pc->setObjectName(S("EDParitairComite"));
+    pc->Bind(FDS, S("LC_PARITAIRCOMITEE"));
+    pc->setStyleSheet(zerozu);
+    auto* lijst = new QPushButton(S("Lijst"), this);
+    lijst->setObjectName(S("BLijst"));
+    connect(lijst, &QPushButton::clicked, this, Guarded([this] { LijstClick(); }));
+    paritair->addWidget(pc);
+    paritair->addWidget(lijst);
+    auto* pcLabel = new TQumoFieldLabel(this);
+    pcLabel->Bind(FDS, S("LC_PARITAIRCOMITEE"));
+    stage->addRow(pcLabel, paritair);
+    code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
+    code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true);
+    datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
+    vlag(stage, 0, "Opnemen in zending", "CBOpnemenInZending");
+    code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+    code(stage, "LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "LCPermanenteAanwezigheid", true);
+
+    // Vrije velden
+    auto* vrijPagina = pagina(tabs, S("Vrije velden"));
+    auto* vrij = new QFormLayout(vrijPagina);
+    for (int i = 1; i <= 2; ++i) {
+        auto* combo = new TQumoParamLookupCombo(this);
+        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
+        combo->SetParamType(S("LCVP%1").arg(i));
+        combo->Bind(FDS, S("LC_VRIJPARAM%1_FKP").arg(i));
+        auto* label = new QLabel(S("Vrije parameter %1").arg(i), this);
+        label->setObjectName(S("LBVRIJPARAM%1").arg(i));
+        vrij->addRow(label, combo);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        auto* editor = new TQumoDBEdit(this);
+        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        editor->Bind(FDS, S("LC_VRIJVELD%1").arg(i));
+        auto* label = new QLabel(S("Vrij veld %1").arg(i), this);
+        label->setObjectName(S("LBVRIJVELD%1").arg(i));
+        vrij->addRow(label, editor);
+    }
+    vrij->addRow(QString(), vernieuw);
+
+    // Begeleiders
+    auto* begeleiders = new QGridLayout(pagina(tabs, S("Begeleiders")));
+    const auto persoon = [&](int rijNr, const QString& naam, const QString& tel, const QString& mail,
+                             const QString& titel) {
+        begeleiders->addWidget(new QLabel(titel, this), rijNr, 0);
+        int kolom = 1;
+        for (const QString& veld : {naam, tel, mail}) {
+            auto* editor = new TQumoDBEdit(this);
+            editor->setObjectName(S("ED") + veld);
+            editor->Bind(FDS, veld);
+            begeleiders->addWidget(editor, rijNr, kolom++);
+        }
+        auto* knop = new QToolButton(this);
+        knop->setObjectName(S("B") + naam);
+        knop->setText(S("..."));
+        connect(knop, &QToolButton::clicked, this, Guarded([this, naam] { KiesBegeleider(naam); }));
+        begeleiders->addWidget(knop, rijNr, kolom);
+    };
+    for (int i = 1; i <= 5; ++i)
+        persoon(i - 1, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i), S("LC_BEGELEIDERMAIL%1").arg(i),
+                S("Begeleider %1").arg(i));
+    persoon(5, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
+    const auto staff = [&](int rijNr, TQumoClientDataSet* lijstStaff, const char* veld, const char* naam,
+                           const char* titel, int bit) {
+        auto* look = new TQumoLookupEdit(this);
+        look->setObjectName(S(naam));
+        look->SetLookupDataSet(lijstStaff, S("PS_ID"), S("PS_NAAM"));
+        look->Bind(FDS, S(veld));
+        look->OnDropDown = [this, bit](qint64&) { SetFilterPersoneel(bit); };
+        begeleiders->addWidget(new QLabel(S(titel), this), rijNr, 0);
+        begeleiders->addWidget(look, rijNr, 1, 1, 3);
+    };
+    staff(6, FCoordinator, "LC_COORDINATORSCHOOL_FK", "LECoordinator", "Coördinator school", cBitCoordinator);
+    staff(7, FBegeleider, "LC_BEGELEIDERSCHOOL_FK", "LEBegeleiderSchool", "Begeleider school", cBitBegeleider);
+
+    // Documenten in kast
+    auto* kastPagina = pagina(tabs, S("Documenten in kast"));
+    auto* kastLayout = new QVBoxLayout(kastPagina);
+    FKast = new TLLKastDocumentenFrame(kastPagina);
+    kastLayout->addWidget(FKast);
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRContract"));
+    grid->SetDataSource(FDS);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(grid, 1);
+    layout->addWidget(tabs, 2);
+}
+
+TLeerlingContractForm::~TLeerlingContractForm()
+{
+    for (auto* event : {&FCDS->AfterScroll, &FCDS->AfterEdit, &FCDS->AfterPost, &FCDS->OnNewRecord})
+        *event = nullptr;
+    FCDS->OnCalcFields = nullptr;
+}
+
+void TLeerlingContractForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (master != nullptr) {
+        FLLIDSource = FindDataSourceInChain(master, S("LL_ID"));
+        FISDS = FindDataSourceInChain(master, S("IS_ID"));
+        FSCDS = FindDataSourceInChain(master, S("SC_ID"));
+        if (FISDS == nullptr || FSCDS == nullptr)
+            Qumoutils::RaiseClientError(S("Kon geen instelling vinden om bedrijven te selecteren."));
+        for (TQumoClientDataSet* lijst : {FBedrijven, FProjecten, FLookupProject, FCoordinator, FBegeleider})
+            lijst->SetMasterdataSource(FISDS, S("IS_ID"));
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (master != nullptr)
+        FKast->InitFrame(FDS);
+}
+
+void TLeerlingContractForm::InitDataModule()
+{
+    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    FDoFormatTel = session != nullptr && session->GetDBParams().DoFormatTel();
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    for (TQumoClientDataSet* staff : {FCoordinator, FBegeleider}) {
+        staff->ParamByName(S("BeginDatum"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum));
+        staff->ParamByName(S("EindDatum"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
+    }
+    FNace->Open();
+    FRsz->Open();
+    if (!FCDS->Active() && MasterBrowserSource() == nullptr)
+        FCDS->Open();
+}
+
+void TLeerlingContractForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    RunUserAction([this] { SetVVCaptions(); });
+}
+
+void TLeerlingContractForm::BindFields(TDataSet& dataSet)
+{
+    // The lists a contract shows its names from, unfiltered.
+    if (!FBedrijven->Active())
+        FBedrijven->Open();
+    FBedrijven->SetFiltered(false);
+    if (!FProjecten->Active())
+        FProjecten->Open();
+    if (!FLookupProject->Active())
+        FLookupProject->Open();
+    dataSet.SetDisplayLabels({{"LC_SOORTCONTRACT_FKP", "Soort contract"},
+                              {"LC_BEDRIJF_FK", "Bedrijf"},
+                              {"LC_PROJECT_FK", "Project"},
+                              {"LC_VAN", "Van"},
+                              {"LC_TOT", "Tot"},
+                              {"LC_BEOORDELING", "Beoordeling"},
+                              {"LC_PERCENTAGE", "Percentage"},
+                              {"LC_PARITAIRCOMITEE", "Paritair comité"},
+                              {"LC_NACE_FKP", "NACE code"},
+                              {"LC_RSZKENGETAL_FKP", "RSZ kengetal"},
+                              {"LC_AANTALHALVEDAGEN", "Aantal halve dagen"},
+                              {"LC_GEZONDHEIDSTOEZICHT_FKP", "Gezondheidstoezicht"},
+                              {"LC_SOORTSTAGE_FKP", "Soort stage"},
+                              {"LC_VOORTIJDIGEINDE", "Voortijdig einde"},
+                              {"LC_PERMANENTEAANWEZIGHEID_FKP", "Permanente aanwezigheid begeleider"},
+                              {"LC_AANMELDENPLAATS", "Aanmelden plaats"},
+                              {"LC_AANMELDENBIJ", "Aanmelden bij"},
+                              {"LC_AANMELDENTIJD", "Aanmelden tijd"},
+                              {"LC_BEDRIJF", "Bedrijf"},
+                              {"LC_PROJECT", "Project"}});
+    dataSet.ShowOnlyFields({{"LC_VAN", "Van"}, {"LC_TOT", "Tot"}, {"LC_BEDRIJF", "Bedrijf"}, {"LC_PROJECT", "Project"}});
+    for (const char* veld : {"LC_VAN", "LC_TOT", "LC_VOORTIJDIGEINDE"})
+        dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
+    dataSet.FieldByName(S("LC_PERCENTAGE"))->SetDisplayFormat(S("0.00"));
+    dataSet.FieldByName(S("LC_BEDRIJF_FK"))->OnChange = [this](TField&) { BedrijfGewijzigd(); };
+    for (const char* veld : {"LC_VAN", "LC_TOT"})
+        dataSet.FieldByName(S(veld))->OnChange = [this](TField&) {
+            CheckIU(false);
+            RefilterProject();
+        };
+    QStringList telefoons{S("LC_MENTORTEL")};
+    for (int i = 1; i <= 5; ++i)
+        telefoons << S("LC_BEGELEIDERTEL%1").arg(i);
+    for (const QString& veld : telefoons)
+        dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
+}
+
+void TLeerlingContractForm::ContractGetoond()
+{
+    SetFilterPersoneel(0);
+    RefilterProject();
+    FKast->Vernieuw();
+}
+
+void TLeerlingContractForm::NieuwContract(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("LC_INUIT_FK"))->SetValue(FCDS->ParamByName(S("IU_ID"))->Value());
+    const auto standaard = [&](const char* veld, const char* type) {
+        TQumoParamClientDataset lijst(S(type), GetConnection());
+        const qint64 id = lijst.GetDefaultID();
+        if (id != -1)
+            dataSet.FieldByName(S(veld))->SetAsLargeInt(id);
+    };
+    standaard("LC_SOORTCONTRACT_FKP", "STCT");
+    standaard("LC_NACE_FKP", "NACE");
+    standaard("LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT");
+    standaard("LC_SOORTSTAGE_FKP", "STST");
+    standaard("LC_PERMANENTEAANWEZIGHEID_FKP", "STPA");
+    dataSet.FieldByName(S("LC_VLAGGEN"))->SetAsInteger(0);
+}
+
+void TLeerlingContractForm::ActieveBedrijven(bool aan)
+{
+    if (!FBedrijven->Active())
+        return;
+    if (aan) {
+        FBedrijven->SetFilter(S("BD_ACTIEF"));
+        FBedrijven->SetFiltered(true);
+    } else {
+        FBedrijven->SetFiltered(false);
+    }
+}
+
+void TLeerlingContractForm::BedrijfGewijzigd()
+{
+    if (FBezig)
+        return;
+    TField* bedrijf = FCDS->FieldByName(S("LC_BEDRIJF_FK"));
+    if (bedrijf->IsNull()) {
+        FProjecten->SetFiltered(false);
+        return;
+    }
+    RefilterProject();
+    const qint64 id = bedrijf->AsLargeInt();
+    if (FBedrijven->FieldByName(S("BD_ID"))->AsLargeInt() != id) {
+        FBedrijven->SetFiltered(false);
+        if (!FBedrijven->Locate(S("BD_ID"), id))
+            return;
+    }
+    FBezig = true;
+    try {
+        FCDS->FieldByName(S("LC_NACE_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_NACE_FKP"))->Value());
+        FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetValue(FBedrijven->FieldByName(S("BD_PARITAIRNUMMER"))->Value());
+        FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_RSZKENGETAL_FKP"))->Value());
+    } catch (...) {
+        FBezig = false;
+        throw;
+    }
+    FBezig = false;
+}
+
+QString TLeerlingContractForm::ProjectFilter() const
+{
+    QStringList delen;
+    if (FCDS->Active()) {
+        const QDate van = FCDS->FieldByName(S("LC_VAN"))->AsDate();
+        const QDate tot = FCDS->FieldByName(S("LC_TOT"))->AsDate();
+        if (van.isValid())
+            delen << Sysutils::Format(S("(PJ_Tot is null or '%s' <= PJ_Tot)"), {DatumTekst(van)});
+        if (tot.isValid())
+            delen << Sysutils::Format(S("(PJ_Van is null or PJ_van <= '%s')"), {DatumTekst(tot)});
+    }
+    const int bedrijf = FCDS->Active() && !FCDS->FieldByName(S("LC_BEDRIJF_FK"))->IsNull()
+                            ? FCDS->FieldByName(S("LC_BEDRIJF_FK"))->AsInteger()
+                            : 0;
+    delen << Sysutils::Format(S("(PJ_Bedrijf_FK is null or PJ_Bedrijf_FK = %d)"), {bedrijf});
+    return delen.join(S(" and "));
+}
+
+void TLeerlingContractForm::RefilterProject()
+{
+    if (!FProjecten->Active() || !FCDS->Active())
+        return;
+    FProjecten->SetFilter(ProjectFilter());
+    FProjecten->SetFiltered(true);
+}
+
+void TLeerlingContractForm::CheckIU(bool raise)
+{
+    if (FLLIDSource == nullptr || FSCDS == nullptr || !FCDS->Active())
+        return;
+    FInschrijvingen->SetFiltered(false);
+    const QVariant leerling = FLLIDSource->DataSet()->FieldByName(S("LL_ID"))->Value();
+    const QVariant school = FSCDS->DataSet()->FieldByName(S("SC_ID"))->Value();
+    if (!FInschrijvingen->Active() || FInschrijvingen->ParamByName(S("LL_ID"))->Value() != leerling
+        || FInschrijvingen->ParamByName(S("SC_ID"))->Value() != school) {
+        FInschrijvingen->Close();
+        FInschrijvingen->ParamByName(S("SC_ID"))->SetValue(school);
+        FInschrijvingen->ParamByName(S("LL_ID"))->SetValue(leerling);
+        FInschrijvingen->Open();
+    }
+    const auto zoek = [this](const QDate& datum) {
+        FInschrijvingen->SetFilter(
+            Sysutils::Format(S("(IU_DATUMINSCHRIJVING <= '%s') and ('%s' <= IU_DATUMUITSCHRIJVING)"),
+                             {DatumTekst(datum), DatumTekst(datum)}));
+        FInschrijvingen->SetFiltered(true);
+        return !FInschrijvingen->IsEmpty();
+    };
+    const QDate van = FCDS->FieldByName(S("LC_VAN"))->AsDate();
+    const QDate tot = FCDS->FieldByName(S("LC_TOT"))->AsDate();
+    bool gevonden = van.isValid() && zoek(van);
+    if (!gevonden && tot.isValid())
+        gevonden = zoek(tot);
+    if (gevonden && (FCDS->State() == dsEdit || FCDS->State() == dsInsert))
+        FCDS->FieldByName(S("LC_INUIT_FK"))->SetValue(FInschrijvingen->FieldByName(S("IU_ID"))->Value());
+    FInschrijvingen->SetFiltered(false);
+    if (!gevonden && raise)
+        Qumoutils::RaiseClientError(S("Geen inschrijvingsperiode gevonden die overlapt met stage periode !"));
+}
+
+void TLeerlingContractForm::CheckCodes()
+{
+    const QString nace = FNace->CodeFromID(FCDS->FieldByName(S("LC_NACE_FKP"))->AsLargeInt());
+    const QString rsz = FRsz->CodeFromID(FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->AsLargeInt());
+    const QString paritair = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString().trimmed();
+    if (nace != S("00000") && (!paritair.isEmpty() || rsz != S("000")))
+        Qumoutils::RaiseClientError(S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn"));
+    if (!paritair.isEmpty() && paritair != S("999"))
+        return;
+    if (rsz == S("000") && nace == S("00000"))
+        Qumoutils::RaiseClientError(
+            S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn."));
+}
+
+void TLeerlingContractForm::LijstClick()
+{
+    if (!FCDS->Active() || (FCDS->IsEmpty() && FCDS->State() != dsInsert))
+        return;
+    const QString huidig = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString();
+    const QString gekozen = SelectParameter(DMQumo(), S("PCNR"), pfCode, huidig, false);
+    if (gekozen.isEmpty() || gekozen == huidig)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(gekozen);
+}
+
+void TLeerlingContractForm::KopieerenClick()
+{
+    if (!FCDS->Active() || FCDS->IsEmpty())
+        return;
+    TKopieerStageUurroosterForm dialog(this);
+    Leerling::Utils::CentreOn(&dialog, this);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
+}
+
+void TLeerlingContractForm::KopieerUurrooster(int dag, quint8 dagen)
+{
+    if (dag < 1 || dag > 7)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    for (int doel = 1; doel <= 7; ++doel) {
+        if (doel == dag || (dagen & (1 << doel)) == 0)
+            continue;
+        for (int deel = 0; deel < 4; ++deel) {
+            TField* bron = FCDS->FieldByName(Rooster(dag, deel));
+            TField* veld = FCDS->FieldByName(Rooster(doel, deel));
+            if (bron->IsNull())
+                veld->Clear();
+            else
+                veld->SetValue(bron->Value());
+        }
+    }
+}
+
+void TLeerlingContractForm::KiesBegeleider(const QString& veld)
+{
+    if (!FCDS->Active() || FCDS->FieldByName(S("LC_BEDRIJF_FK"))->IsNull())
+        return;
+    const int id = FCDS->FieldByName(S("LC_BEDRIJF_FK"))->AsInteger();
+    FBedrijven->SetFiltered(false);
+    if (!FBedrijven->Locate(S("BD_ID"), id))
+        Qumoutils::RaiseClientError(S("Bedrijf met ID %d niet gevonden"), {id});
+    TSelectbegeleiderForm dialog(this);
+    const auto waarde = [this](const QString& naam) { return FBedrijven->FieldByName(naam)->AsString(); };
+    for (int n = 1; n <= 5; ++n) {
+        dialog.SetBegeleider(n, waarde(Sysutils::Format(S("BD_BEGELEIDER%d"), {n})));
+        dialog.SetBegeleiderTel(n, waarde(Sysutils::Format(S("BD_BEGELEIDERTEL%d"), {n})));
+        dialog.SetBegeleiderEmail(n, waarde(Sysutils::Format(S("BD_BEGELEIDERMAIL%d"), {n})));
+    }
+    dialog.SetBegeleider(6, waarde(S("BD_MENTOR")));
+    dialog.SetBegeleiderTel(6, waarde(S("BD_MENTORTEL")));
+    dialog.SetBegeleiderEmail(6, waarde(S("BD_MENTOREMAIL")));
+    dialog.SetSelectedBegeleider(FCDS->FieldByName(veld)->AsString());
+    if (dialog.ShowModal() != mrOk)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    QString tel = S("LC_MENTORTEL");
+    QString mail = S("LC_MENTORMAIL");
+    if (veld != S("LC_MENTOR")) {
+        tel = S("LC_BEGELEIDERTEL") + veld.right(1);
+        mail = S("LC_BEGELEIDERMAIL") + veld.right(1);
+    }
+    FCDS->FieldByName(veld)->SetAsString(dialog.SelectedBegeleider());
+    FCDS->FieldByName(tel)->SetAsString(dialog.SelectedBegeleiderTel());
+    FCDS->FieldByName(mail)->SetAsString(dialog.SelectedBegeleiderEmail());
+}
+
+void TLeerlingContractForm::SetFilterPersoneel(int bit)
+{
+    FFilterPersoneel = bit;
+    TQumoClientDataSet* lijst = bit == cBitCoordinator ? FCoordinator : FBegeleider;
+    if (bit == 0) {
+        FCoordinator->SetFiltered(false);
+        FBegeleider->SetFiltered(false);
+        return;
+    }
+    if (!lijst->Active())
+        lijst->Open();
+    lijst->SetFilter(S("BITAND(DV_FLAGS, %1) <> 0").arg(qint64(1) << bit));
+    lijst->SetFiltered(true);
+}
+
+void TLeerlingContractForm::TelefoonFormaat(TField& field)
+{
+    if (!FDoFormatTel || fFormatting)
+        return;
+    fFormatting = true;
+    try {
+        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
+        if (formatted != field.AsString())
+            field.SetAsString(formatted);
+    } catch (...) {
+        fFormatting = false;
+        throw;
+    }
+    fFormatting = false;
+}
+
+void TLeerlingContractForm::VernieuwBenamingen()
+{
+    FCaptions->RefreshCache();
+    SetVVCaptions();
+    for (const char* type : {"LCVP1", "LCVP2"}) {
+        TQumoParamClientDataset lijst(S(type), GetConnection());
+        lijst.RefreshCache();
+    }
+}
+
+void TLeerlingContractForm::SetVVCaptions()
+{
+    FCaptions->Open();
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
+        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
+        QLabel* gevonden = nullptr;
+        for (QLabel* label : labels)
+            if (!code.isEmpty() && label->objectName().endsWith(code, Qt::CaseInsensitive)) {
+                gevonden = label;
+                break;
+            }
+        if (gevonden != nullptr)
+            gevonden->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+        else
+            Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
+    }
+}
+
+// --- the staff member's own view ----------------------------------------------------------------------
+
+TLeerlingMijnContractForm::TLeerlingMijnContractForm(QWidget* parent)
+    : TLeerlingContractForm(parent)
+{
+    SetCaption(S("Mijn contracten"));
+    SetTabCaption(S("Mijn Contract"));
+    SetRightsKey(S("TLeerlingMijnContractForm"));
+    OnCanEdit = [this](TQumoDBForm&) { return IsEigenContract(); };
+    OnCanDelete = [this](TQumoDBForm&) { return IsEigenContract(); };
+}
+
+void TLeerlingMijnContractForm::showEvent(QShowEvent* event)
+{
+    TLeerlingContractForm::showEvent(event);
+    TDataSource* staff = FindDataSourceInChain(MasterBrowserSource(), S("PS_ID"));
+    if (staff != nullptr && staff->DataSet() != nullptr && staff->DataSet()->Active()) {
+        FPSID = staff->DataSet()->FieldByName(S("PS_ID"))->AsInteger();
+        if (TField* flags = staff->DataSet()->FindField(S("DV_FLAGS")))
+            FDVFlags = flags->AsInteger();
+    }
+    UpdateRecordActions();
+}
+
+bool TLeerlingMijnContractForm::IsEigenContract() const
+{
+    if (FPSID <= 0 || !FCDS->Active() || FCDS->IsEmpty())
+        return false;
+    return FCDS->FieldByName(S("LC_BEGELEIDERSCHOOL_FK"))->AsInteger() == FPSID
+           || FCDS->FieldByName(S("LC_COORDINATORSCHOOL_FK"))->AsInteger() == FPSID;
+}
+
+void TLeerlingMijnContractForm::NieuwContract(TDataSet& dataSet)
+{
+    TLeerlingContractForm::NieuwContract(dataSet);
+    if (FPSID <= 0 || FDVFlags < 0)
+        return;
+    if ((FDVFlags & (1 << 28)) != 0)
+        dataSet.FieldByName(S("LC_BEGELEIDERSCHOOL_FK"))->SetAsInteger(FPSID);
+    if ((FDVFlags & (1 << 27)) != 0)
+        dataSet.FieldByName(S("LC_COORDINATORSCHOOL_FK"))->SetAsInteger(FPSID);
+}
