@@ -46,6 +46,9 @@
 #include "Frmleerlinginstjaaroverdracht.h"
 #include "Frmleerlingoverdrachtbinnenschooljaar.h"
 #include "Frmsearchleerlingfiche.h"
+#include "Frmloopbaan.h"
+#include "Frmloopbaannieuw.h"
+#include "Frmloopbaanvrijveld.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -250,6 +253,15 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TInUitschrijvingForm>());
     add(FormClass<TSearchInUitschrijvingForm>());
     add(FormClass<TLeerlingLBForm>());
+    // The career tab, its new-line dialog and the free fields of enrolments
+    // and careers.
+    add(FormClass<TLoopbaanForm>());
+    add(FormClass<TSearchLoopbaanForm>());
+    add(FormClass<TLoopbaanNieuwForm>());
+    add(FormClass<TInUitVrijVeldForm>());
+    add(FormClass<TSearchInUitVrijVeldForm>());
+    add(FormClass<TLoopbaanVrijVeldForm>());
+    add(FormClass<TSearchLoopbaanVrijeVeldenForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());

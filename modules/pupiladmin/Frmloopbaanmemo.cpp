@@ -1,0 +1,1 @@
+// The career information and memo screens.
