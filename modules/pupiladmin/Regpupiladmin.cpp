@@ -49,6 +49,7 @@
 #include "Frmloopbaan.h"
 #include "Frmloopbaannieuw.h"
 #include "Frmloopbaanvrijveld.h"
+#include "Frmloopbaanmemo.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -262,6 +263,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSearchInUitVrijVeldForm>());
     add(FormClass<TLoopbaanVrijVeldForm>());
     add(FormClass<TSearchLoopbaanVrijeVeldenForm>());
+    add(FormClass<TLoopbaanInfoForm>());
+    add(FormClass<TSearchLoopbaanInfoForm>());
+    add(FormClass<TLoopbaanMemoForm>());
+    add(FormClass<TSearchLoopbaanMemoForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());
