@@ -419,3 +419,88 @@ TSearchLoopbaanMemoForm::TSearchLoopbaanMemoForm(QWidget* parent)
 {
     SetDefaultBrowserForm(QString());
 }
+
+// --- the memos of a pupil ----------------------------------------------------------------------
+
+namespace {
+
+constexpr auto cAndereMemos = "LM_TYPE <> 'VRSBSTRUC' and LM_TYPE <> 'VRSBLEES'";
+
+} // namespace
+
+TLeerlingMemoForm::TLeerlingMemoForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Steekkaart Memo"));
+    SetTabCaption(S("Memo"));
+    SetHelpContext(800090);
+    SetDefaultBrowserForm(S("TLeerlingOverzichtForm"));
+    FCDSMemo = CreateClientDataSet(S("DSPLeerlingMemo"), S("CDSMemo"));
+    FCDSMemo->SetIDField(S("LM_ID"));
+    FDSMemo = CreateDataSource(FCDSMemo);
+    SetMainDataSource(FDSMemo);
+    SetMasterKey(FCDSMemo, S("LL_ID"));
+    SetFieldsToParams({S("LM_ID=LM_ID")});
+    SetStatusFields({S("LM_TYPE"), S("LM_DATUM"), S("LM_OMSCHRIJVING")});
+    FTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLMM")));
+    FCDSMemo->SetFilter(S(cAndereMemos));
+    FCDSMemo->SetFiltered(true);
+    FCDSMemo->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"LM_TYPE", "Type"}, {"LM_DATUM", "Datum"}, {"LM_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.FieldByName(S("LM_TYPE_FKP"))->OnChange = [this](TField& field) {
+            FCDSMemo->FieldByName(S("LM_TYPE"))->SetAsString(field.IsNull() ? QString() : FTypes->CodeFromID(field.AsLargeInt()));
+        };
+    };
+    FCDSMemo->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LM_LEERLING_FK"))->SetValue(FCDSMemo->ParamByName(S("LL_ID"))->Value());
+        const qint64 standaard = FTypes->GetDefaultID();
+        if (standaard > 0 && dataSet.FieldByName(S("LM_TYPE_FKP"))->IsNull())
+            dataSet.FieldByName(S("LM_TYPE_FKP"))->SetAsLargeInt(standaard);
+        if (dataSet.FieldByName(S("LM_DATUM"))->IsNull())
+            dataSet.FieldByName(S("LM_DATUM"))->SetValue(QDate::currentDate());
+    };
+    // The memo's own code: unique for the pupil, as the table wants.
+    FCDSMemo->BeforePost = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LM_CODE"))->SetAsString(S("LM") + dataSet.FieldByName(S("LM_ID"))->AsString());
+    };
+    AddReportDef(S("Lijst van de memo's"), S("OLLMemo.arf"));
+    AddReportDef(S("Huidige Memo"), S("FLLMemo.arf"), true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->addActions(RecordActions());
+    layout->addWidget(bar);
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRMemo"));
+    grid->SetDataSource(FDSMemo);
+    layout->addWidget(grid, 1);
+    auto* form = new QFormLayout;
+    auto* type = new TQumoParamLookupCombo(this);
+    type->setObjectName(S("CBLM_TYPE_FKP"));
+    type->SetParamType(S("LLMM"));
+    type->SetExcludedCodes({S("VRSBSTRUC"), S("VRSBLEES")});
+    type->Bind(FDSMemo, S("LM_TYPE_FKP"));
+    form->addRow(new QLabel(S("Type"), this), type);
+    auto* datum = new TQumoDBDateEdit(this);
+    datum->setObjectName(S("ELM_DATUM"));
+    datum->Bind(FDSMemo, S("LM_DATUM"));
+    form->addRow(new QLabel(S("Datum"), this), datum);
+    auto* omschrijving = new TQumoDBEdit(this);
+    omschrijving->setObjectName(S("ELM_OMSCHRIJVING"));
+    omschrijving->setMaxLength(50);
+    omschrijving->Bind(FDSMemo, S("LM_OMSCHRIJVING"));
+    form->addRow(new QLabel(S("Omschrijving"), this), omschrijving);
+    auto* memo = new TQumoDBMemo(this);
+    memo->setObjectName(S("MLM_MEMO"));
+    memo->Bind(FDSMemo, S("LM_MEMO"));
+    form->addRow(new QLabel(S("Memo"), this), memo);
+    layout->addLayout(form, 1);
+}
+
+TLeerlingMemoForm::~TLeerlingMemoForm() = default;
+
+void TLeerlingMemoForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("LL_ID=") + FCDSMemo->ParamByName(S("LL_ID"))->Value().toString();
+    TQumoDBForm::DoOnGetPrintParams(params);
+}

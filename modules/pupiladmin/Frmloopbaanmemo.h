@@ -156,3 +156,23 @@ class TSearchLoopbaanMemoForm : public TLoopbaanMemoForm
 public:
     explicit TSearchLoopbaanMemoForm(QWidget* parent = nullptr);
 };
+
+// The memos of a pupil ("LL Steekkaart Memo"), detail "Memo" of the pupil
+// lists. The memo types "VRSBSTRUC" and "VRSBLEES" belong to other screens
+// and are never shown here.
+class TLeerlingMemoForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TLeerlingMemoForm)
+public:
+    explicit TLeerlingMemoForm(QWidget* parent = nullptr);
+    ~TLeerlingMemoForm() override;
+    TQumoClientDataSet* CDSMemo() const { return FCDSMemo; }
+
+protected:
+    void DoOnGetPrintParams(QStringList& params) override;
+
+private:
+    TQumoClientDataSet* FCDSMemo = nullptr;
+    TDataSource* FDSMemo = nullptr;
+    class TQumoParamClientDataset* FTypes = nullptr;
+};

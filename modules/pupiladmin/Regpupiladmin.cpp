@@ -267,6 +267,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSearchLoopbaanInfoForm>());
     add(FormClass<TLoopbaanMemoForm>());
     add(FormClass<TSearchLoopbaanMemoForm>());
+    add(FormClass<TLeerlingMemoForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());

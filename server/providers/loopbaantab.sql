@@ -147,3 +147,15 @@ JOIN DISCIMUSID ON ID_ID = WC_DISCIMUSID_FK
 WHERE (:SC_ID = -1 OR WC_SCHOOL_FK = :SC_ID)
   AND ID_TYPE = 3 AND ID_DATA_FK = :LB_ID
 ORDER BY WC_ID
+
+-- The memos of a pupil that the memo tab keeps (codes "LM" followed by the
+-- memo's id), the newest first.
+-- provider: DSPLeerlingMemo
+-- params: LL_ID integer default -1
+-- table: LEERLINGMEMO   key: LM_ID   generator: GEN_LEERLINGMEMO   rights: TLeerlingMemoForm
+-- scope: LM_CODE LIKE 'LM%'
+SELECT LM_ID, LM_LEERLING_FK, LM_CODE, LM_TYPE_FKP, LM_TYPE, LM_DATUM, LM_OMSCHRIJVING, LM_MEMO, LM_VERANDERDDOOR,
+       LM_VERANDERDOP
+FROM LEERLINGMEMO
+WHERE LM_LEERLING_FK = :LL_ID AND LM_CODE LIKE 'LM%'
+ORDER BY LM_DATUM DESC, LM_ID DESC

@@ -10,12 +10,16 @@
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Pdftext.h"
 #include "school/Schooljobs.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
 
 namespace {
 
@@ -155,6 +159,84 @@ TEST_F(LoopbaanMemoTest, ANewMemoOfTheFrameTakesTheDescriptionTypeAndTheDateOfIt
     EXPECT_EQ(memo.FieldByName(S("BM_TYPE_FKP"))->Value(),
               Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_TYPE = 'LBMM' AND IP_CODE = 'ATTEST'")));
     memo.Cancel();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoopbaanMemoTest, TheReportsRenderWithTheirParameters)
+{
+    TLoopbaanForm* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    QTemporaryDir out;
+    auto* memos = dynamic_cast<TLoopbaanMemoForm*>(tab->OpenFormLink(S("Memo")));
+    ASSERT_NE(memos, nullptr);
+    QStringList params;
+    memos->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params = p; };
+    for (const char* rapport : {"Loopbaanmemo", "Lijst Loopbaanmemo's", "Lijst Loopbaanmemo's Leerling"}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = out.filePath(S("memo.pdf"));
+        QFile::remove(pdf);
+        memos->ReportExport(S(rapport), S("PDF"), pdf, false);
+        EXPECT_TRUE(Pdftext::Text(pdf).contains(S("Klassenraad december"))) << Pdftext::Text(pdf).toStdString();
+        EXPECT_TRUE(params.contains(S("LL_ID=13"))) << params.join(S(",")).toStdString();
+    }
+
+    auto* info = dynamic_cast<TLoopbaanInfoForm*>(tab->OpenFormLink(S("Loopbaaninfo")));
+    ASSERT_NE(info, nullptr);
+    info->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params = p; };
+    for (const char* rapport : {"Loopbaaninfo", "Overzicht loopbaaninfo's bij loopbaan"}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = out.filePath(S("info.pdf"));
+        QFile::remove(pdf);
+        info->ReportExport(S(rapport), S("PDF"), pdf, false);
+        EXPECT_TRUE(Pdftext::Text(pdf).contains(S("Oudercontact over de planning"))) << Pdftext::Text(pdf).toStdString();
+        EXPECT_TRUE(params.contains(S("LL_ID=13"))) << params.join(S(",")).toStdString();
+        EXPECT_TRUE(params.contains(S("LB_ID=33"))) << params.join(S(",")).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoopbaanMemoTest, ThePupilMemoTabLeavesOutTheMemoTypesOfOtherScreens)
+{
+    const QVariant structuur = Value(S("SELECT MAX(P_ID) + 1 FROM PARMTAB"));
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (%1, 'LLMM', 'VRSBSTRUC', 'Structuur')")
+             .arg(structuur.toInt()));
+    Exec(S("INSERT INTO LEERLINGMEMO (LM_ID, LM_LEERLING_FK, LM_CODE, LM_TYPE_FKP, LM_TYPE, LM_DATUM, LM_OMSCHRIJVING) "
+           "VALUES (9901, 13, 'LM9901', %1, 'VRSBSTRUC', '2026-12-01', 'Verslag structuur')")
+             .arg(structuur.toInt()));
+    auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseLeerlingForm")));
+    ASSERT_NE(lijst, nullptr);
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm());
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), 13));
+    auto* memo = dynamic_cast<TLeerlingMemoForm*>(lijst->OpenFormLink(S("Memo")));
+    ASSERT_NE(memo, nullptr);
+    TQumoClientDataSet& ds = *memo->CDSMemo();
+    ASSERT_TRUE(ds.Active());
+    QStringList getoond;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        getoond << ds.FieldByName(S("LM_OMSCHRIJVING"))->AsString();
+    EXPECT_EQ(getoond, QStringList{S("Extra tijd bij toetsen")});
+    auto* type = memo->findChild<QComboBox*>(S("CBLM_TYPE_FKP"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->findText(S("Structuur")), -1);
+
+    ASSERT_TRUE(memo->InsertRecord());
+    EXPECT_EQ(ds.FieldByName(S("LM_DATUM"))->AsDate(), QDate::currentDate());
+    const int gezin = type->findText(S("Gezin"));
+    ASSERT_GE(gezin, 0);
+    type->setCurrentIndex(gezin);
+    type->activated(gezin);
+    EXPECT_EQ(ds.FieldByName(S("LM_TYPE"))->AsString(), S("W_GEZIN"));
+    Typing::Type(memo->findChild<QLineEdit*>(S("ELM_OMSCHRIJVING")), S("Nieuw gezin"));
+    ASSERT_TRUE(memo->PostRecord()) << FDialogs.Texts().join(S(" | ")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT LM_CODE = 'LM' || LM_ID, LM_TYPE FROM LEERLINGMEMO WHERE LM_OMSCHRIJVING = 'Nieuw gezin'")),
+              QStringList{S("1|W_GEZIN")});
 }
 
 } // namespace
