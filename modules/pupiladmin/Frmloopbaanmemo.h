@@ -1,13 +1,15 @@
 #pragma once
-// Dated notes about a career line: its information items (type, date,
-// comment, subject and teacher; "LL Steekkaart Loopbaan Info") and its memos
+// Dated notes about a career line and about a pupil: the line's information
+// items (type, date, comment, subject and teacher; "LL Steekkaart Loopbaan
+// Info") and its memos
 // ("LL Steekkaart Loopbaan Memo's"), both details of the career tab. The
 // frames are also what the class-council deliberation shows: the items of a
 // line, and one memo of one type with a pick of the institution's fixed
 // texts ("Keuze").
 //
 // The types are the institution's own lists ("LBIT" for items, "LBMM" for
-// memos) of the institution of the line shown.
+// memos) of the institution of the line shown. The pupil's own memos
+// ("LL Steekkaart Memo") are the last screen here.
 
 #include "widgets/Qumodbform.h"
 

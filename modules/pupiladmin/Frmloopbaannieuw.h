@@ -1,6 +1,6 @@
 #pragma once
-// "Nieuwe loopbaan": the dialog in which the user describes a new career
-// line before the career tab (Frmloopbaan.h) has server job 7 make it: the
+// The new-career dialog ("Nieuwe loopbaan"), in which the user describes a
+// new line before the career tab (Frmloopbaan.h) has server job 7 make it: the
 // enrolment, the start date and a class group, a subject package or an
 // administrative group. The package follows from the class group, the
 // administrative group from the package. The class groups and packages are
