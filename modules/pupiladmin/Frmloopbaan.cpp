@@ -171,7 +171,6 @@ TLoopbaanForm::TLoopbaanForm(QWidget* parent)
     AddFormLink(S("Memo"), S("Memo"), S("TLoopbaanMemoForm"));
     AddFormLink(S("Vrije velden"), S("Vrije velden"), S("TLoopbaanVrijVeldForm"), true);
     AddFormLink(S("Gevolgde modules"), S("Gevolgde modules"), S("TLBModulesForm"));
-    AddReportDef(S("Overzicht loopbanen"), S("OLoopbaan.arf"), true);
 
     OnCanEdit = [this](TQumoDBForm&) { return CheckEdit(); };
     OnCanDelete = [this](TQumoDBForm&) { return CheckEdit(); };

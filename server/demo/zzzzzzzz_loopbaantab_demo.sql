@@ -1,5 +1,6 @@
 -- The career tab on the demo school: the first history element of the
--- secondary school's lines, the partitions and lesson units of class 2A,
+-- secondary school's lines (but Ella Vermeulen's first, which the pupil
+-- import makes), the partitions and lesson units of class 2A,
 -- information items and memos of Ella Vermeulen's current line, and the
 -- institutions' own lists (info and memo types, regimes, lunches, the
 -- captions of the free fields and the first free parameter lists).
@@ -10,7 +11,7 @@ SELECT LB_ID, LB_ID, LB_VAN || 'T00:00:00.000',
        (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'FINS' AND P_CODE = '01'),
        (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'VBLR' AND P_CODE = '01'), 0
 FROM LOOPBAAN
-WHERE LB_ID IN (13, 14, 15, 16, 33, 34, 35, 36);
+WHERE LB_ID IN (14, 15, 16, 33, 34, 35, 36);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(HI_ID) FROM LOOPBAANHISTORIEK)
  WHERE GEN_NAAM = 'GEN_LOOPBAANHISTORIEK' AND GEN_WAARDE < (SELECT MAX(HI_ID) FROM LOOPBAANHISTORIEK);
 
@@ -80,3 +81,14 @@ SELECT COALESCE(MAX(LM_ID), 0) + 1, 13, 'LM' || CAST(COALESCE(MAX(LM_ID), 0) + 1
        'Extra tijd bij toetsen', 'Afgesproken met de ouders en het CLB.'
 FROM LEERLINGMEMO;
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LM_ID) FROM LEERLINGMEMO) WHERE GEN_NAAM = 'GEN_LEERLINGMEMO';
+
+-- Hanne Verstraete's first-year enrolment in the secondary school was a GON
+-- enrolment (type 4), financed as such.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT MAX(P_ID) + 1, 'FING', '01', 'Financierbaar GON' FROM PARMTAB;
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT MAX(P_ID) + 1, 'FING', '02', 'Niet financierbaar GON' FROM PARMTAB;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+UPDATE INUIT SET IU_CARRIERE = 4 WHERE IU_ID = 17;
+UPDATE LOOPBAAN SET LB_FINANCIERBAARGON_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'FING' AND P_CODE = '01')
+ WHERE LB_ID = 17;

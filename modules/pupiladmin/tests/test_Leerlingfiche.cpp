@@ -190,9 +190,11 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TActieveLeerlingenForm",
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
                                   "TOudLeerlingenForm",
-                                  "TJarigeLeerlingenPerISForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
+                                  "TJarigeLeerlingenPerISForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm",
+                                  "TLoopbaanInfoForm", "TLoopbaanVrijVeldForm", "TInUitVrijVeldForm", "TLeerlingFicheForm",
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVervoerForm",
-                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TOvernameAdresForm",
+                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
+                                  "TLeerlingMemoForm", "TOvernameAdresForm",
                                   "TOvernameBroerZusForm",
                                   "TCheckStatusPersonaliaForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm",
@@ -211,9 +213,10 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TJarigeLeerlingenForm",
                                   "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
                                   "TLeerlingFicheContactForm", "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm",
-                                  "TSearchLeerlingAdresForm", "TSearchInUitschrijvingForm",
-                                  "TSearchLeerlingFicheForm", "TLeerlingUitDiscimusWizardForm",
-                                  "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TLeerlingLBForm",
+                                  "TSearchLeerlingAdresForm", "TSearchLoopbaanForm", "TSearchInUitschrijvingForm",
+                                  "TSearchLeerlingFicheForm", "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm",
+                                  "TSearchLoopbaanVrijeVeldenForm", "TSearchLoopbaanMemoForm", "TLeerlingUitDiscimusWizardForm",
+                                  "TInuitUitDiscimusWizardForm", "TLoopbaanNieuwForm", "TSelectParameterForm", "TLeerlingLBForm",
                                   "TUpdateBroerZusForm",
                                   "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
@@ -657,7 +660,8 @@ TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTab
     EXPECT_EQ(list->FormLinks().size(), 11);
     auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
     ASSERT_NE(hoofd, nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_IQ testen")), nullptr);
     hoofd->trigger();
     TLeerlingFicheForm* fiche = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())

@@ -10,6 +10,7 @@
 
 #include "Moduletest.h"
 #include "Typing.h"
+#include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "school/Schooljobs.h"
@@ -501,6 +502,70 @@ TEST_F(LoopbaanTest, TheRecordDescriptionNamesThePupilAndTheLine)
     auto* tab = OpenTab(2, 13, 33);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->RecordDescriptionText(*tab->CDSLoopbaan()), S("Ella - Vermeulen - 2026 - 2A - 2A - 01/09/2026 -30/06/2027 "));
+}
+
+} // namespace
+
+namespace {
+
+// --- the department -----------------------------------------------------------------------
+
+TEST_F(LoopbaanTest, AManualCallQueuesTheCallForTheLinesDepartmentId)
+{
+    // Lotte Peeters' line 21 has department id 3.
+    Exec(S("UPDATE LOOPBAAN SET LB_DISCIMUSINSADMID = 3 WHERE LB_ID = 21"));
+    auto* tab = OpenTab(1, 1, 21);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->Action(S("ACreateINS"))->isEnabled());
+    const int voor = Value(S("SELECT COALESCE(MAX(WC_ID), 0) FROM WEBSERVICECALL")).toInt();
+    Trigger(tab, "ACreateINSADM");
+    EXPECT_EQ(Rows(S("SELECT WC_CALLTYPE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK, WC_SCHOOL_FK, WC_CALLSTATUS FROM WEBSERVICECALL "
+                     "WHERE WC_ID > %1")
+                       .arg(voor)),
+              QStringList{S("10|3|1|1|X")})
+        << Getoond().toStdString();
+}
+
+TEST_F(LoopbaanTest, TheAdmissionConsultationRefreshesTheLinesEvenWhenItFails)
+{
+    Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = %1 WHERE LB_ID = 33").arg(AdmGroep(9904, "031101", "311")));
+    auto* tab = OpenTab(2, 13, 33);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Action(S("ALCRaadpleegTVWSO"))->isEnabled());
+    // The department answered meanwhile; the dialog itself fails.
+    Exec(S("UPDATE LOOPBAAN SET LB_TLVWSOBEGINDATUM = '2026-09-01' WHERE LB_ID = 33"));
+    tab->ShowDialog = [](TQumoForm&) -> int { Qumoutils::RaiseClientError(S("Discimus antwoordt niet")); };
+    tab->Action(S("ALCRaadpleegTVWSO"))->trigger();
+    EXPECT_TRUE(Toont("Discimus antwoordt niet")) << Getoond().toStdString();
+    EXPECT_EQ(tab->CDSLoopbaan()->FieldByName(S("LB_TLVWSOBEGINDATUM"))->AsDate(), QDate(2026, 9, 1));
+}
+
+TEST_F(LoopbaanTest, ThePagesFollowTheKindOfSchool)
+{
+    struct TGeval
+    {
+        TTypeSchool Type;
+        bool Basis;
+        bool Secundair;
+        bool Leseenheden;
+    };
+    for (const TGeval& geval : {TGeval{tsBasisSchool, true, false, true}, TGeval{tsSecundaireSchool, false, true, true},
+                                TGeval{tsInternaat, false, false, false}}) {
+        SCOPED_TRACE(int(geval.Type));
+        Adminprefs::TypeSchool() = geval.Type;
+        auto* tab = OpenTab(2, 13, 33);
+        ASSERT_NE(tab, nullptr);
+        auto* pages = Child<QTabWidget>(tab, "PCLoopbaan");
+        const auto zichtbaar = [pages, tab](const char* naam) {
+            return pages->isTabVisible(pages->indexOf(Child<QWidget>(tab, naam)));
+        };
+        EXPECT_EQ(zichtbaar("TSTellingBasis"), geval.Basis);
+        EXPECT_EQ(zichtbaar("TSTellingSecundair"), geval.Secundair);
+        EXPECT_EQ(zichtbaar("TSToelating"), geval.Secundair);
+        EXPECT_EQ(zichtbaar("TSLeseenheden"), geval.Leseenheden);
+        EXPECT_FALSE(zichtbaar("TSGON"));
+        delete tab->GetMasterBrowserForm();
+    }
 }
 
 } // namespace
