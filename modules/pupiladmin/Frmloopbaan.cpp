@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -764,6 +765,14 @@ void TLoopbaanForm::RowChanged()
         FLSchool->setText(school);
     } else {
         FLSchool->clear();
+    }
+    {
+        // The box shows whether the line names a school outside the register.
+        const QSignalBlocker stil(FCBNietDiscimus);
+        const bool extern_ = !leeg && !FCDSLoopbaan->FieldByName(S("LB_SCHOOLINTERNE_FK"))->IsNull();
+        FCBNietDiscimus->setChecked(extern_);
+        if (auto* zoek = findChild<QWidget*>(S("ELB_SCHOOLINTERNE_FK")))
+            zoek->setEnabled(extern_);
     }
     Financiering();
     FCBToelatingOpleiding->setVisible(!leeg && FCDSLoopbaan->FieldByName(S("AG_CODE"))->AsString() == S("037001"));

@@ -203,9 +203,11 @@ void TLoopbaanNieuwForm::DatumChanged()
     const TField* datum = FData->FieldByName(S("Datum"));
     const int sjID = datum->IsNull() ? -1 : Dbchecks::GetSchooljaarIDFrom(datum->AsDate());
     if (sjID == -1) {
+        // Cleared while the lists are still open, so nothing but the
+        // enrolment and the date stays.
         FSJID = -1;
-        SluitLijsten();
         WisKeuzes();
+        SluitLijsten();
     } else if (sjID != FSJID) {
         FSJID = sjID;
         HeropenLijsten();
@@ -235,8 +237,13 @@ void TLoopbaanNieuwForm::WisKeuzes()
         return;
     FBezig = true;
     auto klaar = qScopeGuard([this] { FBezig = false; });
-    for (const char* veld : {"Klasgroep_FK", "VakkenPakket_FK", "AdminGroep_FK"})
-        if (!FData->FieldByName(S(veld))->IsNull())
+    // Only a choice whose list is open is cleared; the administrative groups
+    // are always open.
+    const std::pair<const char*, bool> keuzes[] = {{"Klasgroep_FK", FKlasgroepen->Active()},
+                                                    {"VakkenPakket_FK", FVakkenpakketten->Active()},
+                                                    {"AdminGroep_FK", FAdmGroepen->Active()}};
+    for (const auto& [veld, open] : keuzes)
+        if (open && !FData->FieldByName(S(veld))->IsNull())
             FData->FieldByName(S(veld))->Clear();
     FLAdmGroep->clear();
 }

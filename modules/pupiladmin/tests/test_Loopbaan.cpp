@@ -396,7 +396,11 @@ TEST_F(LoopbaanTest, TheDialogKeepsToTheSchoolYearTheInstitutionAndTheEnrolmentD
     auto* datum = Child<QLineEdit>(&dialog, "EDatum");
 
     // A date of no school year: nothing but the enrolment and the date.
+    Typing::Type(datum, S("01/02/2027"));
+    admGroep->SetLookupID(groep);
     Typing::Type(datum, S("01/10/2031"));
+    EXPECT_TRUE(dialog.Data()->FieldByName(S("AdminGroep_FK"))->IsNull());
+    EXPECT_EQ(dialog.Data()->FieldByName(S("Inschrijving_FK"))->AsInteger(), 21);
     EXPECT_EQ(dialog.SJID(), -1);
     EXPECT_FALSE(dialog.Klasgroepen()->Active());
     EXPECT_FALSE(dialog.Vakkenpakketten()->Active());
