@@ -52,6 +52,10 @@
 #include "Frmleerlinginstjaaroverdracht.h"
 #include "Frmleerlingoverdrachtbinnenschooljaar.h"
 #include "Frmsearchleerlingfiche.h"
+#include "Frmloopbaan.h"
+#include "Frmloopbaannieuw.h"
+#include "Frmloopbaanvrijveld.h"
+#include "Frmloopbaanmemo.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -256,6 +260,20 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TInUitschrijvingForm>());
     add(FormClass<TSearchInUitschrijvingForm>());
     add(FormClass<TLeerlingLBForm>());
+    // The career tab, its new-line dialog and the free fields of enrolments
+    // and careers.
+    add(FormClass<TLoopbaanForm>());
+    add(FormClass<TSearchLoopbaanForm>());
+    add(FormClass<TLoopbaanNieuwForm>());
+    add(FormClass<TInUitVrijVeldForm>());
+    add(FormClass<TSearchInUitVrijVeldForm>());
+    add(FormClass<TLoopbaanVrijVeldForm>());
+    add(FormClass<TSearchLoopbaanVrijeVeldenForm>());
+    add(FormClass<TLoopbaanInfoForm>());
+    add(FormClass<TSearchLoopbaanInfoForm>());
+    add(FormClass<TLoopbaanMemoForm>());
+    add(FormClass<TSearchLoopbaanMemoForm>());
+    add(FormClass<TLeerlingMemoForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());

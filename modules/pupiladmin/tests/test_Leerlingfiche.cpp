@@ -179,44 +179,37 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                 order << def->ClassName();
             }
     }
-    EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLBrowseVakkenPakketForm",
-                                  "TLLBrowseVestigingsPlaatsForm", "TLLBrowseKlassenForm", "TBrowseLeerlingGroepenForm",
-                                  "TLLBrowseKlassenPerVPForm", "TLLBrowseKlasgroepenPerKlasForm",
-                                  "TBrowseLeerlingPerKlasgroepForm", "TLLHulpBrowseISForm", "TLLHulpBrowseISBasisForm",
-                                  "TLLStamBrowseISForm", "TLLBrowseInstellingsGroepForm", "TLLBrowseCampusForm",
-                                  "TLeerlingOverzichtForm", "TBrowseLeerlingForm", "TBrowseLeerlingPerVestigingForm",
-                                  "TLeerlingKlasLijstForm", "TBrowseLeerlingPerVakkenpakketForm",
-                                  "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm",
-                                  "TActieveLeerlingenForm",
-                                  "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm",
-                                  "TOudLeerlingenForm",
-                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TGroepenVanLeerlingForm", "TLeerlingFicheForm",
+    EXPECT_EQ(order, (QStringList{"TLLBrowseInstellingenForm", "TLLBrowseVakkenPakketForm", "TLLBrowseVestigingsPlaatsForm",
+                                  "TLLBrowseKlassenForm", "TBrowseLeerlingGroepenForm", "TLLBrowseKlassenPerVPForm",
+                                  "TLLBrowseKlasgroepenPerKlasForm", "TBrowseLeerlingPerKlasgroepForm", "TLLHulpBrowseISForm",
+                                  "TLLHulpBrowseISBasisForm", "TLLStamBrowseISForm", "TLLBrowseInstellingsGroepForm",
+                                  "TLLBrowseCampusForm", "TLeerlingOverzichtForm", "TBrowseLeerlingForm",
+                                  "TBrowseLeerlingPerVestigingForm", "TLeerlingKlasLijstForm", "TBrowseLeerlingPerVakkenpakketForm",
+                                  "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm", "TActieveLeerlingenForm",
+                                  "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm", "TOudLeerlingenForm",
+                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm",
+                                  "TLoopbaanInfoForm", "TLoopbaanVrijVeldForm", "TInUitVrijVeldForm", "TLeerlingFicheForm",
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
-                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm", "TOvernameAdresForm",
-                                  "TOvernameBroerZusForm",
-                                  "TLeerlingOnderwijsAanHuisForm", "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm", "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
-                                  "TStamboekControleForm", "TInschrijvingsWizardForm",
-                                  "TUitschrijvenInGroepForm", "TInschrijvenInGroepForm",
-                                  "TLeerlingJaarOverdrachtForm",
-                                  "TLeerlingInstJaarOverdrachtForm",
-                                  "TLeerlingOverdrachtBinnenSchooljaarForm",
-                                  "TPlaatsLeerlingInKlasForm",
-                                  "TToewijzingLeerlingVakkenpakketForm",
-                                  "TLeerlingInleerlingGroepPlaatsenForm",
-                                  "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm",
-                                  "TDubbeleLeerlingForm", "TWijzigKlassikaalForm",
-                                  "TKlasnummersToekennenForm",
-                                  "TGezinsOudsteForm",
-                                  "TImportLeerlingenForm",
-                                  "TImportLeerlingenUitgebreidForm",
-                                  "TJarigeLeerlingenForm",
-                                  "TLLExterneDocumentenForm", "TSearchLeerlingForm", "TLeerlingContactForm",
-                                  "TLeerlingFicheContactForm", "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm",
-                                  "TSearchLeerlingAdresForm", "TSearchInUitschrijvingForm",
-                                  "TSearchLeerlingFicheForm", "TSearchLeerlingGebruikersForm", "TSearchLeerlingVrijveldForm", "TLeerlingUitDiscimusWizardForm",
-                                  "TInuitUitDiscimusWizardForm", "TSelectParameterForm", "TLeerlingLBForm",
-                                  "TUpdateBroerZusForm",
-                                  "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
+                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
+                                  "TLeerlingMemoForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm",
+                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm",
+                                  "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm",
+                                  "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
+                                  "TStamboekControleForm", "TInschrijvingsWizardForm", "TUitschrijvenInGroepForm",
+                                  "TInschrijvenInGroepForm", "TLeerlingJaarOverdrachtForm", "TLeerlingInstJaarOverdrachtForm",
+                                  "TLeerlingOverdrachtBinnenSchooljaarForm", "TPlaatsLeerlingInKlasForm",
+                                  "TToewijzingLeerlingVakkenpakketForm", "TLeerlingInleerlingGroepPlaatsenForm",
+                                  "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
+                                  "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TImportLeerlingenForm",
+                                  "TImportLeerlingenUitgebreidForm", "TJarigeLeerlingenForm", "TLLExterneDocumentenForm",
+                                  "TSearchLeerlingForm", "TLeerlingContactForm", "TLeerlingFicheContactForm",
+                                  "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm", "TSearchLeerlingAdresForm",
+                                  "TSearchLoopbaanForm", "TSearchInUitschrijvingForm", "TSearchLeerlingFicheForm",
+                                  "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm", "TSearchLoopbaanVrijeVeldenForm",
+                                  "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm", "TSearchLeerlingVrijveldForm",
+                                  "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm", "TLoopbaanNieuwForm",
+                                  "TSelectParameterForm", "TLeerlingLBForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
+                                  "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase
     {
@@ -658,7 +651,8 @@ TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTab
     EXPECT_EQ(list->FormLinks().size(), 11);
     auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
     ASSERT_NE(hoofd, nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
+    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Overzicht studiebewijzen")), nullptr);
     hoofd->trigger();
     TLeerlingFicheForm* fiche = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())

@@ -1,0 +1,336 @@
+#include "Frmloopbaanvrijveld.h"
+
+#include "Iscolor.h"
+#include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Format.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr auto cHint = "Benamingen vrije velden ophalen";
+
+// The number after the first four characters of a code; `fout` when it is
+// none.
+int Nummer(const QString& code, int fout)
+{
+    bool ok = false;
+    const int n = code.mid(4).toInt(&ok);
+    return ok ? n : fout;
+}
+
+} // namespace
+
+TVrijVeldenForm::TVrijVeldenForm(QWidget* parent, const TConfig& config)
+    : TQumoDBForm(parent), FConfig(config)
+{
+    FCDS = CreateClientDataSet(S(config.Provider), S("CDSVrijVeld"));
+    FCDS->SetIDField(S(config.Sleutel));
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S(config.Sleutel));
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    FCaptions = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
+    FCaptions->SetName(S("CDSCaptions"));
+    FCaptions->ParamByName(S("P_Type"))->SetValue(S(config.CaptionType));
+    for (int i = 1; i <= config.Parameters; ++i) {
+        auto* lijst = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
+        lijst->ParamByName(S("P_Type"))->SetValue(LijstType(i));
+        FLijsten << lijst;
+    }
+    FInstelling.OnEvent = [this](TDataEvent event, TField*) {
+        if (event == deRecordChange || event == deDataSetChange || event == deDataSetScroll)
+            RunUserAction([this] { InstellingVerplaatst(); });
+    };
+}
+
+TVrijVeldenForm::~TVrijVeldenForm() = default;
+
+QString TVrijVeldenForm::LijstType(int nummer) const
+{
+    // The career's tenth list is "LBVP0".
+    return S(FConfig.Prefix) + QString::number(nummer % 10 == 0 && FConfig.Parameters >= 10 ? 0 : nummer);
+}
+
+void TVrijVeldenForm::SetContinuousParams(bool value)
+{
+    FContinuousParams = value;
+}
+
+void TVrijVeldenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    FInstelling.SetSource(FindDataSourceInChain(master, S("IS_ID")));
+    InstellingVerplaatst();
+}
+
+void TVrijVeldenForm::InstellingVerplaatst()
+{
+    TDataSet* ds = FInstelling.DataSet();
+    if (ds == nullptr || !ds->Active() || ds->IsEmpty())
+        return;
+    const TField* veld = ds->FindField(S("IS_ID"));
+    if (veld == nullptr || veld->IsNull())
+        return;
+    const int instelling = veld->AsInteger();
+    if (instelling == FParamISID)
+        return;
+    const bool eerste = FParamISID == -1;
+    FParamISID = instelling;
+    if (eerste || FContinuousParams)
+        HerlaadLijsten();
+}
+
+void TVrijVeldenForm::HerlaadLijsten()
+{
+    ++FReloadCount;
+    QList<TInstellingParamClientDataset*> alle = FLijsten;
+    alle << FCaptions;
+    for (TInstellingParamClientDataset* lijst : alle) {
+        lijst->Close();
+        lijst->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+        lijst->Open();
+    }
+    NaHerladen();
+}
+
+QLabel* TVrijVeldenForm::LabelVoorTag(int tag) const
+{
+    for (int i = FLabels.size() - 1; i >= 0; --i)
+        if (FLabels.at(i)->property("tag").toInt() == tag)
+            return FLabels.at(i);
+    return nullptr;
+}
+
+void TVrijVeldenForm::PasCaptionsToe()
+{
+    if (!FCaptions->Active())
+        return;
+    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
+        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
+        int tag = 99;
+        if (code.contains(S("VELD"))) {
+            tag = Nummer(code, 99);
+        } else if (code.contains(S("PARM"))) {
+            const int n = Nummer(code, 99);
+            tag = n == 99 ? 99 : -n;
+        }
+        if (tag == 99)
+            Qumoutils::RaiseClientError(Sysutils::Format(S("Ongekende label parameter \"%s\" gekregen."), {code}));
+        QLabel* label = LabelVoorTag(tag);
+        if (label == nullptr)
+            Qumoutils::RaiseClientError(
+                Sysutils::Format(S("Interne fout, kan label voor parameter \"%s\" niet vinden."), {code}));
+        label->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+    }
+}
+
+void TVrijVeldenForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (FGetoond)
+        return;
+    FGetoond = true;
+    RunUserAction([this] {
+        if (FParamISID != -1)
+            HerlaadLijsten();
+    });
+}
+
+// --- the pages ------------------------------------------------------------------------------
+
+namespace {
+
+QLabel* VrijLabel(QWidget* parent, const QString& tekst, int tag, const QString& naam)
+{
+    auto* label = new QLabel(tekst, parent);
+    label->setObjectName(naam);
+    label->setProperty("tag", tag);
+    return label;
+}
+
+QToolButton* VernieuwKnop(QWidget* parent, const QString& naam)
+{
+    auto* knop = new QToolButton(parent);
+    knop->setObjectName(naam);
+    knop->setText(S("Vernieuwen"));
+    knop->setToolTip(S(cHint));
+    return knop;
+}
+
+} // namespace
+
+TInUitVrijVeldForm::TInUitVrijVeldForm(QWidget* parent)
+    : TVrijVeldenForm(parent, {"DSPInUitVrijVeld", "IU_ID", "IUVP", 10, 5, "IUVVC", true})
+{
+    SetCaption(S("LL Steekkaart InUit Vrije velden"));
+    SetTabCaption(S("Vrije velden InUit"));
+    SetDefaultBrowserForm(S("TInUitschrijvingForm"));
+    FVlagCaptions = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
+    FVlagCaptions->SetName(S("CDSVlagCaptions"));
+    FVlagCaptions->ParamByName(S("P_Type"))->SetValue(S("IUFVC"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(S("PCVrijVelden"));
+    layout->addWidget(pages);
+    auto* teksten = new QWidget(pages);
+    teksten->setObjectName(S("TSVrijeVelden"));
+    auto* ft = new QFormLayout(teksten);
+    for (int i = 1; i <= 10; ++i) {
+        auto* e = new TQumoDBEdit(teksten);
+        e->setObjectName(S("EIU_VRIJVELD%1").arg(i));
+        e->setMaxLength(80);
+        e->Bind(FDS, S("IU_VRIJVELD%1").arg(i));
+        QLabel* label = VrijLabel(teksten, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
+        FLabels << label;
+        ft->addRow(label, e);
+    }
+    QToolButton* knop1 = VernieuwKnop(teksten, S("BVernieuwVelden"));
+    ft->addRow(knop1);
+    pages->addTab(teksten, S("Vrije Velden"));
+    auto* parameters = new QWidget(pages);
+    parameters->setObjectName(S("TSVrijeParameters"));
+    auto* fp = new QFormLayout(parameters);
+    for (int i = 1; i <= 5; ++i) {
+        auto* e = new TQumoLookupEdit(parameters);
+        e->setObjectName(S("EIU_VRIJPARAM%1_FKP").arg(i));
+        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
+        e->Bind(FDS, S("IU_VRIJPARAM%1_FKP").arg(i));
+        QLabel* label = VrijLabel(parameters, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
+        FLabels << label;
+        fp->addRow(label, e);
+    }
+    for (int bit = 1; bit <= 10; ++bit) {
+        auto* vlag = new TQumoDBCheckFlags(parameters);
+        vlag->setObjectName(S("CBVlag%1").arg(bit));
+        vlag->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
+        vlag->Bind(FDS, S("IU_FLAGS"), bit);
+        FVlaggen << vlag;
+        fp->addRow(vlag);
+    }
+    QToolButton* knop2 = VernieuwKnop(parameters, S("BVernieuwParameters"));
+    fp->addRow(knop2);
+    pages->addTab(parameters, S("Vrije Parameters/Vlaggen"));
+    for (QToolButton* knop : {knop1, knop2}) {
+        FVernieuwKnoppen << knop;
+        connect(knop, &QToolButton::clicked, this, [this] { RunUserAction([this] { Vernieuw(); }); });
+    }
+}
+
+TInUitVrijVeldForm::~TInUitVrijVeldForm() = default;
+
+TQumoDBCheckFlags* TInUitVrijVeldForm::Vlag(int bit) const
+{
+    for (TQumoDBCheckFlags* vlag : FVlaggen)
+        if (vlag->Bit() == bit)
+            return vlag;
+    return nullptr;
+}
+
+void TInUitVrijVeldForm::NaHerladen()
+{
+    if (!FGetoond)
+        return;
+    PasCaptionsToe();
+    PasVlagCaptionsToe();
+}
+
+void TInUitVrijVeldForm::PasVlagCaptionsToe()
+{
+    FVlagCaptions->Close();
+    FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+    FVlagCaptions->Open();
+    for (FVlagCaptions->First(); !FVlagCaptions->Eof(); FVlagCaptions->Next()) {
+        const int bit = Nummer(FVlagCaptions->FieldByName(S("P_CODE"))->AsString().trimmed(), -1);
+        if (TQumoDBCheckFlags* vlag = Vlag(bit))
+            vlag->setText(FVlagCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+    }
+}
+
+void TInUitVrijVeldForm::Vernieuw()
+{
+    // Both caption lists anew; the parameter lists stay as they are.
+    FCaptions->RefreshCache();
+    FCaptions->Close();
+    FCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+    FCaptions->Open();
+    FVlagCaptions->RefreshCache();
+    PasCaptionsToe();
+    PasVlagCaptionsToe();
+}
+
+TLoopbaanVrijVeldForm::TLoopbaanVrijVeldForm(QWidget* parent)
+    : TVrijVeldenForm(parent, {"DSPLoopbaanVrijVeld", "LB_ID", "LBVP", 5, 10, "LBVVC", false})
+{
+    SetCaption(S("LL Steekkaart Loopbaan Vrije velden"));
+    SetTabCaption(S("Vrije velden loopbaan"));
+    SetDefaultBrowserForm(S("TLoopbaanForm"));
+    FCaptions->AfterOpen = [this](TDataSet&) { RunUserAction([this] { PasCaptionsToe(); }); };
+
+    auto* form = new QFormLayout(this);
+    for (int i = 1; i <= 5; ++i) {
+        auto* e = new TQumoDBEdit(this);
+        e->setObjectName(S("ELB_VRIJVELD%1").arg(i));
+        e->setMaxLength(80);
+        e->Bind(FDS, S("LB_VRIJVELD%1").arg(i));
+        QLabel* label = VrijLabel(this, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
+        FLabels << label;
+        form->addRow(label, e);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        auto* e = new TQumoLookupEdit(this);
+        e->setObjectName(S("ELB_VRIJPARAM%1_FKP").arg(i));
+        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
+        e->Bind(FDS, S("LB_VRIJPARAM%1_FKP").arg(i));
+        QLabel* label = VrijLabel(this, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
+        FLabels << label;
+        form->addRow(label, e);
+    }
+    QToolButton* knop = VernieuwKnop(this, S("BVernieuw"));
+    FVernieuwKnoppen << knop;
+    connect(knop, &QToolButton::clicked, this, [this] { RunUserAction([this] { Vernieuw(); }); });
+    form->addRow(knop);
+}
+
+TLoopbaanVrijVeldForm::~TLoopbaanVrijVeldForm() = default;
+
+void TLoopbaanVrijVeldForm::SetContrinuousParams(bool value)
+{
+    SetContinuousParams(value);
+    for (QToolButton* knop : FVernieuwKnoppen)
+        knop->setEnabled(!value);
+}
+
+void TLoopbaanVrijVeldForm::Vernieuw()
+{
+    FCaptions->RefreshCache();
+    for (TInstellingParamClientDataset* lijst : FLijsten)
+        lijst->RefreshCache();
+    HerlaadLijsten();
+}
+
+TSearchInUitVrijVeldForm::TSearchInUitVrijVeldForm(QWidget* parent)
+    : TInUitVrijVeldForm(parent)
+{
+    SetDefaultBrowserForm(QString());
+}
+
+TSearchLoopbaanVrijeVeldenForm::TSearchLoopbaanVrijeVeldenForm(QWidget* parent)
+    : TLoopbaanVrijVeldForm(parent)
+{
+    SetDefaultBrowserForm(QString());
+}
