@@ -18,6 +18,10 @@
 #include "Frmklcontact.h"
 #include "Frmklfiche.h"
 #include "Frmlokaal.h"
+#include "Frmomkadering.h"
+#include "Frmoverdrachtschooljaar.h"
+#include "Frmstudieaanbod.h"
+#include "Frmvakkenpakket.h"
 #include "Frmonderhoudtelling.h"
 #include "Frmscholengemeenschap.h"
 #include "Frmvpfiche.h"
@@ -89,9 +93,23 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TISOrganisatieForm>();
     reg.ModuleForm<TKLFicheForm>("Organisatie en studieaanbod|Klassen");
     reg.ModuleForm<TKGFicheForm>("Organisatie en studieaanbod|Klasgroepen");
+    reg.ModuleForm<TVakkenpakketForm>("Organisatie en studieaanbod|Vakkenpakketten");
+    reg.ModuleForm<TIngVakForm>("Organisatie en studieaanbod|Ingerichte vakken");
+    reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
+    reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
     reg.ModuleForm<TVrijeInstellingsGroepenForm>("Organisatie en studieaanbod| Vrije instellingsgroepen");
+    reg.ModuleForm<TVakkenPakketVakkenForm>();
+    reg.ModuleForm<TVKModulesForm>();
+    reg.ModuleForm<TSelectVakkenGroepForm>();
+    reg.ModuleForm<TIngVakkenPerVGForm>();
+    reg.ModuleForm<TLeerplanPerIVForm>();
+    reg.ModuleForm<TIVPerLeerplanForm>();
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
+    reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
+    reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
+    reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
+    reg.ModuleForm<TOmkaderingBODialog>();
     reg.ModuleForm<TISOverzichtIMForm>();
     reg.ModuleForm<TISFicheForm>();
     reg.ModuleForm<TKGFichePerKlasForm>();
@@ -101,6 +119,8 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TISHulpschermenForm>();
     reg.ModuleForm<TBrowseDocumentenForm>("Hulpschermen|Overzicht documenten");
     reg.ModuleForm<TOnderhoudTellingenForm>("Hulpschermen|Onderhoud tellingen");
+    reg.ModuleForm<TKlasOverdrachtForm>("Hulpschermen|Overdracht klassen naar volgend schooljaar");
+    reg.ModuleForm<TVakkenPakketOverdrachtForm>("Hulpschermen|Overdracht vakkenpakketten naar volgend schooljaar");
     reg.ModuleForm<TCampusForm>("Patrimonium|Campussen");
     reg.ModuleForm<TGebouwPerCampusForm>();
     reg.ModuleForm<TVestigingsplaatsPerCampus>();

@@ -24,6 +24,7 @@
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
 #include "Structuurbeheerjobs.h"
+#include "Studieaanbodjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 
@@ -149,6 +150,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vervangingjobs::RegisterVervangingJobs(server);
     Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
+    Studieaanbodjobs::RegisterStudieaanbodJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
     // Placing pupils in classes and packages, class groups to choose from
     // and class numbers.
