@@ -634,8 +634,6 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->CreateDataSet();
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
-    FAantallen->FieldByName(S("P_CODE"))->SetReadOnly(true);
-    FAantallen->FieldByName(S("P_OMSCHRIJVING"))->SetReadOnly(true);
     DSAantallen = CreateDataSource(FAantallen.get());
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRAantallen"));
@@ -683,6 +681,9 @@ void TOmkaderingBODialog::Init(TDataSet& soorten)
     soorten.EnableControls();
     FAantallen->SetIndexFieldNames(S("P_EXTRA"));
     FAantallen->First();
+    // Only the number is the user's.
+    FAantallen->FieldByName(S("P_CODE"))->SetReadOnly(true);
+    FAantallen->FieldByName(S("P_OMSCHRIJVING"))->SetReadOnly(true);
 }
 
 // --- hour packages

@@ -347,7 +347,7 @@ bool TOverdrachtSchooljaarForm::CanClose()
 TKlasOverdrachtForm::TKlasOverdrachtForm(QWidget* parent)
     : TOverdrachtSchooljaarForm(parent, cJobKlasOverdracht, "DSPOverdrachtKlas", "J_TEXT1;J_TEXT2")
 {
-    SetCaption(S("Klas overdracht schooljaar"));
+    SetCaption(S("Struc Hulpschermen Overdracht klassen"));
     SetTabCaption(S("Overdracht klassen"));
     AddReportDef(S("Lijst klassen in nieuw jaar"), S("OISKlas.arf"), true);
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
@@ -408,7 +408,7 @@ void TKlasOverdrachtForm::SluitDoel()
 TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
     : TOverdrachtSchooljaarForm(parent, cJobVakkenPakketOverdracht, "DSPOverdrachtVakkenPakket", "VK_CODE")
 {
-    SetCaption(S("Vakkenpakket Overdracht  schooljaar"));
+    SetCaption(S("Struc Hulpschermen Overdracht vakkenpakketten"));
     SetTabCaption(S("Overdracht vakkenpakketten"));
     AddReportDef(S("Lijst vakkenpakketten in nieuw jaar"), S("OISVakkenpakket.arf"), true);
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {

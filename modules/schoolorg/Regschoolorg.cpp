@@ -22,6 +22,10 @@
 #include "Frmoverdrachtschooljaar.h"
 #include "Frmstudieaanbod.h"
 #include "Frmvakkenpakket.h"
+#include "Frmomkadering.h"
+#include "Frmoverdrachtschooljaar.h"
+#include "Frmstudieaanbod.h"
+#include "Frmvakkenpakket.h"
 #include "Frmonderhoudtelling.h"
 #include "Frmscholengemeenschap.h"
 #include "Frmvpfiche.h"
@@ -94,6 +98,12 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TKLFicheForm>("Organisatie en studieaanbod|Klassen");
     reg.ModuleForm<TKGFicheForm>("Organisatie en studieaanbod|Klasgroepen");
     reg.ModuleForm<TVakkenpakketForm>("Organisatie en studieaanbod|Vakkenpakketten");
+    reg.ModuleForm<TVakkenPakketVakkenForm>();
+    reg.ModuleForm<TVKModulesForm>();
+    reg.ModuleForm<TIngVakForm>("Organisatie en studieaanbod|Ingerichte vakken");
+    reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
+    reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
+    reg.ModuleForm<TVakkenpakketForm>("Organisatie en studieaanbod|Vakkenpakketten");
     reg.ModuleForm<TIngVakForm>("Organisatie en studieaanbod|Ingerichte vakken");
     reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
     reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
@@ -106,6 +116,9 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TIVPerLeerplanForm>();
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
+    reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
+    reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
+    reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
     reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
@@ -113,10 +126,16 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TISOverzichtIMForm>();
     reg.ModuleForm<TISFicheForm>();
     reg.ModuleForm<TKGFichePerKlasForm>();
+    reg.ModuleForm<TIngVakkenPerVGForm>();
+    reg.ModuleForm<TLeerplanPerIVForm>();
+    reg.ModuleForm<TIVPerLeerplanForm>();
+    reg.ModuleForm<TSelectVakkenGroepForm>();
     // Also reached from other screens, without a menu entry of its own.
     reg.ModuleForm<TVPFicheForm>();
     reg.ModuleForm<TKLContactForm>();
     reg.ModuleForm<TISHulpschermenForm>();
+    reg.ModuleForm<TKlasOverdrachtForm>("Hulpschermen|Overdracht klassen/klasgroepen");
+    reg.ModuleForm<TVakkenPakketOverdrachtForm>("Hulpschermen|Overdracht vakkenpakketten");
     reg.ModuleForm<TBrowseDocumentenForm>("Hulpschermen|Overzicht documenten");
     reg.ModuleForm<TOnderhoudTellingenForm>("Hulpschermen|Onderhoud tellingen");
     reg.ModuleForm<TKlasOverdrachtForm>("Hulpschermen|Overdracht klassen naar volgend schooljaar");

@@ -64,3 +64,31 @@ FROM (SELECT 13001 AS ID, 2 AS SJ, 'SKBBO' AS T, '15' AS VAN, NULL AS NAAR, 120 
     UNION ALL SELECT 13005 AS ID, 2 AS SJ, 'SKBBO' AS T, '22' AS VAN, '22' AS NAAR, 2 AS UREN, 2 AS FLAGS, 2 AS SCHOOL
     UNION ALL SELECT 13006 AS ID, 1 AS SJ, 'SOUR' AS T, 'LES' AS VAN, NULL AS NAAR, 24 AS UREN, 0 AS FLAGS, NULL AS SCHOOL) V;
 UPDATE GENERATORS SET GEN_WAARDE = 13006 WHERE GEN_NAAM = 'GEN_INSTELLINGURENPAKKET';
+
+-- The code tables a subject package names, where the official tables the
+-- school loads are not in the demo.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, V.T, V.C, V.O
+FROM (SELECT 1 AS N, 'ONDV' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 2 AS N, 'ONDV' AS T, 'ASO' AS C, 'Algemeen secundair onderwijs' AS O
+    UNION ALL SELECT 3 AS N, 'ONDV' AS T, 'TSO' AS C, 'Technisch secundair onderwijs' AS O
+    UNION ALL SELECT 4 AS N, 'ONDV' AS T, 'BSO' AS C, 'Beroepssecundair onderwijs' AS O
+    UNION ALL SELECT 5 AS N, 'KGGR' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 6 AS N, 'KGGR' AS T, '1' AS C, 'Eerste graad' AS O
+    UNION ALL SELECT 7 AS N, 'KGGR' AS T, '2' AS C, 'Tweede graad' AS O
+    UNION ALL SELECT 8 AS N, 'KGGR' AS T, '3' AS C, 'Derde graad' AS O
+    UNION ALL SELECT 9 AS N, 'KGLJ' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 10 AS N, 'KGLJ' AS T, '1' AS C, 'Eerste leerjaar' AS O
+    UNION ALL SELECT 11 AS N, 'KGLJ' AS T, '2' AS C, 'Tweede leerjaar' AS O
+    UNION ALL SELECT 12 AS N, 'KGLG' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 13 AS N, 'KGLG' AS T, '1' AS C, 'Eerste leerjaar van de graad' AS O
+    UNION ALL SELECT 14 AS N, 'KGLG' AS T, '2' AS C, 'Tweede leerjaar van de graad' AS O
+    UNION ALL SELECT 15 AS N, 'TWTL' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 16 AS N, 'TWTL' AS T, 'FR' AS C, 'Frans' AS O
+    UNION ALL SELECT 17 AS N, 'VTVK' AS T, '0' AS C, 'Geen' AS O
+    UNION ALL SELECT 18 AS N, 'VTVK' AS T, 'EN' AS C, 'Engels' AS O
+    UNION ALL SELECT 19 AS N, 'VPSD' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
+    UNION ALL SELECT 20 AS N, 'VPSD' AS T, '1' AS C, 'Een jaar' AS O) V
+WHERE NOT EXISTS (SELECT 1 FROM PARMTAB P WHERE P.P_TYPE = V.T AND P.P_CODE = V.C);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);

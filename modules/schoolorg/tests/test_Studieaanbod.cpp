@@ -1,0 +1,375 @@
+// What an institution offers on the demo school: carrying classes and
+// subject packages over to the next school year, the staffing allocation
+// of primary education with its transfers, the organised subjects,
+// subject groups and curricula, and the subject packages' rules, driven
+// through the screens as a user would.
+
+#include "Adminprefs.h"
+#include "Frmomkadering.h"
+#include "Frmoverdrachtschooljaar.h"
+#include "Frmstudieaanbod.h"
+#include "Frmvakkenpakket.h"
+#include "Fraselectklasgroep.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+template <typename T>
+void OnModal(std::function<void(T&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*form);
+    });
+    timer->start();
+}
+
+class StudieaanbodTest : public TModuleTest
+{
+protected:
+    StudieaanbodTest() : TModuleTest("StudieaanbodTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Adminprefs::WerkDatum() = QDateTime(QDate(2025, 12, 1), QTime(8, 0));
+        LoadModule("schoolorg");
+    }
+
+    template <class T>
+    T* Child(QWidget* form, const char* name)
+    {
+        auto* widget = form->findChild<T*>(S(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QStringList Column(TDataSet& dataSet, const char* field)
+    {
+        QStringList values;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            values << dataSet.FieldByName(S(field))->AsString();
+        return values;
+    }
+
+    qint64 Parm(const char* type, const char* code)
+    {
+        return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
+            .toLongLong();
+    }
+
+    QString LastText() const { return FDialogs.Count() ? FDialogs.Last().Text : QString(); }
+};
+
+// --- transfer to another school year
+
+TEST_F(StudieaanbodTest, ClassTransferProposesTheYearsPreparesAndCopiesTheTickedClasses)
+{
+    auto* form = OpenFromList<TKlasOverdrachtForm>("TISHulpschermenForm", "IS_ID", 1);
+    ASSERT_NE(form, nullptr);
+    // Work year 2025: from 2025-2026 to 2026-2027, and the job is prepared.
+    EXPECT_EQ(form->VanJaarID(), 1);
+    EXPECT_EQ(form->NaarJaarID(), 2);
+    EXPECT_EQ(form->InstellingID(), 1);
+    ASSERT_GE(form->JobID(), 0);
+    TQumoClientDataSet* rows = form->CDSOverdracht;
+    ASSERT_TRUE(rows->Active());
+    EXPECT_EQ(Column(*rows, "J_TEXT1"), (QStringList{"5A", "6A"}));
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN2"), (QStringList{"+", "-"}));
+    EXPECT_TRUE(Column(*rows, "J_LONGTEXT3").at(1).contains(S("bestaat al")));
+    // The overview lists what the target year already holds.
+    EXPECT_EQ(Column(*form->FRADoel->CDSSelectKlasGroep, "KL_CODE"), (QStringList{"6A"}));
+
+    // A row the server refuses cannot be ticked, not even by "Selecteer alles".
+    rows->Locate(S("J_TEXT1"), S("6A"));
+    EXPECT_THROW(rows->Edit(), EAbort);
+    EXPECT_NE(rows->State(), dsEdit);
+    Trigger(form, "ASelecteerAlles");
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN1"), (QStringList{"+", "-"}));
+    Trigger(form, "ASelecteerNiets");
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN1"), (QStringList{"-", "-"}));
+    Trigger(form, "ASelecteerAlles");
+
+    EXPECT_TRUE(Enabled(form, "AVerwerken"));
+    Trigger(form, "AVerwerken");
+    EXPECT_TRUE(form->Executed());
+    EXPECT_FALSE(Enabled(form, "AVerwerken"));
+    EXPECT_FALSE(Enabled(form, "ASelecteerAlles"));
+    EXPECT_TRUE(Enabled(form, "AAnnuleren"));
+    EXPECT_EQ(Rows(S("SELECT KL_CODE, KG_CODE FROM KLAS JOIN KLASGROEP ON KG_KLAS_FK = KL_ID "
+                     "WHERE KL_INSTELLING_FK = 1 AND KL_SCHOOLJAAR_FK = 2 ORDER BY KL_CODE, KG_CODE")),
+              (QStringList{"5A|5A", "6A|6A"}));
+    EXPECT_EQ(Column(*form->FRADoel->CDSSelectKlasGroep, "KL_CODE"), (QStringList{"5A", "6A"}));
+    // The new ids are on the rows.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 6 AND J_JOBID = %1 AND J_INTEGER5 IS NOT NULL")
+                        .arg(form->JobID()))
+                  .toInt(),
+              1);
+    FDialogs.Clear();
+}
+
+TEST_F(StudieaanbodTest, ChangingAYearCleansTheJobAndPreparesANewOne)
+{
+    auto* form = OpenFromList<TKlasOverdrachtForm>("TISHulpschermenForm", "IS_ID", 1);
+    ASSERT_NE(form, nullptr);
+    const int eerste = form->JobID();
+    ASSERT_GE(eerste, 0);
+    auto* naar = Child<TQumoLookupEdit>(form, "LENaarJaar");
+    naar->SetLookupID(-1);
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_FALSE(Enabled(form, "AVerwerken"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(eerste)).toInt(), 0);
+    naar->SetLookupID(2);
+    EXPECT_GE(form->JobID(), 0);
+    EXPECT_NE(form->JobID(), eerste);
+    EXPECT_TRUE(form->CDSOverdracht->Active());
+    // "Leegmaken" forgets the job and the institution.
+    Trigger(form, "AAnnuleren");
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Child<TQumoLookupEdit>(form, "LEInstelling")->GetLookupID(), -1);
+    EXPECT_FALSE(Enabled(form, "AAnnuleren"));
+}
+
+TEST_F(StudieaanbodTest, PackageTransferCopiesAPackageWithItsSubjects)
+{
+    Exec(S("INSERT INTO VAKKENPAKKET (VK_ID, VK_INSTELLING_FK, VK_SCHOOLJAAR_FK, VK_CODE, VK_OMSCHRIJVING, "
+           "VK_NAAMOFFICIEEL) VALUES (9001, 2, 1, '1BX', 'Eerste jaar B', 'Eerste jaar B')"));
+    Exec(S("INSERT INTO VAKKENPAKKETVAK (VV_ID, VV_VAKKENPAKKET_FK, VV_INGERICHTVAK_FK, VV_BASISVAK, VV_UREN) "
+           "VALUES (9001, 9001, 13001, '+', 4)"));
+    auto* form = OpenFromList<TVakkenPakketOverdrachtForm>("TISHulpschermenForm", "IS_ID", 2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_GE(form->JobID(), 0);
+    TQumoClientDataSet* rows = form->CDSOverdracht;
+    EXPECT_EQ(Column(*rows, "VK_CODE"), (QStringList{"1A", "1BX"}));
+    EXPECT_EQ(Column(*rows, "J_BOOLEAN2"), (QStringList{"-", "+"}));
+    Trigger(form, "ASelecteerAlles");
+    Trigger(form, "AVerwerken");
+    EXPECT_EQ(Rows(S("SELECT VK_CODE, VV_UREN FROM VAKKENPAKKET JOIN VAKKENPAKKETVAK ON VV_VAKKENPAKKET_FK = VK_ID "
+                     "WHERE VK_SCHOOLJAAR_FK = 2 AND VK_CODE = '1BX'")),
+              (QStringList{"1BX|4"}));
+    EXPECT_TRUE(Column(*form->CDSDestVP, "VK_CODE").contains(S("1BX")));
+    EXPECT_FALSE(Enabled(form, "AVerwerken"));
+    FDialogs.Clear();
+}
+
+// --- staffing allocation of primary education
+
+class OmkaderingTest : public StudieaanbodTest
+{
+protected:
+    TOmkaderingBasisOnderwijsForm* Open(int instelling = 1)
+    {
+        return OpenFromList<TOmkaderingBasisOnderwijsForm>("TISKeuzelijstenForm", "IS_ID", instelling);
+    }
+
+    static double Totaal(TOmkaderingBasisOnderwijsForm* form, qint64 soort)
+    {
+        TQumoClientDataSet* lijst = form->CDSInstellingUrenPakket;
+        EXPECT_TRUE(lijst->Locate(S("IT_SOORTUUR_FKP"), soort));
+        return lijst->FieldByName(S("TOTAAL"))->AsFloat();
+    }
+
+    // A transfer line entered on its tab as the user does.
+    std::string Overdracht(TOmkaderingBasisOnderwijsForm* form, int tab, qint64 van, QVariant naar, double aantal,
+                           QVariant school = QVariant())
+    {
+        form->PCMain->setCurrentIndex(1);
+        form->PCOverdrachten->setCurrentIndex(tab);
+        TQumoClientDataSet* lijsten[] = {form->CDSHerverdeling, form->CDSAfgestaan, form->CDSOntvangen};
+        TQumoClientDataSet* lijst = lijsten[tab];
+        EXPECT_TRUE(form->InsertRecord());
+        lijst->FieldByName(S("IT_SOORTUUR_FKP"))->SetValue(van);
+        lijst->FieldByName(S("IT_NAARSOORTUUR_FKP"))->SetValue(naar);
+        lijst->FieldByName(S("IT_UREN"))->SetAsFloat(aantal);
+        if (!school.isNull())
+            lijst->FieldByName(S(tab == 1 ? "IT_NAARSCHOOL_FK" : "IT_VANSCHOOL_FK"))->SetValue(school);
+        const int before = FDialogs.Count();
+        form->PostRecord();
+        if (FDialogs.Count() == before)
+            return std::string();
+        const std::string text = FDialogs.Last().Text.toStdString();
+        form->CancelRecord();
+        return text;
+    }
+};
+
+TEST_F(OmkaderingTest, TransfersMoveTheTotalsOfTheirKinds)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    // Work year 2025-2026: the allocation of the next school year.
+    EXPECT_EQ(form->LESchooljaar->GetLookupID(), 2);
+    const qint64 lager = Parm("SKBBO", "15");
+    const qint64 kleuter = Parm("SKBBO", "6");
+    const qint64 godsdienst = Parm("SKBBO", "22");
+    const qint64 zonder = Parm("SKBBO", "684");
+    // The demo: 15 gives 4 to 6; 22 gives 2 to Sint-Michiels.
+    EXPECT_DOUBLE_EQ(Totaal(form, lager), 116);
+    EXPECT_DOUBLE_EQ(Totaal(form, kleuter), 52);
+    EXPECT_DOUBLE_EQ(Totaal(form, godsdienst), 10);
+
+    // A redistribution of 2 from 6 to 22 lowers one and raises the other.
+    EXPECT_EQ(Overdracht(form, 0, kleuter, godsdienst, 2), "");
+    EXPECT_DOUBLE_EQ(Totaal(form, kleuter), 50);
+    EXPECT_DOUBLE_EQ(Totaal(form, godsdienst), 12);
+    // Given to another school: only the from kind; received: only the to kind.
+    EXPECT_EQ(Overdracht(form, 1, lager, zonder, 3, 2), "");
+    EXPECT_DOUBLE_EQ(Totaal(form, lager), 113);
+    EXPECT_EQ(Overdracht(form, 2, zonder, kleuter, 5, 2), "");
+    EXPECT_DOUBLE_EQ(Totaal(form, kleuter), 55);
+    EXPECT_DOUBLE_EQ(Totaal(form, lager), 113);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGURENPAKKET WHERE IT_INSTELLING_FK = 1 AND IT_SCHOOLJAAR_FK = 2"))
+                  .toInt(),
+              8);
+}
+
+TEST_F(OmkaderingTest, TransferChecksRunInOrder)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const qint64 lager = Parm("SKBBO", "15");
+    const qint64 zonder = Parm("SKBBO", "684");
+    const struct
+    {
+        int Tab;
+        qint64 Van;
+        qint64 Naar;
+        int School;
+        const char* Text;
+    } cases[] = {
+        {0, lager, lager, 0, "Van en naar mogen niet gelijk zijn"},
+        {0, zonder, lager, 0, "Van soort  niet gevonden in omkadering"},
+        {0, lager, zonder, 0, "Naar soort uur niet gevonden in omkadering"},
+        {1, zonder, lager, 2, "Van soort  niet gevonden in omkadering"},
+        {1, lager, zonder, 0, "Ontvangende school moet ingevuld zijn."},
+        {1, lager, zonder, 1, "Ontvangende school mag niet de instelling zijn."},
+        {2, zonder, zonder, 2, "Naar soort uur niet gevonden in omkadering"},
+        {2, zonder, lager, 0, "Overdragende school moet ingevuld zijn."},
+        {2, zonder, lager, 1, "Overdragende school mag niet de instelling zijn."},
+        {0, lager, 0, 0, "Naar moet ingevuld zijn"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Overdracht(form, c.Tab, c.Van, c.Naar ? QVariant(c.Naar) : QVariant(), 1,
+                             c.School ? QVariant(c.School) : QVariant()),
+                  c.Text)
+            << c.Text;
+    FDialogs.Clear();
+}
+
+TEST_F(OmkaderingTest, ANegativeTotalIsDrawnRed)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->resize(900, 600);
+    form->show();
+    EXPECT_EQ(Overdracht(form, 0, Parm("SKBBO", "22"), Parm("SKBBO", "15"), 20), "");
+    form->PCMain->setCurrentIndex(0);
+    TQumoClientDataSet* lijst = form->CDSInstellingUrenPakket;
+    EXPECT_DOUBLE_EQ(Totaal(form, Parm("SKBBO", "22")), -10);
+    EXPECT_EQ(TOmkaderingBasisOnderwijsForm::TotaalKleur(-10), QColor(Qt::red));
+    EXPECT_NE(TOmkaderingBasisOnderwijsForm::TotaalKleur(0), QColor(Qt::red));
+    EXPECT_NE(TOmkaderingBasisOnderwijsForm::TotaalKleur(QVariant()), QColor(Qt::red));
+    // The grid paints the cell of that row (not the focused one) red.
+    lijst->Locate(S("IT_SOORTUUR_FKP"), Parm("SKBBO", "15"));
+    QApplication::processEvents();
+    TQumoDBgrid* grid = form->GROmkadering;
+    const int kolom = grid->Model().ColumnOfField(S("TOTAAL"));
+    ASSERT_GE(kolom, 0);
+    const QImage beeld = grid->viewport()->grab().toImage();
+    bool rood = false;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QRect cel = grid->visualRect(grid->model()->index(row, kolom));
+        if (cel.isValid() && beeld.pixelColor(cel.left() + 2, cel.top() + 2) == QColor(Qt::red))
+            rood = true;
+    }
+    EXPECT_TRUE(rood);
+}
+
+TEST_F(OmkaderingTest, QuickEntryOnlyOnAnEmptyAllocation)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Enabled(form, "ASnelleIngave"));
+    // 2025-2026 has no allocation yet.
+    form->LESchooljaar->SetLookupID(1);
+    ASSERT_TRUE(form->CDSInstellingUrenPakket->Active());
+    EXPECT_TRUE(Enabled(form, "ASnelleIngave"));
+    OnModal<TOmkaderingBODialog>([](TOmkaderingBODialog& dialog) {
+        TDataSet* aantallen = dialog.Aantallen();
+        for (aantallen->First(); !aantallen->Eof(); aantallen->Next()) {
+            const QString code = aantallen->FieldByName(S("P_CODE"))->AsString();
+            if (code == S("15") || code == S("6")) {
+                aantallen->Edit();
+                aantallen->FieldByName(S("Aantal"))->SetAsFloat(code == S("15") ? 100 : 0);
+                aantallen->Post();
+            }
+        }
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    Trigger(form, "ASnelleIngave");
+    EXPECT_EQ(FDialogs.Texts().join(S("; ")).toStdString(), "");
+    EXPECT_EQ(Rows(S("SELECT P_CODE, IT_UREN, IT_FLAGS FROM INSTELLINGURENPAKKET JOIN PARMTAB ON P_ID = IT_SOORTUUR_FKP "
+                     "WHERE IT_INSTELLING_FK = 1 AND IT_SCHOOLJAAR_FK = 1 AND IT_FLAGS = 8")),
+              (QStringList{"15|100|8"}));
+    EXPECT_FALSE(Enabled(form, "ASnelleIngave"));
+}
+
+TEST_F(OmkaderingTest, OnlyPrimaryInstitutionsAndTheYearAfterTheWorkYearByItsDates)
+{
+    // Sint-Michiels (311) is no primary school.
+    auto* secundair = Open(2);
+    ASSERT_NE(secundair, nullptr);
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Niet de verwachte hoofdstructuur")));
+    EXPECT_FALSE(secundair->CDSInstellingUrenPakket->Active());
+    FDialogs.Clear();
+
+    // The next year is found by its dates, not by the id after the work year's.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES "
+           "(40, '2027', 'Schooljaar 2027-2028', '2027-09-01', '2028-06-30', '2028-08-31'), "
+           "(30, '2028', 'Schooljaar 2028-2029', '2028-09-01', '2029-06-30', '2029-08-31')"));
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LESchooljaar->GetLookupID(), 40);
+    // The hour packages open on the work year itself.
+    auto* uren = OpenFromList<TInstellingUrenPakketForm>("TISKeuzelijstenForm", "IS_ID", 1);
+    ASSERT_NE(uren, nullptr);
+    EXPECT_EQ(uren->LESchooljaar->GetLookupID(), 2);
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 12, 1), QTime(8, 0));
+    auto* basis = OpenFromList<TUrenpakketBasisForm>("TISKeuzelijstenForm", "IS_ID", 1);
+    ASSERT_NE(basis, nullptr);
+    EXPECT_EQ(basis->LESchooljaar->GetLookupID(), 1);
+    EXPECT_EQ(Column(*basis->CDSUrenPakket, "IT_UREN"), (QStringList{"24"}));
+    EXPECT_EQ(Column(*basis->CDSSoort, "P_CODE"), (QStringList{"LES"}));
+}
+
+} // namespace
