@@ -124,7 +124,10 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     CDSVakkenpakket->SetIndexFieldNames(S("VK_CODE"));
     CDSVakkenpakket->BeforeOpen = [this](TDataSet&) {
         CDSAdmGroep->Close();
-        CDSAdmGroep->ParamByName(S("IS_ID"))->SetValue(CDSVakkenpakket->ParamByName(S("IS_ID"))->Value());
+        QVariant instelling = CDSVakkenpakket->ParamByName(S("IS_ID"))->Value();
+        if (FInstelling && FInstelling->DataSet() && FInstelling->DataSet()->Active())
+            instelling = FInstelling->DataSet()->FieldByName(S("IS_ID"))->Value();
+        CDSAdmGroep->ParamByName(S("IS_ID"))->SetValue(instelling);
         const QDate werk = Adminprefs::WerkDatum().date();
         CDSAdmGroep->ParamByName(S("van"))->SetValue(Adminprefs::StartOfWerkJaar());
         CDSAdmGroep->ParamByName(S("tot"))->SetValue(Adminprefs::EndOfWerkJaar());
@@ -312,6 +315,7 @@ TVakkenpakketForm::~TVakkenpakketForm() = default;
 
 void TVakkenpakketForm::DoSetMasterBrowser(TDataSource* master)
 {
+    FInstelling = Schoolorgutils::InstellingSource(*this, master);
     TQumoDBForm::DoSetMasterBrowser(master);
     FInstelling = Schoolorgutils::InstellingSource(*this, master);
     for (TQumoClientDataSet* lijst : {CDSOnderwijsvorm, CDSGraad, CDSLeerjaar, CDSLeerjaarInGraad, CDSTweedeTaal,

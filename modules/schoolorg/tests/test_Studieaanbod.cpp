@@ -372,4 +372,252 @@ TEST_F(OmkaderingTest, OnlyPrimaryInstitutionsAndTheYearAfterTheWorkYearByItsDat
     EXPECT_EQ(Column(*basis->CDSSoort, "P_CODE"), (QStringList{"LES"}));
 }
 
+// --- subject packages
+
+class VakkenpakketTest : public StudieaanbodTest
+{
+protected:
+    void SetUp() override
+    {
+        StudieaanbodTest::SetUp();
+        Adminprefs::TypeSchool() = tsSecundaireSchool;
+    }
+
+    qint64 Code(const char* type, const char* code, qint64 id = 0)
+    {
+        const qint64 bestaand = Parm(type, code);
+        if (bestaand > 0)
+            return bestaand;
+        if (id == 0)
+            id = Value(S("SELECT MAX(P_ID) + 1 FROM PARMTAB")).toLongLong();
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (%1, '%2', '%3', '%3')")
+                 .arg(id)
+                 .arg(S(type), S(code)));
+        TQumoCachedClientDataSet::ClearCaches();
+        return id;
+    }
+
+    struct TGroep
+    {
+        const char* Code;
+        const char* Hoofd;
+        const char* Vorm;
+        const char* Graad;
+        const char* InGraad;
+        const char* Soort;
+    };
+
+    // An administrative group Sint-Michiels organises.
+    qint64 Groep(const TGroep& g, qint64 leerjaar = 0)
+    {
+        const qint64 id = Value(S("SELECT COALESCE(MAX(AG_ID), 0) + 1 FROM ADMGROEP")).toLongLong();
+        Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_HOOFDSTRUCTUUR_FKP, AG_ONDERWIJSVORM_FKP, "
+               "AG_GRAAD_FKP, AG_LEERJAARINGRAAD_FKP, AG_SOORTLEERJAAR_FKP, AG_LEERJAAR_FKP) "
+               "VALUES (%1, '%2', 'Groep %2', %3, %4, %5, %6, %7, %8)")
+                 .arg(id)
+                 .arg(S(g.Code))
+                 .arg(Code("HOOF", g.Hoofd))
+                 .arg(Code("ONDV", g.Vorm))
+                 .arg(Code("KGGR", g.Graad))
+                 .arg(Code("KGLG", g.InGraad))
+                 .arg(g.Soort ? QString::number(Code("SLJR", g.Soort)) : S("NULL"))
+                 .arg(leerjaar ? leerjaar : Code("KGLJ", "NVT")));
+        Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) "
+               "SELECT COALESCE(MAX(IAG_ID), 0) + 1, 2, %1 FROM INGADMGROEP")
+                 .arg(id));
+        return id;
+    }
+
+    TVakkenpakketForm* Open()
+    {
+        return OpenFromList<TVakkenpakketForm>("TISOrganisatieForm", "IS_ID", 2);
+    }
+
+    // A new package on the group, with the abbreviation.
+    void Nieuw(TVakkenpakketForm* form, qint64 groep, const char* afkorting = nullptr)
+    {
+        ASSERT_TRUE(form->InsertRecord());
+        TQumoClientDataSet* vk = form->CDSVakkenpakket;
+        vk->FieldByName(S("VK_CODE"))->SetAsString(S("T%1").arg(groep));
+        vk->FieldByName(S("VK_ADMGROEP_FK"))->SetValue(groep);
+        if (afkorting)
+            vk->FieldByName(S("VK_AFKORTING"))->SetAsString(S(afkorting));
+    }
+};
+
+TEST_F(VakkenpakketTest, TheRegisterAbbreviationFollowsTheGroup)
+{
+    const struct
+    {
+        TGroep Groep;
+        const char* Afkorting;
+        const char* Verwacht;
+    } cases[] = {
+        {{"302100", "311", "TSO", "2", "1", "3"}, "HAN", "TSO/2/1SP/HAN"},
+        {{"301100", "311", "TSO", "1", "1", nullptr}, "HAN", "-/1/1/HAN"},
+        {{"302200", "311", "BSO", "2", "2", "5"}, nullptr, "BSO/2/2VB/?"},
+        {{"302300", "311", "BSO", "2", "1", "13"}, "X", "BSO/2/BVL/X"},
+        {{"006246", "311", "ASO", "1", "1", nullptr}, "A", "-/1/1A/A"},
+        {{"006247", "311", "ASO", "1", "1", nullptr}, "B", "-/1/1B/B"},
+        {{"121000", "121", "ASO", "1", "1", nullptr}, "A", ""},
+    };
+    std::vector<qint64> groepen;
+    for (const auto& c : cases)
+        groepen.push_back(Groep(c.Groep));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    for (size_t i = 0; i < groepen.size(); ++i) {
+        Nieuw(form, groepen[i], cases[i].Afkorting);
+        EXPECT_EQ(form->CDSVakkenpakket->FieldByName(S("VK_AFKORTINGSTAMBOEK"))->AsString(), S(cases[i].Verwacht))
+            << cases[i].Groep.Code;
+        form->CancelRecord();
+    }
+    // The group's description becomes the names; the new row's defaults.
+    Nieuw(form, groepen[0], "HAN");
+    TQumoClientDataSet* vk = form->CDSVakkenpakket;
+    EXPECT_EQ(vk->FieldByName(S("VK_NAAMOFFICIEEL"))->AsString(), S("Groep 302100"));
+    EXPECT_EQ(vk->FieldByName(S("VK_SCHOOLJAAR_FK"))->AsInteger(), 1);
+    EXPECT_EQ(vk->FieldByName(S("VK_VREEMDETAAL3_FKP"))->AsLargeInt(), Parm("VTVK", "0"));
+    EXPECT_EQ(vk->FieldByName(S("VK_TWTL_FKP"))->AsLargeInt(), Parm("TWTL", "NVT"));
+    // The group fixes grade, form and year in grade; the level stays free.
+    EXPECT_FALSE(form->LEGraad->isEnabled());
+    EXPECT_FALSE(form->LEOnderwijsvorm->isEnabled());
+    EXPECT_TRUE(form->LELeerjaar->isEnabled());
+    // Not a Se-n-Se group: no training duration.
+    EXPECT_FALSE(form->LESenseDuur->isEnabled());
+    EXPECT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT VK_AFKORTINGSTAMBOEK FROM VAKKENPAKKET WHERE VK_CODE = 'T%1'").arg(groepen[0])).toString(),
+              S("TSO/2/1SP/HAN"));
+}
+
+TEST_F(VakkenpakketTest, OptionPackagesFollowTheClusterAndAreChosenOnce)
+{
+    const qint64 a = Groep({"303100", "311", "ASO", "2", "1", nullptr});
+    const qint64 b = Groep({"303200", "311", "ASO", "2", "1", nullptr});
+    const qint64 geen = Groep({"303300", "311", "ASO", "2", "1", nullptr});
+    Exec(S("INSERT INTO BASISOPTIE (BO_ID, BO_CODE, BO_OMSCHRIJVING, BO_ADMGRCLUSTER) VALUES "
+           "(9101, 'BA', 'Optie A', '2A'), (9102, 'BB', 'Optie B', '2B')"));
+    Exec(S("INSERT INTO ADMGROEPBASISOPTIE (AGB_ID, AGB_ADMGROEP_FK, AGB_BASISOPTIE_FK) VALUES (9101, %1, 9101), "
+           "(9102, %2, 9102)")
+             .arg(a)
+             .arg(b));
+    Exec(S("INSERT INTO PAKKETBIJBASISOPTIE (PBO_ID, PBO_CODE, PBO_SCHOOLCODE, PBO_BASISOPTIE_FK, PBO_OMSCHRIJVING) "
+           "VALUES (9101, 'P1', '001', 9102, 'Latijn'), (9102, 'P2', '002', 9102, 'Grieks'), "
+           "(9103, 'P3', '003', 9101, 'Wetenschappen')"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        qint64 Groep;
+        const char* Titel;
+        bool Aan[3];
+    } cases[] = {{a, "Pakketten", {true, false, false}},
+                 {b, "Pakketten", {true, true, true}},
+                 {geen, "Pakketten (niet van toepassing)", {false, false, false}}};
+    for (const auto& c : cases) {
+        Nieuw(form, c.Groep);
+        EXPECT_EQ(form->GBPakketten->title(), S(c.Titel));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form->LEPakket[i]->isEnabled(), c.Aan[i]) << c.Titel << i;
+        form->CancelRecord();
+    }
+    // The same package twice is refused and the choice restored.
+    Nieuw(form, b);
+    TQumoClientDataSet* vk = form->CDSVakkenpakket;
+    form->LEPakket[0]->SetLookupID(9101);
+    form->LEPakket[1]->SetLookupID(9102);
+    EXPECT_EQ(vk->FieldByName(S("VK_PAKKETBIJBASISOPTIE2_FK"))->AsInteger(), 9102);
+    form->LEPakket[1]->SetLookupID(9101);
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Pakket Latijn is al geselecteerd als pakket 1")))
+        << FDialogs.Texts().join(S("; ")).toStdString();
+    EXPECT_EQ(vk->FieldByName(S("VK_PAKKETBIJBASISOPTIE2_FK"))->AsInteger(), 9102);
+    FDialogs.Clear();
+    ASSERT_TRUE(form->PostRecord());
+    // Another group: its option packages go on post.
+    ASSERT_TRUE(form->EditRecord());
+    vk->FieldByName(S("VK_ADMGROEP_FK"))->SetValue(a);
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT COALESCE(VK_PAKKETBIJBASISOPTIE1_FK, 0), COALESCE(VK_PAKKETBIJBASISOPTIE2_FK, 0) "
+                     "FROM VAKKENPAKKET WHERE VK_CODE = 'T%1'")
+                       .arg(b)),
+              (QStringList{"0|0"}));
+}
+
+TEST_F(VakkenpakketTest, ChecksBeforeThePost)
+{
+    // The level ids the group 014906 knows.
+    Exec(S("UPDATE PARMTAB SET P_ID = P_ID + 900000 WHERE P_ID IN (96, 188)"));
+    for (const auto& [id, code] : {std::pair{96, "6"}, std::pair{188, "3"}}) {
+        if (Parm("KGLJ", code) > 0)
+            Exec(S("UPDATE PARMTAB SET P_ID = %1 WHERE P_TYPE = 'KGLJ' AND P_CODE = '%2'").arg(id).arg(S(code)));
+        else
+            Code("KGLJ", code, id);
+    }
+    TQumoCachedClientDataSet::ClearCaches();
+    const qint64 kleuter = Groep({"014906", "111", "NVT", "NVT", "NVT", nullptr}, 96);
+    const qint64 eerste = Groep({"304100", "311", "ASO", "1", "1", nullptr});
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* vk = form->CDSVakkenpakket;
+    Nieuw(form, kleuter);
+    EXPECT_EQ(vk->FieldByName(S("VK_LEERJAAR_FKP"))->AsInteger(), 188);
+    // Main structure 1xx: a second language is needed.
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Tweede taal NVT enkel  mogelijk bij adm. groepen van hoofdstructuur <> 1xx en 2xx."));
+    vk->FieldByName(S("VK_TWTL_FKP"))->SetValue(Parm("TWTL", "FR"));
+    vk->FieldByName(S("VK_LEERJAAR_FKP"))->SetValue(96);
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text, S("Leerjaar moet liggen tussen 0-4"));
+    vk->FieldByName(S("VK_LEERJAAR_FKP"))->SetValue(188);
+    EXPECT_TRUE(form->PostRecord()) << LastText().toStdString();
+    // Deliberation at the end of the grade: only a first year of 311, or form 4.
+    Nieuw(form, eerste);
+    vk->FieldByName(S("VK_VLAGGEN"))->SetAsInteger(2);
+    EXPECT_TRUE(form->PostRecord()) << LastText().toStdString();
+    Nieuw(form, Groep({"304200", "311", "ASO", "2", "2", nullptr}));
+    vk->FieldByName(S("VK_VLAGGEN"))->SetAsInteger(2);
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text, S("Voor deze adm. groep is geen uitstel deliberatie mogelijk"));
+    form->CancelRecord();
+    FDialogs.Clear();
+}
+
+TEST_F(VakkenpakketTest, ModulesAndSubjectsFromGroups)
+{
+    Adminprefs::ModulairOnderwijs() = true;
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVakkenpakket->Locate(S("VK_ID"), 2104));
+    // A package whose group has no training has no modules to fetch.
+    auto* modules = dynamic_cast<TVKModulesForm*>(form->OpenFormLink(S("Modules")));
+    ASSERT_NE(modules, nullptr);
+    EXPECT_TRUE(Enabled(modules, "AHaalOp"));
+    Trigger(modules, "AHaalOp");
+    EXPECT_EQ(LastText(), S("Er zijn geen gekoppelde modules binnen deze opleiding."));
+    FDialogs.Clear();
+
+    // Three groups ticked, the second fails: the first and third are copied.
+    Exec(S("INSERT INTO VAKKENGROEP (VG_ID, VG_INSTELLING_FK, VG_CODE, VG_NAAM) VALUES (13003, 2, 'ZZ', 'Laatste')"));
+    Exec(S("INSERT INTO INGVAKVAKKENGROEP (GI_ID, GI_VAKKENGROEP_FK, GI_INGERICHTVAK_FK, GI_BASISVAK, GI_UREN) "
+           "VALUES (13004, 13003, 13003, '+', 2)"));
+    auto* vakken = dynamic_cast<TVakkenPakketVakkenForm*>(form->OpenFormLink(S("Vakken")));
+    ASSERT_NE(vakken, nullptr);
+    OnModal<TSelectVakkenGroepForm>([this](TSelectVakkenGroepForm& dialog) {
+        dialog.findChild<QPushButton*>(S("BAlles"))->click();
+        // The second group moves to another institution meanwhile.
+        Exec(S("UPDATE VAKKENGROEP SET VG_INSTELLING_FK = 1 WHERE VG_ID = 13002"));
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    vakken->findChild<QPushButton*>(S("BUitVakkengroepen"))->click();
+    EXPECT_EQ(Rows(S("SELECT IV_CODE, VV_BASISVAK, VV_UREN FROM VAKKENPAKKETVAK JOIN INGERICHTVAK ON IV_ID = "
+                     "VV_INGERICHTVAK_FK WHERE VV_VAKKENPAKKET_FK = 2104 ORDER BY IV_CODE")),
+              (QStringList{"AARDR|+|2", "NED|+|5", "WISK|+|5"}));
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(
+        S("Er is een fout opgetreden bij het kopiëren van vakken uit vakkengroep \"WO\" : ")));
+    EXPECT_EQ(vakken->CDSVakken->RecordCount(), 3);
+    FDialogs.Clear();
+}
+
 } // namespace
