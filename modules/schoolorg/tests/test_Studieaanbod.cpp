@@ -620,4 +620,86 @@ TEST_F(VakkenpakketTest, ModulesAndSubjectsFromGroups)
     FDialogs.Clear();
 }
 
+// --- organised subjects, subject groups and curricula
+
+TEST_F(StudieaanbodTest, AllOfficialSubjectsUnderAFilterAreOrganisedOnce)
+{
+    Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+           "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '211', 'Buitengewoon lager' FROM INSTELLINGPARMTAB"));
+    Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+           "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '311', 'Secundair' FROM INSTELLINGPARMTAB"));
+    auto* form = OpenFromList<TIngVakForm>("TISOrganisatieForm", "IS_ID", 2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSOffVak->ProvName(), S("DSPSelectISOffVak"));
+    EXPECT_FALSE(Column(*form->CDSOffVak, "OV_CODE").contains(S("PIANO")));
+    const int index = form->CBFilter->findData(S("211"));
+    ASSERT_GE(index, 0);
+    form->CBFilter->setCurrentIndex(index);
+    EXPECT_EQ(Column(*form->CDSOffVak, "OV_CODE"), (QStringList{"ALG"}));
+    form->findChild<QPushButton*>(S("BAlleOffVakkenToevoegen"))->click();
+    form->findChild<QPushButton*>(S("BAlleOffVakkenToevoegen"))->click();
+    EXPECT_EQ(Rows(S("SELECT IV_CODE, IV_NAAMGEBRUIKER, IV_FLAGS FROM INGERICHTVAK WHERE IV_INSTELLING_FK = 2 "
+                     "ORDER BY IV_CODE")),
+              (QStringList{"AARDR|Aardrijkskunde|0", "ALG|Algemene vakken lager onderwijs|0", "NED|Nederlands|0",
+                           "WISK|Wiskunde|0"}));
+    // The organised list shows the filtered ones; without a filter all.
+    EXPECT_EQ(Column(*form->CDSIngVak, "IV_CODE"), (QStringList{"ALG"}));
+    form->CBFilter->setCurrentIndex(0);
+    EXPECT_EQ(form->CDSIngVak->RecordCount(), 4);
+
+    // The overview prints as a list.
+    const QString pdf = FConfig.path() + S("/oiv.pdf");
+    form->ReportExport(S("Overzicht ingerichte vakken"), S("PDF"), pdf, false);
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Aardrijkskunde"))) << text.toStdString();
+    FDialogs.Clear();
+}
+
+TEST_F(StudieaanbodTest, AnArtsSchoolChoosesAmongTheArtsSubjects)
+{
+    Adminprefs::TypeSchool() = tsDKO;
+    auto* form = OpenFromList<TIngVakForm>("TISOrganisatieForm", "IS_ID", 7702);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSOffVak->ProvName(), S("DSPSelectDKOISOffVak"));
+    EXPECT_EQ(Column(*form->CDSOffVak, "OV_CODE"), (QStringList{"ALGMUZ", "DANST", "PIANO", "VOORDR"}));
+    form->show();
+    EXPECT_EQ(form->PCIngVak->currentIndex(), 1);
+}
+
+TEST_F(StudieaanbodTest, NewGroupSubjectsAndCurriculumLinksHaveTheirDefaults)
+{
+    auto* groepen = OpenFromList<TVGOverzichtForm>("TISOrganisatieForm", "IS_ID", 2);
+    ASSERT_NE(groepen, nullptr);
+    ASSERT_TRUE(groepen->CDSVakkenGroep->Locate(S("VG_CODE"), S("WO")));
+    auto* vakken = dynamic_cast<TIngVakkenPerVGForm*>(groepen->OpenFormLink(S("Vakken in groep")));
+    ASSERT_NE(vakken, nullptr);
+    ASSERT_TRUE(vakken->InsertRecord());
+    EXPECT_EQ(vakken->CDSVakken->FieldByName(S("GI_BASISVAK"))->AsString(), S("+"));
+    EXPECT_DOUBLE_EQ(vakken->CDSVakken->FieldByName(S("GI_UREN"))->AsFloat(), 1);
+    EXPECT_EQ(Column(*vakken->CDSSelectIngVak, "IV_CODE"), (QStringList{"AARDR", "NED", "WISK"}));
+    vakken->CDSVakken->FieldByName(S("GI_INGERICHTVAK_FK"))->SetValue(13001);
+    EXPECT_TRUE(vakken->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT GI_BASISVAK, GI_UREN FROM INGVAKVAKKENGROEP WHERE GI_VAKKENGROEP_FK = 13002 "
+                     "AND GI_INGERICHTVAK_FK = 13001")),
+              (QStringList{"+|1"}));
+
+    auto* leerplannen = OpenFromList<TleerplanForm>("TISOrganisatieForm", "IS_ID", 2);
+    ASSERT_NE(leerplannen, nullptr);
+    auto* links = dynamic_cast<TIVPerLeerplanForm*>(leerplannen->OpenFormLink(S("IngVak")));
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(Column(*links->CDSLinks, "IV_CODE"), (QStringList{"WISK"}));
+    ASSERT_TRUE(links->InsertRecord());
+    const QStringList switches = TLeerplanPerForm::SwitchFields();
+    EXPECT_EQ(switches.size(), 30);
+    for (const QString& veld : switches)
+        EXPECT_EQ(links->CDSLinks->FieldByName(veld)->AsString(), S("-")) << veld.toStdString();
+    Child<TQumoLookupEdit>(links, "LEIngVak")->SetLookupID(13002);
+    EXPECT_EQ(links->CDSLinks->FieldByName(S("IV_CODE"))->AsString(), S("NED"));
+    EXPECT_TRUE(links->PostRecord());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INGVAKLEERPLAN WHERE IP_LEERPLAN_FK = 13001 AND IP_1G1A = '-' "
+                      "AND IP_INGERICHTVAK_FK = 13002"))
+                  .toInt(),
+              1);
+}
+
 } // namespace
