@@ -154,14 +154,24 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     CDSHerverdeling = MaakLijst("CDSHerverdeling", FlagHerverdeling);
     CDSAfgestaan = MaakLijst("CDSAfgestaan", FlagAfgestaan);
     CDSOntvangen = MaakLijst("CDSOntvangen", FlagOntvangen);
-    CDSHerverdeling->AfterOpen = [](TDataSet& dataSet) {
+    // Choosing the from kind shows its allocation line; a kind without one
+    // is refused.
+    const auto volgVan = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("IT_SOORTUUR_FKP"))->OnChange = [this](TField& field) {
+            if (!field.IsNull())
+                GaNaarSoort(field.Value(), true);
+        };
+    };
+    CDSHerverdeling->AfterOpen = [volgVan](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"SCHOOLJAAR", "Schooljaar"}, {"VanSoort", "Van"}, {"NaarSoort", "Naar"},
                                 {"IT_UREN", "Aantal"}});
+        volgVan(dataSet);
     };
-    CDSAfgestaan->AfterOpen = [](TDataSet& dataSet) {
+    CDSAfgestaan->AfterOpen = [volgVan](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"SCHOOLJAAR", "Schooljaar"}, {"NaarOntvangendeSCNummer", "SchoolNr"},
                                 {"NaarOntvangendeSCNaam", "Ontvangende school"}, {"IT_UREN", "Aantal"},
                                 {"VanSoort", "Van soort"}, {"NaarSoort", "Naar soort"}});
+        volgVan(dataSet);
     };
     CDSOntvangen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"SCHOOLJAAR", "Schooljaar"}, {"VanOverdragendeScNr", "SchoolNr"},

@@ -207,7 +207,13 @@ protected:
         TQumoClientDataSet* lijsten[] = {form->CDSHerverdeling, form->CDSAfgestaan, form->CDSOntvangen};
         TQumoClientDataSet* lijst = lijsten[tab];
         EXPECT_TRUE(form->InsertRecord());
-        lijst->FieldByName(S("IT_SOORTUUR_FKP"))->SetValue(van);
+        try {
+            lijst->FieldByName(S("IT_SOORTUUR_FKP"))->SetValue(van);
+        } catch (const Exception& e) {
+            // The from kind is refused when chosen.
+            form->CancelRecord();
+            return e.Message().toStdString();
+        }
         lijst->FieldByName(S("IT_NAARSOORTUUR_FKP"))->SetValue(naar);
         lijst->FieldByName(S("IT_UREN"))->SetAsFloat(aantal);
         if (!school.isNull())
@@ -267,9 +273,9 @@ TEST_F(OmkaderingTest, TransferChecksRunInOrder)
         const char* Text;
     } cases[] = {
         {0, lager, lager, 0, "Van en naar mogen niet gelijk zijn"},
-        {0, zonder, lager, 0, "Van soort  niet gevonden in omkadering"},
+        {0, zonder, lager, 0, "Soort uur niet gevonden"},
         {0, lager, zonder, 0, "Naar soort uur niet gevonden in omkadering"},
-        {1, zonder, lager, 2, "Van soort  niet gevonden in omkadering"},
+        {1, zonder, lager, 2, "Soort uur niet gevonden"},
         {1, lager, zonder, 0, "Ontvangende school moet ingevuld zijn."},
         {1, lager, zonder, 1, "Ontvangende school mag niet de instelling zijn."},
         {2, zonder, zonder, 2, "Naar soort uur niet gevonden in omkadering"},
