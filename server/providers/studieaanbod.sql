@@ -33,6 +33,7 @@ ORDER BY VK_CODE, J_ID
 -- provider: DSPVakkenpakket
 -- params: IS_ID integer default -1, WERKDATUM date
 -- table: VAKKENPAKKET   key: VK_ID   generator: GEN_VAKKENPAKKET   owner: TVakkenpakketForm
+-- rights: TVakkenpakketForm
 -- fields: SchooljaarCode varchar(10) readonly, AdmGroepCode varchar(6) readonly, AdmGroepOmschrijving varchar(120) readonly, VK_OPLID integer readonly
 SELECT VK_ID, VK_INSTELLING_FK, VK_SCHOOLJAAR_FK, VK_CODE, VK_OMSCHRIJVING, VK_NAAMOFFICIEEL, VK_ADMGROEP_FK,
        VK_ONDERWIJSVORM_FKP, VK_GRAAD_FKP, VK_LEERJAAR_FKP, VK_LEERJAARINGRAAD_FKP, VK_AFKORTING,
@@ -52,6 +53,7 @@ ORDER BY VK_CODE, VK_ID
 -- provider: DSPVakkenPakketVakken
 -- params: VK_ID integer default -1
 -- table: VAKKENPAKKETVAK   key: VV_ID   generator: GEN_VAKKENPAKKETVAK   owner: TVakkenPakketVakkenForm
+-- rights: TVakkenPakketVakkenForm
 -- fields: VV_VAK varchar(80) readonly, VV_PARTITIE varchar(10) readonly, VV_UREN float
 SELECT VV_ID, VV_VAKKENPAKKET_FK, VV_INGERICHTVAK_FK, VV_BASISVAK, VV_UREN, VV_PARTITIE_FK,
        IV_NAAMGEBRUIKER AS VV_VAK, KR_CODE AS VV_PARTITIE, VV_VERANDERDDOOR, VV_VERANDERDOP
@@ -65,6 +67,7 @@ ORDER BY VV_BASISVAK DESC, IV_CODE, VV_ID
 -- provider: DSPModulesVK
 -- params: VK_ID integer default -1
 -- table: VAKKENPAKKETMODULE   key: VM_ID   generator: GEN_VAKKENPAKKETMODULE   owner: TVKModulesForm
+-- rights: TVKModulesForm
 SELECT VM_ID, VM_VAKKENPAKKET_FK, VM_MODULE_FK, VM_BEGINDATUM, VM_EINDDATUM, VM_VERANDERDDOOR, VM_VERANDERDOP
 FROM VAKKENPAKKETMODULE
 WHERE VM_VAKKENPAKKET_FK = :VK_ID
@@ -117,6 +120,7 @@ ORDER BY KR_CODE
 -- provider: DSPIngVak
 -- params: IS_ID integer default -1
 -- table: INGERICHTVAK   key: IV_ID   generator: GEN_INGERICHTVAK   owner: TIngVakForm
+-- rights: TIngVakForm
 -- fields: OV_CODE varchar(10) readonly, OV_OMSCHRIJVING varchar(120) readonly, OV_HOOFDSTRUCTUUR varchar(10) readonly, IV_RUBRICERING varchar(10) readonly
 SELECT IV_ID, IV_INSTELLING_FK, IV_CODE, IV_NAAMGEBRUIKER, IV_OFFICIEELVAK_FK, IV_FLAGS, OV_CODE, OV_OMSCHRIJVING,
        OV_HOOFDSTRUCTUUR, RB.P_CODE AS IV_RUBRICERING, IV_VERANDERDDOOR, IV_VERANDERDOP
@@ -152,6 +156,7 @@ ORDER BY OV_CODE, OV_ID
 -- provider: DSPVakkenGroep
 -- params: IS_ID integer default -1
 -- table: VAKKENGROEP   key: VG_ID   generator: GEN_VAKKENGROEP   owner: TVGOverzichtForm
+-- rights: TVGOverzichtForm
 SELECT VG_ID, VG_INSTELLING_FK, VG_CODE, VG_NAAM, VG_VERANDERDDOOR, VG_VERANDERDOP
 FROM VAKKENGROEP
 WHERE VG_INSTELLING_FK = :IS_ID
@@ -161,6 +166,7 @@ ORDER BY VG_CODE, VG_ID
 -- provider: DSPVakkenGroepVakken
 -- params: VG_ID integer default -1
 -- table: INGVAKVAKKENGROEP   key: GI_ID   generator: GEN_INGVAKVAKKENGROEP   owner: TIngVakkenPerVGForm
+-- rights: TIngVakkenPerVGForm
 -- fields: IngerichtVakCode varchar(10) readonly, IngerichtVakOmschrijving varchar(80) readonly, GI_UREN float
 SELECT GI_ID, GI_VAKKENGROEP_FK, GI_INGERICHTVAK_FK, GI_BASISVAK, GI_UREN, IV_CODE AS IngerichtVakCode,
        IV_NAAMGEBRUIKER AS IngerichtVakOmschrijving, GI_VERANDERDDOOR, GI_VERANDERDOP
@@ -172,6 +178,7 @@ ORDER BY GI_BASISVAK DESC, IV_CODE, GI_ID
 -- provider: DSPLeerplan
 -- params: IS_ID integer default -1
 -- table: LEERPLAN   key: LP_ID   generator: GEN_LEERPLAN   owner: TleerplanForm
+-- rights: TleerplanForm
 -- fields: IS_ID integer readonly
 SELECT LP_ID, LP_INSTELLING_FK, LP_CODE, LP_OMSCHRIJVING, LP_INSTELLING_FK AS IS_ID, LP_VERANDERDDOOR, LP_VERANDERDOP
 FROM LEERPLAN
@@ -190,6 +197,7 @@ ORDER BY LP_CODE, LP_ID
 -- provider: DSPOverzichtIVLeerplan
 -- params: iv_id integer default -1
 -- table: INGVAKLEERPLAN   key: IP_ID   generator: GEN_INGVAKLEERPLAN   owner: TLeerplanPerIVForm
+-- rights: TLeerplanPerIVForm
 -- fields: IV_CODE varchar(10) readonly, IV_NAAMGEBRUIKER varchar(80) readonly, LP_CODE varchar(10) readonly, LP_OMSCHRIJVING varchar(80) readonly
 SELECT IP_ID, IP_INGERICHTVAK_FK, IP_LEERPLAN_FK, IV_CODE, IV_NAAMGEBRUIKER, LP_CODE, LP_OMSCHRIJVING,
        IP_1G1A, IP_1G1B, IP_1G2, IP_1GBLV, IP_2G1ASO, IP_2G1TSO, IP_2G1KSO, IP_2G1BSO, IP_2G2ASO, IP_2G2TSO,
@@ -224,6 +232,7 @@ ORDER BY IV_CODE, IP_ID
 -- provider: DSPInstellingUrenPakket
 -- params: IS_ID integer default -1, SJ_ID integer default -1
 -- table: INSTELLINGURENPAKKET   key: IT_ID   generator: GEN_INSTELLINGURENPAKKET   owner: TOmkaderingBasisOnderwijsForm
+-- rights: *
 -- fields: IT_UREN float, IT_EXTRA float
 SELECT IT_ID, IT_INSTELLING_FK, IT_SCHOOLJAAR_FK, IT_SOORTUUR_FKP, IT_NAARSOORTUUR_FKP, IT_UREN, IT_EXTRA,
        IT_FLAGS, IT_VANSCHOOL_FK, IT_NAARSCHOOL_FK, IT_VERANDERDDOOR, IT_VERANDERDOP
