@@ -156,6 +156,8 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
         }
         for (const char* veld : {"VK_LEERJAAR_FKP", "VK_AFKORTING"}) {
             dataSet.FieldByName(S(veld))->OnChange = [this](TField&) {
+                // A level was chosen: the list is whole again.
+                CDSLeerjaar->SetFiltered(false);
                 if (!FGroepWijzigt)
                     CalcAfkortingStamboek();
             };
@@ -254,6 +256,16 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     detailsVorm->addRow(S("Graad"), LEGraad);
     LELeerjaar = Keuze(details, "LELeerjaar", CDSLeerjaar, "P_ID", "P_CODE", DSVakkenpakket, "VK_LEERJAAR_FKP");
     detailsVorm->addRow(S("Leerjaar"), LELeerjaar);
+    // For the nursery group 014906 a primary school chooses among levels 0 to 4.
+    CDSLeerjaar->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
+        bool ok = false;
+        const int code = dataSet.FieldByName(S("P_CODE"))->AsString().trimmed().toInt(&ok);
+        accept = ok && code >= 0 && code <= 4;
+    };
+    LELeerjaar->OnDropDown = [this](qint64&) {
+        if (Adminprefs::TypeSchool() == tsBasisSchool && GroepVeld("AG_CODE") == S(cGroep014906))
+            CDSLeerjaar->SetFiltered(true);
+    };
     LELeerjaarInGraad = Keuze(details, "LELeerjaarInGraad", CDSLeerjaarInGraad, "P_ID", "P_CODE", DSVakkenpakket,
                               "VK_LEERJAARINGRAAD_FKP");
     detailsVorm->addRow(S("Leerjaar in graad"), LELeerjaarInGraad);
@@ -529,6 +541,7 @@ void TVakkenpakketForm::RijGewijzigd()
 {
     if (!CDSVakkenpakket->Active())
         return;
+    CDSLeerjaar->SetFiltered(false);
     if (CDSVakkenpakket->State() == dsBrowse) {
         FGetoondeGroep = CDSVakkenpakket->FieldByName(S("VK_ADMGROEP_FK"))->Value();
         for (int i = 0; i < 3; ++i)

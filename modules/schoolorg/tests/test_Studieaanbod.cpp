@@ -589,6 +589,26 @@ TEST_F(VakkenpakketTest, ChecksBeforeThePost)
     FDialogs.Clear();
 }
 
+TEST_F(VakkenpakketTest, APrimarySchoolChoosesTheNurseryGroupsLevelAmongZeroToFour)
+{
+    Adminprefs::TypeSchool() = tsBasisSchool;
+    for (const char* code : {"0", "4", "5"})
+        Code("KGLJ", code);
+    const qint64 kleuter = Groep({"014906", "111", "NVT", "NVT", "NVT", nullptr});
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Nieuw(form, kleuter);
+    qint64 id = -1;
+    ASSERT_TRUE(form->LELeerjaar->OnDropDown);
+    form->LELeerjaar->OnDropDown(id);
+    const QStringList codes = Column(*form->CDSLeerjaar, "P_CODE");
+    EXPECT_TRUE(codes.contains(S("0")) && codes.contains(S("4")));
+    EXPECT_FALSE(codes.contains(S("5")) || codes.contains(S("NVT")));
+    form->CDSVakkenpakket->FieldByName(S("VK_LEERJAAR_FKP"))->SetValue(Parm("KGLJ", "4"));
+    EXPECT_TRUE(Column(*form->CDSLeerjaar, "P_CODE").contains(S("5")));
+    form->CancelRecord();
+}
+
 TEST_F(VakkenpakketTest, ModulesAndSubjectsFromGroups)
 {
     Adminprefs::ModulairOnderwijs() = true;
