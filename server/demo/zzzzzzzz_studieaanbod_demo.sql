@@ -64,16 +64,13 @@ INSERT INTO INSTELLINGURENPAKKET (IT_ID, IT_INSTELLING_FK, IT_SCHOOLJAAR_FK, IT_
 UPDATE GENERATORS SET GEN_WAARDE = 13006 WHERE GEN_NAAM = 'GEN_INSTELLINGURENPAKKET';
 
 -- The code tables a subject package names, where the official tables the
--- school loads are not in the demo (education forms and grades stay the
--- school's own load).
+-- school loads are not in the demo: only the "not applicable" codes and a
+-- language or two (the levels, grades and education forms themselves stay
+-- the school's own load).
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, V.T, V.C, V.O
 FROM (SELECT 9 AS N, 'KGLJ' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
-    UNION ALL SELECT 10 AS N, 'KGLJ' AS T, '1' AS C, 'Eerste leerjaar' AS O
-    UNION ALL SELECT 11 AS N, 'KGLJ' AS T, '2' AS C, 'Tweede leerjaar' AS O
     UNION ALL SELECT 12 AS N, 'KGLG' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
-    UNION ALL SELECT 13 AS N, 'KGLG' AS T, '1' AS C, 'Eerste leerjaar van de graad' AS O
-    UNION ALL SELECT 14 AS N, 'KGLG' AS T, '2' AS C, 'Tweede leerjaar van de graad' AS O
     UNION ALL SELECT 15 AS N, 'TWTL' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
     UNION ALL SELECT 16 AS N, 'TWTL' AS T, 'FR' AS C, 'Frans' AS O
     UNION ALL SELECT 17 AS N, 'VTVK' AS T, '0' AS C, 'Geen' AS O
