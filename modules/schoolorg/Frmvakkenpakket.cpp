@@ -271,6 +271,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     detailsVorm->addRow(S("Leerjaar in graad"), LELeerjaarInGraad);
     auto* tellingen = new QLabel(details);
     tellingen->setObjectName(S("LTellingTypes"));
+    LTellingTypes = tellingen;
     detailsVorm->addRow(S("Telling"), tellingen);
     PCVakkenpakket->addTab(details, S("Adm. Groep details"));
 
@@ -442,6 +443,7 @@ void TVakkenpakketForm::AdmGroepGewijzigd()
     LELeerjaarInGraad->setEnabled(open(CDSLeerjaarInGraad, "AG_LEERJAARINGRAAD_FKP"));
     LEOnderwijsvorm->setEnabled(open(CDSOnderwijsvorm, "AG_ONDERWIJSVORM_FKP"));
     LAdmGroep->setText(omschrijving);
+    TellingTypes();
     CalcAfkortingStamboek();
     SeNSeRegel(true);
     PakketLijsten();
@@ -548,6 +550,7 @@ void TVakkenpakketForm::RijGewijzigd()
             FPakketFocus[i] = CDSVakkenpakket->FieldByName(S("VK_PAKKETBIJBASISOPTIE%1_FK").arg(i + 1))->Value();
     }
     LAdmGroep->setText(GroepVeld("AG_OMSCHRIJVING"));
+    TellingTypes();
     SeNSeRegel(false);
     PakketLijsten();
     UpdateActions();
@@ -579,6 +582,19 @@ void TVakkenpakketForm::BeforePost(TDataSet& dataSet)
             dataSet.FieldByName(S("VK_PAKKETBIJBASISOPTIE%1_FK").arg(i))->Clear();
         FPakketBezig = false;
     }
+}
+
+void TVakkenpakketForm::TellingTypes()
+{
+    // The count kinds of the group, read only.
+    const int types = GroepVeld("AG_TELLINGTYPES").toInt();
+    QStringList namen;
+    const std::pair<int, const char*> bits[] = {
+        {7, "Modulair"}, {11, "Duaal leren"}, {12, "Doorstroom"}, {13, "Dubbel"}, {14, "Arbeidsmarkt"}};
+    for (const auto& [bit, naam] : bits)
+        if ((types & (1 << bit)) != 0)
+            namen << S(naam);
+    LTellingTypes->setText(namen.join(S(", ")));
 }
 
 void TVakkenpakketForm::Herberekenen()

@@ -73,9 +73,11 @@ private:
     void BeforePost(TDataSet& dataSet);
     void RijGewijzigd();
     void UpdateActions();
+    void TellingTypes();
 
     TDataSource* FInstelling = nullptr;
     TDataSource* DSVakkenpakket = nullptr;
+    QLabel* LTellingTypes = nullptr;
     bool FGroepWijzigt = false;
     bool FPakketBezig = false;
     QVariant FPakketFocus[3];
