@@ -174,7 +174,10 @@ TISKeuzelijstenForm::TISKeuzelijstenForm(QWidget* parent)
                      {"Groepen eenheden", "TSchoolEenheidGroepForm", false},
                      {"Kaartlezers", "TCardReaderPerISForm", false},
                      {"Tijdsvensters", "TTijdsvensterform", false},
-                     {"Standaard specificaties", "TSpecificatieDiscimusForm", false}});
+                     {"Standaard specificaties", "TSpecificatieDiscimusForm", false},
+                     {"Omkadering basisonderwijs", "TOmkaderingBasisOnderwijsForm", false},
+                     {"Urenpakketten (lesverdeling)", "TInstellingUrenPakketForm", false},
+                     {"Urenpakketten basis", "TUrenpakketBasisForm", false}});
 }
 
 TISHulpschermenForm::TISHulpschermenForm(QWidget* parent)
@@ -184,5 +187,7 @@ TISHulpschermenForm::TISHulpschermenForm(QWidget* parent)
     AddLinks(*this, {{"Fiche", "TISFicheForm", true},
                      {"Contactpersonen", "TISContactForm", false},
                      {"Vestigingsplaatsen", "TVPFicheForm", false},
-                     {"Lokalen", "TLokaalForm", false}});
+                     {"Lokalen", "TLokaalForm", false},
+                     {"Overdracht klassen", "TKlasOverdrachtForm", false},
+                     {"Overdracht vakkenpakketten", "TVakkenPakketOverdrachtForm", false}});
 }

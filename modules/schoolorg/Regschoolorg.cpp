@@ -18,6 +18,14 @@
 #include "Frmklcontact.h"
 #include "Frmklfiche.h"
 #include "Frmlokaal.h"
+#include "Frmomkadering.h"
+#include "Frmoverdrachtschooljaar.h"
+#include "Frmstudieaanbod.h"
+#include "Frmvakkenpakket.h"
+#include "Frmomkadering.h"
+#include "Frmoverdrachtschooljaar.h"
+#include "Frmstudieaanbod.h"
+#include "Frmvakkenpakket.h"
 #include "Frmonderhoudtelling.h"
 #include "Frmscholengemeenschap.h"
 #include "Frmvpfiche.h"
@@ -89,16 +97,31 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TISOrganisatieForm>();
     reg.ModuleForm<TKLFicheForm>("Organisatie en studieaanbod|Klassen");
     reg.ModuleForm<TKGFicheForm>("Organisatie en studieaanbod|Klasgroepen");
+    reg.ModuleForm<TVakkenpakketForm>("Organisatie en studieaanbod|Vakkenpakketten");
+    reg.ModuleForm<TVakkenPakketVakkenForm>();
+    reg.ModuleForm<TVKModulesForm>();
+    reg.ModuleForm<TIngVakForm>("Organisatie en studieaanbod|Ingerichte vakken");
+    reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
+    reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
     reg.ModuleForm<TVrijeInstellingsGroepenForm>("Organisatie en studieaanbod| Vrije instellingsgroepen");
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
+    reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
+    reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
+    reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TISOverzichtIMForm>();
     reg.ModuleForm<TISFicheForm>();
     reg.ModuleForm<TKGFichePerKlasForm>();
+    reg.ModuleForm<TIngVakkenPerVGForm>();
+    reg.ModuleForm<TLeerplanPerIVForm>();
+    reg.ModuleForm<TIVPerLeerplanForm>();
+    reg.ModuleForm<TSelectVakkenGroepForm>();
     // Also reached from other screens, without a menu entry of its own.
     reg.ModuleForm<TVPFicheForm>();
     reg.ModuleForm<TKLContactForm>();
     reg.ModuleForm<TISHulpschermenForm>();
+    reg.ModuleForm<TKlasOverdrachtForm>("Hulpschermen|Overdracht klassen/klasgroepen");
+    reg.ModuleForm<TVakkenPakketOverdrachtForm>("Hulpschermen|Overdracht vakkenpakketten");
     reg.ModuleForm<TBrowseDocumentenForm>("Hulpschermen|Overzicht documenten");
     reg.ModuleForm<TOnderhoudTellingenForm>("Hulpschermen|Onderhoud tellingen");
     reg.ModuleForm<TCampusForm>("Patrimonium|Campussen");

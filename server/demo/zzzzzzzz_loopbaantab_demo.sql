@@ -22,19 +22,28 @@ WHERE LB_ID IN (33, 34, 35, 36);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(HI_ID) FROM LOOPBAANHISTORIEK)
  WHERE GEN_NAAM = 'GEN_LOOPBAANHISTORIEK' AND GEN_WAARDE < (SELECT MAX(HI_ID) FROM LOOPBAANHISTORIEK);
 
-INSERT INTO KLASPARTITIE (KR_ID, KR_KLASGROEP_FK, KR_CODE, KR_OMSCHRIJVING) VALUES
-    (1, 7, 'TAAL', 'Moderne vreemde taal'),
-    (2, 7, 'LB', 'Levensbeschouwing');
-INSERT INTO KLASLESEENHEID (LE_ID, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING) VALUES
-    (1, 1, 'DU', 'Duits'),
-    (2, 1, 'SP', 'Spaans'),
-    (3, 2, 'RKG', 'Rooms-katholieke godsdienst'),
-    (4, 2, 'NCZ', 'Niet-confessionele zedenleer');
+-- Class partitions and lesson units: 2A of Sint-Michiels splits by modern
+-- language and by philosophy of life; 6A of De Zonnebloem splits French in
+-- two halves (this school year and the one before, for 5A).
+INSERT INTO KLASPARTITIE (KR_ID, KR_INSTELLING_FK, KR_CODE, KR_OMSCHRIJVING) VALUES
+    (1, 2, 'TAAL', 'Moderne vreemde taal'),
+    (2, 2, 'LB', 'Levensbeschouwing'),
+    (3, 1, 'FRANS', 'Frans in twee groepen');
+INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING) VALUES
+    (1, 7, 1, 'DU', 'Duits'),
+    (2, 7, 1, 'SP', 'Spaans'),
+    (3, 7, 2, 'RKG', 'Rooms-katholieke godsdienst'),
+    (4, 7, 2, 'NCZ', 'Niet-confessionele zedenleer'),
+    (5, 5, 3, 'FR1', 'Frans groep 1'),
+    (6, 5, 3, 'FR2', 'Frans groep 2'),
+    (7, 1, 3, 'FR1', 'Frans groep 1');
 INSERT INTO LOOPBAANLESEENHEID (LH_ID, LH_LOOPBAAN_FK, LH_KLASPARTITIE_FK, LH_LESEENHEID_FK) VALUES
-    (1, 33, 1, 2);
-UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_KLASPARTITIE';
-UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_KLASLESEENHEID';
-UPDATE GENERATORS SET GEN_WAARDE = 1 WHERE GEN_NAAM = 'GEN_LOOPBAANLESEENHEID';
+    (1, 33, 1, 2),
+    (2, 21, 3, 5), (3, 22, 3, 5), (4, 23, 3, 5),
+    (5, 24, 3, 6), (6, 25, 3, 6), (7, 26, 3, 6);
+UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_KLASPARTITIE';
+UPDATE GENERATORS SET GEN_WAARDE = 7 WHERE GEN_NAAM = 'GEN_LESEENHEID';
+UPDATE GENERATORS SET GEN_WAARDE = 7 WHERE GEN_NAAM = 'GEN_LOOPBAANLESEENHEID';
 
 INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
 SELECT COALESCE(MAX(IP_ID), 0) + 1, 2, 'LBIT', 'GESPREK', 'Gesprek met de ouders' FROM INSTELLINGPARMTAB;

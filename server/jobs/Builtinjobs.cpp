@@ -25,6 +25,7 @@
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
 #include "Structuurbeheerjobs.h"
+#include "Studieaanbodjobs.h"
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
@@ -151,6 +152,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vervangingjobs::RegisterVervangingJobs(server);
     Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
+    Studieaanbodjobs::RegisterStudieaanbodJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);
     // Placing pupils in classes and packages, class groups to choose from
     // and class numbers.

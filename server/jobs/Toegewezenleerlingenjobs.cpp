@@ -308,7 +308,8 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
                     break;
                 case 2:
                     VoegInschrijvingToe(session, doel.User,
-                                        S("IU_ID IN (SELECT LEL_INUIT_FK FROM LESEENHEIDLEERLING WHERE LEL_LESEENHEID_FK = :ID)"),
+                                        S("IU_ID IN (SELECT LB_INUIT_FK FROM LOOPBAAN JOIN LOOPBAANLESEENHEID ON LH_LOOPBAAN_FK = LB_ID "
+                                          "WHERE LH_LESEENHEID_FK = :ID)"),
                                         id, periode, mask);
                     break;
                 case 3:

@@ -84,23 +84,26 @@ JOIN INSTELLINGPARMTAB ON IP_ID = BM_TYPE_FKP
 WHERE BM_LOOPBAAN_FK = :LB_ID AND IP_CODE = :type
 ORDER BY BM_DATUM DESC, BM_ID DESC
 
--- The partitions of a class group.
+-- The partitions a class group splits up by: those of its class's lesson
+-- units.
 -- provider: DSPLoopbaanKlasPartities
 -- params: kg_id integer default -1
 -- rights: TLoopbaanForm
 SELECT KR_ID, KR_CODE, KR_OMSCHRIJVING
 FROM KLASPARTITIE
-WHERE KR_KLASGROEP_FK = :kg_id
+WHERE KR_ID IN (SELECT LE_KLASPARTITIE_FK FROM LESEENHEID
+                JOIN KLASGROEP ON KG_KLAS_FK = LE_KLAS_FK
+                WHERE KG_ID = :kg_id)
 ORDER BY KR_CODE, KR_ID
 
--- The lesson units of the partitions of a class group.
+-- The lesson units of a class group's class.
 -- provider: DSPSelectLoopbaanKlasLeseenheden
 -- params: kg_id integer default -1
 -- rights: TLoopbaanForm
 SELECT LE_ID, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING
-FROM KLASLESEENHEID
-JOIN KLASPARTITIE ON KR_ID = LE_KLASPARTITIE_FK
-WHERE KR_KLASGROEP_FK = :kg_id
+FROM LESEENHEID
+JOIN KLASGROEP ON KG_KLAS_FK = LE_KLAS_FK
+WHERE KG_ID = :kg_id
 ORDER BY LE_CODE, LE_ID
 
 -- The lesson units a career line follows.

@@ -1,26 +1,34 @@
--- Lesson units: a part of a class that follows a subject together (a
--- "leseenheid"), in the class partition LE_KLASPARTITIE. The class gives
--- the institution and the school year. Teachers take a lesson unit into
--- their own groups (MIJNGROEP, group type 2); its pupils are the
--- enrolments of LESEENHEIDLEERLING.
+-- Class partitions and lesson units.
+--
+-- A class partition is one way an institution splits its classes up (the
+-- modern language, the philosophy of life...). A lesson unit is the part of
+-- one class that follows a subject together within one partition; the
+-- class gives the institution and the school year. Career lines name their
+-- unit per partition (LOOPBAANLESEENHEID), teachers take units into their
+-- own groups (MIJNGROEP, group type 2), and package subjects may name the
+-- partition they split by.
+CREATE TABLE KLASPARTITIE (
+    KR_ID INTEGER PRIMARY KEY,
+    KR_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID),
+    KR_CODE VARCHAR(10) NOT NULL,
+    KR_OMSCHRIJVING VARCHAR(80),
+    KR_FLAGS INTEGER NOT NULL DEFAULT 0,
+    KR_VERANDERDDOOR VARCHAR(30),
+    KR_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX KLASPARTITIE_INSTELLING ON KLASPARTITIE (KR_INSTELLING_FK);
+
 CREATE TABLE LESEENHEID (
     LE_ID INTEGER PRIMARY KEY,
     LE_KLAS_FK INTEGER NOT NULL REFERENCES KLAS (KL_ID) ON DELETE CASCADE,
+    LE_KLASPARTITIE_FK INTEGER NOT NULL REFERENCES KLASPARTITIE (KR_ID),
     LE_CODE VARCHAR(10) NOT NULL,
     LE_OMSCHRIJVING VARCHAR(80),
-    LE_KLASPARTITIE VARCHAR(10),
+    LE_FLAGS INTEGER NOT NULL DEFAULT 0,
     LE_VERANDERDDOOR VARCHAR(30),
     LE_VERANDERDOP TIMESTAMP
 );
 CREATE INDEX LESEENHEID_KLAS ON LESEENHEID (LE_KLAS_FK);
+CREATE INDEX LESEENHEID_PARTITIE ON LESEENHEID (LE_KLASPARTITIE_FK);
 
-CREATE TABLE LESEENHEIDLEERLING (
-    LEL_ID INTEGER PRIMARY KEY,
-    LEL_LESEENHEID_FK INTEGER NOT NULL REFERENCES LESEENHEID (LE_ID) ON DELETE CASCADE,
-    LEL_INUIT_FK INTEGER NOT NULL REFERENCES INUIT (IU_ID) ON DELETE CASCADE,
-    LEL_VERANDERDDOOR VARCHAR(30),
-    LEL_VERANDERDOP TIMESTAMP
-);
-CREATE INDEX LESEENHEIDLEERLING_LE ON LESEENHEIDLEERLING (LEL_LESEENHEID_FK);
-
-INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_LESEENHEID', 0), ('GEN_LESEENHEIDLEERLING', 0);
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_KLASPARTITIE', 0), ('GEN_LESEENHEID', 0);

@@ -482,13 +482,14 @@ TEST_F(LoopbaanTest, LessonUnitsAreFetchedAndSavedAndARefusedSaveIsShown)
     // A unit that went meanwhile: the save fails, says so, and the selection
     // shows what the server keeps.
     ASSERT_TRUE(selectie.Locate(S("LH_KLASPARTITIE_FK"), 1));
-    Exec(S("INSERT INTO KLASLESEENHEID (LE_ID, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING) VALUES (5, 1, 'FR', 'Frans')"));
+    Exec(S("INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING) "
+           "VALUES (50, 7, 1, 'FR', 'Frans')"));
     tab->Action(S("AFetch"))->trigger();
     ASSERT_TRUE(selectie.Locate(S("LH_KLASPARTITIE_FK"), 1));
-    const int frans = eenheid->findData(5);
+    const int frans = eenheid->findData(50);
     ASSERT_GE(frans, 0);
     eenheid->activated(frans);
-    Exec(S("DELETE FROM KLASLESEENHEID WHERE LE_ID = 5"));
+    Exec(S("DELETE FROM LESEENHEID WHERE LE_ID = 50"));
     const int voor = FDialogs.Count();
     Child<QPushButton>(tab, "BOphalen")->click();
     EXPECT_GT(FDialogs.Count(), voor) << Getoond().toStdString();

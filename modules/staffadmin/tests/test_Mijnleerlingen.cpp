@@ -870,7 +870,7 @@ TEST_F(MijnLeerlingenTest, ALessonUnitIsAGroupWhosePupilsFillTheList)
     EXPECT_TRUE(lijst->FieldByName(S("FA_ROL3"))->AsBoolean());
     frame->Save();
     EXPECT_EQ(Rows(S("SELECT FA_SOURCE3_FK, FA_SOURCE_FK, FA_EXTRADATA FROM MIJNGROEP WHERE FA_GB_FK = 900")),
-              QStringList{S("2|1|8")});
+              QStringList{S("2|5|8")});
     // Read back from the server with the same class, code and school year.
     lijst->Close();
     lijst->Open();
