@@ -9,6 +9,9 @@
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwbrowseklassen.h"
 #include "Frmafwezigheidscodes.h"
+#include "Frmafwperklasvoorleerkracht.h"
+#include "Frmconsultafwperklas.h"
+#include "Frmconsultcontringafw.h"
 #include "Frmafwingavedoorouderig.h"
 #include "Frmafwingavedoorouderis.h"
 #include "Frmkalender.h"
@@ -132,6 +135,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLeerlingAfwezigForm>(),          FormClass<TAfwBrowseLeerlingenForm>(),
         FormClass<TAfwConsultBrowseLeerlingenForm>(), FormClass<TTBrowseBCodeLeerlingForm>(),
         FormClass<TLeerlingAfwezigActiesForm>(),    FormClass<TConsultLeerlingAfwezigForm>(),
+        FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
+        FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
