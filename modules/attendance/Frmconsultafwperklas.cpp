@@ -91,7 +91,14 @@ TConsultAfwPerKlasForm::TConsultAfwPerKlasForm(QWidget* parent) : TQumoDBForm(pa
         GKlas->SetCell(col, 0, S(vast[size_t(col)].first));
         GKlas->setColumnWidth(col, vast[size_t(col)].second);
     }
-    connect(GKlas, &QTableWidget::cellClicked, this, [this](int row, int col) { SelecteerCel(row, col); });
+    // A plain click scrolls back to the first visible column it found.
+    connect(GKlas, &QTableWidget::cellPressed, this,
+            [this](int, int) { FEersteKolom = GKlas->horizontalScrollBar()->value(); });
+    connect(GKlas, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        const int eerste = FEersteKolom;
+        SelecteerCel(row, col);
+        GKlas->horizontalScrollBar()->setValue(eerste);
+    });
     connect(GKlas, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { SelecteerCel(row, col); });
     connect(GKlas, &QTableWidget::cellDoubleClicked, this, Guarded([this] { OpenFormLink(S("Afwezigheden leerling")); }));
@@ -288,7 +295,6 @@ void TConsultAfwPerKlasForm::SelecteerCel(int row, int col)
     Q_UNUSED(col)
     if (row < 1 || row >= GKlas->rowCount())
         return;
-    FEersteKolom = GKlas->horizontalScrollBar()->value();
     const QString nr = GKlas->Cell(0, row);
     const QString naam = GKlas->Cell(1, row);
     const QString voornaam = GKlas->Cell(2, row);

@@ -9,6 +9,7 @@
 #include "Qumocal.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -85,7 +87,8 @@ protected:
     {
         const int id = FServer.CreateUser(S("leerkracht"), {{S("TAfwPerKlasVoorLeerkrachtForm"), 15},
                                                             {S("TKalenderDetailsForm"), 1},
-                                                            {S("TLeerlingAfwezigForm"), 1}});
+                                                            {S("TLeerlingAfwezigForm"), 1},
+                                                            {S("TConsultLeerlingAfwezigForm"), 1}});
         Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK) "
                "VALUES (9001, %1, 2, %2, 1, 0)")
                  .arg(id)
@@ -273,6 +276,17 @@ TEST_F(KlasregisterTest, EntryShowsTheChosenHalfOnlyAndProcessingConfirmsIt)
     rows->FieldByName(S("J_EXTRALONGTEXT2"))->SetAsString(S("Tandarts"));
     rows->Post();
     const int jobID = rows->ParamByName(S("JOBID"))->Value().toInt();
+    // The pupil's consultation opens on the entry row, read-only while
+    // entering.
+    const TQumoFormLink* link = form.Form->FormLinkByName(S("Consultatie leerling afwezigheden"));
+    ASSERT_NE(link, nullptr);
+    TQumoForm* consultatie = form.Form->OpenFormLink(S("Consultatie leerling afwezigheden"));
+    EXPECT_NE(consultatie, nullptr) << Shown().join(S("|")).toStdString();
+    EXPECT_TRUE(link->ReadOnly);
+    if (auto* db = dynamic_cast<TQumoDBForm*>(consultatie)) {
+        EXPECT_TRUE(db->ReadOnly());
+        db->CloseForm();
+    }
     form.Knop("BVerwerken")->click();
     EXPECT_EQ(Shown(), QStringList());
     EXPECT_EQ(form.Page(), pgSelectie);
@@ -516,6 +530,29 @@ TEST_F(KlasJaarTest, ALeapSchoolYearGivesTwentyNineFebruaryItsOwnColumn)
     EXPECT_EQ(grid.Cell(187, 0), QLocale().monthName(3, QLocale::ShortFormat));
     Kind<QTabWidget>(form, "TCOverzicht")->setCurrentIndex(1);
     EXPECT_EQ(Kind<TCalendarGrid>(form, "GLeerling")->Cell(0, 6), QLocale().monthName(2, QLocale::LongFormat));
+}
+
+TEST_F(KlasJaarTest, ThePrintsListTheClasssCollectedCodes)
+{
+    const auto [iu, ll] = EersteLeerling();
+    Exec(S("DELETE FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = %1").arg(iu));
+    Exec(S("INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, LAF_CODE, "
+           "LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS) VALUES (99001, %1, %2, '2026-09-09', 'V', 'Z', 'ZK', 'Z', 0)")
+             .arg(ll, iu));
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = %1").arg(ll)).toString();
+    QTemporaryDir dir;
+    TQumoDBForm* form = OpenKlas(1, cKlas6A);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht afwezigheden klas"));
+    for (const char* rapport : {"Overzicht afwezigheden klas", "Overzicht afwezigheden klas voor periode"}) {
+        const QString pdf = dir.filePath(S("%1.pdf").arg(S(rapport)));
+        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        EXPECT_EQ(Shown(), QStringList());
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S(rapport))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("ZK"))) << tekst.toStdString();
+    }
 }
 
 // --- the control of the entered days
