@@ -224,7 +224,9 @@ void CheckRights(TEmbeddedSession& session, const TJobData& data)
               "OR (FA_SOURCE3_FK = 1 AND FA_SOURCE_FK IN (SELECT KG_ID FROM KLASGROEP WHERE KG_KLAS_FK = :KL_ID)) "
               "OR (FA_SOURCE3_FK = 2 AND FA_SOURCE_FK IN (SELECT LE_ID FROM LESEENHEID WHERE LE_KLAS_FK = :KL_ID)))"),
             {{S("KL_ID"), data.KlasID}});
-        if (q.next())
+        const bool eigenKlas = q.next();
+        q.finish();
+        if (eigenKlas)
             return;
     }
     session.RequireRight(S(cRightsKey), 4);
