@@ -116,6 +116,10 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     DSMijnKlassen = CreateDataSource(CDSMijnKlassen);
     SetMainDataSource(DSMijnKlassen);
     CDSMijnKlassen->AfterOpen = [this](TDataSet& dataSet) {
+        // What the class look-up's list shows.
+        dataSet.ShowOnlyFields({{"KL_CODE", "Klascode"}, {"OMSCHRIJVING", "Omschrijving"}});
+        dataSet.FieldByName(S("KL_CODE"))->SetDisplayWidth(10);
+        dataSet.FieldByName(S("OMSCHRIJVING"))->SetDisplayWidth(40);
         LEKlas->SetLookupID(dataSet.IsEmpty() ? -1 : dataSet.FieldByName(S("KL_ID"))->AsInteger());
     };
 

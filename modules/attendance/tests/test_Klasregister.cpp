@@ -246,6 +246,16 @@ TEST_F(KlasregisterTest, ConfirmingInsertsTheMonthsRegisterThenEditsItAndShowsGr
     EXPECT_EQ(form.Kalender()->GetBeforeNoonCode(5), QString());
     Kies(form, maandag, dsBeforeNoon);
     EXPECT_EQ(Acties(form), S("OI-"));
+
+    // The free Wednesday afternoon: green while confirmed, its code after.
+    const QDate woensdag(2026, 10, 7);
+    Kies(form, woensdag, dsAfterNoon);
+    form.Knop("BIngaveOK")->click();
+    EXPECT_EQ(form.Kalender()->GetAfterNoonCode(7), S(" "));
+    Kies(form, woensdag, dsAfterNoon);
+    form.Knop("BNietOK")->click();
+    EXPECT_EQ(form.Kalender()->GetAfterNoonCode(7), S("_"));
+    EXPECT_EQ(Register(cKlas6A, 10, S("KR_DAG7NM")), QStringList{QString()});
 }
 
 TEST_F(KlasregisterTest, EntryShowsTheChosenHalfOnlyAndProcessingConfirmsIt)
