@@ -521,6 +521,17 @@ TEST_F(KlasJaarTest, CollectingRunsFromSeptemberToTheWorkDatesMonth)
     Adminprefs::WerkDatum() = QDateTime(QDate(2027, 2, 3), QTime(8, 0));
     Kind<QPushButton>(form, "BVerzamel")->click();
     EXPECT_EQ(verzameld(), (QStringList{S("2026-09-15"), S("2027-01-12")}));
+
+    // The consultation's right collects one class, not the institution.
+    FServer.CreateUser(S("consultatie"), {{S("TConsultAfwPerKlasForm"), 1}});
+    const auto consultatie = FServer.Login(S("consultatie"));
+    const auto job = [&](int scope, int id) {
+        Serverjobs::ExecuteJob(*consultatie, 129, 129,
+                               Serverjobs::CreateJobData({Sysutils::QDateToDateTime(QDate(2026, 9, 1)), scope, id,
+                                                          Sysutils::QDateToDateTime(QDate(2026, 12, 17)), 1}));
+    };
+    EXPECT_NO_THROW(job(2, cKlas6A));
+    EXPECT_ANY_THROW(job(3, 1));
 }
 
 TEST_F(KlasJaarTest, ALeapSchoolYearGivesTwentyNineFebruaryItsOwnColumn)
