@@ -192,7 +192,17 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     // Until a master gives its own institution list.
     LEInstelling->SetLookupDataSet(CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen")), S("IS_ID"),
                                    S("IS_CODE"));
-    LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
+    LEInstelling->OnChange = [this] {
+        TDataSet* lijst = LEInstelling->LookupDataSet();
+        const qint64 id = LEInstelling->GetLookupID();
+        LInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
+                                     ? QString()
+                                     : lijst->Lookup(S("IS_ID"), id, S("IS_CODE")).toString() + S(" - ")
+                                           + lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        RunUserAction([this] { InstellingChange(); });
+    };
+    LInstellingNaam = new QLabel(selectie);
+    LInstellingNaam->setObjectName(S("LInstellingNaam"));
     auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
     instellingLabel->setBuddy(LEInstelling->Editor());
     LEKlas = new TQumoCustomLookupEdit(selectie);
@@ -255,6 +265,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     auto* keuze = new QHBoxLayout;
     keuze->addWidget(instellingLabel);
     keuze->addWidget(LEInstelling);
+    keuze->addWidget(LInstellingNaam);
     keuze->addWidget(klasLabel);
     keuze->addWidget(LEKlas);
     keuze->addWidget(LKlasOmschrijving, 1);
@@ -320,6 +331,7 @@ TAfwPerKlasVoorLeerkrachtForm::~TAfwPerKlasVoorLeerkrachtForm()
     GIngave->SetDataSource(nullptr);
     LEKlas->OnChange = nullptr;
     LEInstelling->OnChange = nullptr;
+    LEInstelling->SetLookupDataSet(nullptr, QString(), QString());
     LEKlas->SetLookupDataSet(nullptr, QString(), QString());
     RangeManager->SetDataSource(nullptr);
     RangeManagerIngave->SetDataSource(nullptr);

@@ -69,6 +69,7 @@ public:
     QString RegisterVeld() const;
 
     TQumoLookupEdit* LEInstelling = nullptr;
+    QLabel* LInstellingNaam = nullptr;
     TQumoCustomLookupEdit* LEKlas = nullptr;
     QLabel* LKlasOmschrijving = nullptr;
     QPushButton* BIngaveOK = nullptr;

@@ -187,6 +187,8 @@ TEST_F(KlasregisterTest, OnlyOneHalfDayUpToTheServerDateCanBeConfirmed)
     EXPECT_EQ(form.Page(), pgSelectie);
     EXPECT_EQ(form.Klas()->GetLookupID(), cKlas6A);
     EXPECT_EQ(form.Tekst("LKlasOmschrijving"), S("Zesde leerjaar A"));
+    EXPECT_TRUE(form.Tekst("LInstellingNaam").endsWith(S("De Zonnebloem")))
+        << form.Tekst("LInstellingNaam").toStdString();
     const QDate maandag(2026, 10, 5);
 
     Kies(form, maandag, dsAll);
