@@ -9,6 +9,9 @@
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwbrowseklassen.h"
 #include "Frmafwezigheidscodes.h"
+#include "Frmafwperklasvoorleerkracht.h"
+#include "Frmconsultafwperklas.h"
+#include "Frmconsultcontringafw.h"
 #include "Frmafwingavedoorouderig.h"
 #include "Frmafwingavedoorouderis.h"
 #include "Frmkalender.h"
@@ -136,6 +139,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLeerlingAfwezigActiesForm>(),    FormClass<TConsultLeerlingAfwezigForm>(),
         FormClass<TLLMeldingProbAfwForm>(),         FormClass<TOverzichtMeldingProbAfwForm>(),
         FormClass<TOpvolgingCodesForm>(),
+        FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
+        FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -226,7 +226,8 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
                               "TKalenderForm", "TKalenderDetailsForm", "TKlasKalendersForm", "TKlasAfwezigheidsIngaveForm",
                               "TLeerlingAfwezigForm", "TAfwBrowseLeerlingenForm", "TAfwConsultBrowseLeerlingenForm",
                               "TTBrowseBCodeLeerlingForm", "TLeerlingAfwezigActiesForm",
-                              "TConsultLeerlingAfwezigForm"})
+                              "TConsultLeerlingAfwezigForm", "TAfwPerKlasVoorLeerkrachtForm",
+                              "TConsultAfwPerKlasForm", "TAfwConsultBrowseKlassenForm", "TConsultContrIngAfwForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 
@@ -260,7 +261,7 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
          {"Leerlingen met B-codes"}},
         {"TAfwConsultBrowseInstellingenForm", "Afwezigheden",
          {"Klassen", "Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes", "Tijdsregistraties"},
-         {"Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes"}},
+         {"Klassen", "Leerlingen", "Meldingen problematische afwezigheden", "Opvolging codes"}},
         {"TAfwRegistratiesBrowseInstForm", "Registraties", {"Tijdsvensters", "Toekennen aan klas"}, {}},
     };
     for (const TCase& c : cases) {

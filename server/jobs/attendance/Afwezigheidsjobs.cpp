@@ -24,6 +24,8 @@ using Afwezigheidskalender::AsDate;
 using Afwezigheidskalender::KalenderJaar;
 
 constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
+// A teacher enters the absences of his own classes only.
+constexpr auto cLeerkrachtRightsKey = "TAfwPerKlasVoorLeerkrachtForm";
 constexpr int cKleuterNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
 
@@ -209,9 +211,31 @@ QList<TRegel> Regels(TEmbeddedSession& session, const TJobData& data)
     return regels;
 }
 
+// The entry screen's edit right, or the teacher screen's for a class
+// assigned to the user (as a class, through a class group or a lesson unit).
+void CheckRights(TEmbeddedSession& session, const TJobData& data)
+{
+    if (session.UserRights(S(cRightsKey)) & 4)
+        return;
+    if (!data.PerLeerling() && (session.UserRights(S(cLeerkrachtRightsKey)) & 4)) {
+        QSqlQuery q = session.Exec(
+            S("SELECT 1 FROM MIJNGROEP WHERE FA_GB_FK = :QUMO_USERID AND "
+              "((FA_SOURCE3_FK = 0 AND FA_SOURCE_FK = :KL_ID) "
+              "OR (FA_SOURCE3_FK = 1 AND FA_SOURCE_FK IN (SELECT KG_ID FROM KLASGROEP WHERE KG_KLAS_FK = :KL_ID)) "
+              "OR (FA_SOURCE3_FK = 2 AND FA_SOURCE_FK IN (SELECT LE_ID FROM LESEENHEID WHERE LE_KLAS_FK = :KL_ID)))"),
+            {{S("KL_ID"), data.KlasID}});
+        const bool eigenKlas = q.next();
+        q.finish();
+        if (eigenKlas)
+            return;
+    }
+    session.RequireRight(S(cRightsKey), 4);
+}
+
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TJobData data = ReadJobData(jobData);
+    CheckRights(session, data);
     for (const TRegel& regel : Regels(session, data)) {
         int leerplicht = 0;
         if (regel.Kleuter && regel.Geboorte.isValid()) {
@@ -328,6 +352,7 @@ void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& d
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TJobData data = ReadJobData(jobData);
+    CheckRights(session, data);
     QSqlQuery q = session.Exec(
         S("SELECT J_INTEGER3, J_INTEGER7, J_INTEGER8, J_EXTRALONGTEXT1, J_EXTRALONGTEXT2, "
           "J_INTEGER10, J_INTEGER11, J_EXTRALONGTEXT3, J_EXTRALONGTEXT4 FROM JOBDATA "
@@ -470,7 +495,8 @@ void RegisterAfwezigheidsJobs(TEmbeddedServer& server)
     handler.Prepare = &Prepare;
     handler.Execute = &Execute;
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
+    // Checked per run: the entry screen's right or a teacher's own class.
+    handler.RightsKey = S("*");
     server.RegisterJobHandler(JobVerwerkenIngaveAfwezigheden, std::move(handler));
 
     TPacketField iuID = PacketField("IU_ID", TFieldType::ftInteger);

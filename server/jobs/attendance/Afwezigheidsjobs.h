@@ -28,7 +28,9 @@
 //     list: the listed pupils' with a career line on the date); a code must
 //     be one of the pupil codes of the institution of that career line.
 //     Running the job needs the edit right of the entry screen
-//     (TKlasAfwezigheidsIngaveForm).
+//     (TKlasAfwezigheidsIngaveForm), or for a class the edit right of the
+//     teachers' screen (TAfwPerKlasVoorLeerkrachtForm) and the class
+//     assigned to the user in MIJNGROEP.
 //
 // Computed providers (read right of TLeerlingAfwezigForm), both with the
 // parameters IU_ID (an enrolment) and WERKDATUM:

@@ -161,9 +161,12 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
     const int isID = data.value(4).toInt();
     if (data.size() < 5 || !dag.isValid() || id <= 0)
         RaiseServerError(S("Ongeldige gegevens voor het verzamelen van de afwezigheden."));
-    // One pupil's consultation collects that enrolment only.
-    if ((session.UserRights(S("TVerzamelenAfwForm")) & urEdit) == 0
-        && (scope != cScopeInschrijving || (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) == 0))
+    // One pupil's consultation collects that enrolment only, a class's
+    // consultation that class.
+    const bool consultatie =
+        (scope == cScopeInschrijving && (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) != 0)
+        || (scope == cScopeKlas && (session.UserRights(S("TConsultAfwPerKlasForm")) & urRead) != 0);
+    if ((session.UserRights(S("TVerzamelenAfwForm")) & urEdit) == 0 && !consultatie)
         session.RequireRight(S("TVerzamelenAfwForm"), urEdit);
     const QDate eerste(dag.year(), dag.month(), 1);
     const QDate laatste = eerste.addDays(eerste.daysInMonth() - 1);

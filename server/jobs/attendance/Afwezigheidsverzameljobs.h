@@ -16,7 +16,8 @@
 //     id and flags); a changed one is updated; a half day without absence
 //     loses its record. The whole run is one transaction. Running it needs
 //     the edit right of TVerzamelenAfwForm; for one enrolment (scope 1) the
-//     read right of TConsultLeerlingAfwezigForm will do too.
+//     read right of TConsultLeerlingAfwezigForm will do too, for a class
+//     (scope 2) that of TConsultAfwPerKlasForm.
 
 #include "serverjobs_export.h"
 
