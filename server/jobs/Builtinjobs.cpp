@@ -14,6 +14,7 @@
 #include "Inschrijvingjobs.h"
 #include "Groepsinschrijvingjobs.h"
 #include "Jaaroverdrachtjobs.h"
+#include "Vaktitularisjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -160,6 +161,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Dimonacredentialjobs::RegisterDimonaCredentialJobs(server);
     // Transfers of pupils to another institution.
     Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
+    Vaktitularisjobs::RegisterVakTitularisJobs(server);
 }
 
 } // namespace Builtinjobs
