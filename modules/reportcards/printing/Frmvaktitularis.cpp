@@ -402,9 +402,7 @@ void TVakTitularisForm::AAdditionalExecute()
     picker.setWindowFlag(Qt::Dialog);
     picker.SetDataSource(FDSPersoneel, FMarks.get());
     FMarks->Clear();
-    if (OnPickerShown)
-        OnPickerShown(picker);
-    const bool ok = OnPickerShown ? picker.ModalResult() == mrOk : picker.ShowModal() == mrOk;
+    const bool ok = OnPicker ? OnPicker(picker) : picker.ShowModal() == mrOk;
     picker.SetDataSource(nullptr, nullptr);
     if (ok) {
         for (int i = 0; i < FMarks->Count(); ++i) {

@@ -62,8 +62,9 @@ public:
     TQumoClientDataSet* CDSBrowseKlassen = nullptr;
     int JobId() const { return FJobId; }
     int KLID() const { return FKLID; }
-    // Called with the open picker before it is shown (tests tick from here).
-    std::function<void(TSelectTitularissenForm& picker)> OnPickerShown;
+    // Replaces showing the picker: answers whether it was closed with OK
+    // (tests tick from here).
+    std::function<bool(TSelectTitularissenForm& picker)> OnPicker;
     // The staff ids the picker marks.
     TIDList& Marks() const { return *FMarks; }
 

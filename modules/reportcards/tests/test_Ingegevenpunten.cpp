@@ -228,13 +228,13 @@ TEST_F(IngegevenPuntenTest, SetsTheTitularsOfAClassByHandWithoutDuplicateAdditio
 
     // WIS1 gets SMA as additional titular; KVA, who holds it, adds no row.
     ASSERT_TRUE(rijen->Locate(S("J_SHORTTEXT1"), S("WIS1")));
-    form->OnPickerShown = [](TSelectTitularissenForm& picker) {
+    form->OnPicker = [](TSelectTitularissenForm& picker) {
         TDataSet* staff = picker.Grid()->DataSource()->DataSet();
         for (int ps : {1, 3}) {
-            ASSERT_TRUE(staff->Locate(S("PS_ID"), QVariant(ps)));
+            EXPECT_TRUE(staff->Locate(S("PS_ID"), QVariant(ps)));
             picker.FlipRow(staff->RecNo() - 1);
         }
-        picker.BOK()->click();
+        return true;
     };
     Trigger(form, "AAdditional");
     EXPECT_EQ(rijen->RecordCount(), 4);
