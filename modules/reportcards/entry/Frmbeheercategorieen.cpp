@@ -47,9 +47,12 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     CDSIngVak->SetReadOnly(true);
     CDSIngVak->Sort(S("IV_CODE"));
     CDSIngVak->SetFilterOptions(TFilterOptions(foCaseInsensitive));
-    CDSIngVak->AfterOpen = [](TDataSet& ds) {
+    CDSIngVak->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"IV_CODE", "Code"}, {"IV_NAAMGEBRUIKER", "Omschrijving"}});
         ds.HideFields({"IV_ID", "IV_INSTELLING_FK", "IV_OFFICIEELVAK_FK"});
+        // The categories follow the subject from here on.
+        if (!CDSCategorie->Active())
+            CDSCategorie->Open();
     };
     FDSIngVak = CreateDataSource(CDSIngVak);
     SetMainDataSource(FDSIngVak);

@@ -249,7 +249,10 @@ void TPuntenboekBeheerForm::ADelenMetExecute()
     if (GekozenUser() <= 0 || !CDSPuntenboeken->Active() || CDSPuntenboeken->IsEmpty())
         return;
     FAutomaticInsert = true;
-    const auto klaar = qScopeGuard([this] { FAutomaticInsert = false; });
+    const auto klaar = qScopeGuard([this] {
+        FAutomaticInsert = false;
+        UpdateActions();
+    });
     const QVariant boek = CDSPuntenboeken->FieldByName(S("UP_PUNTENBOEK_FK"))->Value();
     const QVariant eigenaar = CDSPuntenboeken->FieldByName(S("PB_USER_FK"))->Value();
     const QVariant naam = CDSPuntenboeken->FieldByName(S("PB_NAAM"))->Value();

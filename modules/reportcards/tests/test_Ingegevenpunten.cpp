@@ -172,8 +172,10 @@ TEST_F(IngegevenPuntenTest, AnInstitutionWithOneModelOfOnePeriodChoosesBoth)
            "VALUES (90, 2, 'JAAR', 'Een periode', '2025-09-01', '2029-08-31')"));
     Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
            "PE_KOLOM) VALUES (90, 90, 'J', 'Jaar', 1, 0)"));
-    auto* form = Open<TIngegevenPuntenForm>(2);
+    auto* form = Open<TIngegevenPuntenForm>(1);
     ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LEinstelling")->SetLookupID(2);
+    EXPECT_EQ(form->ISID(), 2);
     EXPECT_EQ(form->MPID(), 90);
     EXPECT_EQ(form->PEID(), 90);
     EXPECT_EQ(Child<TQumoCustomLookupEdit>(form, "LEPeriode")->Text(), S("J"));
@@ -226,11 +228,11 @@ TEST_F(IngegevenPuntenTest, SetsTheTitularsOfAClassByHandWithoutDuplicateAdditio
     EXPECT_EQ(rijen->FieldByName(S("J_LONGTEXT2"))->AsString(), S("De Wilde Bart"));
     rijen->Post();
 
-    // WIS1 gets SMA as additional titular; KVA, who holds it, adds no row.
+    // WIS1 gets Lies Claes as additional titular; KVA, who holds it, adds no row.
     ASSERT_TRUE(rijen->Locate(S("J_SHORTTEXT1"), S("WIS1")));
     form->OnPicker = [](TSelectTitularissenForm& picker) {
         TDataSet* staff = picker.Grid()->DataSource()->DataSet();
-        for (int ps : {1, 3}) {
+        for (int ps : {1, 6}) {
             EXPECT_TRUE(staff->Locate(S("PS_ID"), QVariant(ps)));
             picker.FlipRow(staff->RecNo() - 1);
         }
@@ -245,7 +247,7 @@ TEST_F(IngegevenPuntenTest, SetsTheTitularsOfAClassByHandWithoutDuplicateAdditio
     Trigger(form, "AExecute");
     EXPECT_EQ(Rows(S("SELECT KV_VAKONDERDEEL_ID, KV_TITULARIS_FK FROM KLASVAKONDERDEEL WHERE KV_KLAS_FK = 5 "
                      "ORDER BY KV_VAKONDERDEEL_ID, KV_TITULARIS_FK")),
-              (QStringList{"111|1", "111|3", "112|1", "121|2"}));
+              (QStringList{"111|1", "111|6", "112|1", "121|2"}));
     EXPECT_EQ(rijen->RecordCount(), 4);
 
     // Clearing a titular empties his name and marks the row.
@@ -385,9 +387,10 @@ protected:
     void SetUp() override
     {
         IngegevenPuntenTest::SetUp();
-        // The teachers' logins: KVA user 2, PCO user 3, BDW user 4.
+        // The logins of De Zonnebloem's staff: KVA user 2, Lies Claes user
+        // 3, BDW user 4.
         Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 2 WHERE PS_ID = 1"));
-        Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 3 WHERE PS_ID = 4"));
+        Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 3 WHERE PS_ID = 6"));
         Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 4 WHERE PS_ID = 2"));
     }
 
@@ -420,10 +423,10 @@ TEST_F(PuntenboekTest, SharesGivesFullAccessAndKeepsTheOwnersRow)
     EXPECT_EQ(boeken->ParamByName(S("schooljaar"))->AsInteger(), -1);
     EXPECT_EQ(boeken->RecordCount(), 4);
 
-    // PCO's restricted share of "Wiskunde 6A".
+    // Lies Claes's restricted share of "Wiskunde 6A".
     ASSERT_TRUE(boeken->Locate(S("UP_ID"), QVariant(2)));
     EXPECT_EQ(boeken->FieldByName(S("UP_Beperkt"))->AsString(), S("+"));
-    EXPECT_EQ(boeken->FieldByName(S("UP_User"))->AsString(), S("Pieter Coppens"));
+    EXPECT_EQ(boeken->FieldByName(S("UP_User"))->AsString(), S("Lies Claes"));
     Trigger(form, "AVolledig");
     EXPECT_EQ(Value(S("SELECT UP_FLAGS FROM USERPUNTENBOEK WHERE UP_ID = 2")).toInt(), 0);
     ASSERT_TRUE(boeken->Locate(S("UP_ID"), QVariant(2)));
@@ -509,8 +512,7 @@ TEST_F(IngegevenPuntenTest, CategoriesNeedExactlyOneDefaultBeforeTheyAreSaved)
     // The first category without the default is refused and stays pending.
     Trigger(form, "ANieuwCategorie");
     auto* naam = Child<TQumoDBEdit>(form, "ENaam");
-    naam->setText(S("Toetsen"));
-    naam->Link().UpdateRecord();
+    ASSERT_TRUE(naam->Link().WriteText(S("Toetsen")));
     EXPECT_EQ(form->CDSCategorie->FieldByName(S("CR_DEFAULT"))->AsString(), S("-"));
     auto* weging = Child<TQumoDBSpinEdit>(form, "SEWeging");
     weging->setValue(150);
@@ -526,8 +528,7 @@ TEST_F(IngegevenPuntenTest, CategoriesNeedExactlyOneDefaultBeforeTheyAreSaved)
 
     // A second default is refused; the old one unticked first lets it pass.
     Trigger(form, "ANieuwCategorie");
-    naam->setText(S("Examens"));
-    naam->Link().UpdateRecord();
+    ASSERT_TRUE(naam->Link().WriteText(S("Examens")));
     Child<TQumoDBCheckBox>(form, "CBDefault")->setChecked(true);
     Trigger(form, "ABewarenCategorie");
     EXPECT_EQ(FDialogs.Records().last().Text, S("Een ingericht vak kan slechts 1 default categorie hebben."));
