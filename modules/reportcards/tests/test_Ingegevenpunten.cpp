@@ -250,6 +250,15 @@ TEST_F(IngegevenPuntenTest, SetsTheTitularsOfAClassByHandWithoutDuplicateAdditio
               (QStringList{"111|1", "111|6", "112|1", "121|2"}));
     EXPECT_EQ(rijen->RecordCount(), 4);
 
+    // The overview prints the rows with the class, institution and job.
+    QStringList params;
+    form->GetGlobalParams(params);
+    for (const QString& p : {S("KL_ID=5"), S("IS_ID=1"), S("JOBID=%1").arg(form->JobId())})
+        EXPECT_TRUE(params.contains(p)) << p.toStdString();
+    QTemporaryDir out;
+    form->ReportExport(S("Overzicht vaktitularissen"), S("PDF"), out.filePath(S("ivaktit.pdf")), false);
+    EXPECT_TRUE(Pdftext::Text(out.filePath(S("ivaktit.pdf"))).contains(S("LC84A")));
+
     // Clearing a titular empties his name and marks the row.
     ASSERT_TRUE(rijen->Locate(S("J_SHORTTEXT1"), S("NED1")));
     titularis->SetLookupID(-1);
