@@ -2,6 +2,10 @@
 
 #include "Frmleerlingsearch.h"
 #include "consult/Frmconsultatieperklas.h"
+#include "consult/Frmingegevenpunten.h"
+#include "entry/Dlgpuntenboekjobs.h"
+#include "entry/Frmbeheercategorieen.h"
+#include "entry/Frmpuntenboekbeheer.h"
 #include "entry/Frmpuntenbrowse.h"
 #include "entry/Frmpuntenverzamelen.h"
 #include "entry/Frmpunteningave.h"
@@ -19,6 +23,7 @@
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Frmafdrukrapportperleerling.h"
 #include "printing/Frmrapportinkast.h"
+#include "printing/Frmvaktitularis.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -79,6 +84,14 @@ QList<TScherm> Schermen()
         // Consulting the grades.
         {FormClass<TConsultatieBrowseKlassenForm>(), ""},
         {FormClass<TConsultatiePerKlasForm>(), "Consultatie|Punten bekijken per leerling"},
+        // Entered points, subject titulars, points books and categories.
+        {FormClass<TIngegevenPuntenForm>(), "Consultatie|Overzicht aantal ingegeven punten per klas"},
+        {FormClass<TVakTitularisForm>(), "Hulpschermen|Vaktitularis instellen"},
+        {FormClass<TVakTitularisInGroepForm>(), "Hulpschermen|Vaktitularis instellen in groep"},
+        {FormClass<TSelectTitularissenForm>(), ""},
+        {FormClass<TPuntenboekBeheerForm>(), "Puntenboekje|Puntenboekjes beheren"},
+        {FormClass<TBrowsePersPuntenboekbeheerForm>(), ""},
+        {FormClass<TBeheerCategorieenForm>(), "Puntenboekje|Categorieen beheren"},
     };
 }
 
@@ -97,8 +110,11 @@ void Register(TFormManager& manager)
     Searchmanager::RegisterSharedSearchForm(manager, FormClass<TSearchLeerlingForm>(), module, topMenu,
                                             QString::fromLatin1(LeerlingSearchContexts),
                                             QString::fromLatin1(LeerlingSearchCaption));
-    // The scheduled-job dialogs, with the job each configures, join here in
-    // this order: 399, 437, 438, 176.
+    // The scheduled-job dialogs, with the job each configures.
+    manager.RegisterDialog(FormClass<TSyncPuntenboekLeerlingenSettingsDialog>(), module).Number = 399;
+    manager.RegisterDialog(FormClass<TSchedulePuntenVerzamelenDialog>(), module).Number = 437;
+    manager.RegisterDialog(FormClass<TOpkuisenPuntenboekdatabankDialog>(), module).Number = 438;
+    manager.RegisterDialog(FormClass<TToekennenVaktitularisInGroepDialog>(), module).Number = 176;
 }
 
 } // namespace Regreportcards

@@ -15,6 +15,7 @@
 #include "Groepsinschrijvingjobs.h"
 #include "Studiebewijsgroepjobs.h"
 #include "Jaaroverdrachtjobs.h"
+#include "Vaktitularisjobs.h"
 #include "Kalenderjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "Leerlingimportjobs.h"
@@ -168,6 +169,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Jaaroverdrachtjobs::RegisterJaaroverdrachtJobs(server);
     // The characteristics search and the parent-website accounts.
     Leerlingdossierjobs::RegisterLeerlingdossierJobs(server);
+    Vaktitularisjobs::RegisterVakTitularisJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -1,5 +1,6 @@
 // Bound controls read and write a job-data row on the embedded test server.
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbspinedit.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
 
@@ -209,6 +210,28 @@ TEST(DbControlsLocal, CheckBoxOnBooleanFieldWritesTrueAndFalse)
     box.click();
     EXPECT_FALSE(ds.FieldByName(QStringLiteral("B"))->IsNull());
     EXPECT_FALSE(ds.FieldByName(QStringLiteral("B"))->AsBoolean());
+}
+
+TEST(DbControlsLocal, SpinEditShowsTheFieldAndKeepsValuesInItsRange)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("W"), TFieldType::ftInteger);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.Post();
+    TDataSource source(&ds);
+    TQumoDBSpinEdit spin;
+    spin.setRange(0, 100);
+    spin.Bind(&source, QStringLiteral("W"));
+    // A null field shows the minimum and is not written by showing it.
+    EXPECT_EQ(spin.value(), 0);
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("W"))->IsNull());
+    spin.setValue(150);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("W"))->AsInteger(), 100);
+    ds.Post();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("W"))->SetValue(40);
+    EXPECT_EQ(spin.value(), 40);
 }
 
 TEST_F(DbControls, CheckFlagsChangesOnlyItsBit)

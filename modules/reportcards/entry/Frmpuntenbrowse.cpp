@@ -93,7 +93,10 @@ void TBrowseLLPerKlasForm::DoBeforeOpen()
     CDSBrowse()->ParamByName(S("Werkdatum"))->SetValue(Adminprefs::WerkDatum().date());
 }
 
-TBrowsePersForm::TBrowsePersForm(QWidget* parent) : TBrowseBasisForm(parent, S("DSPVakLeerKrachten"), S("PS_ID"))
+TBrowsePersForm::TBrowsePersForm(QWidget* parent) : TBrowsePersForm(parent, S("DSPVakLeerKrachten")) {}
+
+TBrowsePersForm::TBrowsePersForm(QWidget* parent, const QString& providerName)
+    : TBrowseBasisForm(parent, providerName, S("PS_ID"))
 {
     SetCaption(S("Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden"));
     SetGroup(S("Ingave punten per vakleraar"));

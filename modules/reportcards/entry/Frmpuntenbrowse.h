@@ -50,6 +50,8 @@ public:
     explicit TBrowsePersForm(QWidget* parent = nullptr);
 
 protected:
+    // A staff list of another provider with the same grid and links.
+    TBrowsePersForm(QWidget* parent, const QString& providerName);
     void DoBeforeOpen() override;
     void DoSetMasterBrowser(TDataSource* master) override;
 };

@@ -157,6 +157,20 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         // Consultation.
         {"TConsultatieBrowseKlassenForm", "Rapport Consultatie Overzicht klassen", ""},
         {"TConsultatiePerKlasForm", "Rapport Consultatie punten per klas", "Consultatie|Punten bekijken per leerling"},
+        // Entered points, subject titulars, points books and categories.
+        {"TIngegevenPuntenForm", "Rapport Overzicht ingegeven punten",
+         "Consultatie|Overzicht aantal ingegeven punten per klas"},
+        {"TVakTitularisForm", "Rapport Hulpschermen Vaktitularis instellen", "Hulpschermen|Vaktitularis instellen"},
+        {"TVakTitularisInGroepForm", "Rapporten Hulpschermen Vaktitularis uit lesverdeling in groep",
+         "Hulpschermen|Vaktitularis instellen in groep"},
+        {"TSelectTitularissenForm", "Bijkomende vaktitularissen", ""},
+        {"TPuntenboekBeheerForm", "Rapport Beheer puntenboekjes", "Puntenboekje|Puntenboekjes beheren"},
+        {"TBrowsePersPuntenboekbeheerForm", "Rapport Beheer puntenboek personeelsleden", ""},
+        {"TBeheerCategorieenForm", "Rapporten: Puntenboekje - Beheer Categorieën", "Puntenboekje|Categorieen beheren"},
+        {"TSyncPuntenboekLeerlingenSettingsDialog", "Synchronisatie van leerlingen met puntenboek databank", ""},
+        {"TSchedulePuntenVerzamelenDialog", "Periodisch Rapportpunten verzamelen instellingen", ""},
+        {"TOpkuisenPuntenboekdatabankDialog", "Rapport opkuisen puntenboek", ""},
+        {"TToekennenVaktitularisInGroepDialog", "Toekennen vaktitularis in groep", ""},
     };
     QStringList order;
     for (const TQumoFormDef* def : FormManager().FormDefs())
