@@ -25,8 +25,9 @@ FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 87
 ORDER BY J_SHORTTEXT1, J_ID
 
--- The configured subjects of an institution.
--- provider: DSPIngVak
+-- The configured subjects of an institution, as the categories screen reads
+-- them ("DSPIngVak" is the subjects screen's own, with its rights).
+-- provider: DSPCategorieIngVak
 -- params: IS_ID integer default -1
 -- rights: TBeheerCategorieenForm
 SELECT IV_ID, IV_INSTELLING_FK, IV_CODE, IV_OFFICIEELVAK_FK, IV_NAAMGEBRUIKER

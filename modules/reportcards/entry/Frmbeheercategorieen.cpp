@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr auto cIngVakProvider = "DSPIngVak";
+constexpr auto cIngVakProvider = "DSPCategorieIngVak";
 constexpr auto cCategorieProvider = "DSPCategorie";
 
 QString S(const char* text)
