@@ -2,6 +2,9 @@
 
 #include "Frmleerlingsearch.h"
 #include "consult/Frmconsultatieperklas.h"
+#include "consult/Frmconsultatiepervak.h"
+#include "consult/Frmconsultatiespreiding.h"
+#include "consult/Frmpuntenlijst.h"
 #include "entry/Frmpuntenbrowse.h"
 #include "entry/Frmpuntenverzamelen.h"
 #include "entry/Frmpunteningave.h"
@@ -18,6 +21,7 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Frmafdrukrapportperleerling.h"
+#include "printing/Frmmemoperklas.h"
 #include "printing/Frmrapportinkast.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -68,6 +72,7 @@ QList<TScherm> Schermen()
         {FormClass<TBrowseLLPerKlasForm>(), ""},
         {FormClass<TPuntenIngavePerLeerlingForm>(), ""},
         {FormClass<TPuntenIngavePerVakleraarForm>(), "Ingave|Punten per vakleraar"},
+        {FormClass<TMemoPerKlasForm>(), "Ingave|Opmerkingen per klas"},
         {FormClass<TBrowsePersForm>(), ""},
         {FormClass<TBrowseKlassenMetRapportForm>(), ""},
         // Collecting grades and printing report cards.
@@ -79,6 +84,11 @@ QList<TScherm> Schermen()
         // Consulting the grades.
         {FormClass<TConsultatieBrowseKlassenForm>(), ""},
         {FormClass<TConsultatiePerKlasForm>(), "Consultatie|Punten bekijken per leerling"},
+        {FormClass<TConsultatiePerVakForm>(), "Consultatie|Punten bekijken per vak"},
+        {FormClass<TConsultatiePerPeriodeForm>(), "Consultatie|Punten bekijken per periode"},
+        {FormClass<TConsultatieSpreidingForm>(), "Consultatie|Spreiding bekijken per klas"},
+        {FormClass<TPuntenLijstForm>(), "Consultatie|Ingegeven punten bekijken per klas"},
+        {FormClass<TTekortenLijstForm>(), "Consultatie|Overzicht tekorten bekijken per klas"},
     };
 }
 
