@@ -3,12 +3,12 @@
 
 -- The pupils of job 114 with their remark; only the remark is written.
 -- provider: DSPMemoPerKlas
--- params: JobID integer default -1
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TMemoPerKlasForm
+-- params: J_JOBID integer default -1 alias JobID
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_INTEGER5,
        J_LONGTEXT1, J_LONGTEXT2, J_SHORTTEXT1, J_MEMO
 FROM JOBDATA
-WHERE J_JOBID = :JobID AND J_JOBTYPE = 114
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 114
 ORDER BY J_INTEGER5, J_ID
 
 -- The print models of an institution valid at some moment between the two

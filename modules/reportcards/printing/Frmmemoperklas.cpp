@@ -284,18 +284,30 @@ void TMemoPerKlasForm::showEvent(QShowEvent* event)
             CDSKlassen->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());
             CDSKlassen->Open();
         }
-        if (!CDSTypeMemo->Active() || !CDSRapporten->Active()) {
-            CDSTypeMemo->Close();
-            CDSTypeMemo->ParamByName(S("IS_ID"))->SetValue(FISID);
-            CDSTypeMemo->Open();
-            const QDate werkdatum = Adminprefs::WerkDatum().date();
-            CDSRapporten->Close();
-            CDSRapporten->ParamByName(S("IS_ID"))->SetValue(FISID);
-            CDSRapporten->ParamByName(S("BEGINDATUM"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum));
-            CDSRapporten->ParamByName(S("EINDDATUM"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
-            CDSRapporten->Open();
-        }
+        if (!CDSTypeMemo->Active() || !CDSRapporten->Active())
+            OpenLijsten();
     });
+}
+
+void TMemoPerKlasForm::OpenLijsten()
+{
+    // The remark types and the print models of the institution; the print
+    // models of the school year the work date lies in.
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    CDSTypeMemo->Close();
+    CDSRapporten->Close();
+    CDSTypeMemo->ParamByName(S("IS_ID"))->SetValue(FISID);
+    CDSRapporten->ParamByName(S("IS_ID"))->SetValue(FISID);
+    CDSRapporten->ParamByName(S("BEGINDATUM"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum));
+    CDSRapporten->ParamByName(S("EINDDATUM"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
+    if (FISID <= 0)
+        return;
+    CDSTypeMemo->Open();
+    CDSRapporten->Open();
+    if (FMUID > 0) {
+        CDSRapporten->SetFilter(RapportFilter(FMUID, werkdatum));
+        CDSRapporten->SetFiltered(true);
+    }
 }
 
 void TMemoPerKlasForm::InstellingChanged()
@@ -311,12 +323,7 @@ void TMemoPerKlasForm::InstellingChanged()
         CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
         CDSKlassen->Open();
     }
-    for (TQumoClientDataSet* d : {CDSTypeMemo, CDSRapporten}) {
-        d->Close();
-        d->ParamByName(S("IS_ID"))->SetValue(FISID);
-        if (FISID > 0)
-            d->Open();
-    }
+    OpenLijsten();
     LEKlas->SetLookupID(-1);
     KlasChanged();
 }

@@ -77,6 +77,7 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
+    void OpenLijsten();
     void InstellingChanged();
     void KlasChanged();
     void RapportChanged();

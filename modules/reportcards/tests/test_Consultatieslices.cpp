@@ -17,6 +17,7 @@
 #include "Repsheet.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "school/Schooljobs.h"
 #include "script/Scriptvalue.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -116,6 +117,8 @@ protected:
         LoadModule("reportcards");
     }
 
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
+
     template <typename T>
     T* Open()
     {
@@ -204,6 +207,7 @@ TEST_F(SnedeTest, PerPeriodOffersOnlyScaledAndExtraColumnsAndListsTheRows)
 
 TEST_F(SnedeTest, TheDemoClassFillsClassNumbersAndPlainValuesWithoutShortages)
 {
+    Exec(S("UPDATE LOOPBAAN SET LB_KLASNUMMER = LB_ID WHERE LB_KLASGROEP_FK = 5"));
     auto* form = Open<TConsultatiePerVakForm>();
     ASSERT_NE(form, nullptr);
     form->LEKlas->SetLookupID(5);
@@ -310,7 +314,9 @@ TEST_F(LijstTest, APointsListCaptionsItsColumnsFromTheHeaderAndCleansOnCancelAnd
     EXPECT_EQ(kolommen.first(), S("PL_KOLOM01"));
     EXPECT_EQ(kolommen.last(), S("PL_KOLOM12"));
     EXPECT_EQ(form->CDSLijst->FieldByName(S("PL_KOLOM01"))->DisplayLabel(), S("WIS1"));
-    EXPECT_EQ(form->CDSLijst->FieldByName(S("PL_KOLOM12"))->DisplayLabel(), S("X9"));
+    // Subject parts in the model's order: Wiskunde's, then Nederlands.
+    EXPECT_EQ(form->CDSLijst->FieldByName(S("PL_KOLOM03"))->DisplayLabel(), S("X1"));
+    EXPECT_EQ(form->CDSLijst->FieldByName(S("PL_KOLOM12"))->DisplayLabel(), S("NED1"));
     // Only the pupils' rows, with a grade of the first trimester on 100.
     TDataSet& d = *form->CDSLijst;
     EXPECT_EQ(d.RecordCount(), Value(S("SELECT COUNT(*) FROM LOOPBAAN WHERE LB_KLASGROEP_FK = 5")).toInt());
@@ -413,8 +419,12 @@ TEST_F(MemoTest, PreparedRemarksAreStoredAndAllAreDeletedAfterYes)
     EXPECT_EQ(form->BExecute->defaultAction(), form->AExecute);
     TDataSet& d = *form->CDSKlasMemo;
     ASSERT_GE(d.RecordCount(), 3);
+    // The demo's two remarks of the type.
+    int demo = 0;
+    for (d.First(); !d.Eof(); d.Next())
+        demo += d.FieldByName(S("J_MEMO"))->AsString() == S("Werkt ijverig en helpt graag anderen.") ? 1 : 0;
+    EXPECT_EQ(demo, 2);
     d.First();
-    EXPECT_EQ(d.FieldByName(S("J_MEMO"))->AsString(), S("Werkt ijverig en helpt graag anderen."));
     // The spreadsheet beside the list: the print model's columns for the
     // current pupil.
     EXPECT_TRUE(form->FRRekenBlad->isVisibleTo(form));
@@ -488,10 +498,21 @@ TEST_F(MemoTest, ChangingClassOrTypeWithUnsavedRemarksAsksFirst)
 
 TEST_F(MemoTest, AClassWithoutPointsModelDisablesThePrintModels)
 {
-    Exec(S("UPDATE KLAS SET KL_PUNTENMODEL_FK = NULL WHERE KL_ID = 5"));
     auto* form = OpenMemo();
     ASSERT_NE(form, nullptr);
+    // A class list whose class has no points model.
+    TQumoClientDataSet klassen;
+    klassen.FieldDefs().Add(S("KL_ID"), TFieldType::ftInteger);
+    klassen.FieldDefs().Add(S("KL_CODE"), TFieldType::ftString, 10);
+    klassen.FieldDefs().Add(S("MU_ID"), TFieldType::ftInteger);
+    klassen.CreateDataSet();
+    klassen.Append();
+    klassen.FieldByName(S("KL_ID"))->SetValue(5);
+    klassen.FieldByName(S("KL_CODE"))->SetValue(S("6A"));
+    klassen.Post();
+    form->LEKlas->SetLookupDataSet(&klassen, S("KL_ID"), S("KL_CODE"));
     form->LEKlas->SetLookupID(5);
+    EXPECT_EQ(form->MUID(), -1);
     EXPECT_FALSE(form->LERapport->isEnabled());
     EXPECT_TRUE(form->LETypeMemo->isEnabled());
     EXPECT_FALSE(Enabled(form, "APrepare"));
