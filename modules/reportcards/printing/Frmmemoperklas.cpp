@@ -585,6 +585,12 @@ bool TMemoPerKlasForm::DoBeforePrint(const QString& reportName)
     return TQumoDBForm::DoBeforePrint(reportName);
 }
 
+TDataSet* TMemoPerKlasForm::ListReportDataSet(const QString&)
+{
+    // Without a layout the reports list the remark rows.
+    return CDSKlasMemo;
+}
+
 void TMemoPerKlasForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);

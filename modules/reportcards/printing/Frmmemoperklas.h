@@ -72,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool CanClose() override;
     bool DoBeforePrint(const QString& reportName) override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;

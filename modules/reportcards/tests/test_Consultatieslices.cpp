@@ -13,6 +13,9 @@
 
 #include "Guirekenblad.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "Rapporten.h"
 #include "Repsheet.h"
 #include "db/Db.h"
@@ -28,6 +31,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -518,6 +524,79 @@ TEST_F(MemoTest, AClassWithoutPointsModelDisablesThePrintModels)
     EXPECT_FALSE(Enabled(form, "APrepare"));
     form->LETypeMemo->SetLookupID(7001);
     EXPECT_TRUE(Enabled(form, "APrepare"));
+}
+
+// ------------------------------------------------------------------ prints
+
+class AfdrukTest : public MemoTest
+{
+protected:
+    void SetUp() override
+    {
+        MemoTest::SetUp();
+        ASSERT_TRUE(FMappen.isValid());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* pm = Printmanager::PrintManager();
+        pm->SetReportDir(FMappen.filePath(S("centraal")));
+        pm->SetLocalReportDir(FMappen.filePath(S("lokaal")));
+        pm->SetDataDir(FMappen.filePath(S("data")));
+        pm->SetExportDir(FMappen.filePath(S("export")));
+        for (const char* map : {"centraal", "lokaal", "data", "export"})
+            QDir().mkpath(FMappen.filePath(S(map)));
+    }
+
+    void TearDown() override
+    {
+        if (TPrintManager* pm = Printmanager::PrintManager()) {
+            pm->SetReportDir(QString());
+            pm->SetLocalReportDir(QString());
+            pm->SetDataDir(QString());
+            pm->SetExportDir(QString());
+        }
+        MemoTest::TearDown();
+    }
+
+    QTemporaryDir FMappen;
+};
+
+TEST_F(AfdrukTest, TheListsAndRemarksPrintTheirRowsAsPdf)
+{
+    Exec(S("UPDATE LEERLING SET LL_NAAM = 'Vandenbroucke' WHERE LL_ID = (SELECT MIN(IU_LEERLING_FK) FROM LOOPBAAN "
+           "JOIN INUIT ON IU_ID = LB_INUIT_FK WHERE LB_KLASGROEP_FK = 5)"));
+    const QString vak = FMappen.filePath(S("vak.pdf"));
+    auto* perVak = Open<TConsultatiePerVakForm>();
+    ASSERT_NE(perVak, nullptr);
+    perVak->LEKlas->SetLookupID(5);
+    Trigger(perVak, "AFetch");
+    perVak->ReportExport(S("Afdruk"), S("PDF"), vak, false);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_TRUE(QFile::exists(vak));
+    EXPECT_TRUE(Pdftext::Text(vak).contains(S("Vandenbroucke")));
+
+    const QString lijst = FMappen.filePath(S("lijst.pdf"));
+    auto* punten = Open<TPuntenLijstForm>();
+    ASSERT_NE(punten, nullptr);
+    punten->LEKlas->SetLookupID(5);
+    punten->LEperiode->SetLookupID(1);
+    Trigger(punten, "AExecute");
+    punten->ReportExport(S("Overzicht periode (25 kolommen, normaal)"), S("PDF"), lijst, false);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_TRUE(QFile::exists(lijst));
+    EXPECT_TRUE(Pdftext::Text(lijst).contains(S("Vandenbroucke")));
+
+    const QString memo = FMappen.filePath(S("memo.pdf"));
+    auto* form = OpenMemo();
+    ASSERT_NE(form, nullptr);
+    form->LEKlas->SetLookupID(5);
+    form->LETypeMemo->SetLookupID(7001);
+    // Nothing prepared: nothing printed.
+    form->ReportExport(S("Overzicht opmerkingen"), S("PDF"), memo, false);
+    EXPECT_FALSE(QFile::exists(memo));
+    Trigger(form, "APrepare");
+    form->ReportExport(S("Overzicht opmerkingen"), S("PDF"), memo, false);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_TRUE(QFile::exists(memo));
+    EXPECT_TRUE(Pdftext::Text(memo).contains(S("Werkt ijverig")));
 }
 
 TEST(MemoFilter, ThePrintModelFilterComparesTheWorkDateWithTheValidity)
