@@ -89,6 +89,8 @@ public:
     explicit TConsultatiePerPeriodeForm(QWidget* parent = nullptr);
     QComboBox* CBPeriode = nullptr;
     int CurrentCol() const { return FCurrent; }
+    // "Afdruk" is there but never prints from this view.
+    bool AllowsPrint() const override { return false; }
 
 protected:
     bool DoBeforePrint(const QString& reportName) override;
