@@ -274,6 +274,37 @@ TEST_F(SnedeTest, TheDemoClassDistributionCountsEveryPupilOfTheFirstPeriod)
     }
 }
 
+TEST_F(SnedeTest, TheDemoOlderKindClassShowsItsRowsPerPupil)
+{
+    auto* form = Open<TConsultatiePerVakForm>();
+    ASSERT_NE(form, nullptr);
+    // Class 2A of Sint-Michiels.
+    auto* klassen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), QVariant(2)));
+    form->LEKlas->SetLookupID(7);
+    Trigger(form, "AFetch");
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_FALSE(form->NieuwModel());
+    EXPECT_TRUE(form->CBDecimalen->isVisibleTo(form));
+    EXPECT_FALSE(form->CBTekorten->isVisibleTo(form));
+    EXPECT_EQ(Teksten(form->CBVak), (QStringList{S("Rij 1: Getallenkennis "), S("Rij 2: Meetkunde "),
+                                                 S("Rij 3: Lezen "), S("Rij 4: Gemiddelde ")}));
+    // With a report-total row the second entry is chosen.
+    EXPECT_EQ(form->CurrentRow(), 2);
+    EXPECT_EQ(Labels(form->Punten(), 7).first(), S("Field1=T1 %"));
+    TDataSet& d = form->Punten();
+    ASSERT_GT(d.RecordCount(), 0);
+    ASSERT_FALSE(form->Map().isEmpty());
+    QStringList waarden;
+    for (d.First(); !d.Eof(); d.Next())
+        for (const auto& item : form->Map())
+            waarden << d.FieldByName(item.Field)->AsString();
+    EXPECT_FALSE(waarden.join(QString()).trimmed().isEmpty());
+}
+
 // ------------------------------------------------------------------ lists on the demo school
 
 class LijstTest : public SnedeTest
