@@ -1,7 +1,7 @@
 // The consultation per subject and per period, the score distribution, the
 // points and shortage lists and the remarks per class, on the demo school:
 // class 6A (class 5) has points model PM6 of the current kind with its
-// grades collected; remark type "ALG" (7001) and print model "OPM" (700)
+// grades collected; remark type "ALG" (1481) and print model "OPM" (700)
 // print its remarks.
 
 #include "consult/Frarekenblad.h"
@@ -419,7 +419,7 @@ protected:
 
     QString Opmerking(int lbID)
     {
-        return Value(QStringLiteral("SELECT RO_OPMERKING FROM RAPPORTOPMERKING WHERE RO_TYPE_FKP = 7001 AND "
+        return Value(QStringLiteral("SELECT RO_OPMERKING FROM RAPPORTOPMERKING WHERE RO_TYPE_FKP = 1481 AND "
                                     "RO_LOOPBAAN_FK = %1")
                          .arg(lbID))
             .toString();
@@ -447,8 +447,8 @@ TEST_F(MemoTest, PreparedRemarksAreStoredAndAllAreDeletedAfterYes)
     EXPECT_EQ(form->CDSRapporten->FieldByName(S("MR_CODE"))->AsString(), S("OPM"));
     EXPECT_TRUE(form->LETypeMemo->isEnabled());
     form->LERapport->SetLookupID(700);
-    EXPECT_EQ(form->TPID(), 7001);
-    EXPECT_EQ(form->LETypeMemo->GetLookupID(), 7001);
+    EXPECT_EQ(form->TPID(), 1481);
+    EXPECT_EQ(form->LETypeMemo->GetLookupID(), 1481);
     EXPECT_FALSE(form->LETypeMemo->isEnabled());
 
     Trigger(form, "APrepare");
@@ -501,8 +501,8 @@ TEST_F(MemoTest, ChangingClassOrTypeWithUnsavedRemarksAsksFirst)
     auto* form = OpenMemo();
     ASSERT_NE(form, nullptr);
     form->LEKlas->SetLookupID(5);
-    form->LETypeMemo->SetLookupID(7001);
-    EXPECT_EQ(form->TPID(), 7001);
+    form->LETypeMemo->SetLookupID(1481);
+    EXPECT_EQ(form->TPID(), 1481);
     Trigger(form, "APrepare");
     ZetOpmerking(form, 1, S("Nieuw"));
     const int job = form->JobID();
@@ -520,7 +520,7 @@ TEST_F(MemoTest, ChangingClassOrTypeWithUnsavedRemarksAsksFirst)
     // The type too.
     FDialogs.ExpectQuestion(mrNo, S("verloren"));
     form->LETypeMemo->SetLookupID(-1);
-    EXPECT_EQ(form->TPID(), 7001);
+    EXPECT_EQ(form->TPID(), 1481);
     EXPECT_TRUE(form->CDSKlasMemo->Active());
 
     // Yes: nothing stored, the job table gone, back to preparing.
@@ -553,7 +553,7 @@ TEST_F(MemoTest, AClassWithoutPointsModelDisablesThePrintModels)
     EXPECT_FALSE(form->LERapport->isEnabled());
     EXPECT_TRUE(form->LETypeMemo->isEnabled());
     EXPECT_FALSE(Enabled(form, "APrepare"));
-    form->LETypeMemo->SetLookupID(7001);
+    form->LETypeMemo->SetLookupID(1481);
     EXPECT_TRUE(Enabled(form, "APrepare"));
 }
 
@@ -619,7 +619,7 @@ TEST_F(AfdrukTest, TheListsAndRemarksPrintTheirRowsAsPdf)
     auto* form = OpenMemo();
     ASSERT_NE(form, nullptr);
     form->LEKlas->SetLookupID(5);
-    form->LETypeMemo->SetLookupID(7001);
+    form->LETypeMemo->SetLookupID(1481);
     // Nothing prepared: nothing printed.
     form->ReportExport(S("Overzicht opmerkingen"), S("PDF"), memo, false);
     EXPECT_FALSE(QFile::exists(memo));
