@@ -2,6 +2,9 @@
 
 #include "Frmleerlingsearch.h"
 #include "consult/Frmconsultatieperklas.h"
+#include "consult/Frmconsultatiepervak.h"
+#include "consult/Frmconsultatiespreiding.h"
+#include "consult/Frmpuntenlijst.h"
 #include "consult/Frmingegevenpunten.h"
 #include "entry/Dlgpuntenboekjobs.h"
 #include "entry/Frmbeheercategorieen.h"
@@ -22,6 +25,7 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Frmafdrukrapportperleerling.h"
+#include "printing/Frmmemoperklas.h"
 #include "printing/Frmrapportinkast.h"
 #include "printing/Frmvaktitularis.h"
 #include "widgets/Formmanager.h"
@@ -73,6 +77,7 @@ QList<TScherm> Schermen()
         {FormClass<TBrowseLLPerKlasForm>(), ""},
         {FormClass<TPuntenIngavePerLeerlingForm>(), ""},
         {FormClass<TPuntenIngavePerVakleraarForm>(), "Ingave|Punten per vakleraar"},
+        {FormClass<TMemoPerKlasForm>(), "Ingave|Opmerkingen per klas"},
         {FormClass<TBrowsePersForm>(), ""},
         {FormClass<TBrowseKlassenMetRapportForm>(), ""},
         // Collecting grades and printing report cards.
@@ -84,6 +89,11 @@ QList<TScherm> Schermen()
         // Consulting the grades.
         {FormClass<TConsultatieBrowseKlassenForm>(), ""},
         {FormClass<TConsultatiePerKlasForm>(), "Consultatie|Punten bekijken per leerling"},
+        {FormClass<TConsultatiePerVakForm>(), "Consultatie|Punten bekijken per vak"},
+        {FormClass<TConsultatiePerPeriodeForm>(), "Consultatie|Punten bekijken per periode"},
+        {FormClass<TConsultatieSpreidingForm>(), "Consultatie|Spreiding bekijken per klas"},
+        {FormClass<TPuntenLijstForm>(), "Consultatie|Ingegeven punten bekijken per klas"},
+        {FormClass<TTekortenLijstForm>(), "Consultatie|Overzicht tekorten bekijken per klas"},
         // Entered points, subject titulars, points books and categories.
         {FormClass<TIngegevenPuntenForm>(), "Consultatie|Overzicht aantal ingegeven punten per klas"},
         {FormClass<TVakTitularisForm>(), "Hulpschermen|Vaktitularis instellen"},

@@ -23,6 +23,7 @@
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Rapportopmerkingjobs.h"
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
 #include "Structuurbeheerjobs.h"
@@ -139,6 +140,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Steekkaartjobs::RegisterSteekkaartJobs(server);
     Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
+    Rapportopmerkingjobs::RegisterRapportopmerkingJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.

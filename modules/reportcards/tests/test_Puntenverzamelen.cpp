@@ -934,8 +934,9 @@ TEST_F(AfdrukRapportenTest, PerClassGroupTheFirstPageChoosesFromThePointsModelCo
     Trigger(form, "APrepare");
     ASSERT_EQ(form->CDSKLassen->RecordCount(), 2);
     Modaldialogs::OnModal<TSelectAfdrukForm>([](TSelectAfdrukForm& kiezer) {
-        // Every model of the points model, whatever the class.
-        EXPECT_EQ(kiezer.D()->RecordCount(), 3);
+        // Every model of the points model, whatever the class (OPM prints
+        // the remarks).
+        EXPECT_EQ(kiezer.D()->RecordCount(), 4);
         EXPECT_TRUE(kiezer.D()->Locate(S("MR_CODE"), QVariant(S("TST"))));
         kiezer.accept();
     });

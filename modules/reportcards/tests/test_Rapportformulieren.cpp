@@ -613,7 +613,8 @@ TEST_F(RapportformulierenTest, PrintModelTypesFollowThePointsModelKind)
 {
     auto* form = Open<TAfdrukModelForm>("TAfdrukModelForm", 1);
     TQumoClientDataSet* cds = form->CDSAfdrukModellen();
-    ASSERT_EQ(cds->RecordCount(), 2);
+    // IND1, KLAS1 and OPM, the model that prints the remarks.
+    ASSERT_EQ(cds->RecordCount(), 3);
     ASSERT_TRUE(cds->Locate(S("MR_CODE"), QVariant(S("IND1"))));
     EXPECT_TRUE(form->AEdit()->isEnabled());
     EXPECT_EQ(form->CBType()->currentText(), S("Individueel rapport"));

@@ -145,6 +145,7 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         {"TPuntenIngavePerLeerlingForm", "Rapport Ingave punten Ingave punten per leerling", ""},
         {"TPuntenIngavePerVakleraarForm", "Rapport Ingave punten Ingave punten per vakleraar",
          "Ingave|Punten per vakleraar"},
+        {"TMemoPerKlasForm", "Rapport Memo ingave per klas", "Ingave|Opmerkingen per klas"},
         {"TBrowsePersForm", "Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden", ""},
         {"TBrowseKlassenMetRapportForm", "Rapport Overzicht klassen met puntenmodel", ""},
         // Collecting and printing.
@@ -157,6 +158,13 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         // Consultation.
         {"TConsultatieBrowseKlassenForm", "Rapport Consultatie Overzicht klassen", ""},
         {"TConsultatiePerKlasForm", "Rapport Consultatie punten per klas", "Consultatie|Punten bekijken per leerling"},
+        {"TConsultatiePerVakForm", "Rapport Consultatie punten per vak", "Consultatie|Punten bekijken per vak"},
+        {"TConsultatiePerPeriodeForm", "Rapport Consultatie punten per periode/totaal",
+         "Consultatie|Punten bekijken per periode"},
+        {"TConsultatieSpreidingForm", "Rapport Spreiding punten per periode/totaal",
+         "Consultatie|Spreiding bekijken per klas"},
+        {"TPuntenLijstForm", "Rapport Puntenlijst per klas", "Consultatie|Ingegeven punten bekijken per klas"},
+        {"TTekortenLijstForm", "Rapport TekortenLijst per klas", "Consultatie|Overzicht tekorten bekijken per klas"},
         // Entered points, subject titulars, points books and categories.
         {"TIngegevenPuntenForm", "Rapport Overzicht ingegeven punten",
          "Consultatie|Overzicht aantal ingegeven punten per klas"},

@@ -7,6 +7,7 @@
 #include "attendance/Registratiefichejobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
+#include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
@@ -30,6 +31,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
+    Puntenlijstjobs::RegisterPuntenlijstJobs(server);
     Puntenverzameljobs::RegisterPuntenverzamelJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
     Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(server);
