@@ -280,8 +280,9 @@ protected:
             Param(QStringLiteral("ONDV"), QLatin1String(c));
         for (const char* c : {"NVT", "1", "2", "3", "M", "H"})
             Param(QStringLiteral("KGGR"), QLatin1String(c));
-        // The years of the demo's arts school are not this import's.
-        Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'KGLJ'"));
+        // The demo's years (of its arts school and its subject packages)
+        // are not this import's.
+        Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE IN ('KGLJ', 'KGLG')"));
         for (const char* c : {"NVT", "1"})
             Param(QStringLiteral("KGLJ"), QLatin1String(c));
         for (const char* c : {"NVT", "1"})
