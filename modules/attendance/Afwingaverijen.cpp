@@ -8,6 +8,7 @@
 #include "types/Rangemanager.h"
 #include "widgets/Dbgrid.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QVariant>
 
@@ -41,6 +42,35 @@ void KalenderVelden(TRangeManager& manager, TDataSource* source)
     manager.SetEndHour(S("KD_TOTUUR"));
     manager.SetCode(S("KD_CODE_FKP"));
     manager.SetWeekendCode(S("WE"));
+}
+
+void LeesKalenderDag(TQumoClientDataSet& kalDag, TRangeManager& manager, int klasID, const QDate& datum,
+                     bool heleDag, QString& vm, QString& nm)
+{
+    vm.clear();
+    nm.clear();
+    kalDag.Close();
+    const auto sluit = qScopeGuard([&kalDag] { kalDag.Close(); });
+    kalDag.ParamByName(S("KL_ID"))->SetValue(klasID);
+    kalDag.ParamByName(S("WERKDATUM"))->SetValue(datum);
+    kalDag.Open();
+    QStringList week;
+    manager.MapWeek(datum, week);
+    if (week.isEmpty())
+        return;
+    const QString dag = week.first();
+    const int at = dag.indexOf(QLatin1Char('@'));
+    if (at < 0 && heleDag) {
+        vm = dag.trimmed().toUpper();
+        nm = vm;
+        return;
+    }
+    const QString ochtend = (at < 0 ? dag : dag.left(at)).trimmed().toUpper();
+    const QString middag = (at < 0 ? QString() : dag.mid(at + 1)).trimmed().toUpper();
+    if (GeenLes(ochtend))
+        vm = ochtend;
+    if (GeenLes(middag))
+        nm = middag;
 }
 
 void OpenCodes(TQumoClientDataSet& codes, int isID, bool kalender)

@@ -35,6 +35,14 @@ bool GeenLes(const QString& code);
 // The calendar detail fields (KD_...) a range manager maps, from `source`.
 void KalenderVelden(TRangeManager& manager, TDataSource* source);
 
+// The calendar codes of the two halves of `datum` for class `klasID` that
+// mark a half without lessons (empty for a half with lessons), read through
+// `kalDag` (the class's calendar details, left closed) and `manager`. A day
+// code without "@" is the morning's; with `heleDag` it stands as it is for
+// both halves instead.
+void LeesKalenderDag(TQumoClientDataSet& kalDag, TRangeManager& manager, int klasID, const QDate& datum,
+                     bool heleDag, QString& vm, QString& nm);
+
 // (Re)opens `codes` with the codes of the institution: those the calendar
 // uses (`kalender`) or those entered for pupils.
 void OpenCodes(TQumoClientDataSet& codes, int isID, bool kalender);

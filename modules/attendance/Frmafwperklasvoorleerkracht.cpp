@@ -579,30 +579,8 @@ void TAfwPerKlasVoorLeerkrachtForm::Ingave()
 
 void TAfwPerKlasVoorLeerkrachtForm::LeesKalenderDag()
 {
-    FKalenderVM.clear();
-    FKalenderNM.clear();
-    CDSKalDag->Close();
-    const auto sluit = qScopeGuard([this] { CDSKalDag->Close(); });
-    CDSKalDag->ParamByName(S("KL_ID"))->SetValue(KlasID());
-    CDSKalDag->ParamByName(S("WERKDATUM"))->SetValue(startdag);
-    CDSKalDag->Open();
-    QStringList week;
-    RangeManagerIngave->MapWeek(startdag, week);
-    if (week.isEmpty())
-        return;
-    const QString dag = week.first();
-    const int at = dag.indexOf(QLatin1Char('@'));
-    if (at < 0) {
-        FKalenderVM = dag.trimmed().toUpper();
-        FKalenderNM = FKalenderVM;
-        return;
-    }
-    const QString vm = dag.left(at).trimmed().toUpper();
-    const QString nm = dag.mid(at + 1).trimmed().toUpper();
-    if (Afwingaverijen::GeenLes(vm))
-        FKalenderVM = vm;
-    if (Afwingaverijen::GeenLes(nm))
-        FKalenderNM = nm;
+    Afwingaverijen::LeesKalenderDag(*CDSKalDag, *RangeManagerIngave, KlasID(), startdag, true, FKalenderVM,
+                                    FKalenderNM);
 }
 
 void TAfwPerKlasVoorLeerkrachtForm::ToonKolommen()

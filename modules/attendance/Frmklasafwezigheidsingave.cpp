@@ -293,26 +293,9 @@ void TKlasAfwezigheidsIngaveForm::Voorbereiden()
 
 void TKlasAfwezigheidsIngaveForm::ReadKalenderCodes()
 {
-    FKalenderVM.clear();
-    FKalenderNM.clear();
     FLastKalenderKlasID = FKlasID;
-    CDSKalDetails->Close();
-    CDSKalDetails->ParamByName(S("KL_ID"))->SetValue(FKlasID);
-    CDSKalDetails->ParamByName(S("WERKDATUM"))->SetValue(FAfwDatum);
-    CDSKalDetails->Open();
-    QStringList week;
-    FRangeManager->MapWeek(FAfwDatum, week);
-    CDSKalDetails->Close();
-    if (week.isEmpty())
-        return;
-    const QString dag = week.first();
-    const int at = dag.indexOf(QLatin1Char('@'));
-    const QString vm = (at < 0 ? dag : dag.left(at)).trimmed().toUpper();
-    const QString nm = (at < 0 ? QString() : dag.mid(at + 1)).trimmed().toUpper();
-    if (Afwingaverijen::GeenLes(vm))
-        FKalenderVM = vm;
-    if (Afwingaverijen::GeenLes(nm))
-        FKalenderNM = nm;
+    Afwingaverijen::LeesKalenderDag(*CDSKalDetails, *FRangeManager, FKlasID, FAfwDatum, false, FKalenderVM,
+                                    FKalenderNM);
 }
 
 void TKlasAfwezigheidsIngaveForm::ShowHalfColumns()
