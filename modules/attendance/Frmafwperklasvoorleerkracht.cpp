@@ -1,6 +1,7 @@
 #include "Frmafwperklasvoorleerkracht.h"
 
 #include "Adminprefs.h"
+#include "Afwingaverijen.h"
 #include "Frmkalenderdetails.h"
 #include "Qumocal.h"
 #include "comn/Qumoutils.h"
@@ -8,7 +9,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
-#include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
 #include "types/Rangemanager.h"
 #include "widgets/Dbgrid.h"
@@ -20,47 +20,21 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int cJobIngave = 17;
+using Afwingaverijen::cJobIngave;
 constexpr auto cMijnKlassenProvider = "DSPSelectMijnKlassen";
 constexpr auto cKlasregProvider = "DSPSelectAfwKlasregPerKlas";
 constexpr auto cKalenderProvider = "DSPKalenderDetails";
-constexpr auto cKalDagProvider = "DSPKalenderDetailsOfKlas";
-constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
-constexpr auto cHoofdstructurenProvider = "DSPHsInKlas";
-constexpr auto cIngaveProvider = "DSPAfwezigIngave";
 constexpr auto cConsultLink = "Consultatie leerling afwezigheden";
-constexpr auto cGeenKalender = "Er is geen klaskalender aanwezig, ingave van afwezigheden wordt niet toegestaan";
-constexpr int cLPBreedte = 28;
 
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-bool GeenLes(const QString& code)
-{
-    return Admtypes::CodeIsVerlof(code) || Admtypes::CodeIsPedStudiedag(code) || Admtypes::CodeIsFacultVerlofdag(code);
-}
-
-void RangeVelden(TRangeManager& manager, TDataSource* source)
-{
-    manager.SetDataSource(source);
-    manager.SetID(S("KD_ID"));
-    manager.SetStartDate(S("KD_VAN"));
-    manager.SetEndDate(S("KD_TOT"));
-    manager.SetStartWeekDay(S("KD_VANWEEKDAG"));
-    manager.SetEndWeekDay(S("KD_TOTWEEKDAG"));
-    manager.SetStartHour(S("KD_VANUUR"));
-    manager.SetEndHour(S("KD_TOTUUR"));
-    manager.SetCode(S("KD_CODE_FKP"));
-    manager.SetWeekendCode(S("WE"));
 }
 
 } // namespace
@@ -124,54 +98,23 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     };
 
     CDSKlasreg = CreateClientDataSet(S(cKlasregProvider), S("CDSKlasreg"));
-    CDSKalenderCodes = CreateClientDataSet(S(cCodesProvider), S("CDSKalenderCodes"));
+    CDSKalenderCodes = CreateClientDataSet(S(Afwingaverijen::cCodesProvider), S("CDSKalenderCodes"));
     CDSKalenderCodes->AfterOpen = [this](TDataSet& dataSet) { KleurLijnen(dataSet); };
-    CDSCodes = CreateClientDataSet(S(cCodesProvider), S("CDSCodes"));
+    CDSCodes = CreateClientDataSet(S(Afwingaverijen::cCodesProvider), S("CDSCodes"));
     CDSCodes->Sort(S("AC_CODE"));
     CDSKalender = CreateClientDataSet(S(cKalenderProvider), S("CDSKalender"));
     DSKalender = CreateDataSource(CDSKalender);
-    RangeVelden(*RangeManager, DSKalender);
-    CDSKalDag = CreateClientDataSet(S(cKalDagProvider), S("CDSKalDag"));
+    Afwingaverijen::KalenderVelden(*RangeManager, DSKalender);
+    CDSKalDag = CreateClientDataSet(S(Afwingaverijen::cKalDagProvider), S("CDSKalDag"));
     DSKalDag = CreateDataSource(CDSKalDag);
-    RangeVelden(*RangeManagerIngave, DSKalDag);
-    CDSHoofdstructuren = CreateClientDataSet(S(cHoofdstructurenProvider), S("CDSHoofdstructuren"));
+    Afwingaverijen::KalenderVelden(*RangeManagerIngave, DSKalDag);
+    CDSHoofdstructuren = CreateClientDataSet(S(Afwingaverijen::cHoofdstructurenProvider), S("CDSHoofdstructuren"));
 
     // The rows of job 17: entries wait in the screen until "&Verwerken".
-    CDSIngave = CreateClientDataSet(S(cIngaveProvider), S("CDSIngave"));
-    CDSIngave->SetAutoCommit(false);
-    CDSIngave->SetIDField(S("J_ID"));
-    for (const char* name : {"LL_ID", "LB_ID", "IU_ID", "IS_ID"})
-        CDSIngave->AddCalcField(S(name), TFieldType::ftInteger);
-    for (const char* name : {"IsLeerplichtig", "VerlofVM", "VerlofNM"})
-        CDSIngave->AddCalcField(S(name), TFieldType::ftString, 1);
-    CDSIngave->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
-    CDSIngave->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_INTEGER12", "Nr"},
-                                  {"J_TEXT1", "Naam"},
-                                  {"J_TEXT2", "Voornaam"},
-                                  {"J_SHORTTEXT2", "VM"},
-                                  {"J_SHORTTEXT3", "NM"},
-                                  {"J_EXTRALONGTEXT2", "Opmerking VM"},
-                                  {"J_EXTRALONGTEXT4", "Opmerking NM"},
-                                  {"IsLeerplichtig", "LP"},
-                                  {"VerlofVM", "VM"},
-                                  {"VerlofNM", "NM"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
-                            "J_TEXT3", "J_TEXT4", "J_DATE1", "J_INTEGER13", "J_INTEGER6", "J_INTEGER7", "J_INTEGER9",
-                            "J_INTEGER10", "J_INTEGER8", "J_INTEGER11", "J_EXTRALONGTEXT1", "J_EXTRALONGTEXT3",
-                            "LL_ID", "LB_ID", "IU_ID", "IS_ID"});
-        for (const char* name : {"J_INTEGER12", "J_TEXT1", "J_TEXT2", "IsLeerplichtig", "VerlofVM", "VerlofNM"})
-            dataSet.FieldByName(S(name))->SetReadOnly(true);
-        dataSet.FieldByName(S("J_INTEGER12"))->SetDisplayWidth(4);
-        dataSet.FieldByName(S("J_TEXT1"))->SetDisplayWidth(20);
-        dataSet.FieldByName(S("J_TEXT2"))->SetDisplayWidth(16);
-        for (const char* name : {"J_SHORTTEXT2", "J_SHORTTEXT3", "VerlofVM", "VerlofNM"})
-            dataSet.FieldByName(S(name))->SetDisplayWidth(6);
-        for (const char* name : {"J_EXTRALONGTEXT2", "J_EXTRALONGTEXT4"})
-            dataSet.FieldByName(S(name))->SetDisplayWidth(30);
-        dataSet.FieldByName(S("J_SHORTTEXT2"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER8"); };
-        dataSet.FieldByName(S("J_SHORTTEXT3"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER11"); };
-    };
+    CDSIngave = CreateClientDataSet(S(Afwingaverijen::cIngaveProvider), S("CDSIngave"));
+    FRijen = std::make_unique<Afwingaverijen::TAfwIngaveRijen>(
+        *CDSIngave, *CDSCodes, Afwingaverijen::TAfwIngaveRijen::TOpties{.Deeltijds = false, .AlleLabels = false},
+        [this] { return pISID; }, [this] { return startdag; });
     DSIngave = CreateDataSource(CDSIngave);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
@@ -295,16 +238,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     connect(BVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
     GIngave = new TQumoDBgrid(ingave);
     GIngave->setObjectName(S("GIngave"));
-    GIngave->SetDataSource(DSIngave);
-    GIngave->SetEmptyText(S("Geen gegevens beschikbaar"));
-    GIngave->SetReadOnly(false);
-    GIngave->SetLookupColumn(S("J_SHORTTEXT2"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
-                             {{S("J_SHORTTEXT2"), S("AC_CODE")}, {S("J_INTEGER8"), S("AC_ID")}}, true);
-    GIngave->SetLookupColumn(S("J_SHORTTEXT3"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
-                             {{S("J_SHORTTEXT3"), S("AC_CODE")}, {S("J_INTEGER11"), S("AC_ID")}}, true);
-    GIngave->SetEditColumn(S("J_EXTRALONGTEXT2"));
-    GIngave->SetEditColumn(S("J_EXTRALONGTEXT4"));
-    GIngave->SetCheckBoxColumn(S("IsLeerplichtig"));
+    FRijen->ZetGrid(*GIngave, DSIngave);
     GIngave->SetFrozenColumns(3);
     auto* kop = new QHBoxLayout;
     auto* teksten = new QVBoxLayout;
@@ -439,11 +373,7 @@ void TAfwPerKlasVoorLeerkrachtForm::HerlaadKalender()
         LeegMaand();
         return;
     }
-    CDSKalenderCodes->Close();
-    CDSKalenderCodes->ParamByName(S("IS_ID"))->SetValue(pISID);
-    CDSKalenderCodes->ParamByName(S("KALENDER"))->SetValue(S("+"));
-    CDSKalenderCodes->ParamByName(S("LEERLING"))->SetValue(S("-"));
-    CDSKalenderCodes->Open();
+    Afwingaverijen::OpenCodes(*CDSKalenderCodes, pISID, true);
     CDSKalenderCodes->Close();
     CDSKalender->Close();
     const QVariant kalender = CDSMijnKlassen->Lookup(S("KL_ID"), KlasID(), S("KL_KALENDER_FK"));
@@ -552,7 +482,7 @@ void TAfwPerKlasVoorLeerkrachtForm::UpdateActions()
 void TAfwPerKlasVoorLeerkrachtForm::ControleerKalender() const
 {
     if (!CDSKalender->Active() || CDSKalender->IsEmpty())
-        Qumoutils::RaiseClientError(S(cGeenKalender));
+        Qumoutils::RaiseClientError(S(Afwingaverijen::cGeenKlaskalender));
 }
 
 void TAfwPerKlasVoorLeerkrachtForm::IngaveOK()
@@ -628,21 +558,11 @@ void TAfwPerKlasVoorLeerkrachtForm::Ingave()
             FJobID = GetJobID();
         PrepareJob(cJobIngave, FJobID, JobData());
 
-        CDSCodes->Close();
-        CDSCodes->ParamByName(S("IS_ID"))->SetValue(pISID);
-        CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("-"));
-        CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
-        CDSCodes->Open();
+        Afwingaverijen::OpenCodes(*CDSCodes, pISID, false);
         LeesKalenderDag();
 
-        FKleuter = false;
-        CDSHoofdstructuren->Close();
-        CDSHoofdstructuren->ParamByName(S("KL_ID"))->SetValue(KlasID());
-        CDSHoofdstructuren->Open();
-        for (CDSHoofdstructuren->First(); !CDSHoofdstructuren->Eof(); CDSHoofdstructuren->Next())
-            if (CDSHoofdstructuren->FieldByName(S("P_CODE"))->AsString().trimmed().startsWith(QLatin1Char('1')))
-                FKleuter = true;
-        CDSHoofdstructuren->Close();
+        FKleuter = false; // stays so when the read fails
+        FKleuter = Afwingaverijen::LeesHoofdstructuren(*CDSHoofdstructuren, KlasID()).Kleuter;
 
         CDSIngave->Close();
         CDSIngave->ParamByName(S("JOBID"))->SetValue(FJobID);
@@ -659,84 +579,17 @@ void TAfwPerKlasVoorLeerkrachtForm::Ingave()
 
 void TAfwPerKlasVoorLeerkrachtForm::LeesKalenderDag()
 {
-    FKalenderVM.clear();
-    FKalenderNM.clear();
-    CDSKalDag->Close();
-    const auto sluit = qScopeGuard([this] { CDSKalDag->Close(); });
-    CDSKalDag->ParamByName(S("KL_ID"))->SetValue(KlasID());
-    CDSKalDag->ParamByName(S("WERKDATUM"))->SetValue(startdag);
-    CDSKalDag->Open();
-    QStringList week;
-    RangeManagerIngave->MapWeek(startdag, week);
-    if (week.isEmpty())
-        return;
-    const QString dag = week.first();
-    const int at = dag.indexOf(QLatin1Char('@'));
-    if (at < 0) {
-        FKalenderVM = dag.trimmed().toUpper();
-        FKalenderNM = FKalenderVM;
-        return;
-    }
-    const QString vm = dag.left(at).trimmed().toUpper();
-    const QString nm = dag.mid(at + 1).trimmed().toUpper();
-    if (GeenLes(vm))
-        FKalenderVM = vm;
-    if (GeenLes(nm))
-        FKalenderNM = nm;
+    Afwingaverijen::LeesKalenderDag(*CDSKalDag, *RangeManagerIngave, KlasID(), startdag, true, FKalenderVM,
+                                    FKalenderNM);
 }
 
 void TAfwPerKlasVoorLeerkrachtForm::ToonKolommen()
 {
-    GIngave->SetColumnOrder({S("J_INTEGER12"), S("J_TEXT1"), S("J_TEXT2"), S("IsLeerplichtig"), S("J_SHORTTEXT2"),
-                             S("VerlofVM"), S("J_SHORTTEXT3"), S("VerlofNM"), S("J_EXTRALONGTEXT2"),
-                             S("J_EXTRALONGTEXT4")});
-    const bool vm = startuur == 1 && FKalenderVM.isEmpty();
-    const bool nm = startuur == 2 && FKalenderNM.isEmpty();
-    GIngave->SetColumnVisible(S("J_SHORTTEXT2"), vm);
-    GIngave->SetColumnVisible(S("J_EXTRALONGTEXT2"), vm);
-    GIngave->SetColumnVisible(S("J_SHORTTEXT3"), nm);
-    GIngave->SetColumnVisible(S("J_EXTRALONGTEXT4"), nm);
-    GIngave->SetColumnVisible(S("VerlofVM"), false);
-    GIngave->SetColumnVisible(S("VerlofNM"), false);
-    GIngave->SetColumnVisible(S("IsLeerplichtig"), FKleuter);
-    if (FKleuter)
-        GIngave->SetColumnWidth(S("IsLeerplichtig"), cLPBreedte);
-    GIngave->SetFrozenColumns(FKleuter ? 4 : 3);
-}
-
-void TAfwPerKlasVoorLeerkrachtForm::CodeChange(TField& field, const char* idField)
-{
-    if (CodeIsChanging)
-        return;
-    QScopedValueRollback guard(CodeIsChanging, true);
-    TField* id = field.DataSet()->FieldByName(S(idField));
-    const QString tekst = field.AsString().trimmed();
-    if (tekst.isEmpty() || tekst == S("(geen)")) {
-        if (!id->IsNull())
-            id->Clear();
-        return;
-    }
-    if (CDSCodes->Active() && CDSCodes->Locate(S("AC_CODE"), QVariant(tekst), loCaseInsensitive)) {
-        id->SetValue(CDSCodes->FieldByName(S("AC_ID"))->Value());
-        const QString code = CDSCodes->FieldByName(S("AC_CODE"))->AsString();
-        if (field.AsString() != code)
-            field.SetAsString(code);
-        return;
-    }
-    field.Clear();
-    if (!id->IsNull())
-        id->Clear();
-}
-
-void TAfwPerKlasVoorLeerkrachtForm::CalcFields(TDataSet& dataSet)
-{
-    dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER1"))->Value());
-    dataSet.FieldByName(S("LB_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER2"))->Value());
-    dataSet.FieldByName(S("IU_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER3"))->Value());
-    dataSet.FieldByName(S("IS_ID"))->SetValue(pISID);
-    const QDate geboren = dataSet.FieldByName(S("J_DATE1"))->AsDate();
-    const bool leerplichtig = geboren.isValid() && Dbchecks::IsLeerplichtig(geboren, startdag);
-    dataSet.FieldByName(S("IsLeerplichtig"))->SetAsString(Qumoutils::Boolchars(leerplichtig));
+    // Only the chosen half is entered; its grey column never shows.
+    using Afwingaverijen::TAfwIngaveRijen;
+    FRijen->ToonBandKolommen(*GIngave, FKleuter);
+    TAfwIngaveRijen::ToonHalf(*GIngave, true, startuur == 1 && FKalenderVM.isEmpty(), false);
+    TAfwIngaveRijen::ToonHalf(*GIngave, false, startuur == 2 && FKalenderNM.isEmpty(), false);
 }
 
 void TAfwPerKlasVoorLeerkrachtForm::SluitIngave()
@@ -750,12 +603,8 @@ void TAfwPerKlasVoorLeerkrachtForm::Verwerken()
 {
     if (!CDSIngave->Active())
         return;
-    if (CDSIngave->State() == dsEdit || CDSIngave->State() == dsInsert)
-        CDSIngave->Post();
-    if (CDSIngave->ChangeCount() > 0) {
-        CDSIngave->ApplyUpdates(0);
+    if (FRijen->StuurWijzigingen())
         ExecuteJob(cJobIngave, FJobID, JobData());
-    }
     SluitIngave();
     PCPages->setCurrentIndex(pgSelectie);
     Markeer(true);

@@ -21,13 +21,15 @@ class QSplitter;
 class QStackedWidget;
 class TDataSet;
 class TDataSource;
-class TField;
 class TQumoCalendar;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 class TRangeManager;
+namespace Afwingaverijen {
+class TAfwIngaveRijen;
+}
 
 // What the register screens share.
 namespace Klasregister {
@@ -105,8 +107,6 @@ private:
     void ControleerKalender() const;
     void LeesKalenderDag();
     void ToonKolommen();
-    void CodeChange(TField& field, const char* idField);
-    void CalcFields(TDataSet& dataSet);
     void SluitIngave();
     QVariant JobData() const;
     void GelijkeZijpanelen();
@@ -125,6 +125,7 @@ private:
     TDataSource* DSIngave = nullptr;
     std::unique_ptr<TRangeManager> RangeManager;
     std::unique_ptr<TRangeManager> RangeManagerIngave;
+    std::unique_ptr<Afwingaverijen::TAfwIngaveRijen> FRijen;
 
     int pISID = -1;
     int FSJID = -1;
@@ -146,7 +147,6 @@ private:
     QString FKalenderNM;
     QStringList Map;
     QStringList FKleuren;
-    bool CodeIsChanging = false;
     bool FKleuter = false;
     QDate FServerDatum;
 };

@@ -1,11 +1,11 @@
 #include "Frmklasafwezigheidsingave.h"
 
 #include "Adminprefs.h"
+#include "Afwingaverijen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
-#include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
 #include "types/Rangemanager.h"
 #include "widgets/Dbcontrols.h"
@@ -24,17 +24,12 @@
 
 namespace {
 
-constexpr int cJobIngave = 17;
-constexpr auto cIngaveProvider = "DSPAfwezigIngave";
-constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
-constexpr auto cKalDetailsProvider = "DSPKalenderDetailsOfKlas";
+using Afwingaverijen::cJobIngave;
 constexpr auto cCheckKalenderProvider = "DSPCheckKlasKalender";
-constexpr auto cHoofdstructurenProvider = "DSPHsInKlas";
 // J_INTEGER13: a toddler not of compulsory school age; a pupil of the
 // added year of part-time compulsory schooling.
 constexpr int cNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
-constexpr int cLPBreedte = 28;
 
 constexpr auto cVoorbereiden = "V&oorbereiden";
 constexpr auto cVerwerken = "Ver&werken";
@@ -42,12 +37,6 @@ constexpr auto cVerwerken = "Ver&werken";
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// A calendar code that marks a half day without lessons.
-bool GeenLes(const QString& code)
-{
-    return Admtypes::CodeIsVerlof(code) || Admtypes::CodeIsPedStudiedag(code) || Admtypes::CodeIsFacultVerlofdag(code);
 }
 
 } // namespace
@@ -60,82 +49,22 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     SetTabCaption(S("Afwezigheden Ingave per klas"));
     SetDefaultBrowserForm(S("TAfwBrowseKlassenForm"));
 
-    CDSCodes = CreateClientDataSet(S(cCodesProvider), S("CDSCodes"));
+    CDSCodes = CreateClientDataSet(S(Afwingaverijen::cCodesProvider), S("CDSCodes"));
     CDSCodes->Sort(S("AC_CODE"));
-    CDSKalenderCodes = CreateClientDataSet(S(cCodesProvider), S("CDSKalenderCodes"));
+    CDSKalenderCodes = CreateClientDataSet(S(Afwingaverijen::cCodesProvider), S("CDSKalenderCodes"));
     CDSKalenderCodes->AfterOpen = [this](TDataSet& dataSet) { FRangeManager->InitLookupList(&dataSet, true); };
-    CDSKalDetails = CreateClientDataSet(S(cKalDetailsProvider), S("CDSKalDetails"));
+    CDSKalDetails = CreateClientDataSet(S(Afwingaverijen::cKalDagProvider), S("CDSKalDetails"));
     DSKalDetails = CreateDataSource(CDSKalDetails);
     CDSCheckKalender = CreateClientDataSet(S(cCheckKalenderProvider), S("CDSCheckKalender"));
-    CDSHoofdstructuren = CreateClientDataSet(S(cHoofdstructurenProvider), S("CDSHoofdstructuren"));
+    CDSHoofdstructuren = CreateClientDataSet(S(Afwingaverijen::cHoofdstructurenProvider), S("CDSHoofdstructuren"));
 
-    FRangeManager->SetDataSource(DSKalDetails);
-    FRangeManager->SetID(S("KD_ID"));
-    FRangeManager->SetStartDate(S("KD_VAN"));
-    FRangeManager->SetEndDate(S("KD_TOT"));
-    FRangeManager->SetStartWeekDay(S("KD_VANWEEKDAG"));
-    FRangeManager->SetEndWeekDay(S("KD_TOTWEEKDAG"));
-    FRangeManager->SetStartHour(S("KD_VANUUR"));
-    FRangeManager->SetEndHour(S("KD_TOTUUR"));
-    FRangeManager->SetCode(S("KD_Code_FKP"));
-    FRangeManager->SetWeekendCode(S("WE"));
+    Afwingaverijen::KalenderVelden(*FRangeManager, DSKalDetails);
 
     // The rows of job 17: changes wait in the screen until processing.
-    CDSIngave = CreateClientDataSet(S(cIngaveProvider), S("CDSIngave"));
-    CDSIngave->SetAutoCommit(false);
-    CDSIngave->SetIDField(S("J_ID"));
-    for (const char* name : {"LL_ID", "LB_ID", "IU_ID", "IS_ID"})
-        CDSIngave->AddCalcField(S(name), TFieldType::ftInteger);
-    for (const char* name : {"IsLeerplichtig", "IsDeeltijdsLeerplichtig"})
-        CDSIngave->AddCalcField(S(name), TFieldType::ftString, 1);
-    for (const char* name : {"VerlofVM", "VerlofNM"})
-        CDSIngave->AddCalcField(S(name), TFieldType::ftString, 1);
-    CDSIngave->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
-    CDSIngave->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_ID", "ID"},
-                                  {"J_JOBID", "Job ID"},
-                                  {"J_INTEGER1", "Leerling ID"},
-                                  {"J_INTEGER2", "Loopbaan ID"},
-                                  {"J_INTEGER3", "Inschrijving ID"},
-                                  {"J_INTEGER12", "Nr"},
-                                  {"J_TEXT1", "Naam"},
-                                  {"J_TEXT2", "Voornaam"},
-                                  {"J_TEXT3", "Sortering naam"},
-                                  {"J_TEXT4", "Sortering voornaam"},
-                                  {"J_DATE1", "Geboortedatum"},
-                                  {"J_INTEGER6", "ID Bestaand VM"},
-                                  {"J_INTEGER7", "ID Bestaande Code VM"},
-                                  {"J_INTEGER9", "ID Bestaand NM"},
-                                  {"J_INTEGER10", "ID Bestaande Code NM"},
-                                  {"J_SHORTTEXT2", "VM"},
-                                  {"J_SHORTTEXT3", "NM"},
-                                  {"J_INTEGER8", "ID nieuwe code VM"},
-                                  {"J_INTEGER11", "ID nieuwe code NM"},
-                                  {"J_EXTRALONGTEXT1", "Bestaande opmerking VM"},
-                                  {"J_EXTRALONGTEXT3", "Bestaande opmerking NM"},
-                                  {"J_EXTRALONGTEXT2", "Opmerking VM"},
-                                  {"J_EXTRALONGTEXT4", "Opmerking NM"},
-                                  {"IsLeerplichtig", "LP"},
-                                  {"IsDeeltijdsLeerplichtig", "DLP"},
-                                  {"VerlofVM", "VM"},
-                                  {"VerlofNM", "NM"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
-                            "J_TEXT3", "J_TEXT4", "J_DATE1", "J_INTEGER13", "J_INTEGER6", "J_INTEGER7", "J_INTEGER9",
-                            "J_INTEGER10", "J_INTEGER8", "J_INTEGER11", "J_EXTRALONGTEXT1", "J_EXTRALONGTEXT3",
-                            "LL_ID", "LB_ID", "IU_ID", "IS_ID"});
-        for (const char* name : {"J_INTEGER12", "J_TEXT1", "J_TEXT2", "IsLeerplichtig", "IsDeeltijdsLeerplichtig",
-                                 "VerlofVM", "VerlofNM"})
-            dataSet.FieldByName(S(name))->SetReadOnly(true);
-        dataSet.FieldByName(S("J_INTEGER12"))->SetDisplayWidth(4);
-        dataSet.FieldByName(S("J_TEXT1"))->SetDisplayWidth(20);
-        dataSet.FieldByName(S("J_TEXT2"))->SetDisplayWidth(16);
-        for (const char* name : {"J_SHORTTEXT2", "J_SHORTTEXT3", "VerlofVM", "VerlofNM"})
-            dataSet.FieldByName(S(name))->SetDisplayWidth(6);
-        for (const char* name : {"J_EXTRALONGTEXT2", "J_EXTRALONGTEXT4"})
-            dataSet.FieldByName(S(name))->SetDisplayWidth(30);
-        dataSet.FieldByName(S("J_SHORTTEXT2"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER8"); };
-        dataSet.FieldByName(S("J_SHORTTEXT3"))->OnChange = [this](TField& field) { CodeChange(field, "J_INTEGER11"); };
-    };
+    CDSIngave = CreateClientDataSet(S(Afwingaverijen::cIngaveProvider), S("CDSIngave"));
+    FRijen = std::make_unique<Afwingaverijen::TAfwIngaveRijen>(
+        *CDSIngave, *CDSCodes, Afwingaverijen::TAfwIngaveRijen::TOpties{.Deeltijds = true, .AlleLabels = true},
+        [this] { return InstellingID(); }, [this] { return FAfwDatum; });
     CDSIngave->AfterScroll = [this](TDataSet&) { SetCodeFilter(); };
     DSIngave = CreateDataSource(CDSIngave);
     SetMainDataSource(DSIngave);
@@ -217,17 +146,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     // --- grid
     GIngave = new TQumoDBgrid(this);
     GIngave->setObjectName(S("GIngave"));
-    GIngave->SetDataSource(DSIngave);
-    GIngave->SetEmptyText(S("Geen gegevens beschikbaar"));
-    GIngave->SetReadOnly(false);
-    GIngave->SetLookupColumn(S("J_SHORTTEXT2"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
-                             {{S("J_SHORTTEXT2"), S("AC_CODE")}, {S("J_INTEGER8"), S("AC_ID")}}, true);
-    GIngave->SetLookupColumn(S("J_SHORTTEXT3"), CDSCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
-                             {{S("J_SHORTTEXT3"), S("AC_CODE")}, {S("J_INTEGER11"), S("AC_ID")}}, true);
-    GIngave->SetEditColumn(S("J_EXTRALONGTEXT2"));
-    GIngave->SetEditColumn(S("J_EXTRALONGTEXT4"));
-    GIngave->SetCheckBoxColumn(S("IsLeerplichtig"));
-    GIngave->SetCheckBoxColumn(S("IsDeeltijdsLeerplichtig"));
+    FRijen->ZetGrid(*GIngave, DSIngave);
     const QColor grijs(Qt::lightGray);
     GIngave->SetColumnColor(S("VerlofVM"), grijs);
     GIngave->SetColumnColor(S("VerlofNM"), grijs);
@@ -345,7 +264,7 @@ void TKlasAfwezigheidsIngaveForm::Voorbereiden()
     const bool geenKalender = CDSCheckKalender->IsEmpty();
     CDSCheckKalender->Close();
     if (geenKalender)
-        Qumoutils::RaiseClientError(S("Er is geen klaskalender aanwezig, ingave van afwezigheden wordt niet toegestaan"));
+        Qumoutils::RaiseClientError(S(Afwingaverijen::cGeenKlaskalender));
 
     if (FJobID == -1)
         FJobID = GetJobID();
@@ -356,16 +275,8 @@ void TKlasAfwezigheidsIngaveForm::Voorbereiden()
 
     // The codes of the institution, then the calendar of the date.
     if (isID != FLastISID || !CDSCodes->Active()) {
-        CDSCodes->Close();
-        CDSCodes->ParamByName(S("IS_ID"))->SetValue(isID);
-        CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("-"));
-        CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
-        CDSCodes->Open();
-        CDSKalenderCodes->Close();
-        CDSKalenderCodes->ParamByName(S("IS_ID"))->SetValue(isID);
-        CDSKalenderCodes->ParamByName(S("KALENDER"))->SetValue(S("+"));
-        CDSKalenderCodes->ParamByName(S("LEERLING"))->SetValue(S("-"));
-        CDSKalenderCodes->Open();
+        Afwingaverijen::OpenCodes(*CDSCodes, isID, false);
+        Afwingaverijen::OpenCodes(*CDSKalenderCodes, isID, true);
         FLastISID = isID;
     }
     ReadKalenderCodes();
@@ -382,51 +293,21 @@ void TKlasAfwezigheidsIngaveForm::Voorbereiden()
 
 void TKlasAfwezigheidsIngaveForm::ReadKalenderCodes()
 {
-    FKalenderVM.clear();
-    FKalenderNM.clear();
     FLastKalenderKlasID = FKlasID;
-    CDSKalDetails->Close();
-    CDSKalDetails->ParamByName(S("KL_ID"))->SetValue(FKlasID);
-    CDSKalDetails->ParamByName(S("WERKDATUM"))->SetValue(FAfwDatum);
-    CDSKalDetails->Open();
-    QStringList week;
-    FRangeManager->MapWeek(FAfwDatum, week);
-    CDSKalDetails->Close();
-    if (week.isEmpty())
-        return;
-    const QString dag = week.first();
-    const int at = dag.indexOf(QLatin1Char('@'));
-    const QString vm = (at < 0 ? dag : dag.left(at)).trimmed().toUpper();
-    const QString nm = (at < 0 ? QString() : dag.mid(at + 1)).trimmed().toUpper();
-    if (GeenLes(vm))
-        FKalenderVM = vm;
-    if (GeenLes(nm))
-        FKalenderNM = nm;
+    Afwingaverijen::LeesKalenderDag(*CDSKalDetails, *FRangeManager, FKlasID, FAfwDatum, false, FKalenderVM,
+                                    FKalenderNM);
 }
 
 void TKlasAfwezigheidsIngaveForm::ShowHalfColumns()
 {
-    const auto half = [this](const QString& kalender, const char* code, const char* opmerking, const char* verlof) {
-        const bool les = kalender.isEmpty();
-        GIngave->SetColumnVisible(S(code), les);
-        GIngave->SetColumnVisible(S(opmerking), les);
-        GIngave->SetColumnVisible(S(verlof), !les);
-    };
-    half(FKalenderVM, "J_SHORTTEXT2", "J_EXTRALONGTEXT2", "VerlofVM");
-    half(FKalenderNM, "J_SHORTTEXT3", "J_EXTRALONGTEXT4", "VerlofNM");
+    using Afwingaverijen::TAfwIngaveRijen;
+    TAfwIngaveRijen::ToonHalf(*GIngave, true, FKalenderVM.isEmpty(), !FKalenderVM.isEmpty());
+    TAfwIngaveRijen::ToonHalf(*GIngave, false, FKalenderNM.isEmpty(), !FKalenderNM.isEmpty());
 }
 
 void TKlasAfwezigheidsIngaveForm::ShowBandColumns()
 {
-    GIngave->SetColumnOrder({S("J_INTEGER12"), S("J_TEXT1"), S("J_TEXT2"), S("IsLeerplichtig"),
-                             S("IsDeeltijdsLeerplichtig"), S("J_SHORTTEXT2"), S("VerlofVM"), S("J_SHORTTEXT3"),
-                             S("VerlofNM"), S("J_EXTRALONGTEXT2"), S("J_EXTRALONGTEXT4")});
-    for (const char* name : {"IsLeerplichtig", "IsDeeltijdsLeerplichtig"}) {
-        GIngave->SetColumnVisible(S(name), FKleuter);
-        if (FKleuter)
-            GIngave->SetColumnWidth(S(name), cLPBreedte);
-    }
-    GIngave->SetFrozenColumns(FKleuter ? 5 : 3);
+    FRijen->ToonBandKolommen(*GIngave, FKleuter);
 }
 
 // --- the main structures and the code filter
@@ -440,19 +321,10 @@ void TKlasAfwezigheidsIngaveForm::ReadHoofdstructuren()
     FHCodeAvailable = false;
     FKleuter = false;
     if (FKlasID != -1) {
-        CDSHoofdstructuren->Close();
-        CDSHoofdstructuren->ParamByName(S("KL_ID"))->SetValue(FKlasID);
-        CDSHoofdstructuren->Open();
-        for (CDSHoofdstructuren->First(); !CDSHoofdstructuren->Eof(); CDSHoofdstructuren->Next()) {
-            const QString code = CDSHoofdstructuren->FieldByName(S("P_CODE"))->AsString().trimmed();
-            if (code == S("312") || code == S("311") || code == S("321") || code == S("315"))
-                FMCodeAvailable = true;
-            if (code == S("221"))
-                FHCodeAvailable = true;
-            if (code.startsWith(QLatin1Char('1')))
-                FKleuter = true;
-        }
-        CDSHoofdstructuren->Close();
+        const auto hs = Afwingaverijen::LeesHoofdstructuren(*CDSHoofdstructuren, FKlasID);
+        FMCodeAvailable = hs.MCode;
+        FHCodeAvailable = hs.HCode;
+        FKleuter = hs.Kleuter;
     }
     ShowBandColumns();
 }
@@ -482,56 +354,14 @@ void TKlasAfwezigheidsIngaveForm::SetCodeFilter()
     CDSCodes->SetFiltered(true);
 }
 
-void TKlasAfwezigheidsIngaveForm::CodeChange(TField& field, const char* idField)
-{
-    if (CodeIsChanging)
-        return;
-    QScopedValueRollback guard(CodeIsChanging, true);
-    TField* id = field.DataSet()->FieldByName(S(idField));
-    const QString tekst = field.AsString().trimmed();
-    if (tekst.isEmpty() || tekst == S("(geen)")) {
-        if (!id->IsNull())
-            id->Clear();
-        return;
-    }
-    // Among the codes the pupil is offered, without regard to case.
-    if (CDSCodes->Active() && CDSCodes->Locate(S("AC_CODE"), QVariant(tekst), loCaseInsensitive)) {
-        id->SetValue(CDSCodes->FieldByName(S("AC_ID"))->Value());
-        const QString code = CDSCodes->FieldByName(S("AC_CODE"))->AsString();
-        if (field.AsString() != code)
-            field.SetAsString(code);
-        return;
-    }
-    field.Clear();
-    if (!id->IsNull())
-        id->Clear();
-}
-
-void TKlasAfwezigheidsIngaveForm::CalcFields(TDataSet& dataSet)
-{
-    dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER1"))->Value());
-    dataSet.FieldByName(S("LB_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER2"))->Value());
-    dataSet.FieldByName(S("IU_ID"))->SetValue(dataSet.FieldByName(S("J_INTEGER3"))->Value());
-    dataSet.FieldByName(S("IS_ID"))->SetValue(InstellingID());
-    const QDate geboren = dataSet.FieldByName(S("J_DATE1"))->AsDate();
-    const bool deeltijds = geboren.isValid() && Dbchecks::IsDeeltijdsLeerplichtig(geboren, FAfwDatum);
-    const bool leerplichtig = geboren.isValid() && !deeltijds && Dbchecks::IsLeerplichtig(geboren, FAfwDatum);
-    dataSet.FieldByName(S("IsDeeltijdsLeerplichtig"))->SetAsString(Qumoutils::Boolchars(deeltijds));
-    dataSet.FieldByName(S("IsLeerplichtig"))->SetAsString(Qumoutils::Boolchars(leerplichtig));
-}
-
 // --- processing
 
 void TKlasAfwezigheidsIngaveForm::Verwerk()
 {
     if (!Prepared())
         return;
-    if (CDSIngave->State() == dsEdit || CDSIngave->State() == dsInsert)
-        CDSIngave->Post();
-    if (CDSIngave->ChangeCount() > 0) {
-        CDSIngave->ApplyUpdates(0);
+    if (FRijen->StuurWijzigingen())
         FExecutePending = true;
-    }
     // Rows sent before a failed execution are written now.
     if (FExecutePending) {
         ExecuteJob(cJobIngave, FJobID, FPreparedData);

@@ -28,12 +28,14 @@ class QPushButton;
 class QToolButton;
 class TDataSet;
 class TDataSource;
-class TField;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TRangeManager;
+namespace Afwingaverijen {
+class TAfwIngaveRijen;
+}
 
 class TKlasAfwezigheidsIngaveForm : public TQumoDBForm
 {
@@ -116,8 +118,6 @@ private:
     void ShowHalfColumns();
     void ShowBandColumns();
     void SetCodeFilter();
-    void CodeChange(TField& field, const char* idField);
-    void CalcFields(TDataSet& dataSet);
     void MoveKlas(int step);
     void UpdateActions();
     int InstellingID() const;
@@ -130,6 +130,7 @@ private:
     TDataSource* DSIngave = nullptr;
     TDataSource* DSKalDetails = nullptr;
     std::unique_ptr<TRangeManager> FRangeManager;
+    std::unique_ptr<Afwingaverijen::TAfwIngaveRijen> FRijen;
 
     int FKlasID = -1;
     QDate FAfwDatum;
@@ -143,7 +144,6 @@ private:
     bool FMCodeAvailable = false;
     bool FHCodeAvailable = false;
     bool FKleuter = false;
-    bool CodeIsChanging = false;
     bool FVolgendeKlas = false;
     bool FVerwerk = false;
     // The job data the rows were prepared with.

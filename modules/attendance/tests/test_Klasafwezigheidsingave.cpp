@@ -5,6 +5,7 @@
 
 #include "Frmbrowsebasis.h"
 
+#include "Kleuterklas.h"
 #include "Moduletest.h"
 #include "Typing.h"
 #include "school/Schooljobs.h"
@@ -165,28 +166,9 @@ protected:
         return texts;
     }
 
-    // A nursery class of the primary school in 2026-2027 on its calendar:
-    // a toddler of 4 and one of 5 (the added year of part-time compulsory
-    // schooling).
     void MaakKleuterklas()
     {
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
-               "SELECT MAX(P_ID) + 1, 'HOOF', '111', 'Gewoon kleuteronderwijs' FROM PARMTAB"));
-        Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGVAN, "
-               "AG_HOOFDSTRUCTUUR_FKP) SELECT 7950, '111003', 'Derde kleuterklas', 'S', '2018-09-01', "
-               "MAX(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '111'"));
-        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, "
-               "KL_KALENDER_FK) VALUES (950, 1, 2, 'K3', 'Derde kleuterklas', 2102)"));
-        Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING) "
-               "VALUES (950, 950, 'K3', 'Derde kleuterklas')"));
-        Exec(S("INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GEBOORTEDATUM) "
-               "VALUES (950, 'Aerts', 'Mila', 'aerts', 'mila', '2022-05-04'), "
-               "(951, 'Bogaerts', 'Jules', 'bogaerts', 'jules', '2021-02-11')"));
-        Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING) "
-               "VALUES (950, 950, 1, '2026-09-01', '2999-06-30'), (951, 951, 1, '2026-09-01', '2999-06-30')"));
-        Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK, LB_ADMGROEP_FK) "
-               "VALUES (950, 950, '2026-09-01', '2027-06-30', '+', 950, 7950), "
-               "(951, 951, '2026-09-01', '2027-06-30', '+', 950, 7950)"));
+        Kleuterklas::Maak([this](const QString& sql) { Exec(sql); }, true);
     }
 };
 
