@@ -277,8 +277,10 @@ int CodeID(const QVariant& value)
     return value.isNull() ? 0 : qMax(0, value.toInt());
 }
 
-// Puts the code (0: none) and remark on the half of the enrolment: the
-// dated rows covering it are cut around it, then the half gets its row.
+} // namespace
+
+namespace Afwezigheidsjobs {
+
 void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& date, int hour, int codeID,
                    const QVariant& remark)
 {
@@ -348,6 +350,10 @@ void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& d
                   {S("UUR"), hour},
                   {S("COMMENTAAR"), remark.toString().isEmpty() ? QVariant() : QVariant(remark.toString().left(250))}});
 }
+
+} // namespace Afwezigheidsjobs
+
+namespace {
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {

@@ -45,12 +45,22 @@
 
 #include "serverjobs_export.h"
 
+class QDate;
+class QVariant;
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Afwezigheidsjobs {
 
 inline constexpr int JobVerwerkenIngaveAfwezigheden = 17;
 
 SERVERJOBS_EXPORT void RegisterAfwezigheidsJobs(TEmbeddedServer& server);
+
+// Puts the code (0: none) and remark on one half (1 morning, 2 afternoon)
+// of the enrolment's date as the range manager's overwrite does: the dated
+// rows covering it are cut around it, then the half gets its own row. A
+// code must be a pupil code of the institution isID.
+SERVERJOBS_EXPORT void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& date, int hour,
+                                     int codeID, const QVariant& remark);
 
 } // namespace Afwezigheidsjobs
