@@ -9,6 +9,7 @@
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwbrowseklassen.h"
 #include "Frmafwezigheidscodes.h"
+#include "Frmafwimport.h"
 #include "Frmcodeomzetten.h"
 #include "Frmafwezigingroep.h"
 #include "Frmafwperklasvoorleerkracht.h"
@@ -136,7 +137,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwConsultBrowseInstellingenForm>(), FormClass<TAfwRegistratiesBrowseInstForm>(),
         FormClass<TAfwBrowseKlassenForm>(),          FormClass<TAfwezigheidscodesForm>(),
         FormClass<TAfwezigInGroepForm>(),           FormClass<TVerzamelenAfwForm>(),
-        FormClass<TCodeOmzettenForm>(),
+        FormClass<TCodeOmzettenForm>(),             FormClass<TAfwImportForm>(),
         FormClass<TKalenderForm>(),                  FormClass<TKalenderDetailsForm>(),
         FormClass<TKlasKalendersForm>(),             FormClass<TKlasAfwezigheidsIngaveForm>(),
         FormClass<TLeerlingAfwezigForm>(),          FormClass<TAfwBrowseLeerlingenForm>(),

@@ -26,6 +26,7 @@ using Afwezigheidskalender::KalenderJaar;
 constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
 // A teacher enters the absences of his own classes only.
 constexpr auto cLeerkrachtRightsKey = "TAfwPerKlasVoorLeerkrachtForm";
+constexpr auto cImportRightsKey = "TAfwImportForm";
 constexpr int cKleuterNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
 
@@ -216,6 +217,9 @@ QList<TRegel> Regels(TEmbeddedSession& session, const TJobData& data)
 void CheckRights(TEmbeddedSession& session, const TJobData& data)
 {
     if (session.UserRights(S(cRightsKey)) & 4)
+        return;
+    // The import of a day's absences from a file sends a list of pupils.
+    if (data.PerLeerling() && (session.UserRights(S(cImportRightsKey)) & 4))
         return;
     if (!data.PerLeerling() && (session.UserRights(S(cLeerkrachtRightsKey)) & 4)) {
         QSqlQuery q = session.Exec(

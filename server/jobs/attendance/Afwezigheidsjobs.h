@@ -28,7 +28,8 @@
 //     list: the listed pupils' with a career line on the date); a code must
 //     be one of the pupil codes of the institution of that career line.
 //     Running the job needs the edit right of the entry screen
-//     (TKlasAfwezigheidsIngaveForm), or for a class the edit right of the
+//     (TKlasAfwezigheidsIngaveForm), for a list that of the import screen
+//     (TAfwImportForm) will do too, or for a class the edit right of the
 //     teachers' screen (TAfwPerKlasVoorLeerkrachtForm) and the class
 //     assigned to the user in MIJNGROEP.
 //
