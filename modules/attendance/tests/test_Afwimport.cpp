@@ -264,3 +264,27 @@ TEST_F(AfwImportTest, SixtyPupilsShowFiftyDotsThenTen)
     EXPECT_EQ(log.value(open + 2), S("I - ") + QString(10, QLatin1Char('.')));
     EXPECT_EQ(log.value(open + 3), S("I - Bijwerken jobdata OK"));
 }
+
+TEST_F(AfwImportTest, TheDemoFilesOfBothTypesImportAlike)
+{
+    const QString lang = S("Niet verwittigd, de ouders werden opgebeld en beloofden een verklaring te bezorgen voor het einde van de week");
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        TQumoDBForm* form = Open();
+        ASSERT_NE(form, nullptr);
+        Kies(form, type, S(QUMO_DEMO_IMPORT_DIR) + (type == 0 ? S("/afwezigheden.dbf") : S("/afwezigheden.csv")));
+        Trigger(form, "AOphalen");
+        Trigger(form, "AVerwerken");
+        const QStringList log = Log(form);
+        EXPECT_TRUE(log.contains(S("I - Opvragen leerling ID voor <Van den Broëck Warre>"))) << L(log);
+        EXPECT_TRUE(log.contains(S("W - ID Leerling niet gevonden binnen instelling!!!")));
+        EXPECT_TRUE(log.contains(S("I - Open jobdata gegevens OK, 4 records")));
+        EXPECT_EQ(log.last(), S("I - Importeren van afwezigheden verwerkt."));
+        EXPECT_EQ(L(Afwezig(13)), L({S("1 Z Griep"), S("2 Z Griep")}));
+        EXPECT_EQ(L(Afwezig(14)), L({S("1 D Tandarts in de voormiddag")}));
+        EXPECT_EQ(L(Afwezig(15)), L({}));
+        EXPECT_EQ(L(Afwezig(16)), L({S("1 B ") + lang.left(80), S("2 B ") + lang.left(80)}));
+        Trigger(form, "ALeegmaken");
+        form->close();
+    }
+}
