@@ -124,10 +124,12 @@ TEST_F(AfwezigInGroepTest, TickedClassesGetTheCodeOnTheChosenHalfAndTheListFollo
 
     // Both classes, another code, the whole day: the same assignment job,
     // cleaned before it runs again.
+    const QVariant jobIDs = Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBID'"));
     Trigger(form, "ASelectAll");
     form->findChild<TQumoCustomLookupEdit*>(S("LECode"))->SetLookupID(cCodeD);
     form->findChild<QRadioButton*>(S("RGDeel0"))->click();
     Trigger(form, "AToekennen");
+    EXPECT_EQ(Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBID'")), jobIDs);
     EXPECT_EQ(L(MetCode("2027-06-15", 1, cCodeD)), L(InKlassen("6, 7", "2027-06-15")));
     EXPECT_EQ(L(MetCode("2027-06-15", 2, cCodeD)), L(InKlassen("6, 7", "2027-06-15")));
     EXPECT_TRUE(MetCode("2027-06-15", 1, cCodeZ).isEmpty());
@@ -149,4 +151,6 @@ TEST_F(AfwezigInGroepTest, TickedClassesGetTheCodeOnTheChosenHalfAndTheListFollo
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(klasJob)).toInt(), 0);
     EXPECT_EQ(L(FDialogs.Texts()), L(QStringList()));
     EXPECT_TRUE(form->close());
+    // Both jobs were cleaned as what they are: no job is left claimed.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBEIGENAAR")).toInt(), 0);
 }
