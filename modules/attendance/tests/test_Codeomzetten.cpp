@@ -5,6 +5,7 @@
 #include "Moduletest.h"
 #include "Typing.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
@@ -167,4 +168,23 @@ TEST_F(CodeOmzettenTest, CodesOfAnotherInstitutionAreRefusedAndNothingChanges)
     FServer.Session()->ExecuteJob(119, -1, QVariantList{cSintMichiels, QDate(2027, 3, 3), QDate(2027, 3, 2), cCodeZ, cCodeD});
     EXPECT_EQ(L(voor), L(QStringList{S("2027-03-01/1-2027-03-02/2 Z griep")}));
     EXPECT_EQ(L(Afwezigheden()), L((QStringList{S("2027-03-01/1-2027-03-01/2 Z griep"), S("2027-03-02/1-2027-03-02/2 D griep")})));
+}
+
+TEST_F(CodeOmzettenTest, EachGroupJobNeedsTheEditRightOfItsScreen)
+{
+    Absence(90001, cCodeZ, "2027-03-01", 1, "2027-03-01", 2);
+    const QVariant omzetten = Serverjobs::CreateJobData({cSintMichiels, QDate(2027, 3, 1), QDate(2027, 3, 1), cCodeZ, -1});
+    FServer.CreateUser(S("lezer"), {{S("TCodeOmzettenForm"), 1}, {S("TAfwezigInGroepForm"), 1}, {S("TAfwImportForm"), 1}});
+    const auto lezer = FServer.Login(S("lezer"));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 119, -1, omzetten));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 65, 129001, Serverjobs::CreateJobData({1, QDate(2027, 3, 1), 0, cCodeZ})));
+    EXPECT_ANY_THROW(Serverjobs::PrepareJob(*lezer, 17, 129002, Serverjobs::CreateJobData({-1, QDate(2027, 3, 1), 0, S("13")})));
+    EXPECT_EQ(L(Afwezigheden()), L({S("2027-03-01/1-2027-03-01/2 Z griep")}));
+
+    FServer.CreateUser(S("secretariaat"), {{S("TCodeOmzettenForm"), 15}, {S("TAfwImportForm"), 15}});
+    const auto secretariaat = FServer.Login(S("secretariaat"));
+    EXPECT_NO_THROW(Serverjobs::PrepareJob(*secretariaat, 17, 129003,
+                                           Serverjobs::CreateJobData({-1, QDate(2027, 3, 1), 0, S("13")})));
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*secretariaat, 119, -1, omzetten));
+    EXPECT_EQ(L(Afwezigheden()), L({}));
 }
