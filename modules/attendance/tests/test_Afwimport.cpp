@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -287,4 +288,35 @@ TEST_F(AfwImportTest, TheDemoFilesOfBothTypesImportAlike)
         Trigger(form, "ALeegmaken");
         form->close();
     }
+}
+
+TEST_F(AfwImportTest, TheFileDialogOpensInTheFolderOfTheLastFile)
+{
+    QStringList starts;
+    QStringList filters;
+    const QString bestand = Csv(S("dag.csv"), {cKop});
+    const auto vorige = Qumodlg::SetOpenFileNameHandler([&](const QString&, const QString& start, const QString& filter) {
+        starts << start;
+        filters << filter;
+        return bestand;
+    });
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->findChild<QComboBox*>(S("CBType"))->setCurrentIndex(1);
+    form->findChild<QToolButton*>(S("BBestand"))->click();
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EBestand"))->text(), bestand);
+    // Another type empties the name.
+    form->findChild<QComboBox*>(S("CBType"))->setCurrentIndex(0);
+    EXPECT_TRUE(form->findChild<QLineEdit*>(S("EBestand"))->text().isEmpty());
+    form->findChild<QComboBox*>(S("CBType"))->setCurrentIndex(1);
+    form->findChild<QToolButton*>(S("BBestand"))->click();
+    ASSERT_TRUE(form->close());
+
+    TQumoDBForm* weer = Open();
+    ASSERT_NE(weer, nullptr);
+    weer->findChild<QToolButton*>(S("BBestand"))->click();
+    Qumodlg::SetOpenFileNameHandler(vorige);
+    ASSERT_EQ(starts.size(), 3);
+    EXPECT_EQ(starts.at(2), FDir.path());
+    EXPECT_EQ(L(filters), L({S("CSV bestanden (*.csv)"), S("CSV bestanden (*.csv)"), S("DBF bestanden (*.dbf)")}));
 }
