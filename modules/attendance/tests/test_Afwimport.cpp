@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -319,4 +320,30 @@ TEST_F(AfwImportTest, TheFileDialogOpensInTheFolderOfTheLastFile)
     ASSERT_EQ(starts.size(), 3);
     EXPECT_EQ(starts.at(2), FDir.path());
     EXPECT_EQ(L(filters), L({S("CSV bestanden (*.csv)"), S("CSV bestanden (*.csv)"), S("DBF bestanden (*.dbf)")}));
+}
+
+// The fixture is written by Debian's python3-dbf and read back by
+// python3-dbfread; the national numbers pass python3-stdnum's check.
+TEST_F(AfwImportTest, ATableWrittenByAnotherDbaseWriterImports)
+{
+    const QString fixture = FDir.filePath(S("ander.dbf"));
+    QProcess python;
+    python.start(S("/usr/bin/python3"), {S(QUMO_ATTENDANCE_TESTDATA "/afwezigheden_dbase.py"), fixture,
+                                         S(QUMO_DEMO_IMPORT_DIR "/afwezigheden.csv")});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0
+        || !python.readAllStandardOutput().startsWith("ok")) {
+        const QByteArray fout = python.readAllStandardError();
+        if (fout.contains("ModuleNotFoundError") || python.error() == QProcess::FailedToStart)
+            GTEST_SKIP() << "python3-dbf, python3-dbfread or python3-stdnum missing";
+        FAIL() << fout.toStdString();
+    }
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, 0, fixture);
+    Trigger(form, "AOphalen");
+    Trigger(form, "AVerwerken");
+    EXPECT_TRUE(Log(form).contains(S("I - Opvragen leerling ID voor <Van den Broëck Wärre>"))) << L(Log(form));
+    EXPECT_EQ(Log(form).last(), S("I - Importeren van afwezigheden verwerkt."));
+    EXPECT_EQ(L(Afwezig(13)), L({S("1 Z Gewone griep")}));
+    EXPECT_EQ(L(Afwezig(14)), L({S("1 D Attest"), S("2 D Attest")}));
 }
