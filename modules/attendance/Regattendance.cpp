@@ -9,6 +9,9 @@
 #include "Frmafwbrowseinstellingsgroep.h"
 #include "Frmafwbrowseklassen.h"
 #include "Frmafwezigheidscodes.h"
+#include "Frmafwimport.h"
+#include "Frmcodeomzetten.h"
+#include "Frmafwezigingroep.h"
 #include "Frmafwperklasvoorleerkracht.h"
 #include "Frmconsultafwperklas.h"
 #include "Frmconsultcontringafw.h"
@@ -20,6 +23,7 @@
 #include "Frmleerlingafwezig.h"
 #include "Frmmeldingprobafw.h"
 #include "Frmopvolgingcodes.h"
+#include "Frmverzamelenafw.h"
 #include "Frmklaskalenders.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -132,6 +136,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwIngaveBrowseInstForm>(),       FormClass<TAfwProbleemBrowseInstForm>(),
         FormClass<TAfwConsultBrowseInstellingenForm>(), FormClass<TAfwRegistratiesBrowseInstForm>(),
         FormClass<TAfwBrowseKlassenForm>(),          FormClass<TAfwezigheidscodesForm>(),
+        FormClass<TAfwezigInGroepForm>(),           FormClass<TVerzamelenAfwForm>(),
+        FormClass<TCodeOmzettenForm>(),             FormClass<TAfwImportForm>(),
         FormClass<TKalenderForm>(),                  FormClass<TKalenderDetailsForm>(),
         FormClass<TKlasKalendersForm>(),             FormClass<TKlasAfwezigheidsIngaveForm>(),
         FormClass<TLeerlingAfwezigForm>(),          FormClass<TAfwBrowseLeerlingenForm>(),

@@ -256,7 +256,7 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
         {"TAfwKalBrowseInstForm", "Kalenders", {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"},
          {"Overzicht", "Toekennen aan klas", "Afwezigheidscodes"}},
         {"TAfwIngaveBrowseInstForm", "Ingave Afwezigheden", {"Klassen", "Leerlingen", "In groep"},
-         {"Klassen", "Leerlingen"}},
+         {"Klassen", "Leerlingen", "In groep"}},
         {"TAfwProbleemBrowseInstForm", "Problematische Afwezigheden", {"Leerlingen met B-codes"},
          {"Leerlingen met B-codes"}},
         {"TAfwConsultBrowseInstellingenForm", "Afwezigheden",

@@ -26,6 +26,7 @@ using Afwezigheidskalender::KalenderJaar;
 constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
 // A teacher enters the absences of his own classes only.
 constexpr auto cLeerkrachtRightsKey = "TAfwPerKlasVoorLeerkrachtForm";
+constexpr auto cImportRightsKey = "TAfwImportForm";
 constexpr int cKleuterNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
 
@@ -217,6 +218,9 @@ void CheckRights(TEmbeddedSession& session, const TJobData& data)
 {
     if (session.UserRights(S(cRightsKey)) & 4)
         return;
+    // The import of a day's absences from a file sends a list of pupils.
+    if (data.PerLeerling() && (session.UserRights(S(cImportRightsKey)) & 4))
+        return;
     if (!data.PerLeerling() && (session.UserRights(S(cLeerkrachtRightsKey)) & 4)) {
         QSqlQuery q = session.Exec(
             S("SELECT 1 FROM MIJNGROEP WHERE FA_GB_FK = :QUMO_USERID AND "
@@ -277,8 +281,10 @@ int CodeID(const QVariant& value)
     return value.isNull() ? 0 : qMax(0, value.toInt());
 }
 
-// Puts the code (0: none) and remark on the half of the enrolment: the
-// dated rows covering it are cut around it, then the half gets its row.
+} // namespace
+
+namespace Afwezigheidsjobs {
+
 void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& date, int hour, int codeID,
                    const QVariant& remark)
 {
@@ -348,6 +354,10 @@ void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& d
                   {S("UUR"), hour},
                   {S("COMMENTAAR"), remark.toString().isEmpty() ? QVariant() : QVariant(remark.toString().left(250))}});
 }
+
+} // namespace Afwezigheidsjobs
+
+namespace {
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {

@@ -28,7 +28,8 @@
 //     list: the listed pupils' with a career line on the date); a code must
 //     be one of the pupil codes of the institution of that career line.
 //     Running the job needs the edit right of the entry screen
-//     (TKlasAfwezigheidsIngaveForm), or for a class the edit right of the
+//     (TKlasAfwezigheidsIngaveForm), for a list that of the import screen
+//     (TAfwImportForm) will do too, or for a class the edit right of the
 //     teachers' screen (TAfwPerKlasVoorLeerkrachtForm) and the class
 //     assigned to the user in MIJNGROEP.
 //
@@ -45,12 +46,22 @@
 
 #include "serverjobs_export.h"
 
+class QDate;
+class QVariant;
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Afwezigheidsjobs {
 
 inline constexpr int JobVerwerkenIngaveAfwezigheden = 17;
 
 SERVERJOBS_EXPORT void RegisterAfwezigheidsJobs(TEmbeddedServer& server);
+
+// Puts the code (0: none) and remark on one half (1 morning, 2 afternoon)
+// of the enrolment's date as the range manager's overwrite does: the dated
+// rows covering it are cut around it, then the half gets its own row. A
+// code must be a pupil code of the institution isID.
+SERVERJOBS_EXPORT void OverwriteHalf(TEmbeddedSession& session, int iuID, int isID, const QDate& date, int hour,
+                                     int codeID, const QVariant& remark);
 
 } // namespace Afwezigheidsjobs

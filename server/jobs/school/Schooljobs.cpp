@@ -1,6 +1,7 @@
 #include "school/Schooljobs.h"
 
 #include "Embeddedserver.h"
+#include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
 #include "attendance/Opvolgingcodesjobs.h"
@@ -23,6 +24,7 @@ namespace Schooljobs {
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
+    Afwezigheidgroepjobs::RegisterAfwezigheidgroepJobs(server);
     Registratiefichejobs::RegisterRegistratieficheJobs(server);
     Afwezigheidsverzameljobs::RegisterAfwezigheidsverzamelJobs(server);
     Opvolgingcodesjobs::RegisterOpvolgingcodesJobs(server);

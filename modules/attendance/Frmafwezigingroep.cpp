@@ -1,0 +1,245 @@
+#include "Frmafwezigingroep.h"
+
+#include "Adminprefs.h"
+#include "Klasselectie.h"
+#include "Pickerbasis.h"
+#include "db/Qumoclientdataset.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Afwezigheden ingave in groep"));
+    SetGroup(S("Ingave afwezigheden"));
+    SetTabCaption(S("In groep"));
+    SetDefaultBrowserForm(S("TAfwIngaveBrowseInstForm"));
+
+    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
+    instellingen->SetReadOnly(true);
+    CDSCodes = CreateClientDataSet(S("DSPSelectAfwezigheidsCode"), S("CDSCodes"));
+    CDSCodes->SetReadOnly(true);
+    CDSCodes->Sort(S("AC_CODE"));
+    CDSKlassen = Klasselectie::CreateRows(*this);
+    FDSKlassen = CreateDataSource(CDSKlassen);
+    FDSKlassen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    SetMainDataSource(FDSKlassen);
+
+    using Basescreens::NewAction;
+    FAVoorbereiden = NewAction(this, S("&Voorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
+    FAToekennen = NewAction(this, S("&Toekennen"), S("AToekennen"), [this] { Toekennen(); });
+    FASelectAll = NewAction(this, S("Selectie alles"), S("ASelectAll"), [this] { Selecteer(true); });
+    FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
+
+    FLEInstelling = new TQumoLookupEdit(this);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    FLInstellingNaam = new QLabel(this);
+    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLEInstelling->OnChange = [this] {
+        TDataSet* lijst = FLEInstelling->LookupDataSet();
+        const qint64 id = FLEInstelling->GetLookupID();
+        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
+                                      ? QString()
+                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        RunUserAction([this] { InstellingChange(); });
+    };
+    FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
+    connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
+    connect(FDEDatum, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { DatumChange(); }); });
+    FLECode = new TQumoCustomLookupEdit(this);
+    FLECode->setObjectName(S("LECode"));
+    FLECode->SetLookupDataSet(CDSCodes, S("AC_ID"), S("AC_CODE"));
+    FLCodeOmschrijving = new QLabel(this);
+    FLCodeOmschrijving->setObjectName(S("LCodeOmschrijving"));
+    FLECode->OnChange = [this] {
+        FCodeID = int(FLECode->GetLookupID());
+        FLCodeOmschrijving->setText(FCodeID == -1 || !CDSCodes->Active()
+                                        ? QString()
+                                        : CDSCodes->Lookup(S("AC_ID"), FCodeID, S("AC_OMSCHRIJVING")).toString());
+        UpdateActions();
+    };
+
+    auto* deel = new QGroupBox(this);
+    deel->setObjectName(S("RGDeel"));
+    FRGDeel = new QButtonGroup(deel);
+    auto* deelLayout = new QHBoxLayout(deel);
+    const QStringList delen{S("Hele dag"), S("Voormiddag"), S("Namiddag")};
+    for (int i = 0; i < delen.size(); ++i) {
+        auto* button = new QRadioButton(delen.at(i), deel);
+        button->setObjectName(S("RGDeel%1").arg(i));
+        FRGDeel->addButton(button, i);
+        deelLayout->addWidget(button);
+    }
+    connect(FRGDeel, &QButtonGroup::idClicked, this, [this](int) { UpdateActions(); });
+
+    FBActie = Basescreens::ActionButton(this, FAVoorbereiden, S("BActie"));
+
+    auto* keuze = new QFormLayout();
+    const auto rij = [this, keuze](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
+        auto* label = new QLabel(S(caption), this);
+        label->setBuddy(buddy);
+        auto* regel = new QHBoxLayout();
+        regel->addWidget(editor);
+        if (naast)
+            regel->addWidget(naast, 1);
+        keuze->addRow(label, regel);
+    };
+    rij("&Instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    rij("&Datum", FDEDatum, FDEDatum, nullptr);
+    rij("&Code", FLECode, FLECode->Editor(), FLCodeOmschrijving);
+    auto* boven = new QHBoxLayout();
+    boven->addLayout(keuze, 1);
+    auto* rechts = new QVBoxLayout();
+    rechts->addWidget(deel);
+    rechts->addWidget(FBActie);
+    boven->addLayout(rechts);
+
+    auto* onder = new QHBoxLayout();
+    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
+    onder->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
+    onder->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boven);
+    layout->addWidget(Klasselectie::CreateGrid(this, FDSKlassen), 1);
+    layout->addLayout(onder);
+    resize(720, 520);
+    UpdateActions();
+}
+
+TAfwezigInGroepForm::~TAfwezigInGroepForm() = default;
+
+void TAfwezigInGroepForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (master)
+        Adminprefs::InitInstellingLookup(FLEInstelling, master);
+    UpdateActions();
+}
+
+void TAfwezigInGroepForm::UpdateActions()
+{
+    if (!FBActie)
+        return;
+    const bool open = CDSKlassen->Active();
+    FAVoorbereiden->setEnabled(FISID != -1 && FDEDatum->Date().isValid());
+    FAToekennen->setEnabled(FCodeID != -1 && FRGDeel->checkedId() != -1 && open);
+    FASelectAll->setEnabled(Klasselectie::HasRows(*CDSKlassen));
+    FASelectNone->setEnabled(Klasselectie::HasRows(*CDSKlassen));
+}
+
+QVariant TAfwezigInGroepForm::JobData14() const
+{
+    return CreateJobData({FISID, FDEDatum->Date(), 0, S("-"), S("-")});
+}
+
+void TAfwezigInGroepForm::InstellingChange()
+{
+    const int id = int(FLEInstelling->GetLookupID());
+    if (id == FISID)
+        return;
+    FISID = id;
+    CDSCodes->Close();
+    FLECode->SetLookupID(-1);
+    if (FISID != -1) {
+        CDSCodes->ParamByName(S("IS_ID"))->SetValue(FISID);
+        CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("-"));
+        CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
+        CDSCodes->Open();
+    }
+    DropKlassen();
+    UpdateActions();
+}
+
+void TAfwezigInGroepForm::DatumChange()
+{
+    const QDate datum = FDEDatum->Date();
+    // An empty date changes nothing; within the school year the list holds.
+    if (datum.isValid() && CDSKlassen->Active() && Dbchecks::GetSchooljaarFrom(datum) != FlastJaar)
+        DropKlassen();
+    UpdateActions();
+}
+
+void TAfwezigInGroepForm::Voorbereiden()
+{
+    TCursorGuard wacht;
+    Klasselectie::PostPending(*CDSKlassen);
+    const QVariant data = JobData14();
+    if (FKlasJobID == -1)
+        FKlasJobID = GetJobID();
+    else
+        CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, data);
+    ExecuteJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, data);
+    FlastJaar = Dbchecks::GetSchooljaarFrom(FDEDatum->Date());
+    Klasselectie::Open(*CDSKlassen, FKlasJobID);
+    Basescreens::SwitchAction(FBActie, FAToekennen);
+    UpdateActions();
+}
+
+void TAfwezigInGroepForm::Toekennen()
+{
+    TCursorGuard wacht;
+    Klasselectie::PostPending(*CDSKlassen);
+    if (FLLjobID == -1)
+        FLLjobID = GetJobID();
+    else
+        CleanJob(JobIngaveInGroep, FLLjobID, QVariant());
+    ExecuteJob(JobIngaveInGroep, FLLjobID,
+               CreateJobData({FKlasJobID, FDEDatum->Date(), FRGDeel->checkedId(), FCodeID}));
+}
+
+void TAfwezigInGroepForm::DropKlassen()
+{
+    CDSKlassen->Close();
+    Basescreens::SwitchAction(FBActie, FAVoorbereiden);
+    if (FKlasJobID != -1)
+        CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, JobData14());
+    UpdateActions();
+}
+
+void TAfwezigInGroepForm::Selecteer(bool selected)
+{
+    if (!Klasselectie::HasRows(*CDSKlassen))
+        return;
+    Klasselectie::PostPending(*CDSKlassen);
+    CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), selected);
+}
+
+bool TAfwezigInGroepForm::CanClose()
+{
+    if (!TQumoDBForm::CanClose())
+        return false;
+    if (!FGesloten) {
+        FGesloten = true;
+        RunUserAction([this] {
+            CDSKlassen->Close();
+            if (FLLjobID != -1)
+                CleanJob(JobIngaveInGroep, FLLjobID, QVariant());
+            if (FKlasJobID != -1)
+                CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, CreateJobData({0}));
+        });
+    }
+    return true;
+}

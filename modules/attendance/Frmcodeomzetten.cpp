@@ -1,0 +1,178 @@
+#include "Frmcodeomzetten.h"
+
+#include "Adminprefs.h"
+#include "Pickerbasis.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Afwezigheden codes omzetten"));
+    SetGroup(S("Afwezigheden"));
+    SetTabCaption(S("Afwezigheidscodes omzetten"));
+    SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
+
+    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
+    instellingen->SetReadOnly(true);
+    CDSCodes = CreateClientDataSet(S("DSPSelectAfwezigheidsCode"), S("CDSCodes"));
+    CDSCodes->SetReadOnly(true);
+    CDSCodes->Sort(S("AC_CODE"));
+    SetMainDataSource(CreateDataSource(CDSCodes));
+
+    FLEInstelling = new TQumoLookupEdit(this);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    FLInstellingNaam = new QLabel(this);
+    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLEInstelling->OnChange = [this] {
+        TDataSet* lijst = FLEInstelling->LookupDataSet();
+        const qint64 id = FLEInstelling->GetLookupID();
+        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
+                                      ? QString()
+                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        RunUserAction([this] { InstellingChange(); });
+    };
+    FDEVan = Basescreens::DateBox(this, S("DEVan"));
+    FDETot = Basescreens::DateBox(this, S("DETot"));
+    for (TQumoDBDateEdit* datum : {FDEVan, FDETot})
+        connect(datum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
+
+    const auto codeLookup = [this](const char* name, QLabel*& omschrijving, int& id) {
+        auto* lookup = new TQumoCustomLookupEdit(this);
+        lookup->setObjectName(S(name));
+        lookup->SetLookupDataSet(CDSCodes, S("AC_ID"), S("AC_CODE"));
+        omschrijving = new QLabel(this);
+        omschrijving->setObjectName(S(name) + S("Omschrijving"));
+        QLabel* label = omschrijving;
+        lookup->OnChange = [this, lookup, label, &id] {
+            id = int(lookup->GetLookupID());
+            label->setText(id == -1 || !CDSCodes->Active()
+                               ? QString()
+                               : CDSCodes->Lookup(S("AC_ID"), id, S("AC_OMSCHRIJVING")).toString());
+            UpdateActions();
+        };
+        return lookup;
+    };
+    FLEVanCode = codeLookup("LEVanCode", FLVanOmschrijving, FVanCode);
+    FLENaarCode = codeLookup("LENaarCode", FLNaarOmschrijving, FNaarCode);
+
+    FRBVerwijderen = new QRadioButton(S("V&erwijderen"), this);
+    FRBVerwijderen->setObjectName(S("RBVerwijderen"));
+    FRBOmzetten = new QRadioButton(S("&Omzetten in volgende code"), this);
+    FRBOmzetten->setObjectName(S("RBOmzetten"));
+    FRBOmzetten->setChecked(true);
+    auto* keuze = new QButtonGroup(this);
+    keuze->addButton(FRBVerwijderen, 0);
+    keuze->addButton(FRBOmzetten, 1);
+    connect(keuze, &QButtonGroup::idClicked, this, [this](int) { KeuzeChange(); });
+
+    FBVerwerken = new QPushButton(S("Ver&werken"), this);
+    FBVerwerken->setObjectName(S("BVerwerken"));
+    connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
+
+    auto* form = new QFormLayout();
+    const auto rij = [this, form](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
+        auto* label = new QLabel(S(caption), this);
+        label->setBuddy(buddy);
+        auto* regel = new QHBoxLayout();
+        regel->addWidget(editor);
+        if (naast)
+            regel->addWidget(naast, 1);
+        form->addRow(label, regel);
+    };
+    rij("T&ussen datum", FDEVan, FDEVan, nullptr);
+    rij("En da&tum", FDETot, FDETot, nullptr);
+    rij("De volgende &code", FLEVanCode, FLEVanCode->Editor(), FLVanOmschrijving);
+    form->addRow(QString(), FRBVerwijderen);
+    auto* omzetten = new QHBoxLayout();
+    omzetten->addWidget(FRBOmzetten);
+    omzetten->addWidget(FLENaarCode);
+    omzetten->addWidget(FLNaarOmschrijving, 1);
+    form->addRow(QString(), omzetten);
+    rij("Voor deze &instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    auto* knoppen = new QHBoxLayout();
+    knoppen->addStretch(1);
+    knoppen->addWidget(FBVerwerken);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(knoppen);
+    resize(560, 300);
+    UpdateActions();
+}
+
+TCodeOmzettenForm::~TCodeOmzettenForm() = default;
+
+void TCodeOmzettenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (master)
+        Adminprefs::InitInstellingLookup(FLEInstelling, master);
+    else
+        FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    UpdateActions();
+}
+
+void TCodeOmzettenForm::UpdateActions()
+{
+    if (!FBVerwerken)
+        return;
+    FBVerwerken->setEnabled(FISID != -1 && FDEVan->Date().isValid() && FDETot->Date().isValid() && FVanCode != -1
+                            && (FRBVerwijderen->isChecked() || FNaarCode != -1));
+}
+
+void TCodeOmzettenForm::InstellingChange()
+{
+    FISID = int(FLEInstelling->GetLookupID());
+    FLEVanCode->SetLookupID(-1);
+    FLENaarCode->SetLookupID(-1);
+    CDSCodes->Close();
+    if (FISID != -1) {
+        CDSCodes->ParamByName(S("KALENDER"))->SetValue(S("-"));
+        CDSCodes->ParamByName(S("LEERLING"))->SetValue(S("+"));
+        CDSCodes->RefreshParam(S("IS_ID"), FISID);
+    }
+    UpdateActions();
+}
+
+void TCodeOmzettenForm::KeuzeChange()
+{
+    FLENaarCode->SetLookupID(-1);
+    FNaarCode = -1;
+    FLENaarCode->setEnabled(FRBOmzetten->isChecked());
+    if (FRBOmzetten->isChecked())
+        FLENaarCode->Editor()->setFocus();
+    UpdateActions();
+}
+
+void TCodeOmzettenForm::Verwerken()
+{
+    TCursorGuard wacht;
+    const int naar = FRBVerwijderen->isChecked() ? -1 : FNaarCode;
+    ExecuteJob(JobOmzettenCodes, -1,
+               CreateJobData({FISID, Sysutils::QDateToDateTime(FDEVan->Date()),
+                              Sysutils::QDateToDateTime(FDETot->Date()), FVanCode, naar}));
+    Qumodlg::ShowMessage(naar == -1 ? S("De codes werden verwijderd.") : S("De codes werden omgezet."));
+}

@@ -1,0 +1,271 @@
+#include "Frmverzamelenafw.h"
+
+#include "Adminprefs.h"
+#include "Klasselectie.h"
+#include "Pickerbasis.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct TMaand
+{
+    const char* Caption;
+    int Nummer;
+};
+
+// In the order of the school year.
+constexpr TMaand cMaanden[] = {{"&September", 9}, {"O&ktober", 10}, {"No&vember", 11}, {"&December", 12},
+                               {"&Januari", 1},   {"&Februari", 2}, {"&Maart", 3},     {"A&pril", 4},
+                               {"M&ei", 5},       {"J&uni", 6},     {"Ju&li", 7},      {"Au&gustus", 8}};
+
+} // namespace
+
+TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Afwezigheden verzamelen"));
+    SetGroup(S("Afwezigheden"));
+    SetTabCaption(S("Verzamelen"));
+    SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
+
+    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
+    instellingen->SetReadOnly(true);
+    CDSKlassen = Klasselectie::CreateRows(*this);
+    FDSKlassen = CreateDataSource(CDSKlassen);
+    FDSKlassen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    SetMainDataSource(FDSKlassen);
+
+    using Basescreens::NewAction;
+    FAPrepare = NewAction(this, S("&Ophalen klassen"), S("APrepare"), [this] { Ophalen(); });
+    FAExecute = NewAction(this, S("&Verzamelen"), S("AExecute"), [this] { Verzamelen(); });
+    FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
+    FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
+
+    FLEInstelling = new TQumoLookupEdit(this);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    FLInstellingNaam = new QLabel(this);
+    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLEInstelling->OnChange = [this] {
+        TDataSet* lijst = FLEInstelling->LookupDataSet();
+        const qint64 id = FLEInstelling->GetLookupID();
+        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
+                                      ? QString()
+                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        RunUserAction([this] { InstellingChange(); });
+    };
+
+    auto* maanden = new QGroupBox(S("Maanden"), this);
+    auto* maandenLayout = new QGridLayout(maanden);
+    for (int i = 0; i < int(std::size(cMaanden)); ++i) {
+        auto* box = new QCheckBox(S(cMaanden[i].Caption), maanden);
+        box->setObjectName(S("CBMaand%1").arg(cMaanden[i].Nummer));
+        Basescreens::SetTag(*box, cMaanden[i].Nummer);
+        connect(box, &QCheckBox::toggled, this, [this] { UpdateActions(); });
+        maandenLayout->addWidget(box, i % 4, i / 4);
+        FMaanden.append(box);
+    }
+
+    auto* scope = new QGroupBox(this);
+    scope->setObjectName(S("RGScope"));
+    FRGScope = new QButtonGroup(scope);
+    auto* scopeLayout = new QVBoxLayout(scope);
+    const QStringList keuzes{S("Hele instelling"), S("Geselecteerde klassen")};
+    for (int i = 0; i < keuzes.size(); ++i) {
+        auto* button = new QRadioButton(keuzes.at(i), scope);
+        button->setObjectName(S("RGScope%1").arg(i));
+        FRGScope->addButton(button, i);
+        scopeLayout->addWidget(button);
+    }
+    FRGScope->button(0)->setChecked(true);
+    connect(FRGScope, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { ScopeChange(); }); });
+
+    FBActie = Basescreens::ActionButton(this, FAExecute, S("BActie"));
+    FGRKlassen = Klasselectie::CreateGrid(this, FDSKlassen);
+
+    auto* keuze = new QFormLayout();
+    auto* instellingLabel = new QLabel(S("&Instelling"), this);
+    instellingLabel->setBuddy(FLEInstelling);
+    auto* instellingRegel = new QHBoxLayout();
+    instellingRegel->addWidget(FLEInstelling);
+    instellingRegel->addWidget(FLInstellingNaam, 1);
+    keuze->addRow(instellingLabel, instellingRegel);
+    auto* boven = new QHBoxLayout();
+    auto* links = new QVBoxLayout();
+    links->addLayout(keuze);
+    links->addWidget(scope);
+    links->addWidget(FBActie);
+    links->addStretch(1);
+    boven->addLayout(links);
+    boven->addWidget(maanden, 1);
+    auto* onder = new QHBoxLayout();
+    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
+    onder->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
+    onder->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boven);
+    layout->addWidget(FGRKlassen, 1);
+    layout->addLayout(onder);
+    resize(720, 560);
+    ScopeChange();
+}
+
+TVerzamelenAfwForm::~TVerzamelenAfwForm() = default;
+
+void TVerzamelenAfwForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (FGetoond)
+        return;
+    FGetoond = true;
+    if (QCheckBox* box = Basescreens::BoxWithTag(FMaanden, Adminprefs::WerkDatum().date().month()))
+        box->setChecked(true);
+}
+
+void TVerzamelenAfwForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (master)
+        Adminprefs::InitInstellingLookup(FLEInstelling, master);
+    UpdateActions();
+}
+
+bool TVerzamelenAfwForm::HeleInstelling() const
+{
+    return FRGScope->checkedId() == 0;
+}
+
+QList<int> TVerzamelenAfwForm::Maanden() const
+{
+    QList<int> maanden;
+    for (const QCheckBox* box : FMaanden)
+        if (box->isChecked())
+            maanden.append(Basescreens::Tag(*box));
+    return maanden;
+}
+
+void TVerzamelenAfwForm::UpdateActions()
+{
+    if (!FBActie)
+        return;
+    const bool kan = FISID != -1 && !Maanden().isEmpty();
+    FAPrepare->setEnabled(kan);
+    FAExecute->setEnabled(kan && (HeleInstelling() || CDSKlassen->Active()));
+    FASelectAll->setEnabled(Klasselectie::HasRows(*CDSKlassen));
+    FASelectNone->setEnabled(Klasselectie::HasRows(*CDSKlassen));
+}
+
+void TVerzamelenAfwForm::ScopeChange()
+{
+    const bool klassen = !HeleInstelling();
+    FGRKlassen->setEnabled(klassen);
+    Basescreens::SwitchAction(FBActie, klassen && !CDSKlassen->Active() ? FAPrepare : FAExecute);
+    UpdateActions();
+}
+
+void TVerzamelenAfwForm::InstellingChange()
+{
+    FISID = int(FLEInstelling->GetLookupID());
+    SluitKlassen();
+    ScopeChange();
+}
+
+void TVerzamelenAfwForm::SluitKlassen()
+{
+    CDSKlassen->Close();
+    if (FKlasJobID != -1)
+        CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID,
+                 CreateJobData({FISID, Adminprefs::WerkDatum().date(), 0, S("-"), S("-")}));
+}
+
+void TVerzamelenAfwForm::Ophalen()
+{
+    TCursorGuard wacht;
+    Klasselectie::PostPending(*CDSKlassen);
+    const QVariant data = CreateJobData({FISID, Adminprefs::WerkDatum().date(), 0, S("-"), S("-")});
+    if (FKlasJobID == -1)
+        FKlasJobID = GetJobID();
+    else
+        CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, data);
+    ExecuteJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, data);
+    Klasselectie::Open(*CDSKlassen, FKlasJobID);
+    Basescreens::SwitchAction(FBActie, FAExecute);
+    UpdateActions();
+}
+
+void TVerzamelenAfwForm::Verzamelen()
+{
+    TCursorGuard wacht;
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    const int schooljaar = Dbchecks::GetSchooljaarFrom(werkdatum);
+    const QList<int> gekozen = Maanden();
+    QList<int> klassen;
+    if (!HeleInstelling()) {
+        if (!CDSKlassen->Active())
+            return;
+        Klasselectie::PostPending(*CDSKlassen);
+        const TBookmark positie = CDSKlassen->GetBookmark();
+        for (CDSKlassen->First(); !CDSKlassen->Eof(); CDSKlassen->Next())
+            if (CDSKlassen->FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+"))
+                klassen.append(CDSKlassen->FieldByName(S("J_INTEGER1"))->AsInteger());
+        if (CDSKlassen->BookmarkValid(positie))
+            CDSKlassen->GotoBookmark(positie);
+    }
+    // A failing month stops the run; what was collected before it stays.
+    for (const TMaand& maand : cMaanden) {
+        if (!gekozen.contains(maand.Nummer))
+            continue;
+        const QDate eerste(maand.Nummer >= 9 ? schooljaar : schooljaar + 1, maand.Nummer, 1);
+        const auto run = [&](int scope, int id) {
+            ExecuteJob(JobVerzamelen, JobVerzamelen,
+                       CreateJobData({Sysutils::QDateToDateTime(eerste), scope, id,
+                                      Sysutils::QDateToDateTime(werkdatum), FISID}));
+        };
+        if (HeleInstelling())
+            run(ScopeInstelling, FISID);
+        else
+            for (int klas : klassen)
+                run(ScopeKlas, klas);
+    }
+}
+
+void TVerzamelenAfwForm::Selecteer(bool selected)
+{
+    if (!Klasselectie::HasRows(*CDSKlassen))
+        return;
+    Klasselectie::PostPending(*CDSKlassen);
+    CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), selected);
+}
+
+bool TVerzamelenAfwForm::CanClose()
+{
+    if (!TQumoDBForm::CanClose())
+        return false;
+    if (!FGesloten) {
+        FGesloten = true;
+        RunUserAction([this] { SluitKlassen(); });
+    }
+    return true;
+}
