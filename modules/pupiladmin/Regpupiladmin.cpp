@@ -28,6 +28,7 @@
 #include "Frmleerlingfotoinkast.h"
 #include "Frmbusrit.h"
 #include "Frmllstages.h"
+#include "Frmleerlingstructuurschema.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
 #include "Frmleerlingvervoer.h"
@@ -227,6 +228,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLMijnStagesForm>());
     add(FormClass<TLLNieuweStagesForm>());
     add(FormClass<TLLStagesBrowseInstellingForm>());
+    // The structure schema of a modular pupil.
+    add(FormClass<TLeerlingStructuurschemaForm>());
     add(FormClass<TImportLeerlingenForm>());
     add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());

@@ -192,7 +192,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
                                   "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
                                   "TLeerlingMemoForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm",
-                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm",
+                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm", "TLeerlingStructuurschemaForm",
                                   "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm",
                                   "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm", "TUitschrijvenInGroepForm",
