@@ -5,6 +5,8 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
@@ -468,8 +470,18 @@ void TLeerlingFotoForm::DoSetMasterBrowser(TDataSource* master)
 
 void TLeerlingFotoForm::DoOnGetPrintParams(QStringList& params)
 {
-    params << S("IS_ID=%1").arg(LESelectIS->GetLookupID()) << S("KL_ID=%1").arg(LEKlas->GetLookupID());
+    // The class list shows each pupil's photo from the photo folder.
+    params << S("IS_ID=%1").arg(LESelectIS->GetLookupID()) << S("KL_ID=%1").arg(LEKlas->GetLookupID())
+           << S("FOTOMAP=") + Adminprefs::WithTrailingSeparator(Adminprefs::FotoMap());
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TLeerlingFotoForm::GetReportFileName(const QString& reportName)
+{
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(file, S(":/pupiladmin/reports")) : file;
 }
 
 void TLeerlingFotoForm::LESelectISChange()

@@ -139,6 +139,8 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    // The shipped class list when the report folder has none.
+    QString GetReportFileName(const QString& reportName) override;
     bool eventFilter(QObject* object, QEvent* event) override;
     void AfterLoadPictures() override { MatchPics(); }
 

@@ -8,6 +8,7 @@
 #include "Frmleerlingfotoinkast.h"
 #include "Regpupiladmin.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -146,6 +148,15 @@ TEST_F(LeerlingFotoTest, PicturesAreGivenToPupilsOfAClassAndFreeTheirOldOnes)
     form->CDSLeerlingFotos->First();
     ASSERT_TRUE(form->DropOpLeerling(foto.get(), lars));
     EXPECT_EQ(Rows(S("SELECT LL_FOTO FROM LEERLING WHERE LL_ID = 4")), QStringList{"a.jpg"});
+
+    // The class list with photos, through the report engine.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(S("klaslijst.pdf"));
+    form->ReportExport(S("Klaslijst met foto"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Klaslijst met foto"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Janssens"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Willems"))) << tekst.toStdString();
 
     // The list mode: a header row, file and holder.
     form->SetShowPictures(false);
