@@ -1,5 +1,5 @@
 #pragma once
-// "Busvervoer": the pupils on one bus ride, one transport row each, in the
+// The pupils on one bus ride ("Busvervoer"), one transport row each, in the
 // order of their sequence numbers. "&Toevoegen vanaf" puts the current
 // pupil of the institution's list on the ride from a date to the end of
 // the school year, on the mornings and evenings of Monday to Friday.

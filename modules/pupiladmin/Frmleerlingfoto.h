@@ -1,5 +1,6 @@
 #pragma once
-// Pupil photos. Both assignment screens show the picture files of a folder
+// Giving pupils their photo files, by hand for a class or by rule. Both
+// assignment screens show the picture files of a folder
 // below the photo folder as a grid of pictures (about as many columns as
 // rows, cells of the configured size) or as a list of file and holder; the
 // choice and sizes are kept under "FotoGrid".

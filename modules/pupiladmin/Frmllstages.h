@@ -1,5 +1,5 @@
 #pragma once
-// The internship lists of supervisors and coordinators. The institutions
+// The internship lists of supervisors and coordinators: the institutions
 // list shows where the staff member linked to the signed-in user works; it
 // is the master of "Mijn stages" (the pupils whose contracts he supervises
 // or coordinates there, fetched on demand with a filter) and "Nieuwe

@@ -301,3 +301,34 @@ TEST_F(LeerlingFotoTest, AnInstitutionWithoutPupilsLeavesTheTransferDisabled)
     EXPECT_FALSE(Enabled(form, "ACopyTo"));
     EXPECT_FALSE(Enabled(form, "ACopyFrom"));
 }
+
+TEST_F(LeerlingFotoTest, TheGridDrawsTheFixturePicturesAndTheErrorOfABrokenOne)
+{
+    // ImageMagick's bitmap and JPEG (tests/data), and a file that is no picture.
+    for (const char* ext : {"bmp", "jpg"})
+        ASSERT_TRUE(QFile::copy(S(QUMO_PUPILADMIN_TESTDATA "/schema_fixture.") + S(ext),
+                                QDir(Adminprefs::FotoMap()).filePath(S("fixture.") + S(ext))));
+    QFile kapot(QDir(Adminprefs::FotoMap()).filePath(S("kapot.jpg")));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("geen beeld");
+    kapot.close();
+    auto* form = Open<TLeerlingFotoForm>(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->Pictures(), (QStringList{"fixture.bmp=", "fixture.jpg=", "kapot.jpg="}));
+    TQumoDrawGrid* grid = form->FotoGrid();
+    grid->resize(600, 600);
+    const QImage beeld = grid->viewport()->grab().toImage();
+    // The small pictures are drawn at their own size in the middle of their cell.
+    for (int col = 0; col < 2; ++col) {
+        const QColor kleur = beeld.pixelColor(grid->CellRect(col, 0).center());
+        EXPECT_NEAR(kleur.red(), 0x33, 6) << col;
+        EXPECT_NEAR(kleur.blue(), 0xCC, 6) << col;
+    }
+    // The broken file's cell holds text, not a picture: no blue there.
+    const QRect cel = grid->CellRect(0, 1);
+    bool blauw = false;
+    for (int y = cel.top(); y <= cel.bottom(); ++y)
+        for (int x = cel.left(); x <= cel.right(); ++x)
+            blauw = blauw || beeld.pixelColor(x, y) == QColor(0x33, 0x66, 0xCC);
+    EXPECT_FALSE(blauw);
+}
