@@ -83,11 +83,12 @@ public:
     void SetRowHeight(int value);
     void SetColumnWidth(int value);
     void SetUseMaxSize(bool value);
+    // The preference page "Fotos toekennen".
+    TSettingsFrameClass SettingsFrameClass() const override;
 
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    TSettingsFrameClass SettingsFrameClass() const override;
     void showEvent(QShowEvent* event) override;
     virtual void AfterLoadPictures() {}
     void DGPicsDrawCell(QPainter& painter, int col, int row, const QRect& rect);

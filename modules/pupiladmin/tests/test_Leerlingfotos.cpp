@@ -15,6 +15,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -331,4 +333,30 @@ TEST_F(LeerlingFotoTest, TheGridDrawsTheFixturePicturesAndTheErrorOfABrokenOne)
         for (int x = cel.left(); x <= cel.right(); ++x)
             blauw = blauw || beeld.pixelColor(x, y) == QColor(0x33, 0x66, 0xCC);
     EXPECT_FALSE(blauw);
+}
+
+TEST_F(LeerlingFotoTest, ThePreferencePageSetsTheGridSizes)
+{
+    WritePicture(S("a.jpg"));
+    auto* form = Open<TFotoLeerlingForm>(2);
+    ASSERT_NE(form, nullptr);
+    TPreferencesDialog dialog;
+    TSettingsFrame* page = dialog.AddFormFrame(form, form->SettingsFrameClass());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog.FrameByCaption(S("Fotos toekennen")), page);
+    auto* breedte = page->findChild<QSpinBox*>(S("SEKolombreedte"));
+    ASSERT_NE(breedte, nullptr);
+    EXPECT_EQ(breedte->value(), 128);
+    EXPECT_EQ(breedte->minimum(), 64);
+    EXPECT_EQ(breedte->maximum(), 300);
+    EXPECT_FALSE(page->Modified());
+    breedte->setValue(200);
+    page->findChild<QSpinBox*>(S("SERijHoogte"))->setValue(90);
+    page->findChild<QCheckBox*>(S("CBMaximaleGrootte"))->setChecked(true);
+    EXPECT_TRUE(page->Modified());
+    ASSERT_TRUE(dialog.SaveChanges());
+    EXPECT_EQ(form->ColWidth(), 200);
+    EXPECT_EQ(form->RowHeight(), 90);
+    EXPECT_TRUE(form->UseMaxSize());
+    EXPECT_EQ(form->FotoGrid()->ColWidths(0), 200);
 }
