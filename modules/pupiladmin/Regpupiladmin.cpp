@@ -24,6 +24,11 @@
 #include "Frawebusers.h"
 #include "Frmleerlingcontract.h"
 #include "Frmleerlingfiche.h"
+#include "Frmleerlingfoto.h"
+#include "Frmleerlingfotoinkast.h"
+#include "Frmbusrit.h"
+#include "Frmllstages.h"
+#include "Frmleerlingstructuurschema.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingadres.h"
 #include "Frmleerlingvervoer.h"
@@ -218,6 +223,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSelectParameterForm>());
     add(FormClass<TUpdateBroerZusForm>());
     add(FormClass<TDimonaLeerlingStagesForm>());
+    // The internship lists of supervisors and coordinators.
+    add(FormClass<TBrowseInstBegeleiderForm>());
+    add(FormClass<TLLMijnStagesForm>());
+    add(FormClass<TLLNieuweStagesForm>());
+    add(FormClass<TLLStagesBrowseInstellingForm>());
+    // The structure schema of a modular pupil.
+    add(FormClass<TLeerlingStructuurschemaForm>());
     add(FormClass<TImportLeerlingenForm>());
     add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());
@@ -283,6 +295,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TToewijzingLeerlingVakkenpakketForm>());
     add(FormClass<TWijzigKlassikaalForm>());
     add(FormClass<TKlasnummersToekennenForm>());
+    // Pupil photos: by hand, by rule and to and from the cabinet.
+    add(FormClass<TFotoLeerlingForm>());
+    add(FormClass<TLeerlingFotoForm>());
+    add(FormClass<TLeerlingFotoInKastForm>());
+    // The pupils on a bus ride.
+    add(FormClass<TBusritForm>());
     // The family, addresses and transport tabs and the duplicate pupils.
     add(FormClass<TLeerlingGezinForm>());
     add(FormClass<TSearchLeerlingGezinForm>());

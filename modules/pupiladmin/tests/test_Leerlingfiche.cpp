@@ -192,7 +192,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
                                   "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
                                   "TLeerlingMemoForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm",
-                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm",
+                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm", "TLeerlingStructuurschemaForm",
                                   "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm",
                                   "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm", "TUitschrijvenInGroepForm",
@@ -200,7 +200,8 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingOverdrachtBinnenSchooljaarForm", "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm", "TLeerlingInleerlingGroepPlaatsenForm",
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
-                                  "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TImportLeerlingenForm",
+                                  "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm", "TLeerlingFotoForm",
+                                  "TLeerlingFotoInKastForm", "TBusritForm", "TImportLeerlingenForm",
                                   "TImportLeerlingenUitgebreidForm", "TJarigeLeerlingenForm", "TLLExterneDocumentenForm",
                                   "TSearchLeerlingForm", "TLeerlingContactForm", "TLeerlingFicheContactForm",
                                   "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm", "TSearchLeerlingAdresForm",
@@ -208,7 +209,9 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm", "TSearchLoopbaanVrijeVeldenForm",
                                   "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm", "TSearchLeerlingVrijveldForm",
                                   "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm", "TLoopbaanNieuwForm",
-                                  "TSelectParameterForm", "TLeerlingLBForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
+                                  "TSelectParameterForm", "TLeerlingLBForm", "TUpdateBroerZusForm", "TBrowseInstBegeleiderForm",
+                                  "TLLMijnStagesForm", "TLLNieuweStagesForm", "TLLStagesBrowseInstellingForm",
+                                  "TDimonaLeerlingStagesForm",
                                   "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase

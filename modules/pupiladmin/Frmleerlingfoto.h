@@ -1,0 +1,216 @@
+#pragma once
+// Giving pupils their photo files, by hand for a class or by rule. Both
+// assignment screens show the picture files of a folder
+// below the photo folder as a grid of pictures (about as many columns as
+// rows, cells of the configured size) or as a list of file and holder; the
+// choice and sizes are kept under "FotoGrid".
+//
+// TLeerlingFotoForm: the pupils of one class; a double click on either
+// grid, or dragging a picture onto a pupil (or a pupil onto a picture),
+// gives the pupil the picture of the picture grid's current cell and frees
+// his earlier one. "&Uit kast" / "&Naar kast" copy the class's photos
+// between the photo folder and the photo cabinet.
+//
+// TFotoLeerlingForm: "Verwerken" gives every pupil of an institution (one
+// location or class of it) in a period the photo name sub-folder + prefix
+// + number + extension. A pupil without the chosen number keeps his photo:
+// one shared name would give all of them the same picture.
+
+#include "widgets/Qumodbform.h"
+#include "widgets/Settingsframe.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMimeData;
+class QRadioButton;
+class QSpinBox;
+class TLeerlingFotoManager;
+class TQumoClientDataSet;
+class TQumoDBgrid;
+class TQumoDrawGrid;
+class TQumoLookupEdit;
+
+namespace Frmleerlingfoto {
+
+struct TGridMaat
+{
+    int Cols = 1;
+    int Rows = 1;
+};
+// Columns: the rounded square root of the number of pictures (at least 1);
+// rows: enough for all, at least 1.
+TGridMaat GridMaat(int aantal);
+// Whether a folder (trailing separator added) begins with the photo folder,
+// without regard to case.
+bool InFotoMap(const QString& folder, const QString& fotoMap);
+// The warning for a folder outside the photo folder (lines separated by
+// 0x1F and a line feed).
+QString MapWaarschuwing(const QString& fotoMap);
+
+} // namespace Frmleerlingfoto
+
+// The picture grid, folder and grid settings both assignment screens share.
+class TLLFotoGridForm : public TQumoDBForm
+{
+public:
+    explicit TLLFotoGridForm(QWidget* parent = nullptr);
+    ~TLLFotoGridForm() override;
+
+    TQumoDrawGrid* FotoGrid() const { return DGPics; }
+    TLeerlingFotoManager* FotoManager() const { return fmFotoMgr; }
+    // "relative path=first name name" per picture file, sorted.
+    const QStringList& Pictures() const { return FPictures; }
+    QString Map() const;
+    void SetMap(const QString& folder);
+    void LoadPictureList();
+    void SetRowCols();
+    // -1 when the cell shows no picture.
+    int PictureIndexFromColRow(int col, int row) const;
+    QString PictureFileName(int index) const;
+
+    bool ShowPictures() const { return FShowPictures; }
+    void SetShowPictures(bool value);
+    int RowHeight() const { return FDefaultRowHeight; }
+    int ColWidth() const { return FDefaultColWidth; }
+    bool UseMaxSize() const { return FuseMaxSize; }
+    void SetRowHeight(int value);
+    void SetColumnWidth(int value);
+    void SetUseMaxSize(bool value);
+    // The preference page "Fotos toekennen".
+    TSettingsFrameClass SettingsFrameClass() const override;
+
+protected:
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void showEvent(QShowEvent* event) override;
+    virtual void AfterLoadPictures() {}
+    void DGPicsDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    QWidget* MapRow(QWidget* parent);
+
+    QStringList FPictures;
+    TQumoDrawGrid* DGPics = nullptr;
+    QLineEdit* DEpics = nullptr;
+    QCheckBox* CBShowPictures = nullptr;
+    TLeerlingFotoManager* fmFotoMgr = nullptr;
+    bool bVerwerkenFotos = false;
+
+private:
+    bool FShowPictures = true;
+    int FDefaultRowHeight = 128;
+    int FDefaultColWidth = 128;
+    bool FuseMaxSize = false;
+    bool FShown = false;
+};
+
+class TLeerlingFotoForm : public TLLFotoGridForm
+{
+    QUMO_FORM_CLASS(TLeerlingFotoForm)
+public:
+    explicit TLeerlingFotoForm(QWidget* parent = nullptr);
+    ~TLeerlingFotoForm() override;
+
+    TQumoClientDataSet* CDSSelectIS = nullptr;
+    TQumoClientDataSet* CDSSelectKlas = nullptr;
+    TQumoClientDataSet* CDSLeerlingFotos = nullptr;
+    TQumoLookupEdit* LESelectIS = nullptr;
+    TQumoLookupEdit* LEKlas = nullptr;
+    TQumoDBgrid* DBGLeerlingen = nullptr;
+    QAction* AUitKast = nullptr;
+    QAction* ANaarKast = nullptr;
+
+    void MatchPics();
+    // Gives the current pupil the picture of the picture grid's current cell.
+    void SetPictureName();
+    bool DropOpLeerling(const QMimeData* data, const QPoint& viewportPos);
+    bool DropOpFoto(const QMimeData* data, const QPoint& viewportPos);
+    QMimeData* FotoDragData(const QPoint& viewportPos) const;
+    QMimeData* LeerlingDragData(const QPoint& viewportPos) const;
+    std::function<void(QMimeData* data)> OnStartDrag;
+    void AUitKastExecute();
+    void ANaarKastExecute();
+    void UpdateActions();
+
+protected:
+    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    // The shipped class list when the report folder has none.
+    QString GetReportFileName(const QString& reportName) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void AfterLoadPictures() override { MatchPics(); }
+
+private:
+    void LESelectISChange();
+    void LEKlasChange();
+    void KastRun(bool naarKast);
+    QPoint FDragStart;
+    QObject* FDragBron = nullptr;
+};
+
+class TFotoLeerlingForm : public TLLFotoGridForm
+{
+    QUMO_FORM_CLASS(TFotoLeerlingForm)
+public:
+    explicit TFotoLeerlingForm(QWidget* parent = nullptr);
+    ~TFotoLeerlingForm() override;
+
+    TQumoClientDataSet* CDSSelectIS = nullptr;
+    TQumoClientDataSet* CDSSelectVP = nullptr;
+    TQumoClientDataSet* CDSSelectKlasPerIS = nullptr;
+    TQumoClientDataSet* CDSLeerlingFotos = nullptr;
+    TQumoLookupEdit* LESelectIS = nullptr;
+    TQumoLookupEdit* LEVestigingsPlaats = nullptr;
+    TQumoLookupEdit* LEKlas = nullptr;
+    QRadioButton* RBWerkdatum = nullptr;
+    QRadioButton* RBSchooljaar = nullptr;
+    QComboBox* CBTypeFoto = nullptr;
+    QComboBox* CBExtension = nullptr;
+    QCheckBox* CBVoorvoegsel = nullptr;
+    QLineEdit* EVoorvoegsel = nullptr;
+    QCheckBox* CBOverschrijven = nullptr;
+    QAction* AVerwerk = nullptr;
+
+    QDate BeginDatum() const;
+    QDate EindDatum() const;
+    // Pupils left without a photo name because the chosen number is empty.
+    int ZonderNummer() const { return FZonderNummer; }
+    void AVerwerkExecute();
+    void SetLLFoto();
+    void UpdateActions();
+
+protected:
+    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+
+private:
+    void LESelectISChange();
+    void LEVestigingsPlaatsChange();
+    void LEKlasChange();
+    void Heropen();
+    QLabel* FPeriode = nullptr;
+    int FZonderNummer = 0;
+};
+
+// The preference page "Fotos toekennen" of both assignment screens.
+class TFotoInKlasSettingsFrame : public TFormSettingsFrame
+{
+public:
+    explicit TFotoInKlasSettingsFrame(QWidget* parent = nullptr);
+    QString GetTabCaption() override;
+    void Load() override;
+    void Save() override;
+    bool Modified() override;
+
+private:
+    QSpinBox* FKolombreedte = nullptr;
+    QSpinBox* FRijHoogte = nullptr;
+    QCheckBox* FMaximaal = nullptr;
+};

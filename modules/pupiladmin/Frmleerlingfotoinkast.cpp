@@ -1,0 +1,338 @@
+#include "Frmleerlingfotoinkast.h"
+
+#include "Adminprefs.h"
+#include "Mgrfoto.h"
+#include "Pickerbasis.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct TTelling
+{
+    int Gekopieerd = 0;
+    int Fouten = 0;
+    int ZonderFoto = 0;
+    int NietGevonden = 0;
+    int Totaal = 0;
+};
+
+} // namespace
+
+TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Leerling foto transfer naar kast"));
+    SetTabCaption(S("Leerling foto transfer naar kast"));
+    SetGroup(S("Leerlingen"));
+    SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
+
+    CDSInstelling = CreateClientDataSet(S("DSPBrowseInstelling"), S("CDSInstelling"));
+    CDSInstelling->SetReadOnly(true);
+    CDSLeerlingFotos = CreateClientDataSet(S("DSPSelectLeerlingMetFoto"), S("CDSLeerlingFotos"));
+    CDSLeerlingFotos->SetReadOnly(true);
+    CDSLeerlingFotos->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"LL_GEBOORTEDATUM", "Geboortedatum"},
+                                  {"LL_FOTO", "Foto"}});
+        dataSet.HideFields({"LL_ID"});
+        dataSet.FieldByName(S("LL_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        CDSLeerlingFotosAfterOpen();
+    };
+    TDataSource* source = CreateDataSource(CDSLeerlingFotos);
+    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    SetMainDataSource(source);
+
+    fmFotoMgr = new TLeerlingFotoManager(this);
+    fmFotoMgr->SetFormName(ClassName().toUpper());
+    fmFotoMgr->SetDataSource(source);
+
+    auto* selectie = new QWidget(this);
+    selectie->setObjectName(S("PSelectie"));
+    LEInstelling = new TQumoLookupEdit(selectie);
+    LEInstelling->setObjectName(S("LEInstelling"));
+    LEInstelling->SetLookupDataSet(CDSInstelling, S("SC_ID"), S("IS_CODE"));
+    LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    LEInstelling->OnChange = [this] { RunUserAction([this] { LEInstellingChange(); }); };
+    FNaam = new QLabel(selectie);
+    FNaam->setObjectName(S("LInstellingNaam"));
+    auto* instelling = new QHBoxLayout();
+    instelling->addWidget(LEInstelling);
+    instelling->addWidget(FNaam, 1);
+    RBWerkdatum = new QRadioButton(S("Situatie op &werkdatum"), selectie);
+    RBWerkdatum->setObjectName(S("RBWerkdatum"));
+    RBWerkdatum->setChecked(true);
+    RBJaar = new QRadioButton(S("Situatie in &jaar"), selectie);
+    RBJaar->setObjectName(S("RBJaar"));
+    auto* situatie = new QHBoxLayout();
+    situatie->addWidget(RBWerkdatum);
+    situatie->addWidget(RBJaar);
+    situatie->addStretch(1);
+    auto* form = new QFormLayout(selectie);
+    form->addRow(S("&Instelling"), instelling);
+    form->addRow(QString(), situatie);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBTransfer"));
+    AFetch = Basescreens::NewAction(this, S("&Ophalen"), S("AFetch"), [this] { AFetchExecute(); });
+    AFetch->setToolTip(S("Leerling gegevens ophalen"));
+    ACopyTo = Basescreens::NewAction(this, S("Fotos &naar kast"), S("ACopyTo"), [this] { ACopyToExecute(); });
+    ACopyTo->setToolTip(S("Fotos kopieren naar kast"));
+    ACopyFrom = Basescreens::NewAction(this, S("Fotos &uit kast"), S("ACopyFrom"), [this] { ACopyFromExecute(); });
+    ACopyFrom->setToolTip(S("Fotos uit kast halen en lokaal bewaren"));
+    tools->addAction(AFetch);
+    tools->addAction(ACopyTo);
+    tools->addAction(ACopyFrom);
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("DBGLeerlingen"));
+    grid->SetDataSource(source);
+    grid->SetReadOnly(true);
+    MBerichten = new QPlainTextEdit(this);
+    MBerichten->setObjectName(S("MBerichten"));
+    MBerichten->setReadOnly(true);
+    FProgress = new QProgressBar(this);
+    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress->setVisible(false);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(grid);
+    splitter->addWidget(MBerichten);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(selectie);
+    layout->addWidget(tools);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(FProgress);
+    resize(860, 640);
+    UpdateActions();
+}
+
+TLeerlingFotoInKastForm::~TLeerlingFotoInKastForm() = default;
+
+void TLeerlingFotoInKastForm::InitDataModule()
+{
+    if (!CDSInstelling->Active()) {
+        CDSInstelling->Open();
+        CDSInstellingAfterOpen(*CDSInstelling);
+    }
+}
+
+void TLeerlingFotoInKastForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (CDSInstelling->Active() && LEInstelling->GetLookupID() <= 0)
+        CDSInstellingAfterOpen(*CDSInstelling);
+}
+
+void TLeerlingFotoInKastForm::CDSInstellingAfterOpen(TDataSet& list)
+{
+    if (list.RecordCount() == 1) {
+        list.First();
+        LEInstelling->SetLookupID(list.FieldByName(S("SC_ID"))->AsLargeInt());
+        return;
+    }
+    if (Adminprefs::VoorkeurInstelling() <= 0)
+        return;
+    const QVariant school = list.Lookup(S("IS_ID"), Adminprefs::VoorkeurInstelling(), S("SC_ID"));
+    if (school.isValid() && !school.isNull())
+        LEInstelling->SetLookupID(school.toLongLong());
+}
+
+void TLeerlingFotoInKastForm::LEInstellingChange()
+{
+    QString naam;
+    const QVariant id = LEInstelling->GetLookupID();
+    if (LEInstelling->GetLookupID() > 0) {
+        const QVariant nummer = CDSInstelling->Lookup(S("SC_ID"), id, S("SC_INSTELLINGSNUMMER"));
+        const QVariant gebruiker = CDSInstelling->Lookup(S("SC_ID"), id, S("IS_NAAMGEBRUIKER"));
+        naam = nummer.toString() + S(" ") + gebruiker.toString();
+    }
+    FNaam->setText(naam.trimmed());
+    if (!bVerwerkenFotos)
+        CDSLeerlingFotos->Close();
+    UpdateActions();
+}
+
+void TLeerlingFotoInKastForm::UpdateActions()
+{
+    if (!AFetch)
+        return;
+    const bool rijen = CDSLeerlingFotos->Active() && !CDSLeerlingFotos->IsEmpty();
+    AFetch->setEnabled(!CDSLeerlingFotos->Active() && LEInstelling->GetLookupID() > 0);
+    const bool schrijven = (RightsMask() & (RightInsert | RightEdit)) != 0;
+    ACopyTo->setEnabled(!bVerwerkenFotos && rijen && schrijven && fmFotoMgr->AllowUpload());
+    ACopyFrom->setEnabled(!bVerwerkenFotos && rijen && fmFotoMgr->CheckFotoKast());
+    LEInstelling->setEnabled(!bVerwerkenFotos);
+}
+
+void TLeerlingFotoInKastForm::AFetchExecute()
+{
+    if (CDSLeerlingFotos->Active() || LEInstelling->GetLookupID() <= 0)
+        return;
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    const bool jaar = RBJaar->isChecked();
+    CDSLeerlingFotos->ParamByName(S("SC_ID"))->SetValue(LEInstelling->GetLookupID());
+    CDSLeerlingFotos->ParamByName(S("BeginDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarStartFrom(werkdatum) : werkdatum);
+    CDSLeerlingFotos->ParamByName(S("EindDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarEndFrom(werkdatum) : werkdatum);
+    CDSLeerlingFotos->Open();
+    UpdateActions();
+}
+
+void TLeerlingFotoInKastForm::Melding(const QString& line)
+{
+    MBerichten->appendPlainText(line);
+}
+
+QStringList TLeerlingFotoInKastForm::Meldingen() const
+{
+    return MBerichten->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TLeerlingFotoInKastForm::CDSLeerlingFotosAfterOpen()
+{
+    FProgress->setValue(0);
+    MBerichten->clear();
+    Melding(S("[I] Kastnaam fotos: ") + fmFotoMgr->KastNaam());
+    Melding(fmFotoMgr->CheckFotoKast() ? S("[I] Kastnaam fotos OK") : S("[E] Kastnaam fotos niet gevonden"));
+    Melding(S("[I] Fotomap: ") + Adminprefs::FotoMap());
+    if (CDSLeerlingFotos->IsEmpty()) {
+        Melding(S("[W] Geen leerlingrecords gevonden!"));
+    } else {
+        Melding(S("[I] Aantal leerling records: %1").arg(CDSLeerlingFotos->RecordCount()));
+        FProgress->setMaximum(CDSLeerlingFotos->RecordCount());
+    }
+}
+
+void TLeerlingFotoInKastForm::Run(bool naarKast)
+{
+    if (bVerwerkenFotos || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
+        return;
+    Melding(S("--- ") + QString(76, QLatin1Char('-')));
+    Melding(naarKast ? S("[I] Start fotos naar kast") : S("[I] Start fotos uit kast"));
+    if (Adminprefs::FotoMap().trimmed().isEmpty() || !QFileInfo(Adminprefs::FotoMap()).isDir()) {
+        Melding(S("[E] Check fotomap: map niet gevonden"));
+        return;
+    }
+    Melding(S("[I] Check fotomap OK"));
+    TTelling telling;
+    bVerwerkenFotos = true;
+    FProgress->setValue(0);
+    FProgress->setVisible(true);
+    UpdateActions();
+    {
+        const struct TEinde
+        {
+            TLeerlingFotoInKastForm* Form;
+            ~TEinde()
+            {
+                Form->bVerwerkenFotos = false;
+                Form->FProgress->setVisible(false);
+                Form->UpdateActions();
+            }
+        } einde{this};
+        CDSLeerlingFotos->DisableControls();
+        const struct TControls
+        {
+            TDataSet& DataSet;
+            ~TControls() { DataSet.EnableControls(); }
+        } controls{*CDSLeerlingFotos};
+        int n = 0;
+        for (CDSLeerlingFotos->First(); !CDSLeerlingFotos->Eof(); CDSLeerlingFotos->Next()) {
+            ++n;
+            ++telling.Totaal;
+            FProgress->setValue(n);
+            Melding(S("[I] Leerling %1 - %2 %3 - %4")
+                        .arg(n)
+                        .arg(CDSLeerlingFotos->FieldByName(S("LL_NAAM"))->AsString(),
+                             CDSLeerlingFotos->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                             CDSLeerlingFotos->FieldByName(S("LL_GEBOORTEDATUM"))->DisplayText()));
+            const QString prefix = S("Leerling %1 - ").arg(n);
+            if (CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty()) {
+                Melding(S("[W] ") + prefix + S("Geen foto toegekend aan leerling"));
+                ++telling.ZonderFoto;
+                continue;
+            }
+            bool gelukt = false;
+            if (naarKast) {
+                QString bestand;
+                try {
+                    bestand = fmFotoMgr->FotoFileName();
+                } catch (const std::exception&) {
+                    // A name outside the photo folder is no usable photo.
+                }
+                if (bestand.isEmpty() || !QFileInfo::exists(bestand)) {
+                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in fotomap"));
+                    ++telling.NietGevonden;
+                    continue;
+                }
+                gelukt = fmFotoMgr->UploadToKast();
+                if (gelukt)
+                    Melding(S("[I] ") + prefix + S("Foto werd met succes naar de kast gekopieerd"));
+            } else {
+                if (!fmFotoMgr->HaveFotoInKast()) {
+                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in kast"));
+                    ++telling.NietGevonden;
+                    continue;
+                }
+                gelukt = fmFotoMgr->DownloadFromKast();
+                if (gelukt)
+                    Melding(S("[I] ") + prefix + S("Foto werd met succes naar de fotomap gekopieerd"));
+            }
+            if (gelukt) {
+                ++telling.Gekopieerd;
+            } else {
+                ++telling.Fouten;
+                Melding(S("[E] ") + prefix
+                        + (fmFotoMgr->LastError().isEmpty() ? S("Er is geen foto beschikbaar voor deze leerling")
+                                                            : fmFotoMgr->LastError()));
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        CDSLeerlingFotos->First();
+    }
+    Melding(S("[I] Statistieken:"));
+    if (naarKast) {
+        Melding(S("[I] Naar kast gekopieerd. . . . . . .: %1").arg(telling.Gekopieerd));
+        Melding(S("[I] Fout tijdens kopiëren naar kast.: %1").arg(telling.Fouten));
+        Melding(S("[I] Leerling zonder foto  . . . . . .: %1").arg(telling.ZonderFoto));
+        Melding(S("[I] Foto leerling niet in fotomap . .: %1").arg(telling.NietGevonden));
+        Melding(S("[I] Totaal  . . . . . . . . . . . . .: %1").arg(telling.Totaal));
+    } else {
+        Melding(S("[I] Naar fotomap gekopieerd . . . . . . .: %1").arg(telling.Gekopieerd));
+        Melding(S("[I] Fout tijdens kopiëren naar fotomat .: %1").arg(telling.Fouten));
+        Melding(S("[I] Leerling zonder foto  . . . . . . . .: %1").arg(telling.ZonderFoto));
+        Melding(S("[I] Foto leerling niet in kast. . . . . .: %1").arg(telling.NietGevonden));
+        Melding(S("[I] Totaal  . . . . . . . . . . . . . . .: %1").arg(telling.Totaal));
+    }
+}
+
+void TLeerlingFotoInKastForm::ACopyToExecute()
+{
+    Run(true);
+}
+
+void TLeerlingFotoInKastForm::ACopyFromExecute()
+{
+    Run(false);
+}

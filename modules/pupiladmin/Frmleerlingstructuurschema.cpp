@@ -1,0 +1,236 @@
+#include "Frmleerlingstructuurschema.h"
+
+#include "Imagehandling.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Lookupedit.h"
+
+#include <QFormLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The screens of the original stored colours as blue-green-red.
+QColor Kleur(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// The opacity of the inverting overlay, of 255.
+constexpr int cOpacity = 50;
+
+bool Waar(TDataSet& dataSet, const char* field)
+{
+    TField* f = dataSet.FindField(S(field));
+    return f && !f->IsNull() && f->AsBoolean();
+}
+
+} // namespace
+
+void TKader::Update(int left, int top, int width, int height)
+{
+    const int ppi = 96;
+    Left = Qumohotspots::ToUnits(left, ppi);
+    Top = Qumohotspots::ToUnits(top, ppi);
+    Width = Qumohotspots::ToUnits(width, ppi);
+    Height = Qumohotspots::ToUnits(height, ppi);
+}
+
+TKader* TKaders::AddKader(int left, int top, int width, int height, int id, const QString& caption, int moduleId)
+{
+    auto kader = std::make_unique<TKader>();
+    kader->FID = id;
+    kader->FCaption = caption;
+    kader->FMOID = moduleId;
+    kader->FColor = TLeerlingStructuurschemaForm::clRed;
+    kader->Update(left, top, width, height);
+    return static_cast<TKader*>(Add(std::move(kader)));
+}
+
+TKader* TKaders::GetKader(int index) const
+{
+    return static_cast<TKader*>(Item(index));
+}
+
+TLeerlingStructuurschemaForm::TLeerlingStructuurschemaForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("LL Steekkaart structuurschemas"));
+    SetTabCaption(S("Structuurschemas"));
+    SetGroup(S("Leerlingen"));
+    SetDefaultBrowserForm(S("TLeerlingModulesForm"));
+
+    CDSSchemas = CreateClientDataSet(S("DSPSelectSSVoorElement"), S("CDSSchemas"));
+    CDSSchemas->SetReadOnly(true);
+    CDSSchemas->AfterOpen = [this](TDataSet& dataSet) {
+        EStructuurschema->SetLookupID(-1);
+        if (dataSet.RecordCount() == 1) {
+            dataSet.First();
+            EStructuurschema->SetLookupID(dataSet.FieldByName(S("SS_ID"))->AsLargeInt());
+        }
+    };
+    CDSSchemaInfo = CreateClientDataSet(S("DSPGetStructuurSchema"), S("CDSSchemaInfo"));
+    CDSSchemaInfo->SetReadOnly(true);
+    CDSElementen = CreateClientDataSet(S("DSPStructuurSchemaElement"), S("CDSElementen"));
+    CDSElementen->SetReadOnly(true);
+    SetMainDataSource(CreateDataSource(CDSSchemas));
+
+    auto* keuze = new QWidget(this);
+    EStructuurschema = new TQumoLookupEdit(keuze);
+    EStructuurschema->setObjectName(S("EStructuurschema"));
+    EStructuurschema->SetLookupDataSet(CDSSchemas, S("SS_ID"), S("SS_CODE"));
+    EStructuurschema->SetSearchTitle(S("Selecteer een structuurschema"));
+    EStructuurschema->OnChange = [this] { RunUserAction([this] { EStructuurschemaPropertiesChange(); }); };
+    auto* form = new QFormLayout(keuze);
+    form->addRow(S("Structuurschema"), EStructuurschema);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(S("SBSchema"));
+    FEditor = new THotSpotEditor;
+    FEditor->setObjectName(S("HSESchema"));
+    FEditor->SetPixelsPerInch(96);
+    FEditor->SetHotSpots(&FKaders);
+    FEditor->OnDrawHotSpot = [this](QPainter& painter, THotSpotItem& item, const QRect& pixels) {
+        DrawKader(painter, item, pixels);
+    };
+    FScroll->setWidget(FEditor);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(keuze);
+    layout->addWidget(FScroll, 1);
+    resize(800, 600);
+}
+
+TLeerlingStructuurschemaForm::~TLeerlingStructuurschemaForm() = default;
+
+void TLeerlingStructuurschemaForm::InitDataModule()
+{
+    if (FMO_ID > 0 && !CDSSchemas->Active())
+        OpenSchemas();
+}
+
+void TLeerlingStructuurschemaForm::SetCDSMod(TDataSet* dataSet)
+{
+    FCDSMod = dataSet;
+}
+
+void TLeerlingStructuurschemaForm::SetCDSOpl(TDataSet* dataSet)
+{
+    FOpl.clear();
+    FMO_ID = -1;
+    if (!dataSet || !dataSet->Active())
+        return;
+    FMO_ID = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S("MO_ID"))->AsInteger();
+    const TBookmark bookmark = dataSet->GetBookmark();
+    dataSet->DisableControls();
+    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+        FOpl.append({dataSet->FieldByName(S("AT_CODE"))->AsString(), dataSet->FieldByName(S("MO_ID"))->AsInteger()});
+    if (dataSet->BookmarkValid(bookmark))
+        dataSet->GotoBookmark(bookmark);
+    dataSet->EnableControls();
+    OpenSchemas();
+}
+
+void TLeerlingStructuurschemaForm::OpenSchemas()
+{
+    CDSSchemas->Close();
+    CDSSchemas->ParamByName(S("Data"))->SetValue(FMO_ID);
+    CDSSchemas->ParamByName(S("DataType"))->SetValue(1);
+    CDSSchemas->Open();
+}
+
+void TLeerlingStructuurschemaForm::EStructuurschemaPropertiesChange()
+{
+    if (EStructuurschema->GetLookupID() <= 0) {
+        FKaders.Clear();
+        FEditor->Clear();
+        return;
+    }
+    OpenOpleiding();
+}
+
+void TLeerlingStructuurschemaForm::OpenOpleiding()
+{
+    const qint64 schema = EStructuurschema->GetLookupID();
+    CDSSchemaInfo->Close();
+    CDSSchemaInfo->ParamByName(S("SS_ID"))->SetValue(schema);
+    CDSSchemaInfo->Open();
+    if (CDSSchemaInfo->RecordCount() == 1 && !CDSSchemaInfo->FieldByName(S("SS_SCHEMA"))->IsNull()
+        && !CDSSchemaInfo->FieldByName(S("SS_SCHEMA"))->AsBytes().isEmpty()) {
+        // An unknown format stops here, before the frames are rebuilt.
+        std::unique_ptr<QImage> picture = Imagehandling::CreatePictureFromBlob(
+            CDSSchemaInfo->FieldByName(S("SS_SOORTIMAGE")), CDSSchemaInfo->FieldByName(S("SS_SCHEMA")));
+        FEditor->SetPicture(*picture);
+    } else {
+        FEditor->Clear();
+    }
+    CDSElementen->Close();
+    CDSElementen->ParamByName(S("SS_ID"))->SetValue(schema);
+    CDSElementen->Open();
+    LoadKaders();
+}
+
+void TLeerlingStructuurschemaForm::LoadKaders()
+{
+    FKaders.Clear();
+    if (CDSElementen->Active())
+        for (CDSElementen->First(); !CDSElementen->Eof(); CDSElementen->Next()) {
+            TDataSet& e = *CDSElementen;
+            FKaders.AddKader(e.FieldByName(S("SSI_X"))->AsInteger(), e.FieldByName(S("SSI_Y"))->AsInteger(),
+                             e.FieldByName(S("SSI_BREEDTE"))->AsInteger(), e.FieldByName(S("SSI_HOOGTE"))->AsInteger(),
+                             e.FieldByName(S("SSI_ID"))->AsInteger(), QString(), e.FieldByName(S("SSI_DATA_FK"))->AsInteger());
+        }
+    const auto kleur = [this](int module, int color) {
+        for (int i = FKaders.Count() - 1; i >= 0; --i)
+            if (FKaders.GetKader(i)->FMOID == module) {
+                FKaders.GetKader(i)->FColor = color;
+                return;
+            }
+    };
+    if (FCDSMod && FCDSMod->Active()) {
+        TDataSet& mod = *FCDSMod;
+        const TBookmark bookmark = mod.GetBookmark();
+        mod.DisableControls();
+        for (mod.First(); !mod.Eof(); mod.Next()) {
+            int color = clRed;
+            if (Waar(mod, "LD_Geslaagd") || Waar(mod, "LD_Vrijgesteld"))
+                color = clGroen;
+            else if (Waar(mod, "LD_Volgt"))
+                color = clOranje;
+            if (color != clRed)
+                kleur(mod.FieldByName(S("LD_Module_FK"))->AsInteger(), color);
+        }
+        if (mod.BookmarkValid(bookmark))
+            mod.GotoBookmark(bookmark);
+        mod.EnableControls();
+    }
+    for (const TOpl& opl : std::as_const(FOpl))
+        if (!opl.AT_CODE.trimmed().isEmpty())
+            kleur(opl.MO_ID, clGroen);
+    FEditor->update();
+}
+
+void TLeerlingStructuurschemaForm::DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels)
+{
+    const auto& kader = static_cast<TKader&>(item);
+    if (pixels.isEmpty())
+        return;
+    // The frame inverts what lies under it in its colour, half seen through.
+    QImage onder(pixels.size(), QImage::Format_ARGB32);
+    onder.fill(Qt::white);
+    if (!FEditor->Picture().isNull()) {
+        QPainter kopie(&onder);
+        kopie.drawImage(QPoint(0, 0), FEditor->Picture(), pixels);
+    }
+    QPainter xorPainter(&onder);
+    xorPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    xorPainter.fillRect(onder.rect(), Kleur(kader.FColor));
+    xorPainter.end();
+    painter.setOpacity(cOpacity / 255.0);
+    painter.drawImage(pixels.topLeft(), onder);
+}
