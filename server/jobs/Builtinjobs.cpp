@@ -21,6 +21,7 @@
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
+#include "Bezoldigingjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
@@ -137,6 +138,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leerlingimportjobs::RegisterLeerlingimportJobs(server);
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
+    Bezoldigingjobs::RegisterBezoldigingJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
