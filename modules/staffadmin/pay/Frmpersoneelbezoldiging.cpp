@@ -240,13 +240,16 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     };
     details->addRow(S("&Bedrag"), edit(FPDetails, "PB_BEDRAG", "EDBedrag"));
     FLDagen = new TQumoFieldLabel(FPDetails);
+    FLDagen->Bind(FDSList, S("PB_AANTALDAGEN"));
     details->addRow(FLDagen, edit(FPDetails, "PB_AANTALDAGEN", "EDAantalDagen"));
     FEDBetaaldOp = datum(FPDetails, "PB_BETAALDOP", "EDBetaaldOp");
     details->addRow(S("B&etaald op"), FEDBetaaldOp);
     FLEenheden = new TQumoFieldLabel(FPDetails);
+    FLEenheden->Bind(FDSList, S("PB_EENHEDEN"));
     FEDEenheden = edit(FPDetails, "PB_EENHEDEN", "EDEenheden");
     details->addRow(FLEenheden, FEDEenheden);
     FLEenheidsprijs = new TQumoFieldLabel(FPDetails);
+    FLEenheidsprijs->Bind(FDSList, S("PB_EENHEIDSPRIJS"));
     details->addRow(FLEenheidsprijs, edit(FPDetails, "PB_EENHEIDSPRIJS", "EDEenheidsprijs"));
     details->addRow(S("V&an"), datum(FPDetails, "PB_VAN", "EDVan"));
     details->addRow(S("&Tot"), datum(FPDetails, "PB_TOT", "EDTot"));
@@ -297,19 +300,26 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     FDEVanaf->SetDate(Adminprefs::WerkDatum().date().addDays(-365));
 
     FList->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"PB_VAN", "Van"},
-                                  {"PB_TOT", "Tot"},
-                                  {"PB_BETAALDOP", "Betaald op"},
-                                  {"PB_EENHEDEN", "Eenheden"},
-                                  {"PB_EENHEIDSPRIJS", "Eenheidsprijs"},
-                                  {"PB_AANTALDAGEN", "Aantal dagen"},
-                                  {"PB_BEDRAG", "Bedrag"},
-                                  {"PB_BEDRAG2", "Bedrag (volgens ernstige en met elkaar overeenstemmende normen)"},
-                                  {"PB_BEDRAG3", "Bedrag (op basis van bewijsstukken)"},
-                                  {"PB_OPMERKING", "Opmerking"},
-                                  {"SC_NAAM", "School"}});
-        dataSet.HideFields({"PB_ID", "PB_DIENSTVERBAND_FK", "PB_TYPE_FKP", "PB_FLAGS", "PB_LEERLING_FK",
-                            "PB_VERMELDING_FKP", "PS_ID", "PB_TYPE", "PB_VERANDERDDOOR", "PB_VERANDERDOP"});
+        // The two providers differ in a few fields (PS_ID; SC_NAAM, PB_TYPE).
+        const std::pair<const char*, const char*> labels[] = {
+            {"PB_VAN", "Van"},
+            {"PB_TOT", "Tot"},
+            {"PB_BETAALDOP", "Betaald op"},
+            {"PB_EENHEDEN", "Eenheden"},
+            {"PB_EENHEIDSPRIJS", "Eenheidsprijs"},
+            {"PB_AANTALDAGEN", "Aantal dagen"},
+            {"PB_BEDRAG", "Bedrag"},
+            {"PB_BEDRAG2", "Bedrag (volgens ernstige en met elkaar overeenstemmende normen)"},
+            {"PB_BEDRAG3", "Bedrag (op basis van bewijsstukken)"},
+            {"PB_OPMERKING", "Opmerking"},
+            {"SC_NAAM", "School"}};
+        for (const auto& [name, label] : labels)
+            if (TField* f = dataSet.FindField(S(name)))
+                f->SetDisplayLabel(S(label));
+        for (const char* name : {"PB_ID", "PB_DIENSTVERBAND_FK", "PB_TYPE_FKP", "PB_FLAGS", "PB_LEERLING_FK",
+                                 "PB_VERMELDING_FKP", "PS_ID", "PB_TYPE", "PB_VERANDERDDOOR", "PB_VERANDERDOP"})
+            if (TField* f = dataSet.FindField(S(name)))
+                f->SetVisible(false);
         for (const char* name : {"PB_VAN", "PB_TOT", "PB_BETAALDOP"})
             dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         dataSet.FieldByName(S("PB_EENHEIDSPRIJS"))->SetDisplayFormat(S(",0.####"));
@@ -439,6 +449,8 @@ void TPersoneelBezoldigingBaseForm::LayoutVolgensType()
 {
     const bool nieuw = NieuweKEAWLayout();
     FPDetails->setVisible(!nieuw);
+    if (!FList->Active())
+        NaLayout();
     FPKEAW->setVisible(TypeCode() == S("KEAW") && FCBOudeKEAWVelden->isChecked());
     FPKEAWVanaf2022->setVisible(nieuw);
     if (!FList->Active())
@@ -452,6 +464,7 @@ void TPersoneelBezoldigingBaseForm::LayoutVolgensType()
     TField* bedrag = FList->FieldByName(S("PB_BEDRAG"));
     bedrag->SetDisplayLabel(nieuw ? S("Bedrag (niet volgens ernstige normen)") : S("Bedrag"));
     bedrag->SetDisplayWidth(nieuw ? 28 : 16);
+    NaLayout();
 }
 
 QDate TPersoneelBezoldigingBaseForm::StandaardMaand() const
@@ -644,6 +657,19 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
 }
 
 TPersoneelBezoldigingPerSchoolForm::~TPersoneelBezoldigingPerSchoolForm() = default;
+
+void TPersoneelBezoldigingPerSchoolForm::NaLayout()
+{
+    const bool oah = TypeCode() == S("OAH");
+    FPROAH->setVisible(oah && !NieuweKEAWLayout());
+    const char* const captions[3][2] = {{"Eenheden", "Afstand school - leerling (km)"},
+                                        {"Aantal dagen", "Aantal enkele trajecten"},
+                                        {"Eenheidsprijs", "Vergoeding per km (euro)"}};
+    const char* const fields[3] = {"PB_EENHEDEN", "PB_AANTALDAGEN", "PB_EENHEIDSPRIJS"};
+    for (int i = 0; i < 3; ++i)
+        if (FList->Active())
+            FList->FieldByName(S(fields[i]))->SetDisplayLabel(S(captions[i][oah ? 1 : 0]));
+}
 
 void TPersoneelBezoldigingPerSchoolForm::NaOphalen()
 {

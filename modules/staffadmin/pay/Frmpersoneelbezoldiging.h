@@ -84,6 +84,8 @@ protected:
     QVariant MasterValue(const TDataSourceWatch& source, const char* field) const;
     // After the list was fetched.
     virtual void NaOphalen() {}
+    // After the layout followed the type.
+    virtual void NaLayout() {}
     virtual void AfterInsertRecord(TDataSet& dataSet) = 0;
     virtual void BeforePostRecord(TDataSet& dataSet) = 0;
 
@@ -128,6 +130,7 @@ public:
 
 protected:
     void NaOphalen() override;
+    void NaLayout() override;
     void AfterInsertRecord(TDataSet& dataSet) override;
     void BeforePostRecord(TDataSet& dataSet) override;
 

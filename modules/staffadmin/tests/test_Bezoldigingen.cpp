@@ -60,9 +60,19 @@ protected:
         if (!list)
             return nullptr;
         EXPECT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S(code))) << code;
-        if (connection)
-            list->SetConnection(connection);
-        auto* tab = dynamic_cast<TPersoneelBezoldigingPerSchoolForm*>(list->OpenFormLink(S("Bezoldigingen")));
+        TPersoneelBezoldigingPerSchoolForm* tab = nullptr;
+        if (connection) {
+            // Opened by a screen on the user's connection, following the list.
+            auto* owner = Mgrdock::NewQumoForm(nullptr, S("TVergoedingInGroepForm"));
+            EXPECT_NE(owner, nullptr);
+            if (!owner)
+                return nullptr;
+            owner->SetConnection(connection);
+            tab = dynamic_cast<TPersoneelBezoldigingPerSchoolForm*>(
+                Mgrdock::NewQumoForm(owner, S("TPersoneelBezoldigingPerSchoolForm"), list->MainDataSource()));
+        } else {
+            tab = dynamic_cast<TPersoneelBezoldigingPerSchoolForm*>(list->OpenFormLink(S("Bezoldigingen")));
+        }
         EXPECT_NE(tab, nullptr);
         if (tab)
             Mgrdock::ShowQumoForm(*tab);

@@ -102,7 +102,7 @@ TEST_F(VergoedingInGroepTest, PreparingNeedsInstitutionTypeDatesAndAnAmountUnles
 TEST_F(VergoedingInGroepTest, TheLimitsHoldForUsersAndNotForTheAdministrator)
 {
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) "
-           "VALUES (9101, 'TVEB', 'MAPREM', 'laatste', '31/12/2026')"));
+           "VALUES (9101, 'TVEB', 'MAPREM', 'laatste', '2026-12-31')"));
     FServer.CreateUser(S("loon"), {{S("TVergoedingInGroepForm"), 15}});
     auto loon = FServer.Login(S("loon"));
     for (bool beheerder : {false, true}) {
