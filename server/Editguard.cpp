@@ -451,6 +451,11 @@ bool InScope()
     return Current != nullptr;
 }
 
+bool InAdministratorScope()
+{
+    return Current != nullptr && Current->Administrator;
+}
+
 void SetRefusal(const QString& message)
 {
     Refusal = message;
@@ -546,6 +551,8 @@ const char* const PostgresSettings[2][2] = {{"qumo.ll_beperkt", "qumo.ll_toegela
                                             {"qumo.ps_beperkt", "qumo.ps_toegelaten"}};
 // "1" while a user's write runs.
 const char* const UserSetting = "qumo.gebruiker";
+// "1" while an administrator's write runs.
+const char* const AdministratorSetting = "qumo.beheerder";
 
 void SetPostgres(QSqlDatabase& db, const char* name, const QString& value)
 {
@@ -603,6 +610,7 @@ TPostgresScope::TPostgresScope(QSqlDatabase& db)
     }
     // Other rules on a user's writes (as InScope on SQLite) read this one.
     SetPostgres(db, UserSetting, state ? QStringLiteral("1") : QString());
+    SetPostgres(db, AdministratorSetting, state && state->Administrator ? QStringLiteral("1") : QString());
 }
 
 TPostgresScope::~TPostgresScope()
@@ -613,6 +621,7 @@ TPostgresScope::~TPostgresScope()
             SetPostgres(FDb, names[1], QString());
         }
         SetPostgres(FDb, UserSetting, QString());
+        SetPostgres(FDb, AdministratorSetting, QString());
     } catch (const EServerError&) {
         // A connection that is gone keeps no settings.
     }

@@ -103,6 +103,8 @@ QString TakeRefusal();
 // Other server rules that refuse a user's writes (triggers) ask it and hand
 // their message to SetRefusal, so that the user reads it as it is.
 bool InScope();
+// True while the innermost TEditScope is an administrator's.
+bool InAdministratorScope();
 void SetRefusal(const QString& message);
 
 } // namespace Editguard

@@ -5,6 +5,7 @@
 #include "Afwezigheidscodes.h"
 #include "Uurverdelingfiche.h"
 #include "Klaspuntenmodel.h"
+#include "Bezoldigingen.h"
 #include "Namecolumns.h"
 #include "Fairlock.h"
 #include "Freeselect.h"
@@ -260,7 +261,8 @@ QString PostgresFault(const QString& state)
     if (IsPostgres(db)) {
         // The server's own rules refuse with their own message.
         for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
-                                   &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal})
+                                   &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal,
+                                   &Bezoldigingen::PostgresRefusal})
             if (const QString refused = refusal(error); !refused.isEmpty())
                 RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
@@ -511,6 +513,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Klaspuntenmodel::InstallTriggers(Handle(db));
         Afwezigheidscodes::InstallTriggers(Handle(db));
         Uurverdelingfiche::InstallTriggers(Handle(db));
+        Bezoldigingen::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
@@ -552,6 +555,7 @@ void TServerCore::PreparePostgres()
         Klaspuntenmodel::InstallPostgres(db);
         Afwezigheidscodes::InstallPostgres(db);
         Uurverdelingfiche::InstallPostgres(db);
+        Bezoldigingen::InstallPostgres(db);
         LoadPostgresDictionary();
         // Free selects read as a role that may read exactly the tables a
         // provider owns, never the server's own.
@@ -726,12 +730,14 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Afwezigheidscodes::InstallFunction(handle);
         Klaspuntenmodel::InstallFunction(handle);
         Uurverdelingfiche::InstallFunction(handle);
+        Bezoldigingen::InstallFunction(handle);
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);
             Klaspuntenmodel::InstallTriggers(handle);
             Afwezigheidscodes::InstallTriggers(handle);
             Uurverdelingfiche::InstallTriggers(handle);
+            Bezoldigingen::InstallTriggers(handle);
         }
     }
     // Connections sharing one in-memory cache lock tables against each

@@ -318,3 +318,32 @@ TEST(AdmtypesPeriode, AOPFilterRefusesOtherIndexesAndKeepsTheDates)
         EXPECT_EQ(tot, before);
     }
 }
+
+TEST(AdmtypesCalcVergoeding, RoundsToCentsAndRefusesNoUnitPrice)
+{
+    struct TCase
+    {
+        double Prijs;
+        double Eenheden;
+        int Aantal;
+        bool Gelukt;
+        double Verwacht; // 77: the result stays as it was
+    };
+    const TCase cases[] = {
+        {0.3653, 12.5, 2, true, 9.13},   // 9.1325 down
+        {0.21, 2.5, 1, true, 0.53},      // 0.525: a half goes up
+        {0.3456, 10, 0, false, 0.0},     // no days: 0, which is no success
+        {0.0, 10, 5, false, 77.0},       // no unit price: result untouched
+        {-1.0, 10, 5, false, 77.0},
+        {1.0, -2.5, 1, false, -2.5},     // computed, but not above 0
+    };
+    for (const TCase& c : cases) {
+        Currency result = Currency::FromDouble(77.0);
+        EXPECT_EQ(Admtypes::CalcVergoeding(Currency::FromDouble(c.Prijs), Currency::FromDouble(c.Eenheden), c.Aantal,
+                                           result),
+                  c.Gelukt)
+            << c.Prijs << " " << c.Eenheden << " " << c.Aantal;
+        EXPECT_DOUBLE_EQ(result.ToDouble(), c.Verwacht)
+            << c.Prijs << " " << c.Eenheden << " " << c.Aantal;
+    }
+}

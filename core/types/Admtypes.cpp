@@ -209,4 +209,19 @@ void GetAOPFilterPeriode(int filterIndex, const QDate& date, QDateTime& van, QDa
     }
 }
 
+bool CalcVergoeding(Currency eenheidsprijs, Currency eenheden, int aantal, Currency& result)
+{
+    if (eenheidsprijs.Raw() <= 0)
+        return false;
+    // Exact in raw units squared (1/10^8), then to cents.
+    const __int128 product = __int128(eenheidsprijs.Raw()) * eenheden.Raw() * aantal;
+    constexpr __int128 perCent = __int128(Currency::Scale) * Currency::Scale / 100;
+    const __int128 magnitude = product < 0 ? -product : product;
+    __int128 cents = (magnitude + perCent / 2) / perCent;
+    if (product < 0)
+        cents = -cents;
+    result = Currency::FromRaw(qint64(cents * (Currency::Scale / 100)));
+    return result.Raw() > 0;
+}
+
 } // namespace Admtypes

@@ -9,6 +9,7 @@
 
 #include "schoolcore_export.h"
 
+#include "rtl/Currency.h"
 #include "rtl/Enumset.h"
 
 #include <QDate>
@@ -162,6 +163,13 @@ SCHOOLCORE_EXPORT void GetKlasPeriodeDatums(TKlasPeriode periode, const QDate& d
 // 31 August of this one). -1 leaves both as they are; any other index raises
 // Exception "Ongeldige filterindex : <index>".
 SCHOOLCORE_EXPORT void GetAOPFilterPeriode(int filterIndex, const QDate& date, QDateTime& van, QDateTime& tot);
+
+// --- allowances -------------------------------------------------------------
+
+// An allowance: unit price × units × count rounded to cents (halves away
+// from zero) into `result`, true when that is above 0. A unit price of 0 or
+// less gives false and leaves `result` as it was.
+SCHOOLCORE_EXPORT bool CalcVergoeding(Currency eenheidsprijs, Currency eenheden, int aantal, Currency& result);
 
 } // namespace Admtypes
 

@@ -36,6 +36,8 @@
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "pay/Frmpersoneelbezoldiging.h"
+#include "pay/Frmvergoedingingroep.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -68,6 +70,9 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
+    RegisterModuleScreen(manager, FormClass<TVergoedingInGroepForm>(), QStringLiteral("Documenten|Vergoedingen toekennen in groep"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingAlleScholenForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingPerSchoolForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());

@@ -22,6 +22,7 @@
 #include "Leerlingkaartjobs.h"
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
+#include "Bezoldigingjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
 #include "Stamboekjobs.h"
@@ -142,6 +143,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Rapportmodeljobs::RegisterRapportmodelJobs(server);
     Rapportopmerkingjobs::RegisterRapportopmerkingJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
+    Bezoldigingjobs::RegisterBezoldigingJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

@@ -171,6 +171,9 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelOpdrachtenForm", ""},
         {M, "TPersoneelDOForm", ""},
         {M, "TPersoneelAncienniteitForm", ""},
+        {M, "TVergoedingInGroepForm", "Documenten|Vergoedingen toekennen in groep"},
+        {M, "TPersoneelBezoldigingAlleScholenForm", ""},
+        {M, "TPersoneelBezoldigingPerSchoolForm", ""},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -292,7 +295,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
-                            "Ancienniteiten"};
+                            "Ancienniteiten", "Bezoldigingen"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();

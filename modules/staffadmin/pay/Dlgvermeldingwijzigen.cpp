@@ -1,0 +1,111 @@
+#include "pay/Dlgvermeldingwijzigen.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Qumoform.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr auto cPSInIMProvider = "DSPGetPSInIMFromDV";
+constexpr auto cKEAWProvider = "DSPKEAWBezoldigingen";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TVermeldingWijzigenDialog::TVermeldingWijzigenDialog(TQumoForm* owner, int betalingsjaar, int dienstverband,
+                                                     const QString& bestaand, const QString& nieuw,
+                                                     qint64 nieuweVermelding)
+    : QDialog(owner)
+    , FOwner(owner)
+    , FJaar(betalingsjaar)
+    , FDienstverband(dienstverband)
+    , FNieuweVermelding(nieuweVermelding)
+{
+    setObjectName(S("VermeldingWijzigenDialog"));
+    setWindowTitle(S("Vermelding wijzigen"));
+    setModal(true);
+
+    QString personeelslid;
+    QString inrichtendeMacht;
+    {
+        auto info = std::make_unique<TQumoClientDataSet>(S(cPSInIMProvider), owner ? owner->GetConnection() : nullptr);
+        info->ParamByName(S("DV_ID"))->SetValue(dienstverband);
+        info->Open();
+        if (!info->IsEmpty()) {
+            personeelslid = info->FieldByName(S("PS_Omschrijving"))->AsString().trimmed();
+            inrichtendeMacht = info->FieldByName(S("IM_NAAMGEBRUIKER"))->AsString().trimmed();
+        }
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(S("Voor"), this));
+    auto* gegevens = new QFormLayout;
+    auto* lPersoneelslid = new QLabel(personeelslid, this);
+    lPersoneelslid->setObjectName(S("LPersoneelslid"));
+    auto* lIM = new QLabel(inrichtendeMacht, this);
+    lIM->setObjectName(S("LInrichtendeMacht"));
+    auto* lJaar = new QLabel(QString::number(betalingsjaar), this);
+    lJaar->setObjectName(S("LBetalingsjaar"));
+    gegevens->addRow(S("Personeelslid"), lPersoneelslid);
+    gegevens->addRow(S("Inrichtende macht"), lIM);
+    gegevens->addRow(S("Betalingsjaar"), lJaar);
+    layout->addLayout(gegevens);
+    auto* html = new QLabel(this);
+    html->setObjectName(S("HTMLLabel"));
+    html->setTextFormat(Qt::RichText);
+    html->setWordWrap(true);
+    html->setText(S("zijn er reeds bezoldigingen met vermelding <b>%1</b> ingegeven. De nieuwe bezoldiging bevat "
+                    "vermelding <b>%2</b>. De vermelding moet dezelfde zijn voor alle bezoldigingen van een "
+                    "personeelslid per inrichtende macht en betalingsjaar.")
+                      .arg(bestaand.toHtmlEscaped(), nieuw.toHtmlEscaped()));
+    layout->addWidget(html);
+    layout->addWidget(new QLabel(S("Welke vermelding wil je behouden?"), this));
+    auto* knoppen = new QHBoxLayout;
+    auto* bNieuw = new QPushButton(S("Nieuwe vermelding"), this);
+    bNieuw->setObjectName(S("BNieuweVermelding"));
+    auto* bBestaand = new QPushButton(S("Bestaande vermelding"), this);
+    bBestaand->setObjectName(S("BBestaandeVermelding"));
+    connect(bNieuw, &QPushButton::clicked, this, [this] { done(NieuweVermelding); });
+    connect(bBestaand, &QPushButton::clicked, this, [this] { done(BestaandeVermelding); });
+    knoppen->addStretch(1);
+    knoppen->addWidget(bNieuw);
+    knoppen->addWidget(bBestaand);
+    layout->addLayout(knoppen);
+}
+
+TVermeldingWijzigenDialog::TKeuze TVermeldingWijzigenDialog::Execute()
+{
+    const int result = exec();
+    if (result == NieuweVermelding) {
+        ZetNieuweVermelding();
+        return NieuweVermelding;
+    }
+    if (result == BestaandeVermelding)
+        return BestaandeVermelding;
+    return Geen;
+}
+
+void TVermeldingWijzigenDialog::ZetNieuweVermelding()
+{
+    auto lijst = std::make_unique<TQumoClientDataSet>(S(cKEAWProvider), FOwner ? FOwner->GetConnection() : nullptr);
+    lijst->ParamByName(S("PB_DIENSTVERBAND_FK"))->SetValue(FDienstverband);
+    lijst->ParamByName(S("Betalingsjaar"))->SetValue(FJaar);
+    lijst->Open();
+    for (lijst->First(); !lijst->Eof(); lijst->Next()) {
+        lijst->Edit();
+        lijst->FieldByName(S("PB_VERMELDING_FKP"))->SetAsLargeInt(FNieuweVermelding);
+        lijst->Post();
+    }
+}

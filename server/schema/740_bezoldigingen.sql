@@ -1,0 +1,32 @@
+-- What a school pays its staff beside the department's salary: one record
+-- per service contract with a type (code table "TPBZ"), a period, units, a
+-- unit price, days and an amount. Expense allowances ("KEAW") carry a
+-- mention (code table "KEAW") and two more amounts; transport allowances of
+-- pupils ("OAH") the pupil. Bits of PB_FLAGS: 0 car, 1 bicycle, 2 public
+-- transport (at most one), 3 entered through the web service.
+-- A paid record (PB_BETAALDOP filled) is changed or deleted only by an
+-- administrator; the server refuses anyone else.
+CREATE TABLE PERSONEELBEZOLDIGING (
+    PB_ID INTEGER PRIMARY KEY,
+    PB_DIENSTVERBAND_FK INTEGER NOT NULL REFERENCES DIENSTVERBAND (DV_ID) ON DELETE CASCADE,
+    PB_TYPE_FKP INTEGER NOT NULL,
+    PB_VAN DATE,
+    PB_TOT DATE,
+    PB_BETAALDOP DATE,
+    PB_EENHEDEN CURRENCY NOT NULL DEFAULT 0,
+    PB_EENHEIDSPRIJS CURRENCY NOT NULL DEFAULT 0,
+    PB_AANTALDAGEN INTEGER NOT NULL DEFAULT 0,
+    PB_BEDRAG CURRENCY NOT NULL DEFAULT 0,
+    PB_BEDRAG2 CURRENCY,
+    PB_BEDRAG3 CURRENCY,
+    PB_OPMERKING VARCHAR(255),
+    PB_FLAGS INTEGER NOT NULL DEFAULT 0,
+    PB_LEERLING_FK INTEGER REFERENCES LEERLING (LL_ID) ON DELETE SET NULL,
+    PB_VERMELDING_FKP INTEGER,
+    PB_VERANDERDDOOR VARCHAR(30),
+    PB_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX PERSONEELBEZOLDIGING_DV ON PERSONEELBEZOLDIGING (PB_DIENSTVERBAND_FK);
+CREATE INDEX PERSONEELBEZOLDIGING_TYPE ON PERSONEELBEZOLDIGING (PB_TYPE_FKP);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_PERSONEELBEZOLDIGING', 0);
