@@ -136,3 +136,154 @@ TEST(Clausuleringtekst, SpecificationText)
         EXPECT_EQ(result.Flags, c.Flags);
     }
 }
+
+// --- the lists on the demo school
+
+#include "Frmstandaardclausuleringen.h"
+#include "Frmstandaardteksten.h"
+#include "Moduletest.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Formmanager.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int cSintMichiels = 2;
+
+class StandaardTekstenTest : public TModuleTest
+{
+protected:
+    StandaardTekstenTest() : TModuleTest("StandaardTekstenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("schoolorg");
+    }
+
+    // The screen the institution list's link opens, on Sint-Michiels.
+    template <class T>
+    T* OpenLink(const char* link)
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TISKeuzelijstenForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst || !lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(cSintMichiels)))
+            return nullptr;
+        return dynamic_cast<T*>(lijst->OpenFormLink(S(link)));
+    }
+
+    static QStringList Column(TDataSet& dataSet, const char* field, bool display = false)
+    {
+        QStringList values;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            values << (display ? dataSet.FieldByName(S(field))->DisplayText() : dataSet.FieldByName(S(field))->AsString());
+        return values;
+    }
+};
+
+} // namespace
+
+TEST_F(StandaardTekstenTest, ClassCouncilTextsShowTheirKindAndStayWithTheirInstitution)
+{
+    auto* form = OpenLink<TKlassenraadTekstenForm>("Standaard teksten klassenraad");
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->CDSTeksten;
+    EXPECT_EQ(Column(*cds, "TC_CODE"), (QStringList{S("ADVSTUD"), S("ADVWISK"), S("MOTTEK")}));
+    EXPECT_EQ(Column(*cds, "TC_TYPE", true),
+              (QStringList{S("Klassenraad Advies"), S("Klassenraad Advies"), S("Klassenraad Motivering")}));
+    EXPECT_TRUE(form->CanEdit());
+
+    // A new text takes the list's institution.
+    ASSERT_TRUE(form->InsertRecord());
+    cds->FieldByName(S("TC_CODE"))->SetAsString(S("ADVTAAL"));
+    cds->FieldByName(S("TC_TYPE"))->SetAsString(S("10"));
+    cds->FieldByName(S("TC_OMSCHRIJVING"))->SetAsString(S("Lees elke dag een kwartier."));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT TC_INSTELLING_FK || '/' || TC_TYPE FROM INSTELLINGTEKST WHERE TC_CODE = 'ADVTAAL'")).toString(),
+              S("2/10"));
+
+    // Seen from another institution the row is not changeable, on the
+    // screen nor on the server.
+    cds->ParamByName(S("IS_ID"))->SetAsInteger(1);
+    ASSERT_TRUE(cds->Locate(S("TC_CODE"), QVariant(S("MOTTEK"))));
+    EXPECT_FALSE(form->CanEdit());
+    EXPECT_FALSE(form->CanDelete());
+    TQumoClientDataSet server(S("DSPClausuleringen"), FServer.Connection());
+    server.ParamByName(S("IS_ID"))->SetAsInteger(cSintMichiels);
+    server.ParamByName(S("TYPE1"))->SetAsString(S("11"));
+    server.ParamByName(S("TYPE2"))->SetAsString(S("11"));
+    server.Open();
+    ASSERT_EQ(server.RecordCount(), 1);
+    server.ParamByName(S("IS_ID"))->SetAsInteger(1);
+    server.Edit();
+    server.FieldByName(S("TC_OMSCHRIJVING"))->SetAsString(S("Overschreven"));
+    EXPECT_ANY_THROW(server.Post());
+    EXPECT_EQ(Value(S("SELECT TC_OMSCHRIJVING FROM INSTELLINGTEKST WHERE TC_ID = 41223")).toString(),
+              S("Onvoldoende beheersing van de basisleerstof."));
+}
+
+TEST_F(StandaardTekstenTest, CompetencesAreKindTwo)
+{
+    auto* form = OpenLink<TCompetentiesModulairForm>("Competenties modulair");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Column(*form->CDSTeksten, "TC_CODE"), (QStringList{S("TEAM"), S("VEIL")}));
+    ASSERT_TRUE(form->InsertRecord());
+    form->CDSTeksten->FieldByName(S("TC_CODE"))->SetAsString(S("NETJES"));
+    form->CDSTeksten->FieldByName(S("TC_OMSCHRIJVING"))->SetAsString(S("Werkt netjes"));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT TC_TYPE FROM INSTELLINGTEKST WHERE TC_CODE = 'NETJES'")).toString(), S("2"));
+}
+
+TEST_F(StandaardTekstenTest, StructuredClausesRefuseOfficialRowsAndPostsWithoutDetails)
+{
+    auto* form = OpenLink<TClausuleringDiscimusForm>("Standaard clausuleringen");
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->CDSClausuleringen;
+    EXPECT_EQ(Column(*cds, "TC_CODE"), (QStringList{S("B1A"), S("BASO"), S("BTK")}));
+    ASSERT_TRUE(cds->Locate(S("TC_CODE"), QVariant(S("B1A"))));
+    EXPECT_FALSE(form->CanEdit());
+    EXPECT_FALSE(form->CanDelete());
+    ASSERT_TRUE(cds->Locate(S("TC_CODE"), QVariant(S("BASO"))));
+    EXPECT_TRUE(form->CanEdit());
+
+    ASSERT_TRUE(form->InsertRecord());
+    cds->FieldByName(S("TC_CODE"))->SetAsString(S("NIEUW"));
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text, S("Leerjaar is verplicht in te vullen"));
+    ASSERT_TRUE(form->CDSKGLJ->Locate(S("P_CODE"), QVariant(S("2"))));
+    cds->FieldByName(S("TC_LEERJAAR_FKP"))->SetValue(form->CDSKGLJ->FieldByName(S("P_ID"))->Value());
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Niet toegelaten onderwijsvorm(en) en/of onderverdeling(en) zijn verplicht")));
+    EXPECT_TRUE(Value(S("SELECT TC_ID FROM INSTELLINGTEKST WHERE TC_CODE = 'NIEUW'")).isNull());
+    form->CancelRecord();
+}
+
+TEST_F(StandaardTekstenTest, ConvertingAllOldClausesMakesThemStructured)
+{
+    auto* lijst = OpenLink<TClausuleringDiscimusForm>("Standaard clausuleringen");
+    ASSERT_NE(lijst, nullptr);
+    auto* form = dynamic_cast<TClausuleringForm*>(lijst->OpenFormLink(S("Standaard clausuleringen (tem 2014)")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Column(*form->CDSTeksten, "TC_TYPE", true),
+              (QStringList{S("Clausulering Onderwijsvorm"), S("Clausulering Onderverdeling")}));
+    ASSERT_TRUE(form->ActAllesOmzetten->isEnabled());
+    form->ActAllesOmzetten->trigger();
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("De clausulering(en) werd(en) met succes omgezet naar het nieuwe type.")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGTEKST WHERE TC_ID IN (41231, 41232) AND TC_TYPE = '3'")).toInt(), 2);
+    EXPECT_TRUE(form->CDSTeksten->IsEmpty());
+    EXPECT_TRUE(form->CDSTeksten->AutoCommit());
+}
+
+TEST_F(StandaardTekstenTest, SpecificationsNeedTheirDetails)
+{
+    auto* form = OpenLink<TSpecificatieDiscimusForm>("Standaard specificaties");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Column(*form->CDSSpecificaties, "SP_CODE"), (QStringList{S("KLASSIEK"), S("REMLAT")}));
+    ASSERT_TRUE(form->InsertRecord());
+    form->CDSSpecificaties->FieldByName(S("SP_CODE"))->SetAsString(S("NIEUW"));
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Niet toegelaten basisoptie(s) en/of pakket(ten) zijn verplicht")));
+    form->CancelRecord();
+}
