@@ -67,7 +67,6 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
         accept = code.size() == 1 && code >= S("1") && code <= S("5");
     };
     CDSKGLJ->SetFiltered(true);
-    CDSKGLJ->Open();
 
     CDSClausuleringen = CreateClientDataSet(S(cClausuleringenProvider), S("CDSClausuleringen"));
     CDSClausuleringen->SetIDField(S("TC_ID"));
@@ -199,6 +198,13 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
 }
 
 TClausuleringDiscimusForm::~TClausuleringDiscimusForm() = default;
+
+void TClausuleringDiscimusForm::InitDataModule()
+{
+    TQumoDBForm::InitDataModule();
+    // The levels before the clauses: their look-up reads them.
+    CDSKGLJ->Open();
+}
 
 bool TClausuleringDiscimusForm::Wijzigbaar()
 {

@@ -30,6 +30,9 @@ public:
     // Whether the current row may change: the institution's own kind 3.
     bool Wijzigbaar();
 
+protected:
+    void InitDataModule() override;
+
 private:
     void BeforePostClausulering(TDataSet& dataSet);
     void OpenDetails();

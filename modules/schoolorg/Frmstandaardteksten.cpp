@@ -173,6 +173,11 @@ TClausuleringForm::TClausuleringForm(QWidget* parent) : TStandaardTekstenForm(pa
     connect(ActOmzetten, &QAction::changed, omzetten, [this, omzetten] { omzetten->setEnabled(ActOmzetten->isEnabled()); });
     connect(ActAllesOmzetten, &QAction::changed, alles,
             [this, alles] { alles->setEnabled(ActAllesOmzetten->isEnabled()); });
+    const auto afterOpen = CDSTeksten->AfterOpen;
+    CDSTeksten->AfterOpen = [this, afterOpen](TDataSet& dataSet) {
+        afterOpen(dataSet);
+        UpdateActions();
+    };
     DSTeksten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     DSTeksten->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     UpdateActions();

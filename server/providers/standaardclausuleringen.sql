@@ -9,7 +9,6 @@
 -- provider: DSPClausuleringen
 -- params: IS_ID integer default -1, TYPE1 varchar(20), TYPE2 varchar(20)
 -- table: INSTELLINGTEKST   key: TC_ID   generator: GEN_INSTELLINGTEKST   rights: TClausuleringDiscimusForm
--- fields: TC_TYPE integer
 -- scope: TC_INSTELLING_FK = :IS_ID AND TC_TYPE <> '4'
 SELECT TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_OMSCHRIJVING, TC_KORTEOMSCHRIJVING, TC_LEERJAAR_FKP, TC_FLAGS,
        TC_VERANDERDDOOR, TC_VERANDERDOP
