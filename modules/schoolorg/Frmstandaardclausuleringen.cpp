@@ -1,6 +1,7 @@
 #include "Frmstandaardclausuleringen.h"
 
 #include "Clausuleringtekst.h"
+#include "Dlgspecificatiedetails.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -8,12 +9,17 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
+#include <QAction>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using Schoolorgutils::S;
 
@@ -286,7 +292,9 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
         dataSet.FieldByName(S("SP_TEKSTSPECIFICATIE"))->SetAsString(S(" "));
         dataSet.FieldByName(S("SP_FLAGS"))->SetAsInteger(0);
     };
-    CDSSpecificaties->BeforePost = [](TDataSet& dataSet) {
+    CDSSpecificaties->BeforePost = [this](TDataSet& dataSet) {
+        if (FVanuitDetails)
+            return;
         TField* flags = dataSet.FieldByName(S("SP_FLAGS"));
         if (flags->IsNull() || flags->AsInteger() == 0)
             Qumoutils::RaiseClientError(
@@ -346,6 +354,16 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
+    ActBewerkDetails = new QAction(S("Bewerk details"), this);
+    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
+    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
+    auto* bewerk = new QPushButton(S("Bewerk details"), fiche);
+    bewerk->setObjectName(S("BBewerkDetails"));
+    connect(bewerk, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
+    connect(ActBewerkDetails, &QAction::changed, bewerk, [this, bewerk] { bewerk->setEnabled(ActBewerkDetails->isEnabled()); });
+    layout->addRow(QString(), bewerk);
+    DSSpecificaties->AddObserver([this](TDataEvent, TField*) { UpdateBewerkDetails(); });
+    UpdateBewerkDetails();
     tabs->addTab(fiche, S("Fiche"));
     GridTab(tabs, S("Niet toegelaten tot basisoptie(s)"),
             {{nullptr, ReadOnlyGrid(this, "GBasisopties", CreateDataSource(CDSBasisopties))}});
@@ -366,4 +384,41 @@ void TSpecificatieDiscimusForm::OpenDetails()
     FDetailsVan = id;
     CDSBasisopties->RefreshParam(S("SP_ID"), id);
     CDSPakketten->RefreshParam(S("SP_ID"), id);
+}
+
+void TSpecificatieDiscimusForm::UpdateBewerkDetails()
+{
+    ActBewerkDetails->setEnabled(CDSSpecificaties->Active()
+                                 && !CDSSpecificaties->FieldByName(S("SP_CODE"))->AsString().trimmed().isEmpty());
+}
+
+void TSpecificatieDiscimusForm::BewerkDetails()
+{
+    if (!CDSSpecificaties->Active() || CDSSpecificaties->FieldByName(S("SP_CODE"))->AsString().trimmed().isEmpty())
+        return;
+    FVanuitDetails = true;
+    try {
+        if (CDSSpecificaties->State() != TDataSetState::dsBrowse)
+            CDSSpecificaties->Post();
+    } catch (...) {
+        FVanuitDetails = false;
+        throw;
+    }
+    FVanuitDetails = false;
+    const qint64 id = CDSSpecificaties->FieldByName(S("SP_ID"))->AsLargeInt();
+    const qint64 instelling = CDSSpecificaties->FieldByName(S("SP_INSTELLING_FK"))->AsLargeInt();
+    const QString titel = S("Specificatiedetails voor:\r\n%1 - %2")
+                              .arg(CDSSpecificaties->FieldByName(S("SP_CODE"))->AsString(),
+                                   CDSSpecificaties->FieldByName(S("SP_OMSCHRIJVING"))->AsString());
+    auto dialog = std::make_unique<TSpecificatieDetailsDialog>(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->SetConnection(GetConnection());
+    dialog->Init(nullptr, titel, id, instelling);
+    const int result = dialog->ShowModal();
+    dialog.reset();
+    CDSSpecificaties->Refresh();
+    const bool gevonden = CDSSpecificaties->Locate(S("SP_ID"), QVariant(id));
+    // A specification left without details does not survive.
+    if (result != mrOk && gevonden)
+        CDSSpecificaties->Delete();
 }

@@ -6,6 +6,7 @@
 
 #include "widgets/Qumodbform.h"
 
+class QAction;
 class QTabWidget;
 class QLabel;
 class TDataSource;
@@ -57,9 +58,15 @@ public:
     TQumoClientDataSet* CDSBasisopties = nullptr;
     TQumoClientDataSet* CDSPakketten = nullptr;
 
+    // Opens the details dialog on the current specification.
+    void BewerkDetails();
+    QAction* ActBewerkDetails = nullptr;
+
 private:
     void OpenDetails();
+    void UpdateBewerkDetails();
 
     TDataSource* DSSpecificaties = nullptr;
     qint64 FDetailsVan = -1;
+    bool FVanuitDetails = false;
 };
