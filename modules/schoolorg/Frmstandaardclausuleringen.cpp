@@ -1,6 +1,7 @@
 #include "Frmstandaardclausuleringen.h"
 
 #include "Clausuleringtekst.h"
+#include "Dlgclausuleringdetails.h"
 #include "Dlgspecificatiedetails.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -188,6 +189,18 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
+    ActBewerkDetails = new QAction(S("&Bewerk details"), this);
+    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
+    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
+    const auto bewerkKnop = [this](QWidget* parent, const char* name) {
+        auto* knop = new QPushButton(S("&Bewerk details"), parent);
+        knop->setObjectName(S(name));
+        connect(knop, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
+        connect(ActBewerkDetails, &QAction::changed, knop, [this, knop] { knop->setEnabled(ActBewerkDetails->isEnabled()); });
+        return knop;
+    };
+    layout->addRow(QString(), bewerkKnop(fiche, "BBewerkDetails"));
+    DSClausuleringen->AddObserver([this](TDataEvent, TField*) { UpdateBewerkDetails(); });
     PCClausulering->addTab(fiche, S("Fiche"));
     GridTab(PCClausulering, S("Niet toegelaten tot onderwijsvorm(en)"),
             {{nullptr, ReadOnlyGrid(this, "GONDV", CreateDataSource(CDSONDV))},
@@ -201,6 +214,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
             {{nullptr, ReadOnlyGrid(this, "GFINA", CreateDataSource(CDSFINA))}});
     Schoolorgutils::StackLayout(this, {tools, grid, PCClausulering});
     UpdateCaptions();
+    UpdateBewerkDetails();
 }
 
 TClausuleringDiscimusForm::~TClausuleringDiscimusForm() = default;
@@ -227,6 +241,8 @@ void TClausuleringDiscimusForm::BeforePostClausulering(TDataSet& dataSet)
 {
     if (dataSet.FieldByName(S("TC_LEERJAAR_FKP"))->IsNull())
         Qumoutils::RaiseClientError(S("Leerjaar is verplicht in te vullen"));
+    if (FVanuitDetails)
+        return;
     TField* flags = dataSet.FieldByName(S("TC_FLAGS"));
     if (flags->IsNull() || flags->AsInteger() == 0)
         Qumoutils::RaiseClientError(
@@ -246,6 +262,46 @@ void TClausuleringDiscimusForm::OpenDetails()
     FDetailsVan = id;
     for (TQumoClientDataSet* cds : {CDSONDV, CDSUitzonderingen, CDSOnderverdelingen, CDSFINA})
         cds->RefreshParam(S("TC_ID"), id);
+}
+
+void TClausuleringDiscimusForm::UpdateBewerkDetails()
+{
+    ActBewerkDetails->setEnabled(CDSClausuleringen->Active() && !CDSClausuleringen->IsEmpty()
+                                 && (CanEdit() || CanInsert())
+                                 && CDSClausuleringen->FieldByName(S("TC_TYPE"))->AsString() == S("3")
+                                 && !CDSClausuleringen->FieldByName(S("TC_LEERJAAR_FKP"))->IsNull());
+}
+
+void TClausuleringDiscimusForm::BewerkDetails()
+{
+    UpdateBewerkDetails();
+    if (!ActBewerkDetails->isEnabled())
+        return;
+    FVanuitDetails = true;
+    try {
+        if (CDSClausuleringen->State() != TDataSetState::dsBrowse)
+            CDSClausuleringen->Post();
+    } catch (...) {
+        FVanuitDetails = false;
+        throw;
+    }
+    FVanuitDetails = false;
+    const qint64 id = CDSClausuleringen->FieldByName(S("TC_ID"))->AsLargeInt();
+    const int leerjaar = CDSClausuleringen->FieldByName(S("Leerjaar"))->AsString().toInt();
+    const QString titel = S("Clausulering details voor:\r\n%1 - %2")
+                              .arg(CDSClausuleringen->FieldByName(S("TC_CODE"))->AsString(),
+                                   CDSClausuleringen->FieldByName(S("TC_KORTEOMSCHRIJVING"))->AsString());
+    auto dialog = std::make_unique<TClausuleringDetailsDialog>(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->SetConnection(GetConnection());
+    dialog->Init(nullptr, false, titel, id, leerjaar);
+    const int result = dialog->ShowModal();
+    dialog.reset();
+    CDSClausuleringen->Refresh();
+    const bool gevonden = CDSClausuleringen->Locate(S("TC_ID"), QVariant(id));
+    // A clause left without details does not survive.
+    if (result != mrOk && gevonden)
+        CDSClausuleringen->Delete();
 }
 
 void TClausuleringDiscimusForm::UpdateCaptions()

@@ -30,6 +30,9 @@ public:
 
     // Whether the current row may change: the institution's own kind 3.
     bool Wijzigbaar();
+    // Opens the details dialog on the current clause.
+    void BewerkDetails();
+    QAction* ActBewerkDetails = nullptr;
 
 protected:
     void InitDataModule() override;
@@ -38,8 +41,10 @@ private:
     void BeforePostClausulering(TDataSet& dataSet);
     void OpenDetails();
     void UpdateCaptions();
+    void UpdateBewerkDetails();
 
     TDataSource* DSClausuleringen = nullptr;
+    bool FVanuitDetails = false;
     QTabWidget* PCClausulering = nullptr;
     QWidget* TSOnderverdeling = nullptr;
     QLabel* LOnderverdeling = nullptr;

@@ -287,3 +287,106 @@ TEST_F(StandaardTekstenTest, SpecificationsNeedTheirDetails)
     EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Niet toegelaten basisoptie(s) en/of pakket(ten) zijn verplicht")));
     form->CancelRecord();
 }
+
+// --- the details dialog, with the department's tables a school imports
+
+#include "Dlgclausuleringdetails.h"
+
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+class ClausuleringDetailsTest : public StandaardTekstenTest
+{
+protected:
+    void SetUp() override
+    {
+        StandaardTekstenTest::SetUp();
+        QFile file(S(QUMO_TEST_DATA_DIR) + S("/../../../pupiladmin/tests/data/studiebewijzen.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n"))) {
+            QStringList regels;
+            for (const QString& regel : statement.split(QLatin1Char('\n')))
+                if (!regel.startsWith(S("--")))
+                    regels << regel;
+            if (!regels.join(QString()).trimmed().isEmpty())
+                Exec(regels.join(QLatin1Char('\n')));
+        }
+        TQumoCachedClientDataSet::ClearCaches();
+    }
+
+    std::unique_ptr<TClausuleringDetailsDialog> Dialog(qint64 tcID, int leerjaar)
+    {
+        auto dlg = std::make_unique<TClausuleringDetailsDialog>();
+        dlg->SetConnection(FServer.Connection());
+        dlg->Init(nullptr, false, S("Clausulering details voor:\r\nBASO - Geen ASO"), tcID, leerjaar);
+        return dlg;
+    }
+
+    static void Klik(QWidget& dlg, const char* name)
+    {
+        auto* button = dlg.findChild<QPushButton*>(S(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+};
+
+} // namespace
+
+TEST_F(ClausuleringDetailsTest, ChoosingFormsExceptionsAndFinalitiesWritesTheClause)
+{
+    // BASO: level 2, not admitted to ASO; the groups are those of level 3.
+    auto dlg = Dialog(41203, 2);
+    EXPECT_TRUE(dlg->FinaliteitModus());
+    EXPECT_EQ(Column(*dlg->CDSSelectAdmGroep, "AG_CODE"), (QStringList{S("003001"), S("003002"), S("003901")}));
+    QStringList aangeboden = Column(*dlg->CDSSelectAGOnderverdeling, "AG_CODE");
+    EXPECT_EQ(aangeboden, (QStringList{S("003101"), S("003102"), S("003201"), S("003301")}));
+
+    ASSERT_TRUE(dlg->CDSSelectAdmGroep->Locate(S("AG_ID"), QVariant(41111)));
+    Klik(*dlg, "BVoegUitzonderingToe");
+    // The form keeps its exception.
+    ASSERT_TRUE(dlg->CDSClausuleringONDV->Locate(S("TCD_ONDERWIJSVORM_FKP"), QVariant(41031)));
+    Klik(*dlg, "BVerwijderONDV");
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Er wordt een uitzondering gebruikt m.b.t. deze studierichting.\r\nDe studierichting kan niet verwijderd worden."));
+    EXPECT_EQ(dlg->CDSClausuleringONDV->RecordCount(), 1);
+
+    // A chosen finality takes its groups out of the subdivision list.
+    ASSERT_TRUE(dlg->CDSFINA->Locate(S("P_ID"), QVariant(41041)));
+    Klik(*dlg, "BVoegFINAToe");
+    EXPECT_FALSE(Column(*dlg->CDSSelectAGOnderverdeling, "AG_CODE").contains(S("003201")));
+
+    Klik(*dlg, "BOK");
+    EXPECT_EQ(dlg->ModalResult(), mrOk);
+    EXPECT_EQ(Rows(S("SELECT TC_OMSCHRIJVING, TC_FLAGS FROM INSTELLINGTEKST WHERE TC_ID = 41203")),
+              QStringList{S("de structuuronderdelen: alle structuuronderdelen van de doorstroomfinaliteit en alle "
+                            "structuuronderdelen ASO uitgezonderd latijn (ASO)|2")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM STANDAARDCLAUSULERINGDETAIL WHERE SCD_INSTELLINGTEKST_FK = 41203")).toInt(), 3);
+}
+
+TEST_F(ClausuleringDetailsTest, NothingChosenAsksBeforeTheClauseGoesAndClosingNeedsOK)
+{
+    auto dlg = Dialog(41203, 2);
+    EXPECT_FALSE(dlg->CloseForm());
+    EXPECT_EQ(FDialogs.Last().Text, S("Gelieve af te sluiten via de OK knop"));
+    ASSERT_TRUE(dlg->CDSClausuleringONDV->Locate(S("TCD_ONDERWIJSVORM_FKP"), QVariant(41031)));
+    Klik(*dlg, "BVerwijderONDV");
+    EXPECT_TRUE(dlg->CDSClausuleringONDV->IsEmpty());
+    FDialogs.ExpectQuestion(mrNo, S("Er zijn geen niet-toegelaten onderwijsvorm(en), structuuronderde(e)l(en)"));
+    Klik(*dlg, "BOK");
+    EXPECT_EQ(dlg->ModalResult(), 0);
+    FDialogs.ExpectQuestion(mrYes, S("Als u nu afsluit zal deze clausulering verwijderd worden."));
+    Klik(*dlg, "BOK");
+    EXPECT_EQ(dlg->ModalResult(), mrCancel);
+}
+
+TEST_F(ClausuleringDetailsTest, ALevelWithoutANextLevelFails)
+{
+    try {
+        Dialog(41203, 6);
+        ADD_FAILURE() << "geen fout";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), S("Fout bij de bepaling van het leerjaar"));
+    }
+}
