@@ -390,3 +390,32 @@ TEST_F(ClausuleringDetailsTest, ALevelWithoutANextLevelFails)
         EXPECT_EQ(QString::fromUtf8(e.what()), S("Fout bij de bepaling van het leerjaar"));
     }
 }
+
+#include "Dlgspecificatiedetails.h"
+
+TEST_F(ClausuleringDetailsTest, SpecificationDialogHidesPackagesOfExcludedOptionsAndWritesTwoLines)
+{
+    TSpecificatieDetailsDialog dlg;
+    dlg.SetConnection(FServer.Connection());
+    // KLASSIEK: not admitted to Grieks-Latijn and Latijn.
+    dlg.Init(nullptr, S("Specificatiedetails voor:\r\nKLASSIEK - Geen klassieke talen"), 41501, cSintMichiels);
+    EXPECT_FALSE(Column(*dlg.CDSPakketten, "PBO_SCHOOLCODE").contains(S("LA5")));
+    ASSERT_TRUE(dlg.CDSPakketten->Locate(S("PBO_ID"), QVariant(41452)));
+    Klik(dlg, "BVoegPakketToe");
+    Klik(dlg, "BOK");
+    EXPECT_EQ(dlg.ModalResult(), mrOk);
+    EXPECT_EQ(Rows(S("SELECT SP_TEKSTSPECIFICATIE, SP_FLAGS FROM STANDAARDSPECIFICATIE WHERE SP_ID = 41501")),
+              QStringList{S("Basisopties: Grieks-Latijn(2A), Latijn(2A)\nPakketten: STEM met 6 uur wetenschappen(2A)|3")});
+}
+
+TEST_F(ClausuleringDetailsTest, SpecificationDialogRefusesAnOptionWhosePackageIsExcluded)
+{
+    TSpecificatieDetailsDialog dlg;
+    dlg.SetConnection(FServer.Connection());
+    // REMLAT: not admitted to the package Latijn with 5 hours of mathematics.
+    dlg.Init(nullptr, S("Specificatiedetails voor:\r\nREMLAT"), 41502, cSintMichiels);
+    ASSERT_TRUE(dlg.CDSBasisopties->Locate(S("BO_ID"), QVariant(41402)));
+    Klik(dlg, "BVoegBasisoptieToe");
+    EXPECT_EQ(FDialogs.Last().Text, S("De basisoptie is reeds in gebruik voor een pakket\r\nbij de basisoptie."));
+    EXPECT_TRUE(dlg.CDSDetailBasisopties->IsEmpty());
+}
