@@ -419,3 +419,37 @@ TEST_F(ClausuleringDetailsTest, SpecificationDialogRefusesAnOptionWhosePackageIs
     EXPECT_EQ(FDialogs.Last().Text, S("De basisoptie is reeds in gebruik voor een pakket\r\nbij de basisoptie."));
     EXPECT_TRUE(dlg.CDSDetailBasisopties->IsEmpty());
 }
+
+#include <QApplication>
+#include <QTimer>
+
+TEST_F(ClausuleringDetailsTest, ANewClauseIsStoredThroughBewerkDetails)
+{
+    auto* form = OpenLink<TClausuleringDiscimusForm>("Standaard clausuleringen");
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->CDSClausuleringen;
+    ASSERT_TRUE(form->InsertRecord());
+    cds->FieldByName(S("TC_CODE"))->SetAsString(S("GEENTSO"));
+    cds->FieldByName(S("TC_KORTEOMSCHRIJVING"))->SetAsString(S("Geen TSO"));
+    ASSERT_TRUE(form->CDSKGLJ->Locate(S("P_CODE"), QVariant(S("1"))));
+    cds->FieldByName(S("TC_LEERJAAR_FKP"))->SetValue(form->CDSKGLJ->FieldByName(S("P_ID"))->Value());
+    // The dialog, once shown, gets TSO and OK.
+    bool gezien = false;
+    QTimer::singleShot(0, [&gezien] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dlg = dynamic_cast<TClausuleringDetailsDialog*>(widget);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            gezien = true;
+            EXPECT_FALSE(dlg->FinaliteitModus());
+            if (dlg->CDSONDV->Locate(S("P_CODE"), QVariant(S("TSO"))))
+                Klik(*dlg, "BVoegONDVToe");
+            Klik(*dlg, "BOK");
+        }
+    });
+    form->ActBewerkDetails->trigger();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(Rows(S("SELECT TC_TYPE, TC_OMSCHRIJVING, TC_FLAGS FROM INSTELLINGTEKST WHERE TC_CODE = 'GEENTSO'")),
+              QStringList{S("3|tso|1")});
+    EXPECT_EQ(cds->FieldByName(S("TC_CODE"))->AsString(), S("GEENTSO"));
+}
