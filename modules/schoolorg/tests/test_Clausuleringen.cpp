@@ -245,8 +245,10 @@ TEST_F(StandaardTekstenTest, StructuredClausesRefuseOfficialRowsAndPostsWithoutD
     ASSERT_TRUE(cds->Locate(S("TC_CODE"), QVariant(S("B1A"))));
     EXPECT_FALSE(form->CanEdit());
     EXPECT_FALSE(form->CanDelete());
+    EXPECT_FALSE(form->ActBewerkDetails->isEnabled());
     ASSERT_TRUE(cds->Locate(S("TC_CODE"), QVariant(S("BASO"))));
     EXPECT_TRUE(form->CanEdit());
+    EXPECT_TRUE(form->ActBewerkDetails->isEnabled());
 
     ASSERT_TRUE(form->InsertRecord());
     cds->FieldByName(S("TC_CODE"))->SetAsString(S("NIEUW"));
@@ -452,4 +454,33 @@ TEST_F(ClausuleringDetailsTest, ANewClauseIsStoredThroughBewerkDetails)
     EXPECT_EQ(Rows(S("SELECT TC_TYPE, TC_OMSCHRIJVING, TC_FLAGS FROM INSTELLINGTEKST WHERE TC_CODE = 'GEENTSO'")),
               QStringList{S("3|tso|1")});
     EXPECT_EQ(cds->FieldByName(S("TC_CODE"))->AsString(), S("GEENTSO"));
+}
+
+#include "Pdftext.h"
+
+#include <QTemporaryDir>
+
+TEST_F(StandaardTekstenTest, TheClausePrintsHandTheClauseAndInstitution)
+{
+    auto* form = OpenLink<TClausuleringDiscimusForm>("Standaard clausuleringen");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSClausuleringen->Locate(S("TC_CODE"), QVariant(S("BASO"))));
+    QTemporaryDir dir;
+    for (const char* report : {"Fiche clausulering", "Overzicht clausuleringen"}) {
+        SCOPED_TRACE(report);
+        QStringList sent;
+        const auto own = form->OnGetPrintParams;
+        form->OnGetPrintParams = [&sent, own](TQumoForm& sender, QStringList& params) {
+            own(sender, params);
+            sent = params;
+        };
+        const QString pdf = dir.path() + S("/clausule.pdf");
+        form->ReportExport(S(report), S("PDF"), pdf, false);
+        form->OnGetPrintParams = own;
+        EXPECT_TRUE(sent.contains(S("TC_ID=41203"))) << sent.join(S(", ")).toStdString();
+        EXPECT_TRUE(sent.contains(S("IS_ID=2"))) << sent.join(S(", ")).toStdString();
+        const QString text = Pdftext::Text(pdf);
+        EXPECT_TRUE(text.contains(S("BASO"))) << text.toStdString();
+    }
+    FDialogs.Clear();
 }
