@@ -484,3 +484,24 @@ TEST_F(StandaardTekstenTest, TheClausePrintsHandTheClauseAndInstitution)
     }
     FDialogs.Clear();
 }
+
+TEST_F(ClausuleringDetailsTest, AClauseLeftWithoutDetailsIsDeletedByTheList)
+{
+    auto* form = OpenLink<TClausuleringDiscimusForm>("Standaard clausuleringen");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSClausuleringen->Locate(S("TC_CODE"), QVariant(S("BASO"))));
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dlg = dynamic_cast<TClausuleringDetailsDialog*>(widget);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            if (dlg->CDSClausuleringONDV->Locate(S("TCD_ONDERWIJSVORM_FKP"), QVariant(41031)))
+                Klik(*dlg, "BVerwijderONDV");
+            Klik(*dlg, "BOK");
+        }
+    });
+    FDialogs.ExpectQuestion(mrYes, S("Als u nu afsluit zal deze clausulering verwijderd worden."));
+    form->ActBewerkDetails->trigger();
+    EXPECT_TRUE(Value(S("SELECT TC_ID FROM INSTELLINGTEKST WHERE TC_ID = 41203")).isNull());
+    EXPECT_FALSE(form->CDSClausuleringen->Locate(S("TC_CODE"), QVariant(S("BASO"))));
+}
