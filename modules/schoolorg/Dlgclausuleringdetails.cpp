@@ -45,6 +45,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
 {
     SetCaption(S("Selectie clausulering details"));
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     const auto parm = [this](const char* name, const char* type) {
         TQumoClientDataSet* cds = CreateClientDataSet(S(cParmProvider), S(name));

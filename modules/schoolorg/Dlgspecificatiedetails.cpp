@@ -29,6 +29,7 @@ constexpr auto cPakkettenProvider = "DSPSelectPakketBijBasisoptie";
 TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoDBForm(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     CDSSpecificatie = CreateClientDataSet(S(cSpecificatieProvider), S("CDSSpecificatie"));
     CDSSpecificatie->SetIDField(S("SP_ID"));
