@@ -28,6 +28,8 @@
 #include "Frmvakkenpakket.h"
 #include "Frmonderhoudtelling.h"
 #include "Frmscholengemeenschap.h"
+#include "Frmstandaardclausuleringen.h"
+#include "Frmstandaardteksten.h"
 #include "Frmvpfiche.h"
 #include "widgets/Formmanager.h"
 
@@ -109,6 +111,12 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
     reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
+    reg.ModuleForm<TClausuleringDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard clausuleringen");
+    reg.ModuleForm<TSpecificatieDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard specificaties");
+    reg.ModuleForm<TKlassenraadTekstenForm>("Keuzelijsten|Studiebewijzen|Standaard teksten klassenraad");
+    reg.ModuleForm<TCompetentiesModulairForm>("Keuzelijsten|Studiebewijzen|Competenties (modulair)");
+    // Only reached from the structured clauses, to convert the old ones.
+    reg.ModuleForm<TClausuleringForm>();
     reg.ModuleForm<TISOverzichtIMForm>();
     reg.ModuleForm<TISFicheForm>();
     reg.ModuleForm<TKGFichePerKlasForm>();
