@@ -36,6 +36,7 @@
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "policy/Frmbeleidsinformatie.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -97,6 +98,10 @@ void Register(TFormManager& manager)
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOForm>(),
+                         QStringLiteral("Beleidsinformatie|Basisonderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSOForm>(),
+                         QStringLiteral("Beleidsinformatie|Secundair onderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TPSOverzichtVormingenForm>(),
                          QStringLiteral("Hulpschermen|Vormingen en opleidingen|Overzicht"));
     RegisterModuleScreen(manager, FormClass<TVormingenInGroepForm>(),
@@ -106,8 +111,16 @@ void Register(TFormManager& manager)
                          QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
     RegisterModuleScreen(manager, FormClass<TUurverdelingFicheForm>(),
                          QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSGForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Overzicht ambten"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieVWOForm>(),
+                         QStringLiteral("Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieLCForm>(),
+                         QStringLiteral("Beleidsinformatie|Leersteuncentra|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieInternatenForm>(),
+                         QStringLiteral("Beleidsinformatie|Internaten|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TMijnLeerlingenForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"));
     RegisterModuleScreen(manager, FormClass<TMijnGroepenForm>(),
