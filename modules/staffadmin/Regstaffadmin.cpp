@@ -37,6 +37,7 @@
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
 #include "policy/Frmbeleidsinformatie.h"
+#include "policy/Frminterimseindecontract.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -115,6 +116,8 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beleidsinformatie|Scholengemeenschap|Overzicht ambten"));
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieVWOForm>(),
                          QStringLiteral("Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TInterimsEindeContractForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Interims einde contract"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieLCForm>(),

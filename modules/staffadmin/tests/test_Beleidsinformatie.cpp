@@ -3,6 +3,7 @@
 // net hours of the totals and the variants' providers and columns.
 
 #include "policy/Frmbeleidsinformatie.h"
+#include "policy/Frminterimseindecontract.h"
 
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -251,6 +253,33 @@ TEST_F(BeleidsinformatieTest, AScreenClosedBeforeAnyFetchCleansNothing)
     ASSERT_NE(form, nullptr);
     delete form;
     EXPECT_TRUE(cleaned.isEmpty());
+}
+
+TEST(InterimsEindeContract, TheFractionKeepsBothNumbersWithTwoDecimals)
+{
+    const QString breuk = Frminterimseindecontract::Opdrachtbreuk(12, 22);
+    EXPECT_TRUE(QRegularExpression(S("^12[.,]00/22[.,]00$")).match(breuk).hasMatch()) << breuk.toStdString();
+}
+
+TEST_F(BeleidsinformatieTest, TheInterimsListShowsTheTemporaryAssignmentsEndingInThePeriod)
+{
+    auto* form = Open<TInterimsEindeContractForm>("TInterimsEindeContractForm");
+    ASSERT_NE(form, nullptr);
+    form->LookupSG()->SetLookupID(1);
+    EXPECT_FALSE(form->AOphalen()->isEnabled());
+    form->EDStart()->SetDate(QDate(2026, 12, 1));
+    form->EDEinde()->SetDate(QDate(2026, 12, 31));
+    ASSERT_TRUE(form->AOphalen()->isEnabled());
+    form->AOphalen()->trigger();
+    TDataSet& rows = *form->CDSInterimsEindeContract();
+    ASSERT_TRUE(rows.Active()) << FDialogs.Texts().join(S(" / ")).toStdString();
+    // Assignment 103 (ATO 1) ends on 17 December; the permanent one does not.
+    QStringList shown;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        shown << rows.FieldByName(S("PS_NAAM"))->AsString() + S("|") + rows.FieldByName(S("Instelling"))->AsString()
+                     + S("|") + rows.FieldByName(S("Opdrachtbreuk"))->AsString().replace(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(shown, (QStringList{"Van Acker|SMZ-Sint-Michiels|2.00/22.00"}));
+    delete form;
 }
 
 } // namespace

@@ -204,6 +204,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
         {M, "TBeleidsInformatieSGForm", "Beleidsinformatie|Scholengemeenschap|Overzicht ambten"},
         {M, "TBeleidsInformatieVWOForm", "Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"},
+        {M, "TInterimsEindeContractForm", "Beleidsinformatie|Scholengemeenschap|Interims einde contract"},
         {M, "TPersoneelUurverdelingDOForm", ""},
         {M, "TUurverdelingBasisonderwijsForm", ""},
         {M, "TBeleidsInformatieLCForm", "Beleidsinformatie|Leersteuncentra|Ambtsverdeling"},
