@@ -36,6 +36,7 @@
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
 #include "policy/Frminterimseindecontract.h"
 #include "widgets/Formmanager.h"
@@ -118,6 +119,8 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TInterimsEindeContractForm>(),
                          QStringLiteral("Beleidsinformatie|Scholengemeenschap|Interims einde contract"));
+    RegisterModuleScreen(manager, FormClass<TAanvangsbegeleidingForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Aanvangsbegeleiding"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieLCForm>(),

@@ -146,3 +146,20 @@ LEFT JOIN OFFICIEELVAK ON OV_ID = OP_VAK_FK
 WHERE SC_SCHOLENGEMEENSCHAP_FK = :ID AND ATO.P_CODE IN ('1', '2', '3')
   AND OP_EINDDATUM >= :startdatum AND OP_EINDDATUM <= :einddatum
 ORDER BY PS_NAAM, PS_VOORNAAM, OP_EINDDATUM, OP_ID
+
+-- The staff of a school community with the first and last day of their
+-- service relations in its schools (an open relation runs to 31/12/2999);
+-- the induction list filters them on the client.
+-- provider: DSPAanvangsbegeleiding
+-- params: SG_ID integer default -1
+-- rights: TAanvangsbegeleidingForm
+-- fields: DV_VAN date readonly, DV_TOT date readonly
+SELECT PS_ID, PS_CODE, PS_VOORNAAM, PS_NAAM, PS_STAMBOEKNUMMER, PS_GEBOORTEDATUM, PS_GESLACHT,
+       MIN(DV_VAN) AS DV_VAN, MAX(COALESCE(DV_TOT, '2999-12-31')) AS DV_TOT, PS_EMAIL
+FROM PERSONEEL
+JOIN DIENSTVERBAND ON DV_PERSONEEL_FK = PS_ID
+JOIN INSTELLING ON IS_ID = DV_INSTELLING_FK
+JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+WHERE SC_SCHOLENGEMEENSCHAP_FK = :SG_ID
+GROUP BY PS_ID, PS_CODE, PS_VOORNAAM, PS_NAAM, PS_STAMBOEKNUMMER, PS_GEBOORTEDATUM, PS_GESLACHT, PS_EMAIL
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID

@@ -2,6 +2,7 @@
 // fetched through the screens, the tabs filtering the rows already read, the
 // net hours of the totals and the variants' providers and columns.
 
+#include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
 #include "policy/Frminterimseindecontract.h"
 
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -279,6 +281,50 @@ TEST_F(BeleidsinformatieTest, TheInterimsListShowsTheTemporaryAssignmentsEndingI
         shown << rows.FieldByName(S("PS_NAAM"))->AsString() + S("|") + rows.FieldByName(S("Instelling"))->AsString()
                      + S("|") + rows.FieldByName(S("Opdrachtbreuk"))->AsString().replace(QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(shown, (QStringList{"Van Acker|SMZ-Sint-Michiels|2.00/22.00"}));
+    delete form;
+}
+
+TEST(Aanvangsbegeleiding, ThePeriodCountsBackFromTheSchoolYear)
+{
+    using Frmaanvangsbegeleiding::Periode;
+    EXPECT_EQ(Periode(S("2023"), 1), std::make_pair(QDate(2022, 9, 1), QDate(2023, 6, 30)));
+    EXPECT_EQ(Periode(S("2023"), 0), std::make_pair(QDate(2023, 9, 1), QDate(2024, 6, 30)));
+    const int jaar = QDate::currentDate().year();
+    EXPECT_EQ(Periode(S("2023-24"), 2), std::make_pair(QDate(jaar - 2, 9, 1), QDate(jaar - 1, 6, 30)));
+}
+
+TEST_F(BeleidsinformatieTest, TheInductionListFiltersOnThePeriodAndTodaysService)
+{
+    Exec(S("UPDATE DIENSTVERBAND SET DV_VAN = '2025-10-01', DV_TOT = '%1' WHERE DV_ID = 5")
+             .arg(QDate::currentDate().toString(Qt::ISODate)));
+    auto* form = Open<TAanvangsbegeleidingForm>("TAanvangsbegeleidingForm");
+    ASSERT_NE(form, nullptr);
+    form->LookupSG()->SetLookupID(1);
+    ASSERT_GT(form->LookupSchooljaar()->GetLookupID(), 0);
+    ASSERT_TRUE(form->AOphalen()->isEnabled());
+    EXPECT_FALSE(form->Jaar(0)->parentWidget()->isEnabled());
+    form->AOphalen()->trigger();
+    TDataSet& rows = *form->CDSAanvangsbegeleiding();
+    ASSERT_TRUE(rows.Active()) << FDialogs.Texts().join(S(" / ")).toStdString();
+    EXPECT_TRUE(form->Jaar(0)->isChecked());
+    EXPECT_FALSE(form->LookupSG()->isEnabled());
+    // Work year 2026: "2 jaar" is 2025-2026; the relation ending today counts.
+    form->Jaar(1)->click();
+    EXPECT_EQ(form->Start(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->Einde(), QDate(2026, 6, 30));
+    QStringList shown;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        shown << rows.FieldByName(S("PS_ID"))->AsString();
+    EXPECT_EQ(shown, (QStringList{"4"}));
+    Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2026-01-31' WHERE DV_ID = 5"));
+    Child<QAction>(form, "ALeegmaken")->trigger();
+    EXPECT_FALSE(rows.Active());
+    EXPECT_TRUE(form->LookupSG()->isEnabled());
+    form->AOphalen()->trigger();
+    form->Jaar(1)->click();
+    EXPECT_EQ(rows.RecordCount(), 0) << "no longer in service today";
+    form->CBVandaag()->click();
+    EXPECT_EQ(rows.RecordCount(), 1);
     delete form;
 }
 

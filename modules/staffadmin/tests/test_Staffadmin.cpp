@@ -205,6 +205,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TBeleidsInformatieSGForm", "Beleidsinformatie|Scholengemeenschap|Overzicht ambten"},
         {M, "TBeleidsInformatieVWOForm", "Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"},
         {M, "TInterimsEindeContractForm", "Beleidsinformatie|Scholengemeenschap|Interims einde contract"},
+        {M, "TAanvangsbegeleidingForm", "Beleidsinformatie|Scholengemeenschap|Aanvangsbegeleiding"},
         {M, "TPersoneelUurverdelingDOForm", ""},
         {M, "TUurverdelingBasisonderwijsForm", ""},
         {M, "TBeleidsInformatieLCForm", "Beleidsinformatie|Leersteuncentra|Ambtsverdeling"},
