@@ -38,6 +38,9 @@
 #include "hourallocation/Frmuurverdelingfiche.h"
 #include "pay/Frmpersoneelbezoldiging.h"
 #include "pay/Frmvergoedingingroep.h"
+#include "policy/Frmaanvangsbegeleiding.h"
+#include "policy/Frmbeleidsinformatie.h"
+#include "policy/Frminterimseindecontract.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -102,6 +105,10 @@ void Register(TFormManager& manager)
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOForm>(),
+                         QStringLiteral("Beleidsinformatie|Basisonderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSOForm>(),
+                         QStringLiteral("Beleidsinformatie|Secundair onderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TPSOverzichtVormingenForm>(),
                          QStringLiteral("Hulpschermen|Vormingen en opleidingen|Overzicht"));
     RegisterModuleScreen(manager, FormClass<TVormingenInGroepForm>(),
@@ -111,8 +118,20 @@ void Register(TFormManager& manager)
                          QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
     RegisterModuleScreen(manager, FormClass<TUurverdelingFicheForm>(),
                          QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSGForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Overzicht ambten"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieVWOForm>(),
+                         QStringLiteral("Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TInterimsEindeContractForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Interims einde contract"));
+    RegisterModuleScreen(manager, FormClass<TAanvangsbegeleidingForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Aanvangsbegeleiding"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieLCForm>(),
+                         QStringLiteral("Beleidsinformatie|Leersteuncentra|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieInternatenForm>(),
+                         QStringLiteral("Beleidsinformatie|Internaten|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TMijnLeerlingenForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|Individueel|Mijn leerlingen"));
     RegisterModuleScreen(manager, FormClass<TMijnGroepenForm>(),

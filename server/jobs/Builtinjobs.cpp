@@ -1,6 +1,7 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
+#include "Beleidsinfojobs.h"
 #include "Vervangingjobs.h"
 #include "Toegewezenleerlingenjobs.h"
 #include "Uurverdelingjobs.h"
@@ -174,6 +175,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The characteristics search and the parent-website accounts.
     Leerlingdossierjobs::RegisterLeerlingdossierJobs(server);
     Vaktitularisjobs::RegisterVakTitularisJobs(server);
+    // The policy information of an institution or a school community.
+    Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
 }
 
 } // namespace Builtinjobs
