@@ -23,7 +23,8 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -357,7 +358,8 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     FEReeks = new TQumoDBEdit(this);
     FEReeks->setObjectName(S("EGT_REEKS"));
     FEReeks->Bind(FDSLeerlingGetuigschrift, S("GT_REEKS"));
-    FEReeks->setValidator(new QIntValidator(0, 3, FEReeks));
+    // Only the digits 0 to 3 are keys of the series.
+    FEReeks->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-3]")), FEReeks));
     reeksRij->addWidget(FEReeks);
     FLBeroepscommissie = new QLabel(S("Beroepscommissie"), this);
     FLBeroepscommissie->setObjectName(S("LBeroepscommissie"));
@@ -665,8 +667,13 @@ QString TLLGetuigschriftFrame::HuidigeTypeFilter()
     if (auto* admin = dynamic_cast<TQumoAdminDataModule*>(FDataModule))
         if (TStudiebewijsControleData* controle = admin->GetStudiebewijsControleData())
             // Only a group the rules loaded has possible certificates to ask.
-            if (FAGID() > 0 && controle->GetAdmGroepen()->GetAGByID(FAGID()) != nullptr)
-                in.OSBIDFilter = controle->GetOSBIDFilter(FAGID());
+            if (FAGID() > 0) {
+                try {
+                    in.OSBIDFilter = controle->GetOSBIDFilter(FAGID());
+                } catch (const std::exception&) {
+                    in.OSBIDFilter.clear();
+                }
+            }
     in.Uitgereikt = GT_DATUMUITGEREIKT();
     in.AStroom = IsAStroom();
     in.Groep1A1B = Is1A1B();

@@ -113,7 +113,13 @@ void TModulairGetuigschriftForm::Initialize(int isID, int sjID, const QDate& mod
 
 bool TModulairGetuigschriftForm::IsAvc() const
 {
-    return FCBAttest->Text().toLower().contains(S("avc"));
+    // The text the list shows for the chosen type: its code and name.
+    const QVariant id = FData->Active() ? FData->FieldByName(S("AT_ID"))->Value() : QVariant();
+    if (id.isNull() || !FCDSSelectAttest->Active() || !FCDSSelectAttest->Locate(S("AT_ID"), id))
+        return false;
+    const QString tekst = FCDSSelectAttest->FieldByName(S("AT_CODE"))->AsString() + S(" ") +
+                          FCDSSelectAttest->FieldByName(S("AT_NAAMOFFICIEEL"))->AsString();
+    return tekst.toLower().contains(S("avc"));
 }
 
 void TModulairGetuigschriftForm::TypeGewijzigd()

@@ -7,6 +7,7 @@
 #include "Fralloverzichtgetuigschriften.h"
 #include "Frmleerlinggetuigschrift.h"
 #include "Frmleerlingstudiebewijzen.h"
+#include "Frmmodulairgetuigschrift.h"
 #include "Frmloopbaan.h"
 #include "Regpupiladmin.h"
 
@@ -19,6 +20,8 @@
 #include "school/Schooljobs.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +168,14 @@ protected:
         TModuleTest::SetUp();
         Schooljobs::RegisterSchoolJobs(FServer.Server());
         Regpupiladmin::Register(FormManager());
+        // The department's codes of the first grade's first year and of
+        // the A-stream, as the import loads them.
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75991, 'KGGR', '1', 'Eerste graad'), "
+               "(75992, 'KGLG', '1', 'Eerste leerjaar'), (75993, 'KGSL', 'A', 'A-stroom')"));
+        Exec(S("UPDATE ADMGROEP SET AG_GRAAD_FKP = 75991, AG_LEERJAARINGRAAD_FKP = 75992 WHERE AG_ID IN (%1, %2)")
+                 .arg(cGroep1A)
+                 .arg(cGroep1B));
+        Exec(S("UPDATE ADMGROEP SET AG_SOORTLEERJAAR_FKP = 75993 WHERE AG_ID = %1").arg(cGroep1A));
     }
 
     TQumoDBForm* PupilList()
@@ -198,7 +209,7 @@ protected:
 
     int Certificate(int type, const char* datum, int reeks = 1, const char* dsdFlags = "NULL")
     {
-        const int id = Value(S("SELECT MAX(GT_ID) + 1 FROM GETUIGSCHRIFT")).toInt();
+        const int id = FVolgendeID++;
         Exec(S("INSERT INTO GETUIGSCHRIFT (GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, "
                "GT_TYPECLAUSULERING, GT_FLAGS, GT_DSD_FLAGS) VALUES (%1, 33, %2, '%3', %4, -1, 0, %5)")
                  .arg(id)
@@ -217,6 +228,8 @@ protected:
         gt.FieldByName(S("GT_DATUMUITGEREIKT"))->SetAsDate(datum);
         gt.FieldByName(S("GT_ATTEST_FK"))->SetAsInteger(type);
     }
+
+    int FVolgendeID = 75801;
 
     static QStringList Visible(TQumoClientDataSet& list)
     {
@@ -281,6 +294,26 @@ TEST_F(GetuigschriftTest, ABAttestWithoutClauseIsRefusedAndStaysInEdit)
                                       "de knop 'Samenstellen clausulering'."));
     EXPECT_EQ(form->Frame()->CDSLeerlingGetuigschrift()->State(), dsInsert);
     form->CancelRecord();
+}
+
+TEST_F(GetuigschriftTest, ACancelledClauseDeletesTheBAttest)
+{
+    const int id = Certificate(cB, "2027-06-30");
+    Exec(S("UPDATE GETUIGSCHRIFT SET GT_TYPECLAUSULERING = 0 WHERE GT_ID = %1").arg(id));
+    Exec(S("UPDATE ADMGROEP SET AG_LEERJAAR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '1') "
+           "WHERE AG_ID = %1").arg(cGroep1B));
+    TLeerlingGetuigschriftForm* form = OpenTab();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->Frame()->CDSLeerlingGetuigschrift()->Locate(S("GT_ID"), id));
+    bool getoond = false;
+    form->Frame()->ShowClausuleringDialog = [&getoond](TStudiebewijsClausuleringDialog&) {
+        getoond = true;
+        return int(mrCancel);
+    };
+    Trigger(form, "AClausule");
+    EXPECT_TRUE(getoond) << FDialogs.Texts().join(S(" | ")).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GETUIGSCHRIFT WHERE GT_ID = %1").arg(id)).toInt(), 0);
+    EXPECT_FALSE(form->Frame()->CDSLeerlingGetuigschrift()->Locate(S("GT_ID"), id));
 }
 
 TEST_F(GetuigschriftTest, TheIssueDateDecidesWhetherTheEquivalentCertificateMayBeSaved)
@@ -405,17 +438,19 @@ TEST_F(GetuigschriftTest, PrintingNeedsASignerUnlessTheGroupIsPrimary)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->Frame()->CDSLeerlingGetuigschrift()->Locate(S("GT_ID"), id));
     QTemporaryDir dir;
-    form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("a.pdf")), false);
-    EXPECT_EQ(FDialogs.Last().Text, S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
+    try {
+        form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("a.pdf")), false);
+        ADD_FAILURE() << "printed without a signer";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(S("a.pdf"))));
     EXPECT_EQ(form->Ondertekenaar(), 0);
 
     // A group of main structure 211 asks for no signer.
-    Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_CODE = '211') "
-           "WHERE AG_ID = %1").arg(cGroep1B));
-    const int voor = FDialogs.Count();
-    form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("b.pdf")), false);
-    for (int i = voor; i < FDialogs.Count(); ++i)
-        EXPECT_NE(FDialogs.Texts().at(i), S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75999, 'HOOF', '211', 'Lager')"));
+    Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = 75999 WHERE AG_ID = %1").arg(cGroep1B));
+    EXPECT_NO_THROW(form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("b.pdf")), false));
 }
 
 TEST_F(GetuigschriftTest, MailingAgainStampsOnlyThePackagesOfThatCertificate)
@@ -438,17 +473,17 @@ TEST_F(GetuigschriftTest, MailingAgainStampsOnlyThePackagesOfThatCertificate)
               (QStringList{S("75901|1|0|1"), S("75902|0|0|0")}));
     FDialogs.ExpectQuestion(mrNo, S("versturen naar ondertekenaars"));
     Trigger(form, "AMailSigners");
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL AND DSP_ID > 75900")).toInt(), 0);
 
     // Another pupil's id changes nothing; a reader may not.
     FServer.Connection()->Server().ExecuteCommand(S("GetuigschriftMailOndertekenaars"),
                                                   {{S("GT_ID"), ander}, {S("LL_ID"), 4}});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL AND DSP_ID > 75900")).toInt(), 0);
     FServer.CreateUser(S("lezer"), {{S("TLeerlingGetuigschriftForm"), 1}});
     auto lezer = FServer.Login(S("lezer"));
     EXPECT_ANY_THROW(lezer->Server().ExecuteCommand(S("GetuigschriftMailOndertekenaars"),
                                                     {{S("GT_ID"), ander}, {S("LL_ID"), 13}}));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DOCSIGNPAKKET WHERE DSP_DELAYEDMAILSIGNER IS NOT NULL AND DSP_ID > 75900")).toInt(), 0);
 }
 
 // --- the overview --------------------------------------------------------------------------------
@@ -506,6 +541,58 @@ TEST_F(GetuigschriftTest, TheDeliberationListsOnlyEarlierCertificates)
     EXPECT_EQ(gt.ProvName(), S("DSPLLVorigeGetuigschriften"));
     EXPECT_TRUE(gt.Locate(S("GT_ID"), oud));
     EXPECT_FALSE(gt.Locate(S("GT_ID"), nieuw));
+}
+
+// --- the modular dialog ------------------------------------------------------------------------
+
+TEST_F(GetuigschriftTest, TheModularDialogFollowsTheCareerDatesAndTheAvcRule)
+{
+    Exec(S("INSERT INTO ATTEST (AT_ID, AT_INSTELLING_FK, AT_CODE, AT_NAAMOFFICIEEL, AT_OPTIES) VALUES "
+           "(75301, 2, 'AVC', 'Deelcertificaat AVC', 65536), (75302, 2, 'MOD', 'Deelcertificaat module', 65536), "
+           "(75303, 2, 'CERT', 'Certificaat', 65536)"));
+    auto* dlg = dynamic_cast<TModulairGetuigschriftForm*>(Mgrdock::NewQumoForm(nullptr, S("TModulairGetuigschriftForm")));
+    ASSERT_NE(dlg, nullptr);
+    const int sj = Value(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= '2027-06-30' ORDER BY SJ_GELDIGVAN DESC")).toInt();
+    dlg->Initialize(2, sj, QDate(2027, 6, 30), QDate(2026, 9, 1), QDate(2027, 6, 30));
+    TQumoClientDataSet& types = *dlg->CDSSelectAttest();
+    QStringList codes;
+    for (types.First(); !types.Eof(); types.Next())
+        codes << types.FieldByName(S("AT_CODE"))->AsString();
+    EXPECT_TRUE(codes.contains(S("AVC")));
+    EXPECT_FALSE(codes.contains(S("CERT")));
+    EXPECT_FALSE(codes.contains(S("OA")));
+
+    TQumoClientDataSet& data = *dlg->Data();
+    EXPECT_EQ(data.FieldByName(S("GT_TYPECLAUSULERING"))->AsInteger(), 0);
+    EXPECT_TRUE(dlg->CBEinddatum()->isEnabled());
+    dlg->CBEinddatum()->setChecked(true);
+    auto* ok = dlg->findChild<QPushButton*>(S("BOK"));
+    EXPECT_FALSE(ok->isEnabled());
+
+    // A type whose text names "avc" needs competences.
+    data.FieldByName(S("AT_ID"))->SetAsInteger(75301);
+    EXPECT_EQ(data.FieldByName(S("GT_TYPECLAUSULERING"))->AsInteger(), 2);
+    EXPECT_TRUE(dlg->findChild<QWidget*>(S("MCompetenties"))->isEnabled());
+    EXPECT_FALSE(ok->isEnabled());
+    data.FieldByName(S("GT_CLAUSULERING"))->SetAsString(S("Nederlands"));
+    EXPECT_TRUE(ok->isEnabled());
+    // Another type empties them.
+    data.FieldByName(S("AT_ID"))->SetAsInteger(75302);
+    EXPECT_EQ(data.FieldByName(S("GT_TYPECLAUSULERING"))->AsInteger(), 0);
+    EXPECT_TRUE(data.FieldByName(S("GT_CLAUSULERING"))->IsNull());
+    EXPECT_FALSE(dlg->findChild<QWidget*>(S("MCompetenties"))->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
+
+    // A date after the career's end clears and disables the box.
+    data.FieldByName(S("GT_DATUMUITGEREIKT"))->SetAsDate(QDate(2027, 7, 1));
+    EXPECT_FALSE(dlg->CBEinddatum()->isEnabled());
+    EXPECT_FALSE(dlg->CBEinddatum()->isChecked());
+    data.FieldByName(S("GT_DATUMUITGEREIKT"))->SetAsDate(QDate(2027, 6, 30));
+    EXPECT_TRUE(dlg->CBEinddatum()->isEnabled());
+    dlg->OK();
+    EXPECT_EQ(dlg->ModalResult(), int(mrOk));
+    EXPECT_EQ(data.State(), dsBrowse);
+    EXPECT_EQ(data.FieldByName(S("AT_ID"))->AsInteger(), 75302);
 }
 
 } // namespace

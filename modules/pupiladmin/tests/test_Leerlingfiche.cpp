@@ -187,7 +187,8 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseLeerlingPerVestigingForm", "TLeerlingKlasLijstForm", "TBrowseLeerlingPerVakkenpakketForm",
                                   "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm", "TActieveLeerlingenForm",
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm", "TOudLeerlingenForm",
-                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm",
+                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TLeerlingStudiebewijzenForm",
+                                  "TLeerlingGetuigschriftForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm",
                                   "TLoopbaanInfoForm", "TLoopbaanVrijVeldForm", "TInUitVrijVeldForm", "TLeerlingFicheForm",
                                   "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
                                   "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
@@ -206,9 +207,10 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm", "TSearchLeerlingAdresForm",
                                   "TSearchLoopbaanForm", "TSearchInUitschrijvingForm", "TSearchLeerlingFicheForm",
                                   "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm", "TSearchLoopbaanVrijeVeldenForm",
-                                  "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm", "TSearchLeerlingVrijveldForm",
-                                  "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm", "TLoopbaanNieuwForm",
-                                  "TSelectParameterForm", "TLeerlingLBForm", "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
+                                  "TSearchLeerlingGetuigschriftForm", "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm",
+                                  "TSearchLeerlingVrijveldForm", "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm",
+                                  "TLoopbaanNieuwForm", "TSelectParameterForm", "TModulairGetuigschriftForm", "TLeerlingLBForm",
+                                  "TUpdateBroerZusForm", "TDimonaLeerlingStagesForm",
                                   "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
 
     struct TCase
@@ -652,7 +654,7 @@ TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTab
     auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
     ASSERT_NE(hoofd, nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Overzicht studiebewijzen")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Overzicht studiebewijzen")), nullptr);
     hoofd->trigger();
     TLeerlingFicheForm* fiche = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())
