@@ -4,6 +4,9 @@
 #include "Dlgstudiebewijsclausulering.h"
 #include "Dlggetuigschriftspecificatie.h"
 #include "Dlgllvreemdestudiebewijzen.h"
+#include "Dlggetuigschriftberoepskwalificatie.h"
+#include "Dlggetuigschriftcontext.h"
+#include "Dlgstudiebewijscompetentie.h"
 #include "Dmqumoadmin.h"
 #include "Frmstudiebewijscombinaties.h"
 #include "comn/Qumoutils.h"
@@ -1073,11 +1076,21 @@ void TLLGetuigschriftFrame::Specificatie()
 
 void TLLGetuigschriftFrame::Competentie()
 {
-    // The competence dialog is opened by the group screen with its own
-    // state; here the types that need competences keep their text in the
-    // supplement memo, which the user completes.
+    PostRow();
+    FISID = FCDSSelectAttest->ParamByName(S("IS_ID"))->Value().toInt();
+    TStudiebewijsCompetentieDialog dlg(nullptr);
+    dlg.SetConnection(FOwner->GetConnection());
+    dlg.InitializeForm();
+    dlg.init(FISID, FAGID(), GT_DATUMUITGEREIKT(), FDataModule);
+    if (dlg.ShowModal() != mrOk)
+        return;
+    const QString tekst = dlg.GetCompetentieTekst();
+    TField* memo = FCDSLeerlingGetuigschrift->FieldByName(S("GT_CLAUSULERING"));
     EditRow();
-    FMClausulering->setFocus();
+    if (memo->AsString().isEmpty())
+        memo->SetAsString(tekst);
+    else if (!tekst.isEmpty())
+        memo->SetAsString(memo->AsString() + S(", ") + tekst);
 }
 
 void TLLGetuigschriftFrame::Modules()
@@ -1095,16 +1108,63 @@ void TLLGetuigschriftFrame::Modules()
 
 void TLLGetuigschriftFrame::Context()
 {
+    TGetuigschriftContextDialog dlg(nullptr);
+    dlg.SetConnection(FOwner->GetConnection());
+    dlg.InitializeForm();
+    dlg.Init(FDataModule);
+    dlg.SetContexten(FCDSLeerlingGetuigschrift->FieldByName(S("GT_CLAUSULERING"))->AsString());
+    if (dlg.ShowModal() != mrOk)
+        return;
     EditRow();
-    FMClausulering->setFocus();
+    const QString contexten = dlg.GetContexten();
+    FCDSLeerlingGetuigschrift->FieldByName(S("GT_CLAUSULERING"))->SetAsString(contexten);
+    if (!contexten.isEmpty())
+        ZetBit(FCDSLeerlingGetuigschrift->FieldByName(S("GT_FLAGS")), cBitContexten, true);
 }
 
 void TLLGetuigschriftFrame::Beroepskwalificaties()
 {
     PostRow();
-    FCDSGetuigschriftKwalificatie->Close();
-    FCDSGetuigschriftKwalificatie->ParamByName(S("GT_ID"))->SetValue(GT_ID());
-    FCDSGetuigschriftKwalificatie->Open();
+    TGetuigschriftBeroepskwalificatieDialog dlg(nullptr);
+    dlg.SetConnection(FOwner->GetConnection());
+    dlg.InitializeForm();
+    dlg.Init(FDataModule, FAGID(), GT_ID(), FEnkelKWType, Adminprefs::WerkDatum().date());
+    if (dlg.ShowModal() != mrOk)
+        return;
+    TQumoClientDataSet& gekoppeld = *FCDSGetuigschriftKwalificatie;
+    gekoppeld.Close();
+    gekoppeld.ParamByName(S("GT_ID"))->SetValue(GT_ID());
+    gekoppeld.Open();
+    const QList<int> aangevinkt = dlg.CheckedIDs();
+    TQumoClientDataSet& keuze = *dlg.CDSSelectionKW();
+    const auto gevonden = [&gekoppeld](int kwID, int type) {
+        for (gekoppeld.First(); !gekoppeld.Eof(); gekoppeld.Next())
+            if (gekoppeld.FieldByName(S("GTK_KWALIFICATIE_FK"))->AsInteger() == kwID &&
+                gekoppeld.FieldByName(S("GTK_TYPE"))->AsInteger() == type)
+                return true;
+        return false;
+    };
+    QList<std::pair<int, int>> toevoegen;
+    QList<std::pair<int, int>> weg;
+    for (keuze.First(); !keuze.Eof(); keuze.Next()) {
+        const int kw = keuze.FieldByName(S("KW_ID"))->AsInteger();
+        const int type = keuze.FieldByName(S("TYPE"))->AsInteger();
+        const bool aan = keuze.FieldByName(S("KW_SELECTED"))->AsBoolean();
+        if (aan && !gevonden(kw, type))
+            toevoegen << std::pair{kw, type};
+        else if (!aan && !aangevinkt.contains(kw) && gevonden(kw, type))
+            weg << std::pair{kw, type};
+    }
+    for (const auto& [kw, type] : toevoegen) {
+        gekoppeld.Append();
+        gekoppeld.FieldByName(S("GTK_GETUIGSCHRIFT_FK"))->SetAsInteger(GT_ID());
+        gekoppeld.FieldByName(S("GTK_KWALIFICATIE_FK"))->SetAsInteger(kw);
+        gekoppeld.FieldByName(S("GTK_TYPE"))->SetAsInteger(type);
+        gekoppeld.Post();
+    }
+    for (const auto& [kw, type] : weg)
+        if (gevonden(kw, type))
+            gekoppeld.Delete();
 }
 
 void TLLGetuigschriftFrame::VreemdeSB()
