@@ -13,14 +13,14 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OSB_ID) FROM OFFSTUDIEBEWIJS)
 
 INSERT INTO ATTEST (AT_ID, AT_INSTELLING_FK, AT_CODE, AT_NAAMOFFICIEEL, AT_OFFSTUDIEBEWIJS_FK, AT_FORMULIER, AT_OPTIES,
                     AT_REEKSPV, AT_HOOFDATTEST) VALUES
-    (75101, 2, 'AU', 'Oriënteringsattest A met uitsluitingen', 66001, 'GTAU.arf', 0, 2, '+'),
-    (75102, 2, 'C', 'Oriënteringsattest C', 75001, 'GTC.arf', 0, 0, '+'),
-    (75103, 2, 'GBO', 'Getuigschrift basisonderwijs', 75002, 'GTBO.arf', 0, 0, '+'),
-    (75104, 2, 'GGBO', 'Getuigschrift gelijkwaardig met basisonderwijs', 75003, 'GTBO.arf', 0, 0, '+'),
-    (75105, 2, 'GEENGBO', 'Geen getuigschrift basisonderwijs behaald', 75004, 'GTBO.arf', 0, 0, '-'),
-    (75106, 2, 'BK953', 'Bewijs van beroepskwalificatie', 66003, 'GTBK.arf', 0, 0, '+'),
-    (75107, 2, 'OB', 'Oriënteringsattest B', 66002, 'GTB.arf', 0, 0, '+'),
-    (75108, 2, 'OA', 'Oriënteringsattest A', 66001, 'GTA.arf', 0, 0, '+');
+    (75101, 2, 'AU', 'Oriënteringsattest A met uitsluitingen', 66001, 'GTGS.arf', 0, 2, '+'),
+    (75102, 2, 'C', 'Oriënteringsattest C', 75001, 'GTGS.arf', 0, 0, '+'),
+    (75103, 2, 'GBO', 'Getuigschrift basisonderwijs', 75002, 'GTGS.arf', 0, 0, '+'),
+    (75104, 2, 'GGBO', 'Getuigschrift gelijkwaardig met basisonderwijs', 75003, 'GTGS.arf', 0, 0, '+'),
+    (75105, 2, 'GEENGBO', 'Geen getuigschrift basisonderwijs behaald', 75004, 'GTGS.arf', 0, 0, '-'),
+    (75106, 2, 'BK953', 'Bewijs van beroepskwalificatie', 66003, 'GTGS.arf', 0, 0, '+'),
+    (75107, 2, 'OB', 'Oriënteringsattest B', 66002, 'GTGS.arf', 0, 0, '+'),
+    (75108, 2, 'OA', 'Oriënteringsattest A', 66001, 'GTGS.arf', 0, 0, '+');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AT_ID) FROM ATTEST)
  WHERE GEN_NAAM = 'GEN_ATTEST' AND GEN_WAARDE < (SELECT MAX(AT_ID) FROM ATTEST);
 

@@ -12,6 +12,7 @@
 #include "Regpupiladmin.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "db/Appserver.h"
 #include "db/Connection.h"
@@ -451,6 +452,31 @@ TEST_F(GetuigschriftTest, PrintingNeedsASignerUnlessTheGroupIsPrimary)
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75999, 'HOOF', '211', 'Lager')"));
     Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = 75999 WHERE AG_ID = %1").arg(cGroep1B));
     EXPECT_NO_THROW(form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("b.pdf")), false));
+}
+
+TEST_F(GetuigschriftTest, ACertificatePrintsOnItsTypesFormAndTheDuplicateSaysSo)
+{
+    const int id = Certificate(cA, "2027-06-30", 2);
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75999, 'HOOF', '211', 'Lager')"));
+    Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = 75999 WHERE AG_ID = %1").arg(cGroep1B));
+    TLeerlingGetuigschriftForm* form = OpenTab();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->Frame()->CDSLeerlingGetuigschrift()->Locate(S("GT_ID"), id));
+    QString formulier;
+    form->Frame()->GetReportFileName(S("Getuigschrift"), formulier);
+    EXPECT_EQ(formulier, S("GTGS.arf"));
+    QString ander = S("x.arf");
+    form->Frame()->GetReportFileName(S("Overzicht alle getuigschriften leerling"), ander);
+    EXPECT_EQ(ander, S("x.arf"));
+    QTemporaryDir dir;
+    form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("g.pdf")), false);
+    const QString tekst = Pdftext::Text(dir.filePath(S("g.pdf")));
+    EXPECT_TRUE(tekst.contains(S("Oriënteringsattest A"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("duplicaat 0"))) << tekst.toStdString();
+    form->ReportExport(S("Getuigschrift (Duplicaat)"), S("PDF"), dir.filePath(S("d.pdf")), false);
+    EXPECT_TRUE(Pdftext::Text(dir.filePath(S("d.pdf"))).contains(S("duplicaat 1")));
+    form->ReportExport(S("Overzicht alle getuigschriften loopbaan"), S("PDF"), dir.filePath(S("o.pdf")), false);
+    EXPECT_TRUE(Pdftext::Text(dir.filePath(S("o.pdf"))).contains(S("OA"))) << Pdftext::Text(dir.filePath(S("o.pdf"))).toStdString();
 }
 
 TEST_F(GetuigschriftTest, MailingAgainStampsOnlyThePackagesOfThatCertificate)
