@@ -43,6 +43,10 @@ QString Translate(const QString& sql, TDialect dialect)
         {QRegularExpression(QStringLiteral("\\bSELECT\\s+value\\s+FROM\\s+json_each\\(([^()]*)\\)"),
                             QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("SELECT CAST(value AS BIGINT) FROM json_array_elements_text(CAST(\\1 AS JSON))")},
+        // A joined text of a group: GROUP_CONCAT(column, 'separator').
+        {QRegularExpression(QStringLiteral("\\bGROUP_CONCAT\\(([^(),]+),\\s*('[^']*')\\)"),
+                            QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("STRING_AGG(CAST(\\1 AS TEXT), \\2)")},
         // A blob literal: X'89AB' is a bit string in PostgreSQL.
         {QRegularExpression(QStringLiteral("\\bX'([0-9A-Fa-f]*)'")), QStringLiteral("decode('\\1', 'hex')")},
     };

@@ -10,6 +10,7 @@
 //   - INTEGER PRIMARY KEY generates its ids (an identity column);
 //   - a list parameter read with "SELECT value FROM json_each(:LIST)" is
 //     read with json_array_elements_text, as numbers.
+//   - GROUP_CONCAT(column, 'separator') is STRING_AGG of the column as text.
 //   - a placeholder stands in a cast to the type of its parameter
 //     (PostgresType), since PostgreSQL refuses a parameter whose type it
 //     cannot tell from where it stands (":X IS NULL").

@@ -61,7 +61,7 @@ constexpr auto cIROptiesProvider = "DSPIRSelOpties";
 constexpr auto cWeigeringProvider = "DSPGeweigerdeInschrijvingen";
 constexpr auto cInfoWeigeringProvider = "DSPInfoWeigeringZittendeLL";
 constexpr auto cDidditProvider = "DSPInUitDidditActions";
-constexpr auto cGetuigschriftProvider = "DSPLeerlingGetuigschrift";
+constexpr auto cGetuigschriftGenerator = "GEN_GETUIGSCHRIFT";
 constexpr auto cSchooljaarProvider = "DSPSchooljaarBijDatum";
 constexpr auto cVolgendSchooljaarProvider = "DSPVolgendSchooljaar";
 constexpr auto cCallsProvider = "DSPDiscimusIU";
@@ -1157,7 +1157,7 @@ QString TInUitschrijvingForm::MaybeAddSchoolloopbanen(int iuID, const QDate& dat
 
 void TInUitschrijvingForm::MaakAttest(int soort, int isID, int iuID, const QDate& datum)
 {
-    FGTID = GetConnection()->GetNewID(S(cGetuigschriftProvider));
+    FGTID = GetConnection()->GetNewID(S(cGetuigschriftGenerator));
     ExecuteJob(JobAttest, -1, CreateJobData({isID, iuID, datum, FGTID, soort}));
 }
 

@@ -61,6 +61,9 @@
 #include "Frmloopbaannieuw.h"
 #include "Frmloopbaanvrijveld.h"
 #include "Frmloopbaanmemo.h"
+#include "Frmleerlinggetuigschrift.h"
+#include "Frmleerlingstudiebewijzen.h"
+#include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
@@ -286,6 +289,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLoopbaanMemoForm>());
     add(FormClass<TSearchLoopbaanMemoForm>());
     add(FormClass<TLeerlingMemoForm>());
+    // The certificates tab of a career line.
+    add(FormClass<TLeerlingGetuigschriftForm>());
+    add(FormClass<TSearchLeerlingGetuigschriftForm>());
+    add(FormClass<TLeerlingStudiebewijzenForm>());
+    add(FormClass<TModulairGetuigschriftForm>());
 
     // The enrolment wizard.
     add(FormClass<TInschrijvingsWizardForm>());

@@ -178,18 +178,9 @@ SELECT SQA_ID, SQA_ACTION, SQA_SOURCETYPE, SQA_SOURCE_FK, SQA_EXTRAINT1, SQA_PRO
 FROM SYNCQUEUEACTION
 WHERE SQA_ID = :SQA_ID
 
--- The certificates of a pupil; the enrolments tab takes the id of a new
--- withdrawal certificate here before job 111 makes it.
--- provider: DSPLeerlingGetuigschrift
--- params: LL_ID integer default -1
+-- The enrolments tab takes the id of a new withdrawal certificate here
+-- before job 111 makes it.
 -- generator: GEN_GETUIGSCHRIFT   rights: TInUitschrijvingForm
-SELECT GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, AT_CODE, AT_NAAMOFFICIEEL
-FROM GETUIGSCHRIFT
-JOIN LOOPBAAN ON LB_ID = GT_LOOPBAAN_FK
-JOIN INUIT ON IU_ID = LB_INUIT_FK
-JOIN ATTEST ON AT_ID = GT_ATTEST_FK
-WHERE IU_LEERLING_FK = :LL_ID
-ORDER BY GT_DATUMUITGEREIKT, GT_ID
 
 -- The classes of an institution in the school year that starts on a date
 -- (the pedagogical units of a refused registration).

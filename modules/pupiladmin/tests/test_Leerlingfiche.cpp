@@ -187,12 +187,13 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TBrowseLeerlingPerVestigingForm", "TLeerlingKlasLijstForm", "TBrowseLeerlingPerVakkenpakketForm",
                                   "TBrowseleerlingenInGroepForm", "TBrowseAlleKlassenForm", "TActieveLeerlingenForm",
                                   "TBrowseLeerlingPerCampusForm", "TBrowseLeerlingPerInstellingsGroepForm", "TOudLeerlingenForm",
-                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm",
-                                  "TLoopbaanInfoForm", "TLoopbaanVrijVeldForm", "TInUitVrijVeldForm", "TLeerlingFicheForm",
-                                  "TLeerlingGezinForm", "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm",
-                                  "TInUitschrijvingForm", "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm",
-                                  "TLeerlingMemoForm", "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm",
-                                  "TOvernameAdresForm", "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm", "TLeerlingStructuurschemaForm",
+                                  "TJarigeLeerlingenPerISForm", "TUsersWebForm", "TLeerlingStudiebewijzenForm",
+                                  "TLeerlingGetuigschriftForm", "TLoopbaanMemoForm", "TGroepenVanLeerlingForm", "TLoopbaanInfoForm",
+                                  "TLoopbaanVrijVeldForm", "TInUitVrijVeldForm", "TLeerlingFicheForm", "TLeerlingGezinForm",
+                                  "TLeerlingAdresForm", "TLeerlingVrijveldForm", "TLeerlingVervoerForm", "TInUitschrijvingForm",
+                                  "TLLOffice365Form", "TLLOffice365BeheerForm", "TLoopbaanForm", "TLeerlingMemoForm",
+                                  "TLeerlingIQTestForm", "TLeerlingContractForm", "TLeerlingMijnContractForm", "TOvernameAdresForm",
+                                  "TOvernameBroerZusForm", "TLeerlingOnderwijsAanHuisForm", "TLeerlingStructuurschemaForm",
                                   "TLeerlingkenmerkenForm", "TCheckStatusPersonaliaForm", "TLeerlingVerslagForm",
                                   "TLeerlingGebruikersForm", "TLLDiscimusTuchtmeldingForm", "TStamboekToekennenForm",
                                   "TStamboekControleForm", "TInschrijvingsWizardForm", "TUitschrijvenInGroepForm",
@@ -200,19 +201,19 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingOverdrachtBinnenSchooljaarForm", "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm", "TLeerlingInleerlingGroepPlaatsenForm",
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
-                                  "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm", "TLeerlingFotoForm",
-                                  "TLeerlingFotoInKastForm", "TBusritForm", "TImportLeerlingenForm",
+                                  "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm",
+                                  "TLeerlingFotoForm", "TLeerlingFotoInKastForm", "TBusritForm", "TImportLeerlingenForm",
                                   "TImportLeerlingenUitgebreidForm", "TJarigeLeerlingenForm", "TLLExterneDocumentenForm",
                                   "TSearchLeerlingForm", "TLeerlingContactForm", "TLeerlingFicheContactForm",
                                   "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm", "TSearchLeerlingAdresForm",
                                   "TSearchLoopbaanForm", "TSearchInUitschrijvingForm", "TSearchLeerlingFicheForm",
                                   "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm", "TSearchLoopbaanVrijeVeldenForm",
-                                  "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm", "TSearchLeerlingVrijveldForm",
-                                  "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm", "TLoopbaanNieuwForm",
-                                  "TSelectParameterForm", "TLeerlingLBForm", "TUpdateBroerZusForm", "TBrowseInstBegeleiderForm",
-                                  "TLLMijnStagesForm", "TLLNieuweStagesForm", "TLLStagesBrowseInstellingForm",
-                                  "TDimonaLeerlingStagesForm",
-                                  "TLLInitPersonaliaForm", "TLeerlingVTStatuutForm"}));
+                                  "TSearchLeerlingGetuigschriftForm", "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm",
+                                  "TSearchLeerlingVrijveldForm", "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm",
+                                  "TLoopbaanNieuwForm", "TSelectParameterForm", "TModulairGetuigschriftForm", "TLeerlingLBForm",
+                                  "TUpdateBroerZusForm", "TBrowseInstBegeleiderForm", "TLLMijnStagesForm", "TLLNieuweStagesForm",
+                                  "TLLStagesBrowseInstellingForm", "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm",
+                                  "TLeerlingVTStatuutForm"}));
 
     struct TCase
     {
@@ -655,7 +656,7 @@ TEST_F(LeerlingFicheTest, TheListOfAllPupilsDescribesItsRowAndOffersTheServedTab
     auto* hoofd = list->findChild<QAction*>(S("ALink_Hoofd"));
     ASSERT_NE(hoofd, nullptr);
     EXPECT_NE(list->findChild<QAction*>(S("ALink_Memo")), nullptr);
-    EXPECT_EQ(list->findChild<QAction*>(S("ALink_Overzicht studiebewijzen")), nullptr);
+    EXPECT_NE(list->findChild<QAction*>(S("ALink_Overzicht studiebewijzen")), nullptr);
     hoofd->trigger();
     TLeerlingFicheForm* fiche = nullptr;
     for (TQumoForm* form : FormManager().OpenForms())

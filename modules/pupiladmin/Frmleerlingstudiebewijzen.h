@@ -1,0 +1,27 @@
+#pragma once
+// The certificates of a pupil over all his careers ("Overzicht
+// studiebewijzen" of the pupil lists): the overview frame on the pupil,
+// and its prints.
+
+#include "widgets/Qumodbform.h"
+
+class TLLOverzichtGetuigschriftenFrame;
+
+class TLeerlingStudiebewijzenForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TLeerlingStudiebewijzenForm)
+public:
+    explicit TLeerlingStudiebewijzenForm(QWidget* parent = nullptr);
+    ~TLeerlingStudiebewijzenForm() override;
+    TLLOverzichtGetuigschriftenFrame* Frame() const { return FFrame; }
+
+protected:
+    void DoSetMasterBrowser(TDataSource* master) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    QString GetReportFileName(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+
+private:
+    TLLOverzichtGetuigschriftenFrame* FFrame = nullptr;
+    QString FReport;
+};

@@ -1,0 +1,245 @@
+-- The study certificates of a career line as its certificates tab edits
+-- them, the lists the tab derives its rules from, the overview of all
+-- certificates of a pupil and the commands that have a signed certificate
+-- mailed again.
+
+-- The certificates of a career line.
+-- provider: DSPLeerlingGetuigschrift
+-- params: LB_ID integer default -1
+-- table: GETUIGSCHRIFT   key: GT_ID   generator: GEN_GETUIGSCHRIFT   rights: TLeerlingGetuigschriftForm
+-- fields: GT_DIGISIGNED integer readonly, GT_DSD_FLAGS integer readonly
+-- fields: AT_HOOFDATTEST char(1) readonly, AT_CODE varchar(10) readonly
+SELECT GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, GT_TYPECLAUSULERING, GT_CLAUSULERING,
+       GT_COMMENTAAR, GT_BEHAALDPERCENTAGE, GT_LOOPBAANMODULE_FK, GT_MODULE_FK, GT_KWALIFICATIE_FK, GT_FLAGS,
+       GT_REMEDIERING, GT_UITGESLOTENBASISOPTIES, GT_UITGESLOTENPAKKETTEN, GT_DIGISIGNED, GT_DSD_FLAGS,
+       AT_HOOFDATTEST, AT_CODE, GT_VERANDERDDOOR, GT_VERANDERDOP
+FROM GETUIGSCHRIFT
+LEFT JOIN ATTEST ON AT_ID = GT_ATTEST_FK
+WHERE GT_LOOPBAAN_FK = :LB_ID
+ORDER BY GT_DATUMUITGEREIKT, GT_ID
+
+-- The institution and grade of a career line.
+-- provider: DSPInstellingFromLoopbaan
+-- params: LB_ID integer default -1
+-- rights: *
+-- fields: IS_ID integer readonly
+SELECT COALESCE(KL_INSTELLING_FK, VK_INSTELLING_FK, 0) AS IS_ID, LB_LEERJAAR_FKP
+FROM LOOPBAAN
+LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK
+LEFT JOIN VAKKENPAKKET ON VK_ID = LB_VAKKENPAKKET_FK
+WHERE LB_ID = :LB_ID
+
+-- The modules and programmes of a career line: those of its subject
+-- package.
+-- provider: DSPSelectLBModules
+-- params: LB_ID integer default -1
+-- rights: *
+-- fields: LD_ID integer readonly
+SELECT VM_ID AS LD_ID, MO_CODE, MO_AFKORTING, MO_OMSCHRIJVING, MO_TYPE
+FROM LOOPBAAN
+JOIN VAKKENPAKKETMODULE ON VM_VAKKENPAKKET_FK = LB_VAKKENPAKKET_FK
+JOIN MODULE ON MO_ID = VM_MODULE_FK
+WHERE LB_ID = :LB_ID
+ORDER BY MO_CODE, VM_ID
+
+-- The pupil's memo of the certificates obtained outside this database.
+-- provider: DSPLLMemoSB
+-- params: LLID integer default -1
+-- rights: *
+SELECT LM_ID, LM_LEERLING_FK, LM_CODE, LM_MEMO
+FROM LEERLINGMEMO
+WHERE LM_LEERLING_FK = :LLID AND LM_CODE = 'VREEMDESB'
+
+-- The administrative groups of the first year of the first grade (1A and
+-- 1B): grade "1", year in grade "1".
+-- provider: DSPSelectAdmGroep1A1B
+-- rights: *
+SELECT AG_ID
+FROM ADMGROEP
+JOIN PARMTAB GR ON GR.P_ID = AG_GRAAD_FKP
+JOIN PARMTAB LJ ON LJ.P_ID = AG_LEERJAARINGRAAD_FKP
+WHERE GR.P_CODE = '1' AND LJ.P_CODE = '1'
+
+-- The administrative groups of the A-stream: the first grade, kind of
+-- year "A".
+-- provider: DSPSelectAdmGroepAStroom
+-- rights: *
+SELECT AG_ID
+FROM ADMGROEP
+JOIN PARMTAB GR ON GR.P_ID = AG_GRAAD_FKP
+JOIN PARMTAB SL ON SL.P_ID = AG_SOORTLEERJAAR_FKP
+WHERE GR.P_CODE = '1' AND SL.P_CODE = 'A'
+
+-- The administrative groups of a grade, year in grade and finality.
+-- provider: DSPSelAdmGroepenDuaal
+-- params: LB_ID integer default -1, KGGR varchar(10), FINA varchar(10), KGLG varchar(10)
+-- rights: *
+SELECT AG_ID, AG_CODE
+FROM ADMGROEP
+JOIN PARMTAB GR ON GR.P_ID = AG_GRAAD_FKP
+JOIN PARMTAB LJ ON LJ.P_ID = AG_LEERJAARINGRAAD_FKP
+JOIN PARMTAB FI ON FI.P_ID = AG_FINALITEIT_FKP
+WHERE GR.P_CODE = :KGGR AND LJ.P_CODE = :KGLG AND FI.P_CODE = :FINA
+
+-- provider: DSPAdmGroepFinaliteit
+-- params: KGGR varchar(10), FINA varchar(10), KGLG varchar(10)
+-- rights: *
+SELECT AG_ID, AG_CODE
+FROM ADMGROEP
+JOIN PARMTAB GR ON GR.P_ID = AG_GRAAD_FKP
+JOIN PARMTAB LJ ON LJ.P_ID = AG_LEERJAARINGRAAD_FKP
+JOIN PARMTAB FI ON FI.P_ID = AG_FINALITEIT_FKP
+WHERE GR.P_CODE = :KGGR AND LJ.P_CODE = :KGLG AND FI.P_CODE = :FINA
+
+-- The excluded basic options of a certificate as one text.
+-- provider: DSPUitgeslotenBasisopties
+-- params: GT_ID integer default -1
+-- rights: *
+-- fields: UITGESLOTENBASISOPTIES text readonly
+SELECT GROUP_CONCAT(NAAM, ', ') AS UITGESLOTENBASISOPTIES
+FROM (SELECT BO_OMSCHRIJVING AS NAAM
+      FROM GETUIGSCHRIFTSPECIFICATIE
+      JOIN BASISOPTIE ON BO_ID = GTS_BASISOPTIE_FK
+      WHERE GTS_GETUIGSCHRIFT_FK = :GT_ID AND GTS_PAKKETBIJBASISOPTIE_FK IS NULL
+      ORDER BY BO_OMSCHRIJVING) B
+
+-- The excluded packages of a certificate as one text.
+-- provider: DSPUitgeslotenPakketten
+-- params: GT_ID integer default -1
+-- rights: *
+-- fields: UITGESLOTENPAKKETTEN text readonly
+SELECT GROUP_CONCAT(NAAM, ', ') AS UITGESLOTENPAKKETTEN
+FROM (SELECT PBO_OMSCHRIJVING AS NAAM
+      FROM GETUIGSCHRIFTSPECIFICATIE
+      JOIN PAKKETBIJBASISOPTIE ON PBO_ID = GTS_PAKKETBIJBASISOPTIE_FK
+      WHERE GTS_GETUIGSCHRIFT_FK = :GT_ID
+      ORDER BY PBO_OMSCHRIJVING) P
+
+-- The specifications of a certificate as one text: its excluded basic
+-- options and packages, one line each.
+-- provider: DSPSpecificatiesMemo
+-- params: GT_ID integer default -1
+-- rights: *
+-- fields: SPECIFICATIES text readonly
+SELECT GROUP_CONCAT(NAAM, '
+') AS SPECIFICATIES
+FROM (SELECT COALESCE(PBO_OMSCHRIJVING, BO_OMSCHRIJVING) AS NAAM
+      FROM GETUIGSCHRIFTSPECIFICATIE
+      LEFT JOIN BASISOPTIE ON BO_ID = GTS_BASISOPTIE_FK
+      LEFT JOIN PAKKETBIJBASISOPTIE ON PBO_ID = GTS_PAKKETBIJBASISOPTIE_FK
+      WHERE GTS_GETUIGSCHRIFT_FK = :GT_ID
+      ORDER BY GTS_ID) S
+
+-- The official certificate of a certificate type.
+-- provider: DSPGetDiscCODEvnAttest
+-- params: AT_ID integer default -1
+-- rights: *
+SELECT OSB_CODE, OSB_ID
+FROM ATTEST
+JOIN OFFSTUDIEBEWIJS ON OSB_ID = AT_OFFSTUDIEBEWIJS_FK
+WHERE AT_ID = :AT_ID
+
+-- The qualifications a certificate names.
+-- provider: DSPGetuigschriftKwalificatie
+-- params: GT_ID integer default -1
+-- table: GETUIGSCHRIFTKWALIFICATIE   key: GTK_ID   generator: GEN_GETUIGSCHRIFTKWALIFICATIE   rights: TLeerlingGetuigschriftForm
+SELECT GTK_ID, GTK_GETUIGSCHRIFT_FK, GTK_KWALIFICATIE_FK, GTK_TYPE, GTK_VERANDERDDOOR, GTK_VERANDERDOP
+FROM GETUIGSCHRIFTKWALIFICATIE
+WHERE GTK_GETUIGSCHRIFT_FK = :GT_ID
+ORDER BY GTK_ID
+
+-- All certificate types.
+-- provider: DSPSelAlleAttesten
+-- rights: *
+SELECT AT_ID, AT_CODE, AT_FORMULIER, AT_HOOFDATTEST
+FROM ATTEST
+ORDER BY AT_CODE, AT_ID
+
+-- All certificates of a pupil over his careers and institutions, with the
+-- type's options as AT_AANVULLINGTYPES. A career in a school outside this
+-- database has institution 0.
+-- provider: DSPLLAlleGetuigschriften
+-- params: LL_ID integer default -1
+-- rights: TLeerlingStudiebewijzenForm
+-- fields: IS_ID integer readonly, AT_AANVULLINGTYPES integer readonly, OSB_CODE varchar(5) readonly
+-- fields: IS_CODE varchar(5) readonly, IS_NAAMGEBRUIKER varchar(80) readonly, SC_ID integer readonly
+-- fields: SC_INSTELLINGSNUMMER varchar(6) readonly, SC_NAAM varchar(125) readonly
+SELECT GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, GT_TYPECLAUSULERING, GT_CLAUSULERING,
+       GT_COMMENTAAR, GT_BEHAALDPERCENTAGE, GT_LOOPBAANMODULE_FK, GT_MODULE_FK, GT_KWALIFICATIE_FK, GT_FLAGS,
+       GT_REMEDIERING, GT_DIGISIGNED, GT_DSD_FLAGS, AT_HOOFDATTEST, AT_CODE, AT_NAAMOFFICIEEL, AT_REEKSPV,
+       AT_OPTIES AS AT_AANVULLINGTYPES, OSB_CODE, LB_ADMGROEP_FK,
+       COALESCE(I.IS_ID, 0) AS IS_ID, SC.SC_ID AS SC_ID, I.IS_CODE AS IS_CODE,
+       SC.SC_INSTELLINGSNUMMER AS SC_INSTELLINGSNUMMER, I.IS_NAAMGEBRUIKER AS IS_NAAMGEBRUIKER, SC.SC_NAAM AS SC_NAAM,
+       GT_VERANDERDDOOR, GT_VERANDERDOP
+FROM GETUIGSCHRIFT
+JOIN LOOPBAAN ON LB_ID = GT_LOOPBAAN_FK
+JOIN INUIT ON IU_ID = LB_INUIT_FK
+LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK
+LEFT JOIN VAKKENPAKKET ON VK_ID = LB_VAKKENPAKKET_FK
+LEFT JOIN INSTELLING I ON I.IS_ID = COALESCE(KL_INSTELLING_FK, VK_INSTELLING_FK)
+LEFT JOIN SCHOOL SC ON SC.SC_ID = COALESCE(I.IS_SCHOOL_FK, IU_SCHOOL_FK)
+JOIN ATTEST ON AT_ID = GT_ATTEST_FK
+LEFT JOIN OFFSTUDIEBEWIJS ON OSB_ID = AT_OFFSTUDIEBEWIJS_FK
+WHERE IU_LEERLING_FK = :LL_ID
+ORDER BY GT_DATUMUITGEREIKT, GT_ID
+
+-- The certificates of a pupil issued before the school year of a date.
+-- provider: DSPLLVorigeGetuigschriften
+-- params: LL_ID integer default -1, DATUM date
+-- rights: *
+-- fields: IS_ID integer readonly, AT_AANVULLINGTYPES integer readonly, OSB_CODE varchar(5) readonly
+-- fields: IS_CODE varchar(5) readonly, IS_NAAMGEBRUIKER varchar(80) readonly, SC_ID integer readonly
+-- fields: SC_INSTELLINGSNUMMER varchar(6) readonly, SC_NAAM varchar(125) readonly
+SELECT GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, GT_TYPECLAUSULERING, GT_CLAUSULERING,
+       GT_COMMENTAAR, GT_BEHAALDPERCENTAGE, GT_LOOPBAANMODULE_FK, GT_MODULE_FK, GT_KWALIFICATIE_FK, GT_FLAGS,
+       GT_REMEDIERING, GT_DIGISIGNED, GT_DSD_FLAGS, AT_HOOFDATTEST, AT_CODE, AT_NAAMOFFICIEEL, AT_REEKSPV,
+       AT_OPTIES AS AT_AANVULLINGTYPES, OSB_CODE, LB_ADMGROEP_FK,
+       COALESCE(I.IS_ID, 0) AS IS_ID, SC.SC_ID AS SC_ID, I.IS_CODE AS IS_CODE,
+       SC.SC_INSTELLINGSNUMMER AS SC_INSTELLINGSNUMMER, I.IS_NAAMGEBRUIKER AS IS_NAAMGEBRUIKER, SC.SC_NAAM AS SC_NAAM,
+       GT_VERANDERDDOOR, GT_VERANDERDOP
+FROM GETUIGSCHRIFT
+JOIN LOOPBAAN ON LB_ID = GT_LOOPBAAN_FK
+JOIN INUIT ON IU_ID = LB_INUIT_FK
+LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK
+LEFT JOIN VAKKENPAKKET ON VK_ID = LB_VAKKENPAKKET_FK
+LEFT JOIN INSTELLING I ON I.IS_ID = COALESCE(KL_INSTELLING_FK, VK_INSTELLING_FK)
+LEFT JOIN SCHOOL SC ON SC.SC_ID = COALESCE(I.IS_SCHOOL_FK, IU_SCHOOL_FK)
+JOIN ATTEST ON AT_ID = GT_ATTEST_FK
+LEFT JOIN OFFSTUDIEBEWIJS ON OSB_ID = AT_OFFSTUDIEBEWIJS_FK
+WHERE IU_LEERLING_FK = :LL_ID
+  AND GT_DATUMUITGEREIKT < (SELECT SJ_GELDIGVAN FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= :DATUM
+                            ORDER BY SJ_GELDIGVAN DESC LIMIT 1)
+ORDER BY GT_DATUMUITGEREIKT, GT_ID
+
+-- A signed certificate mailed again to its stakeholders: the packages of
+-- the pupil's certificate whose document type is a certificate's are
+-- stamped for the server's mailer.
+-- command: GetuigschriftMailBelanghebbenden
+-- params: GT_ID integer, LL_ID integer
+-- rights: TLeerlingGetuigschriftForm edit
+UPDATE DOCSIGNPAKKET
+   SET DSP_DELAYEDMAILSTAKEHOLDER = :QUMO_NOW, DSP_VERANDERDDOOR = :QUMO_USER, DSP_VERANDERDOP = :QUMO_NOW
+ WHERE DSP_GETUIGSCHRIFT_FK = :GT_ID
+   AND EXISTS (SELECT 1 FROM GETUIGSCHRIFT
+               JOIN LOOPBAAN ON LB_ID = GT_LOOPBAAN_FK
+               JOIN INUIT ON IU_ID = LB_INUIT_FK
+               JOIN ATTEST ON AT_ID = GT_ATTEST_FK
+               JOIN PARMTAB ON P_ID = AT_DSDT_FKP
+               WHERE GT_ID = :GT_ID AND IU_LEERLING_FK = :LL_ID AND P_EXTRA = '10')
+
+-- The same for the signers.
+-- command: GetuigschriftMailOndertekenaars
+-- params: GT_ID integer, LL_ID integer
+-- rights: TLeerlingGetuigschriftForm edit
+UPDATE DOCSIGNPAKKET
+   SET DSP_DELAYEDMAILSIGNER = :QUMO_NOW, DSP_VERANDERDDOOR = :QUMO_USER, DSP_VERANDERDOP = :QUMO_NOW
+ WHERE DSP_GETUIGSCHRIFT_FK = :GT_ID
+   AND EXISTS (SELECT 1 FROM GETUIGSCHRIFT
+               JOIN LOOPBAAN ON LB_ID = GT_LOOPBAAN_FK
+               JOIN INUIT ON IU_ID = LB_INUIT_FK
+               JOIN ATTEST ON AT_ID = GT_ATTEST_FK
+               JOIN PARMTAB ON P_ID = AT_DSDT_FKP
+               WHERE GT_ID = :GT_ID AND IU_LEERLING_FK = :LL_ID AND P_EXTRA = '10')
