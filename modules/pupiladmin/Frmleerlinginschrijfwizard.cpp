@@ -96,7 +96,7 @@ constexpr const char* cDataVelden[] = {
     "gemeente", "GebGemeente", "SchoolVorigJaarFK", "SchoolVorigFK", "AdmGroepFK", "AdmGroepVorigFK",
     "AdmGroepVorigJaarFK", "GemeenteVaderFK", "GemeenteMoederFK", "GemeenteVoogdFK", "GemeenteLastendragerFK",
     "Nationaliteit_FK", "AansprekingLeerling", "AansprekingVader", "AansprekingMoeder", "AansprekingVoogd",
-    "AansprekingLastendrager", "Moedertaal", "Thuistaal", "LastendragerType"};
+    "AansprekingLastendrager", "Moedertaal", "Thuistaal", "LastendragerType", "TrajectDeelFK"};
 
 // An integer field as an id: -1 when empty.
 int IDOf(TField* field)
@@ -2130,6 +2130,9 @@ void TInschrijvingsWizardForm::LockInschrijving(bool locked)
     for (QWidget* w : std::initializer_list<QWidget*>{DEInschrijfdatum, DEDatumAanmelding, ETijdstipAanmelding,
                                                       CBTypeInschrijving, EInstelling, BNuAanmelden})
         w->setEnabled(!locked);
+    // The HBO5 wizard enrols only in the ordinary way.
+    if (FHBO5)
+        CBTypeInschrijving->setEnabled(false);
     // A registration keeps its institution and registration moment, and its
     // begin date when it gave one.
     if (!locked && HeeftIRInfo()) {

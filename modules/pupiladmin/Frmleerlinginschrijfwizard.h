@@ -126,6 +126,8 @@ struct TGezinData
 class TInschrijvingsWizardForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TInschrijvingsWizardForm)
+    // The HBO5 variant (Frmhboinschrijfwizard.h) runs on the same pages.
+    friend class THBOInschrijfWizardForm;
 public:
     // The pages, in their order.
     enum TPage

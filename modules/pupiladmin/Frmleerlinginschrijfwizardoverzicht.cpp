@@ -366,6 +366,8 @@ void TInschrijvingsWizardForm::CheckBevestiging()
             CDSLeerlingInsert->FieldByName(S("IS_ID"))->SetAsInteger(FISID);
             CDSLeerlingInsert->FieldByName(S("HBI_ID"))->SetAsInteger(AanmakenHBO5(iuID));
             CDSLeerlingInsert->Post();
+            // A failed HBO5 enrolment or career is no correct run.
+            fouten = Errors.join(S("\r\n"));
         }
         if (!fouten.isEmpty()) {
             if (!CDSLeerlingInsert->Active() || CDSLeerlingInsert->IsEmpty()) {
