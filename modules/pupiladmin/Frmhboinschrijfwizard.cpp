@@ -1,5 +1,6 @@
 #include "Frmhboinschrijfwizard.h"
 
+#include "Fraiwprintreports.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -94,6 +95,9 @@ THBOInschrijfWizardForm::THBOInschrijfWizardForm(QWidget* parent)
     for (QLabel* label : PLeerlingContact->findChildren<QLabel*>())
         if (label->text() == QLatin1String("Broer/zus"))
             label->hide();
+    for (int document = 2; document < int(CFormulieren.size()); ++document)
+        if (QCheckBox* box = fraPrintIWReports->CheckBox(document))
+            box->hide();
     for (int i = 0; i < GezinPages->count(); ++i) {
         const QString tab = GezinPages->tabText(i);
         if (tab == QLatin1String("Andere  adressen") || tab == QLatin1String("Lastendrager (attest kinderopvang)"))

@@ -175,7 +175,7 @@ TEST_F(HboInschrijfwizardTest, TheScreenIsTheShortWizardWithItsOwnControls)
     EXPECT_FALSE(w->Standaardtraject());
     // No sibling, no family data, no other addresses.
     EXPECT_TRUE(Child<QPushButton>(w, "BAddBroerZus")->isHidden());
-    auto* gezin = w->findChildren<QTabWidget*>();
+    const QList<QTabWidget*> gezin = w->findChildren<QTabWidget*>();
     bool andereAdressen = false;
     for (QTabWidget* tabs : gezin)
         for (int i = 0; i < tabs->count(); ++i)
