@@ -198,6 +198,14 @@ protected:
 
     int NieuweLL() { return Value(S("SELECT MAX(LL_ID) FROM LEERLING WHERE LL_NAAM = 'Vos'")).toInt(); }
 
+    // The pupil of a run out of the way of the next: another name, number
+    // and birth date.
+    void Opzij()
+    {
+        Exec(S("UPDATE LEERLING SET LL_NAAM = 'Vos-oud', LL_RIJKSREGISTERNR = NULL, LL_GEBOORTEDATUM = '2000-01-01' "
+               "WHERE LL_NAAM = 'Vos'"));
+    }
+
     QTemporaryDir FDir;
 };
 
@@ -310,7 +318,7 @@ TEST_F(InschrijfwizardKaartTest, TheCardPhotoBecomesThePupilsPhotoFile)
                       .toString(),
                   S("0A1B2C3D"));
         w->close();
-        Exec(S("UPDATE LEERLING SET LL_NAAM = 'Vos-%1' WHERE LL_ID = %2").arg(QString::fromLatin1(foto)).arg(ll));
+        Opzij();
         Exec(S("DELETE FROM CARDDEF"));
     }
 }
@@ -344,7 +352,7 @@ TEST_F(InschrijfwizardKaartTest, TheSummaryAndTheCabinetCopyWithItsWarning)
     // With the pupils' photo cabinet offered to the wizard the photo goes in.
     Exec(S("INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM, S_OMSCHRIJVING) VALUES "
            "(99, 1, 'TInschrijvingsWizardForm', 'Pasfoto')"));
-    Exec(S("UPDATE LEERLING SET LL_NAAM = 'Vos-oud' WHERE LL_NAAM = 'Vos'"));
+    Opzij();
     const int documenten = Value(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 1")).toInt();
     w = Open();
     w->SetDoPasfoto(true);
@@ -389,7 +397,7 @@ TEST_F(InschrijfwizardKaartTest, AChipCardIsLinkedAndPrintedOnlyWhenAsked)
 {
     for (const TModalResult antwoord : {mrNo, mrYes}) {
         SCOPED_TRACE(antwoord == mrYes ? "ja" : "neen");
-        Exec(S("UPDATE LEERLING SET LL_NAAM = 'Vos-oud' WHERE LL_NAAM = 'Vos'"));
+        Opzij();
         auto lezer = std::make_shared<TMiFareListReader>(QStringList{S("04A1B2C3")});
         Mifare::SetReader(lezer);
         Kaart(QJsonObject(), S("Gent"));
