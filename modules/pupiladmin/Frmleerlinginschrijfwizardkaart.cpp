@@ -212,20 +212,25 @@ void TInschrijvingsWizardForm::CopyEIDPicture(const TEIDCardDialog& dialog)
 
 void TInschrijvingsWizardForm::OverzichtIDCard()
 {
-    Overzicht->appendPlainText(QString());
+    QStringList regels;
     if (FDoPasfoto && FHasPasFoto) {
-        Overzicht->appendPlainText(S("Pasfoto overnemen van identiteitskaart"));
+        regels << S("Pasfoto overnemen van identiteitskaart");
         const QString map = FotoMapZonderDelimiter();
         if (!MaakFotoMap(map)) {
-            Overzicht->appendPlainText(S("Opgepast! Kon de map met beeldjes ") + S("\"") + map + S("\"")
-                                       + S(" niet aanmaken"));
-            Overzicht->appendPlainText(S("Als deze map niet nu aangemaakt wordt kan de pasfoto niet weggeschreven worden."));
+            regels << S("Opgepast! Kon de map met beeldjes ") + S("\"") + map + S("\"") + S(" niet aanmaken");
+            regels << S("Als deze map niet nu aangemaakt wordt kan de pasfoto niet weggeschreven worden.");
         }
         if (bDoFotoNaarKast)
-            Overzicht->appendPlainText(S("Foto plaatsen in kast leerling fotos"));
+            regels << S("Foto plaatsen in kast leerling fotos");
     }
     if (FDoCardID && !FEIDKaartnummer.isEmpty())
-        Overzicht->appendPlainText(S("Identiteitskaart nummer koppelen aan leerling."));
+        regels << S("Identiteitskaart nummer koppelen aan leerling.");
+    // Nothing of the card: no empty line either.
+    if (regels.isEmpty())
+        return;
+    Overzicht->appendPlainText(QString());
+    for (const QString& regel : regels)
+        Overzicht->appendPlainText(regel);
 }
 
 // --- the photo --------------------------------------------------------------------
