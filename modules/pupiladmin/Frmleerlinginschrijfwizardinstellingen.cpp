@@ -8,7 +8,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
-#include "rtl/Iniutils.h"
+#include "Iniutils.h"
+#include "rtl/Stringlist.h"
 #include "widgets/Settingsframe.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ void TInschrijvingsWizardForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const
     ini.WriteInteger(s, S("Levensbeschouwing"), FLevensbeschouwing);
     for (int document = 1; document < int(CFormulieren.size()); ++document)
         ini.WriteBool(s, S(CFormulieren[size_t(document)].SettingsKey), FFormulieren.at(document - 1));
-    Iniutils::IniListSave(ini, section + S(".IWExtraReports"), FExtraReports);
+    Iniutils::IniListSave(ini, section + S(".IWExtraReports"), TStringList(FExtraReports));
 }
 
 void TInschrijvingsWizardForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -134,7 +135,11 @@ void TInschrijvingsWizardForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, co
     FLevensbeschouwing = ini.ReadInteger(s, S("Levensbeschouwing"), 0);
     for (int document = 1; document < int(CFormulieren.size()); ++document)
         FFormulieren[document - 1] = ini.ReadBool(s, S(CFormulieren[size_t(document)].SettingsKey), false);
-    Iniutils::IniListLoad(ini, section + S(".IWExtraReports"), FExtraReports);
+    TStringList extra;
+    Iniutils::IniListLoad(ini, section + S(".IWExtraReports"), extra);
+    FExtraReports.clear();
+    for (int i = 0; i < extra.Count(); ++i)
+        FExtraReports << extra.Strings(i);
     VulExtraForms();
 }
 

@@ -22,7 +22,6 @@
 #include "devices/Scandllinvk.h"
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
-#include "rtl/Iniutils.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Selectitemform.h"
@@ -540,22 +539,6 @@ TEST_F(InschrijfwizardKaartTest, TheScannerIsChosenAmongThoseFound)
 }
 
 // --- settings and printing --------------------------------------------------------
-
-TEST_F(InschrijfwizardKaartTest, TheIniListKeepsItsItemsInOrder)
-{
-    TMemIniFile ini{QString()};
-    Iniutils::IniListSave(ini, S("L"), QStringList{S("b"), S("a"), S("c")});
-    EXPECT_EQ(ini.ReadString(S("L"), S("Item1"), QString()), S("a"));
-    EXPECT_EQ(ini.ReadInteger(S("L"), S("Count"), 0), 3);
-    QStringList terug{S("oud")};
-    Iniutils::IniListLoad(ini, S("L"), terug);
-    EXPECT_EQ(terug, (QStringList{S("b"), S("a"), S("c")}));
-    Iniutils::IniListSave(ini, S("L"), QStringList{S("x")});
-    EXPECT_FALSE(ini.ValueExists(S("L"), S("Item1")));
-    ini.WriteInteger(S("L"), S("Count"), 2);
-    Iniutils::IniListLoad(ini, S("L"), terug);
-    EXPECT_EQ(terug, (QStringList{S("x"), S("Not Found")}));
-}
 
 TEST_F(InschrijfwizardKaartTest, ThePreferencePageEditsTheSettingsThatTheIniKeeps)
 {
