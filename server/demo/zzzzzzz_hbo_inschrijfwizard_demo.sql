@@ -1,8 +1,7 @@
 -- The nursing programme of Sint-Michiels: the semesters of the demo school
 -- years, two trajectory parts (the first with both course units organised
 -- in the school year 2026-2027, the second with a unit not yet organised),
--- the final result codes, and a postal code shared by four
--- sub-municipalities of one merged municipality.
+-- and the final result codes.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
 VALUES ((SELECT MAX(P_ID) + 1 FROM PARMTAB), 'HBOSM', '2025-1', 'Semester 1 2025-2026', '2025-09-01', '2026-01-31');
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT)
@@ -43,12 +42,3 @@ UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_HBOTRAJECTDEEL';
 UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_HBOOPLONDERDEEL';
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_HBOOLODTRAJECTDEEL';
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_HBOINGOPLONDERDEEL';
-
-INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, GM_NISCODE,
-                      GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES
-    (11, '8020', 'Oostkamp', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'),
-    (12, '8020', 'Hertsberge', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'),
-    (13, '8020', 'Ruddervoorde', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'),
-    (14, '8020', 'Waardamme', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(GM_ID) FROM GEMEENTE)
-WHERE GEN_NAAM = 'GEN_GEMEENTE' AND GEN_WAARDE < (SELECT MAX(GM_ID) FROM GEMEENTE);

@@ -76,6 +76,13 @@ protected:
                "VALUES (9501, '311101', 'Groep 311101', 'S', %1)")
                  .arg(hs > 0 ? QString::number(hs) : S("NULL")));
         Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (9501, 2, 9501)"));
+        // A postal code shared by four sub-municipalities of one merged one.
+        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, "
+               "GM_NISCODE, GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES "
+               "(11, '8020', 'Oostkamp', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'), "
+               "(12, '8020', 'Hertsberge', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'), "
+               "(13, '8020', 'Ruddervoorde', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O'), "
+               "(14, '8020', 'Waardamme', 'Oostkamp', 'Oostkamp', '31022', '8020', 1, 'O')"));
     }
 
     void TearDown() override
