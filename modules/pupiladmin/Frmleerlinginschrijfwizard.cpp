@@ -10,6 +10,8 @@
 #include "checks/Insz.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
+#include "devices/Eidcard.h"
+#include "Fraiwprintreports.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
@@ -28,6 +30,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +99,7 @@ constexpr const char* cDataVelden[] = {
     "gemeente", "GebGemeente", "SchoolVorigJaarFK", "SchoolVorigFK", "AdmGroepFK", "AdmGroepVorigFK",
     "AdmGroepVorigJaarFK", "GemeenteVaderFK", "GemeenteMoederFK", "GemeenteVoogdFK", "GemeenteLastendragerFK",
     "Nationaliteit_FK", "AansprekingLeerling", "AansprekingVader", "AansprekingMoeder", "AansprekingVoogd",
-    "AansprekingLastendrager", "Moedertaal", "Thuistaal", "LastendragerType"};
+    "AansprekingLastendrager", "Moedertaal", "Thuistaal", "LastendragerType", "TrajectDeelFK"};
 
 // An integer field as an id: -1 when empty.
 int IDOf(TField* field)
@@ -245,6 +248,8 @@ TInschrijvingsWizardForm::TInschrijvingsWizardForm(QWidget* parent)
     setProperty(Llwizardcomm::IRInfoProperty, QVariant::fromValue<QObject*>(FIRInfo));
 
     BuildControls();
+    BuildKaartControls();
+    BuildPrintFrame(Overzicht->parentWidget());
     const std::pair<QCheckBox*, int> adresBoxen[] = {
         {FAdresVader.Check, 2}, {FAdresMoeder.Check, 3}, {FAdresVoogd.Check, 4}};
     for (const auto& [box, kind] : adresBoxen) {
@@ -1214,6 +1219,12 @@ void TInschrijvingsWizardForm::ClearWizard(bool full)
     cdsLeerling->SetFiltered(false);
     FHasPasFoto = false;
     FEIDKaartnummer.clear();
+    FEIDDialog.reset();
+    if (SBScan != nullptr) {
+        SBScan->setEnabled(false);
+        MZetes->clear();
+        MZetes->hide();
+    }
     ClearGezinData(true);
     FDelAdresList.clear();
     GezinPages->setCurrentIndex(0);
@@ -1511,6 +1522,10 @@ void TInschrijvingsWizardForm::CheckIngaveData()
     if (!FFixedLL)
         CheckPersonalia();
     GezinPages->setCurrentIndex(0);
+    if (FEIDDialog && FEIDDialog->GetHaveAddress()) {
+        CopyEIDAddress(FEIDDialog->GETEIDAddress());
+        FAdresFromEID = true;
+    }
     if (!FHBO5)
         CheckBroerZus();
     NaarVolgendeNaLeerling();
@@ -2130,6 +2145,9 @@ void TInschrijvingsWizardForm::LockInschrijving(bool locked)
     for (QWidget* w : std::initializer_list<QWidget*>{DEInschrijfdatum, DEDatumAanmelding, ETijdstipAanmelding,
                                                       CBTypeInschrijving, EInstelling, BNuAanmelden})
         w->setEnabled(!locked);
+    // The HBO5 wizard enrols only in the ordinary way.
+    if (FHBO5)
+        CBTypeInschrijving->setEnabled(false);
     // A registration keeps its institution and registration moment, and its
     // begin date when it gave one.
     if (!locked && HeeftIRInfo()) {

@@ -34,6 +34,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QListWidget;
@@ -58,6 +60,13 @@ class TQumoLookupEdit;
 class TQumoParamLookupCombo;
 class TSelectGemeenteFrame;
 class TQumoDBgrid;
+class TEIDID;
+class TEIDAddress;
+class TEIDCardDialog;
+class TIWPrintReportsFrame;
+class TCustomIniFile;
+class QImage;
+struct TSettingsFrameClass;
 
 // What the pupil search gave.
 enum TSearchLeerlingResult
@@ -126,6 +135,8 @@ struct TGezinData
 class TInschrijvingsWizardForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TInschrijvingsWizardForm)
+    // The HBO5 variant (Frmhboinschrijfwizard.h) runs on the same pages.
+    friend class THBOInschrijfWizardForm;
 public:
     // The pages, in their order.
     enum TPage
@@ -228,6 +239,19 @@ public:
         FEIDKaartnummer = kaartnummer;
         FDoCardID = koppel;
     }
+    // The settings of reading an identity card ("Neem pasfoto over", "Foto
+    // leerling in kast plaatsen", "Koppel EID aan leerling") and the extra
+    // forms printed after a run.
+    bool DoPasfoto() const { return FDoPasfoto; }
+    void SetDoPasfoto(bool value) { FDoPasfoto = value; }
+    bool DoFotoNaarKast() const { return bDoFotoNaarKast; }
+    void SetDoFotoNaarKast(bool value) { bDoFotoNaarKast = value; }
+    bool DoCardID() const { return FDoCardIDInstelling; }
+    void SetDoCardID(bool value) { FDoCardIDInstelling = value; }
+    const QStringList& ExtraReports() const { return FExtraReports; }
+    bool HasPasFoto() const { return FHasPasFoto; }
+    const QString& EIDKaartnummer() const { return FEIDKaartnummer; }
+    const QString& ScannerID() const { return FScannerID; }
     // A priority group's number: its place among the names, 9 when unknown.
     static int GetVoorrangstype(const QString& tekst);
 
@@ -259,7 +283,7 @@ protected:
     // The enrolment in a school of ordinary education after a run.
     virtual void MaybeSchoolGewoonOnderwijs();
     // The summary lines of the identity card.
-    virtual void OverzichtIDCard() {}
+    virtual void OverzichtIDCard();
     void OverzichtLeerling();
     void OverzichtGezinAdres();
     void OverzichtLoopbanen();
@@ -331,11 +355,7 @@ protected:
     void ClearInschrijvingsregister();
     // The file name of the pupil's photo taken from the identity card; empty
     // while the wizard reads no cards.
-    virtual QString PasfotoName(int llID) const
-    {
-        Q_UNUSED(llID);
-        return QString();
-    }
+    virtual QString PasfotoName(int llID) const;
     // Re-reads the register options of the institution and school year.
     virtual void CheckIROpties();
 
@@ -375,12 +395,62 @@ protected:
     void ToonAdres();
     // The photo of the identity card (written by the card reading); without
     // a card photo they do nothing.
-    virtual void AanmakenPasfoto(int llID, bool bestaand)
-    {
-        Q_UNUSED(llID);
-        Q_UNUSED(bestaand);
-    }
-    virtual void CopyFotoNaarKast() {}
+    virtual bool AanmakenPasfoto(int llID, bool bestaand);
+    virtual void CopyFotoNaarKast();
+
+    // --- identity card, chip card, fingerprints and photo
+    // (Frmleerlinginschrijfwizardkaart.cpp)
+    void SBCardReaderClick();
+    void ReadIDCard();
+    void CopyEID(const TEIDID& eid);
+    void CopyEIDAddress(const TEIDAddress& adres);
+    void CopyEIDPicture(const TEIDCardDialog& dialog);
+    void SBZetesClick();
+    int RegisterCard(const QString& cardID, int cardType);
+    void SBScanClick();
+    void SaveFingerPrint(int templateType, const QString& data);
+    void SelectScanner();
+    void RefreshScannerList();
+    // The eID dialog's last card: its address goes to the official address
+    // when the first page is left.
+    std::unique_ptr<TEIDCardDialog> FEIDDialog;
+    bool bDoFotoNaarKast = false;
+    std::unique_ptr<QImage> FPasfoto;
+    // The setting "Koppel EID aan leerling"; FDoCardID is whether this run
+    // links the card read.
+    bool FDoCardIDInstelling = false;
+    QString FScannerID;
+    QStringList FScanners;
+    TQumoClientDataSet* CDSFingerPrints = nullptr;
+    TQumoClientDataSet* CDSSelectDeelgemeente = nullptr;
+    QPushButton* SBCardReader = nullptr;
+    QPushButton* SBZetes = nullptr;
+    QPushButton* SBScan = nullptr;
+    QPlainTextEdit* MZetes = nullptr;
+    void BuildKaartControls();
+
+    // --- settings and the documents printed after a run
+    // (Frmleerlinginschrijfwizardinstellingen.cpp)
+    friend class TInschrijfWizardSettingsFrame;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    TSettingsFrameClass SettingsFrameClass() const override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
+    // A document without a layout lists the pupil the run made.
+    TDataSet* ListReportDataSet(const QString& reportName) override;
+    // Prints the ticked documents after a successful run.
+    void PrintNaInschrijving();
+    void VulExtraForms();
+    void BuildPrintFrame(QWidget* parent);
+    // The names of the reports offered as extra forms.
+    QStringList ExtraFormNamen() const;
+    QStringList FExtraReports;
+    bool FVulExtraForms = false;
+    // The standard documents: printed after a run, not offered as extra
+    // forms.
+    QStringList FVerborgenRapporten;
+    TIWPrintReportsFrame* fraPrintIWReports = nullptr;
 
     void CheckIngaveData();
     void CheckLeerlingZoekData();

@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "devices/Mifare.h"
+#include "devices/Scandllinvk.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -342,6 +343,7 @@ void TInschrijvingsWizardForm::CheckBevestiging()
 {
     QString resultaat;
     bool leerlingSchermen = true;
+    bool gelukt = false;
     if (FAlleenInschrRegister && RBZetGerealiseerd->isChecked()) {
         leerlingSchermen = false;
         try {
@@ -366,6 +368,8 @@ void TInschrijvingsWizardForm::CheckBevestiging()
             CDSLeerlingInsert->FieldByName(S("IS_ID"))->SetAsInteger(FISID);
             CDSLeerlingInsert->FieldByName(S("HBI_ID"))->SetAsInteger(AanmakenHBO5(iuID));
             CDSLeerlingInsert->Post();
+            // A failed HBO5 enrolment or career is no correct run.
+            fouten = Errors.join(S("\r\n"));
         }
         if (!fouten.isEmpty()) {
             if (!CDSLeerlingInsert->Active() || CDSLeerlingInsert->IsEmpty()) {
@@ -394,6 +398,7 @@ void TInschrijvingsWizardForm::CheckBevestiging()
                         status += S(",\r\nen er is dus GEEN inschrijving en loopbaan aangemaakt.\r\n");
                 }
             }
+            gelukt = true;
             resultaat = S("Alles is correct verlopen.\r\n%1\r\nU kan nu verdere bewerkingen uitvoeren voor deze leerling "
                           "door de schermen te kiezen in de lijst.\r\n\r\nNadat u dit tabblad hebt verlaten (door "
                           "nieuwe inschrijving) kan u hier geen gebruik meer van maken.")
@@ -403,8 +408,11 @@ void TInschrijvingsWizardForm::CheckBevestiging()
     GaNaar(pgAangemaakt);
     LResultaat->setText(resultaat);
     BMiFare->setEnabled(TMiFareCard::MiFareAvailable() && leerlingSchermen);
+    SBScan->setEnabled(Scandllinvk::HaveScanDLL() && leerlingSchermen);
     if (FData->State() == dsEdit || FData->State() == dsInsert)
         FData->Cancel();
     ButVolgende->setDefault(false);
     ButAnnuleren->setDefault(true);
+    if (gelukt)
+        PrintNaInschrijving();
 }

@@ -93,6 +93,8 @@ protected:
         TQumoForm* form = Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm"));
         auto* wizard = dynamic_cast<TInschrijvingsWizardForm*>(form);
         EXPECT_NE(wizard, nullptr);
+        // The previous-career page is off by default; these runs walk it.
+        wizard->SetDoVorigeLoopbanen(true);
         if (show)
             wizard->show();
         return wizard;

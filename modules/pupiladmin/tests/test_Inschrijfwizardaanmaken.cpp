@@ -95,6 +95,8 @@ protected:
         auto* wizard =
             dynamic_cast<TInschrijvingsWizardForm*>(Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm")));
         EXPECT_NE(wizard, nullptr);
+        // The previous-career page is off by default; these runs walk it.
+        wizard->SetDoVorigeLoopbanen(true);
         if (show)
             wizard->show();
         return wizard;

@@ -113,6 +113,8 @@ protected:
     {
         auto* wizard = dynamic_cast<TInschrijvingsWizardForm*>(Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm")));
         EXPECT_NE(wizard, nullptr);
+        // The previous-career page is off by default; these runs walk it.
+        wizard->SetDoVorigeLoopbanen(true);
         wizard->show();
         return wizard;
     }
@@ -732,6 +734,7 @@ TEST_F(InschrijfwizardLoopbanenTest, ARegistrationGivesTheCareerAndSkipsTheRegis
     const int verslag = Code("TLLV", "1");
     auto* w = dynamic_cast<TInschrijvingsWizardForm*>(Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm")));
     ASSERT_NE(w, nullptr);
+    w->SetDoVorigeLoopbanen(true);
     TInschrijfRegInfo* info = Llwizardcomm::GetIRInfoFromWizard(w);
     info->SetISID(2);
     info->SetTijdstip(QDateTime(QDate(2026, 9, 10), QTime(9, 30)));

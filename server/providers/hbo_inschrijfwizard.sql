@@ -1,0 +1,67 @@
+-- What the HBO5 enrolment wizard reads and writes besides the ordinary
+-- wizard's providers, and the enrolment wizard's sub-municipality choice
+-- and fingerprint templates.
+
+-- The trajectory parts a pupil can be enrolled for.
+-- provider: DSPSelectHBOTrajectDeel
+-- rights: THBOInschrijfWizardForm
+SELECT HTD_ID, HTD_CODE, HTD_OMSCHRIJVING, HTD_FLAGS
+FROM HBOTRAJECTDEEL
+ORDER BY HTD_CODE
+
+-- The course units of a trajectory part with the unit the institution
+-- organised for the period (HIO_ID -1 when it organised none).
+-- provider: DSPSelectOLODSInschijfWizard
+-- rights: THBOInschrijfWizardForm
+-- params: IS_ID integer default -1, HTD_ID integer default -1, STARTDATUM date, EINDDATUM date
+-- fields: HIO_ID integer readonly
+SELECT HO_ID, HO_CODE, HO_BESCHRIJVING,
+       COALESCE((SELECT MIN(HIO_ID) FROM HBOINGOPLONDERDEEL
+                 WHERE HIO_HBOOPLONDERDEEL_FK = HO_ID AND HIO_INSTELLING_FK = :IS_ID
+                   AND HIO_STARTDATUM <= :EINDDATUM AND HIO_EINDDATUM >= :STARTDATUM), -1) AS HIO_ID
+FROM HBOOLODTRAJECTDEEL
+JOIN HBOOPLONDERDEEL ON HO_ID = HIT_HBOOPLONDERDEEL_FK
+WHERE HIT_HBOTRAJECTDEEL_FK = :HTD_ID
+ORDER BY HO_CODE, HO_ID
+
+-- The HBO5 enrolments of an enrolment.
+-- provider: DSPHBOINSCHRIJVING
+-- params: IU_ID integer default -1
+-- table: HBOINSCHRIJVING   key: HBI_ID   generator: GEN_HBOINSCHRIJVING   rights: THBOInschrijfWizardForm
+SELECT HBI_ID, HBI_INUIT_FK, HBI_DATUMINSCHRIJVING, HBI_DATUMUITSCHRIJVING, HBI_KLASCOHESIECODE, HBI_FLAGS,
+       HBI_OPGENOMENSTUDIEPUNTEN, HBI_BEHAALDESTUDIEPUNTEN, HBI_REEDSVERWORVENSTUDIEPUNTEN,
+       HBI_VERANDERDDOOR, HBI_VERANDERDOP
+FROM HBOINSCHRIJVING
+WHERE HBI_INUIT_FK = :IU_ID
+ORDER BY HBI_ID
+
+-- The course-unit careers of an HBO5 enrolment.
+-- provider: DSPHBOLOOPBAAN
+-- params: INSCHRIJVING integer default -1
+-- table: HBOLOOPBAAN   key: HLB_ID   generator: GEN_HBOLOOPBAAN   rights: THBOInschrijfWizardForm
+SELECT HLB_ID, HLB_HBOINSCHRIJVING_FK, HLB_HBOINGOPLONDERDEEL_FK, HLB_HBOKLAS_FK, HLB_VAN, HLB_TOT, HLB_PUNTEN,
+       HLB_STAGEPUNTEN, HLB_TOLERANTIEPUNTEN, HLB_EINDRESULTAAT_FKP, HLB_FLAGS, HLB_VERANDERDDOOR, HLB_VERANDERDOP
+FROM HBOLOOPBAAN
+WHERE HLB_HBOINSCHRIJVING_FK = :INSCHRIJVING
+ORDER BY HLB_ID
+
+-- The fingerprint templates of a pupil.
+-- provider: DSPLeerlingBioMetrie
+-- params: LL_ID integer default -1
+-- table: LEERLINGBIOMETRIE   key: BMT_ID   generator: GEN_LEERLINGBIOMETRIE   owner: TLeerlingBrowseForm
+-- rights: TInschrijvingsWizardForm
+-- scope: BMT_SOURCE_FK IS NOT NULL
+SELECT BMT_ID, BMT_SOURCE_FK, BMT_TEMPLATETYPE, BMT_TEMPLATEDATA, BMT_VERANDERDDOOR, BMT_VERANDERDOP
+FROM LEERLINGBIOMETRIE
+WHERE BMT_SOURCE_FK = :LL_ID
+ORDER BY BMT_TEMPLATETYPE, BMT_ID
+
+-- The sub-municipalities of a merged municipality (upper case) with a
+-- postal code.
+-- provider: DSPselectDeelgemeente
+-- rights: *
+-- params: fusiegemeente varchar(80), postnummer varchar(10)
+SELECT GM_ID, GM_DEELGEMEENTE, GM_POSTNUMMER
+FROM GEMEENTE
+WHERE UPPER(COALESCE(GM_FUSIEGEMEENTE, GM_HOOFDGEMEENTE)) = :fusiegemeente AND GM_POSTNUMMER = :postnummer
+ORDER BY GM_DEELGEMEENTE, GM_ID
