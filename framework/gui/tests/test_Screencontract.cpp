@@ -200,6 +200,11 @@ TEST(ScreenContract, GridAndEditorShowTheLookSetOnceOnTheField)
     EXPECT_EQ(edit.text(), QStringLiteral("01-09-2024"));
     EXPECT_EQ(edit.placeholderText(), QStringLiteral("Geboren"));
     EXPECT_EQ(label.text(), QStringLiteral("Geboren:"));
+    // A field without a label of its own shows no column name as a hint.
+    TQumoDBEdit naam;
+    naam.Bind(&source, QStringLiteral("NAAM"));
+    EXPECT_EQ(naam.placeholderText(), QString());
+    EXPECT_EQ(naam.accessibleName(), QStringLiteral("NAAM"));
 
     // The user's own arrangement of the grid stays the grid's.
     grid.SetColumnWidth(QStringLiteral("DATUM"), 300);

@@ -289,7 +289,8 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
             setText(text);
         setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
         const QString title = field ? field->DisplayLabel() : QString();
-        setPlaceholderText(title);
+        // A field nobody labelled shows no column name to the user.
+        setPlaceholderText(field && title != field->FieldName() ? title : QString());
         setAccessibleName(title);
     };
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
