@@ -1,7 +1,7 @@
 #pragma once
 // The study certificates of one career line, listed above and edited below:
 // type, issue date, series, percentage, the supplement (clause, competences,
-// modules, qualifications, specifications or remediation), advice and right
+// modules, qualifications, exclusion notes or remediation), advice and right
 // to repeat, and the module or programme the type asks for. The frame sits
 // on the career's certificates tab and in the class-council deliberation;
 // its host calls Initialize once the career row (with the pupil and class
@@ -77,7 +77,7 @@ struct TSaveInput
     bool TeOud = false;
     bool SpecificatiesMogelijk = false;
     bool SpecificatieBezig = false;
-    // Fetched only when the specification check runs.
+    // Fetched only when the exclusion note check runs.
     std::function<bool()> UitsluitingenLeeg;
 };
 // The first refusal of the save checks, in their order; empty when the row

@@ -1,6 +1,6 @@
 #pragma once
 // The Dutch sentences of an institution's standard clauses and standard
-// specifications, printed on study certificates. The wording is part of
+// exclusion notes, printed on study certificates. The wording is part of
 // what the certificates say, so every space and joiner is deliberate:
 // only the two ends of a sentence are trimmed.
 
@@ -14,7 +14,7 @@ constexpr int cFlagOnderwijsvorm = 1;
 constexpr int cFlagOnderverdeling = 2;
 constexpr int cFlagFinaliteit = 4;
 
-// SP_FLAGS bits of a specification.
+// SP_FLAGS bits of an exclusion note.
 constexpr int cFlagBasisoptie = 1;
 constexpr int cFlagPakket = 2;
 constexpr int cFlagRemediering = 4;

@@ -1,8 +1,8 @@
 #pragma once
 // The not-admitted basic options and packages of one standard
-// specification. Detail rows are stored as they are chosen; the
-// specification's text and flags wait for OK. The result is mrOk (saved)
-// or mrCancel (the list deletes the specification).
+// exclusion note. Detail rows are stored as they are chosen; the
+// exclusion note's text and flags wait for OK. The result is mrOk (saved)
+// or mrCancel (the list deletes the exclusion note).
 
 #include "widgets/Qumodbform.h"
 
@@ -19,7 +19,7 @@ public:
     explicit TSpecificatieDetailsDialog(QWidget* parent = nullptr);
     ~TSpecificatieDetailsDialog() override;
 
-    // The institution comes along: the specification is read and written
+    // The institution comes along: the exclusion note is read and written
     // within its institution's list.
     void Init(TDMQumo* dataModule, const QString& titel, qint64 spID, qint64 isID);
 

@@ -474,7 +474,7 @@ void TSpecificatieDiscimusForm::BewerkDetails()
     dialog.reset();
     CDSSpecificaties->Refresh();
     const bool gevonden = CDSSpecificaties->Locate(S("SP_ID"), QVariant(id));
-    // A specification left without details does not survive.
+    // An exclusion note left without details does not survive.
     if (result != mrOk && gevonden)
         CDSSpecificaties->Delete();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An institution's structured clauses (its own, kind 3, and the official
 // read-only ones, kind 4) with their not-admitted education forms,
-// exceptions, subdivisions and finalities, and its standard specifications
+// exceptions, subdivisions and finalities, and its standard exclusion notes
 // with their not-admitted basic options and packages.
 
 #include "widgets/Qumodbform.h"
@@ -63,7 +63,7 @@ public:
     TQumoClientDataSet* CDSBasisopties = nullptr;
     TQumoClientDataSet* CDSPakketten = nullptr;
 
-    // Opens the details dialog on the current specification.
+    // Opens the details dialog on the current exclusion note.
     void BewerkDetails();
     QAction* ActBewerkDetails = nullptr;
 

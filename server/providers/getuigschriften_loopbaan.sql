@@ -116,7 +116,7 @@ FROM (SELECT PBO_OMSCHRIJVING AS NAAM
       WHERE GTS_GETUIGSCHRIFT_FK = :GT_ID
       ORDER BY PBO_OMSCHRIJVING) P
 
--- The specifications of a certificate as one text: its excluded basic
+-- The exclusion notes of a certificate as one text: its excluded basic
 -- options and packages, one line each.
 -- provider: DSPSpecificatiesMemo
 -- params: GT_ID integer default -1

@@ -1,4 +1,4 @@
--- Providers of an institution's standard clauses, specifications and
+-- Providers of an institution's standard clauses, exclusion notes and
 -- class-council texts (INSTELLINGTEKST by kind TC_TYPE: 0 and 1 the clauses
 -- kept until 2014, 2 modular competences, 3 the institution's structured
 -- clauses, 4 the official ones, 10 and 11 class-council advice and
@@ -59,7 +59,7 @@ LEFT JOIN PARMTAB F ON F.P_ID = SCD_FINALITEIT_FKP
 WHERE SCD_INSTELLINGTEKST_FK = :TC_ID
 ORDER BY O.P_CODE, AG_CODE, SCD_ID
 
--- The standard specifications of an institution.
+-- The standard exclusion notes of an institution.
 -- provider: DSPSpecificaties
 -- params: IS_ID integer default -1
 -- table: STANDAARDSPECIFICATIE   key: SP_ID   generator: GEN_STANDAARDSPECIFICATIE   rights: TSpecificatieDiscimusForm
@@ -70,7 +70,7 @@ FROM STANDAARDSPECIFICATIE
 WHERE SP_INSTELLING_FK = :IS_ID
 ORDER BY SP_CODE
 
--- The not-admitted basic options and packages of a specification.
+-- The not-admitted basic options and packages of an exclusion note.
 -- provider: DSPSpecificatieDetails
 -- params: SP_ID integer default -1
 -- table: STANDAARDSPECIFICATIEDETAIL   key: SPD_ID   generator: GEN_STANDAARDSPECIFICATIEDETAIL   rights: TSpecificatieDiscimusForm
@@ -79,7 +79,7 @@ FROM STANDAARDSPECIFICATIEDETAIL
 WHERE SPD_SPECIFICATIE_FK = :SP_ID
 ORDER BY SPD_ID
 
--- The details of a specification with the basic option's and package's
+-- The details of an exclusion note with the basic option's and package's
 -- codes; a row without package code is a basic option.
 -- provider: DSPSelectSpecificaties
 -- params: SP_ID integer default -1

@@ -330,7 +330,7 @@ TEST_F(GetuigschriftTest, TheIssueDateDecidesWhetherTheEquivalentCertificateMayB
     form->CancelRecord();
 }
 
-TEST_F(GetuigschriftTest, AnAttestWithExclusionsShowsSpecificationsAndNeedsThem)
+TEST_F(GetuigschriftTest, AnAttestWithExclusionsShowsExclusionNotesAndNeedsThem)
 {
     TLeerlingGetuigschriftForm* form = OpenTab(cGroep1B);
     ASSERT_NE(form, nullptr);
@@ -532,7 +532,7 @@ TEST_F(GetuigschriftTest, TheOverviewNamesOutsideSchoolsByNumberAndShowsOldClaus
     const QString eigen = gt.FieldByName(S("School"))->AsString();
     EXPECT_TRUE(eigen.contains(gt.FieldByName(S("IS_NAAMGEBRUIKER"))->AsString())) << eigen.toStdString();
 
-    // The same attest from 1 September 2019 shows its specifications.
+    // The same attest from 1 September 2019 shows its exclusion notes.
     Exec(S("UPDATE GETUIGSCHRIFT SET GT_DATUMUITGEREIKT = '2019-09-01' WHERE GT_ID = %1").arg(id));
     gt.Refresh();
     ASSERT_TRUE(gt.Locate(S("GT_ID"), id));

@@ -1,4 +1,4 @@
-// The sentences of standard clauses and specifications as certificates
+// The sentences of standard clauses and exclusion notes as certificates
 // print them: every case is checked for the exact text, the flag bits and
 // the caption above the text.
 
@@ -110,7 +110,7 @@ TEST(Clausuleringtekst, JoinerAndModes)
         EXPECT_FALSE(ClausuleringOpFinaliteitMogelijk(S(code))) << code;
 }
 
-TEST(Clausuleringtekst, SpecificationText)
+TEST(Clausuleringtekst, ExclusionNoteText)
 {
     const TSpecificatieItem economie{S("Economie"), S("EC")};
     const TSpecificatieItem latijn{S("Latijn"), S("LA")};
@@ -278,7 +278,7 @@ TEST_F(StandaardTekstenTest, ConvertingAllOldClausesMakesThemStructured)
     EXPECT_TRUE(form->CDSTeksten->AutoCommit());
 }
 
-TEST_F(StandaardTekstenTest, SpecificationsNeedTheirDetails)
+TEST_F(StandaardTekstenTest, ExclusionNotesNeedTheirDetails)
 {
     auto* form = OpenLink<TSpecificatieDiscimusForm>("Standaard specificaties");
     ASSERT_NE(form, nullptr);
@@ -395,7 +395,7 @@ TEST_F(ClausuleringDetailsTest, ALevelWithoutANextLevelFails)
 
 #include "Dlgspecificatiedetails.h"
 
-TEST_F(ClausuleringDetailsTest, SpecificationDialogHidesPackagesOfExcludedOptionsAndWritesTwoLines)
+TEST_F(ClausuleringDetailsTest, ExclusionNoteDialogHidesPackagesOfExcludedOptionsAndWritesTwoLines)
 {
     TSpecificatieDetailsDialog dlg;
     dlg.SetConnection(FServer.Connection());
@@ -410,7 +410,7 @@ TEST_F(ClausuleringDetailsTest, SpecificationDialogHidesPackagesOfExcludedOption
               QStringList{S("Basisopties: Grieks-Latijn(2A), Latijn(2A)\nPakketten: STEM met 6 uur wetenschappen(2A)|3")});
 }
 
-TEST_F(ClausuleringDetailsTest, SpecificationDialogRefusesAnOptionWhosePackageIsExcluded)
+TEST_F(ClausuleringDetailsTest, ExclusionNoteDialogRefusesAnOptionWhosePackageIsExcluded)
 {
     TSpecificatieDetailsDialog dlg;
     dlg.SetConnection(FServer.Connection());
