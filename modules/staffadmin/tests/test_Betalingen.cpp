@@ -312,8 +312,12 @@ TEST_F(BetalingenTest, ComparingWithTheMonthBeforeAndOneNotePerLine)
                      "WHERE SLE_SCHOOLLISTINGDETAIL_FK = 1")),
               QStringList{S("1|1|Staking nog te verrekenen")});
     EXPECT_FALSE(Enabled(tab, "ANieuweNotitie"));
-    tab->NieuweNotitie();
-    EXPECT_EQ(FDialogs.Last().Text, S("Deze betalingslijn heeft al een notitie."));
+    try {
+        tab->NieuweNotitie();
+        ADD_FAILURE() << "a second note";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), S("Deze betalingslijn heeft al een notitie."));
+    }
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM SCHOOLLISTINGLIJNEXTRA WHERE SLE_SCHOOLLISTINGDETAIL_FK = 1")).toInt(), 1);
 
     // The check marks are the line's own.
@@ -579,7 +583,7 @@ TEST_F(BetalingenTest, AnotherKindOfBenefitStartsFromEmptyValues)
     EXPECT_EQ(vaa->FieldByName(S("VAA_FLAGS"))->AsInteger(), 1);
     Child<QPushButton>(tab, "BEinddatumOnbepaald")->click();
     EXPECT_EQ(vaa->FieldByName(S("VAA_EINDDATUM"))->AsDate(), QDate(2999, 12, 31));
-    Trigger(tab, "AAnnuleren");
+    ASSERT_TRUE(tab->CancelRecord());
     EXPECT_EQ(tab->ZichtbarePagina(), S("TSMultimedia"));
 }
 
@@ -603,18 +607,25 @@ TEST_F(BetalingenTest, DeletingALeaseReportsItWithItsIdType)
 
 TEST_F(BetalingenTest, ARecordOfAContractOutsideTheAllowedInstitutionsIsNotListed)
 {
-    // The lease moves to Katrien's contract in the second school; the list
-    // of staff in service in the first school does not offer it.
+    // The lease moves to Katrien's contract in the second school, and the
+    // institution list the staff list follows offers only the first.
     Exec(S("UPDATE FIETSLEASE SET FL_DIENSTVERBAND_FK = 2"));
-    auto* list = dynamic_cast<TBrowseBasisForm*>(
-        Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelPerInstellingForm")));
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("KVA")));
-    auto* tab = dynamic_cast<TPSFietsLeaseForm*>(list->OpenFormLink(S("Fietslease")));
-    ASSERT_NE(tab, nullptr);
-    EXPECT_TRUE(tab->CDSRecords()->IsEmpty());
-    CloseForms();
-    auto* alle = OpenTab<TPSFietsLeaseForm>("KVA", "Fietslease");
-    ASSERT_NE(alle, nullptr);
-    EXPECT_EQ(alle->CDSRecords()->RecordCount(), 1);
+    for (bool beperkt : {true, false}) {
+        SCOPED_TRACE(beperkt);
+        auto* list = dynamic_cast<TBrowseBasisForm*>(
+            Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelPerInstellingForm")));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->MasterBrowserSource(), nullptr);
+        TDataSet* instellingen = list->MasterBrowserSource()->DataSet();
+        ASSERT_TRUE(instellingen->Locate(S("IS_ID"), 1));
+        if (beperkt) {
+            instellingen->SetFilter(S("IS_ID = 1"));
+            instellingen->SetFiltered(true);
+        }
+        ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("KVA")));
+        auto* tab = dynamic_cast<TPSFietsLeaseForm*>(list->OpenFormLink(S("Fietslease")));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->CDSRecords()->RecordCount(), beperkt ? 0 : 1);
+        CloseForms();
+    }
 }
