@@ -102,6 +102,7 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
         dataSet.FieldByName(FPrefix == S("VAA") ? S("VAASchool") : S("FL_SCHOOL"))->SetAsString(contract.Naam);
         dataSet.FieldByName(FPrefix == S("VAA") ? S("VAAInPersona") : S("FL_INPERSONA"))
             ->SetAsBoolean((Veld("_FLAGS")->AsInteger() & 1) != 0);
+        Bereken(dataSet);
     };
     // A record of a contract the list does not offer is not shown.
     FRecords->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
@@ -115,8 +116,13 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
     FRecords->AfterOpen = [this](TDataSet& dataSet) {
         FMeldingNodig = false;
         dataSet.SetFiltered(true);
-        dataSet.HideFields({(FPrefix + S("_ID")).toLatin1().constData(),
-                            (FPrefix + S("_DIENSTVERBAND_FK")).toLatin1().constData(), "IS_ID"});
+        for (int i = 0; i < dataSet.FieldCount(); ++i)
+            dataSet.Fields(i)->SetVisible(false);
+        for (const auto& [veld, titel] : std::as_const(FKolommen)) {
+            TField* field = dataSet.FieldByName(S(veld));
+            field->SetVisible(true);
+            field->SetDisplayLabel(S(titel));
+        }
     };
     FRecords->AfterClose = [this](TDataSet& dataSet) {
         dataSet.SetFiltered(false);
@@ -147,6 +153,11 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
     Iscolor::UseISColorScheme(*FGrid);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->insertWidget(0, FGrid, 1);
+}
+
+void TPSPersonaRecordForm::Kolommen(const QList<std::pair<const char*, const char*>>& kolommen)
+{
+    FKolommen = kolommen;
 }
 
 TField* TPSPersonaRecordForm::Veld(const char* suffix) const
@@ -253,6 +264,17 @@ TPSVoordeelAlleAardForm::TPSVoordeelAlleAardForm(QWidget* parent)
     FVAAP = CodeLijst(*this, "VAAP");
     FVAATG = CodeLijst(*this, "VAATG");
     FChecker = std::make_unique<TVoordeelAlleAardChecker>(FADTS, FVAAT, FVAAMB, FVAASB);
+    CDSRecords()->AddCalcField(S("VAAAdmToestand"), TFieldType::ftString, 10);
+    CDSRecords()->AddCalcField(S("VAATypeVoordeel"), TFieldType::ftString, 1024);
+    CDSRecords()->AddCalcField(S("TypeVoordeelCode"), TFieldType::ftString, 10);
+    CDSRecords()->AddCalcField(S("VAAPersonaIDType"), TFieldType::ftInteger);
+    Kolommen({{"VAA_BEGINDATUM", "Begindatum"},
+              {"VAA_EINDDATUM", "Einddatum"},
+              {"VAAAdmToestand", "ATO"},
+              {"VAATypeVoordeel", "Type voordeel"},
+              {"IS_CODE", "Code instelling"},
+              {"VAASchool", "School"},
+              {"VAAInPersona", "In Persona"}});
 
     TDataSource* ds = DSRecords();
     QWidget* fiche = TSFiche();
@@ -338,6 +360,23 @@ TPSVoordeelAlleAardForm::~TPSVoordeelAlleAardForm()
     FChecker.reset();
 }
 
+void TPSVoordeelAlleAardForm::Bereken(TDataSet& dataSet)
+{
+    const auto zoek = [](TDataSet* list, const TField* id, const char* veld) {
+        if (!list->Active() || id->IsNull())
+            return QVariant();
+        return list->Lookup(S("P_ID"), id->AsLargeInt(), S(veld));
+    };
+    const TField* type = dataSet.FieldByName(S("VAA_TYPEVOORDEEL_FKP"));
+    dataSet.FieldByName(S("VAAAdmToestand"))
+        ->SetAsString(zoek(FADTS, dataSet.FieldByName(S("VAA_ADMTOESTAND_FKP")), "P_CODE").toString());
+    dataSet.FieldByName(S("VAATypeVoordeel"))->SetAsString(zoek(FVAAT, type, "P_OMSCHRIJVING").toString());
+    dataSet.FieldByName(S("TypeVoordeelCode"))->SetAsString(zoek(FVAAT, type, "P_CODE").toString());
+    bool ok = false;
+    const int idType = zoek(FVAAT, type, "P_EXTRA").toString().trimmed().toInt(&ok);
+    dataSet.FieldByName(S("VAAPersonaIDType"))->SetValue(ok ? QVariant(idType) : QVariant());
+}
+
 void TPSVoordeelAlleAardForm::OpenLijsten()
 {
     for (TQumoClientDataSet* list : {FADTS, FVAAT, FVAAMB, FVAASB, FVAAP, FVAATG})
@@ -418,8 +457,7 @@ void TPSVoordeelAlleAardForm::MeldingType(TPersonaMeldingTypes& melding, TPerson
 
 int TPSVoordeelAlleAardForm::VerwijderIDType()
 {
-    const QVariant extra = FVAAT->Lookup(S("P_ID"), Veld("_TYPEVOORDEEL_FKP")->AsLargeInt(), S("P_EXTRA"));
-    return extra.toString().trimmed().toInt() & 0x7F;
+    return CDSRecords()->FieldByName(S("VAAPersonaIDType"))->AsInteger() & 0x7F;
 }
 
 void TPSVoordeelAlleAardForm::Controleer()
@@ -450,6 +488,13 @@ TPSFietsLeaseForm::TPSFietsLeaseForm(QWidget* parent)
     form->addRow(Vlag(fiche, "CBInPersona", "In Persona", ds, "FL_FLAGS", 0));
     FicheLayout()->insertLayout(1, form);
     Persona({LCDienstVerband(), begin, einde, budget, kost});
+    Kolommen({{"FL_BEGINDATUMLEASEKOST", "Begindatum"},
+              {"FL_EINDDATUMLEASEKOST", "Einddatum"},
+              {"FL_FLEXBUDGET", "Flexbudget"},
+              {"FL_GEVORDERDELEASEKOST", "Gevorderde leasekost"},
+              {"IS_CODE", "Code instelling"},
+              {"FL_SCHOOL", "School"},
+              {"FL_INPERSONA", "In Persona"}});
     AddReportDef(S("Overzicht fietslease"), S("PS_Fietslease.arf"), true);
 }
 

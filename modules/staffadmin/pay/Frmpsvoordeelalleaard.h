@@ -51,6 +51,10 @@ protected:
     // Before a post with the platform active and "In Persona" on.
     virtual void Controleer() {}
     virtual void OpenLijsten() {}
+    // The screen's own calculated fields of a record.
+    virtual void Bereken(TDataSet& dataSet) { Q_UNUSED(dataSet); }
+    // The grid's columns, in order, with their titles.
+    void Kolommen(const QList<std::pair<const char*, const char*>>& kolommen);
 
     TField* Veld(const char* suffix) const;
     QString Prefix() const { return FPrefix; }
@@ -78,6 +82,7 @@ private:
         QString Naam;
     };
     QHash<int, TContract> FContracten;
+    QList<std::pair<const char*, const char*>> FKolommen;
     QVariantList FVerwijderData;
     bool FMeldingNodig = false;
 };
@@ -100,6 +105,7 @@ protected:
     int VerwijderIDType() override;
     void Controleer() override;
     void OpenLijsten() override;
+    void Bereken(TDataSet& dataSet) override;
 
 private:
     QString TypeCode() const;

@@ -594,6 +594,12 @@ TEST_F(BetalingenTest, DeletingALeaseReportsItWithItsIdType)
     ASSERT_EQ(tab->CDSRecords()->RecordCount(), 1);
     EXPECT_EQ(tab->CDSRecords()->FieldByName(S("IS_CODE"))->AsString(),
               Value(S("SELECT IS_CODE FROM INSTELLING WHERE IS_ID = 1")).toString());
+    // The lease prints as the list of the screen.
+    const QString file = FConfig.filePath(S("fietslease.pdf"));
+    tab->ReportExport(S("Overzicht fietslease"), S("PDF"), file, false);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(Pdftext::Text(file).contains(S("2029"))) << Pdftext::Text(file).toStdString();
+
     FDialogs.ExpectQuestion(mrYes);
     ASSERT_TRUE(tab->DeleteRecord()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM FIETSLEASE")).toInt(), 0);
