@@ -466,6 +466,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     SetCaption(S("PS Steekkaart overzicht betalingen per maand"));
     SetTabCaption(S("Betalingen"));
     SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
 
     FBetalingen = CreateClientDataSet(S(cProvider), S("CDSPersoneelBetalingInMaand"));
     FBetalingen->BeforeOpen = [this](TDataSet&) {

@@ -91,6 +91,7 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     SetCaption(S("PS Staking in groep aanmaken"));
     SetTabCaption(S("Staking in groep"));
     SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPSBrowseInstellingenForm"));
 
     FJob = CreateClientDataSet(S(cJobProvider), S("CDSStakingInGroep"));
     // Ticks stay here until the job runs; the RL2 remarks are never sent.

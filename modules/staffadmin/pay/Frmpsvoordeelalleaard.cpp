@@ -89,6 +89,7 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
     , FPrefix(S(prefix))
 {
     SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FRecords = CreateClientDataSet(S(provider), S("CDS") + S(provider).mid(3));
     FRecords->SetIDField(FPrefix + S("_ID"));
     FRecords->AddCalcField(S("IS_ID"), TFieldType::ftInteger);

@@ -307,7 +307,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
-                            "Ancienniteiten", "Bezoldigingen"};
+                            "Ancienniteiten", "Bezoldigingen",
+                            "Betalingen", "Voordelen alle aard", "Fietslease"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
