@@ -88,6 +88,91 @@ bool In(int value, std::initializer_list<int> values)
     return false;
 }
 
+// The titles of the pay line's fields.
+void Titels(TDataSet& dataSet)
+{
+    static const std::pair<const char*, const char*> titels[] = {
+        {"SLD_ID", "Id"},
+        {"SLD_VERANDERDOP", "Veranderd op"},
+        {"SLD_PERSONEEL_FK", "Id Personeelslid"},
+        {"SLD_SCHOOL_FK", "Id instelling"},
+        {"SLD_BETALINGNUMMER", "Nummer betaling"},
+        {"SLD_SO", "SO"},
+        {"SLD_DA", "DA"},
+        {"SLD_KANTLO", "Kantlo"},
+        {"SLD_TEKBEG", "Tekbeg"},
+        {"SLD_CODE", "Code"},
+        {"SLD_CODESTOCKBER", "Code stockber"},
+        {"SLD_ERROR", "Error"},
+        {"SLD_PERIODEVAN", "Periode van"},
+        {"SLD_PERIODETOT", "Periode tot"},
+        {"SLD_PERIODETR", "Periode TR"},
+        {"SLD_SOC", "SOC"},
+        {"SLD_FU", "FU"},
+        {"SLD_INDEX", "Index"},
+        {"SLD_PTLCODE", "Code PTL"},
+        {"SLD_PTLKINDEREN", "Kinderen PTL"},
+        {"SLD_BS", "BS"},
+        {"SLD_BAREMA", "Barema"},
+        {"SLD_CATPERS", "Personeelscategorie"},
+        {"SLD_PERCENTAGE", "Percentage"},
+        {"SLD_CAR", "Car"},
+        {"SLD_ANCIENMAAND", "Maanden anciënniteit"},
+        {"SLD_ANCIENJAAR", "Jaren anciënniteit"},
+        {"SLD_ANCIENBEP", "Bep anciënniteit"},
+        {"SLD_OPDRACHTTELLER", "Opdrachtteller"},
+        {"SLD_OPDRACHTNOEMER", "Opdrachtnoemer"},
+        {"SLD_NRAGENT", "Nr agent"},
+        {"SLD_C5565", "C5565"},
+        {"SLD_TEKBER", "Tekber"},
+        {"SLD_JAARWEDDE", "Jaarwedde"},
+        {"SLD_BRUTOMAANDWEDDE", "Bruto maandwedde"},
+        {"SLD_NATURA", "Natura"},
+        {"SLD_HAARDSTANDTOELAGE", "Haard- en standtoelage"},
+        {"SLD_FOP", "FOP"},
+        {"SLD_RSZ", "RSZ"},
+        {"SLD_TAKS", "Taks"},
+        {"SLD_NBVKIND", "NBV/KIND"},
+        {"SLD_TOTAALNETTO", "Totaal netto"},
+        {"SLD_BELASTBAAR", "Belastbaar"},
+        {"SLD_VAREJTVAKG", "VAR-EJT/VAKG"},
+        {"SLD_PERCENTTAKS", "Percent taks"},
+        {"SLD_IND", "Ind"},
+        {"SLD_EINDDATUM", "Einddatum"},
+        {"SLD_DATUMMUTATIE", "Datum mutatie"},
+        {"SLD_SOORTMUTATIE", "Soort mutatie"},
+        {"SLD_ALLERLEI", "Allerlei"},
+        {"SLD_V105", "V105"},
+        {"SLD_V106", "V106"},
+        {"SLD_OA", "OA"},
+        {"SLD_V0", "V0"},
+        {"SLD_SCHOOLNR", "Instellingsnummer"},
+        {"SLD_HOOFDSTRUCTUUR", "Hoofdstructuur"},
+        {"SLD_VERANDERDDOOR", "Veranderd door"},
+        {"SLD_OUDNUMMERMAAND", "Oud nummer maand"},
+        {"SLD_OUDNUMMERJAAR", "Oud nummer jaar"},
+        {"SLD_BETALINGSJAAR", "Jaar betaling"},
+        {"SLD_BETALINGSMAAND", "Maand betaling"},
+        {"SLD_TITULARIS", "Titularis"},
+        {"SLD_REKENINGNUMMER", "Rekeningnummer"},
+        {"SLD_JAARWEDDE100", "Jaarwedde-100"},
+        {"SLD_CAO", "CAO"},
+        {"SLD_REST", "REST"},
+        {"SLD_OUDNUMMERNR", "Oudnummernr"},
+        {"SLD_GESCHIL", "Geschil"},
+        {"SLD_WSHOOFDDOSSIER", "ws hoofddossier"},
+        {"SLD_WSDET", "ws det"},
+        {"SLD_STRWS", "srt ws"},
+        {"SLD_STATUTAIR", "Statutair"},
+        {"SLD_SCHOOLGEO", "Geografisch nummer"},
+        {"IS_CODE", "Code instelling"},
+        {"IS_NAAMGEBRUIKER", "Naam instelling"},
+        {"SLD_FLAGS", "Vlaggen"}};
+    for (const auto& [veld, titel] : titels)
+        if (TField* field = dataSet.FindField(S(veld)))
+            field->SetDisplayLabel(S(titel));
+}
+
 QLineEdit* Beschrijving(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
@@ -476,6 +561,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
                   FCBTotMaand->currentIndex() >= 0 ? Maand(FCBTotMaand) : maand);
     };
     FBetalingen->AfterOpen = [this](TDataSet& dataSet) {
+        Titels(dataSet);
         // Only the school's two check marks can change.
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             if (dataSet.Fields(i)->FieldName() != QLatin1String("SLD_FLAGS"))
@@ -492,6 +578,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FVergelijk = CreateClientDataSet(S(cProvider), S("CDSPersoneelBetalingVoorMaand"));
     FVergelijk->SetReadOnly(true);
     FVergelijk->AfterOpen = [this](TDataSet& dataSet) {
+        Titels(dataSet);
         FEvergelijktotalen->setText(Betalingcodes::Totalen(dataSet));
     };
 

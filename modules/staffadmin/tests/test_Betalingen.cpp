@@ -477,26 +477,41 @@ TEST_F(BetalingenTest, AStrikeMakesTheInterruptionsAndAnRL2PerTickedStaffMemberW
 
 TEST_F(BetalingenTest, WithoutRL2sNoChoicesAreAskedAndWithoutCode045NoneAreMade)
 {
-    for (bool rl2 : {false, true}) {
-        SCOPED_TRACE(rl2);
+    struct TCase
+    {
+        bool RL2;
+        bool Code045;
+        const char* Fout; // empty: made
+    };
+    const TCase cases[] = {
+        {false, true, ""},
+        // Asked for RL2s, the screen stops before anything is sent.
+        {true, false, "De dienstonderbrekingscode 045 (staking) ontbreekt in de tabel TPDO: "
+                      "de RL2's kunnen niet aangemaakt worden."},
+        // Without RL2s the server refuses; the prepared job stays.
+        {false, false, "Fout bij Aanmaken van DO045 : "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.RL2) + std::to_string(c.Code045));
         FDialogs.Clear();
-        if (rl2)
+        if (!c.Code045)
             Exec(S("DELETE FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '045'"));
         TPSStakingInGroepForm* form = OpenStaking();
         ASSERT_NE(form, nullptr);
         auto* box = Child<QCheckBox>(form, "CBRL2Aanmaken");
         ASSERT_TRUE(box->isChecked());
-        if (!rl2)
+        if (!c.RL2)
             box->click();
-        EXPECT_EQ(Child<QWidget>(form, "PRL2")->isVisibleTo(form), rl2);
+        EXPECT_EQ(Child<QWidget>(form, "PRL2")->isVisibleTo(form), c.RL2);
         Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(1);
         Child<TQumoLookupEdit>(form, "LEHoofdStructuur")->SetLookupID(
             Value(S("SELECT MIN(IP_ID) FROM INSTELLINGPARMTAB WHERE IP_INSTELLING_FK = 1 AND IP_TYPE = 'HOOF'")).toLongLong());
         Child<TQumoLookupEdit>(form, "LEGevolmachtigde")->SetLookupID(7);
         Typing::Type(Child<QLineEdit>(form, "SEUren"), S("4"));
         Trigger(form, "APrepare");
-        ASSERT_NE(form->JobID(), -1);
-        EXPECT_EQ(form->JobData().at(5).toInt(), rl2 ? 1 : 0);
+        const int jobID = form->JobID();
+        ASSERT_NE(jobID, -1);
+        EXPECT_EQ(form->JobData().at(5).toInt(), c.RL2 ? 1 : 0);
         ASSERT_TRUE(form->CDSJob()->Locate(S("J_INTEGER1"), 2));
         form->CDSJob()->Edit();
         form->CDSJob()->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
@@ -504,10 +519,11 @@ TEST_F(BetalingenTest, WithoutRL2sNoChoicesAreAskedAndWithoutCode045NoneAreMade)
         const int doVoor = Value(S("SELECT COUNT(*) FROM DIENSTONDERBREKING")).toInt();
         Trigger(form, "AExecute");
         EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL")).toInt(), rlVoor);
-        if (rl2) {
-            EXPECT_EQ(FDialogs.Last().Text, S("De dienstonderbrekingscode 045 (staking) ontbreekt in de tabel TPDO: "
-                                              "de RL2's kunnen niet aangemaakt worden."));
+        if (*c.Fout) {
+            EXPECT_TRUE(FDialogs.Last().Text.startsWith(S(c.Fout))) << FDialogs.Last().Text.toStdString();
             EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DIENSTONDERBREKING")).toInt(), doVoor);
+            EXPECT_EQ(form->JobID(), jobID);
+            EXPECT_GT(JobRows(jobID), 0);
         } else {
             EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Last().Text.toStdString();
             EXPECT_EQ(Rows(S("SELECT DO_STAKINGSUREN FROM DIENSTONDERBREKING WHERE DO_ID = (SELECT MAX(DO_ID) FROM "
