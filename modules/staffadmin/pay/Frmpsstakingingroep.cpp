@@ -210,6 +210,7 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     FGrid->SetDataSource(source);
     FGrid->SetCheckField(S(cCheckField));
     FGrid->SetCheckBoxColumn(S(cOverlapField));
+    FGrid->setStyleSheet(S("QTableView { selection-background-color: silver; selection-color: black; }"));
     // A strike that overlaps an existing interruption is shown in red.
     FGrid->SetOnGetRowColor([](const TGridRow& row) {
         return row.AsString(S(cOverlapField)) == S("+") ? QColor(Qt::red) : QColor();

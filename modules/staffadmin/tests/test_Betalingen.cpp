@@ -543,16 +543,19 @@ TEST_F(BetalingenTest, ThePlatformChecksABenefitAndIsToldOfTheChange)
     {
         bool Actief;
         bool GeenPersona;
+        bool InPersona;
         double Bijdrage;
         const char* Fout; // empty: saved
         int Meldingen;
     };
     const TCase cases[] = {
         // Inactive: no check (72 is above the laptop's ceiling), no notification.
-        {false, false, 100, "", 0},
-        {true, false, 100, "Eigen bijdrage voor PC of laptop mag niet groter zijn dan 72", 0},
-        {true, false, 50, "", 1},
-        {true, true, 40, "", 0},
+        {false, false, true, 100, "", 0},
+        {true, false, true, 100, "Eigen bijdrage voor PC of laptop mag niet groter zijn dan 72", 0},
+        {true, false, true, 50, "", 1},
+        {true, true, true, 40, "", 0},
+        // Not "In Persona": neither checked nor reported.
+        {true, false, false, 90, "", 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Bijdrage);
@@ -567,6 +570,9 @@ TEST_F(BetalingenTest, ThePlatformChecksABenefitAndIsToldOfTheChange)
         EXPECT_FALSE(Child<QWidget>(tab, "LCSoortGebruik")->isVisibleTo(tab)) << "no kind of use for a laptop";
         ASSERT_TRUE(tab->EditRecord());
         tab->CDSRecords()->FieldByName(S("VAA_EIGENBIJDRAGE"))->SetAsFloat(c.Bijdrage);
+        if (!c.InPersona)
+            Child<QCheckBox>(tab, "CBInPersona")->click();
+        EXPECT_EQ(tab->CDSRecords()->FieldByName(S("VAA_FLAGS"))->AsInteger() & 1, c.InPersona ? 1 : 0);
         const bool saved = tab->PostRecord();
         EXPECT_EQ(saved, *c.Fout == 0);
         if (*c.Fout) {
