@@ -36,7 +36,10 @@
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "pay/Frmpersoneelbetalinginmaand.h"
 #include "pay/Frmpersoneelbezoldiging.h"
+#include "pay/Frmpsstakingingroep.h"
+#include "pay/Frmpsvoordeelalleaard.h"
 #include "pay/Frmvergoedingingroep.h"
 #include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
@@ -76,6 +79,10 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TVergoedingInGroepForm>(), QStringLiteral("Documenten|Vergoedingen toekennen in groep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingAlleScholenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingPerSchoolForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelBetalingInMaandForm>());
+    RegisterModuleScreen(manager, FormClass<TPSVoordeelAlleAardForm>());
+    RegisterModuleScreen(manager, FormClass<TPSFietsLeaseForm>());
+    RegisterModuleScreen(manager, FormClass<TPSStakingInGroepForm>(), QStringLiteral("Hulpschermen|Staking in groep aanmaken"));
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenBasisForm>());
     RegisterModuleScreen(manager, FormClass<TPSBrowseInstellingenSecForm>());

@@ -24,6 +24,7 @@
 #include "Office365jobs.h"
 #include "Personeeljobs.h"
 #include "Bezoldigingjobs.h"
+#include "Stakingvoordeeljobs.h"
 #include "Rapportmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
 #include "Stamboekjobs.h"
@@ -145,6 +146,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Rapportopmerkingjobs::RegisterRapportopmerkingJobs(server);
     Personeeljobs::RegisterPersoneelJobs(server);
     Bezoldigingjobs::RegisterBezoldigingJobs(server);
+    Stakingvoordeeljobs::RegisterStakingVoordeelJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

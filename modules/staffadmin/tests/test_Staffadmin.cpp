@@ -174,6 +174,10 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TVergoedingInGroepForm", "Documenten|Vergoedingen toekennen in groep"},
         {M, "TPersoneelBezoldigingAlleScholenForm", ""},
         {M, "TPersoneelBezoldigingPerSchoolForm", ""},
+        {M, "TPersoneelBetalingInMaandForm", ""},
+        {M, "TPSVoordeelAlleAardForm", ""},
+        {M, "TPSFietsLeaseForm", ""},
+        {M, "TPSStakingInGroepForm", "Hulpschermen|Staking in groep aanmaken"},
         {M, "TPSBrowseInstellingenForm", ""},
         {M, "TPSBrowseInstellingenBasisForm", ""},
         {M, "TPSBrowseInstellingenSecForm", ""},
@@ -303,7 +307,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     QStringList names;
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
-                            "Ancienniteiten", "Bezoldigingen"};
+                            "Ancienniteiten", "Bezoldigingen",
+                            "Betalingen", "Voordelen alle aard", "Fietslease"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
