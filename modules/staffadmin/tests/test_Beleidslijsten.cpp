@@ -332,3 +332,36 @@ TEST_F(BeleidslijstenTest, TheSecondarySESScreenShowsItsTotalAndEndsOnItsFirstTa
 }
 
 } // namespace
+
+namespace {
+
+// A screen closed before its first fetch took no job and cleans none; after
+// a fetch it cleans its job once.
+TEST_F(BeleidslijstenTest, TheListsCleanTheirJobOnCloseOnlyWhenTheyTookOne)
+{
+    const struct
+    {
+        const char* Class;
+        int JobType;
+    } cases[] = {{"TOpvolgingVKAForm", 358},
+                 {"TNietVervangenDOsForm", 396},
+                 {"TBeleidsInformatieBOSESparamForm", 363},
+                 {"TBeleidsInformatieSOSESparamForm", 363}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Class);
+        QList<int> cleaned;
+        TServerJobHandler recorder;
+        recorder.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
+        recorder.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
+        recorder.Clean = [&cleaned](TEmbeddedSession&, int jobID, const QVariant&) { cleaned << jobID; };
+        recorder.RightsKey = S("*");
+        FServer.Server().RegisterJobHandler(c.JobType, std::move(recorder));
+        TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, S(c.Class));
+        ASSERT_NE(form, nullptr);
+        Mgrdock::ShowQumoForm(*form);
+        delete form;
+        EXPECT_TRUE(cleaned.isEmpty());
+    }
+}
+
+} // namespace
