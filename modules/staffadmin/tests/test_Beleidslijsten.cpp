@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -204,6 +205,15 @@ TEST_F(BeleidslijstenTest, TheInterruptionsNotFullyReplacedListTheOpenDaysAndThe
     for (const char* name : {"OPLEIDINGSVORM", "GRAAD", "ONDERWIJSVORM"})
         EXPECT_TRUE(form->GridUren()->ColumnVisible(S(name))) << name;
 
+    // The report gets the job and the institution of the master's row.
+    QStringList sent;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+    const QString pdf = FConfig.filePath(S("nietvervangen.pdf"));
+    form->ReportExport(S("Gedeeltelijke vervangingen"), S("PDF"), pdf, false);
+    EXPECT_TRUE(sent.contains(S("JOBID=%1").arg(jobID))) << sent.join(S(", ")).toStdString();
+    EXPECT_EQ(sent.filter(QRegularExpression(S("^IS_ID=\\d+$"))).size(), 1) << sent.join(S(", ")).toStdString();
+    EXPECT_FALSE(Pdftext::Text(pdf).isEmpty());
+
     // A later fetch cleans the earlier run; closing cleans the job.
     const int rows = JobRows(396, jobID);
     form->AOphalen()->trigger();
@@ -267,6 +277,14 @@ TEST_F(BeleidslijstenTest, ThePrimarySESScreenShowsTheLastComputationUntilItComp
     EXPECT_EQ(Shown(ses, fields).value(1), S("2|2|2|2|6"));
     form->ABereken()->trigger();
     EXPECT_EQ(Shown(ses, fields).value(1), S("2|3|2|2|6"));
+
+    QStringList sent;
+    form->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+    const QString pdf = FConfig.filePath(S("ses.pdf"));
+    form->ReportExport(S("SES-parameters per structuur"), S("PDF"), pdf, false);
+    for (const QString& param : {S("JobID=%1").arg(jobID), S("IS_ID=1"), S("JobType=363"), S("Werkdatum=01/12/2026")})
+        EXPECT_TRUE(sent.contains(param)) << param.toStdString() << ": " << sent.join(S(", ")).toStdString();
+    EXPECT_FALSE(Pdftext::Text(pdf).isEmpty());
 
     // Another date closes the rows; closing the screen cleans the job.
     form->EDDatum()->SetDate(QDate(2026, 12, 2));
