@@ -259,6 +259,8 @@ void TNietVervangenDOsForm::Ophalen()
     CleanJob(cJobNietVervangenDOs, FJobID, CreateJobData({0}));
     ExecuteJob(cJobNietVervangenDOs, FJobID, CreateJobData({FSCID, FSJID}));
     FData->Open();
+    FGridDOs->SetColumnOrder({S("J_TEXT1"), S("J_DATE1"), S("J_DATE2"), S("J_LONGTEXT1"), S("J_LONGTEXT2"),
+                              S("J_INTEGER4")});
     OnderbrekingChanged();
 }
 

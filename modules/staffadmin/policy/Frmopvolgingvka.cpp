@@ -222,6 +222,16 @@ void TOpvolgingVKAForm::Ophalen()
     FSG->RefreshParam(S("jobid"), FJobID);
     FOpdrachten->RefreshParam(S("jobid"), FJobID);
     FInstellingen->RefreshParam(S("jobid"), FJobID);
+    if (auto* grid = findChild<TQumoDBgrid*>(S("GRInstellingen"))) {
+        grid->SetColumnOrder({S("J_LONGTEXT2"), S("J_INTEGER3"), S("J_FLOAT3"), S("J_FLOAT4")});
+        grid->SetColumnWidth(S("J_LONGTEXT2"), 200);
+    }
+    if (auto* grid = findChild<TQumoDBgrid*>(S("GROpdrachten"))) {
+        grid->SetColumnOrder({S("J_LONGTEXT1"), S("J_LONGTEXT2"), S("J_LONGTEXT3"), S("J_LONGTEXT4"), S("J_FLOAT1"),
+                              S("J_FLOAT2"), S("J_FLOAT3"), S("J_DATE1"), S("J_DATE2")});
+        grid->SetColumnWidth(S("J_LONGTEXT3"), 160);
+        grid->SetColumnWidth(S("J_FLOAT3"), 140);
+    }
     InstellingChanged();
     FSG->First();
     const bool row = !FSG->Eof();
