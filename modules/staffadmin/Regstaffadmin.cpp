@@ -44,6 +44,9 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
 #include "policy/Frminterimseindecontract.h"
+#include "policy/Frmnietvervangendos.h"
+#include "policy/Frmopvolgingvka.h"
+#include "policy/Frmsesparam.h"
 #include "widgets/Formmanager.h"
 
 namespace Regstaffadmin {
@@ -114,8 +117,16 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOForm>(),
                          QStringLiteral("Beleidsinformatie|Basisonderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOSESparamForm>(),
+                         QStringLiteral("Beleidsinformatie|Basisonderwijs|Basisonderwijs leerlingaantallen SES parameters"));
+    RegisterModuleScreen(manager, FormClass<TNietVervangenDOsForm>(),
+                         QStringLiteral("Beleidsinformatie|Basisonderwijs|Lijst niet volledig vervangen dienstonderbrekingen"));
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSOForm>(),
                          QStringLiteral("Beleidsinformatie|Secundair onderwijs|Ambtsverdeling"));
+    RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSOSESparamForm>(),
+                         QStringLiteral("Beleidsinformatie|Secundair onderwijs|Secundair onderwijs leerlingaantallen SES parameters"));
+    RegisterModuleScreen(manager, FormClass<TNietVervangenDOsForm>(),
+                         QStringLiteral("Beleidsinformatie|Secundair onderwijs|Lijst niet volledig vervangen dienstonderbrekingen"));
     RegisterModuleScreen(manager, FormClass<TPSOverzichtVormingenForm>(),
                          QStringLiteral("Hulpschermen|Vormingen en opleidingen|Overzicht"));
     RegisterModuleScreen(manager, FormClass<TVormingenInGroepForm>(),
@@ -133,6 +144,10 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beleidsinformatie|Scholengemeenschap|Interims einde contract"));
     RegisterModuleScreen(manager, FormClass<TAanvangsbegeleidingForm>(),
                          QStringLiteral("Beleidsinformatie|Scholengemeenschap|Aanvangsbegeleiding"));
+    RegisterModuleScreen(manager, FormClass<TOpvolgingVKAForm>(),
+                         QStringLiteral("Beleidsinformatie|Scholengemeenschap|Opvolging VKA"));
+    RegisterModuleScreen(manager, FormClass<TNietVervangenDOsForm>(),
+                         QStringLiteral("Hulpschermen|Lijst niet volledig vervangen dienstonderbrekingen"));
     RegisterModuleScreen(manager, FormClass<TPersoneelUurverdelingDOForm>());
     RegisterModuleScreen(manager, FormClass<TUurverdelingBasisonderwijsForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieLCForm>(),

@@ -2,6 +2,7 @@
 #include "Departementjobs.h"
 #include "Dienstonderbrekingjobs.h"
 #include "Beleidsinfojobs.h"
+#include "Beleidslijstjobs.h"
 #include "Vervangingjobs.h"
 #include "Toegewezenleerlingenjobs.h"
 #include "Uurverdelingjobs.h"
@@ -179,6 +180,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vaktitularisjobs::RegisterVakTitularisJobs(server);
     // The policy information of an institution or a school community.
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
+    // The policy lists of a school community and the SES counts.
+    Beleidslijstjobs::RegisterBeleidslijstJobs(server);
 }
 
 } // namespace Builtinjobs
