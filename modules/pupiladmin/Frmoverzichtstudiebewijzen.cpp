@@ -187,8 +187,12 @@ void TOverzichtStudiebewijzenForm::InstellingGekozen()
         return;
     FISID = id;
     FHS = S("?");
-    if (id >= 0 && CDSSelectIS->Active() && CDSSelectIS->Locate(S("IS_ID"), id))
+    if (id >= 0 && CDSSelectIS->Active() && CDSSelectIS->Locate(S("IS_ID"), id)) {
+        // The school's structure, else the one the institution keeps itself.
         FHS = CDSSelectIS->FieldByName(S("SC_HOOFDSTRUCTUUR"))->AsString();
+        if (FHS.isEmpty())
+            FHS = CDSSelectIS->FieldByName(S("IS_HOOFDSTRUCTUUR"))->AsString();
+    }
     ResetSelectie();
 }
 
