@@ -8,6 +8,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -93,11 +94,6 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Fiche attest"), S("fatt.arf"));
     AddReportDef(S("Overzicht officiele attesten"), S("ooatt.arf"), true);
     AddReportDef(S("Overzicht eigen attesten"), S("oiatt.arf"));
-    OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
-        params << S("IS_ID=") + QString::number(Instelling());
-        if (CDSAttesten->Active() && !CDSAttesten->IsEmpty())
-            params << S("AT_ID=") + CDSAttesten->FieldByName(S("AT_ID"))->AsString();
-    };
 
     const auto lijst = [this](const char* provider, const char* name) {
         TQumoClientDataSet* cds = CreateClientDataSet(S(provider), S(name));
@@ -368,6 +364,22 @@ void TAttestenForm::showEvent(QShowEvent* event)
         CDSHoofd->RefreshParam(S("IS_ID"), Instelling());
     UpdateVisibility();
     UpdateSamenwerking();
+}
+
+QString TAttestenForm::GetReportFileName(const QString& reportName)
+{
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(file, S(":/schoolorg/reports")) : file;
+}
+
+void TAttestenForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("IS_ID=") + QString::number(Instelling());
+    if (CDSAttesten->Active() && !CDSAttesten->IsEmpty())
+        params << S("AT_ID=") + CDSAttesten->FieldByName(S("AT_ID"))->AsString();
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 qint64 TAttestenForm::Instelling()

@@ -53,6 +53,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QString GetReportFileName(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
 
 private:
     void BeforeInsert();

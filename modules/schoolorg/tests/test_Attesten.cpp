@@ -8,6 +8,7 @@
 #include "Dlgnieuwattest.h"
 #include "Frmattesten.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "pupils/Studiebewijzen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -393,4 +395,25 @@ TEST_F(AttestenTest, ChangingTheOfficialCertificateReloadsTheSessionsChecksOnce)
     cds->FieldByName(S("AT_NAAMAFDRUK"))->SetAsString(S("Attest C"));
     EXPECT_EQ(Bewaar(form), "");
     EXPECT_EQ(controle->GetAttesten()->GetAttestByID(75102)->OffStudiebewijs()->OSBID(), 66002);
+}
+
+TEST_F(AttestenTest, TheReportsListTheInstitutionsCertificates)
+{
+    TAttestenForm* form = OpenVoor(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSAttesten->Locate(S("AT_ID"), QVariant(80010)));
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& p) { params = p; };
+    QTemporaryDir dir;
+    for (const char* rapport : {"Fiche attest", "Overzicht officiele attesten", "Overzicht eigen attesten"}) {
+        SCOPED_TRACE(rapport);
+        const QString file = dir.filePath(S(rapport) + S(".pdf"));
+        form->ReportExport(S(rapport), S("PDF"), file, false);
+        const QString tekst = Pdftext::Text(file);
+        EXPECT_TRUE(tekst.contains(S(rapport))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Instelling 2"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Officieel getuigschrift (vervallen)"))) << tekst.toStdString();
+        EXPECT_TRUE(params.contains(S("IS_ID=2")));
+        EXPECT_TRUE(params.contains(S("AT_ID=80010")));
+    }
 }
