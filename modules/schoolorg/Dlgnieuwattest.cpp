@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -36,7 +37,12 @@ TNieuwAttestDialog::TNieuwAttestDialog(QWidget* parent) : TQumoDBForm(parent)
     LEStandaard->setObjectName(S("LEStandaard"));
     LEStandaard->SetSearchTitle(S("Selecteer een studiebewijs"));
     LEStandaard->OnChange = [this] { UpdateControls(); };
-    layout->addWidget(LEStandaard);
+    LStandaardNaam = new QLabel(this);
+    LStandaardNaam->setObjectName(S("LStandaardNaam"));
+    auto* standaard = new QHBoxLayout;
+    standaard->addWidget(LEStandaard);
+    standaard->addWidget(LStandaardNaam, 1);
+    layout->addLayout(standaard);
     RBAnder = new QRadioButton(S("Ander"), this);
     RBAnder->setObjectName(S("RBAnder"));
     layout->addWidget(RBAnder);
@@ -85,9 +91,9 @@ void TNieuwAttestDialog::UpdateControls()
     BOK->setEnabled(RBAnder->isChecked() || (RBStandaard->isChecked() && LEStandaard->GetLookupID() != -1));
     if (LEStandaard->GetLookupID() != -1 && CDSStandaard->Active()
         && CDSStandaard->Locate(S("AT_ID"), QVariant(LEStandaard->GetLookupID())))
-        LEStandaard->setToolTip(CDSStandaard->FieldByName(S("AT_NAAMOFFICIEEL"))->AsString());
+        LStandaardNaam->setText(CDSStandaard->FieldByName(S("AT_NAAMOFFICIEEL"))->AsString());
     else
-        LEStandaard->setToolTip(QString());
+        LStandaardNaam->clear();
 }
 
 void TNieuwAttestDialog::BOKClick()

@@ -4,6 +4,7 @@
 
 #include "widgets/Qumodbform.h"
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class TQumoClientDataSet;
@@ -27,6 +28,7 @@ public:
     QRadioButton* RBStandaard = nullptr;
     QRadioButton* RBAnder = nullptr;
     TQumoLookupEdit* LEStandaard = nullptr;
+    QLabel* LStandaardNaam = nullptr;
     QPushButton* BOK = nullptr;
     QPushButton* BAnnuleren = nullptr;
 

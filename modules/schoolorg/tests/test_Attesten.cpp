@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -168,11 +169,14 @@ TEST_F(AttestenTest, NewCertificatesStartFromTheDialogAndACancelLeavesNothing)
 
     // A standard certificate: its values, without its id, in this
     // institution and as its own.
-    OnModal<TNieuwAttestDialog>([](TNieuwAttestDialog& dlg) {
+    QString naam;
+    OnModal<TNieuwAttestDialog>([&naam](TNieuwAttestDialog& dlg) {
         dlg.LEStandaard->SetLookupID(80001);
+        naam = dlg.LStandaardNaam->text();
         dlg.BOK->click();
     });
     Trigger(form, "ANieuw");
+    EXPECT_EQ(naam, S("Oriënteringsattest A"));
     ASSERT_EQ(cds->State(), dsInsert);
     EXPECT_TRUE(cds->FieldByName(S("AT_ID"))->IsNull() || cds->FieldByName(S("AT_ID"))->AsLargeInt() != 80001);
     EXPECT_EQ(Veld(*cds, "AT_CODE"), S("A"));
