@@ -1,6 +1,10 @@
 #include "Frmleerlingstudiebewijzen.h"
 
 #include "Fralloverzichtgetuigschriften.h"
+#include "Dlgstudiebewijsondertekenaar.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "rtl/Datetime.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -17,6 +21,12 @@ QString S(const char* text)
 }
 
 constexpr auto cShippedReports = ":/pupiladmin/reports";
+
+// The reports that print the certificate itself and need its signer.
+bool IsGetuigschrift(const QString& reportName)
+{
+    return reportName == S("Getuigschrift") || reportName == S("Getuigschrift (Duplicaat)");
+}
 
 } // namespace
 
@@ -52,7 +62,24 @@ bool TLeerlingStudiebewijzenForm::DoBeforePrint(const QString& reportName)
     if (!TQumoDBForm::DoBeforePrint(reportName))
         return false;
     QStringList params;
-    return FFrame->GetPrintParams(reportName, params);
+    if (!FFrame->GetPrintParams(reportName, params))
+        return false;
+    if (IsGetuigschrift(reportName)) {
+        const TStudiebewijsOndertekenaar signer = GetStudiebewijsOndertekenaar(DMQumo(), int(InstellingID()), true);
+        if (signer.FICID == -1)
+            Qumoutils::RaiseClientError(S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
+        FOndertekenaar = signer.FICID;
+    }
+    return true;
+}
+
+qint64 TLeerlingStudiebewijzenForm::InstellingID() const
+{
+    TDataSource* source = FindDataSourceWithField(FFrame->DSLeerlingGetuigschrift(), S("IS_ID"));
+    if (!source || !source->DataSet() || !source->DataSet()->Active() || source->DataSet()->IsEmpty())
+        return -1;
+    TField* field = source->DataSet()->FieldByName(S("IS_ID"));
+    return field->IsNull() ? -1 : field->AsLargeInt();
 }
 
 QString TLeerlingStudiebewijzenForm::GetReportFileName(const QString& reportName)
@@ -66,8 +93,11 @@ QString TLeerlingStudiebewijzenForm::GetReportFileName(const QString& reportName
 
 void TLeerlingStudiebewijzenForm::DoOnGetPrintParams(QStringList& params)
 {
+    const QString geenDatum = Sysutils::DateToStr(Sysutils::QDateToDateTime(QDate(1899, 12, 29)));
     params << S("LL_ID=") + FFrame->CDSLeerlingGetuigschrift()->ParamByName(S("LL_ID"))->Value().toString()
-           << S("DSD_ID=-1") << S("DAT_ID=-1") << S("GT_ID=%1").arg(FFrame->GT_ID())
+           << S("DSD_ID=-1") << S("DAT_ID=-1") << S("IS_ID=%1").arg(InstellingID())
+           << S("IC_ID=%1").arg(FOndertekenaar) << S("KL_ID=0") << S("AT_ID=0") << S("van=") + geenDatum
+           << S("tot=") + geenDatum << S("GT_ID=%1").arg(FFrame->GT_ID())
            << S("Duplicaat=%1").arg(FReport == S("Getuigschrift (Duplicaat)") ? 1 : 0);
     TQumoDBForm::DoOnGetPrintParams(params);
 }

@@ -14,6 +14,10 @@ public:
     explicit TLeerlingStudiebewijzenForm(QWidget* parent = nullptr);
     ~TLeerlingStudiebewijzenForm() override;
     TLLOverzichtGetuigschriftenFrame* Frame() const { return FFrame; }
+    // The signer's contact of the last certificate print (0 before any).
+    int Ondertekenaar() const { return FOndertekenaar; }
+    // The institution of the certificates: IS_ID of the list or its masters, -1 without one.
+    qint64 InstellingID() const;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -24,4 +28,5 @@ protected:
 private:
     TLLOverzichtGetuigschriftenFrame* FFrame = nullptr;
     QString FReport;
+    int FOndertekenaar = 0;
 };

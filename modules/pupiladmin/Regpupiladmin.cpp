@@ -54,6 +54,7 @@
 #include "Frmuitschrijveningroep.h"
 #include "Frmattesteningroep.h"
 #include "Frmdocsignstudiebewijzenaanbieden.h"
+#include "Frmoverzichtstudiebewijzen.h"
 #include "Frmleerlingjaaroverdracht.h"
 #include "Frmleerlinginstjaaroverdracht.h"
 #include "Frmleerlingoverdrachtbinnenschooljaar.h"
@@ -332,6 +333,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // Awarding certificates in group and offering them for digital signing.
     add(FormClass<TAttestInGroepForm>());
     add(FormClass<TDocsignStudiebewijzenAanbiedenForm>());
+    add(FormClass<TOverzichtStudiebewijzenForm>());
     // Free fields, IQ tests, education at home and special-needs reports.
     add(FormClass<TLeerlingVrijveldForm>());
     add(FormClass<TSearchLeerlingVrijveldForm>());

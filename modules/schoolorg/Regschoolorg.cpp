@@ -1,5 +1,7 @@
 #include "Regschoolorg.h"
 
+#include "Dlgnieuwattest.h"
+#include "Frmattesten.h"
 #include "Frmbrowsedocumenten.h"
 #include "Frmcampus.h"
 #include "Frmcontact.h"
@@ -111,6 +113,7 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
     reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
+    reg.ModuleForm<TAttestenForm>("Keuzelijsten|Studiebewijzen|Studiebewijzen");
     reg.ModuleForm<TClausuleringDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard clausuleringen");
     reg.ModuleForm<TSpecificatieDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard specificaties");
     reg.ModuleForm<TKlassenraadTekstenForm>("Keuzelijsten|Studiebewijzen|Standaard teksten klassenraad");
@@ -143,6 +146,7 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TKlasMemoForm>();
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
     reg.Dialog<TQueueLogToActionsDialog>(429);
+    reg.Dialog<TNieuwAttestDialog>(0);
 }
 
 } // namespace Regschoolorg

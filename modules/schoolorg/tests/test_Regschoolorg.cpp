@@ -164,6 +164,7 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Organisatie en studieaanbod| Vrije instellingsgroepen", "Keuzelijsten|Parameters",
                                   "Keuzelijsten|Urenpakketten (lesverdeling)", "Keuzelijsten|Urenpakketten basis",
                                   "Keuzelijsten|Omkadering Basisonderwijs",
+                                  "Keuzelijsten|Studiebewijzen|Studiebewijzen",
                                   "Keuzelijsten|Studiebewijzen|Standaard clausuleringen",
                                   "Keuzelijsten|Studiebewijzen|Standaard specificaties",
                                   "Keuzelijsten|Studiebewijzen|Standaard teksten klassenraad",
