@@ -66,6 +66,8 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
+#include "Frmnazichtanderstaligenieuwkomers.h"
+#include "Frmkleuteraanwezigheden.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -346,6 +348,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // Contracts and internship agreements.
     add(FormClass<TLeerlingContractForm>());
     add(FormClass<TLeerlingMijnContractForm>());
+    // The check of the newcomer marks of a basic school.
+    add(FormClass<TNazichtAnderstaligeNieuwkomersForm>());
+    // The yearly count of the half days toddlers were present.
+    add(FormClass<TKleuterAanwezighedenForm>());
     return classes;
 }
 
