@@ -68,6 +68,7 @@
 #include "Frmselectparam.h"
 #include "Frmnazichtanderstaligenieuwkomers.h"
 #include "Frmkleuteraanwezigheden.h"
+#include "Frmafdruksteekkaart.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -352,6 +353,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TNazichtAnderstaligeNieuwkomersForm>());
     // The yearly count of the half days toddlers were present.
     add(FormClass<TKleuterAanwezighedenForm>());
+    // Printing the pupil cards of chosen classes.
+    add(FormClass<TAfdrukSteekkaartForm>());
     return classes;
 }
 

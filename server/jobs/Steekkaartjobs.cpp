@@ -51,9 +51,12 @@ void PrepareLeerlingen(TEmbeddedSession& session, int jobID, const QVariant& job
     const QDate referentie = DateOf(data.at(0));
     const int mode = data.at(1).toInt();
     const int instelling = data.at(2).toInt();
+    // "Enrolled after" counts from the date the user gave (the fourth value),
+    // not from the reference date, which is the work date in that mode.
+    const QDate na = data.size() > 3 && DateOf(data.at(3)).isValid() ? DateOf(data.at(3)) : referentie;
     QString where = QStringLiteral("IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM");
     if (mode == 1)
-        where = QStringLiteral("IU_DATUMINSCHRIJVING > :DATUM");
+        where = QStringLiteral("IU_DATUMINSCHRIJVING > :NA");
     else if (mode == 2)
         where = QStringLiteral("IU_DATUMUITSCHRIJVING > :DATUM AND IU_DATUMUITSCHRIJVING < '2999-01-01'");
     QSqlQuery q = session.Exec(
@@ -62,7 +65,9 @@ void PrepareLeerlingen(TEmbeddedSession& session, int jobID, const QVariant& job
                        "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID)) "
                        "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_ID")
             .arg(QString::fromLatin1(cKlasOpDatum), where),
-        {{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling}});
+        mode == 1 ? TParamValues{{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling},
+                                 {QStringLiteral("NA"), na}}
+                  : TParamValues{{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling}});
     QList<TParamValues> rows;
     while (q.next())
         rows << TParamValues{{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},

@@ -10,7 +10,8 @@
 //     first name, J_TEXT3 class on the reference date, J_TEXT4 register
 //     number): the pupils enrolled on the reference date in the school of
 //     the institution (0 or -1: of every institution); mode 1 only those
-//     enrolled after the date, mode 2 only those withdrawn after it.
+//     enrolled after the date (the fourth value when given, else the
+//     reference date), mode 2 only those withdrawn after the reference date.
 //   Execute [date, enrolment id, card kind]: the card data as rows of record
 //     type 2 (J_INTEGER1 pupil, J_INTEGER2 enrolment, J_INTEGER3 card kind,
 //     J_TEXT1 name, J_TEXT2 first name, J_TEXT3 class on the date, J_TEXT4

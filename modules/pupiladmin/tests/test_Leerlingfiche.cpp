@@ -201,7 +201,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingOverdrachtBinnenSchooljaarForm", "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm", "TLeerlingInleerlingGroepPlaatsenForm",
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
-                                  "TNazichtAnderstaligeNieuwkomersForm",
+                                  "TNazichtAnderstaligeNieuwkomersForm", "TAfdrukSteekkaartForm",
                                   "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm",
                                   "TLeerlingFotoForm", "TLeerlingFotoInKastForm", "TBusritForm",
                                   "TKleuterAanwezighedenForm",
