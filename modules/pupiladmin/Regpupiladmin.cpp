@@ -69,6 +69,7 @@
 #include "Frmnazichtanderstaligenieuwkomers.h"
 #include "Frmkleuteraanwezigheden.h"
 #include "Frmafdruksteekkaart.h"
+#include "Frmafdrukregistratie.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -355,6 +356,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TKleuterAanwezighedenForm>());
     // Printing the pupil cards of chosen classes.
     add(FormClass<TAfdrukSteekkaartForm>());
+    // Printing the registration sheets of chosen classes.
+    add(FormClass<TAfdrukRegistratieForm>());
     return classes;
 }
 

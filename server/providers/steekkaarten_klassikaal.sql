@@ -1,9 +1,9 @@
--- The pupil list of the pupil-card print screen: the pupils that job 84
--- prepared (record type 1) who have a career line in one of the classes
--- ticked in the class list of the same job (job 14, record type 100), with
--- that career line (the latest in those classes). SELECTED is the tick job
--- 84 prints from. RecordType is the list's own record type, which the
--- screen sends; the pupils are job 84's.
+-- The pupil list of the class-wise print screens: the pupils that job 84
+-- prepared (record type 1, the pupil cards) or job 179 (the list's own
+-- record type, the class-wise screens) who have a career line in one of
+-- the classes ticked in the class list of the same job (job 14, record
+-- type 100), with that career line (the latest in those classes).
+-- SELECTED is the tick the print jobs read.
 -- provider: DSPSteekkaartLeerlingen
 -- params: J_JOBID integer default -1 alias JOBID, RecordType integer alias RECORDTYPE
 -- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
@@ -25,5 +25,6 @@ JOIN LOOPBAAN LB ON LB.LB_ID = (SELECT L.LB_ID FROM LOOPBAAN L
                                  ORDER BY L.LB_VAN DESC, L.LB_ID DESC LIMIT 1)
 JOIN KLASGROEP KG ON KG.KG_ID = LB.LB_KLASGROEP_FK
 JOIN KLAS KL ON KL.KL_ID = KG.KG_KLAS_FK
-WHERE P.J_JOBID = :J_JOBID AND P.J_JOBTYPE = 84 AND P.J_TYPERECORD = 1
+WHERE P.J_JOBID = :J_JOBID
+  AND ((P.J_JOBTYPE = 84 AND P.J_TYPERECORD = 1) OR (P.J_JOBTYPE = 179 AND P.J_TYPERECORD = :RecordType))
 ORDER BY KL.KL_CODE, LL.LL_NAAMSORT, LL.LL_VOORNAAMSORT, P.J_ID

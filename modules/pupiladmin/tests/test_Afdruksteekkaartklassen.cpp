@@ -3,11 +3,14 @@
 // classes 1A (6) with the pupils enrolled on 01/09/2026 (enrolments 21 to
 // 26) and 2A (7) with those enrolled since 2025 (13 to 16).
 
+#include "Afdrukregistratie.h"
+#include "Frmafdrukregistratie.h"
 #include "Frmafdruksteekkaart.h"
 #include "Regpupiladmin.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "school/Schooljobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -172,6 +175,113 @@ TEST_F(AfdrukSteekkaartKlassenTest, CardReportsSendTheirKindForTheTickedPupilsAn
     }
     EXPECT_TRUE(form->close());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+// --- registration sheets -----------------------------------------------------------------------
+
+class AfdrukRegistratieTest : public TModuleTest
+{
+protected:
+    AfdrukRegistratieTest() : TModuleTest("AfdrukRegistratieTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Regpupiladmin::Register(FormManager());
+        Schooljobs::RegisterSchoolJobs(FServer.Server());
+    }
+
+    TAfdrukRegistratieForm* Open()
+    {
+        return OpenFromList<TAfdrukRegistratieForm>("TLLHulpBrowseISForm", "IS_ID", 2);
+    }
+
+    static void VinkKlas(TAfdrukRegistratieForm* form, int klas)
+    {
+        TDataSet* klassen = form->CDSKlassen;
+        ASSERT_TRUE(klassen->Locate(S("J_INTEGER1"), klas)) << klas;
+        form->findChild<TQumoDBgrid*>(S("GRKlassen"))->Model().SetRowChecked(klassen->RecNo() - 1, true);
+    }
+
+    int JobRijen(int job, int soort)
+    {
+        return Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = %2").arg(job).arg(soort)).toInt();
+    }
+};
+
+TEST_F(AfdrukRegistratieTest, TheScreenIsUnderItsMenuPathAndItsBaseIsNot)
+{
+    QStringList klassen;
+    for (const TQumoFormDef* def : FormManager().FormDefs()) {
+        klassen << def->ClassName();
+        if (def->ClassName() == S("TAfdrukRegistratieForm")) {
+            EXPECT_EQ(def->MenuPath, S("Hulpschermen|Controle|Registraties afdrukken"));
+            EXPECT_EQ(def->TopMenu, S("Leerlingen"));
+        }
+    }
+    EXPECT_TRUE(klassen.contains(S("TAfdrukRegistratieForm")));
+    EXPECT_FALSE(klassen.contains(S("TKlassikaleAfdrukForm")));
+}
+
+TEST_F(AfdrukRegistratieTest, PrintsTheSheetsOfTheTickedPupilsAndCleansEveryJob)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->JobID(), 0);
+    EXPECT_EQ(form->Caption(), S("LL Hulpschermen Registraties afdrukken"));
+    // Every class comes ticked; only 2A stays.
+    EXPECT_EQ(form->CDSKlassen->GetCheckedCount(), 2);
+    Trigger(form, "AGeenKlassen");
+    VinkKlas(form, 7);
+    // Printing from the class tab builds the pupil list first.
+    const int job = form->JobID();
+    QTemporaryDir out;
+    const QString file = out.filePath(S("registratie.pdf"));
+    int fiches = -1;
+    form->OnAfterPrint = [&](TQumoForm&, const QString&) { fiches = JobRijen(job, 80); };
+    form->ReportExport(S(Afdrukregistratie::RapportVoltijds), S("PDF"), file, false);
+    // Four pupils of 2A: a heading and twelve month rows each.
+    EXPECT_EQ(fiches, 4 * 13);
+    const QString tekst = Pdftext::Text(file);
+    for (const char* naam : {"Vermeulen", "Van den Broeck", "Aerts", "De Backer"})
+        EXPECT_TRUE(tekst.contains(S(naam))) << naam << tekst.toStdString();
+    EXPECT_EQ(JobRijen(job, 80), 0);
+    EXPECT_EQ(JobRijen(job, 179), 4);
+
+    // Only the pupils still ticked.
+    auto* pages = form->findChild<QTabWidget*>(S("PCMain"));
+    pages->setCurrentIndex(1);
+    ASSERT_TRUE(form->CDSLeerlingen->Locate(S("IU_ID"), 13));
+    form->findChild<TQumoDBgrid*>(S("GRLeerlingen"))->Model().SetRowChecked(form->CDSLeerlingen->RecNo() - 1, false);
+    form->ReportExport(S(Afdrukregistratie::RapportDeeltijds), S("PDF"), file, false);
+    EXPECT_EQ(fiches, 3 * 13);
+    EXPECT_FALSE(Pdftext::Text(file).contains(S("Vermeulen")));
+
+    // Another institution cleans the lists of the first.
+    form->findChild<TQumoLookupEdit*>(S("LEInstelling"))->SetLookupID(1);
+    EXPECT_EQ(JobRijen(job, 179), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 14 AND J_INTEGER1 = 7").arg(job))
+                  .toInt(),
+              0);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+TEST_F(AfdrukRegistratieTest, EnrolledFromADateKeepsOnlyThoseEnrolledSince)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    VinkKlas(form, 6);
+    VinkKlas(form, 7);
+    auto* pages = form->findChild<QTabWidget*>(S("PCMain"));
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(form->CDSLeerlingen->RecordCount(), 10);
+    pages->setCurrentIndex(0);
+    form->findChild<QCheckBox*>(S("CBIngeschrevenVanaf"))->click();
+    form->findChild<TQumoDBDateEdit*>(S("DEVanaf"))->SetDate(QDate(2026, 9, 1));
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(form->CDSLeerlingen->RecordCount(), 6);
+    EXPECT_TRUE(form->close());
 }
 
 } // namespace

@@ -201,7 +201,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TLeerlingOverdrachtBinnenSchooljaarForm", "TPlaatsLeerlingInKlasForm",
                                   "TToewijzingLeerlingVakkenpakketForm", "TLeerlingInleerlingGroepPlaatsenForm",
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
-                                  "TNazichtAnderstaligeNieuwkomersForm", "TAfdrukSteekkaartForm",
+                                  "TNazichtAnderstaligeNieuwkomersForm", "TAfdrukSteekkaartForm", "TAfdrukRegistratieForm",
                                   "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm",
                                   "TLeerlingFotoForm", "TLeerlingFotoInKastForm", "TBusritForm",
                                   "TKleuterAanwezighedenForm",
