@@ -70,6 +70,7 @@
 #include "Frmkleuteraanwezigheden.h"
 #include "Frmafdruksteekkaart.h"
 #include "Frmafdrukregistratie.h"
+#include "Frmverdelingvirtueleinstelling.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -358,6 +359,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TAfdrukSteekkaartForm>());
     // Printing the registration sheets of chosen classes.
     add(FormClass<TAfdrukRegistratieForm>());
+    // The distribution of the pupils of a virtual institution.
+    add(FormClass<TVerdelingVirtueleInstellingForm>());
     return classes;
 }
 
