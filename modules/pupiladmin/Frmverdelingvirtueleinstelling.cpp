@@ -580,6 +580,13 @@ void TVerdelingVirtueleInstellingForm::TabGewisseld(int index)
     UpdateActions();
 }
 
+void TVerdelingVirtueleInstellingForm::DoOnGetPrintParams(QStringList& params)
+{
+    // The report lists the job's rows.
+    params << S("JobID=%1").arg(FJobID);
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
 bool TVerdelingVirtueleInstellingForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())

@@ -59,6 +59,7 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
+    void DoOnGetPrintParams(QStringList& params) override;
 
 private:
     void JaarGekozen();

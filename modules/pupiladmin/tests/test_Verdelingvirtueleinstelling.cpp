@@ -9,6 +9,7 @@
 #include "Regpupiladmin.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -181,6 +183,10 @@ TEST_F(VerdelingVirtueleInstellingTest, RemovesFromTheRegisterFirstAndPlacesOnly
               (QStringList{S("2999-06-30|2027-06-30")}));
     EXPECT_EQ(form->CDSTempInKlas->RecordCount(), 1);
     EXPECT_FALSE(Enabled(form, "AServerJob"));
+    QTemporaryDir out;
+    const QString file = out.filePath(S("verslag.pdf"));
+    form->ReportExport(S("Verslag Jaaroverdracht"), S("PDF"), file, false);
+    EXPECT_TRUE(Pdftext::Text(file).contains(S("Claes"))) << Pdftext::Text(file).toStdString();
     form->close();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
