@@ -11,6 +11,7 @@
 #include "school/Schooljobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -212,6 +213,25 @@ TEST_F(KleuterAanwezighedenTest, ClosingWithEditsAsksYesNoOrCancel)
             EXPECT_TRUE(form->close());
         }
     }
+}
+
+// Counting needs the screen's read right, writing the counts its edit right.
+TEST_F(KleuterAanwezighedenTest, TheServerChecksTheScreensRightsOnJob253)
+{
+    FServer.CreateUser(S("lezer"), {{S("TKleuterAanwezighedenForm"), 1}});
+    FServer.CreateUser(S("schrijver"), {{S("TKleuterAanwezighedenForm"), 1 | 4}});
+    FServer.CreateUser(S("ander"), {{S("TLeerlingFicheForm"), 15}});
+    const QVariant data = Serverjobs::CreateJobData({1, QDate(2026, 9, 1), QDate(2027, 6, 30), S("+")});
+    const auto lezer = FServer.Login(S("lezer"));
+    const int job = Serverjobs::GetJobID(*lezer);
+    EXPECT_NO_THROW(Serverjobs::PrepareJob(*lezer, 253, job, data));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 253, job, data));
+    const auto ander = FServer.Login(S("ander"));
+    EXPECT_ANY_THROW(Serverjobs::PrepareJob(*ander, 253, Serverjobs::GetJobID(*ander), data));
+    EXPECT_EQ(OpServer(901), S("100"));
+    const auto schrijver = FServer.Login(S("schrijver"));
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*schrijver, 253, Serverjobs::GetJobID(*schrijver), data));
+    EXPECT_EQ(OpServer(901), QString::number(Mogelijk() - 4));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -189,6 +190,14 @@ TEST_F(VerdelingVirtueleInstellingTest, RemovesFromTheRegisterFirstAndPlacesOnly
     EXPECT_TRUE(Pdftext::Text(file).contains(S("Claes"))) << Pdftext::Text(file).toStdString();
     form->close();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+TEST_F(VerdelingVirtueleInstellingTest, Job160NeedsTheScreensEditRight)
+{
+    FServer.CreateUser(S("lezer"), {{S("TVerdelingVirtueleInstellingForm"), 1}});
+    const auto lezer = FServer.Login(S("lezer"));
+    const int job = Serverjobs::GetJobID(*lezer);
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, 160, job, Serverjobs::CreateJobData({2, 2, -1})));
 }
 
 } // namespace
