@@ -67,6 +67,11 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
+#include "Frmnazichtanderstaligenieuwkomers.h"
+#include "Frmkleuteraanwezigheden.h"
+#include "Frmafdruksteekkaart.h"
+#include "Frmafdrukregistratie.h"
+#include "Frmverdelingvirtueleinstelling.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -348,6 +353,16 @@ QHash<QString, TQumoFormClass> Klassen()
     // Contracts and internship agreements.
     add(FormClass<TLeerlingContractForm>());
     add(FormClass<TLeerlingMijnContractForm>());
+    // The check of the newcomer marks of a basic school.
+    add(FormClass<TNazichtAnderstaligeNieuwkomersForm>());
+    // The yearly count of the half days toddlers were present.
+    add(FormClass<TKleuterAanwezighedenForm>());
+    // Printing the pupil cards of chosen classes.
+    add(FormClass<TAfdrukSteekkaartForm>());
+    // Printing the registration sheets of chosen classes.
+    add(FormClass<TAfdrukRegistratieForm>());
+    // The distribution of the pupils of a virtual institution.
+    add(FormClass<TVerdelingVirtueleInstellingForm>());
     return classes;
 }
 

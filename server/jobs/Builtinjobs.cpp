@@ -37,6 +37,7 @@
 #include "Leerlingdossierjobs.h"
 
 #include "Embeddedserver.h"
+#include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
 #include <QDate>
@@ -152,6 +153,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
     Discimusverwijderjobs::RegisterDiscimusVerwijderJobs(server);
+    // The distribution of the pupils of a virtual institution.
+    Verdelingjobs::RegisterVerdelingJobs(server);
     // The enrolments tab and the withdrawal of a pupil.
     Inschrijvingjobs::RegisterInschrijvingJobs(server);
     // The career lines and sibling links the enrolment wizard makes.

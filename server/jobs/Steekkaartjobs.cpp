@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -51,9 +52,13 @@ void PrepareLeerlingen(TEmbeddedSession& session, int jobID, const QVariant& job
     const QDate referentie = DateOf(data.at(0));
     const int mode = data.at(1).toInt();
     const int instelling = data.at(2).toInt();
+    // "Enrolled after" counts from the date the user gave (the fourth value),
+    // not from the reference date, which is the work date in that mode.
+    const QDate gegeven = data.size() > 3 ? Builtinjobs::DateOf(data.at(3)) : QDate();
+    const QDate na = gegeven.isValid() ? gegeven : referentie;
     QString where = QStringLiteral("IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM");
     if (mode == 1)
-        where = QStringLiteral("IU_DATUMINSCHRIJVING > :DATUM");
+        where = QStringLiteral("IU_DATUMINSCHRIJVING > :NA");
     else if (mode == 2)
         where = QStringLiteral("IU_DATUMUITSCHRIJVING > :DATUM AND IU_DATUMUITSCHRIJVING < '2999-01-01'");
     QSqlQuery q = session.Exec(
@@ -62,7 +67,9 @@ void PrepareLeerlingen(TEmbeddedSession& session, int jobID, const QVariant& job
                        "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID)) "
                        "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_ID")
             .arg(QString::fromLatin1(cKlasOpDatum), where),
-        {{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling}});
+        mode == 1 ? TParamValues{{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling},
+                                 {QStringLiteral("NA"), na}}
+                  : TParamValues{{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling}});
     QList<TParamValues> rows;
     while (q.next())
         rows << TParamValues{{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},
@@ -139,6 +146,60 @@ void Opkuisen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
                  {{QStringLiteral("JOBTYPE"), JobAfdrukSteekkaart}, {QStringLiteral("JOBID"), jobID}});
 }
 
+// The pupils of the classes ticked in the job's class list (job 14, record
+// type 100) enrolled on the date, optionally only those enrolled from a date.
+void BouwLeerlingSelectielijst(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 4)
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobLeerlingSelectielijst});
+    if (jobID <= 0)
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobLeerlingSelectielijst});
+    session.RequireRight(QStringLiteral("TLeerlingFicheForm"), urRead);
+    const int typeRecord = data.at(0).toInt();
+    const QDate datum = Builtinjobs::DateOf(data.at(1));
+    const bool vanaf = data.at(3).toInt() == 1;
+    const QDate sinds = data.size() > 4 ? Builtinjobs::DateOf(data.at(4)) : QDate();
+    if (!datum.isValid() || (vanaf && !sinds.isValid()))
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobLeerlingSelectielijst});
+    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
+                                "AND J_TYPERECORD = :TYPERECORD"),
+                 {{QStringLiteral("JOBTYPE"), JobLeerlingSelectielijst},
+                  {QStringLiteral("JOBID"), jobID},
+                  {QStringLiteral("TYPERECORD"), typeRecord}});
+    QSqlQuery q = session.Exec(
+        QStringLiteral("SELECT LL_ID, IU_ID, LL_NAAM, LL_VOORNAAM, KL_CODE, IU_STAMBOEKNUMMER FROM LOOPBAAN "
+                       "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                       "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                       "WHERE KG_KLAS_FK IN (SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBTYPE = 14 AND J_JOBID = :JOBID "
+                       "  AND J_TYPERECORD = 100 AND J_BOOLEAN1 = '+') "
+                       "AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+                       "AND IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM "
+                       "AND (:VANAF = 0 OR IU_DATUMINSCHRIJVING >= :SINDS) "
+                       "ORDER BY KL_CODE, LL_NAAMSORT, LL_VOORNAAMSORT, IU_ID"),
+        {{QStringLiteral("JOBID"), jobID},
+         {QStringLiteral("DATUM"), datum},
+         {QStringLiteral("VANAF"), vanaf ? 1 : 0},
+         {QStringLiteral("SINDS"), sinds.isValid() ? sinds : datum}});
+    QList<TParamValues> rows;
+    QSet<int> gezien;
+    while (q.next()) {
+        if (gezien.contains(q.value(1).toInt()))
+            continue;
+        gezien.insert(q.value(1).toInt());
+        rows << TParamValues{{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},
+                             {QStringLiteral("J_INTEGER2"), q.value(1).toInt()},
+                             {QStringLiteral("J_BOOLEAN1"), QStringLiteral("+")},
+                             {QStringLiteral("J_TEXT1"), q.value(2).toString()},
+                             {QStringLiteral("J_TEXT2"), q.value(3).toString()},
+                             {QStringLiteral("J_TEXT3"), q.value(4).toString()},
+                             {QStringLiteral("J_TEXT4"), q.value(5).toString()}};
+    }
+    q.finish();
+    for (const TParamValues& row : std::as_const(rows))
+        session.InsertJobRow(JobLeerlingSelectielijst, jobID, typeRecord, row);
+}
+
 } // namespace
 
 namespace Steekkaartjobs {
@@ -154,6 +215,28 @@ void RegisterSteekkaartJobs(TEmbeddedServer& server)
     // the right on their card.
     handler.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobAfdrukSteekkaart, std::move(handler));
+
+    TServerJobHandler leerlingen;
+    leerlingen.Prepare = &BouwLeerlingSelectielijst;
+    leerlingen.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        BouwLeerlingSelectielijst(session, jobID, jobData);
+        return TJobResult{};
+    };
+    // Cleaning with a record type removes only those rows.
+    leerlingen.Clean = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        if (jobData.isNull() || jobData.toInt() == 0)
+            session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                         {{QStringLiteral("JOBTYPE"), JobLeerlingSelectielijst}, {QStringLiteral("JOBID"), jobID}});
+        else
+            session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
+                                        "AND J_TYPERECORD = :TYPERECORD"),
+                         {{QStringLiteral("JOBTYPE"), JobLeerlingSelectielijst},
+                          {QStringLiteral("JOBID"), jobID},
+                          {QStringLiteral("TYPERECORD"), jobData.toInt()}});
+    };
+    leerlingen.KeepsRowsOnClean = true;
+    leerlingen.RightsKey = QStringLiteral("*");
+    server.RegisterJobHandler(JobLeerlingSelectielijst, std::move(leerlingen));
 }
 
 } // namespace Steekkaartjobs

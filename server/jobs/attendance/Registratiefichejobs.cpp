@@ -52,9 +52,12 @@ const char* const cMaanden[] = {"januari", "februari", "maart",     "april",   "
 void CheckRight(TEmbeddedSession& session)
 {
     if ((session.UserRights(S("TLeerlingAfwezigForm")) & urRead) == 0
-        && (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) == 0)
+        && (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) == 0
+        && (session.UserRights(S("TAfdrukRegistratieForm")) & urRead) == 0)
         session.RequireRight(S("TInUitschrijvingForm"), urRead);
 }
+
+void OpmakenEen(TEmbeddedSession& session, int jobID, int iuID, const QDate& datum);
 
 void Opmaken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
@@ -62,10 +65,28 @@ void Opmaken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     const int iuID = data.value(0).toInt();
     const QDate datum = AsDate(data.value(1));
-    if (iuID <= 0 || !datum.isValid())
+    if ((iuID <= 0 && iuID != -1) || !datum.isValid())
         RaiseServerError(S("Ongeldige gegevens voor het opmaken van de registratiefiche."));
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
                  {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOpmakenRegistratiefiche}});
+    if (iuID != -1) {
+        OpmakenEen(session, jobID, iuID, datum);
+        return;
+    }
+    // -1: the sheets of the pupils ticked in the job's pupil list (job 179).
+    QList<int> inschrijvingen;
+    QSqlQuery q = session.Exec(S("SELECT DISTINCT J_INTEGER2 FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = 179 "
+                                 "AND J_BOOLEAN1 = '+' AND J_INTEGER2 IS NOT NULL ORDER BY J_INTEGER2"),
+                               {{S("JOBID"), jobID}});
+    while (q.next())
+        inschrijvingen << q.value(0).toInt();
+    q.finish();
+    for (int inschrijving : std::as_const(inschrijvingen))
+        OpmakenEen(session, jobID, inschrijving, datum);
+}
+
+void OpmakenEen(TEmbeddedSession& session, int jobID, int iuID, const QDate& datum)
+{
 
     QSqlQuery ll = session.Exec(
         S("SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, IU_STAMBOEKNUMMER, LL_RIJKSREGISTERNR, LL_GESLACHT, "
@@ -167,6 +188,7 @@ void Opmaken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         }
         session.InsertJobRow(JobOpmakenRegistratiefiche, jobID, cMaand,
                              {{S("J_INTEGER1"), maand + 1},
+                              {S("J_INTEGER6"), iuID},
                               {S("J_INTEGER2"), eerste.year()},
                               {S("J_INTEGER3"), eerste.month()},
                               {S("J_INTEGER4"), gecodeerd},

@@ -2,6 +2,9 @@
 // The registration sheet of an enrolment.
 //
 // 80  "Opmaken registratiefiche". Data: [enrolment id, reference date, 0]
+//     (enrolment id -1: the sheet of every pupil ticked in the job's pupil
+//     list, job 179 of the same job id, one after the other; the month rows
+//     carry their enrolment in J_INTEGER6)
 //     (the date a date or a date-time number); prepare and execute do the
 //     same: the job's rows are replaced by the sheet of the school year of
 //     the reference date, read through provider "DSPRegistratiefiche"
@@ -30,8 +33,8 @@
 //       codes in slots of four characters (day 1 first) for a fixed-width
 //       print.
 //     Running it needs the read right of TLeerlingAfwezigForm, of
-//     TConsultLeerlingAfwezigForm or of TInUitschrijvingForm (all print the
-//     sheet).
+//     TConsultLeerlingAfwezigForm, of TInUitschrijvingForm or of
+//     TAfdrukRegistratieForm (all print the sheet).
 
 #include "serverjobs_export.h"
 

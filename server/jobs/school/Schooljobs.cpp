@@ -1,6 +1,7 @@
 #include "school/Schooljobs.h"
 
 #include "Embeddedserver.h"
+#include "absences/Kleuteraanwezigheidjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -40,6 +41,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Klassikaaljobs::RegisterKlassikaalJobs(server);
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
+    Kleuteraanwezigheidjobs::RegisterKleuteraanwezigheidJobs(server);
 }
 
 } // namespace Schooljobs
