@@ -25,6 +25,8 @@
 #include "Frmopvolgingcodes.h"
 #include "Frmverzamelenafw.h"
 #include "Frmklaskalenders.h"
+#include "Frmconsultafwdag.h"
+#include "Frmafwnotaouders.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -147,6 +149,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpvolgingCodesForm>(),
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
+        FormClass<TConsultAfwDagForm>(),            FormClass<TAfwNotaOudersForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
