@@ -250,7 +250,7 @@ void TAfwNotaOudersForm::MasterChanged()
 
 QVariant TAfwNotaOudersForm::Job14Data() const
 {
-    return CreateJobData({FInstelling, Sysutils::QDateToDateTime(Adminprefs::WerkDatum().date()), cRecordType,
+    return CreateJobData({FInstelling, Adminprefs::WerkDatum().date(), cRecordType,
                           S("+"), S("-")});
 }
 
@@ -296,8 +296,7 @@ void TAfwNotaOudersForm::Voorbereiden()
         CleanJob(cJobLeerlingen, FJobID, QVariant());
     }
     PrepareJob(cJobLeerlingen, FJobID,
-               CreateJobData({CBTeLaat->isChecked(), Sysutils::QDateToDateTime(DEVan->Date()),
-                              Sysutils::QDateToDateTime(DETot->Date())}));
+               CreateJobData({CBTeLaat->isChecked(), DEVan->Date(), DETot->Date()}));
     OpenJobRijen(*CDSLeerlingen, FJobID, false);
     GRLeerlingen->SetColumnVisible(S("J_SHORTTEXT2"), Adminprefs::ToonKlasGroepen());
     PCNota->setCurrentIndex(cTabLeerlingen);

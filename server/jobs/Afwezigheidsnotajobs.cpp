@@ -68,7 +68,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
           "JOIN INUIT ON IU_ID = LB_INUIT_FK "
           "JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
           "JOIN AFWEZIGHEID ON AF_INUIT_FK = IU_ID AND AF_VAN <= :TOT AND AF_TOT >= :VAN "
-          "     AND AF_VAN <= LB_TOT AND AF_TOT >= LB_VAN AND AF_VANWEEKDAG = 0 "
+          "     AND AF_VAN <= LB_TOT AND AF_TOT >= LB_VAN AND AF_VANWEEKDAG = 0 AND AF_CODE_FKP IS NOT NULL "
           "LEFT JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP "
           "WHERE J_JOBTYPE = :KLASSEN AND J_JOBID = :JOBID AND J_BOOLEAN1 = '+' "
           "  AND (:TELAAT = 1 OR AC_ZEROZU IS NULL OR AC_ZEROZU <> :LAAT) "

@@ -1,5 +1,6 @@
 -- The absences that cover one date, of the pupils who are in a class of the
--- institution on that date, by class and name; the screen narrows them by
+-- institution on that date, by class and name (absences parents reported
+-- count once the school gave them a code); the screen narrows them by
 -- code and part of the day. The date is one parameter, used wherever the
 -- query needs it.
 -- provider: DSPSelectAfwDag
@@ -15,5 +16,5 @@ JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID AND LB_VAN <= :AFDATUM AND LB_TOT >= :AFDAT
 JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
 JOIN KLAS ON KL_ID = KG_KLAS_FK
 LEFT JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP
-WHERE KL_INSTELLING_FK = :IS_ID AND AF_VAN <= :AFDATUM AND AF_TOT >= :AFDATUM
+WHERE KL_INSTELLING_FK = :IS_ID AND AF_CODE_FKP IS NOT NULL AND AF_VAN <= :AFDATUM AND AF_TOT >= :AFDATUM
 ORDER BY KL_CODE, LL_NAAM, LL_VOORNAAM, AF_VAN, AF_VANUUR
