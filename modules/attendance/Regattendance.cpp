@@ -27,6 +27,7 @@
 #include "Frmklaskalenders.h"
 #include "Frmconsultafwdag.h"
 #include "Frmafwnotaouders.h"
+#include "Frmopvolgingaanwezigheden.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -150,6 +151,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
         FormClass<TConsultAfwDagForm>(),            FormClass<TAfwNotaOudersForm>(),
+        FormClass<TOpvolgingAanwezighedenPerLeerlingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

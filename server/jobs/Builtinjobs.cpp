@@ -34,6 +34,7 @@
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
 #include "Afwezigheidsnotajobs.h"
+#include "Aanwezigheidsopvolgingjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -180,6 +181,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
     // The pupils for the absence notes to parents.
     Afwezigheidsnotajobs::RegisterAfwezigheidsnotaJobs(server);
+    // A pupil's attendance calls to the department.
+    Aanwezigheidsopvolgingjobs::RegisterAanwezigheidsopvolgingJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -1,0 +1,31 @@
+-- A pupil's collected half days with their department object and last
+-- call, as job 349 lists them.
+-- provider: DSPLeerlingAanwezighedenOpvolging
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TOpvolgingAanwezighedenPerLeerlingForm
+-- fields: LAF_ID bigint, LAF_DATUM date, LAF_DAGDEEL varchar(1), LAF_CODE varchar(1), LAF_CODEEIGEN varchar(5), LAF_CODEDISCIMUS varchar(2), LAF_DISCIMUSID bigint, LAF_FLAGS integer, ID_ID bigint, ID_STATUSOBJECT integer, ID_CREATIECALLOP datetime, ID_WIJZIGINGCALLOP datetime, ID_DAVINCIID varchar(50), LL_ID integer, IU_ID integer, WC_ID bigint, WC_CALLTYPE integer, WC_CALLSTATUS varchar(1), WC_CALLFOUTCODE varchar(1), WC_EERSTECALL datetime, WC_LAATSTECALL datetime, WC_FLAGS integer, WC_SCHOOL_FK integer
+SELECT J_ID, J_BIGINT1 AS LAF_ID, J_DATE1 AS LAF_DATUM, J_SHORTTEXT1 AS LAF_DAGDEEL, J_SHORTTEXT2 AS LAF_CODE,
+       J_SHORTTEXT3 AS LAF_CODEEIGEN, J_SHORTTEXT4 AS LAF_CODEDISCIMUS, J_BIGINT2 AS LAF_DISCIMUSID,
+       J_INTEGER1 AS LAF_FLAGS, J_BIGINT3 AS ID_ID, J_INTEGER2 AS ID_STATUSOBJECT, J_DATE2 AS ID_CREATIECALLOP,
+       J_DATE3 AS ID_WIJZIGINGCALLOP, J_TEXT1 AS ID_DAVINCIID, J_INTEGER3 AS LL_ID, J_INTEGER4 AS IU_ID,
+       J_BIGINT4 AS WC_ID, J_INTEGER5 AS WC_CALLTYPE, J_SHORTTEXT5 AS WC_CALLSTATUS, J_TEXT2 AS WC_CALLFOUTCODE,
+       J_DATE4 AS WC_EERSTECALL, J_DATE5 AS WC_LAATSTECALL, J_INTEGER6 AS WC_FLAGS, J_INTEGER7 AS WC_SCHOOL_FK
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 349
+ORDER BY J_DATE1, J_ID
+
+-- The calls made about one collected half day, only by the school the
+-- half day's enrolment belongs to and only when that is the school asked
+-- for: another school's calls are not given, whatever the screen asks.
+-- provider: DSPAanwezigheidsDiscimusCalls
+-- params: LA_ID bigint default -1, SC_ID integer default -1
+-- rights: TOpvolgingAanwezighedenPerLeerlingForm
+SELECT WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK, WC_SCHOOL_FK,
+       WC_AANMAAKDOOR, WC_AANMAAKOP, WC_EERSTECALL, WC_LAATSTECALL, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP,
+       ID_TYPE, ID_ID2, ID_ID3, ID_DATA_FK, ID_STATUSOBJECT
+FROM WEBSERVICECALL
+JOIN DISCIMUSID ON ID_ID = WC_DISCIMUSID_FK
+JOIN LEERLINGAFWEZIGHEID ON LAF_ID = ID_DATA_FK
+JOIN INUIT ON IU_ID = LAF_INUIT_FK
+WHERE ID_TYPE = 4 AND ID_DATA_FK = :LA_ID AND WC_SCHOOL_FK = :SC_ID AND IU_SCHOOL_FK = :SC_ID
+ORDER BY WC_ID
