@@ -28,6 +28,7 @@
 #include "Frmconsultafwdag.h"
 #include "Frmafwnotaouders.h"
 #include "Frmopvolgingaanwezigheden.h"
+#include "Frmafwezigheidsregister.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -151,7 +152,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
         FormClass<TConsultAfwDagForm>(),            FormClass<TAfwNotaOudersForm>(),
-        FormClass<TOpvolgingAanwezighedenPerLeerlingForm>(),
+        FormClass<TOpvolgingAanwezighedenPerLeerlingForm>(), FormClass<TAfwezigheidsRegisterForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -35,6 +35,7 @@
 #include "Leerlingdossierjobs.h"
 #include "Afwezigheidsnotajobs.h"
 #include "Aanwezigheidsopvolgingjobs.h"
+#include "Aanwezigheidsregisterjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -183,6 +184,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Afwezigheidsnotajobs::RegisterAfwezigheidsnotaJobs(server);
     // A pupil's attendance calls to the department.
     Aanwezigheidsopvolgingjobs::RegisterAanwezigheidsopvolgingJobs(server);
+    // The monthly attendance registers.
+    Aanwezigheidsregisterjobs::RegisterAanwezigheidsregisterJobs(server);
 }
 
 } // namespace Builtinjobs
