@@ -282,7 +282,9 @@ void TAfwezigheidsRegisterForm::DoSetMasterBrowser(TDataSource* master)
     KeepMaster(FindDataSourceWithField(master, S("IS_ID")));
     if (!DEMaand->Date().isValid())
         DEMaand->SetDate(Adminprefs::WerkDatum().date());
-    MasterChanged();
+    // An institution without main structures shows its error; the screen
+    // stays without data.
+    RunUserAction([this] { MasterChanged(); });
 }
 
 void TAfwezigheidsRegisterForm::showEvent(QShowEvent* event)
