@@ -30,6 +30,7 @@ namespace {
 
 constexpr auto cShippedReports = ":/attendance/reports";
 constexpr auto cAfdrukRegister = "Afdruk register";
+constexpr auto cRevalidaties = "Lijst revalidaties leerlingen";
 constexpr int cRecordType = 1;
 constexpr int cTabKlassen = 0;
 constexpr int cTabRegister = 1;
@@ -60,6 +61,8 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBF
 
     CDSTypes = CreateClientDataSet(S("DSPAfwezigRegisterType"), S("CDSTypes"));
     CDSTypes->SetReadOnly(true);
+    CDSRevalidatie = CreateClientDataSet(S("DSPRevalidatieLeerlingen"), S("CDSRevalidatie"));
+    CDSRevalidatie->SetReadOnly(true);
     CDSHoofd = CreateClientDataSet(S("DSPInstellingHoofd"), S("CDSHoofd"));
     CDSHoofd->SetReadOnly(true);
 
@@ -114,7 +117,7 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBF
     AddReportDef(S("Adres bijlage Basisonderwijs"), S("aanwregBOadresbijlage.arf"));
     AddReportDef(S("Overzicht bijlage Basisonderwijs"), S("aanwregBOoverzichtbijlage.arf"));
     AddReportDef(S("Blanco register basisonderwijs"), S("aanwregBoBlanco.arf"));
-    AddReportDef(S("Lijst revalidaties leerlingen"), S("aanwregReval.arf"));
+    AddReportDef(S(cRevalidaties), S("aanwregReval.arf"));
 
     PCRegister = new QTabWidget(this);
     PCRegister->setObjectName(S("PCRegister"));
@@ -533,6 +536,30 @@ QString TAfwezigheidsRegisterForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+}
+
+bool TAfwezigheidsRegisterForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    // The rehabilitation list reads the pupils of the current line's class
+    // in the register's month.
+    const QString naam = reportName.isEmpty() ? DefaultReportName() : reportName;
+    if (naam.compare(S(cRevalidaties), Qt::CaseInsensitive) == 0) {
+        const QDate begin = FJaar > 0 ? QDate(FJaar, FMaand, 1) : QDate();
+        const bool rij = CDSRegister->Active() && !CDSRegister->IsEmpty();
+        CDSRevalidatie->Close();
+        CDSRevalidatie->ParamByName(S("KL_ID"))->SetValue(rij ? CDSRegister->FieldByName(S("KL_ID"))->Value() : QVariant(-1));
+        CDSRevalidatie->ParamByName(S("DATUMVAN"))->SetValue(begin);
+        CDSRevalidatie->ParamByName(S("DATUMTOT"))->SetValue(begin.isValid() ? begin.addMonths(1).addDays(-1) : QDate());
+        CDSRevalidatie->Open();
+    }
+    return true;
+}
+
+QList<TDataSet*> TAfwezigheidsRegisterForm::ExtraReportDataSets() const
+{
+    return {CDSRevalidatie};
 }
 
 bool TAfwezigheidsRegisterForm::CanClose()

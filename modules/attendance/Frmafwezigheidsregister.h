@@ -59,11 +59,14 @@ public:
     TQumoClientDataSet* CDSRegister = nullptr;
     TQumoClientDataSet* CDSHoofd = nullptr;
     TQumoClientDataSet* CDSTypes = nullptr;
+    TQumoClientDataSet* CDSRevalidatie = nullptr;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     bool CanClose() override;
     void showEvent(QShowEvent* event) override;
 

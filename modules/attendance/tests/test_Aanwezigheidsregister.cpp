@@ -266,3 +266,45 @@ TEST_F(AanwezigheidsregisterTest, TheMainStructureChoosesTheRegistersLayout)
         EXPECT_TRUE(tekst.contains(S("Maand 12/2026"))) << tekst.toStdString();
     }
 }
+
+TEST_F(AanwezigheidsregisterTest, TheOtherReportsPrintTheRegisterAndTheRehabilitations)
+{
+    // A rehabilitation half day in the month of the register.
+    Exec(S("UPDATE LEERLINGAFWEZIGHEID SET LAF_CODE = 'H' WHERE LAF_ID = 94002"));
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    KiesKlassen(form);
+    Aanmaken(form, false);
+    TQumoClientDataSet* klassen = DataSet(form, "CDSKlassen");
+    ASSERT_TRUE(klassen->Locate(S("J_INTEGER1"), cKlas));
+    C<TQumoCustomLookupEdit>(form, "LEKlas")->SetLookupID(klassen->FieldByName(S("J_ID"))->Value().toLongLong());
+    ASSERT_TRUE(form->MainDataSet()->Locate(S("IU_ID"), FIU));
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = %1").arg(FLL)).toString();
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* Rapport;
+        const char* Titel;
+        bool MetLeerling;
+    } cases[] = {
+        {"Adres bijlage Basisonderwijs", "Adres bijlage basisonderwijs", true},
+        {"Overzicht bijlage Basisonderwijs", "Overzicht bijlage basisonderwijs", true},
+        {"Blanco register basisonderwijs", "Blanco register basisonderwijs", true},
+        {"Lijst revalidaties leerlingen", "Lijst revalidaties leerlingen", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rapport);
+        const QString pdf = dir.filePath(S(c.Rapport) + S(".pdf"));
+        form->ReportExport(S(c.Rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S(c.Titel))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Maand 12/2026"))) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(naam), c.MetLeerling) << tekst.toStdString();
+    }
+
+    // Without rehabilitation the list stays empty.
+    Exec(S("UPDATE LEERLINGAFWEZIGHEID SET LAF_CODE = 'Z' WHERE LAF_ID = 94002"));
+    const QString leeg = dir.filePath(S("leeg.pdf"));
+    form->ReportExport(S("Lijst revalidaties leerlingen"), S("PDF"), leeg, false);
+    EXPECT_FALSE(Pdftext::Text(leeg).contains(naam)) << Pdftext::Text(leeg).toStdString();
+}
