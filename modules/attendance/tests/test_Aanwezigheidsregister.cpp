@@ -1,6 +1,7 @@
 // The monthly attendance registers: the screen of "&Registers" on the demo
 // school, server job 12 and the register's layouts.
 
+#include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
@@ -307,4 +308,32 @@ TEST_F(AanwezigheidsregisterTest, TheOtherReportsPrintTheRegisterAndTheRehabilit
     const QString leeg = dir.filePath(S("leeg.pdf"));
     form->ReportExport(S("Lijst revalidaties leerlingen"), S("PDF"), leeg, false);
     EXPECT_FALSE(Pdftext::Text(leeg).contains(naam)) << Pdftext::Text(leeg).toStdString();
+}
+
+TEST_F(AanwezigheidsregisterTest, TheClassListIsCleanedWithTheDataItWasBuiltWith)
+{
+    // The class-list job as the server has it, watched when it is cleaned.
+    QStringList schoonmaak;
+    TServerJobHandler klassen = FServer.Server().JobHandler(14);
+    ASSERT_TRUE(klassen.Prepare);
+    const TServerJobHandler::TStep clean = klassen.Clean;
+    klassen.Clean = [&schoonmaak, clean](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        QStringList waarden;
+        for (const QVariant& waarde : jobData.toList())
+            waarden << (waarde.metaType().id() == QMetaType::QDate ? waarde.toDate().toString(Qt::ISODate)
+                                                                   : waarde.toString());
+        schoonmaak << waarden.join(QLatin1Char(','));
+        if (clean)
+            clean(session, jobID, jobData);
+    };
+    FServer.Server().RegisterJobHandler(14, klassen);
+
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    auto* maand = C<TQumoDBDateEdit>(form, "DEMaand");
+    maand->setText(S("10/01/2027"));
+    Q_EMIT maand->editingFinished();
+    EXPECT_EQ(schoonmaak, QStringList{S("2,2026-12-17,1,+,-")});
+    ASSERT_TRUE(form->CloseForm());
+    EXPECT_EQ(schoonmaak, (QStringList{S("2,2026-12-17,1,+,-"), S("2,2027-01-10,1,+,-")}));
 }

@@ -2,6 +2,7 @@
 // ouders" on the demo school (its dates and settings, the class list of the
 // master's institution) and the pupils server job 18 lists for a period.
 
+#include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
@@ -347,4 +348,30 @@ TEST_F(AfwezigheidsnotaTest, TheNotesArePrintedForTheTickedPupils)
     EXPECT_FALSE(tekst.contains(naam(twee))) << tekst.toStdString();
     // The list shows every pupil again.
     EXPECT_TRUE(lijst->Locate(S("LL_ID"), twee));
+}
+
+TEST_F(AfwezigheidsnotaTest, ClosingCleansBothJobsWithTheirData)
+{
+    QStringList schoonmaak;
+    for (int job : {14, 18}) {
+        TServerJobHandler handler = FServer.Server().JobHandler(job);
+        ASSERT_TRUE(handler.Prepare) << job;
+        const TServerJobHandler::TStep clean = handler.Clean;
+        handler.Clean = [&schoonmaak, clean, job](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+            QStringList waarden;
+            for (const QVariant& waarde : jobData.toList())
+                waarden << (waarde.metaType().id() == QMetaType::QDate ? waarde.toDate().toString(Qt::ISODate)
+                                                                       : waarde.toString());
+            schoonmaak << QString::number(job) + QLatin1Char(':') + waarden.join(QLatin1Char(','));
+            if (clean)
+                clean(session, jobID, jobData);
+        };
+        FServer.Server().RegisterJobHandler(job, handler);
+    }
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    C<QPushButton>(form, "BVoorbereiden")->click();
+    ASSERT_TRUE(form->MainDataSet()->Active());
+    ASSERT_TRUE(form->CloseForm());
+    EXPECT_EQ(schoonmaak, (QStringList{S("18:"), S("14:2,2026-12-17,1,+,-")}));
 }
