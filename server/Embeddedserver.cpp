@@ -1364,6 +1364,12 @@ void TEmbeddedServer::RegisterJobHandler(int jobType, TServerJobHandler handler)
     FCore->Jobs.insert(jobType, std::move(handler));
 }
 
+TServerJobHandler TEmbeddedServer::JobHandler(int jobType) const
+{
+    TLocker locker(FCore->Lock);
+    return FCore->Jobs.value(jobType);
+}
+
 void TEmbeddedServer::RegisterComputedProvider(const QString& name, TComputedProvider provider)
 {
     TLocker locker(FCore->Lock);

@@ -188,6 +188,9 @@ public:
 
     // Replaces the handler of the job number.
     void RegisterJobHandler(int jobType, TServerJobHandler handler);
+    // The handler of the job number (an empty one when none is registered),
+    // for instance to wrap it.
+    TServerJobHandler JobHandler(int jobType) const;
     // Registers (or replaces) a computed provider; a name the catalog
     // already has raises EServerError.
     void RegisterComputedProvider(const QString& name, TComputedProvider provider);

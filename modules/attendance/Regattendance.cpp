@@ -25,6 +25,10 @@
 #include "Frmopvolgingcodes.h"
 #include "Frmverzamelenafw.h"
 #include "Frmklaskalenders.h"
+#include "Frmconsultafwdag.h"
+#include "Frmafwnotaouders.h"
+#include "Frmopvolgingaanwezigheden.h"
+#include "Frmafwezigheidsregister.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -147,6 +151,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpvolgingCodesForm>(),
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
+        FormClass<TConsultAfwDagForm>(),            FormClass<TAfwNotaOudersForm>(),
+        FormClass<TOpvolgingAanwezighedenPerLeerlingForm>(), FormClass<TAfwezigheidsRegisterForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

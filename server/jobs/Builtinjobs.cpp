@@ -35,6 +35,9 @@
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
+#include "Afwezigheidsnotajobs.h"
+#include "Aanwezigheidsopvolgingjobs.h"
+#include "Aanwezigheidsregisterjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -185,6 +188,12 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
     // The policy lists of a school community and the SES counts.
     Beleidslijstjobs::RegisterBeleidslijstJobs(server);
+    // The pupils for the absence notes to parents.
+    Afwezigheidsnotajobs::RegisterAfwezigheidsnotaJobs(server);
+    // A pupil's attendance calls to the department.
+    Aanwezigheidsopvolgingjobs::RegisterAanwezigheidsopvolgingJobs(server);
+    // The monthly attendance registers.
+    Aanwezigheidsregisterjobs::RegisterAanwezigheidsregisterJobs(server);
 }
 
 } // namespace Builtinjobs

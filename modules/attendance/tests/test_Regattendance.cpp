@@ -227,7 +227,9 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
                               "TLeerlingAfwezigForm", "TAfwBrowseLeerlingenForm", "TAfwConsultBrowseLeerlingenForm",
                               "TTBrowseBCodeLeerlingForm", "TLeerlingAfwezigActiesForm",
                               "TConsultLeerlingAfwezigForm", "TAfwPerKlasVoorLeerkrachtForm",
-                              "TConsultAfwPerKlasForm", "TAfwConsultBrowseKlassenForm", "TConsultContrIngAfwForm"})
+                              "TConsultAfwPerKlasForm", "TAfwConsultBrowseKlassenForm", "TConsultContrIngAfwForm",
+                              "TConsultAfwDagForm", "TAfwNotaOudersForm", "TOpvolgingAanwezighedenPerLeerlingForm",
+                              "TAfwezigheidsRegisterForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 
