@@ -66,6 +66,8 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
+#include "Frmdeliberatie.h"
+#include "Frmafdrukpv.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -346,6 +348,12 @@ QHash<QString, TQumoFormClass> Klassen()
     // Contracts and internship agreements.
     add(FormClass<TLeerlingContractForm>());
     add(FormClass<TLeerlingMijnContractForm>());
+    // The class council's deliberation and the print of its report.
+    add(FormClass<TDelibBrowseISForm>());
+    add(FormClass<TDelibBrowseKlassenForm>());
+    add(FormClass<TDelibLLperKlasForm>());
+    add(FormClass<TDeliberatieForm>());
+    add(FormClass<TAfdrukPVForm>());
     return classes;
 }
 

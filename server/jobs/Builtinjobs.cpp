@@ -33,6 +33,7 @@
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
+#include "Deliberatiejobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -177,6 +178,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vaktitularisjobs::RegisterVakTitularisJobs(server);
     // The policy information of an institution or a school community.
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
+    // The selection lists and print lines of the deliberation report.
+    Deliberatiejobs::RegisterDeliberatieJobs(server);
 }
 
 } // namespace Builtinjobs
