@@ -1,6 +1,7 @@
 #include "Frmdeliberatie.h"
 
 #include "Adminprefs.h"
+#include "Afdruksteekkaart.h"
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Fraleerlinggetuigschrift.h"
 #include "Fralloverzichtgetuigschriften.h"
@@ -100,6 +101,11 @@ void TDelibBrowseKlassenForm::DoOnGetPrintParams(QStringList& params)
     TBrowseKlassenForm::DoOnGetPrintParams(params);
 }
 
+QString TDelibBrowseKlassenForm::GetReportFileName(const QString& reportName)
+{
+    return ShippedOr(TBrowseKlassenForm::GetReportFileName(reportName));
+}
+
 // --- TDelibLLperKlasForm ------------------------------------------------------------------------
 
 TDelibLLperKlasForm::TDelibLLperKlasForm(QWidget* parent)
@@ -147,6 +153,13 @@ void TDelibLLperKlasForm::DoOnGetPrintParams(QStringList& params)
     params << S("JOBID=%1").arg(JobID()) << S("Werkdatum=") + werkdatum.toString(S("dd/MM/yyyy"))
            << S("SQLWerkdatum=") + werkdatum.toString(S("MM/dd/yyyy"));
     TLLLeerlingenBrowseForm::DoOnGetPrintParams(params);
+}
+
+QString TDelibLLperKlasForm::GetReportFileName(const QString& reportName)
+{
+    const QString file = TLLLeerlingenBrowseForm::GetReportFileName(reportName);
+    // The card reports keep the files their own routines chose.
+    return Afdruksteekkaart::IsSteekkaart(reportName) ? file : ShippedOr(file);
 }
 
 // --- TDeliberatieForm ---------------------------------------------------------------------------

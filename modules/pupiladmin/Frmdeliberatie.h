@@ -42,6 +42,7 @@ public:
 
 protected:
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 };
 
 class TDelibLLperKlasForm : public TLLLeerlingenBrowseForm
@@ -53,6 +54,7 @@ public:
 protected:
     void DoBeforeOpen() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 };
 
 class TDeliberatieForm : public TQumoDBForm

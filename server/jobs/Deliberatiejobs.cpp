@@ -142,11 +142,7 @@ TJobResult VoorbereidenPV(TEmbeddedSession& session, int jobID, const QVariant& 
                                   {S("J_SHORTTEXT2"), q.value(2)},
                                   {S("J_LONGTEXT1"), q.value(3)},
                                   {S("J_LONGTEXT2"), q.value(4)},
-                                  {S("J_TEXT1"), S("%1/%2").arg(reeks).arg(nummer)},
-                                  {S("J_TEXT2"), S("")},
-                                  {S("J_TEXT3"), S("")},
-                                  {S("J_TEXT4"), S("")},
-                                  {S("J_TEXT5"), S("")}};
+                                  {S("J_TEXT1"), S("%1/%2").arg(reeks).arg(nummer)}};
         }
     }
     for (const TParamValues& rij : std::as_const(rijen))

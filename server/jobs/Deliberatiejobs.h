@@ -20,7 +20,8 @@
 // type 0), in the list's order: J_INTEGER1 the group, J_INTEGER2 the print
 // number, J_SHORTTEXT1/2 and J_LONGTEXT1/2 as the list, J_TEXT1 the print
 // number as text ("<series>/<number>"), J_TEXT2 to J_TEXT5 (chairman and
-// members of the professional committee) empty for the screen to fill in.
+// members of the professional committee) left empty for the screen to fill
+// in.
 // Read through "DSPKlasPVSelector".
 
 #include "qumoserver_export.h"

@@ -327,7 +327,17 @@ TEST_F(DeliberatieTest, TheClassListPrintsTheCardsWithJob84)
                   .toInt(),
               0);
     const QStringList notulen = PrintParams(leerlingen, S("Notulen ingevuld"), dir.filePath(S("n.pdf")));
-    EXPECT_TRUE(Pdftext::Text(dir.filePath(S("n.pdf"))).contains(S("Notulen klassenraad")));
+    const QString tekst = Pdftext::Text(dir.filePath(S("n.pdf")));
+    EXPECT_TRUE(tekst.contains(S("Notulen klassenraad"))) << tekst.toStdString();
+
+    // The class list prints for the whole class.
+    auto* klassen = dynamic_cast<TDelibBrowseKlassenForm*>(leerlingen->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    const QStringList klas = PrintParams(klassen, S("Eindbeslissing (klassikaal)"), dir.filePath(S("e.pdf")));
+    EXPECT_TRUE(klas.contains(S("IS_ID=2"))) << klas.join(S(", ")).toStdString();
+    EXPECT_TRUE(klas.contains(S("KL_ID=7"))) << klas.join(S(", ")).toStdString();
+    const QString klasTekst = Pdftext::Text(dir.filePath(S("e.pdf")));
+    EXPECT_TRUE(klasTekst.contains(S("Eindbeslissing (klassikaal)"))) << klasTekst.toStdString();
 }
 
 // --- the deliberation report --------------------------------------------------------------------
@@ -370,6 +380,8 @@ protected:
         if (instellingen != nullptr)
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
         form->show();
+        // The user chooses Sint-Michiels.
+        form->findChild<TQumoLookupEdit*>(S("EInstelling"))->SetLookupID(2);
         return form;
     }
     static void KiesModel(TAfdrukPVForm* form, const char* tekst)
