@@ -126,6 +126,24 @@ TEST_F(DeliberatieTest, TheScreensAreRegisteredWithTheirCaptionsAndLinks)
     delete pv;
 }
 
+TEST_F(DeliberatieTest, TheMenuOpensTheDeliberationWithItsBrowseChain)
+{
+    auto* form = dynamic_cast<TDeliberatieForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TDeliberatieForm")));
+    ASSERT_NE(form, nullptr);
+    auto* leerlingen = dynamic_cast<TDelibLLperKlasForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(leerlingen, nullptr);
+    auto* klassen = dynamic_cast<TDelibBrowseKlassenForm*>(leerlingen->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    EXPECT_NE(dynamic_cast<TDelibBrowseISForm*>(klassen->GetMasterBrowserForm()), nullptr);
+    // Following the chain to Ella.
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(klassen->MainDataSet()->Locate(S("KL_ID"), 7));
+    ASSERT_TRUE(leerlingen->MainDataSet()->Locate(S("LL_ID"), 13));
+    EXPECT_TRUE(form->Beschrijving().contains(S("Leerling: Vermeulen Ella"))) << form->Beschrijving().toStdString();
+    EXPECT_EQ(form->FGetuigschrift()->CDSLeerlingGetuigschrift()->ParamByName(S("LB_ID"))->AsInteger(), 33);
+}
+
 TEST_F(DeliberatieTest, TheDescriptionNamesTheClassNumberOnlyWhenThereIsOne)
 {
     struct TCase
