@@ -76,6 +76,7 @@ TEST_F(ServerTest, ThePVPrintNumbersTheTickedGroupsInTheirOrder)
         "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK WHERE KL_INSTELLING_FK = 2 "
         "AND KL_SCHOOLJAAR_FK = (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= '2026-12-17' "
         "AND SJ_GELDIGTOT >= '2026-12-17') ORDER BY AG_CODE"));
+    ASSERT_FALSE(verwacht.isEmpty());
     EXPECT_EQ(groepen, verwacht);
 
     // Two classes ticked: their lines get the series and their number.
