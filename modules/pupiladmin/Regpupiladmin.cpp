@@ -72,6 +72,8 @@
 #include "Frmafdruksteekkaart.h"
 #include "Frmafdrukregistratie.h"
 #include "Frmverdelingvirtueleinstelling.h"
+#include "Frmdeliberatie.h"
+#include "Frmafdrukpv.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -363,6 +365,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TAfdrukRegistratieForm>());
     // The distribution of the pupils of a virtual institution.
     add(FormClass<TVerdelingVirtueleInstellingForm>());
+    // The class council's deliberation and the print of its report.
+    add(FormClass<TDelibBrowseISForm>());
+    add(FormClass<TDelibBrowseKlassenForm>());
+    add(FormClass<TDelibLLperKlasForm>());
+    add(FormClass<TDeliberatieForm>());
+    add(FormClass<TAfdrukPVForm>());
     return classes;
 }
 

@@ -38,6 +38,7 @@
 #include "Afwezigheidsnotajobs.h"
 #include "Aanwezigheidsopvolgingjobs.h"
 #include "Aanwezigheidsregisterjobs.h"
+#include "Deliberatiejobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -194,6 +195,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Aanwezigheidsopvolgingjobs::RegisterAanwezigheidsopvolgingJobs(server);
     // The monthly attendance registers.
     Aanwezigheidsregisterjobs::RegisterAanwezigheidsregisterJobs(server);
+    // The selection lists and print lines of the deliberation report.
+    Deliberatiejobs::RegisterDeliberatieJobs(server);
 }
 
 } // namespace Builtinjobs
