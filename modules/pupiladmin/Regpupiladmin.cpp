@@ -66,6 +66,9 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
+#include "Frmdeliberatiemodulair.h"
+#include "Frmleerlingmodules.h"
+#include "Frmlbmodules.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -346,6 +349,12 @@ QHash<QString, TQumoFormClass> Klassen()
     // Contracts and internship agreements.
     add(FormClass<TLeerlingContractForm>());
     add(FormClass<TLeerlingMijnContractForm>());
+    // Modular education: the deliberation of a module and the modules of a
+    // pupil and of a career line.
+    add(FormClass<TDeliberatieModulairForm>());
+    add(FormClass<TLeerlingModulesForm>());
+    add(FormClass<TLBModulesForm>());
+    add(FormClass<TSearchLBModulesForm>());
     return classes;
 }
 

@@ -33,6 +33,7 @@
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
+#include "Modulairjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -177,6 +178,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vaktitularisjobs::RegisterVakTitularisJobs(server);
     // The policy information of an institution or a school community.
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
+    // The partial certificates of modular education.
+    Modulairjobs::RegisterModulairJobs(server);
 }
 
 } // namespace Builtinjobs
