@@ -2,7 +2,8 @@
 -- "Logistiek assistent" of three modules and the nursing education with
 -- one, their administrative groups (036997 is a nursing group), the
 -- certificate types of the deliberation and module rows of three pupils of
--- class 1A in the school year 2026-2027.
+-- class 1A in the school year 2026-2027. The pupils' career lines keep
+-- their own groups: other areas number and count by them.
 INSERT INTO MODULE (MO_ID, MO_CODE, MO_OMSCHRIJVING, MO_AFKORTING, MO_TYPE) VALUES
     (7801, 'LOGA', 'Logistiek assistent', 'Logistiek assistent', 2),
     (7802, 'MAGB', 'Magazijnbeheer', 'Magazijn', 1),
@@ -25,8 +26,6 @@ INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGV
     (78002, '036997', 'Verpleegkunde (modulair)', 'S', '2000-09-01', 7805);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
  WHERE GEN_NAAM = 'GEN_ADMGROEP' AND GEN_WAARDE < (SELECT MAX(AG_ID) FROM ADMGROEP);
-UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 78001 WHERE LB_ID IN (31, 32);
-UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 78002 WHERE LB_ID = 30;
 
 -- DCERT is of the modular kind (option bit 16); the group form of a type
 -- is its form with "GROEP." after the first dot.

@@ -3,7 +3,8 @@
 // nursing education 7805 (module 7806) at institution 2. Louise Dubois
 // (pupil 11, line 31) holds a partial certificate of 7802 and follows 7803,
 // Mathis Hermans (12, line 32) follows 7802 and 7803, Jules De Smet (10,
-// line 30, nursing group 036997) follows 7806. Work date 17/12/2026.
+// line 30) follows 7806. Here their lines are in the groups of their
+// education (78001, and nursing group 036997). Work date 17/12/2026.
 
 #include "Frmdeliberatiemodulair.h"
 #include "Frmlbmodules.h"
@@ -44,6 +45,9 @@ protected:
         TModuleTest::SetUp();
         Regpupiladmin::Register(FormManager());
         Adminprefs::ModulairOnderwijs() = true;
+        // The lines of the modular pupils in the groups of their education.
+        Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 78001 WHERE LB_ID IN (31, 32)"));
+        Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 78002 WHERE LB_ID = 30"));
     }
 
     // The institution's school gets the main structure of that code.
