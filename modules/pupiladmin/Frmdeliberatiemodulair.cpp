@@ -492,6 +492,11 @@ QString TDeliberatieModulairForm::GetReportFileName(const QString& reportName)
     return manager ? manager->ReportFileOrShipped(file, S(cShippedReports)) : file;
 }
 
+QList<TDataSet*> TDeliberatieModulairForm::ExtraReportDataSets() const
+{
+    return {CDSLeerlingMetModule, CDSLeerlingenMetCert};
+}
+
 void TDeliberatieModulairForm::DoOnGetPrintParams(QStringList& params)
 {
     params << FAfdrukParams;

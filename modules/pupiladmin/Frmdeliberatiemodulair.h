@@ -60,6 +60,9 @@ protected:
     bool CanClose() override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    // The certificates print from the prepared rows and the pupils who
+    // obtained the certificate of the education.
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void InstellingGekozen();

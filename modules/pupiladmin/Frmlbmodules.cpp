@@ -3,6 +3,8 @@
 #include "db/Db.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -243,6 +245,14 @@ void TLBModulesForm::DoOnGetPrintParams(QStringList& params)
     }
     params << S("attestdatum=") + Sysutils::DateToStr(Sysutils::QDateToDateTime(QDate::currentDate()));
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TLBModulesForm::GetReportFileName(const QString& reportName)
+{
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager && !file.isEmpty() ? manager->ReportFileOrShipped(file, S(":/pupiladmin/reports")) : file;
 }
 
 TSearchLBModulesForm::TSearchLBModulesForm(QWidget* parent) : TLBModulesForm(parent)

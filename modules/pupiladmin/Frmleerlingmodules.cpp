@@ -8,6 +8,8 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -510,13 +512,18 @@ bool TLeerlingModulesForm::DoBeforePrint(const QString& reportName)
 
 QString TLeerlingModulesForm::GetReportFileName(const QString& reportName)
 {
-    if (reportName != S(cGetuigschrift))
-        return TQumoDBForm::GetReportFileName(reportName);
-    TDataSet* ds = FOpleidingSelected ? static_cast<TDataSet*>(CDSLeerlingOpleiding) : CDSLeerlingModules;
-    QString file = ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("AT_FORMULIER"))->AsString() : QString();
-    if (OnGetReportFileName)
-        OnGetReportFileName(*this, file);
-    return file;
+    QString file;
+    if (reportName != S(cGetuigschrift)) {
+        file = TQumoDBForm::GetReportFileName(reportName);
+    } else {
+        TDataSet* ds = FOpleidingSelected ? static_cast<TDataSet*>(CDSLeerlingOpleiding) : CDSLeerlingModules;
+        file = ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("AT_FORMULIER"))->AsString() : QString();
+        if (OnGetReportFileName)
+            OnGetReportFileName(*this, file);
+    }
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager && !file.isEmpty() ? manager->ReportFileOrShipped(file, S(":/pupiladmin/reports")) : file;
 }
 
 void TLeerlingModulesForm::DoOnGetPrintParams(QStringList& params)

@@ -21,11 +21,16 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Searchcontrol.h"
+#include "Pdftext.h"
+#include "report/Preparedreport.h"
+#include "report/Printmanager.h"
+#include "report/Reportoutput.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -34,6 +39,27 @@ QString S(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+// The previews as PDF text.
+class TPreviewTekst : public TReportDevices
+{
+public:
+    bool Print(const TPreparedReport&, const TPrintOptions&) override { return true; }
+    QWidget* Preview(const TPreparedReport& report, QWidget*) override
+    {
+        const QString file = FDir.filePath(QStringLiteral("p%1.pdf").arg(Teksten.size()));
+        Preparedreport::ExportToPDF(report, file);
+        Teksten << Pdftext::Text(file);
+        return nullptr;
+    }
+    QString DefaultPrinterName() const override { return QStringLiteral("Testprinter"); }
+    QStringList PrinterNames() const override { return {QStringLiteral("Testprinter")}; }
+
+    QStringList Teksten;
+
+private:
+    QTemporaryDir FDir;
+};
 
 class ModulairTest : public TModuleTest
 {
@@ -309,6 +335,37 @@ TEST_F(ModulairTest, ThePrintOfTheCertificatesGoesWithItsParametersOnTheGroupFor
     EXPECT_TRUE(form->ReportFileNameOf(S("Studiebewijs")).endsWith(S("DCERTGROEP.arf")));
 }
 
+TEST_F(ModulairTest, TheCertificatesPrintOnTheGroupFormsOfTheirTypesWithTheirParameters)
+{
+    Hoofdstructuur("311");
+    Exec(S("INSERT INTO LOOPBAANMODULE (LD_ID, LD_LOOPBAAN_FK, LD_MODULE_FK, LD_BEGINDATUM, LD_EINDDATUM, LD_FLAGS) "
+           "VALUES (7901, 31, 7804, '2026-09-01', '2027-06-30', 2)"));
+    TPreviewTekst previews;
+    TReportDevices* vorige = Reportoutput::Devices();
+    Reportoutput::SetDevices(&previews);
+    TDeliberatieModulairForm* form = OpenDeliberatie();
+    ASSERT_NE(form, nullptr);
+    Kies(form, 7801, 7803);
+    Trigger(form, "APrepare");
+    Vink(form, 31);
+    Trigger(form, "Aexecute");
+    Reportoutput::SetDevices(vorige);
+    ASSERT_EQ(previews.Teksten.size(), 2) << FDialogs.Texts().join(S(" | ")).toStdString();
+    const QString opdracht = S("instelling 2 - opdracht %1").arg(form->JobID());
+    EXPECT_TRUE(previews.Teksten[0].contains(S("Deelcertificaat DCERT"))) << previews.Teksten[0].toStdString();
+    EXPECT_TRUE(previews.Teksten[0].contains(S("Louise Dubois - klas 1A"))) << previews.Teksten[0].toStdString();
+    EXPECT_TRUE(previews.Teksten[0].contains(opdracht)) << previews.Teksten[0].toStdString();
+    EXPECT_TRUE(previews.Teksten[1].contains(S("Certificaat CERT"))) << previews.Teksten[1].toStdString();
+    EXPECT_TRUE(previews.Teksten[1].contains(S("Louise Dubois"))) << previews.Teksten[1].toStdString();
+    EXPECT_EQ(form->LaatsteAfdrukParams().first().left(6), S("IC_ID="));
+    // The print button prints the certificates again.
+    Reportoutput::SetDevices(&previews);
+    Trigger(form, "APrint");
+    Reportoutput::SetDevices(vorige);
+    ASSERT_EQ(previews.Teksten.size(), 3);
+    EXPECT_TRUE(previews.Teksten[2].contains(S("Certificaat CERT")));
+}
+
 // --- the modules tab of a pupil ----------------------------------------------------------
 
 TEST_F(ModulairTest, ARowOfAnotherInstitutionOffersNothingAndACertifiedRowNoDelete)
@@ -432,6 +489,39 @@ TEST_F(ModulairTest, TheFilterOnAnEducationWithoutLinksEmptiesTheGridAndTheSchem
     auto* schema = dynamic_cast<TLeerlingStructuurschemaForm*>(tab->OpenFormLink(S("Structuurschemas opleiding")));
     ASSERT_NE(schema, nullptr);
     EXPECT_EQ(schema->MasterBrowserSource()->DataSet(), static_cast<TDataSet*>(tab->CDSLeerlingOpleiding));
+}
+
+TEST_F(ModulairTest, TheModulesOverviewAndTheStatementPrintTheirRows)
+{
+    TLeerlingModulesForm* tab = OpenModules(12);
+    ASSERT_NE(tab, nullptr);
+    QTemporaryDir out;
+    const QString overzicht = out.filePath(S("modules.pdf"));
+    tab->ReportExport(S("Overzicht"), S("PDF"), overzicht, false);
+    const QString tekst = Pdftext::Text(overzicht);
+    EXPECT_TRUE(tekst.contains(S("Gevolgde modules"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Heftruck rijden"))) << tekst.toStdString();
+    // Without a certificate on the module row "Getuigschrift" stops.
+    ASSERT_TRUE(tab->CDSLeerlingModules->Locate(S("LD_ID"), 7803));
+    TQumoForm::RunUserAction([&] { tab->ReportExport(S("Getuigschrift"), S("PDF"), out.filePath(S("g.pdf")), false); });
+    EXPECT_EQ(FDialogs.Last().Text, S("Er is geen studiebewijs voor deze module. Het afdrukken is geannuleerd"));
+
+    auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseLeerlingForm")));
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm())->MainDataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), 12));
+    auto* loopbaan = dynamic_cast<TLoopbaanForm*>(lijst->OpenFormLink(S("Loopbaan")));
+    ASSERT_NE(loopbaan, nullptr);
+    ASSERT_TRUE(loopbaan->CDSLoopbaan()->Locate(S("LB_ID"), 32));
+    auto* modules = dynamic_cast<TLBModulesForm*>(loopbaan->OpenFormLink(S("Gevolgde modules")));
+    ASSERT_NE(modules, nullptr);
+    ASSERT_TRUE(modules->CDSLBModules->Locate(S("LD_ID"), 7804));
+    const QString verklaring = out.filePath(S("verklaring.pdf"));
+    modules->ReportExport(S("Verklaring gevolgde module"), S("PDF"), verklaring, false);
+    const QString v = Pdftext::Text(verklaring);
+    EXPECT_TRUE(v.contains(S("Module 7803 van loopbaan 32"))) << v.toStdString();
+    EXPECT_TRUE(v.contains(S("Heftruck (HEFT)"))) << v.toStdString();
+    EXPECT_TRUE(v.contains(QDate::currentDate().toString(S("dd/MM/yyyy")))) << v.toStdString();
 }
 
 // --- the modules of a career line ---------------------------------------------------------
