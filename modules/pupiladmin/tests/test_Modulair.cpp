@@ -22,6 +22,9 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Searchcontrol.h"
 #include "Pdftext.h"
+#include "Testserver.h"
+#include "db/Connection.h"
+#include "rtl/Rtlerrors.h"
 #include "report/Preparedreport.h"
 #include "report/Printmanager.h"
 #include "report/Reportoutput.h"
@@ -575,4 +578,56 @@ TEST_F(ModulairTest, EveryScreenOfTheModuleTableIsRegistered)
     TQumoFormDef* def = FormManager().FindFormDef(S("TDeliberatieModulairForm"));
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->MenuPath, S("Hulpschermen|Evaluatie|Deliberatie modulair"));
+}
+
+// --- the server checks each screen's rights -------------------------------------------------
+
+TEST_F(ModulairTest, TheJobsAndTheModuleRowsNeedTheirScreensRights)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QVariantList maak{2, QVariant(), 7803, QDate(2026, 12, 10), 0, QVariant(), 78001, 0, 32};
+    const QVariantList deliberatie{2, 7801, 7803, QDate(2026, 12, 17), QDate(2026, 12, 17), -1, -1, -1, 0};
+    const struct
+    {
+        const char* Naam;
+        QList<std::pair<QString, int>> Rechten;
+        bool Maken, Voorbereiden;
+    } gevallen[] = {
+        {"lezer", {{S("TLeerlingModulesForm"), 1}, {S("TDeliberatieModulairForm"), 1}}, false, false},
+        {"secretariaat", {{S("TLeerlingModulesForm"), 1 | 2}, {S("TDeliberatieModulairForm"), 1 | 4}}, true, true},
+    };
+    int job = 9000;
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.Naam);
+        Exec(S("DELETE FROM GETUIGSCHRIFT WHERE GT_LOOPBAANMODULE_FK = 7803"));
+        FServer.CreateUser(S(geval.Naam), geval.Rechten);
+        auto connection = FServer.Login(S(geval.Naam));
+        IQumoAppServer& server = connection->Server();
+        const QString maken = fout([&] { server.ExecuteJob(307, ++job, maak); });
+        EXPECT_EQ(maken.contains(S("Onvoldoende rechten")), !geval.Maken) << maken.toStdString();
+        EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GETUIGSCHRIFT WHERE GT_LOOPBAANMODULE_FK = 7803")).toInt(),
+                  geval.Maken ? 1 : 0);
+        const QString voorbereiden = fout([&] { server.PrepareJob(308, ++job, deliberatie); });
+        EXPECT_EQ(voorbereiden.contains(S("Onvoldoende rechten")), !geval.Voorbereiden) << voorbereiden.toStdString();
+        // Removing needs the delete right.
+        const QString weg = fout([&] {
+            server.ExecuteJob(307, ++job, QVariantList{1, 1, 7803, QVariant(), QVariant(), QVariant(), 78001, QVariant(), 32});
+        });
+        EXPECT_TRUE(weg.contains(S("Onvoldoende rechten"))) << weg.toStdString();
+    }
+    // A certificate type of another institution is refused.
+    Exec(S("DELETE FROM GETUIGSCHRIFT WHERE GT_LOOPBAANMODULE_FK = 7803"));
+    Exec(S("UPDATE ATTEST SET AT_INSTELLING_FK = 1 WHERE AT_ID = 78001"));
+    FServer.CreateUser(S("beheer"), {{S("TLeerlingModulesForm"), 15}});
+    auto connection = FServer.Login(S("beheer"));
+    const QString ander = fout([&] { connection->Server().ExecuteJob(307, ++job, maak); });
+    EXPECT_TRUE(ander.contains(S("hoort niet bij de instelling"))) << ander.toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GETUIGSCHRIFT WHERE GT_LOOPBAANMODULE_FK = 7803")).toInt(), 0);
 }
