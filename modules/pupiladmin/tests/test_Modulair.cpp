@@ -569,12 +569,26 @@ TEST_F(ModulairTest, TheCareerModulesOfferTheModulesOfItsEducationAndTheAdmissio
 
 TEST_F(ModulairTest, EveryScreenOfTheModuleTableIsRegistered)
 {
-    QStringList ontbrekend;
-    for (const auto& entry : Regpupiladmin::Registraties())
-        if (FormManager().FindFormDef(QString::fromLatin1(entry.ClassName)) == nullptr)
-            ontbrekend << QString::fromLatin1(entry.ClassName);
-    for (const char* klasse : {"TDeliberatieModulairForm", "TLeerlingModulesForm", "TLBModulesForm", "TSearchLBModulesForm"})
-        EXPECT_FALSE(ontbrekend.contains(S(klasse))) << klasse;
+    // The classes of the neighbouring services are screens of their own
+    // areas; the table only names them.
+    const QStringList diensten{S("TBingelControleForm"), S("TDocsignStudiebewijzenBeheerForm"),
+                               S("TImportLeerlingenForm"), S("TImportLeerlingenUitgebreidForm"),
+                               S("TLeerlingStudiebewijzenForm"), S("TOverzichtStudiebewijzenForm")};
+    // Screens built beside these, registered with their own screens.
+    const QStringList elders{S("TVerdelingVirtueleInstellingForm"), S("TDeliberatieForm"), S("TAfdrukPVForm"),
+                             S("TNazichtAnderstaligeNieuwkomersForm"), S("TAfdrukSteekkaartForm"),
+                             S("TAfdrukRegistratieForm"), S("TKleuterAanwezighedenForm"), S("TDelibBrowseISForm"),
+                             S("TDelibBrowseKlassenForm"), S("TDelibLLperKlasForm")};
+    for (const auto& entry : Regpupiladmin::Registraties()) {
+        const QString klasse = QString::fromLatin1(entry.ClassName);
+        if (diensten.contains(klasse) || elders.contains(klasse))
+            continue;
+        SCOPED_TRACE(entry.ClassName);
+        TQumoFormDef* def = FormManager().FindFormDef(klasse);
+        ASSERT_NE(def, nullptr);
+        if (entry.Kind == Regpupiladmin::TRegKind::rkModuleForm || entry.Kind == Regpupiladmin::TRegKind::rkForm)
+            EXPECT_EQ(def->MenuPath, QString::fromUtf8(entry.Path));
+    }
     TQumoFormDef* def = FormManager().FindFormDef(S("TDeliberatieModulairForm"));
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->MenuPath, S("Hulpschermen|Evaluatie|Deliberatie modulair"));
