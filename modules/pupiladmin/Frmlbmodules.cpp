@@ -111,6 +111,7 @@ TLBModulesForm::TLBModulesForm(QWidget* parent) : TQumoDBForm(parent)
         if (!tot.isNull())
             ds.FieldByName(S("LD_EINDDATUM"))->SetValue(tot);
         ds.FieldByName(S("LD_FLAGS"))->SetAsInteger(0);
+        ds.FieldByName(S("LD_LOOPBAAN_FK"))->SetValue(CDSLBModules->ParamByName(S("LB_ID"))->Value());
     };
     CDSLBModules->BeforePost = [](TDataSet& ds) {
         for (const char* veld : {"LD_MODULE_FK", "LD_BEGINDATUM", "LD_EINDDATUM"})

@@ -519,6 +519,17 @@ TEST_F(ModulairTest, TheModulesOverviewAndTheStatementPrintTheirRows)
     auto* modules = dynamic_cast<TLBModulesForm*>(loopbaan->OpenFormLink(S("Gevolgde modules")));
     ASSERT_NE(modules, nullptr);
     ASSERT_TRUE(modules->CDSLBModules->Locate(S("LD_ID"), 7804));
+    // A new row of the line takes the line and its period.
+    ASSERT_TRUE(modules->InsertRecord());
+    TQumoClientDataSet* rij = modules->CDSLBModules;
+    EXPECT_EQ(rij->FieldByName(S("LD_BEGINDATUM"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(rij->FieldByName(S("LD_EINDDATUM"))->AsDate(), QDate(2027, 6, 30));
+    modules->CEModule()->SetLookupID(7804);
+    ASSERT_TRUE(modules->PostRecord()) << FDialogs.Texts().join(S(" | ")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT LD_LOOPBAAN_FK, LD_FLAGS FROM LOOPBAANMODULE WHERE LD_MODULE_FK = 7804")),
+              (QStringList{S("32|0")}));
+    EXPECT_EQ(rij->FieldByName(S("LD_Module"))->AsString(), S("Voorraad (VOOR)"));
+    ASSERT_TRUE(modules->CDSLBModules->Locate(S("LD_ID"), 7804));
     const QString verklaring = out.filePath(S("verklaring.pdf"));
     modules->ReportExport(S("Verklaring gevolgde module"), S("PDF"), verklaring, false);
     const QString v = Pdftext::Text(verklaring);
