@@ -74,6 +74,9 @@
 #include "Frmverdelingvirtueleinstelling.h"
 #include "Frmdeliberatie.h"
 #include "Frmafdrukpv.h"
+#include "Frmdeliberatiemodulair.h"
+#include "Frmleerlingmodules.h"
+#include "Frmlbmodules.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -371,6 +374,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDelibLLperKlasForm>());
     add(FormClass<TDeliberatieForm>());
     add(FormClass<TAfdrukPVForm>());
+    // Modular education: the deliberation of a module and the modules of a
+    // pupil and of a career line.
+    add(FormClass<TDeliberatieModulairForm>());
+    add(FormClass<TLeerlingModulesForm>());
+    add(FormClass<TLBModulesForm>());
+    add(FormClass<TSearchLBModulesForm>());
     return classes;
 }
 

@@ -39,6 +39,7 @@
 #include "Aanwezigheidsopvolgingjobs.h"
 #include "Aanwezigheidsregisterjobs.h"
 #include "Deliberatiejobs.h"
+#include "Modulairjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -197,6 +198,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Aanwezigheidsregisterjobs::RegisterAanwezigheidsregisterJobs(server);
     // The selection lists and print lines of the deliberation report.
     Deliberatiejobs::RegisterDeliberatieJobs(server);
+    // The partial certificates of modular education.
+    Modulairjobs::RegisterModulairJobs(server);
 }
 
 } // namespace Builtinjobs
