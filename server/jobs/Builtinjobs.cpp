@@ -26,6 +26,7 @@
 #include "Bezoldigingjobs.h"
 #include "Stakingvoordeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
@@ -179,6 +180,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vaktitularisjobs::RegisterVakTitularisJobs(server);
     // The policy information of an institution or a school community.
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
+    // The subject-model wizard.
+    Wizardvakkenmodeljobs::RegisterWizardVakkenmodelJobs(server);
 }
 
 } // namespace Builtinjobs
