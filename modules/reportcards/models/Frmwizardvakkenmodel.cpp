@@ -148,8 +148,10 @@ void TWizardCodeGrid::keyPressEvent(QKeyEvent* event)
 
 void TWizardCodeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in the editor commits and walks on as Enter on the grid does.
-    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+    // Enter in the editor commits and walks on as Enter on the grid does;
+    // an editor closed because the current cell moved away walks no further.
+    const bool opHuidige = editor && indexAt(editor->geometry().center()) == currentIndex();
+    if (hint == QAbstractItemDelegate::SubmitModelCache && opHuidige) {
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
         Volgende();
         return;
