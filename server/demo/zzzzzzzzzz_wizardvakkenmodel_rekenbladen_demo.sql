@@ -1,37 +1,10 @@
--- The subject-model wizard and the older-format sheets in group on the
--- demo school: Sint-Michiels' Latin package of 2026-2027 (1ALAT) teaches
--- mathematics, Dutch and geography, and the institution keeps a second
--- old-model points model (PM1B) on a subject model and a period model of
--- its own, whose sheet "Rekenbladen in groep" can generate.
+-- The subject-model wizard on the demo school: Sint-Michiels' Latin
+-- package of 2026-2027 (1ALAT), which a class group of its first year
+-- follows, teaches mathematics, Dutch and geography. (The old-model points
+-- model PM1 of the same institution is what "Rekenbladen in groep" offers.)
 INSERT INTO VAKKENPAKKETVAK (VV_ID, VV_VAKKENPAKKET_FK, VV_INGERICHTVAK_FK, VV_BASISVAK, VV_UREN) VALUES
     (15001, 2105, 13001, '+', 5),
     (15002, 2105, 13002, '+', 5),
     (15003, 2105, 13003, '-', 1);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VV_ID) FROM VAKKENPAKKETVAK)
  WHERE GEN_NAAM = 'GEN_VAKKENPAKKETVAK' AND GEN_WAARDE < (SELECT MAX(VV_ID) FROM VAKKENPAKKETVAK);
-
-INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_FLAGS) VALUES
-    (15001, 2, 'TRIM', 'Trimesters eerste graad', '2025-09-01', '2999-06-30', 1);
-INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_AFDRUKSCHAAL,
-                                 PE_RELATIEVESCHAAL) VALUES
-    (15001, 15001, 'T1', 'Trimester 1', 1, 20, '-'),
-    (15002, 15001, 'T2', 'Trimester 2', 2, 20, '-');
-INSERT INTO VAKKENMODEL (MV_ID, MV_INSTELLING_FK, MV_CODE, MV_OMSCHRIJVING, MV_VAN, MV_TOT) VALUES
-    (15001, 2, 'EG', 'Vakken eerste graad', '2025-09-01', '2999-06-30');
-INSERT INTO VAKKENBLOK (MB_ID, MB_VAKKENMODEL_FK, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE, MB_AFDRUKOP) VALUES
-    (15001, 15001, 'BASIS', 'Basisvorming', 1, 100);
-INSERT INTO VAKKENMODELVAK (MA_ID, MA_VAKKENBLOK_FK, MA_CODE, MA_OMSCHRIJVING, MA_VOLGORDE, MA_AFDRUKOP) VALUES
-    (15001, 15001, 'WISK', 'Wiskunde', 1, 100),
-    (15002, 15001, 'NED', 'Nederlands', 2, 100);
-INSERT INTO VAKONDERDEEL (MN_ID, MN_VAK_FK, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE, MN_AFDRUKOP) VALUES
-    (15001, 15001, 'WISK', 'Wiskunde', 1, 100),
-    (15002, 15002, 'NED', 'Nederlands', 1, 100);
-INSERT INTO PUNTENMODEL (MU_ID, MU_CODE, MU_OMSCHRIJVING, MU_OPTIES, MU_INSTELLING_FK, MU_VAN, MU_TOT,
-                         MU_PERIODEMODEL_FK, MU_VAKKENMODEL_FK) VALUES
-    (15001, 'PM1B', 'Puntenmodel eerste graad (oud)', 2, 2, '2025-09-01', '2999-06-30', 15001, 15001);
-
-UPDATE GENERATORS SET GEN_WAARDE = 15001
- WHERE GEN_NAAM IN ('GEN_PERIODEMODEL', 'GEN_VAKKENMODEL', 'GEN_VAKKENBLOK', 'GEN_PUNTENMODEL')
-   AND GEN_WAARDE < 15001;
-UPDATE GENERATORS SET GEN_WAARDE = 15002
- WHERE GEN_NAAM IN ('GEN_PERIODEMODELPERIODE', 'GEN_VAKKENMODELVAK', 'GEN_VAKONDERDEEL') AND GEN_WAARDE < 15002;

@@ -1,6 +1,8 @@
 #pragma once
-// Job 94: a subject model built from what a class or a subject package is
-// taught. Data (12 values): [KL_ID (0: none), VK_ID (0: none), block kind
+// The job of the subject-model wizard, which builds a subject model from
+// what a class or a subject package is taught.
+//
+// 94. Data (12 values): [KL_ID (0: none), VK_ID (0: none), block kind
 // (0 one block, 1 several), several-blocks kind (0 the typed blocks, 1 the
 // subject groups), the typed blocks (20 pairs code, description), subject
 // kind (0 an organised subject becomes subject and part, 1 a subject group

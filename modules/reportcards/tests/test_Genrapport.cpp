@@ -2,8 +2,7 @@
 // model: the cell formulas for the layouts the generator knows, the
 // options dialog and its rules, and the screen that writes the sheets of
 // many old-model points models at once (institution 2 of the demo school,
-// Sint-Michiels, with PM1 without models and PM1B on its own subject model
-// EG and period model TRIM).
+// Sint-Michiels, with its old-model PM1 and models the tests add).
 
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Frmspreadsheetingroep.h"
@@ -465,10 +464,27 @@ protected:
     {
         TModuleTest::SetUp();
         LoadModule("reportcards");
-        // Five old-model points models of Sint-Michiels: PM1 (no models),
-        // PM1B (demo) and three more on the same models, PM1Z without.
+        // A period model TRIM (T1, T2 on 20) and a subject model EG (block
+        // BASIS with WISK and NED) of Sint-Michiels.
+        Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_FLAGS) "
+               "VALUES (15001, 2, 'TRIM', 'Trimesters', '2025-09-01', '2999-06-30', 1)"));
+        Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
+               "PE_AFDRUKSCHAAL, PE_RELATIEVESCHAAL) VALUES (15001, 15001, 'T1', 'Trimester 1', 1, 20, '-'), "
+               "(15002, 15001, 'T2', 'Trimester 2', 2, 20, '-')"));
+        Exec(S("INSERT INTO VAKKENMODEL (MV_ID, MV_INSTELLING_FK, MV_CODE, MV_OMSCHRIJVING) "
+               "VALUES (15001, 2, 'EG', 'Vakken eerste graad')"));
+        Exec(S("INSERT INTO VAKKENBLOK (MB_ID, MB_VAKKENMODEL_FK, MB_CODE, MB_OMSCHRIJVING, MB_VOLGORDE, MB_AFDRUKOP) "
+               "VALUES (15001, 15001, 'BASIS', 'Basisvorming', 1, 100)"));
+        Exec(S("INSERT INTO VAKKENMODELVAK (MA_ID, MA_VAKKENBLOK_FK, MA_CODE, MA_OMSCHRIJVING, MA_VOLGORDE, MA_AFDRUKOP) "
+               "VALUES (15001, 15001, 'WISK', 'Wiskunde', 1, 100), (15002, 15001, 'NED', 'Nederlands', 2, 100)"));
+        Exec(S("INSERT INTO VAKONDERDEEL (MN_ID, MN_VAK_FK, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE, MN_AFDRUKOP) "
+               "VALUES (15001, 15001, 'WISK', 'Wiskunde', 1, 100), (15002, 15002, 'NED', 'Nederlands', 1, 100)"));
+        // Five old-model points models of Sint-Michiels: PM1 of the demo
+        // (no models), four more on these models but PM1Z, and a model of
+        // the newer kind that is not offered.
         Exec(S("INSERT INTO PUNTENMODEL (MU_ID, MU_CODE, MU_OMSCHRIJVING, MU_OPTIES, MU_INSTELLING_FK, MU_VAN, MU_TOT, "
                "MU_PERIODEMODEL_FK, MU_VAKKENMODEL_FK) VALUES "
+               "(15001, 'PM1B', 'B', 2, 2, '2025-09-01', '2999-06-30', 15001, 15001), "
                "(15101, 'PM1C', 'C', 2, 2, '2025-09-01', '2999-06-30', 15001, 15001), "
                "(15102, 'PM1D', 'D', 2, 2, '2025-09-01', '2999-06-30', 15001, 15001), "
                "(15103, 'PM1Z', 'Z', 2, 2, '2025-09-01', '2999-06-30', NULL, NULL), "
