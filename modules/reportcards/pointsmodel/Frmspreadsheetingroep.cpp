@@ -53,7 +53,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     FModellen->SetCheckField(S(cSelected));
     FModellen->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"MU_CODE", "Code"}, {"MU_OMSCHRIJVING", "Puntenmodel"}});
-        ds.HideFields({"MU_ID"});
+        ds.HideFields({"MU_ID", "MU_SELECTED"});
         UpdateActions();
     };
     FModellen->AfterClose = [this](TDataSet&) { UpdateActions(); };
