@@ -224,10 +224,20 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
         LEKlas = new TQumoLookupEdit(page);
         LEKlas->setObjectName(S("LEKlas"));
         LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
+        auto* omschrijving = new QLabel(page);
+        omschrijving->setObjectName(S("LKlasOmschrijving"));
+        LEKlas->OnChange = [this, omschrijving] {
+            omschrijving->setText(LEKlas->GetLookupID() > 0 && CDSKlassen->Locate(S("KL_ID"), LEKlas->GetLookupID())
+                                      ? CDSKlassen->FieldByName(S("KL_OMSCHRIJVING"))->AsString()
+                                      : QString());
+        };
         auto* form = new QFormLayout;
         auto* label = new QLabel(S("&Klas"), page);
         label->setBuddy(LEKlas->Editor());
-        form->addRow(label, LEKlas);
+        auto* rij = new QHBoxLayout;
+        rij->addWidget(LEKlas);
+        rij->addWidget(omschrijving, 1);
+        form->addRow(label, rij);
         layout->addLayout(form);
         layout->addStretch(1);
     }
@@ -236,8 +246,19 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
         LEVakkenpakket = new TQumoLookupEdit(page);
         LEVakkenpakket->setObjectName(S("LEVakkenpakket"));
         LEVakkenpakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
+        auto* omschrijving = new QLabel(page);
+        omschrijving->setObjectName(S("LVakkenpakketOmschrijving"));
+        LEVakkenpakket->OnChange = [this, omschrijving] {
+            omschrijving->setText(LEVakkenpakket->GetLookupID() > 0 &&
+                                          CDSVakkenpakket->Locate(S("VK_ID"), LEVakkenpakket->GetLookupID())
+                                      ? CDSVakkenpakket->FieldByName(S("VK_OMSCHRIJVING"))->AsString()
+                                      : QString());
+        };
         auto* form = new QFormLayout;
-        form->addRow(new QLabel(S("Vakkenpakket"), page), LEVakkenpakket);
+        auto* rij = new QHBoxLayout;
+        rij->addWidget(LEVakkenpakket);
+        rij->addWidget(omschrijving, 1);
+        form->addRow(new QLabel(S("Vakkenpakket"), page), rij);
         layout->addLayout(form);
         layout->addStretch(1);
     }

@@ -87,6 +87,7 @@ TEST_F(WizardVakkenmodelTest, APackageWithOneBlockBecomesASubjectModel)
     Volgende(form);
     EXPECT_EQ(form->Pagina(), TWizardVakkenmodelForm::pgVakkenpakket);
     form->LEVakkenpakket->SetLookupID(2105);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LVakkenpakketOmschrijving"))->text(), S("Eerste jaar A-stroom Latijn"));
     Volgende(form);
     EXPECT_EQ(form->Pagina(), TWizardVakkenmodelForm::pgVakkenblok);
     Volgende(form);
