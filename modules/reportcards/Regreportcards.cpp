@@ -22,7 +22,9 @@
 #include "models/Frmtekortenmodel.h"
 #include "models/Frmvakkenmodel.h"
 #include "models/Frmwegingmodel.h"
+#include "models/Frmwizardvakkenmodel.h"
 #include "pointsmodel/Frmpuntenmodel.h"
+#include "pointsmodel/Frmspreadsheetingroep.h"
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Frmafdrukrapportperleerling.h"
 #include "printing/Frmmemoperklas.h"
@@ -102,6 +104,9 @@ QList<TScherm> Schermen()
         {FormClass<TPuntenboekBeheerForm>(), "Puntenboekje|Puntenboekjes beheren"},
         {FormClass<TBrowsePersPuntenboekbeheerForm>(), ""},
         {FormClass<TBeheerCategorieenForm>(), "Puntenboekje|Categorieen beheren"},
+        // The subject-model wizard and the older-format sheets in group.
+        {FormClass<TWizardVakkenmodelForm>(), "Hulpschermen|Wizard vakkenmodel"},
+        {FormClass<TSpreadSheetInGroepForm>(), "Hulpschermen|Rekenbladen in groep"},
     };
 }
 

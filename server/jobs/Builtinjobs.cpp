@@ -27,6 +27,7 @@
 #include "Bezoldigingjobs.h"
 #include "Stakingvoordeeljobs.h"
 #include "Rapportmodeljobs.h"
+#include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
 #include "Stamboekjobs.h"
 #include "Steekkaartjobs.h"
@@ -200,6 +201,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Deliberatiejobs::RegisterDeliberatieJobs(server);
     // The partial certificates of modular education.
     Modulairjobs::RegisterModulairJobs(server);
+    // The subject-model wizard.
+    Wizardvakkenmodeljobs::RegisterWizardVakkenmodelJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -175,6 +175,8 @@ TEST_F(ReportcardsTest, RegistersItsScreensInMenuOrderUnderRapporten)
         {"TPuntenboekBeheerForm", "Rapport Beheer puntenboekjes", "Puntenboekje|Puntenboekjes beheren"},
         {"TBrowsePersPuntenboekbeheerForm", "Rapport Beheer puntenboek personeelsleden", ""},
         {"TBeheerCategorieenForm", "Rapporten: Puntenboekje - Beheer Categorieën", "Puntenboekje|Categorieen beheren"},
+        {"TWizardVakkenmodelForm", "Rapport : Hulpschermen-Wizard vakkenmodel", "Hulpschermen|Wizard vakkenmodel"},
+        {"TSpreadSheetInGroepForm", "Rapport Puntenmodel rekenbladen in groep", "Hulpschermen|Rekenbladen in groep"},
         {"TSyncPuntenboekLeerlingenSettingsDialog", "Synchronisatie van leerlingen met puntenboek databank", ""},
         {"TSchedulePuntenVerzamelenDialog", "Periodisch Rapportpunten verzamelen instellingen", ""},
         {"TOpkuisenPuntenboekdatabankDialog", "Rapport opkuisen puntenboek", ""},
