@@ -25,6 +25,7 @@
 #include "Frmopvolgingcodes.h"
 #include "Frmverzamelenafw.h"
 #include "Frmklaskalenders.h"
+#include "Frmaanwezig2afwezig.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -147,6 +148,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpvolgingCodesForm>(),
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
+        FormClass<TAanwezig2AfwezigForm>(), FormClass<TAfwezigUitIngavePerLesuurConfigDialog>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -18,6 +18,7 @@
 #include "pupils/Studiebewijsjobs.h"
 #include "staff/Ancienniteitjobs.h"
 #include "staff/Ancienniteitsynthesejob.h"
+#include "attendance/Lesuuraanwezigheidjobs.h"
 
 namespace Schooljobs {
 
@@ -40,6 +41,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Klassikaaljobs::RegisterKlassikaalJobs(server);
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
+    Lesuuraanwezigheidjobs::RegisterLesuuraanwezigheidJobs(server);
 }
 
 } // namespace Schooljobs
