@@ -26,6 +26,7 @@
 #include "Frmverzamelenafw.h"
 #include "Frmklaskalenders.h"
 #include "Frmaanwezig2afwezig.h"
+#include "Frmnlpkleuterdag.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -149,6 +150,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwPerKlasVoorLeerkrachtForm>(), FormClass<TConsultAfwPerKlasForm>(),
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
         FormClass<TAanwezig2AfwezigForm>(), FormClass<TAfwezigUitIngavePerLesuurConfigDialog>(),
+        FormClass<TAfwIngaveAanwezighedenInstellingForm>(), FormClass<TNLPaanwezigScheduleConfigDialog>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

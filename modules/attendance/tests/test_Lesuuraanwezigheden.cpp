@@ -272,14 +272,15 @@ TEST_F(LesuurAanwezighedenTest, TheScheduledRunsDialogShowsAndGivesTheJobData)
 
 TEST_F(LesuurAanwezighedenTest, AScheduledRunTakesTheDayItRunsAndEveryClass)
 {
-    // The server's job as the scheduler runs it: no screen, date 0.
-    Klok::SetVast(QDateTime());
-    const QDate vandaag = QDate::currentDate();
+    // The server's job as the scheduler runs it: no screen, date 0, the
+    // server's date the day of the run.
+    FServer.Server().SetServerDateTime(QDateTime(cDag, QTime(13, 0)));
     Exec(S("INSERT INTO LESUURAANWEZIGHEID (LUA_ID, LUA_INUIT_FK, LUA_KLAS_FK, LUA_DATUM, LUA_LESUUR, LUA_STATUS) "
-           "VALUES (95, 2, 5, '%1', 5, 'L')").arg(vandaag.toString(Qt::ISODate)));
+           "VALUES (95, 4, 5, '2026-12-17', 5, 'L')"));
     const int jobID = int(FServer.Session()->GetNewID(S("GEN_JOBID")));
     FServer.Session()->ExecuteJob(310, jobID, QVariantList{cZonnebloem, 0, 2, 5, 15, 901});
-    EXPECT_EQ(L(Rows(S("SELECT AF_INUIT_FK, AF_VANUUR, AF_CODE_FKP FROM AFWEZIGHEID WHERE AF_VAN = '%1'")
-                         .arg(vandaag.toString(Qt::ISODate)))),
-              L({S("2|2|15")}));
+    EXPECT_EQ(L(Rows(S("SELECT AF_INUIT_FK, AF_VANUUR, AF_CODE_FKP FROM AFWEZIGHEID WHERE AF_VAN = '2026-12-17' "
+                       "AND AF_VANWEEKDAG = 0 AND AF_INUIT_FK IN (3, 4) ORDER BY AF_INUIT_FK"))),
+              L({S("3|2|901"), S("4|2|15")}));
+    FServer.Server().SetServerDateTime(QDateTime());
 }

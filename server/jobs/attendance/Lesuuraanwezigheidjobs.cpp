@@ -34,7 +34,7 @@ struct TJobData
     int CodeAfwezig = 0;
 };
 
-TJobData ReadJobData(const QVariant& jobData)
+TJobData ReadJobData(TEmbeddedSession& session, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
     TJobData result;
@@ -44,7 +44,7 @@ TJobData ReadJobData(const QVariant& jobData)
     result.Datum = Afwezigheidskalender::AsDate(data.at(1));
     // A scheduled run leaves the date to the day it runs.
     if (!result.Datum.isValid() || result.Datum.year() < 1900)
-        result.Datum = QDate::currentDate();
+        result.Datum = session.GetServerDateTime().date();
     result.Dagdeel = data.at(2).toInt();
     result.Lesuur = data.at(3).toInt();
     result.CodeTeLaat = data.at(4).toInt();
@@ -64,7 +64,7 @@ int SchooljaarID(TEmbeddedSession& session, const QDate& datum)
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    const TJobData data = ReadJobData(jobData);
+    const TJobData data = ReadJobData(session, jobData);
     QSqlQuery q = session.Exec(
         S("SELECT KL_ID, KL_CODE, VP_ID, VP_NAAM FROM KLAS LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK "
           "WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID AND EXISTS (SELECT 1 FROM LESUURAANWEZIGHEID "
@@ -115,7 +115,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    const TJobData data = ReadJobData(jobData);
+    const TJobData data = ReadJobData(session, jobData);
     const auto gekozen = [&] {
         QList<int> klassen;
         QSqlQuery q = session.Exec(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE "

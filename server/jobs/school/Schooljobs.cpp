@@ -19,6 +19,7 @@
 #include "staff/Ancienniteitjobs.h"
 #include "staff/Ancienniteitsynthesejob.h"
 #include "attendance/Lesuuraanwezigheidjobs.h"
+#include "attendance/Nlpkleuterjobs.h"
 
 namespace Schooljobs {
 
@@ -42,6 +43,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
     Lesuuraanwezigheidjobs::RegisterLesuuraanwezigheidJobs(server);
+    Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
 }
 
 } // namespace Schooljobs
