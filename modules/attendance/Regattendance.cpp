@@ -27,6 +27,7 @@
 #include "Frmklaskalenders.h"
 #include "Frmaanwezig2afwezig.h"
 #include "Frmnlpkleuterdag.h"
+#include "Frmnlpkleuterweek.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -151,6 +152,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
         FormClass<TAanwezig2AfwezigForm>(), FormClass<TAfwezigUitIngavePerLesuurConfigDialog>(),
         FormClass<TAfwIngaveAanwezighedenInstellingForm>(), FormClass<TNLPaanwezigScheduleConfigDialog>(),
+        FormClass<TIngaveAanwezighedenNLPKleutersWeekForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -99,11 +99,11 @@ QString MeldAanwezig(TEmbeddedSession& session, int iuID, const QDate& dag, cons
         lafID = session.NextGeneratorValue(S("GEN_LEERLINGAFWEZIGHEID"));
         session.Exec(S("INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, "
                        "LAF_CODE, LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS, LAF_VERANDERDDOOR, LAF_VERANDERDOP) "
-                       "VALUES (:LAF_ID, :LL_ID, :IU_ID, :DAG, :DAGDEEL, '|', '|', NULL, 0, :QUMO_USER, :QUMO_NOW)"),
+                       "VALUES (:LAF_ID, :LL_ID, :IU_ID, :DAG, :DAGDEEL, '|', '|', '|', 0, :QUMO_USER, :QUMO_NOW)"),
                      {{S("LAF_ID"), lafID}, {S("LL_ID"), llID}, {S("IU_ID"), iuID}, {S("DAG"), dag},
                       {S("DAGDEEL"), dagdeel}});
     } else {
-        session.Exec(S("UPDATE LEERLINGAFWEZIGHEID SET LAF_CODE = '|', LAF_VERANDERDDOOR = :QUMO_USER, "
+        session.Exec(S("UPDATE LEERLINGAFWEZIGHEID SET LAF_CODE = '|', LAF_CODEDISCIMUS = '|', LAF_VERANDERDDOOR = :QUMO_USER, "
                        "LAF_VERANDERDOP = :QUMO_NOW WHERE LAF_ID = :LAF_ID"),
                      {{S("LAF_ID"), lafID}});
     }

@@ -5,7 +5,7 @@
 // (code beginning with "1") whose birth date makes it not of compulsory
 // school age on the day (Dbchecks::IsLeerplichtig). Its presence on a half
 // day is recorded in the collected half-day records (LEERLINGAFWEZIGHEID)
-// as code "|" and queued for the department: the record's department
+// as code "|" (also its Discimus code) and queued for the department: the record's department
 // object (DISCIMUSID, type 4) gets status 1, made when there is none. A
 // half day that already holds another code, lies outside the career line or
 // is leave on the class calendar is not recorded: it becomes an error row
