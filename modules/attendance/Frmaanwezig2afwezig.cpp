@@ -4,6 +4,8 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Klok.h"
@@ -35,6 +37,7 @@ QString S(const char* text)
 constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
 constexpr auto cKlassenProvider = "DSPAan2AfwezigKlassen";
 constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";
+constexpr auto cShippedReports = ":/attendance/reports";
 // The scheduler's options of the job.
 constexpr int cOpties = 12;
 
@@ -131,6 +134,7 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(dsKlassen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    AddReportDef(S("Overzicht"), S("AanwezighedenVerwerking.arf"), true);
 
     using Basescreens::NewAction;
     FAPrepare = NewAction(this, S("Op&halen"), S("APrepare"), [this] { Ophalen(); });
@@ -384,6 +388,22 @@ bool TAanwezig2AfwezigForm::CanClose()
             RunUserAction([this] { CleanJob(JobOmzetting, FJobID, JobData()); });
     }
     return true;
+}
+
+void TAanwezig2AfwezigForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("jobid=%1").arg(FJobID) << S("IS_ID=%1").arg(FISID)
+           << S("Datum=") + Sysutils::DateToStr(Sysutils::QDateToDateTime(FEDDatum->Date()))
+           << S("LesUur=%1").arg(Lesuur(FCBLesuur)) << S("DagDeel=%1").arg(FRBNamiddag->isChecked() ? 2 : 1);
+}
+
+QString TAanwezig2AfwezigForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
 }
 
 // --- the settings page

@@ -47,6 +47,8 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     bool CanClose() override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     QVariant JobData() const;

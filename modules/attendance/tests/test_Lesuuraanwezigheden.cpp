@@ -4,6 +4,7 @@
 // Thursday 17 December 2026; and the dialog of its scheduled run.
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Klok.h"
 #include "school/Schooljobs.h"
@@ -283,4 +284,19 @@ TEST_F(LesuurAanwezighedenTest, AScheduledRunTakesTheDayItRunsAndEveryClass)
                        "AND AF_VANWEEKDAG = 0 AND AF_INUIT_FK IN (3, 4) ORDER BY AF_INUIT_FK"))),
               L({S("3|2|901"), S("4|2|15")}));
     FServer.Server().SetServerDateTime(QDateTime());
+}
+
+TEST_F(LesuurAanwezighedenTest, TheOverviewPrintsThePreparedClasses)
+{
+    TQumoDBForm* form = Open(cZonnebloem);
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "APrepare");
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("overzicht.pdf"));
+    form->ReportExport(S("Overzicht"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* deel : {"Afwezigheden uit de ingave per lesuur", "Dagdeel: 1", "Lesuur: 1", "6A",
+                             "Van Acker Katrien", "4 van 6"})
+        EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
 }
