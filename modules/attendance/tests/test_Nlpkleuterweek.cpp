@@ -5,6 +5,7 @@
 
 #include "Moduletest.h"
 #include "db/Qumoclientdataset.h"
+#include "attendance/Afwezigheidsverzameljobs.h"
 #include "school/Schooljobs.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
@@ -350,4 +351,19 @@ TEST_F(NlpKleuterWeekTest, OnlyPupilsNeedingActionAndTheErrorsInTheLog)
     EXPECT_EQ(L(Log(form)), L({S("Aerts Mila: 29/10/2018 voormiddag heeft al de code \"Z\"")}));
     EXPECT_EQ(W<QToolButton>(form, "BActie")->text(), S("&Ophalen"));
     EXPECT_EQ(W<QTableWidget>(form, "GRLeerlingen")->rowCount(), 0);
+}
+
+TEST_F(NlpKleuterWeekTest, CollectingTheMonthKeepsTheReportedPresences)
+{
+    // The real collection this time: a presence is no absence, yet it
+    // must survive it, or every reported half day would turn red again.
+    Afwezigheidsverzameljobs::RegisterAfwezigheidsverzamelJobs(FServer.Server());
+    Record(9901, 901, "2018-10-29", "V", "|", "|", 3);
+    TQumoDBForm* form = Open(QDate(2018, 11, 14));
+    ASSERT_NE(form, nullptr);
+    W<TQumoLookupEdit>(form, "LEKlas")->SetLookupID(901);
+    KiesWeek(form, S("29/10/2018"));
+    Trigger(form, "AOphalen");
+    EXPECT_EQ(Value(S("SELECT LAF_CODE FROM LEERLINGAFWEZIGHEID WHERE LAF_ID = 9901")).toString(), S("|"));
+    EXPECT_TRUE(Grid(form).value(0).startsWith(S("Mila |g r"))) << L(Grid(form));
 }
