@@ -200,6 +200,8 @@ protected:
 
 } // namespace
 
+// data/isoweken.txt was written with Python's datetime.date.isocalendar and
+// date.fromisocalendar: per school year 2012-2018 the entries of its weeks.
 TEST_F(NlpKleuterWeekTest, TheWeekListFollowsTheIsoWeeksOfEachSchoolYear)
 {
     QFile file(QStringLiteral(QUMO_ATTENDANCE_TESTDATA "/isoweken.txt"));
