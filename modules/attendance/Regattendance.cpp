@@ -29,6 +29,9 @@
 #include "Frmafwnotaouders.h"
 #include "Frmopvolgingaanwezigheden.h"
 #include "Frmafwezigheidsregister.h"
+#include "Frmaanwezig2afwezig.h"
+#include "Frmnlpkleuterdag.h"
+#include "Frmnlpkleuterweek.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -153,6 +156,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAfwConsultBrowseKlassenForm>(),  FormClass<TConsultContrIngAfwForm>(),
         FormClass<TConsultAfwDagForm>(),            FormClass<TAfwNotaOudersForm>(),
         FormClass<TOpvolgingAanwezighedenPerLeerlingForm>(), FormClass<TAfwezigheidsRegisterForm>(),
+        FormClass<TAanwezig2AfwezigForm>(), FormClass<TAfwezigUitIngavePerLesuurConfigDialog>(),
+        FormClass<TAfwIngaveAanwezighedenInstellingForm>(), FormClass<TNLPaanwezigScheduleConfigDialog>(),
+        FormClass<TIngaveAanwezighedenNLPKleutersWeekForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -229,7 +229,8 @@ TEST_F(AttendanceTest, TheRegistrationsKeepTheirOrderMenusAndCaptions)
                               "TConsultLeerlingAfwezigForm", "TAfwPerKlasVoorLeerkrachtForm",
                               "TConsultAfwPerKlasForm", "TAfwConsultBrowseKlassenForm", "TConsultContrIngAfwForm",
                               "TConsultAfwDagForm", "TAfwNotaOudersForm", "TOpvolgingAanwezighedenPerLeerlingForm",
-                              "TAfwezigheidsRegisterForm"})
+                              "TAfwezigheidsRegisterForm", "TAanwezig2AfwezigForm",
+                              "TAfwIngaveAanwezighedenInstellingForm", "TIngaveAanwezighedenNLPKleutersWeekForm"})
         EXPECT_TRUE(inOrder.contains(S(built))) << built;
     EXPECT_EQ(registered.mid(0, inOrder.size()), inOrder);
 

@@ -113,7 +113,10 @@ void Verzamel(TEmbeddedSession& session, int iuID, const QDate& eerste)
         const qint64 id = q.value(0).toLongLong();
         const auto it = nieuw.constFind(sleutel);
         if (it == nieuw.constEnd()) {
-            weg.append(id);
+            // A toddler's reported presence ("|") is no absence to collect:
+            // it stays with its department object.
+            if (q.value(3).toString().trimmed() != QLatin1String("|"))
+                weg.append(id);
             continue;
         }
         const TCodes oud{q.value(3).toString().trimmed(), q.value(4).toString().trimmed(),

@@ -14,7 +14,7 @@
 //     institution's code, LAF_CODEDISCIMUS its Discimus code. A half day
 //     whose record already holds these codes keeps its record (id, Discimus
 //     id and flags); a changed one is updated; a half day without absence
-//     loses its record. The whole run is one transaction. Running it needs
+//     loses its record, unless the record holds a reported presence ("|"). The whole run is one transaction. Running it needs
 //     the edit right of TVerzamelenAfwForm; for one enrolment (scope 1) the
 //     read right of TConsultLeerlingAfwezigForm will do too, for a class
 //     (scope 2) that of TConsultAfwPerKlasForm.

@@ -19,6 +19,8 @@
 #include "pupils/Studiebewijsjobs.h"
 #include "staff/Ancienniteitjobs.h"
 #include "staff/Ancienniteitsynthesejob.h"
+#include "attendance/Lesuuraanwezigheidjobs.h"
+#include "attendance/Nlpkleuterjobs.h"
 
 namespace Schooljobs {
 
@@ -42,6 +44,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
     Kleuteraanwezigheidjobs::RegisterKleuteraanwezigheidJobs(server);
+    Lesuuraanwezigheidjobs::RegisterLesuuraanwezigheidJobs(server);
+    Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
 }
 
 } // namespace Schooljobs
