@@ -1,9 +1,11 @@
 #pragma once
-// Recording a school or work accident of an institution
-// (TMeldenArbeidsOngevalForm, server job 262), the lists of the accidents in
-// a period of all institutions (TBrowseAOPForm) or of one (TBrowseAOPPerISForm),
-// and the institution overview the accident screens take their institution
-// from (TISAOPForm).
+// Recording a school or work accident and the lists of the accidents in a
+// period.
+//
+// TMeldenArbeidsOngevalForm records one through server job 262;
+// TBrowseAOPForm lists those of all institutions, TBrowseAOPPerISForm those
+// of one; TISAOPForm is the institution overview the accident screens take
+// their institution from.
 
 #include "Frmisoverzicht.h"
 #include "widgets/Qumodbform.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The school-accident declaration of a pupil, a course participant or
-// another person (TOngevalPreventieForm): the school's declaration in three
+// another person.
+//
+// TOngevalPreventieForm shows the school's declaration in three
 // parts, the insurer's information with the invoices to refund and the
 // prevention service's part, on the accident record of a document
 // (Frmarbeidsongeval.h). TOngevalFactuurDialog adds or changes one invoice.

@@ -206,6 +206,23 @@ TEST_F(ArbeidsongevallenTest, APupilAccidentOpensTheSchoolScreenWithoutSicknessF
               QStringList{S("%1|2|-|-").arg(leerling)});
 }
 
+TEST_F(ArbeidsongevallenTest, Job262RefusesDataThatNamesNoVictimOrATakenDocument)
+{
+    const QDate datum(2026, 12, 14);
+    const QVariantList fout[] = {
+        {1, 9500, datum, -1, 1},     // a staff accident without its staff member
+        {1, 9500, datum, 999, 2},    // a pupil that is not there
+        {77, 9500, datum, -1, 0},    // an institution that is not there
+        {1, 9301, datum, -1, 0},     // a document that exists already
+        {1, 9500, QVariant(), -1, 0} // no date
+    };
+    for (const QVariantList& data : fout) {
+        EXPECT_THROW(FServer.Session()->ExecuteJob(262, -1, data), std::exception);
+    }
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ARBEIDSONGEVALPREVENTIE")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = 9500")).toInt(), 0);
+}
+
 TEST_F(ArbeidsongevallenTest, TheRiskMatrixGivesTheZoneOfEffectAndChance)
 {
     auto* fiche = Open<TArbeidsOngevalPreventieForm>();
@@ -419,21 +436,27 @@ TEST_F(SchoolongevalTest, TheChoicesSetTheirBitsAndRefuseWhatCannotBe)
 
     // The IBAN: stored compact, shown grouped, its BIC filled in.
     TField* iban = Veld(f, "RO_KOSTENIBAN");
-    iban->SetText(S("BE68 5390 0754 7034"));
-    EXPECT_EQ(iban->AsString(), S("BE68539007547034"));
-    EXPECT_EQ(iban->DisplayText(), S("BE68 5390 0754 7034"));
+    iban->SetText(S(" BE36 7340 1234 5681"));
+    EXPECT_EQ(iban->AsString(), S("BE36734012345681"));
+    EXPECT_EQ(iban->DisplayText(), S("BE36 7340 1234 5681"));
+    EXPECT_EQ(Veld(f, "RO_KOSTENBIC")->AsString(), S("KREDBEBB"));
     ASSERT_TRUE(f->PostRecord());
     EXPECT_EQ(Rows(S("SELECT RO_PREVENTIEFLAGS, RO_PREVENTIEONGESCHIKTPERCENT, RO_PREVENTIEONDERBROKENDUUR, RO_PV, "
                      "RO_ZIEKENFONDS, RO_REDENGEENZIEKENFONDS, RO_KOSTENIBAN FROM ARBEIDSONGEVALPREVENTIE WHERE RO_ID = 2")),
-              QStringList{S("32|100|4|-|-|Geen aansluiting|BE68539007547034")});
+              QStringList{S("32|100|4|-|-|Geen aansluiting|BE36734012345681")});
     // A bad IBAN is refused with the check's text.
     f->EditRecord();
     try {
-        iban->SetText(S("BE68 5390 0754 7035"));
+        iban->SetText(S("BE36 7340 1234 5682"));
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(S("Verkeerd bankrekeningnummer: "))) << e.what();
     }
+    f->CancelRecord();
+    // Emptied, the IBAN takes its BIC along.
+    f->EditRecord();
+    iban->SetText(QString());
+    EXPECT_TRUE(Veld(f, "RO_KOSTENBIC")->IsNull());
     f->CancelRecord();
 }
 
