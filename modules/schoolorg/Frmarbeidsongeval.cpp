@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using Schoolorgutils::S;
 
@@ -549,10 +552,47 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQ
     {
         auto* page = new QWidget(PCFiche);
         auto* v = new QVBoxLayout(page);
-        v->addWidget(new QLabel(S("Maatregelen op korte termijn"), page));
-        v->addWidget(Schoolorgutils::MakeGrid(page, "GRKorteTermijn", DSKorteTermijn));
-        v->addWidget(new QLabel(S("Maatregelen op lange termijn"), page));
-        v->addWidget(Schoolorgutils::MakeGrid(page, "GRLangeTermijn", DSLangeTermijn));
+        const struct
+        {
+            const char* Title;
+            const char* Name;
+            TDataSource* Source;
+            TQumoClientDataSet* DataSet;
+        } lijsten[] = {{"Maatregelen op korte termijn", "KorteTermijn", DSKorteTermijn, CDSKorteTermijn},
+                       {"Maatregelen op lange termijn", "LangeTermijn", DSLangeTermijn, CDSLangeTermijn}};
+        for (const auto& lijst : lijsten) {
+            auto* kop = new QHBoxLayout;
+            kop->addWidget(new QLabel(S(lijst.Title), page));
+            kop->addStretch();
+            TQumoClientDataSet* cds = lijst.DataSet;
+            const struct
+            {
+                const char* Text;
+                const char* Name;
+                std::function<void()> Action;
+            } knoppen[] = {{"Toevoegen", "BToevoegen", [cds] { cds->Append(); }},
+                           {"Verwijderen", "BVerwijderen",
+                            [cds] {
+                                if (cds->Active() && !cds->IsEmpty())
+                                    cds->Delete();
+                            }},
+                           {"Bewaren", "BBewaren", [cds] {
+                                if (cds->State() == dsEdit || cds->State() == dsInsert)
+                                    cds->Post();
+                            }}};
+            for (const auto& knop : knoppen) {
+                auto* button = new QPushButton(S(knop.Text), page);
+                button->setObjectName(S(knop.Name) + S(lijst.Name));
+                connect(button, &QPushButton::clicked, this, Guarded(knop.Action));
+                kop->addWidget(button);
+            }
+            v->addLayout(kop);
+            auto* grid = Schoolorgutils::MakeGrid(page, (S("GR") + S(lijst.Name)).toUtf8().constData(), lijst.Source);
+            grid->SetReadOnly(false);
+            for (const char* field : {"AOM_OMSCHRIJVING", "AOM_DOOR", "AOM_TEGEN"})
+                grid->SetEditColumn(S(field));
+            v->addWidget(grid);
+        }
         PCFiche->addTab(page, S("Beheersmaatregelen"));
         FVolledigePages << page;
     }

@@ -322,6 +322,53 @@ TEST_F(ArbeidsongevallenTest, DeclarationARunsItsJobOnceAndThenOpensTheExistingO
     EXPECT_THROW(FServer.Session()->ExecuteJob(476, -1, data), std::exception);
 }
 
+TEST_F(ArbeidsongevallenTest, TheMeasuresKeepTheirTypeAndAccident)
+{
+    auto* fiche = Open<TArbeidsOngevalPreventieForm>();
+    ASSERT_NE(fiche, nullptr);
+    fiche->SetDocID(cDocPersoneel);
+    fiche->PCFiche->setCurrentIndex(fiche->PCFiche->indexOf(Child<QWidget>(fiche, "GRKorteTermijn")->parentWidget()));
+    ASSERT_TRUE(fiche->CDSKorteTermijn->Active());
+    ASSERT_TRUE(fiche->CDSLangeTermijn->Active());
+    EXPECT_EQ(fiche->CDSKorteTermijn->RecordCount(), 1);
+    EXPECT_EQ(fiche->CDSLangeTermijn->RecordCount(), 0);
+    Child<QPushButton>(fiche, "BToevoegenLangeTermijn")->click();
+    fiche->CDSLangeTermijn->FieldByName(S("AOM_OMSCHRIJVING"))->SetAsString(S("Nieuwe trap"));
+    fiche->CDSLangeTermijn->FieldByName(S("AOM_DOOR"))->SetAsString(S("Directie"));
+    Child<QPushButton>(fiche, "BBewarenLangeTermijn")->click();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("; ")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT AOM_ARBEIDSONGEVALPREVENTIE_FK, AOM_TYPERECORD, AOM_OMSCHRIJVING, AOM_DOOR FROM AOPMAATREGEL "
+                     "ORDER BY AOM_ID")),
+              (QStringList{S("1|1|Antislipstrips op de trap|Onderhoud"), S("1|2|Nieuwe trap|Directie")}));
+    ASSERT_TRUE(fiche->CDSKorteTermijn->Locate(S("AOM_ID"), QVariant(1)));
+    Child<QPushButton>(fiche, "BVerwijderenKorteTermijn")->click();
+    EXPECT_EQ(Rows(S("SELECT AOM_TYPERECORD FROM AOPMAATREGEL")), QStringList{S("2")});
+}
+
+TEST_F(ArbeidsongevallenTest, TheRecordPrintsWithItsIdsAfterSavingIt)
+{
+    auto* fiche = Open<TArbeidsOngevalPreventieForm>();
+    ASSERT_NE(fiche, nullptr);
+    fiche->SetDocID(cDocPersoneel);
+    QStringList params;
+    const auto eigen = fiche->OnGetPrintParams;
+    fiche->OnGetPrintParams = [&params, eigen](TQumoForm& form, QStringList& p) {
+        eigen(form, p);
+        params = p;
+    };
+    fiche->EditRecord();
+    fiche->CDSFiche->FieldByName(S("RO_LETSELOMSCHRIJVING"))->SetAsString(S("Gekneusde pols"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("melding.pdf"));
+    fiche->ReportExport(S("Afdruk melding"), S("PDF"), file, false);
+    EXPECT_EQ(Rows(S("SELECT RO_LETSELOMSCHRIJVING FROM ARBEIDSONGEVALPREVENTIE WHERE RO_ID = 1")),
+              QStringList{S("Gekneusde pols")});
+    EXPECT_TRUE(params.contains(S("RO_ID=1"))) << params.join(S(",")).toStdString();
+    EXPECT_TRUE(params.contains(S("DC_ID=9301"))) << params.join(S(",")).toStdString();
+    const QString tekst = Pdftext::Text(file);
+    EXPECT_TRUE(tekst.contains(S("Bart")) && tekst.contains(S("Wilde"))) << tekst.toStdString();
+}
+
 TEST_F(ArbeidsongevallenTest, APupilsRecordHasNoDeclarationAButTheSchoolReport)
 {
     auto* fiche = Open<TArbeidsOngevalPreventieForm>();
@@ -558,7 +605,7 @@ TEST_F(ArbeidsongevallenTest, TheListsShowThePeriodAndFilterOnPersonType)
     const QString file = dir.filePath(S("overzicht.pdf"));
     lijst->ReportExport(S("Overzicht meldingen"), S("PDF"), file, false);
     const QString tekst = Pdftext::Text(file);
-    EXPECT_TRUE(tekst.contains(S("De Wilde"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Bart")) && tekst.contains(S("Wilde"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Bezoeker"))) << tekst.toStdString();
 }
 
