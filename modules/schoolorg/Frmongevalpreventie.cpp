@@ -18,12 +18,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using Schoolorgutils::S;
 
@@ -120,6 +123,31 @@ QLabel* Mark(QWidget* parent, const char* text)
     label->setFont(font);
     return label;
 }
+
+// Runs an action when its widget gains or loses the focus, or gets Escape.
+class TFocusHook : public QObject
+{
+public:
+    TFocusHook(QWidget* widget, std::function<void(QEvent::Type)> action) : QObject(widget), FAction(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            FAction(event->type());
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            FAction(QEvent::KeyPress);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent::Type)> FAction;
+};
 
 } // namespace
 
@@ -252,7 +280,15 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(pare
         auto* gegevens = new QGroupBox(S("Gegevens over het ongeval"), page);
         auto* g = new QFormLayout(gegevens);
         DateEdit(g, gegevens, "EDOngevalDatum", DSFiche, "RO_ONGEVALDATUM", "Datum van het ongeval");
-        Edit(g, gegevens, "EDOngevalTijd", DSFiche, "RO_ONGEVALTIJD", "Tijdstip");
+        auto* tijd = Edit(g, gegevens, "EDOngevalTijd", DSFiche, "RO_ONGEVALTIJD", "Tijdstip");
+        // Escape empties the time.
+        new TFocusHook(tijd, [this](QEvent::Type type) {
+            if (type == QEvent::KeyPress)
+                Guarded([this] {
+                    EnsureEdit();
+                    CDSFiche->FieldByName(S("RO_ONGEVALTIJD"))->Clear();
+                })();
+        });
         v->addWidget(gegevens);
         v->addWidget(FlagGroup(page, "Tijdens", DSFiche, "RO_TIJDENSFLAGS", "CBTijdens",
                                {{1, "Theorielessen"},
@@ -376,6 +412,17 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(pare
         auto* facturen = new QGroupBox(S("Facturen"), page);
         auto* fv = new QVBoxLayout(facturen);
         auto* grid = Schoolorgutils::MakeGrid(facturen, "GRFacturen", DSFacturen);
+        // Entering the invoices stores the record; leaving them an invoice
+        // being changed.
+        new TFocusHook(grid, [this](QEvent::Type type) {
+            Guarded([this, type] {
+                if (type == QEvent::FocusIn && CDSFiche->Active() && CDSFiche->State() != dsBrowse)
+                    CDSFiche->Post();
+                else if (type == QEvent::FocusOut
+                         && (CDSFacturen->State() == dsEdit || CDSFacturen->State() == dsInsert))
+                    CDSFacturen->Post();
+            })();
+        });
         fv->addWidget(grid);
         auto* knoppen = new QHBoxLayout;
         auto* toevoegen = new QPushButton(S("Factuur toevoegen"), facturen);

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -562,6 +563,17 @@ TEST_F(SchoolongevalTest, InvoicesAreAddedChangedAndDeleted)
     OnModal<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) { d.BAnnuleren->click(); });
     f->findChild<QPushButton*>(S("BFactuurToevoegen"))->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ONGEVALFACTUUR")).toInt(), 2);
+
+    // Entering the invoices stores the record being changed.
+    f->EditRecord();
+    Veld(f, "RO_VERZEXTRAINFO")->SetAsString(S("Factuur apotheek volgt"));
+    QWidget* grid = f->findChild<QWidget*>(S("GRFacturen"));
+    ASSERT_NE(grid, nullptr);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(grid, &in);
+    EXPECT_EQ(f->CDSFiche->State(), dsBrowse);
+    EXPECT_EQ(Rows(S("SELECT RO_VERZEXTRAINFO FROM ARBEIDSONGEVALPREVENTIE WHERE RO_ID = 2")),
+              QStringList{S("Factuur apotheek volgt")});
 
     ASSERT_TRUE(f->CDSFacturen->Locate(S("OAF_ID"), QVariant(1)));
     f->BFactuurVerwijder->click();
