@@ -12,6 +12,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -222,6 +223,27 @@ TEST_F(ArbeidsongevallenTest, Job262RefusesDataThatNamesNoVictimOrATakenDocument
     }
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ARBEIDSONGEVALPREVENTIE")).toInt(), 2);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = 9500")).toInt(), 0);
+}
+
+TEST_F(ArbeidsongevallenTest, TheJobsNeedTheRightsOfTheirScreens)
+{
+    FServer.CreateUser(S("zonder"));
+    FServer.CreateUser(S("melder"), {{S("TMeldenArbeidsOngevalForm"), 7}});
+    FServer.CreateUser(S("adviseur"), {{S("TArbeidsOngevalPreventieForm"), 7}});
+    const auto zonder = FServer.Login(S("zonder"));
+    const auto melder = FServer.Login(S("melder"));
+    const auto adviseur = FServer.Login(S("adviseur"));
+    const QVariant ongeval = Serverjobs::CreateJobData({1, 9510, QDate(2026, 12, 14), -1, 0});
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*zonder, 262, -1, ongeval));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*adviseur, 262, -1, ongeval));
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*melder, 262, -1, ongeval));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ARBEIDSONGEVALPREVENTIE WHERE RO_DOCUMENT_FK = 9510")).toInt(), 1);
+
+    const QVariant aangifte = Serverjobs::CreateJobData(
+        {1, 9511, 10, 2, QDate(2026, 12, 17), QVariant(), QDate(2026, 12, 10), 0, S("Letsel=x"), 1, QVariant()});
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*melder, 476, -1, aangifte));
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*adviseur, 476, -1, aangifte));
+    EXPECT_EQ(Value(S("SELECT RO_MELDING_FK FROM ARBEIDSONGEVALPREVENTIE WHERE RO_ID = 1")).toInt(), 9511);
 }
 
 TEST_F(ArbeidsongevallenTest, TheRiskMatrixGivesTheZoneOfEffectAndChance)
