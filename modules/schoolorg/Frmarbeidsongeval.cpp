@@ -245,6 +245,8 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQ
     CDSFiche->AfterCancel = [this](TDataSet&) { UpdateAangifteButton(); };
     CDSFiche->AfterDelete = [this](TDataSet&) { close(); };
     DSFiche = CreateDataSource(CDSFiche);
+    // The declaration is made from a stored record only.
+    DSFiche->OnStateChange = [this](TDataSource&) { UpdateAangifteButton(); };
     SetMainDataSource(DSFiche);
     // New records come from the accident report (job 262) only.
     OnCanInsert = [](TQumoDBForm&) { return false; };

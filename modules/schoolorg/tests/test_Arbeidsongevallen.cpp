@@ -5,6 +5,7 @@
 // through the screens' widgets.
 
 #include "Adminprefs.h"
+#include "Dlgperiode.h"
 #include "Frmarbeidsongeval.h"
 #include "Frmmeldenarbeidsongeval.h"
 #include "Frmongevalpreventie.h"
@@ -303,6 +304,10 @@ TEST_F(ArbeidsongevallenTest, DeclarationARunsItsJobOnceAndThenOpensTheExistingO
     auto* fiche = Open<TArbeidsOngevalPreventieForm>();
     ASSERT_NE(fiche, nullptr);
     fiche->SetDocID(cDocPersoneel);
+    EXPECT_TRUE(fiche->BAangifteA->isEnabled());
+    fiche->EditRecord();
+    EXPECT_FALSE(fiche->BAangifteA->isEnabled());
+    fiche->CancelRecord();
     EXPECT_TRUE(fiche->BAangifteA->isEnabled());
     // The declaration screen belongs to the staff documents; where that
     // module is missing its opening fails after the job ran.
@@ -684,6 +689,28 @@ TEST_F(ArbeidsongevallenTest, DetailsOpenTheScreenOfThePersonTypeInTheLayoutOfTh
         EXPECT_TRUE(gezien);
         lijst->close();
     }
+}
+
+TEST_F(ArbeidsongevallenTest, APeriodOfTheUserIsAppliedOnOkOnly)
+{
+    auto* lijst = Open<TBrowseAOPForm>();
+    ASSERT_NE(lijst, nullptr);
+    OnModal<TPeriodeDialog>([](TPeriodeDialog& d) { d.BAnnuleren()->click(); });
+    lijst->findChild<QAction*>(S("MIPeriode"))->trigger();
+    EXPECT_EQ(lijst->PeriodeFilter(), 2);
+    EXPECT_TRUE(lijst->findChild<QAction*>(S("MIDezeMaand"))->isChecked());
+
+    OnModal<TPeriodeDialog>([](TPeriodeDialog& d) {
+        EXPECT_EQ(d.GetD(0), QDate(2026, 12, 1));
+        d.SetD(0, QDate(2026, 12, 9));
+        d.SetD(1, QDate(2026, 12, 11));
+        d.BOK()->click();
+    });
+    lijst->findChild<QAction*>(S("MIPeriode"))->trigger();
+    EXPECT_EQ(lijst->PeriodeFilter(), -1);
+    EXPECT_TRUE(lijst->findChild<QAction*>(S("MIPeriode"))->isChecked());
+    EXPECT_EQ(lijst->LCaption->text(), S("Overzicht meldingen tussen 09/12/2026 en 11/12/2026"));
+    EXPECT_EQ(lijst->CDSBrowse->RecordCount(), 2);
 }
 
 TEST_F(ArbeidsongevallenTest, TheListKeepsItsPeriodInTheSettings)
