@@ -33,6 +33,9 @@
 #include "Frmstandaardclausuleringen.h"
 #include "Frmstandaardteksten.h"
 #include "Frmvpfiche.h"
+#include "Frmarbeidsongeval.h"
+#include "Frmmeldenarbeidsongeval.h"
+#include "Frmongevalpreventie.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -147,6 +150,14 @@ void Register(TFormManager& manager)
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
+    reg.ModuleForm<TMeldenArbeidsOngevalForm>("School- en arbeidsongevallen|Nieuw school- of arbeidsongeval");
+    reg.ModuleForm<TBrowseAOPForm>("School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen");
+    reg.ModuleForm<TBrowseAOPPerISForm>(
+        "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen per instelling");
+    reg.ModuleForm<TISAOPForm>();
+    reg.ModuleForm<TArbeidsOngevalPreventieForm>();
+    reg.ModuleForm<TOngevalPreventieForm>();
+    reg.Dialog<TOngevalFactuurDialog>(0);
 }
 
 } // namespace Regschoolorg

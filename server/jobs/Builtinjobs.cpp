@@ -41,6 +41,7 @@
 #include "Aanwezigheidsregisterjobs.h"
 #include "Deliberatiejobs.h"
 #include "Modulairjobs.h"
+#include "Arbeidsongevaljobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -203,6 +204,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Modulairjobs::RegisterModulairJobs(server);
     // The subject-model wizard.
     Wizardvakkenmodeljobs::RegisterWizardVakkenmodelJobs(server);
+    // The school and work accidents of an institution.
+    Arbeidsongevaljobs::RegisterArbeidsongevalJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -173,7 +173,10 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Hulpschermen|Overzicht documenten", "Hulpschermen|Onderhoud tellingen",
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
-                                  "E&xtra|Systeemgegevens|Databank parameters"}));
+                                  "E&xtra|Systeemgegevens|Databank parameters",
+                                  "School- en arbeidsongevallen|Nieuw school- of arbeidsongeval",
+                                  "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen",
+                                  "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen per instelling"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {

@@ -1,0 +1,150 @@
+#include "jobs/Arbeidsongevaljobs.h"
+
+#include "Builtinjobs.h"
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace {
+
+using namespace Arbeidsongevaljobs;
+using Builtinjobs::DateOf;
+using Builtinjobs::JobInt;
+using Builtinjobs::RaiseBadJobData;
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool Exists(TEmbeddedSession& session, const QString& sql, const TParamValues& params)
+{
+    QSqlQuery q = session.Exec(sql, params);
+    return q.next();
+}
+
+void MaakDocument(TEmbeddedSession& session, int instelling, int docID, const QDate& datum, const QString& omschrijving)
+{
+    if (docID <= 0 || Exists(session, S("SELECT DC_ID FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}}))
+        Qumoutils::RaiseServerError(S("Document %d bestaat al"), {docID});
+    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING, DC_MAGBEWERKT, "
+                   "DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, :IS_ID, :DATUM, :OMS, '+', :QUMO_USER, :QUMO_NOW)"),
+                 {{S("DC_ID"), docID}, {S("IS_ID"), instelling}, {S("DATUM"), datum}, {S("OMS"), omschrijving}});
+}
+
+TJobResult AanmakenOngeval(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 5)
+        RaiseBadJobData(JobAanmakenOngeval);
+    const int instelling = JobInt(data, 0, JobAanmakenOngeval);
+    const int docID = JobInt(data, 1, JobAanmakenOngeval);
+    const QDate datum = DateOf(data.at(2));
+    const int persoon = data.at(3).isNull() ? -1 : JobInt(data, 3, JobAanmakenOngeval);
+    const int type = JobInt(data, 4, JobAanmakenOngeval);
+    if (!datum.isValid() || type < 0 || type > 2 || (type != 0 && persoon <= 0))
+        RaiseBadJobData(JobAanmakenOngeval);
+    if (!Exists(session, S("SELECT IS_ID FROM INSTELLING WHERE IS_ID = :IS_ID"), {{S("IS_ID"), instelling}}))
+        RaiseBadJobData(JobAanmakenOngeval);
+
+    QVariant naam, voornaam, geslacht;
+    if (type != 0) {
+        QSqlQuery q = session.Exec(
+            type == 1 ? S("SELECT PS_NAAM, PS_VOORNAAM, PS_GESLACHT FROM PERSONEEL WHERE PS_ID = :ID")
+                      : S("SELECT LL_NAAM, LL_VOORNAAM, LL_GESLACHT FROM LEERLING WHERE LL_ID = :ID"),
+            {{S("ID"), persoon}});
+        if (!q.next())
+            RaiseBadJobData(JobAanmakenOngeval);
+        naam = q.value(0);
+        voornaam = q.value(1);
+        const QString g = q.value(2).toString().trimmed().toUpper();
+        if (g == S("M") || g == S("V"))
+            geslacht = g;
+    }
+
+    MaakDocument(session, instelling, docID, QDate::currentDate(), S("Arbeidsongeval - preventie"));
+    const qint64 roID = session.NextGeneratorValue(S("GEN_ARBEIDSONGEVALPREVENTIE"));
+    session.Exec(S("INSERT INTO ARBEIDSONGEVALPREVENTIE (RO_ID, RO_DOCUMENT_FK, RO_PERSOON_FK, RO_PERSOONTYPE, "
+                   "RO_PERSOONNAAM, RO_PERSOONVOORNAAM, RO_PERSOONGESLACHT, RO_ONGEVALDATUM, RO_SOORTLOCATIE_FKP, "
+                   "RO_VERANDERDDOOR, RO_VERANDERDOP) VALUES (:RO_ID, :DC_ID, :PERSOON, :TYPE, :NAAM, :VOORNAAM, "
+                   ":GESLACHT, :DATUM, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'AOTL' AND P_CODE = 'NVT'), "
+                   ":QUMO_USER, :QUMO_NOW)"),
+                 {{S("RO_ID"), roID},
+                  {S("DC_ID"), docID},
+                  {S("PERSOON"), type == 0 ? QVariant() : QVariant(persoon)},
+                  {S("TYPE"), type},
+                  {S("NAAM"), naam},
+                  {S("VOORNAAM"), voornaam},
+                  {S("GESLACHT"), geslacht},
+                  {S("DATUM"), datum}});
+    return {};
+}
+
+TJobResult AanmakenAangifte(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 11)
+        RaiseBadJobData(JobAanmakenAangifte);
+    const int instelling = JobInt(data, 0, JobAanmakenAangifte);
+    const int docID = JobInt(data, 1, JobAanmakenAangifte);
+    const int docType = JobInt(data, 2, JobAanmakenAangifte);
+    const int personeel = JobInt(data, 3, JobAanmakenAangifte);
+    const QDate vandaag = DateOf(data.at(4));
+    const QDate ongevalDatum = DateOf(data.at(6));
+    const int opties = JobInt(data, 7, JobAanmakenAangifte);
+    const QString gegevens = data.at(8).toString();
+    const int roID = JobInt(data, 9, JobAanmakenAangifte);
+    if (!vandaag.isValid())
+        RaiseBadJobData(JobAanmakenAangifte);
+
+    QSqlQuery q = session.Exec(S("SELECT RO_PERSOONTYPE, RO_PERSOON_FK, RO_MELDING_FK, DC_INSTELLING_FK "
+                                 "FROM ARBEIDSONGEVALPREVENTIE JOIN INSTELLINGDOCUMENT ON DC_ID = RO_DOCUMENT_FK "
+                                 "WHERE RO_ID = :RO_ID"),
+                               {{S("RO_ID"), roID}});
+    if (!q.next() || q.value(0).toInt() != 1 || q.value(1).toInt() != personeel || q.value(3).toInt() != instelling)
+        RaiseBadJobData(JobAanmakenAangifte);
+    if (!q.value(2).isNull())
+        Qumoutils::RaiseServerError(S("Het ongeval %d heeft al een aangifte"), {roID});
+    q.finish();
+
+    MaakDocument(session, instelling, docID, vandaag, S("Aangifte arbeidsongeval"));
+    session.Exec(S("INSERT INTO ARBEIDSONGEVALAANGIFTE (AOA_ID, AOA_DOCUMENT_FK, AOA_PERSONEEL_FK, "
+                   "AOA_ARBEIDSONGEVALPREVENTIE_FK, AOA_DOCTYPE, AOA_DATUM, AOA_ONGEVALDATUM, AOA_OPTIES, AOA_GEGEVENS, "
+                   "AOA_VERANDERDDOOR, AOA_VERANDERDOP) VALUES (:ID, :DC_ID, :PS_ID, :RO_ID, :TYPE, :DATUM, :ONGEVAL, "
+                   ":OPTIES, :GEGEVENS, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("ID"), session.NextGeneratorValue(S("GEN_ARBEIDSONGEVALAANGIFTE"))},
+                  {S("DC_ID"), docID},
+                  {S("PS_ID"), personeel},
+                  {S("RO_ID"), roID},
+                  {S("TYPE"), docType},
+                  {S("DATUM"), vandaag},
+                  {S("ONGEVAL"), ongevalDatum.isValid() ? QVariant(ongevalDatum) : QVariant()},
+                  {S("OPTIES"), opties},
+                  {S("GEGEVENS"), gegevens}});
+    session.Exec(S("UPDATE ARBEIDSONGEVALPREVENTIE SET RO_MELDING_FK = :DC_ID, RO_VERANDERDDOOR = :QUMO_USER, "
+                   "RO_VERANDERDOP = :QUMO_NOW WHERE RO_ID = :RO_ID"),
+                 {{S("DC_ID"), docID}, {S("RO_ID"), roID}});
+    return {};
+}
+
+} // namespace
+
+namespace Arbeidsongevaljobs {
+
+void RegisterArbeidsongevalJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler ongeval;
+    ongeval.Execute = AanmakenOngeval;
+    ongeval.RightsKey = S("TMeldenArbeidsOngevalForm");
+    server.RegisterJobHandler(JobAanmakenOngeval, std::move(ongeval));
+
+    TServerJobHandler aangifte;
+    aangifte.Execute = AanmakenAangifte;
+    aangifte.RightsKey = S("TArbeidsOngevalPreventieForm");
+    server.RegisterJobHandler(JobAanmakenAangifte, std::move(aangifte));
+}
+
+} // namespace Arbeidsongevaljobs
