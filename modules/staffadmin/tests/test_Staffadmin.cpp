@@ -159,6 +159,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
     };
     const TQumoFormKind M = TQumoFormKind::fkModuleForm;
     const TQumoFormKind D = TQumoFormKind::fkDialog;
+    const TQumoFormKind F = TQumoFormKind::fkForm;
     const TRow expected[] = {
         {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
         {M, "TPersoneelFicheForm", ""},
@@ -212,6 +213,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TVormingenInGroepForm", "Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"},
         {M, "TPersoneelFotoForm", "Hulpschermen|Foto's toekennen"},
         {M, "TPersoneelFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen"},
+        {M, "TPSHoofdfunctieInGroepForm", "Hulpschermen|Hoofdfuncties toekennen in groep"},
         {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
         {M, "TBeleidsInformatieSGForm", "Beleidsinformatie|Scholengemeenschap|Overzicht ambten"},
         {M, "TBeleidsInformatieVWOForm", "Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"},
@@ -228,6 +230,9 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
         {M, "TMijnLeerlingenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn leerlingen"},
         {M, "TMijnGroepenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn groepen"},
+        {M, "TPSOmzettingUurverdelingToOpdracht", "Hulpschermen|Omzetting uurverdeling naar opdracht"},
+        {F, "TConvertBBANToIBANForm", "E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"},
+        {F, "TConvertTelGsmFaxForm", "E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -248,7 +253,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         EXPECT_EQ(own.at(i)->ClassName(), S(expected[i].Class));
         EXPECT_EQ(int(own.at(i)->Kind), int(expected[i].Kind));
         EXPECT_EQ(own.at(i)->MenuPath, S(expected[i].Path));
-        EXPECT_EQ(own.at(i)->TopMenu, own.at(i)->MenuPath.isEmpty() ? QString() : S("Personeel"));
+        EXPECT_EQ(own.at(i)->TopMenu,
+                  own.at(i)->MenuPath.isEmpty() || expected[i].Kind == F ? QString() : S("Personeel"));
     }
     EXPECT_TRUE(FormManager().LoginEventNames().contains(S("JarigPersoneel")));
 }

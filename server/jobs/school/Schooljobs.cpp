@@ -18,6 +18,8 @@
 #include "pupils/Studiebewijsjobs.h"
 #include "staff/Ancienniteitjobs.h"
 #include "staff/Ancienniteitsynthesejob.h"
+#include "staff/Omzettinguurverdelingjob.h"
+#include "staff/Serverconversiejobs.h"
 
 namespace Schooljobs {
 
@@ -40,6 +42,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Klassikaaljobs::RegisterKlassikaalJobs(server);
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
+    Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
+    Serverconversiejobs::RegisterServerconversieJobs(server);
 }
 
 } // namespace Schooljobs
