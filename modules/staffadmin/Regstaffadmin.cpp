@@ -34,6 +34,8 @@
 #include "file/Frmpsoverzichtvormingen.h"
 #include "file/Frmvormingeningroep.h"
 #include "file/Frmhoofdfunctieingroep.h"
+#include "file/Frmpsoffice365.h"
+#include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
@@ -82,6 +84,8 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
+    RegisterModuleScreen(manager, FormClass<TIndividueleConcordantiesForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelTADDBeoordelingForm>());
     RegisterModuleScreen(manager, FormClass<TVergoedingInGroepForm>(), QStringLiteral("Documenten|Vergoedingen toekennen in groep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingAlleScholenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingPerSchoolForm>());
@@ -118,6 +122,8 @@ void Register(TFormManager& manager)
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
+    RegisterModuleScreen(manager, FormClass<TPSOffice365Form>());
+    RegisterModuleScreen(manager, FormClass<TPSOffice365BeheerForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOForm>(),
                          QStringLiteral("Beleidsinformatie|Basisonderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOSESparamForm>(),

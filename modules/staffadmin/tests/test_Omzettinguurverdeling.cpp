@@ -4,10 +4,14 @@
 // (jobs 264 and 390) with their administrator-only rule.
 
 #include "file/Frmhoofdfunctieingroep.h"
+#include "file/Frmpsoffice365.h"
+#include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmomzettinguurverdeling.h"
 #include "pay/Frmserverconversies.h"
 
 #include "Frajsonviewer.h"
+#include "Frmbrowsebasis.h"
+#include "MSGraphTypes.h"
 #include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "checks/Bankiban.h"
@@ -23,6 +27,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -439,4 +444,121 @@ TEST_F(OmzettingTest, PhoneNumbersOfTheTickedKindsAreRewrittenAndOnlyAnAdministr
         EXPECT_TRUE(error.Message().contains(S("Onvoldoende rechten"))) << error.Message().toStdString();
     }
     EXPECT_EQ(Value(S("SELECT PS_GSM FROM PERSONEEL WHERE PS_ID = 1")).toString(), S("0475/123456"));
+}
+
+// --- staff file: TADD assessments, concordances, Office 365 ------------------------------
+
+TEST_F(OmzettingTest, APostShowsTheDescriptionOfItsCodeRange)
+{
+    const struct
+    {
+        const char* Code;
+        const char* Omschrijving;
+    } cases[] = {{"236", "administratief medewerker"}, {"238", "administratief medewerker"},
+                 {"239", "eigen"},                     {"244", "administratief medewerker"},
+                 {"250", "eigen"},                     {"251", "zorgcoördinator"},
+                 {"252", "zorgcoördinator"},           {"253", "ict-coördinator"},
+                 {"257", "ict-coördinator"},           {"272", "administratief medewerker"},
+                 {"274", "administratief medewerker"}, {"275", "eigen"},
+                 {"ABC", "eigen"},                     {"", "eigen"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TPersoneelTADDBeoordelingForm::AmbtOmschrijving(S(c.Code), S("eigen")), S(c.Omschrijving)) << c.Code;
+}
+
+TEST_F(OmzettingTest, ATADDAssessmentBelongsToTheStaffMemberAndShowsItsPostAndSchool)
+{
+    Exec(S("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES "
+           "(9301, '244', 'O', 'Opvoeder'), (9302, '250', 'O', 'Kinderverzorger')"));
+    auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("KVA")));
+    auto* tab = dynamic_cast<TPersoneelTADDBeoordelingForm*>(list->OpenFormLink(S("TADD Beoordeling")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Caption(), S("PS Steekkaart TADD Beoordeling"));
+    TQumoClientDataSet& ds = *tab->CDSPersoneelBeoordelingADD();
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(S("BAD_Beoordeling"))->AsString(), S("Positief"));
+    EXPECT_EQ(ds.FieldByName(S("BAD_Ambt"))->AsString(), S("Leraar secundair onderwijs graad 1"));
+    EXPECT_EQ(ds.FieldByName(S("BADIS_CODE"))->AsString(), S("SMZ"));
+    EXPECT_FALSE(ds.FieldByName(S("BADSCHOOL"))->AsString().isEmpty());
+    // The code table leaves out "NVT" and "X".
+    auto* beoordeling = Child<QComboBox>(tab, "LCBeoordeling");
+    QStringList keuzes;
+    for (int i = 0; i < beoordeling->count(); ++i)
+        keuzes << beoordeling->itemText(i);
+    EXPECT_TRUE(keuzes.contains(S("Positief")));
+    EXPECT_FALSE(keuzes.contains(S("Niet van toepassing")));
+    EXPECT_FALSE(keuzes.contains(S("Onbekend")));
+
+    for (const auto& [ambt, omschrijving] : {std::pair{9301, "administratief medewerker"}, std::pair{9302, "Kinderverzorger"}}) {
+        ASSERT_TRUE(tab->InsertRecord());
+        EXPECT_EQ(ds.FieldByName(S("BAD_GELDIGOP"))->AsDate(), QDate::currentDate());
+        ds.FieldByName(S("BAD_DIENSTVERBAND_FK"))->SetAsInteger(1);
+        ds.FieldByName(S("BAD_AMBT_FK"))->SetAsInteger(ambt);
+        ds.FieldByName(S("BAD_VAK_FK"))->SetAsInteger(8201);
+        ds.FieldByName(S("BAD_BEOORDELING_FKP"))
+            ->SetValue(Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'BADD' AND P_CODE = 'POSITIEF'")));
+        ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
+        EXPECT_EQ(ds.FieldByName(S("BAD_Ambt"))->AsString(), S(omschrijving));
+        EXPECT_EQ(ds.FieldByName(S("BAD_Vak"))->AsString(), S("Algemene vakken lager onderwijs ()"));
+        EXPECT_EQ(ds.FieldByName(S("BADIS_CODE"))->AsString(), S("BAZ"));
+    }
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM BEOORDELINGADD JOIN DIENSTVERBAND ON DV_ID = BAD_DIENSTVERBAND_FK "
+                      "WHERE DV_PERSONEEL_FK = 1")).toInt(),
+              3);
+}
+
+TEST_F(OmzettingTest, TheIndividualConcordancesShowTheirSubjectsAndNewOnesBelongToTheStaffMember)
+{
+    auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelPerInstellingForm")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("KVA")));
+    auto* tab = dynamic_cast<TIndividueleConcordantiesForm*>(list->OpenFormLink(S("Concordanties")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Caption(), S("PS Individuele concordanties"));
+    TQumoClientDataSet& ds = *tab->CDSIndConcordantie();
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(S("OVI_OUDVAK_CODE"))->AsString(), S("AARDR"));
+    EXPECT_EQ(ds.FieldByName(S("OVI_NIEUWVAK_CODE"))->AsString(), S("ALG"));
+    EXPECT_EQ(ds.FieldByName(S("OVI_DIPLOMA_OMSCHRIJVING"))->AsString(), S("Vereist diploma"));
+    ASSERT_TRUE(tab->InsertRecord());
+    EXPECT_EQ(ds.FieldByName(S("OVI_PERSONEEL_FK"))->AsInteger(), 1);
+    ds.FieldByName(S("OVI_CONCORDANTIE_FK"))->SetAsInteger(1);
+    ds.FieldByName(S("OVI_DIPLOMA_FKP"))
+        ->SetValue(Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VOVE' AND P_CODE = 'VO'")));
+    ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICIEELVAKINDCONCORDANTIE WHERE OVI_PERSONEEL_FK = 1")).toInt(), 2);
+}
+
+TEST_F(OmzettingTest, TheOffice365ScreensOfStaffTakeStaffAccountsAndOnlyManagementShowsTheAdministratorPage)
+{
+    const struct
+    {
+        const char* Klasse;
+        const char* Titel;
+        bool Beheer;
+    } cases[] = {{"TPSOffice365Form", "PS Office 365 gegevens", false},
+                 {"TPSOffice365BeheerForm", "PS Office 365 gegevens (beheer)", true}};
+    auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelPerInstellingForm")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("KVA")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Klasse);
+        const TQumoFormDef* def = FormManager().FindFormDef(S(c.Klasse));
+        ASSERT_NE(def, nullptr);
+        EXPECT_TRUE(def->MenuPath.isEmpty());
+        // The link is offered only with the synchronisation on; the screen
+        // it opens is the same.
+        TQumoFormLink* link = list->FindFormLink(S("~Office 365"));
+        ASSERT_NE(link, nullptr);
+        link->FormClassName = S(c.Klasse);
+        link->Available = true;
+        auto* form = dynamic_cast<TOffice365UserForm*>(list->OpenFormLink(S("~Office 365")));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Caption(), S(c.Titel));
+        EXPECT_EQ(form->OfficeIDType(), TOfficeIDType::oIDPersoneel);
+        EXPECT_EQ(form->CheckCreateUsersFlag(), 2);
+        EXPECT_EQ(form->ShowBeheerder(), c.Beheer);
+        delete form;
+    }
 }

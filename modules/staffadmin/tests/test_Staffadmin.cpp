@@ -172,6 +172,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelOpdrachtenForm", ""},
         {M, "TPersoneelDOForm", ""},
         {M, "TPersoneelAncienniteitForm", ""},
+        {M, "TIndividueleConcordantiesForm", ""},
+        {M, "TPersoneelTADDBeoordelingForm", ""},
         {M, "TVergoedingInGroepForm", "Documenten|Vergoedingen toekennen in groep"},
         {M, "TPersoneelBezoldigingAlleScholenForm", ""},
         {M, "TPersoneelBezoldigingPerSchoolForm", ""},
@@ -203,6 +205,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
         {M, "TPersoneelMetLoginForm", ""},
         {M, "TPersoneelVormingenForm", ""},
+        {M, "TPSOffice365Form", ""},
+        {M, "TPSOffice365BeheerForm", ""},
         {M, "TBeleidsInformatieBOForm", "Beleidsinformatie|Basisonderwijs|Ambtsverdeling"},
         {M, "TBeleidsInformatieBOSESparamForm", "Beleidsinformatie|Basisonderwijs|Basisonderwijs leerlingaantallen SES parameters"},
         {M, "TNietVervangenDOsForm", "Beleidsinformatie|Basisonderwijs|Lijst niet volledig vervangen dienstonderbrekingen"},
@@ -320,7 +324,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
                             "Ancienniteiten", "Bezoldigingen",
-                            "Betalingen", "Voordelen alle aard", "Fietslease"};
+                            "Betalingen", "Voordelen alle aard", "Fietslease",
+                            "TADD Beoordeling"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
