@@ -35,6 +35,7 @@
 #include "file/Frmvormingeningroep.h"
 #include "file/Frmhoofdfunctieingroep.h"
 #include "file/Frmpsoffice365.h"
+#include "file/Frmpersoneelkastdocumenten.h"
 #include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
@@ -181,6 +182,7 @@ void Register(TFormManager& manager)
                          QStringLiteral("E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"));
     manager.RegisterForm(FormClass<TConvertTelGsmFaxForm>(), QString::fromLatin1(ModuleName),
                          QStringLiteral("E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelKastDocumentenForm>());
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

@@ -4,6 +4,7 @@
 // (jobs 264 and 390) with their administrator-only rule.
 
 #include "file/Frmhoofdfunctieingroep.h"
+#include "file/Frmpersoneelkastdocumenten.h"
 #include "file/Frmpsoffice365.h"
 #include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmomzettinguurverdeling.h"
@@ -19,14 +20,17 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
+#include "docs/Mgrdocument.h"
 #include "school/Schooljobs.h"
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Fradocuments.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -561,4 +565,127 @@ TEST_F(OmzettingTest, TheOffice365ScreensOfStaffTakeStaffAccountsAndOnlyManageme
         EXPECT_EQ(form->ShowBeheerder(), c.Beheer);
         delete form;
     }
+}
+
+// --- cabinet documents ----------------------------------------------------------------
+
+namespace {
+
+class KastDocumentenTest : public OmzettingTest
+{
+protected:
+    void SetUp() override
+    {
+        OmzettingTest::SetUp();
+        // A staff cabinet (records by PS_ID) and the signing cabinet; the
+        // signed documents of Katrien (staff, type 2) and of a pupil with
+        // the same id (type 1).
+        Exec(S("INSERT INTO KAST (K_ID, K_CODE, K_NAAM, K_OMSCHRIJVING, K_LINKTABEL, K_LINKVELD, K_OPTIES) VALUES "
+               "(9501, 'PSDOC', 'Personeel', 'Documenten personeel', 'PERSONEEL', 'PS_ID', 4), "
+               "(9502, 'DOCSI', 'Ondertekend', 'Ondertekende documenten', 'DOCSIGNDOCUMENTS', 'DSD_ID', 0)"));
+        Exec(S("INSERT INTO DOCSIGNDOCUMENTS (DSD_ID, DSD_PERSONSOURCE_FK, DSD_PERSONSOURCETYPE, DSD_OMSCHRIJVING) VALUES "
+               "(71, 1, 2, 'Arbeidsovereenkomst'), (72, 1, 1, 'Schoolreglement')"));
+        Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM, D_OMSCHRIJVING) VALUES "
+               "(9601, 9501, 1, 'Diploma', 'Diploma Katrien'), (9602, 9501, 2, 'Diploma', 'Diploma Lies'), "
+               "(9603, 9502, 71, 'Contract', 'eigen tekst'), (9604, 9502, 72, 'Reglement', 'leerling')"));
+    }
+
+    TPersoneelKastDocumentenForm* Open(const char* code = "KVA")
+    {
+        FList = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
+        EXPECT_NE(FList.data(), nullptr);
+        if (!FList)
+            return nullptr;
+        EXPECT_TRUE(FList->CDSBrowse()->Locate(S("PS_CODE"), S(code)));
+        return dynamic_cast<TPersoneelKastDocumentenForm*>(FList->OpenFormLink(S("Documenten in kasten")));
+    }
+
+    static QStringList Omschrijvingen(TDataSet& ds)
+    {
+        QStringList texts;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            texts << ds.FieldByName(S("K_CODE"))->AsString() + u':' + ds.FieldByName(S("D_OMSCHRIJVING"))->AsString();
+        return texts;
+    }
+
+    QPointer<TBrowseBasisForm> FList;
+};
+
+} // namespace
+
+TEST_F(KastDocumentenTest, WithoutCabinetsOnlyTheSignedDocumentsOfTheStaffMemberShow)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("PS Kastdocumenten"));
+    EXPECT_EQ(form->Kasten().Count(), 0);
+    EXPECT_EQ(Omschrijvingen(*form->CDSDocumenten()), QStringList{S("DOCSI:Arbeidsovereenkomst")});
+    EXPECT_FALSE(form->AllowAdd());
+    EXPECT_FALSE(Enabled(form, "ANieuw"));
+}
+
+TEST_F(KastDocumentenTest, TheScreensCabinetsAddTheStaffMembersDocumentsAndTheAddRight)
+{
+    Exec(S("INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM) VALUES (9701, 9501, 'TPersoneelKastDocumentenForm')"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Omschrijvingen(*form->CDSDocumenten()),
+              (QStringList{S("PSDOC:Diploma Katrien"), S("DOCSI:Arbeidsovereenkomst")}));
+    EXPECT_TRUE(form->AllowAdd());
+    EXPECT_TRUE(Enabled(form, "ANieuw"));
+    // The list follows the staff member of the list.
+    ASSERT_TRUE(FList->CDSBrowse()->Locate(S("PS_ID"), 2));
+    EXPECT_EQ(Omschrijvingen(*form->CDSDocumenten()), QStringList{S("PSDOC:Diploma Lies")});
+
+    // A user who may only fetch from the cabinet is not offered to add.
+    FServer.CreateUser(S("lezer"), {{S("TPersoneelKastDocumentenForm"), 1}, {S("KAST:PSDOC"), 1}});
+    auto lezer = FServer.Login(S("lezer"));
+    TKasten kasten;
+    Mgrdocument::DocumentManager().SetConnection(lezer);
+    Mgrdocument::DocumentManager().GetSchermKasten(S("TPersoneelKastDocumentenForm"), kasten, krOphalen);
+    ASSERT_EQ(kasten.Count(), 1);
+    EXPECT_FALSE(kasten.GetKast(0)->HasRecht(krToevoegen));
+    auto* eigen = new TPersoneelKastDocumentenForm();
+    eigen->SetConnection(lezer);
+    eigen->SetMasterBrowser(FList->MainDataSource());
+    EXPECT_FALSE(eigen->AllowAdd());
+    EXPECT_FALSE(Enabled(eigen, "ANieuw"));
+    delete eigen;
+    Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
+}
+
+TEST_F(KastDocumentenTest, TheParameterCallbackAndTheProgressBarFollowTheirRules)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    QVariant value = S("vooraf");
+    form->GetExtraParams(S("PS_CODE"), value);
+    EXPECT_EQ(value.toString(), S("KVA"));
+    // A field no linked source holds, or only an empty one: left as it was.
+    value = S("vooraf");
+    form->GetExtraParams(S("ONBEKEND_VELD"), value);
+    EXPECT_EQ(value.toString(), S("vooraf"));
+    TDataSet* lijst = FList->CDSBrowse();
+    lijst->SetFiltered(false);
+    lijst->OnFilterRecord = [](TDataSet&, bool& accept) { accept = false; };
+    lijst->SetFiltered(true);
+    value = S("vooraf");
+    form->GetExtraParams(S("IS_CODE"), value);
+    EXPECT_EQ(value.toString(), S("vooraf"));
+    lijst->SetFiltered(false);
+
+    QProgressBar* bar = form->PBUpdown();
+    form->DoProgress(TDocumentsProgress::dpStart, 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 0);
+    form->DoProgress(TDocumentsProgress::dpStart, 40);
+    EXPECT_EQ(bar->maximum(), 40);
+    form->DoProgress(TDocumentsProgress::dpStep, 10);
+    EXPECT_EQ(bar->value(), 10);
+    form->DoProgress(TDocumentsProgress::dpStep, -1);
+    EXPECT_EQ(bar->value(), 11);
+    form->DoProgress(TDocumentsProgress::dpStep, 40);
+    EXPECT_EQ(bar->value(), 12);
+    form->DoProgress(TDocumentsProgress::dpEnd, 0);
+    EXPECT_EQ(bar->value(), 0);
 }

@@ -237,6 +237,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPSOmzettingUurverdelingToOpdracht", "Hulpschermen|Omzetting uurverdeling naar opdracht"},
         {F, "TConvertBBANToIBANForm", "E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"},
         {F, "TConvertTelGsmFaxForm", "E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"},
+        {M, "TPersoneelKastDocumentenForm", ""},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -325,7 +326,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
                             "Ancienniteiten", "Bezoldigingen",
                             "Betalingen", "Voordelen alle aard", "Fietslease",
-                            "TADD Beoordeling"};
+                            "TADD Beoordeling", "Documenten in kasten"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
