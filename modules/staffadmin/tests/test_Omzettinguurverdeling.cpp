@@ -12,6 +12,7 @@
 
 #include "Frajsonviewer.h"
 #include "Frmbrowsebasis.h"
+#include "Pdftext.h"
 #include "MSGraphTypes.h"
 #include "Staffmoduletest.h"
 #include "Testserver.h"
@@ -30,6 +31,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QProgressBar>
 #include <QComboBox>
 #include <QLabel>
@@ -282,6 +284,31 @@ TEST_F(OmzettingTest, AFailedPreparationIsSentAgainAndAnEmptyPreparedListSendsNo
     EXPECT_EQ(form->CDSGGFiches()->RecordCount(), 1);
 }
 
+TEST_F(OmzettingTest, AResultTreeShowsAJsonObjectAndNothingForAnyOtherText)
+{
+    TJsonViewerFrame viewer;
+    const struct
+    {
+        const char* Json;
+        QStringList Knopen;
+    } cases[] = {
+        {R"({"Fiche":"UV2026","Probleem":[{"Reden":"Overlapt"}]})",
+         {S("Fiche: UV2026"), S("Probleem"), S("Probleem 1"), S("Reden: Overlapt")}},
+        {"", {}},
+        {"[1, 2]", {}},
+        {"\"tekst\"", {}},
+        {"{\"Fiche\": ", {}},
+    };
+    for (const auto& c : cases) {
+        // Every text replaces what the tree showed.
+        viewer.ClearTreeView();
+        viewer.SetJsonData(S(R"({"Vorige":1})"));
+        viewer.ClearTreeView();
+        viewer.SetJsonData(S(c.Json));
+        EXPECT_EQ(Knopen(&viewer), c.Knopen) << c.Json;
+    }
+}
+
 // --- main function in group -----------------------------------------------------------
 
 TEST_F(OmzettingTest, TheMainFunctionIsSetAndClearedOnTheMarkedContractsInOneApply)
@@ -396,6 +423,12 @@ TEST_F(OmzettingTest, AccountNumbersBecomeIBANsWithTheirCountsAndErrorRows)
     EXPECT_EQ(fouten.FieldByName(S("J_SOORT"))->AsString(), S("Personeel"));
     EXPECT_EQ(fouten.FieldByName(S("J_TEXT1"))->AsString(), S("310123456700"));
 
+    // No layout ships: the error list prints as a list.
+    const QString pdf = FConfig.filePath(S("bbantoibanfouten.pdf"));
+    form->ReportExport(S("Foutenrapport"), S("PDF"), pdf, false);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(Pdftext::Text(pdf).contains(S("310123456700"))) << Pdftext::Text(pdf).toStdString();
+
     // A second run keeps the job id and replaces the earlier rows.
     const int job = form->JobID();
     Klik(form, "BExecute");
@@ -437,15 +470,17 @@ TEST_F(OmzettingTest, PhoneNumbersOfTheTickedKindsAreRewrittenAndOnlyAnAdministr
 
     // Whatever rights a user holds, the server refuses anyone but an
     // administrator.
-    FServer.CreateUser(S("secretariaat"), {{S("TConvertTelGsmFaxForm"), 15}, {S("JOB390"), 15}});
+    FServer.CreateUser(S("secretariaat"), {{S("TConvertTelGsmFaxForm"), 15}, {S("JOB390"), 15},
+                                           {S("TConvertBBANToIBANForm"), 15}, {S("JOB264"), 15}});
     auto connection = FServer.Login(S("secretariaat"));
-    try {
-        const int job = Serverjobs::GetJobID(*connection);
-        Serverjobs::ExecuteJob(*connection, Serverconversiejobs::JobConvTelGsmFax, job,
-                               TQumoForm::CreateJobData({4}));
-        ADD_FAILURE() << "a user ran the conversion";
-    } catch (const EQumoError& error) {
-        EXPECT_TRUE(error.Message().contains(S("Onvoldoende rechten"))) << error.Message().toStdString();
+    for (int type : {Serverconversiejobs::JobConvTelGsmFax, Serverconversiejobs::JobBBANToIBAN}) {
+        try {
+            const int job = Serverjobs::GetJobID(*connection);
+            Serverjobs::ExecuteJob(*connection, type, job, TQumoForm::CreateJobData({7}));
+            ADD_FAILURE() << "a user ran conversion " << type;
+        } catch (const EQumoError& error) {
+            EXPECT_TRUE(error.Message().contains(S("Onvoldoende rechten"))) << error.Message().toStdString();
+        }
     }
     EXPECT_EQ(Value(S("SELECT PS_GSM FROM PERSONEEL WHERE PS_ID = 1")).toString(), S("0475/123456"));
 }
