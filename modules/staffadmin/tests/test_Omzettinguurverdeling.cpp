@@ -18,6 +18,7 @@
 #include "Testserver.h"
 #include "checks/Bankiban.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Rtlerrors.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
@@ -189,6 +190,8 @@ TEST_F(OmzettingTest, TheFourStepsControlPrepareTryAndCreateTheAssignmentsOfTheC
     EXPECT_EQ(form->CDSGGFiches()->RecordCount(), 1);
     EXPECT_TRUE(Aan(form, "BVerwerken"));
     EXPECT_FALSE(Aan(form, "BUitvoeren"));
+    // Once prepared the marks of the fiche list stay as they were sent.
+    EXPECT_THROW(fiches.Edit(), EAbort);
     // On the second page the allocation screen does not open.
     EXPECT_FALSE(form->FormLinkByName(S("Controle uurverdeling"))->Available);
 
@@ -275,6 +278,9 @@ TEST_F(OmzettingTest, AFailedPreparationIsSentAgainAndAnEmptyPreparedListSendsNo
     PrepareServer();
     FStappen.clear();
     Klik(form, "BVerwerken");
+    auto* uitvoeren = Child<QPushButton>(form, "BUitvoeren");
+    uitvoeren->setEnabled(true);
+    uitvoeren->click();
     EXPECT_TRUE(FStappen.isEmpty());
     Klik(form, "BVorige");
     Klik(form, "BVolgende");
