@@ -134,6 +134,13 @@ void TConvertServerBaseForm::Omzetten()
     FErrors->RefreshParam(S("J_JOBID"), FJobID);
 }
 
+void TConvertServerBaseForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    const TParam* job = FErrors->FindParam(S("J_JOBID"));
+    params << S("JobiD=%1").arg(job && !job->Value().isNull() ? job->Value().toInt() : FJobID);
+}
+
 // --- account numbers
 
 TConvertBBANToIBANForm::TConvertBBANToIBANForm(QWidget* parent)

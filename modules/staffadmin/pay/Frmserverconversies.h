@@ -34,6 +34,8 @@ protected:
     // The counts message's line of the current counts row.
     virtual QString TellingRegel(const TDataSet& counts) const = 0;
     virtual QString GeenSoortTekst() const = 0;
+    // The report's JobiD is the error list's job id.
+    void DoOnGetPrintParams(QStringList& params) override;
 
     int FJobType;
     int FJobID = -1;
