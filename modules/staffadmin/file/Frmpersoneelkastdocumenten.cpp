@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -61,7 +62,11 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
                             "D_OPSLAGNAAM"});
     };
     FDSDocumenten = CreateDataSource(FDocumenten);
-    FDSDocumenten->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
+    FDSDocumenten->OnDataChange = [this](TDataSource&, TField* field) {
+        if (!field)
+            ToonDetails();
+        UpdateActions();
+    };
     SetMainDataSource(FDSDocumenten);
 
     auto* tools = new QToolBar(this);
@@ -82,7 +87,9 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
             Download(folder);
     });
     FAVerwijderen = Basescreens::NewAction(this, S("Verwijderen"), S("AVerwijderen"), [this] { DeleteCurrent(); });
+    FAWijzigen = Basescreens::NewAction(this, S("Wijzigen"), S("AWijzigen"), [this] { SaveCurrent(); });
     tools->addAction(FANieuw);
+    tools->addAction(FAWijzigen);
     tools->addAction(FAOpenen);
     tools->addAction(FADownloaden);
     tools->addAction(FAVerwijderen);
@@ -99,16 +106,17 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     auto* details = new QWidget(this);
     details->setObjectName(S("PDetails"));
     auto* form = new QFormLayout(details);
-    for (const auto& [veld, naam, titel] :
-         {std::tuple{"D_OMSCHRIJVING", "EOmschrijving", "Omschrijving"},
-          std::tuple{"D_REFERENTIE1", "EReferentie1", "Referentie 1"},
-          std::tuple{"D_REFERENTIE2", "EReferentie2", "Referentie 2"}}) {
-        auto* edit = new TQumoDBEdit(details);
+    // The texts of the current document; "Wijzigen" stores them.
+    for (const auto& [naam, titel] : {std::pair{"EOmschrijving", "Omschrijving"}, std::pair{"EReferentie1", "Referentie 1"},
+                                     std::pair{"EReferentie2", "Referentie 2"}}) {
+        auto* edit = new QLineEdit(details);
         edit->setObjectName(S(naam));
-        edit->Bind(FDSDocumenten, S(veld));
-        edit->setReadOnly(true);
         form->addRow(S(titel), edit);
+        FDetails << edit;
     }
+    FDetails.at(0)->setMaxLength(80);
+    FDetails.at(1)->setMaxLength(80);
+    FDetails.at(2)->setMaxLength(160);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -165,6 +173,37 @@ void TPersoneelKastDocumentenForm::UpdateActions()
         if (TKast* kast = FKasten->FindKast(FDocumenten->FieldByName(S("K_CODE"))->AsString()))
             wissen = kast->HasRecht(krVerwijderen);
     FAVerwijderen->setEnabled(wissen);
+    bool wijzigen = false;
+    if (rij)
+        if (TKast* kast = FKasten->FindKast(FDocumenten->FieldByName(S("K_CODE"))->AsString()))
+            wijzigen = kast->HasRecht(krWijzigen);
+    FAWijzigen->setEnabled(wijzigen);
+    for (QLineEdit* edit : std::as_const(FDetails))
+        edit->setReadOnly(!wijzigen);
+}
+
+void TPersoneelKastDocumentenForm::ToonDetails()
+{
+    if (FDetails.size() != 3)
+        return;
+    const bool rij = FDocumenten->Active() && !FDocumenten->IsEmpty();
+    const char* velden[] = {"D_OMSCHRIJVING", "D_REFERENTIE1", "D_REFERENTIE2"};
+    for (int i = 0; i < 3; ++i)
+        FDetails.at(i)->setText(rij ? FDocumenten->FieldByName(S(velden[i]))->AsString() : QString());
+}
+
+void TPersoneelKastDocumentenForm::SaveCurrent()
+{
+    if (!FDocumenten->Active() || FDocumenten->IsEmpty())
+        return;
+    TDocument document(FKasten->FindKast(FDocumenten->FieldByName(S("K_CODE"))->AsString()));
+    document.LoadFromDataset(*FDocumenten);
+    document.SetOmschrijving(FDetails.at(0)->text());
+    document.SetReferentie1(FDetails.at(1)->text());
+    document.SetReferentie2(FDetails.at(2)->text());
+    Mgrdocument::DocumentManager().SaveDocument(document);
+    OpenList();
+    FDocumenten->LocateID(document.GetID(), S("D_ID"));
 }
 
 void TPersoneelKastDocumentenForm::GetExtraParams(const QString& name, QVariant& value)

@@ -7,11 +7,13 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <memory>
 
 class QAction;
+class QLineEdit;
 class QProgressBar;
 class TDataSource;
 class TKasten;
@@ -45,6 +47,8 @@ public:
     // Copies the current document into the folder; the file written.
     QString Download(const QString& folder);
     void DeleteCurrent();
+    // Stores the texts of the detail panel on the current document.
+    void SaveCurrent();
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -52,6 +56,7 @@ protected:
 private:
     void OpenList();
     void UpdateActions();
+    void ToonDetails();
 
     TDataSource* FMaster = nullptr;
     TDataSource* FPSSource = nullptr;
@@ -64,4 +69,6 @@ private:
     QAction* FAVerwijderen = nullptr;
     QAction* FAOpenen = nullptr;
     QAction* FADownloaden = nullptr;
+    QAction* FAWijzigen = nullptr;
+    QList<QLineEdit*> FDetails;
 };

@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -674,6 +675,18 @@ TEST_F(KastDocumentenTest, TheScreensCabinetsAddTheStaffMembersDocumentsAndTheAd
               (QStringList{S("PSDOC:Diploma Katrien"), S("DOCSI:Arbeidsovereenkomst")}));
     EXPECT_TRUE(form->AllowAdd());
     EXPECT_TRUE(Enabled(form, "ANieuw"));
+    // The texts of a document of the screen's cabinet are changed in place;
+    // a signed document is not this screen's to change.
+    ASSERT_TRUE(form->CDSDocumenten()->Locate(S("D_ID"), 9603));
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    ASSERT_TRUE(form->CDSDocumenten()->Locate(S("D_ID"), 9601));
+    EXPECT_EQ(Child<QLineEdit>(form, "EOmschrijving")->text(), S("Diploma Katrien"));
+    Child<QLineEdit>(form, "EOmschrijving")->setText(S("Masterdiploma"));
+    Child<QLineEdit>(form, "EReferentie1")->setText(S("2008"));
+    Trigger(form, "AWijzigen");
+    EXPECT_EQ(Rows(S("SELECT D_OMSCHRIJVING, D_REFERENTIE1 FROM DOCUMENTEN WHERE D_ID = 9601")),
+              QStringList{S("Masterdiploma|2008")});
+    EXPECT_EQ(form->CDSDocumenten()->FieldByName(S("D_ID"))->AsInteger(), 9601);
     // The list follows the staff member of the list.
     ASSERT_TRUE(FList->CDSBrowse()->Locate(S("PS_ID"), 2));
     EXPECT_EQ(Omschrijvingen(*form->CDSDocumenten()), QStringList{S("PSDOC:Diploma Lies")});
