@@ -316,6 +316,27 @@ TEST_F(OmzettingTest, AResultTreeShowsAJsonObjectAndNothingForAnyOtherText)
     }
 }
 
+TEST_F(OmzettingTest, LeegmakenCleansTheJobAndTheApprovalsAndReturnsToTheFetchedList)
+{
+    Exec(S("UPDATE UURVERDELING SET UV_FLAGS = 0"));
+    auto* form = Open<TPSOmzettingUurverdelingToOpdracht>();
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(2);
+    Klik(form, "BOphalen");
+    Klik(form, "BAllesSelecteren");
+    Trigger(form, "AControleren");
+    ASSERT_GT(form->JobID(), 0);
+    EXPECT_EQ(Value(S("SELECT UF_FLAGS & 4 FROM UURVERDELINGFICHE WHERE UF_ID = 1")).toInt(), 4);
+    Trigger(form, "ALeegmaken");
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(form->CDSFicheSJ()->GetCheckedCount(), 0);
+    EXPECT_EQ(Value(S("SELECT SUM(UF_FLAGS & 4) FROM UURVERDELINGFICHE")).toInt(), 0);
+    EXPECT_EQ(Child<QToolButton>(form, "BControle")->text(), S("Controleren"));
+    EXPECT_TRUE(Aan(form, "BAllesSelecteren"));
+    EXPECT_FALSE(Aan(form, "BVolgende"));
+    EXPECT_TRUE(Knopen(Child<TJsonViewerFrame>(form, "FRControle")).isEmpty());
+}
+
 // --- main function in group -----------------------------------------------------------
 
 TEST_F(OmzettingTest, TheMainFunctionIsSetAndClearedOnTheMarkedContractsInOneApply)
