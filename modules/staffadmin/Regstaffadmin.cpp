@@ -33,14 +33,20 @@
 #include "file/Frmpersoneelvormingen.h"
 #include "file/Frmpsoverzichtvormingen.h"
 #include "file/Frmvormingeningroep.h"
+#include "file/Frmhoofdfunctieingroep.h"
+#include "file/Frmpsoffice365.h"
+#include "file/Frmpersoneelkastdocumenten.h"
+#include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "hourallocation/Frmomzettinguurverdeling.h"
 #include "pay/Frmpersoneelbetalinginmaand.h"
 #include "pay/Frmpersoneelbezoldiging.h"
 #include "pay/Frmpsstakingingroep.h"
 #include "pay/Frmpsvoordeelalleaard.h"
 #include "pay/Frmvergoedingingroep.h"
+#include "pay/Frmserverconversies.h"
 #include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
 #include "policy/Frminterimseindecontract.h"
@@ -79,6 +85,8 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelOpdrachtenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelDOForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelAncienniteitForm>());
+    RegisterModuleScreen(manager, FormClass<TIndividueleConcordantiesForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelTADDBeoordelingForm>());
     RegisterModuleScreen(manager, FormClass<TVergoedingInGroepForm>(), QStringLiteral("Documenten|Vergoedingen toekennen in groep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingAlleScholenForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelBezoldigingPerSchoolForm>());
@@ -115,6 +123,8 @@ void Register(TFormManager& manager)
                          QStringLiteral("Steekkaarten|Per instellingsgroep"));
     RegisterModuleScreen(manager, FormClass<TPersoneelMetLoginForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelVormingenForm>());
+    RegisterModuleScreen(manager, FormClass<TPSOffice365Form>());
+    RegisterModuleScreen(manager, FormClass<TPSOffice365BeheerForm>());
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOForm>(),
                          QStringLiteral("Beleidsinformatie|Basisonderwijs|Ambtsverdeling"));
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieBOSESparamForm>(),
@@ -134,6 +144,8 @@ void Register(TFormManager& manager)
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoForm>(), QStringLiteral("Hulpschermen|Foto's toekennen"));
     RegisterModuleScreen(manager, FormClass<TPersoneelFotoInKastForm>(),
                          QStringLiteral("Hulpschermen|Foto's van/naar kast overbrengen"));
+    RegisterModuleScreen(manager, FormClass<TPSHoofdfunctieInGroepForm>(),
+                         QStringLiteral("Hulpschermen|Hoofdfuncties toekennen in groep"));
     RegisterModuleScreen(manager, FormClass<TUurverdelingFicheForm>(),
                          QStringLiteral("Hulpschermen|Uurverdeling Basisonderwijs"));
     RegisterModuleScreen(manager, FormClass<TBeleidsInformatieSGForm>(),
@@ -164,6 +176,13 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn leerlingen"));
     RegisterModuleScreen(manager, FormClass<TMijnGroepenInGroepForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn groepen"));
+    RegisterModuleScreen(manager, FormClass<TPSOmzettingUurverdelingToOpdracht>(),
+                         QStringLiteral("Hulpschermen|Omzetting uurverdeling naar opdracht"));
+    manager.RegisterForm(FormClass<TConvertBBANToIBANForm>(), QString::fromLatin1(ModuleName),
+                         QStringLiteral("E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"));
+    manager.RegisterForm(FormClass<TConvertTelGsmFaxForm>(), QString::fromLatin1(ModuleName),
+                         QStringLiteral("E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"));
+    RegisterModuleScreen(manager, FormClass<TPersoneelKastDocumentenForm>());
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

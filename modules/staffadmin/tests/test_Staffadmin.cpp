@@ -159,6 +159,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
     };
     const TQumoFormKind M = TQumoFormKind::fkModuleForm;
     const TQumoFormKind D = TQumoFormKind::fkDialog;
+    const TQumoFormKind F = TQumoFormKind::fkForm;
     const TRow expected[] = {
         {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
         {M, "TPersoneelFicheForm", ""},
@@ -171,6 +172,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelOpdrachtenForm", ""},
         {M, "TPersoneelDOForm", ""},
         {M, "TPersoneelAncienniteitForm", ""},
+        {M, "TIndividueleConcordantiesForm", ""},
+        {M, "TPersoneelTADDBeoordelingForm", ""},
         {M, "TVergoedingInGroepForm", "Documenten|Vergoedingen toekennen in groep"},
         {M, "TPersoneelBezoldigingAlleScholenForm", ""},
         {M, "TPersoneelBezoldigingPerSchoolForm", ""},
@@ -202,6 +205,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TPersoneelIndienstInInstellingsgroepForm", "Steekkaarten|Per instellingsgroep"},
         {M, "TPersoneelMetLoginForm", ""},
         {M, "TPersoneelVormingenForm", ""},
+        {M, "TPSOffice365Form", ""},
+        {M, "TPSOffice365BeheerForm", ""},
         {M, "TBeleidsInformatieBOForm", "Beleidsinformatie|Basisonderwijs|Ambtsverdeling"},
         {M, "TBeleidsInformatieBOSESparamForm", "Beleidsinformatie|Basisonderwijs|Basisonderwijs leerlingaantallen SES parameters"},
         {M, "TNietVervangenDOsForm", "Beleidsinformatie|Basisonderwijs|Lijst niet volledig vervangen dienstonderbrekingen"},
@@ -212,6 +217,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TVormingenInGroepForm", "Hulpschermen|Vormingen en opleidingen|Aanmaken in groep"},
         {M, "TPersoneelFotoForm", "Hulpschermen|Foto's toekennen"},
         {M, "TPersoneelFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen"},
+        {M, "TPSHoofdfunctieInGroepForm", "Hulpschermen|Hoofdfuncties toekennen in groep"},
         {M, "TUurverdelingFicheForm", "Hulpschermen|Uurverdeling Basisonderwijs"},
         {M, "TBeleidsInformatieSGForm", "Beleidsinformatie|Scholengemeenschap|Overzicht ambten"},
         {M, "TBeleidsInformatieVWOForm", "Beleidsinformatie|Volwassenenonderwijs|Ambtsverdeling"},
@@ -228,6 +234,10 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
         {M, "TMijnLeerlingenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn leerlingen"},
         {M, "TMijnGroepenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn groepen"},
+        {M, "TPSOmzettingUurverdelingToOpdracht", "Hulpschermen|Omzetting uurverdeling naar opdracht"},
+        {F, "TConvertBBANToIBANForm", "E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"},
+        {F, "TConvertTelGsmFaxForm", "E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"},
+        {M, "TPersoneelKastDocumentenForm", ""},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -248,7 +258,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         EXPECT_EQ(own.at(i)->ClassName(), S(expected[i].Class));
         EXPECT_EQ(int(own.at(i)->Kind), int(expected[i].Kind));
         EXPECT_EQ(own.at(i)->MenuPath, S(expected[i].Path));
-        EXPECT_EQ(own.at(i)->TopMenu, own.at(i)->MenuPath.isEmpty() ? QString() : S("Personeel"));
+        EXPECT_EQ(own.at(i)->TopMenu,
+                  own.at(i)->MenuPath.isEmpty() || expected[i].Kind == F ? QString() : S("Personeel"));
     }
     EXPECT_TRUE(FormManager().LoginEventNames().contains(S("JarigPersoneel")));
 }
@@ -314,7 +325,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
                             "Ancienniteiten", "Bezoldigingen",
-                            "Betalingen", "Voordelen alle aard", "Fietslease"};
+                            "Betalingen", "Voordelen alle aard", "Fietslease",
+                            "TADD Beoordeling", "Documenten in kasten"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();

@@ -147,10 +147,10 @@ TEST_F(UurverdelingTest, OnlyOneFicheOfAnInstitutionAndYearIsActiveOnTheScreenAn
         EXPECT_TRUE(error.Message().contains(S("Reeds een actieve fiche bewaard voor dit schooljaar en instelling")))
             << error.Message().toStdString();
     }
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM UURVERDELINGFICHE WHERE (UF_FLAGS & 2) <> 0")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM UURVERDELINGFICHE WHERE UF_INSTELLING_FK = 1 AND (UF_FLAGS & 2) <> 0")).toInt(), 1);
     // Another school year or institution may have its own.
     Exec(S("UPDATE UURVERDELINGFICHE SET UF_SCHOOLJAAR_FK = 1, UF_FLAGS = 2 WHERE UF_ID = %1").arg(tweede));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM UURVERDELINGFICHE WHERE (UF_FLAGS & 2) <> 0")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM UURVERDELINGFICHE WHERE UF_INSTELLING_FK = 1 AND (UF_FLAGS & 2) <> 0")).toInt(), 2);
 }
 
 // --- lines

@@ -21,6 +21,8 @@
 #include "staff/Ancienniteitsynthesejob.h"
 #include "attendance/Lesuuraanwezigheidjobs.h"
 #include "attendance/Nlpkleuterjobs.h"
+#include "staff/Omzettinguurverdelingjob.h"
+#include "staff/Serverconversiejobs.h"
 
 namespace Schooljobs {
 
@@ -46,6 +48,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Kleuteraanwezigheidjobs::RegisterKleuteraanwezigheidJobs(server);
     Lesuuraanwezigheidjobs::RegisterLesuuraanwezigheidJobs(server);
     Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
+    Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
+    Serverconversiejobs::RegisterServerconversieJobs(server);
 }
 
 } // namespace Schooljobs

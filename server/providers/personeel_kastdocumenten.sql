@@ -1,0 +1,31 @@
+-- The documents of a staff member in the cabinets of the staff file.
+
+-- The documents of the staff member in the cabinets configured for the
+-- screen that keep staff records (link field PS_ID) and that the user may
+-- fetch from, and the documents signed for him in cabinet "DOCSI". The
+-- screen sends only the staff member and its own name: the cabinets and
+-- their record links are resolved here.
+-- provider: DSPPersoneelKastDocumenten
+-- params: PS_ID integer default -1, SCHERM varchar(80)
+-- rights: TPersoneelKastDocumentenForm
+-- fields: D_VERANDERDOP datetime readonly
+SELECT D_ID, D_VERANDERDDOOR, D_LAATSTEWIJZIGING AS D_VERANDERDOP, D_KAST_FK, D_AANGEMAAKTOP, D_LAATSTEWIJZIGING,
+       D_NAAM, D_REFERENTIE1, D_REFERENTIE2, D_BRON_FK, D_AANGEMAAKTDOOR, D_ORIGINELENAAM, D_OPSLAGNAAM,
+       D_OMSCHRIJVING, K_CODE, K_OMSCHRIJVING
+FROM DOCUMENTEN
+LEFT JOIN KAST ON D_KAST_FK = K_ID
+WHERE D_BRON_FK = :PS_ID
+  AND D_KAST_FK IN (SELECT S_KAST_FK FROM KASTSCHERM JOIN KAST SK ON SK.K_ID = S_KAST_FK
+                    WHERE S_SCHERM = :SCHERM AND UPPER(SK.K_LINKVELD) = 'PS_ID')
+  AND (EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = :QUMO_USERID AND GB_ADMIN = '+')
+       OR EXISTS (SELECT 1 FROM GEBRUIKERRECHT
+                  WHERE GR_GB_FK = :QUMO_USERID AND GR_SLEUTEL = 'KAST:' || K_CODE AND (GR_RECHTEN & 1) <> 0))
+UNION ALL
+SELECT D_ID, D_VERANDERDDOOR, D_LAATSTEWIJZIGING AS D_VERANDERDOP, D_KAST_FK, D_AANGEMAAKTOP, D_LAATSTEWIJZIGING,
+       D_NAAM, D_REFERENTIE1, D_REFERENTIE2, D_BRON_FK, D_AANGEMAAKTDOOR, D_ORIGINELENAAM, D_OPSLAGNAAM,
+       DSD_OMSCHRIJVING AS D_OMSCHRIJVING, K_CODE, K_OMSCHRIJVING
+FROM KAST
+INNER JOIN DOCUMENTEN ON DOCUMENTEN.D_KAST_FK = K_ID
+INNER JOIN DOCSIGNDOCUMENTS ON D_BRON_FK = DSD_ID
+WHERE DSD_PERSONSOURCE_FK = :PS_ID AND DSD_PERSONSOURCETYPE = 2 AND K_CODE = 'DOCSI'
+ORDER BY D_ID
