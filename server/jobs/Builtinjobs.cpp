@@ -39,6 +39,7 @@
 #include "Aanwezigheidsopvolgingjobs.h"
 #include "Aanwezigheidsregisterjobs.h"
 #include "Deliberatiejobs.h"
+#include "Docsignbeheerjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -197,6 +198,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Aanwezigheidsregisterjobs::RegisterAanwezigheidsregisterJobs(server);
     // The selection lists and print lines of the deliberation report.
     Deliberatiejobs::RegisterDeliberatieJobs(server);
+    // The dates and deletions of the signed study certificates' packages.
+    Docsignbeheerjobs::RegisterDocsignbeheerJobs(server);
 }
 
 } // namespace Builtinjobs
