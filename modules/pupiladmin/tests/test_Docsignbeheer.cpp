@@ -32,6 +32,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -424,6 +427,54 @@ TEST_F(DocsignBeheerTest, PrintingAsksThePrinterOnceAndAlwaysRemovesTheTemporary
         for (const QString& bestand : form->LaatsteTijdelijkeBestanden())
             EXPECT_FALSE(QFileInfo::exists(bestand)) << bestand.toStdString();
     }
+}
+
+TEST_F(DocsignBeheerTest, AFolderThatCannotBeMadeStopsTheDownloadBeforeAnyFetch)
+{
+    QTemporaryDir root;
+    QFile bestand(root.filePath(S("bezet")));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.close();
+    const QString map = root.filePath(S("bezet/map"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->SetActie(5);
+    form->DEMap->setText(map);
+    Trigger(form, "APrepare");
+    VinkAlles(form);
+    TScriptedStatus status;
+    FDialogs.Clear();
+    Trigger(form, "APrepare");
+    EXPECT_EQ(FDialogs.Last().Text, S("Kan docuemnten niet aanmaken. Map %1 bestaat niet.").arg(map));
+    EXPECT_EQ(status.MaxCursorDepth(), 0);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{S("bezet")});
+    EXPECT_FALSE(form->Prepared());
+}
+
+TEST_F(DocsignBeheerTest, ShowDocumentOpensTheSignedPdfAndRemovesItsCopy)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->SetActie(3);
+    Trigger(form, "APrepare");
+    QString getoond;
+    int paginas = -1;
+    QTimer::singleShot(0, [&] {
+        auto* viewer = dynamic_cast<TPDFViewerForm*>(QApplication::activeModalWidget());
+        if (!viewer) {
+            ADD_FAILURE() << "no viewer showed";
+            return;
+        }
+        getoond = viewer->FileName();
+        paginas = viewer->PageCount();
+        viewer->close();
+    });
+    Trigger(form, "AToonDocument");
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(getoond.endsWith(S(".pdf")));
+    EXPECT_FALSE(QFileInfo::exists(getoond));
+    EXPECT_EQ(form->KastLocatie(), S("kast://DOCSI/"));
 }
 
 TEST_F(DocsignBeheerTest, AMissingCabinetStopsThePrepare)

@@ -206,6 +206,7 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm", "TDubbeleLeerlingForm",
                                   "TNazichtAnderstaligeNieuwkomersForm", "TAfdrukSteekkaartForm", "TAfdrukRegistratieForm",
                                   "TAttestInGroepForm", "TDocsignStudiebewijzenAanbiedenForm",
+                                  "TDocsignStudiebewijzenBeheerForm",
                                   "TDeliberatieForm", "TAfdrukPVForm",
                                   "TDubbeleLeerlingForm",
                                   "TWijzigKlassikaalForm", "TKlasnummersToekennenForm", "TGezinsOudsteForm", "TFotoLeerlingForm",
