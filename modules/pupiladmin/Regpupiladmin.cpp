@@ -54,6 +54,7 @@
 #include "Frmuitschrijveningroep.h"
 #include "Frmattesteningroep.h"
 #include "Frmdocsignstudiebewijzenaanbieden.h"
+#include "Frmdocsignstudiebewijzenbeheer.h"
 #include "Frmoverzichtstudiebewijzen.h"
 #include "Frmleerlingjaaroverdracht.h"
 #include "Frmleerlinginstjaaroverdracht.h"
@@ -344,6 +345,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TAttestInGroepForm>());
     add(FormClass<TDocsignStudiebewijzenAanbiedenForm>());
     add(FormClass<TOverzichtStudiebewijzenForm>());
+    // Managing the signed study certificates.
+    add(FormClass<TDocsignStudiebewijzenBeheerForm>());
     // Free fields, IQ tests, education at home and special-needs reports.
     add(FormClass<TLeerlingVrijveldForm>());
     add(FormClass<TSearchLeerlingVrijveldForm>());

@@ -42,6 +42,7 @@
 #include "Deliberatiejobs.h"
 #include "Modulairjobs.h"
 #include "Arbeidsongevaljobs.h"
+#include "Docsignbeheerjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -206,6 +207,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Wizardvakkenmodeljobs::RegisterWizardVakkenmodelJobs(server);
     // The school and work accidents of an institution.
     Arbeidsongevaljobs::RegisterArbeidsongevalJobs(server);
+    // The dates and deletions of the signed study certificates' packages.
+    Docsignbeheerjobs::RegisterDocsignbeheerJobs(server);
 }
 
 } // namespace Builtinjobs

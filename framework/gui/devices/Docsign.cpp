@@ -155,6 +155,16 @@ TDocSignBatchPackage& TDocSignBatchDataRequest::AddPackage(const QString& packag
     return Packages.last();
 }
 
+QString TDocSignMailJobdataRequest::ToJsonString() const
+{
+    return TOrderedJson()
+        .Add("PackageIDs", PackageIDs)
+        .Add("PersonType", int(PersonType))
+        .Add("Date", Date.isValid() ? QJsonValue(Date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+                                    : QJsonValue())
+        .Text();
+}
+
 QString TDocSignBatchDataRequest::ToJsonString() const
 {
     QStringList signers;

@@ -11,6 +11,7 @@
 #include "qumogui_export.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,22 @@ public:
     void AddSigner(int persoonID, int signerType);
     // The package added, to give it its report parameters.
     TDocSignBatchPackage& AddPackage(const QString& packageName, int documentSourceID, int persoonID);
+
+    // Compact JSON.
+    QString ToJsonString() const;
+};
+
+// What the application server needs to mail the signers or stakeholders
+// of signing packages again, or to set or clear their dates (server job
+// 502): the package ids comma-separated, the kind of person (0 none, 1
+// signers, 2 stakeholders) and a moment. The JSON members come in this
+// order: "PackageIDs", "PersonType", "Date" (ISO 8601 without zone, null
+// when not set).
+struct QUMOGUI_EXPORT TDocSignMailJobdataRequest
+{
+    QString PackageIDs;
+    quint8 PersonType = 0;
+    QDateTime Date;
 
     // Compact JSON.
     QString ToJsonString() const;

@@ -1,6 +1,10 @@
 #include "widgets/Pdfviewer.h"
 
 #include "comn/Qumoutils.h"
+#include "report/Preparedreport.h"
+#include "report/Printmanager.h"
+#include "report/Reportlayout.h"
+#include "report/Reportoutput.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -107,4 +111,37 @@ void TPDFViewerForm::UpdatePageLabel()
 void TPDFViewerForm::SetWholePage()
 {
     FView->setZoomMode(QPdfView::ZoomMode::FitInView);
+}
+
+bool TPDFViewerForm::PrintPdfFile(const QString& fileName, bool showPrinterDialog)
+{
+    QPdfDocument document;
+    if (document.load(fileName) != QPdfDocument::Error::None || document.pageCount() <= 0)
+        Qumoutils::RaiseClientError(QStringLiteral("Het PDF-bestand \"%s\" kan niet geopend worden."), {fileName});
+    // 150 dots per inch keeps text legible without huge images.
+    constexpr double cDpi = 150.0;
+    TPreparedReport report;
+    report.Title = QFileInfo(fileName).fileName();
+    for (int i = 0; i < document.pageCount(); ++i) {
+        const QSizeF points = document.pagePointSize(i);
+        TPreparedPage page;
+        page.PaperSize = QSizeF(points.width() / 72.0 * 25.4, points.height() / 72.0 * 25.4);
+        page.Landscape = points.width() > points.height();
+        TPreparedItem item;
+        item.Kind = TPreparedItemKind::ikImage;
+        item.Image = document.render(i, (points / 72.0 * cDpi).toSize());
+        item.Rect = QRectF(QPointF(0, 0), page.SizeInUnits());
+        item.Stretched = true;
+        item.KeepAspectRatio = true;
+        page.Items << item;
+        report.Pages << page;
+    }
+    TReportDevices* devices = Reportoutput::Devices();
+    if (!devices)
+        Qumoutils::RaiseClientError(QStringLiteral("Afdrukken is in deze omgeving niet beschikbaar."));
+    TPrintOptions options;
+    if (TPrintManager* manager = Printmanager::PrintManager())
+        options = manager->Options();
+    options.ShowPrinterSetup = showPrinterDialog;
+    return devices->Print(report, options);
 }

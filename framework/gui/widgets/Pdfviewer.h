@@ -36,6 +36,12 @@ public:
     // Zooms so that a whole page fits the window.
     void SetWholePage();
 
+    // Prints a PDF file as it is: each page as an image, through the
+    // program's printers (the report devices), with the printer dialog when
+    // asked. False when the user cancelled the dialog; raises EClientError
+    // when the file is no PDF or no printer can be used.
+    static bool PrintPdfFile(const QString& fileName, bool showPrinterDialog);
+
 private:
     void UpdatePageLabel();
 
