@@ -100,8 +100,9 @@ protected:
     // under its own id and the given name.
     void TweedeDocument(int dsdID, int documentID, const QString& naam)
     {
-        Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM) VALUES (%1, 89001, 66301, '%2')")
+        Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM) VALUES (%1, 89001, %2, '%3')")
                  .arg(documentID)
+                 .arg(dsdID)
                  .arg(naam));
         Exec(S("INSERT INTO DOCUMENTINHOUD (DI_DOCUMENT_ID, DI_KAST_FK, DI_DATA) "
                "SELECT %1, 89001, DI_DATA FROM DOCUMENTINHOUD WHERE DI_DOCUMENT_ID = 89001")

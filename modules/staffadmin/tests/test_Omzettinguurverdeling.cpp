@@ -640,17 +640,16 @@ protected:
     void SetUp() override
     {
         OmzettingTest::SetUp();
-        // A staff cabinet (records by PS_ID) and the signing cabinet; the
-        // signed documents of Katrien (staff, type 2) and of a pupil with
-        // the same id (type 1).
+        // A staff cabinet (records by PS_ID) and, in the demo's signing
+        // cabinet, the signed documents of Katrien (staff, type 2) and of a
+        // pupil with the same id (type 1).
         Exec(S("INSERT INTO KAST (K_ID, K_CODE, K_NAAM, K_OMSCHRIJVING, K_LINKTABEL, K_LINKVELD, K_OPTIES) VALUES "
-               "(9501, 'PSDOC', 'Personeel', 'Documenten personeel', 'PERSONEEL', 'PS_ID', 4), "
-               "(9502, 'DOCSI', 'Ondertekend', 'Ondertekende documenten', 'DOCSIGNDOCUMENTS', 'DSD_ID', 0)"));
-        Exec(S("INSERT INTO DOCSIGNDOCUMENTS (DSD_ID, DSD_PERSONSOURCE_FK, DSD_PERSONSOURCETYPE, DSD_OMSCHRIJVING) VALUES "
+               "(9501, 'PSDOC', 'Personeel', 'Documenten personeel', 'PERSONEEL', 'PS_ID', 4)"));
+        Exec(S("INSERT INTO DOCSIGNDOCUMENT (DSD_ID, DSD_PERSONSOURCE_FK, DSD_PERSONSOURCETYPE, DSD_OMSCHRIJVING) VALUES "
                "(71, 1, 2, 'Arbeidsovereenkomst'), (72, 1, 1, 'Schoolreglement')"));
         Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM, D_OMSCHRIJVING) VALUES "
                "(9601, 9501, 1, 'Diploma', 'Diploma Katrien'), (9602, 9501, 2, 'Diploma', 'Diploma Lies'), "
-               "(9603, 9502, 71, 'Contract', 'eigen tekst'), (9604, 9502, 72, 'Reglement', 'leerling')"));
+               "(9603, 89001, 71, 'Contract', 'eigen tekst'), (9604, 89001, 72, 'Reglement', 'leerling')"));
     }
 
     TPersoneelKastDocumentenForm* Open(const char* code = "KVA")
