@@ -33,6 +33,7 @@
 #include "Frmstandaardclausuleringen.h"
 #include "Frmstandaardteksten.h"
 #include "Frmvpfiche.h"
+#include "Frmapiexport.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -147,6 +148,7 @@ void Register(TFormManager& manager)
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
+    reg.ModuleForm<TAPIExportForm>("Hulpschermen|Export gegevens uit API");
 }
 
 } // namespace Regschoolorg

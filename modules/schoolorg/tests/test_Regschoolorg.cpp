@@ -173,7 +173,8 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Hulpschermen|Overzicht documenten", "Hulpschermen|Onderhoud tellingen",
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
-                                  "E&xtra|Systeemgegevens|Databank parameters"}));
+                                  "E&xtra|Systeemgegevens|Databank parameters",
+                                  "Hulpschermen|Export gegevens uit API"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {
