@@ -66,13 +66,16 @@ protected:
         ASSERT_TRUE(FFolder.isValid());
         Appqumoglue::MaybeInitAppPrint();
         Printmanager::PrintManager()->SetExportDir(FFolder.path());
-        TAPIExportForm::SessionPassword().clear();
         LoadModule("schoolorg");
     }
 
     TAPIExportForm* OpenForm()
     {
-        return dynamic_cast<TAPIExportForm*>(FormManager().CreateForm(nullptr, S("TAPIExportForm")));
+        auto* form = dynamic_cast<TAPIExportForm*>(FormManager().CreateForm(nullptr, S("TAPIExportForm")));
+        // The password of the session lives in the loaded module: no test leaves it to the next.
+        if (form)
+            form->EFTPPassword()->clear();
+        return form;
     }
 
     static QStringList Params(TAPIExportForm* form)
@@ -168,7 +171,9 @@ TEST_F(ApiexportTest, TheParameterListSkipsTheInstitutionAndComputesTheWorkValue
 
     // A value that is no date stops the fetch with the conversion's error.
     form->BOphalen()->click();
+    SetParam(form, S("Code"), S("x"));
     SetParam(form, S("werkdatum"), S("geen datum"));
+    ASSERT_TRUE(form->AOphalen()->isEnabled());
     form->BOphalen()->click();
     EXPECT_FALSE(form->CDSData()->Active());
     EXPECT_EQ(FDialogs.Texts().size(), 1);
@@ -386,7 +391,7 @@ TEST_F(ApiexportTest, AnOlderProfileWithUserAndPasswordInItsLocationIsSplit)
     form->ReadProfile(S("[Query]\r\nQID=1\r\nFTP=1\r\nURL=ftp://piet:oud@host/map/\r\n"));
     EXPECT_EQ(form->EFTP()->text(), S("ftp://host/map/"));
     EXPECT_EQ(form->EFTPUser()->text(), S("piet"));
-    EXPECT_EQ(TAPIExportForm::SessionPassword(), S("oud"));
+    EXPECT_EQ(form->EFTPPassword()->text(), S("oud"));
     EXPECT_FALSE(form->ProfileText().contains(S("oud")));
 }
 
