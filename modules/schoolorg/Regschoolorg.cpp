@@ -34,6 +34,7 @@
 #include "Frmstandaardteksten.h"
 #include "Frmvpfiche.h"
 #include "Frmapiexport.h"
+#include "Frmgetleerlingaantal.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -149,6 +150,7 @@ void Register(TFormManager& manager)
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
     reg.ModuleForm<TAPIExportForm>("Hulpschermen|Export gegevens uit API");
+    reg.Form<TGetLeerlingAantalForm>("E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO");
 }
 
 } // namespace Regschoolorg

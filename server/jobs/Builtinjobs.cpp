@@ -36,6 +36,7 @@
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
 #include "Apiexportjobs.h"
+#include "Leerlingaantaljobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -185,6 +186,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Beleidslijstjobs::RegisterBeleidslijstJobs(server);
     // The stored queries exported for an institution.
     Apiexportjobs::RegisterApiexportJobs(server);
+    // The pupil counts sent to the maker.
+    Leerlingaantaljobs::RegisterLeerlingaantalJobs(server);
 }
 
 } // namespace Builtinjobs

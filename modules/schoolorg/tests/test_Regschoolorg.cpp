@@ -174,7 +174,8 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
                                   "E&xtra|Systeemgegevens|Databank parameters",
-                                  "Hulpschermen|Export gegevens uit API"}));
+                                  "Hulpschermen|Export gegevens uit API",
+                                  "E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {
