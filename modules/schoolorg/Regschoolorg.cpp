@@ -35,6 +35,8 @@
 #include "Frmvpfiche.h"
 #include "Frmapiexport.h"
 #include "Frmgetleerlingaantal.h"
+#include "Dlgreservatiessendmail.h"
+#include "Dlgbingelsyncjob.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -150,6 +152,8 @@ void Register(TFormManager& manager)
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
     reg.ModuleForm<TAPIExportForm>("Hulpschermen|Export gegevens uit API");
+    reg.Dialog<TReservatiesSendMailDialog>(TReservatiesSendMailDialog::JobNumber);
+    reg.Dialog<TBingelSyncSchedulerDialog>(TBingelSyncSchedulerDialog::JobNumber);
     reg.Form<TGetLeerlingAantalForm>("E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO");
 }
 

@@ -1,0 +1,17 @@
+-- Providers of the school's websites.
+
+-- Every website of the school.
+-- provider: DSPQumoWebsites
+-- table: WEBSITE   key: WW_ID   generator: GEN_WEBSITE   rights: TWebsiteConfigForm   owner: TWebsiteConfigForm
+SELECT WW_ID, WW_DNS, WW_TYPESITE, WW_CONFIG, WW_EXTRA, WW_VERANDERDDOOR, WW_VERANDERDOP
+FROM WEBSITE
+ORDER BY WW_DNS, WW_ID
+
+-- The rows a website links to, of one kind (0: reservable campuses).
+-- provider: DSPQUMOWEBSITEDETAILS
+-- params: WW_ID integer default -1, Brontype integer default 0
+-- table: WEBSITEDETAIL   key: WWD_ID   generator: GEN_WEBSITEDETAIL   rights: TWebsiteConfigForm   owner: TWebsiteConfigForm
+SELECT WWD_ID, WWD_QUMOWEBSITE_FK, WWD_BRONTYPE, WWD_BRON_FK, WWD_FLAGS, WWD_VERANDERDDOOR, WWD_VERANDERDOP
+FROM WEBSITEDETAIL
+WHERE WWD_QUMOWEBSITE_FK = :WW_ID AND WWD_BRONTYPE = :Brontype
+ORDER BY WWD_ID
