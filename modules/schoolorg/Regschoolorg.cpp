@@ -37,6 +37,8 @@
 #include "Frmgetleerlingaantal.h"
 #include "Dlgreservatiessendmail.h"
 #include "Dlgbingelsyncjob.h"
+#include "Dlgleerkrachtwebconfig.h"
+#include "Frmwebsites.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -154,6 +156,8 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TAPIExportForm>("Hulpschermen|Export gegevens uit API");
     reg.Dialog<TReservatiesSendMailDialog>(TReservatiesSendMailDialog::JobNumber);
     reg.Dialog<TBingelSyncSchedulerDialog>(TBingelSyncSchedulerDialog::JobNumber);
+    reg.Form<TWebsitesForm>("E&xtra|Systeemgegevens|Websites");
+    reg.Dialog<TLeerkrachtWebConfigDialog>(0);
     reg.Form<TGetLeerlingAantalForm>("E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO");
 }
 

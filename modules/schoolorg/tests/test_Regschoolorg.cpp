@@ -174,7 +174,7 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
                                   "E&xtra|Systeemgegevens|Databank parameters",
-                                  "Hulpschermen|Export gegevens uit API",
+                                  "Hulpschermen|Export gegevens uit API", "E&xtra|Systeemgegevens|Websites",
                                   "E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.

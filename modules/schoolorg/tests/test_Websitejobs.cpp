@@ -3,10 +3,18 @@
 // opened as the scheduler opens them, on the demo school's websites.
 
 #include "Dlgbingelsyncjob.h"
+#include "Dlgleerkrachtwebconfig.h"
 #include "Dlgreservatiessendmail.h"
+#include "Frmwebsites.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "widgets/Formmanager.h"
 #include "Moduletest.h"
 #include "widgets/Scheduledjobform.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,6 +89,90 @@ TEST_F(WebsitejobsTest, TheBingelJobTakesItsLogFileAndMayRunWithItsDefaults)
     dialog->ELogbestand()->setText(S("sync.log"));
     EXPECT_EQ(dialog->GetExecuteConfigData().toList(), (QVariantList{S("sync.log"), -1, false}));
     EXPECT_EQ(dialog->GetCleanConfigData().toList(), (QVariantList{QString(), -1, false}));
+}
+
+class WebconfigTest : public WebsitejobsTest
+{
+protected:
+    std::unique_ptr<TLeerkrachtWebConfigDialog> Open(const QString& config)
+    {
+        Exec(S("UPDATE WEBSITE SET WW_CONFIG = '%1' WHERE WW_ID = 1").arg(QString(config).replace(S("'"), S("''"))));
+        auto dialog = std::make_unique<TLeerkrachtWebConfigDialog>();
+        dialog->SetConnection(FServer.Connection());
+        dialog->LoadWebsite(1);
+        return dialog;
+    }
+
+    QString Config() { return Value(S("SELECT WW_CONFIG FROM WEBSITE WHERE WW_ID = 1")).toString(); }
+};
+
+TEST_F(WebconfigTest, WithoutAPlatformThePrintingSectionGoesAndAnUnselectablePlatformShowsNone)
+{
+    auto dialog = Open(S("[Printing]\r\nPlatformType=1\r\nPrinterUserID=5\r\n[Andere]\r\nX=1\r\n"));
+    EXPECT_EQ(dialog->CBPlatform()->currentIndex(), -1) << "qumo cannot be chosen";
+    EXPECT_EQ(dialog->EPrintUserID()->text(), S("5"));
+    EXPECT_EQ(dialog->CBPlatform()->count(), 3);
+    dialog->OKClick();
+    EXPECT_EQ(FDialogs.Last().Text, S("Wijzigingen in de website worden pas van kracht na herstart website!!!"));
+    const QString config = Config();
+    EXPECT_FALSE(config.contains(S("[Printing]"))) << config.toStdString();
+    EXPECT_TRUE(config.contains(S("X=1")));
+    EXPECT_TRUE(config.contains(S("CampusIDS=1")));
+}
+
+TEST_F(WebconfigTest, VersionOneBlocksOKAndTheLdapIdThatIsNoNumberIsStoredAsMinusOne)
+{
+    auto dialog = Open(S("[Printing]\r\nPlatformType=4\r\nPrinterUserID=12\r\nPlatformVersion=1\r\nExportFormat=XML\r\n"
+                         "HostLoginSource=1\r\nLDAPID=abc\r\nExtraCC=800.Examens,801.Reizen\r\n"));
+    EXPECT_EQ(dialog->CBPlatform()->currentText(), S("Papercut"));
+    EXPECT_EQ(dialog->CBVersie()->currentText(), S("1"));
+    EXPECT_EQ(dialog->LBExtraCC()->count(), 2);
+    struct Case { const char* Versie; const char* User; const char* Ldap; const char* Error; };
+    for (const Case& c :
+         {Case{"1", "12", "abc", "Voor nieuwe configuraties moet platform versie minstens 2 zijn."},
+          Case{"2", "0", "abc", "Geldige print userid nodig"}, Case{"2", "x", "abc", "Geldige print userid nodig"},
+          Case{"2", "12", "", "Externsysteem ID nodig voor dit type HostLogin"}}) {
+        dialog->CBVersie()->setCurrentText(S(c.Versie));
+        dialog->EPrintUserID()->setText(S(c.User));
+        dialog->ELDAPID()->setText(S(c.Ldap));
+        try {
+            dialog->CheckOK();
+            ADD_FAILURE() << c.Error;
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(S(c.Error))) << e.what();
+        }
+    }
+    dialog->ELDAPID()->setText(S("abc"));
+    dialog->OKClick();
+    const QString config = Config();
+    EXPECT_TRUE(config.contains(S("LDAPID=-1"))) << config.toStdString();
+    EXPECT_TRUE(config.contains(S("PlatformType=4")));
+    EXPECT_TRUE(config.contains(S("PlatformVersion=2")));
+    EXPECT_TRUE(config.contains(S("ExtraCC=800.Examens,801.Reizen")));
+}
+
+TEST_F(WebconfigTest, ClearingThePrintSettingsAsksFirstAndTheCampusesAreStoredSorted)
+{
+    auto dialog = Open(S("[Printing]\r\nPlatformType=2\r\nPrinterUserID=3\r\nPlatformVersion=2\r\nIncludeStaff=1\r\n"));
+    FDialogs.ExpectQuestion(mrNo, S("Bent u zeker?"));
+    dialog->findChild<QPushButton*>(S("BLeegmaken"))->click();
+    EXPECT_EQ(dialog->CBPlatform()->currentText(), S("Canon"));
+    FDialogs.ExpectQuestion(mrYes, S("Bent u zeker?"));
+    dialog->findChild<QPushButton*>(S("BLeegmaken"))->click();
+    EXPECT_EQ(dialog->CBPlatform()->currentIndex(), -1);
+    EXPECT_FALSE(dialog->CKStaff()->isChecked());
+    EXPECT_TRUE(dialog->EPrintUserID()->text().isEmpty());
+
+    Exec(S("INSERT INTO CAMPUS (CA_ID, CA_CODE, CA_OMSCHRIJVING, CA_FLAGS) VALUES (7, 'ZZZ', 'Campus Z', 0)"));
+    dialog = Open(Config());
+    dialog->CDSCampussen()->Locate(S("CA_ID"), 7);
+    dialog->findChild<QPushButton*>(S("BCampusToevoegen"))->click();
+    dialog->findChild<QPushButton*>(S("BCampusToevoegen"))->click();
+    EXPECT_EQ(dialog->CDSGeselecteerd()->RecordCount(), 2) << "each campus once";
+    dialog->OKClick();
+    EXPECT_TRUE(Config().contains(S("CampusIDS=1,7"))) << Config().toStdString();
+    EXPECT_EQ(Rows(S("SELECT WWD_BRON_FK FROM WEBSITEDETAIL WHERE WWD_QUMOWEBSITE_FK = 1 ORDER BY WWD_BRON_FK")),
+              (QStringList{S("1"), S("7")}));
 }
 
 } // namespace

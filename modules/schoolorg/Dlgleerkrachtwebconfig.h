@@ -1,0 +1,96 @@
+#pragma once
+// The configuration of the teachers' website: the print platform to which
+// the site exports its users and cards (section "Printing" of the site's
+// configuration) and the campuses whose rooms can be reserved (section
+// "Reservaties" and the site's detail rows). The configuration is the ini
+// text kept with the website on the server.
+
+#include "widgets/Qumoform.h"
+
+#include <QString>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class TCustomIniFile;
+class TDataSource;
+class TQumoClientDataSet;
+
+// The print platforms a site can export to, in their stored numbers.
+enum class TPrintPlatform { onbekend, qumo, canon, ricoh, papercut };
+
+namespace Structuurconst {
+QString TypePrinterDesc(TPrintPlatform platform);
+bool IsSelectablePrintPlatform(TPrintPlatform platform);
+} // namespace Structuurconst
+
+class TLeerkrachtWebConfigDialog : public TQumoForm
+{
+    QUMO_FORM_CLASS(TLeerkrachtWebConfigDialog)
+public:
+    explicit TLeerkrachtWebConfigDialog(QWidget* parent = nullptr);
+    ~TLeerkrachtWebConfigDialog() override;
+
+    // Reads the website's configuration and detail rows.
+    void LoadWebsite(int websiteID);
+    int WebsiteID() const { return FWebsiteID; }
+
+    void ConfigToScreen(TCustomIniFile& ini);
+    void ScreenToConfig(TCustomIniFile& ini);
+    // The checks of OK (client errors), in their order.
+    void CheckOK();
+    // OK: checks, stores the configuration and the campuses, tells the user the site must restart.
+    void OKClick();
+    void ClearPrintSettings();
+    void AddCampus();
+    void RemoveCampus();
+
+    QComboBox* CBPlatform() const { return FCBPlatform; }
+    QLineEdit* EPrintUserID() const { return FEPrintUserID; }
+    QComboBox* CBVersie() const { return FCBVersie; }
+    QComboBox* CBFormaat() const { return FCBFormaat; }
+    QComboBox* CBKaartType() const { return FCBKaartType; }
+    QComboBox* CBLDAPLogin() const { return FCBLDAPLogin; }
+    QComboBox* CBHostLogin() const { return FCBHostLogin; }
+    QCheckBox* CKUTF8() const { return FCKUTF8; }
+    QRadioButton* RBDecimaal() const { return FRBDecimaal; }
+    QRadioButton* RBHexadecimaal() const { return FRBHexadecimaal; }
+    QCheckBox* CKO365() const { return FCKO365; }
+    QCheckBox* CKAutoExport() const { return FCKAutoExport; }
+    QCheckBox* CKStaff() const { return FCKStaff; }
+    QCheckBox* CKStaffPrint() const { return FCKStaffPrint; }
+    QLineEdit* ELDAPID() const { return FELDAPID; }
+    QListWidget* LBExtraCC() const { return FLBExtraCC; }
+    TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen.get(); }
+    TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd.get(); }
+
+private:
+    int FWebsiteID = -1;
+    std::unique_ptr<TQumoClientDataSet> FCDSWebsite;
+    std::unique_ptr<TQumoClientDataSet> FCDSCampussen;
+    std::unique_ptr<TQumoClientDataSet> FCDSGeselecteerd;
+    std::unique_ptr<TDataSource> FDSCampussen;
+    std::unique_ptr<TDataSource> FDSGeselecteerd;
+
+    QComboBox* FCBPlatform = nullptr;
+    QLineEdit* FEPrintUserID = nullptr;
+    QComboBox* FCBVersie = nullptr;
+    QComboBox* FCBFormaat = nullptr;
+    QComboBox* FCBKaartType = nullptr;
+    QComboBox* FCBLDAPLogin = nullptr;
+    QComboBox* FCBHostLogin = nullptr;
+    QCheckBox* FCKUTF8 = nullptr;
+    QRadioButton* FRBDecimaal = nullptr;
+    QRadioButton* FRBHexadecimaal = nullptr;
+    QCheckBox* FCKO365 = nullptr;
+    QCheckBox* FCKAutoExport = nullptr;
+    QCheckBox* FCKStaff = nullptr;
+    QCheckBox* FCKStaffPrint = nullptr;
+    QLineEdit* FELDAPID = nullptr;
+    QListWidget* FLBExtraCC = nullptr;
+};
