@@ -1,6 +1,8 @@
 #include "Dlgleerkrachtwebconfig.h"
 
 #include "Schoolorgutils.h"
+#include "MSGraphTypes.h"
+#include "comn/Contactvalidation.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -34,6 +37,36 @@ constexpr int cBronCampus = 0;
 
 const QString cPrinting = QStringLiteral("Printing");
 const QString cReservaties = QStringLiteral("Reservaties");
+const QString cMailConfig = QStringLiteral("ReservatieMailConfig");
+constexpr auto cTenantsProvider = "DSPO365AzureAD";
+constexpr auto cDomeinenProvider = "DSPO365SelectADDomains";
+constexpr int cJobMailViaTenant = 481;
+const char* const cHerinnering = "Reservaties - herinneringsmails: ";
+
+QStringList ListItems(QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+void SetListItems(QListWidget* list, const QString& commaText)
+{
+    list->clear();
+    TStringList items;
+    items.SetCommaText(commaText);
+    for (int i = 0; i < items.Count(); ++i)
+        list->addItem(items[i]);
+}
+
+QString CommaText(QListWidget* list)
+{
+    TStringList items;
+    for (const QString& item : ListItems(list))
+        items.Add(item);
+    return items.CommaText();
+}
 
 const char* const cVersieTekst = "Voor nieuwe configuraties moet platform versie minstens 2 zijn.\r\nWerk je niet met het "
                                  "printplatform, gebruik dan de knop:\r\n\"Alle printplatform settings leegmaken\" op "
@@ -95,7 +128,9 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     , FCDSWebsite(std::make_unique<TQumoClientDataSet>(S(cWebsitesProvider)))
     , FCDSCampussen(std::make_unique<TQumoClientDataSet>(S(cCampussenProvider)))
     , FCDSGeselecteerd(std::make_unique<TQumoClientDataSet>(S(cDetailsProvider)))
+    , FCDSTenants(std::make_unique<TQumoClientDataSet>(S(cTenantsProvider)))
 {
+    FCDSTenants->SetReadOnly(true);
     SetCaption(S("Leerkracht Webconfiguratie"));
     FCDSCampussen->SetReadOnly(true);
     FCDSGeselecteerd->SetAutoCommit(false);
@@ -233,6 +268,67 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     resLayout->addWidget(geselecteerd, 1);
     tabs->addTab(reservaties, S("Reservaties"));
 
+    // --- reminder mails of the reservations
+    auto* herinnering = new QWidget(tabs);
+    herinnering->setObjectName(S("TSHerinneringsmails"));
+    auto* herLayout = new QFormLayout(herinnering);
+    FCBTenant = new QComboBox(herinnering);
+    FCBTenant->setObjectName(S("CBTenant"));
+    herLayout->addRow(S("Mail versturen met een account uit tenant"), FCBTenant);
+    FCKMailActief = Check(herinnering, "CKMailActief", "Actief voor deze website");
+    herLayout->addRow(QString(), FCKMailActief);
+    FEAfzender = new QLineEdit(herinnering);
+    FEAfzender->setObjectName(S("EAfzender"));
+    herLayout->addRow(S("Account afzender"), FEAfzender);
+    FCKVerzonden = Check(herinnering, "CKVerzonden", "Mail bewaren in verzonden items afzender");
+    herLayout->addRow(QString(), FCKVerzonden);
+    FCBVersturenNaar = Combo(herinnering, "CBVersturenNaar",
+                             {"Alle gekende Office 365 accounts van het personeelslid", "Adres op de personeelsfiche",
+                              "Beide"});
+    herLayout->addRow(S("Mail versturen naar"), FCBVersturenNaar);
+    FEReply = new QLineEdit(herinnering);
+    FEReply->setObjectName(S("EReply"));
+    herLayout->addRow(S("Reply adres"), FEReply);
+    FEAfsluiter = new QPlainTextEdit(herinnering);
+    FEAfsluiter->setObjectName(S("EAfsluiter"));
+    herLayout->addRow(S("Afsluitende tekst (mag html bevatten)"), FEAfsluiter);
+    FENieuwAdres = new QLineEdit(herinnering);
+    FENieuwAdres->setObjectName(S("ENieuwAdres"));
+    FENieuwAdres->setPlaceholderText(S("geef toe te voegen mailadres"));
+    auto* ontvangers = new QTabWidget(herinnering);
+    ontvangers->setObjectName(S("PCOntvangers"));
+    FLBCC = new QListWidget(ontvangers);
+    FLBCC->setObjectName(S("LBCC"));
+    FLBBCC = new QListWidget(ontvangers);
+    FLBBCC->setObjectName(S("LBBCC"));
+    ontvangers->addTab(FLBCC, S("CC naar"));
+    ontvangers->addTab(FLBBCC, S("BCC naar"));
+    auto* adresToevoegen = new QPushButton(S("Toevoegen aan actieve lijst"), herinnering);
+    adresToevoegen->setObjectName(S("BAdresToevoegen"));
+    connect(adresToevoegen, &QPushButton::clicked, this,
+            Guarded([this, ontvangers] { AddAdres(ontvangers->currentWidget() == FLBBCC); }));
+    auto* adresVerwijderen = new QPushButton(S("Geselecteerd adres verwijderen"), herinnering);
+    adresVerwijderen->setObjectName(S("BAdresVerwijderen"));
+    connect(adresVerwijderen, &QPushButton::clicked, this, [ontvangers] {
+        auto* list = qobject_cast<QListWidget*>(ontvangers->currentWidget());
+        if (list && list->currentItem())
+            delete list->currentItem();
+    });
+    auto* adresRij = new QHBoxLayout();
+    adresRij->addWidget(FENieuwAdres, 1);
+    adresRij->addWidget(adresToevoegen);
+    adresRij->addWidget(adresVerwijderen);
+    herLayout->addRow(S("Ontvangers"), adresRij);
+    herLayout->addRow(QString(), ontvangers);
+    auto* testMail = new QPushButton(S("Test mail"), herinnering);
+    testMail->setObjectName(S("BTestMail"));
+    connect(testMail, &QPushButton::clicked, this, Guarded([this] { TestMail(); }));
+    connect(FCBTenant, &QComboBox::currentIndexChanged, testMail,
+            [this, testMail] { testMail->setEnabled(FCBTenant->currentIndex() >= 0); });
+    testMail->setEnabled(false);
+    herLayout->addRow(QString(), testMail);
+    tabs->addTab(herinnering, S("Herinneringsmails"));
+
     auto* ok = new QPushButton(S("OK"), this);
     ok->setObjectName(S("BOK"));
     ok->setDefault(true);
@@ -268,6 +364,65 @@ void TLeerkrachtWebConfigDialog::LoadWebsite(int websiteID)
     TMemIniFile ini{QString()};
     ini.SetText(FCDSWebsite->FieldByName(S("WW_CONFIG"))->AsString());
     ConfigToScreen(ini);
+    FCDSTenants->Close();
+    FCDSTenants->SetConnection(GetConnection());
+    FCDSTenants->Open();
+    FCBTenant->clear();
+    for (FCDSTenants->First(); !FCDSTenants->Eof(); FCDSTenants->Next())
+        FCBTenant->addItem(FCDSTenants->FieldByName(S("AAD_TENANT"))->AsString(),
+                           FCDSTenants->FieldByName(S("AAD_ID"))->AsInteger());
+    FCBTenant->setCurrentIndex(-1);
+    TMemIniFile extra{QString()};
+    extra.SetText(FCDSWebsite->FieldByName(S("WW_EXTRA"))->AsString());
+    ExtraToScreen(extra);
+}
+
+void TLeerkrachtWebConfigDialog::ExtraToScreen(TCustomIniFile& ini)
+{
+    FCBTenant->setCurrentIndex(FCBTenant->findData(ini.ReadInteger(cMailConfig, S("AzureADID"), -1)));
+    FCKMailActief->setChecked(ini.ReadBool(cMailConfig, S("MailActive"), false));
+    FEAfzender->setText(ini.ReadString(cMailConfig, S("FromAdres"), QString()));
+    FCKVerzonden->setChecked(ini.ReadBool(cMailConfig, S("SaveToSendItems"), false));
+    FCBVersturenNaar->setCurrentIndex(ini.ReadInteger(cMailConfig, S("SendToAdresTypes"), -1));
+    SetListItems(FLBCC, ini.ReadString(cMailConfig, S("SendToCC"), QString()));
+    SetListItems(FLBBCC, ini.ReadString(cMailConfig, S("SendToBCC"), QString()));
+    FEReply->setText(ini.ReadString(cMailConfig, S("ReplyTo"), QString()));
+    FEAfsluiter->setPlainText(ini.ReadString(cMailConfig, S("Afsluiter"), QString()));
+}
+
+void TLeerkrachtWebConfigDialog::ScreenToExtra(TCustomIniFile& ini)
+{
+    ini.WriteInteger(cMailConfig, S("AzureADID"), FCBTenant->currentIndex() >= 0 ? FCBTenant->currentData().toInt() : -1);
+    ini.WriteBool(cMailConfig, S("MailActive"), FCKMailActief->isChecked());
+    ini.WriteString(cMailConfig, S("FromAdres"), FEAfzender->text());
+    ini.WriteBool(cMailConfig, S("SaveToSendItems"), FCKVerzonden->isChecked());
+    ini.WriteInteger(cMailConfig, S("SendToAdresTypes"), std::max(0, FCBVersturenNaar->currentIndex()));
+    ini.WriteString(cMailConfig, S("SendToCC"), CommaText(FLBCC));
+    ini.WriteString(cMailConfig, S("SendToBCC"), CommaText(FLBBCC));
+    ini.WriteString(cMailConfig, S("ReplyTo"), FEReply->text());
+    ini.WriteString(cMailConfig, S("Afsluiter"), FEAfsluiter->toPlainText());
+}
+
+void TLeerkrachtWebConfigDialog::AddAdres(bool bcc)
+{
+    QListWidget* list = bcc ? FLBBCC : FLBCC;
+    const QString adres = FENieuwAdres->text().trimmed();
+    if (!TQumoEmail::ValidEmail(adres) || ListItems(list).contains(adres, Qt::CaseInsensitive))
+        return;
+    list->addItem(adres);
+    FENieuwAdres->clear();
+}
+
+void TLeerkrachtWebConfigDialog::TestMail()
+{
+    if (FCBTenant->currentIndex() < 0)
+        return;
+    ExecuteJob(cJobMailViaTenant, -1,
+               CreateJobData({FCBTenant->currentData().toInt(), FEAfzender->text(), FEAfzender->text(),
+                              CommaText(FLBCC), CommaText(FLBBCC),
+                              S("Dit is een test <br> <br>") + FEAfsluiter->toPlainText(), S("Dit is een test"), true,
+                              FEReply->text()}));
+    Qumodlg::ShowMessage(S("Mail verstuurd"));
 }
 
 void TLeerkrachtWebConfigDialog::ConfigToScreen(TCustomIniFile& ini)
@@ -351,14 +506,49 @@ void TLeerkrachtWebConfigDialog::CheckOK()
         Qumoutils::RaiseClientError(S("Externsysteem ID nodig voor dit type HostLogin"));
 }
 
+void TLeerkrachtWebConfigDialog::CheckReminders()
+{
+    // Reminders that are not active are not checked at all.
+    if (!FCKMailActief->isChecked())
+        return;
+    if (FCBTenant->currentIndex() < 0)
+        Qumoutils::RaiseClientError(S(cHerinnering) + S("Er moet een tenant opgegeven worden"));
+    const QString afzender = FEAfzender->text();
+    if (afzender.trimmed().isEmpty() || !TQumoEmail::ValidEmail(afzender))
+        Qumoutils::RaiseClientError(S(cHerinnering) + S("Er moet een geldig account afzender opgegeven worden"));
+    const QString domein = TMSGraphTypes::Splitmail(afzender).Domain;
+    TQumoClientDataSet domeinen{S(cDomeinenProvider)};
+    domeinen.SetConnection(GetConnection());
+    domeinen.ParamByName(S("AAD_ID"))->SetValue(FCBTenant->currentData().toInt());
+    domeinen.Open();
+    bool gevonden = false;
+    for (domeinen.First(); !domeinen.Eof() && !gevonden; domeinen.Next())
+        gevonden = domeinen.FieldByName(S("ES_DOMAIN"))->AsString() == domein;
+    if (!gevonden)
+        Qumoutils::RaiseClientError(S("Domein van de afzender moet een domein zijn dat behoort tot de tenant"));
+    if (!FEReply->text().isEmpty() && !TQumoEmail::ValidEmail(FEReply->text()))
+        Qumoutils::RaiseClientError(S("Geen geldig reply adres"));
+    if (FCBVersturenNaar->currentIndex() < 0)
+        Qumoutils::RaiseClientError(S(cHerinnering) + S("Geef een keuze voor 'Mail versturen naar'"));
+    for (auto [list, naam] : {std::pair{FLBCC, "CC"}, std::pair{FLBBCC, "BCC"}})
+        for (const QString& adres : ListItems(list))
+            if (!TQumoEmail::ValidEmail(adres))
+                Qumoutils::RaiseClientError(S(cHerinnering) + S(naam) + S(" bevat een ongeldig mailadres"));
+}
+
 void TLeerkrachtWebConfigDialog::OKClick()
 {
     CheckOK();
+    CheckReminders();
     TMemIniFile ini{QString()};
     ini.SetText(FCDSWebsite->FieldByName(S("WW_CONFIG"))->AsString());
     ScreenToConfig(ini);
     FCDSWebsite->Edit();
     FCDSWebsite->FieldByName(S("WW_CONFIG"))->SetValue(ini.Text());
+    TMemIniFile extra{QString()};
+    extra.SetText(FCDSWebsite->FieldByName(S("WW_EXTRA"))->AsString());
+    ScreenToExtra(extra);
+    FCDSWebsite->FieldByName(S("WW_EXTRA"))->SetValue(extra.Text());
     FCDSWebsite->Post();
     Qumodlg::MessageDlg(S("Wijzigingen in de website worden pas van kracht na herstart website!!!"), mtInformation,
                         {mbOK}, 0);

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TCustomIniFile;
@@ -42,8 +43,15 @@ public:
 
     void ConfigToScreen(TCustomIniFile& ini);
     void ScreenToConfig(TCustomIniFile& ini);
+    // The reminder mails of the reservations (the website's extra data).
+    void ExtraToScreen(TCustomIniFile& ini);
+    void ScreenToExtra(TCustomIniFile& ini);
+    void TestMail();
+    void AddAdres(bool bcc);
     // The checks of OK (client errors), in their order.
     void CheckOK();
+    // The checks of the reminder mails, skipped while they are not active.
+    void CheckReminders();
     // OK: checks, stores the configuration and the campuses, tells the user the site must restart.
     void OKClick();
     void ClearPrintSettings();
@@ -66,6 +74,16 @@ public:
     QCheckBox* CKStaffPrint() const { return FCKStaffPrint; }
     QLineEdit* ELDAPID() const { return FELDAPID; }
     QListWidget* LBExtraCC() const { return FLBExtraCC; }
+    QComboBox* CBTenant() const { return FCBTenant; }
+    QCheckBox* CKMailActief() const { return FCKMailActief; }
+    QLineEdit* EAfzender() const { return FEAfzender; }
+    QCheckBox* CKVerzonden() const { return FCKVerzonden; }
+    QComboBox* CBVersturenNaar() const { return FCBVersturenNaar; }
+    QListWidget* LBCC() const { return FLBCC; }
+    QListWidget* LBBCC() const { return FLBBCC; }
+    QLineEdit* EReply() const { return FEReply; }
+    QPlainTextEdit* EAfsluiter() const { return FEAfsluiter; }
+    QLineEdit* ENieuwAdres() const { return FENieuwAdres; }
     TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen.get(); }
     TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd.get(); }
 
@@ -93,4 +111,15 @@ private:
     QCheckBox* FCKStaffPrint = nullptr;
     QLineEdit* FELDAPID = nullptr;
     QListWidget* FLBExtraCC = nullptr;
+    std::unique_ptr<TQumoClientDataSet> FCDSTenants;
+    QComboBox* FCBTenant = nullptr;
+    QCheckBox* FCKMailActief = nullptr;
+    QLineEdit* FEAfzender = nullptr;
+    QCheckBox* FCKVerzonden = nullptr;
+    QComboBox* FCBVersturenNaar = nullptr;
+    QListWidget* FLBCC = nullptr;
+    QListWidget* FLBBCC = nullptr;
+    QLineEdit* FEReply = nullptr;
+    QPlainTextEdit* FEAfsluiter = nullptr;
+    QLineEdit* FENieuwAdres = nullptr;
 };

@@ -37,6 +37,7 @@
 #include "Leerlingdossierjobs.h"
 #include "Apiexportjobs.h"
 #include "Leerlingaantaljobs.h"
+#include "Tenantmailjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -188,6 +189,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Apiexportjobs::RegisterApiexportJobs(server);
     // The pupil counts sent to the maker.
     Leerlingaantaljobs::RegisterLeerlingaantalJobs(server);
+    // Mail through an Office 365 tenant (the test mail of the website reminders).
+    Tenantmailjobs::RegisterTenantmailJobs(server);
 }
 
 } // namespace Builtinjobs

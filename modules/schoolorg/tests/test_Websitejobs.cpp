@@ -96,7 +96,11 @@ class WebconfigTest : public WebsitejobsTest
 protected:
     std::unique_ptr<TLeerkrachtWebConfigDialog> Open(const QString& config)
     {
-        Exec(S("UPDATE WEBSITE SET WW_CONFIG = '%1' WHERE WW_ID = 1").arg(QString(config).replace(S("'"), S("''"))));
+        // An empty text is stored as no configuration at all (the server reads back '' as no value).
+        if (config.isEmpty())
+            Exec(S("UPDATE WEBSITE SET WW_CONFIG = NULL WHERE WW_ID = 1"));
+        else
+            Exec(S("UPDATE WEBSITE SET WW_CONFIG = '%1' WHERE WW_ID = 1").arg(QString(config).replace(S("'"), S("''"))));
         auto dialog = std::make_unique<TLeerkrachtWebConfigDialog>();
         dialog->SetConnection(FServer.Connection());
         dialog->LoadWebsite(1);
@@ -173,6 +177,73 @@ TEST_F(WebconfigTest, ClearingThePrintSettingsAsksFirstAndTheCampusesAreStoredSo
     EXPECT_TRUE(Config().contains(S("CampusIDS=1,7"))) << Config().toStdString();
     EXPECT_EQ(Rows(S("SELECT WWD_BRON_FK FROM WEBSITEDETAIL WHERE WWD_QUMOWEBSITE_FK = 1 ORDER BY WWD_BRON_FK")),
               (QStringList{S("1"), S("7")}));
+}
+
+TEST_F(WebconfigTest, ActiveRemindersAreCheckedInOrderAndASenderOfAnotherTenantIsRefused)
+{
+    auto dialog = Open(QString());
+    // Not active: nothing is checked, not even an invalid CC address.
+    dialog->LBCC()->addItem(S("geen adres"));
+    dialog->OKClick();
+    EXPECT_EQ(FDialogs.Last().Text, S("Wijzigingen in de website worden pas van kracht na herstart website!!!"));
+
+    Exec(S("INSERT INTO AZUREAD (AAD_ID, AAD_TENANT) VALUES (2, 'ander.onmicrosoft.com')"));
+    Exec(S("INSERT INTO AZUREADDOMEIN (ADD_ID, ADD_AZUREAD_FK, ADD_DOMEIN) VALUES (2, 2, 'anderschool.be')"));
+    dialog = Open(QString());
+    dialog->CKMailActief()->setChecked(true);
+    ASSERT_EQ(dialog->LBCC()->count(), 1) << "the inactive settings were kept";
+    dialog->LBCC()->clear();
+    dialog->LBCC()->addItem(S("cc@demoschool.be"));
+    dialog->LBBCC()->addItem(S("geen adres"));
+    const QString h = S("Reservaties - herinneringsmails: ");
+    struct Case { const char* Tenant; const char* Sender; const char* Reply; int SendTo; QString Error; };
+    for (const Case& c : {Case{nullptr, "juf@demoschool.be", "", 0, h + S("Er moet een tenant opgegeven worden")},
+                          Case{"demoschool.onmicrosoft.com", " ", "", 0, h + S("Er moet een geldig account afzender opgegeven worden")},
+                          Case{"demoschool.onmicrosoft.com", "juf@anderschool.be", "", 0,
+                               S("Domein van de afzender moet een domein zijn dat behoort tot de tenant")},
+                          Case{"demoschool.onmicrosoft.com", "juf@demoschool.be", "fout", 0, S("Geen geldig reply adres")},
+                          Case{"demoschool.onmicrosoft.com", "juf@demoschool.be", "", -1,
+                               h + S("Geef een keuze voor 'Mail versturen naar'")},
+                          Case{"demoschool.onmicrosoft.com", "juf@demoschool.be", "antwoord@demoschool.be", 2,
+                               h + S("BCC bevat een ongeldig mailadres")}}) {
+        dialog->CBTenant()->setCurrentIndex(c.Tenant ? dialog->CBTenant()->findText(S(c.Tenant)) : -1);
+        dialog->EAfzender()->setText(S(c.Sender));
+        dialog->EReply()->setText(S(c.Reply));
+        dialog->CBVersturenNaar()->setCurrentIndex(c.SendTo);
+        try {
+            dialog->CheckReminders();
+            ADD_FAILURE() << c.Error.toStdString();
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.Error);
+        }
+    }
+    delete dialog->LBBCC()->item(0);
+    dialog->OKClick();
+    const QString extra = Value(S("SELECT WW_EXTRA FROM WEBSITE WHERE WW_ID = 1")).toString();
+    EXPECT_TRUE(extra.contains(S("FromAdres=juf@demoschool.be"))) << extra.toStdString();
+    EXPECT_TRUE(extra.contains(S("SendToAdresTypes=2")));
+    EXPECT_TRUE(extra.contains(S("AzureADID=1")));
+
+    // Read back on a new dialog; the test mail goes through the tenant, which has no mail connection.
+    dialog = Open(Value(S("SELECT WW_CONFIG FROM WEBSITE WHERE WW_ID = 1")).toString());
+    EXPECT_EQ(dialog->EAfzender()->text(), S("juf@demoschool.be"));
+    EXPECT_EQ(dialog->CBTenant()->currentText(), S("demoschool.onmicrosoft.com"));
+    dialog->findChild<QPushButton*>(S("BTestMail"))->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("De tenant demoschool.onmicrosoft.com heeft geen mailverbinding ingesteld"));
+}
+
+TEST_F(WebconfigTest, OnlyValidNewAddressesJoinTheListInView)
+{
+    auto dialog = Open(QString());
+    for (const char* adres : {"a@demoschool.be", "geen adres", "A@demoschool.be", "b@demoschool.be"}) {
+        dialog->ENieuwAdres()->setText(S(adres));
+        dialog->AddAdres(false);
+    }
+    QStringList cc;
+    for (int i = 0; i < dialog->LBCC()->count(); ++i)
+        cc << dialog->LBCC()->item(i)->text();
+    EXPECT_EQ(cc, (QStringList{S("a@demoschool.be"), S("b@demoschool.be")}));
+    EXPECT_EQ(dialog->LBBCC()->count(), 0);
 }
 
 } // namespace
