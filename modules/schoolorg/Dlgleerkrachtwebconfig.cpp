@@ -1,6 +1,9 @@
 #include "Dlgleerkrachtwebconfig.h"
 
 #include "Schoolorgutils.h"
+#include "Basescreenstypes.h"
+#include "Framailsettings.h"
+#include "Frasmtpsettings.h"
 #include "MSGraphTypes.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Idlist.h"
@@ -38,6 +41,24 @@ constexpr int cBronCampus = 0;
 const QString cPrinting = QStringLiteral("Printing");
 const QString cReservaties = QStringLiteral("Reservaties");
 const QString cMailConfig = QStringLiteral("ReservatieMailConfig");
+const QString cSmtpSection = QStringLiteral("LVSMailSMTP");
+
+void ReadMailConfig(TCustomIniFile& ini, const QString& section, TMailConfig& config)
+{
+    config.SetSubject(ini.ReadString(section, S("Subject"), QString()));
+    config.SetMsg(QString::fromUtf8(QByteArray::fromBase64(ini.ReadString(section, S("Msg"), QString()).toLatin1())));
+    config.SetContentType(TContentType(ini.ReadInteger(section, S("ContentType"), int(ctTextPlain))));
+    config.SetMailInBCC(ini.ReadBool(section, S("MailInBCC"), false));
+}
+
+void WriteMailConfig(TCustomIniFile& ini, const QString& section, const TMailConfig& config)
+{
+    ini.WriteString(section, S("Subject"), config.Subject());
+    // The message keeps its line breaks: base64 in the one-line ini value.
+    ini.WriteString(section, S("Msg"), QString::fromLatin1(config.Msg().toUtf8().toBase64()));
+    ini.WriteInteger(section, S("ContentType"), int(config.ContentType()));
+    ini.WriteBool(section, S("MailInBCC"), config.MailInBCC());
+}
 constexpr auto cTenantsProvider = "DSPO365AzureAD";
 constexpr auto cDomeinenProvider = "DSPO365SelectADDomains";
 constexpr int cJobMailViaTenant = 481;
@@ -178,7 +199,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     FCKStaffPrint = Check(algemeen, "CKStaffPrint", "Alle personeelsleden mogen alle klassen printen");
     algemeenLayout->addRow(QString(), FCKStaffPrint);
     auto* clear = new QPushButton(S("Alle printplatform settings leegmaken"), algemeen);
-    clear->setObjectName(S("BLeegmaken"));
+    clear->setObjectName(S("BPrintLeegmaken"));
     connect(clear, &QPushButton::clicked, this, Guarded([this] { ClearPrintSettings(); }));
     algemeenLayout->addRow(QString(), clear);
 
@@ -267,6 +288,29 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     resLayout->addLayout(pijlen);
     resLayout->addWidget(geselecteerd, 1);
     tabs->addTab(reservaties, S("Reservaties"));
+
+    // --- mails of the pupil follow-up
+    auto* mails = new QTabWidget(tabs);
+    mails->setObjectName(S("TSMailsVolgsysteem"));
+    FSMTPFrame = new TSMTPSettingsFrame(mails);
+    FSMTPFrame->setObjectName(S("FRSMTP"));
+    FSMTPFrame->Init(S("Test connectie interventiemail"));
+    mails->addTab(FSMTPFrame, S("SMTP Settings"));
+    struct TTemplate { const char* Titel; TMailFieldsSet Velden; const char* Test; const char* Tab; };
+    const TTemplate templates[6] = {
+        {"Mail interventie ouder", cMailFieldsInterventie, "Test mail interventie ouders", "Interventies - Ouder"},
+        {"Mail interventie personeel", cMailFieldsInterventie, "Test mail interventie personeel", "Interventies - Personeelslid"},
+        {"Mail interventie leerling", cMailFieldsInterventie, "Test mail interventie leerling", "Interventies - Leerling"},
+        {"Mail begeleiding ouder", cMailFieldsBegeleiding, "Test mail begeleiding Ouder", "Begeleidingen - Ouder"},
+        {"Mail begeleiding leerling", cMailFieldsBegeleiding, "Test mail begeleiding leerling", "Begeleidingen - Leerling"},
+        {"Mail begeleiding personeel", cMailFieldsBegeleiding, "Test mail begeleiding personeel", "Begeleidingen - Personeelslid"}};
+    for (int i = 0; i < 6; ++i) {
+        FMailFrames[i] = new TMailSettingsFrame(mails);
+        FMailFrames[i]->setObjectName(S("FR") + MailNames().at(i));
+        FMailFrames[i]->Init(S(templates[i].Titel), templates[i].Velden, S(templates[i].Test), FSMTPFrame);
+        mails->addTab(FMailFrames[i], S(templates[i].Tab));
+    }
+    tabs->addTab(mails, S("Mails volgsysteem"));
 
     // --- reminder mails of the reservations
     auto* herinnering = new QWidget(tabs);
@@ -377,8 +421,20 @@ void TLeerkrachtWebConfigDialog::LoadWebsite(int websiteID)
     ExtraToScreen(extra);
 }
 
+const QStringList& TLeerkrachtWebConfigDialog::MailNames()
+{
+    static const QStringList names{S("LVSLIMailOuders"), S("LVSLIMailLeerkracht"), S("LVSLIMailLL"),
+                                   S("LVSBegMailOuder"), S("LVSBegMailLL"), S("LVSBegMailPS")};
+    return names;
+}
+
 void TLeerkrachtWebConfigDialog::ExtraToScreen(TCustomIniFile& ini)
 {
+    for (int i = 0; i < 6; ++i) {
+        TMailConfig config;
+        ReadMailConfig(ini, MailNames().at(i), config);
+        FMailFrames[i]->LoadMailConfig(&config);
+    }
     FCBTenant->setCurrentIndex(FCBTenant->findData(ini.ReadInteger(cMailConfig, S("AzureADID"), -1)));
     FCKMailActief->setChecked(ini.ReadBool(cMailConfig, S("MailActive"), false));
     FEAfzender->setText(ini.ReadString(cMailConfig, S("FromAdres"), QString()));
@@ -392,6 +448,11 @@ void TLeerkrachtWebConfigDialog::ExtraToScreen(TCustomIniFile& ini)
 
 void TLeerkrachtWebConfigDialog::ScreenToExtra(TCustomIniFile& ini)
 {
+    for (int i = 0; i < 6; ++i) {
+        TMailConfig config;
+        FMailFrames[i]->SaveMailConfig(&config);
+        WriteMailConfig(ini, MailNames().at(i), config);
+    }
     ini.WriteInteger(cMailConfig, S("AzureADID"), FCBTenant->currentIndex() >= 0 ? FCBTenant->currentData().toInt() : -1);
     ini.WriteBool(cMailConfig, S("MailActive"), FCKMailActief->isChecked());
     ini.WriteString(cMailConfig, S("FromAdres"), FEAfzender->text());
@@ -427,6 +488,8 @@ void TLeerkrachtWebConfigDialog::TestMail()
 
 void TLeerkrachtWebConfigDialog::ConfigToScreen(TCustomIniFile& ini)
 {
+    // The password is sealed together with the website's id; it never stands in the clear.
+    FSMTPFrame->LoadSMTPConfig(ini, cSmtpSection, QString::number(FWebsiteID));
     if (!ini.SectionExists(cPrinting))
         return;
     const int platform = ini.ReadInteger(cPrinting, S("PlatformType"), -1);
@@ -478,6 +541,7 @@ void TLeerkrachtWebConfigDialog::ScreenToConfig(TCustomIniFile& ini)
             cc.Add(FLBExtraCC->item(i)->text());
         ini.WriteString(cPrinting, S("ExtraCC"), cc.CommaText());
     }
+    FSMTPFrame->SaveSMTPConfig(ini, cSmtpSection, QString::number(FWebsiteID));
     // The campuses: the selection goes to the server first.
     if (!FCDSGeselecteerd->Active())
         Qumoutils::RaiseClientError(S("Fout bij bewaren campussen. Dataset niet actief"));
@@ -539,6 +603,7 @@ void TLeerkrachtWebConfigDialog::CheckReminders()
 void TLeerkrachtWebConfigDialog::OKClick()
 {
     CheckOK();
+    FSMTPFrame->ControleVerplichteVelden(S("(Mails volgsysteem - SMTP settings)"));
     CheckReminders();
     TMemIniFile ini{QString()};
     ini.SetText(FCDSWebsite->FieldByName(S("WW_CONFIG"))->AsString());

@@ -8,6 +8,7 @@
 #include "widgets/Qumoform.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,6 +17,9 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class TMailConfig;
+class TMailSettingsFrame;
+class TSMTPSettingsFrame;
 class QPushButton;
 class QRadioButton;
 class TCustomIniFile;
@@ -75,6 +79,10 @@ public:
     QLineEdit* ELDAPID() const { return FELDAPID; }
     QListWidget* LBExtraCC() const { return FLBExtraCC; }
     QComboBox* CBTenant() const { return FCBTenant; }
+    TSMTPSettingsFrame* SMTPFrame() const { return FSMTPFrame; }
+    // The six templates in the order of their names (MailNames).
+    TMailSettingsFrame* MailFrame(int index) const { return FMailFrames[index]; }
+    static const QStringList& MailNames();
     QCheckBox* CKMailActief() const { return FCKMailActief; }
     QLineEdit* EAfzender() const { return FEAfzender; }
     QCheckBox* CKVerzonden() const { return FCKVerzonden; }
@@ -112,6 +120,8 @@ private:
     QLineEdit* FELDAPID = nullptr;
     QListWidget* FLBExtraCC = nullptr;
     std::unique_ptr<TQumoClientDataSet> FCDSTenants;
+    TSMTPSettingsFrame* FSMTPFrame = nullptr;
+    TMailSettingsFrame* FMailFrames[6] = {};
     QComboBox* FCBTenant = nullptr;
     QCheckBox* FCKMailActief = nullptr;
     QLineEdit* FEAfzender = nullptr;

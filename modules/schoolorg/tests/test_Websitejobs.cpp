@@ -4,6 +4,8 @@
 
 #include "Dlgbingelsyncjob.h"
 #include "Dlgleerkrachtwebconfig.h"
+#include "Framailsettings.h"
+#include "Frasmtpsettings.h"
 #include "Dlgreservatiessendmail.h"
 #include "Frmwebsites.h"
 #include "db/Db.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -159,10 +163,10 @@ TEST_F(WebconfigTest, ClearingThePrintSettingsAsksFirstAndTheCampusesAreStoredSo
 {
     auto dialog = Open(S("[Printing]\r\nPlatformType=2\r\nPrinterUserID=3\r\nPlatformVersion=2\r\nIncludeStaff=1\r\n"));
     FDialogs.ExpectQuestion(mrNo, S("Bent u zeker?"));
-    dialog->findChild<QPushButton*>(S("BLeegmaken"))->click();
+    dialog->findChild<QPushButton*>(S("BPrintLeegmaken"))->click();
     EXPECT_EQ(dialog->CBPlatform()->currentText(), S("Canon"));
     FDialogs.ExpectQuestion(mrYes, S("Bent u zeker?"));
-    dialog->findChild<QPushButton*>(S("BLeegmaken"))->click();
+    dialog->findChild<QPushButton*>(S("BPrintLeegmaken"))->click();
     EXPECT_EQ(dialog->CBPlatform()->currentIndex(), -1);
     EXPECT_FALSE(dialog->CKStaff()->isChecked());
     EXPECT_TRUE(dialog->EPrintUserID()->text().isEmpty());
@@ -244,6 +248,29 @@ TEST_F(WebconfigTest, OnlyValidNewAddressesJoinTheListInView)
         cc << dialog->LBCC()->item(i)->text();
     EXPECT_EQ(cc, (QStringList{S("a@demoschool.be"), S("b@demoschool.be")}));
     EXPECT_EQ(dialog->LBBCC()->count(), 0);
+}
+
+TEST_F(WebconfigTest, TheFollowUpMailServerKeepsItsPasswordSealedAndTheTemplatesTheirLines)
+{
+    auto dialog = Open(QString());
+    dialog->SMTPFrame()->EServer()->setText(S("smtp.demoschool.be"));
+    dialog->SMTPFrame()->EUsername()->setText(S("lvs@demoschool.be"));
+    dialog->SMTPFrame()->EPassword()->setText(S("Geheim!123"));
+    dialog->SMTPFrame()->EPoort()->setValue(587);
+    dialog->MailFrame(3)->EOnderwerp()->setText(S("Begeleiding"));
+    dialog->MailFrame(3)->MBericht()->setPlainText(S("Beste ouder,\nregel twee"));
+    dialog->OKClick();
+    const QString config = Config();
+    EXPECT_TRUE(config.contains(S("[LVSMailSMTP]"))) << config.toStdString();
+    EXPECT_TRUE(config.contains(S("smtp.demoschool.be")));
+    EXPECT_FALSE(config.contains(S("Geheim!123"))) << "the password is sealed";
+    EXPECT_FALSE(Value(S("SELECT WW_EXTRA FROM WEBSITE WHERE WW_ID = 1")).toString().contains(S("Geheim!123")));
+
+    dialog = Open(config);
+    EXPECT_EQ(dialog->SMTPFrame()->EPassword()->text(), S("Geheim!123"));
+    EXPECT_EQ(dialog->MailFrame(3)->EOnderwerp()->text(), S("Begeleiding"));
+    EXPECT_EQ(dialog->MailFrame(3)->MBericht()->toPlainText(), S("Beste ouder,\nregel twee"));
+    EXPECT_TRUE(dialog->MailFrame(0)->EOnderwerp()->text().isEmpty());
 }
 
 } // namespace
