@@ -4,6 +4,7 @@
 
 #include "Frmgetleerlingaantal.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "comn/Cliconf.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,24 @@ TEST_F(LeerlingaantalTest, WhenEveryChannelFailsTheFaxMessageShowsAndTheRowsStay
     for (const QStringList& attempt : form->Attempts())
         EXPECT_EQ(attempt, form->Attempts().first());
     EXPECT_EQ(form->Attempts().first().count(S("Databank: QUMO")), 1);
+}
+
+TEST_F(LeerlingaantalTest, TheFaxFormListsTheCounts)
+{
+    auto* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    form->AOphalen()->trigger();
+    const int job = form->JobID();
+    Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = 107 AND J_JOBID = %1").arg(job));
+    AddRow(job, "QUMO", "012345", "211", 120, "info@school.be");
+    form->CDSLLnAantal()->Reopen();
+    EXPECT_EQ(form->DefaultReportName(), S("Fax voor QUMO"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("fax.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("012345"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("120")));
 }
 
 } // namespace
