@@ -5,6 +5,8 @@
 #include "Frmgetleerlingaantal.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Peerprocess.h"
+#include "net/Mailer.h"
 #include "comn/Cliconf.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -13,6 +15,10 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,6 +165,60 @@ TEST_F(LeerlingaantalTest, TheFaxFormListsTheCounts)
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(S("012345"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("120")));
+}
+
+TEST_F(LeerlingaantalTest, WhenOnlyTheMailPeerAnswersTheCountsGoByMailOnceAndTheJobIsCleaned)
+{
+    QTemporaryDir dir;
+    TestCertificate cert;
+    QString error;
+    ASSERT_TRUE(TestCertificate::Make(dir.path(), S("smtp"), cert, &error)) << error.toStdString();
+    QDir(dir.path()).mkdir(S("out"));
+    const QString out = dir.filePath(S("out"));
+    PeerProcess peer(S(QUMO_NET_PEERS "/smtp_peer.py"),
+                     {S("--outdir"), out, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
+                      S("starttls"), S("--user"), S("school@demoschool.be"), S("--password"), S("Telling-Geheim-77")});
+    ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();
+    {
+        auto ini = Cliconf::CreateIniFile(QString(), false);
+        TSMTPSettings smtp;
+        smtp.Host = S("127.0.0.1");
+        smtp.Port = peer.Port();
+        smtp.UserName = S("school@demoschool.be");
+        smtp.Password = S("Telling-Geheim-77");
+        smtp.CAFile = cert.CertFile;
+        Mailer::SaveSMTPConfig(*ini, S("LeerlingenAantallen"), S("LeerlingenAantallen"), smtp);
+        ini->WriteString(S("LeerlingenAantallen"), S("MailTo"), S("tellingen@maker.test"));
+        // The web address of the maker is down.
+        ini->WriteString(S("LeerlingenAantallen"), S("HttpURL"), S("https://127.0.0.1:9"));
+        ini->UpdateFile();
+    }
+    auto* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    form->AOphalen()->trigger();
+    const int job = form->JobID();
+    Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = 107 AND J_JOBID = %1").arg(job));
+    AddRow(job, "QUMO", "012345", "211", 120, "info@school.be");
+    form->CDSLLnAantal()->Reopen();
+    form->ADoorsturen()->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("De gegevens werden met succes doorgestuurd."));
+    const QByteArray line = peer.WaitForLine("RECEIVED", 8000);
+    ASSERT_FALSE(line.isEmpty()) << peer.StandardError().toStdString();
+    QFile json(out + QLatin1Char('/') + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QJsonObject mail = QJsonDocument::fromJson(json.readAll()).object();
+    EXPECT_EQ(mail.value(S("subject")).toString(), S("Leerlingenaantallen"));
+    EXPECT_TRUE(mail.value(S("to")).toString().contains(S("tellingen@maker.test")));
+    const QString body = mail.value(S("plain")).toString();
+    EXPECT_TRUE(body.contains(S("School: 012345 (211) Aantal: 120"))) << body.toStdString();
+    EXPECT_EQ(body.count(S("Databank: QUMO")), 1);
+
+    // Sent: the job is cleaned and sending stays off, also after a new fetch.
+    EXPECT_TRUE(form->Verstuurd());
+    EXPECT_FALSE(form->ADoorsturen()->isEnabled());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 107 AND J_JOBID = %1").arg(job)).toInt(), 0);
+    form->AOphalen()->trigger();
+    EXPECT_FALSE(form->ADoorsturen()->isEnabled());
 }
 
 } // namespace
