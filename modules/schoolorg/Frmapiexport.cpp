@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgselectexportprofiel.h"
 #include "Schoolorgutils.h"
+#include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -644,6 +645,8 @@ void TAPIExportForm::Upload(const QString& fileName)
     settings.Port = parsed.port(0);
     settings.UserName = user;
     settings.Password = password;
+    // A server with a certificate of a private authority: its CA file is a setting.
+    settings.CAFile = Cliconf::CreateIniFile(QString(), false)->ReadString(S("APIExport"), S("FTPCAFile"), QString());
     TQumoFileTransfer transfer(settings);
     transfer.OnProgress = [step](qint64, qint64) { step(); };
     transfer.UploadFile(fileName, parsed.path());

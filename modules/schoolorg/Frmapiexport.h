@@ -5,7 +5,9 @@
 // uploaded (FTP over TLS, or SFTP for an "sftp://" location). The choices
 // of one export are kept per institution as named export profiles (memos
 // of type "PEXPORT") and in the screen's settings, never with the upload
-// password: that one is asked per session.
+// password: that one is asked per session. A server whose certificate a
+// private authority signed is trusted through the setting "FTPCAFile" of
+// section "APIExport" (the system's authorities otherwise).
 
 #include "widgets/Qumodbform.h"
 

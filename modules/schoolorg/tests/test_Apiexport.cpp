@@ -6,6 +6,9 @@
 #include "Frmapiexport.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Peerprocess.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -423,6 +426,47 @@ TEST_F(ApiexportTest, TheServerRunsOnlyStoredQueriesTheUsersLevelReaches)
     data.Params().ParamByName(S("Q_ID"))->SetValue(12);
     EXPECT_THROW(data.Open(), Exception);
     EXPECT_GT(Value(S("SELECT COUNT(*) FROM KLAS")).toInt(), 0);
+}
+
+TEST_F(ApiexportTest, TheExportIsUploadedOverTlsToTheLocalFtpPeer)
+{
+    QTemporaryDir dir;
+    TestCertificate cert;
+    QString error;
+    ASSERT_TRUE(TestCertificate::Make(dir.path(), S("ftp"), cert, &error)) << error.toStdString();
+    QDir(dir.path()).mkpath(S("root/in"));
+    PeerProcess peer(S(QUMO_NET_PEERS "/ftp_peer.py"),
+                     {S("--root"), dir.filePath(S("root")), S("--user"), S("export"), S("--password"), S("Ftp-Geheim-9"),
+                      S("--cert"), cert.CertFile, S("--key"), cert.KeyFile});
+    ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();
+    {
+        auto ini = Cliconf::CreateIniFile(QString(), false);
+        ini->WriteString(S("APIExport"), S("FTPCAFile"), cert.CertFile);
+        ini->UpdateFile();
+    }
+    auto* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    form->LEinstelling()->SetLookupID(1);
+    form->LEQuery()->SetLookupID(1);
+    form->BOphalen()->click();
+    form->CBFile()->setChecked(true);
+    form->FEFile()->setText(FFolder.filePath(S("klassen.csv")));
+    form->CBFTP()->setChecked(true);
+    form->EFTP()->setText(S("127.0.0.1:%1/in/").arg(peer.Port()));
+    form->EFTPUser()->setText(S("export"));
+
+    // A wrong password: the server refuses and the user is told.
+    form->EFTPPassword()->setText(S("fout"));
+    form->AExecute()->trigger();
+    ASSERT_EQ(FDialogs.Texts().size(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(S("root/in/klassen.csv"))));
+
+    form->EFTPPassword()->setText(S("Ftp-Geheim-9"));
+    form->AExecute()->trigger();
+    EXPECT_EQ(FDialogs.Texts().size(), 1) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(ReadAll(dir.filePath(S("root/in/klassen.csv"))), ReadAll(FFolder.filePath(S("klassen.csv"))));
+    EXPECT_FALSE(ReadAll(dir.filePath(S("root/in/klassen.csv"))).isEmpty());
+    EXPECT_TRUE(form->PBFTP()->isHidden());
 }
 
 } // namespace
