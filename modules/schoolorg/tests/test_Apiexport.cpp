@@ -469,4 +469,39 @@ TEST_F(ApiexportTest, TheExportIsUploadedOverTlsToTheLocalFtpPeer)
     EXPECT_TRUE(form->PBFTP()->isHidden());
 }
 
+TEST_F(ApiexportTest, TheScreenKeepsItsChoicesInItsSettingsWithoutThePassword)
+{
+    AddQuery(10, "PARAMS", "SELECT KL_CODE FROM KLAS WHERE KL_INSTELLING_FK = :IS_ID AND :Code <> ''");
+    auto* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    form->LEinstelling()->SetLookupID(1);
+    form->LEQuery()->SetLookupID(10);
+    SetParam(form, S("Code"), S("K%"));
+    form->CBFormat()->setCurrentIndex(19);
+    form->CBFTP()->setChecked(true);
+    form->EFTP()->setText(S("ftp.example.org/in/"));
+    form->EFTPUser()->setText(S("jan"));
+    form->EFTPPassword()->setText(S("geheim"));
+    form->SaveFormSettings();
+    QString stored;
+    {
+        QFile file(Cliconf::GetSettingsIniFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        stored = QString::fromUtf8(file.readAll());
+    }
+    EXPECT_TRUE(stored.contains(S("QID=10"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(S("Value1=K%")));
+    EXPECT_FALSE(stored.contains(S("geheim")));
+    form->CloseForm();
+
+    auto* other = OpenForm();
+    ASSERT_NE(other, nullptr);
+    other->RestoreFormSettings();
+    other->LEinstelling()->SetLookupID(1);
+    EXPECT_EQ(other->QID(), 10);
+    EXPECT_EQ(other->CBFormat()->currentIndex(), 19);
+    EXPECT_EQ(other->EFTPUser()->text(), S("jan"));
+    EXPECT_EQ(Params(other), QStringList{S("Code=K%")});
+}
+
 } // namespace
