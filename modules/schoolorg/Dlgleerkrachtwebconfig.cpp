@@ -560,6 +560,14 @@ void TLeerkrachtWebConfigDialog::CheckOK()
 {
     if (FCBPlatform->currentIndex() < 0)
         return;
+    TQumoClientDataSet printers{S("DSPSelectWebsitePrinter")};
+    printers.SetConnection(GetConnection());
+    printers.ParamByName(S("WW_ID"))->SetValue(FWebsiteID);
+    printers.ParamByName(S("TypePrinter"))->SetValue(FCBPlatform->currentData().toInt());
+    printers.Open();
+    if (!printers.IsEmpty())
+        Qumoutils::RaiseClientError(S("Er zijn voor deze website reeds printers aangemaakt van een ander type.\r\n"
+                                      "Wijzigen van platform type is niet toegestaan."));
     if (FCBVersie->currentText() != QLatin1String("2"))
         Qumoutils::RaiseClientError(S(cVersieTekst));
     bool ok = false;

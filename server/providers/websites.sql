@@ -31,3 +31,12 @@ SELECT ADD_ID, ADD_DOMEIN AS ES_DOMAIN
 FROM AZUREADDOMEIN
 WHERE ADD_AZUREAD_FK = :AAD_ID
 ORDER BY ADD_DOMEIN
+
+-- The printers of a website of another platform type than the one given.
+-- provider: DSPSelectWebsitePrinter
+-- params: WW_ID integer default -1, TypePrinter integer default -1
+-- rights: TWebsiteConfigForm
+SELECT WPR_ID, WPR_NAAM, WPR_TYPEPRINTER
+FROM WEBSITEPRINTER
+WHERE WPR_QUMOWEBSITE_FK = :WW_ID AND WPR_TYPEPRINTER <> :TypePrinter
+ORDER BY WPR_NAAM, WPR_ID

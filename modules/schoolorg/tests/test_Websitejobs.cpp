@@ -151,6 +151,15 @@ TEST_F(WebconfigTest, VersionOneBlocksOKAndTheLdapIdThatIsNoNumberIsStoredAsMinu
         }
     }
     dialog->ELDAPID()->setText(S("abc"));
+    // Printers of another platform type stop a change of platform.
+    Exec(S("INSERT INTO WEBSITEPRINTER (WPR_ID, WPR_QUMOWEBSITE_FK, WPR_TYPEPRINTER, WPR_NAAM) VALUES (1, 1, 2, 'Canon A')"));
+    try {
+        dialog->CheckOK();
+        ADD_FAILURE() << "printers of another type";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(S("Er zijn voor deze website reeds printers aangemaakt"))) << e.what();
+    }
+    Exec(S("UPDATE WEBSITEPRINTER SET WPR_TYPEPRINTER = 4"));
     dialog->OKClick();
     const QString config = Config();
     EXPECT_TRUE(config.contains(S("LDAPID=-1"))) << config.toStdString();
