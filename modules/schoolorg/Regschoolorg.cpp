@@ -36,6 +36,12 @@
 #include "Frmarbeidsongeval.h"
 #include "Frmmeldenarbeidsongeval.h"
 #include "Frmongevalpreventie.h"
+#include "Frmapiexport.h"
+#include "Frmgetleerlingaantal.h"
+#include "Dlgreservatiessendmail.h"
+#include "Dlgbingelsyncjob.h"
+#include "Dlgleerkrachtwebconfig.h"
+#include "Frmwebsites.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -158,6 +164,12 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TArbeidsOngevalPreventieForm>();
     reg.ModuleForm<TOngevalPreventieForm>();
     reg.Dialog<TOngevalFactuurDialog>(0);
+    reg.ModuleForm<TAPIExportForm>("Hulpschermen|Export gegevens uit API");
+    reg.Dialog<TReservatiesSendMailDialog>(TReservatiesSendMailDialog::JobNumber);
+    reg.Dialog<TBingelSyncSchedulerDialog>(TBingelSyncSchedulerDialog::JobNumber);
+    reg.Form<TWebsitesForm>("E&xtra|Systeemgegevens|Websites");
+    reg.Dialog<TLeerkrachtWebConfigDialog>(0);
+    reg.Form<TGetLeerlingAantalForm>("E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO");
 }
 
 } // namespace Regschoolorg

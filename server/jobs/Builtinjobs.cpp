@@ -43,6 +43,9 @@
 #include "Modulairjobs.h"
 #include "Arbeidsongevaljobs.h"
 #include "Docsignbeheerjobs.h"
+#include "Apiexportjobs.h"
+#include "Leerlingaantaljobs.h"
+#include "Tenantmailjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -209,6 +212,12 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Arbeidsongevaljobs::RegisterArbeidsongevalJobs(server);
     // The dates and deletions of the signed study certificates' packages.
     Docsignbeheerjobs::RegisterDocsignbeheerJobs(server);
+    // The stored queries exported for an institution.
+    Apiexportjobs::RegisterApiexportJobs(server);
+    // The pupil counts sent to the maker.
+    Leerlingaantaljobs::RegisterLeerlingaantalJobs(server);
+    // Mail through an Office 365 tenant (the test mail of the website reminders).
+    Tenantmailjobs::RegisterTenantmailJobs(server);
 }
 
 } // namespace Builtinjobs

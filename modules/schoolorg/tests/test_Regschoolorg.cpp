@@ -176,7 +176,9 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "E&xtra|Systeemgegevens|Databank parameters",
                                   "School- en arbeidsongevallen|Nieuw school- of arbeidsongeval",
                                   "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen",
-                                  "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen per instelling"}));
+                                  "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen per instelling",
+                                  "Hulpschermen|Export gegevens uit API", "E&xtra|Systeemgegevens|Websites",
+                                  "E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO"}));
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {

@@ -1,0 +1,48 @@
+#include "Dlgselectexportprofiel.h"
+
+#include "Schoolorgutils.h"
+#include "db/Db.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+using Schoolorgutils::S;
+
+TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(S("SelectExportProfielForm"));
+    setWindowTitle(S("Selecteer een exportprofiel"));
+    FSource = std::make_unique<TDataSource>();
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRProfielen"));
+    FGrid->SetReadOnly(true);
+    FGrid->SetDataSource(FSource.get());
+    FGrid->OnDblClick = [this] { accept(); };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FGrid, 1);
+    layout->addWidget(Qumodlg::AddOkCancelButtons(this, [this] { accept(); }));
+    resize(420, 300);
+}
+
+TSelectExportProfielForm::~TSelectExportProfielForm() = default;
+
+void TSelectExportProfielForm::SetDataSet(TDataSet* dataSet)
+{
+    FDataSet = dataSet;
+    FSource->SetDataSet(dataSet);
+}
+
+int TSelectExportProfielForm::Profiel() const
+{
+    if (!FDataSet || !FDataSet->Active() || FDataSet->IsEmpty())
+        return -1;
+    return FDataSet->FieldByName(S("IE_ID"))->AsInteger();
+}
+
+void TSelectExportProfielForm::SetProfiel(int id)
+{
+    if (FDataSet && FDataSet->Active())
+        FDataSet->Locate(S("IE_ID"), id);
+}

@@ -1,0 +1,66 @@
+#include "Frmwebsites.h"
+
+#include "Dlgleerkrachtwebconfig.h"
+#include "Schoolorgutils.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+using Schoolorgutils::S;
+
+namespace {
+
+constexpr auto cWebsitesProvider = "DSPQumoWebsites";
+constexpr int cLeerkrachtWebsite = 1;
+
+} // namespace
+
+TWebsitesForm::TWebsitesForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Extra Websites"));
+    SetTabCaption(S("Websites"));
+    SetRightsKey(S("TWebsiteConfigForm"));
+    FCDSWebsites = CreateClientDataSet(S(cWebsitesProvider), S("CDSWebsites"));
+    FCDSWebsites->AfterOpen = [](TDataSet& ds) {
+        ds.SetDisplayLabels({{"WW_DNS", "Website"}, {"WW_TYPESITE", "Type"}});
+        ds.HideFields({"WW_ID", "WW_CONFIG", "WW_EXTRA", "WW_VERANDERDDOOR", "WW_VERANDERDOP"});
+    };
+    auto* bron = CreateDataSource(FCDSWebsites);
+    SetMainDataSource(bron);
+    auto* grid = Schoolorgutils::MakeGrid(this, "GRWebsites", bron);
+    grid->OnDblClick = Guarded([this] { Configureren(); });
+    auto* knoppen = new QWidget(this);
+    auto* knoppenLayout = new QHBoxLayout(knoppen);
+    knoppenLayout->addStretch();
+    auto* configureren = new QPushButton(S("&Configureren"), knoppen);
+    configureren->setObjectName(S("BConfigureren"));
+    connect(configureren, &QPushButton::clicked, this, Guarded([this] { Configureren(); }));
+    knoppenLayout->addWidget(configureren);
+    Schoolorgutils::StackLayout(this, {grid, knoppen});
+}
+
+TWebsitesForm::~TWebsitesForm() = default;
+
+void TWebsitesForm::InitDataModule()
+{
+    FCDSWebsites->Open();
+}
+
+void TWebsitesForm::Configureren()
+{
+    if (!FCDSWebsites->Active() || FCDSWebsites->IsEmpty())
+        return;
+    if (FCDSWebsites->FieldByName(S("WW_TYPESITE"))->AsInteger() != cLeerkrachtWebsite)
+        Qumoutils::RaiseClientError(S("Voor dit type website is geen configuratie beschikbaar"));
+    auto dialog = std::make_unique<TLeerkrachtWebConfigDialog>(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->SetConnection(GetConnection());
+    dialog->LoadWebsite(FCDSWebsites->FieldByName(S("WW_ID"))->AsInteger());
+    if (dialog->ShowModal() == mrOk)
+        FCDSWebsites->Reopen();
+}

@@ -1,0 +1,16 @@
+-- Export of stored queries on the demo school: the memo type of export
+-- profiles and two stored queries, one without parameters of its own and
+-- one with a work date and a text filter.
+
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (85001, 'ISMM', 'PEXPORT', 'Exportprofiel');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+INSERT INTO APIQUERY (Q_ID, Q_CODE, Q_OMSCHRIJVING, Q_SQL, Q_NIVEAU, Q_VERANDERDDOOR) VALUES
+    (1, 'KLASSEN', 'Klassen van de instelling',
+     'SELECT KL_CODE, KL_OMSCHRIJVING FROM KLAS WHERE KL_INSTELLING_FK = :IS_ID ORDER BY KL_CODE', 0, 'demo'),
+    (2, 'KLASDATUM', 'Klassen op de werkdatum',
+     'SELECT KL_CODE, KL_OMSCHRIJVING, SJ_CODE FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK WHERE KL_INSTELLING_FK = :IS_ID AND SJ_GELDIGVAN <= :Werkdatum AND SJ_GELDIGTOT >= :Werkdatum AND KL_CODE LIKE :Filter ORDER BY KL_CODE',
+     0, 'demo');
+UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_APIQUERY';

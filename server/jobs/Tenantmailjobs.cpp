@@ -1,0 +1,57 @@
+#include "jobs/Tenantmailjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+Tenantmailjobs::TSender& Sender()
+{
+    static Tenantmailjobs::TSender sender;
+    return sender;
+}
+
+TJobResult Versturen(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 9)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {Tenantmailjobs::JobMailViaTenant});
+    const int tenant = data.at(0).toInt();
+    QSqlQuery q = session.Exec(S("SELECT AAD_TENANT, AAD_MAILVERBINDING FROM AZUREAD WHERE AAD_ID = :AAD_ID"),
+                               {{S("AAD_ID"), tenant}});
+    if (!q.next())
+        Qumoutils::RaiseServerError(S("Tenant %d niet gevonden"), {tenant});
+    const QString naam = q.value(0).toString();
+    const QString verbinding = q.value(1).toString().trimmed();
+    if (verbinding.isEmpty() || !Sender())
+        Qumoutils::RaiseServerError(S("De tenant %s heeft geen mailverbinding ingesteld"), {naam});
+    Sender()(verbinding, jobData);
+    return TJobResult{};
+}
+
+} // namespace
+
+namespace Tenantmailjobs {
+
+void SetSender(TSender sender)
+{
+    Sender() = std::move(sender);
+}
+
+void RegisterTenantmailJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Execute = &Versturen;
+    handler.RightsKey = S("TWebsiteConfigForm");
+    server.RegisterJobHandler(JobMailViaTenant, std::move(handler));
+}
+
+} // namespace Tenantmailjobs
