@@ -33,6 +33,9 @@
 #include "Frmstandaardclausuleringen.h"
 #include "Frmstandaardteksten.h"
 #include "Frmvpfiche.h"
+#include "Frmleerlinggroepen.h"
+#include "Frmbedrijven.h"
+#include "Frmbusritfiche.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -108,10 +111,14 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
     reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
     reg.ModuleForm<TVrijeInstellingsGroepenForm>("Organisatie en studieaanbod| Vrije instellingsgroepen");
+    reg.ModuleForm<TLeerlingGroepenForm>("Organisatie en studieaanbod|Leerlinggroepen");
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
     reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
     reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
+    reg.ModuleForm<TLijstBedrijvenForm>("Keuzelijsten|Bedrijven (leerlingcontract)");
+    reg.ModuleForm<TFicheBedrijfForm>();
+    reg.ModuleForm<TProjectenForm>("Keuzelijsten|Projecten (leerlingcontract)");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TAttestenForm>("Keuzelijsten|Studiebewijzen|Studiebewijzen");
     reg.ModuleForm<TClausuleringDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard clausuleringen");
@@ -145,6 +152,8 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TInlichtingenZendingForm>("Zerozu|Zending Jaarlijkse Inlichtingen");
     reg.ModuleForm<TKlasMemoForm>();
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
+    reg.Form<TBusritFicheForm>("E&xtra|Systeemgegevens|Beheer busritten");
+    reg.ModuleForm<TBusritFicheSelectPSForm>();
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
 }

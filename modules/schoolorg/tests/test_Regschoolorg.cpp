@@ -161,8 +161,12 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Organisatie en studieaanbod|Vakkenpakketten",
                                   "Organisatie en studieaanbod|Ingerichte vakken",
                                   "Organisatie en studieaanbod|Vakkengroepen", "Organisatie en studieaanbod|Leerplannen",
-                                  "Organisatie en studieaanbod| Vrije instellingsgroepen", "Keuzelijsten|Parameters",
+                                  "Organisatie en studieaanbod| Vrije instellingsgroepen",
+                                  "Organisatie en studieaanbod|Leerlinggroepen",
+                                  "Keuzelijsten|Parameters",
                                   "Keuzelijsten|Urenpakketten (lesverdeling)", "Keuzelijsten|Urenpakketten basis",
+                                  "Keuzelijsten|Bedrijven (leerlingcontract)",
+                                  "Keuzelijsten|Projecten (leerlingcontract)",
                                   "Keuzelijsten|Omkadering Basisonderwijs",
                                   "Keuzelijsten|Studiebewijzen|Studiebewijzen",
                                   "Keuzelijsten|Studiebewijzen|Standaard clausuleringen",
@@ -173,7 +177,9 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Hulpschermen|Overzicht documenten", "Hulpschermen|Onderhoud tellingen",
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
-                                  "E&xtra|Systeemgegevens|Databank parameters"}));
+                                  "E&xtra|Systeemgegevens|Databank parameters",
+                                  "E&xtra|Systeemgegevens|Beheer busritten"}))
+        << paths.join(S("\n")).toStdString();
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {
