@@ -36,6 +36,7 @@
 #include "Frmleerlinggroepen.h"
 #include "Frmbedrijven.h"
 #include "Frmbusritfiche.h"
+#include "Frmpersoontest.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -119,6 +120,7 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TLijstBedrijvenForm>("Keuzelijsten|Bedrijven (leerlingcontract)");
     reg.ModuleForm<TFicheBedrijfForm>();
     reg.ModuleForm<TProjectenForm>("Keuzelijsten|Projecten (leerlingcontract)");
+    reg.ModuleForm<TPersoonTestForm>("Keuzelijsten|Persoon testen/vragenlijsten");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TAttestenForm>("Keuzelijsten|Studiebewijzen|Studiebewijzen");
     reg.ModuleForm<TClausuleringDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard clausuleringen");

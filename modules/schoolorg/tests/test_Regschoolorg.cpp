@@ -167,6 +167,7 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Keuzelijsten|Urenpakketten (lesverdeling)", "Keuzelijsten|Urenpakketten basis",
                                   "Keuzelijsten|Bedrijven (leerlingcontract)",
                                   "Keuzelijsten|Projecten (leerlingcontract)",
+                                  "Keuzelijsten|Persoon testen/vragenlijsten",
                                   "Keuzelijsten|Omkadering Basisonderwijs",
                                   "Keuzelijsten|Studiebewijzen|Studiebewijzen",
                                   "Keuzelijsten|Studiebewijzen|Standaard clausuleringen",
