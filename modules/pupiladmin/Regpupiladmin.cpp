@@ -67,6 +67,7 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmselectparam.h"
+#include "Frmbingelcontrole.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -238,6 +239,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TImportLeerlingenForm>());
     add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());
+    // The check of the Bingel synchronisation.
+    add(FormClass<TBingelControleForm>());
     add(FormClass<TLeerlingVTStatuutForm>());
     // The pupil lists, their structure lists and the small screens around
     // them.

@@ -37,6 +37,7 @@
 #include "Frmbedrijven.h"
 #include "Frmbusritfiche.h"
 #include "Frmpersoontest.h"
+#include "Frmstructuurschemas.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -156,6 +157,8 @@ void Register(TFormManager& manager)
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
     reg.Form<TBusritFicheForm>("E&xtra|Systeemgegevens|Beheer busritten");
     reg.ModuleForm<TBusritFicheSelectPSForm>();
+    reg.Form<TStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|Secundair");
+    reg.Form<TVWOStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|VWO");
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
 }

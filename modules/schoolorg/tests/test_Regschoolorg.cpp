@@ -179,7 +179,9 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
                                   "E&xtra|Systeemgegevens|Databank parameters",
-                                  "E&xtra|Systeemgegevens|Beheer busritten"}))
+                                  "E&xtra|Systeemgegevens|Beheer busritten",
+                                  "E&xtra|Systeemgegevens|Structuurschemas|Secundair",
+                                  "E&xtra|Systeemgegevens|Structuurschemas|VWO"}))
         << paths.join(S("\n")).toStdString();
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.

@@ -12,6 +12,7 @@
 #include "grades/Puntenverzameljobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
+#include "platforms/Bingeljobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
@@ -40,6 +41,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Klassikaaljobs::RegisterKlassikaalJobs(server);
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
+    // The check of the data a Bingel synchronisation would take.
+    Bingeljobs::RegisterBingelJobs(server);
 }
 
 } // namespace Schooljobs
