@@ -213,7 +213,9 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TSearchLeerlingVrijveldForm", "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm",
                                   "TLoopbaanNieuwForm", "TSelectParameterForm", "TModulairGetuigschriftForm", "TLeerlingLBForm",
                                   "TUpdateBroerZusForm", "TBrowseInstBegeleiderForm", "TLLMijnStagesForm", "TLLNieuweStagesForm",
-                                  "TLLStagesBrowseInstellingForm", "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm",
+                                  "TLLStagesBrowseInstellingForm", "TDimonaLeerlingStagesForm",
+                                  "TBingelControleForm",
+                                  "TLLInitPersonaliaForm",
                                   "TLeerlingVTStatuutForm"}));
 
     struct TCase
