@@ -78,6 +78,7 @@
 #include "Frmdeliberatiemodulair.h"
 #include "Frmleerlingmodules.h"
 #include "Frmlbmodules.h"
+#include "Frmbingelcontrole.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
 
@@ -249,6 +250,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TImportLeerlingenForm>());
     add(FormClass<TImportLeerlingenUitgebreidForm>());
     add(FormClass<TLLInitPersonaliaForm>());
+    // The check of the Bingel synchronisation.
+    add(FormClass<TBingelControleForm>());
     add(FormClass<TLeerlingVTStatuutForm>());
     // The pupil lists, their structure lists and the small screens around
     // them.

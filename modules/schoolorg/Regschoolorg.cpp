@@ -42,6 +42,11 @@
 #include "Dlgbingelsyncjob.h"
 #include "Dlgleerkrachtwebconfig.h"
 #include "Frmwebsites.h"
+#include "Frmleerlinggroepen.h"
+#include "Frmbedrijven.h"
+#include "Frmbusritfiche.h"
+#include "Frmpersoontest.h"
+#include "Frmstructuurschemas.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -117,10 +122,15 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TVGOverzichtForm>("Organisatie en studieaanbod|Vakkengroepen");
     reg.ModuleForm<TleerplanForm>("Organisatie en studieaanbod|Leerplannen");
     reg.ModuleForm<TVrijeInstellingsGroepenForm>("Organisatie en studieaanbod| Vrije instellingsgroepen");
+    reg.ModuleForm<TLeerlingGroepenForm>("Organisatie en studieaanbod|Leerlinggroepen");
     reg.ModuleForm<TISKeuzelijstenForm>();
     reg.ModuleForm<TISParamsForm>("Keuzelijsten|Parameters");
     reg.ModuleForm<TInstellingUrenPakketForm>("Keuzelijsten|Urenpakketten (lesverdeling)");
     reg.ModuleForm<TUrenpakketBasisForm>("Keuzelijsten|Urenpakketten basis");
+    reg.ModuleForm<TLijstBedrijvenForm>("Keuzelijsten|Bedrijven (leerlingcontract)");
+    reg.ModuleForm<TFicheBedrijfForm>();
+    reg.ModuleForm<TProjectenForm>("Keuzelijsten|Projecten (leerlingcontract)");
+    reg.ModuleForm<TPersoonTestForm>("Keuzelijsten|Persoon testen/vragenlijsten");
     reg.ModuleForm<TOmkaderingBasisOnderwijsForm>("Keuzelijsten|Omkadering Basisonderwijs");
     reg.ModuleForm<TAttestenForm>("Keuzelijsten|Studiebewijzen|Studiebewijzen");
     reg.ModuleForm<TClausuleringDiscimusForm>("Keuzelijsten|Studiebewijzen|Standaard clausuleringen");
@@ -154,6 +164,10 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TInlichtingenZendingForm>("Zerozu|Zending Jaarlijkse Inlichtingen");
     reg.ModuleForm<TKlasMemoForm>();
     reg.Form<TDatabankParametersForm>("E&xtra|Systeemgegevens|Databank parameters");
+    reg.Form<TBusritFicheForm>("E&xtra|Systeemgegevens|Beheer busritten");
+    reg.ModuleForm<TBusritFicheSelectPSForm>();
+    reg.Form<TStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|Secundair");
+    reg.Form<TVWOStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|VWO");
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
     reg.ModuleForm<TMeldenArbeidsOngevalForm>("School- en arbeidsongevallen|Nieuw school- of arbeidsongeval");

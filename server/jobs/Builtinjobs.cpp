@@ -46,6 +46,7 @@
 #include "Apiexportjobs.h"
 #include "Leerlingaantaljobs.h"
 #include "Tenantmailjobs.h"
+#include "Persoontestkopiejobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -218,6 +219,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leerlingaantaljobs::RegisterLeerlingaantalJobs(server);
     // Mail through an Office 365 tenant (the test mail of the website reminders).
     Tenantmailjobs::RegisterTenantmailJobs(server);
+    // Copies of test and questionnaire definitions of persons.
+    Persoontestkopiejobs::RegisterPersoontestkopieJobs(server);
 }
 
 } // namespace Builtinjobs

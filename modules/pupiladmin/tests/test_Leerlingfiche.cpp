@@ -222,6 +222,19 @@ TEST_F(LeerlingFicheTest, RegistersItsScreensInTheModulesOrder)
                                   "TSelectParameterForm", "TModulairGetuigschriftForm", "TLeerlingLBForm", "TUpdateBroerZusForm",
                                   "TBrowseInstBegeleiderForm", "TLLMijnStagesForm", "TLLNieuweStagesForm",
                                   "TLLStagesBrowseInstellingForm", "TDimonaLeerlingStagesForm", "TLLInitPersonaliaForm",
+                                  "TLeerlingFotoForm", "TLeerlingFotoInKastForm", "TBusritForm", "TImportLeerlingenForm",
+                                  "TImportLeerlingenUitgebreidForm", "TJarigeLeerlingenForm", "TLLExterneDocumentenForm",
+                                  "TSearchLeerlingForm", "TLeerlingContactForm", "TLeerlingFicheContactForm",
+                                  "TSearchLeerlingContactForm", "TSearchLeerlingGezinForm", "TSearchLeerlingAdresForm",
+                                  "TSearchLoopbaanForm", "TSearchInUitschrijvingForm", "TSearchLeerlingFicheForm",
+                                  "TSearchInUitVrijVeldForm", "TSearchLoopbaanInfoForm", "TSearchLoopbaanVrijeVeldenForm",
+                                  "TSearchLeerlingGetuigschriftForm", "TSearchLoopbaanMemoForm", "TSearchLeerlingGebruikersForm",
+                                  "TSearchLeerlingVrijveldForm", "TLeerlingUitDiscimusWizardForm", "TInuitUitDiscimusWizardForm",
+                                  "TLoopbaanNieuwForm", "TSelectParameterForm", "TModulairGetuigschriftForm", "TLeerlingLBForm",
+                                  "TUpdateBroerZusForm", "TBrowseInstBegeleiderForm", "TLLMijnStagesForm", "TLLNieuweStagesForm",
+                                  "TLLStagesBrowseInstellingForm", "TDimonaLeerlingStagesForm",
+                                  "TBingelControleForm",
+                                  "TLLInitPersonaliaForm",
                                   "TLeerlingVTStatuutForm"}));
 
     struct TCase

@@ -582,8 +582,7 @@ TEST_F(ModulairTest, EveryScreenOfTheModuleTableIsRegistered)
 {
     // The classes of the neighbouring services are screens of their own
     // areas; the table only names them.
-    const QStringList diensten{S("TBingelControleForm"), S("TDocsignStudiebewijzenBeheerForm"),
-                               S("TImportLeerlingenForm"), S("TImportLeerlingenUitgebreidForm"),
+    const QStringList diensten{S("TImportLeerlingenForm"), S("TImportLeerlingenUitgebreidForm"),
                                S("TLeerlingStudiebewijzenForm")};
     for (const auto& entry : Regpupiladmin::Registraties()) {
         const QString klasse = QString::fromLatin1(entry.ClassName);

@@ -161,8 +161,13 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Organisatie en studieaanbod|Vakkenpakketten",
                                   "Organisatie en studieaanbod|Ingerichte vakken",
                                   "Organisatie en studieaanbod|Vakkengroepen", "Organisatie en studieaanbod|Leerplannen",
-                                  "Organisatie en studieaanbod| Vrije instellingsgroepen", "Keuzelijsten|Parameters",
+                                  "Organisatie en studieaanbod| Vrije instellingsgroepen",
+                                  "Organisatie en studieaanbod|Leerlinggroepen",
+                                  "Keuzelijsten|Parameters",
                                   "Keuzelijsten|Urenpakketten (lesverdeling)", "Keuzelijsten|Urenpakketten basis",
+                                  "Keuzelijsten|Bedrijven (leerlingcontract)",
+                                  "Keuzelijsten|Projecten (leerlingcontract)",
+                                  "Keuzelijsten|Persoon testen/vragenlijsten",
                                   "Keuzelijsten|Omkadering Basisonderwijs",
                                   "Keuzelijsten|Studiebewijzen|Studiebewijzen",
                                   "Keuzelijsten|Studiebewijzen|Standaard clausuleringen",
@@ -174,11 +179,15 @@ TEST_F(SchoolorgTest, RegistersItsScreensInMenuOrderUnderSchoolstructuur)
                                   "Patrimonium|Campussen", "Zerozu|Ingave Middelen",
                                   "Zerozu|Zending Jaarlijkse Inlichtingen",
                                   "E&xtra|Systeemgegevens|Databank parameters",
+                                  "E&xtra|Systeemgegevens|Beheer busritten",
+                                  "E&xtra|Systeemgegevens|Structuurschemas|Secundair",
+                                  "E&xtra|Systeemgegevens|Structuurschemas|VWO",
                                   "School- en arbeidsongevallen|Nieuw school- of arbeidsongeval",
                                   "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen",
                                   "School- en arbeidsongevallen|Overzicht van school- en arbeidsongevallen per instelling",
                                   "Hulpschermen|Export gegevens uit API", "E&xtra|Systeemgegevens|Websites",
-                                  "E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO"}));
+                                  "E&xtra|&Onderhoud server|Leerlingenaantallen doorgeven aan QUMO"}))
+        << paths.join(S("\n")).toStdString();
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems()) {
         // The forms of the main window's own menus have no top menu.
         if (item.Module == S("schoolorg") && !item.MenuPath.startsWith(S("E&xtra|"))) {

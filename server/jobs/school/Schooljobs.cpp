@@ -13,6 +13,7 @@
 #include "grades/Puntenverzameljobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
+#include "platforms/Bingeljobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
@@ -50,6 +51,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
     Serverconversiejobs::RegisterServerconversieJobs(server);
+    // The check of the data a Bingel synchronisation would take.
+    Bingeljobs::RegisterBingelJobs(server);
 }
 
 } // namespace Schooljobs
