@@ -48,6 +48,10 @@
 #include "policy/Frmopvolgingvka.h"
 #include "policy/Frmsesparam.h"
 #include "widgets/Formmanager.h"
+#include "Frmpersoneelsearch.h"
+#include "Frmpersoneelklascontactpersoon.h"
+#include "Frmpersoneellinkuser.h"
+#include "widgets/Searchmanager.h"
 
 namespace Regstaffadmin {
 
@@ -173,6 +177,23 @@ void Register(TFormManager& manager)
     RegisterModuleDialog(manager, FormClass<TWizardVervangingForm>());
     RegisterModuleDialog(manager, FormClass<TSyncLeerlingenMijnGroepenForm>()).Number = 180;
     RegisterModuleDialog(manager, FormClass<TSyncMijnGroepenUitLesverdelingForm>()).Number = 448;
+    // The staff search and the tabs it opens on a found member.
+    Searchmanager::RegisterSharedSearchForm(manager, FormClass<TSearchPersoneelForm>(), QString::fromLatin1(ModuleName),
+                                            QString::fromLatin1(TopMenu), QString::fromLatin1(PersoneelSearchContexts),
+                                            QString::fromLatin1(PersoneelSearchCaption));
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelFicheForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelAdresForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelGezinForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchDienstVerbandForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelOpdrachtenForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelDOForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelDiplomaForm>());
+    // The staff member as contact person of classes.
+    RegisterModuleScreen(manager, FormClass<TPersoneelKlasContactPersoonForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelVWOKlasContactPersoonForm>());
+    // Linking users that no staff member has to staff members.
+    manager.RegisterForm(FormClass<TPersoneelLinkUserForm>(), QString::fromLatin1(ModuleName),
+                         QStringLiteral("E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"));
     Frmpsbrowsejarig::RegisterLoginEvent(manager);
 }
 
