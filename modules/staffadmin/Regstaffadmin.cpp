@@ -168,19 +168,11 @@ void Register(TFormManager& manager)
                          QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn leerlingen"));
     RegisterModuleScreen(manager, FormClass<TMijnGroepenInGroepForm>(),
                          QStringLiteral("Beheer toegewezen leerlingen|In groep|Mijn groepen"));
-
-    RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
-    RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());
-    RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
-    RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
-    RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
-    RegisterModuleDialog(manager, FormClass<TWizardVervangingForm>());
-    RegisterModuleDialog(manager, FormClass<TSyncLeerlingenMijnGroepenForm>()).Number = 180;
-    RegisterModuleDialog(manager, FormClass<TSyncMijnGroepenUitLesverdelingForm>()).Number = 448;
     // The staff search and the tabs it opens on a found member.
-    Searchmanager::RegisterSharedSearchForm(manager, FormClass<TSearchPersoneelForm>(), QString::fromLatin1(ModuleName),
-                                            QString::fromLatin1(TopMenu), QString::fromLatin1(PersoneelSearchContexts),
-                                            QString::fromLatin1(PersoneelSearchCaption));
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelForm>());
+    SearchManager().RegisterSearchForm(QString::fromLatin1(PersoneelSearchContexts).split(QLatin1Char(';')),
+                                       QString::fromLatin1(PersoneelSearchCaption),
+                                       TSearchPersoneelForm::StaticClassName());
     RegisterModuleScreen(manager, FormClass<TSearchPersoneelFicheForm>());
     RegisterModuleScreen(manager, FormClass<TSearchPersoneelAdresForm>());
     RegisterModuleScreen(manager, FormClass<TSearchPersoneelGezinForm>());
@@ -194,6 +186,15 @@ void Register(TFormManager& manager)
     // Linking users that no staff member has to staff members.
     manager.RegisterForm(FormClass<TPersoneelLinkUserForm>(), QString::fromLatin1(ModuleName),
                          QStringLiteral("E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"));
+
+    RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
+    RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());
+    RegisterModuleDialog(manager, FormClass<TLesVerdelingNaarOpdrachtForm>());
+    RegisterModuleDialog(manager, FormClass<TNewPersoneelslidForm>());
+    RegisterModuleDialog(manager, FormClass<TNewHandtekeningForm>());
+    RegisterModuleDialog(manager, FormClass<TWizardVervangingForm>());
+    RegisterModuleDialog(manager, FormClass<TSyncLeerlingenMijnGroepenForm>()).Number = 180;
+    RegisterModuleDialog(manager, FormClass<TSyncMijnGroepenUitLesverdelingForm>()).Number = 448;
     Frmpsbrowsejarig::RegisterLoginEvent(manager);
 }
 

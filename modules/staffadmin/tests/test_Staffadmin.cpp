@@ -159,6 +159,8 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
     };
     const TQumoFormKind M = TQumoFormKind::fkModuleForm;
     const TQumoFormKind D = TQumoFormKind::fkDialog;
+    // A screen of the program's own menus, outside the module's menu.
+    const TQumoFormKind F = TQumoFormKind::fkForm;
     const TRow expected[] = {
         {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
         {M, "TPersoneelFicheForm", ""},
@@ -228,6 +230,17 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TMijnGroepenAlleScholenForm", "Beheer toegewezen leerlingen|Individueel|Mijn groepen alle instellingen"},
         {M, "TMijnLeerlingenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn leerlingen"},
         {M, "TMijnGroepenInGroepForm", "Beheer toegewezen leerlingen|In groep|Mijn groepen"},
+        {M, "TSearchPersoneelForm", ""},
+        {M, "TSearchPersoneelFicheForm", ""},
+        {M, "TSearchPersoneelAdresForm", ""},
+        {M, "TSearchPersoneelGezinForm", ""},
+        {M, "TSearchDienstVerbandForm", ""},
+        {M, "TSearchPersoneelOpdrachtenForm", ""},
+        {M, "TSearchPersoneelDOForm", ""},
+        {M, "TSearchPersoneelDiplomaForm", ""},
+        {M, "TPersoneelKlasContactPersoonForm", ""},
+        {M, "TPersoneelVWOKlasContactPersoonForm", ""},
+        {F, "TPersoneelLinkUserForm", "E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -248,7 +261,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         EXPECT_EQ(own.at(i)->ClassName(), S(expected[i].Class));
         EXPECT_EQ(int(own.at(i)->Kind), int(expected[i].Kind));
         EXPECT_EQ(own.at(i)->MenuPath, S(expected[i].Path));
-        EXPECT_EQ(own.at(i)->TopMenu, own.at(i)->MenuPath.isEmpty() ? QString() : S("Personeel"));
+        EXPECT_EQ(own.at(i)->TopMenu, own.at(i)->MenuPath.isEmpty() || expected[i].Kind == F ? QString() : S("Personeel"));
     }
     EXPECT_TRUE(FormManager().LoginEventNames().contains(S("JarigPersoneel")));
 }
