@@ -35,6 +35,7 @@
 #include "Vragenlijstjobs.h"
 #include "Zendingjobs.h"
 #include "Leerlingdossierjobs.h"
+#include "Personeelloginjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -182,6 +183,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Beleidsinfojobs::RegisterBeleidsinfoJobs(server);
     // The policy lists of a school community and the SES counts.
     Beleidslijstjobs::RegisterBeleidslijstJobs(server);
+    // The login of a staff member.
+    Personeelloginjobs::RegisterPersoneelLoginJobs(server);
 }
 
 } // namespace Builtinjobs
