@@ -51,6 +51,7 @@
 #include "Frmpersoneelsearch.h"
 #include "Frmpersoneelklascontactpersoon.h"
 #include "Frmpersoneellinkuser.h"
+#include "Frmpersoneellogin.h"
 #include "widgets/Searchmanager.h"
 
 namespace Regstaffadmin {
@@ -183,6 +184,8 @@ void Register(TFormManager& manager)
     // The staff member as contact person of classes.
     RegisterModuleScreen(manager, FormClass<TPersoneelKlasContactPersoonForm>());
     RegisterModuleScreen(manager, FormClass<TPersoneelVWOKlasContactPersoonForm>());
+    // The login of a staff member, a tab of the staff file.
+    RegisterModuleScreen(manager, FormClass<TPersoneelLoginForm>());
     // Linking users that no staff member has to staff members.
     manager.RegisterForm(FormClass<TPersoneelLinkUserForm>(), QString::fromLatin1(ModuleName),
                          QStringLiteral("E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"));

@@ -129,3 +129,155 @@ TEST_F(PersoneelLoginTest, UnlinkResetAndPasswordNeedTheRightAndUnlinkTheAdminis
     // The user stays.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GEBRUIKER WHERE GB_ID = %1").arg(userID)).toInt(), 1);
 }
+
+// --- the login tab ------------------------------------------------------------
+
+#include "Frmpersoneellogin.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Formmanager.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+class LoginTabTest : public PersoneelLoginTest
+{
+protected:
+    // Staff member 42 as the master row, with the login-name method 2
+    // ("PS" and the id in five digits) unless said otherwise.
+    TPersoneelLoginForm* OpenTab(const char* methode = "2", const char* prefix = "")
+    {
+        Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_EMAIL) VALUES "
+               "(42, 'JJA', 'Janssens', 'Jan', 'jan.janssens@zonnedal.be')"));
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES "
+               "(98301, 'LOGNM', 'DEF', 'Methode', '%1'), (98302, 'LOGNP', 'DEF', 'Prefix', '%2')")
+                 .arg(S(methode), S(prefix)));
+        FMaster = std::make_unique<TDataSet>();
+        for (const char* field : {"PS_CODE", "PS_NAAM", "PS_VOORNAAM", "PS_EMAIL"})
+            FMaster->FieldDefs().Add(S(field), TFieldType::ftString, 100);
+        FMaster->FieldDefs().Add(S("PS_ID"), TFieldType::ftInteger);
+        FMaster->CreateDataSet();
+        FMaster->Append();
+        FMaster->FieldByName(S("PS_ID"))->SetAsInteger(42);
+        FMaster->FieldByName(S("PS_CODE"))->SetAsString(S("JJA"));
+        FMaster->FieldByName(S("PS_NAAM"))->SetAsString(S("Janssens"));
+        FMaster->FieldByName(S("PS_VOORNAAM"))->SetAsString(S("Jan"));
+        FMaster->FieldByName(S("PS_EMAIL"))->SetAsString(S("jan.janssens@zonnedal.be"));
+        FMaster->Post();
+        FSource = std::make_unique<TDataSource>(FMaster.get());
+        auto* tab = dynamic_cast<TPersoneelLoginForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelLoginForm"), FSource.get()));
+        EXPECT_NE(tab, nullptr);
+        if (tab)
+            Mgrdock::ShowQumoForm(*tab);
+        return tab;
+    }
+
+    std::unique_ptr<TDataSet> FMaster;
+    std::unique_ptr<TDataSource> FSource;
+};
+
+} // namespace
+
+TEST_F(LoginTabTest, ANewLoginTakesItsDefaultsAndTheChecksRefuseBadInput)
+{
+    TPersoneelLoginForm* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Caption(), S("PS Steekkaart Login informatie"));
+    EXPECT_EQ(tab->LoginNameMethod(), lnmPrefixPersoneelID);
+    TQumoClientDataSet* login = tab->CDSLogin();
+    ASSERT_TRUE(login->Active());
+    EXPECT_TRUE(login->IsEmpty());
+    EXPECT_FALSE(tab->AOntkoppelen()->isEnabled());
+
+    login->Append();
+    EXPECT_EQ(login->FieldByName(S("U_NAAM"))->AsString(), S("PS00042"));
+    EXPECT_EQ(login->FieldByName(S("U_NAAMVOLLEDIG"))->AsString(), S("Jan Janssens"));
+    EXPECT_EQ(login->FieldByName(S("U_KANVERANDERPASW"))->AsString(), S("+"));
+    EXPECT_EQ(login->FieldByName(S("U_APPFLAGS"))->AsInteger(), 0);
+    EXPECT_EQ(login->FieldByName(S("U_EMAIL"))->AsString(), S("jan.janssens@zonnedal.be"));
+    EXPECT_TRUE(tab->EPaswoord()->isEnabled());
+
+    // The checks before the post, in order; the login stays in insert.
+    const struct
+    {
+        const char* What;
+        const char* Naam;
+        const char* Paswoord;
+        const char* Verificatie;
+        const char* Error;
+    } cases[] = {
+        {"user name with an at sign", "jan@", "Geheim-wachtwoord1", "Geheim-wachtwoord1",
+         "Veld Gebruikers&naam bevat geen geldig mailadres ("},
+        {"verification differs", "PS00042", "Geheim-wachtwoord1", "Geheim-wachtwoord2",
+         "Paswoord verschilt van verificatie. Probeer opnieuw."},
+        {"server's minimum length", "PS00042", "kort", "kort", "Het wachtwoord moet minstens 8 tekens lang zijn"},
+    };
+    for (const auto& c : cases) {
+        login->FieldByName(S("U_NAAM"))->SetAsString(S(c.Naam));
+        tab->EPaswoord()->setText(S(c.Paswoord));
+        tab->EVerificatie()->setText(S(c.Verificatie));
+        QString error;
+        try {
+            login->Post();
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        EXPECT_TRUE(error.startsWith(S(c.Error))) << c.What << ": " << error.toStdString();
+        EXPECT_EQ(login->State(), dsInsert) << c.What;
+        EXPECT_TRUE(Value(S("SELECT PS_USER_FK FROM PERSONEEL WHERE PS_ID = 42")).isNull()) << c.What;
+    }
+
+    login->FieldByName(S("U_NAAM"))->SetAsString(S("PS00042"));
+    tab->EPaswoord()->setText(S("Geheim-wachtwoord1"));
+    tab->EVerificatie()->setText(S("Geheim-wachtwoord1"));
+    login->Post();
+    EXPECT_EQ(login->FieldByName(S("U_NAAM"))->AsString(), S("PS00042"));
+    EXPECT_TRUE(login->FieldByName(S("U_PASWOORD"))->IsNull());
+    EXPECT_NE(FServer.Login(S("PS00042"), S("Geheim-wachtwoord1")), nullptr);
+    EXPECT_TRUE(tab->AOntkoppelen()->isEnabled());
+
+    // A second login is refused.
+    QString error;
+    try {
+        login->Append();
+    } catch (const Exception& e) {
+        error = e.Message();
+    }
+    EXPECT_EQ(error, S("Dit personeelslid heeft al een login"));
+
+    // Unlinking asks first; No keeps the link.
+    FDialogs.ExpectQuestion(mrNo, S("Wenst U de koppeling te verwijderen ?"));
+    tab->AOntkoppelen()->trigger();
+    EXPECT_FALSE(Value(S("SELECT PS_USER_FK FROM PERSONEEL WHERE PS_ID = 42")).isNull());
+    FDialogs.ExpectQuestion(mrYes);
+    tab->AOntkoppelen()->trigger();
+    EXPECT_TRUE(Value(S("SELECT PS_USER_FK FROM PERSONEEL WHERE PS_ID = 42")).isNull());
+    EXPECT_TRUE(login->IsEmpty());
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+}
+
+TEST_F(LoginTabTest, LoginNameMethodsFromTheCodeTables)
+{
+    const struct
+    {
+        const char* Methode;
+        const char* Prefix;
+        const char* Naam;
+    } cases[] = {
+        {"0", "", "JJA"},       {"1", "", ""},           {"2", "X", "X00042"}, {"3", "", "PSJJA"},
+        {"6", "", "jan.janssens@zonnedal.be"}, {"9", "", "JJA"}, {"geen", "", "JJA"},
+    };
+    for (const auto& c : cases) {
+        TPersoneelLoginForm* tab = OpenTab(c.Methode, c.Prefix);
+        ASSERT_NE(tab, nullptr);
+        tab->CDSLogin()->Append();
+        EXPECT_EQ(tab->CDSLogin()->FieldByName(S("U_NAAM"))->AsString(), S(c.Naam)) << c.Methode;
+        tab->CDSLogin()->Cancel();
+        CloseForms();
+        Exec(S("DELETE FROM PARMTAB WHERE P_ID IN (98301, 98302)"));
+        Exec(S("DELETE FROM PERSONEEL WHERE PS_ID = 42"));
+    }
+}

@@ -240,6 +240,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {M, "TSearchPersoneelDiplomaForm", ""},
         {M, "TPersoneelKlasContactPersoonForm", ""},
         {M, "TPersoneelVWOKlasContactPersoonForm", ""},
+        {M, "TPersoneelLoginForm", ""},
         {F, "TPersoneelLinkUserForm", "E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"},
 
         {D, "TDOVerlengenForm", ""},
