@@ -14,10 +14,13 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <QSet>
 
 #include <memory>
 
@@ -73,8 +76,11 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"U_EMAIL", "E-mail"}});
         FPaswoord->clear();
         FVerificatie->clear();
+        if (FProfielen)
+            ReadProfielen();
         UpdateActions();
     };
+    FLogin->AfterCancel = [this](TDataSet&) { ReadProfielen(); };
     FLogin->AfterScroll = [this](TDataSet&) { UpdateActions(); };
     FDSLogin = CreateDataSource(FLogin);
     SetMainDataSource(FDSLogin);
@@ -156,6 +162,19 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     connect(findChild<TQumoDBEdit*>(S("ENaam")), &QLineEdit::textChanged, email,
             [email](const QString& naam) { email->setEnabled(!naam.contains(QLatin1Char('@'))); });
 
+    // The user's profiles among all staff profiles.
+    FProfielen = new QListWidget(this);
+    FProfielen->setObjectName(S("CLBProfielen"));
+    connect(FProfielen, &QListWidget::itemChanged, this, [this] {
+        if (FReadingProfielen)
+            return;
+        RunUserAction([this] {
+            if (FLogin->Active() && !FLogin->IsEmpty() && FLogin->State() == dsBrowse)
+                FLogin->Edit();
+        });
+    });
+    fiche->addRow(S("&Profielen gebruiker"), FProfielen);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addLayout(fiche);
@@ -168,6 +187,48 @@ TPersoneelLoginForm::~TPersoneelLoginForm() = default;
 void TPersoneelLoginForm::InitDataModule()
 {
     ReadLoginNameMethod();
+    FReadingProfielen = true;
+    TQumoClientDataSet profielen(S("DSPSelectPersoneelProfile"), GetConnection());
+    profielen.SetReadOnly(true);
+    profielen.Open();
+    for (profielen.First(); !profielen.Eof(); profielen.Next()) {
+        auto* item = new QListWidgetItem(profielen.FieldByName(S("O_NAAM"))->AsString() + S("  -  ")
+                                             + profielen.FieldByName(S("O_BESCHRIJVING"))->AsString(),
+                                         FProfielen);
+        item->setData(Qt::UserRole, profielen.FieldByName(S("O_ID"))->AsInteger());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    FReadingProfielen = false;
+    ReadProfielen();
+}
+
+void TPersoneelLoginForm::ReadProfielen()
+{
+    QSet<int> gekozen;
+    if (FLogin->Active() && !FLogin->IsEmpty() && FLogin->State() == dsBrowse) {
+        TQumoClientDataSet rows(S("DSPUserProfiles"), GetConnection());
+        rows.SetReadOnly(true);
+        rows.ParamByName(S("U_ID"))->SetValue(FLogin->FieldByName(S("U_ID"))->AsInteger());
+        rows.Open();
+        for (rows.First(); !rows.Eof(); rows.Next())
+            gekozen.insert(rows.FieldByName(S("UO_PROFILE_FK"))->AsInteger());
+    }
+    FReadingProfielen = true;
+    for (int i = 0; i < FProfielen->count(); ++i)
+        FProfielen->item(i)->setCheckState(gekozen.contains(FProfielen->item(i)->data(Qt::UserRole).toInt())
+                                               ? Qt::Checked
+                                               : Qt::Unchecked);
+    FReadingProfielen = false;
+}
+
+QVariantList TPersoneelLoginForm::CheckedProfielen() const
+{
+    QVariantList ids;
+    for (int i = 0; i < FProfielen->count(); ++i)
+        if (FProfielen->item(i)->checkState() == Qt::Checked)
+            ids << FProfielen->item(i)->data(Qt::UserRole);
+    return ids;
 }
 
 void TPersoneelLoginForm::ReadLoginNameMethod()
@@ -269,6 +330,7 @@ void TPersoneelLoginForm::NewLogin(TDataSet& dataSet)
         dataSet.FieldByName(S("U_NAAM"))->SetAsString(gebruiker.toString().left(100));
     FPaswoord->clear();
     FVerificatie->clear();
+    ReadProfielen();
     UpdateActions();
 }
 
@@ -295,7 +357,7 @@ void TPersoneelLoginForm::BeforePost(TDataSet& dataSet)
 
 void TPersoneelLoginForm::Bewaar(TDataSet& dataSet)
 {
-    QVariantList profielen;
+    const QVariantList profielen = CheckedProfielen();
     ExecuteJob(cJobBewaren, -1,
                CreateJobData({FLogin->ParamByName(S("PS_ID"))->Value(), dataSet.FieldByName(S("U_NAAM"))->AsString(),
                               dataSet.FieldByName(S("U_NAAMVOLLEDIG"))->AsString(),

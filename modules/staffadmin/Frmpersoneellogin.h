@@ -11,6 +11,7 @@
 
 class QAction;
 class QLineEdit;
+class QListWidget;
 class TDataSet;
 class TQumoClientDataSet;
 
@@ -45,6 +46,7 @@ public:
     QAction* AOntkoppelen() const { return FOntkoppelen; }
     QAction* APogingenReset() const { return FPogingen; }
     QAction* AWachtwoord() const { return FWachtwoord; }
+    QListWidget* CLBProfielen() const { return FProfielen; }
     TLoginNameMethod LoginNameMethod() const { return FLoginNameMethod; }
     bool ChangePassword() const { return FChangePassword; }
     void SetChangePassword(bool value) { FChangePassword = value; }
@@ -59,8 +61,12 @@ private:
     void Bewaar(TDataSet& dataSet);
     QVariant MasterValue(const char* field) const;
     void UpdateActions();
+    void ReadProfielen();
+    QVariantList CheckedProfielen() const;
 
     TQumoClientDataSet* FLogin = nullptr;
+    QListWidget* FProfielen = nullptr;
+    bool FReadingProfielen = false;
     TDataSource* FDSLogin = nullptr;
     QLineEdit* FPaswoord = nullptr;
     QLineEdit* FVerificatie = nullptr;

@@ -140,6 +140,7 @@ TEST_F(PersoneelLoginTest, UnlinkResetAndPasswordNeedTheRightAndUnlinkTheAdminis
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -183,6 +184,8 @@ protected:
 
 TEST_F(LoginTabTest, ANewLoginTakesItsDefaultsAndTheChecksRefuseBadInput)
 {
+    Exec(S("INSERT INTO PROFIEL (PF_ID, PF_NAAM, PF_OMSCHRIJVING) VALUES (8301, 'LKR', 'Leerkrachten'), "
+           "(8302, 'SEC', 'Secretariaat')"));
     TPersoneelLoginForm* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->Caption(), S("PS Steekkaart Login informatie"));
@@ -233,7 +236,22 @@ TEST_F(LoginTabTest, ANewLoginTakesItsDefaultsAndTheChecksRefuseBadInput)
     login->FieldByName(S("U_NAAM"))->SetAsString(S("PS00042"));
     tab->EPaswoord()->setText(S("Geheim-wachtwoord1"));
     tab->EVerificatie()->setText(S("Geheim-wachtwoord1"));
+    // The profiles, shown as name and description.
+    QListWidget* profielen = tab->CLBProfielen();
+    ASSERT_EQ(profielen->count(), 2);
+    EXPECT_EQ(profielen->item(1)->text(), S("SEC  -  Secretariaat"));
+    profielen->item(1)->setCheckState(Qt::Checked);
     login->Post();
+    EXPECT_EQ(Rows(S("SELECT GP_PF_FK FROM GEBRUIKERPROFIEL JOIN PERSONEEL ON PS_USER_FK = GP_GB_FK WHERE PS_ID = 42")),
+              QStringList{"8302"});
+    EXPECT_EQ(profielen->item(1)->checkState(), Qt::Checked);
+    // Another profile: the login is edited and saved with it.
+    profielen->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(login->State(), dsEdit);
+    login->Post();
+    EXPECT_EQ(Rows(S("SELECT GP_PF_FK FROM GEBRUIKERPROFIEL JOIN PERSONEEL ON PS_USER_FK = GP_GB_FK WHERE PS_ID = 42 "
+                     "ORDER BY GP_PF_FK")),
+              (QStringList{"8301", "8302"}));
     EXPECT_EQ(login->FieldByName(S("U_NAAM"))->AsString(), S("PS00042"));
     EXPECT_TRUE(login->FieldByName(S("U_PASWOORD"))->IsNull());
     EXPECT_NE(FServer.Login(S("PS00042"), S("Geheim-wachtwoord1")), nullptr);
