@@ -7,11 +7,13 @@
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -433,4 +435,58 @@ void TPersoneelLoginForm::UpdateActions()
     FWachtwoord->setEnabled(login && FLogin->State() == dsBrowse);
     FPaswoord->setEnabled(FLogin->State() == dsInsert);
     FVerificatie->setEnabled(FLogin->State() == dsInsert);
+}
+
+TSettingsFrameClass TPersoneelLoginForm::SettingsFrameClass() const
+{
+    return TSettingsFrameClass(
+        std::function<TFormSettingsFrame*(QWidget*)>([](QWidget* parent) -> TFormSettingsFrame* {
+            return new TPersoneelLoginSettingsFrame(parent);
+        }));
+}
+
+void TPersoneelLoginForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteBool(S("PersoneelLogin"), S("ChangePassword"), FChangePassword);
+}
+
+void TPersoneelLoginForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    FChangePassword = ini.ReadBool(S("PersoneelLogin"), S("ChangePassword"), false);
+}
+
+// --- TPersoneelLoginSettingsFrame
+
+TPersoneelLoginSettingsFrame::TPersoneelLoginSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+{
+    FChangePassword = new QCheckBox(S("Wachtwoord verplicht aanpassen aanvinken bij nieuwe login"), this);
+    FChangePassword->setObjectName(S("CBChangePassword"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FChangePassword);
+    layout->addStretch();
+}
+
+QString TPersoneelLoginSettingsFrame::GetTabCaption()
+{
+    return S("Personeel login");
+}
+
+void TPersoneelLoginSettingsFrame::Load()
+{
+    if (auto* form = FormAs<TPersoneelLoginForm>())
+        FChangePassword->setChecked(form->ChangePassword());
+}
+
+bool TPersoneelLoginSettingsFrame::Modified()
+{
+    auto* form = FormAs<TPersoneelLoginForm>();
+    return form && form->ChangePassword() != FChangePassword->isChecked();
+}
+
+void TPersoneelLoginSettingsFrame::Save()
+{
+    if (auto* form = FormAs<TPersoneelLoginForm>())
+        form->SetChangePassword(FChangePassword->isChecked());
 }

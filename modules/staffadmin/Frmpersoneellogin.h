@@ -8,8 +8,10 @@
 // Personeelloginjobs, which check the tab's rights again.
 
 #include "widgets/Qumodbform.h"
+#include "widgets/Settingsframe.h"
 
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class TDataSet;
@@ -51,8 +53,13 @@ public:
     bool ChangePassword() const { return FChangePassword; }
     void SetChangePassword(bool value) { FChangePassword = value; }
 
+    TSettingsFrameClass SettingsFrameClass() const override;
+
 protected:
     void InitDataModule() override;
+    // Section "PersoneelLogin", key "ChangePassword".
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
     void ReadLoginNameMethod();
@@ -77,4 +84,21 @@ private:
     TLoginNameMethod FLoginNameMethod = lnmDefault;
     QString FLoginPrefix;
     bool FResettingPW = false;
+};
+
+// The preference tab of the login tab: whether a new login must change its
+// password at the next login.
+class TPersoneelLoginSettingsFrame : public TFormSettingsFrame
+{
+public:
+    explicit TPersoneelLoginSettingsFrame(QWidget* parent = nullptr);
+    QString GetTabCaption() override;
+    void Load() override;
+    void Save() override;
+    bool Modified() override;
+
+    QCheckBox* CBChangePassword() const { return FChangePassword; }
+
+private:
+    QCheckBox* FChangePassword = nullptr;
 };

@@ -299,3 +299,21 @@ TEST_F(LoginTabTest, LoginNameMethodsFromTheCodeTables)
         Exec(S("DELETE FROM PERSONEEL WHERE PS_ID = 42"));
     }
 }
+
+TEST_F(LoginTabTest, TheSettingMakesANewLoginChangeItsPassword)
+{
+    TPersoneelLoginForm* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->ChangePassword());
+    TPersoneelLoginSettingsFrame frame;
+    frame.SetForm(tab);
+    EXPECT_EQ(frame.GetTabCaption(), S("Personeel login"));
+    frame.Load();
+    frame.CBChangePassword()->setChecked(true);
+    EXPECT_TRUE(frame.Modified());
+    frame.Save();
+    EXPECT_TRUE(tab->ChangePassword());
+    tab->CDSLogin()->Append();
+    EXPECT_EQ(tab->CDSLogin()->FieldByName(S("U_APPFLAGS"))->AsInteger(), 1 << 11);
+    tab->CDSLogin()->Cancel();
+}
