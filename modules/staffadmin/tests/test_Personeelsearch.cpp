@@ -3,6 +3,7 @@
 
 #include "Staffmoduletest.h"
 #include "Zoekcriteria.h"
+#include "types/Admtypescodes.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -144,6 +145,25 @@ TEST_F(PersoneelSearchTest, CriteriaFindTheMembersTheyDescribe)
         EXPECT_EQ(Found(*form), c.Expected) << c.What;
         CloseForms();
     }
+}
+
+// The published SoundEx examples: Robert and Rupert R163, Tymczak T522, as
+// the folded numbers the sound-alike columns hold.
+TEST_F(PersoneelSearchTest, SoundAlikeNumbersFollowThePublishedCodes)
+{
+    const auto folded = [](char letter, int d1, int d2, int d3) {
+        return quint16((((letter - 'A') * 26 + d1) * 7 + d2) * 7 + d3);
+    };
+    EXPECT_EQ(Admtypes::GetSoundEx(S("Robert")), folded('R', 1, 6, 3));
+    EXPECT_EQ(Admtypes::GetSoundEx(S("Rupert")), folded('R', 1, 6, 3));
+    EXPECT_EQ(Admtypes::GetSoundEx(S("Tymczak")), folded('T', 5, 2, 2));
+    // What the server keeps in step with the names.
+    AddSoundAlikes();
+    EXPECT_EQ(Rows(S("SELECT PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID IN (50, 51, 52) ORDER BY PS_ID")),
+              (QStringList{QString::number(folded('R', 1, 6, 3)), QString::number(folded('R', 1, 6, 3)),
+                           QString::number(folded('T', 5, 2, 2))}));
+    Exec(S("UPDATE PERSONEEL SET PS_NAAM = 'Tymczak' WHERE PS_ID = 50"));
+    EXPECT_EQ(Value(S("SELECT PS_SOUNDEXNAAM FROM PERSONEEL WHERE PS_ID = 50")).toInt(), folded('T', 5, 2, 2));
 }
 
 TEST_F(PersoneelSearchTest, OnlyABirthYearGivesTheYearConditionAlone)

@@ -328,7 +328,8 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
     const QStringList known{"Fiche", "Alle Adressen", "Gezin", "Vrije velden", "Memos", "Diploma", "Cumul",
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
                             "Ancienniteiten", "Bezoldigingen",
-                            "Betalingen", "Voordelen alle aard", "Fietslease"};
+                            "Betalingen", "Voordelen alle aard", "Fietslease",
+                            "Login informatie"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
