@@ -154,6 +154,7 @@ TSearchPersoneelForm::TSearchPersoneelForm(QWidget* parent) : TQumoDBForm(parent
     FGrid->setObjectName(S("GSearch"));
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(source);
+    FGrid->SetSearchField(S("PS_NAAM"));
     FGrid->OnDblClick = Guarded([this] {
         if (FSearch->Active() && !FSearch->IsEmpty())
             OpenDefaultFormLink();
