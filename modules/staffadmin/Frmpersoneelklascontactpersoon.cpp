@@ -143,6 +143,8 @@ TPersoneelKlasContactPersoonForm::TPersoneelKlasContactPersoonForm(QWidget* pare
     FDSRows = CreateDataSource(FRows);
     SetMainDataSource(FDSRows);
     SetMasterKey(FRows, S("PS_ID"));
+    SetSaveOnPrint(true);
+    AddReportDef(S("Overzicht contactpersoon binnen klassen"), S("PS_OKlasCP.arf"), true);
 
     FManager->SetListDatasource(FDSList);
     FManager->SetSelectionDatasource(FDSRows);
@@ -350,4 +352,12 @@ TPersoneelVWOKlasContactPersoonForm::TPersoneelVWOKlasContactPersoonForm(QWidget
 QLineEdit* TPersoneelVWOKlasContactPersoonForm::EFilter() const
 {
     return findChild<QLineEdit*>(S("EFilter"));
+}
+
+void TPersoneelKlasContactPersoonForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("sj_id=%1").arg(Adminprefs::WerkJaarID())
+           << S("is_id=%1").arg(fIS_ID ? fIS_ID->AsInteger() : -1)
+           << S("ps_id=%1").arg(FRows->ParamByName(S("PS_ID"))->Value().toInt());
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

@@ -63,6 +63,8 @@ protected:
     TPersoneelKlasContactPersoonForm(QWidget* parent, const TKind& kind);
 
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The report gets SJ_ID, IS_ID and PS_ID.
+    void DoOnGetPrintParams(QStringList& params) override;
 
 private:
     void UpdateActions();

@@ -87,6 +87,20 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     FDSLogin = CreateDataSource(FLogin);
     SetMainDataSource(FDSLogin);
     SetMasterKey(FLogin, S("PS_ID"));
+    SetSaveOnPrint(true);
+    const struct
+    {
+        const char* Name;
+        const char* File;
+    } reports[] = {
+        {"logingegevens huidig personeelslid", "PS_login_fiche.arf"},
+        {"overzicht personeel in dienst", "PS_indienst_user_profiles.arf"},
+        {"overzicht profielen personeel in dienst", "PS_indienst_profile_users.arf"},
+        {"overzicht personeel ooit in dienst", "PS_Ooitindienst_user_profiles.arf"},
+        {"overzicht profielen personeel ooit in dienst", "PS_Ooitindienst_profile_users.arf"},
+    };
+    for (const auto& report : reports)
+        AddReportDef(S(report.Name), S(report.File), QLatin1String(report.File) == QLatin1String("PS_login_fiche.arf"));
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
@@ -489,4 +503,12 @@ void TPersoneelLoginSettingsFrame::Save()
 {
     if (auto* form = FormAs<TPersoneelLoginForm>())
         form->SetChangePassword(FChangePassword->isChecked());
+}
+
+void TPersoneelLoginForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("u_id=%1").arg(FLogin->Active() && !FLogin->IsEmpty() ? FLogin->FieldByName(S("U_ID"))->AsInteger() : -1)
+           << S("ps_id=%1").arg(FLogin->ParamByName(S("PS_ID"))->Value().toInt())
+           << S("is_id=%1").arg(MasterValue("IS_ID").isValid() ? MasterValue("IS_ID").toInt() : -1);
+    TQumoDBForm::DoOnGetPrintParams(params);
 }

@@ -57,6 +57,8 @@ public:
 
 protected:
     void InitDataModule() override;
+    // The reports get U_ID, PS_ID and the master's IS_ID.
+    void DoOnGetPrintParams(QStringList& params) override;
     // Section "PersoneelLogin", key "ChangePassword".
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;

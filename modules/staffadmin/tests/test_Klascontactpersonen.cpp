@@ -3,6 +3,7 @@
 
 #include "Frmpersoneelklascontactpersoon.h"
 
+#include "Pdftext.h"
 #include "Staffmoduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -164,6 +165,16 @@ TEST_F(KlasContactTest, AllClassesAddedPerTypeWithTheFullNameAndTypesSwitched)
     EXPECT_EQ(Value(held.arg(zorg)).toInt(), 1);
     tab->LCBType()->SetLookupID(gewoon);
     EXPECT_EQ(tab->CDSToegekend()->RecordCount(), available.size());
+
+    // The report, a list where no layout ships, with its parameters.
+    QStringList sent;
+    tab->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+    const QString pdf = FConfig.filePath(S("klascp.pdf"));
+    tab->ReportExport(S("Overzicht contactpersoon binnen klassen"), S("PDF"), pdf, false);
+    EXPECT_TRUE(sent.contains(S("sj_id=%1").arg(Adminprefs::WerkJaarID())) && sent.contains(S("is_id=1"))
+                && sent.contains(S("ps_id=1")))
+        << sent.join(S(", ")).toStdString();
+    EXPECT_FALSE(Pdftext::Text(pdf).isEmpty());
 
     // Removing all of one kind leaves the other.
     tab->AAllesVerwijderen()->trigger();

@@ -189,6 +189,9 @@ TEST_F(LoginTabTest, ANewLoginTakesItsDefaultsAndTheChecksRefuseBadInput)
     TPersoneelLoginForm* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->Caption(), S("PS Steekkaart Login informatie"));
+    ASSERT_NE(tab->DefaultReportDef(), nullptr);
+    EXPECT_EQ(tab->DefaultReportDef()->Name, S("logingegevens huidig personeelslid"));
+    EXPECT_EQ(tab->ReportDefs().size(), 5);
     EXPECT_EQ(tab->LoginNameMethod(), lnmPrefixPersoneelID);
     TQumoClientDataSet* login = tab->CDSLogin();
     ASSERT_TRUE(login->Active());
