@@ -1401,6 +1401,11 @@ void TEmbeddedServer::SetPasswordIterations(int iterations)
     FCore->HashIterations = qMax(1000, iterations);
 }
 
+int TEmbeddedServer::PasswordIterations() const
+{
+    return FCore->HashIterations;
+}
+
 int TEmbeddedServer::OpenConnectionCount() const
 {
     return FCore->OpenConnections();

@@ -208,6 +208,8 @@ public:
     // is Passwordhash::Iterations). Test programs that sign in thousands
     // of times lower it; a login upgrades hashes that have fewer.
     void SetPasswordIterations(int iterations);
+    // The iterations of the hashes made now (for jobs that set passwords).
+    int PasswordIterations() const;
 
     // A signed-in session left unused this long ends: its next call (and
     // every one after it, until the next login) calls the session's expiry

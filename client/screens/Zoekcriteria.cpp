@@ -25,7 +25,11 @@ int FullYear(int year)
 
 QDate TodayInYear(int year)
 {
-    const QDate today = QDate::currentDate();
+    return TodayInYear(year, QDate::currentDate());
+}
+
+QDate TodayInYear(int year, const QDate& today)
+{
     const QDate first(year, today.month(), 1);
     return QDate(year, today.month(), qMin(today.day(), first.daysInMonth()));
 }

@@ -39,6 +39,9 @@ BASESCREENS_EXPORT int FullYear(int year);
 // The date with the year and today's month and day (the last day of the
 // month when that day does not exist in the year).
 BASESCREENS_EXPORT QDate TodayInYear(int year);
+// The same for a given today: 29 February goes to 28 February in a year
+// without it (never an invalid date).
+BASESCREENS_EXPORT QDate TodayInYear(int year, const QDate& today);
 
 // Street, number and box, each trimmed, with a space between, trimmed as a
 // whole.

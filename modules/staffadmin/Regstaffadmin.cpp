@@ -54,6 +54,11 @@
 #include "policy/Frmopvolgingvka.h"
 #include "policy/Frmsesparam.h"
 #include "widgets/Formmanager.h"
+#include "Frmpersoneelsearch.h"
+#include "Frmpersoneelklascontactpersoon.h"
+#include "Frmpersoneellinkuser.h"
+#include "Frmpersoneellogin.h"
+#include "widgets/Searchmanager.h"
 
 namespace Regstaffadmin {
 
@@ -183,6 +188,26 @@ void Register(TFormManager& manager)
     manager.RegisterForm(FormClass<TConvertTelGsmFaxForm>(), QString::fromLatin1(ModuleName),
                          QStringLiteral("E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"));
     RegisterModuleScreen(manager, FormClass<TPersoneelKastDocumentenForm>());
+    // The staff search and the tabs it opens on a found member.
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelForm>());
+    SearchManager().RegisterSearchForm(QString::fromLatin1(PersoneelSearchContexts).split(QLatin1Char(';')),
+                                       QString::fromLatin1(PersoneelSearchCaption),
+                                       TSearchPersoneelForm::StaticClassName());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelFicheForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelAdresForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelGezinForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchDienstVerbandForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelOpdrachtenForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelDOForm>());
+    RegisterModuleScreen(manager, FormClass<TSearchPersoneelDiplomaForm>());
+    // The staff member as contact person of classes.
+    RegisterModuleScreen(manager, FormClass<TPersoneelKlasContactPersoonForm>());
+    RegisterModuleScreen(manager, FormClass<TPersoneelVWOKlasContactPersoonForm>());
+    // The login of a staff member, a tab of the staff file.
+    RegisterModuleScreen(manager, FormClass<TPersoneelLoginForm>());
+    // Linking users that no staff member has to staff members.
+    manager.RegisterForm(FormClass<TPersoneelLinkUserForm>(), QString::fromLatin1(ModuleName),
+                         QStringLiteral("E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"));
 
     RegisterModuleDialog(manager, FormClass<TDOVerlengenForm>());
     RegisterModuleDialog(manager, FormClass<TDOVerlengenAlleInstellingenForm>());

@@ -47,6 +47,7 @@
 #include "Leerlingaantaljobs.h"
 #include "Tenantmailjobs.h"
 #include "Persoontestkopiejobs.h"
+#include "Personeelloginjobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -221,6 +222,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Tenantmailjobs::RegisterTenantmailJobs(server);
     // Copies of test and questionnaire definitions of persons.
     Persoontestkopiejobs::RegisterPersoontestkopieJobs(server);
+    // The login of a staff member.
+    Personeelloginjobs::RegisterPersoneelLoginJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -159,6 +159,7 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
     };
     const TQumoFormKind M = TQumoFormKind::fkModuleForm;
     const TQumoFormKind D = TQumoFormKind::fkDialog;
+    // A screen of the program's own menus, outside the module's menu.
     const TQumoFormKind F = TQumoFormKind::fkForm;
     const TRow expected[] = {
         {M, "TPersoneelOverzichtForm", "Steekkaarten|Alle personeelsleden"},
@@ -238,6 +239,18 @@ TEST_F(StaffadminTest, RegistersItsScreensInTheOrderOfTheMenu)
         {F, "TConvertBBANToIBANForm", "E&xtra|&Onderhoud server|Omzetting BBAN naar IBAN"},
         {F, "TConvertTelGsmFaxForm", "E&xtra|&Onderhoud server|Conversie Tel, Gsm en Fax-nummers"},
         {M, "TPersoneelKastDocumentenForm", ""},
+        {M, "TSearchPersoneelForm", ""},
+        {M, "TSearchPersoneelFicheForm", ""},
+        {M, "TSearchPersoneelAdresForm", ""},
+        {M, "TSearchPersoneelGezinForm", ""},
+        {M, "TSearchDienstVerbandForm", ""},
+        {M, "TSearchPersoneelOpdrachtenForm", ""},
+        {M, "TSearchPersoneelDOForm", ""},
+        {M, "TSearchPersoneelDiplomaForm", ""},
+        {M, "TPersoneelKlasContactPersoonForm", ""},
+        {M, "TPersoneelVWOKlasContactPersoonForm", ""},
+        {M, "TPersoneelLoginForm", ""},
+        {F, "TPersoneelLinkUserForm", "E&xtra|Beveiliging|&Gebruikers|Gebruiker koppelen aan PS fiche"},
 
         {D, "TDOVerlengenForm", ""},
         {D, "TDOVerlengenAlleInstellingenForm", ""},
@@ -326,7 +339,7 @@ TEST_F(StaffadminTest, TheListOfAllStaffHidesLinksToScreensNoModuleRegistered)
                             "Dienstverband", "Opdrachten", "Dienstonderbrekingen", "VTO Beleid",
                             "Ancienniteiten", "Bezoldigingen",
                             "Betalingen", "Voordelen alle aard", "Fietslease",
-                            "TADD Beoordeling", "Documenten in kasten"};
+                            "TADD Beoordeling", "Documenten in kasten", "Login informatie"};
     for (const TQumoFormLink& link : list->FormLinks()) {
         names << link.Name;
         EXPECT_EQ(link.Available, known.contains(link.Name)) << link.Name.toStdString();
