@@ -145,7 +145,8 @@ void TTestServer::ClearGemeenten()
                             "UPDATE SCHOLENGEMEENSCHAP SET SG_GEMEENTE_FK = NULL",
                             "UPDATE SCHOLENGEMEENSCHAPCONTACT SET GC_GEMEENTE_FK = NULL",
                             "UPDATE INRICHTENDEMACHTCONTACT SET MC_GEMEENTE_FK = NULL",
-                            "UPDATE INSTELLINGCONTACT SET IC_GEMEENTE_FK = NULL", "DELETE FROM GEMEENTE"})
+                            "UPDATE INSTELLINGCONTACT SET IC_GEMEENTE_FK = NULL", "UPDATE BEDRIJF SET BD_GEMEENTE_FK = NULL",
+                            "DELETE FROM GEMEENTE"})
         FSession->Exec(QString::fromLatin1(sql));
 }
 
