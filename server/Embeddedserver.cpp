@@ -1985,9 +1985,15 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             ctx.Job(value);
         // The row must still hold what the client read in the fields it changes.
         if (const TParamValue* old = FindGiven(record.OldValues, nv.Name)) {
-            checks << QuoteIdent(ctx.Db, column->Name)
-                          + (IsPostgres(ctx.Db) ? QLatin1String(" IS NOT DISTINCT FROM ?") : QLatin1String(" IS ?"));
-            checkValues << Providercatalog::ToSqlValue(column->Type, column->Size, old->Value);
+            const QString quoted = QuoteIdent(ctx.Db, column->Name);
+            const bool text = column->Type == TFieldType::ftString || column->Type == TFieldType::ftMemo;
+            if (text && (old->Value.isNull() || old->Value.toString().isEmpty())) {
+                // A client reads an empty text as no value: either one stored is what it read.
+                checks << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(quoted);
+            } else {
+                checks << quoted + (IsPostgres(ctx.Db) ? QLatin1String(" IS NOT DISTINCT FROM ?") : QLatin1String(" IS ?"));
+                checkValues << Providercatalog::ToSqlValue(column->Type, column->Size, old->Value);
+            }
         }
     }
     if (names.isEmpty())

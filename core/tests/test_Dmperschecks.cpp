@@ -257,8 +257,8 @@ TEST_P(Regels, FirstFailingRuleWithItsText)
     const Geval& g = GetParam();
     Opdracht op;
     op.Zet(QLatin1StringView(kBasis));
-    op.Zet(S(g.spec));
-    EXPECT_EQ(op.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.spec;
+    op.Zet(S(g.opzet));
+    EXPECT_EQ(op.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.opzet;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dmperschecks, Regels, ::testing::ValuesIn(kGevallen),
@@ -401,7 +401,7 @@ TEST(Dmperschecks, PensionWarningInsteadOfRefusal)
 {
     struct
     {
-        const char *spec;
+        const char *opzet;
         bool waarschuwing;
     } gevallen[] = {
         {"geboorte=1953-09-01", true},
@@ -414,9 +414,9 @@ TEST(Dmperschecks, PensionWarningInsteadOfRefusal)
     for (const auto& g : gevallen) {
         Opdracht op;
         op.Zet(QLatin1StringView(kBasis));
-        op.Zet(S(g.spec));
-        EXPECT_EQ(op.Check(), QString()) << g.spec;
-        EXPECT_EQ(op.dm.NeedPensioenWarning(), g.waarschuwing) << g.spec;
+        op.Zet(S(g.opzet));
+        EXPECT_EQ(op.Check(), QString()) << g.opzet;
+        EXPECT_EQ(op.dm.NeedPensioenWarning(), g.waarschuwing) << g.opzet;
     }
 }
 

@@ -156,10 +156,10 @@ struct Opdracht
     // takes the value (empty = null); a code field stores a new id whose code
     // is the value (empty = null key); "-event" unassigns an event; anything
     // else is a look-up answer.
-    void Zet(const QString& spec)
+    void Zet(const QString& opzet)
     {
         ds.Edit();
-        for (const QString& deel : spec.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& deel : opzet.split(u';', Qt::SkipEmptyParts)) {
             const QString naam = deel.section(u'=', 0, 0);
             const QString waarde = deel.section(u'=', 1);
             if (naam.startsWith(u'-')) {
@@ -257,7 +257,7 @@ struct Opdracht
 struct Geval
 {
     const char* naam;
-    const char* spec;     // over the passing record
+    const char* opzet;     // over the passing record
     const char* verwacht; // exact text; "" = passes
 };
 

@@ -74,11 +74,11 @@ struct Onderbreking
     // "NAAM=waarde;...": DO_ and P_ fields of the record; code= the code the
     // screen passes (0: from P_CODE), gebeurtenis= the event code, van= and
     // tot= the validity of the code's row, zerozu= ZerozuSinds.
-    void Zet(const QString& spec)
+    void Zet(const QString& opzet)
     {
         ds.Edit();
         codeRij.Edit();
-        for (const QString& deel : spec.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& deel : opzet.split(u';', Qt::SkipEmptyParts)) {
             const QString naam = deel.section(u'=', 0, 0);
             const QString waarde = deel.section(u'=', 1);
             if (naam == QLatin1StringView("code"))
@@ -258,8 +258,8 @@ TEST_P(DORegels, FirstFailingRuleWithItsText)
     const Geval& g = GetParam();
     Onderbreking o;
     o.Zet(QLatin1StringView(kBasisDO));
-    o.Zet(S(g.spec));
-    EXPECT_EQ(o.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.spec;
+    o.Zet(S(g.opzet));
+    EXPECT_EQ(o.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.opzet;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dmperschecks, DORegels, ::testing::ValuesIn(kDO),

@@ -216,8 +216,8 @@ TEST_P(OOMRegels, FirstFailingRuleWithItsText)
     const Geval& g = GetParam();
     Opdracht op;
     op.Zet(QLatin1StringView(kBasis));
-    op.Zet(S(g.spec));
-    EXPECT_EQ(op.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.spec;
+    op.Zet(S(g.opzet));
+    EXPECT_EQ(op.Check().toStdString(), std::string(g.verwacht)) << g.naam << ": " << g.opzet;
     // The OOM rules refuse as the other assignment rules do.
     EXPECT_FALSE(op.clientError) << g.naam;
 }
@@ -270,10 +270,10 @@ struct TabelA : ::testing::Test
         op.Zet(QLatin1StringView(kBasis));
     }
 
-    QString Check(const char* spec)
+    QString Check(const char* opzet)
     {
         Opdracht& o = op;
-        o.Zet(S(spec));
+        o.Zet(S(opzet));
         return o.Check();
     }
 };
@@ -315,7 +315,7 @@ TEST_F(TabelA, RowsFoundNotFoundOrNotForTheMainStructure)
         o.eigenTabelA = true;
         o.dm.SetCombinatieTabelA(&rijen);
         o.Zet(QLatin1StringView(kBasis));
-        o.Zet(S(g.spec));
+        o.Zet(S(g.opzet));
         EXPECT_EQ(o.Check().toStdString(), std::string(g.verwacht)) << g.naam;
         EXPECT_EQ(o.clientError, *g.verwacht != 0) << g.naam;
     }
@@ -333,7 +333,7 @@ TEST_F(TabelA, NotLoadedRefusesWhatNeedsIt)
     const struct
     {
         const char* naam;
-        const char* spec;
+        const char* opzet;
         bool nodig;
     } gevallen[] = {
         {"regular assignment", VERVANGING, true},
@@ -349,7 +349,7 @@ TEST_F(TabelA, NotLoadedRefusesWhatNeedsIt)
             o.eigenTabelA = true;
             o.dm.SetCombinatieTabelA(tabel);
             o.Zet(QLatin1StringView(kBasis));
-            o.Zet(S(g.spec));
+            o.Zet(S(g.opzet));
             EXPECT_EQ(o.Check(), g.nodig ? SErrTabelANietGeladen : QString()) << g.naam;
             EXPECT_EQ(o.clientError, g.nodig) << g.naam;
         }
@@ -374,7 +374,7 @@ TEST_F(TabelA, RedrawingOfBasicEducation)
     struct
     {
         const char* naam;
-        const char* spec;
+        const char* opzet;
         std::string verwacht;
     } gevallen[] = {
         {"81 office 239 subject 791 in 121", "ambt=00000239;vak=0791;hs=121",
@@ -404,7 +404,7 @@ TEST_F(TabelA, RedrawingOfBasicEducation)
         o.eigenTabelA = true;
         o.dm.SetCombinatieTabelA(&rijen);
         o.Zet(QLatin1StringView(kBasis));
-        o.Zet(S(g.spec));
+        o.Zet(S(g.opzet));
         EXPECT_EQ(o.Check().toStdString(), g.verwacht) << g.naam;
         EXPECT_EQ(o.clientError, !g.verwacht.empty()) << g.naam;
     }

@@ -89,10 +89,10 @@ struct Voordeel : ::testing::Test
     }
 
     // "VELD=waarde;...", empty for null.
-    void Zet(const char* spec)
+    void Zet(const char* opzet)
     {
         vaa.Edit();
-        for (const QString& deel : QString::fromUtf8(spec).split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& deel : QString::fromUtf8(opzet).split(u';', Qt::SkipEmptyParts)) {
             TField* f = vaa.FieldByName(deel.section(u'=', 0, 0));
             const QString waarde = deel.section(u'=', 1);
             if (waarde.isEmpty())
@@ -117,9 +117,9 @@ struct Voordeel : ::testing::Test
     }
 
     // The lines of the raised text (each ended by CR LF).
-    std::string Lijnen(const char* spec)
+    std::string Lijnen(const char* opzet)
     {
-        Zet(spec);
+        Zet(opzet);
         return Check();
     }
 };
@@ -226,7 +226,7 @@ TEST_F(Voordeel, OwnContributionLimits)
 {
     const struct
     {
-        const char* spec;
+        const char* opzet;
         const char* verwacht;
     } gevallen[] = {
         {"VAA_TYPEVOORDEEL_FKP=6;VAA_BEDRAG=100;VAA_EIGENBIJDRAGE=100", ""},
@@ -250,7 +250,7 @@ TEST_F(Voordeel, OwnContributionLimits)
     for (const auto& g : gevallen) {
         Zet("VAA_BEDRAG=;VAA_PRIVETEBETALEN_FKP=;VAA_EIGENBIJDRAGE=;VAA_TYPEGEBRUIKWAGEN_FKP=;VAA_SOLIDARITEITSBIJDRAGE=;"
             "VAA_NUMMERPLAAT=");
-        EXPECT_EQ(Lijnen(g.spec), g.verwacht) << g.spec;
+        EXPECT_EQ(Lijnen(g.opzet), g.verwacht) << g.opzet;
     }
 }
 

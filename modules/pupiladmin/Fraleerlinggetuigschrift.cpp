@@ -791,9 +791,9 @@ void TLLGetuigschriftFrame::SpecificatieState(bool reset)
     TQumoClientDataSet& gt = *FCDSLeerlingGetuigschrift;
     if (!gt.Active())
         return;
-    const bool spec = SpecificatiesMogelijk();
+    const bool metSpecificaties = SpecificatiesMogelijk();
     const bool remediering = EnkelRemedieringMogelijk();
-    if (reset && !spec && (gt.State() == dsEdit || gt.State() == dsInsert)) {
+    if (reset && !metSpecificaties && (gt.State() == dsEdit || gt.State() == dsInsert)) {
         gt.FieldByName(S("GT_UITGESLOTENBASISOPTIES"))->Clear();
         gt.FieldByName(S("GT_UITGESLOTENPAKKETTEN"))->Clear();
         if (!remediering) {
@@ -802,7 +802,7 @@ void TLLGetuigschriftFrame::SpecificatieState(bool reset)
         }
     }
     QAction* actie = Action("ASpecificatie");
-    if (spec) {
+    if (metSpecificaties) {
         FLClausulering->setText(S("Specificaties"));
         actie->setText(S("Specificaties/Remediëring"));
     } else if (remediering) {
@@ -814,7 +814,7 @@ void TLLGetuigschriftFrame::SpecificatieState(bool reset)
     FCDSSpecificatiesMemo->Close();
     FCDSSpecificatiesMemo->ParamByName(S("GT_ID"))->SetValue(GT_ID());
     FCDSSpecificatiesMemo->Open();
-    if (spec)
+    if (metSpecificaties)
         FMSpecificaties->setPlainText(FCDSSpecificatiesMemo->IsEmpty()
                                           ? QString()
                                           : FCDSSpecificatiesMemo->FieldByName(S("SPECIFICATIES"))->AsString());

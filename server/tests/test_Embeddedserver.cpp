@@ -667,3 +667,36 @@ TEST(Databasefiles, StorageFaultsNameTheirCause)
               QStringLiteral("De schijf van de databank is vol; de wijziging werd niet bewaard. Maak ruimte vrij en "
                              "probeer opnieuw."));
 }
+
+// A client reads an empty text as no value; the row it changes may hold
+// either, and a text another user filled in meanwhile still stops it.
+TEST_F(ServerTest, ModifyTakesAnEmptyTextForNoValue)
+{
+    const auto modify = [&](const QVariant& oldMail, const char* newMail) {
+        return Session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {},
+                                     {Modify(Params({{"LL_ID", 1}, {"LL_EMAIL", oldMail}}),
+                                             Params({{"LL_EMAIL", newMail}}))},
+                                     0);
+    };
+    const auto stored = [&]() {
+        QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_EMAIL FROM LEERLING WHERE LL_ID = 1"));
+        return q.next() ? q.value(0) : QVariant();
+    };
+    struct Geval {
+        const char* opgeslagen; // SQL literal
+        QVariant gelezen;
+        bool aanvaard;
+    };
+    const Geval gevallen[] = {
+        {"''", QVariant(), true},
+        {"NULL", QVariant(QString()), true},
+        {"''", QVariant(QStringLiteral("")), true},
+        {"'iemand@voorbeeld.be'", QVariant(), false},
+    };
+    for (const Geval& g : gevallen) {
+        Session->Exec(QStringLiteral("UPDATE LEERLING SET LL_EMAIL = %1 WHERE LL_ID = 1").arg(QLatin1String(g.opgeslagen)));
+        const TApplyResult result = modify(g.gelezen, "lotte@voorbeeld.be");
+        EXPECT_EQ(result.Applied, g.aanvaard ? 1 : 0) << g.opgeslagen;
+        EXPECT_EQ(stored().toString() == QStringLiteral("lotte@voorbeeld.be"), g.aanvaard) << g.opgeslagen;
+    }
+}

@@ -65,7 +65,7 @@ QUMOBASE_EXPORT TDateTime QDateToDateTime(const QDate& date);
 // A wall-clock time that local time skips (the hour lost to daylight saving)
 // is moved by Qt.
 QUMOBASE_EXPORT QDateTime DateTimeToQDateTime(TDateTime value);
-// The wall-clock date and time the QDateTime shows, whatever its time spec;
+// The wall-clock date and time the QDateTime shows, whatever its time zone setting;
 // 0.0 for an invalid QDateTime.
 QUMOBASE_EXPORT TDateTime QDateTimeToDateTime(const QDateTime& dateTime);
 // The time of day alone (date part ignored), rounded to the millisecond.
