@@ -1,10 +1,10 @@
 #include "Dlgbingelsyncjob.h"
 
+#include "Pickerbasis.h"
 #include "Schoolorgutils.h"
 #include "widgets/Qumodlg.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,22 +16,15 @@ TBingelSyncSchedulerDialog::TBingelSyncSchedulerDialog(QWidget* parent) : TQumoS
     SetCaption(S("Bingel Synchronisatie"));
     FELogbestand = new QLineEdit(this);
     FELogbestand->setObjectName(S("ELogbestand"));
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* form = new QFormLayout();
     form->addRow(S("Logbestand"), FELogbestand);
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(knoppen);
+    QPushButton* ok = nullptr;
+    QPushButton* annuleren = nullptr;
+    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
+    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({FELogbestand->text(), -1, false}); };

@@ -1,6 +1,7 @@
 #include "Frmdatabankparameters.h"
 
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -405,23 +406,16 @@ TQueueLogToActionsDialog::TQueueLogToActionsDialog(QWidget* parent) : TQumoSched
     FSEAantal->setObjectName(S("SEAantal"));
     FSEAantal->setRange(MinimumRecords, 1000000);
     FSEAantal->setValue(MinimumRecords);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     auto* form = new QFormLayout();
     form->addRow(S("Aantal records per run"), FSEAantal);
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(knoppen);
+    QPushButton* ok = nullptr;
+    QPushButton* annuleren = nullptr;
+    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
+    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return QVariant(FSEAantal->value()); };
