@@ -1,4 +1,5 @@
 #include "Frmoverzichtstudiebewijzen.h"
+#include "Frmdocsignbasestudiebewijzen.h"
 
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsondertekenaar.h"
@@ -136,29 +137,15 @@ TOverzichtStudiebewijzenForm::TOverzichtStudiebewijzenForm(QWidget* parent) : TQ
 
 TOverzichtStudiebewijzenForm::~TOverzichtStudiebewijzenForm() = default;
 
+// The certificates overview shows the same signing states as the signing screens.
 int TOverzichtStudiebewijzenForm::SignStatus(const QVariant& dsdFlags, const QVariant& digiSigned)
 {
-    if (dsdFlags.isNull())
-        return 0;
-    if ((dsdFlags.toInt() & 2) != 0)
-        return 3;
-    if (digiSigned.toInt() == 1)
-        return 2;
-    return 1;
+    return TDocsignBaseStudiebewijzenForm::SignStatus(dsdFlags, digiSigned);
 }
 
 QString TOverzichtStudiebewijzenForm::SignStatusHint(int status)
 {
-    switch (status) {
-    case 1:
-        return S("Digitaal aangeboden");
-    case 2:
-        return S("Digitaal ondertekend");
-    case 3:
-        return S("Digitaal ondertekend document in kast");
-    default:
-        return S("Nog niet digitaal aangeboden");
-    }
+    return TDocsignBaseStudiebewijzenForm::SignStatusHint(status);
 }
 
 void TOverzichtStudiebewijzenForm::InitDataModule()
