@@ -13,6 +13,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 
 #include <QButtonGroup>
@@ -47,7 +48,8 @@ QString Dag(int dag, const char* deel = "")
 
 } // namespace
 
-TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBForm(parent)
+TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent)
+    : TQumoDBForm(parent), FMaster([this] { MasterChanged(); })
 {
     SetCaption(S("LL Afwezigheden aanmaken registers"));
     SetTabCaption(S("Aanmaken Verificatieregister"));
@@ -127,22 +129,11 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBF
     DEMaand = Basescreens::DateBox(klassen, S("DEMaand"));
     connect(DEMaand, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { MaandChange(); }); });
     connect(DEMaand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    auto* voorKlassen = new QGroupBox(S(" Voor kl&assen "), klassen);
-    GRKlassen = Klasselectie::CreateGrid(voorKlassen, dsKlassen);
-    BAlles = new QPushButton(S("S&electie alles"), voorKlassen);
-    BAlles->setObjectName(S("BAlles"));
-    BNiets = new QPushButton(S("Selectie n&iets"), voorKlassen);
-    BNiets->setObjectName(S("BNiets"));
-    connect(BAlles, &QPushButton::clicked, this, Guarded([this] { CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), true); }));
-    connect(BNiets, &QPushButton::clicked, this,
-            Guarded([this] { CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), false); }));
-    auto* voorKlassenLayout = new QVBoxLayout(voorKlassen);
-    voorKlassenLayout->addWidget(GRKlassen, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(BAlles);
-    knoppen->addWidget(BNiets);
-    knoppen->addStretch(1);
-    voorKlassenLayout->addLayout(knoppen);
+    const auto voorKlassen = Klasselectie::CreateBox(klassen, dsKlassen, CDSKlassen, S("S&electie alles"), S("BAlles"),
+                                                     S("Selectie n&iets"), S("BNiets"));
+    GRKlassen = voorKlassen.Grid;
+    BAlles = voorKlassen.Alles;
+    BNiets = voorKlassen.Niets;
     auto* soort = new QGroupBox(S("Aanmaken &van"), klassen);
     RBEigen = new QRadioButton(S("&Register met eigen codes"), soort);
     RBEigen->setObjectName(S("RBEigen"));
@@ -163,7 +154,7 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBF
     auto* maand = new QFormLayout;
     maand->addRow(S("&Maand"), DEMaand);
     klassenLayout->addLayout(maand);
-    klassenLayout->addWidget(voorKlassen, 1);
+    klassenLayout->addWidget(voorKlassen.Box, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(soort);
     onder->addStretch(1);
@@ -219,7 +210,7 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent) : TQumoDBF
 
 TAfwezigheidsRegisterForm::~TAfwezigheidsRegisterForm()
 {
-    RestoreMaster();
+    FMaster.Restore();
     CDSKlassen->AfterClose = nullptr;
     CDSRegister->OnCalcFields = nullptr;
     CDSRegister->BeforeClose = nullptr;
@@ -245,44 +236,10 @@ QString TAfwezigheidsRegisterForm::KlasFilter(const QString& klasCode)
     return S("KL_Code='%1'").arg(code);
 }
 
-void TAfwezigheidsRegisterForm::KeepMaster(TDataSource* master)
-{
-    RestoreMaster();
-    if (!master)
-        return;
-    FMaster = master;
-    FOudeDataChange = master->OnDataChange;
-    // The master list keeps its own handling; a record of another
-    // institution brings a new class list.
-    master->OnDataChange = [this](TDataSource& source, TField* field) {
-        if (FOudeDataChange)
-            FOudeDataChange(source, field);
-        if (!field)
-            RunUserAction([this] { MasterChanged(); });
-    };
-    FFreeNotification = master->AddFreeNotification([this](TDataSource&) {
-        FMaster = nullptr;
-        FOudeDataChange = nullptr;
-        FFreeNotification = -1;
-    });
-}
-
-void TAfwezigheidsRegisterForm::RestoreMaster()
-{
-    if (!FMaster)
-        return;
-    FMaster->OnDataChange = FOudeDataChange;
-    if (FFreeNotification != -1)
-        FMaster->RemoveFreeNotification(FFreeNotification);
-    FMaster = nullptr;
-    FOudeDataChange = nullptr;
-    FFreeNotification = -1;
-}
-
 void TAfwezigheidsRegisterForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    KeepMaster(FindDataSourceWithField(master, S("IS_ID")));
+    FMaster.Keep(FindDataSourceWithField(master, S("IS_ID")));
     if (!DEMaand->Date().isValid())
         DEMaand->SetDate(Adminprefs::WerkDatum().date());
     // An institution without main structures shows its error; the screen
@@ -304,13 +261,10 @@ void TAfwezigheidsRegisterForm::showEvent(QShowEvent* event)
 
 void TAfwezigheidsRegisterForm::MasterChanged()
 {
-    TDataSet* is = FMaster ? FMaster->DataSet() : nullptr;
-    if (!is || !is->Active() || is->IsEmpty())
+    const std::optional<int> instelling = FMaster.Instelling();
+    if (!instelling || *instelling == FInstelling)
         return;
-    const int instelling = is->FieldByName(S("IS_ID"))->AsInteger();
-    if (instelling == FInstelling)
-        return;
-    FInstelling = instelling;
+    FInstelling = *instelling;
     OpenHoofd();
     KlassenLijst();
 }
@@ -377,10 +331,7 @@ void TAfwezigheidsRegisterForm::KlassenLijst()
     FKlassenJaar = maand.year();
     CDSKlassen->Close();
     PrepareJob(cJobKlassen, FJobID, Job14Data());
-    CDSKlassen->Close();
-    CDSKlassen->ParamByName(S("J_JOBID"))->SetValue(FJobID);
-    CDSKlassen->ParamByName(S("J_TYPERECORD"))->SetValue(cRecordType);
-    CDSKlassen->Open();
+    Klasselectie::Open(*CDSKlassen, FJobID, cRecordType);
     UpdateActions();
 }
 
@@ -435,15 +386,8 @@ void TAfwezigheidsRegisterForm::Aanmaken()
 
 void TAfwezigheidsRegisterForm::TabChange(int index)
 {
-    if (FTabWissel)
+    if (!Klasselectie::TabMagWisselen(*PCRegister, index, FVorigeTab, FTabWissel, CDSRegister->Active()))
         return;
-    if (FVorigeTab == cTabKlassen && index != cTabKlassen && !CDSRegister->Active()) {
-        FTabWissel = true;
-        PCRegister->setCurrentIndex(cTabKlassen);
-        FTabWissel = false;
-        return;
-    }
-    FVorigeTab = index;
     if (index == cTabRegister) {
         Klasselectie::PostPending(*CDSKlassen);
         CDSKlassen->MaybeApplyFilter(S("J_Boolean1='+'"));
@@ -496,12 +440,7 @@ void TAfwezigheidsRegisterForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const auto zet = [&params](const QString& naam, const QString& waarde) {
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + waarde;
-                return;
-            }
-        params << naam + QLatin1Char('=') + waarde;
+        TDMQumo::SetParamLine(params, naam, waarde);
     };
     const auto kort = [](const QDate& datum) {
         return datum.isValid() ? Sysutils::DateToStr(Sysutils::QDateToDateTime(datum)) : QString();

@@ -4,13 +4,13 @@
 // builds for the month (job 12, same job id) with one column per day, shown
 // class by class, and printed in the layout of the institution's level.
 
+#include "Instellingmaster.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -82,12 +82,8 @@ private:
     void TabChange(int index);
     void UpdateActions();
     void CalcFields(TDataSet& dataSet);
-    void KeepMaster(TDataSource* master);
-    void RestoreMaster();
 
-    TDataSource* FMaster = nullptr;
-    std::function<void(TDataSource&, TField*)> FOudeDataChange;
-    int FFreeNotification = -1;
+    TInstellingMaster FMaster;
     int FInstelling = -1;
     int FJobID = -1;
     int FSoort = 1;

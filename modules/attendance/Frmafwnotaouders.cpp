@@ -11,6 +11,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -39,18 +40,16 @@ bool HeeftRijen(const TQumoClientDataSet* rows)
     return rows && rows->Active() && !rows->IsEmpty();
 }
 
-void OpenJobRijen(TQumoClientDataSet& rows, int jobID, bool recordType)
+void OpenJobRijen(TQumoClientDataSet& rows, int jobID)
 {
     rows.Close();
     rows.ParamByName(S("J_JOBID"))->SetValue(jobID);
-    if (recordType)
-        rows.ParamByName(S("J_TYPERECORD"))->SetValue(cRecordType);
     rows.Open();
 }
 
 } // namespace
 
-TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent)
+TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent), FMaster([this] { MasterChanged(); })
 {
     SetCaption(S("LL Afwezigheden ingave afw nota aan de ouders"));
     SetTabCaption(S("Nota ouders"));
@@ -98,23 +97,11 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- "&Klassen"
     auto* klassen = new QWidget(PCNota);
-    auto* voorKlassen = new QGroupBox(S(" Voor kl&assen "), klassen);
-    GRKlassen = Klasselectie::CreateGrid(voorKlassen, dsKlassen);
-    BKlassenAlles = new QPushButton(S("&Selectie alles"), voorKlassen);
-    BKlassenAlles->setObjectName(S("BKlassenAlles"));
-    BKlassenNiets = new QPushButton(S("Selectie &niets"), voorKlassen);
-    BKlassenNiets->setObjectName(S("BKlassenNiets"));
-    connect(BKlassenAlles, &QPushButton::clicked, this,
-            Guarded([this] { CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), true); }));
-    connect(BKlassenNiets, &QPushButton::clicked, this,
-            Guarded([this] { CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), false); }));
-    auto* voorKlassenLayout = new QVBoxLayout(voorKlassen);
-    voorKlassenLayout->addWidget(GRKlassen, 1);
-    auto* klasKnoppen = new QHBoxLayout;
-    klasKnoppen->addWidget(BKlassenAlles);
-    klasKnoppen->addWidget(BKlassenNiets);
-    klasKnoppen->addStretch(1);
-    voorKlassenLayout->addLayout(klasKnoppen);
+    const auto voorKlassen = Klasselectie::CreateBox(klassen, dsKlassen, CDSKlassen, S("&Selectie alles"),
+                                                     S("BKlassenAlles"), S("Selectie &niets"), S("BKlassenNiets"));
+    GRKlassen = voorKlassen.Grid;
+    BKlassenAlles = voorKlassen.Alles;
+    BKlassenNiets = voorKlassen.Niets;
 
     auto* selectie = new QGroupBox(S(" &Selectie afwezigheden "), klassen);
     DEVan = Basescreens::DateBox(selectie, S("DEVan"));
@@ -136,7 +123,7 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent)
     connect(BVoorbereiden, &QPushButton::clicked, this, Guarded([this] { Voorbereiden(); }));
 
     auto* klassenLayout = new QHBoxLayout(klassen);
-    klassenLayout->addWidget(voorKlassen, 1);
+    klassenLayout->addWidget(voorKlassen.Box, 1);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(selectie);
     rechts->addStretch(1);
@@ -171,15 +158,7 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent)
 
     // "&Klassen" is left only for a listed set of pupils.
     connect(PCNota, &QTabWidget::currentChanged, this, [this](int index) {
-        if (FTabWissel)
-            return;
-        if (FVorigeTab == cTabKlassen && index != cTabKlassen && !CDSLeerlingen->Active()) {
-            FTabWissel = true;
-            PCNota->setCurrentIndex(cTabKlassen);
-            FTabWissel = false;
-            return;
-        }
-        FVorigeTab = index;
+        Klasselectie::TabMagWisselen(*PCNota, index, FVorigeTab, FTabWissel, CDSLeerlingen->Active());
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -190,61 +169,24 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent)
 
 TAfwNotaOudersForm::~TAfwNotaOudersForm()
 {
-    RestoreMaster();
+    FMaster.Restore();
     CDSKlassen->AfterClose = nullptr;
     CDSLeerlingen->AfterClose = nullptr;
-}
-
-void TAfwNotaOudersForm::KeepMaster(TDataSource* master)
-{
-    RestoreMaster();
-    if (!master)
-        return;
-    FMaster = master;
-    FOudeDataChange = master->OnDataChange;
-    // The master list keeps its own handling; a new record of another
-    // institution brings a new class list.
-    master->OnDataChange = [this](TDataSource& source, TField* field) {
-        if (FOudeDataChange)
-            FOudeDataChange(source, field);
-        if (!field)
-            RunUserAction([this] { MasterChanged(); });
-    };
-    FFreeNotification = master->AddFreeNotification([this](TDataSource&) {
-        FMaster = nullptr;
-        FOudeDataChange = nullptr;
-        FFreeNotification = -1;
-    });
-}
-
-void TAfwNotaOudersForm::RestoreMaster()
-{
-    if (!FMaster)
-        return;
-    FMaster->OnDataChange = FOudeDataChange;
-    if (FFreeNotification != -1)
-        FMaster->RemoveFreeNotification(FFreeNotification);
-    FMaster = nullptr;
-    FOudeDataChange = nullptr;
-    FFreeNotification = -1;
 }
 
 void TAfwNotaOudersForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    KeepMaster(FindDataSourceWithField(master, S("IS_ID")));
+    FMaster.Keep(FindDataSourceWithField(master, S("IS_ID")));
     MasterChanged();
 }
 
 void TAfwNotaOudersForm::MasterChanged()
 {
-    TDataSet* is = FMaster ? FMaster->DataSet() : nullptr;
-    if (!is || !is->Active() || is->IsEmpty())
+    const std::optional<int> instelling = FMaster.Instelling();
+    if (!instelling || *instelling == FInstelling)
         return;
-    const int instelling = is->FieldByName(S("IS_ID"))->AsInteger();
-    if (instelling == FInstelling)
-        return;
-    FInstelling = instelling;
+    FInstelling = *instelling;
     KlassenLijst();
 }
 
@@ -274,7 +216,7 @@ void TAfwNotaOudersForm::KlassenLijst()
     CDSLeerlingen->Close();
     CDSKlassen->Close();
     PrepareJob(cJobKlassen, FJobID, data);
-    OpenJobRijen(*CDSKlassen, FJobID, true);
+    Klasselectie::Open(*CDSKlassen, FJobID, cRecordType);
     PCNota->setCurrentIndex(cTabKlassen);
     UpdateActions();
 }
@@ -297,7 +239,7 @@ void TAfwNotaOudersForm::Voorbereiden()
     }
     PrepareJob(cJobLeerlingen, FJobID,
                CreateJobData({CBTeLaat->isChecked(), DEVan->Date(), DETot->Date()}));
-    OpenJobRijen(*CDSLeerlingen, FJobID, false);
+    OpenJobRijen(*CDSLeerlingen, FJobID);
     GRLeerlingen->SetColumnVisible(S("J_SHORTTEXT2"), Adminprefs::ToonKlasGroepen());
     PCNota->setCurrentIndex(cTabLeerlingen);
     UpdateActions();
@@ -372,12 +314,7 @@ void TAfwNotaOudersForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const auto zet = [&params](const QString& naam, const QString& waarde) {
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + waarde;
-                return;
-            }
-        params << naam + QLatin1Char('=') + waarde;
+        TDMQumo::SetParamLine(params, naam, waarde);
     };
     const auto kort = [](const QDate& datum) {
         return datum.isValid() ? Sysutils::DateToStr(Sysutils::QDateToDateTime(datum)) : QString();

@@ -5,12 +5,11 @@
 // of those classes with absences in it (job 18, under the same job id) and
 // prints one note per ticked pupil ("afwnota.arf").
 
+#include "Instellingmaster.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
 #include <QStringList>
-
-#include <functional>
 
 class QCheckBox;
 class QPushButton;
@@ -70,12 +69,8 @@ private:
     void VanVerlaten();
     void TotVerlaten();
     void UpdateActions();
-    void KeepMaster(TDataSource* master);
-    void RestoreMaster();
 
-    TDataSource* FMaster = nullptr;
-    std::function<void(TDataSource&, TField*)> FOudeDataChange;
-    int FFreeNotification = -1;
+    TInstellingMaster FMaster;
     int FInstelling = -1;
     int FJobID = -1;
     int FVorigeTab = 0;

@@ -1,6 +1,7 @@
 #include "Frmnlpkleuterdag.h"
 
 #include "Adminprefs.h"
+#include "Nlpkleuters.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -38,17 +39,8 @@ constexpr int cNamiddag = 1;
 constexpr int cHeleDag = 2;
 // The scheduler's options of the job.
 constexpr int cOpties = 12;
-// The department receives absences instead from this school year on.
-constexpr int cLaatsteSchooljaar = 2018;
 
 } // namespace
-
-// Shared with the week screen.
-QString NlpTeLaatTekst()
-{
-    return S("Vanaf schooljaar 2019-2020 worden de afwezigheden i.p.v. aanwezigheden naar Discimus gestuurd.\r\n"
-             "Gelieve de afwezigheden in te geven via Leerlingen > Afwezigheden > Ingave Afwezigheden.");
-}
 
 TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWidget* parent) : TQumoDBForm(parent)
 {
@@ -57,11 +49,8 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     SetTabCaption(S("Niet leerplichtige kleuters melden"));
     SetDefaultBrowserForm(S("TAfwIngaveBrowseInstForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
-    CDSKlassen = CreateClientDataSet(S("DSPSelectKlassenNietLPKleuters"), S("CDSKlassen"));
-    CDSKlassen->SetReadOnly(true);
-    CDSKlassen->Sort(S("KL_CODE"));
+    auto* instellingen = Nlpkleuters::CreateInstellingen(*this);
+    CDSKlassen = Nlpkleuters::CreateKlassen(*this);
     CDSLeerlingen = CreateClientDataSet(S("DSPNietLPKleuters"), S("CDSLeerlingen"));
     CDSLeerlingen->SetIDField(S("J_ID"));
     CDSLeerlingen->SetCheckField(S("J_BOOLEAN1"));
@@ -252,9 +241,7 @@ void TAfwIngaveAanwezighedenInstellingForm::LaadKlassen()
     const qint64 isID = FLEInstelling->GetLookupID();
     if (isID <= 0)
         return;
-    CDSKlassen->ParamByName(S("SJ_ID"))->SetValue(FSJID);
-    CDSKlassen->ParamByName(S("IS_ID"))->SetValue(isID);
-    CDSKlassen->Open();
+    Nlpkleuters::OpenKlassen(*CDSKlassen, FSJID, isID);
 }
 
 void TAfwIngaveAanwezighedenInstellingForm::UpdateActions()
@@ -298,8 +285,8 @@ void TAfwIngaveAanwezighedenInstellingForm::Beginstand()
 void TAfwIngaveAanwezighedenInstellingForm::Ophalen()
 {
     const QDate datum = FEDDatum->Date();
-    if (Dbchecks::GetSchooljaarFrom(datum) > cLaatsteSchooljaar)
-        Qumoutils::RaiseClientError(NlpTeLaatTekst());
+    if (Dbchecks::GetSchooljaarFrom(datum) > Nlpkleuters::LaatsteSchooljaar)
+        Qumoutils::RaiseClientError(Nlpkleuters::TeLaatTekst());
     TCursorGuard wacht;
     for (QWidget* w : {static_cast<QWidget*>(FLEInstelling), static_cast<QWidget*>(FEDDatum),
                        static_cast<QWidget*>(FRBAlleKlassen), static_cast<QWidget*>(FRBSelectieKlas),
@@ -315,28 +302,8 @@ void TAfwIngaveAanwezighedenInstellingForm::Ophalen()
                             mtInformation, {mbOK});
         FRBDeel[cVoormiddag]->setChecked(true);
     }
-    // Without a class calendar no half day can be judged.
-    if (FRBAlleKlassen->isChecked()) {
-        QString zonder;
-        if (CDSKlassen->Active())
-            for (CDSKlassen->First(); !CDSKlassen->Eof(); CDSKlassen->Next())
-                if (CDSKlassen->FieldByName(S("KL_KALENDER_FK"))->IsNull())
-                    zonder += CDSKlassen->FieldByName(S("KL_CODE"))->AsString() + S("\r\n");
-        if (!zonder.isEmpty()) {
-            Beginstand();
-            Qumoutils::RaiseClientError(
-                S("Volgende klassen hebben nog geen klaskalender:\r\n%1Er kunnen geen aanwezigheden gemaakt worden")
-                    .arg(zonder));
-        }
-    } else {
-        const qint64 klas = FLEKlas->GetLookupID();
-        if (klas == -1 || !CDSKlassen->Locate(S("KL_ID"), klas)
-            || CDSKlassen->FieldByName(S("KL_KALENDER_FK"))->IsNull()) {
-            Beginstand();
-            Qumoutils::RaiseClientError(S("Deze klas heeft nog geen gekoppelde klaskalender.\r\n"
-                                          "Er kunnen geen aanwezigheden gemaakt worden"));
-        }
-    }
+    Nlpkleuters::ControleerKlaskalenders(*CDSKlassen, FRBAlleKlassen->isChecked(), FLEKlas->GetLookupID(),
+                                         [this] { Beginstand(); });
     PrepareJob(JobAanwezigheden, FjobID, JobData());
     OpenLeerlingen(0);
     if (CDSLeerlingen->IsEmpty()) {

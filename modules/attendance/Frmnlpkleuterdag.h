@@ -20,9 +20,6 @@ class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
-// The refusal of school years from 2019-2020 on (per day and per week).
-QString NlpTeLaatTekst();
-
 class TAfwIngaveAanwezighedenInstellingForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TAfwIngaveAanwezighedenInstellingForm)

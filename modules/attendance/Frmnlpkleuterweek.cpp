@@ -1,7 +1,7 @@
 #include "Frmnlpkleuterweek.h"
 
 #include "Adminprefs.h"
-#include "Frmnlpkleuterdag.h"
+#include "Nlpkleuters.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -36,7 +36,6 @@ QString S(const char* text)
 }
 
 constexpr int cEersteSchooljaar = 2012;
-constexpr int cLaatsteSchooljaar = 2018;
 constexpr int cEersteHalfKolom = 7;
 // The layout of job 129: the run for one class.
 constexpr int cScopeKlas = 2;
@@ -140,13 +139,10 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
     SetTabCaption(S("Niet leerplichtige kleuters melden"));
     SetDefaultBrowserForm(S("TAfwIngaveBrowseInstForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
+    auto* instellingen = Nlpkleuters::CreateInstellingen(*this);
     auto* schooljaren = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSchooljaren"));
     schooljaren->SetReadOnly(true);
-    CDSKlassen = CreateClientDataSet(S("DSPSelectKlassenNietLPKleuters"), S("CDSKlassen"));
-    CDSKlassen->SetReadOnly(true);
-    CDSKlassen->Sort(S("KL_CODE"));
+    CDSKlassen = Nlpkleuters::CreateKlassen(*this);
     CDSLeerlingen = CreateClientDataSet(S("DSPSelectNLPKleutersWeek"), S("CDSLeerlingen"));
     CDSLeerlingen->SetReadOnly(true);
     CDSJobRows = CreateClientDataSet(S("DSPInsertJobdataNLPKleutersWeek"), S("CDSJobRows"));
@@ -359,11 +355,8 @@ void TIngaveAanwezighedenNLPKleutersWeekForm::HeropenKlassen()
     FLEKlas->SetLookupID(-1);
     CDSKlassen->Close();
     const qint64 isID = FLEInstelling->GetLookupID();
-    if (isID > 0 && FSJID > 0) {
-        CDSKlassen->ParamByName(S("SJ_ID"))->SetValue(FSJID);
-        CDSKlassen->ParamByName(S("IS_ID"))->SetValue(isID);
-        CDSKlassen->Open();
-    }
+    if (isID > 0 && FSJID > 0)
+        Nlpkleuters::OpenKlassen(*CDSKlassen, FSJID, isID);
     ListVerzameldeMaandenKlassen.clear();
     UpdateActions();
 }
@@ -405,26 +398,10 @@ void TIngaveAanwezighedenNLPKleutersWeekForm::Beginstand()
 
 void TIngaveAanwezighedenNLPKleutersWeekForm::Ophalen()
 {
-    if (Dbchecks::GetSchooljaarFromID(FSJID) > cLaatsteSchooljaar)
-        Qumoutils::RaiseClientError(NlpTeLaatTekst());
+    if (Dbchecks::GetSchooljaarFromID(FSJID) > Nlpkleuters::LaatsteSchooljaar)
+        Qumoutils::RaiseClientError(Nlpkleuters::TeLaatTekst());
     const qint64 klas = FLEKlas->GetLookupID();
-    if (klas == -1) {
-        QString zonder;
-        if (CDSKlassen->Active())
-            for (CDSKlassen->First(); !CDSKlassen->Eof(); CDSKlassen->Next())
-                if (CDSKlassen->FieldByName(S("KL_KALENDER_FK"))->IsNull())
-                    zonder += CDSKlassen->FieldByName(S("KL_CODE"))->AsString() + S("\r\n");
-        if (!zonder.isEmpty()) {
-            Beginstand();
-            Qumoutils::RaiseClientError(
-                S("Volgende klassen hebben nog geen klaskalender:\r\n%1Er kunnen geen aanwezigheden gemaakt worden")
-                    .arg(zonder));
-        }
-    } else if (!CDSKlassen->Locate(S("KL_ID"), klas) || CDSKlassen->FieldByName(S("KL_KALENDER_FK"))->IsNull()) {
-        Beginstand();
-        Qumoutils::RaiseClientError(
-            S("Deze klas heeft nog geen gekoppelde klaskalender.\r\nEr kunnen geen aanwezigheden gemaakt worden"));
-    }
+    Nlpkleuters::ControleerKlaskalenders(*CDSKlassen, klas == -1, klas, [this] { Beginstand(); });
     try {
         iAantalActies = 0;
         TCursorGuard wacht;

@@ -4,6 +4,12 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace Klasselectie {
 
 TQumoClientDataSet* CreateRows(TQumoDBForm& form)
@@ -28,11 +34,11 @@ TQumoDBgrid* CreateGrid(QWidget* owner, TDataSource* source)
     return grid;
 }
 
-void Open(TQumoClientDataSet& rows, int jobID)
+void Open(TQumoClientDataSet& rows, int jobID, int recordType)
 {
     rows.Close();
     rows.ParamByName(QStringLiteral("J_JOBID"))->SetValue(jobID);
-    rows.ParamByName(QStringLiteral("J_TYPERECORD"))->SetValue(0);
+    rows.ParamByName(QStringLiteral("J_TYPERECORD"))->SetValue(recordType);
     rows.Open();
 }
 
@@ -45,6 +51,45 @@ void PostPending(TQumoClientDataSet& rows)
 bool HasRows(const TQumoClientDataSet& rows)
 {
     return rows.Active() && !rows.IsEmpty();
+}
+
+TKlassenBox CreateBox(QWidget* owner, TDataSource* source, TQumoClientDataSet* rows, const QString& alles,
+                      const QString& allesNaam, const QString& niets, const QString& nietsNaam)
+{
+    TKlassenBox box;
+    box.Box = new QGroupBox(QStringLiteral(" Voor kl&assen "), owner);
+    box.Grid = CreateGrid(box.Box, source);
+    box.Alles = new QPushButton(alles, box.Box);
+    box.Alles->setObjectName(allesNaam);
+    box.Niets = new QPushButton(niets, box.Box);
+    box.Niets->setObjectName(nietsNaam);
+    QObject::connect(box.Alles, &QPushButton::clicked, box.Alles,
+                     TQumoForm::Guarded([rows] { rows->SetSelectedField(QStringLiteral("J_BOOLEAN1"), true); }));
+    QObject::connect(box.Niets, &QPushButton::clicked, box.Niets,
+                     TQumoForm::Guarded([rows] { rows->SetSelectedField(QStringLiteral("J_BOOLEAN1"), false); }));
+    auto* layout = new QVBoxLayout(box.Box);
+    layout->addWidget(box.Grid, 1);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(box.Alles);
+    knoppen->addWidget(box.Niets);
+    knoppen->addStretch(1);
+    layout->addLayout(knoppen);
+    return box;
+}
+
+bool TabMagWisselen(QTabWidget& tabs, int index, int& vorigeTab, bool& bezig, bool klaar)
+{
+    constexpr int tabKlassen = 0;
+    if (bezig)
+        return false;
+    if (vorigeTab == tabKlassen && index != tabKlassen && !klaar) {
+        bezig = true;
+        tabs.setCurrentIndex(tabKlassen);
+        bezig = false;
+        return false;
+    }
+    vorigeTab = index;
+    return true;
 }
 
 } // namespace Klasselectie

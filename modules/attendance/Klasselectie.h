@@ -3,6 +3,11 @@
 // date (record type 0, read through "DSPKlasSelector"): the user ticks the
 // classes a group job is for; every tick goes to the server at once.
 
+#include <QString>
+
+class QGroupBox;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 class TDataSource;
 class TQumoClientDataSet;
@@ -17,10 +22,29 @@ inline constexpr int JobKlasSelectielijst = 14;
 TQumoClientDataSet* CreateRows(TQumoDBForm& form);
 // The grid "GRKlassen" on the rows, the tick as a check box.
 TQumoDBgrid* CreateGrid(QWidget* owner, TDataSource* source);
-// (Re)opens the rows of the job.
-void Open(TQumoClientDataSet& rows, int jobID);
+// (Re)opens the rows of the job (of another record type where the screen
+// asked job 14 for one).
+void Open(TQumoClientDataSet& rows, int jobID, int recordType = 0);
 // Sends a tick still being edited.
 void PostPending(TQumoClientDataSet& rows);
 bool HasRows(const TQumoClientDataSet& rows);
+
+// The group " Voor kl&assen ": the grid above the buttons that tick all
+// or none of the rows; the buttons' texts and names are the screen's.
+struct TKlassenBox
+{
+    QGroupBox* Box = nullptr;
+    TQumoDBgrid* Grid = nullptr;
+    QPushButton* Alles = nullptr;
+    QPushButton* Niets = nullptr;
+};
+TKlassenBox CreateBox(QWidget* owner, TDataSource* source, TQumoClientDataSet* rows, const QString& alles,
+                      const QString& allesNaam, const QString& niets, const QString& nietsNaam);
+
+// For a screen whose next tab shows what is built from the ticked classes:
+// leaving the class tab (0) for another is refused (back to the class tab)
+// while `klaar` is false. True when the tab may change; `vorigeTab` and
+// `bezig` are the screen's own.
+bool TabMagWisselen(QTabWidget& tabs, int index, int& vorigeTab, bool& bezig, bool klaar);
 
 } // namespace Klasselectie

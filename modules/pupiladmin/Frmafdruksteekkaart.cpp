@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Afdruksteekkaart.h"
+#include "Klassikalelijsten.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -10,20 +11,11 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-
-constexpr int cTabKlassen = 0;
-constexpr int cTabLeerlingen = 1;
 
 QString S(const char* text)
 {
@@ -52,35 +44,18 @@ TAfdrukSteekkaartForm::TAfdrukSteekkaartForm(QWidget* parent) : TQumoDBForm(pare
     AddReportDef(S("Steekkaart modulair"), S("StkkrtModulair.arf"));
     Afdruksteekkaart::AddSteekkaartAfdrukken(*this, nullptr);
 
-    CDSKeuzeInstelling = CreateClientDataSet(S("DSPSelectIS"), S("CDSKeuzeInstelling"));
-    CDSKlassen = CreateClientDataSet(S("DSPKlasSelector"), S("CDSKlassen"));
-    CDSKlassen->SetIndexFieldNames(S("J_SHORTTEXT1"));
-    CDSKlassen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"J_SHORTTEXT1", "Klas"}, {"J_LONGTEXT1", "Klas omschrijving"}});
-    };
+    CDSKeuzeInstelling = Klassikalelijsten::CreateInstellingen(*this);
+    CDSKlassen = Klassikalelijsten::CreateKlassen(*this);
     // A ticked class changes the pupils to list.
     CDSKlassen->AfterPost = [this](TDataSet&) { FSelectieGewijzigd = true; };
     FDSKlassen = CreateDataSource(CDSKlassen);
     SetMainDataSource(FDSKlassen);
 
-    CDSLeerlingen = CreateClientDataSet(S("DSPSteekkaartLeerlingen"), S("CDSLeerlingen"));
-    CDSLeerlingen->SetCheckField(S("SELECTED"));
-    CDSLeerlingen->SetIndexFieldNames(S("KL_CODE;LL_NAAMSORT;LL_VOORNAAMSORT"));
-    CDSLeerlingen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"KL_CODE", "Klas"},
-                                {"KG_CODE", "Klasgroep"},
-                                {"LB_KLASNUMMER", "Nr"},
-                                {"LL_NAAM", "Naam"},
-                                {"LL_VOORNAAM", "Voornaam"},
-                                {"LL_GEBOORTEDATUM", "Geboortedatum"},
-                                {"IU_STAMBOEKNUMMER", "Stamboeknummer"}});
-    };
+    CDSLeerlingen = Klassikalelijsten::CreateLeerlingen(*this);
     FDSLeerlingen = CreateDataSource(CDSLeerlingen);
     CDSSteekkaartData = CreateClientDataSet(S("DSPSteekkaartData"), S("CDSSteekkaartData"));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(CDSKeuzeInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Klassikalelijsten::CreateInstellingKeuze(*this, CDSKeuzeInstelling);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
 
     FCBIngeschreven = new QCheckBox(S("Leerlingen ingeschreven na"), this);
@@ -93,48 +68,15 @@ TAfdrukSteekkaartForm::TAfdrukSteekkaartForm(QWidget* parent) : TQumoDBForm(pare
     connect(FCBUitgeschreven, &QCheckBox::toggled, this, [this] { OptieGewijzigd(FCBUitgeschreven); });
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { FSelectieGewijzigd = true; });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    const auto tab = [this](const char* naam, const char* titel, TDataSource* bron, TQumoDBgrid*& grid,
-                            const char* veld, const char* gridNaam, const char* alles, const char* niets) {
-        auto* pagina = new QWidget(FPages);
-        pagina->setObjectName(S(naam));
-        grid = new TQumoDBgrid(pagina);
-        grid->setObjectName(S(gridNaam));
-        grid->SetDataSource(bron);
-        grid->SetReadOnly(true);
-        grid->SetCheckField(S(veld));
-        QAction* aAlles = Basescreens::NewAction(this, S("Selecteer &alles"), S(alles), [this] { Selecteer(true); });
-        QAction* aNiets = Basescreens::NewAction(this, S("Selecteer &niets"), S(niets), [this] { Selecteer(false); });
-        auto* knoppen = new QHBoxLayout();
-        knoppen->addWidget(Basescreens::ActionButton(pagina, aAlles, S("B") + S(alles)));
-        knoppen->addWidget(Basescreens::ActionButton(pagina, aNiets, S("B") + S(niets)));
-        knoppen->addStretch(1);
-        auto* layout = new QVBoxLayout(pagina);
-        layout->addWidget(grid, 1);
-        layout->addLayout(knoppen);
-        FPages->addTab(pagina, S(titel));
-    };
-    tab("TSKlassen", "Klassen", FDSKlassen, FGRKlassen, "J_BOOLEAN1", "GRKlassen", "AAlleKlassen", "AGeenKlassen");
-    tab("TSLeerlingen", "Leerlingen", FDSLeerlingen, FGRLeerlingen, "SELECTED", "GRLeerlingen", "AAlleLeerlingen",
-        "AGeenLeerlingen");
+    const auto pages =
+        Klassikalelijsten::CreatePages(*this, FDSKlassen, FDSLeerlingen, [this](bool alles) { Selecteer(alles); });
+    FPages = pages.Pages;
+    FGRKlassen = pages.Klassen;
+    FGRLeerlingen = pages.Leerlingen;
     connect(FPages, &QTabWidget::currentChanged, this,
             [this](int index) { RunUserAction([this, index] { TabGewisseld(index); }); });
 
-    auto* keuze = new QFormLayout();
-    auto* instelling = new QLabel(S("&Instelling"), this);
-    instelling->setBuddy(FLEInstelling);
-    keuze->addRow(instelling, FLEInstelling);
-    auto* opties = new QHBoxLayout();
-    opties->addWidget(FCBIngeschreven);
-    opties->addWidget(FCBUitgeschreven);
-    opties->addWidget(FDEDatum);
-    opties->addStretch(1);
-    keuze->addRow(QString(), opties);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(keuze);
-    layout->addWidget(FPages, 1);
-    resize(820, 600);
+    Klassikalelijsten::Plaats(*this, FLEInstelling, {FCBIngeschreven, FCBUitgeschreven, FDEDatum}, FPages);
     UpdateActions();
 }
 
@@ -198,13 +140,7 @@ void TAfdrukSteekkaartForm::InstellingGekozen()
     FSelectieGewijzigd = true;
     if (FInstellingID < 0)
         return;
-    TCursorGuard wacht;
-    if (FJobID <= 0)
-        FJobID = GetJobID();
-    ExecuteJob(JobKlassen, FJobID, CreateJobData({FInstellingID, Werkdatum(), RecordKlassen, S("+"), S("-")}));
-    CDSKlassen->ParamByName(S("JobID"))->SetValue(FJobID);
-    CDSKlassen->ParamByName(S("RecordType"))->SetValue(RecordKlassen);
-    CDSKlassen->Open();
+    Klassikalelijsten::BouwKlassen(*this, *CDSKlassen, FJobID, FInstellingID, Werkdatum());
 }
 
 void TAfdrukSteekkaartForm::BouwLeerlingen()
@@ -221,34 +157,17 @@ void TAfdrukSteekkaartForm::BouwLeerlingen()
     const QDate datum = FDEDatum->Date();
     const QDate referentie = modus == 2 ? datum : Werkdatum();
     PrepareJob(JobSteekkaart, FJobID, CreateJobData({referentie, modus, 0, datum}));
-    CDSLeerlingen->ParamByName(S("JOBID"))->SetValue(FJobID);
-    CDSLeerlingen->ParamByName(S("RecordType"))->SetValue(RecordLeerlingen);
-    CDSLeerlingen->Open();
+    Klassikalelijsten::OpenLeerlingen(*CDSLeerlingen, FJobID);
 }
 
 void TAfdrukSteekkaartForm::TabGewisseld(int index)
 {
-    if (index == cTabLeerlingen) {
-        if (FSelectieGewijzigd || !CDSLeerlingen->Active())
-            BouwLeerlingen();
-    } else {
-        // The pupil list is open only while its tab shows.
-        if (CDSLeerlingen->State() == dsEdit)
-            CDSLeerlingen->Post();
-        CDSLeerlingen->Close();
-        FSelectieGewijzigd = true;
-    }
+    Klassikalelijsten::TabGewisseld(index, *CDSLeerlingen, FSelectieGewijzigd, [this] { BouwLeerlingen(); });
 }
 
 void TAfdrukSteekkaartForm::Selecteer(bool alles)
 {
-    TQumoClientDataSet* lijst = FPages->currentIndex() == cTabLeerlingen ? CDSLeerlingen : CDSKlassen;
-    if (!lijst->Active())
-        return;
-    TCursorGuard wacht;
-    lijst->SetSelectedField(lijst == CDSKlassen ? S("J_BOOLEAN1") : S("SELECTED"), alles);
-    if (lijst == CDSKlassen)
-        FSelectieGewijzigd = true;
+    Klassikalelijsten::Selecteer(*FPages, *CDSKlassen, *CDSLeerlingen, alles, FSelectieGewijzigd);
 }
 
 bool TAfdrukSteekkaartForm::DoBeforePrint(const QString& reportName)
@@ -259,7 +178,7 @@ bool TAfdrukSteekkaartForm::DoBeforePrint(const QString& reportName)
         CDSLeerlingen->Post();
     if (!Afdruksteekkaart::IsSteekkaart(reportName) || FJobID <= 0)
         return true;
-    if (FPages->currentIndex() == cTabKlassen && FSelectieGewijzigd)
+    if (FPages->currentIndex() == Klassikalelijsten::TabKlassen && FSelectieGewijzigd)
         BouwLeerlingen();
     // The negative id: the cards of the pupils ticked in this job.
     Afdruksteekkaart::BeforeAfdrukSteekkaart(*this, reportName, -FJobID, 0, Werkdatum());

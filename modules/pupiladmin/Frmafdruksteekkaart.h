@@ -4,6 +4,7 @@
 // (job 84) are built on the server under the screen's job id; just before
 // a card report prints, job 84 prepares the card data of the ticked pupils.
 
+#include "Klassikalelijsten.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -19,10 +20,10 @@ class TAfdrukSteekkaartForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TAfdrukSteekkaartForm)
 public:
-    static constexpr int JobKlassen = 14;
+    static constexpr int JobKlassen = Klassikalelijsten::JobKlassen;
     static constexpr int JobSteekkaart = 84;
-    static constexpr int RecordKlassen = 100;
-    static constexpr int RecordLeerlingen = 101;
+    static constexpr int RecordKlassen = Klassikalelijsten::RecordKlassen;
+    static constexpr int RecordLeerlingen = Klassikalelijsten::RecordLeerlingen;
 
     explicit TAfdrukSteekkaartForm(QWidget* parent = nullptr);
     ~TAfdrukSteekkaartForm() override;

@@ -1,6 +1,7 @@
 #include "Frmklassikaleafdruk.h"
 
 #include "Adminprefs.h"
+#include "Klassikalelijsten.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -9,20 +10,11 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-
-constexpr int cTabKlassen = 0;
-constexpr int cTabLeerlingen = 1;
 
 QString S(const char* text)
 {
@@ -45,34 +37,17 @@ TKlassikaleAfdrukForm::TKlassikaleAfdrukForm(QWidget* parent) : TQumoDBForm(pare
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    CDSKeuzeInstelling = CreateClientDataSet(S("DSPSelectIS"), S("CDSKeuzeInstelling"));
-    CDSKlassen = CreateClientDataSet(S("DSPKlasSelector"), S("CDSKlassen"));
-    CDSKlassen->SetIndexFieldNames(S("J_SHORTTEXT1"));
-    CDSKlassen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"J_SHORTTEXT1", "Klas"}, {"J_LONGTEXT1", "Klas omschrijving"}});
-    };
+    CDSKeuzeInstelling = Klassikalelijsten::CreateInstellingen(*this);
+    CDSKlassen = Klassikalelijsten::CreateKlassen(*this);
     // A ticked class changes the pupils to list (the tick is posted at once).
     CDSKlassen->AfterPost = [this](TDataSet&) { FSelectieGewijzigd = true; };
     FDSKlassen = CreateDataSource(CDSKlassen);
     SetMainDataSource(FDSKlassen);
 
-    CDSLeerlingen = CreateClientDataSet(S("DSPSteekkaartLeerlingen"), S("CDSLeerlingen"));
-    CDSLeerlingen->SetCheckField(S("SELECTED"));
-    CDSLeerlingen->SetIndexFieldNames(S("KL_CODE;LL_NAAMSORT;LL_VOORNAAMSORT"));
-    CDSLeerlingen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"KL_CODE", "Klas"},
-                                {"KG_CODE", "Klasgroep"},
-                                {"LB_KLASNUMMER", "Nr"},
-                                {"LL_NAAM", "Naam"},
-                                {"LL_VOORNAAM", "Voornaam"},
-                                {"LL_GEBOORTEDATUM", "Geboortedatum"},
-                                {"IU_STAMBOEKNUMMER", "Stamboeknummer"}});
-    };
+    CDSLeerlingen = Klassikalelijsten::CreateLeerlingen(*this);
     FDSLeerlingen = CreateDataSource(CDSLeerlingen);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(CDSKeuzeInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Klassikalelijsten::CreateInstellingKeuze(*this, CDSKeuzeInstelling);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
 
     FCBVanaf = new QCheckBox(S("leerlingen ingeschreven vanaf"), this);
@@ -86,46 +61,12 @@ TKlassikaleAfdrukForm::TKlassikaleAfdrukForm(QWidget* parent) : TQumoDBForm(pare
     });
     connect(FDEVanaf, &QLineEdit::textChanged, this, [this] { FSelectieGewijzigd = true; });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    const auto tab = [this](const char* naam, const char* titel, TDataSource* bron, const char* veld,
-                            const char* gridNaam, const char* alles, const char* niets) {
-        auto* pagina = new QWidget(FPages);
-        pagina->setObjectName(S(naam));
-        auto* grid = new TQumoDBgrid(pagina);
-        grid->setObjectName(S(gridNaam));
-        grid->SetDataSource(bron);
-        grid->SetReadOnly(true);
-        grid->SetCheckField(S(veld));
-        QAction* aAlles = Basescreens::NewAction(this, S("Selecteer &alles"), S(alles), [this] { Selecteer(true); });
-        QAction* aNiets = Basescreens::NewAction(this, S("Selecteer &niets"), S(niets), [this] { Selecteer(false); });
-        auto* knoppen = new QHBoxLayout();
-        knoppen->addWidget(Basescreens::ActionButton(pagina, aAlles, S("B") + S(alles)));
-        knoppen->addWidget(Basescreens::ActionButton(pagina, aNiets, S("B") + S(niets)));
-        knoppen->addStretch(1);
-        auto* layout = new QVBoxLayout(pagina);
-        layout->addWidget(grid, 1);
-        layout->addLayout(knoppen);
-        FPages->addTab(pagina, S(titel));
-    };
-    tab("TSKlassen", "Klassen", FDSKlassen, "J_BOOLEAN1", "GRKlassen", "AAlleKlassen", "AGeenKlassen");
-    tab("TSLeerlingen", "Leerlingen", FDSLeerlingen, "SELECTED", "GRLeerlingen", "AAlleLeerlingen", "AGeenLeerlingen");
+    FPages = Klassikalelijsten::CreatePages(*this, FDSKlassen, FDSLeerlingen, [this](bool alles) { Selecteer(alles); })
+                 .Pages;
     connect(FPages, &QTabWidget::currentChanged, this,
             [this](int index) { RunUserAction([this, index] { TabGewisseld(index); }); });
 
-    auto* keuze = new QFormLayout();
-    auto* instelling = new QLabel(S("&Instelling"), this);
-    instelling->setBuddy(FLEInstelling);
-    keuze->addRow(instelling, FLEInstelling);
-    auto* opties = new QHBoxLayout();
-    opties->addWidget(FCBVanaf);
-    opties->addWidget(FDEVanaf);
-    opties->addStretch(1);
-    keuze->addRow(QString(), opties);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(keuze);
-    layout->addWidget(FPages, 1);
-    resize(820, 600);
+    Klassikalelijsten::Plaats(*this, FLEInstelling, {FCBVanaf, FDEVanaf}, FPages);
 }
 
 TKlassikaleAfdrukForm::~TKlassikaleAfdrukForm() = default;
@@ -171,13 +112,7 @@ void TKlassikaleAfdrukForm::InstellingGekozen()
     FSelectieGewijzigd = true;
     if (FInstellingID < 0)
         return;
-    TCursorGuard wacht;
-    if (FJobID <= 0)
-        FJobID = GetJobID();
-    ExecuteJob(JobKlassen, FJobID, CreateJobData({FInstellingID, Werkdatum(), RecordKlassen, S("+"), S("-")}));
-    CDSKlassen->ParamByName(S("JobID"))->SetValue(FJobID);
-    CDSKlassen->ParamByName(S("RecordType"))->SetValue(RecordKlassen);
-    CDSKlassen->Open();
+    Klassikalelijsten::BouwKlassen(*this, *CDSKlassen, FJobID, FInstellingID, Werkdatum());
 }
 
 void TKlassikaleAfdrukForm::BouwLeerlingen()
@@ -193,34 +128,17 @@ void TKlassikaleAfdrukForm::BouwLeerlingen()
     ExecuteJob(JobLeerlingen, FJobID,
                CreateJobData({RecordLeerlingen, Werkdatum(), Werkdatum(), FCBVanaf->isChecked() ? 1 : 0,
                               FDEVanaf->Date()}));
-    CDSLeerlingen->ParamByName(S("JOBID"))->SetValue(FJobID);
-    CDSLeerlingen->ParamByName(S("RecordType"))->SetValue(RecordLeerlingen);
-    CDSLeerlingen->Open();
+    Klassikalelijsten::OpenLeerlingen(*CDSLeerlingen, FJobID);
 }
 
 void TKlassikaleAfdrukForm::TabGewisseld(int index)
 {
-    if (index == cTabLeerlingen) {
-        if (FSelectieGewijzigd || !CDSLeerlingen->Active())
-            BouwLeerlingen();
-    } else {
-        // The pupil list is open only while its tab shows.
-        if (CDSLeerlingen->State() == dsEdit)
-            CDSLeerlingen->Post();
-        CDSLeerlingen->Close();
-        FSelectieGewijzigd = true;
-    }
+    Klassikalelijsten::TabGewisseld(index, *CDSLeerlingen, FSelectieGewijzigd, [this] { BouwLeerlingen(); });
 }
 
 void TKlassikaleAfdrukForm::Selecteer(bool alles)
 {
-    TQumoClientDataSet* lijst = FPages->currentIndex() == cTabLeerlingen ? CDSLeerlingen : CDSKlassen;
-    if (!lijst->Active())
-        return;
-    TCursorGuard wacht;
-    lijst->SetSelectedField(lijst == CDSKlassen ? S("J_BOOLEAN1") : S("SELECTED"), alles);
-    if (lijst == CDSKlassen)
-        FSelectieGewijzigd = true;
+    Klassikalelijsten::Selecteer(*FPages, *CDSKlassen, *CDSLeerlingen, alles, FSelectieGewijzigd);
 }
 
 bool TKlassikaleAfdrukForm::DoBeforePrint(const QString& reportName)
@@ -230,7 +148,7 @@ bool TKlassikaleAfdrukForm::DoBeforePrint(const QString& reportName)
     for (TQumoClientDataSet* lijst : {CDSKlassen, CDSLeerlingen})
         if (lijst->State() == dsEdit)
             lijst->Post();
-    if (FPages->currentIndex() == cTabKlassen && FSelectieGewijzigd)
+    if (FPages->currentIndex() == Klassikalelijsten::TabKlassen && FSelectieGewijzigd)
         BouwLeerlingen();
     BeforePrintjob(reportName, FJobID);
     return true;

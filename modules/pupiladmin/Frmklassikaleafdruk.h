@@ -6,6 +6,7 @@
 // AfterPrintjob) and cleans it on closing (CleanPrintjob). Not registered
 // itself.
 
+#include "Klassikalelijsten.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -20,10 +21,10 @@ class TKlassikaleAfdrukForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TKlassikaleAfdrukForm)
 public:
-    static constexpr int JobKlassen = 14;
+    static constexpr int JobKlassen = Klassikalelijsten::JobKlassen;
     static constexpr int JobLeerlingen = 179;
-    static constexpr int RecordKlassen = 100;
-    static constexpr int RecordLeerlingen = 101;
+    static constexpr int RecordKlassen = Klassikalelijsten::RecordKlassen;
+    static constexpr int RecordLeerlingen = Klassikalelijsten::RecordLeerlingen;
 
     explicit TKlassikaleAfdrukForm(QWidget* parent = nullptr);
     ~TKlassikaleAfdrukForm() override;
