@@ -452,6 +452,10 @@ TQumoModule& TFormManager::LoadModule(const QString& name)
                     QStringLiteral("Module %1 niet gevonden in %2").arg(name, QDir::toNativeSeparators(folder.path())));
 
     auto library = std::make_shared<QLibrary>(fileName);
+    // A module's code stays mapped once loaded: Qt's type registry keeps
+    // pointers into it (types a module put into a QVariant first), so
+    // unmapping it would leave them dangling for the rest of the run.
+    library->setLoadHints(QLibrary::PreventUnloadHint);
     if (!library->load())
         return fail(TQumoModuleState::msLoadFailed,
                     QStringLiteral("Module %1 kon niet geladen worden: %2").arg(name, library->errorString()));
