@@ -14,14 +14,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -32,13 +29,8 @@ constexpr auto cInstellingProvider = "DSPSelectInstellingSchool";
 constexpr auto cLeerjaren = "KGLJ";
 constexpr auto cNieuweInterventie = "Nieuwe interventie";
 
-// The links to the pupil file's screens: name, caption, class.
-struct TLink
-{
-    const char* Name;
-    const char* FormClass;
-};
-constexpr TLink cLinks[] = {
+// The links to the pupil file's screens: name, class.
+constexpr TSearchBaseForm::TLink cLinks[] = {
     {"Contactgegevens", "TSearchLeerlingContactForm"},
     {"Fiche", "TSearchLeerlingFicheForm"},
     {"Adressen", "TSearchLeerlingAdresForm"},
@@ -52,23 +44,6 @@ constexpr TLink cLinks[] = {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QLineEdit* Edit(QWidget* owner, const char* name, int maxLength = 0)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(S(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-void AddRow(QGridLayout* grid, QWidget* owner, int row, const char* caption, QWidget* field)
-{
-    auto* label = new QLabel(S(caption), owner);
-    label->setBuddy(field);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
 }
 
 // The parent's name or first name as the query takes it: equal with
@@ -86,15 +61,13 @@ void SetParentParam(TQumoClientDataSet& dataSet, const QString& part, const QStr
 
 } // namespace
 
-TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
+TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TSearchBaseForm(parent)
 {
     SetCaption(S("Zoeken Leerlingen"));
     SetTabCaption(S("Leerling zoeken"));
     SetGroup(S("Zoeken"));
 
-    FSearch = CreateClientDataSet(QString(), S("CDSSearch"));
-    FSearch->SetQueryName(S(cSearchLeerling));
-    FSearch->SetReadOnly(true);
+    TDataSource* source = CreateSearch(cSearchLeerling);
     FSearch->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"},
@@ -117,80 +90,18 @@ TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
         for (const char* field : {"LL_VADERNAAM", "LL_VADERVOORNAAM", "LL_MOEDERNAAM", "LL_MOEDERVOORNAAM"})
             dataSet.FieldByName(S(field))->SetVisible(parents);
     };
-    TDataSource* source = CreateDataSource(FSearch);
-    SetMainDataSource(source);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectIS"));
     FInstellingen->SetReadOnly(true);
     FInstellingen->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("IS_CODE")); };
 
-    for (const TLink& link : cLinks)
-        AddFormLink(S(link.Name), S(link.Name), S(link.FormClass), QLatin1String(link.Name) == QLatin1String("Fiche"));
-
-    FSearchAction = new QAction(S("&Zoeken"), this);
-    FSearchAction->setObjectName(S("ASearch"));
-    connect(FSearchAction, &QAction::triggered, this, Guarded([this] { SearchLeerling(); }));
-    FCloseAction = new QAction(S("&Sluiten"), this);
-    FCloseAction->setObjectName(S("AClose"));
-    connect(FCloseAction, &QAction::triggered, this, [this] { CloseForm(); });
-
-    FTools = new QToolBar(this);
-    FTools->setObjectName(S("TBLinks"));
-    for (const TLink& link : cLinks) {
-        QAction* action = FTools->addAction(S(link.Name));
-        action->setObjectName(S("A") + QString(S(link.Name)).remove(QLatin1Char(' ')));
-        connect(action, &QAction::triggered, this, Guarded([this, name = S(link.Name)] {
-                    if (FSearch->Active() && !FSearch->IsEmpty())
-                        OpenFormLink(name);
-                }));
-    }
+    CreateLinks(cLinks);
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCZoeken"));
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FTabs->addTab(BuildExtraPage(), S("Extra"));
-
-    auto* opties = new QGroupBox(S("Zoekopties voor tekstvelden"), this);
-    FWholeWord = new QCheckBox(S("Volledig &woord"), opties);
-    FWholeWord->setObjectName(S("CBWholeWord"));
-    FSoundEx = new QCheckBox(S("&Klinkt als"), opties);
-    FSoundEx->setObjectName(S("CBSoundEx"));
-    Zoekcriteria::ExcludeEachOther(FWholeWord, FSoundEx);
-    auto* optiesLayout = new QVBoxLayout(opties);
-    optiesLayout->addWidget(FWholeWord);
-    optiesLayout->addWidget(FSoundEx);
-    optiesLayout->addStretch();
-
-    auto* zoeken = new QPushButton(S("&Zoeken"), this);
-    zoeken->setObjectName(S("BSearch"));
-    zoeken->setDefault(true);
-    connect(zoeken, &QPushButton::clicked, FSearchAction, &QAction::trigger);
-    connect(FSearchAction, &QAction::changed, zoeken, [this, zoeken] { zoeken->setEnabled(FSearchAction->isEnabled()); });
-    auto* sluiten = new QPushButton(S("&Sluiten"), this);
-    sluiten->setObjectName(S("BClose"));
-    connect(sluiten, &QPushButton::clicked, FCloseAction, &QAction::trigger);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GSearch"));
-    FGrid->SetReadOnly(true);
-    FGrid->SetDataSource(source);
-    FGrid->OnDblClick = Guarded([this] {
-        if (FSearch->Active() && !FSearch->IsEmpty())
-            OpenDefaultFormLink();
-    });
-
-    auto* criteria = new QHBoxLayout();
-    criteria->addWidget(FTabs, 1);
-    auto* rechts = new QVBoxLayout();
-    rechts->addWidget(opties);
-    rechts->addStretch();
-    rechts->addWidget(zoeken);
-    rechts->addWidget(sluiten);
-    criteria->addLayout(rechts);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FTools);
-    layout->addLayout(criteria);
-    layout->addWidget(FGrid, 1);
+    CreateScreen(FTabs, source, true, QSize(860, 560));
 
     for (QLineEdit* edit : {FNaam, FVoornaam, FID, FOuderNaam, FOuderVoornaam, FKlasCode})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateSearch(); });
@@ -201,7 +112,6 @@ TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
                                  FOuderVoornaam, FKlasCode},
                                 FSearchAction);
     UpdateSearch();
-    resize(860, 560);
 }
 
 TSearchLeerlingForm::~TSearchLeerlingForm() = default;
@@ -222,12 +132,7 @@ QWidget* TSearchLeerlingForm::BuildNaamPage()
     AddRow(grid, page, 0, "N&aam LL", FNaam);
     AddRow(grid, page, 1, "V&oornaam LL", FVoornaam);
     grid->addWidget(geboorteLabel, 2, 0);
-    auto* geboorte = new QHBoxLayout();
-    geboorte->addWidget(FGeboorte->DEGeboorte());
-    geboorte->addWidget(FGeboorte->EYear());
-    geboorte->addWidget(FGeboorte->CBYearOnly());
-    geboorte->addStretch();
-    grid->addLayout(geboorte, 2, 1);
+    grid->addLayout(GeboorteRow(FGeboorte), 2, 1);
     AddRow(grid, page, 3, "&ID", FID);
     AddRow(grid, page, 4, "Naam ouder", FOuderNaam);
     AddRow(grid, page, 5, "Voornaam ouder", FOuderVoornaam);
@@ -304,11 +209,6 @@ bool TSearchLeerlingForm::CriteriaGiven() const
         || FLeerjaar->GetLookupID() >= 0 || !FOuderNaam->text().isEmpty() || !FOuderVoornaam->text().isEmpty();
 }
 
-void TSearchLeerlingForm::UpdateSearch()
-{
-    FSearchAction->setEnabled(CriteriaGiven());
-}
-
 void TSearchLeerlingForm::InstellingChanged()
 {
     const bool chosen = FInstelling->GetLookupID() >= 0;
@@ -353,16 +253,6 @@ void TSearchLeerlingForm::SetParams()
     leerjaar->Clear();
     if (FLeerjaar->GetLookupID() >= 0)
         leerjaar->SetValue(FLeerjaar->GetLookupID());
-}
-
-void TSearchLeerlingForm::SearchLeerling()
-{
-    FCheckedID = Zoekcriteria::CheckedID(FID);
-    FSearch->Close();
-    SetParams();
-    FSearch->Open();
-    if (!FSearch->IsEmpty() && FGrid->isEnabled())
-        FGrid->setFocus();
 }
 
 void TSearchLeerlingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)

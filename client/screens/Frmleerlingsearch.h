@@ -12,8 +12,8 @@
 // uitgeschreven" is checked. The parents' columns are shown only when a
 // parent's name was asked for.
 
+#include "Frmsearchbase.h"
 #include "basescreens_export.h"
-#include "widgets/Qumodbform.h"
 
 #include <memory>
 
@@ -22,18 +22,15 @@
 inline constexpr const char* LeerlingSearchContexts = "Leerling;Leerlingen;Loopbaan;Leerling hulpschermen";
 inline constexpr const char* LeerlingSearchCaption = "Leerlingen";
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
 class QTabWidget;
-class QToolBar;
 class TGeboorteCriterium;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
-class TQumoDBgrid;
 class TQumoParamClientDataset;
 
-class BASESCREENS_EXPORT TSearchLeerlingForm : public TQumoDBForm
+class BASESCREENS_EXPORT TSearchLeerlingForm : public TSearchBaseForm
 {
     QUMO_FORM_CLASS(TSearchLeerlingForm)
 public:
@@ -41,30 +38,21 @@ public:
     ~TSearchLeerlingForm() override;
 
     // "&Zoeken": checks the id, then runs the search.
-    void SearchLeerling();
-    // Whether a criterion is given ("&Zoeken" is enabled).
-    bool CriteriaGiven() const;
+    void SearchLeerling() { RunSearch(); }
+    bool CriteriaGiven() const override;
 
-    TQumoClientDataSet* CDSSearch() const { return FSearch; }
     TQumoClientDataSet* CDSSelectIS() const { return FInstellingen; }
     TQumoParamClientDataset* CDSLeerjaar() const { return FLeerjaren.get(); }
     QTabWidget* PCZoeken() const { return FTabs; }
     QLineEdit* ENaam() const { return FNaam; }
     QLineEdit* EVoornaam() const { return FVoornaam; }
     TGeboorteCriterium* Geboorte() const { return FGeboorte; }
-    QLineEdit* EID() const { return FID; }
     QLineEdit* EOuderNaam() const { return FOuderNaam; }
     QLineEdit* EOUderVoornaam() const { return FOuderVoornaam; }
     TQumoCustomLookupEdit* LEInstelling() const { return FInstelling; }
     QLineEdit* EKlasCode() const { return FKlasCode; }
     TQumoCustomLookupEdit* LEJaar() const { return FLeerjaar; }
     QCheckBox* CBInVerleden() const { return FInVerleden; }
-    QCheckBox* CBWholeWord() const { return FWholeWord; }
-    QCheckBox* CBSoundEx() const { return FSoundEx; }
-    QAction* ASearch() const { return FSearchAction; }
-    QAction* AClose() const { return FCloseAction; }
-    QToolBar* Tools() const { return FTools; }
-    TQumoDBgrid* GSearch() const { return FGrid; }
 
 protected:
     void InitDataModule() override;
@@ -74,30 +62,20 @@ protected:
 private:
     QWidget* BuildNaamPage();
     QWidget* BuildExtraPage();
-    void UpdateSearch();
     void InstellingChanged();
-    void SetParams();
+    void SetParams() override;
     bool ParentAsked() const;
 
-    TQumoClientDataSet* FSearch = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     std::unique_ptr<TQumoParamClientDataset> FLeerjaren;
     QTabWidget* FTabs = nullptr;
     QLineEdit* FNaam = nullptr;
     QLineEdit* FVoornaam = nullptr;
     TGeboorteCriterium* FGeboorte = nullptr;
-    QLineEdit* FID = nullptr;
     QLineEdit* FOuderNaam = nullptr;
     QLineEdit* FOuderVoornaam = nullptr;
     TQumoCustomLookupEdit* FInstelling = nullptr;
     QLineEdit* FKlasCode = nullptr;
     TQumoCustomLookupEdit* FLeerjaar = nullptr;
     QCheckBox* FInVerleden = nullptr;
-    QCheckBox* FWholeWord = nullptr;
-    QCheckBox* FSoundEx = nullptr;
-    QAction* FSearchAction = nullptr;
-    QAction* FCloseAction = nullptr;
-    QToolBar* FTools = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    int FCheckedID = -1;
 };

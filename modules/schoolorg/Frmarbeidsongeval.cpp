@@ -27,12 +27,14 @@
 
 #include <functional>
 
+using Ongevalfiche::DateEdit;
+using Ongevalfiche::Edit;
+using Ongevalfiche::FlagGroup;
+using Ongevalfiche::Memo;
 using Schoolorgutils::S;
 
 namespace {
 
-constexpr auto cFicheProvider = "DSPOngevalOpvolgingFiche";
-constexpr auto cInfoProvider = "DSPAOPInfo";
 constexpr auto cMaatregelenProvider = "DSPOngevalOpvolgingMaatregelen";
 constexpr auto cKamerProvider = "DSPSelectKamer";
 constexpr auto cPSDocIDProvider = "DSPPSDocID";
@@ -45,63 +47,6 @@ constexpr int cStaff = 1;
 constexpr auto cRapportMelding = "Afdruk melding";
 constexpr auto cRapportVolledig = "Volledige fiche";
 constexpr auto cRapportAangifte = "Aangifte schoolongeval";
-
-// The flags of the record with the captions of their check boxes, by bit.
-struct TFlag
-{
-    int Bit;
-    const char* Caption;
-};
-
-// Check boxes of bits of a flags field, named prefix + bit, in columns.
-void AddFlags(QGridLayout* grid, int row, TDataSource* source, const char* field, const char* prefix,
-              std::initializer_list<TFlag> flags, int perColumn = 6)
-{
-    int i = 0;
-    for (const TFlag& flag : flags) {
-        auto* box = new TQumoDBCheckFlags(grid->parentWidget());
-        box->setObjectName(S(prefix) + QString::number(flag.Bit));
-        box->setText(S(flag.Caption));
-        box->Bind(source, S(field), flag.Bit);
-        grid->addWidget(box, row + i % perColumn, i / perColumn);
-        ++i;
-    }
-}
-
-QGroupBox* FlagGroup(QWidget* parent, const char* title, TDataSource* source, const char* field, const char* prefix,
-                     std::initializer_list<TFlag> flags, int perColumn = 6)
-{
-    auto* box = new QGroupBox(S(title), parent);
-    auto* grid = new QGridLayout(box);
-    AddFlags(grid, 0, source, field, prefix, flags, perColumn);
-    return box;
-}
-
-TQumoDBEdit* Edit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
-                  const char* caption)
-{
-    return Schoolorgutils::AddEdit(layout, parent, name, source, field, caption);
-}
-
-TQumoDBDateEdit* DateEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
-                          const char* field, const char* caption)
-{
-    auto* edit = new TQumoDBDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->Bind(source, S(field));
-    layout->addRow(S(caption), edit);
-    return edit;
-}
-
-TQumoDBMemo* Memo(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
-                  const char* caption)
-{
-    auto* memo = new TQumoDBMemo(parent);
-    memo->setObjectName(S(name));
-    memo->Bind(source, S(field));
-    layout->addRow(S(caption), memo);
-    return memo;
-}
 
 // A TColor value (blue, green, red from the high byte down).
 QColor FromTColor(unsigned value)
@@ -209,15 +154,14 @@ QStringList AangifteWaarden(TDataSet& fiche)
 
 // --- TArbeidsOngevalPreventieForm
 
-TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQumoDBForm(parent)
+TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TOngevalFicheForm(parent)
 {
     SetCaption(S("Struc Arbeidsongeval Preventie"));
     SetTabCaption(S("Arbeidsongeval Preventie"));
     SetGroup(S("Structuur"));
     SetSaveOnPrint(true);
 
-    CDSInfo = CreateClientDataSet(S(cInfoProvider), S("CDSInfo"));
-    CDSInfo->SetReadOnly(true);
+    CreateInfo();
     CDSInfo->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DC_DATUM", "Document aangemaakt op"}});
         dataSet.FieldByName(S("DC_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -230,26 +174,19 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQ
                                    dataSet.FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(),
                                    dataSet.FieldByName(S("IS_NAAMGEBRUIKER"))->AsString()));
     };
-    DSInfo = CreateDataSource(CDSInfo);
     CDSKamer = CreateClientDataSet(S(cKamerProvider), S("CDSKamer"));
     CDSKamer->SetReadOnly(true);
     CDSPSDocID = CreateClientDataSet(S(cPSDocIDProvider), S("CDSPSDocID"));
     CDSPSDocID->SetReadOnly(true);
 
-    CDSFiche = CreateClientDataSet(S(cFicheProvider), S("CDSFiche"));
-    CDSFiche->SetIDField(S("RO_ID"));
-    Arbeidsongeval::AddBeschrijving(*CDSFiche);
+    // New records come from the accident report (job 262) only.
+    CreateFiche();
     CDSFiche->AfterOpen = [this](TDataSet&) { FicheAfterOpen(); };
     CDSFiche->AfterScroll = [this](TDataSet&) { FicheAfterScroll(); };
     CDSFiche->AfterPost = [this](TDataSet&) { UpdateAangifteButton(); };
     CDSFiche->AfterCancel = [this](TDataSet&) { UpdateAangifteButton(); };
-    CDSFiche->AfterDelete = [this](TDataSet&) { close(); };
-    DSFiche = CreateDataSource(CDSFiche);
     // The declaration is made from a stored record only.
     DSFiche->OnStateChange = [this](TDataSource&) { UpdateAangifteButton(); };
-    SetMainDataSource(DSFiche);
-    // New records come from the accident report (job 262) only.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
 
     for (TQumoClientDataSet** cds : {&CDSKorteTermijn, &CDSLangeTermijn}) {
         const int type = cds == &CDSKorteTermijn ? 1 : 2;
@@ -288,21 +225,8 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQ
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    auto* instelling = new TQumoDBEdit(kop);
-    instelling->setObjectName(S("EDInstelling"));
-    instelling->setReadOnly(true);
-    instelling->Bind(DSInfo, S("IS_OMSCHRIJVING"));
-    kopLayout->addRow(S("Instelling"), instelling);
-    auto* persoon = new TQumoDBEdit(kop);
-    persoon->setObjectName(S("EDPersoon"));
-    persoon->setReadOnly(true);
-    persoon->Bind(DSFiche, S("RO_PERSOONBESCHRIJVING"));
-    kopLayout->addRow(S("Persoon"), persoon);
-    auto* nummer = new TQumoDBEdit(kop);
-    nummer->setObjectName(S("EDNummer"));
-    nummer->setReadOnly(true);
-    nummer->Bind(DSFiche, S("RO_ID"));
-    kopLayout->addRow(S("Nummer ongeval"), nummer);
+    Ongevalfiche::ReadOnlyEdit(kopLayout, kop, "EDInstelling", DSInfo, "IS_OMSCHRIJVING", "Instelling");
+    TQumoDBEdit* nummer = AddKopVelden(kopLayout, kop);
     FNummer = nummer;
     FNummerLabel = qobject_cast<QLabel*>(kopLayout->labelForField(nummer));
 
@@ -317,12 +241,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TQ
         v->addLayout(form);
         FSlachtofferEdits << Edit(form, page, "EDNaam", DSFiche, "RO_PERSOONNAAM", "&Naam")
                           << Edit(form, page, "EDVoornaam", DSFiche, "RO_PERSOONVOORNAAM", "&Voornaam");
-        auto* geslacht = new TQumoDBComboBox(page);
-        geslacht->setObjectName(S("CBGeslacht"));
-        geslacht->SetItems({S("M"), S("V")});
-        geslacht->Bind(DSFiche, S("RO_PERSOONGESLACHT"));
-        form->addRow(S("&Geslacht"), geslacht);
-        FSlachtofferEdits << geslacht;
+        FSlachtofferEdits << Ongevalfiche::Geslacht(form, page, DSFiche);
         DateEdit(form, page, "EDZwangerSinds", DSFiche, "RO_PERSOONZWANGERSINDS", "Zwanger sinds");
         Edit(form, page, "EDHandicap", DSFiche, "RO_PERSOONHANDICAP", "Handicap");
         v->addWidget(FlagGroup(page, "Slachtoffer", DSFiche, "RO_PERSOONFLAGS", "CBPersoon",
@@ -620,19 +539,8 @@ TArbeidsOngevalPreventieForm::~TArbeidsOngevalPreventieForm() = default;
 
 void TArbeidsOngevalPreventieForm::InitDataModule()
 {
-    FInitialised = true;
     ApplyLayout();
-    if (FDocID > 0)
-        OpenDatasets();
-}
-
-void TArbeidsOngevalPreventieForm::SetDocID(qint64 docID)
-{
-    FDocID = docID;
-    CDSFiche->ParamByName(S("DC_ID"))->SetValue(docID);
-    CDSInfo->ParamByName(S("DC_ID"))->SetValue(docID);
-    if (FInitialised)
-        OpenDatasets();
+    TOngevalFicheForm::InitDataModule();
 }
 
 void TArbeidsOngevalPreventieForm::SetSimpleLayout(bool value)

@@ -9,7 +9,7 @@
 // insurer's information with the invoices, the prevention service's part).
 // Both open on the document id their caller sets (SetDocID).
 
-#include "widgets/Qumodbform.h"
+#include "Frmongevalfiche.h"
 
 #include <QDate>
 
@@ -49,16 +49,13 @@ QStringList AangifteWaarden(TDataSet& fiche);
 
 } // namespace Arbeidsongeval
 
-class TArbeidsOngevalPreventieForm : public TQumoDBForm
+class TArbeidsOngevalPreventieForm : public TOngevalFicheForm
 {
     QUMO_FORM_CLASS(TArbeidsOngevalPreventieForm)
 public:
     explicit TArbeidsOngevalPreventieForm(QWidget* parent = nullptr);
     ~TArbeidsOngevalPreventieForm() override;
 
-    // Sets DC_ID of the record and its document info and opens them.
-    void SetDocID(qint64 docID);
-    qint64 DocID() const { return FDocID; }
     // The school's layout (true) or the prevention adviser's full one.
     void SetSimpleLayout(bool value);
     bool SimpleLayout() const { return FSimpleLayout; }
@@ -69,8 +66,6 @@ public:
     // The job data of the declaration's job, as last sent.
     const QVariantList& AangifteJobData() const { return FJobData; }
 
-    TQumoClientDataSet* CDSFiche = nullptr;
-    TQumoClientDataSet* CDSInfo = nullptr;
     TQumoClientDataSet* CDSKamer = nullptr;
     TQumoClientDataSet* CDSKorteTermijn = nullptr;
     TQumoClientDataSet* CDSLangeTermijn = nullptr;
@@ -84,7 +79,7 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
 
 private:
-    void OpenDatasets();
+    void OpenDatasets() override;
     void FicheAfterOpen();
     void FicheAfterScroll();
     void RisicoChanged();
@@ -92,18 +87,14 @@ private:
     void ApplyLayout();
     void OpenMaatregelen();
 
-    TDataSource* DSFiche = nullptr;
-    TDataSource* DSInfo = nullptr;
     TDataSource* DSKorteTermijn = nullptr;
     TDataSource* DSLangeTermijn = nullptr;
     QWidget* FNummer = nullptr;
     QLabel* FNummerLabel = nullptr;
     QList<QWidget*> FVolledigePages;
     QList<QWidget*> FSlachtofferEdits;
-    qint64 FDocID = -1;
     bool FSimpleLayout = false;
     bool FIgnoreColRow = false;
-    bool FInitialised = false;
     bool FVolledigeFicheOffered = false;
     bool FAangifteSchoolOffered = false;
     QVariantList FJobData;

@@ -28,12 +28,13 @@
 
 #include <functional>
 
+using Ongevalfiche::DateEdit;
+using Ongevalfiche::Edit;
+using Ongevalfiche::Memo;
 using Schoolorgutils::S;
 
 namespace {
 
-constexpr auto cFicheProvider = "DSPOngevalOpvolgingFiche";
-constexpr auto cInfoProvider = "DSPAOPInfo";
 constexpr auto cFactuurProvider = "DSPOngevalFactuur";
 constexpr auto cFactuurDlgProvider = "DSPOngevalFactuurDlg";
 // The database option holding the fixed policy number of the city's
@@ -59,52 +60,11 @@ bool Bit(TDataSet& ds, const char* field, int bit)
     return (ds.FieldByName(S(field))->AsInteger() & (1 << bit)) != 0;
 }
 
-struct TFlag
-{
-    int Bit;
-    const char* Caption;
-};
-
+// The declaration's flags stand four to a column.
 QGroupBox* FlagGroup(QWidget* parent, const char* title, TDataSource* source, const char* field, const char* prefix,
-                     std::initializer_list<TFlag> flags)
+                     std::initializer_list<Ongevalfiche::TFlag> flags)
 {
-    auto* box = new QGroupBox(S(title), parent);
-    auto* grid = new QGridLayout(box);
-    int i = 0;
-    for (const TFlag& flag : flags) {
-        auto* check = new TQumoDBCheckFlags(box);
-        check->setObjectName(S(prefix) + QString::number(flag.Bit));
-        check->setText(S(flag.Caption));
-        check->Bind(source, S(field), flag.Bit);
-        grid->addWidget(check, i % 4, i / 4);
-        ++i;
-    }
-    return box;
-}
-
-TQumoDBEdit* Edit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
-                  const char* caption)
-{
-    return Schoolorgutils::AddEdit(layout, parent, name, source, field, caption);
-}
-
-TQumoDBDateEdit* DateEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
-                          const char* field, const char* caption)
-{
-    auto* edit = new TQumoDBDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->Bind(source, S(field));
-    layout->addRow(S(caption), edit);
-    return edit;
-}
-
-void Memo(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
-          const char* caption)
-{
-    auto* memo = new TQumoDBMemo(parent);
-    memo->setObjectName(S(name));
-    memo->Bind(source, S(field));
-    layout->addRow(S(caption), memo);
+    return Ongevalfiche::FlagGroup(parent, title, source, field, prefix, flags, 4);
 }
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const char* name, const char* caption, int id)
@@ -153,20 +113,16 @@ private:
 
 // --- TOngevalPreventieForm
 
-TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(parent)
+TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheForm(parent)
 {
     SetCaption(S("Struc Ongeval Preventie"));
     SetTabCaption(S("Ongeval preventie"));
     SetGroup(S("Structuur"));
     SetSaveOnPrint(true);
 
-    CDSInfo = CreateClientDataSet(S(cInfoProvider), S("CDSInfo"));
-    CDSInfo->SetReadOnly(true);
-    DSInfo = CreateDataSource(CDSInfo);
+    CreateInfo();
 
-    CDSFiche = CreateClientDataSet(S(cFicheProvider), S("CDSFiche"));
-    CDSFiche->SetIDField(S("RO_ID"));
-    Arbeidsongeval::AddBeschrijving(*CDSFiche);
+    CreateFiche();
     CDSFiche->AfterOpen = [this](TDataSet& ds) {
         for (const char* name : {"RO_ONGEVALDATUM", "RO_OPGESTELDOP", "RO_PREVENTIEONDERBROKENOP",
                                  "RO_PREVENTIEWERKHERVATOP"})
@@ -208,10 +164,6 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(pare
     };
     CDSFiche->AfterScroll = [this](TDataSet&) { Laden(); };
     CDSFiche->BeforePost = [this](TDataSet& ds) { BeforePost(ds); };
-    CDSFiche->AfterDelete = [this](TDataSet&) { close(); };
-    DSFiche = CreateDataSource(CDSFiche);
-    SetMainDataSource(DSFiche);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
 
     CDSFacturen = CreateClientDataSet(S(cFactuurProvider), S("CDSFacturen"));
     CDSFacturen->SetIDField(S("OAF_ID"));
@@ -239,16 +191,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(pare
     auto* tools = Schoolorgutils::RecordBar(*this, "TBFiche");
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    auto* persoon = new TQumoDBEdit(kop);
-    persoon->setObjectName(S("EDPersoon"));
-    persoon->setReadOnly(true);
-    persoon->Bind(DSFiche, S("RO_PERSOONBESCHRIJVING"));
-    kopLayout->addRow(S("Persoon"), persoon);
-    auto* nummer = new TQumoDBEdit(kop);
-    nummer->setObjectName(S("EDNummer"));
-    nummer->setReadOnly(true);
-    nummer->Bind(DSFiche, S("RO_ID"));
-    kopLayout->addRow(S("Nummer ongeval"), nummer);
+    AddKopVelden(kopLayout, kop);
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCFiche"));
@@ -262,11 +205,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TQumoDBForm(pare
         auto* form = new QFormLayout(slachtoffer);
         Edit(form, slachtoffer, "EDNaam", DSFiche, "RO_PERSOONNAAM", "&Naam");
         Edit(form, slachtoffer, "EDVoornaam", DSFiche, "RO_PERSOONVOORNAAM", "&Voornaam");
-        auto* geslacht = new TQumoDBComboBox(slachtoffer);
-        geslacht->setObjectName(S("CBGeslacht"));
-        geslacht->SetItems({S("M"), S("V")});
-        geslacht->Bind(DSFiche, S("RO_PERSOONGESLACHT"));
-        form->addRow(S("&Geslacht"), geslacht);
+        Ongevalfiche::Geslacht(form, slachtoffer, DSFiche);
         v->addWidget(slachtoffer);
         v->addWidget(FlagGroup(page, "Functie", DSFiche, "RO_PERSOONFLAGS", "CBPersoon",
                                {{5, "Cursist/Leerling"}, {2, "Stagiair"}, {12, "Vrijwilliger"}, {13, "Derden"}}));
@@ -553,20 +492,9 @@ TOngevalPreventieForm::~TOngevalPreventieForm() = default;
 
 void TOngevalPreventieForm::InitDataModule()
 {
-    FInitialised = true;
     TQumoAdminDataModule* session = Session();
     FIsVendal = session && session->GetDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
-    if (FDocID > 0)
-        OpenDatasets();
-}
-
-void TOngevalPreventieForm::SetDocID(qint64 docID)
-{
-    FDocID = docID;
-    CDSFiche->ParamByName(S("DC_ID"))->SetValue(docID);
-    CDSInfo->ParamByName(S("DC_ID"))->SetValue(docID);
-    if (FInitialised)
-        OpenDatasets();
+    TOngevalFicheForm::InitDataModule();
 }
 
 void TOngevalPreventieForm::OpenDatasets()

@@ -7,7 +7,7 @@
 // prevention service's part, on the accident record of a document
 // (Frmarbeidsongeval.h). TOngevalFactuurDialog adds or changes one invoice.
 
-#include "widgets/Qumodbform.h"
+#include "Frmongevalfiche.h"
 
 class QButtonGroup;
 class QPushButton;
@@ -18,15 +18,13 @@ class TQumoDBCheckBox;
 class TQumoDBEdit;
 class TQumoDBgrid;
 
-class TOngevalPreventieForm : public TQumoDBForm
+class TOngevalPreventieForm : public TOngevalFicheForm
 {
     QUMO_FORM_CLASS(TOngevalPreventieForm)
 public:
     explicit TOngevalPreventieForm(QWidget* parent = nullptr);
     ~TOngevalPreventieForm() override;
 
-    void SetDocID(qint64 docID);
-    qint64 DocID() const { return FDocID; }
     // The record is opened right after it was made: no sickness-fund choice.
     void SetEerst(bool value) { FEerst = value; }
 
@@ -34,8 +32,6 @@ public:
     void BFactuurWijzigClick();
     void BFactuurVerwijderClick();
 
-    TQumoClientDataSet* CDSFiche = nullptr;
-    TQumoClientDataSet* CDSInfo = nullptr;
     TQumoClientDataSet* CDSFacturen = nullptr;
     QRadioButton* RBPVJa = nullptr;
     QRadioButton* RBPVNee = nullptr;
@@ -58,7 +54,7 @@ protected:
     void InitDataModule() override;
 
 private:
-    void OpenDatasets();
+    void OpenDatasets() override;
     void Laden();
     void BeforePost(TDataSet& dataSet);
     void EnsureEdit();
@@ -74,8 +70,6 @@ private:
     void ToggleText(const char* flagsField, int bit, TQumoDBEdit* edit);
     void SetChecked(QButtonGroup* group, QRadioButton* button);
 
-    TDataSource* DSFiche = nullptr;
-    TDataSource* DSInfo = nullptr;
     TDataSource* DSFacturen = nullptr;
     QButtonGroup* FPVGroup = nullptr;
     QButtonGroup* FZiekenfondsGroup = nullptr;
@@ -84,11 +78,9 @@ private:
     TQumoDBEdit* FOpWegAndere = nullptr;
     TQumoDBEdit* FBijlagenAndere = nullptr;
     TQumoDBEdit* FOmstandigheidAndere = nullptr;
-    qint64 FDocID = -1;
     bool FEerst = false;
     bool FSettingFlags = true;
     bool FIsVendal = false;
-    bool FInitialised = false;
 };
 
 class TOngevalFactuurDialog : public TQumoDBForm

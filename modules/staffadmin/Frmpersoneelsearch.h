@@ -16,20 +16,16 @@
 #include "Frmpersoneelfiche.h"
 #include "Frmpersoneelgezin.h"
 #include "Frmpersoneelopdrachten.h"
-#include "widgets/Qumodbform.h"
+#include "Frmsearchbase.h"
 
-class QAction;
-class QCheckBox;
 class QLineEdit;
 class TGeboorteCriterium;
-class TQumoClientDataSet;
-class TQumoDBgrid;
 
 // The search contexts and caption of the search manager's entry.
 inline constexpr const char* PersoneelSearchContexts = "Personeel;Zerozu";
 inline constexpr const char* PersoneelSearchCaption = "Personeelsleden";
 
-class TSearchPersoneelForm : public TQumoDBForm
+class TSearchPersoneelForm : public TSearchBaseForm
 {
     QUMO_FORM_CLASS(TSearchPersoneelForm)
 public:
@@ -37,35 +33,19 @@ public:
     ~TSearchPersoneelForm() override;
 
     // "&Zoeken": checks the id, then runs the search.
-    void SearchPersoneel();
-    bool CriteriaGiven() const;
+    void SearchPersoneel() { RunSearch(); }
+    bool CriteriaGiven() const override;
 
-    TQumoClientDataSet* CDSSearch() const { return FSearch; }
-    QLineEdit* EID() const { return FID; }
     QLineEdit* ENaam() const { return FNaam; }
     QLineEdit* EVoornaam() const { return FVoornaam; }
     TGeboorteCriterium* Geboorte() const { return FGeboorte; }
-    QCheckBox* CBWholeWord() const { return FWholeWord; }
-    QCheckBox* CBSoundEx() const { return FSoundEx; }
-    QAction* ASearch() const { return FSearchAction; }
-    QAction* AClose() const { return FCloseAction; }
-    TQumoDBgrid* GSearch() const { return FGrid; }
 
 private:
-    void UpdateSearch();
-    void SetParams();
+    void SetParams() override;
 
-    TQumoClientDataSet* FSearch = nullptr;
-    QLineEdit* FID = nullptr;
     QLineEdit* FNaam = nullptr;
     QLineEdit* FVoornaam = nullptr;
     TGeboorteCriterium* FGeboorte = nullptr;
-    QCheckBox* FWholeWord = nullptr;
-    QCheckBox* FSoundEx = nullptr;
-    QAction* FSearchAction = nullptr;
-    QAction* FCloseAction = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    int FCheckedID = -1;
 };
 
 class TSearchPersoneelFicheForm : public TPersoneelFicheForm

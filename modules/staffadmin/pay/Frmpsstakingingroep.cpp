@@ -11,7 +11,6 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QFormLayout>
@@ -19,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,7 +26,6 @@
 namespace {
 
 constexpr auto cJobProvider = "DSPStakingInGroep";
-constexpr auto cCheckField = "J_BOOLEAN1";
 constexpr auto cOverlapField = "J_BOOLEAN2";
 constexpr auto cRLProvider = "DSPRLPerPersoneel";
 
@@ -86,17 +83,15 @@ TQumoLookupEdit* NieuweLookup(QWidget* parent, const char* name, TQumoClientData
 } // namespace
 
 TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TGroepJobForm(JobStakingInGroep, parent)
 {
     SetCaption(S("PS Staking in groep aanmaken"));
     SetTabCaption(S("Staking in groep"));
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPSBrowseInstellingenForm"));
 
-    FJob = CreateClientDataSet(S(cJobProvider), S("CDSStakingInGroep"));
-    // Ticks stay here until the job runs; the RL2 remarks are never sent.
-    FJob->SetAutoCommit(false);
-    FJob->SetCheckField(S(cCheckField));
+    // The RL2 remarks are never sent.
+    TDataSource* source = MaakJobLijst(S(cJobProvider), S("CDSStakingInGroep"));
     FJob->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_BOOLEAN1", "?"},
                                   {"J_LONGTEXT1", "Naam"},
@@ -113,11 +108,6 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
                                  "J_BOOLEAN2", "J_FLOAT1"})
             dataSet.FieldByName(S(name))->SetReadOnly(true);
     };
-    TDataSource* source = CreateDataSource(FJob);
-    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     FInstellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
@@ -190,36 +180,14 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     connect(FCBRL2Aanmaken, &QCheckBox::toggled, this, [this](bool on) { FPRL2->setVisible(on); });
     FLEGevolmachtigde->OnChange = [this] { GevolmachtigdeChanged(); };
 
-    FAPrepare = Basescreens::NewAction(this, S("&Voorbereiden"), S("APrepare"), [this] { Voorbereiden(); });
-    FAExecute = Basescreens::NewAction(this, S("&Aanmaken"), S("AExecute"), [this] { Aanmaken(); });
-    FALeegmaken = Basescreens::NewAction(this, S("Leeg&maken"), S("ALeegmaken"), [this] { Leegmaken(); });
-    FASelectAll = Basescreens::NewAction(this, S("&Selectie alles"), S("ASelectAll"), [this] { SelecteerAlles(true); });
-    FASelectNothing =
-        Basescreens::NewAction(this, S("Selectie &niets"), S("ASelectNothing"), [this] { SelecteerAlles(false); });
-    FBPrepare = Basescreens::ActionButton(this, FAPrepare, S("BPrepare"));
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(FBPrepare);
-    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectNothing, S("BSelectNothing")));
-    knoppen->addStretch(1);
-    topLayout->addLayout(knoppen);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRJob"));
-    FGrid->SetDataSource(source);
-    FGrid->SetCheckField(S(cCheckField));
+    MaakKnoppen(topLayout);
+    MaakRaster(top, source);
     FGrid->SetCheckBoxColumn(S(cOverlapField));
     FGrid->setStyleSheet(S("QTableView { selection-background-color: silver; selection-color: black; }"));
     // A strike that overlaps an existing interruption is shown in red.
     FGrid->SetOnGetRowColor([](const TGridRow& row) {
         return row.AsString(S(cOverlapField)) == S("+") ? QColor(Qt::red) : QColor();
     });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(FGrid, 1);
-    resize(900, 720);
 
     FDEVanaf->SetDate(Adminprefs::WerkDatum().date());
     UpdateActions();
@@ -300,25 +268,13 @@ void TPSStakingInGroepForm::UpdateActions()
     const bool duur = Getal(FSEUren) != 0 || Getal(FSEDagen) != 0;
     FAPrepare->setEnabled(FLEInstelling->GetLookupID() != -1 && FDEVanaf->Date().isValid()
                           && FDETot->Date().isValid() && duur);
-    const bool rijen = FJob->Active() && !FJob->IsEmpty();
-    FAExecute->setEnabled(FJobID != -1 && FJob->Active());
-    FALeegmaken->setEnabled(rijen);
-    FASelectAll->setEnabled(rijen);
-    FASelectNothing->setEnabled(rijen);
+    JobActiesBijwerken();
 }
 
 void TPSStakingInGroepForm::KeuzesInschakelen(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{FLEInstelling, FSEDagen, FSEUren, FDEVanaf, FDETot})
         w->setEnabled(enabled);
-}
-
-void TPSStakingInGroepForm::OpenJob()
-{
-    FJob->Close();
-    FJob->ParamByName(S("J_JOBID"))->SetValue(FJobID);
-    FJob->ParamByName(S("J_JOBTYPE"))->SetValue(JobStakingInGroep);
-    FJob->Open();
 }
 
 void TPSStakingInGroepForm::Voorbereiden()
@@ -388,10 +344,7 @@ void TPSStakingInGroepForm::Aanmaken()
             Qumoutils::RaiseClientError(S("De dienstonderbrekingscode 045 (staking) ontbreekt in de tabel TPDO: "
                                           "de RL2's kunnen niet aangemaakt worden."));
     }
-    if (FJob->State() == dsEdit || FJob->State() == dsInsert)
-        FJob->Post();
-    if (FJob->ChangeCount() > 0)
-        FJob->ApplyUpdates(0);
+    WijzigingenBewaren();
     try {
         ExecuteJob(JobStakingInGroep, FJobID, CreateJobData(FJobData));
     } catch (const std::exception& e) {
@@ -402,7 +355,7 @@ void TPSStakingInGroepForm::Aanmaken()
         const qint64 huidig = FJob->FieldByName(S("J_ID"))->AsLargeInt();
         FJob->DisableControls();
         for (FJob->First(); !FJob->Eof(); FJob->Next()) {
-            if (FJob->FieldByName(S(cCheckField))->AsString() != S("+")
+            if (FJob->FieldByName(S(CheckField))->AsString() != S("+")
                 || FJob->FieldByName(S(cOverlapField))->AsString() != S("-"))
                 continue;
             QString opmerking = S("DO045 + RL2 OK.");
@@ -449,37 +402,4 @@ void TPSStakingInGroepForm::MaakRL2()
     data[16] = false;
     FRL2Data = data;
     ExecuteJob(JobRL2, -1, CreateJobData(data));
-}
-
-void TPSStakingInGroepForm::Leegmaken()
-{
-    const int id = FJobID;
-    FJobID = -1;
-    std::exception_ptr fout;
-    if (id != -1) {
-        try {
-            CleanJob(JobStakingInGroep, id, CreateJobData(FJobData));
-        } catch (...) {
-            fout = std::current_exception();
-        }
-    }
-    Basescreens::SwitchAction(FBPrepare, FAPrepare);
-    KeuzesInschakelen(true);
-    if (FJob->Active()) {
-        if (FJob->State() == dsEdit || FJob->State() == dsInsert)
-            FJob->Cancel();
-        FJob->CancelUpdates();
-        FJob->Close();
-    }
-    UpdateActions();
-    if (fout)
-        std::rethrow_exception(fout);
-}
-
-void TPSStakingInGroepForm::SelecteerAlles(bool selected)
-{
-    if (!FJob->Active() || FJob->IsEmpty())
-        return;
-    FJob->SetSelectedField(S(cCheckField), selected);
-    UpdateActions();
 }

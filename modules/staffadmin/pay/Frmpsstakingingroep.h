@@ -6,27 +6,24 @@
 // interruption (job 32). A prepared job is cleaned by "Leegmaken", before
 // the next preparation and when the screen closes.
 
-#include "widgets/Qumodbform.h"
+#include "pay/Frmgroepjob.h"
 
 #include <QVariant>
 
 #include <memory>
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
-class QToolButton;
 class QWidget;
 class TQumoClientDataSet;
 class TQumoDBDateEdit;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
 namespace Pstabs {
 class TInstellingKeuze;
 }
 
-class TPSStakingInGroepForm : public TQumoDBForm
+class TPSStakingInGroepForm : public TGroepJobForm
 {
     QUMO_FORM_CLASS(TPSStakingInGroepForm)
 public:
@@ -36,18 +33,12 @@ public:
     explicit TPSStakingInGroepForm(QWidget* parent = nullptr);
     ~TPSStakingInGroepForm() override;
 
-    TQumoClientDataSet* CDSJob() const { return FJob; }
-    // -1 while no job is prepared.
-    int JobID() const { return FJobID; }
-    // The 9 values of job 411, as last built.
-    const QVariantList& JobData() const { return FJobData; }
+    // JobData(): the 9 values of job 411, as last built.
     // The 17 values of the last job 32 sent.
     const QVariantList& RL2Data() const { return FRL2Data; }
 
-    void Voorbereiden();
-    void Aanmaken();
-    void Leegmaken();
-    void SelecteerAlles(bool selected);
+    void Voorbereiden() override;
+    void Aanmaken() override;
 
 protected:
     void InitDataModule() override;
@@ -57,13 +48,11 @@ protected:
 private:
     void InstellingChanged();
     void GevolmachtigdeChanged();
-    void UpdateActions();
-    void KeuzesInschakelen(bool enabled);
-    void OpenJob();
+    void UpdateActions() override;
+    void KeuzesInschakelen(bool enabled) override;
     void MaakRL2();
     QString InstellingNaam() const;
 
-    TQumoClientDataSet* FJob = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoClientDataSet* FHoofdStructuren = nullptr;
     TQumoClientDataSet* FContactPersonen = nullptr;
@@ -80,16 +69,7 @@ private:
     TQumoLookupEdit* FLEHoofdStructuur = nullptr;
     TQumoLookupEdit* FLEContactPersoon = nullptr;
     TQumoLookupEdit* FLEGevolmachtigde = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QAction* FAPrepare = nullptr;
-    QAction* FAExecute = nullptr;
-    QAction* FALeegmaken = nullptr;
-    QAction* FASelectAll = nullptr;
-    QAction* FASelectNothing = nullptr;
-    QToolButton* FBPrepare = nullptr;
-    QVariantList FJobData;
     QVariantList FRL2Data;
-    int FJobID = -1;
     qint64 FInstellingID = -1;
     int FGevolmachtigdePSID = -1;
     QString FGevolmachtigdeNaam;

@@ -14,13 +14,11 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -30,7 +28,6 @@ namespace {
 constexpr auto cJobProvider = "DSPVergoedingInGroep";
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cParmProvider = "ParmDropDown";
-constexpr auto cCheckField = "J_BOOLEAN1";
 
 QString S(const char* text)
 {
@@ -64,17 +61,14 @@ QString Datum(const QDate& date)
 } // namespace
 
 TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TGroepJobForm(JobVergoedingInGroep, parent)
 {
     SetCaption(S("PS Document Vergoeding aanmaken in groep"));
     SetTabCaption(S("Vergoeding in groep"));
     SetGroup(S("Personeel"));
     SetRightsKey(S("TVergoedingInGroepForm"));
 
-    FJob = CreateClientDataSet(S(cJobProvider), S("CDSJob"));
-    // Ticks and adjusted values stay here until the job runs.
-    FJob->SetAutoCommit(false);
-    FJob->SetCheckField(S(cCheckField));
+    TDataSource* source = MaakJobLijst(S(cJobProvider), S("CDSJob"));
     FJob->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_ID", "ID"},
                                   {"J_BOOLEAN1", "Aanmaken"},
@@ -109,11 +103,6 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
         dataSet.FieldByName(S("J_FLOAT1"))->SetDisplayLabel(keaw ? S("Bedrag (niet volgens ernstige normen)") : S("Bedrag"));
         dataSet.FieldByName(S("J_FLOAT1"))->SetDisplayWidth(keaw ? 28 : 9);
     };
-    TDataSource* source = CreateDataSource(FJob);
-    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
@@ -225,30 +214,8 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
         connect(e, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
 
     // --- actions
-    FAPrepare = Basescreens::NewAction(this, S("&Voorbereiden"), S("APrepare"), [this] { Voorbereiden(); });
-    FAExecute = Basescreens::NewAction(this, S("&Aanmaken"), S("AExecute"), [this] { Aanmaken(); });
-    FALeegmaken = Basescreens::NewAction(this, S("Leeg&maken"), S("ALeegmaken"), [this] { Leegmaken(); });
-    FASelectAll = Basescreens::NewAction(this, S("&Selectie alles"), S("ASelectAll"), [this] { SelecteerAlles(true); });
-    FASelectNothing =
-        Basescreens::NewAction(this, S("Selectie &niets"), S("ASelectNothing"), [this] { SelecteerAlles(false); });
-    FBPrepare = Basescreens::ActionButton(this, FAPrepare, S("BPrepare"));
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(FBPrepare);
-    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectNothing, S("BSelectNothing")));
-    knoppen->addStretch(1);
-    topLayout->addLayout(knoppen);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRJob"));
-    FGrid->SetDataSource(source);
-    FGrid->SetCheckField(S(cCheckField));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(FGrid, 1);
-    resize(900, 720);
+    MaakKnoppen(topLayout);
+    MaakRaster(top, source);
 
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
     FDEDatumKEAW->SetDate(Adminprefs::WerkDatum().date());
@@ -290,7 +257,7 @@ TCloseQueryResult TVergoedingInGroepForm::CloseQuery()
     // The ticks are the job's, never saved on their own; a prepared job is
     // cleaned (the framework also drops the job's rows when the screen goes).
     try {
-        Opschonen();
+        Leegmaken();
     } catch (const std::exception&) {
         // The screen closes all the same.
     }
@@ -384,11 +351,7 @@ void TVergoedingInGroepForm::UpdateActions()
     const bool gevuld = Gevuld(betaald) || (Gevuld(begin) && Gevuld(einde));
     FAPrepare->setEnabled(FJobID == -1 && FLEInstelling->GetLookupID() != -1 && gevuld
                           && FLEVergoeding->GetLookupID() != -1 && (Getal(FCEBedrag) != 0 || TypeCode() == S("KEAW")));
-    const bool rijen = FJob->Active() && !FJob->IsEmpty();
-    FAExecute->setEnabled(FJobID != -1 && FJob->Active());
-    FALeegmaken->setEnabled(rijen);
-    FASelectAll->setEnabled(rijen);
-    FASelectNothing->setEnabled(rijen);
+    JobActiesBijwerken();
 }
 
 void TVergoedingInGroepForm::KeuzesInschakelen(bool enabled)
@@ -447,10 +410,7 @@ void TVergoedingInGroepForm::Voorbereiden()
     FJobID = GetJobID();
     PrepareJob(JobVergoedingInGroep, FJobID, CreateJobData(FJobData));
     KeuzesInschakelen(false);
-    FJob->Close();
-    FJob->ParamByName(S("J_JOBID"))->SetValue(FJobID);
-    FJob->ParamByName(S("J_JOBTYPE"))->SetValue(JobVergoedingInGroep);
-    FJob->Open();
+    OpenJob();
     Basescreens::SwitchAction(FBPrepare, FAExecute);
     UpdateActions();
 }
@@ -459,49 +419,7 @@ void TVergoedingInGroepForm::Aanmaken()
 {
     if (FJobID == -1)
         return;
-    if (FJob->State() == dsEdit || FJob->State() == dsInsert)
-        FJob->Post();
-    if (FJob->ChangeCount() > 0)
-        FJob->ApplyUpdates(0);
+    WijzigingenBewaren();
     ExecuteJob(JobVergoedingInGroep, FJobID, CreateJobData(FJobData));
-    Opschonen();
-}
-
-void TVergoedingInGroepForm::Opschonen()
-{
-    const int id = FJobID;
-    FJobID = -1;
-    std::exception_ptr fout;
-    if (id != -1) {
-        try {
-            CleanJob(JobVergoedingInGroep, id, CreateJobData(FJobData));
-        } catch (...) {
-            fout = std::current_exception();
-        }
-    }
-    Basescreens::SwitchAction(FBPrepare, FAPrepare);
-    KeuzesInschakelen(true);
-    KeuzesLeegmaken();
-    if (FJob->Active()) {
-        if (FJob->State() == dsEdit || FJob->State() == dsInsert)
-            FJob->Cancel();
-        FJob->CancelUpdates();
-        FJob->Close();
-    }
-    UpdateActions();
-    if (fout)
-        std::rethrow_exception(fout);
-}
-
-void TVergoedingInGroepForm::Leegmaken()
-{
-    Opschonen();
-}
-
-void TVergoedingInGroepForm::SelecteerAlles(bool selected)
-{
-    if (!FJob->Active() || FJob->IsEmpty())
-        return;
-    FJob->SetSelectedField(S(cCheckField), selected);
-    UpdateActions();
+    Leegmaken();
 }

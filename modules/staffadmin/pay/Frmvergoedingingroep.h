@@ -7,30 +7,27 @@
 // and when the screen closes.
 
 #include "rtl/Currency.h"
-#include "widgets/Qumodbform.h"
+#include "pay/Frmgroepjob.h"
 
 #include <QVariant>
 
 #include <memory>
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QWidget;
 class TDataSet;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBDateEdit;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
 namespace Pstabs {
 class TInstellingKeuze;
 }
 
-class TVergoedingInGroepForm : public TQumoDBForm
+class TVergoedingInGroepForm : public TGroepJobForm
 {
     QUMO_FORM_CLASS(TVergoedingInGroepForm)
 public:
@@ -39,17 +36,11 @@ public:
     explicit TVergoedingInGroepForm(QWidget* parent = nullptr);
     ~TVergoedingInGroepForm() override;
 
-    TQumoClientDataSet* CDSJob() const { return FJob; }
-    // -1 while no job is prepared.
-    int JobID() const { return FJobID; }
-    // The 20 values of the job data (bounds 0 to 19), as last built.
-    const QVariantList& JobData() const { return FJobData; }
+    // JobData(): the 20 values of the job data (bounds 0 to 19), as last built.
     bool IsBeheerder() const { return FBeheerder; }
 
-    void Voorbereiden();
-    void Aanmaken();
-    void Leegmaken();
-    void SelecteerAlles(bool selected);
+    void Voorbereiden() override;
+    void Aanmaken() override;
 
 protected:
     void InitDataModule() override;
@@ -60,15 +51,13 @@ private:
     bool KEAWPaneel() const;
     QString TypeCode() const;
     void TypeChanged();
-    void KeuzesLeegmaken();
+    void KeuzesLeegmaken() override;
     void VorigeMaand(QCheckBox* box, TQumoDBDateEdit* begin, TQumoDBDateEdit* einde);
     void BedragBerekenen();
     void RijBedragBerekenen();
-    void UpdateActions();
-    void KeuzesInschakelen(bool enabled);
-    void Opschonen();
+    void UpdateActions() override;
+    void KeuzesInschakelen(bool enabled) override;
 
-    TQumoClientDataSet* FJob = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoClientDataSet* FTypes = nullptr;
     TQumoClientDataSet* FLimieten = nullptr;
@@ -96,15 +85,6 @@ private:
     QLineEdit* FEOpmerkingKEAW = nullptr;
     QCheckBox* FCBVorigeMaandKEAW = nullptr;
     QCheckBox* FCBOudeKEAWVelden = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QAction* FAPrepare = nullptr;
-    QAction* FAExecute = nullptr;
-    QAction* FALeegmaken = nullptr;
-    QAction* FASelectAll = nullptr;
-    QAction* FASelectNothing = nullptr;
-    QToolButton* FBPrepare = nullptr;
-    QVariantList FJobData;
-    int FJobID = -1;
     bool FBeheerder = false;
     bool FInBedrag = false;
 };

@@ -1,0 +1,156 @@
+#include "Frmsearchbase.h"
+
+#include "Zoekcriteria.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TSearchBaseForm::TSearchBaseForm(QWidget* parent) : TQumoDBForm(parent)
+{
+}
+
+TSearchBaseForm::~TSearchBaseForm() = default;
+
+TDataSource* TSearchBaseForm::CreateSearch(const char* queryName)
+{
+    FSearch = CreateClientDataSet(QString(), S("CDSSearch"));
+    FSearch->SetQueryName(S(queryName));
+    FSearch->SetReadOnly(true);
+    TDataSource* source = CreateDataSource(FSearch);
+    SetMainDataSource(source);
+    return source;
+}
+
+void TSearchBaseForm::CreateLinks(std::span<const TLink> links)
+{
+    for (const TLink& link : links)
+        AddFormLink(S(link.Name), S(link.Name), S(link.FormClass), QLatin1String(link.Name) == QLatin1String("Fiche"));
+
+    FSearchAction = new QAction(S("&Zoeken"), this);
+    FSearchAction->setObjectName(S("ASearch"));
+    connect(FSearchAction, &QAction::triggered, this, Guarded([this] { RunSearch(); }));
+    FCloseAction = new QAction(S("&Sluiten"), this);
+    FCloseAction->setObjectName(S("AClose"));
+    connect(FCloseAction, &QAction::triggered, this, [this] { CloseForm(); });
+
+    FTools = new QToolBar(this);
+    FTools->setObjectName(S("TBLinks"));
+    for (const TLink& link : links) {
+        QAction* action = FTools->addAction(S(link.Name));
+        action->setObjectName(S("A") + QString(S(link.Name)).remove(QLatin1Char(' ')));
+        connect(action, &QAction::triggered, this, Guarded([this, name = S(link.Name)] {
+                    if (FSearch->Active() && !FSearch->IsEmpty())
+                        OpenFormLink(name);
+                }));
+    }
+}
+
+void TSearchBaseForm::CreateScreen(QWidget* criteria, TDataSource* source, bool searchIsDefault, QSize size)
+{
+    auto* opties = new QGroupBox(S("Zoekopties voor tekstvelden"), this);
+    FWholeWord = new QCheckBox(S("Volledig &woord"), opties);
+    FWholeWord->setObjectName(S("CBWholeWord"));
+    FSoundEx = new QCheckBox(S("&Klinkt als"), opties);
+    FSoundEx->setObjectName(S("CBSoundEx"));
+    Zoekcriteria::ExcludeEachOther(FWholeWord, FSoundEx);
+    auto* optiesLayout = new QVBoxLayout(opties);
+    optiesLayout->addWidget(FWholeWord);
+    optiesLayout->addWidget(FSoundEx);
+    optiesLayout->addStretch();
+
+    auto* zoeken = new QPushButton(S("&Zoeken"), this);
+    zoeken->setObjectName(S("BSearch"));
+    if (searchIsDefault)
+        zoeken->setDefault(true);
+    connect(zoeken, &QPushButton::clicked, FSearchAction, &QAction::trigger);
+    connect(FSearchAction, &QAction::changed, zoeken, [this, zoeken] { zoeken->setEnabled(FSearchAction->isEnabled()); });
+    auto* sluiten = new QPushButton(S("&Sluiten"), this);
+    sluiten->setObjectName(S("BClose"));
+    connect(sluiten, &QPushButton::clicked, FCloseAction, &QAction::trigger);
+
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GSearch"));
+    FGrid->SetReadOnly(true);
+    FGrid->SetDataSource(source);
+    FGrid->OnDblClick = Guarded([this] {
+        if (FSearch->Active() && !FSearch->IsEmpty())
+            OpenDefaultFormLink();
+    });
+
+    auto* top = new QHBoxLayout();
+    top->addWidget(criteria, 1);
+    auto* rechts = new QVBoxLayout();
+    rechts->addWidget(opties);
+    rechts->addStretch();
+    rechts->addWidget(zoeken);
+    rechts->addWidget(sluiten);
+    top->addLayout(rechts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FTools);
+    layout->addLayout(top);
+    layout->addWidget(FGrid, 1);
+    resize(size);
+}
+
+void TSearchBaseForm::UpdateSearch()
+{
+    FSearchAction->setEnabled(CriteriaGiven());
+}
+
+void TSearchBaseForm::RunSearch()
+{
+    FCheckedID = Zoekcriteria::CheckedID(FID);
+    FSearch->Close();
+    SetParams();
+    FSearch->Open();
+    if (!FSearch->IsEmpty() && FGrid->isEnabled())
+        FGrid->setFocus();
+}
+
+QLineEdit* TSearchBaseForm::Edit(QWidget* owner, const char* name, int maxLength)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(S(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+void TSearchBaseForm::AddRow(QGridLayout* grid, QWidget* owner, int row, const char* caption, QWidget* field)
+{
+    auto* label = new QLabel(S(caption), owner);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
+QHBoxLayout* TSearchBaseForm::GeboorteRow(TGeboorteCriterium* geboorte)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(geboorte->DEGeboorte());
+    row->addWidget(geboorte->EYear());
+    row->addWidget(geboorte->CBYearOnly());
+    row->addStretch();
+    return row;
+}
