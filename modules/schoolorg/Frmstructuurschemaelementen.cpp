@@ -187,8 +187,7 @@ TStructuurSchemaForm::TStructuurSchemaForm(QWidget* parent, int soort) : TQumoDB
         KoppelData();
     };
     CDSElementen->BeforeDelete = [this](TDataSet& dataSet) {
-        if (PCElement->currentWidget() != TSFiche)
-            Qumoutils::RaiseClientError(S("Kies eerst het element dat je wil verwijderen."));
+        KanVerwijderen();
         FVerwijderd = {Veld(dataSet, "SSI_ID"), Veld(dataSet, "SSI_TYPE"), Veld(dataSet, "SSI_DATA_FK")};
     };
     CDSElementen->AfterDelete = [this](TDataSet&) {
@@ -335,6 +334,20 @@ void TStructuurSchemaForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const 
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
     const int hoogte = ini.ReadInteger(S(cSettingsSection), S(cSettingPanel), cPanelStandaard);
     SPSchema->setSizes({qMax(100, SPSchema->height() - hoogte), hoogte});
+}
+
+bool TStructuurSchemaForm::ConfirmDelete(TDataSet& dataSet)
+{
+    // Refused before the question is asked.
+    KanVerwijderen();
+    return TQumoDBForm::ConfirmDelete(dataSet);
+}
+
+// Only the element whose fiche is shown is deleted.
+void TStructuurSchemaForm::KanVerwijderen() const
+{
+    if (PCElement->currentWidget() != TSFiche)
+        Qumoutils::RaiseClientError(S("Kies eerst het element dat je wil verwijderen."));
 }
 
 void TStructuurSchemaForm::OpenLijsten()

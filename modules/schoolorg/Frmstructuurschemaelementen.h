@@ -78,6 +78,7 @@ protected:
     void InitDataModule() override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    bool ConfirmDelete(TDataSet& dataSet) override;
 
     // The lists the elements link to, opened before the elements.
     virtual void OpenLijsten();
@@ -105,6 +106,7 @@ private:
     void KaderGewijzigd(THotSpotItem& item);
     void DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels);
     void ToonData();
+    void KanVerwijderen() const;
 
     TKaders FKaders;
     TKader* FCurrentKader = nullptr;

@@ -9,6 +9,7 @@
 #include "Moduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -111,9 +112,14 @@ TEST_F(StructuurschemaelementenTest, TheFramesAreBuiltFromTheLastElementAndTheFi
     EXPECT_EQ(form->CDSElementen->FieldByName(S("SSI_TYPE"))->DisplayText(), S("Opleiding"));
     EXPECT_EQ(form->EData->Text(), S("ZORG"));
     EXPECT_EQ(form->LData->text(), S("Zorgkundige"));
-    form->CDSElementen->Next();
-    EXPECT_EQ(form->CDSElementen->FieldByName(S("Omschrijving"))->AsString(), S("Basiszorg"));
+    // Changing the type links the element to the modules.
+    ASSERT_TRUE(form->EditRecord());
+    KiesType(form, 0);
+    EXPECT_EQ(form->EData->LookupDataSet(), form->CDSModules);
     EXPECT_EQ(form->CDSElementen->FieldByName(S("SSI_TYPE"))->DisplayText(), S("Module"));
+    ASSERT_TRUE(form->EData->LookupText(S("BASZ")));
+    EXPECT_EQ(form->CDSElementen->FieldByName(S("Omschrijving"))->AsString(), S("Basiszorg"));
+    ASSERT_TRUE(form->CancelRecord());
     EXPECT_FALSE(form->Inserting());
 }
 
@@ -210,8 +216,9 @@ TEST_F(StructuurschemaelementenTest, AnElementIsDeletedFromItsFicheOnly)
     ASSERT_NE(form, nullptr);
     Klik(form->Editor, QPoint(50, 35));
     ASSERT_EQ(Pagina(form), S("TSOverzicht"));
-    FDialogs.ExpectQuestion(mrYes, S("verwijderen"));
+    // Refused without asking.
     Trigger(form, "AVerwijderen");
+    EXPECT_EQ(FDialogs.Count(), 1);
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("Kies eerst het element"))) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM STRUCTUURSCHEMAITEM")).toInt(), 3);
 
@@ -325,6 +332,19 @@ TEST_F(VWOStructuurschemaTest, TheJobTakesOnlyAListOfTrainingIds)
                   S(c.Modules));
     }
     EXPECT_THROW(form->ExecuteJob(386, job, TQumoForm::CreateJobData({S("501) OR (1=1")})), std::exception);
+}
+
+TEST_F(VWOStructuurschemaTest, TheJobNeedsTheEditRightOfTheSchemas)
+{
+    FServer.CreateUser(S("kijker"), {{S("TStructuurSchemasForm"), 1}});
+    FServer.CreateUser(S("schemabeheer"), {{S("TStructuurSchemasForm"), 7}});
+    const auto kijker = FServer.Login(S("kijker"));
+    const auto beheerder = FServer.Login(S("schemabeheer"));
+    const QVariant data = Serverjobs::CreateJobData({S("501")});
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*kijker, 386, Serverjobs::GetJobID(*kijker), data));
+    const int job = Serverjobs::GetJobID(*beheerder);
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*beheerder, 386, job, data));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 386 AND J_JOBID = %1").arg(job)).toInt(), 2);
 }
 
 } // namespace
