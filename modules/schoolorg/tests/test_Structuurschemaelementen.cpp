@@ -15,7 +15,8 @@
 
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,25 @@ protected:
         return OpenFiche<TStructuurSchemasForm, TStructuurSchemaForm>("Modules/opleidingen", "ZORG");
     }
 
+    // The mouse on the picture, as the window system hands it to the editor.
+    static void Muis(THotSpotEditor* editor, QEvent::Type type, const QPoint& waar, Qt::MouseButton knop,
+                     Qt::MouseButtons knoppen)
+    {
+        QMouseEvent event(type, QPointF(waar), editor->mapToGlobal(QPointF(waar)), knop, knoppen, Qt::NoModifier);
+        QApplication::sendEvent(editor, &event);
+    }
+
     static void Sleep(THotSpotEditor* editor, const QPoint& van, const QPoint& naar)
     {
-        QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, van);
-        QTest::mouseMove(editor, naar);
-        QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, naar);
+        Muis(editor, QEvent::MouseButtonPress, van, Qt::LeftButton, Qt::LeftButton);
+        Muis(editor, QEvent::MouseMove, naar, Qt::NoButton, Qt::LeftButton);
+        Muis(editor, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
     }
 
     static void Klik(THotSpotEditor* editor, const QPoint& waar)
     {
-        QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, waar);
+        Muis(editor, QEvent::MouseButtonPress, waar, Qt::LeftButton, Qt::LeftButton);
+        Muis(editor, QEvent::MouseButtonRelease, waar, Qt::LeftButton, Qt::NoButton);
     }
 
     // The type as the user picks it.
