@@ -62,6 +62,11 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
             RunUserAction([this] { ToonSchema(); });
     };
     SetMainDataSource(DSSchemas);
+    // The frames of the current schema, in a screen of their own.
+    if (soort == 1)
+        AddFormLink(S("Modules/Opleidingen"), S("Modules/Opleidingen"), S("TVWOStructuurSchemaElementenForm"), true);
+    else
+        AddFormLink(S("Modules/opleidingen"), S("Modules/opleidingen"), S("TStructuurSchemaForm"), true);
 
     auto* tools = Schoolorgutils::RecordBar(*this, "TBSchemas");
     SPSchema = new QSplitter(Qt::Vertical, this);

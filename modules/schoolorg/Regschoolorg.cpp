@@ -47,6 +47,7 @@
 #include "Frmbusritfiche.h"
 #include "Frmpersoontest.h"
 #include "Frmstructuurschemas.h"
+#include "Frmstructuurschemaelementen.h"
 #include "widgets/Formmanager.h"
 
 namespace Regschoolorg {
@@ -168,6 +169,8 @@ void Register(TFormManager& manager)
     reg.ModuleForm<TBusritFicheSelectPSForm>();
     reg.Form<TStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|Secundair");
     reg.Form<TVWOStructuurSchemasForm>("E&xtra|Systeemgegevens|Structuurschemas|VWO");
+    reg.ModuleForm<TStructuurSchemaForm>();
+    reg.ModuleForm<TVWOStructuurSchemaElementenForm>();
     reg.Dialog<TQueueLogToActionsDialog>(429);
     reg.Dialog<TNieuwAttestDialog>(0);
     reg.ModuleForm<TMeldenArbeidsOngevalForm>("School- en arbeidsongevallen|Nieuw school- of arbeidsongeval");

@@ -48,6 +48,7 @@
 #include "Tenantmailjobs.h"
 #include "Persoontestkopiejobs.h"
 #include "Personeelloginjobs.h"
+#include "Structuurschemajobs.h"
 
 #include "Embeddedserver.h"
 #include "Verdelingjobs.h"
@@ -224,6 +225,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Persoontestkopiejobs::RegisterPersoontestkopieJobs(server);
     // The login of a staff member.
     Personeelloginjobs::RegisterPersoneelLoginJobs(server);
+    // The modules of the trainings placed on an adult-education structure schema.
+    Structuurschemajobs::RegisterStructuurschemaJobs(server);
 }
 
 } // namespace Builtinjobs

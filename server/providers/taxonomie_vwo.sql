@@ -82,7 +82,7 @@ ORDER BY OO_CODE, OO_ID
 -- provider: DSPSelectVWOOpleiding
 -- rights: TImportOffTabellenForm
 -- params: datum varchar(10) default ''
-SELECT VO_ID, VO_CODE
+SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING
 FROM VWOOPLEIDING
 ORDER BY VO_CODE
 

@@ -1,0 +1,87 @@
+#include "jobs/Structuurschemajobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace {
+
+using Structuurschemajobs::JobVWOModulesStructuurschema;
+
+constexpr auto cRightsKey = "TStructuurSchemasForm";
+
+QString Q(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+// The training ids of the job's text; each id is bound as a value, never
+// put into the statement.
+QList<int> Opleidingen(const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 1)
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobVWOModulesStructuurschema});
+    static const QRegularExpression scheiding(QStringLiteral("[\\s,;]+"));
+    QList<int> ids;
+    for (const QString& deel : data.at(0).toString().split(scheiding, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = deel.toInt(&ok);
+        if (!ok)
+            Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: '%s' is geen opleiding"),
+                                        {JobVWOModulesStructuurschema, deel});
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
+}
+
+TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QList<int> opleidingen = Opleidingen(jobData);
+    session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
+                 {{Q("TYPE"), JobVWOModulesStructuurschema}, {Q("JOBID"), jobID}});
+    QSet<int> gezien;
+    for (const int opleiding : opleidingen) {
+        QSqlQuery q = session.Exec(Q("SELECT M.VOM_ID, M.VOM_CODE, M.VOM_OMSCHRIJVING "
+                                     "FROM VWOOPLEIDING O "
+                                     "JOIN VWOMODULEOPLEIDING MO ON MO.VMO_OSPOFFOPLEIDING_FK = O.VO_OSPOFFOPLEIDING_FK "
+                                     "JOIN VWOMODULE M ON M.VOM_ID = MO.VMO_VWOMODULE_FK "
+                                     "WHERE O.VO_ID = :VO_ID ORDER BY M.VOM_CODE, M.VOM_ID"),
+                                   {{Q("VO_ID"), opleiding}});
+        QList<QVariantList> modules;
+        while (q.next())
+            modules << QVariantList{q.value(0), q.value(1), q.value(2)};
+        for (const QVariantList& module : modules) {
+            if (gezien.contains(module.at(0).toInt()))
+                continue;
+            gezien.insert(module.at(0).toInt());
+            session.InsertJobRow(JobVWOModulesStructuurschema, jobID, 0,
+                                 {{Q("J_INTEGER1"), module.at(0)},
+                                  {Q("J_INTEGER2"), opleiding},
+                                  {Q("J_TEXT1"), module.at(1).toString().left(50)},
+                                  {Q("J_EXTRALONGTEXT1"), module.at(2).toString().left(255)}});
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+namespace Structuurschemajobs {
+
+void RegisterStructuurschemaJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Execute = &Execute;
+    // Cleaning (data -1) drops every row of the job id.
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    handler.RightsKey = Q(cRightsKey);
+    server.RegisterJobHandler(JobVWOModulesStructuurschema, std::move(handler));
+}
+
+} // namespace Structuurschemajobs
