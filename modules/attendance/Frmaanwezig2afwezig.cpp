@@ -1,11 +1,11 @@
 #include "Frmaanwezig2afwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
+#include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Klok.h"
@@ -37,7 +37,6 @@ QString S(const char* text)
 constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
 constexpr auto cKlassenProvider = "DSPAan2AfwezigKlassen";
 constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";
-constexpr auto cShippedReports = ":/attendance/reports";
 // The scheduler's options of the job.
 constexpr int cOpties = 12;
 
@@ -211,10 +210,8 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     knoppen->addWidget(FBActie);
     knoppen->addWidget(bLeeg);
     knoppen->addStretch(1);
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    onder->addWidget(Basescreens::ActionButton(this, FADeselectAll, S("BDeselectAll")));
-    onder->addStretch(1);
+    QHBoxLayout* onder =
+        Klasselectie::SelectieKnoppen(this, FASelectAll, S("BSelectAll"), FADeselectAll, S("BDeselectAll"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(knoppen);
@@ -371,22 +368,14 @@ void TAanwezig2AfwezigForm::Leegmaken()
 
 void TAanwezig2AfwezigForm::Selecteer(bool selected)
 {
-    if (!CDSKlassen->Active())
-        return;
-    if (CDSKlassen->State() == dsEdit || CDSKlassen->State() == dsInsert)
-        CDSKlassen->Post();
-    CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), selected);
+    Klasselectie::Selecteer(*CDSKlassen, selected);
 }
 
 bool TAanwezig2AfwezigForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
         return false;
-    if (!FGesloten) {
-        FGesloten = true;
-        if (FJobID > 0)
-            RunUserAction([this] { CleanJob(JobOmzetting, FJobID, JobData()); });
-    }
+    Afwscherm::RuimEenmaalOp(FGesloten, FJobID > 0, [this] { CleanJob(JobOmzetting, FJobID, JobData()); });
     return true;
 }
 
@@ -400,10 +389,7 @@ void TAanwezig2AfwezigForm::DoOnGetPrintParams(QStringList& params)
 
 QString TAanwezig2AfwezigForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }
 
 // --- the settings page

@@ -1,13 +1,12 @@
 #include "Frmafwezigheidsregister.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "Qumocalcolors.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "types/Admjobtypes.h"
 #include "types/Dbchecks.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-constexpr auto cShippedReports = ":/attendance/reports";
 constexpr auto cAfdrukRegister = "Afdruk register";
 constexpr auto cRevalidaties = "Lijst revalidaties leerlingen";
 constexpr int cRecordType = 1;
@@ -472,9 +470,7 @@ QString TAfwezigheidsRegisterForm::GetReportFileName(const QString& reportName)
     const QString fileName = naam.compare(S(cAfdrukRegister), Qt::CaseInsensitive) == 0
                                  ? RegisterBestand(FBasis, FBuitengewoon, FDeeltijds)
                                  : TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(fileName);
 }
 
 bool TAfwezigheidsRegisterForm::DoBeforePrint(const QString& reportName)

@@ -1,6 +1,7 @@
 #include "Frmafwezigingroep.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -117,10 +118,8 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     rechts->addWidget(FBActie);
     boven->addLayout(rechts);
 
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    onder->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
-    onder->addStretch(1);
+    QHBoxLayout* onder =
+        Klasselectie::SelectieKnoppen(this, FASelectAll, S("BSelectAll"), FASelectNone, S("BSelectNone"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
     layout->addWidget(Klasselectie::CreateGrid(this, FDSKlassen), 1);
@@ -221,25 +220,20 @@ void TAfwezigInGroepForm::DropKlassen()
 
 void TAfwezigInGroepForm::Selecteer(bool selected)
 {
-    if (!Klasselectie::HasRows(*CDSKlassen))
-        return;
-    Klasselectie::PostPending(*CDSKlassen);
-    CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), selected);
+    if (Klasselectie::HasRows(*CDSKlassen))
+        Klasselectie::Selecteer(*CDSKlassen, selected);
 }
 
 bool TAfwezigInGroepForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
         return false;
-    if (!FGesloten) {
-        FGesloten = true;
-        RunUserAction([this] {
-            CDSKlassen->Close();
-            if (FLLjobID != -1)
-                CleanJob(JobIngaveInGroep, FLLjobID, QVariant());
-            if (FKlasJobID != -1)
-                CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, CreateJobData({0}));
-        });
-    }
+    Afwscherm::RuimEenmaalOp(FGesloten, true, [this] {
+        CDSKlassen->Close();
+        if (FLLjobID != -1)
+            CleanJob(JobIngaveInGroep, FLLjobID, QVariant());
+        if (FKlasJobID != -1)
+            CleanJob(Klasselectie::JobKlasSelectielijst, FKlasJobID, CreateJobData({0}));
+    });
     return true;
 }

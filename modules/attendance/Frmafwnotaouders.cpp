@@ -1,12 +1,11 @@
 #include "Frmafwnotaouders.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr auto cShippedReports = ":/attendance/reports";
 constexpr auto cPrefs = "Prefs";
 constexpr int cRecordType = 1;
 constexpr int cTabKlassen = 0;
@@ -333,10 +331,7 @@ void TAfwNotaOudersForm::DoOnGetPrintParams(QStringList& params)
 
 QString TAfwNotaOudersForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }
 
 bool TAfwNotaOudersForm::CanClose()

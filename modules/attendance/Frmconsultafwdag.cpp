@@ -1,13 +1,13 @@
 #include "Frmconsultafwdag.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 
 #include <QButtonGroup>
@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr auto cShippedReports = ":/attendance/reports";
 
 QString S(const char* text)
 {
@@ -394,12 +392,7 @@ void TConsultAfwDagForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const auto zet = [&params](const QString& naam, const QString& waarde) {
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + waarde;
-                return;
-            }
-        params << naam + QLatin1Char('=') + waarde;
+        TDMQumo::SetParamLine(params, naam, waarde);
     };
     const QString letter = OfficieleLetter();
     const QString eigen = LEEigen->GetLookupID() == -1 ? QString() : LEEigen->Text();
@@ -414,8 +407,5 @@ void TConsultAfwDagForm::DoOnGetPrintParams(QStringList& params)
 
 QString TConsultAfwDagForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }

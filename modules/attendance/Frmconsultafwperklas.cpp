@@ -1,12 +1,11 @@
 #include "Frmconsultafwperklas.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Calendargrid.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "types/Dbchecks.h"
 
@@ -25,7 +24,6 @@ constexpr auto cAfwProvider = "DSPSelectAfwPerKlas";
 constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
 constexpr int cJobVerzamelen = 129;
 constexpr int cScopeKlas = 2;
-constexpr auto cShippedReports = ":/attendance/reports";
 
 QString S(const char* text)
 {
@@ -345,13 +343,7 @@ void TConsultAfwPerKlasForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const auto zet = [&params](const QString& naam, const QVariant& waarde) {
-        const QString tekst = waarde.isNull() ? S("-1") : waarde.toString();
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + tekst;
-                return;
-            }
-        params << naam + QLatin1Char('=') + tekst;
+        Afwscherm::ZetParam(params, naam, waarde);
     };
     const bool rij = CDSAfw->Active() && !CDSAfw->IsEmpty();
     zet(S("LL_ID"), rij ? CDSAfw->FieldByName(S("LL_ID"))->Value() : QVariant());
@@ -363,8 +355,5 @@ void TConsultAfwPerKlasForm::DoOnGetPrintParams(QStringList& params)
 
 QString TConsultAfwPerKlasForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }

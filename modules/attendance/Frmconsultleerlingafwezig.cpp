@@ -1,6 +1,7 @@
 #include "Frmconsultleerlingafwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Calendargrid.h"
 #include "Fravantot.h"
 #include "Frmkalenderdetails.h"
@@ -9,8 +10,6 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Win1252.h"
@@ -45,7 +44,6 @@ constexpr auto cOverzicht = "Overzicht afwezigheden";
 constexpr auto cRegVoltijds = "Registratiefiche voltijds";
 constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
 constexpr auto cNota = "Afwezigheidsnota ouders";
-constexpr auto cShippedReports = ":/attendance/reports";
 constexpr auto cEigen = "(EIGENSC_ID = SC_ID)";
 
 QString S(const char* text)
@@ -686,13 +684,7 @@ void TConsultLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const auto zet = [&params](const QString& naam, const QVariant& waarde) {
-        const QString tekst = waarde.isNull() ? S("-1") : waarde.toString();
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + tekst;
-                return;
-            }
-        params << naam + QLatin1Char('=') + tekst;
+        Afwscherm::ZetParam(params, naam, waarde);
     };
     const bool rij = CDSAfwezig->Active() && !CDSAfwezig->IsEmpty();
     QVariant iuID = rij ? CDSAfwezig->FieldByName(S("AF_INUIT_FK"))->Value() : QVariant();
@@ -707,10 +699,7 @@ void TConsultLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
 
 QString TConsultLeerlingAfwezigForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }
 
 QList<TDataSet*> TConsultLeerlingAfwezigForm::ExtraReportDataSets() const

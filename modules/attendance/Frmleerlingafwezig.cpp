@@ -1,6 +1,7 @@
 #include "Frmleerlingafwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Calendargrid.h"
 #include "Dlgactionsvraag.h"
 #include "Fravantot.h"
@@ -15,10 +16,9 @@
 #include "types/Rangemanager.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
-#include "report/Printmanager.h"
-#include "report/Appqumoglue.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -55,7 +55,6 @@ constexpr auto cOverzicht = "Overzicht afwezigheden";
 constexpr auto cRegVoltijds = "Registratiefiche voltijds";
 constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
 constexpr auto cNota = "Afwezigheidsnota ouders";
-constexpr auto cShippedReports = ":/attendance/reports";
 
 QString S(const char* text)
 {
@@ -527,27 +526,16 @@ void TLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
                 return true;
         return false;
     };
-    const auto zet = [&params](const QString& naam, const QString& waarde) {
-        for (QString& regel : params)
-            if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-                regel = naam + QLatin1Char('=') + waarde;
-                return;
-            }
-        params << naam + QLatin1Char('=') + waarde;
-    };
-    zet(S("JobID"), QString::number(FJobID));
+    TDMQumo::SetParamLine(params, S("JobID"), QString::number(FJobID));
     for (const char* veld : {"IU_ID", "LL_ID"})
         if (!heeft(S(veld)))
-            zet(S(veld), MasterWaarde(veld).isNull() ? S("-1") : MasterWaarde(veld).toString());
-    zet(S("IS_ID"), MasterWaarde("IS_ID").isNull() ? S("-1") : MasterWaarde("IS_ID").toString());
+            Afwscherm::ZetParam(params, S(veld), MasterWaarde(veld));
+    Afwscherm::ZetParam(params, S("IS_ID"), MasterWaarde("IS_ID"));
 }
 
 QString TLeerlingAfwezigForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }
 
 QList<TDataSet*> TLeerlingAfwezigForm::ExtraReportDataSets() const

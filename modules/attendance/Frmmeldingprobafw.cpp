@@ -1,6 +1,7 @@
 #include "Frmmeldingprobafw.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "checks/Omrekening.h"
@@ -8,8 +9,6 @@
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -44,7 +43,6 @@ QString S(const char* text)
 
 // The layouts shipped with the module, used while the report folder has none
 // of that name.
-constexpr auto cShippedReports = ":/attendance/reports";
 
 constexpr int cJobOpvolgingCodes = 19;
 constexpr int cTelModus = 0;
@@ -1213,16 +1211,10 @@ void TOverzichtMeldingProbAfwForm::DoOnGetPrintParams(QStringList& params)
 
 QString TLLMeldingProbAfwForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }
 
 QString TOverzichtMeldingProbAfwForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }

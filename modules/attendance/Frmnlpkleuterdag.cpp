@@ -1,6 +1,8 @@
 #include "Frmnlpkleuterdag.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
+#include "Klasselectie.h"
 #include "Nlpkleuters.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -152,10 +154,8 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     knoppen->addWidget(FBActie);
     knoppen->addWidget(uitvoeren);
     knoppen->addStretch(1);
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    onder->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
-    onder->addStretch(1);
+    QHBoxLayout* onder =
+        Klasselectie::SelectieKnoppen(this, FASelectAll, S("BSelectAll"), FASelectNone, S("BSelectNone"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
     layout->addLayout(knoppen);
@@ -352,22 +352,15 @@ void TAfwIngaveAanwezighedenInstellingForm::Uitvoeren()
 
 void TAfwIngaveAanwezighedenInstellingForm::Selecteer(bool selected)
 {
-    if (!CDSLeerlingen->Active())
-        return;
-    if (CDSLeerlingen->State() == dsEdit || CDSLeerlingen->State() == dsInsert)
-        CDSLeerlingen->Post();
-    CDSLeerlingen->SetSelectedField(S("J_BOOLEAN1"), selected);
+    Klasselectie::Selecteer(*CDSLeerlingen, selected);
 }
 
 bool TAfwIngaveAanwezighedenInstellingForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
         return false;
-    if (!FGesloten) {
-        FGesloten = true;
-        if (FjobID > 0)
-            RunUserAction([this] { CleanJob(JobAanwezigheden, FjobID, JobData()); });
-    }
+    Afwscherm::RuimEenmaalOp(FGesloten, FjobID > 0,
+                             [this] { CleanJob(JobAanwezigheden, FjobID, JobData()); });
     return true;
 }
 

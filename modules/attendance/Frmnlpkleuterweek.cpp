@@ -1,6 +1,7 @@
 #include "Frmnlpkleuterweek.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Nlpkleuters.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -663,10 +664,6 @@ bool TIngaveAanwezighedenNLPKleutersWeekForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
         return false;
-    if (!FGesloten) {
-        FGesloten = true;
-        if (iJobID != -1)
-            RunUserAction([this] { CleanJob(JobAanwezigheden, iJobID); });
-    }
+    Afwscherm::RuimEenmaalOp(FGesloten, iJobID != -1, [this] { CleanJob(JobAanwezigheden, iJobID); });
     return true;
 }

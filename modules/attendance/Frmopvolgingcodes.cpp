@@ -1,12 +1,11 @@
 #include "Frmopvolgingcodes.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -34,7 +33,6 @@ QString S(const char* text)
 
 // The layouts shipped with the module, used while the report folder has none
 // of that name.
-constexpr auto cShippedReports = ":/attendance/reports";
 
 constexpr int cJobOpvolgingCodes = 19;
 constexpr int cTellen = 9;
@@ -423,8 +421,5 @@ void TOpvolgingCodesForm::DoOnGetPrintParams(QStringList& params)
 
 QString TOpvolgingCodesForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cShippedReports)) : fileName;
+    return Afwscherm::RapportOfMeegeleverd(TQumoDBForm::GetReportFileName(reportName));
 }

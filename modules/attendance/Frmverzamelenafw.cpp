@@ -1,6 +1,7 @@
 #include "Frmverzamelenafw.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -120,10 +121,8 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     links->addStretch(1);
     boven->addLayout(links);
     boven->addWidget(maanden, 1);
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    onder->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
-    onder->addStretch(1);
+    QHBoxLayout* onder =
+        Klasselectie::SelectieKnoppen(this, FASelectAll, S("BSelectAll"), FASelectNone, S("BSelectNone"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
     layout->addWidget(FGRKlassen, 1);
@@ -253,19 +252,14 @@ void TVerzamelenAfwForm::Verzamelen()
 
 void TVerzamelenAfwForm::Selecteer(bool selected)
 {
-    if (!Klasselectie::HasRows(*CDSKlassen))
-        return;
-    Klasselectie::PostPending(*CDSKlassen);
-    CDSKlassen->SetSelectedField(S("J_BOOLEAN1"), selected);
+    if (Klasselectie::HasRows(*CDSKlassen))
+        Klasselectie::Selecteer(*CDSKlassen, selected);
 }
 
 bool TVerzamelenAfwForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
         return false;
-    if (!FGesloten) {
-        FGesloten = true;
-        RunUserAction([this] { SluitKlassen(); });
-    }
+    Afwscherm::RuimEenmaalOp(FGesloten, true, [this] { SluitKlassen(); });
     return true;
 }

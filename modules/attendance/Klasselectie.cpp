@@ -1,5 +1,6 @@
 #include "Klasselectie.h"
 
+#include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Klasselectie {
@@ -51,6 +53,24 @@ void PostPending(TQumoClientDataSet& rows)
 bool HasRows(const TQumoClientDataSet& rows)
 {
     return rows.Active() && !rows.IsEmpty();
+}
+
+void Selecteer(TQumoClientDataSet& rows, bool selected)
+{
+    if (!rows.Active())
+        return;
+    PostPending(rows);
+    rows.SetSelectedField(QStringLiteral("J_BOOLEAN1"), selected);
+}
+
+QHBoxLayout* SelectieKnoppen(QWidget* owner, QAction* alles, const QString& allesNaam, QAction* niets,
+                             const QString& nietsNaam)
+{
+    auto* rij = new QHBoxLayout();
+    rij->addWidget(Basescreens::ActionButton(owner, alles, allesNaam));
+    rij->addWidget(Basescreens::ActionButton(owner, niets, nietsNaam));
+    rij->addStretch(1);
+    return rij;
 }
 
 TKlassenBox CreateBox(QWidget* owner, TDataSource* source, TQumoClientDataSet* rows, const QString& alles,

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class QAction;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -28,6 +30,13 @@ void Open(TQumoClientDataSet& rows, int jobID, int recordType = 0);
 // Sends a tick still being edited.
 void PostPending(TQumoClientDataSet& rows);
 bool HasRows(const TQumoClientDataSet& rows);
+// Ticks (or unticks) every row of open rows, a tick still being edited
+// posted first; the rows need not be a class list.
+void Selecteer(TQumoClientDataSet& rows, bool selected);
+// The row under a grid of ticks: buttons on the screen's actions that tick
+// all or none of the rows, the buttons' names the screen's.
+QHBoxLayout* SelectieKnoppen(QWidget* owner, QAction* alles, const QString& allesNaam, QAction* niets,
+                             const QString& nietsNaam);
 
 // The group " Voor kl&assen ": the grid above the buttons that tick all
 // or none of the rows; the buttons' texts and names are the screen's.

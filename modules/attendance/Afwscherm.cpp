@@ -1,0 +1,37 @@
+#include "Afwscherm.h"
+
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumoform.h"
+
+namespace Afwscherm {
+
+namespace {
+
+constexpr auto cShippedReports = ":/attendance/reports";
+
+} // namespace
+
+QString RapportOfMeegeleverd(const QString& fileName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, QString::fromLatin1(cShippedReports)) : fileName;
+}
+
+void ZetParam(QStringList& params, const QString& naam, const QVariant& waarde)
+{
+    TDMQumo::SetParamLine(params, naam, waarde.isNull() ? QStringLiteral("-1") : waarde.toString());
+}
+
+void RuimEenmaalOp(bool& gesloten, bool heeftJob, const std::function<void()>& opruimen)
+{
+    if (gesloten)
+        return;
+    gesloten = true;
+    if (heeftJob)
+        TQumoForm::RunUserAction(opruimen);
+}
+
+} // namespace Afwscherm

@@ -1,0 +1,27 @@
+#pragma once
+// What the absence screens share around their prints and server jobs: the
+// report layout (the school's own or the one shipped with the module), the
+// print parameters where an empty value prints as -1, and the cleaning of a
+// screen's job once when it closes.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+namespace Afwscherm {
+
+// The layout the report folder holds under `fileName`, else the one shipped
+// with the module under that name.
+QString RapportOfMeegeleverd(const QString& fileName);
+
+// Sets (or adds) the print parameter `naam`; a null value prints as -1.
+void ZetParam(QStringList& params, const QString& naam, const QVariant& waarde);
+
+// However often the screen is asked to close, `opruimen` runs once (as a
+// user action: an error is shown, the screen still closes), and only while
+// `heeftJob`.
+void RuimEenmaalOp(bool& gesloten, bool heeftJob, const std::function<void()>& opruimen);
+
+} // namespace Afwscherm
