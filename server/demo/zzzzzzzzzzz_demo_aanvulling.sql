@@ -47,15 +47,15 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AC_ID) FROM ABSENTIECODE)
  WHERE GEN_NAAM = 'GEN_ABSENTIECODE' AND GEN_WAARDE < (SELECT MAX(AC_ID) FROM ABSENTIECODE);
 
 -- Two weeks of class 2A around the work date (7 to 18 December 2026):
--- Warre ill, Rune with a doctor's note, Ella away without notice, Nore
--- late twice and ill at the end, Rune late once. Hour 1 is the morning,
+-- Warre ill, Rune with a doctor's note, Ella ill for a day, Nore late
+-- twice and ill at the end, Rune late once. Hour 1 is the morning,
 -- hour 2 the afternoon.
 INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_TOT, AF_VANUUR, AF_TOTUUR, AF_VANWEEKDAG,
                          AF_TOTWEEKDAG, AF_REFERENTIE, AF_COMMENTAAR) VALUES
     (9901, 14, 6, '2026-12-07', '2026-12-08', 1, 2, 0, 0, NULL, 'Griep'),
     (9902, 16, 7, '2026-12-09', '2026-12-11', 1, 2, 0, 0, 'ATT-1209', 'Doktersattest'),
     (9903, 15, 23, '2026-12-08', '2026-12-08', 1, 1, 0, 0, NULL, 'Bus gemist'),
-    (9904, 13, 8, '2026-12-10', '2026-12-10', 1, 2, 0, 0, NULL, 'Zonder verwittiging afwezig'),
+    (9904, 13, 6, '2026-12-10', '2026-12-10', 1, 2, 0, 0, NULL, 'Koorts'),
     (9905, 16, 23, '2026-12-14', '2026-12-14', 1, 1, 0, 0, NULL, 'Verslapen'),
     (9906, 15, 23, '2026-12-15', '2026-12-15', 1, 1, 0, 0, NULL, 'Fietsband plat'),
     (9907, 14, 6, '2026-12-16', '2026-12-16', 1, 1, 0, 0, NULL, 'Ziek thuis gebleven'),
@@ -76,8 +76,8 @@ INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATU
     (9907, 16, 16, '2026-12-10', 'N', 'D', 'D', 'D', 0),
     (9908, 16, 16, '2026-12-11', 'V', 'D', 'D', 'D', 0),
     (9909, 16, 16, '2026-12-11', 'N', 'D', 'D', 'D', 0),
-    (9910, 13, 13, '2026-12-10', 'V', 'B', 'B', 'B', 0),
-    (9911, 13, 13, '2026-12-10', 'N', 'B', 'B', 'B', 0),
+    (9910, 13, 13, '2026-12-10', 'V', 'Z', 'Z', 'Z', 0),
+    (9911, 13, 13, '2026-12-10', 'N', 'Z', 'Z', 'Z', 0),
     (9912, 14, 14, '2026-12-16', 'V', 'Z', 'Z', 'Z', 0),
     (9913, 15, 15, '2026-12-17', 'V', 'Z', 'Z', 'Z', 0),
     (9914, 15, 15, '2026-12-17', 'N', 'Z', 'Z', 'Z', 0),

@@ -418,7 +418,7 @@ TEST_F(AanwezigheidsregisterDemoTest, TheRegisterOfClass2AShowsTheDemoAbsencesOf
         const char* Dag;
         const char* Letters;
     } cases[] = {
-        {14, "AR_DAY7", "Z Z"}, {16, "AR_DAY9", "D "}, {13, "AR_DAY10", "B B"},
+        {14, "AR_DAY7", "Z Z"}, {16, "AR_DAY9", "D "}, {13, "AR_DAY10", "Z Z"},
         {14, "AR_DAY16", "Z "}, {15, "AR_DAY18", "Z Z"}, {14, "AR_DAY17", " "},
     };
     for (const auto& c : cases) {
