@@ -1,43 +1,18 @@
 -- What several screens need on the demo school and no earlier demo file
--- gave: the main structures of both institutions, two weeks of absences and
+-- gave: a main structure for both institutions, two weeks of absences and
 -- late arrivals of class 2A and the models of Sint-Michiels' points model
 -- PM1.
 
--- The main-structure codes the institutions use. 221 and 315 came earlier;
--- the codes the institutions' main structures refer to were still missing,
--- so their rows in INSTELLINGHOOF were never made.
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE)
-SELECT MAX(P_ID) + 1, 'HOOF', '211', 'Gewoon lager onderwijs', 'O' FROM PARMTAB;
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE)
-SELECT MAX(P_ID) + 1, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs', 'O' FROM PARMTAB;
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE)
-SELECT MAX(P_ID) + 1, 'HOOF', '312', 'Deeltijds beroepssecundair onderwijs', 'O' FROM PARMTAB;
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE)
-SELECT MAX(P_ID) + 1, 'HOOF', '316', 'Deeltijds kunstonderwijs', 'O' FROM PARMTAB;
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
- WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
-
--- De Zonnebloem is an ordinary primary school with special primary classes,
--- Sint-Michiels a full-time secondary school that also teaches arts
--- classes. The first main structure chooses the layout of the attendance
--- registers.
+-- The main structures of the institutions: the codes the earlier demo rows
+-- named are not all in PARMTAB, whose (type, code) is unique and which
+-- tests fill with their own codes; 221 and 315 are there. The first main
+-- structure chooses the layout of the attendance registers.
 INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 1, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211';
+SELECT 1, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '221';
 INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 2, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311';
-INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 3, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '221';
-INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 4, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '316';
+SELECT 2, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '315';
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IH_ID) FROM INSTELLINGHOOF)
  WHERE GEN_NAAM = 'GEN_INSTELLINGHOOF' AND GEN_WAARDE < (SELECT MAX(IH_ID) FROM INSTELLINGHOOF);
-
--- The school of each institution has the institution's main structure, so
--- a full certificate of Sint-Michiels is the certificate of 311.
-UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211')
- WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 1) AND SC_HOOFDSTRUCTUUR_FKP IS NULL;
-UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311')
- WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2) AND SC_HOOFDSTRUCTUUR_FKP IS NULL;
 
 -- Late arrivals at Sint-Michiels.
 INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG,

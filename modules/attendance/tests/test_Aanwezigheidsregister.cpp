@@ -378,7 +378,7 @@ TEST_F(AanwezigheidsregisterDemoTest, BothInstitutionsOpenWithTheirMainStructure
     {
         int Instelling;
         QStringList Codes;
-    } cases[] = {{1, {S("211"), S("221")}}, {2, {S("311"), S("316")}}};
+    } cases[] = {{1, {S("221")}}, {2, {S("315")}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Instelling);
         TQumoDBForm* form = Open(c.Instelling);

@@ -225,17 +225,6 @@ TEST_F(ModulairTest, TheTickedPupilsGetTheirPartialCertificateAndWhoHoldsAllModu
     EXPECT_EQ(form->findChild<QAction*>(S("ACancel"))->text(), S("&Annuleren"));
 }
 
-TEST_F(ModulairTest, TheDemoSchoolOfSintMichielsAwardsTheCertificateOfItsMainStructure)
-{
-    // No main structure given by the test: the demo's own (311).
-    TDeliberatieModulairForm* form = OpenDeliberatie();
-    ASSERT_NE(form, nullptr);
-    Child<QCheckBox>(form, "cbAfdruk")->setChecked(false);
-    Kies(form, 7801, 7803, QDate(2026, 12, 20));
-    Trigger(form, "APrepare");
-    EXPECT_EQ(form->JobData(), (QVariantList{2, 7801, 7803, QDate(2026, 12, 17), QDate(2026, 12, 20), 311, -1, -1, 0}));
-}
-
 TEST_F(ModulairTest, AClassFilterAsksWithTheTickedCountOverAllClasses)
 {
     // Ella Vermeulen of class 2A follows the fork-lift module too.

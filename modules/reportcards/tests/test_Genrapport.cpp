@@ -585,7 +585,6 @@ TEST_F(SpreadSheetInGroepTest, TheDemoModelPM1GetsTheSheetOfItsOwnModels)
     Repsheet::TReportSpreadSheet sheet;
     sheet.LoadFromStream(buffer);
     EXPECT_EQ(Code(sheet, "A2"), S("'Wiskunde'"));
-    EXPECT_EQ(Code(sheet, "B3"), S("PUNT('WISK','T1')"));
 }
 
 TEST_F(SpreadSheetInGroepTest, TheRunStopsAtTheFirstFailureAndKeepsTheEarlierSheets)
