@@ -3,16 +3,30 @@
 -- late arrivals of class 2A and the models of Sint-Michiels' points model
 -- PM1.
 
--- The main structures of the institutions: the codes the earlier demo rows
--- named are not all in PARMTAB, whose (type, code) is unique and which
--- tests fill with their own codes; 221 and 315 are there. The first main
--- structure chooses the layout of the attendance registers.
+-- The main structures of the institutions. The official code table of
+-- main structures is the department's and the demo has only 221 and 315 of
+-- it; the ordinary primary (211) and full-time secondary (311) structures
+-- come here, at the ids the staff tests give them, since (type, code) is
+-- unique. The first main structure of an institution chooses the layout
+-- of its attendance registers.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (9002, 'HOOF', '211', 'Gewoon lager onderwijs'),
+    (9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs');
 INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 1, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '221';
+SELECT 1, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211';
 INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
-SELECT 2, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '315';
+SELECT 2, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311';
+INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
+SELECT 3, 1, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '221';
+INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP)
+SELECT 4, 2, MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '315';
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IH_ID) FROM INSTELLINGHOOF)
  WHERE GEN_NAAM = 'GEN_INSTELLINGHOOF' AND GEN_WAARDE < (SELECT MAX(IH_ID) FROM INSTELLINGHOOF);
+
+-- Sint-Michiels' school teaches full-time secondary education, so a full
+-- certificate of its modular education is the certificate of 311.
+UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311')
+ WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2) AND SC_HOOFDSTRUCTUUR_FKP IS NULL;
 
 -- Late arrivals at Sint-Michiels.
 INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, AC_VOORRANG,
@@ -27,14 +41,14 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AC_ID) FROM ABSENTIECODE)
 -- hour 2 the afternoon.
 INSERT INTO AFWEZIGHEID (AF_ID, AF_INUIT_FK, AF_CODE_FKP, AF_VAN, AF_TOT, AF_VANUUR, AF_TOTUUR, AF_VANWEEKDAG,
                          AF_TOTWEEKDAG, AF_REFERENTIE, AF_COMMENTAAR) VALUES
-    (9901, 14, 6, '2026-12-07', '2026-12-08', 1, 2, 0, 0, NULL, 'Griep'),
-    (9902, 16, 7, '2026-12-09', '2026-12-11', 1, 2, 0, 0, 'ATT-1209', 'Doktersattest'),
-    (9903, 15, 23, '2026-12-08', '2026-12-08', 1, 1, 0, 0, NULL, 'Bus gemist'),
-    (9904, 13, 6, '2026-12-10', '2026-12-10', 1, 2, 0, 0, NULL, 'Koorts'),
-    (9905, 16, 23, '2026-12-14', '2026-12-14', 1, 1, 0, 0, NULL, 'Verslapen'),
-    (9906, 15, 23, '2026-12-15', '2026-12-15', 1, 1, 0, 0, NULL, 'Fietsband plat'),
-    (9907, 14, 6, '2026-12-16', '2026-12-16', 1, 1, 0, 0, NULL, 'Ziek thuis gebleven'),
-    (9908, 15, 6, '2026-12-17', '2026-12-18', 1, 2, 0, 0, NULL, 'Buikgriep');
+    (88001, 14, 6, '2026-12-07', '2026-12-08', 1, 2, 0, 0, NULL, 'Griep'),
+    (88002, 16, 7, '2026-12-09', '2026-12-11', 1, 2, 0, 0, 'ATT-1209', 'Doktersattest'),
+    (88003, 15, 23, '2026-12-08', '2026-12-08', 1, 1, 0, 0, NULL, 'Bus gemist'),
+    (88004, 13, 6, '2026-12-10', '2026-12-10', 1, 2, 0, 0, NULL, 'Koorts'),
+    (88005, 16, 23, '2026-12-14', '2026-12-14', 1, 1, 0, 0, NULL, 'Verslapen'),
+    (88006, 15, 23, '2026-12-15', '2026-12-15', 1, 1, 0, 0, NULL, 'Fietsband plat'),
+    (88007, 14, 6, '2026-12-16', '2026-12-16', 1, 1, 0, 0, NULL, 'Ziek thuis gebleven'),
+    (88008, 15, 6, '2026-12-17', '2026-12-18', 1, 2, 0, 0, NULL, 'Buikgriep');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AF_ID) FROM AFWEZIGHEID)
  WHERE GEN_NAAM = 'GEN_AFWEZIGHEID' AND GEN_WAARDE < (SELECT MAX(AF_ID) FROM AFWEZIGHEID);
 
@@ -42,22 +56,22 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AF_ID) FROM AFWEZIGHEID)
 -- Wednesday afternoon has no lessons.
 INSERT INTO LEERLINGAFWEZIGHEID (LAF_ID, LAF_LEERLING_FK, LAF_INUIT_FK, LAF_DATUM, LAF_DAGDEEL, LAF_CODE,
                                  LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_FLAGS) VALUES
-    (9901, 14, 14, '2026-12-07', 'V', 'Z', 'Z', 'Z', 0),
-    (9902, 14, 14, '2026-12-07', 'N', 'Z', 'Z', 'Z', 0),
-    (9903, 14, 14, '2026-12-08', 'V', 'Z', 'Z', 'Z', 0),
-    (9904, 14, 14, '2026-12-08', 'N', 'Z', 'Z', 'Z', 0),
-    (9905, 16, 16, '2026-12-09', 'V', 'D', 'D', 'D', 0),
-    (9906, 16, 16, '2026-12-10', 'V', 'D', 'D', 'D', 0),
-    (9907, 16, 16, '2026-12-10', 'N', 'D', 'D', 'D', 0),
-    (9908, 16, 16, '2026-12-11', 'V', 'D', 'D', 'D', 0),
-    (9909, 16, 16, '2026-12-11', 'N', 'D', 'D', 'D', 0),
-    (9910, 13, 13, '2026-12-10', 'V', 'Z', 'Z', 'Z', 0),
-    (9911, 13, 13, '2026-12-10', 'N', 'Z', 'Z', 'Z', 0),
-    (9912, 14, 14, '2026-12-16', 'V', 'Z', 'Z', 'Z', 0),
-    (9913, 15, 15, '2026-12-17', 'V', 'Z', 'Z', 'Z', 0),
-    (9914, 15, 15, '2026-12-17', 'N', 'Z', 'Z', 'Z', 0),
-    (9915, 15, 15, '2026-12-18', 'V', 'Z', 'Z', 'Z', 0),
-    (9916, 15, 15, '2026-12-18', 'N', 'Z', 'Z', 'Z', 0);
+    (88001, 14, 14, '2026-12-07', 'V', 'Z', 'Z', 'Z', 0),
+    (88002, 14, 14, '2026-12-07', 'N', 'Z', 'Z', 'Z', 0),
+    (88003, 14, 14, '2026-12-08', 'V', 'Z', 'Z', 'Z', 0),
+    (88004, 14, 14, '2026-12-08', 'N', 'Z', 'Z', 'Z', 0),
+    (88005, 16, 16, '2026-12-09', 'V', 'D', 'D', 'D', 0),
+    (88006, 16, 16, '2026-12-10', 'V', 'D', 'D', 'D', 0),
+    (88007, 16, 16, '2026-12-10', 'N', 'D', 'D', 'D', 0),
+    (88008, 16, 16, '2026-12-11', 'V', 'D', 'D', 'D', 0),
+    (88009, 16, 16, '2026-12-11', 'N', 'D', 'D', 'D', 0),
+    (88010, 13, 13, '2026-12-10', 'V', 'Z', 'Z', 'Z', 0),
+    (88011, 13, 13, '2026-12-10', 'N', 'Z', 'Z', 'Z', 0),
+    (88012, 14, 14, '2026-12-16', 'V', 'Z', 'Z', 'Z', 0),
+    (88013, 15, 15, '2026-12-17', 'V', 'Z', 'Z', 'Z', 0),
+    (88014, 15, 15, '2026-12-17', 'N', 'Z', 'Z', 'Z', 0),
+    (88015, 15, 15, '2026-12-18', 'V', 'Z', 'Z', 'Z', 0),
+    (88016, 15, 15, '2026-12-18', 'N', 'Z', 'Z', 'Z', 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LAF_ID) FROM LEERLINGAFWEZIGHEID)
  WHERE GEN_NAAM = 'GEN_LEERLINGAFWEZIGHEID' AND GEN_WAARDE < (SELECT MAX(LAF_ID) FROM LEERLINGAFWEZIGHEID);
 

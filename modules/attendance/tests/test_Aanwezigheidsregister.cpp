@@ -340,7 +340,7 @@ TEST_F(AanwezigheidsregisterTest, TheClassListIsCleanedWithTheDataItWasBuiltWith
 
 // The plain demo school, untouched by the fixture above: both institutions
 // have their main structures, and class 2A's absences of December fill
-// Sint-Michiels' attendance register.
+// Sint-Michiels' attendance register in the secondary layout.
 class AanwezigheidsregisterDemoTest : public TModuleTest
 {
 protected:
@@ -378,7 +378,7 @@ TEST_F(AanwezigheidsregisterDemoTest, BothInstitutionsOpenWithTheirMainStructure
     {
         int Instelling;
         QStringList Codes;
-    } cases[] = {{1, {S("221")}}, {2, {S("315")}}};
+    } cases[] = {{1, {S("211"), S("221")}}, {2, {S("311"), S("315")}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Instelling);
         TQumoDBForm* form = Open(c.Instelling);
@@ -426,4 +426,10 @@ TEST_F(AanwezigheidsregisterDemoTest, TheRegisterOfClass2AShowsTheDemoAbsencesOf
         ASSERT_TRUE(lijnen->Locate(S("IU_ID"), c.IU)) << c.IU;
         EXPECT_EQ(lijnen->FieldByName(S(c.Dag))->AsString(), S(c.Letters));
     }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("2A.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Aanwezigheidsregister secundair onderwijs\n"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Maand 12/2026"))) << tekst.toStdString();
 }
