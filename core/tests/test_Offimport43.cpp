@@ -218,10 +218,14 @@ protected:
     {
         Exec(QStringLiteral(
             "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
-            "(501, 'HOOF', '111', 'Gewoon kleuter'), (502, 'HOOF', '311', 'Gewoon secundair'), (503, 'HOOF', '?', '?'), "
+            "(501, 'HOOF', '111', 'Gewoon kleuter'), (503, 'HOOF', '?', '?'), "
             "(511, 'KGOV', '0', 'Geen'), (512, 'KGOV', '1', 'Voltijds'), (521, 'AMSO', '1', 'Wervingsambt'), "
             "(531, 'PSCA', 'OP', 'Onderwijzend'), (541, 'KGGR', 'NVT', 'Niet van toepassing'), (542, 'KGGR', '2', "
             "'Tweede graad'), (551, 'ONDV', 'NVT', 'Niet van toepassing'), (552, 'ONDV', 'ASO', 'ASO')"));
+        // The demo may hold 311 already.
+        Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 502, 'HOOF', '311', "
+                            "'Gewoon secundair' WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+                            "AND P_CODE = '311')"));
         Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 1000 WHERE GEN_NAAM = 'GEN_PARMTAB'"));
         Exec(QStringLiteral("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES "
                             "(1, '00000251', 'O', 'a'), (2, '00000013', 'O', 'b'), (3, '00000308', 'O', 'c'), "
@@ -338,7 +342,8 @@ TEST_F(Offimport43, OrganisedSubjectsRebuiltEveryRun)
     EXPECT_EQ(V("SELECT OA_GRAAD_FKP || '/' || OA_ONDERWIJSVORM_FKP || '/' || OA_OPLEIDINGSVORM_FKP || '/' || "
                 "OA_HOOFDSTRUCTUUR_FKP || '/' || OA_GEEN_LESUUR FROM OFFICIEELVAKAMBT WHERE OA_AMBT_FK = 5 AND "
                 "OA_SGINSTELLING = '-'"),
-              QStringLiteral("542/552/511/502/+"));
+              QStringLiteral("542/552/511/%1/+")
+                  .arg(V("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'")));
     EXPECT_EQ(V("SELECT OA_GRAAD_FKP || '/' || OA_ONDERWIJSVORM_FKP || '/' || OA_OPLEIDINGSVORM_FKP FROM "
                 "OFFICIEELVAKAMBT WHERE OA_AMBT_FK = 1 AND OA_RECORDTYPE = 'O'"),
               QStringLiteral("541/551/511"));

@@ -114,6 +114,11 @@ protected:
     }
     int Param(const QString& type, const QString& code, const QString& description = QString())
     {
+        // The demo holds some official codes already ((type, code) is unique).
+        const QVariant bestaand = Value(QStringLiteral("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'")
+                                            .arg(type, code));
+        if (!bestaand.isNull())
+            return bestaand.toInt();
         const int id = ++FNextParam;
         Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
                             "VALUES (%1, '%2', '%3', '%4', 'O')")

@@ -367,7 +367,7 @@ TEST_F(DimonaTest, AdultEducationAsksForItsOwnKindOfRows)
 
 TEST_F(DimonaTest, AFailedDeclarationChoosesItsKindOfEmployment)
 {
-    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9002, 'TPWN', '09', 'stg')"));
+    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9009, 'TPWN', '09', 'stg')"));
     // A kind that is not in the table.
     Exec(QStringLiteral("UPDATE DIMONA SET DIM_TYPEWERKNEMER = 'LRL' WHERE DIM_ID = 2"));
     TTestDimonaForm* form = Open(QStringLiteral("SMZ"));

@@ -74,12 +74,16 @@ protected:
         TEmbeddedSession& session = *FServer.Session();
         session.Exec(S("INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM) VALUES (9101, '150', 'L', 'België')"));
         session.Exec(S("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING) VALUES (9101, '150', 'Belg')"));
-        session.Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9101, 'HOOF', '311', 'Secundair')"));
+        // Main structure 311, the demo's when it has it ((type, code) is unique).
+        session.Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 9101, 'HOOF', '311', 'Secundair' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311')"));
+        const QString hs311 = S("(SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311')");
         session.Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_HOOFDSTRUCTUUR_FKP) "
-                       "VALUES (9101, '000311', '1ste leerjaar A', 'O', 9101)"));
+                       "VALUES (9101, '000311', '1ste leerjaar A', 'O', %1)")
+                         .arg(hs311));
         session.Exec(S("INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE) "
                        "VALUES (9102, '000311', 'Andere soort', 'S')"));
-        session.Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = 9101 WHERE SC_INSTELLINGSNUMMER = '023456'"));
+        session.Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = %1 WHERE SC_INSTELLINGSNUMMER = '023456'").arg(hs311));
         TServerJobHandler handler;
         handler.RightsKey = S("*");
         handler.Execute = [this](TEmbeddedSession& session, int jobID, const QVariant& data) {

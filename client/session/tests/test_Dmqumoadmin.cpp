@@ -243,15 +243,19 @@ TEST_F(SessieModuleTest, TheEditListsAreBuiltOncePerSession)
 
 TEST_F(SessieModuleTest, AdministrativeGroupFacts)
 {
+    // The demo may hold main structure 311 already; its (type, code) is unique.
+    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE) SELECT 900, 'HOOF', '311' "
+                        "WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311')"));
     Exec(QStringLiteral(
-        "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE) VALUES (900, 'HOOF', '311'), (901, 'KGGR', ''), "
+        "INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE) VALUES (901, 'KGGR', ''), "
         "(902, 'KGLG', '2'), (903, 'KGLJ', '1B'), (904, 'ONDV', 'ASO-TSO'), (905, 'OPLV', 'XYZ'), (906, 'SOLJ', ' 15 '), "
         "(907, 'AFDE', 'alter'), (908, 'STRI', ' 12 ')"));
     Exec(QStringLiteral("INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE) VALUES (900, ' 42 ')"));
     Exec(QStringLiteral(
         "INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_HOOFDSTRUCTUUR_FKP, AG_GRAAD_FKP, AG_LEERJAARINGRAAD_FKP, "
         "AG_LEERJAAR_FKP, AG_ONDERWIJSVORM_FKP, AG_OPLEIDINGSVORM_FKP, AG_SOORTLEERJAAR_FKP, AG_AFDELING_FKP, "
-        "AG_STUDIERICHTING_FKP, AG_OFFOSPOPLEIDING_FK) VALUES (900, '000042', 900, 901, 902, 903, 904, 905, 906, 907, 908, 900)"));
+        "AG_STUDIERICHTING_FKP, AG_OFFOSPOPLEIDING_FK) SELECT 900, '000042', MIN(P_ID), 901, 902, 903, 904, 905, 906, 907, "
+        "908, 900 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'"));
     const auto dm = AdminModule();
     TAdmgroepInfo info;
     info.AdmGroepCode = 42;

@@ -337,3 +337,99 @@ TEST_F(AanwezigheidsregisterTest, TheClassListIsCleanedWithTheDataItWasBuiltWith
     ASSERT_TRUE(form->CloseForm());
     EXPECT_EQ(schoonmaak, (QStringList{S("2,2026-12-17,1,+,-"), S("2,2027-01-10,1,+,-")}));
 }
+
+// The plain demo school, untouched by the fixture above: both institutions
+// have their main structures, and class 2A's absences of December fill
+// Sint-Michiels' attendance register in the secondary layout.
+class AanwezigheidsregisterDemoTest : public TModuleTest
+{
+protected:
+    AanwezigheidsregisterDemoTest() : TModuleTest("AanwezigheidsregisterDemoTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("attendance");
+    }
+
+    TQumoDBForm* Open(int instelling)
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TAfwBrowseInstellingenForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst || !lijst->MainDataSet()->Locate(S("IS_ID"), instelling))
+            return nullptr;
+        return dynamic_cast<TQumoDBForm*>(
+            Mgrdock::NewQumoForm(lijst, S("TAfwezigheidsRegisterForm"), lijst->MainDataSource()));
+    }
+
+    static TQumoClientDataSet* DataSet(TQumoDBForm* form, const char* name)
+    {
+        for (TQumoClientDataSet* dataSet : form->ClientDataSets())
+            if (dataSet->Name() == S(name))
+                return dataSet;
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+};
+
+TEST_F(AanwezigheidsregisterDemoTest, BothInstitutionsOpenWithTheirMainStructures)
+{
+    const struct
+    {
+        int Instelling;
+        QStringList Codes;
+    } cases[] = {{1, {S("211"), S("221")}}, {2, {S("311"), S("315")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Instelling);
+        TQumoDBForm* form = Open(c.Instelling);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S(" | ")).toStdString();
+        QStringList codes;
+        TQumoClientDataSet* hoofd = DataSet(form, "CDSHoofd");
+        for (hoofd->First(); !hoofd->Eof(); hoofd->Next())
+            codes << hoofd->FieldByName(S("IH_HOOFDSTRUCTUUR"))->AsString();
+        EXPECT_EQ(codes, c.Codes);
+        TQumoClientDataSet* klassen = DataSet(form, "CDSKlassen");
+        ASSERT_TRUE(klassen->Active());
+        EXPECT_FALSE(klassen->IsEmpty());
+        FDialogs.Clear();
+    }
+}
+
+TEST_F(AanwezigheidsregisterDemoTest, TheRegisterOfClass2AShowsTheDemoAbsencesOfDecember)
+{
+    constexpr int cKlas2A = 7;
+    TQumoDBForm* form = Open(cSintMichiels);
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* klassen = DataSet(form, "CDSKlassen");
+    C<QPushButton>(form, "BNiets")->click();
+    ASSERT_TRUE(klassen->Locate(S("J_INTEGER1"), cKlas2A));
+    klassen->Edit();
+    klassen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+    klassen->Post();
+    C<QRadioButton>(form, "RBAanwezigheid")->setChecked(true);
+    C<QPushButton>(form, "BAanmaken")->click();
+    TDataSet* lijnen = form->MainDataSet();
+    ASSERT_TRUE(lijnen->Active());
+    // Morning and afternoon letter; Wednesday afternoon has no lessons.
+    const struct
+    {
+        int IU;
+        const char* Dag;
+        const char* Letters;
+    } cases[] = {
+        {14, "AR_DAY7", "Z Z"}, {16, "AR_DAY9", "D "}, {13, "AR_DAY10", "Z Z"},
+        {14, "AR_DAY16", "Z "}, {15, "AR_DAY18", "Z Z"}, {14, "AR_DAY17", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dag);
+        ASSERT_TRUE(lijnen->Locate(S("IU_ID"), c.IU)) << c.IU;
+        EXPECT_EQ(lijnen->FieldByName(S(c.Dag))->AsString(), S(c.Letters));
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("2A.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Aanwezigheidsregister secundair onderwijs\n"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Maand 12/2026"))) << tekst.toStdString();
+}

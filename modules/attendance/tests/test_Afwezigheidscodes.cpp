@@ -116,11 +116,11 @@ TEST_F(AfwezigheidscodesTest, ListsTheInstitutionsCodesAndAllOfThemOnRequest)
     EXPECT_EQ(form->Group(), S("Kalenders"));
     EXPECT_EQ(form->DefaultBrowserForm(), S("TISKeuzelijstenForm"));
     // Sint-Michiels' codes in use; "O" is no longer.
-    EXPECT_EQ(Codes(*form->MainDataSet()), (QStringList{"*", "+", "B", "D", "SP", "VA", "WE", "Z", "_"}));
+    EXPECT_EQ(Codes(*form->MainDataSet()), (QStringList{"*", "+", "B", "D", "L", "SP", "VA", "WE", "Z", "_"}));
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(true);
-    EXPECT_EQ(Codes(*form->MainDataSet()), (QStringList{"*", "+", "B", "D", "O", "SP", "VA", "WE", "Z", "_"}));
+    EXPECT_EQ(Codes(*form->MainDataSet()), (QStringList{"*", "+", "B", "D", "L", "O", "SP", "VA", "WE", "Z", "_"}));
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(false);
-    EXPECT_EQ(form->MainDataSet()->RecordCount(), 9);
+    EXPECT_EQ(form->MainDataSet()->RecordCount(), 10);
 
     // The official Zerozu codes: a blank first ("Niet melden"), "°" fourth.
     auto* zerozu = Child<QComboBox>(form, "CBZerozu");

@@ -375,3 +375,33 @@ TEST_F(AfwezigheidsnotaTest, ClosingCleansBothJobsWithTheirData)
     ASSERT_TRUE(form->CloseForm());
     EXPECT_EQ(schoonmaak, (QStringList{S("18:"), S("14:2,2026-12-17,1,+,-")}));
 }
+
+// The demo school on its own: class 2A's two weeks of absences and late
+// arrivals give each of its pupils a note.
+TEST_F(AfwezigheidsnotaTest, TheDemoClass2AHasNotesForItsAbsencesAndLateArrivals)
+{
+    constexpr int cKlas2A = 7;
+    FNamen = {{13, S("Ella")}, {14, S("Warre")}, {15, S("Nore")}, {16, S("Rune")}};
+    TQumoDBForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    C<QPushButton>(form, "BKlassenNiets")->click();
+    TQumoClientDataSet* klassen = Klassen(form);
+    ASSERT_TRUE(klassen->Locate(S("J_INTEGER1"), cKlas2A));
+    klassen->Edit();
+    klassen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+    klassen->Post();
+    Typing::Type(C<TQumoDBDateEdit>(form, "DEVan"), S("07/12/2026"));
+    Typing::Type(C<TQumoDBDateEdit>(form, "DETot"), S("18/12/2026"));
+    auto* voorbereiden = C<QPushButton>(form, "BVoorbereiden");
+    ASSERT_TRUE(voorbereiden->isEnabled());
+    voorbereiden->click();
+    EXPECT_EQ(L(Leerlingen(form)), L({S("Ella 1 1 10/12-10/12"), S("Nore 4 3 08/12-18/12"),
+                                      S("Rune 4 2 09/12-14/12"), S("Warre 3 2 07/12-16/12")}));
+
+    // Without late arrivals.
+    C<QTabWidget>(form, "PCNota")->setCurrentIndex(0);
+    C<QCheckBox>(form, "CBTeLaat")->setChecked(false);
+    voorbereiden->click();
+    EXPECT_EQ(L(Leerlingen(form)), L({S("Ella 1 1 10/12-10/12"), S("Nore 2 1 17/12-18/12"),
+                                      S("Rune 3 1 09/12-11/12"), S("Warre 3 2 07/12-16/12")}));
+}

@@ -447,7 +447,10 @@ TEST_F(AfwezigheidsopvolgingTest, APupilWithoutAbsencesShowsTheWorkDatesMonthAnd
     EXPECT_EQ(kalender->GetBeforeNoonCode(3), S("D"));
     form->CloseForm();
 
-    form = Consultatie(16);  // Rune De Backer: no absence entered
+    // Rune De Backer without the absences the demo gives him in December.
+    Exec(S("DELETE FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 16 AND LAF_DATUM >= '2026-12-01'"));
+    Exec(S("DELETE FROM AFWEZIGHEID WHERE AF_INUIT_FK = 16 AND AF_VAN >= '2026-12-01'"));
+    form = Consultatie(16);  // no absence entered
     ASSERT_NE(form, nullptr);
     kalender = dynamic_cast<TQumoCustomCalendar*>(form->findChild<QWidget*>(S("QCKalender")));
     EXPECT_EQ(form->MainDataSet()->RecordCount(), 0);
@@ -606,9 +609,10 @@ TEST_F(AfwezigheidsopvolgingTest, CollectingReallyFillsTheYearOfThePupil)
     EXPECT_EQ(Shown(), QStringList());
     auto* jaar = form->findChild<TCalendarGrid*>(S("GJaar"));
     EXPECT_EQ(jaar->Cell(12, 2), S("B@B"));
-    // Her day of B and her four days of Z with a parents' note.
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 10);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15 AND LAF_CODE = 'Z'")).toInt(), 8);
+    // Her day of B and her four days of Z with a parents' note, and the
+    // demo's December: two late mornings and two days of Z.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15")).toInt(), 16);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK = 15 AND LAF_CODE = 'Z'")).toInt(), 12);
 }
 
 TEST_F(AfwezigheidsopvolgingTest, TheExportWritesTheOwnDiscimusCodedAbsencesInTheCodePageOfSuchFiles)
@@ -632,8 +636,9 @@ TEST_F(AfwezigheidsopvolgingTest, TheExportWritesTheOwnDiscimusCodedAbsencesInTh
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("AF_VAN;AF_VANUUR;AF_TOT;AF_TOTUUR;AC_DISCIMUS\r\n"
                                          "05/10/2026;1;07/10/2026;2;B\r\n"
-                                         "02/12/2026;2;03/12/2026;1;Z\r\n"));
-    EXPECT_EQ(Shown(), QStringList{S("Er werden 2 records geëxporteerd naar bestand %1").arg(bestand)});
+                                         "02/12/2026;2;03/12/2026;1;Z\r\n"
+                                         "10/12/2026;1;10/12/2026;2;Z\r\n"));
+    EXPECT_EQ(Shown(), QStringList{S("Er werden 3 records geëxporteerd naar bestand %1").arg(bestand)});
     form->CloseForm();
 
     // Only codes without Discimus code: nothing to export.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -277,4 +278,35 @@ TEST_F(AfwezigOpDatumTest, ThePrintListsTheShownPupilsWithItsParameters)
     const QString code = Value(S("SELECT AC_CODE FROM ABSENTIECODE WHERE AC_ID = %1").arg(cCodeD)).toString();
     EXPECT_TRUE(Pdftext::Text(metCode).contains(S("Officiële code \\, eigen code %1, periode 3, alleen vandaag -1").arg(code)))
         << Pdftext::Text(metCode).toStdString();
+}
+
+// The demo school on its own: class 2A's absences and late arrivals of the
+// two weeks around the work date.
+TEST_F(AfwezigOpDatumTest, TheDemoShowsTheAbsencesAndLateArrivalsOfClass2A)
+{
+    const struct
+    {
+        const char* Datum;
+        QList<qint64> Leerlingen;
+    } cases[] = {
+        {"08/12/2026", {14, 15}},
+        {"10/12/2026", {13, 16}},
+        {"17/12/2026", {15}},
+        {"21/12/2026", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Datum);
+        TQumoDBForm* form = Open();
+        ASSERT_NE(form, nullptr);
+        Ophalen(form, c.Datum);
+        QList<qint64> leerlingen;
+        TDataSet* lijst = form->MainDataSet();
+        ASSERT_TRUE(lijst->Active());
+        for (lijst->First(); !lijst->Eof(); lijst->Next())
+            if (lijst->FieldByName(S("KL_CODE"))->AsString() == S("2A"))
+                leerlingen << lijst->FieldByName(S("LL_ID"))->Value().toLongLong();
+        std::sort(leerlingen.begin(), leerlingen.end());
+        EXPECT_EQ(leerlingen, c.Leerlingen);
+        form->close();
+    }
 }

@@ -36,6 +36,8 @@ QString S(const char* text)
 
 constexpr int cZonnebloem = 1;
 constexpr int cSintMichiels = 2;
+// The demo's late-arrival code of Sint-Michiels.
+constexpr int cTeLaatSintMichiels = 23;
 const QDate cDag(2026, 12, 17);
 
 class LesuurAanwezighedenTest : public TModuleTest
@@ -53,6 +55,7 @@ protected:
         Exec(S("INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, "
                "AC_VOORRANG, AC_KALENDER, AC_LEERLING, AC_VERIFICATIEREGISTER, AC_KLEUR, AC_FLAGS, AC_RECORDTYPE) VALUES "
                "(901, 1, '-', 'Afwezig tijdens de les', 'R', 'R', 3, '-', '+', '-', 0, 1, 'U')"));
+        FVoorTest = Value(S("SELECT COALESCE(MAX(AF_ID), 0) FROM AFWEZIGHEID")).toLongLong();
     }
 
     void TearDown() override
@@ -61,11 +64,12 @@ protected:
         TModuleTest::TearDown();
     }
 
+    // Sint-Michiels' late code of the demo written "l", and an absent code.
     void CodesSintMichiels()
     {
+        Exec(S("UPDATE ABSENTIECODE SET AC_CODE = 'l' WHERE AC_ID = %1").arg(cTeLaatSintMichiels));
         Exec(S("INSERT INTO ABSENTIECODE (AC_ID, AC_INSTELLING_FK, AC_CODE, AC_OMSCHRIJVING, AC_ZEROZU, AC_DISCIMUS, "
                "AC_VOORRANG, AC_KALENDER, AC_LEERLING, AC_VERIFICATIEREGISTER, AC_KLEUR, AC_FLAGS, AC_RECORDTYPE) VALUES "
-               "(902, 2, 'l', 'Te laat', 'L', 'L', 0, '-', '+', '-', 0, 1, 'U'), "
                "(903, 2, '-', 'Afwezig tijdens de les', 'R', 'R', 3, '-', '+', '-', 0, 1, 'U')"));
     }
 
@@ -93,12 +97,16 @@ protected:
         return w;
     }
 
-    // The absences on the date as "enrolment|half|code".
+    // The absences the test wrote on the date as "enrolment|half|code" (the
+    // demo's own absences left aside).
     QStringList Afwezigheden()
     {
         return Rows(S("SELECT AF_INUIT_FK, AF_VANUUR, AC_CODE FROM AFWEZIGHEID JOIN ABSENTIECODE ON AC_ID = AF_CODE_FKP "
-                      "WHERE AF_VAN = '2026-12-17' AND AF_VANWEEKDAG = 0 ORDER BY AF_INUIT_FK, AF_VANUUR"));
+                      "WHERE AF_VAN = '2026-12-17' AND AF_VANWEEKDAG = 0 AND AF_ID > %1 ORDER BY AF_INUIT_FK, AF_VANUUR")
+                        .arg(FVoorTest));
     }
+
+    qint64 FVoorTest = 0;
 };
 
 } // namespace
@@ -146,9 +154,10 @@ TEST_F(LesuurAanwezighedenTest, FetchWaitsForADateAfter2000AndBothCodes)
         datum->SetDate(c.Datum);
         EXPECT_EQ(Enabled(form, "APrepare"), c.Kan) << c.Datum.toString().toStdString();
     }
-    // Sint-Michiels has neither "L", nor "-", nor the previous codes.
+    // Sint-Michiels has its late code "L" but neither "-" nor the previous
+    // absent code: no fetch with one code.
     W<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(cSintMichiels);
-    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), -1);
+    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), cTeLaatSintMichiels);
     EXPECT_EQ(W<TQumoLookupEdit>(form, "LEAfwezig")->GetLookupID(), -1);
     EXPECT_FALSE(Enabled(form, "APrepare"));
 }
@@ -160,7 +169,7 @@ TEST_F(LesuurAanwezighedenTest, CodesFollowTheInstitutionIgnoringCase)
     ASSERT_NE(form, nullptr);
     // "L" is found again as "l", "-" as "-".
     W<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(cSintMichiels);
-    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), 902);
+    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), cTeLaatSintMichiels);
     EXPECT_EQ(W<TQumoLookupEdit>(form, "LEAfwezig")->GetLookupID(), 903);
     // The previous text goes before the defaults: "Z" stays "Z" elsewhere.
     W<TQumoLookupEdit>(form, "LEAfwezig")->SetLookupID(6);
@@ -177,7 +186,7 @@ TEST_F(LesuurAanwezighedenTest, ExecuteWritesTheCodesOfTheTickedClassesOnly)
            "LUA_LEERKRACHT_FK) VALUES (90, 13, 7, '2026-12-17', 1, 'L', 5), (91, 14, 7, '2026-12-17', 2, '-', 5)"));
     TQumoDBForm* form = Open(cSintMichiels);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), 902);
+    EXPECT_EQ(W<TQumoLookupEdit>(form, "LETeLaat")->GetLookupID(), cTeLaatSintMichiels);
     Trigger(form, "APrepare");
     EXPECT_EQ(W<QToolButton>(form, "BActie")->text(), S("Ui&tvoeren"));
     EXPECT_FALSE(W<QComboBox>(form, "CBLesuur")->isEnabled());

@@ -838,6 +838,10 @@ TEST_F(OpvolgingCodesTest, EachChoiceSendsItsJobDataToJob19)
 
 TEST_F(OpvolgingCodesTest, TheResultRowsFollowTheCountAndTheChecks)
 {
+    // The counts are of the half days below: the demo's December weeks of
+    // class 2A stay out.
+    Exec(S("DELETE FROM LEERLINGAFWEZIGHEID WHERE LAF_INUIT_FK IN (13, 14, 15, 16) "
+           "AND LAF_DATUM BETWEEN '2026-12-07' AND '2026-12-18'"));
     TOpvolging o = Opvolging();
     ASSERT_NE(o.Form, nullptr);
     // More than 2 half days of B.

@@ -179,6 +179,17 @@ protected:
         Exec(S("UPDATE ADMGROEP SET AG_SOORTLEERJAAR_FKP = 75993 WHERE AG_ID = %1").arg(cGroep1A));
     }
 
+    // The group gets the ordinary primary main structure; the code is added
+    // only where the demo lacks it, since (type, code) is unique.
+    void Hoofdstructuur211(int groep)
+    {
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 75999, 'HOOF', '211', 'Lager' "
+               "WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211')"));
+        Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+               "AND P_CODE = '211') WHERE AG_ID = %1")
+                 .arg(groep));
+    }
+
     TQumoDBForm* PupilList()
     {
         auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseLeerlingForm")));
@@ -449,16 +460,14 @@ TEST_F(GetuigschriftTest, PrintingNeedsASignerUnlessTheGroupIsPrimary)
     EXPECT_EQ(form->Ondertekenaar(), 0);
 
     // A group of main structure 211 asks for no signer.
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75999, 'HOOF', '211', 'Lager')"));
-    Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = 75999 WHERE AG_ID = %1").arg(cGroep1B));
+    Hoofdstructuur211(cGroep1B);
     EXPECT_NO_THROW(form->ReportExport(S("Getuigschrift"), S("PDF"), dir.filePath(S("b.pdf")), false));
 }
 
 TEST_F(GetuigschriftTest, ACertificatePrintsOnItsTypesFormAndTheDuplicateSaysSo)
 {
     const int id = Certificate(cA, "2027-06-30", 2);
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (75999, 'HOOF', '211', 'Lager')"));
-    Exec(S("UPDATE ADMGROEP SET AG_HOOFDSTRUCTUUR_FKP = 75999 WHERE AG_ID = %1").arg(cGroep1B));
+    Hoofdstructuur211(cGroep1B);
     TLeerlingGetuigschriftForm* form = OpenTab();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->Frame()->CDSLeerlingGetuigschrift()->Locate(S("GT_ID"), id));

@@ -440,8 +440,14 @@ TEST_F(KlassikaalTest, CodeTablesFollowTheInstitutionAndAnUndecidableFieldIsRepo
 {
     auto* form = OpenOpInstelling<TWijzigKlassikaalForm>(2);
     ASSERT_NE(form, nullptr);
+    // Sint-Michiels' school has the secondary main structure 311.
     Kies(form, "Leerling loopbaan", S("LB_FINANCIEERBAARHEID_FKP"));
     EXPECT_EQ(Child<QStackedWidget>(form, "PCWaarde")->currentIndex(), int(TWijzigKlassikaalForm::pgCode));
+    EXPECT_EQ(form->CodeType(), S("FINS"));
+    // De Zonnebloem's school names none: the primary table.
+    Child<TQumoLookupEdit>(form, "LEinstelling")->SetLookupID(1);
+    Kies(form, "Leerling loopbaan", S("LB_VRIJVELD1"));
+    Kies(form, "Leerling loopbaan", S("LB_FINANCIEERBAARHEID_FKP"));
     EXPECT_EQ(form->CodeType(), S("FINB"));
     // An institution the list does not hold counts as main structure 999.
     Child<TQumoLookupEdit>(form, "LEinstelling")->SetLookupID(-1);

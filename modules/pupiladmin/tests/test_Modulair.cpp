@@ -79,13 +79,15 @@ protected:
         Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = 78002 WHERE LB_ID = 30"));
     }
 
-    // The institution's school gets the main structure of that code.
+    // The institution's school gets the main structure of that code (added
+    // only where the demo lacks it).
     void Hoofdstructuur(const char* code)
     {
         Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) "
-               "SELECT MAX(P_ID) + 1, 'HOOF', '%1', 'Hoofdstructuur %1', 'O' FROM PARMTAB")
+               "SELECT (SELECT MAX(P_ID) + 1 FROM PARMTAB), 'HOOF', '%1', 'Hoofdstructuur %1', 'O' "
+               "WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '%1')")
                  .arg(S(code)));
-        Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MAX(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+        Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' "
                "AND P_CODE = '%1') WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)")
                  .arg(S(code)));
     }
@@ -223,6 +225,19 @@ TEST_F(ModulairTest, TheTickedPupilsGetTheirPartialCertificateAndWhoHoldsAllModu
     Trigger(form, "ACancel");
     EXPECT_FALSE(pages->isTabVisible(1));
     EXPECT_EQ(form->findChild<QAction*>(S("ACancel"))->text(), S("&Annuleren"));
+}
+
+TEST_F(ModulairTest, TheDemoSchoolOfSintMichielsAwardsTheCertificateOfItsMainStructure)
+{
+    // No main structure given by the test: the demo's own (311).
+    TDeliberatieModulairForm* form = OpenDeliberatie();
+    ASSERT_NE(form, nullptr);
+    Child<QCheckBox>(form, "cbAfdruk")->setChecked(false);
+    Kies(form, 7801, 7803, QDate(2026, 12, 20));
+    Trigger(form, "APrepare");
+    EXPECT_EQ(form->JobData(), (QVariantList{2, 7801, 7803, QDate(2026, 12, 17), QDate(2026, 12, 20), 311, -1, -1, 0}));
+    form->FindAttest(true);
+    EXPECT_EQ(form->AfdrukCode(), S("CERT"));
 }
 
 TEST_F(ModulairTest, AClassFilterAsksWithTheTickedCountOverAllClasses)

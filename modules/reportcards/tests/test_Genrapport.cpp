@@ -480,8 +480,8 @@ protected:
         Exec(S("INSERT INTO VAKONDERDEEL (MN_ID, MN_VAK_FK, MN_CODE, MN_OMSCHRIJVING, MN_VOLGORDE, MN_AFDRUKOP) "
                "VALUES (15001, 15001, 'WISK', 'Wiskunde', 1, 100), (15002, 15002, 'NED', 'Nederlands', 1, 100)"));
         // Five old-model points models of Sint-Michiels: PM1 of the demo
-        // (no models), four more on these models but PM1Z, and a model of
-        // the newer kind that is not offered.
+        // (on the demo's own models), four more on these models but PM1Z,
+        // and a model of the newer kind that is not offered.
         Exec(S("INSERT INTO PUNTENMODEL (MU_ID, MU_CODE, MU_OMSCHRIJVING, MU_OPTIES, MU_INSTELLING_FK, MU_VAN, MU_TOT, "
                "MU_PERIODEMODEL_FK, MU_VAKKENMODEL_FK) VALUES "
                "(15001, 'PM1B', 'B', 2, 2, '2025-09-01', '2999-06-30', 15001, 15001), "
@@ -566,6 +566,25 @@ TEST_F(SpreadSheetInGroepTest, ThreeOfFiveModelsGetTheirSheetsInOneRun)
     }
     EXPECT_EQ(Sheet(2), pm1);
     EXPECT_FALSE(form->findChild<QWidget*>(S("PProgress"))->isVisible());
+}
+
+TEST_F(SpreadSheetInGroepTest, TheDemoModelPM1GetsTheSheetOfItsOwnModels)
+{
+    TSpreadSheetInGroepForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AVoorbereiden");
+    Tick(form, {S("PM1")});
+    Modaldialogs::OnModal<TRapportGenOptionsForm>([](TRapportGenOptionsForm& dialog) { dialog.BOK->click(); });
+    Trigger(form, "AAanmaken");
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S(" | ")).toStdString();
+    EXPECT_EQ(form->Voortgang(), QStringList{"Model 1 van 1: PM1"});
+    QByteArray kopie = Sheet(2);
+    ASSERT_FALSE(kopie.isEmpty());
+    QBuffer buffer(&kopie);
+    buffer.open(QIODevice::ReadOnly);
+    Repsheet::TReportSpreadSheet sheet;
+    sheet.LoadFromStream(buffer);
+    EXPECT_EQ(Code(sheet, "A2"), S("'Wiskunde'"));
 }
 
 TEST_F(SpreadSheetInGroepTest, TheRunStopsAtTheFirstFailureAndKeepsTheEarlierSheets)

@@ -168,16 +168,18 @@ TEST_F(IngegevenPuntenTest, FetchesTheClassesThenCountsTheEnteredGradesOfTheTick
 
 TEST_F(IngegevenPuntenTest, AnInstitutionWithOneModelOfOnePeriodChoosesBoth)
 {
-    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT) "
-           "VALUES (90, 2, 'JAAR', 'Een periode', '2025-09-01', '2029-08-31')"));
-    Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
-           "PE_KOLOM) VALUES (90, 90, 'J', 'Jaar', 1, 0)"));
+    // Sint-Michiels' only period model (of the demo's PM1) keeps one period.
+    const int model = Value(S("SELECT MIN(MP_ID) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt();
+    ASSERT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt(), 1);
+    const int periode = Value(S("SELECT MIN(PE_ID) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = %1").arg(model)).toInt();
+    Exec(S("DELETE FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = %1 AND PE_ID <> %2").arg(model).arg(periode));
+    Exec(S("UPDATE PERIODEMODELPERIODE SET PE_CODE = 'J', PE_OMSCHRIJVING = 'Jaar' WHERE PE_ID = %1").arg(periode));
     auto* form = Open<TIngegevenPuntenForm>(1);
     ASSERT_NE(form, nullptr);
     Child<TQumoLookupEdit>(form, "LEinstelling")->SetLookupID(2);
     EXPECT_EQ(form->ISID(), 2);
-    EXPECT_EQ(form->MPID(), 90);
-    EXPECT_EQ(form->PEID(), 90);
+    EXPECT_EQ(form->MPID(), model);
+    EXPECT_EQ(form->PEID(), periode);
     EXPECT_EQ(Child<TQumoCustomLookupEdit>(form, "LEPeriode")->Text(), S("J"));
 }
 

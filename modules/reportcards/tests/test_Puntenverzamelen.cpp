@@ -231,7 +231,8 @@ TEST_F(PuntenVerzamelenTest, TheJobTellsWhyAClassNeedsCollectingAndBuildsItsMatr
 TEST_F(PuntenVerzamelenTest, AClassThatCannotBeCollectedSaysWhy)
 {
     auto& server = *FServer.Session();
-    // PM1 has no period model.
+    // PM1 without its period model.
+    Exec(S("UPDATE PUNTENMODEL SET MU_PERIODEMODEL_FK = NULL WHERE MU_ID = 2"));
     Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
            "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 2)"));
     EXPECT_EQ(Fout([&] { server.ExecuteJob(JobPuntenVerzamelen, 1, QVariantList{1, 90, QDate(2026, 12, 17)}); }),
@@ -260,6 +261,8 @@ TEST(Rapportafdrukhulp, EveryReasonBitIsNamed)
 
 TEST_F(PuntenVerzamelenTest, CollectingShowsEachClassResultAndAFailingClassDoesNotStopTheOthers)
 {
+    // Class 6B on PM1 without its period model.
+    Exec(S("UPDATE PUNTENMODEL SET MU_PERIODEMODEL_FK = NULL WHERE MU_ID = 2"));
     Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_PUNTENMODEL_FK) "
            "VALUES (90, 1, 2, '6B', 'Zesde leerjaar B', 2)"));
     auto* form = Open<TPuntenVerzamelenForm>();

@@ -501,7 +501,7 @@ TEST_F(ReportcardsTest, CopiesSubjectModelsBetweenInstitutionsOnlyWithoutProblem
     EXPECT_EQ(errors->FieldByName(S("J_TYPEDESCR"))->AsString(), S("Weging model"));
     EXPECT_EQ(errors->FieldByName(S("J_SHORTTEXT1"))->AsString(), S("EXAM"));
     EXPECT_EQ(errors->FieldByName(S("J_INTEGER1"))->AsInteger(), 2);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2 AND MV_CODE = 'LO6K'")).toInt(), 0);
     // The list cleans the job's rows when it closes.
     Child<QPushButton>(list, "BSluiten")->click();
     QApplication::processEvents();
@@ -514,11 +514,12 @@ TEST_F(ReportcardsTest, CopiesSubjectModelsBetweenInstitutionsOnlyWithoutProblem
     form->BStart()->click();
     EXPECT_EQ(FDialogs.Last().Text, S("Het vakkenmodel is gekopieerd"));
     EXPECT_EQ(form->JobData().toList().mid(4, 2), (QVariantList{"LO6K", "Kopie vakken"}));
-    EXPECT_EQ(Value(S("SELECT MV_CODE || '|' || MV_OMSCHRIJVING FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2")).toString(),
+    EXPECT_EQ(Value(S("SELECT MV_CODE || '|' || MV_OMSCHRIJVING FROM VAKKENMODEL WHERE MV_INSTELLING_FK = 2 "
+                      "AND MV_CODE = 'LO6K'")).toString(),
               S("LO6K|Kopie vakken"));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VAKONDERDEEL JOIN VAKKENMODELVAK ON MA_ID = MN_VAK_FK "
                       "JOIN VAKKENBLOK ON MB_ID = MA_VAKKENBLOK_FK JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK "
-                      "WHERE MV_INSTELLING_FK = 2")).toInt(),
+                      "WHERE MV_INSTELLING_FK = 2 AND MV_CODE = 'LO6K'")).toInt(),
               3);
     EXPECT_EQ(Value(S("SELECT MB_WEGINGMODEL_FK FROM VAKKENBLOK JOIN VAKKENMODEL ON MV_ID = MB_VAKKENMODEL_FK "
                       "WHERE MV_INSTELLING_FK = 2 AND MB_CODE = 'HOOFD'")).toInt(),
@@ -548,7 +549,7 @@ TEST_F(ReportcardsTest, CopiesPeriodModels)
     TCopyErrorsForm* list = ProblemList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Caption(), S("De volgende wegingmodellen bestaan niet in de geselecteerde instelling"));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2 AND MP_CODE = 'P7'")).toInt(), 0);
     list->close();
     // Changing the source institution empties the model.
     form->CBInstellingVanaf()->SetLookupID(2);
@@ -630,7 +631,7 @@ TEST_F(ReportcardsTest, TheServerChecksTheRightsOfEveryWrite)
     EXPECT_FALSE(refused([&] {
         server->ExecuteJob(90, -1, TQumoForm::CreateJobData({2, 1, 1, 1, S("X"), S("Kopie"), 0}));
     }).isEmpty());
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_CODE = 'X'")).toInt(), 0);
 
     // Giving a class a points model needs the screen's edit right.
     TQumoClientDataSet klassen(S("DSPKlasPuntenModel"));

@@ -111,7 +111,7 @@ protected:
         // assignments refer to; an ambt 5 for the suffix; a reduced
         // performance of 5 of the 20 hours of an assignment of 2025-2026.
         Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
-               "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs')"));
+               "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs') ON CONFLICT DO NOTHING"));
         Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_DIENSTVERBAND_FK IN (2, 4)"));
         // The offices of kind 1 in personnel category 06 (a TBS from the 21st
         // birthday on, 303 days a year).

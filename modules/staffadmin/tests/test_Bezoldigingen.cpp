@@ -202,7 +202,7 @@ TEST_F(BezoldigingenTest, ANewRecordTakesTheMonthTheTypeAndTheMeansOfTransport)
 TEST_F(BezoldigingenTest, TheChecksRefuseInTheirOrderAndTheLimitsHoldForUsersOnly)
 {
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) "
-           "VALUES (9001, 'TVEB', 'MIPREM', 'vroegste', '2022-01-01'), (9002, 'TVEB', 'MAPREM', 'ongeldig', '2022-02-30')"));
+           "VALUES (9001, 'TVEB', 'MIPREM', 'vroegste', '2022-01-01'), (9008, 'TVEB', 'MAPREM', 'ongeldig', '2022-02-30')"));
     const auto check = [this](TPersoneelBezoldigingPerSchoolForm* tab, const char* van, const char* tot,
                               const char* fout) {
         SCOPED_TRACE(std::string(van) + " - " + tot);
@@ -272,7 +272,7 @@ TEST_F(BezoldigingenTest, TheChecksRefuseInTheirOrderAndTheLimitsHoldForUsersOnl
 
 TEST_F(BezoldigingenTest, APaidRecordIsTheAdministratorsOnTheScreenAndOnTheServer)
 {
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9003, 'TVEB', 'BOIM', 'betaald')"));
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9009, 'TVEB', 'BOIM', 'betaald')"));
     FServer.CreateUser(S("loon"), {{S("TPersoneelBezoldigingPerSchoolForm"), 15},
                                    {S("TPersoneelPerInstellingForm"), 1},
                                    {S("TPSBrowseInstellingenForm"), 1}});

@@ -98,7 +98,7 @@ protected:
         // demo's institutions have two each.
         FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                                   "(9002, 'HOOF', '211', 'Gewoon lager onderwijs'), "
-                                  "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs')"));
+                                  "(9003, 'HOOF', '311', 'Gewoon voltijds secundair onderwijs') ON CONFLICT DO NOTHING"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002 WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003 WHERE OP_DIENSTVERBAND_FK IN (2, 4)"));
     }

@@ -95,7 +95,7 @@ protected:
             "(9004, 'HOOF', '312', 'Deeltijds beroepssecundair onderwijs'), (9005, 'HOOF', '317', 'Volwassenenonderwijs'), "
             "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), (9013, 'KGGR', '3', 'Derde graad'), "
             "(9014, 'KGGR', '4', 'Vierde graad'), (9021, 'KGOV', '0', 'Niet van toepassing'), "
-            "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs')"));
+            "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs') ON CONFLICT DO NOTHING"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002, OP_OPLEIDINGSVORM_FKP = 9021 "
                                   "WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
         FServer.Session()->Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003, OP_OPLEIDINGSVORM_FKP = 9021 "

@@ -129,7 +129,7 @@ protected:
                "(9005, 'HOOF', '317', 'Volwassenenonderwijs'), (9007, 'HOOF', '417', 'Hoger beroepsonderwijs'), "
                "(9011, 'KGGR', '1', 'Eerste graad'), (9012, 'KGGR', '2', 'Tweede graad'), "
                "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
-               "(9061, 'R1LJ', 'T9', 'Testleerjaar')"));
+               "(9061, 'R1LJ', 'T9', 'Testleerjaar') ON CONFLICT DO NOTHING"));
         // Adult education as the department's import fills it: a study area
         // whose full assignment counts 20 hours, a training homogeneous from
         // 1 September 2017 and one that is not, and their modules.

@@ -65,7 +65,7 @@ protected:
                "(9031, 'ONDV', 'NVT', 'Niet van toepassing'), (9032, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'), "
                "(9041, 'TIVL', '27', 'Bijzondere opdracht'), (9042, 'TIVL', '05', 'Pakket'), "
                "(9044, 'TADD', '02', 'TADD bijzonder'), (9051, 'AMSR', '1', 'Onderwijzend'), "
-               "(9052, 'AMCR', '03', 'Bestuurs- en onderwijzend personeel'), (9053, 'AMCR', '01', 'Andere')"));
+               "(9052, 'AMCR', '03', 'Bestuurs- en onderwijzend personeel'), (9053, 'AMCR', '01', 'Andere') ON CONFLICT DO NOTHING"));
         Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9002, OP_OPLEIDINGSVORM_FKP = 9021 "
                "WHERE OP_DIENSTVERBAND_FK IN (1, 3)"));
         Exec(S("UPDATE OPDRACHT SET OP_HOOFDSTRUCTUUR_FKP = 9003, OP_OPLEIDINGSVORM_FKP = 9021 "

@@ -48,7 +48,7 @@ protected:
         Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES "
                "(9001, 'HOOF', '111', 'Gewoon kleuteronderwijs', NULL), (9002, 'HOOF', '211', 'Gewoon lager onderwijs', NULL), "
                "(9021, 'KGOV', '0', 'Niet van toepassing', NULL), (9031, 'TIVL', '37', 'Oekraïne', NULL), "
-               "(9032, 'TIVL', '16', 'Aangekocht', NULL), (9033, 'TPDO', '901', 'Zonder type', NULL)"));
+               "(9032, 'TIVL', '16', 'Aangekocht', NULL), (9033, 'TPDO', '901', 'Zonder type', NULL) ON CONFLICT DO NOTHING"));
         Exec(S("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES (9101, '13', 'O', 'Directeur')"));
         Exec(S("INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RECORDTYPE) VALUES "
                "(9201, '806', 'Directie', 'O'), (9202, '436', 'Anderstalige nieuwkomers', 'O'), "
