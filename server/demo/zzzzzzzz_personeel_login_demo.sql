@@ -7,12 +7,11 @@
 -- bit 11).
 -- Their ids stay clear of the small user ids other demo rows refer to.
 INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_NAAMVOLLEDIG, GB_EMAIL,
-                       GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP)
-SELECT 901, 'smartens', '', '', 0, '-', '+', 'Sofie Martens', 'sofie.martens@zonnedal.be', '+', 2048, 'demo',
-       '2026-08-25 09:00:00'
-UNION ALL
-SELECT 902, 'secretariaat2', '', '', 0, '-', '+', 'Tweede secretariaat', 'secretariaat@zonnedal.be', '+', 0, 'demo',
-       '2026-08-25 09:00:00';
+                       GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP) VALUES
+    (901, 'smartens', '', '', 0, '-', '+', 'Sofie Martens', 'sofie.martens@zonnedal.be', '+', 2048, 'demo',
+     '2026-08-25 09:00:00'),
+    (902, 'secretariaat2', '', '', 0, '-', '+', 'Tweede secretariaat', 'secretariaat@zonnedal.be', '+', 0, 'demo',
+     '2026-08-25 09:00:00');
 
 UPDATE PERSONEEL SET PS_USER_FK = 901
 WHERE PS_ID = 3;
