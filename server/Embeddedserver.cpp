@@ -1183,7 +1183,8 @@ bool TEmbeddedServer::HasUsers() const
 {
     TLocker locker(FCore->Lock);
     QSqlQuery q(FCore->Connection(false));
-    q.exec(QStringLiteral("SELECT COUNT(*) FROM GEBRUIKER"));
+    // The demo school's logins are no administrators and have no password.
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM GEBRUIKER WHERE GB_ADMIN = '+'"));
     return q.next() && q.value(0).toInt() > 0;
 }
 

@@ -3,10 +3,12 @@
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "comn/Contactvalidation.h"
+#include "comn/Qumodbparams.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "net/Qumoauthcomn.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Frmresetuserwachtwoord.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr auto cLoginProvider = "DSPPersoneelLoginInfo";
+constexpr auto cProfielenInstellingRapport = "FProfile_Instelling.arf";
 constexpr int cJobBewaren = 10830;
 constexpr int cJobOntkoppelen = 10831;
 constexpr int cJobPogingen = 10832;
@@ -202,6 +205,9 @@ TPersoneelLoginForm::~TPersoneelLoginForm() = default;
 
 void TPersoneelLoginForm::InitDataModule()
 {
+    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+        if (dm->AdminDBParams().Maatwerktype() == TMaatwerktype::mtVendal)
+            AddReportDef(S("Overzicht profielen ganse instelling"), S(cProfielenInstellingRapport));
     ReadLoginNameMethod();
     FReadingProfielen = true;
     TQumoClientDataSet profielen(S("DSPSelectPersoneelProfile"), GetConnection());
@@ -368,6 +374,26 @@ void TPersoneelLoginForm::BeforePost(TDataSet& dataSet)
     const bool nieuw = dataSet.State() == dsInsert;
     if (nieuw && FPaswoord->text() != FVerificatie->text())
         Qumoutils::RaiseClientError(S("Paswoord verschilt van verificatie. Probeer opnieuw."));
+    // 3. A changed password (only a new login gets one here: a stored
+    // password is never read back) gets its expiry date and must pass the
+    // database's rules, which the server checks again.
+    TQumoPasswordOptions regels;
+    if (TDMQumo* dm = DMQumo())
+        regels = TQumoPasswordOptions::FromParams(dm->GetQumoDBParams());
+    TField* pwGeldigTot = dataSet.FieldByName(S("U_PWGELDIGTOT"));
+    const auto zonderVervaldatum = [&] {
+        return regels.PasswordsExpire() && pwGeldigTot->IsNull()
+               && dataSet.FieldByName(S("U_KANVERANDERPASW"))->AsString() == S("+");
+    };
+    if (nieuw && !FPaswoord->text().isEmpty()) {
+        if (zonderVervaldatum())
+            pwGeldigTot->SetAsDate(GetConnection()->GetServerDateTime().date().addMonths(regels.ValidMonths));
+        if (const int result = TQumoAuthComn::CheckPolicy(FPaswoord->text(), regels))
+            Qumoutils::RaiseClientError(TQumoAuthComn::PolicyMessage(result, regels));
+    }
+    // 4. Expiring passwords need their date.
+    if (zonderVervaldatum())
+        Qumoutils::RaiseClientError(S("Er moet een 'Wachtwoord geldig tot' ingegeven worden"));
     Bewaar(dataSet);
 }
 
@@ -422,7 +448,10 @@ void TPersoneelLoginForm::WachtwoordOpnieuw()
     if (!FLogin->Active() || FLogin->IsEmpty() || FLogin->State() != dsBrowse)
         return;
     TResetUserWachtwoordForm dialog(this);
-    dialog.SetGebruiker(FLogin->FieldByName(S("U_NAAM"))->AsString());
+    dialog.Init(*FLogin);
+    if (TDMQumo* dm = DMQumo())
+        dialog.SetPasswordRules(TQumoPasswordOptions::FromParams(dm->GetQumoDBParams()));
+    dialog.CentreOnScreen();
     const QVariant psID = FLogin->ParamByName(S("PS_ID"))->Value();
     dialog.OnSetPassword = [this, psID](const QString& wachtwoord) {
         ExecuteJob(cJobWachtwoord, -1, CreateJobData({psID, wachtwoord}));
@@ -511,4 +540,26 @@ void TPersoneelLoginForm::DoOnGetPrintParams(QStringList& params)
            << S("ps_id=%1").arg(FLogin->ParamByName(S("PS_ID"))->Value().toInt())
            << S("is_id=%1").arg(MasterValue("IS_ID").isValid() ? MasterValue("IS_ID").toInt() : -1);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+TDataSet* TPersoneelLoginForm::ListReportDataSet(const QString& reportName)
+{
+    if (GetReportFileName(reportName).compare(QLatin1String(cProfielenInstellingRapport), Qt::CaseInsensitive) != 0)
+        return TQumoDBForm::ListReportDataSet(reportName);
+    if (!FProfielenInstelling) {
+        FProfielenInstelling = std::make_unique<TQumoClientDataSet>(S("DSPProfielenInstelling"), GetConnection());
+        FProfielenInstelling->SetReadOnly(true);
+    }
+    TQumoClientDataSet& rows = *FProfielenInstelling;
+    rows.Close();
+    const QVariant instelling = MasterValue("IS_ID");
+    rows.ParamByName(S("IS_ID"))->SetValue(instelling.isValid() ? instelling.toInt() : -1);
+    rows.Open();
+    rows.SetDisplayLabels({{"PS_CODE", "Code"},
+                           {"PS_NAAM", "Naam"},
+                           {"PS_VOORNAAM", "Voornaam"},
+                           {"U_NAAM", "Gebruiker"},
+                           {"O_NAAM", "Profiel"},
+                           {"O_BESCHRIJVING", "Omschrijving"}});
+    return &rows;
 }

@@ -10,6 +10,8 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Settingsframe.h"
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -62,6 +64,9 @@ protected:
     // Section "PersoneelLogin", key "ChangePassword".
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    // "Overzicht profielen ganse instelling" lists the profiles of the
+    // logins of the master's institution; the other reports the login.
+    TDataSet* ListReportDataSet(const QString& reportName) override;
 
 private:
     void ReadLoginNameMethod();
@@ -86,6 +91,7 @@ private:
     TLoginNameMethod FLoginNameMethod = lnmDefault;
     QString FLoginPrefix;
     bool FResettingPW = false;
+    std::unique_ptr<TQumoClientDataSet> FProfielenInstelling;
 };
 
 // The preference tab of the login tab: whether a new login must change its

@@ -4,6 +4,7 @@
 #include "Passwordhash.h"
 #include "comn/Qumoutils.h"
 #include "db/Appserver.h"
+#include "net/Qumoauthcomn.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -49,12 +50,27 @@ int LoginVan(TEmbeddedSession& session, int psID)
     return q.value(0).isNull() ? -1 : q.value(0).toInt();
 }
 
-void CheckWachtwoord(const QString& wachtwoord)
+// The database's password rules, as the client checked them (DBPARAMS).
+TQumoPasswordOptions WachtwoordRegels(TEmbeddedSession& session)
+{
+    TQumoPasswordOptions options;
+    QSqlQuery q = session.Exec(S("SELECT DBP_PWMINLENGTE, DBP_PWTEKENSOORTEN, DBP_PWGELDIGMAANDEN FROM DBPARAMS "
+                                 "WHERE DBP_CODE = 'DBPAR'"));
+    if (q.next()) {
+        options.MinLength = q.value(0).toInt();
+        options.CharKinds = q.value(1).toInt();
+        options.ValidMonths = q.value(2).toInt();
+    }
+    return options;
+}
+
+void CheckWachtwoord(TEmbeddedSession& session, const QString& wachtwoord)
 {
     if (wachtwoord.isEmpty())
         RaiseServerError(S("Het wachtwoord mag niet leeg zijn"));
-    if (wachtwoord.size() < MinPasswordLength)
-        RaiseServerError(S("Het wachtwoord moet minstens %d tekens lang zijn"), {MinPasswordLength});
+    const TQumoPasswordOptions options = WachtwoordRegels(session);
+    if (const int result = TQumoAuthComn::CheckPolicy(wachtwoord, options))
+        RaiseServerError(TQumoAuthComn::PolicyMessage(result, options));
 }
 
 QVariant DatumOfNull(const QVariant& value)
@@ -94,7 +110,7 @@ void Bewaren(TEmbeddedSession& session, const QVariant& jobData, int iteraties)
     if (userID < 0) {
         NeedRight(session, cRechtInsert, "een login aan te maken");
         const QString wachtwoord = data.at(3).toString();
-        CheckWachtwoord(wachtwoord);
+        CheckWachtwoord(session, wachtwoord);
         const Passwordhash::TPasswordHash hash = Passwordhash::Create(wachtwoord, iteraties);
         TParamValues params = velden;
         params.append(TParamValue{S("SALT"), hash.Salt});
@@ -161,7 +177,7 @@ void Wachtwoord(TEmbeddedSession& session, const QVariant& jobData, int iteratie
     const QVariantList data = Data(jobData, 2, JobLoginWachtwoord);
     const int userID = BestaandeLogin(session, data.at(0).toInt());
     const QString wachtwoord = data.at(1).toString();
-    CheckWachtwoord(wachtwoord);
+    CheckWachtwoord(session, wachtwoord);
     const Passwordhash::TPasswordHash hash = Passwordhash::Create(wachtwoord, iteraties);
     session.Exec(S("UPDATE GEBRUIKER SET GB_SALT = :SALT, GB_HASH = :HASH, GB_ITERATIES = :ITERATIES, GB_ATTEMPTS = 0, "
                    "GB_VERANDERDDOOR = :QUMO_USER, GB_VERANDERDOP = :QUMO_NOW WHERE GB_ID = :U_ID"),

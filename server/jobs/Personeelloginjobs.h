@@ -8,7 +8,8 @@
 // 10830 "Login bewaren": data [PS_ID, U_NAAM, U_NAAMVOLLEDIG, password,
 //     U_APPFLAGS, U_GELDIGTOT, U_KANVERANDERPASW, U_PWGELDIGTOT, U_EMAIL,
 //     profile ids]. Without a login it makes one (insert right; the password
-//     is required) and links it to the staff member; with one it changes
+//     is required and must pass the database's rules,
+//     TQumoAuthComn::CheckPolicy) and links it to the staff member; with one it changes
 //     its fields and profiles (edit right; the password is ignored). A user
 //     name taken by another user is refused.
 // 10831 "Login ontkoppelen": data [PS_ID]. Clears the link, the user stays.
@@ -16,7 +17,8 @@
 //     administrator" (DBP_OPTIONS bit 1) is set, administrators only.
 // 10832 "Login pogingen resetten": data [PS_ID]. Clears the failed logins.
 //     Edit right.
-// 10833 "Wachtwoord opnieuw instellen": data [PS_ID, password]. Edit right.
+// 10833 "Wachtwoord opnieuw instellen": data [PS_ID, password]. Edit right;
+//     the password must pass the database's rules.
 
 #include "qumoserver_export.h"
 

@@ -61,7 +61,11 @@ TEST_F(ServerTest, PasswordsAreStoredAsSaltedHashes)
 
     EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("ELS"), QStringLiteral("lang-genoeg"), false), "bestaat al");
     EXPECT_SERVER_ERROR(Server->CreateUser(QStringLiteral("piet"), QString(), false), "mag niet leeg zijn");
-    EXPECT_EQ(Session->GetUsers(), (QStringList{"admin", "els", "jan"}));
+    // The test's own users, beside the demo school's logins.
+    QStringList users = Session->GetUsers();
+    users.removeAll(QStringLiteral("secretariaat2"));
+    users.removeAll(QStringLiteral("smartens"));
+    EXPECT_EQ(users, (QStringList{"admin", "els", "jan"}));
 }
 
 TEST_F(ServerTest, ChangingPasswords)

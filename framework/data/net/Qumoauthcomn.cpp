@@ -1,6 +1,8 @@
 #include "net/Qumoauthcomn.h"
 
+#include "comn/Qumodbparams.h"
 #include "comn/Qumoutils.h"
+#include "db/Appserver.h"
 
 #include <QByteArray>
 
@@ -10,6 +12,9 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -199,4 +204,72 @@ QString TQumoAuthComn::PublicKeyOf(const QString& privateKeyPem)
     if (!key)
         Fail("De private sleutel is geen RSA-sleutel");
     return ToPem(key.get(), false);
+}
+
+int TQumoAuthComn::MinLength(const TQumoPasswordOptions& options)
+{
+    return std::max(options.MinLength, MinPasswordLength);
+}
+
+int TQumoAuthComn::CheckPolicy(const QString& password, const TQumoPasswordOptions& options)
+{
+    if (password.size() < MinLength(options))
+        return cpMinLength;
+    int kinds = 0;
+    for (const QChar c : password) {
+        if (c.isLower())
+            kinds |= TQumoPasswordOptions::ckLower;
+        else if (c.isUpper())
+            kinds |= TQumoPasswordOptions::ckUpper;
+        else if (c.isDigit())
+            kinds |= TQumoPasswordOptions::ckDigit;
+        else
+            kinds |= TQumoPasswordOptions::ckOther;
+    }
+    return (options.CharKinds & ~kinds) != 0 ? cpPolicy : cpPasses;
+}
+
+int TQumoAuthComn::CheckPolicy(const QString& password, const TQumoDBParams& options)
+{
+    return CheckPolicy(password, TQumoPasswordOptions::FromParams(options));
+}
+
+const char* const TQumoPasswordOptions::MinLengthCode = "DBP_PWMINLENGTE";
+const char* const TQumoPasswordOptions::CharKindsCode = "DBP_PWTEKENSOORTEN";
+const char* const TQumoPasswordOptions::ValidMonthsCode = "DBP_PWGELDIGMAANDEN";
+
+TQumoPasswordOptions TQumoPasswordOptions::FromParams(const TQumoDBParams& params)
+{
+    TQumoPasswordOptions options;
+    const auto number = [&params](const char* code, int& value) {
+        bool ok = false;
+        const int given = params.GetParam(QString::fromLatin1(code)).toInt(&ok);
+        if (ok)
+            value = given;
+    };
+    number(MinLengthCode, options.MinLength);
+    number(CharKindsCode, options.CharKinds);
+    number(ValidMonthsCode, options.ValidMonths);
+    return options;
+}
+
+QString TQumoAuthComn::PolicyMessage(int result, const TQumoPasswordOptions& options)
+{
+    if (result == cpMinLength)
+        return QStringLiteral("Het wachtwoord moet minstens %1 tekens lang zijn").arg(MinLength(options));
+    if (result != cpPolicy)
+        return QString();
+    QStringList kinds;
+    const std::pair<int, const char*> names[] = {{TQumoPasswordOptions::ckLower, "een kleine letter"},
+                                                 {TQumoPasswordOptions::ckUpper, "een hoofdletter"},
+                                                 {TQumoPasswordOptions::ckDigit, "een cijfer"},
+                                                 {TQumoPasswordOptions::ckOther, "een ander teken"}};
+    for (const auto& [bit, name] : names)
+        if ((options.CharKinds & bit) != 0)
+            kinds << QString::fromUtf8(name);
+    QString list = kinds.join(QStringLiteral(", "));
+    if (kinds.size() > 1)
+        list = kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" en ") + kinds.last();
+    return QStringLiteral("Het wachtwoord voldoet niet aan het wachtwoordbeleid: het moet minstens %1 bevatten")
+        .arg(list);
 }

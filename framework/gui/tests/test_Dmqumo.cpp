@@ -125,10 +125,13 @@ TEST_F(DMQumoTest, ValuesDictionaryParametersAndWebsitesOfTheSession)
     EXPECT_EQ(static_cast<TQumoParamClientDataset*>(grades.get())->ParamType(), QStringLiteral("KGGR"));
     EXPECT_EQ(dm.GetDatasetForParam(QStringLiteral("ONBEKEND"), nullptr), nullptr);
 
-    // The database's parameter rows, with their number column.
+    // The database's parameter rows, with their number column, and the
+    // password rules of its option row under their column names.
     dm.LoadDBParams();
     EXPECT_EQ(dm.GetQumoDBParams().GetParamCodes(),
-              (QStringList{"DIMPROD", "DIMTEST", "LLBAES", "LVSNIV", "PSBAES", "TEAMVIEWERURL"}));
+              (QStringList{"DBP_PWGELDIGMAANDEN", "DBP_PWMINLENGTE", "DBP_PWTEKENSOORTEN", "DIMPROD", "DIMTEST", "LLBAES",
+                           "LVSNIV", "PSBAES", "TEAMVIEWERURL"}));
+    EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("DBP_PWMINLENGTE")).toInt(), 8);
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("TEAMVIEWERURL")).toString(), QString()) << "no address in the demo";
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("LLBAES")).toString(), QStringLiteral("LLISID"));
     EXPECT_EQ(dm.GetQumoDBParams().GetParamExtra(QStringLiteral("LVSNIV")), QStringLiteral("1"));

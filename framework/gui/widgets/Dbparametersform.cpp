@@ -3,9 +3,12 @@
 #include "db/Appserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbspinedit.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -45,6 +48,35 @@ TFRDBParametersForm::TFRDBParametersForm(QWidget* parent) : TQumoDBForm(parent)
     auto* lengte = new QLabel(S("Een wachtwoord heeft minstens %1 tekens.").arg(MinPasswordLength), FTSWachtwoord);
     lengte->setObjectName(S("LWachtwoordLengte"));
     regels->addWidget(lengte);
+    // The database's own rules for new passwords (checked by the screens
+    // that set one and again by the server).
+    auto* beleid = new QFormLayout;
+    auto* minLengte = new TQumoDBSpinEdit(FTSWachtwoord);
+    minLengte->setObjectName(S("SEPwMinLengte"));
+    minLengte->setRange(MinPasswordLength, 100);
+    minLengte->Bind(FDSDBParams, S("DBP_PWMINLENGTE"));
+    beleid->addRow(S("Minimum lengte van een wachtwoord"), minLengte);
+    const struct
+    {
+        const char* Name;
+        const char* Caption;
+    } soorten[] = {{"CBPwKleineLetter", "Minstens een kleine letter"},
+                   {"CBPwHoofdletter", "Minstens een hoofdletter"},
+                   {"CBPwCijfer", "Minstens een cijfer"},
+                   {"CBPwAnderTeken", "Minstens een ander teken"}};
+    for (int bit = 0; bit < 4; ++bit) {
+        auto* soort = new TQumoDBCheckFlags(FTSWachtwoord);
+        soort->setObjectName(S(soorten[bit].Name));
+        soort->setText(S(soorten[bit].Caption));
+        soort->Bind(FDSDBParams, S("DBP_PWTEKENSOORTEN"), bit);
+        beleid->addRow(QString(), soort);
+    }
+    auto* maanden = new TQumoDBSpinEdit(FTSWachtwoord);
+    maanden->setObjectName(S("SEPwGeldigMaanden"));
+    maanden->setRange(0, 120);
+    maanden->Bind(FDSDBParams, S("DBP_PWGELDIGMAANDEN"));
+    beleid->addRow(S("Wachtwoord geldig (maanden, 0 = onbeperkt)"), maanden);
+    regels->addLayout(beleid);
     regels->addWidget(new QLabel(S("Wachtwoorden worden enkel als gezouten hash bewaard; niemand kan ze lezen."),
                                  FTSWachtwoord));
     regels->addWidget(new QLabel(S("Een gebruiker die uitgeschakeld wordt, kan zich meteen niet meer aanmelden."),

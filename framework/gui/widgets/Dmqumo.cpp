@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Datasetcloser.h"
 #include "db/Qumoclientdataset.h"
+#include "net/Qumoauthcomn.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 
@@ -23,6 +24,7 @@ constexpr auto cValuesProvider = "DSPMijnWaarden";
 constexpr auto cDictionaryProvider = "DSPDataDictionary";
 constexpr auto cParamProvider = "ParmDropDown";
 constexpr auto cDBParamType = "DBPAR";
+constexpr auto cOptionRowProvider = "DSPNEWDBParams";
 
 TDMQumo*& Current()
 {
@@ -153,6 +155,17 @@ void TDMQumo::LoadDBParams()
     TField* extra = rows->FieldByName(QStringLiteral("P_EXTRA"));
     for (rows->First(); !rows->Eof(); rows->Next())
         params.DoParam(code->AsString(), value->IsNull() ? QVariant() : value->Value(), extra->AsString());
+
+    // The password rules of the database's option row, under their column
+    // names (TQumoPasswordOptions::FromParams reads them).
+    const auto optionRow = NewDataSet(QString::fromLatin1(cOptionRowProvider), QStringLiteral("CDSDBPasswordOptions"));
+    optionRow->Open();
+    TDataSetCloser optionCloser(*optionRow);
+    if (!optionRow->IsEmpty())
+        for (const char* column : {TQumoPasswordOptions::MinLengthCode, TQumoPasswordOptions::CharKindsCode,
+                                   TQumoPasswordOptions::ValidMonthsCode})
+            if (TField* field = optionRow->FindField(QString::fromLatin1(column)); field && !field->IsNull())
+                params.DoParam(QString::fromLatin1(column), field->AsInteger(), QString());
 }
 
 void TDMQumo::GetMyQumoWebsites()

@@ -1,6 +1,8 @@
 #include "widgets/Frmresetuserwachtwoord.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "net/Qumoauthcomn.h"
 #include "widgets/Qumodlg.h"
 
 #include <QFormLayout>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,12 +61,34 @@ void TResetUserWachtwoordForm::SetGebruiker(const QString& naam)
     FGebruiker->setText(naam);
 }
 
+void TResetUserWachtwoordForm::Init(TDataSet& logins)
+{
+    TField* naam = logins.Active() ? logins.FindField(S("U_NAAM")) : nullptr;
+    SetGebruiker(naam && !logins.IsEmpty() ? naam->AsString() : QString());
+}
+
+void TResetUserWachtwoordForm::SetPasswordRules(const TQumoPasswordOptions& rules)
+{
+    FRules = rules;
+    FCheckRules = true;
+}
+
+void TResetUserWachtwoordForm::CentreOnScreen()
+{
+    adjustSize();
+    if (QScreen* target = screen())
+        move(target->availableGeometry().center() - rect().center());
+}
+
 void TResetUserWachtwoordForm::BOKClick()
 {
     if (FWachtwoord->text().isEmpty())
         Qumoutils::RaiseClientError(S("Het wachtwoord mag niet leeg zijn"));
     if (FWachtwoord->text() != FHerhaling->text())
         Qumoutils::RaiseClientError(S("De twee wachtwoorden zijn niet gelijk"));
+    if (FCheckRules)
+        if (const int result = TQumoAuthComn::CheckPolicy(FWachtwoord->text(), FRules))
+            Qumoutils::RaiseClientError(TQumoAuthComn::PolicyMessage(result, FRules));
     if (OnSetPassword)
         OnSetPassword(FWachtwoord->text());
     FWachtwoord->clear();

@@ -726,6 +726,9 @@ namespace {
 // has no titular type, and its lists are filled all the same.
 TEST_F(ToewijzenInGroepTest, TheRoleMapIsSentOnlyWithTheTitularsOption)
 {
+    // Only the test's own login in the secondary school: the demo school's
+    // login of Sofie Martens aside.
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_ID = 3"));
     auto* form = OpenInGroep<TMijnLeerlingenInGroepForm>("TMijnLeerlingenInGroepForm");
     ASSERT_NE(form, nullptr);
     form->LEInstelling->SetLookupID(2);

@@ -320,3 +320,248 @@ TEST_F(LoginTabTest, TheSettingMakesANewLoginChangeItsPassword)
     EXPECT_EQ(tab->CDSLogin()->FieldByName(S("U_APPFLAGS"))->AsInteger(), 1 << 11);
     tab->CDSLogin()->Cancel();
 }
+
+// --- the database's password rules ----------------------------------------------
+
+#include "Dmqumoadmin.h"
+#include "Pdftext.h"
+#include "types/Qumoadmindbparams.h"
+#include "net/Qumoauthcomn.h"
+#include "widgets/Frmresetuserwachtwoord.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const char* const cBeleid =
+    "Het wachtwoord voldoet niet aan het wachtwoordbeleid: het moet minstens een hoofdletter en een cijfer bevatten";
+
+// Upper case and a digit, at least 10 characters, valid for 6 months.
+void ZetRegels(TTestServer& server, TQumoAdminDataModule& dm)
+{
+    server.Session()->Exec(S("UPDATE DBPARAMS SET DBP_PWMINLENGTE = 10, DBP_PWTEKENSOORTEN = 6, "
+                             "DBP_PWGELDIGMAANDEN = 6 WHERE DBP_CODE = 'DBPAR'"));
+    dm.LoadDBParams();
+}
+
+// Runs action; the first visible dialog of class T meanwhile gets onDialog.
+template <class T>
+bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
+{
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
+                shown = true;
+                onDialog(*dialog);
+            }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return shown;
+}
+
+QString PostError(TDataSet& dataSet)
+{
+    try {
+        dataSet.Post();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST_F(PersoneelLoginTest, TheServerRefusesAPasswordTheDatabaseRulesRefuse)
+{
+    ZetRegels(FServer, *FDM);
+    // The jobs as a client that skips its own checks would send them.
+    const struct
+    {
+        const char* What;
+        const char* Wachtwoord;
+        const char* Refusal;
+    } cases[] = {
+        {"shorter than the rules", "Kort-wac1", "Het wachtwoord moet minstens 10 tekens lang zijn"},
+        {"no digit", "Geheim-wachtwoord", cBeleid},
+        {"no upper case", "geheim-wachtwoord1", cBeleid},
+        {"passes", "Geheim-wachtwoord1", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(FServer.Connection(), cBewaren, NieuweLogin(1, "PS00001", c.Wachtwoord)), S(c.Refusal))
+            << "new login, " << c.What;
+        EXPECT_EQ(Value(S("SELECT PS_USER_FK FROM PERSONEEL WHERE PS_ID = 1")).isNull(), *c.Refusal != '\0') << c.What;
+    }
+    // A new password of the login: the same rules; a refused one leaves the
+    // old password working.
+    for (const auto& c : cases) {
+        const QString wachtwoord = S(c.Wachtwoord).replace(S("Geheim"), S("Nieuwer"));
+        EXPECT_EQ(Run(FServer.Connection(), cWachtwoord, {1, wachtwoord}), S(c.Refusal)) << "new password, " << c.What;
+        if (*c.Refusal != '\0')
+            EXPECT_NE(FServer.Login(S("PS00001"), S("Geheim-wachtwoord1")), nullptr) << c.What;
+    }
+    EXPECT_NE(FServer.Login(S("PS00001"), S("Nieuwer-wachtwoord1")), nullptr);
+}
+
+TEST_F(LoginTabTest, TheDatabaseRulesAndTheExpiryDateAreCheckedBeforePost)
+{
+    ZetRegels(FServer, *FDM);
+    TPersoneelLoginForm* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    TQumoClientDataSet* login = tab->CDSLogin();
+    login->Append();
+    const QDate vervalt = FServer.Connection()->GetServerDateTime().date().addMonths(6);
+
+    // A new password: the expiry date is filled in, then the rules ask.
+    const struct
+    {
+        const char* What;
+        const char* Wachtwoord;
+        const char* Error;
+    } nieuw[] = {
+        {"result 2: shorter than the rules", "Kort-wac1", "Het wachtwoord moet minstens 10 tekens lang zijn"},
+        {"result 1: no digit", "Geheim-wachtwoord", cBeleid},
+        {"passes", "Geheim-wachtwoord1", ""},
+    };
+    for (const auto& c : nieuw) {
+        login->FieldByName(S("U_PWGELDIGTOT"))->Clear();
+        tab->EPaswoord()->setText(S(c.Wachtwoord));
+        tab->EVerificatie()->setText(S(c.Wachtwoord));
+        EXPECT_EQ(PostError(*login), S(c.Error)) << c.What;
+        EXPECT_EQ(login->FieldByName(S("U_PWGELDIGTOT"))->AsDate(), vervalt) << c.What;
+    }
+    EXPECT_EQ(Value(S("SELECT GB_PWGELDIGTOT FROM GEBRUIKER JOIN PERSONEEL ON PS_USER_FK = GB_ID WHERE PS_ID = 42"))
+                  .toDate(),
+              vervalt);
+    EXPECT_NE(FServer.Login(S("PS00042"), S("Geheim-wachtwoord1")), nullptr);
+
+    // The expiry date of a login that keeps its password: needed only while
+    // the user may change the password himself.
+    const struct
+    {
+        const char* What;
+        QDate GeldigTot;
+        const char* KanVeranderen;
+        const char* Error;
+    } verval[] = {
+        {"cleared", QDate(), "+", "Er moet een 'Wachtwoord geldig tot' ingegeven worden"},
+        {"cleared, the user may not change it", QDate(), "-", ""},
+        {"filled", QDate(2027, 3, 1), "+", ""},
+    };
+    for (const auto& c : verval) {
+        login->Edit();
+        if (c.GeldigTot.isValid())
+            login->FieldByName(S("U_PWGELDIGTOT"))->SetAsDate(c.GeldigTot);
+        else
+            login->FieldByName(S("U_PWGELDIGTOT"))->Clear();
+        login->FieldByName(S("U_KANVERANDERPASW"))->SetAsString(S(c.KanVeranderen));
+        EXPECT_EQ(PostError(*login), S(c.Error)) << c.What;
+        EXPECT_EQ(login->State(), *c.Error ? dsEdit : dsBrowse) << c.What;
+        if (*c.Error)
+            login->Cancel();
+    }
+    EXPECT_EQ(Value(S("SELECT GB_PWGELDIGTOT FROM GEBRUIKER JOIN PERSONEEL ON PS_USER_FK = GB_ID WHERE PS_ID = 42"))
+                  .toDate(),
+              QDate(2027, 3, 1));
+
+    // Without rules a new password needs no date.
+    CloseForms();
+    Exec(S("UPDATE DBPARAMS SET DBP_PWGELDIGMAANDEN = 0, DBP_PWTEKENSOORTEN = 0, DBP_PWMINLENGTE = 8"));
+    FDM->LoadDBParams();
+    EXPECT_FALSE(TQumoPasswordOptions::FromParams(FDM->GetQumoDBParams()).PasswordsExpire());
+}
+
+TEST_F(LoginTabTest, TheDemoLoginShowsOnItsStaffMemberAndGetsAPasswordOnlyFromAnAdministrator)
+{
+    ZetRegels(FServer, *FDM);
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES "
+           "(98301, 'LOGNM', 'DEF', 'Methode', '0')"));
+    // Sofie Martens of the demo school as the master row.
+    FMaster = std::make_unique<TDataSet>();
+    for (const char* field : {"PS_CODE", "PS_NAAM", "PS_VOORNAAM"})
+        FMaster->FieldDefs().Add(S(field), TFieldType::ftString, 100);
+    FMaster->FieldDefs().Add(S("PS_ID"), TFieldType::ftInteger);
+    FMaster->FieldDefs().Add(S("IS_ID"), TFieldType::ftInteger);
+    FMaster->CreateDataSet();
+    FMaster->Append();
+    FMaster->FieldByName(S("PS_ID"))->SetAsInteger(3);
+    FMaster->FieldByName(S("IS_ID"))->SetAsInteger(2);
+    FMaster->FieldByName(S("PS_CODE"))->SetAsString(S("SMA"));
+    FMaster->FieldByName(S("PS_NAAM"))->SetAsString(S("Martens"));
+    FMaster->FieldByName(S("PS_VOORNAAM"))->SetAsString(S("Sofie"));
+    FMaster->Post();
+    FSource = std::make_unique<TDataSource>(FMaster.get());
+    auto* tab = dynamic_cast<TPersoneelLoginForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelLoginForm"), FSource.get()));
+    ASSERT_NE(tab, nullptr);
+    Mgrdock::ShowQumoForm(*tab);
+    TQumoClientDataSet* login = tab->CDSLogin();
+    ASSERT_EQ(login->RecordCount(), 1);
+    EXPECT_EQ(login->FieldByName(S("U_NAAM"))->AsString(), S("smartens"));
+    EXPECT_EQ(login->FieldByName(S("U_NAAMVOLLEDIG"))->AsString(), S("Sofie Martens"));
+    EXPECT_EQ(login->FieldByName(S("U_APPFLAGS"))->AsInteger(), 1 << 11);
+    EXPECT_TRUE(tab->AWachtwoord()->isEnabled());
+    // No password is built in: nobody signs in with the demo logins.
+    const auto kanAanmelden = [this](const char* naam, const char* wachtwoord) {
+        auto connection = std::make_shared<TCustomQumoConnection>(FServer.Server().NewSession());
+        return connection->Login(S(naam), S(wachtwoord));
+    };
+    for (const char* naam : {"smartens", "secretariaat2"})
+        for (const char* wachtwoord : {"", "smartens", "Geheim-wachtwoord1"})
+            EXPECT_FALSE(kanAanmelden(naam, wachtwoord)) << naam << " " << wachtwoord;
+
+    // The administrator sets one; the dialog applies the rules first.
+    QString fout;
+    EXPECT_TRUE(WithModal<TResetUserWachtwoordForm>(
+        [&] { tab->AWachtwoord()->trigger(); },
+        [&](TResetUserWachtwoordForm& dialog) {
+            dialog.EWachtwoord()->setText(S("zonder-cijfer-Sofie"));
+            dialog.EHerhaling()->setText(S("zonder-cijfer-Sofie"));
+            TQumoForm::RunUserAction([&] { dialog.BOKClick(); });
+            fout = FDialogs.Last().Text;
+            dialog.EWachtwoord()->setText(S("Sofie-2026-wacht"));
+            dialog.EHerhaling()->setText(S("Sofie-2026-wacht"));
+            dialog.BOKClick();
+        }));
+    EXPECT_EQ(fout, S(cBeleid));
+    EXPECT_EQ(FDialogs.Last().Text, S("Wachtwoord werd succesvol gewijzigd"));
+    EXPECT_NE(FServer.Login(S("smartens"), S("Sofie-2026-wacht")), nullptr);
+
+    // The user no staff member has yet is offered for linking.
+    TQumoClientDataSet vrij(S("DSPSelectUsersNotLinked"), FServer.Connection());
+    vrij.ParamByName(S("GeldigTOT"))->SetValue(QDate(2026, 12, 17));
+    vrij.Open();
+    EXPECT_TRUE(vrij.Locate(S("U_NAAM"), S("secretariaat2")));
+    EXPECT_FALSE(vrij.Locate(S("U_NAAM"), S("smartens")));
+
+    // The profiles of the whole institution, offered for the custom work
+    // only: a list of the logins of its staff with their profiles.
+    EXPECT_EQ(tab->ReportDefs().size(), 5);
+    Exec(S("INSERT INTO PROFIEL (PF_ID, PF_NAAM, PF_OMSCHRIJVING) VALUES (8301, 'LKR', 'Leerkrachten')"));
+    Exec(S("INSERT INTO GEBRUIKERPROFIEL (GP_GB_FK, GP_PF_FK) SELECT GB_ID, 8301 FROM GEBRUIKER "
+           "WHERE GB_NAAM = 'smartens'"));
+    // Bart De Wilde works in the other institution.
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 2").arg(FServer.CreateUser(S("bdewilde"))));
+    CloseForms();
+    FDM->GetDBParams().DoParam(S("MTWRK"), S("CLASS"), QString());
+    tab = dynamic_cast<TPersoneelLoginForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelLoginForm"), FSource.get()));
+    ASSERT_NE(tab, nullptr);
+    Mgrdock::ShowQumoForm(*tab);
+    ASSERT_EQ(tab->ReportDefs().size(), 6);
+    QStringList sent;
+    tab->OnGetPrintParams = [&](TQumoForm&, QStringList& params) { sent = params; };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("profielen.pdf"));
+    tab->ReportExport(S("Overzicht profielen ganse instelling"), S("PDF"), pdf, false);
+    for (const char* param : {"ps_id=3", "is_id=2"})
+        EXPECT_TRUE(sent.contains(S(param))) << param << " " << sent.join(S(", ")).toStdString();
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* part : {"smartens", "Martens", "LKR", "Leerkrachten"})
+        EXPECT_TRUE(tekst.contains(S(part))) << part << ": " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("bdewilde"))) << tekst.toStdString();
+}

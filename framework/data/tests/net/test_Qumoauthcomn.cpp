@@ -69,3 +69,66 @@ TEST(QumoAuthComn, TheWrappedKeyIsRsaOaepWithSha256AsOpensslReadsIt)
 }
 
 } // namespace
+
+// --- the database's password rules
+
+#include "comn/Qumodbparams.h"
+
+namespace {
+
+TEST(QumoAuthComn, ThePasswordRulesGiveTheirResultAndText)
+{
+    const int all = TQumoPasswordOptions::ckLower | TQumoPasswordOptions::ckUpper | TQumoPasswordOptions::ckDigit
+                    | TQumoPasswordOptions::ckOther;
+    const struct
+    {
+        const char* What;
+        int MinLength;
+        int Kinds;
+        const char* Password;
+        int Result;
+        const char* Text;
+    } cases[] = {
+        {"no rules, long enough", 8, 0, "wachtwoord", 0, ""},
+        {"never shorter than the server's minimum", 4, 0, "kort12", 2,
+         "Het wachtwoord moet minstens 8 tekens lang zijn"},
+        {"the rules' length", 12, 0, "elf-tekens1", 2, "Het wachtwoord moet minstens 12 tekens lang zijn"},
+        {"length before kinds", 12, all, "kort", 2, "Het wachtwoord moet minstens 12 tekens lang zijn"},
+        {"one kind missing", 8, TQumoPasswordOptions::ckDigit, "zonder-cijfer", 1,
+         "Het wachtwoord voldoet niet aan het wachtwoordbeleid: het moet minstens een cijfer bevatten"},
+        {"every kind asked, only letters", 8, all, "AlleenLetters", 1,
+         "Het wachtwoord voldoet niet aan het wachtwoordbeleid: het moet minstens een kleine letter, een "
+         "hoofdletter, een cijfer en een ander teken bevatten"},
+        {"every kind present", 8, all, "Zomer-2027", 0, ""},
+        {"accented letters count as letters", 8, TQumoPasswordOptions::ckUpper | TQumoPasswordOptions::ckLower,
+         "ÉLÈVE-école", 0, ""},
+        {"a blank is another sign", 8, TQumoPasswordOptions::ckOther, "twee woorden", 0, ""},
+    };
+    for (const auto& c : cases) {
+        TQumoPasswordOptions options;
+        options.MinLength = c.MinLength;
+        options.CharKinds = c.Kinds;
+        const QString password = QString::fromUtf8(c.Password);
+        const int result = TQumoAuthComn::CheckPolicy(password, options);
+        EXPECT_EQ(result, c.Result) << c.What;
+        EXPECT_EQ(TQumoAuthComn::PolicyMessage(result, options), QString::fromUtf8(c.Text)) << c.What;
+    }
+}
+
+TEST(QumoAuthComn, TheDatabaseOptionsCarryTheRulesUntilReset)
+{
+    TQumoDBParams params;
+    EXPECT_FALSE(TQumoPasswordOptions::FromParams(params).PasswordsExpire());
+    params.DoParam(QString::fromLatin1(TQumoPasswordOptions::MinLengthCode), 14, QString());
+    params.DoParam(QString::fromLatin1(TQumoPasswordOptions::ValidMonthsCode), 3, QString());
+    const TQumoPasswordOptions options = TQumoPasswordOptions::FromParams(params);
+    EXPECT_TRUE(options.PasswordsExpire());
+    EXPECT_EQ(options.ValidMonths, 3);
+    EXPECT_EQ(options.CharKinds, 0);
+    EXPECT_EQ(TQumoAuthComn::CheckPolicy(QStringLiteral("dertien-teken"), params), TQumoAuthComn::cpMinLength);
+    params.Reset();
+    EXPECT_EQ(TQumoPasswordOptions::FromParams(params).MinLength, 8);
+    EXPECT_EQ(TQumoAuthComn::CheckPolicy(QStringLiteral("dertien-teken"), params), TQumoAuthComn::cpPasses);
+}
+
+} // namespace
