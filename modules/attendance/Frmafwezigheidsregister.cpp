@@ -379,6 +379,10 @@ void TAfwezigheidsRegisterForm::Aanmaken()
         soort->SetDisplayLabel(FDeeltijds ? S("Soort Deeltijds") : S("Type"));
     for (int dag = 1; dag <= 31; ++dag)
         GRRegister->SetColumnWidth(Dag(dag), Qumocalcolors::DayPanelWidth());
+    // The pupil's name is a calculated field and would come after the days.
+    GRRegister->SetColumnOrder({S("AR_PAGINANUMMER"), S("AR_LIJNNUMMER"), S("IU_STAMBOEKNUMMER"), S("AR_LEERLING"),
+                                S("AR_SOORTDEELTIJDS"), S("AR_GRAAD"), S("LL_GESLACHT"), S("AR_LEVENSBESCHOUWING"),
+                                S("LL_GEBOORTEDATUM"), S("AR_OPMERKING")});
     PCRegister->setCurrentIndex(cTabRegister);
 }
 

@@ -7,6 +7,7 @@
 #include "Typing.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 
@@ -256,6 +257,12 @@ TEST_F(AanwezigheidsregisterTest, TheMainStructureChoosesTheRegistersLayout)
         ASSERT_NE(form, nullptr);
         KiesKlassen(form);
         Aanmaken(form, false);
+        // Each layout lists the pupil by name before the days.
+        const QStringList kolommen = C<TQumoDBgrid>(form, "GRRegister")->VisibleColumns();
+        EXPECT_EQ(kolommen.mid(0, 4), (QStringList{S("AR_PAGINANUMMER"), S("AR_LIJNNUMMER"), S("IU_STAMBOEKNUMMER"),
+                                                   S("AR_LEERLING")}))
+            << kolommen.join(u',').toStdString();
+        EXPECT_LT(kolommen.indexOf(S("AR_LEERLING")), kolommen.indexOf(S("AR_DAY1")));
         const QString pdf = dir.filePath(S(c.Code) + S(".pdf"));
         form->ReportExport(QString(), S("PDF"), pdf, false);
         const QString tekst = Pdftext::Text(pdf);
