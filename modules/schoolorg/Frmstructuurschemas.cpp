@@ -10,6 +10,8 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -63,15 +65,23 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     };
     SetMainDataSource(DSSchemas);
     // The frames of the current schema, in a screen of their own.
-    if (soort == 1)
-        AddFormLink(S("Modules/Opleidingen"), S("Modules/Opleidingen"), S("TVWOStructuurSchemaElementenForm"), true);
-    else
-        AddFormLink(S("Modules/opleidingen"), S("Modules/opleidingen"), S("TStructuurSchemaForm"), true);
+    const QString link = soort == 1 ? S("Modules/Opleidingen") : S("Modules/opleidingen");
+    AddFormLink(link, link, soort == 1 ? S("TVWOStructuurSchemaElementenForm") : S("TStructuurSchemaForm"), true);
+    const auto openLink = Guarded([this] {
+        if (CDSSchemas->Active() && !CDSSchemas->IsEmpty() && CDSSchemas->State() == dsBrowse)
+            OpenDefaultFormLink();
+    });
 
     auto* tools = Schoolorgutils::RecordBar(*this, "TBSchemas");
+    tools->addSeparator();
+    QAction* linkAction = tools->addAction(link);
+    linkAction->setObjectName(S("ALink_") + link);
+    connect(linkAction, &QAction::triggered, this, openLink);
     SPSchema = new QSplitter(Qt::Vertical, this);
     SPSchema->setObjectName(S("SPSchema"));
-    SPSchema->addWidget(Schoolorgutils::MakeGrid(SPSchema, "GSchemas", DSSchemas));
+    auto* grid = Schoolorgutils::MakeGrid(SPSchema, "GSchemas", DSSchemas);
+    connect(grid, &QAbstractItemView::doubleClicked, this, openLink);
+    SPSchema->addWidget(grid);
     PNFiche = new QWidget(SPSchema);
     PNFiche->setObjectName(S("PNFiche"));
     auto* fiche = new QVBoxLayout(PNFiche);

@@ -13,6 +13,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QApplication>
@@ -47,7 +48,16 @@ protected:
         if (!lijst)
             return nullptr;
         EXPECT_TRUE(lijst->CDSSchemas->Locate(S("SS_CODE"), QVariant(S(code))));
-        auto* fiche = dynamic_cast<TFiche*>(lijst->OpenFormLink(S(link)));
+        // As the user does: the link on the overview's toolbar.
+        auto* actie = lijst->template findChild<QAction*>(S("ALink_") + S(link));
+        EXPECT_NE(actie, nullptr) << link;
+        if (!actie)
+            return nullptr;
+        actie->trigger();
+        TFiche* fiche = nullptr;
+        for (TQumoForm* form : FormManager().OpenForms())
+            if (auto* gevonden = dynamic_cast<TFiche*>(form))
+                fiche = gevonden;
         EXPECT_NE(fiche, nullptr);
         if (fiche)
             fiche->Editor->show();
