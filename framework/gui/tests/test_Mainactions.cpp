@@ -471,3 +471,36 @@ TEST_F(MainActionsTest, ModuleNavigatorListsTheUsersMenu)
 }
 
 } // namespace
+
+// A screen without a link bar of its own still offers its links: the
+// record menu lists those whose screen exists, each needing a record.
+TEST_F(MainActionsTest, TheRecordMenuOffersTheCurrentScreensLinks)
+{
+    FormManager().RegisterModuleForm(FormClass<TAntwoordForm>(), QStringLiteral("test"), QStringLiteral("Antwoorden"),
+                                     QStringLiteral("Leerlingen"));
+    auto* menu = FMain->findChild<QMenu*>(QStringLiteral("MKoppelingen"));
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [&] {
+        Q_EMIT menu->aboutToShow();
+        QStringList names;
+        for (QAction* action : menu->actions())
+            names << (action->objectName().isEmpty() ? action->text() : action->objectName())
+                         + (action->isEnabled() ? QString() : QStringLiteral(" (uit)"));
+        return names;
+    };
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("(geen koppelingen) (uit)")}) << "no screen";
+
+    TAntwoordForm* form = Show();
+    form->AddFormLink(QStringLiteral("Fiche"), QStringLiteral("Fiche"), QStringLiteral("TAntwoordForm"));
+    form->AddFormLink(QStringLiteral("Elders"), QStringLiteral("Elders"), QStringLiteral("TNietGeregistreerd"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("MILink_Fiche")});
+
+    const int before = FMain->ChildForms().size();
+    menu->actions().constFirst()->trigger();
+    EXPECT_EQ(FMain->ChildForms().size(), before + 1) << "the linked screen opened";
+
+    FMain->DoShowQumoForm(*form);
+    form->CDS->SetFilter(QStringLiteral("LL_ID = -1"));
+    form->CDS->SetFiltered(true);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("MILink_Fiche (uit)")}) << "no record to follow";
+}

@@ -526,6 +526,12 @@ void TQumoMainForm::BuildMenus()
     record->addSeparator();
     for (const char* name : {"AExternalDocs", "AExportToWord", "AExportToExcel", "AExport"})
         record->addAction(act(name));
+    // The screens the current screen links to, for screens that show no
+    // links of their own; a link needs a record to follow.
+    record->addSeparator();
+    auto* links = record->addMenu(QStringLiteral("&Koppelingen"));
+    links->setObjectName(QStringLiteral("MKoppelingen"));
+    connect(links, &QMenu::aboutToShow, this, [this, links] { BuildLinkMenu(links); });
 
     // --- "&Vensters": the window actions and the list of screens
     FWindowMenu->clear();
@@ -559,6 +565,31 @@ void TQumoMainForm::BuildMenus()
     FWindowMenuAction = FWindowMenu->menuAction();
     for (QMenu* menu : {FFileMenu, edit, record, FWindowMenu, help})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+}
+
+void TQumoMainForm::BuildLinkMenu(QMenu* menu)
+{
+    menu->clear();
+    auto* form = dynamic_cast<TQumoDBForm*>(GetCurrentForm());
+    const QList<const TQumoFormLink*> offered = form ? form->OfferedFormLinks() : QList<const TQumoFormLink*>();
+    if (offered.isEmpty()) {
+        menu->addAction(QStringLiteral("(geen koppelingen)"))->setEnabled(false);
+        return;
+    }
+    const TDataSet* data = form->MainDataSet();
+    const bool onRecord = data && data->Active() && !data->IsEmpty();
+    QPointer<TQumoDBForm> target(form);
+    for (const TQumoFormLink* link : offered) {
+        QAction* action = menu->addAction(link->Caption);
+        action->setObjectName(QStringLiteral("MILink_") + link->Name);
+        action->setEnabled(onRecord);
+        connect(action, &QAction::triggered, this, [target, name = link->Name] {
+            Qumodlg::RunAction([&] {
+                if (target)
+                    target->OpenFormLink(name);
+            });
+        });
+    }
 }
 
 void TQumoMainForm::BuildBars()

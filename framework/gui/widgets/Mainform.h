@@ -363,6 +363,7 @@ private:
     void BuildBars();
     void BuildActions();
     void BuildMenus();
+    void BuildLinkMenu(QMenu* menu);
     void BuildRibbon();
     void BuildStatusBar();
     QAction* NewAction(const QString& name, const QString& caption, std::function<void()> execute,
