@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
@@ -35,6 +36,27 @@ void OnModal(std::function<void(T&)> act)
         }
     });
     timer->start();
+}
+
+// Runs `action` (which shows a window of class T, modal or not) while
+// `onDialog` gets that window once it shows; false when none showed.
+template <class T>
+bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
+{
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
+                shown = true;
+                onDialog(*dialog);
+            }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return shown;
 }
 
 } // namespace Modaldialogs

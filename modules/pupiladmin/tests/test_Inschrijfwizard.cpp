@@ -12,6 +12,7 @@
 
 #include "Frmleerlingfiche.h"
 #include "Frmleerlinginschrijfwizard.h"
+#include "Modaldialogs.h"
 #include "Regpupiladmin.h"
 
 #include "Dlgiwsearchbroerzus.h"
@@ -132,32 +133,11 @@ protected:
         Edit(w, "ERijksregisternummer")->setText(rr);
     }
 
-    // Runs `action` while `onDialog` gets the window of that class once it
-    // shows; false when none showed.
-    template <class TDialog>
-    static bool WithDialog(const std::function<void()>& action, const std::function<void(TDialog&)>& onDialog)
-    {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<TDialog*>(top); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
-    }
-
     // Presses "Zoeken"; `onDialog` gets the selection dialog when it shows
     // (closed unanswered without one). Answers whether it showed.
     static bool Zoek(QWidget* w, const std::function<void(TIWSearchLeerlingDialog&)>& onDialog = {})
     {
-        return WithDialog<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
+        return Modaldialogs::WithModal<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
                                                    [&onDialog](TIWSearchLeerlingDialog& dialog) {
                                                        if (onDialog)
                                                            onDialog(dialog);
@@ -558,7 +538,7 @@ TEST_F(InschrijfwizardTest, ANewPupilTakesFamilyAndAddressesFromTheChosenSibling
     Edit(w, "ENaam")->setText(S("Jacobs"));
     EXPECT_FALSE(Action(w, "ADeleteBroerZus")->isEnabled());
     // The sibling dialog searches the typed name; the user takes Lars.
-    const bool shown = WithDialog<TIWSearchBroerZusDialog>(
+    const bool shown = Modaldialogs::WithModal<TIWSearchBroerZusDialog>(
         [w] { Child<QPushButton>(w, "BAddBroerZus")->click(); },
         [](TIWSearchBroerZusDialog& dialog) {
             EXPECT_EQ(dialog.ESearchBroerZus()->text(), S("Jacobs"));
@@ -813,7 +793,7 @@ TEST_F(InschrijfwizardTest, TheCardOpensTheWizardForItsPupil)
     auto* fiche = dynamic_cast<TLeerlingFicheForm*>(
         Mgrdock::NewQumoForm(list, S("TLeerlingFicheForm"), browse->MainDataSource()));
     ASSERT_NE(fiche, nullptr);
-    const bool seen = WithDialog<TInschrijvingsWizardForm>(
+    const bool seen = Modaldialogs::WithModal<TInschrijvingsWizardForm>(
         [fiche] { fiche->OpenFormLink(S("Inschrijfwizard")); },
         [](TInschrijvingsWizardForm& w) {
             EXPECT_TRUE(w.FixedLL());

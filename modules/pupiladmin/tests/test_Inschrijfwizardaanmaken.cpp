@@ -4,6 +4,7 @@
 // and the server jobs 7, 8 and 360 the run uses.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "Modaldialogs.h"
 #include "Regpupiladmin.h"
 
 #include "Dlgiwsearchbroerzus.h"
@@ -128,28 +129,9 @@ protected:
         Edit(w, "ERijksregisternummer")->setText(rr);
     }
 
-    template <class TDialog>
-    static bool WithDialog(const std::function<void()>& action, const std::function<void(TDialog&)>& onDialog)
-    {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<TDialog*>(top); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
-    }
-
     static void Zoek(QWidget* w)
     {
-        WithDialog<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
+        Modaldialogs::WithModal<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
                                             [](TIWSearchLeerlingDialog& dialog) { dialog.close(); });
     }
 
@@ -222,7 +204,7 @@ TEST_F(InschrijfwizardAanmakenTest, ANewPupilWithFamilySiblingsAddressesEnrolmen
     // Lars is the brother: the family and the official address come from him.
     // The sibling dialog searches the typed name.
     Edit(w, "ENaam")->setText(S("Jacobs"));
-    ASSERT_TRUE(WithDialog<TIWSearchBroerZusDialog>([w] { Child<QPushButton>(w, "BAddBroerZus")->click(); },
+    ASSERT_TRUE(Modaldialogs::WithModal<TIWSearchBroerZusDialog>([w] { Child<QPushButton>(w, "BAddBroerZus")->click(); },
                                                     [](TIWSearchBroerZusDialog& dialog) {
                                                         dialog.CDSSelectBroerzus()->Locate(S("LL_ID"), cLars);
                                                         dialog.BOK()->click();

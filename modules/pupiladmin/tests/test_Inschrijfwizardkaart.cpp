@@ -7,6 +7,7 @@
 #include "Frainschrijfwizardsettings.h"
 #include "Fraiwprintreports.h"
 #include "Frmleerlinginschrijfwizard.h"
+#include "Modaldialogs.h"
 #include "Regpupiladmin.h"
 
 #include "Adminprefs.h"
@@ -144,27 +145,6 @@ protected:
     }
     static QLineEdit* Edit(QWidget* w, const char* name) { return Child<QLineEdit>(w, name); }
 
-    // Runs the action; the first visible top-level widget of class T that
-    // shows meanwhile gets `onDialog`.
-    template <class T>
-    static bool WithDialog(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
-    {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<T*>(top); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
-    }
-
     // The enrolment at Sint-Michiels, the card read, the search.
     void LeesEnZoek(TInschrijvingsWizardForm* w)
     {
@@ -174,7 +154,7 @@ protected:
         Edit(w, "ETijdstipAanmelding")->setText(S("10:00"));
         Child<QPushButton>(w, "SBCardReader")->click();
         Child<QCheckBox>(w, "CBGeboortedatumOngekend")->setChecked(false);
-        WithDialog<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
+        Modaldialogs::WithModal<TIWSearchLeerlingDialog>([w] { Child<QPushButton>(w, "BZoeken")->click(); },
                                             [](TIWSearchLeerlingDialog& dialog) { dialog.close(); });
         ASSERT_EQ(w->SearchLeerlingResult(), scNew);
         w->data()->FieldByName(S("Nationaliteit_FK"))->SetAsInteger(1);
@@ -270,7 +250,7 @@ TEST_F(InschrijfwizardKaartTest, TheCardsAddressFindsItsSubMunicipality)
         const bool meerdere = QString(S(g.Naam)).startsWith(S("meerdere"));
         QString titel;
         QString melding;
-        const bool keuze = WithDialog<TSelectDeelgemeenteForm>(
+        const bool keuze = Modaldialogs::WithModal<TSelectDeelgemeenteForm>(
             [&] { melding = Volgende(w); },
             [&](TSelectDeelgemeenteForm& dialog) {
                 titel = dialog.findChild<QLabel*>(S("LTitel"))->text();
@@ -525,12 +505,12 @@ TEST_F(InschrijfwizardKaartTest, TheScannerIsChosenAmongThoseFound)
     // Several: the list choice; cancel leaves none, OK takes the chosen.
     scanner(QJsonArray{S("S1=Lezer 1"), S("S2=Lezer 2")});
     FDialogs.ExpectQuestion(mrYes, S("vingerprint lezer"));
-    EXPECT_TRUE(WithDialog<TSelectItemForm>([&] { scan->click(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TSelectItemForm>([&] { scan->click(); },
                                             [](TSelectItemForm& dialog) { dialog.BCancel()->click(); }));
     EXPECT_TRUE(w->ScannerID().isEmpty());
     FDialogs.ExpectQuestion(mrYes, S("vingerprint lezer"));
     QStringList lijnen;
-    EXPECT_TRUE(WithDialog<TSelectItemForm>([&] { scan->click(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TSelectItemForm>([&] { scan->click(); },
                                             [&](TSelectItemForm& dialog) {
                                                 for (int i = 0; i < dialog.Items()->count(); ++i)
                                                     lijnen << dialog.Items()->item(i)->text();

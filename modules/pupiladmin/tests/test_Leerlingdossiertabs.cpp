@@ -7,6 +7,7 @@
 #include "Frmleerlingkenmerken.h"
 #include "Frawebusers.h"
 #include "Frmleerlingcontract.h"
+#include "Modaldialogs.h"
 #include "widgets/Fradocuments.h"
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "docs/Mgrdocument.h"
@@ -125,27 +126,6 @@ protected:
         auto* w = form->findChild<W*>(S(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-
-    // Runs `action` while `onDialog` gets the modal screen of type T once
-    // it shows; false when none showed.
-    template <class T>
-    static bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
-    {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
     }
 
     TScriptedDialogs FDialogs;
@@ -459,7 +439,7 @@ TEST_F(LeerlingDossierTest, ACancelledLinkDialogLeavesNoLinkAndOkLinksByTheCode)
     TWebUsersFrame* frame = form->Frame();
     ASSERT_TRUE(frame->CDSWEBUsers()->Locate(S("U_ID"), 2));
     const int voor = OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKERKOPPELING")).toInt();
-    EXPECT_TRUE(WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
                                               [](TKoppelLeerlingDlg& dialog) {
                                                   dialog.findChild<QPushButton*>(S("BAnnuleren"))->click();
                                               }));
@@ -467,7 +447,7 @@ TEST_F(LeerlingDossierTest, ACancelledLinkDialogLeavesNoLinkAndOkLinksByTheCode)
     EXPECT_EQ(frame->CDSKoppelingen()->ChangeCount(), 0);
     EXPECT_EQ(OnServer(S("SELECT COUNT(*) FROM WEBGEBRUIKERKOPPELING")).toInt(), voor);
 
-    EXPECT_TRUE(WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TKoppelLeerlingDlg>([&] { frame->Action(S("AKoppelLeerling"))->trigger(); },
                                               [](TKoppelLeerlingDlg& dialog) {
                                                   dialog.CBRol()->setCurrentIndex(0); // Vader
                                                   dialog.EKoppelcode()->setText(S("FM5T3R9W"));
@@ -514,7 +494,7 @@ TEST_F(LeerlingDossierTest, ANewPasswordReachesTheServerOnlyAsAHashAndAttemptsAr
     EXPECT_EQ(OnServer(S("SELECT U_ATTEMPTS FROM WEBGEBRUIKER WHERE U_ID = 1")).toInt(), 0);
 
     QString fout;
-    EXPECT_TRUE(WithModal<TResetUserWachtwoordForm>(
+    EXPECT_TRUE(Modaldialogs::WithModal<TResetUserWachtwoordForm>(
         [&] { frame->Action(S("AWachtwoord"))->trigger(); },
         [&](TResetUserWachtwoordForm& dialog) {
             dialog.EWachtwoord()->setText(S("Zomer-2027"));

@@ -17,6 +17,7 @@
 #include "Frmleerlingoverzicht.h"
 #include "Frmllinitpersonalia.h"
 #include "Leerlingutils.h"
+#include "Modaldialogs.h"
 #include "Regpupiladmin.h"
 
 #include "Adminprefs.h"
@@ -134,20 +135,7 @@ protected:
     static bool WithBroerZusDialog(const std::function<void()>& action,
                                    const std::function<void(TUpdateBroerZusForm&)>& onDialog)
     {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<TUpdateBroerZusForm*>(w); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
+        return Modaldialogs::WithModal<TUpdateBroerZusForm>(action, onDialog);
     }
 
     TScriptedDialogs FDialogs;

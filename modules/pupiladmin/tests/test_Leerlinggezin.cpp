@@ -13,6 +13,7 @@
 #include "Frmleerlingadres.h"
 #include "Frmleerlinggezin.h"
 #include "Frmleerlingvervoer.h"
+#include "Modaldialogs.h"
 #include "Regpupiladmin.h"
 
 #include "Adminprefs.h"
@@ -141,27 +142,6 @@ protected:
         emit box->activated(index);
     }
 
-    // Runs `action` while `onDialog` gets the modal screen of type T once
-    // it shows; false when none showed.
-    template <class T>
-    static bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
-    {
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
-                    shown = true;
-                    onDialog(*dialog);
-                }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
-    }
-
     static void TickAllAndOk(TUpdateBroerZusForm& dialog)
     {
         TDataSet* rows = dialog.CDSBroerZus();
@@ -206,7 +186,7 @@ TEST_F(LeerlingGezinTest, AChangedParentIsOfferedToTheSiblingsAndOkCopiesIt)
     EXPECT_TRUE(Child<QCheckBox>(gezin, "CBVaderOverleden")->toolTip().startsWith(S("Het vinkje \"overleden\" is informatief")));
     const qint64 bediende = Code("BRPO", "012");
     QString titel;
-    const bool shown = WithModal<TUpdateBroerZusForm>(
+    const bool shown = Modaldialogs::WithModal<TUpdateBroerZusForm>(
         [&] {
             Typing::Type(Child<QLineEdit>(gezin, "EDMoederEmail"), S("katrien@example.be"));
             Choose(gezin, "LCVaderBeroep", bediende);
@@ -232,7 +212,7 @@ TEST_F(LeerlingGezinTest, WithoutInstitutionOrSiblingsNoDialogButMarkersAndJobAr
     // From the list of all pupils there is no IS_ID: no job, markers go.
     auto* gezin = Tab<TLeerlingGezinForm>("TLeerlingOverzichtForm", 4);
     ASSERT_NE(gezin, nullptr);
-    EXPECT_FALSE(WithModal<TUpdateBroerZusForm>(
+    EXPECT_FALSE(Modaldialogs::WithModal<TUpdateBroerZusForm>(
         [&] {
             Typing::Type(Child<QLineEdit>(gezin, "EDMoederGSM"), S("0477 11 22 33"));
             gezin->RecordAction(S("ABewaren"))->trigger();
@@ -245,7 +225,7 @@ TEST_F(LeerlingGezinTest, WithoutInstitutionOrSiblingsNoDialogButMarkersAndJobAr
     // Lotte has no brothers or sisters: the job runs, finds no rows and is
     // cleaned.
     auto* lotte = Tab<TLeerlingGezinForm>("TLeerlingBrowseForm", 1);
-    EXPECT_FALSE(WithModal<TUpdateBroerZusForm>(
+    EXPECT_FALSE(Modaldialogs::WithModal<TUpdateBroerZusForm>(
         [&] {
             Typing::Type(Child<QLineEdit>(lotte, "EDVaderEmail"), S("vader.peeters@example.be"));
             lotte->RecordAction(S("ABewaren"))->trigger();
@@ -409,12 +389,12 @@ TEST_F(LeerlingGezinTest, SiblingsPickerCancelLeavesNoRowAndTheFamilyMemoIsDated
     // Fien (link from Lars) and Elise (link from her side).
     ASSERT_TRUE(broerZus->Active());
     EXPECT_EQ(broerZus->RecordCount(), 2);
-    EXPECT_TRUE(WithModal<TOvernameBroerZusForm>([&] { gezin->Action(S("AAddBrotherSister"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TOvernameBroerZusForm>([&] { gezin->Action(S("AAddBrotherSister"))->trigger(); },
                                                   [](TOvernameBroerZusForm& picker) { picker.BAnnuleren()->click(); }));
     EXPECT_EQ(broerZus->State(), dsBrowse);
     EXPECT_EQ(broerZus->RecordCount(), 2);
     // Chosen in the picker (all pupils), Lotte becomes a sister.
-    EXPECT_TRUE(WithModal<TOvernameBroerZusForm>([&] { gezin->Action(S("AAddBrotherSister"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TOvernameBroerZusForm>([&] { gezin->Action(S("AAddBrotherSister"))->trigger(); },
                                                   [](TOvernameBroerZusForm& picker) {
                                                       picker.CBBroerZus()->click();
                                                       ASSERT_TRUE(picker.CDSSelectBroerZus()->Locate(S("LL_ID"), 1));
@@ -549,7 +529,7 @@ TEST_F(LeerlingGezinTest, OfficialAddressGoesToTheSiblingsButAGuardiansNever)
     TQumoClientDataSet* la = adres->CDSLeerlingAdressen();
     // A guardian's address: the question, never the sibling dialog.
     FDialogs.ExpectQuestion(mrNo, "adres voogd");
-    EXPECT_FALSE(WithModal<TUpdateBroerZusForm>(
+    EXPECT_FALSE(Modaldialogs::WithModal<TUpdateBroerZusForm>(
         [&] {
             la->Append();
             la->FieldByName(S("LA_TYPEADRES_FKP"))->SetAsLargeInt(Code("TPAD", "AV"));
@@ -566,7 +546,7 @@ TEST_F(LeerlingGezinTest, OfficialAddressGoesToTheSiblingsButAGuardiansNever)
     // The official address moves: Fien gets it.
     ASSERT_TRUE(la->Locate(S("LA_ID"), 4));
     QString titel;
-    EXPECT_TRUE(WithModal<TUpdateBroerZusForm>(
+    EXPECT_TRUE(Modaldialogs::WithModal<TUpdateBroerZusForm>(
         [&] {
             la->Edit();
             la->FieldByName(S("LA_STRAAT"))->SetAsString(S("Nieuwstraat"));
@@ -597,7 +577,7 @@ TEST_F(LeerlingGezinTest, TakeOverCopiesASiblingsAddressAndAnEmptyListChangesNot
     // Lotte has no brothers or sisters: the list is empty.
     auto* lotte = Tab<TLeerlingAdresForm>("TLeerlingOverzichtForm", 1);
     const int rijen = lotte->CDSLeerlingAdressen()->RecordCount();
-    EXPECT_TRUE(WithModal<TOvernameAdresForm>([&] { lotte->Action(S("AOvernameAdres"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TOvernameAdresForm>([&] { lotte->Action(S("AOvernameAdres"))->trigger(); },
                                               [](TOvernameAdresForm& dialog) {
                                                   EXPECT_TRUE(dialog.CBBroerZus()->isChecked());
                                                   EXPECT_EQ(dialog.CDSSelectLeerlingAdres()->RecordCount(), 0);
@@ -612,7 +592,7 @@ TEST_F(LeerlingGezinTest, TakeOverCopiesASiblingsAddressAndAnEmptyListChangesNot
            "LA_GEMEENTE_FK, LA_GSM) SELECT 900, 5, P_ID, 'Bart Jacobs', 'Vaderstraat', '9', 1, '0475 12 34 56' "
            "FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'AP'"));
     auto* lars = Tab<TLeerlingAdresForm>("TLeerlingOverzichtForm", 4);
-    EXPECT_TRUE(WithModal<TOvernameAdresForm>([&] { lars->Action(S("AOvernameAdres"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TOvernameAdresForm>([&] { lars->Action(S("AOvernameAdres"))->trigger(); },
                                               [](TOvernameAdresForm& dialog) {
                                                   EXPECT_EQ(dialog.CBVelden()->currentData().toString(), S("Gemeente"));
                                                   ASSERT_TRUE(dialog.CDSSelectLeerlingAdres()->Locate(
@@ -625,7 +605,7 @@ TEST_F(LeerlingGezinTest, TakeOverCopiesASiblingsAddressAndAnEmptyListChangesNot
     la->Cancel();
 
     // Unchecked, every pupil's addresses are offered.
-    EXPECT_TRUE(WithModal<TOvernameAdresForm>([&] { lars->Action(S("AOvernameAdres"))->trigger(); },
+    EXPECT_TRUE(Modaldialogs::WithModal<TOvernameAdresForm>([&] { lars->Action(S("AOvernameAdres"))->trigger(); },
                                               [&](TOvernameAdresForm& dialog) {
                                                   const int broerZus = dialog.CDSSelectLeerlingAdres()->RecordCount();
                                                   dialog.CBBroerZus()->click();

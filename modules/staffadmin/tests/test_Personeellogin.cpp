@@ -1,6 +1,7 @@
 // The login of a staff member: what the server keeps of it (a salted hash,
 // never a password to read back) and the rights it checks on every write.
 
+#include "Modaldialogs.h"
 #include "Staffmoduletest.h"
 #include "db/Appserver.h"
 #include "db/Connection.h"
@@ -346,26 +347,6 @@ void ZetRegels(TTestServer& server, TQumoAdminDataModule& dm)
     dm.LoadDBParams();
 }
 
-// Runs action; the first visible dialog of class T meanwhile gets onDialog.
-template <class T>
-bool WithModal(const std::function<void()>& action, const std::function<void(T&)>& onDialog)
-{
-    bool shown = false;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->isVisible() && !shown) {
-                shown = true;
-                onDialog(*dialog);
-            }
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return shown;
-}
-
 QString PostError(TDataSet& dataSet)
 {
     try {
@@ -517,7 +498,7 @@ TEST_F(LoginTabTest, TheDemoLoginShowsOnItsStaffMemberAndGetsAPasswordOnlyFromAn
 
     // The administrator sets one; the dialog applies the rules first.
     QString fout;
-    EXPECT_TRUE(WithModal<TResetUserWachtwoordForm>(
+    EXPECT_TRUE(Modaldialogs::WithModal<TResetUserWachtwoordForm>(
         [&] { tab->AWachtwoord()->trigger(); },
         [&](TResetUserWachtwoordForm& dialog) {
             dialog.EWachtwoord()->setText(S("zonder-cijfer-Sofie"));
