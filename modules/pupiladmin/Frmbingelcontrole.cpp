@@ -83,6 +83,10 @@ TBingelControleForm::TBingelControleForm(QWidget* parent) : TQumoDBForm(parent)
             dataSet.Fields(i)->SetVisible(false);
         for (const char* name : {"J_EXTRALONGTEXT1", "TYPECONTROLE", "J_EXTRALONGTEXT2", "J_MEMO"})
             dataSet.FieldByName(S(name))->SetVisible(true);
+        // Wide enough to read a message without widening the column.
+        dataSet.FieldByName(S("J_MEMO"))->SetDisplayWidth(80);
+        dataSet.FieldByName(S("J_EXTRALONGTEXT1"))->SetDisplayWidth(30);
+        dataSet.FieldByName(S("J_EXTRALONGTEXT2"))->SetDisplayWidth(20);
     };
     DSMeldingen = CreateDataSource(CDSMeldingen);
     DSMeldingen->OnDataChange = [this](TDataSource&, TField*) { UpdateLinks(); };
