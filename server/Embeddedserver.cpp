@@ -2234,14 +2234,15 @@ struct TStoredUser
     QString Name;
     bool Admin = false;
     Passwordhash::TPasswordHash Hash;
+    QDate ValidUntil; // none: no end
 };
 
 TStoredUser ReadStoredUser(const QSqlDatabase& db, const QString& name, bool activeOnly)
 {
     TStoredUser user;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF FROM GEBRUIKER "
-                             "WHERE GB_NAAM = ?"));
+    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_GELDIGTOT "
+                             "FROM GEBRUIKER WHERE GB_NAAM = ?"));
     q.addBindValue(name.trimmed());
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
@@ -2252,8 +2253,24 @@ TStoredUser ReadStoredUser(const QSqlDatabase& db, const QString& name, bool act
         user.Hash.Hash = q.value(3).toByteArray();
         user.Hash.Iterations = q.value(4).toInt();
         user.Admin = q.value(5).toString() == QLatin1String("+");
+        if (!q.value(7).isNull())
+            user.ValidUntil = QDate::fromString(q.value(7).toString().left(10), Qt::ISODate);
     }
     return user;
+}
+
+// The failed sign-ins since the last good one, and the last good one. A
+// database that cannot be written does not stop the sign-in.
+void NoteSignIn(const QSqlDatabase& db, int userID, bool valid)
+{
+    try {
+        if (valid)
+            Execute(db, QStringLiteral("UPDATE GEBRUIKER SET GB_ATTEMPTS = 0, GB_LAATSTELOGIN = ? WHERE GB_ID = ?"),
+                    {QDateTime::currentDateTime().toString(DateTimeFormat), userID});
+        else
+            Execute(db, QStringLiteral("UPDATE GEBRUIKER SET GB_ATTEMPTS = GB_ATTEMPTS + 1 WHERE GB_ID = ?"), {userID});
+    } catch (const EServerError&) {
+    }
 }
 
 // Stores a new hash unless the stored one changed since it was read.
@@ -2292,8 +2309,17 @@ TLoginResult TEmbeddedSession::ValidateUser(const QString& user, const QString& 
     if (!locker.owns_lock())
         locker.lock();
     TLoginResult result;
+    // A login whose validity ended signs in no more.
+    const bool ended = stored.ValidUntil.isValid() && stored.ValidUntil < QDate::currentDate();
+    if (stored.ID >= 0 && !(valid && ended))
+        NoteSignIn(Database(), stored.ID, valid);
     if (!valid) {
         result.Message = InvalidLogin;
+        return result;
+    }
+    if (ended) {
+        result.Message = QStringLiteral("De aanmelding %1 is niet meer geldig sinds %2")
+                             .arg(stored.Name, stored.ValidUntil.toString(QStringLiteral("dd/MM/yyyy")));
         return result;
     }
     if (!upgraded.Hash.isEmpty()) {

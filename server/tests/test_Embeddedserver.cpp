@@ -700,3 +700,41 @@ TEST_F(ServerTest, ModifyTakesAnEmptyTextForNoValue)
         EXPECT_EQ(stored().toString() == QStringLiteral("lotte@voorbeeld.be"), g.aanvaard) << g.opgeslagen;
     }
 }
+
+// A sign-in counts the failed tries since the last good one and notes the
+// last good one; a login whose validity ended is refused with its date.
+TEST(EmbeddedServerLogin, SignInsAreCountedAndAnEndedLoginIsRefused)
+{
+    TEmbeddedServer server(QStringLiteral(":memory:"));
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+    server.CreateUser(QStringLiteral("leerkracht"), QStringLiteral("krijtje-123"), false);
+    auto session = server.NewSession();
+    const auto stand = [&] {
+        QSqlQuery q = session->Exec(
+            QStringLiteral("SELECT GB_ATTEMPTS, GB_LAATSTELOGIN FROM GEBRUIKER WHERE GB_NAAM = 'leerkracht'"));
+        return q.next() ? std::make_pair(q.value(0).toInt(), q.value(1).isNull()) : std::make_pair(-1, true);
+    };
+    EXPECT_EQ(stand(), std::make_pair(0, true));
+    EXPECT_FALSE(session->ValidateUser(QStringLiteral("leerkracht"), QStringLiteral("fout")).Valid);
+    EXPECT_FALSE(session->ValidateUser(QStringLiteral("leerkracht"), QStringLiteral("nog fout")).Valid);
+    EXPECT_EQ(stand(), std::make_pair(2, true));
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("leerkracht"), QStringLiteral("krijtje-123")).Valid);
+    EXPECT_EQ(stand(), std::make_pair(0, false));
+
+    const struct
+    {
+        int DagenTotEinde;
+        bool Aanvaard;
+    } gevallen[] = {{1, true}, {0, true}, {-1, false}};
+    for (const auto& g : gevallen) {
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        session->Exec(QStringLiteral("UPDATE GEBRUIKER SET GB_GELDIGTOT = '%1' WHERE GB_NAAM = 'leerkracht'")
+                          .arg(QDate::currentDate().addDays(g.DagenTotEinde).toString(Qt::ISODate)));
+        const TLoginResult login = session->ValidateUser(QStringLiteral("leerkracht"), QStringLiteral("krijtje-123"));
+        EXPECT_EQ(login.Valid, g.Aanvaard) << g.DagenTotEinde;
+        if (!g.Aanvaard)
+            EXPECT_TRUE(login.Message.startsWith(QStringLiteral("De aanmelding leerkracht is niet meer geldig sinds")))
+                << login.Message.toStdString();
+    }
+}
