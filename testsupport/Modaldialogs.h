@@ -38,6 +38,24 @@ void OnModal(std::function<void(T&)> act)
     timer->start();
 }
 
+// The same for a modal window that is no QDialog (a screen shown modally):
+// waits until a modal window of class T shows and hands it to `act`.
+template <class T>
+void OnModalWindow(std::function<void(T&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* window = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*window);
+    });
+    timer->start();
+}
+
 // Runs `action` (which shows a window of class T, modal or not) while
 // `onDialog` gets that window once it shows; false when none showed.
 template <class T>

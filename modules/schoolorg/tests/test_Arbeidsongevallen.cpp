@@ -9,6 +9,7 @@
 #include "Frmarbeidsongeval.h"
 #include "Frmmeldenarbeidsongeval.h"
 #include "Frmongevalpreventie.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -39,22 +40,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 constexpr int cDocPersoneel = 9301;
@@ -562,7 +547,7 @@ TEST_F(SchoolongevalTest, InvoicesAreAddedChangedAndDeleted)
     ASSERT_EQ(f->CDSFacturen->RecordCount(), 1);
     EXPECT_TRUE(f->BFactuurWijzig->isEnabled());
 
-    OnModal<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) {
+    Modaldialogs::OnModalWindow<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) {
         EXPECT_EQ(d.windowTitle().isEmpty() ? d.BOK->text() : d.BOK->text(), S("Toevoegen"));
         EXPECT_EQ(d.CDSFactuur->FieldByName(S("OAF_DATUMAANMAAK"))->AsDate(), QDate::currentDate());
         d.CDSFactuur->FieldByName(S("OAF_BEDRAG"))->SetAsFloat(12.5);
@@ -578,7 +563,7 @@ TEST_F(SchoolongevalTest, InvoicesAreAddedChangedAndDeleted)
                                                                                              Value(S("SELECT OAF_DATUMFACTUUR FROM ONGEVALFACTUUR WHERE OAF_ID = 1")).toString()));
 
     ASSERT_TRUE(f->CDSFacturen->Locate(S("OAF_ID"), QVariant(1)));
-    OnModal<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) {
+    Modaldialogs::OnModalWindow<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) {
         EXPECT_EQ(d.BOK->text(), S("Wijzigen"));
         d.CDSFactuur->FieldByName(S("OAF_BEDRAG"))->SetAsFloat(40);
         d.BOK->click();
@@ -587,7 +572,7 @@ TEST_F(SchoolongevalTest, InvoicesAreAddedChangedAndDeleted)
     EXPECT_EQ(Value(S("SELECT OAF_BEDRAG FROM ONGEVALFACTUUR WHERE OAF_ID = 1")).toDouble(), 40.0);
 
     // A cancelled dialog stores nothing.
-    OnModal<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) { d.BAnnuleren->click(); });
+    Modaldialogs::OnModalWindow<TOngevalFactuurDialog>([](TOngevalFactuurDialog& d) { d.BAnnuleren->click(); });
     f->findChild<QPushButton*>(S("BFactuurToevoegen"))->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ONGEVALFACTUUR")).toInt(), 2);
 
@@ -671,14 +656,14 @@ TEST_F(ArbeidsongevallenTest, DetailsOpenTheScreenOfThePersonTypeInTheLayoutOfTh
         ASSERT_TRUE(lijst->CDSBrowse->Locate(S("RO_ID"), QVariant(g.RoID)));
         bool gezien = false;
         if (g.Werk) {
-            OnModal<TArbeidsOngevalPreventieForm>([&gezien, &g](TArbeidsOngevalPreventieForm& f) {
+            Modaldialogs::OnModalWindow<TArbeidsOngevalPreventieForm>([&gezien, &g](TArbeidsOngevalPreventieForm& f) {
                 gezien = true;
                 EXPECT_EQ(f.SimpleLayout(), g.Eenvoudig);
                 EXPECT_EQ(f.CDSFiche->FieldByName(S("RO_ID"))->AsInteger(), g.RoID);
                 f.SetModalResult(mrCancel);
             });
         } else {
-            OnModal<TOngevalPreventieForm>([&gezien, &g](TOngevalPreventieForm& f) {
+            Modaldialogs::OnModalWindow<TOngevalPreventieForm>([&gezien, &g](TOngevalPreventieForm& f) {
                 gezien = true;
                 EXPECT_EQ(f.CDSFiche->FieldByName(S("RO_ID"))->AsInteger(), g.RoID);
                 f.CancelRecord();
@@ -695,12 +680,12 @@ TEST_F(ArbeidsongevallenTest, APeriodOfTheUserIsAppliedOnOkOnly)
 {
     auto* lijst = Open<TBrowseAOPForm>();
     ASSERT_NE(lijst, nullptr);
-    OnModal<TPeriodeDialog>([](TPeriodeDialog& d) { d.BAnnuleren()->click(); });
+    Modaldialogs::OnModalWindow<TPeriodeDialog>([](TPeriodeDialog& d) { d.BAnnuleren()->click(); });
     lijst->findChild<QAction*>(S("MIPeriode"))->trigger();
     EXPECT_EQ(lijst->PeriodeFilter(), 2);
     EXPECT_TRUE(lijst->findChild<QAction*>(S("MIDezeMaand"))->isChecked());
 
-    OnModal<TPeriodeDialog>([](TPeriodeDialog& d) {
+    Modaldialogs::OnModalWindow<TPeriodeDialog>([](TPeriodeDialog& d) {
         EXPECT_EQ(d.GetD(0), QDate(2026, 12, 1));
         d.SetD(0, QDate(2026, 12, 9));
         d.SetD(1, QDate(2026, 12, 11));

@@ -7,6 +7,7 @@
 #include "Adminprefs.h"
 #include "Dlgnieuwattest.h"
 #include "Frmattesten.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "pupils/Studiebewijzen.h"
@@ -34,23 +35,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// Acts on the next modal screen of type T as the user would.
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 class AttestenTest : public TModuleTest
@@ -139,7 +123,7 @@ TEST_F(AttestenTest, NewCertificatesStartFromTheDialogAndACancelLeavesNothing)
     const int rijen = cds->RecordCount();
 
     // Cancelled: no row, no message.
-    OnModal<TNieuwAttestDialog>([](TNieuwAttestDialog& dlg) { dlg.BAnnuleren->click(); });
+    Modaldialogs::OnModalWindow<TNieuwAttestDialog>([](TNieuwAttestDialog& dlg) { dlg.BAnnuleren->click(); });
     Trigger(form, "ANieuw");
     EXPECT_EQ(cds->State(), dsBrowse);
     EXPECT_EQ(cds->RecordCount(), rijen);
@@ -147,7 +131,7 @@ TEST_F(AttestenTest, NewCertificatesStartFromTheDialogAndACancelLeavesNothing)
 
     // "Ander": an empty own row with every switch "-".
     bool okZonderKeuze = true;
-    OnModal<TNieuwAttestDialog>([&okZonderKeuze](TNieuwAttestDialog& dlg) {
+    Modaldialogs::OnModalWindow<TNieuwAttestDialog>([&okZonderKeuze](TNieuwAttestDialog& dlg) {
         okZonderKeuze = dlg.BOK->isEnabled();
         dlg.RBAnder->click();
         dlg.BOK->click();
@@ -170,7 +154,7 @@ TEST_F(AttestenTest, NewCertificatesStartFromTheDialogAndACancelLeavesNothing)
     // A standard certificate: its values, without its id, in this
     // institution and as its own.
     QString naam;
-    OnModal<TNieuwAttestDialog>([&naam](TNieuwAttestDialog& dlg) {
+    Modaldialogs::OnModalWindow<TNieuwAttestDialog>([&naam](TNieuwAttestDialog& dlg) {
         dlg.LEStandaard->SetLookupID(80001);
         naam = dlg.LStandaardNaam->text();
         dlg.BOK->click();
@@ -293,7 +277,7 @@ TEST_F(AttestenTest, SwitchesValuesAndTheChecksBeforeThePost)
     } const gevallen[] = {{"312", "DBSO1", ""}, {"311", "VOLT1", "Sectie PV moet ingevuld zijn"}};
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Hoofd);
-        OnModal<TNieuwAttestDialog>([](TNieuwAttestDialog& dlg) {
+        Modaldialogs::OnModalWindow<TNieuwAttestDialog>([](TNieuwAttestDialog& dlg) {
             dlg.RBAnder->click();
             dlg.BOK->click();
         });

@@ -8,6 +8,7 @@
 #include "Dmqumoadmin.h"
 #include "Frmbedrijven.h"
 #include "Frmbusritfiche.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "checks/Omrekening.h"
 #include "Pdftext.h"
@@ -39,22 +40,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 QStringList Column(TDataSet& dataSet, const char* field)
@@ -295,7 +280,7 @@ TEST_F(BedrijvenTest, ARideGetsItsGuideFromTheSelectionAndLosesHimWithEscape)
     ASSERT_TRUE(rit->Locate(S("BR_CODE"), QVariant(S("R1"))));
     EXPECT_TRUE(form->EDBegeleider->text().isEmpty());
     QString eerst;
-    OnModal<TBusritFicheSelectPSForm>([&eerst](TBusritFicheSelectPSForm& dialog) {
+    Modaldialogs::OnModalWindow<TBusritFicheSelectPSForm>([&eerst](TBusritFicheSelectPSForm& dialog) {
         eerst = dialog.LEBegeleider->Text();
         dialog.LEBegeleider->SetLookupID(4);
         dialog.BOK->click();

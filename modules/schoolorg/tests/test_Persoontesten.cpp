@@ -6,6 +6,7 @@
 #include "Frmpersoontest.h"
 #include "Frmpersoontestkopieer.h"
 #include "Frmpersoonvragenlijst.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -26,22 +27,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 class PersoontestenTest : public TModuleTest
@@ -176,7 +161,7 @@ TEST_F(PersoontestenTest, ACopyTakesANewCodeAndAnExistingOneIsRefused)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->CDSDefinities->Locate(S("VD_CODE"), QVariant(S("PSEVAL"))));
     const auto kopieer = [&](const char* code) {
-        OnModal<TPersoonTestKopieerForm>([code](TPersoonTestKopieerForm& dialog) {
+        Modaldialogs::OnModalWindow<TPersoonTestKopieerForm>([code](TPersoonTestKopieerForm& dialog) {
             dialog.ECode()->setText(S(code));
             dialog.EOmschrijving()->setText(S("Kopie"));
             dialog.BOK()->click();

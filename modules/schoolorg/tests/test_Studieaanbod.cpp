@@ -10,6 +10,7 @@
 #include "Frmstudieaanbod.h"
 #include "Frmvakkenpakket.h"
 #include "Fraselectklasgroep.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -35,22 +36,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 class StudieaanbodTest : public TModuleTest
@@ -329,7 +314,7 @@ TEST_F(OmkaderingTest, QuickEntryOnlyOnAnEmptyAllocation)
     form->LESchooljaar->SetLookupID(1);
     ASSERT_TRUE(form->CDSInstellingUrenPakket->Active());
     EXPECT_TRUE(Enabled(form, "ASnelleIngave"));
-    OnModal<TOmkaderingBODialog>([](TOmkaderingBODialog& dialog) {
+    Modaldialogs::OnModalWindow<TOmkaderingBODialog>([](TOmkaderingBODialog& dialog) {
         TDataSet* aantallen = dialog.Aantallen();
         for (aantallen->First(); !aantallen->Eof(); aantallen->Next()) {
             const QString code = aantallen->FieldByName(S("P_CODE"))->AsString();
@@ -629,7 +614,7 @@ TEST_F(VakkenpakketTest, ModulesAndSubjectsFromGroups)
            "VALUES (13004, 13003, 13003, '+', 2)"));
     auto* vakken = dynamic_cast<TVakkenPakketVakkenForm*>(form->OpenFormLink(S("Vakken")));
     ASSERT_NE(vakken, nullptr);
-    OnModal<TSelectVakkenGroepForm>([this](TSelectVakkenGroepForm& dialog) {
+    Modaldialogs::OnModalWindow<TSelectVakkenGroepForm>([this](TSelectVakkenGroepForm& dialog) {
         dialog.findChild<QPushButton*>(S("BAlles"))->click();
         // The second group moves to another institution meanwhile.
         Exec(S("UPDATE VAKKENGROEP SET VG_INSTELLING_FK = 1 WHERE VG_ID = 13002"));

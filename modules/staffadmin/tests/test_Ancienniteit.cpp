@@ -8,6 +8,7 @@
 #include "Adminprefs.h"
 #include "Builtinjobs.h"
 #include "Dmqumoadmin.h"
+#include "Modaldialogs.h"
 #include "types/Qumoadmindbparams.h"
 #include "Frmbrowsebasis.h"
 #include "Pdftext.h"
@@ -52,22 +53,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 // Every node text of the tree, depth first.
@@ -190,7 +175,7 @@ protected:
 
     void Bereken(TPersoneelAncienniteitForm& tab, int sgIndex = 0)
     {
-        OnModal<TAncienniteitParamsForm>([sgIndex](TAncienniteitParamsForm& dialog) {
+        Modaldialogs::OnModalWindow<TAncienniteitParamsForm>([sgIndex](TAncienniteitParamsForm& dialog) {
             EXPECT_EQ(dialog.CBDatum()->currentText(), S("30/06/2026"));
             dialog.CBSG()->setCurrentIndex(sgIndex);
             dialog.BOK()->click();
@@ -295,7 +280,7 @@ TEST_F(AncienniteitTest, RecalculationSendsTheJobs)
                            S("CDSAncienniteitVBSG")}));
 
     // Cancelling changes nothing.
-    OnModal<TAncienniteitParamsForm>([](TAncienniteitParamsForm& dialog) { dialog.BAnnuleren()->click(); });
+    Modaldialogs::OnModalWindow<TAncienniteitParamsForm>([](TAncienniteitParamsForm& dialog) { dialog.BAnnuleren()->click(); });
     Trigger(tab, "ACalc");
     EXPECT_EQ(FJobs.size(), 1);
     tab->CloseForm();

@@ -14,6 +14,7 @@
 #include "Frmbrowsebasis.h"
 #include "Frmdaterange.h"
 #include "Iscolor.h"
+#include "Modaldialogs.h"
 #include "Pdftext.h"
 #include "Regbasescreens.h"
 #include "Staffmoduletest.h"
@@ -53,23 +54,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// Acts on the next modal screen of the type as the user would.
-template <typename T>
-void OnModal(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*form);
-    });
-    timer->start();
 }
 
 // The staff exchange's screens, which live in another module.
@@ -420,7 +404,7 @@ TEST_F(DienstonderbrekingenTest, ThePeriodChoosesTheListAndItsCaption)
     EXPECT_EQ(tab->CDSDienstOnderbrekingen()->RecordCount(), 4);
 
     QString caption;
-    OnModal<TDateRangeForm>([&](TDateRangeForm& dialog) {
+    Modaldialogs::OnModalWindow<TDateRangeForm>([&](TDateRangeForm& dialog) {
         caption = dialog.Caption();
         Typing::Type(dialog.EDBegindatum(), S("01/10/2026"));
         Typing::Type(dialog.EDEinddatum(), S("31/10/2026"));
@@ -433,7 +417,7 @@ TEST_F(DienstonderbrekingenTest, ThePeriodChoosesTheListAndItsCaption)
     EXPECT_EQ(tab->CDSDienstOnderbrekingen()->RecordCount(), 3);
     EXPECT_EQ(tab->SelBeginDatum(), QDate(2026, 9, 1));
     EXPECT_EQ(tab->SelEindDatum(), QDate(2027, 6, 30));
-    OnModal<TDateRangeForm>([](TDateRangeForm& dialog) { dialog.BAnnuleren()->click(); });
+    Modaldialogs::OnModalWindow<TDateRangeForm>([](TDateRangeForm& dialog) { dialog.BAnnuleren()->click(); });
     tab->FilterMenu()->findChild<QAction*>(S("miPeriode"))->trigger();
     EXPECT_EQ(tab->ListCaption(), S("Dienstonderbrekingen gedurende periode 01/10/2026 tot 31/10/2026"));
 
@@ -555,7 +539,7 @@ TEST_F(DienstonderbrekingenTest, ExtendingInOneInstitutionMovesTheEndsAndMakesTh
     qint64 twee = -2;
     int rijen = 0;
     QStringList jobRows;
-    OnModal<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
+    Modaldialogs::OnModalWindow<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
         vorige = dialog.VorigeEinddatumText();
         einde = dialog.EDEinddatum()->Date();
         dialog.LUInstelling()->SetLookupID(2);
@@ -613,7 +597,7 @@ TEST_F(DienstonderbrekingenTest, ExtendingInOneInstitutionMovesTheEndsAndMakesTh
     QDate opnieuwEinde;
     int instelling = -1;
     int voorbereid = 0;
-    OnModal<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
+    Modaldialogs::OnModalWindow<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
         opnieuwVorige = dialog.VorigeEinddatumText();
         opnieuwEinde = dialog.EDEinddatum()->Date();
         instelling = dialog.ISID();
@@ -641,7 +625,7 @@ TEST_F(DienstonderbrekingenTest, ExtendingInAllInstitutionsTakesTheRLDetailsPerI
     QStringList instellingen;
     QStringList gekozen;
     QString fout;
-    OnModal<TDOVerlengenAlleInstellingenForm>([&](TDOVerlengenAlleInstellingenForm& dialog) {
+    Modaldialogs::OnModalWindow<TDOVerlengenAlleInstellingenForm>([&](TDOVerlengenAlleInstellingenForm& dialog) {
         EXPECT_EQ(dialog.EDGeldigheidsdatum()->Date(), QDate(2026, 11, 29));
         EXPECT_FALSE(dialog.CBRLsAanmaken()->isVisibleTo(&dialog));
         Typing::Type(dialog.EDEinddatum(), S("10/12/2026"));
@@ -693,7 +677,7 @@ TEST_F(DienstonderbrekingenTest, AnRL2CarriesTheEventCodeOfTheInterruption)
     TPersoneelDOForm* tab = OpenTab("BDW");
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->CDSDienstOnderbrekingen()->Locate(S("DO_ID"), 30));
-    OnModal<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
+    Modaldialogs::OnModalWindow<TDOVerlengenForm>([&](TDOVerlengenForm& dialog) {
         dialog.LUInstelling()->SetLookupID(1);
         dialog.CBRLsAanmaken()->setChecked(true);
         dialog.LUHandtekening()->SetLookupID(5);
