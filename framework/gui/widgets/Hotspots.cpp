@@ -14,6 +14,12 @@ constexpr int cCornerGrip = 6;
 // A drawn frame smaller than this (in pixels) was a click, not a frame.
 constexpr int cSmallestFrame = 3;
 
+bool OnCornerGrip(const QRect& pixels, const QPoint& at)
+{
+    const QPoint corner = pixels.topLeft() + QPoint(pixels.width(), pixels.height());
+    return (at - corner).manhattanLength() <= cCornerGrip;
+}
+
 } // namespace
 
 namespace Qumohotspots {
@@ -223,12 +229,8 @@ void THotSpotEditor::mousePressEvent(QMouseEvent* event)
     // The selected spot keeps the press when its corner grip lies under
     // the mouse, also where another spot overlaps it.
     THotSpotItem* current = Selected();
-    if (current) {
-        const QRect pixels = current->Pixels(PixelsPerInch());
-        const QPoint corner = pixels.topLeft() + QPoint(pixels.width(), pixels.height());
-        if ((at - corner).manhattanLength() <= cCornerGrip)
-            hit = current;
-    }
+    if (current && OnCornerGrip(current->Pixels(PixelsPerInch()), at))
+        hit = current;
     if (hit != current) {
         FSelected = hit;
         update();
@@ -241,8 +243,7 @@ void THotSpotEditor::mousePressEvent(QMouseEvent* event)
     if (!hit)
         return;
     FDragOriginal = hit->Pixels(PixelsPerInch());
-    const QPoint corner = FDragOriginal.topLeft() + QPoint(FDragOriginal.width(), FDragOriginal.height());
-    FDrag = (at - corner).manhattanLength() <= cCornerGrip ? TDrag::dSize : TDrag::dMove;
+    FDrag = OnCornerGrip(FDragOriginal, at) ? TDrag::dSize : TDrag::dMove;
 }
 
 void THotSpotEditor::mouseMoveEvent(QMouseEvent* event)
