@@ -48,18 +48,34 @@ function(qumo_add_test_support name)
     _qumo_register_target(${name} testsupport ${ARG_LINKS})
 endfunction()
 
-# qumo_add_plugin(name SOURCES ... [LINKS ...])
-# A feature module: a shared library in the plug-in folder of the build tree,
-# loaded at run time by its base name.
+# qumo_add_plugin(name ENTRY unit.cpp SOURCES ... [LINKS ...])
+# A feature module in two parts. The shared library <name> (lib/libqumo<name>.so)
+# holds all of its code: the module's tests link it, and so may another
+# module's library where cmake/Deliverables.cmake allows it. The loadable
+# plug-in <name>_plugin (plugins/<name>.so, loaded at run time by its base
+# name) is the one ENTRY unit that hands the library's registration to the
+# loader. A module library keeps its symbols visible, so its screens need
+# no export macros to be used by its tests and by other modules.
 function(qumo_add_plugin name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-    add_library(${name} MODULE ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUMO_PLUGIN_OUTPUT_DIRECTORY} PREFIX "")
+    cmake_parse_arguments(ARG "" "ENTRY" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_ENTRY)
+        message(FATAL_ERROR "qumo_add_plugin(${name}) needs its ENTRY unit")
+    endif()
+    add_library(${name} SHARED ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME qumo${name} CXX_VISIBILITY_PRESET default)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     _qumo_common_options(${name})
     _qumo_precompile(${name} gui)
     _qumo_register_target(${name} plugin ${ARG_LINKS})
+
+    add_library(${name}_plugin MODULE ${ARG_ENTRY})
+    set_target_properties(${name}_plugin PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${QUMO_PLUGIN_OUTPUT_DIRECTORY} PREFIX "" OUTPUT_NAME ${name})
+    target_link_libraries(${name}_plugin PRIVATE ${name})
+    _qumo_common_options(${name}_plugin)
+    _qumo_register_target(${name}_plugin pluginentry ${name})
+    set_property(GLOBAL PROPERTY QUMO_PLUGIN_OF_${name}_plugin ${name})
 endfunction()
 
 # qumo_add_executable(name SOURCES ... [LINKS ...] [EXCLUDE_FROM_ALL])
@@ -72,6 +88,26 @@ function(qumo_add_executable name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     _qumo_common_options(${name})
     _qumo_register_target(${name} program ${ARG_LINKS})
+endfunction()
+
+# The precompiled header of a test program, where it pays: a program of a
+# few units spends more on the header than it saves. Screen tests (those
+# linking a widget library or a feature module) get the widget headers.
+set(QUMO_TEST_PCH_MIN_SOURCES 4)
+set(QUMO_WIDGET_LEVEL_LINKS qumogui uicontrols serverlink basescreens qumoadminapp qumotestmain_widgets Qt6::Widgets)
+function(_qumo_test_precompile target sources links)
+    list(LENGTH sources count)
+    if(NOT QUMO_PCH OR count LESS QUMO_TEST_PCH_MIN_SOURCES)
+        return()
+    endif()
+    set(pch test)
+    foreach(link IN LISTS links)
+        get_property(kind GLOBAL PROPERTY QUMO_KIND_${link})
+        if(link IN_LIST QUMO_WIDGET_LEVEL_LINKS OR kind STREQUAL "plugin")
+            set(pch testgui)
+        endif()
+    endforeach()
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${pch}.h)
 endfunction()
 
 # qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...])
@@ -99,6 +135,7 @@ function(qumo_add_test name)
     if(NOT QUMO_ASAN)
         target_compile_options(${name} PRIVATE -O0)
     endif()
+    _qumo_test_precompile(${name} "${ARG_SOURCES}" "${ARG_LINKS}")
     if(QUMO_TEST_PER_CASE)
         gtest_discover_tests(${name}
             DISCOVERY_MODE PRE_TEST
@@ -110,15 +147,19 @@ function(qumo_add_test name)
     endif()
 endfunction()
 
-# qumo_add_benchmark(name SOURCES ... [LINKS ...])
+# qumo_add_benchmark(name SOURCES ... [LINKS ...] [NO_BENCHMARK_MAIN])
 # Google Benchmark programs are built with the tests but not run by CTest.
+# NO_BENCHMARK_MAIN: the program has its own main (a Qt application first).
 function(qumo_add_benchmark name)
     if(NOT QUMO_BUILD_BENCHMARKS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_BENCHMARK_MAIN" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+    if(NOT ARG_NO_BENCHMARK_MAIN)
+        target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    endif()
     _qumo_common_options(${name})
 endfunction()
 

@@ -1,13 +1,29 @@
 # Builds the fuzz target of framework/fuzz/ci with clang and runs it for a
-# bounded time. Called by CTest with SOURCE, BINARY, CXX and SECONDS set.
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G Ninja -DCMAKE_CXX_COMPILER=${CXX}
-            -DCMAKE_BUILD_TYPE=Release
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "configuring the fuzz build failed:\n${out}\n${err}")
+# bounded time. Called by CTest with SOURCE, BINARY, CXX and SECONDS set, and
+# CCACHE (the compiler cache, when there is one) and ROOT (the checkout).
+# The build folder stays between runs and the objects go through the same
+# compiler cache as the rest of the build, so only a changed unit is
+# compiled again, in a fresh clone too.
+set(launcher "")
+if(CCACHE)
+    set(ENV{CCACHE_BASEDIR} ${ROOT})
+    set(ENV{CCACHE_SLOPPINESS} "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --parallel 2
+if(NOT EXISTS ${BINARY}/build.ninja)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G Ninja -DCMAKE_CXX_COMPILER=${CXX}
+                -DCMAKE_BUILD_TYPE=Release ${launcher}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "configuring the fuzz build failed:\n${out}\n${err}")
+    endif()
+endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(DEFINED ENV{QUMO_JOBS})
+    set(cores $ENV{QUMO_JOBS})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --parallel ${cores}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "building the fuzz target failed:\n${out}\n${err}")

@@ -57,9 +57,13 @@ QStringList SplitList(const QString& text)
 // A type may be written "varchar(10)" or "varchar (10)"; glue it to one word.
 QStringList Words(const QString& text)
 {
+    // Made once: the catalogue calls this for every parameter and field of
+    // every provider at each start.
+    static const QRegularExpression opening(QStringLiteral("\\s*\\(\\s*"));
+    static const QRegularExpression closing(QStringLiteral("\\s*\\)"));
     QString glued = text;
-    glued.replace(QRegularExpression(QStringLiteral("\\s*\\(\\s*")), QStringLiteral("("));
-    glued.replace(QRegularExpression(QStringLiteral("\\s*\\)")), QStringLiteral(")"));
+    glued.replace(opening, QStringLiteral("("));
+    glued.replace(closing, QStringLiteral(")"));
     // A quoted default keeps its blanks.
     static const QRegularExpression word(QStringLiteral("'(?:[^']|'')*'|\\S+"));
     QStringList words;
@@ -247,7 +251,9 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         const QString line = lines.at(i);
         const QString trimmed = line.trimmed();
         const QString where = sourceName + QLatin1Char(':') + QString::number(i + 1);
-        const QRegularExpressionMatch open = opening.match(trimmed);
+        // Only a comment line can open a block.
+        const QRegularExpressionMatch open =
+            trimmed.startsWith(QLatin1String("--")) ? opening.match(trimmed) : QRegularExpressionMatch();
         if (open.hasMatch()) {
             finish();
             current = TCatalogEntry();

@@ -7,6 +7,7 @@
 #include "Adminframes.h"
 #include "Adminmainform.h"
 #include "Qumoadminapp.h"
+#include "Startupprobe.h"
 
 #include "comn/Mgrapp.h"
 #include "widgets/Formmanager.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("qumo"));
     QApplication::setApplicationName(Mgrapp::ApplicationManager().Title());
     QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));
+    Startupprobe::InstallIfAsked(app);
 
     std::unique_ptr<TQumoadminMainForm> mainForm;
     try {

@@ -3,18 +3,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The build compiles this file once per kind of application.
-#if defined(QUMO_TEST_WIDGETS)
-#include <QApplication>
-using TTestApplication = QApplication;
-#elif defined(QUMO_TEST_GUI)
-#include <QGuiApplication>
-using TTestApplication = QGuiApplication;
-#else
-#include <QCoreApplication>
-using TTestApplication = QCoreApplication;
-#endif
-
 namespace {
 
 class TStepEnvironment : public ::testing::Environment
@@ -35,12 +23,16 @@ Testmain::AtStart::AtStart(void (*step)())
     ::testing::AddGlobalTestEnvironment(new TStepEnvironment(step));
 }
 
-int main(int argc, char** argv)
+int Testmain::Run(const std::function<int()>& runInApplication)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configDir;
     qputenv("QUMO_CONFIG_DIR", configDir.path().toLocal8Bit());
-    TTestApplication app(argc, argv);
+    return runInApplication();
+}
+
+int Testmain::RunAllTests(int& argc, char** argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,7 +14,15 @@
 //
 //     static const Testmain::AtStart install(&Reportprinting::Install);
 
+#include <functional>
+
 namespace Testmain {
+
+// The parts of the three mains (Testmaincore.cpp, Testmaingui.cpp,
+// Testmainwidgets.cpp): Run prepares the environment and calls
+// runInApplication, which makes its application and calls RunAllTests.
+int Run(const std::function<int()>& runInApplication);
+int RunAllTests(int& argc, char** argv);
 
 // Runs step once, after the application is made and before the first test.
 class AtStart

@@ -5,7 +5,12 @@ set(expect_widgets_in_model "schoolcore may not link widgets, but links Qt6::Wid
 set(expect_gui_in_model "schoolcore may not link qumogui")
 set(expect_printing_in_server "qumoserver may not link widgets, but links Qt6::PrintSupport")
 set(expect_data_links_gui "qumodata may not link qumogui")
-set(expect_transitive_widgets "reportbase may not link widgets")
+set(expect_transitive_widgets "reportbase may not link widgets, but links Qt6::Widgets through utilkit")
+set(expect_gui_in_base "qumobase may use only Qt6::Core of Qt, but links Qt6::Gui")
+set(expect_network_in_base "qumobase may use only Qt6::Core of Qt, but links Qt6::Network")
+set(expect_plain_widgets_link "schoolcore may not link widgets, but links Qt6::Widgets")
+set(expect_plain_gui_link "qumoserver may not link qumogui")
+set(expect_plugin_links_unlisted_plugin "attendance may not link pupiladmin")
 
 file(REMOVE_RECURSE ${BINARY})
 execute_process(

@@ -210,5 +210,3 @@ void RegisterOpenAfterLogin(TFormManager& manager, const QString& eventName, int
 }
 
 } // namespace Regattendance
-
-QUMO_MODULE_ENTRY(Regattendance::Register)

@@ -34,7 +34,7 @@ bool Waar(TDataSet& dataSet, const char* field)
 
 } // namespace
 
-void TKader::Update(int left, int top, int width, int height)
+void TLeerlingKader::Update(int left, int top, int width, int height)
 {
     const int ppi = 96;
     Left = Qumohotspots::ToUnits(left, ppi);
@@ -43,20 +43,20 @@ void TKader::Update(int left, int top, int width, int height)
     Height = Qumohotspots::ToUnits(height, ppi);
 }
 
-TKader* TKaders::AddKader(int left, int top, int width, int height, int id, const QString& caption, int moduleId)
+TLeerlingKader* TLeerlingKaders::AddKader(int left, int top, int width, int height, int id, const QString& caption, int moduleId)
 {
-    auto kader = std::make_unique<TKader>();
+    auto kader = std::make_unique<TLeerlingKader>();
     kader->FID = id;
     kader->FCaption = caption;
     kader->FMOID = moduleId;
     kader->FColor = TLeerlingStructuurschemaForm::clRed;
     kader->Update(left, top, width, height);
-    return static_cast<TKader*>(Add(std::move(kader)));
+    return static_cast<TLeerlingKader*>(Add(std::move(kader)));
 }
 
-TKader* TKaders::GetKader(int index) const
+TLeerlingKader* TLeerlingKaders::GetKader(int index) const
 {
-    return static_cast<TKader*>(Item(index));
+    return static_cast<TLeerlingKader*>(Item(index));
 }
 
 TLeerlingStructuurschemaForm::TLeerlingStructuurschemaForm(QWidget* parent) : TQumoDBForm(parent)
@@ -217,7 +217,7 @@ void TLeerlingStructuurschemaForm::LoadKaders()
 
 void TLeerlingStructuurschemaForm::DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels)
 {
-    const auto& kader = static_cast<TKader&>(item);
+    const auto& kader = static_cast<TLeerlingKader&>(item);
     if (pixels.isEmpty())
         return;
     // The frame inverts what lies under it in its colour, half seen through.

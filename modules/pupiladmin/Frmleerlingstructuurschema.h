@@ -15,7 +15,7 @@ class QScrollArea;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 
-class TKader : public THotSpotItem
+class TLeerlingKader : public THotSpotItem
 {
 public:
     int FID = -1;
@@ -28,11 +28,11 @@ public:
     void Update(int left, int top, int width, int height);
 };
 
-class TKaders : public THotSpots
+class TLeerlingKaders : public THotSpots
 {
 public:
-    TKader* AddKader(int left, int top, int width, int height, int id, const QString& caption, int moduleId);
-    TKader* GetKader(int index) const;
+    TLeerlingKader* AddKader(int left, int top, int width, int height, int id, const QString& caption, int moduleId);
+    TLeerlingKader* GetKader(int index) const;
 };
 
 class TLeerlingStructuurschemaForm : public TQumoDBForm
@@ -51,7 +51,7 @@ public:
     TQumoClientDataSet* CDSElementen = nullptr;
     TQumoLookupEdit* EStructuurschema = nullptr;
     THotSpotEditor* Editor() const { return FEditor; }
-    TKaders& Kaders() { return FKaders; }
+    TLeerlingKaders& Kaders() { return FKaders; }
 
     // The pupil's module rows (LD_Geslaagd, LD_Vrijgesteld, LD_Volgt,
     // LD_Module_FK); read again each time the frames are built.
@@ -78,7 +78,7 @@ private:
     TDataSet* FCDSMod = nullptr;
     QList<TOpl> FOpl;
     int FMO_ID = -1;
-    TKaders FKaders;
+    TLeerlingKaders FKaders;
     THotSpotEditor* FEditor = nullptr;
     QScrollArea* FScroll = nullptr;
 };

@@ -442,5 +442,3 @@ void Register(TFormManager& manager)
 }
 
 } // namespace Regpupiladmin
-
-QUMO_MODULE_ENTRY(Regpupiladmin::Register)

@@ -133,5 +133,3 @@ void Register(TFormManager& manager)
 }
 
 } // namespace Regreportcards
-
-QUMO_MODULE_ENTRY(Regreportcards::Register)

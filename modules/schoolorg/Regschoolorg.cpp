@@ -190,5 +190,3 @@ void Register(TFormManager& manager)
 }
 
 } // namespace Regschoolorg
-
-QUMO_MODULE_ENTRY(Regschoolorg::Register)

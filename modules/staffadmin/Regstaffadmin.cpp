@@ -221,5 +221,3 @@ void Register(TFormManager& manager)
 }
 
 } // namespace Regstaffadmin
-
-QUMO_MODULE_ENTRY(Regstaffadmin::Register)

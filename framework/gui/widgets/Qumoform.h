@@ -55,7 +55,6 @@ class QCloseEvent;
 class TCustomIniFile;
 class TDataSet;
 class TCustomQumoConnection;
-class TDataSet;
 class TQumoForm;
 struct TQumoNotifyEvent;
 struct TSettingsFrameClass;
