@@ -13,6 +13,13 @@ function(_qumo_common_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# A shared library's calls to its own functions are bound inside it when it
+# is linked, as Qt's own libraries are: the loader then looks up only what
+# the library takes from others, which shortens the program's start.
+function(_qumo_shared_options target)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
+
 # The precompiled header of a library: the Qt and standard headers nearly
 # every unit of it includes (cmake/pch/<name>.h). A precompiled header is only
 # used where its compile options match, so each target gets its own.
@@ -33,6 +40,7 @@ function(qumo_add_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     _qumo_common_options(${name})
+    _qumo_shared_options(${name})
     _qumo_precompile(${name} "${ARG_PCH}")
     _qumo_register_target(${name} library ${ARG_PUBLIC_LINKS} ${ARG_PRIVATE_LINKS})
 endfunction()
@@ -66,6 +74,7 @@ function(qumo_add_plugin name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     _qumo_common_options(${name})
+    _qumo_shared_options(${name})
     _qumo_precompile(${name} gui)
     _qumo_register_target(${name} plugin ${ARG_LINKS})
 

@@ -3,7 +3,10 @@
 # builds a minimal bookworm root with debootstrap, clones the committed state
 # of this checkout into it and runs scripts/test.sh there, with nothing else
 # installed. Run by hand as root (not by CI); it downloads the packages and
-# builds everything from nothing, so it takes a while.
+# builds everything from nothing, so it takes a while. The test command runs
+# twice: cold (nothing built, an empty compiler cache, the packages installed
+# first) and then warm, in a second fresh clone beside the first that shares
+# its compiler cache; both times are printed.
 #
 #   scripts/fresh-check.sh [ROOT]
 #
@@ -95,7 +98,16 @@ unshare --mount --propagation private env ROOT="$root" JOBS="$jobs" bash -c '
     set +e
     chroot "$ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        QUMO_JOBS="$JOBS" bash -c "cd /root/qumo && scripts/test.sh"
+        QUMO_JOBS="$JOBS" bash -c "
+            set -e
+            start=\$SECONDS
+            cd /root/qumo && scripts/test.sh
+            cold=\$((SECONDS - start))
+            git clone --quiet /root/qumo /root/qumo-warm
+            start=\$SECONDS
+            cd /root/qumo-warm && scripts/test.sh
+            warm=\$((SECONDS - start))
+            echo \"== test command: cold \${cold}s, warm \${warm}s (a fresh clone, compiler cache shared)\""
     rc=$?
     umount "$ROOT/dev/shm" "$ROOT/dev/pts" "$ROOT/dev" "$ROOT/sys" "$ROOT/proc"
     exit $rc
@@ -104,6 +116,7 @@ rc=$?
 set -e
 
 tail -n 25 "$log"
+grep "^== test command:" "$log" || true
 if [ $rc -eq 0 ]; then
     phase "passed: commit $commit, $((SECONDS - started))s in all"
 else

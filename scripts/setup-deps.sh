@@ -15,6 +15,7 @@ packages=(
     zlib1g-dev libcurl4-openssl-dev python3 python3-aiosmtpd python3-pyftpdlib python3-openssl openssl openssh-server nlohmann-json3-dev libssl-dev libsqlite3-dev
     libzint-dev zbar-tools unzip qpdf libshp-dev python3-dbf python3-dbfread
     qt6-websockets-dev postgresql libqt6sql6-psql libpq-dev
+    xvfb xdotool
 )
 if [ "${1:-}" = fresh-check ]; then
     packages=(debootstrap)

@@ -844,29 +844,30 @@ void TServerCore::ApplyMigrations()
 
 void TServerCore::LoadDictionary()
 {
+    // One statement for the columns of every table: a statement per table
+    // costs more than the reading at each start.
     QSqlDatabase db = Connection(false);
-    QStringList tables;
-    {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        while (q.next())
-            tables << q.value(0).toString();
-    }
     FTables.clear();
-    for (const QString& table : std::as_const(tables)) {
-        QList<TColumnInfo> columns;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdent(table)));
-        while (q.next()) {
-            TColumnInfo column;
-            column.Name = q.value(1).toString();
-            if (!Providercatalog::ParseFieldType(q.value(2).toString(), column.Type, column.Size))
-                column.Type = TFieldType::ftUnknown;
-            column.NotNull = q.value(3).toInt() != 0;
-            column.HasDefault = !q.value(4).isNull();
-            columns << column;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value "
+                          "FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                          "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%' ORDER BY m.name, p.cid"));
+    QString table;
+    QList<TColumnInfo>* columns = nullptr;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (!columns || name != table) {
+            table = name;
+            columns = &FTables[name.toUpper()];
         }
-        FTables.insert(table.toUpper(), columns);
+        TColumnInfo column;
+        column.Name = q.value(1).toString();
+        if (!Providercatalog::ParseFieldType(q.value(2).toString(), column.Type, column.Size))
+            column.Type = TFieldType::ftUnknown;
+        column.NotNull = q.value(3).toInt() != 0;
+        column.HasDefault = !q.value(4).isNull();
+        columns->append(column);
     }
 }
 

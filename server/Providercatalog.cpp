@@ -250,10 +250,12 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i);
         const QString trimmed = line.trimmed();
-        const QString where = sourceName + QLatin1Char(':') + QString::number(i + 1);
-        // Only a comment line can open a block.
-        const QRegularExpressionMatch open =
-            trimmed.startsWith(QLatin1String("--")) ? opening.match(trimmed) : QRegularExpressionMatch();
+        // Only a comment line can open a block or say something of it; the
+        // SQL lines in between need no place name and no pattern.
+        const bool comment = trimmed.startsWith(QLatin1String("--"));
+        const QString where =
+            comment || !inBlock ? sourceName + QLatin1Char(':') + QString::number(i + 1) : QString();
+        const QRegularExpressionMatch open = comment ? opening.match(trimmed) : QRegularExpressionMatch();
         if (open.hasMatch()) {
             finish();
             current = TCatalogEntry();

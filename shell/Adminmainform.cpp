@@ -30,6 +30,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Serverconfigdialog.h"
 #include "widgets/Dockform.h"
 #include "widgets/Prefpages.h"
 #include "widgets/Qumoctrls.h"
@@ -60,30 +61,65 @@
 #include <QUrl>
 
 #include <chrono>
+#include <future>
 
 namespace {
+
+// The embedded server of a database file with the school's jobs: what the
+// program opens at its start, in the background (StartOpeningDatabase) or
+// when the database is chosen.
+std::unique_ptr<TEmbeddedServer> MakeEmbeddedServer(const QString& path)
+{
+    auto server = std::make_unique<TEmbeddedServer>(path);
+    Schooljobs::RegisterSchoolJobs(*server);
+    return server;
+}
+
+// The server StartOpeningDatabase is opening, for the first OpenDatabase of
+// the same file.
+struct TPreparedServer
+{
+    QString Path;
+    std::future<std::unique_ptr<TEmbeddedServer>> Server;
+};
+
+TPreparedServer& PreparedServer()
+{
+    static TPreparedServer prepared;
+    return prepared;
+}
+
+// Waits for a prepared server nobody will use and lets it go, whatever
+// became of its opening.
+void ForgetPreparedServer(std::future<std::unique_ptr<TEmbeddedServer>>& server)
+{
+    try {
+        server.get();
+    } catch (const std::exception& e) {
+        qWarning("Databank op voorhand openen: %s", e.what());
+    }
+}
 
 class TEmbeddedDatabase final : public IQumoDatabase
 {
 public:
-    explicit TEmbeddedDatabase(const QString& path)
-        : FServer(path)
+    explicit TEmbeddedDatabase(std::unique_ptr<TEmbeddedServer> server)
+        : FServer(std::move(server))
     {
-        Schooljobs::RegisterSchoolJobs(FServer);
-        FServer.SetSessionIdleTime(
+        FServer->SetSessionIdleTime(
             std::chrono::milliseconds(qint64(Adminmainform::SessionIdleMinutes() * 60000.0)));
     }
 
-    bool HasUsers() override { return FServer.HasUsers(); }
+    bool HasUsers() override { return FServer->HasUsers(); }
     void CreateAdministrator(const QString& name, const QString& password) override
     {
-        FServer.CreateUser(name, password, true);
+        FServer->CreateUser(name, password, true);
     }
-    bool CreateDemoSchool() override { return FServer.CreateDemoSchool(); }
-    std::shared_ptr<IQumoAppServer> NewSession() override { return FServer.NewSession(); }
+    bool CreateDemoSchool() override { return FServer->CreateDemoSchool(); }
+    std::shared_ptr<IQumoAppServer> NewSession() override { return FServer->NewSession(); }
 
 private:
-    TEmbeddedServer FServer;
+    std::unique_ptr<TEmbeddedServer> FServer;
 };
 
 // The application server of the school on the network. Its administrator
@@ -771,7 +807,38 @@ std::unique_ptr<IQumoDatabase> OpenDatabase(const TServerConfig& config)
 {
     if (config.Kind == TServerConfig::skRemote)
         return std::make_unique<TNetworkDatabase>(config.ServerAddress);
-    return std::make_unique<TEmbeddedDatabase>(config.EffectiveDatabaseFile());
+    const QString path = config.EffectiveDatabaseFile();
+    TPreparedServer& prepared = PreparedServer();
+    if (prepared.Server.valid()) {
+        // Taken once; an error of the opening comes out here, as it would
+        // have from opening the file now.
+        auto server = std::move(prepared.Server);
+        if (prepared.Path == path)
+            return std::make_unique<TEmbeddedDatabase>(server.get());
+        ForgetPreparedServer(server);
+    }
+    return std::make_unique<TEmbeddedDatabase>(MakeEmbeddedServer(path));
+}
+
+void StartOpeningDatabase()
+{
+    const TServerConfig config = Serverconfigdialog::ReadServerConfig();
+    if (config.Kind == TServerConfig::skRemote)
+        return;
+    TPreparedServer& prepared = PreparedServer();
+    if (prepared.Server.valid())
+        return;
+    prepared.Path = config.EffectiveDatabaseFile();
+    prepared.Server = std::async(std::launch::async, MakeEmbeddedServer, prepared.Path);
+}
+
+void StopOpeningDatabase()
+{
+    TPreparedServer& prepared = PreparedServer();
+    if (prepared.Server.valid()) {
+        auto server = std::move(prepared.Server);
+        ForgetPreparedServer(server);
+    }
 }
 
 QString KastSchermFilter(const QString& schermKey)

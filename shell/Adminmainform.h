@@ -171,6 +171,12 @@ QUMOADMINAPP_EXPORT const QStringList& TopMenus();
 
 // Opens the database of a configuration: the embedded server on its file.
 QUMOADMINAPP_EXPORT std::unique_ptr<IQumoDatabase> OpenDatabase(const TServerConfig& config);
+// The program's start: begins opening the configured embedded database in
+// the background while the windows are made; the first OpenDatabase of that
+// file takes it (and any error of the opening). Nothing for a server on the
+// network. StopOpeningDatabase waits for an opening nobody took and lets it go.
+QUMOADMINAPP_EXPORT void StartOpeningDatabase();
+QUMOADMINAPP_EXPORT void StopOpeningDatabase();
 
 // The cabinet filter per screen key (compared without regard to case);
 // empty: no filter.

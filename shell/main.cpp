@@ -1,8 +1,9 @@
 // QUMO Administratie: the desktop client of the school administration suite.
 //
-// The start: the application record, the splash, the feature modules from
-// the plug-in folder, the main window (which opens the embedded database,
-// asks on a new database for the administrator and then for the login).
+// The start: the application record, the splash, the main window (which
+// opens the embedded database, asks on a new database for the administrator
+// and then for the login); the feature modules of the plug-in folder are
+// loaded at the first sign-in.
 
 #include "Adminframes.h"
 #include "Adminmainform.h"
@@ -53,22 +54,24 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(Mgrapp::ApplicationManager().Title());
     QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));
     Startupprobe::InstallIfAsked(app);
+    // The database opens while the splash and the main window are made.
+    Adminmainform::StartOpeningDatabase();
 
     std::unique_ptr<TQumoadminMainForm> mainForm;
     try {
         Adminframes::StartMainForm([&] {
-            Basegui::ShowSplashProgress(QStringLiteral("Modules laden"), 20);
-            FormManager().LoadModules(ModulesInPluginFolder());
-            for (const QString& error : FormManager().ModuleErrors())
-                qWarning("Module niet geladen: %s", qPrintable(error));
+            // The modules come at the first sign-in: the login window needs none.
+            FormManager().LoadModulesAtLogin(ModulesInPluginFolder());
             Basegui::ShowSplashProgress(QStringLiteral("Verbinden met de server"), 60);
             mainForm = std::make_unique<TQumoadminMainForm>();
             return mainForm.get();
         });
     } catch (const std::exception& e) {
+        Adminmainform::StopOpeningDatabase();
         Qumodlg::ShowException(e);
         return 1;
     }
+    Adminmainform::StopOpeningDatabase();
     mainForm->show();
     const int result = QApplication::exec();
     mainForm.reset();

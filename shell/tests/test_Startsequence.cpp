@@ -168,6 +168,7 @@ protected:
     void TearDown() override
     {
         FMain.reset();
+        Adminmainform::StopOpeningDatabase();
         Basegui::StopSplash();
         FormManager().Clear();
         Connection::SetDefault(nullptr);
@@ -182,10 +183,13 @@ protected:
     {
         Basegui::StartSplash();
         ASSERT_NE(Basegui::CurrentSplash(), nullptr);
-        Basegui::ShowSplashProgress(QStringLiteral("Modules laden"), 20);
-        EXPECT_EQ(Basegui::CurrentSplash()->GetProgress(), QStringLiteral("Modules laden"));
-        TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
-        ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
+        Basegui::ShowSplashProgress(QStringLiteral("Verbinden met de server"), 60);
+        EXPECT_EQ(Basegui::CurrentSplash()->GetProgress(), QStringLiteral("Verbinden met de server"));
+        // As the program starts: the database opens in the background while
+        // the window is made, and the modules wait for the first sign-in.
+        Adminmainform::StartOpeningDatabase();
+        FormManager().LoadModulesAtLogin({QStringLiteral("pupiladmin")});
+        EXPECT_EQ(FormManager().ModuleByName(QStringLiteral("pupiladmin")), nullptr);
         // The program's own main window: its database, its top menus.
         FMain = std::make_unique<TQumoadminMainForm>();
         FMain->setWindowTitle(QStringLiteral("QUMO Administratie Client"));
@@ -233,6 +237,9 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     EXPECT_FALSE(loginProblem.isEmpty()) << "the server's reason is shown";
     EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("beheerder"));
     EXPECT_TRUE(FMain->GetConnection()->IsAdministrator());
+    const TQumoModule* pupilsModule = FormManager().ModuleByName(QStringLiteral("pupiladmin"));
+    ASSERT_NE(pupilsModule, nullptr) << "the sign-in loads the modules";
+    EXPECT_TRUE(pupilsModule->IsLoaded()) << pupilsModule->ErrorText().toStdString();
 
     // The menu bar: Bestand, Bewerken, Record, Modules with the top menus in
     // registration order, the window list, Help.

@@ -128,6 +128,8 @@ struct TFormManager::TPrivate
                                        [](const TOpenForm& f) { return f.Form.isNull(); }),
                         OpenForms.end());
     }
+    // Named for the first sign-in (LoadModulesAtLogin), not loaded yet.
+    QStringList PendingModules;
 };
 
 TFormManager::TFormManager()
@@ -505,6 +507,24 @@ void TFormManager::LoadModules(const QStringList& names)
         LoadModule(name);
 }
 
+void TFormManager::LoadModulesAtLogin(const QStringList& names)
+{
+    d->PendingModules = names;
+}
+
+void TFormManager::LoadPendingModules()
+{
+    if (d->PendingModules.isEmpty())
+        return;
+    const QStringList names = std::exchange(d->PendingModules, {});
+    LoadModules(names);
+    for (const QString& name : names) {
+        const TQumoModule* module = ModuleByName(name);
+        if (module && !module->IsUsable())
+            qWarning("Module niet geladen: %s: %s", qUtf8Printable(name), qUtf8Printable(module->ErrorText()));
+    }
+}
+
 void TFormManager::DropModuleEntries(const QString& name)
 {
     // Screens first: their code lives in the module.
@@ -570,6 +590,7 @@ void TFormManager::Clear()
         if (module->FLibrary)
             static_cast<QLibrary*>(module->FLibrary.get())->unload();
     d->Modules.clear();
+    d->PendingModules.clear();
     d->Entries.clear();
     d->LoginEvents.clear();
     d->Frames.clear();

@@ -288,6 +288,14 @@ public:
     // returned module's state and error text say how it went.
     TQumoModule& LoadModule(const QString& name);
     void LoadModules(const QStringList& names);
+    // The program's start: the modules are loaded at the first sign-in
+    // (LoadPendingModules), not before the login window, which needs none
+    // of them. Every module's screens, menus and login events are there
+    // before the user's menu is made.
+    void LoadModulesAtLogin(const QStringList& names);
+    // Loads the modules LoadModulesAtLogin named that are not loaded yet,
+    // warning of those that cannot be; nothing when none wait.
+    void LoadPendingModules();
     // Closes the module's screens, drops its registrations and login events
     // and unloads its library. False when it was not loaded (built-in
     // modules are dropped the same way but have no library).

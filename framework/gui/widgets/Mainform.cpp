@@ -256,6 +256,7 @@ bool TQumoMainForm::DoLogin()
         UpdateSessionMenus();
         return false;
     }
+    FormManager().LoadPendingModules();
     if (!AfterLogin()) {
         // Without its session the client cannot work: back to no user.
         TQumoMainForm::CloseSession();
