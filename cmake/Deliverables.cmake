@@ -45,6 +45,8 @@ set(QUMO_PLUGIN_EXTRA_LINKS_schoolorg     tenantmodel)
 set(QUMO_PLUGIN_EXTRA_LINKS_highered      pupiladmin schoolorg)
 set(QUMO_PLUGIN_EXTRA_LINKS_onlinereports reportcards)
 set(QUMO_PLUGIN_EXTRA_LINKS_cloudaccounts tenantmodel cloudapi)
+# The loader's test modules: one derives from the other.
+set(QUMO_PLUGIN_EXTRA_LINKS_qumotestafgeleid qumotestbasis)
 
 # These never show a window: they report problems as values or exceptions.
 # Neither they nor anything they link (directly or through our libraries)

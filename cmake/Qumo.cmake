@@ -56,7 +56,7 @@ function(qumo_add_test_support name)
     _qumo_register_target(${name} testsupport ${ARG_LINKS})
 endfunction()
 
-# qumo_add_plugin(name ENTRY unit.cpp SOURCES ... [LINKS ...])
+# qumo_add_plugin(name ENTRY unit.cpp SOURCES ... [LINKS ...] [OUTPUT_DIRECTORY dir])
 # A feature module in two parts. The shared library <name> (lib/libqumo<name>.so)
 # holds all of its code: the module's tests link it, and so may another
 # module's library where cmake/Deliverables.cmake allows it. The loadable
@@ -64,8 +64,12 @@ endfunction()
 # name) is the one ENTRY unit that hands the library's registration to the
 # loader. A module library keeps its symbols visible, so its screens need
 # no export macros to be used by its tests and by other modules.
+# OUTPUT_DIRECTORY: another folder for the plug-in (the loader's tests).
 function(qumo_add_plugin name)
-    cmake_parse_arguments(ARG "" "ENTRY" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "ENTRY;OUTPUT_DIRECTORY" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_OUTPUT_DIRECTORY)
+        set(ARG_OUTPUT_DIRECTORY ${QUMO_PLUGIN_OUTPUT_DIRECTORY})
+    endif()
     if(NOT ARG_ENTRY)
         message(FATAL_ERROR "qumo_add_plugin(${name}) needs its ENTRY unit")
     endif()
@@ -80,7 +84,7 @@ function(qumo_add_plugin name)
 
     add_library(${name}_plugin MODULE ${ARG_ENTRY})
     set_target_properties(${name}_plugin PROPERTIES
-        LIBRARY_OUTPUT_DIRECTORY ${QUMO_PLUGIN_OUTPUT_DIRECTORY} PREFIX "" OUTPUT_NAME ${name})
+        LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY} PREFIX "" OUTPUT_NAME ${name})
     target_link_libraries(${name}_plugin PRIVATE ${name})
     _qumo_common_options(${name}_plugin)
     _qumo_register_target(${name}_plugin pluginentry ${name})

@@ -396,6 +396,23 @@ TEST_F(FormManagerTest, LoginEventsRunInOrderAndOneFailingDoesNotStopTheOthers)
     EXPECT_EQ(Manager.LoginEventNames(), QStringList{QStringLiteral("Derde")});
 }
 
+TEST_F(FormManagerTest, AModuleDerivesItsScreenFromAnotherModulesLibrary)
+{
+    // qumotestafgeleid links qumotestbasis's library: loading it brings that
+    // library's code, whichever of the two the loader meets first.
+    const TQumoModule& afgeleid = Manager.LoadModule(QStringLiteral("qumotestafgeleid"));
+    ASSERT_EQ(afgeleid.State(), TQumoModuleState::msLoaded) << qPrintable(afgeleid.ErrorText());
+    const TQumoModule& basis = Manager.LoadModule(QStringLiteral("qumotestbasis"));
+    ASSERT_EQ(basis.State(), TQumoModuleState::msLoaded) << qPrintable(basis.ErrorText());
+
+    std::unique_ptr<TQumoForm> derived(Manager.CreateForm(nullptr, QStringLiteral("TTestAfgeleidForm")));
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(derived->Caption(), QStringLiteral("Basis (afgeleid)")) << "the base's code ran with the override";
+    std::unique_ptr<TQumoForm> base(Manager.CreateForm(nullptr, QStringLiteral("TTestBasisForm")));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->Caption(), QStringLiteral("Basis"));
+}
+
 TEST_F(FormManagerTest, LoadsATestModuleByNameAndUnloadsIt)
 {
     qApp->setProperty("qumotestmodule.naam", QVariant());
