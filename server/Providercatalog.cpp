@@ -8,8 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -59,13 +65,13 @@ QStringList Words(const QString& text)
 {
     // Made once: the catalogue calls this for every parameter and field of
     // every provider at each start.
-    static const QRegularExpression opening(QStringLiteral("\\s*\\(\\s*"));
-    static const QRegularExpression closing(QStringLiteral("\\s*\\)"));
+    static thread_local const QRegularExpression opening(QStringLiteral("\\s*\\(\\s*"));
+    static thread_local const QRegularExpression closing(QStringLiteral("\\s*\\)"));
     QString glued = text;
     glued.replace(opening, QStringLiteral("("));
     glued.replace(closing, QStringLiteral(")"));
     // A quoted default keeps its blanks.
-    static const QRegularExpression word(QStringLiteral("'(?:[^']|'')*'|\\S+"));
+    static thread_local const QRegularExpression word(QStringLiteral("'(?:[^']|'')*'|\\S+"));
     QStringList words;
     auto it = word.globalMatch(glued);
     while (it.hasNext())
@@ -184,7 +190,7 @@ bool TCatalogParam::Matches(const QString& name) const
 
 bool TCatalogEntry::UsesJobData() const
 {
-    static const QRegularExpression word(QStringLiteral("\\bJOBDATA\\b"), QRegularExpression::CaseInsensitiveOption);
+    static thread_local const QRegularExpression word(QStringLiteral("\\bJOBDATA\\b"), QRegularExpression::CaseInsensitiveOption);
     return Table.compare(QLatin1String(Providercatalog::JobTable), Qt::CaseInsensitive) == 0 || word.match(Sql).hasMatch();
 }
 
@@ -204,10 +210,11 @@ QString TCatalogEntry::ColumnOf(const QString& field) const
 
 void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
 {
-    static const QRegularExpression opening(
+    // One of each per thread: the catalogue files are read on several.
+    static thread_local const QRegularExpression opening(
         QStringLiteral("^--\\s*(provider|command|query|generator)\\s*:\\s*(\\S+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression keyword(
+    static thread_local const QRegularExpression keyword(
         QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
 
@@ -339,11 +346,44 @@ void TProviderCatalog::LoadResources()
 {
     const QDir dir(QStringLiteral(":/qumoserver/providers"));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            Qumoutils::RaiseServerError(QStringLiteral("Catalogus %s kan niet gelezen worden"), {name});
-        Parse(QString::fromUtf8(file.readAll()), name);
+    // The files are read on a few threads at once, each into a catalogue of
+    // its own, and taken over in the files' order: the server's start waits
+    // for this. What goes wrong is reported as it would be file by file: the
+    // first file in order that fails names its place.
+    const int workers = std::clamp(QThread::idealThreadCount(), 1, 8);
+    std::vector<TProviderCatalog> parts(size_t(files.size()));
+    std::vector<std::exception_ptr> errors(size_t(files.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < files.size(); i = next++) {
+            try {
+                QFile file(dir.filePath(files.at(i)));
+                if (!file.open(QIODevice::ReadOnly))
+                    Qumoutils::RaiseServerError(QStringLiteral("Catalogus %s kan niet gelezen worden"), {files.at(i)});
+                parts[size_t(i)].Parse(QString::fromUtf8(file.readAll()), files.at(i));
+            } catch (...) {
+                errors[size_t(i)] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (errors[i])
+            std::rethrow_exception(errors[i]);
+        for (const QString& key : std::as_const(parts[i].FOrder)) {
+            const TCatalogEntry& entry = parts[i].FEntries[key];
+            if (FEntries.contains(key))
+                Qumoutils::RaiseServerError(QStringLiteral("%s: %s staat twee keer in de catalogus"),
+                                            {entry.Source, entry.Name});
+            FEntries.insert(key, entry);
+            FOrder << key;
+        }
     }
     Finish();
 }
@@ -498,7 +538,7 @@ QSet<QString> WritableFields(const TCatalogEntry& entry, const QList<TColumnOrig
 
 bool ParseFieldType(const QString& text, TFieldType& type, int& size)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Za-z_ ]+?)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*$"));
+    static thread_local const QRegularExpression pattern(QStringLiteral("^\\s*([A-Za-z_ ]+?)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*$"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return false;

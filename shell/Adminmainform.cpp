@@ -31,6 +31,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Ribbon.h"
 #include "widgets/Serverconfigdialog.h"
+#include "widgets/Styleicons.h"
 #include "widgets/Dockform.h"
 #include "widgets/Prefpages.h"
 #include "widgets/Qumoctrls.h"
@@ -275,7 +276,7 @@ void TQumoadminMainForm::FormCreate()
     FAAdminPreferences = new QAction(QStringLiteral("Administratie instellingen"), this);
     FAAdminPreferences->setObjectName(QStringLiteral("AAdminPreferences"));
     FAAdminPreferences->setToolTip(QStringLiteral("QUMO Administratie voorkeurinstellingen"));
-    FAAdminPreferences->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    FAAdminPreferences->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogContentsView));
     connect(FAAdminPreferences, &QAction::triggered, this, [this] {
         Qumodlg::RunAction([this] {
             TPreferencesDialog::ExecutePage(this, SettingsFrameClassOf<TAdminPrefsFrame>(QStringLiteral("TAdminPrefsFrame")));
@@ -285,7 +286,7 @@ void TQumoadminMainForm::FormCreate()
     FAVelmora = new QAction(QStringLiteral("Velmora"), this);
     FAVelmora->setObjectName(QStringLiteral("AVelmora"));
     FAVelmora->setToolTip(QStringLiteral("Velmora SSO"));
-    FAVelmora->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    FAVelmora->setIcon(Styleicons::StandardIcon(QStyle::SP_ArrowForward));
     connect(FAVelmora, &QAction::triggered, this, [this] {
         Qumodlg::RunAction([this] {
             TQumoForm* form = GetCurrentForm();

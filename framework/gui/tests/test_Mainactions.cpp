@@ -2,6 +2,7 @@
 // what they call, the report and filter drop-downs, the window list, the
 // status bar, the search screens and the module navigator.
 
+#include "widgets/Styleicons.h"
 #include "Testserver.h"
 #include "Pdftext.h"
 
@@ -35,6 +36,10 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
 
 namespace {
 
@@ -503,4 +508,17 @@ TEST_F(MainActionsTest, TheRecordMenuOffersTheCurrentScreensLinks)
     form->CDS->SetFilter(QStringLiteral("LL_ID = -1"));
     form->CDS->SetFiltered(true);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("MILink_Fiche (uit)")}) << "no record to follow";
+}
+
+TEST(StyleIcons, DrawTheStylesPictureWhenFirstAskedAndAreShared)
+{
+    const QIcon icon = Styleicons::StandardIcon(QStyle::SP_BrowserReload);
+    ASSERT_FALSE(icon.isNull());
+    const QImage drawn = icon.pixmap(QSize(16, 16)).toImage();
+    const QImage style = QApplication::style()->standardIcon(QStyle::SP_BrowserReload).pixmap(QSize(16, 16)).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32), style.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(icon.cacheKey(), Styleicons::StandardIcon(QStyle::SP_BrowserReload).cacheKey())
+        << "one icon for every action with that picture";
+    EXPECT_NE(icon.cacheKey(), Styleicons::StandardIcon(QStyle::SP_TrashIcon).cacheKey());
 }

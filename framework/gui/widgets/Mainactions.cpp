@@ -12,6 +12,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Qumoshortcuts.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Styleicons.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumostatus.h"
 
@@ -48,15 +49,15 @@ QIcon ImageIcon(QStyle* style, int index)
 {
     switch (index) {
     case ImageFilterOfScreen:
-        return style->standardIcon(QStyle::SP_FileDialogListView);
+        return Styleicons::StandardIcon(QStyle::SP_FileDialogListView);
     case ImageFilterOfUser:
-        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        return Styleicons::StandardIcon(QStyle::SP_FileDialogDetailedView);
     case ImageNotSelected:
-        return style->standardIcon(QStyle::SP_DialogNoButton);
+        return Styleicons::StandardIcon(QStyle::SP_DialogNoButton);
     case ImageSelected:
-        return style->standardIcon(QStyle::SP_DialogApplyButton);
+        return Styleicons::StandardIcon(QStyle::SP_DialogApplyButton);
     default:
-        return style->standardIcon(QStyle::SP_FileDialogContentsView);
+        return Styleicons::StandardIcon(QStyle::SP_FileDialogContentsView);
     }
 }
 
@@ -444,7 +445,7 @@ void TQumoMainForm::BuildActions()
     };
     for (const auto& [name, pixmap] : icons)
         if (QAction* action = Action(QString::fromLatin1(name)))
-            action->setIcon(s->standardIcon(pixmap));
+            action->setIcon(Styleicons::StandardIcon(pixmap));
 }
 
 void TQumoMainForm::BuildMenus()
@@ -632,13 +633,13 @@ void TQumoMainForm::BuildBars()
     extra->addAction(FDocumentlistAction);
     extra->addAction(FRapgenAction);
     extra->addAction(act("AExternalDocs"));
-    FLoginAction->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-    FLogoutAction->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
-    FServerConfigAction->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    FExitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    FRapgenAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    FDocumentlistAction->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    FPreferencesAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    FLoginAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DialogYesButton));
+    FLogoutAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DialogNoButton));
+    FServerConfigAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DriveNetIcon));
+    FExitAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DialogCloseButton));
+    FRapgenAction->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogDetailedView));
+    FDocumentlistAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DirOpenIcon));
+    FPreferencesAction->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogInfoView));
 
     BuildRibbon();
     FRibbonBar = new QToolBar(QStringLiteral("Lint"), this);
@@ -738,7 +739,7 @@ void TQumoMainForm::BuildRibbon()
     connect(windows, &QMenu::aboutToHide, this, [this, windows] { QTimer::singleShot(0, this, [this, windows] { ClearWindowList(windows); }); });
     auto* windowsAction = new QAction(QStringLiteral("Vensters"), this);
     windowsAction->setObjectName(QStringLiteral("AVensters"));
-    windowsAction->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+    windowsAction->setIcon(Styleicons::StandardIcon(QStyle::SP_TitleBarNormalButton));
     QToolButton* windowsButton = r->AddGroup(start, QStringLiteral("RGAnderVenster"), QStringLiteral("Ander venster"))
                                      ->AddButton(windowsAction, QStringLiteral("LBVensters"), true, windows);
     windowsButton->setPopupMode(QToolButton::InstantPopup);
@@ -759,7 +760,7 @@ void TQumoMainForm::BuildRibbon()
         defaults->addAction(act(name));
     auto* defaultsAction = new QAction(QStringLiteral("Standaardwaarden"), this);
     defaultsAction->setObjectName(QStringLiteral("AStandaardwaarden"));
-    defaultsAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    defaultsAction->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogListView));
     screen->AddButton(defaultsAction, QStringLiteral("LBStandaardwaarden"), true, defaults)->setPopupMode(QToolButton::InstantPopup);
     screen->AddButton(act("AFormHuidigVenster"), QStringLiteral("LBFormHuidigVenster"));
     screen->AddButton(act("AFormPReferences"), QStringLiteral("LBFormPReferences"));

@@ -16,6 +16,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Ribbon.h"
+#include "widgets/Styleicons.h"
 #include "widgets/Modulesform.h"
 #include "widgets/Qumoctrls.h"
 #include "widgets/Qumoshortcuts.h"
@@ -128,7 +129,7 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     FModulesAction = new QAction(QStringLiteral("&Modules"), this);
     FModulesAction->setObjectName(QStringLiteral("ADuplicateWindow"));
     FModulesAction->setToolTip(QStringLiteral("Overzicht modules tonen"));
-    FModulesAction->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    FModulesAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DirIcon));
 
     FWindowMenu = menuBar()->addMenu(QStringLiteral("&Vensters"));
     FWindowMenu->setObjectName(QStringLiteral("MWindows"));
