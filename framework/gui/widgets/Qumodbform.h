@@ -25,7 +25,9 @@
 // as long as the screen and work on the screen's connection, the one its
 // server jobs use (GetConnection), so a screen opened on another connection
 // (a test's, a second database) reads and writes there. Controls and grids
-// follow their sources, so nothing has to be deleted in a particular order.
+// follow their sources, and the screen's datasets are silenced before
+// anything of the screen goes (Screendata.h), so nothing has to be deleted
+// in a particular order and a screen needs no destructor for it.
 //
 // A record screen opened from a browse (OpenFormLink) follows the browse's
 // current row: SetMasterKey names the key that links them. After the
@@ -323,6 +325,7 @@ protected:
     // again, on the same row, unless it is being edited.
     virtual void DetailApplied(TQumoDBForm& detail);
     void DoConnectionChanged() override;
+    void SilenceData() override;
     virtual void RestoreGridSettings(TCustomIniFile& ini, const QString& section);
 
     // Pending changes of the main dataset: a row being edited or inserted,

@@ -15,6 +15,7 @@
 #include "widgets/Pdfviewer.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Screendata.h"
 #include "widgets/Settingsframe.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -117,8 +118,29 @@ TQumoForm::TQumoForm(QWidget* parent)
 
 TQumoForm::~TQumoForm()
 {
+    SilenceData();
     // The guards clean what is left quietly.
     FJobs.clear();
+}
+
+void TQumoForm::SilenceData()
+{
+    TScreenData::SilenceAll(this);
+}
+
+void TQumoForm::DoConnectionChanged()
+{
+    for (TScreenData* data : TScreenData::AllOf(this))
+        data->FollowScreenConnection();
+}
+
+bool TQumoForm::event(QEvent* event)
+{
+    // A deferred delete (a screen closed with WA_DeleteOnClose, deleteLater)
+    // deletes the screen inside this call: silence it while all of it lives.
+    if (event->type() == QEvent::DeferredDelete)
+        SilenceData();
+    return QWidget::event(event);
 }
 
 QString TQumoForm::ClassName() const

@@ -52,6 +52,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QEvent;
 class TCustomIniFile;
 class TDataSet;
 class TCustomQumoConnection;
@@ -309,14 +310,21 @@ protected:
     std::unique_ptr<TDataSet> ReadReportDataFile(const QString& dataName);
 
     virtual void DoOnChangeGroup();
-    // The screen's connection changed (SetConnection).
-    virtual void DoConnectionChanged() {}
+    // The screen's connection changed (SetConnection); the default moves
+    // the datasets of the frames and dialogs on the screen (Screendata.h).
+    virtual void DoConnectionChanged();
+    // The screen goes: the datasets of the screen and of every frame,
+    // dialog and screen on it are silenced (TScreenData::Silence). Runs
+    // when a deferred delete arrives, when a parent screen goes and from the
+    // bases' destructors, before the data goes.
+    virtual void SilenceData();
     // Datasets on their providers, before the settings are read.
     virtual void InitDataModule() {}
     virtual void DoBeforeCreateFormEvent();
     virtual void DoAfterCreateFormEvent();
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void RunPrint(TPrintMode mode, const QString& reportName, const QString& format, const QString& fileName);
