@@ -405,11 +405,7 @@ TLeerlingGebruikersForm::TLeerlingGebruikersForm(QWidget* parent)
     layout->addWidget(FFrame, 1);
 }
 
-TLeerlingGebruikersForm::~TLeerlingGebruikersForm()
-{
-    FFrame->CDSWEBUsers()->AfterDelete = nullptr;
-    FFrame->Loskoppelen();
-}
+TLeerlingGebruikersForm::~TLeerlingGebruikersForm() = default;
 
 void TLeerlingGebruikersForm::DoSetMasterBrowser(TDataSource* master)
 {
@@ -517,10 +513,7 @@ TUsersWebForm::TUsersWebForm(QWidget* parent)
     Knoppen();
 }
 
-TUsersWebForm::~TUsersWebForm()
-{
-    FFrame->Loskoppelen();
-}
+TUsersWebForm::~TUsersWebForm() = default;
 
 void TUsersWebForm::InitDataModule()
 {

@@ -40,9 +40,6 @@ bool IsEditing(const TDataSet* dataSet)
 // What the screen owns of its data, and what follows it.
 struct TQumoDBForm::TOwned
 {
-    explicit TOwned(QWidget* owner) : Data(owner) {}
-
-    TScreenData Data;
     QList<std::pair<TQumoClientDataSet*, QString>> MasterKeys;
     // The main source's events, for the record actions.
     TDataSourceWatch MainWatch;
@@ -56,16 +53,12 @@ struct TQumoDBForm::TOwned
     QMetaObject::Connection StatusFocus;
     QList<std::pair<const TDataSet*, TRecordDescriptionEvent>> RecordDescriptions;
 
-    ~TOwned()
-    {
-        MainWatch.OnEvent = nullptr;
-        // Data (declared first) goes last: silenced, sources, then datasets.
-    }
+    ~TOwned() { MainWatch.OnEvent = nullptr; }
 };
 
 TQumoDBForm::TQumoDBForm(QWidget* parent)
     : TQumoForm(parent)
-    , FOwned(std::make_unique<TOwned>(this))
+    , FOwned(std::make_unique<TOwned>())
 {
     FOwned->MainWatch.OnEvent = [this](TDataEvent event, TField*) {
         if (event == deUpdateState || event == deDataSetChange || event == deDataSetScroll
@@ -145,26 +138,6 @@ void TQumoDBForm::SetMainDataSource(TDataSource* source)
 }
 
 // --- the screen's own data
-
-TQumoClientDataSet* TQumoDBForm::CreateClientDataSet(const QString& providerName, const QString& name)
-{
-    return FOwned->Data.CreateClientDataSet(providerName, name);
-}
-
-void TQumoDBForm::AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet)
-{
-    FOwned->Data.AdoptClientDataSet(std::move(dataSet));
-}
-
-TDataSource* TQumoDBForm::CreateDataSource(TDataSet* dataSet)
-{
-    return FOwned->Data.CreateDataSource(dataSet);
-}
-
-QList<TQumoClientDataSet*> TQumoDBForm::ClientDataSets() const
-{
-    return FOwned->Data.ClientDataSets();
-}
 
 void TQumoDBForm::DoConnectionChanged()
 {

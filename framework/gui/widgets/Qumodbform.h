@@ -104,25 +104,8 @@ public:
     explicit TQumoDBForm(QWidget* parent = nullptr);
     ~TQumoDBForm() override;
 
-    // --- the screen's own data
-    // A client dataset on the provider, owned by the screen, on the
-    // screen's connection. Name: its object name (the provider's when empty).
-    TQumoClientDataSet* CreateClientDataSet(const QString& providerName, const QString& name = QString());
-    // A dataset of a kind of its own (a cached list, a code table) that the
-    // caller made, from now on owned by the screen as those above and on the
-    // screen's connection:
-    //     auto* graden = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>("DKGR"));
-    template <class T>
-    T* AdoptClientDataSet(std::unique_ptr<T> dataSet)
-    {
-        T* adopted = dataSet.get();
-        AdoptDataSet(std::unique_ptr<TQumoClientDataSet>(dataSet.release()));
-        return adopted;
-    }
-    // A data source on the dataset, owned by the screen.
-    TDataSource* CreateDataSource(TDataSet* dataSet);
-    // The datasets CreateClientDataSet made, in order.
-    QList<TQumoClientDataSet*> ClientDataSets() const;
+    // --- the screen's own data: CreateClientDataSet, AdoptClientDataSet,
+    // CreateDataSource and ClientDataSets of TQumoForm.
 
     // --- data
     TDataSource* MainDataSource() const { return FMainDataSource; }
@@ -344,7 +327,6 @@ private:
     struct TOwned;
     // The text, then the dataset's record description on a line of its own.
     QString WithDescription(const QString& text, TDataSet& dataSet) const;
-    void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
     void MainDataSetApplied();
     bool HasStatusFocus() const;
 

@@ -123,9 +123,41 @@ TQumoForm::~TQumoForm()
     FJobs.clear();
 }
 
+TScreenData& TQumoForm::Data()
+{
+    if (!FData)
+        FData = std::make_unique<TScreenData>(this);
+    return *FData;
+}
+
+TQumoClientDataSet* TQumoForm::CreateClientDataSet(const QString& providerName, const QString& name)
+{
+    return Data().CreateClientDataSet(providerName, name);
+}
+
+void TQumoForm::AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet)
+{
+    Data().AdoptClientDataSet(std::move(dataSet));
+}
+
+TDataSource* TQumoForm::CreateDataSource(TDataSet* dataSet)
+{
+    return Data().CreateDataSource(dataSet);
+}
+
+QList<TQumoClientDataSet*> TQumoForm::ClientDataSets() const
+{
+    return FData ? FData->ClientDataSets() : QList<TQumoClientDataSet*>();
+}
+
 void TQumoForm::SilenceData()
 {
     TScreenData::SilenceAll(this);
+    // What the screen's controls signal while they go (a tab or a current
+    // row that changes, an edit that loses the focus) reaches no handler of
+    // a screen that is half gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->blockSignals(true);
 }
 
 void TQumoForm::DoConnectionChanged()

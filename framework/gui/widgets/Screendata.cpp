@@ -142,6 +142,10 @@ void TScreenData::Silence()
     }
     for (const auto& dataSet : FDataSets)
         Screendata::SilenceDataSet(*dataSet);
+    // The controls on the owner signal nothing more while they go.
+    if (FOwner)
+        for (QObject* child : FOwner->findChildren<QObject*>())
+            child->blockSignals(true);
 }
 
 QList<TScreenData*> TScreenData::AllOf(QWidget* widget)

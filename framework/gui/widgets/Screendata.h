@@ -15,8 +15,8 @@
 //
 // Teardown is the owner's: before anything of a screen goes, the screen's
 // datasets are silenced (Silence): their events and those of their fields
-// and sources are unhooked and a row being edited is cancelled, without a
-// word to the screen. The bases of the screens do it for themselves and for
+// and sources are unhooked, a row being edited is cancelled, without a word
+// to the screen, and the controls on it signal nothing more. The bases of the screens do it for themselves and for
 // every frame and dialog on them, whatever is deleted first (the screen
 // going, its parent going, deleteLater, the main window closing), so a
 // screen, frame or dialog needs no destructor to order deletions or to
@@ -71,9 +71,10 @@ public:
     // screen's connection changed).
     void FollowScreenConnection();
 
-    // Unhooks the events of every dataset, its fields and the sources, and
-    // cancels a row being edited; nothing reaches the owner any more.
-    // Running it again does nothing.
+    // Unhooks the events of every dataset, its fields and the sources,
+    // cancels a row being edited and stops the signals of the objects on the
+    // owner; nothing reaches the owner any more. Running it again does
+    // nothing.
     void Silence();
     bool Silenced() const { return FSilenced; }
 

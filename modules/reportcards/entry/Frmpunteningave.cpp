@@ -157,6 +157,7 @@ TPuntenIngaveBaseForm::TPuntenIngaveBaseForm(QWidget* parent, TSoort soort)
     };
 }
 
+// Owns: its hook on the master screen's dataset, handed back when it goes.
 TPuntenIngaveBaseForm::~TPuntenIngaveBaseForm()
 {
     Unchain();
@@ -506,6 +507,7 @@ TPuntenIngavePerKlasForm::TPuntenIngavePerKlasForm(QWidget* parent) : TPuntenIng
     layout->addStretch();
 }
 
+// Owns: the data file of the points it wrote.
 TPuntenIngavePerKlasForm::~TPuntenIngavePerKlasForm()
 {
     if (!FPuntenDataFileName.isEmpty() && QFile::exists(FPuntenDataFileName))

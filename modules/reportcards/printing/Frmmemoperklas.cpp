@@ -210,12 +210,11 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     UpdateActions();
 }
 
+// Owns: its free notification on the class list of the screen it follows.
 TMemoPerKlasForm::~TMemoPerKlasForm()
 {
     if (FKlassen)
         FKlassen->RemoveFreeNotification(FKlassenVrij);
-    MOpmerking->Bind(nullptr, QString());
-    GMemoPerKlas->SetDataSource(nullptr);
     FRRekenBlad->DoneFrame();
 }
 

@@ -632,6 +632,7 @@ TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
     resize(1100, 640);
 }
 
+// Owns: the frame's tick marks, freed with it.
 TMijnGroepenForm::~TMijnGroepenForm()
 {
     FFrame->DoneFrame();
