@@ -88,7 +88,8 @@ void TQumoCustomLookupEdit::SetID(qint64 id, bool notify)
     const bool changed = id != FID;
     FID = id;
     ShowID();
-    if (!changed || !notify || FUndoing)
+    // A control whose screen goes (its signals are stopped) tells nobody.
+    if (!changed || !notify || FUndoing || signalsBlocked())
         return;
     // The control's handlers are a user action: an error is shown, never
     // passed to the event loop, and the choice is undone.

@@ -21,7 +21,8 @@
 //
 // The handlers (OnChange, OnDropDown, OnSearch) run guarded: an error is
 // shown, and a choice whose OnChange failed is undone (the control and a
-// bound field show what they held before).
+// bound field show what they held before). While the control's signals are
+// blocked (its screen is going, Screendata.h) a change tells nobody.
 
 #include "qumogui_export.h"
 

@@ -2,6 +2,8 @@
 
 #include "widgets/Qumodlg.h"
 
+#include "db/Db.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -33,6 +35,8 @@ bool TQumoApplication::Deliver(const QObject* receiver, const std::function<bool
 {
     try {
         return delivery();
+    } catch (const EAbort&) {
+        // Stops what ran, without a word.
     } catch (const std::exception& e) {
         qWarning("Interne fout: onopgevangen fout bij %s: %s", qUtf8Printable(ReceiverName(receiver)), e.what());
         Qumodlg::ShowException(e);
