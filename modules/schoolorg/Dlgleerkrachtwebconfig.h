@@ -92,8 +92,8 @@ public:
     QLineEdit* EReply() const { return FEReply; }
     QPlainTextEdit* EAfsluiter() const { return FEAfsluiter; }
     QLineEdit* ENieuwAdres() const { return FENieuwAdres; }
-    TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen.get(); }
-    TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd.get(); }
+    TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen; }
+    TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd; }
 
 private:
     int FWebsiteID = -1;

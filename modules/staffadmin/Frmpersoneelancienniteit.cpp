@@ -317,6 +317,8 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
 // Owns: the print's job rows and the linked period lists, freed in order.
 TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     // The rows of the print go with the screen; a failing server must not
     // stop the screen from going.
     try {

@@ -318,6 +318,8 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
 // Owns: the report its frames show; they let go of it before it goes.
 TConsultatiePerKlasForm::~TConsultatiePerKlasForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     FPunten->SetRapport(nullptr);
     FrRekenBlad->DoneFrame();
 }

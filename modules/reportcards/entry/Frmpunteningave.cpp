@@ -160,6 +160,8 @@ TPuntenIngaveBaseForm::TPuntenIngaveBaseForm(QWidget* parent, TSoort soort)
 // Owns: its hook on the master screen's dataset, handed back when it goes.
 TPuntenIngaveBaseForm::~TPuntenIngaveBaseForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     Unchain();
     FPunten->DoneFrame();
     FOptions->DoneFrame();

@@ -213,6 +213,8 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
 // Owns: its free notification on the class list of the screen it follows.
 TMemoPerKlasForm::~TMemoPerKlasForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     if (FKlassen)
         FKlassen->RemoveFreeNotification(FKlassenVrij);
     FRRekenBlad->DoneFrame();

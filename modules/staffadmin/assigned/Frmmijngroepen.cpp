@@ -635,6 +635,8 @@ TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
 // Owns: the frame's tick marks, freed with it.
 TMijnGroepenForm::~TMijnGroepenForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     FFrame->DoneFrame();
 }
 
