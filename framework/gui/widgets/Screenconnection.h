@@ -1,8 +1,8 @@
 #pragma once
-// The connection of the screen a widget sits on, for what works on the
-// server outside a dataset of the screen. Frames and dialogs make their
+// The connection of the screen a widget sits on: for what works on the
+// server outside the screen's datasets. Frames and dialogs make their
 // datasets through TScreenData (Screendata.h), which follows the screen's
-// connection:
+// connection.
 //
 //     auto connection = Screenconnection::Of(parentWidget());
 
