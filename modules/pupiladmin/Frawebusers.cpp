@@ -200,16 +200,6 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
 
 TWebUsersFrame::~TWebUsersFrame() = default;
 
-void TWebUsersFrame::Loskoppelen()
-{
-    for (auto* event : {&FUsers->AfterScroll, &FUsers->AfterPost, &FUsers->AfterCancel, &FUsers->AfterEdit,
-                        &FUsers->AfterOpen})
-        *event = nullptr;
-    FUsers->OnFilterRecord = nullptr;
-    FKoppelingen->OnNewRecord = nullptr;
-    FKoppelingen->BeforePost = nullptr;
-}
-
 QAction* TWebUsersFrame::Action(const QString& objectName) const
 {
     for (QAction* action : FActions)
