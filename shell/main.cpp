@@ -12,6 +12,7 @@
 
 #include "comn/Mgrapp.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumoapplication.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Splash.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char* argv[])
     Qumoadminapp::InitQumoAdmin();
     Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
 
-    QApplication app(argc, argv);
+    TQumoApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("qumo"));
     QApplication::setApplicationName(Mgrapp::ApplicationManager().Title());
     QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));

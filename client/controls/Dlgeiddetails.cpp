@@ -41,12 +41,12 @@ TEIDDetailsForm::TEIDDetailsForm(QWidget* parent) : TQumoForm(parent)
 {
     setWindowFlags(Qt::Dialog);
     SetCaption(S("Details EID"));
-    CDSLLEID = new TQumoClientDataSet(S(cEIDProvider));
+    CDSLLEID = FData.CreateClientDataSet(S(cEIDProvider));
     CDSLLEID->SetIDField(S("LLE_ID"));
     CDSLLEID->SetChangedByField(S("LLE_VERANDERDDOOR"));
     CDSLLEID->SetChangedOnField(S("LLE_VERANDERDOP"));
     CDSLLEID->AfterScroll = [this](TDataSet& dataSet) { CDSLLEIDAfterScroll(dataSet); };
-    DSLLEID = new TDataSource(CDSLLEID);
+    DSLLEID = FData.CreateDataSource(CDSLLEID);
 
     PTop = new QWidget(this);
     PTop->setObjectName(S("PTop"));
@@ -116,11 +116,7 @@ TEIDDetailsForm::TEIDDetailsForm(QWidget* parent) : TQumoForm(parent)
     resize(900, 640);
 }
 
-TEIDDetailsForm::~TEIDDetailsForm()
-{
-    delete DSLLEID;
-    delete CDSLLEID;
-}
+TEIDDetailsForm::~TEIDDetailsForm() = default;
 
 void TEIDDetailsForm::SetDataModule(TDMQumo* dataModule)
 {

@@ -9,6 +9,7 @@
 
 #include "uicontrols_export.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Screendata.h"
 
 class QLabel;
 class QWidget;
@@ -39,4 +40,6 @@ public:
 
 private:
     TDMQumo* FDataModule = nullptr;
+    // The dialog's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

@@ -104,7 +104,7 @@ void TKlasGroepLookupCombo::SetLookupID(qint64 id)
 TDropdownKlasGroepFrame::TDropdownKlasGroepFrame(QWidget* parent) : QWidget(parent)
 {
     KlasGroepLabel = Fradropdownklasgroep::rsKlasGroep();
-    CDSKLASGROEP = new TQumoClientDataSet(S(cKlasGroepProvider));
+    CDSKLASGROEP = FData.CreateClientDataSet(S(cKlasGroepProvider));
     CDSKLASGROEP->SetReadOnly(true);
     CDSKLASGROEP->SetFilterOptions(foCaseInsensitive);
     CDSKLASGROEP->AddCalcField(S("Omschrijving"), TFieldType::ftString, 152)->SetDisplayWidth(152);
@@ -118,7 +118,7 @@ TDropdownKlasGroepFrame::TDropdownKlasGroepFrame(QWidget* parent) : QWidget(pare
                                   {"KG_ID", "KlasgroepID"}});
         dataSet.HideFields({"KG_VAKKENPAKKET_FK", "KG_ID"});
     };
-    DSKlasGroep = new TDataSource(CDSKLASGROEP);
+    DSKlasGroep = FData.CreateDataSource(CDSKLASGROEP);
 
     LLEKLASGROEP = new QLabel(KlasGroepLabel, this);
     LLEKLASGROEP->setObjectName(S("LLEKLASGROEP"));
@@ -133,11 +133,7 @@ TDropdownKlasGroepFrame::TDropdownKlasGroepFrame(QWidget* parent) : QWidget(pare
     layout->addWidget(EKlasgroep, 1);
 }
 
-TDropdownKlasGroepFrame::~TDropdownKlasGroepFrame()
-{
-    delete DSKlasGroep;
-    delete CDSKLASGROEP;
-}
+TDropdownKlasGroepFrame::~TDropdownKlasGroepFrame() = default;
 
 void TDropdownKlasGroepFrame::ApplySettings()
 {

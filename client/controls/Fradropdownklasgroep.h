@@ -10,6 +10,7 @@
 //     qint64 kgID = fra->EKlasgroep->GetLookupID();
 
 #include "uicontrols_export.h"
+#include "widgets/Screendata.h"
 
 #include <QComboBox>
 #include <QString>
@@ -65,4 +66,6 @@ public:
     TKlasGroepLookupCombo* EKlasgroep;
     TQumoClientDataSet* CDSKLASGROEP;
     TDataSource* DSKlasGroep;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

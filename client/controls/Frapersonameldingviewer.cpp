@@ -8,7 +8,6 @@
 #include "persona/PersonaAntwoorden.h"
 #include "persona/PersonaBase.h"
 #include "persona/PersonaUtils.h"
-#include "widgets/Screenconnection.h"
 
 #include <QLabel>
 #include <QSplitter>
@@ -70,7 +69,7 @@ const TClassInfo* FindVraagClass(TPersonaMeldingTypes type, THTTPMethod method)
 
 TPersonaMeldingViewerFrame::TPersonaMeldingViewerFrame(QWidget* parent) : QWidget(parent)
 {
-    CDSLog = new TQumoClientDataSet(S(cMeldingCommProvider), Screenconnection::Of(parent));
+    CDSLog = FData.CreateClientDataSet(S(cMeldingCommProvider));
     CDSLog->SetReadOnly(true);
     CDSLog->AfterOpen = [this](TDataSet& dataSet) { CDSLogAfterOpen(dataSet); };
     CDSLog->AfterClose = [this](TDataSet& dataSet) { CDSLogAfterClose(dataSet); };
@@ -86,11 +85,7 @@ TPersonaMeldingViewerFrame::TPersonaMeldingViewerFrame(QWidget* parent) : QWidge
     layout->addWidget(Splitter);
 }
 
-TPersonaMeldingViewerFrame::~TPersonaMeldingViewerFrame()
-{
-    CDSLog->AfterClose = nullptr;
-    delete CDSLog;
-}
+TPersonaMeldingViewerFrame::~TPersonaMeldingViewerFrame() = default;
 
 void TPersonaMeldingViewerFrame::SetPemID(int pemID)
 {

@@ -9,6 +9,7 @@
 // field names; others are shown as stored.
 
 #include "uicontrols_export.h"
+#include "widgets/Screendata.h"
 
 #include <QWidget>
 
@@ -35,4 +36,6 @@ public:
     TJsonViewerFrame* fraVraag;
     TJsonViewerFrame* fraAntwoord;
     TQumoClientDataSet* CDSLog;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

@@ -5,7 +5,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
-#include "widgets/Screenconnection.h"
 #include "widgets/Searchcontrol.h"
 
 #include <QEvent>
@@ -35,10 +34,10 @@ TQumoFormClass& GemeenteLookupFormClass()
 
 TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
 {
-    const auto connection = Screenconnection::Of(parent);
-    CDSSelectGemeente_SC_GEMEENTE_FK = new TQumoCachedClientDataSet(S(cGemeenteProvider), connection);
+    CDSSelectGemeente_SC_GEMEENTE_FK =
+        FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteProvider)));
     CDSSelectGemeente_SC_GEMEENTE_FK->SetName(S("Gemeentes"));
-    CDSSelectGemeenteLand = new TQumoCachedClientDataSet(S(cGemeenteLandProvider), connection);
+    CDSSelectGemeenteLand = FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteLandProvider)));
     CDSSelectGemeenteLand->SetName(S("Gemeentes met land"));
     for (TQumoCachedClientDataSet* dataSet : {CDSSelectGemeente_SC_GEMEENTE_FK, CDSSelectGemeenteLand}) {
         dataSet->SetIDField(S("GM_ID"));
@@ -50,7 +49,7 @@ TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
     const TQumoFormClass& lookupClass = Fraselectgemeente::GemeenteLookupFormClass();
     const bool useLand = Adminprefs::GebruikGemeenteLand() || lookupClass.IsValid();
     DSSelectGemeente_SC_GEMEENTE_FK =
-        new TDataSource(useLand ? static_cast<TDataSet*>(CDSSelectGemeenteLand) : CDSSelectGemeente_SC_GEMEENTE_FK);
+        FData.CreateDataSource(useLand ? static_cast<TDataSet*>(CDSSelectGemeenteLand) : CDSSelectGemeente_SC_GEMEENTE_FK);
 
     LGemeente = new QLabel(S("&Gemeente"), this);
     LGemeente->setObjectName(S("LGemeente"));
@@ -89,14 +88,7 @@ TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
     CEPostnummer->setFixedWidth(90);
 }
 
-TSelectGemeenteFrame::~TSelectGemeenteFrame()
-{
-    // The controls let go of the source when it goes; the source goes before
-    // the datasets it shows.
-    delete DSSelectGemeente_SC_GEMEENTE_FK;
-    delete CDSSelectGemeente_SC_GEMEENTE_FK;
-    delete CDSSelectGemeenteLand;
-}
+TSelectGemeenteFrame::~TSelectGemeenteFrame() = default;
 
 void TSelectGemeenteFrame::Bind(TDataSource* source, const QString& field)
 {

@@ -20,6 +20,7 @@
 
 #include "uicontrols_export.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Screendata.h"
 
 #include <QWidget>
 
@@ -75,4 +76,6 @@ private:
     int FUnknownID = -1;
     std::unique_ptr<TDBControlLink> FLink;
     bool FShowingField = false;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

@@ -35,7 +35,7 @@ QString rsMeervoudKlasGroep()
 
 TSelectKLasGroepFrame::TSelectKLasGroepFrame(QWidget* parent) : QWidget(parent), FCaptionSelect(rsSelecteerEen())
 {
-    CDSSelectKlasGroep = new TQumoClientDataSet(S(cKlasGroepProvider));
+    CDSSelectKlasGroep = FData.CreateClientDataSet(S(cKlasGroepProvider));
     CDSSelectKlasGroep->SetReadOnly(true);
     CDSSelectKlasGroep->SetIndexFieldNames(S("KG_CODE"));
     CDSSelectKlasGroep->AfterOpen = [](TDataSet& dataSet) {
@@ -45,7 +45,7 @@ TSelectKLasGroepFrame::TSelectKLasGroepFrame(QWidget* parent) : QWidget(parent),
                                   {"KG_OMSCHRIJVING", "Groep omschrijving"}});
         dataSet.HideFields({"KG_ID", "KG_VAKKENPAKKET_FK", "VK_ADMGROEP_FK"});
     };
-    DSSelectKlasGroep = new TDataSource(CDSSelectKlasGroep);
+    DSSelectKlasGroep = FData.CreateDataSource(CDSSelectKlasGroep);
 
     GBKlasGroep = new QGroupBox(this);
     GBKlasGroep->setObjectName(S("GBKlasGroep"));
@@ -61,11 +61,7 @@ TSelectKLasGroepFrame::TSelectKLasGroepFrame(QWidget* parent) : QWidget(parent),
     layout->addWidget(GBKlasGroep);
 }
 
-TSelectKLasGroepFrame::~TSelectKLasGroepFrame()
-{
-    delete DSSelectKlasGroep;
-    delete CDSSelectKlasGroep;
-}
+TSelectKLasGroepFrame::~TSelectKLasGroepFrame() = default;
 
 void TSelectKLasGroepFrame::ApplySettings()
 {

@@ -12,6 +12,7 @@
 // preference ToonKlasGroepen) and its plural ending (sen or en).
 
 #include "uicontrols_export.h"
+#include "widgets/Screendata.h"
 
 #include <QString>
 #include <QWidget>
@@ -38,4 +39,6 @@ public:
 
 private:
     QString FCaptionSelect;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

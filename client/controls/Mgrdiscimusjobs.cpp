@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "types/Admjobtypes.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Screenconnection.h"
 
 #include <QStringList>
 
@@ -153,7 +154,7 @@ void TDiscimusJobParamsFrame::SaveSettings(QStringList&) {}
 
 TQumoClientDataSet* TDiscimusJobParamsFrame::CreateClientDataSet(const QString& providerName)
 {
-    FDataSets.push_back(std::make_unique<TQumoClientDataSet>(providerName));
+    FDataSets.push_back(std::make_unique<TQumoClientDataSet>(providerName, Screenconnection::Of(this)));
     return FDataSets.back().get();
 }
 

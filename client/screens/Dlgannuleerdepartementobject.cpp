@@ -94,6 +94,7 @@ TAnnuleerDepartementObjectDlg::TAnnuleerDepartementObjectDlg(QWidget* parent)
     resize(420, 160);
 }
 
+// Owns: the worker thread of the call, waited for.
 TAnnuleerDepartementObjectDlg::~TAnnuleerDepartementObjectDlg()
 {
     // Closing waits for the job; a dialog deleted outright still may not

@@ -279,6 +279,7 @@ TDiscimusLiveDialogBase::TDiscimusLiveDialogBase(QWidget* parent)
     FTimeout = 30;
 }
 
+// Owns: the consultation thread and the job's rows on the server.
 TDiscimusLiveDialogBase::~TDiscimusLiveDialogBase()
 {
     if (TBaseThread* thread = FMyThread.data()) {
@@ -352,9 +353,7 @@ TQumoClientDataSet* TDiscimusLiveDialogBase::NewResultDataSet(const QString& nam
 
 TQumoCachedClientDataSet* TDiscimusLiveDialogBase::NewLookupDataSet(const QString& provider)
 {
-    auto* dataSet = new TQumoCachedClientDataSet(provider);
-    FOwnedLookups.emplace_back(dataSet);
-    return dataSet;
+    return AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(provider));
 }
 
 void TDiscimusLiveDialogBase::OpenResult(TQumoClientDataSet* dataSet, int typeRecord)

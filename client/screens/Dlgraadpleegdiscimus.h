@@ -207,7 +207,6 @@ private:
     QList<TPage> FAllPages;
     QList<TQumoClientDataSet*> FResultSets;
     std::vector<std::unique_ptr<TQumoParamClientDataset>> FOwnedParams;
-    std::vector<std::unique_ptr<TQumoCachedClientDataSet>> FOwnedLookups;
 };
 
 // A consultation on its worker thread: a fixed list of steps, each one run

@@ -120,11 +120,7 @@ TMailEditorSettingsFrame::TMailEditorSettingsFrame(QWidget* parent)
     UpdateActions();
 }
 
-TMailEditorSettingsFrame::~TMailEditorSettingsFrame()
-{
-    // The grid lets go of the source when the source goes first.
-    FDSMemo.reset();
-}
+TMailEditorSettingsFrame::~TMailEditorSettingsFrame() = default;
 
 QString TMailEditorSettingsFrame::GetTabCaption()
 {

@@ -120,14 +120,7 @@ TPersonaLogFrame::TPersonaLogFrame(QWidget* parent)
     layout->addWidget(FPCLog);
 }
 
-TPersonaLogFrame::~TPersonaLogFrame()
-{
-    // The grid and the details go with the widgets; the dataset's handlers
-    // may no longer reach them.
-    FCDSMeldingen->AfterClose = nullptr;
-    FCDSMeldingen->AfterScroll = nullptr;
-    FGRMeldingen->SetDataSource(nullptr);
-}
+TPersonaLogFrame::~TPersonaLogFrame() = default;
 
 void TPersonaLogFrame::SetParams(int aPSID, TPersonaStatusVoor aStatusVoor, bool aForceRefresh, int aStatusVoorID)
 {

@@ -57,8 +57,8 @@ int CompareMoments(const QDateTime& a, const QDateTime& b)
 TWebserviceCallsDisplayFrame::TWebserviceCallsDisplayFrame(QWidget* aOwner)
     : QWidget(aOwner)
     , FList(std::make_unique<TWebserviceCallDisplays>())
-    , FDetails(std::make_unique<TQumoClientDataSet>(QString::fromLatin1(cDetailsProvider)))
 {
+    FDetails = FData.CreateClientDataSet(QString::fromLatin1(cDetailsProvider));
     FPages = new QTabWidget(this);
     FPages->setObjectName(QStringLiteral("PCCalls"));
 
@@ -109,12 +109,7 @@ TWebserviceCallsDisplayFrame::TWebserviceCallsDisplayFrame(QWidget* aOwner)
     connect(FSummaryMenu, &QMenu::triggered, this, [this](QAction* entry) { RunAction(entry, true); });
 }
 
-TWebserviceCallsDisplayFrame::~TWebserviceCallsDisplayFrame()
-{
-    // The widgets point at the calls: let them go first.
-    FSummary->clear();
-    FOverzicht->clear();
-}
+TWebserviceCallsDisplayFrame::~TWebserviceCallsDisplayFrame() = default;
 
 void TWebserviceCallsDisplayFrame::Initialize(TDMQumo* aDatamodule)
 {
@@ -235,10 +230,10 @@ void TWebserviceCallsDisplayFrame::LoadDetails(TWebserviceCallDisplay& call)
     FDetails->ParamByName(QStringLiteral("WC_ID"))->SetAsLargeInt(call.ID());
     FDetails->Open();
     if (!FDetailsFieldmap)
-        FDetailsFieldmap = std::make_unique<TWebserviceCallDetailFieldmap>(FDetails.get());
+        FDetailsFieldmap = std::make_unique<TWebserviceCallDetailFieldmap>(FDetails);
     else
         FDetailsFieldmap->InitFields();
-    call.Details().LoadFromDataset(FDetails.get(), FDetailsFieldmap.get());
+    call.Details().LoadFromDataset(FDetails, FDetailsFieldmap.get());
 }
 
 // --- summary

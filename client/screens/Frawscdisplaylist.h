@@ -9,6 +9,7 @@
 //     frame->LoadFromDataset(&calls);      // rows of a call-log provider
 
 #include "basescreens_export.h"
+#include "widgets/Screendata.h"
 
 #include <QDate>
 #include <QWidget>
@@ -81,7 +82,7 @@ private:
 
     std::unique_ptr<TWebserviceCallDisplays> FList;
     TDMQumo* FDatamodule = nullptr;
-    std::unique_ptr<TQumoClientDataSet> FDetails;
+    TQumoClientDataSet* FDetails = nullptr;
     std::unique_ptr<TWebserviceCallDetailFieldmap> FDetailsFieldmap;
     int FSortedColumn = 0;
     bool FDescending = false;
@@ -92,4 +93,6 @@ private:
     QTreeWidget* FOverzicht = nullptr;
     QMenu* FSummaryMenu = nullptr;
     QMenu* FOverzichtMenu = nullptr;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };

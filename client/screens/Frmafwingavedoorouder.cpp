@@ -215,12 +215,7 @@ TAfwIngaveDoorOuderForm::TAfwIngaveDoorOuderForm(QWidget* parent) : TQumoDBForm(
     UpdateLinkActions();
 }
 
-TAfwIngaveDoorOuderForm::~TAfwIngaveDoorOuderForm()
-{
-    FAfwezigheden->Close();
-    FAfwCodes->Close();
-    FDoktersbriefjes->Close();
-}
+TAfwIngaveDoorOuderForm::~TAfwIngaveDoorOuderForm() = default;
 
 void TAfwIngaveDoorOuderForm::DoBeforeCreateFormEvent()
 {

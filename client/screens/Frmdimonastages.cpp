@@ -156,8 +156,8 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSSchooljaar = CreateClientDataSet(QStringLiteral("DSPSelectSJ"), QStringLiteral("CDSSchooljaar"));
     FCDSSchooljaar->SetReadOnly(true);
     for (auto& aard : FCDSAard)
-        aard = new TQumoParamClientDataset(QStringLiteral("TPWN"));
-    FCDSWebserviceURL = new TQumoParamClientDataset(QStringLiteral("DBPAR"));
+        aard = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(QStringLiteral("TPWN")));
+    FCDSWebserviceURL = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(QStringLiteral("DBPAR")));
 
     // --- the top: institution, school year, the service's address
     auto* top = new QHBoxLayout();
@@ -319,14 +319,10 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
     resize(900, 600);
 }
 
+// Owns: the job's rows of the Dimona declarations on the server.
 TDimonaStagesForm::~TDimonaStagesForm()
 {
     ClearDimonas();
-    for (TQumoParamClientDataset* aard : FCDSAard) {
-        aard->Close();
-        delete aard;
-    }
-    delete FCDSWebserviceURL;
 }
 
 // --- setting up (steps 2 to 4)

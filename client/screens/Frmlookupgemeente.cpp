@@ -73,7 +73,7 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
     Q_UNUSED(cLoaded);
     SetCaption(S("Gemeente zoeken"));
 
-    FLand = new TQumoCachedClientDataSet(S(cLandProvider));
+    FLand = FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cLandProvider)));
     FLand->SetName(S("CDSland"));
     FLand->SetIDField(S("LN_ID"));
     FLand->SetReadOnly(true);
@@ -107,7 +107,7 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
         if (accept && DoFilterNtgGeboorteLanden)
             accept = (dataSet.FieldByName(S("LN_FLAGS"))->AsInteger() & cLnNietAlsGeboorteplaats) == 0;
     };
-    FLandSource = new TDataSource(FLand);
+    FLandSource = FData.CreateDataSource(FLand);
 
     // Tool bar: search or filter mode, and the free filter.
     auto* tools = new QToolBar(this);
@@ -203,13 +203,7 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
     resize(640, 480);
 }
 
-TLookupGemeenteForm::~TLookupGemeenteForm()
-{
-    // The controls let go of the source when it goes; the source goes
-    // before the dataset it shows.
-    delete FLandSource;
-    delete FLand;
-}
+TLookupGemeenteForm::~TLookupGemeenteForm() = default;
 
 TQumoClientDataSet* TLookupGemeenteForm::SourceDataSet() const
 {

@@ -19,6 +19,7 @@
 #include "basescreens_export.h"
 #include "widgets/Editfilter.h"
 #include "widgets/Searchcontrol.h"
+#include "widgets/Screendata.h"
 
 #include <QDate>
 #include <QString>
@@ -177,4 +178,6 @@ private:
     QPushButton* FNew = nullptr;
     QToolButton* FLocateFilter = nullptr;
     QToolButton* FFilterButton = nullptr;
+    // The screen's datasets and sources, on its connection.
+    TScreenData FData{this};
 };

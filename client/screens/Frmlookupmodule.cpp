@@ -31,7 +31,7 @@ TLookupModuleForm::TLookupModuleForm(QWidget* parent)
     , FModuleFilter(S("MOInOpleiding = '+'"))
 {
     SetCaption(S("Selecteer een module..."));
-    FOpleidingen = new TQumoClientDataSet(S(cModuleProvider));
+    FOpleidingen = FData.CreateClientDataSet(S(cModuleProvider));
     FOpleidingen->SetName(S("Modules en opleidingen"));
     FOpleidingen->SetReadOnly(true);
     FOpleidingen->Sort(S("MO_OMSCHRIJVING"));
@@ -65,10 +65,7 @@ TLookupModuleForm::TLookupModuleForm(QWidget* parent)
     resize(520, 420);
 }
 
-TLookupModuleForm::~TLookupModuleForm()
-{
-    delete FOpleidingen;
-}
+TLookupModuleForm::~TLookupModuleForm() = default;
 
 QString TLookupModuleForm::GetEditFilter()
 {

@@ -14,6 +14,7 @@
 #include "basescreens_export.h"
 #include "widgets/Editfilter.h"
 #include "widgets/Searchcontrol.h"
+#include "widgets/Screendata.h"
 
 #include <memory>
 
@@ -60,4 +61,6 @@ private:
     TQumoDBgrid* FGrid = nullptr;
     QPushButton* FOk = nullptr;
     QPushButton* FCancel = nullptr;
+    // The screen's datasets and sources, on its connection.
+    TScreenData FData{this};
 };

@@ -286,6 +286,7 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     resize(620, 380);
 }
 
+// Owns: the data file of the fiche.
 TPersonaMeldingForm::~TPersonaMeldingForm()
 {
     // The fiche's data file goes with the dialog; a failure is of no matter.

@@ -1113,6 +1113,7 @@ TWebZerozuVersturenForm::TWebZerozuVersturenForm(QWidget* parent) : TWebZerozuVe
     UpdateActions();
 }
 
+// Owns: the sending job's rows on the server.
 TWebZerozuVersturenForm::~TWebZerozuVersturenForm()
 {
     try {

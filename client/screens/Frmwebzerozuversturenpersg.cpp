@@ -64,6 +64,7 @@ TWebZerozuVersturenPerSGForm::TWebZerozuVersturenPerSGForm(QWidget* parent)
     PCData()->setCurrentIndex(1);
 }
 
+// Owns: the sending job's rows on the server.
 TWebZerozuVersturenPerSGForm::~TWebZerozuVersturenPerSGForm()
 {
     try {

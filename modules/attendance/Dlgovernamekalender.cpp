@@ -86,11 +86,7 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
     resize(520, 200);
 }
 
-TOvernameKalenderForm::~TOvernameKalenderForm()
-{
-    // The look-up lets go of its list before the list goes.
-    delete LEInstelling;
-}
+TOvernameKalenderForm::~TOvernameKalenderForm() = default;
 
 void TOvernameKalenderForm::SetOudeKalender(const QString& oudeKalender)
 {

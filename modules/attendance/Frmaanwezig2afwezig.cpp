@@ -476,10 +476,10 @@ void TAanwezig2AfwezigSettings::Save()
 // --- the configuration of the scheduled run
 
 TAfwezigUitIngavePerLesuurConfigDialog::TAfwezigUitIngavePerLesuurConfigDialog(QWidget* parent)
-    : TQumoScheduledJobForm(parent),
-      FCDSInstellingen(std::make_unique<TQumoClientDataSet>(S(cInstellingenProvider))),
-      FCDSCodes(std::make_unique<TQumoClientDataSet>(S(cCodesProvider)))
+    : TQumoScheduledJobForm(parent)
 {
+    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
+    FCDSCodes = CreateClientDataSet(S(cCodesProvider));
     SetCaption(S("Opvullen afwezigheden uit ingave per lesuur configuratie"));
     SetJobNumber(TAanwezig2AfwezigForm::JobOmzetting);
     SetOptions(cOpties);
@@ -487,13 +487,13 @@ TAfwezigUitIngavePerLesuurConfigDialog::TAfwezigUitIngavePerLesuurConfigDialog(Q
     FCDSCodes->SetReadOnly(true);
     FLEInstelling = new TQumoLookupEdit(this);
     FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FCDSInstellingen.get(), S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     FCBLesuur = LesuurBox(this, S("CBLesuur"));
     connect(FCBLesuur, &QComboBox::currentIndexChanged, this, [this] { UpdateOK(); });
-    FLETeLaat = CodeLookup(this, S("LETeLaat"), FCDSCodes.get());
+    FLETeLaat = CodeLookup(this, S("LETeLaat"), FCDSCodes);
     FLETeLaat->OnChange = [this] { UpdateOK(); };
-    FLEAfwezig = CodeLookup(this, S("LEAfwezig"), FCDSCodes.get());
+    FLEAfwezig = CodeLookup(this, S("LEAfwezig"), FCDSCodes);
     FLEAfwezig->OnChange = [this] { UpdateOK(); };
     auto* dagdeel = new QGroupBox(this);
     dagdeel->setObjectName(S("RGDagdeel"));
@@ -565,8 +565,8 @@ void TAfwezigUitIngavePerLesuurConfigDialog::InstellingChange()
         FCDSCodes->Open();
     }
     // Kept only on a code with exactly the same text.
-    FLETeLaat->SetLookupID(ZoekCode(FCDSCodes.get(), teLaat, Qt::CaseSensitive));
-    FLEAfwezig->SetLookupID(ZoekCode(FCDSCodes.get(), afwezig, Qt::CaseSensitive));
+    FLETeLaat->SetLookupID(ZoekCode(FCDSCodes, teLaat, Qt::CaseSensitive));
+    FLEAfwezig->SetLookupID(ZoekCode(FCDSCodes, afwezig, Qt::CaseSensitive));
     UpdateOK();
 }
 

@@ -120,8 +120,8 @@ private:
     void InstellingChange();
     void UpdateOK();
 
-    std::unique_ptr<TQumoClientDataSet> FCDSInstellingen;
-    std::unique_ptr<TQumoClientDataSet> FCDSCodes;
+    TQumoClientDataSet* FCDSInstellingen = nullptr;
+    TQumoClientDataSet* FCDSCodes = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
     QComboBox* FCBLesuur = nullptr;
     TQumoLookupEdit* FLETeLaat = nullptr;

@@ -206,14 +206,7 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent)
     UpdateActions();
 }
 
-TAfwezigheidsRegisterForm::~TAfwezigheidsRegisterForm()
-{
-    FMaster.Restore();
-    CDSKlassen->AfterClose = nullptr;
-    CDSRegister->OnCalcFields = nullptr;
-    CDSRegister->BeforeClose = nullptr;
-    CDSRegister->AfterOpen = nullptr;
-}
+TAfwezigheidsRegisterForm::~TAfwezigheidsRegisterForm() = default;
 
 QString TAfwezigheidsRegisterForm::RegisterBestand(bool basis, bool buitengewoon, bool deeltijds)
 {

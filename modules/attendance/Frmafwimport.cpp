@@ -152,10 +152,7 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     TypeChange();
 }
 
-TAfwImportForm::~TAfwImportForm()
-{
-    FGImport->SetDataSource(nullptr);
-}
+TAfwImportForm::~TAfwImportForm() = default;
 
 TDataSet* TAfwImportForm::Importdata() const
 {

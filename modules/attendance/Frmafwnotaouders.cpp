@@ -165,12 +165,7 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent), F
     UpdateActions();
 }
 
-TAfwNotaOudersForm::~TAfwNotaOudersForm()
-{
-    FMaster.Restore();
-    CDSKlassen->AfterClose = nullptr;
-    CDSLeerlingen->AfterClose = nullptr;
-}
+TAfwNotaOudersForm::~TAfwNotaOudersForm() = default;
 
 void TAfwNotaOudersForm::DoSetMasterBrowser(TDataSource* master)
 {

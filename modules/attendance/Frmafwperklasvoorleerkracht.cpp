@@ -260,16 +260,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     UpdateActions();
 }
 
-TAfwPerKlasVoorLeerkrachtForm::~TAfwPerKlasVoorLeerkrachtForm()
-{
-    GIngave->SetDataSource(nullptr);
-    LEKlas->OnChange = nullptr;
-    LEInstelling->OnChange = nullptr;
-    LEInstelling->SetLookupDataSet(nullptr, QString(), QString());
-    LEKlas->SetLookupDataSet(nullptr, QString(), QString());
-    RangeManager->SetDataSource(nullptr);
-    RangeManagerIngave->SetDataSource(nullptr);
-}
+TAfwPerKlasVoorLeerkrachtForm::~TAfwPerKlasVoorLeerkrachtForm() = default;
 
 void TAfwPerKlasVoorLeerkrachtForm::InitDataModule()
 {

@@ -163,10 +163,7 @@ TTBrowseBCodeLeerlingForm::TTBrowseBCodeLeerlingForm(QWidget* parent) : TQumoDBF
     resize(860, 560);
 }
 
-TTBrowseBCodeLeerlingForm::~TTBrowseBCodeLeerlingForm()
-{
-    GLeerlingen->SetDataSource(nullptr);
-}
+TTBrowseBCodeLeerlingForm::~TTBrowseBCodeLeerlingForm() = default;
 
 QString TTBrowseBCodeLeerlingForm::Filter(int halveDagen, bool uitgeschreven, bool alleLeerlingen)
 {
@@ -432,10 +429,7 @@ TLeerlingAfwezigActiesForm::TLeerlingAfwezigActiesForm(QWidget* parent) : TQumoD
     resize(760, 520);
 }
 
-TLeerlingAfwezigActiesForm::~TLeerlingAfwezigActiesForm()
-{
-    GActies->SetDataSource(nullptr);
-}
+TLeerlingAfwezigActiesForm::~TLeerlingAfwezigActiesForm() = default;
 
 void TLeerlingAfwezigActiesForm::InitDataModule()
 {

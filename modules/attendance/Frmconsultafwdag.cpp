@@ -213,11 +213,7 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateControls();
 }
 
-TConsultAfwDagForm::~TConsultAfwDagForm()
-{
-    CDSAfwDag->OnFilterRecord = nullptr;
-    CDSOfficieel->OnCalcFields = nullptr;
-}
+TConsultAfwDagForm::~TConsultAfwDagForm() = default;
 
 bool TConsultAfwDagForm::PastOpDag(const QDate& datum, const QDate& van, int vanUur, const QDate& tot, int totUur,
                                    TDagdeel dagdeel, bool alleenVandaag)

@@ -131,10 +131,7 @@ TConsultAfwPerKlasForm::TConsultAfwPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     resize(1000, 600);
 }
 
-TConsultAfwPerKlasForm::~TConsultAfwPerKlasForm()
-{
-    CDSAfw->AfterOpen = nullptr;
-}
+TConsultAfwPerKlasForm::~TConsultAfwPerKlasForm() = default;
 
 std::array<int, 12> TConsultAfwPerKlasForm::MaandDagen(int jaar)
 {

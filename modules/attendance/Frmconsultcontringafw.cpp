@@ -142,13 +142,7 @@ TConsultContrIngAfwForm::TConsultContrIngAfwForm(QWidget* parent)
     resize(1100, 500);
 }
 
-TConsultContrIngAfwForm::~TConsultContrIngAfwForm()
-{
-    CDSKlasreg->AfterOpen = nullptr;
-    LEInstelling->OnChange = nullptr;
-    LEInstelling->SetLookupDataSet(nullptr, QString(), QString());
-    FRangeManager->SetDataSource(nullptr);
-}
+TConsultContrIngAfwForm::~TConsultContrIngAfwForm() = default;
 
 void TConsultContrIngAfwForm::InitDataModule()
 {

@@ -297,13 +297,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     QCKalender->SetDisplayDate(Adminprefs::WerkDatum().date());
 }
 
-TConsultLeerlingAfwezigForm::~TConsultLeerlingAfwezigForm()
-{
-    GDetails->SetDataSource(nullptr);
-    GPeriodisch->SetDataSource(nullptr);
-    FRangeManager->SetDataSource(nullptr);
-    CDSAfwezig->Close();
-}
+TConsultLeerlingAfwezigForm::~TConsultLeerlingAfwezigForm() = default;
 
 // --- master and opening
 

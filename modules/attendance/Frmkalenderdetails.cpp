@@ -459,16 +459,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     resize(860, 640);
 }
 
-TKalenderDetailsForm::~TKalenderDetailsForm()
-{
-    // The grids and look-ups read the local copy of the codes while they go.
-    GPeriodisch->SetDataSource(nullptr);
-    GDetail->SetDataSource(nullptr);
-    for (TQumoLookupEdit* edit : std::as_const(FCodeEdits))
-        edit->SetLookupDataSet(nullptr, QString(), QString());
-    RangeManager.SetDataSource(nullptr);
-    CDSDetails->Close();
-}
+TKalenderDetailsForm::~TKalenderDetailsForm() = default;
 
 void TKalenderDetailsForm::InitDataModule()
 {

@@ -167,13 +167,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     UpdateActions();
 }
 
-TKlasAfwezigheidsIngaveForm::~TKlasAfwezigheidsIngaveForm()
-{
-    GIngave->SetDataSource(nullptr);
-    LEKlas->OnChange = nullptr;
-    LEKlas->SetLookupDataSet(nullptr, QString(), QString());
-    FRangeManager->SetDataSource(nullptr);
-}
+TKlasAfwezigheidsIngaveForm::~TKlasAfwezigheidsIngaveForm() = default;
 
 TSettingsFrameClass TKlasAfwezigheidsIngaveForm::SettingsFrameClass() const
 {

@@ -155,12 +155,7 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     resize(820, 520);
 }
 
-TKlasKalendersForm::~TKlasKalendersForm()
-{
-    // The grid and the rows read the look-up copy while they go.
-    GKlassen->SetDataSource(nullptr);
-    CDSKlassen->Close();
-}
+TKlasKalendersForm::~TKlasKalendersForm() = default;
 
 void TKlasKalendersForm::InitDataModule()
 {

@@ -459,13 +459,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     FLastNota = start;
 }
 
-TLeerlingAfwezigForm::~TLeerlingAfwezigForm()
-{
-    GPeriodisch->SetDataSource(nullptr);
-    GDetails->SetDataSource(nullptr);
-    FRangeManager->SetDataSource(nullptr);
-    CDSAfwezig->Close();
-}
+TLeerlingAfwezigForm::~TLeerlingAfwezigForm() = default;
 
 // --- printing
 

@@ -694,9 +694,9 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
     resize(900, 700);
 }
 
+// Owns: the job rows of the follow-up codes on the server.
 TLLMeldingProbAfwForm::~TLLMeldingProbAfwForm()
 {
-    GMeldingen->SetDataSource(nullptr);
     if (FJobID != -1) {
         try {
             CleanJob(cJobOpvolgingCodes, FJobID, QVariantList());
@@ -1180,10 +1180,7 @@ TOverzichtMeldingProbAfwForm::TOverzichtMeldingProbAfwForm(QWidget* parent) : TQ
     resize(760, 520);
 }
 
-TOverzichtMeldingProbAfwForm::~TOverzichtMeldingProbAfwForm()
-{
-    GOverzicht->SetDataSource(nullptr);
-}
+TOverzichtMeldingProbAfwForm::~TOverzichtMeldingProbAfwForm() = default;
 
 void TOverzichtMeldingProbAfwForm::InitDataModule()
 {

@@ -367,8 +367,9 @@ bool TAfwIngaveAanwezighedenInstellingForm::CanClose()
 // --- the scheduled run
 
 TNLPaanwezigScheduleConfigDialog::TNLPaanwezigScheduleConfigDialog(QWidget* parent)
-    : TQumoScheduledJobForm(parent), FCDSInstellingen(std::make_unique<TQumoClientDataSet>(S("DSPSelectInstellingSchool")))
+    : TQumoScheduledJobForm(parent)
 {
+    FCDSInstellingen = CreateClientDataSet(S("DSPSelectInstellingSchool"));
     SetCaption(S("Melden aanwezigheid NLP kleuters"));
     SetTabCaption(S("Melden aanwezigheden"));
     SetJobNumber(TAfwIngaveAanwezighedenInstellingForm::JobAanwezigheden);
@@ -376,7 +377,7 @@ TNLPaanwezigScheduleConfigDialog::TNLPaanwezigScheduleConfigDialog(QWidget* pare
     FCDSInstellingen->SetReadOnly(true);
     FLEInstelling = new TQumoLookupEdit(this);
     FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FCDSInstellingen.get(), S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateOK(); };
     FSEDagen = new QSpinBox(this);
     FSEDagen->setObjectName(S("SEDagen"));

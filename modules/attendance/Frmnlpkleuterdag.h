@@ -81,7 +81,7 @@ private:
     QVariant ConfigData() const;
     void UpdateOK();
 
-    std::unique_ptr<TQumoClientDataSet> FCDSInstellingen;
+    TQumoClientDataSet* FCDSInstellingen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
     QSpinBox* FSEDagen = nullptr;
     QPushButton* FBOK = nullptr;

@@ -96,10 +96,7 @@ TOpvolgingAanwezighedenPerLeerlingForm::TOpvolgingAanwezighedenPerLeerlingForm(Q
     UpdateActions();
 }
 
-TOpvolgingAanwezighedenPerLeerlingForm::~TOpvolgingAanwezighedenPerLeerlingForm()
-{
-    CDSResultaat->OnCalcFields = nullptr;
-}
+TOpvolgingAanwezighedenPerLeerlingForm::~TOpvolgingAanwezighedenPerLeerlingForm() = default;
 
 bool TOpvolgingAanwezighedenPerLeerlingForm::MagOphalen(const QDate& van, const QDate& tot)
 {

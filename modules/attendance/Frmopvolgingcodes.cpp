@@ -221,10 +221,7 @@ TOpvolgingCodesForm::TOpvolgingCodesForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActie();
 }
 
-TOpvolgingCodesForm::~TOpvolgingCodesForm()
-{
-    GResultaat->SetDataSource(nullptr);
-}
+TOpvolgingCodesForm::~TOpvolgingCodesForm() = default;
 
 QString TOpvolgingCodesForm::ZerozuOmschrijving(TDataSet* eigenCodes, const QString& letter)
 {

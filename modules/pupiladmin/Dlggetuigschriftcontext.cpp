@@ -74,11 +74,7 @@ TGetuigschriftContextDialog::TGetuigschriftContextDialog(QWidget* parent)
     resize(720, 420);
 }
 
-TGetuigschriftContextDialog::~TGetuigschriftContextDialog()
-{
-    FCDSContexten->Close();
-    FMDSelectedContexten->Close();
-}
+TGetuigschriftContextDialog::~TGetuigschriftContextDialog() = default;
 
 void TGetuigschriftContextDialog::Init(TDMQumo* dataModule)
 {

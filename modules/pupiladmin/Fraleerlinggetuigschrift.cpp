@@ -466,6 +466,7 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     FDSLeerlingGetuigschrift->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
 }
 
+// Owns: the combinations dialog, a window of its own without a parent.
 TLLGetuigschriftFrame::~TLLGetuigschriftFrame()
 {
     delete FSBCombinatiesDlg;

@@ -200,16 +200,6 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
 
 TWebUsersFrame::~TWebUsersFrame() = default;
 
-void TWebUsersFrame::Loskoppelen()
-{
-    for (auto* event : {&FUsers->AfterScroll, &FUsers->AfterPost, &FUsers->AfterCancel, &FUsers->AfterEdit,
-                        &FUsers->AfterOpen})
-        *event = nullptr;
-    FUsers->OnFilterRecord = nullptr;
-    FKoppelingen->OnNewRecord = nullptr;
-    FKoppelingen->BeforePost = nullptr;
-}
-
 QAction* TWebUsersFrame::Action(const QString& objectName) const
 {
     for (QAction* action : FActions)
@@ -405,11 +395,7 @@ TLeerlingGebruikersForm::TLeerlingGebruikersForm(QWidget* parent)
     layout->addWidget(FFrame, 1);
 }
 
-TLeerlingGebruikersForm::~TLeerlingGebruikersForm()
-{
-    FFrame->CDSWEBUsers()->AfterDelete = nullptr;
-    FFrame->Loskoppelen();
-}
+TLeerlingGebruikersForm::~TLeerlingGebruikersForm() = default;
 
 void TLeerlingGebruikersForm::DoSetMasterBrowser(TDataSource* master)
 {
@@ -517,10 +503,7 @@ TUsersWebForm::TUsersWebForm(QWidget* parent)
     Knoppen();
 }
 
-TUsersWebForm::~TUsersWebForm()
-{
-    FFrame->Loskoppelen();
-}
+TUsersWebForm::~TUsersWebForm() = default;
 
 void TUsersWebForm::InitDataModule()
 {

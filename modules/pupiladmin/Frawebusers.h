@@ -28,9 +28,6 @@ public:
     // The frame's datasets belong to `form`; `provider` reads the accounts.
     TWebUsersFrame(TQumoDBForm* form, const QString& provider);
     ~TWebUsersFrame() override;
-    // The owning screen lets go of the frame's handlers before its datasets
-    // go (they outlive this part of the screen).
-    void Loskoppelen();
 
     TQumoClientDataSet* CDSWEBUsers() const { return FUsers; }
     TDataSource* DSWEBUsers() const { return FDSUsers; }

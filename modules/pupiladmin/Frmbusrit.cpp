@@ -261,10 +261,7 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActions();
 }
 
-TBusritForm::~TBusritForm()
-{
-    CDSBusritLeerlingen->AfterScroll = nullptr;
-}
+TBusritForm::~TBusritForm() = default;
 
 void TBusritForm::InitDataModule()
 {

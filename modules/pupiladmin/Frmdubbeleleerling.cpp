@@ -102,11 +102,7 @@ TDubbeleLeerlingForm::TDubbeleLeerlingForm(QWidget* parent)
     resize(900, 600);
 }
 
-TDubbeleLeerlingForm::~TDubbeleLeerlingForm()
-{
-    // The list outlives this part of the screen.
-    FList->AfterClose = nullptr;
-}
+TDubbeleLeerlingForm::~TDubbeleLeerlingForm() = default;
 
 QString TDubbeleLeerlingForm::DefaultReportName() const
 {

@@ -192,10 +192,7 @@ TImportLeerlingenForm::TImportLeerlingenForm(QWidget* parent)
     UpdateActions();
 }
 
-TImportLeerlingenForm::~TImportLeerlingenForm()
-{
-    FImportDataCSV->Close();
-}
+TImportLeerlingenForm::~TImportLeerlingenForm() = default;
 
 void TImportLeerlingenForm::InitDataModule()
 {

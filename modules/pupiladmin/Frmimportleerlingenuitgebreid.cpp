@@ -497,9 +497,9 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     ShowPage(pgLezen);
 }
 
+// Owns: the import job's rows on the server.
 TImportLeerlingenUitgebreidForm::~TImportLeerlingenUitgebreidForm()
 {
-    FGrid->SetDataSource(nullptr);
     CleanImportJob();
 }
 

@@ -98,22 +98,15 @@ TLeerlingAdresForm::TLeerlingAdresForm(QWidget* parent)
 
     FCDSLeerlingGezin = CreateClientDataSet(S(cGezinProvider), S("CDSLeerlingGezin"));
     FCDSLeerlingGezin->SetIDField(S("LL_ID"));
-    FTypes = new TQumoParamClientDataset(S("TPAD"));
-    FPlaatsen = new TQumoParamClientDataset(S("PLAA"));
+    FTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TPAD")));
+    FPlaatsen = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("PLAA")));
 
     AddReportDef(S("Fiche Adres"), S("FLLAdres.arf"), true);
     AddReportDef(S("Overzich Adressen Leerling"), S("OLLAdres.arf"));
     BuildControls();
 }
 
-TLeerlingAdresForm::~TLeerlingAdresForm()
-{
-    // The datasets outlive this part of the screen.
-    FCDSLeerlingAdressen->AfterOpen = nullptr;
-    FCDSLeerlingAdressen->OnNewRecord = nullptr;
-    delete FTypes;
-    delete FPlaatsen;
-}
+TLeerlingAdresForm::~TLeerlingAdresForm() = default;
 
 QAction* TLeerlingAdresForm::Action(const QString& objectName) const
 {

@@ -465,12 +465,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     layout->addWidget(tabs, 2);
 }
 
-TLeerlingContractForm::~TLeerlingContractForm()
-{
-    for (auto* event : {&FCDS->AfterScroll, &FCDS->AfterEdit, &FCDS->AfterPost, &FCDS->OnNewRecord})
-        *event = nullptr;
-    FCDS->OnCalcFields = nullptr;
-}
+TLeerlingContractForm::~TLeerlingContractForm() = default;
 
 void TLeerlingContractForm::DoSetMasterBrowser(TDataSource* master)
 {

@@ -116,8 +116,8 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
     // The pupil always has exactly one row.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
-    FVeldCaptions = new TQumoParamClientDataset(S("LLVVC"));
-    FVlagCaptions = new TQumoParamClientDataset(S("LLFVC"));
+    FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLVVC")));
+    FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLFVC")));
 
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
@@ -166,11 +166,7 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
     layout->addStretch();
 }
 
-TLeerlingVrijveldForm::~TLeerlingVrijveldForm()
-{
-    delete FVeldCaptions;
-    delete FVlagCaptions;
-}
+TLeerlingVrijveldForm::~TLeerlingVrijveldForm() = default;
 
 void TLeerlingVrijveldForm::InitDataModule()
 {
@@ -304,7 +300,7 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     };
     FAfnemers = CreateClientDataSet(S(cAfnemerProvider), S("CDSAfnemer"));
     FAfnemers->SetReadOnly(true);
-    FCaptions = new TQumoParamClientDataset(S("LQVVC"));
+    FCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LQVVC")));
     AddReportDef(S("Overzicht tests"), S("oiqtest.arf"), true);
     AddReportDef(S("Fiche test"), S("fiqtest.arf"));
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
@@ -349,10 +345,7 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     layout->addWidget(grid, 1);
 }
 
-TLeerlingIQTestForm::~TLeerlingIQTestForm()
-{
-    delete FCaptions;
-}
+TLeerlingIQTestForm::~TLeerlingIQTestForm() = default;
 
 void TLeerlingIQTestForm::InitDataModule()
 {
@@ -410,8 +403,8 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     FAdressen = CreateClientDataSet(S(cAdressenProvider), S("CDSAdressen"));
     FAdressen->SetReadOnly(true);
     FSoorten = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("OAHS")));
-    FVervolg = new TQumoParamClientDataset(S("OAHV"));
-    FVerblijf = new TQumoParamClientDataset(S("OAHP"));
+    FVervolg = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("OAHV")));
+    FVerblijf = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("OAHP")));
     AddReportDef(S("Fiche"), S("foah.arf"), true);
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
         params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
@@ -455,12 +448,7 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     layout->addWidget(grid, 1);
 }
 
-TLeerlingOnderwijsAanHuisForm::~TLeerlingOnderwijsAanHuisForm()
-{
-    FCDS->OnNewRecord = nullptr;
-    delete FVervolg;
-    delete FVerblijf;
-}
+TLeerlingOnderwijsAanHuisForm::~TLeerlingOnderwijsAanHuisForm() = default;
 
 void TLeerlingOnderwijsAanHuisForm::InitDataModule()
 {
@@ -659,13 +647,7 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     layout->addWidget(grid, 1);
 }
 
-TLeerlingVerslagForm::~TLeerlingVerslagForm()
-{
-    FCDS->AfterScroll = nullptr;
-    FCDS->AfterInsert = nullptr;
-    FCDS->AfterPost = nullptr;
-    FCDS->OnNewRecord = nullptr;
-}
+TLeerlingVerslagForm::~TLeerlingVerslagForm() = default;
 
 void TLeerlingVerslagForm::InitDataModule()
 {

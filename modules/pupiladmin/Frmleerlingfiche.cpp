@@ -176,6 +176,7 @@ TLeerlingFicheForm::TLeerlingFicheForm(QWidget* parent)
     BuildControls();
 }
 
+// Owns: the placeholder picture shown without a photo.
 TLeerlingFicheForm::~TLeerlingFicheForm()
 {
     delete FPlaceholder;

@@ -220,8 +220,8 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
     FCDSGezinMemo->SetMasterdataSource(FDSLeerlingGezin, S("LL_ID"));
 
     FCDSMeerdereMandaten = CreateClientDataSet(S(cMandatenProvider), S("CDSMeerdereMandaten"));
-    FLastendragerTypes = new TQumoParamClientDataset(S("LDTP"));
-    FMemoTypes = new TQumoParamClientDataset(S("LLMM"));
+    FLastendragerTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LDTP")));
+    FMemoTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLMM")));
 
     for (const TAdresLijst& lijst : cAdresLijsten) {
         TQumoClientDataSet* adressen = CreateClientDataSet(S(cAdressenProvider), S("CDS_") + S(lijst.Field));
@@ -248,18 +248,7 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
     BuildControls();
 }
 
-TLeerlingGezinForm::~TLeerlingGezinForm()
-{
-    // The datasets outlive this part of the screen: their events must not
-    // reach the code lists that go now.
-    FCDSLeerlingGezin->AfterScroll = nullptr;
-    FCDSLeerlingGezin->AfterRefresh = nullptr;
-    FCDSLeerlingGezin->AfterCancel = nullptr;
-    FCDSLeerlingGezin->AfterOpen = nullptr;
-    FCDSGezinMemo->OnNewRecord = nullptr;
-    delete FLastendragerTypes;
-    delete FMemoTypes;
-}
+TLeerlingGezinForm::~TLeerlingGezinForm() = default;
 
 TQumoClientDataSet* TLeerlingGezinForm::AdresLijst(const QString& field) const
 {

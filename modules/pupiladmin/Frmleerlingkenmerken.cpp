@@ -220,12 +220,7 @@ TLeerlingkenmerkenForm::TLeerlingkenmerkenForm(QWidget* parent)
     layout->addLayout(midden);
 }
 
-TLeerlingkenmerkenForm::~TLeerlingkenmerkenForm()
-{
-    for (auto* event : {&FCDS->AfterScroll, &FCDS->AfterPost, &FCDS->AfterCancel, &FCDS->AfterInsert,
-                        &FCDS->AfterClose, &FCDS->OnNewRecord})
-        *event = nullptr;
-}
+TLeerlingkenmerkenForm::~TLeerlingkenmerkenForm() = default;
 
 QAction* TLeerlingkenmerkenForm::Action(const QString& objectName) const
 {

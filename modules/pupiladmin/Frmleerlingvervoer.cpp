@@ -114,7 +114,7 @@ TLeerlingVervoerForm::TLeerlingVervoerForm(QWidget* parent)
             dataSet.FieldByName(S("LM_CODE"))->SetAsString(S("VR") + dataSet.FieldByName(S("LM_ID"))->AsString());
     };
     FDSSpecialeRegeling = CreateDataSource(FCDSSpecialeRegeling);
-    FMemoTypes = new TQumoParamClientDataset(S("LLMM"));
+    FMemoTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLMM")));
 
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
         params << S("LL_ID=%1").arg(FCDSLeerlingVervoer->ParamByName(S("LL_ID"))->Value().toString());
@@ -122,14 +122,7 @@ TLeerlingVervoerForm::TLeerlingVervoerForm(QWidget* parent)
     BuildControls();
 }
 
-TLeerlingVervoerForm::~TLeerlingVervoerForm()
-{
-    // The datasets outlive this part of the screen.
-    FCDSSpecialeRegeling->OnNewRecord = nullptr;
-    FCDSLeerlingVervoer->AfterScroll = nullptr;
-    FCDSLeerlingVervoer->BeforeOpen = nullptr;
-    delete FMemoTypes;
-}
+TLeerlingVervoerForm::~TLeerlingVervoerForm() = default;
 
 QString TLeerlingVervoerForm::Dagen(int tijdstippen, int eersteBit)
 {

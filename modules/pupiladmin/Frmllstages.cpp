@@ -168,10 +168,7 @@ TLLMijnStagesForm::TLLMijnStagesForm(QWidget* parent)
     UpdateActions();
 }
 
-TLLMijnStagesForm::~TLLMijnStagesForm()
-{
-    FLijst->AfterClose = nullptr;
-}
+TLLMijnStagesForm::~TLLMijnStagesForm() = default;
 
 void TLLMijnStagesForm::InitDataModule()
 {

@@ -74,6 +74,7 @@ TUitschrijvingsform::TUitschrijvingsform(QWidget* parent)
     BuildControls();
 }
 
+// Owns: the code lists it made on the connection it was given.
 TUitschrijvingsform::~TUitschrijvingsform()
 {
     for (TQumoClientDataSet* dataSet :

@@ -146,19 +146,19 @@ bool IsSelectablePrintPlatform(TPrintPlatform platform)
 
 TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     : TQumoForm(parent)
-    , FCDSWebsite(std::make_unique<TQumoClientDataSet>(S(cWebsitesProvider)))
-    , FCDSCampussen(std::make_unique<TQumoClientDataSet>(S(cCampussenProvider)))
-    , FCDSGeselecteerd(std::make_unique<TQumoClientDataSet>(S(cDetailsProvider)))
-    , FCDSTenants(std::make_unique<TQumoClientDataSet>(S(cTenantsProvider)))
 {
+    FCDSWebsite = CreateClientDataSet(S(cWebsitesProvider));
+    FCDSCampussen = CreateClientDataSet(S(cCampussenProvider));
+    FCDSGeselecteerd = CreateClientDataSet(S(cDetailsProvider));
+    FCDSTenants = CreateClientDataSet(S(cTenantsProvider));
     FCDSTenants->SetReadOnly(true);
     SetCaption(S("Leerkracht Webconfiguratie"));
     FCDSCampussen->SetReadOnly(true);
     FCDSGeselecteerd->SetAutoCommit(false);
-    FCDSGeselecteerd->AddLookupField(S("Code"), TFieldType::ftString, 10, S("WWD_BRON_FK"), FCDSCampussen.get(),
+    FCDSGeselecteerd->AddLookupField(S("Code"), TFieldType::ftString, 10, S("WWD_BRON_FK"), FCDSCampussen,
                                      S("CA_ID"), S("CA_CODE"));
     FCDSGeselecteerd->AddLookupField(S("Omschrijving"), TFieldType::ftString, 50, S("WWD_BRON_FK"),
-                                     FCDSCampussen.get(), S("CA_ID"), S("CA_OMSCHRIJVING"));
+                                     FCDSCampussen, S("CA_ID"), S("CA_OMSCHRIJVING"));
     FCDSGeselecteerd->AfterOpen = [](TDataSet& ds) {
         ds.HideFields({"WWD_ID", "WWD_QUMOWEBSITE_FK", "WWD_BRONTYPE", "WWD_BRON_FK", "WWD_FLAGS", "WWD_VERANDERDDOOR",
                        "WWD_VERANDERDOP"});
@@ -170,8 +170,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
             ds.Fields(i)->SetVisible(name == QLatin1String("CA_CODE") || name == QLatin1String("CA_OMSCHRIJVING"));
         }
     };
-    FDSCampussen = std::make_unique<TDataSource>(FCDSCampussen.get());
-    FDSGeselecteerd = std::make_unique<TDataSource>(FCDSGeselecteerd.get());
+    FDSCampussen = std::make_unique<TDataSource>(FCDSCampussen);
+    FDSGeselecteerd = std::make_unique<TDataSource>(FCDSGeselecteerd);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(S("PCConfig"));
@@ -394,7 +394,7 @@ TLeerkrachtWebConfigDialog::~TLeerkrachtWebConfigDialog() = default;
 void TLeerkrachtWebConfigDialog::LoadWebsite(int websiteID)
 {
     FWebsiteID = websiteID;
-    for (TQumoClientDataSet* ds : {FCDSWebsite.get(), FCDSCampussen.get(), FCDSGeselecteerd.get()}) {
+    for (TQumoClientDataSet* ds : {FCDSWebsite, FCDSCampussen, FCDSGeselecteerd}) {
         ds->Close();
         ds->SetConnection(GetConnection());
     }

@@ -92,14 +92,14 @@ public:
     QLineEdit* EReply() const { return FEReply; }
     QPlainTextEdit* EAfsluiter() const { return FEAfsluiter; }
     QLineEdit* ENieuwAdres() const { return FENieuwAdres; }
-    TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen.get(); }
-    TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd.get(); }
+    TQumoClientDataSet* CDSCampussen() const { return FCDSCampussen; }
+    TQumoClientDataSet* CDSGeselecteerd() const { return FCDSGeselecteerd; }
 
 private:
     int FWebsiteID = -1;
-    std::unique_ptr<TQumoClientDataSet> FCDSWebsite;
-    std::unique_ptr<TQumoClientDataSet> FCDSCampussen;
-    std::unique_ptr<TQumoClientDataSet> FCDSGeselecteerd;
+    TQumoClientDataSet* FCDSWebsite = nullptr;
+    TQumoClientDataSet* FCDSCampussen = nullptr;
+    TQumoClientDataSet* FCDSGeselecteerd = nullptr;
     std::unique_ptr<TDataSource> FDSCampussen;
     std::unique_ptr<TDataSource> FDSGeselecteerd;
 
@@ -119,7 +119,7 @@ private:
     QCheckBox* FCKStaffPrint = nullptr;
     QLineEdit* FELDAPID = nullptr;
     QListWidget* FLBExtraCC = nullptr;
-    std::unique_ptr<TQumoClientDataSet> FCDSTenants;
+    TQumoClientDataSet* FCDSTenants = nullptr;
     TSMTPSettingsFrame* FSMTPFrame = nullptr;
     TMailSettingsFrame* FMailFrames[6] = {};
     QComboBox* FCBTenant = nullptr;

@@ -21,8 +21,9 @@ constexpr int cLeerkrachtWebsite = 1;
 } // namespace
 
 TReservatiesSendMailDialog::TReservatiesSendMailDialog(QWidget* parent)
-    : TQumoScheduledJobForm(parent), FCDSWebsites(std::make_unique<TQumoClientDataSet>(S(cWebsitesProvider)))
+    : TQumoScheduledJobForm(parent)
 {
+    FCDSWebsites = CreateClientDataSet(S(cWebsitesProvider));
     SetCaption(S("Reservaties: verzenden mail"));
     SetTabCaption(S("Reservaties verzenden mail"));
     FGekozen.SetSorted(true);

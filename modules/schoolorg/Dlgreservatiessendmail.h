@@ -34,7 +34,7 @@ private:
     void OpenWebsites();
     void Refill();
 
-    std::unique_ptr<TQumoClientDataSet> FCDSWebsites;
+    TQumoClientDataSet* FCDSWebsites = nullptr;
     QListWidget* FLBWebsites = nullptr;
     QListWidget* FLBGekozen = nullptr;
     QPushButton* FBToevoegen = nullptr;

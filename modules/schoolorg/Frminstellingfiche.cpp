@@ -514,11 +514,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateButtons();
 }
 
-TISFicheForm::~TISFicheForm()
-{
-    if (CDSMAGDAAansluiting)
-        CDSMAGDAAansluiting->Close();
-}
+TISFicheForm::~TISFicheForm() = default;
 
 void TISFicheForm::InitDataModule()
 {

@@ -237,6 +237,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateControls();
 }
 
+// Owns: the test window it opened on its own.
 TPersoonTestForm::~TPersoonTestForm()
 {
     if (TestForm)

@@ -307,36 +307,7 @@ TStructuurSchemaForm::TStructuurSchemaForm(QWidget* parent, int soort) : TQumoDB
     resize(900, 700);
 }
 
-TStructuurSchemaForm::~TStructuurSchemaForm()
-{
-    // The datasets outlive the frames (the base owns them): nothing they
-    // tell while they go may reach this screen any more.
-    Editor->SetHotSpots(nullptr);
-    Editor->OnDrawHotSpot = nullptr;
-    Editor->OnNewHotSpot = nullptr;
-    Editor->OnSelectHotSpot = nullptr;
-    Editor->OnChangeHotSpot = nullptr;
-    EData->OnChange = nullptr;
-    EData->SetLookupDataSet(nullptr, QString(), QString());
-    for (TQumoClientDataSet* dataSet : ClientDataSets()) {
-        dataSet->BeforeOpen = nullptr;
-        dataSet->AfterOpen = nullptr;
-        dataSet->OnNewRecord = nullptr;
-        dataSet->AfterInsert = nullptr;
-        dataSet->AfterEdit = nullptr;
-        dataSet->AfterScroll = nullptr;
-        dataSet->BeforeDelete = nullptr;
-        dataSet->AfterDelete = nullptr;
-        dataSet->AfterPost = nullptr;
-        dataSet->BeforeCancel = nullptr;
-        dataSet->AfterCancel = nullptr;
-        dataSet->OnCalcFields = nullptr;
-        if (TField* type = dataSet->FindField(S("SSI_TYPE"))) {
-            type->OnChange = nullptr;
-            type->OnGetText = nullptr;
-        }
-    }
-}
+TStructuurSchemaForm::~TStructuurSchemaForm() = default;
 
 TKader* TStructuurSchemaForm::CurrentKader() const
 {

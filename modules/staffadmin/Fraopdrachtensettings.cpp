@@ -107,6 +107,7 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
         FRB[i] = made.at(i);
 }
 
+// Owns: the source it shows the list through.
 TOpdrachtenSettingsFrame::~TOpdrachtenSettingsFrame()
 {
     delete FSource;

@@ -670,9 +670,7 @@ QString TDienstverbandSettingsFrame::GetTabCaption()
 void TDienstverbandSettingsFrame::Init()
 {
     auto* form = FormAs<TDienstVerbandForm>();
-    FInstellingen = std::make_unique<TQumoClientDataSet>(S(cSelectISProvider));
-    if (form)
-        FInstellingen->SetConnection(form->GetConnection());
+    FInstellingen = std::make_unique<TQumoClientDataSet>(S(cSelectISProvider), form ? form->GetConnection() : nullptr);
     FInstellingen->Open();
     for (TQumoCustomLookupEdit* lookup : {FEvalIS, FFeedbackIS})
         lookup->SetLookupDataSet(FInstellingen.get(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));

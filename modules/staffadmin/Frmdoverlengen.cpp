@@ -386,11 +386,7 @@ TDOVerlengenForm::TDOVerlengenForm(QWidget* parent) : TDOVerlengenBaseForm(paren
     connect(FRLsAanmaken, &QCheckBox::toggled, this, [this] { RunUserAction([this] { RLChecked(); }); });
 }
 
-TDOVerlengenForm::~TDOVerlengenForm()
-{
-    for (TQumoLookupEdit* lookup : {FLUInstelling, FLUHoofdstructuur, FLUContactpersoon, FLUHandtekening})
-        lookup->OnChange = nullptr;
-}
+TDOVerlengenForm::~TDOVerlengenForm() = default;
 
 void TDOVerlengenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
@@ -582,13 +578,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
     connect(FRLsAanmaken, &QCheckBox::toggled, this, [this] { RunUserAction([this] { RLChecked(); }); });
 }
 
-TDOVerlengenAlleInstellingenForm::~TDOVerlengenAlleInstellingenForm()
-{
-    // The bound look-ups let go of their rows while the screen goes away.
-    FInstellingen->AfterScroll = nullptr;
-    for (TQumoLookupEdit* lookup : {FLUHoofdstructuur, FLUContactpersoon, FLUHandtekening})
-        lookup->OnChange = nullptr;
-}
+TDOVerlengenAlleInstellingenForm::~TDOVerlengenAlleInstellingenForm() = default;
 
 void TDOVerlengenAlleInstellingenForm::Opening()
 {

@@ -314,27 +314,17 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     layout->addLayout(onder);
 }
 
+// Owns: the print's job rows and the linked period lists, freed in order.
 TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     // The rows of the print go with the screen; a failing server must not
     // stop the screen from going.
     try {
         ClearJobData();
     } catch (...) {
     }
-    // The datasets outlive this part of the screen: their handlers reach
-    // the lists and trees, so they let go first.
-    for (TQumoClientDataSet* ds : {FDienst, FADD, FADDP, FVak, FVB, FVBSG, FOpleiding, FModule, FOpdrachten}) {
-        ds->AfterClose = nullptr;
-        ds->AfterScroll = nullptr;
-        ds->AfterInsert = nullptr;
-        ds->AfterOpen = nullptr;
-        ds->BeforeOpen = nullptr;
-        ds->OnCalcFields = nullptr;
-        ds->BeforePost = nullptr;
-    }
-    FDSDienst->OnStateChange = nullptr;
-    FDSDienst->OnDataChange = nullptr;
     ClearTrees();
     FViewItems.clear();
     ClearDetailLists();

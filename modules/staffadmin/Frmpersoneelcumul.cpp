@@ -146,12 +146,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     resize(860, 760);
 }
 
-TPersoneelCumulForm::~TPersoneelCumulForm()
-{
-    // Going away without being closed asks nothing.
-    FModified = false;
-    FCumul->BeforeClose = nullptr;
-}
+TPersoneelCumulForm::~TPersoneelCumulForm() = default;
 
 TSettingsFrameClass TPersoneelCumulForm::SettingsFrameClass() const
 {

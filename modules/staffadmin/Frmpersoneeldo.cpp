@@ -286,13 +286,7 @@ TPersoneelDOForm::TPersoneelDOForm(QWidget* parent) : TQumoDBForm(parent)
     resize(1000, 760);
 }
 
-TPersoneelDOForm::~TPersoneelDOForm()
-{
-    // Going away without being closed asks nothing.
-    FModified = false;
-    FDO->BeforeClose = nullptr;
-    FDO->AfterScroll = nullptr;
-}
+TPersoneelDOForm::~TPersoneelDOForm() = default;
 
 TSettingsFrameClass TPersoneelDOForm::SettingsFrameClass() const
 {

@@ -938,8 +938,7 @@ void TPersoneelFicheForm::AfterPost()
     if (FAdres->Active() && (FAdres->State() == dsEdit || FAdres->State() == dsInsert)) {
         if (FAdres->State() == dsInsert || FAdres->FieldByName(S("PA_PERSONEEL_FK"))->IsNull()) {
             FAdres->FieldByName(S("PA_PERSONEEL_FK"))->SetAsInteger(psID);
-            std::unique_ptr<TQumoClientDataSet> type(new TQumoClientDataSet(S(cAdresTypeProvider)));
-            type->SetConnection(GetConnection());
+            auto type = std::make_unique<TQumoClientDataSet>(S(cAdresTypeProvider), GetConnection());
             type->Open();
             FAdres->FieldByName(S("PA_TYPEADRES_FKP"))->SetAsInteger(type->FieldByName(S("P_ID"))->AsInteger());
         }

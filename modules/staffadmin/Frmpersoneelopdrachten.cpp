@@ -305,18 +305,10 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     resize(1000, 760);
 }
 
+// Owns: the timetable window it opened on its own.
 TPersoneelOpdrachtenForm::~TPersoneelOpdrachtenForm()
 {
     delete Frooster.data();
-    FSource->AfterOpen = nullptr;
-    FOpdrachten->BeforeClose = nullptr;
-    FOpdrachten->AfterClose = nullptr;
-    FOpdrachten->AfterScroll = nullptr;
-    // The datasets go in no set order: none may reach another one now.
-    FDSOpdrachten->OnStateChange = nullptr;
-    FDSDOPerOpdracht->OnStateChange = nullptr;
-    FDOPerOpdracht->OnCalcFields = nullptr;
-    FDOPerOpdracht->AfterPost = nullptr;
 }
 
 void TPersoneelOpdrachtenForm::CreateWorkingCopy()

@@ -322,6 +322,7 @@ TPersoneelPerInstellingForm::TPersoneelPerInstellingForm(QWidget* parent)
         AddReportDef(S(report.Name), S(report.File), QLatin1String(report.Name) == QLatin1String("Lijst actieven"));
 }
 
+// Owns: the TAC job's rows on the server.
 TPersoneelPerInstellingForm::~TPersoneelPerInstellingForm()
 {
     // The rows of the TAC job go with the screen.

@@ -205,12 +205,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     resize(900, 600);
 }
 
-TWizardVervangingForm::~TWizardVervangingForm()
-{
-    FLEInstelling->OnChange = nullptr;
-    FLEPersoneel->OnChange = nullptr;
-    FLEDO->OnChange = nullptr;
-}
+TWizardVervangingForm::~TWizardVervangingForm() = default;
 
 void TWizardVervangingForm::SetPeriode(const QDate& begin, const QDate& eind)
 {

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QWidget>
 
 IDocSignParent::~IDocSignParent() = default;
 IDocSignBatchSigner::~IDocSignBatchSigner() = default;

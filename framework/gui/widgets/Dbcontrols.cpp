@@ -42,13 +42,19 @@ const char* const kInvalidStyle = "border: 1px solid red;";
 template <typename F>
 void Guarded(TDBControlLink& link, F&& action)
 {
-    try {
-        action();
-    } catch (const std::exception& e) {
+    const auto showFieldAgain = [&link] {
         link.SetModified(false);
         if (link.OnDataChange)
             link.OnDataChange();
+    };
+    try {
+        action();
+    } catch (const std::exception& e) {
+        showFieldAgain();
         Qumodlg::ShowException(e);
+    } catch (...) {
+        showFieldAgain();
+        Qumodlg::QumoError(QStringLiteral("Interne fout: onbekende uitzondering"));
     }
 }
 
@@ -500,8 +506,11 @@ TQumoDBComboBox::TQumoDBComboBox(QWidget* parent) : QComboBox(parent), FLink(std
         });
     });
     connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (!FLoading && isEditable() && FLink->Edit())
-            FLink->SetModified(true);
+        if (!FLoading && isEditable())
+            Guarded(*FLink, [this] {
+                if (FLink->Edit())
+                    FLink->SetModified(true);
+            });
     });
 }
 
@@ -822,7 +831,7 @@ TQumoSpeedButton::TQumoSpeedButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(true);
     connect(this, &QToolButton::clicked, this, [this] {
         if (OnClick)
-            OnClick();
+            Qumodlg::RunAction(OnClick);
     });
 }
 

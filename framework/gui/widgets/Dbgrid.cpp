@@ -335,7 +335,17 @@ QVariant TQumoDBGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
-    return CellValue(index.row(), index.column(), role);
+    // The screen's look handlers (colours, fonts, decorations) run while the
+    // grid paints: a failing one leaves the cell plain and is logged, never
+    // shown (a message over a paint would come back with every repaint).
+    try {
+        return CellValue(index.row(), index.column(), role);
+    } catch (const std::exception& e) {
+        qWarning("Interne fout: cel %d,%d van het rooster: %s", index.row(), index.column(), e.what());
+    } catch (...) {
+        qWarning("Interne fout: cel %d,%d van het rooster", index.row(), index.column());
+    }
+    return QVariant();
 }
 
 QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
@@ -755,7 +765,7 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         FDblClicked = true;
         if (OnDblClick)
-            OnDblClick();
+            Qumodlg::RunAction(OnDblClick);
     });
     FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
     // A column starts at the width its field asks for.
@@ -1074,7 +1084,10 @@ void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
                 return;
             }
         }
-        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && ClearColumn(current.column())) {
+        bool cleared = false;
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)
+            Qumodlg::RunAction([&] { cleared = ClearColumn(current.column()); });
+        if (cleared) {
             event->accept();
             return;
         }
@@ -1084,7 +1097,9 @@ void TQumoDBgrid::keyPressEvent(QKeyEvent* event)
             FSearch.clear();
         FSearchTimer.restart();
         FSearch += text;
-        if (!IncrementalSearch(FSearch))
+        bool found = false;
+        Qumodlg::RunAction([&] { found = IncrementalSearch(FSearch); });
+        if (!found)
             FSearch.chop(text.size());
         event->accept();
         return;
@@ -1110,7 +1125,7 @@ void TQumoDBgrid::mouseDoubleClickEvent(QMouseEvent* event)
     const bool onRow = indexAt(event->position().toPoint()).isValid();
     QTableView::mouseDoubleClickEvent(event);
     if (!FDblClicked && onRow && event->button() == Qt::LeftButton && OnDblClick)
-        OnDblClick();
+        Qumodlg::RunAction(OnDblClick);
     FDblClicked = false;
 }
 
@@ -1166,13 +1181,8 @@ bool TQumoDBgrid::DropAt(const QMimeData* data, const QPoint& viewportPos)
     if (!source)
         return false;
     const QModelIndex index = indexAt(viewportPos);
-    if (OnDragDrop) {
-        try {
-            OnDragDrop(*source, index.isValid() ? index.row() : -1);
-        } catch (const std::exception& e) {
-            Qumodlg::ShowException(e);
-        }
-    }
+    if (OnDragDrop)
+        Qumodlg::RunAction([&] { OnDragDrop(*source, index.isValid() ? index.row() : -1); });
     return true;
 }
 
@@ -1202,7 +1212,7 @@ void TQumoDBgrid::mouseMoveEvent(QMouseEvent* event)
         && (event->position().toPoint() - FDragStart).manhattanLength() >= FDragThreshold) {
         FDragPossible = false;
         if (OnStartDrag) {
-            OnStartDrag(*this);
+            Qumodlg::RunAction([this] { OnStartDrag(*this); });
         } else {
             auto* drag = new QDrag(this);
             drag->setMimeData(CreateDragData());
@@ -1308,7 +1318,7 @@ void TQumoDBgrid::SetFrozenColumns(int count)
                 [this](int column) { SortByColumn(column); });
         connect(FFrozen, &QAbstractItemView::doubleClicked, this, [this] {
             if (OnDblClick)
-                OnDblClick();
+                Qumodlg::RunAction(OnDblClick);
         });
         const auto sync = [this] { SyncFrozen(); };
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, sync);

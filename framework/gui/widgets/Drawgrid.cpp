@@ -1,5 +1,7 @@
 #include "Drawgrid.h"
 
+#include "Qumodlg.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -53,6 +55,21 @@ private:
     TQumoDrawGrid* FGrid;
 };
 
+namespace {
+
+// The screen's answer to a question of the grid, asked as a user action: a
+// failing handler is shown and the grid takes the fallback.
+template <class R, class F>
+R Ask(R fallback, F&& question)
+{
+    R answer = fallback;
+    if (!Qumodlg::RunAction([&] { answer = question(); }))
+        return fallback;
+    return answer;
+}
+
+} // namespace
+
 // Paints through OnDrawCell and makes the in-place editors.
 class TQumoDrawGridDelegate : public QStyledItemDelegate
 {
@@ -73,8 +90,17 @@ public:
         painter->setPen(fixed ? palette.buttonText().color()
                               : selected ? palette.highlightedText().color() : palette.text().color());
         painter->setFont(option.font);
-        if (FGrid->OnDrawCell)
-            FGrid->OnDrawCell(*painter, col, row, option.rect, selected);
+        // A failing painter leaves the cell plain and is logged: a message
+        // over a paint would come back with every repaint.
+        if (FGrid->OnDrawCell) {
+            try {
+                FGrid->OnDrawCell(*painter, col, row, option.rect, selected);
+            } catch (const std::exception& e) {
+                qWarning("Interne fout: cel %d,%d tekenen: %s", col, row, e.what());
+            } catch (...) {
+                qWarning("Interne fout: cel %d,%d tekenen", col, row);
+            }
+        }
         painter->restore();
     }
 
@@ -84,9 +110,11 @@ public:
         const int row = index.row();
         if (!FGrid->Editing() || FGrid->IsFixedCell(col, row))
             return nullptr;
-        if (FGrid->OnCanEditShow && !FGrid->OnCanEditShow(col, row))
+        if (FGrid->OnCanEditShow && !Ask(false, [&] { return FGrid->OnCanEditShow(col, row); }))
             return nullptr;
-        const TGridEditStyle style = FGrid->OnGetEditStyle ? FGrid->OnGetEditStyle(col, row) : TGridEditStyle::esSimple;
+        const TGridEditStyle style = FGrid->OnGetEditStyle
+                                         ? Ask(TGridEditStyle::esSimple, [&] { return FGrid->OnGetEditStyle(col, row); })
+                                         : TGridEditStyle::esSimple;
         QWidget* editor = nullptr;
         QLineEdit* line = nullptr;
         TQumoDrawGrid* grid = FGrid;
@@ -111,7 +139,7 @@ public:
             editor->setFocusProxy(line);
             QObject::connect(button, &QToolButton::clicked, editor, [grid, col, row] {
                 if (grid->OnEditButtonClick)
-                    grid->OnEditButtonClick(col, row);
+                    Qumodlg::RunAction([&] { grid->OnEditButtonClick(col, row); });
             });
             break;
         }
@@ -121,24 +149,24 @@ public:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             if (FGrid->OnGetPickList)
-                combo->addItems(FGrid->OnGetPickList(col, row));
+                combo->addItems(Ask(QStringList(), [&] { return FGrid->OnGetPickList(col, row); }));
             line = combo->lineEdit();
             editor = combo;
             QObject::connect(combo, &QComboBox::textActivated, combo, [grid, col, row](const QString& text) {
                 if (grid->OnSetEditText)
-                    grid->OnSetEditText(col, row, text);
+                    Qumodlg::RunAction([&] { grid->OnSetEditText(col, row, text); });
             });
             break;
         }
         }
         line->setObjectName(QStringLiteral("InplaceEdit"));
         line->setFrame(false);
-        const int limit = FGrid->OnGetEditLimit ? FGrid->OnGetEditLimit(col, row) : 0;
+        const int limit = FGrid->OnGetEditLimit ? Ask(0, [&] { return FGrid->OnGetEditLimit(col, row); }) : 0;
         if (limit > 0)
             line->setMaxLength(limit);
         QObject::connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
             if (grid->OnSetEditText)
-                grid->OnSetEditText(col, row, text);
+                Qumodlg::RunAction([&] { grid->OnSetEditText(col, row, text); });
         });
         if (line != editor)
             line->installEventFilter(const_cast<TQumoDrawGridDelegate*>(this));
@@ -153,7 +181,9 @@ public:
     {
         if (!FLine)
             return;
-        FStartText = FGrid->OnGetEditText ? FGrid->OnGetEditText(index.column(), index.row()) : QString();
+        FStartText = FGrid->OnGetEditText
+                         ? Ask(QString(), [&] { return FGrid->OnGetEditText(index.column(), index.row()); })
+                         : QString();
         FLine->setText(FStartText);
         FLine->selectAll();
     }
@@ -184,7 +214,7 @@ protected:
             }
             if (key->key() == Qt::Key_Escape) {
                 if (FGrid->OnSetEditText && FLine && FLine->text() != FStartText)
-                    FGrid->OnSetEditText(FCol, FRow, FStartText);
+                    Qumodlg::RunAction([&] { FGrid->OnSetEditText(FCol, FRow, FStartText); });
                 FGrid->SetEditorMode(false);
                 return true;
             }
@@ -206,6 +236,7 @@ private:
 };
 
 namespace {
+
 
 // A view of the grid's cells without headers, scroll bars or focus.
 void PlainView(QTableView* view)
@@ -417,7 +448,7 @@ void TQumoDrawGrid::MoveTo(int col, int row)
 {
     if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount || IsFixedCell(col, row))
         return;
-    if (OnSelectCell && !OnSelectCell(col, row))
+    if (OnSelectCell && !Ask(false, [&] { return OnSelectCell(col, row); }))
         return;
     SetEditorMode(false);
     const QModelIndex index = FModel->index(row, col);
@@ -530,7 +561,8 @@ void TQumoDrawGrid::Beep()
 
 bool TQumoDrawGrid::KeyDown(QKeyEvent& event)
 {
-    return OnKeyDown && OnKeyDown(event);
+    // A key whose handler failed was handled: its error is shown.
+    return OnKeyDown && Ask(true, [&] { return OnKeyDown(event); });
 }
 
 void TQumoDrawGrid::keyPressEvent(QKeyEvent* event)
@@ -546,7 +578,7 @@ QModelIndex TQumoDrawGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardMod
 {
     const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
     if (next.isValid() && (IsFixedCell(next.column(), next.row())
-                           || (OnSelectCell && !OnSelectCell(next.column(), next.row()))))
+                           || (OnSelectCell && !Ask(false, [&] { return OnSelectCell(next.column(), next.row()); }))))
         return currentIndex();
     return next;
 }

@@ -1,5 +1,7 @@
 #include "Hotspots.h"
 
+#include "Qumodlg.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -235,7 +237,7 @@ void THotSpotEditor::mousePressEvent(QMouseEvent* event)
         FSelected = hit;
         update();
         if (OnSelectHotSpot)
-            OnSelectHotSpot(hit);
+            Qumodlg::RunAction([&] { OnSelectHotSpot(hit); });
         // The owner may have changed the collection or the selection.
         if (Selected() != hit || !hit)
             return;
@@ -286,7 +288,7 @@ void THotSpotEditor::mouseReleaseEvent(QMouseEvent* event)
         FAddMode = false;
         setCursor(Qt::ArrowCursor);
         if (OnNewHotSpot)
-            OnNewHotSpot(*item);
+            Qumodlg::RunAction([&] { OnNewHotSpot(*item); });
         return;
     }
     THotSpotItem* item = Selected();
@@ -294,7 +296,7 @@ void THotSpotEditor::mouseReleaseEvent(QMouseEvent* event)
         return;
     item->SetPixels(rect, PixelsPerInch());
     if (rect != FDragOriginal && OnChangeHotSpot)
-        OnChangeHotSpot(*item);
+        Qumodlg::RunAction([&] { OnChangeHotSpot(*item); });
 }
 
 void THotSpotEditor::keyPressEvent(QKeyEvent* event)

@@ -33,14 +33,20 @@ TQumoCustomLookupEdit::TQumoCustomLookupEdit(QWidget* parent)
             LookupText(FEdit->text());
         }
     });
-    connect(FButton, &QToolButton::clicked, this, [this] { Search(); });
+    connect(FButton, &QToolButton::clicked, this, [this] { Qumodlg::RunAction([this] { Search(); }); });
 }
 
 TQumoCustomLookupEdit::~TQumoCustomLookupEdit() = default;
 
+TDataSet* TQumoCustomLookupEdit::LookupDataSet() const
+{
+    return FLookupSource ? FLookupSource->DataSet() : nullptr;
+}
+
 void TQumoCustomLookupEdit::SetLookupDataSet(TDataSet* dataSet, const QString& idField, const QString& displayField)
 {
-    FLookup = dataSet;
+    if (dataSet != LookupDataSet())
+        FLookupSource = dataSet ? std::make_unique<TDataSource>(dataSet) : nullptr;
     FIDField = idField;
     FDisplayField = displayField;
     ShowID();
@@ -60,9 +66,10 @@ void TQumoCustomLookupEdit::SetReadOnly(bool value)
 
 void TQumoCustomLookupEdit::ShowID()
 {
+    TDataSet* lookup = LookupDataSet();
     QString text;
-    if (FID >= 0 && FLookup && FLookup->Active() && !FDisplayField.isEmpty())
-        text = FLookup->Lookup(FIDField, QVariant(FID), FDisplayField).toString();
+    if (FID >= 0 && lookup && lookup->Active() && !FDisplayField.isEmpty())
+        text = lookup->Lookup(FIDField, QVariant(FID), FDisplayField).toString();
     const bool wasLoading = FLoading;
     FLoading = true;
     FEdit->setText(text);
@@ -77,37 +84,48 @@ void TQumoCustomLookupEdit::ShowID()
 
 void TQumoCustomLookupEdit::SetID(qint64 id, bool notify)
 {
+    const qint64 previous = FID;
     const bool changed = id != FID;
     FID = id;
     ShowID();
-    if (changed && notify)
-        IDChanged();
+    // A control whose screen goes (its signals are stopped) tells nobody.
+    if (!changed || !notify || FUndoing || signalsBlocked())
+        return;
+    // The control's handlers are a user action: an error is shown, never
+    // passed to the event loop, and the choice is undone.
+    if (!Qumodlg::RunAction([this, previous] { IDChanged(previous); })) {
+        FID = previous;
+        ShowID();
+    }
 }
 
 void TQumoCustomLookupEdit::SetLookupID(qint64 id)
 {
-    if (id >= 0 && FLookup && FLookup->Active()
-        && FLookup->Lookup(FIDField, QVariant(id), FIDField).isNull())
+    TDataSet* lookup = LookupDataSet();
+    if (id >= 0 && lookup && lookup->Active()
+        && lookup->Lookup(FIDField, QVariant(id), FIDField).isNull())
         id = -1;
     SetID(id < 0 ? -1 : id, true);
 }
 
-void TQumoCustomLookupEdit::IDChanged()
+void TQumoCustomLookupEdit::IDChanged(qint64 previous)
 {
+    Q_UNUSED(previous);
     if (OnChange)
         OnChange();
 }
 
 bool TQumoCustomLookupEdit::LookupText(const QString& text)
 {
+    TDataSet* lookup = LookupDataSet();
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || !FLookup || !FLookup->Active()) {
+    if (trimmed.isEmpty() || !lookup || !lookup->Active()) {
         SetID(-1, true);
         return false;
     }
     try {
-        if (FLookup->Locate(FDisplayField, trimmed, loCaseInsensitive | loPartialKey)) {
-            SetID(FLookup->FieldByName(FIDField)->AsLargeInt(), true);
+        if (lookup->Locate(FDisplayField, trimmed, loCaseInsensitive | loPartialKey)) {
+            SetID(lookup->FieldByName(FIDField)->AsLargeInt(), true);
             return true;
         }
     } catch (const Exception& e) {
@@ -132,7 +150,8 @@ bool TQumoCustomLookupEdit::Search()
 
 bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
 {
-    if (!FLookup || !FLookup->Active())
+    TDataSet* lookup = LookupDataSet();
+    if (!lookup || !lookup->Active())
         return false;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgZoeken"));
@@ -143,7 +162,7 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     filter->setText(FEdit->text());
     auto* grid = new TQumoDBgrid(&dialog);
     grid->setObjectName(QStringLiteral("DBGZoek"));
-    TDataSource source(FLookup);
+    TDataSource source(lookup);
     grid->SetDataSource(&source);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(filter);
@@ -156,34 +175,34 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     // text is never read as an expression. Rows the look-up's own filter
     // leaves out (a code no longer valid) stay out while searching.
     const QString displayField = FDisplayField;
-    const TFilterRecordEvent oldFilter = FLookup->OnFilterRecord;
-    const bool oldFiltered = FLookup->Filtered();
-    auto applyFilter = [this, displayField, oldFilter, oldFiltered](const QString& text) {
+    const TFilterRecordEvent oldFilter = lookup->OnFilterRecord;
+    const bool oldFiltered = lookup->Filtered();
+    auto applyFilter = [lookup, displayField, oldFilter, oldFiltered](const QString& text) {
         const QString needle = text.trimmed();
         const TFilterRecordEvent own = oldFiltered ? oldFilter : TFilterRecordEvent();
         if (needle.isEmpty()) {
-            FLookup->OnFilterRecord = own;
+            lookup->OnFilterRecord = own;
         } else {
-            FLookup->OnFilterRecord = [displayField, needle, own](TDataSet& ds, bool& accept) {
+            lookup->OnFilterRecord = [displayField, needle, own](TDataSet& ds, bool& accept) {
                 if (own)
                     own(ds, accept);
                 if (accept)
                     accept = ds.FieldByName(displayField)->AsString().contains(needle, Qt::CaseInsensitive);
             };
         }
-        FLookup->SetFiltered(oldFiltered || !needle.isEmpty());
-        FLookup->RefreshFilter();
+        lookup->SetFiltered(oldFiltered || !needle.isEmpty());
+        lookup->RefreshFilter();
     };
     connect(filter, &QLineEdit::textChanged, &dialog, applyFilter);
     applyFilter(filter->text());
     if (id >= 0)
-        FLookup->Locate(FIDField, QVariant(id));
-    const bool accepted = dialog.exec() == QDialog::Accepted && !FLookup->IsEmpty();
+        lookup->Locate(FIDField, QVariant(id));
+    const bool accepted = dialog.exec() == QDialog::Accepted && !lookup->IsEmpty();
     if (accepted)
-        id = FLookup->FieldByName(FIDField)->AsLargeInt();
-    FLookup->OnFilterRecord = oldFilter;
-    FLookup->SetFiltered(oldFiltered);
-    FLookup->RefreshFilter();
+        id = lookup->FieldByName(FIDField)->AsLargeInt();
+    lookup->OnFilterRecord = oldFilter;
+    lookup->SetFiltered(oldFiltered);
+    lookup->RefreshFilter();
     return accepted;
 }
 
@@ -208,20 +227,45 @@ void TQumoLookupEdit::Bind(TDataSource* source, const QString& field)
     FLink->Bind(source, field);
 }
 
-void TQumoLookupEdit::IDChanged()
+void TQumoLookupEdit::IDChanged(qint64 previous)
 {
-    if (!FLoadingField && FLink->Field()) {
-        try {
-            const qint64 id = GetLookupID();
-            if (!FLink->WriteValue(id >= 0 ? QVariant(id) : QVariant()))
-                FLink->OnDataChange();
-        } catch (const std::exception& e) {
+    TField* field = FLoadingField ? nullptr : FLink->Field();
+    if (!field) {
+        TQumoCustomLookupEdit::IDChanged(previous);
+        return;
+    }
+    TDataSet* dataSet = field->DataSet();
+    const bool wasBrowsing = dataSet->State() == dsBrowse;
+    const QVariant oldValue = field->Value();
+    try {
+        const qint64 id = GetLookupID();
+        if (!FLink->WriteValue(id >= 0 ? QVariant(id) : QVariant())) {
             FLink->OnDataChange();
-            Qumodlg::ShowException(e);
             return;
         }
+    } catch (const std::exception& e) {
+        // The field refused the id: it keeps its value, the control shows it.
+        FLink->OnDataChange();
+        Qumodlg::ShowException(e);
+        return;
     }
-    TQumoCustomLookupEdit::IDChanged();
+    try {
+        TQumoCustomLookupEdit::IDChanged(previous);
+    } catch (...) {
+        // The screen's handler failed: the row is as it was before the
+        // choice (the edit this choice began is cancelled).
+        FUndoing = true;
+        try {
+            if (wasBrowsing && dataSet->State() == dsEdit)
+                dataSet->Cancel();
+            else if (TField* same = FLink->Field(); same && same->Value() != oldValue)
+                same->SetValue(oldValue);
+        } catch (const std::exception& e) {
+            qWarning("Keuze niet ongedaan gemaakt: %s", e.what());
+        }
+        FUndoing = false;
+        throw;
+    }
 }
 
 // --- TCustomSearchControl ----------------------------------------------------------------

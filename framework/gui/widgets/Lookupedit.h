@@ -16,6 +16,13 @@
 //
 // The look-up dataset's cursor is moved by typing and searching; screens
 // give the control a dataset of its own (usually a cached client dataset).
+// The control lets go of the look-up dataset when it goes, so either may be
+// deleted first.
+//
+// The handlers (OnChange, OnDropDown, OnSearch) run guarded: an error is
+// shown, and a choice whose OnChange failed is undone (the control and a
+// bound field show what they held before). While the control's signals are
+// blocked (its screen is going, Screendata.h) a change tells nobody.
 
 #include "qumogui_export.h"
 
@@ -38,7 +45,8 @@ public:
     ~TQumoCustomLookupEdit() override;
 
     void SetLookupDataSet(TDataSet* dataSet, const QString& idField, const QString& displayField);
-    TDataSet* LookupDataSet() const { return FLookup; }
+    // nullptr when none was given or it is gone.
+    TDataSet* LookupDataSet() const;
     const QString& IDField() const { return FIDField; }
     const QString& DisplayField() const { return FDisplayField; }
 
@@ -72,18 +80,24 @@ public:
     void SetSearchTitle(const QString& title) { FSearchTitle = title; }
 
 protected:
-    // The chosen id changed (after showing it).
-    virtual void IDChanged();
+    // The chosen id changed (after showing it); `previous` is the id before.
+    // An exception undoes the choice: the caller shows the error and the
+    // control goes back to `previous`.
+    virtual void IDChanged(qint64 previous);
     void ShowID();
     // The built-in search dialog over the look-up dataset.
     bool RunSearchDialog(qint64& id);
+    // While a failed choice is undone: changes of the id tell nobody.
+    bool FUndoing = false;
 
 private:
     void SetID(qint64 id, bool notify);
 
     QLineEdit* FEdit;
     QToolButton* FButton;
-    TDataSet* FLookup = nullptr;
+    // The look-up dataset, through a source of its own: the source forgets
+    // it when it goes.
+    std::unique_ptr<TDataSource> FLookupSource;
     QString FIDField;
     QString FDisplayField;
     QString FSearchTitle = QStringLiteral("Zoeken");
@@ -103,7 +117,7 @@ public:
     void Bind(TDataSource* source, const QString& field);
 
 protected:
-    void IDChanged() override;
+    void IDChanged(qint64 previous) override;
 
 private:
     std::unique_ptr<TDBControlLink> FLink;

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Netappserver.h"
 #include "reportdesigner/Reportdesigner.h"
+#include "widgets/Screendata.h"
 #include "widgets/Firststart.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Logindialog.h"
@@ -160,6 +161,8 @@ TQumoMainForm::~TQumoMainForm()
     // The screen area and the menus signal while the window's children go;
     // nothing of the window may answer them any more.
     FMdiArea->disconnect(this);
+    // The open screens go with the window: their data hears nothing first.
+    TScreenData::SilenceAll(this);
     FUpdateTimer->stop();
     FUpdates.clear();
     QApplication::instance()->removeEventFilter(this);

@@ -231,7 +231,7 @@ void TQumoPlanner::InsertOnDay(const QDate& day)
 {
     FSelectedDate = day;
     if (OnInsertItem)
-        OnInsertItem(day);
+        Qumodlg::RunAction([&] { OnInsertItem(day); });
 }
 
 void TQumoPlanner::OpenItem(TPlannerItem* item)
@@ -254,13 +254,13 @@ void TQumoPlanner::OpenItem(TPlannerItem* item)
         return;
     }
     if (OnItemDblClick)
-        OnItemDblClick(*item);
+        Qumodlg::RunAction([&] { OnItemDblClick(*item); });
 }
 
 void TQumoPlanner::WriteTimes(TPlannerItem* item, const QDateTime& start, const QDateTime& end)
 {
     if (OnItemStartMove)
-        OnItemStartMove(*item);
+        Qumodlg::RunAction([&] { OnItemStartMove(*item); });
     TDataSet* ds = FWatch->DataSet();
     if (ds && item->DBKey.isValid()) {
         const QVariant key = item->DBKey;
@@ -283,7 +283,7 @@ void TQumoPlanner::WriteTimes(TPlannerItem* item, const QDateTime& start, const 
             if (moved->DBKey == key) {
                 SelectItem(moved);
                 if (OnItemMoved)
-                    OnItemMoved(*moved);
+                    Qumodlg::RunAction([&] { OnItemMoved(*moved); });
             }
         return;
     }
@@ -291,7 +291,7 @@ void TQumoPlanner::WriteTimes(TPlannerItem* item, const QDateTime& start, const 
     item->ItemEnd = end;
     Layout();
     if (OnItemMoved)
-        OnItemMoved(*item);
+        Qumodlg::RunAction([&] { OnItemMoved(*item); });
 }
 
 void TQumoPlanner::MoveItem(TPlannerItem* item, const QDateTime& newStart)
@@ -315,7 +315,7 @@ void TQumoPlanner::DeleteSelectedItem()
     if (!item)
         return;
     if (OnItemDelete) {
-        OnItemDelete(*item);
+        Qumodlg::RunAction([&] { OnItemDelete(*item); });
         return;
     }
     TDataSet* ds = FWatch->DataSet();

@@ -6,6 +6,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoshortcuts.h"
+#include "widgets/Screendata.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
@@ -39,8 +40,6 @@ bool IsEditing(const TDataSet* dataSet)
 // What the screen owns of its data, and what follows it.
 struct TQumoDBForm::TOwned
 {
-    std::vector<std::unique_ptr<TQumoClientDataSet>> DataSets;
-    std::vector<std::unique_ptr<TDataSource>> Sources;
     QList<std::pair<TQumoClientDataSet*, QString>> MasterKeys;
     // The main source's events, for the record actions.
     TDataSourceWatch MainWatch;
@@ -54,14 +53,7 @@ struct TQumoDBForm::TOwned
     QMetaObject::Connection StatusFocus;
     QList<std::pair<const TDataSet*, TRecordDescriptionEvent>> RecordDescriptions;
 
-    ~TOwned()
-    {
-        MainWatch.OnEvent = nullptr;
-        // Sources before the datasets they show: a source tells its
-        // watchers when it goes, a dataset only its sources.
-        Sources.clear();
-        DataSets.clear();
-    }
+    ~TOwned() { MainWatch.OnEvent = nullptr; }
 };
 
 TQumoDBForm::TQumoDBForm(QWidget* parent)
@@ -108,7 +100,20 @@ QString TQumoDBForm::StatusText() const
     return parts.join(QLatin1Char(' '));
 }
 
-TQumoDBForm::~TQumoDBForm() = default;
+TQumoDBForm::~TQumoDBForm()
+{
+    // Nothing of the screen, its frames or its dialogs hears its data any
+    // more while the rest of it goes (see Screendata.h).
+    SilenceData();
+    FOwned->MainWatch.OnEvent = nullptr;
+}
+
+void TQumoDBForm::SilenceData()
+{
+    if (FOwned->StatusFocus)
+        disconnect(FOwned->StatusFocus);
+    TQumoForm::SilenceData();
+}
 
 TDataSet* TQumoDBForm::MainDataSet() const
 {
@@ -134,40 +139,9 @@ void TQumoDBForm::SetMainDataSource(TDataSource* source)
 
 // --- the screen's own data
 
-TQumoClientDataSet* TQumoDBForm::CreateClientDataSet(const QString& providerName, const QString& name)
-{
-    auto dataSet = std::make_unique<TQumoClientDataSet>(providerName, FindOwnConnection());
-    dataSet->SetName(name.isEmpty() ? providerName : name);
-    FOwned->DataSets.push_back(std::move(dataSet));
-    return FOwned->DataSets.back().get();
-}
-
-void TQumoDBForm::AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet)
-{
-    dataSet->SetConnection(FindOwnConnection());
-    if (dataSet->Name().isEmpty())
-        dataSet->SetName(dataSet->ProvName());
-    FOwned->DataSets.push_back(std::move(dataSet));
-}
-
-TDataSource* TQumoDBForm::CreateDataSource(TDataSet* dataSet)
-{
-    FOwned->Sources.push_back(std::make_unique<TDataSource>(dataSet));
-    return FOwned->Sources.back().get();
-}
-
-QList<TQumoClientDataSet*> TQumoDBForm::ClientDataSets() const
-{
-    QList<TQumoClientDataSet*> result;
-    for (const auto& dataSet : FOwned->DataSets)
-        result.append(dataSet.get());
-    return result;
-}
-
 void TQumoDBForm::DoConnectionChanged()
 {
-    for (const auto& dataSet : FOwned->DataSets)
-        dataSet->SetConnection(FindOwnConnection());
+    TQumoForm::DoConnectionChanged();
 }
 
 void TQumoDBForm::SetMasterKey(TQumoClientDataSet* dataSet, const QString& fields)

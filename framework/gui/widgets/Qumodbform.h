@@ -25,7 +25,9 @@
 // as long as the screen and work on the screen's connection, the one its
 // server jobs use (GetConnection), so a screen opened on another connection
 // (a test's, a second database) reads and writes there. Controls and grids
-// follow their sources, so nothing has to be deleted in a particular order.
+// follow their sources, and the screen's datasets are silenced before
+// anything of the screen goes (Screendata.h), so nothing has to be deleted
+// in a particular order and a screen needs no destructor for it.
 //
 // A record screen opened from a browse (OpenFormLink) follows the browse's
 // current row: SetMasterKey names the key that links them. After the
@@ -102,25 +104,8 @@ public:
     explicit TQumoDBForm(QWidget* parent = nullptr);
     ~TQumoDBForm() override;
 
-    // --- the screen's own data
-    // A client dataset on the provider, owned by the screen, on the
-    // screen's connection. Name: its object name (the provider's when empty).
-    TQumoClientDataSet* CreateClientDataSet(const QString& providerName, const QString& name = QString());
-    // A dataset of a kind of its own (a cached list, a code table) that the
-    // caller made, from now on owned by the screen as those above and on the
-    // screen's connection:
-    //     auto* graden = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>("DKGR"));
-    template <class T>
-    T* AdoptClientDataSet(std::unique_ptr<T> dataSet)
-    {
-        T* adopted = dataSet.get();
-        AdoptDataSet(std::unique_ptr<TQumoClientDataSet>(dataSet.release()));
-        return adopted;
-    }
-    // A data source on the dataset, owned by the screen.
-    TDataSource* CreateDataSource(TDataSet* dataSet);
-    // The datasets CreateClientDataSet made, in order.
-    QList<TQumoClientDataSet*> ClientDataSets() const;
+    // --- the screen's own data: CreateClientDataSet, AdoptClientDataSet,
+    // CreateDataSource and ClientDataSets of TQumoForm.
 
     // --- data
     TDataSource* MainDataSource() const { return FMainDataSource; }
@@ -323,6 +308,7 @@ protected:
     // again, on the same row, unless it is being edited.
     virtual void DetailApplied(TQumoDBForm& detail);
     void DoConnectionChanged() override;
+    void SilenceData() override;
     virtual void RestoreGridSettings(TCustomIniFile& ini, const QString& section);
 
     // Pending changes of the main dataset: a row being edited or inserted,
@@ -341,7 +327,6 @@ private:
     struct TOwned;
     // The text, then the dataset's record description on a line of its own.
     QString WithDescription(const QString& text, TDataSet& dataSet) const;
-    void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
     void MainDataSetApplied();
     bool HasStatusFocus() const;
 

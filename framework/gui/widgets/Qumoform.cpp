@@ -15,6 +15,7 @@
 #include "widgets/Pdfviewer.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Screendata.h"
 #include "widgets/Settingsframe.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -117,8 +118,61 @@ TQumoForm::TQumoForm(QWidget* parent)
 
 TQumoForm::~TQumoForm()
 {
+    SilenceData();
     // The guards clean what is left quietly.
     FJobs.clear();
+}
+
+TScreenData& TQumoForm::Data()
+{
+    if (!FData)
+        FData = std::make_unique<TScreenData>(this);
+    return *FData;
+}
+
+TQumoClientDataSet* TQumoForm::CreateClientDataSet(const QString& providerName, const QString& name)
+{
+    return Data().CreateClientDataSet(providerName, name);
+}
+
+void TQumoForm::AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet)
+{
+    Data().AdoptClientDataSet(std::move(dataSet));
+}
+
+TDataSource* TQumoForm::CreateDataSource(TDataSet* dataSet)
+{
+    return Data().CreateDataSource(dataSet);
+}
+
+QList<TQumoClientDataSet*> TQumoForm::ClientDataSets() const
+{
+    return FData ? FData->ClientDataSets() : QList<TQumoClientDataSet*>();
+}
+
+void TQumoForm::SilenceData()
+{
+    TScreenData::SilenceAll(this);
+    // What the screen's controls signal while they go (a tab or a current
+    // row that changes, an edit that loses the focus) reaches no handler of
+    // a screen that is half gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->blockSignals(true);
+}
+
+void TQumoForm::DoConnectionChanged()
+{
+    for (TScreenData* data : TScreenData::AllOf(this))
+        data->FollowScreenConnection();
+}
+
+bool TQumoForm::event(QEvent* event)
+{
+    // A deferred delete (a screen closed with WA_DeleteOnClose, deleteLater)
+    // deletes the screen inside this call: silence it while all of it lives.
+    if (event->type() == QEvent::DeferredDelete)
+        SilenceData();
+    return QWidget::event(event);
 }
 
 QString TQumoForm::ClassName() const

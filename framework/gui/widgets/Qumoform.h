@@ -52,10 +52,14 @@
 #include <vector>
 
 class QCloseEvent;
+class QEvent;
 class TCustomIniFile;
-class TDataSet;
 class TCustomQumoConnection;
+class TDataSet;
+class TDataSource;
+class TQumoClientDataSet;
 class TQumoForm;
+class TScreenData;
 struct TQumoNotifyEvent;
 struct TSettingsFrameClass;
 
@@ -190,6 +194,27 @@ public:
     // The report printed when none is named; empty: the screen's list.
     virtual QString DefaultReportName() const { return QString(); }
 
+    // --- the screen's own data (Screendata.h)
+    // A client dataset on the provider, owned by the screen, on the
+    // screen's connection (the one its server jobs use; it follows
+    // SetConnection). Name: its object name (the provider's when empty).
+    TQumoClientDataSet* CreateClientDataSet(const QString& providerName, const QString& name = QString());
+    // A dataset of a kind of its own (a cached list, a code table) that the
+    // caller made, from now on owned by the screen as those above and on the
+    // screen's connection:
+    //     auto* graden = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>("DKGR"));
+    template <class T>
+    T* AdoptClientDataSet(std::unique_ptr<T> dataSet)
+    {
+        T* adopted = dataSet.get();
+        AdoptDataSet(std::unique_ptr<TQumoClientDataSet>(dataSet.release()));
+        return adopted;
+    }
+    // A data source on the dataset, owned by the screen.
+    TDataSource* CreateDataSource(TDataSet* dataSet);
+    // The datasets CreateClientDataSet made or AdoptClientDataSet took, in order.
+    QList<TQumoClientDataSet*> ClientDataSets() const;
+
     // --- server
     // The connection given, else the process-wide default (raises
     // EClientError when there is neither). The screen's jobs and the
@@ -308,16 +333,26 @@ protected:
     std::unique_ptr<TDataSet> ReadReportDataFile(const QString& dataName);
 
     virtual void DoOnChangeGroup();
-    // The screen's connection changed (SetConnection).
-    virtual void DoConnectionChanged() {}
+    // The screen's connection changed (SetConnection); the default moves
+    // the datasets of the frames and dialogs on the screen (Screendata.h).
+    virtual void DoConnectionChanged();
+    // The screen goes: the datasets of the screen and of every frame,
+    // dialog and screen on it are silenced (TScreenData::Silence) and the
+    // objects on it signal nothing more. Runs when a deferred delete
+    // arrives, when a parent screen goes and from the bases' destructors,
+    // before the data and the controls go.
+    virtual void SilenceData();
     // Datasets on their providers, before the settings are read.
     virtual void InitDataModule() {}
     virtual void DoBeforeCreateFormEvent();
     virtual void DoAfterCreateFormEvent();
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
+    TScreenData& Data();
     void RunPrint(TPrintMode mode, const QString& reportName, const QString& format, const QString& fileName);
     void TrackJob(int jobType, int jobID);
     bool IsTakenJob(int jobID) const;
@@ -335,4 +370,6 @@ private:
     quint64 FCreationNumber = 0;
     bool FInitialized = false;
     bool FClosing = false;
+    // Made with the first dataset or source.
+    std::unique_ptr<TScreenData> FData;
 };

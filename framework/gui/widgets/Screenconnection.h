@@ -1,8 +1,10 @@
 #pragma once
-// The connection of the screen a widget sits on: frames and dialogs that
-// make their own datasets read where their screen reads.
+// The connection of the screen a widget sits on: for what works on the
+// server outside the screen's datasets. Frames and dialogs make their
+// datasets through TScreenData (Screendata.h), which follows the screen's
+// connection.
 //
-//     auto* cds = new TQumoClientDataSet(provider, Screenconnection::Of(parentWidget()));
+//     auto connection = Screenconnection::Of(parentWidget());
 
 #include "qumogui_export.h"
 

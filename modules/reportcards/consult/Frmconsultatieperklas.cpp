@@ -110,6 +110,7 @@ TConsultatieBasisForm::TConsultatieBasisForm(QWidget* parent) : TQumoDBForm(pare
     AFetch->setEnabled(false);
 }
 
+// Owns: its free notification on the class list of the screen it follows.
 TConsultatieBasisForm::~TConsultatieBasisForm()
 {
     if (FKlassen)
@@ -314,8 +315,11 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
     UpdateActions();
 }
 
+// Owns: the report its frames show; they let go of it before it goes.
 TConsultatiePerKlasForm::~TConsultatiePerKlasForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     FPunten->SetRapport(nullptr);
     FrRekenBlad->DoneFrame();
 }

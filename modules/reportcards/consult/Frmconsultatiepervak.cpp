@@ -130,10 +130,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
     UpdateActions();
 }
 
-TConsultatieSnedeForm::~TConsultatieSnedeForm()
-{
-    TVPunten->SetDataSource(nullptr);
-}
+TConsultatieSnedeForm::~TConsultatieSnedeForm() = default;
 
 void TConsultatieSnedeForm::ClearKlas()
 {

@@ -116,10 +116,7 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     UpdateActions();
 }
 
-TConsultatieSpreidingForm::~TConsultatieSpreidingForm()
-{
-    TVSpreiding->SetDataSource(nullptr);
-}
+TConsultatieSpreidingForm::~TConsultatieSpreidingForm() = default;
 
 void TConsultatieSpreidingForm::ClearKlas()
 {

@@ -117,11 +117,11 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent) : TQumoDBForm(p
     resize(900, 600);
 }
 
+// Owns: its free notification on the class list of the screen it follows.
 TLijstPerKlasForm::~TLijstPerKlasForm()
 {
     if (FKlassen)
         FKlassen->RemoveFreeNotification(FKlassenVrij);
-    GLijst->SetDataSource(nullptr);
 }
 
 void TLijstPerKlasForm::AddKeuzeRow(const QString& label, QWidget* editor)

@@ -64,8 +64,9 @@ TSyncPuntenboekLeerlingenSettingsDialog::TSyncPuntenboekLeerlingenSettingsDialog
 }
 
 TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent)
-    : TQumoScheduledJobForm(parent), FInstellingen(std::make_unique<TQumoClientDataSet>(S("DSPSelectIS")))
+    : TQumoScheduledJobForm(parent)
 {
+    FInstellingen = CreateClientDataSet(S("DSPSelectIS"));
     SetCaption(S("Periodisch Rapportpunten verzamelen instellingen"));
     SetJobNumber(cJobPuntenVerzamelen);
     FInstellingen->SetReadOnly(true);
@@ -76,7 +77,7 @@ TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent
     layout->addWidget(uitleg);
     LEinstelling = new TQumoLookupEdit(this);
     LEinstelling->setObjectName(S("LEinstelling"));
-    LEinstelling->SetLookupDataSet(FInstellingen.get(), S("IS_ID"), S("IS_CODE"));
+    LEinstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     auto* label = new QLabel(S("Instelling"), this);
     label->setBuddy(LEinstelling->Editor());
     layout->addWidget(label);

@@ -32,7 +32,7 @@ public:
     QCheckBox* CBForceerAlleKlassen = nullptr;
 
 private:
-    std::unique_ptr<TQumoClientDataSet> FInstellingen;
+    TQumoClientDataSet* FInstellingen = nullptr;
 };
 
 class TOpkuisenPuntenboekdatabankDialog : public TQumoScheduledJobForm

@@ -157,8 +157,11 @@ TPuntenIngaveBaseForm::TPuntenIngaveBaseForm(QWidget* parent, TSoort soort)
     };
 }
 
+// Owns: its hook on the master screen's dataset, handed back when it goes.
 TPuntenIngaveBaseForm::~TPuntenIngaveBaseForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     Unchain();
     FPunten->DoneFrame();
     FOptions->DoneFrame();
@@ -506,6 +509,7 @@ TPuntenIngavePerKlasForm::TPuntenIngavePerKlasForm(QWidget* parent) : TPuntenIng
     layout->addStretch();
 }
 
+// Owns: the data file of the points it wrote.
 TPuntenIngavePerKlasForm::~TPuntenIngavePerKlasForm()
 {
     if (!FPuntenDataFileName.isEmpty() && QFile::exists(FPuntenDataFileName))

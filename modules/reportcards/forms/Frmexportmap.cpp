@@ -442,10 +442,7 @@ TExportCellEditForm::TExportCellEditForm(QWidget* parent) : QDialog(parent)
     UpdateOK();
 }
 
-TExportCellEditForm::~TExportCellEditForm()
-{
-    FFrame->DoneFrame();
-}
+TExportCellEditForm::~TExportCellEditForm() = default;
 
 void TExportCellEditForm::SetRekenBlad(TRekenBlad* value)
 {
@@ -596,10 +593,7 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : QDia
     });
 }
 
-TRekenBladExportMapEditForm::~TRekenBladExportMapEditForm()
-{
-    FStijlen->Done();
-}
+TRekenBladExportMapEditForm::~TRekenBladExportMapEditForm() = default;
 
 bool TRekenBladExportMapEditForm::TabZichtbaar(const QString& caption) const
 {
@@ -806,10 +800,7 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
     });
 }
 
-TOverzichtRekenBladExportMapEditForm::~TOverzichtRekenBladExportMapEditForm()
-{
-    FStijlen->Done();
-}
+TOverzichtRekenBladExportMapEditForm::~TOverzichtRekenBladExportMapEditForm() = default;
 
 bool TOverzichtRekenBladExportMapEditForm::TabZichtbaar(const QString& caption) const
 {

@@ -127,6 +127,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     UpdateActions();
 }
 
+// Owns: its watch on the model source of the screen it follows.
 TRapportPeriodeDataForm::~TRapportPeriodeDataForm()
 {
     WatchModelSource(nullptr);

@@ -199,10 +199,7 @@ TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model,
     UpdateDefault();
 }
 
-TPuntenModelEditForm::~TPuntenModelEditForm()
-{
-    FStijlen->Done();
-}
+TPuntenModelEditForm::~TPuntenModelEditForm() = default;
 
 // ------------------------------------------------------------------ building
 

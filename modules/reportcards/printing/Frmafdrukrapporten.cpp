@@ -102,9 +102,9 @@ TSelectAfdrukForm::TSelectAfdrukForm(QWidget* parent, TDataSet* d) : QDialog(par
     Basescreens::CenterOnScreen(*this);
 }
 
+// Owns: the source it shows the caller's models through.
 TSelectAfdrukForm::~TSelectAfdrukForm()
 {
-    GModellen->SetDataSource(nullptr);
     delete FSource;
 }
 

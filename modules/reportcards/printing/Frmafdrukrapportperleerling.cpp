@@ -199,6 +199,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     UpdateActions();
 }
 
+// Owns: its free notifications on the sources of the screen it follows.
 TAfdrukRapportenPerLeerlingForm::~TAfdrukRapportenPerLeerlingForm()
 {
     LaatBronnenLos();

@@ -210,12 +210,13 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     UpdateActions();
 }
 
+// Owns: its free notification on the class list of the screen it follows.
 TMemoPerKlasForm::~TMemoPerKlasForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     if (FKlassen)
         FKlassen->RemoveFreeNotification(FKlassenVrij);
-    MOpmerking->Bind(nullptr, QString());
-    GMemoPerKlas->SetDataSource(nullptr);
     FRRekenBlad->DoneFrame();
 }
 

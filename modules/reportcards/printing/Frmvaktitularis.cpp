@@ -673,14 +673,15 @@ bool TVakTitularisInGroepForm::CanClose()
 // --- TToekennenVaktitularisInGroepDialog ----------------------------------------------------
 
 TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget* parent)
-    : TQumoScheduledJobForm(parent), FInstellingen(std::make_unique<TQumoClientDataSet>(S(cInstellingProvider)))
+    : TQumoScheduledJobForm(parent)
 {
+    FInstellingen = CreateClientDataSet(S(cInstellingProvider));
     SetCaption(S("Toekennen vaktitularis in groep"));
     SetJobNumber(cJobUitLesverdeling);
     FInstellingen->SetReadOnly(true);
     LEinstelling = new TQumoLookupEdit(this);
     LEinstelling->setObjectName(S("LEinstelling"));
-    LEinstelling->SetLookupDataSet(FInstellingen.get(), S("IS_ID"), S("IS_CODE"));
+    LEinstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     CBLeegmaken = new QCheckBox(S("Bestaande leegmaken"), this);
     CBLeegmaken->setObjectName(S("CBLeegmaken"));
     CBOpWerkdatum = new QCheckBox(S("Vervangers op werkdatum"), this);

@@ -169,5 +169,5 @@ public:
     QCheckBox* CBOpWerkdatum = nullptr;
 
 private:
-    std::unique_ptr<TQumoClientDataSet> FInstellingen;
+    TQumoClientDataSet* FInstellingen = nullptr;
 };

@@ -27,8 +27,9 @@ constexpr int cLeegmaken = 1;
 } // namespace
 
 TSyncMijnGroepenBaseForm::TSyncMijnGroepenBaseForm(QWidget* parent)
-    : TQumoScheduledJobForm(parent), CDSInstellingen(std::make_unique<TQumoClientDataSet>(S(cInstellingenProvider)))
+    : TQumoScheduledJobForm(parent)
 {
+    CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
     CDSInstellingen->SetReadOnly(true);
     RBAlle = new QRadioButton(S("Alle instellingen"), this);
     RBAlle->setObjectName(S("RBAlle"));
@@ -37,7 +38,7 @@ TSyncMijnGroepenBaseForm::TSyncMijnGroepenBaseForm(QWidget* parent)
     RBAlleen->setChecked(true);
     LEInstelling = new TQumoLookupEdit(this);
     LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstellingen.get(), S("IS_ID"), S("IS_CODE"));
+    LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->OnChange = [this] { UpdateOK(); };
     connect(RBAlle, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBAlleen, &QRadioButton::clicked, this, [this] { RadioClick(); });

@@ -32,7 +32,7 @@ public:
     QRadioButton* RBAlleen = nullptr;
     TQumoLookupEdit* LEInstelling = nullptr;
     QPushButton* BOK = nullptr;
-    std::unique_ptr<TQumoClientDataSet> CDSInstellingen;
+    TQumoClientDataSet* CDSInstellingen = nullptr;
 
 protected:
     QWidget* FExtra = nullptr;

@@ -45,11 +45,11 @@ QCheckBox* NewBox(QWidget* parent, const char* name, const char* caption)
 
 TMyLeerlingOptionsFrame::TMyLeerlingOptionsFrame(QWidget* parent)
     : QFrame(parent)
-    , CDSRolMap(std::make_unique<TQumoClientDataSet>(S(cRolMapProvider)))
-    , CDSTypeKlasCP(std::make_unique<TQumoClientDataSet>(S(cTypeKlasCPProvider)))
-    , CDSSelectRollen(std::make_unique<TQumoClientDataSet>(S(cRollenProvider)))
-    , CDSTypeMemo(std::make_unique<TQumoClientDataSet>(S(cMemoTypeProvider)))
 {
+    CDSRolMap = FData.CreateClientDataSet(S(cRolMapProvider));
+    CDSTypeKlasCP = FData.CreateClientDataSet(S(cTypeKlasCPProvider));
+    CDSSelectRollen = FData.CreateClientDataSet(S(cRollenProvider));
+    CDSTypeMemo = FData.CreateClientDataSet(S(cMemoTypeProvider));
     setObjectName(S("FOptions"));
     CDSRolMap->SetIDField(S("IE_ID"));
     CDSRolMap->SetChangedByField(S("IE_VERANDERDDOOR"));
@@ -158,7 +158,7 @@ void TMyLeerlingOptionsFrame::SetAlleenLijstLeegmaken(bool alleenLeegmaken)
 
 void TMyLeerlingOptionsFrame::InitDataModule(std::shared_ptr<TCustomQumoConnection> connection)
 {
-    for (TQumoClientDataSet* dataSet : {CDSRolMap.get(), CDSTypeKlasCP.get(), CDSSelectRollen.get(), CDSTypeMemo.get()})
+    for (TQumoClientDataSet* dataSet : {CDSRolMap, CDSTypeKlasCP, CDSSelectRollen, CDSTypeMemo})
         dataSet->SetConnection(connection);
 }
 
@@ -171,14 +171,14 @@ void TMyLeerlingOptionsFrame::CheckMapEnabled()
 // id; true when there is one.
 bool TMyLeerlingOptionsFrame::CheckDatasets()
 {
-    for (TQumoClientDataSet* dataSet : {CDSRolMap.get(), CDSTypeKlasCP.get()}) {
+    for (TQumoClientDataSet* dataSet : {CDSRolMap, CDSTypeKlasCP}) {
         if (dataSet->ParamByName(S("IS_ID"))->Value() != QVariant(FISID)) {
             dataSet->Close();
             dataSet->ParamByName(S("IS_ID"))->SetValue(FISID);
         }
     }
     CDSTypeKlasCP->ParamByName(S("P_TYPE"))->SetValue(S("TPKP"));
-    for (TQumoClientDataSet* dataSet : {CDSRolMap.get(), CDSTypeKlasCP.get()}) {
+    for (TQumoClientDataSet* dataSet : {CDSRolMap, CDSTypeKlasCP}) {
         if (FISID != -1)
             dataSet->Open();
         else
@@ -236,7 +236,7 @@ void TMyLeerlingOptionsFrame::SaveMap()
     if (FISID < 1)
         Qumoutils::RaiseClientError(S("Geen instelling ID beschikbaar"));
     CheckDatasets();
-    TQumoClientDataSet* memo = CDSRolMap.get();
+    TQumoClientDataSet* memo = CDSRolMap;
     if (memo->IsEmpty()) {
         memo->Append();
         memo->FieldByName(S("IE_INSTELLING_FK"))->SetValue(FISID);
@@ -262,8 +262,8 @@ void TMyLeerlingOptionsFrame::EditMap()
         return;
     QStringList map = GetMap();
     TMapRolKlasCPForm dialog(this);
-    dialog.SetTypes(CDSTypeKlasCP.get());
-    dialog.SetRollen(CDSSelectRollen.get());
+    dialog.SetTypes(CDSTypeKlasCP);
+    dialog.SetRollen(CDSSelectRollen);
     dialog.SetMap(&map);
     if (dialog.exec() == QDialog::Accepted)
         SetMap(map);

@@ -14,6 +14,8 @@
 // 1 to 16). It is kept as the institution memo of memo type "ROLMAP";
 // without one, the class titular ("TITU") gets role 1.
 
+#include "widgets/Screendata.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QStringList>
@@ -73,10 +75,10 @@ public:
     QCheckBox* CBMijnGroepen = nullptr;
     QToolButton* SBMap = nullptr;
 
-    std::unique_ptr<TQumoClientDataSet> CDSRolMap;
-    std::unique_ptr<TQumoClientDataSet> CDSTypeKlasCP;
-    std::unique_ptr<TQumoClientDataSet> CDSSelectRollen;
-    std::unique_ptr<TQumoClientDataSet> CDSTypeMemo;
+    TQumoClientDataSet* CDSRolMap = nullptr;
+    TQumoClientDataSet* CDSTypeKlasCP = nullptr;
+    TQumoClientDataSet* CDSSelectRollen = nullptr;
+    TQumoClientDataSet* CDSTypeMemo = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -93,6 +95,8 @@ private:
     int FISID = -1;
     int FMemoType = -1;
     QStringList FMap;
+    // The frame's datasets and sources, on its screen's connection.
+    TScreenData FData{this};
 };
 
 class TMijnLeerlingOptiesDialog : public QDialog

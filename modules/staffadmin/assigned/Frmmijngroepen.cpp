@@ -632,8 +632,11 @@ TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
     resize(1100, 640);
 }
 
+// Owns: the frame's tick marks, freed with it.
 TMijnGroepenForm::~TMijnGroepenForm()
 {
+    // Nothing of the screen answers while its own parts go.
+    SilenceData();
     FFrame->DoneFrame();
 }
 

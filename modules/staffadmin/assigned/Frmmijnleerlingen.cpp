@@ -257,10 +257,7 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActions();
 }
 
-TMijnLeerlingenForm::~TMijnLeerlingenForm()
-{
-    CDSMijnLeerlingen->BeforeClose = nullptr;
-}
+TMijnLeerlingenForm::~TMijnLeerlingenForm() = default;
 
 TDataSource* TMijnLeerlingenForm::SchoolSource() const
 {

@@ -150,6 +150,7 @@ TPSOmzettingUurverdelingToOpdracht::TPSOmzettingUurverdelingToOpdracht(QWidget* 
     SetToestand(TToestand::Start);
 }
 
+// Owns: the conversion job's rows on the server.
 TPSOmzettingUurverdelingToOpdracht::~TPSOmzettingUurverdelingToOpdracht()
 {
     // The job's rows go with the screen.

@@ -190,11 +190,7 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     resize(1000, 700);
 }
 
-TPersoneelUurverdelingDOForm::~TPersoneelUurverdelingDOForm()
-{
-    FDOS->AfterScroll = nullptr;
-    FDOS->BeforeClose = nullptr;
-}
+TPersoneelUurverdelingDOForm::~TPersoneelUurverdelingDOForm() = default;
 
 void TPersoneelUurverdelingDOForm::BuildLayout()
 {

@@ -386,12 +386,7 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
     resize(1100, 780);
 }
 
-TUurverdelingBasisonderwijsForm::~TUurverdelingBasisonderwijsForm()
-{
-    FLines->AfterScroll = nullptr;
-    // The jobs the screen took are cleaned by the framework when it goes;
-    // the check-result dialog goes with the screen, its parent.
-}
+TUurverdelingBasisonderwijsForm::~TUurverdelingBasisonderwijsForm() = default;
 
 // --- layout
 

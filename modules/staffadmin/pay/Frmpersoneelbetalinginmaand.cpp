@@ -842,12 +842,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     UpdateActions();
 }
 
-TPersoneelBetalingInMaandForm::~TPersoneelBetalingInMaandForm()
-{
-    FBetalingen->AfterScroll = nullptr;
-    FBetalingen->AfterOpen = nullptr;
-    FNotitieSource->OnStateChange = nullptr;
-}
+TPersoneelBetalingInMaandForm::~TPersoneelBetalingInMaandForm() = default;
 
 void TPersoneelBetalingInMaandForm::InitDataModule()
 {

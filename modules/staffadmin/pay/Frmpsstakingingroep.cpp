@@ -193,10 +193,7 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     UpdateActions();
 }
 
-TPSStakingInGroepForm::~TPSStakingInGroepForm()
-{
-    FLEGevolmachtigde->OnChange = nullptr;
-}
+TPSStakingInGroepForm::~TPSStakingInGroepForm() = default;
 
 void TPSStakingInGroepForm::InitDataModule()
 {

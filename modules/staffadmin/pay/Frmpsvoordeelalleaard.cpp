@@ -352,14 +352,7 @@ TPSVoordeelAlleAardForm::TPSVoordeelAlleAardForm(QWidget* parent)
     };
 }
 
-TPSVoordeelAlleAardForm::~TPSVoordeelAlleAardForm()
-{
-    FLCTypeVoordeel->OnChange = nullptr;
-    CDSRecords()->AfterScroll = nullptr;
-    CDSRecords()->AfterCancel = nullptr;
-    DSRecords()->OnStateChange = nullptr;
-    FChecker.reset();
-}
+TPSVoordeelAlleAardForm::~TPSVoordeelAlleAardForm() = default;
 
 void TPSVoordeelAlleAardForm::Bereken(TDataSet& dataSet)
 {

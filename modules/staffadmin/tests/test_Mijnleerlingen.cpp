@@ -309,8 +309,8 @@ TEST_F(RolMapTest, TheDialogWritesOnlyRolesOneToSixteenAndRefusesTheTitular)
     QStringList map = frame->GetMap();
     map << S("2102=3");
     TMapRolKlasCPForm dialog;
-    dialog.SetTypes(frame->CDSTypeKlasCP.get());
-    dialog.SetRollen(frame->CDSSelectRollen.get());
+    dialog.SetTypes(frame->CDSTypeKlasCP);
+    dialog.SetRollen(frame->CDSSelectRollen);
     dialog.SetMap(&map);
     dialog.Initialize();
     TQumoClientDataSet* rows = dialog.MDMap();

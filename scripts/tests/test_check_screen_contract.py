@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The screen contract check finds each forbidden pattern in a small fixture,
+naming file and line, lets the allowed forms pass, and honours its
+allow-list."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(os.path.dirname(HERE), "check_screen_contract.py")
+FIXTURES = os.path.join(HERE, "screen_contract")
+
+
+def run(tree, *extra):
+    result = subprocess.run([sys.executable, SCRIPT, "--base", os.path.join(FIXTURES, tree), *extra, "modules", "client"],
+                            capture_output=True, text=True)
+    return result.returncode, result.stdout.splitlines()
+
+
+class ScreenContractCheck(unittest.TestCase):
+    def test_each_forbidden_pattern_is_named_with_file_and_line(self):
+        code, lines = run("bad")
+        self.assertEqual(code, 1)
+        expected = [
+            ("modules/demo/Frmdemo.cpp:3:", "destructor", "TDemoForm"),
+            ("modules/demo/Frmdemo.h:22:", "destructor", "TDemoFrame"),
+            ("modules/demo/Frmdemo.cpp:10:", "provider-dataset", 'S("DSPCodes")'),
+            ("modules/demo/Frmdemo.cpp:11:", "provider-dataset", 'S("TPAD")'),
+            ("modules/demo/Frmdemo.h:26:", "qdialog", "TDemoDialog"),
+            ("modules/demo/Frmdemo.cpp:16:", "grid-header", "FGrid"),
+        ]
+        for where, rule, what in expected:
+            with self.subTest(rule=rule, where=where):
+                hits = [l for l in lines if l.startswith(where) and f" {rule}: " in l and what in l]
+                self.assertEqual(len(hits), 1, "\n".join(lines))
+        self.assertEqual(len(lines), len(expected), "\n".join(lines))
+
+    def test_the_allowed_forms_pass(self):
+        code, lines = run("good")
+        self.assertEqual((code, lines), (0, []))
+
+    def test_the_allow_list_holds_dialogs_and_grid_headers_but_not_the_rest(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as allow:
+            allow.write("# known\nmodules/demo/Frmdemo.h:TDemoDialog\nmodules/demo/Frmdemo.cpp:TDemoFrame\n"
+                        "modules/demo/Frmdemo.cpp:TDemoForm\nmodules/gone/Frmgone.h:TGoneDialog\n")
+        try:
+            code, lines = run("bad", "--allow", allow.name)
+        finally:
+            os.unlink(allow.name)
+        self.assertEqual(code, 1)
+        failing = [l for l in lines if not l.startswith(("(allowed)", "note:"))]
+        # The dialog and the grid are allowed; destructors and datasets never are.
+        self.assertEqual(sorted(l.split(": ")[1] for l in failing),
+                         ["destructor", "destructor", "provider-dataset", "provider-dataset"])
+        self.assertEqual(len([l for l in lines if l.startswith("(allowed)")]), 2)
+        self.assertIn("note: allow-list entry modules/gone/Frmgone.h:TGoneDialog has no finding any more; remove it",
+                      lines)
+
+
+if __name__ == "__main__":
+    unittest.main()
