@@ -104,8 +104,8 @@ int OrdinalOf(const char* const (&names)[N], const QString& name)
 }
 
 template <std::size_t N>
-void Save(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], int ordinal, const QDate& begin,
-          const QDate& end)
+void Save(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], int ordinal,
+          const QDate& begin, const QDate& end)
 {
     ini.WriteString(section, QStringLiteral("Periode"), NameOf(names, ordinal));
     if (ordinal == CustomOrdinal) {
@@ -124,8 +124,8 @@ QDate ReadDate(TCustomIniFile& ini, const QString& section, const QString& key, 
 }
 
 template <std::size_t N, class E>
-void Restore(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], E& periode, QDate& begin,
-             QDate& end)
+void Restore(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], E& periode,
+             QDate& begin, QDate& end)
 {
     const QString name = ini.ReadString(section, QStringLiteral("Periode"), NameOf(names, int(periode)));
     const int ordinal = OrdinalOf(names, name);
@@ -168,32 +168,38 @@ QStringList PeriodeKeys()
     return {QStringLiteral("Periode"), QStringLiteral("PeriodeBegin"), QStringLiteral("PeriodeEind")};
 }
 
-void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode, const QDate& begin, const QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
     Save(ini, section, LoopbaanNamen, periode, begin, end);
 }
 
-void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode, const QDate& begin, const QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
     Save(ini, section, TrajectNamen, periode, begin, end);
 }
 
-void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode, const QDate& begin, const QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
     Save(ini, section, KlasNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode, QDate& begin, QDate& end)
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode, QDate& begin,
+                    QDate& end)
 {
     Restore(ini, section, LoopbaanNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode, QDate& begin, QDate& end)
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode, QDate& begin,
+                    QDate& end)
 {
     Restore(ini, section, TrajectNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode, QDate& begin, QDate& end)
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode, QDate& begin,
+                    QDate& end)
 {
     Restore(ini, section, KlasNamen, periode, begin, end);
 }

@@ -151,9 +151,12 @@ SCHOOLCORE_EXPORT bool PeriodeFromName(const QString& name, TKlasPeriode& period
 // Writes "Periode" in the screen's section; for the custom member also
 // "PeriodeBegin" and "PeriodeEind". Each screen passes its own section, so
 // two screens keep two periods.
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode, const QDate& begin, const QDate& end);
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode, const QDate& begin, const QDate& end);
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode, const QDate& begin, const QDate& end);
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode,
+                                   const QDate& begin, const QDate& end);
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode,
+                                   const QDate& begin, const QDate& end);
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode,
+                                   const QDate& begin, const QDate& end);
 
 // The section older versions kept every screen's period in, and the keys
 // of a period, for a screen that takes its old period over once
@@ -164,9 +167,12 @@ SCHOOLCORE_EXPORT QStringList PeriodeKeys();
 // Takes over the stored member only when it differs from the current one,
 // and only then, for the custom member, the stored dates (the current ones
 // when absent). A stored name that is no member keeps the current choice.
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode, QDate& begin, QDate& end);
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode, QDate& begin, QDate& end);
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode, QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode,
+                                      QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode,
+                                      QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode,
+                                      QDate& begin, QDate& end);
 
 // The recipe as the text form of a component stream (an object Recept of
 // class TLesmomentRecept), and back. A text that is not such a stream

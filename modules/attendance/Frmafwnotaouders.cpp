@@ -275,8 +275,8 @@ void TAfwNotaOudersForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QS
     MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"), {S("ShowTeLaat"), S("VanAf")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     CBTeLaat->setChecked(ini.ReadBool(section + S(".Prefs"), S("ShowTeLaat"), true));
-    const QDate van =
-        Sysutils::DateTimeToQDate(ini.ReadDate(section + S(".Prefs"), S("VanAf"), Sysutils::QDateToDateTime(werkdatum.addDays(-7))));
+    const QDate van = Sysutils::DateTimeToQDate(
+        ini.ReadDate(section + S(".Prefs"), S("VanAf"), Sysutils::QDateToDateTime(werkdatum.addDays(-7))));
     DEVan->SetDate(van);
     DETot->SetDate(van > werkdatum ? van : werkdatum);
     UpdateActions();

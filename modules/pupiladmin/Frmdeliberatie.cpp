@@ -313,8 +313,9 @@ TDeliberatieForm::TDeliberatieForm(QWidget* parent) : TQumoDBForm(parent)
     };
     OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString& section) {
         const QString panels = section + S(".") + S(cPanels);
-        MoveOldSettings(ini, S(cPanels), panels,
-                        {S("PMemos"), S("FMotivering"), S("FGetuigschrift"), S("FLBInfo"), S("FInfoVorigJaar")});
+        MoveOldSettings(
+            ini, S(cPanels), panels,
+            {S("PMemos"), S("FMotivering"), S("FGetuigschrift"), S("FLBInfo"), S("FInfoVorigJaar")});
         const int memos = ini.ReadInteger(panels, S("PMemos"), FPMemos->height());
         const int motivering = ini.ReadInteger(panels, S("FMotivering"), FFMotivering->height());
         if (memos > 0)

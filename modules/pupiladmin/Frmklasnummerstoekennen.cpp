@@ -385,7 +385,8 @@ void TKlasnummersToekennenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, cons
 void TKlasnummersToekennenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cSection), section + S(".") + S(cSection), {S("NummerenPer"), S("HerNummeren"), S("LoopbaanPer")});
+    MoveOldSettings(ini, S(cSection), section + S(".") + S(cSection),
+                    {S("NummerenPer"), S("HerNummeren"), S("LoopbaanPer")});
     const auto zet = [](QButtonGroup* groep, int index) {
         if (QAbstractButton* button = groep->button(index))
             button->setChecked(true);

@@ -365,7 +365,8 @@ void TLLFotoGridForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString&
 void TLLFotoGridForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"), {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
+    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"),
+                    {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
     FDefaultRowHeight = ini.ReadInteger(section + S(".FotoGrid"), S("RowHeight"), FDefaultRowHeight);
     FDefaultColWidth = ini.ReadInteger(section + S(".FotoGrid"), S("ColWidth"), FDefaultColWidth);
     FuseMaxSize = ini.ReadBool(section + S(".FotoGrid"), S("UseMaxSize"), FuseMaxSize);

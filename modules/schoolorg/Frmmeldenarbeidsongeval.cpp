@@ -496,10 +496,13 @@ void TBrowseAOPBaseForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStri
 void TBrowseAOPBaseForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cPeriodeSection), section + S(".") + S(cPeriodeSection), {S("Van"), S("Tot"), S("Filter")});
+    MoveOldSettings(ini, S(cPeriodeSection), section + S(".") + S(cPeriodeSection),
+                    {S("Van"), S("Tot"), S("Filter")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
-    const QDate van = QDate::fromString(ini.ReadString(section + S(".") + S(cPeriodeSection), S("Van"), QString()), S(cDatumFormaat));
-    const QDate tot = QDate::fromString(ini.ReadString(section + S(".") + S(cPeriodeSection), S("Tot"), QString()), S(cDatumFormaat));
+    const QDate van = QDate::fromString(
+        ini.ReadString(section + S(".") + S(cPeriodeSection), S("Van"), QString()), S(cDatumFormaat));
+    const QDate tot = QDate::fromString(
+        ini.ReadString(section + S(".") + S(cPeriodeSection), S("Tot"), QString()), S(cDatumFormaat));
     FPeriodeVan = van.isValid() ? van : werkdatum;
     FPeriodeTot = tot.isValid() ? tot : werkdatum;
     int filter = ini.ReadInteger(section + S(".") + S(cPeriodeSection), S("Filter"), 2);

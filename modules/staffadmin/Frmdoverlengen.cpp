@@ -395,7 +395,9 @@ TDOVerlengenForm::~TDOVerlengenForm()
 void TDOVerlengenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TDOVerlengenBaseForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cSettingsSection), section + S(".Defaults"), {S("InstellingID"), S("HoofdstructuurID"), S("ContactPersoonID"), S("HandtekeningVanID")});
+    MoveOldSettings(
+        ini, S(cSettingsSection), section + S(".Defaults"),
+        {S("InstellingID"), S("HoofdstructuurID"), S("ContactPersoonID"), S("HandtekeningVanID")});
     FDefaultISID = ini.ReadInteger(section + S(".Defaults"), S("InstellingID"), -1);
     FDefaultHSID = ini.ReadInteger(section + S(".Defaults"), S("HoofdstructuurID"), -1);
     FDefaultCPID = ini.ReadInteger(section + S(".Defaults"), S("ContactPersoonID"), -1);

@@ -333,7 +333,8 @@ void TLesVerdelingNaarOpdrachtForm::SetS(bool active)
 void TLesVerdelingNaarOpdrachtForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"), {S("Actieve"), S("Instelling"), S("Lesverdeling")});
+    MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"),
+                    {S("Actieve"), S("Instelling"), S("Lesverdeling")});
     SetS(ini.ReadBool(section + S(".Prefs"), S("Actieve"), GetS()));
     FInstelling = ini.ReadInteger(section + S(".Prefs"), S("Instelling"), FInstelling);
     FLesverdeling = ini.ReadInteger(section + S(".Prefs"), S("Lesverdeling"), FLesverdeling);

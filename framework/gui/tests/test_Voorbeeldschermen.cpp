@@ -208,8 +208,9 @@ TEST_F(VoorbeeldSchermen, ALookupOpensItsRecordScreenOnTheChosenRowAndShowsTheCh
         opened = true;
         fiche.close();
     });
-    QMouseEvent dubbel(QEvent::MouseButtonDblClick, QPointF(2, 2), titularis->Editor()->mapToGlobal(QPointF(2, 2)),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                       titularis->Editor()->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
     QApplication::sendEvent(titularis->Editor(), &dubbel);
     EXPECT_TRUE(opened);
     titularis->SetRecordForm(S("TNogNietGebouwdForm"));
@@ -237,7 +238,10 @@ protected:
         qunsetenv("QUMO_CONFIG_DIR");
     }
 
-    QString KlasCode(TVoorbeeldKlasForm& form) { return form.CDSKlassen->FieldByName(S("KL_CODE"))->AsString(); }
+    QString KlasCode(TVoorbeeldKlasForm& form)
+    {
+        return form.CDSKlassen->FieldByName(S("KL_CODE"))->AsString();
+    }
 
     QTemporaryDir FConfig;
     QString FFormerKey;

@@ -272,8 +272,8 @@ bool TQumoLookupEdit::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                && key->modifiers().testFlag(Qt::ControlModifier)) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                key->modifiers().testFlag(Qt::ControlModifier)) {
                 RunOpenRecordForm();
                 return true;
             }
@@ -326,8 +326,8 @@ bool TQumoLookupEdit::OpenRecordForm()
     if (!FRecordSource)
         FRecordSource = std::make_unique<TDataSource>();
     FRecordSource->SetDataSet(lookup);
-    QPointer<TQumoForm> form(FormManager().CreateForm(HostForm(this), FRecordFormName,
-                                                      lookup && lookup->Active() ? FRecordSource.get() : nullptr));
+    QPointer<TQumoForm> form(FormManager().CreateForm(
+        HostForm(this), FRecordFormName, lookup && lookup->Active() ? FRecordSource.get() : nullptr));
     if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form.data())) {
         for (TQumoClientDataSet* dataSet : dbForm->ClientDataSets()) {
             bool changed = false;

@@ -516,7 +516,8 @@ TEST_F(DocsignBeheerTest, TheExportPathFallsBackWhenTheFolderIsGone)
         form->DEMap->setText(map.path());
         form->SaveFormSettings();
         auto ini = Cliconf::CreateIniFile(QString(), false);
-        EXPECT_EQ(ini->ReadString(S("TDocsignStudiebewijzenBeheerForm.Prefs"), S("ExportPath"), QString()), map.path());
+        EXPECT_EQ(ini->ReadString(S("TDocsignStudiebewijzenBeheerForm.Prefs"), S("ExportPath"), QString()),
+                  map.path());
         delete form;
     }
 }

@@ -282,8 +282,8 @@ void TIngaveOptionsFrame::LoadPrefs(TCustomIniFile& ini, const QString& section)
     if (sort >= 0 && sort < CBSort->count())
         SetLeerlingSort(TLeerlingSort(sort));
     SetAantalDecimalen(ini.ReadInteger(section, S("Decimals"), AantalDecimalen()));
-    SetEnterKeyDirection(ini.ReadBool(section, S("Topdown"), EnterKeyDirection() == ekdTopDown) ? ekdTopDown
-                                                                                                 : ekdLeftRight);
+    SetEnterKeyDirection(
+        ini.ReadBool(section, S("Topdown"), EnterKeyDirection() == ekdTopDown) ? ekdTopDown : ekdLeftRight);
     if (AllowRemarks()) {
         SetRemarks(ini.ReadBool(section, S("Remarks"), Remarks()));
         SetEnterSkipsRemark(ini.ReadBool(section, S("SkipRemark"), EnterSkipsRemark()));

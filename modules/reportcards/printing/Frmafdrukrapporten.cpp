@@ -987,7 +987,8 @@ void TAfdrukRapportenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const 
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
     const QString print = section + S(".") + S(cSectie);
-    MoveOldSettings(ini, S(cSectie), print, {S("Action"), S("Afwezigheden"), S("AfwezigFrom"), S("AfwezigTill")});
+    MoveOldSettings(ini, S(cSectie), print,
+                    {S("Action"), S("Afwezigheden"), S("AfwezigFrom"), S("AfwezigTill")});
     int actie = ini.ReadInteger(print, S("Action"), FCBAction->currentIndex());
     // Filing in the cabinet is chosen anew each time.
     if (actie == int(TJobMode::jmNaarKast) || actie < -1 || actie > 3)

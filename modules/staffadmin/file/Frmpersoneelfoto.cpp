@@ -637,7 +637,8 @@ void TPersoneelFotoForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStri
 void TPersoneelFotoForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"), {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
+    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"),
+                    {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
     FRowHeight = ini.ReadInteger(section + S(".FotoGrid"), S("RowHeight"), FRowHeight);
     FColWidth = ini.ReadInteger(section + S(".FotoGrid"), S("ColWidth"), FColWidth);
     FUseMaxSize = ini.ReadBool(section + S(".FotoGrid"), S("UseMaxSize"), FUseMaxSize);

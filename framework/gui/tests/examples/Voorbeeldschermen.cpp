@@ -140,8 +140,7 @@ void TVoorbeeldLeerlingForm::CDSLeerlingBeforePost(TDataSet& dataSet)
 
 // --- a look-up with its record screen ------------------------------------------------
 
-TVoorbeeldPersoneelForm::TVoorbeeldPersoneelForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TVoorbeeldPersoneelForm::TVoorbeeldPersoneelForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(S("Personeelslid"));
     SetRightsKey(S(cPersoneelRights));
@@ -166,8 +165,7 @@ void TVoorbeeldPersoneelForm::InitDataModule()
     CDSPersoneel->Open();
 }
 
-TVoorbeeldKlasForm::TVoorbeeldKlasForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TVoorbeeldKlasForm::TVoorbeeldKlasForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(S("Klassen"));
     SetRightsKey(S(cKlassenRights));
