@@ -336,8 +336,11 @@ bool TQumoLookupEdit::OpenRecordForm()
                     param->SetValue(value);
                     changed = true;
                 }
+            // A dataset that follows no master row opens on the values.
             if (changed && dataSet->Active())
                 dataSet->Reopen();
+            else if (changed && !dataSet->MasterSource())
+                dataSet->Open();
         }
         // A screen that lists the rows is put on the chosen one.
         TDataSet* main = dbForm->MainDataSet();

@@ -124,7 +124,7 @@ public:
     // screen's datasets get as the parameters of the same names (the
     // institution a code table belongs to): from the look-up's current row,
     // else from the bound row and its masters, else from the screen's own
-    // data. When it closes, the look-up's rows are read again and the chosen
+    // data; such a dataset that follows no master opens on them. When it closes, the look-up's rows are read again and the chosen
     // row is shown anew, so a text changed there shows at once.
     // A class that no loaded module registered offers nothing: the button
     // stays hidden and OpenRecordForm answers false.

@@ -365,6 +365,18 @@ TEST_F(OrganisatieTest, TheGoverningBodyLookUpOpensItsFicheOnTheBodyAndShowsTheC
     EXPECT_EQ(im->Text(), S("SGZ2"));
     EXPECT_EQ(fiche->CDSISFiche->State(), dsBrowse);
 
+    // A code of the institution opens the code screen on that institution.
+    bool opIS = false;
+    Modaldialogs::OnModalWindow<TQumoDBForm>([&](TQumoDBForm& codes) {
+        EXPECT_EQ(codes.ClassName(), S("TISParamsForm"));
+        for (TQumoClientDataSet* types : codes.ClientDataSets())
+            if (types->Name() == S("CDSParamDescr"))
+                opIS = types->Active() && types->ParamByName(S("IS_ID"))->AsInteger() == 1;
+        codes.close();
+    });
+    Field<TQumoLookupEdit>(fiche, "LEBankrekening")->RecordButton()->click();
+    EXPECT_TRUE(opIS);
+
     // The official school table has no screen in this program yet: its
     // look-up offers none.
     EXPECT_TRUE(Field<TQumoLookupEdit>(fiche, "LESchool")->RecordButton()->isHidden());
