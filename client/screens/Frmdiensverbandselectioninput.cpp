@@ -61,6 +61,7 @@ TDiensverbandSelectionInputForm::TDiensverbandSelectionInputForm(QWidget* parent
     FLookup = new TQumoLookupEdit(FFiche);
     FLookup->setObjectName(S("LCDienstVerband"));
     FLookup->SetLookupDataSet(FDienstVerband, S("DV_ID"), S("School"));
+    FLookup->SetRecordForm(S(cDienstVerbandForm), {S("PS_ID")});
     FLookupLabel = new QLabel(S("School"), FFiche);
     FLookupLabel->setObjectName(S("LDienstVerband"));
     FLookupLabel->setBuddy(FLookup->Editor());

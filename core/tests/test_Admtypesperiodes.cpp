@@ -10,6 +10,7 @@ using namespace Admtypes;
 
 namespace {
 
+const QString Section = QStringLiteral("TKlassenForm");
 QDate Begin = QDate(2025, 9, 1);
 const QDate Eind(2026, 1, 31);
 
@@ -18,62 +19,62 @@ const QDate Eind(2026, 1, 31);
 TEST(Admtypesperiodes, SavingACustomPeriodWritesItsDates)
 {
     TMemIniFile ini{QString()};
-    SavePeriode(ini, opCustom, Begin, Eind);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Settings"), QStringLiteral("Periode"), QString()), QStringLiteral("opCustom"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Settings"), QStringLiteral("PeriodeBegin"), QString()),
+    SavePeriode(ini, Section, opCustom, Begin, Eind);
+    EXPECT_EQ(ini.ReadString(Section, QStringLiteral("Periode"), QString()), QStringLiteral("opCustom"));
+    EXPECT_EQ(ini.ReadString(Section, QStringLiteral("PeriodeBegin"), QString()),
               Sysutils::DateToStr(Sysutils::QDateToDateTime(Begin)));
 
     TMemIniFile klas{QString()};
-    SavePeriode(klas, kpHuidig, Begin, Eind);
-    EXPECT_EQ(klas.Text(), QStringLiteral("[Settings]\r\nPeriode=kpHuidig\r\n"));
+    SavePeriode(klas, Section, kpHuidig, Begin, Eind);
+    EXPECT_EQ(klas.Text(), QStringLiteral("[TKlassenForm]\r\nPeriode=kpHuidig\r\n"));
 
     TMemIniFile traject{QString()};
-    SavePeriode(traject, tp2deSemester, Begin, Eind);
-    EXPECT_EQ(traject.Text(), QStringLiteral("[Settings]\r\nPeriode=tp2deSemester\r\n"));
+    SavePeriode(traject, Section, tp2deSemester, Begin, Eind);
+    EXPECT_EQ(traject.Text(), QStringLiteral("[TKlassenForm]\r\nPeriode=tp2deSemester\r\n"));
 }
 
 TEST(Admtypesperiodes, RestoreTakesAMemberOnlyWhenItChanges)
 {
     TMemIniFile ini{QString()};
     // kpHuidig over a screen showing kpCustom: the dates stay.
-    SavePeriode(ini, kpHuidig, Begin, Eind);
+    SavePeriode(ini, Section, kpHuidig, Begin, Eind);
     TKlasPeriode klas = kpCustom;
     QDate begin(2020, 1, 1), eind(2020, 2, 2);
-    RestorePeriode(ini, klas, begin, eind);
+    RestorePeriode(ini, Section, klas, begin, eind);
     EXPECT_EQ(klas, kpHuidig);
     EXPECT_EQ(begin, QDate(2020, 1, 1));
     EXPECT_EQ(eind, QDate(2020, 2, 2));
 
     // A change to the custom member reads the stored dates ...
-    SavePeriode(ini, kpCustom, Begin, Eind);
-    RestorePeriode(ini, klas, begin, eind);
+    SavePeriode(ini, Section, kpCustom, Begin, Eind);
+    RestorePeriode(ini, Section, klas, begin, eind);
     EXPECT_EQ(klas, kpCustom);
     EXPECT_EQ(begin, Begin);
     EXPECT_EQ(eind, Eind);
 
     // ... the custom member already chosen does not.
     TTrajectPeriode traject = tpCustom;
-    SavePeriode(ini, tpCustom, QDate(2030, 3, 3), QDate(2030, 4, 4));
-    RestorePeriode(ini, traject, begin, eind);
+    SavePeriode(ini, Section, tpCustom, QDate(2030, 3, 3), QDate(2030, 4, 4));
+    RestorePeriode(ini, Section, traject, begin, eind);
     EXPECT_EQ(traject, tpCustom);
     EXPECT_EQ(begin, Begin);
 
     // Unknown names and an empty file keep the choice; names ignore case.
     TLoopbaanPeriode loopbaan = opHuidig;
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("Periode"), QStringLiteral("kpVolgend"));
-    RestorePeriode(ini, loopbaan, begin, eind);
+    ini.WriteString(Section, QStringLiteral("Periode"), QStringLiteral("kpVolgend"));
+    RestorePeriode(ini, Section, loopbaan, begin, eind);
     EXPECT_EQ(loopbaan, opHuidig);
     TMemIniFile empty{QString()};
-    RestorePeriode(empty, loopbaan, begin, eind);
+    RestorePeriode(empty, Section, loopbaan, begin, eind);
     EXPECT_EQ(loopbaan, opHuidig);
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("Periode"), QStringLiteral("OPALLE"));
-    RestorePeriode(ini, loopbaan, begin, eind);
+    ini.WriteString(Section, QStringLiteral("Periode"), QStringLiteral("OPALLE"));
+    RestorePeriode(ini, Section, loopbaan, begin, eind);
     EXPECT_EQ(loopbaan, opAlle);
 
     // A custom member without stored dates keeps the current ones.
     TMemIniFile nodates{QString()};
-    nodates.WriteString(QStringLiteral("Settings"), QStringLiteral("Periode"), QStringLiteral("opCustom"));
-    RestorePeriode(nodates, loopbaan, begin, eind);
+    nodates.WriteString(Section, QStringLiteral("Periode"), QStringLiteral("opCustom"));
+    RestorePeriode(nodates, Section, loopbaan, begin, eind);
     EXPECT_EQ(loopbaan, opCustom);
     EXPECT_EQ(begin, Begin);
     EXPECT_EQ(eind, Eind);

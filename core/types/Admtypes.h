@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // --- main structures -----------------------------------------------------------

@@ -87,11 +87,6 @@ const char* const KlasNamen[] = {"kpSchooljaar", "kp1steSemester", "kp2deSemeste
 // The custom member is the fifth in each of the three enumerations.
 constexpr int CustomOrdinal = 4;
 
-QString Section()
-{
-    return QStringLiteral("Settings");
-}
-
 template <std::size_t N>
 QString NameOf(const char* const (&names)[N], int ordinal)
 {
@@ -109,35 +104,37 @@ int OrdinalOf(const char* const (&names)[N], const QString& name)
 }
 
 template <std::size_t N>
-void Save(TCustomIniFile& ini, const char* const (&names)[N], int ordinal, const QDate& begin, const QDate& end)
+void Save(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], int ordinal,
+          const QDate& begin, const QDate& end)
 {
-    ini.WriteString(Section(), QStringLiteral("Periode"), NameOf(names, ordinal));
+    ini.WriteString(section, QStringLiteral("Periode"), NameOf(names, ordinal));
     if (ordinal == CustomOrdinal) {
-        ini.WriteDate(Section(), QStringLiteral("PeriodeBegin"), Sysutils::QDateToDateTime(begin));
-        ini.WriteDate(Section(), QStringLiteral("PeriodeEind"), Sysutils::QDateToDateTime(end));
+        ini.WriteDate(section, QStringLiteral("PeriodeBegin"), Sysutils::QDateToDateTime(begin));
+        ini.WriteDate(section, QStringLiteral("PeriodeEind"), Sysutils::QDateToDateTime(end));
     }
 }
 
-QDate ReadDate(TCustomIniFile& ini, const QString& key, const QDate& current)
+QDate ReadDate(TCustomIniFile& ini, const QString& section, const QString& key, const QDate& current)
 {
-    if (!ini.ValueExists(Section(), key))
+    if (!ini.ValueExists(section, key))
         return current;
     const TDateTime none = -1e9;
-    const TDateTime value = ini.ReadDate(Section(), key, none);
+    const TDateTime value = ini.ReadDate(section, key, none);
     return value == none ? current : Sysutils::DateTimeToQDate(value);
 }
 
 template <std::size_t N, class E>
-void Restore(TCustomIniFile& ini, const char* const (&names)[N], E& periode, QDate& begin, QDate& end)
+void Restore(TCustomIniFile& ini, const QString& section, const char* const (&names)[N], E& periode,
+             QDate& begin, QDate& end)
 {
-    const QString name = ini.ReadString(Section(), QStringLiteral("Periode"), NameOf(names, int(periode)));
+    const QString name = ini.ReadString(section, QStringLiteral("Periode"), NameOf(names, int(periode)));
     const int ordinal = OrdinalOf(names, name);
     if (ordinal < 0 || ordinal == int(periode))
         return;
     periode = static_cast<E>(ordinal);
     if (ordinal == CustomOrdinal) {
-        begin = ReadDate(ini, QStringLiteral("PeriodeBegin"), begin);
-        end = ReadDate(ini, QStringLiteral("PeriodeEind"), end);
+        begin = ReadDate(ini, section, QStringLiteral("PeriodeBegin"), begin);
+        end = ReadDate(ini, section, QStringLiteral("PeriodeEind"), end);
     }
 }
 
@@ -161,34 +158,50 @@ bool PeriodeFromName(const QString& name, TLoopbaanPeriode& periode) { return Fr
 bool PeriodeFromName(const QString& name, TTrajectPeriode& periode) { return FromName(TrajectNamen, name, periode); }
 bool PeriodeFromName(const QString& name, TKlasPeriode& periode) { return FromName(KlasNamen, name, periode); }
 
-void SavePeriode(TCustomIniFile& ini, TLoopbaanPeriode periode, const QDate& begin, const QDate& end)
+QString OldPeriodeSection()
 {
-    Save(ini, LoopbaanNamen, periode, begin, end);
+    return QStringLiteral("Settings");
 }
 
-void SavePeriode(TCustomIniFile& ini, TTrajectPeriode periode, const QDate& begin, const QDate& end)
+QStringList PeriodeKeys()
 {
-    Save(ini, TrajectNamen, periode, begin, end);
+    return {QStringLiteral("Periode"), QStringLiteral("PeriodeBegin"), QStringLiteral("PeriodeEind")};
 }
 
-void SavePeriode(TCustomIniFile& ini, TKlasPeriode periode, const QDate& begin, const QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
-    Save(ini, KlasNamen, periode, begin, end);
+    Save(ini, section, LoopbaanNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, TLoopbaanPeriode& periode, QDate& begin, QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
-    Restore(ini, LoopbaanNamen, periode, begin, end);
+    Save(ini, section, TrajectNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, TTrajectPeriode& periode, QDate& begin, QDate& end)
+void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode, const QDate& begin,
+                 const QDate& end)
 {
-    Restore(ini, TrajectNamen, periode, begin, end);
+    Save(ini, section, KlasNamen, periode, begin, end);
 }
 
-void RestorePeriode(TCustomIniFile& ini, TKlasPeriode& periode, QDate& begin, QDate& end)
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode, QDate& begin,
+                    QDate& end)
 {
-    Restore(ini, KlasNamen, periode, begin, end);
+    Restore(ini, section, LoopbaanNamen, periode, begin, end);
+}
+
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode, QDate& begin,
+                    QDate& end)
+{
+    Restore(ini, section, TrajectNamen, periode, begin, end);
+}
+
+void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode, QDate& begin,
+                    QDate& end)
+{
+    Restore(ini, section, KlasNamen, periode, begin, end);
 }
 
 QString LesmomentAsString(const TLesRecept& recept)

@@ -3,9 +3,11 @@
 // the lesson recipes of adult-education classes, kept in the database as the
 // text form of a component stream. Part of Admtypes (included at its end).
 //
-// Settings: section "Settings", key "Periode" with the member's name
-// ("kpHuidig"); for the custom member also "PeriodeBegin" and "PeriodeEind"
-// as dates.
+// Settings: in the screen's own section (the caller names it), key
+// "Periode" with the member's name ("kpHuidig"); for the custom member also
+// "PeriodeBegin" and "PeriodeEind" as dates. Older versions wrote them in
+// the shared section "Settings" (OldPeriodeSection), where two screens
+// overwrote each other's period.
 //
 // Recipe text:
 //     object Recept: TLesmomentRecept
@@ -146,18 +148,31 @@ SCHOOLCORE_EXPORT bool PeriodeFromName(const QString& name, TLoopbaanPeriode& pe
 SCHOOLCORE_EXPORT bool PeriodeFromName(const QString& name, TTrajectPeriode& periode);
 SCHOOLCORE_EXPORT bool PeriodeFromName(const QString& name, TKlasPeriode& periode);
 
-// Writes "Periode" in section "Settings"; for the custom member also
-// "PeriodeBegin" and "PeriodeEind".
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, TLoopbaanPeriode periode, const QDate& begin, const QDate& end);
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, TTrajectPeriode periode, const QDate& begin, const QDate& end);
-SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, TKlasPeriode periode, const QDate& begin, const QDate& end);
+// Writes "Periode" in the screen's section; for the custom member also
+// "PeriodeBegin" and "PeriodeEind". Each screen passes its own section, so
+// two screens keep two periods.
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode periode,
+                                   const QDate& begin, const QDate& end);
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode periode,
+                                   const QDate& begin, const QDate& end);
+SCHOOLCORE_EXPORT void SavePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode periode,
+                                   const QDate& begin, const QDate& end);
+
+// The section older versions kept every screen's period in, and the keys
+// of a period, for a screen that takes its old period over once
+// (TQumoForm::MoveOldSettings).
+SCHOOLCORE_EXPORT QString OldPeriodeSection();
+SCHOOLCORE_EXPORT QStringList PeriodeKeys();
 
 // Takes over the stored member only when it differs from the current one,
 // and only then, for the custom member, the stored dates (the current ones
 // when absent). A stored name that is no member keeps the current choice.
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, TLoopbaanPeriode& periode, QDate& begin, QDate& end);
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, TTrajectPeriode& periode, QDate& begin, QDate& end);
-SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, TKlasPeriode& periode, QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TLoopbaanPeriode& periode,
+                                      QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TTrajectPeriode& periode,
+                                      QDate& begin, QDate& end);
+SCHOOLCORE_EXPORT void RestorePeriode(TCustomIniFile& ini, const QString& section, TKlasPeriode& periode,
+                                      QDate& begin, QDate& end);
 
 // The recipe as the text form of a component stream (an object Recept of
 // class TLesmomentRecept), and back. A text that is not such a stream

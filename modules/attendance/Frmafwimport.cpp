@@ -170,7 +170,8 @@ void TAfwImportForm::DoSetMasterBrowser(TDataSource* master)
 void TAfwImportForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    sSaveInitialDIR = ini.ReadString(S(cSection), S(cInitialDir), QString());
+    MoveOldSettings(ini, S(cSection), section + S(".") + S(cSection), {S(cInitialDir)});
+    sSaveInitialDIR = ini.ReadString(section + S(".") + S(cSection), S(cInitialDir), QString());
     FInitialDir = sSaveInitialDIR.isEmpty() ? QDir::currentPath() : sSaveInitialDIR;
 }
 
@@ -179,7 +180,7 @@ void TAfwImportForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& 
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     const QString map = FEBestand->text().isEmpty() ? QString() : QFileInfo(FEBestand->text()).absolutePath();
     if (!map.isEmpty() && map != sSaveInitialDIR)
-        ini.WriteString(S(cSection), S(cInitialDir), map);
+        ini.WriteString(section + S(".") + S(cSection), S(cInitialDir), map);
 }
 
 void TAfwImportForm::UpdateActions()

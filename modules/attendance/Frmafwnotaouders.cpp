@@ -267,10 +267,11 @@ void TAfwNotaOudersForm::UpdateActions()
 void TAfwNotaOudersForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"), {S("ShowTeLaat"), S("VanAf")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
-    CBTeLaat->setChecked(ini.ReadBool(S(cPrefs), S("ShowTeLaat"), true));
-    const QDate van =
-        Sysutils::DateTimeToQDate(ini.ReadDate(S(cPrefs), S("VanAf"), Sysutils::QDateToDateTime(werkdatum.addDays(-7))));
+    CBTeLaat->setChecked(ini.ReadBool(section + S(".Prefs"), S("ShowTeLaat"), true));
+    const QDate van = Sysutils::DateTimeToQDate(
+        ini.ReadDate(section + S(".Prefs"), S("VanAf"), Sysutils::QDateToDateTime(werkdatum.addDays(-7))));
     DEVan->SetDate(van);
     DETot->SetDate(van > werkdatum ? van : werkdatum);
     UpdateActions();
@@ -279,9 +280,9 @@ void TAfwNotaOudersForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QS
 void TAfwNotaOudersForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S(cPrefs), S("ShowTeLaat"), CBTeLaat->isChecked());
+    ini.WriteBool(section + S(".Prefs"), S("ShowTeLaat"), CBTeLaat->isChecked());
     if (DETot->Date().isValid())
-        ini.WriteDate(S(cPrefs), S("VanAf"), Sysutils::QDateToDateTime(DETot->Date()));
+        ini.WriteDate(section + S(".Prefs"), S("VanAf"), Sysutils::QDateToDateTime(DETot->Date()));
 }
 
 bool TAfwNotaOudersForm::DoBeforePrint(const QString& reportName)

@@ -333,6 +333,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         edit->setObjectName(S(name));
         edit->SetLookupDataSet(FCodesKopie.get(), S("AC_ID"), S("AC_CODE"));
         edit->Bind(DSDetails, S("KD_CODE_FKP"));
+        edit->SetRecordForm(S("TAfwezigheidscodesForm"), {S("IS_ID")});
         FCodeEdits << edit;
         omschrijving = new QLabel(parent);
         QLabel* label = omschrijving;

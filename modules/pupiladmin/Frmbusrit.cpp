@@ -188,6 +188,7 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
         lookup->setObjectName(S(name));
         lookup->SetLookupDataSet(CDSPlaatsen, S("LA_ID"), S("omschrijving"));
         lookup->Bind(source, S(field));
+        lookup->SetRecordForm(S("TLeerlingAdresForm"), {S("IS_ID"), S("LL_ID")});
         layout->addRow(S(caption), lookup);
     };
     const auto schuif = [&](QFormLayout* layout, QAction* action, const char* name) {

@@ -303,16 +303,19 @@ TDeliberatieForm::TDeliberatieForm(QWidget* parent) : TQumoDBForm(parent)
     FFGetuigschrift->CDSLeerlingGetuigschrift()->AfterOpen = [this](TDataSet&) { GetuigschriftenGeopend(); };
     connect(FPages, &QTabWidget::currentChanged, this, [this](int) { RunUserAction([this] { TabGewijzigd(); }); });
 
-    OnSaveSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
-        const QString panels = S(cPanels);
+    OnSaveSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString& section) {
+        const QString panels = section + S(".") + S(cPanels);
         ini.WriteInteger(panels, S("PMemos"), FPMemos->height());
         ini.WriteInteger(panels, S("FMotivering"), FFMotivering->height());
         ini.WriteInteger(panels, S("FGetuigschrift"), FFGetuigschrift->height());
         ini.WriteInteger(panels, S("FLBInfo"), FFLBInfo->height());
         ini.WriteInteger(panels, S("FInfoVorigJaar"), FFInfoVorigJaar->height());
     };
-    OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
-        const QString panels = S(cPanels);
+    OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString& section) {
+        const QString panels = section + S(".") + S(cPanels);
+        MoveOldSettings(
+            ini, S(cPanels), panels,
+            {S("PMemos"), S("FMotivering"), S("FGetuigschrift"), S("FLBInfo"), S("FInfoVorigJaar")});
         const int memos = ini.ReadInteger(panels, S("PMemos"), FPMemos->height());
         const int motivering = ini.ReadInteger(panels, S("FMotivering"), FFMotivering->height());
         if (memos > 0)

@@ -530,12 +530,13 @@ void TDocsignStudiebewijzenBeheerForm::ToonDocument()
 void TDocsignStudiebewijzenBeheerForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TDocsignBaseStudiebewijzenForm::DoRestoreQumoFormSettings(ini, section);
-    const QString map = ini.ReadString(S(cPrefs), S(cExportPath), QString());
+    MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"), {S(cExportPath)});
+    const QString map = ini.ReadString(section + S(".Prefs"), S(cExportPath), QString());
     DEMap->setText(!map.isEmpty() && QFileInfo(map).isDir() ? map : QCoreApplication::applicationDirPath());
 }
 
 void TDocsignStudiebewijzenBeheerForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TDocsignBaseStudiebewijzenForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteString(S(cPrefs), S(cExportPath), DEMap->text());
+    ini.WriteString(section + S(".Prefs"), S(cExportPath), DEMap->text());
 }

@@ -213,13 +213,14 @@ void TImportLeerlingenForm::DoSetMasterBrowser(TDataSource* master)
 void TImportLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteString(S(cSection), S(cInitialDir), FInitialDir);
+    ini.WriteString(section + S(".") + S(cSection), S(cInitialDir), FInitialDir);
 }
 
 void TImportLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FInitialDir = ini.ReadString(S(cSection), S(cInitialDir), FInitialDir);
+    MoveOldSettings(ini, S(cSection), section + S(".") + S(cSection), {S(cInitialDir)});
+    FInitialDir = ini.ReadString(section + S(".") + S(cSection), S(cInitialDir), FInitialDir);
 }
 
 void TImportLeerlingenForm::DefineContentFields()

@@ -377,23 +377,25 @@ TDataSet* TKlasnummersToekennenForm::ListReportDataSet(const QString& reportName
 void TKlasnummersToekennenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S(cSection), S("NummerenPer"), NummerenPer());
-    ini.WriteInteger(S(cSection), S("HerNummeren"), HerNummeren());
-    ini.WriteInteger(S(cSection), S("LoopbaanPer"), LoopbaanPer());
+    ini.WriteInteger(section + S(".") + S(cSection), S("NummerenPer"), NummerenPer());
+    ini.WriteInteger(section + S(".") + S(cSection), S("HerNummeren"), HerNummeren());
+    ini.WriteInteger(section + S(".") + S(cSection), S("LoopbaanPer"), LoopbaanPer());
 }
 
 void TKlasnummersToekennenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cSection), section + S(".") + S(cSection),
+                    {S("NummerenPer"), S("HerNummeren"), S("LoopbaanPer")});
     const auto zet = [](QButtonGroup* groep, int index) {
         if (QAbstractButton* button = groep->button(index))
             button->setChecked(true);
         else
             groep->button(0)->setChecked(true);
     };
-    zet(FRGNummerenPer, ini.ReadInteger(S(cSection), S("NummerenPer"), 0));
-    zet(FRGHerNummeren, ini.ReadInteger(S(cSection), S("HerNummeren"), 0));
-    zet(FRGLoopbaanPer, ini.ReadInteger(S(cSection), S("LoopbaanPer"), 0));
+    zet(FRGNummerenPer, ini.ReadInteger(section + S(".") + S(cSection), S("NummerenPer"), 0));
+    zet(FRGHerNummeren, ini.ReadInteger(section + S(".") + S(cSection), S("HerNummeren"), 0));
+    zet(FRGLoopbaanPer, ini.ReadInteger(section + S(".") + S(cSection), S("LoopbaanPer"), 0));
 }
 
 bool TKlasnummersToekennenForm::CanClose()

@@ -236,11 +236,12 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
             && FLLIDSource->DataSet()->FindField(S("LL_ID")) != nullptr)
             params << S("LL_ID=%1").arg(FLLIDSource->DataSet()->FieldByName(S("LL_ID"))->AsString());
     };
-    OnSaveSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
-        ini.WriteBool(S("Settings"), S("ActieveBedrijven"), FAlleenActief->isChecked());
+    OnSaveSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString& section) {
+        ini.WriteBool(section, S("ActieveBedrijven"), FAlleenActief->isChecked());
     };
-    OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString&) {
-        FAlleenActief->setChecked(ini.ReadBool(S("Settings"), S("ActieveBedrijven"), true));
+    OnRestoreSettings = [this](TQumoForm&, TCustomIniFile& ini, const QString& section) {
+        MoveOldSettings(ini, S("Settings"), section, {S("ActieveBedrijven")});
+        FAlleenActief->setChecked(ini.ReadBool(section, S("ActieveBedrijven"), true));
     };
     OnNotifyEvent = [this](TQumoForm&, TQumoNotifyEvent& event) {
         if (event.Sender.compare(S("DSPFicheBedrijf"), Qt::CaseInsensitive) == 0
@@ -317,6 +318,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     bedrijf->setObjectName(S("LEBedrijf"));
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
+    bedrijf->SetRecordForm(S("TLijstBedrijvenForm"), {S("IS_ID")});
     bedrijf->setStyleSheet(zerozu);
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
@@ -329,6 +331,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     project->setObjectName(S("LEProject"));
     project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
     project->Bind(FDS, S("LC_PROJECT_FK"));
+    project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
     rij(algemeen, "LC_PROJECT_FK", project);
     datum(algemeen, "LC_VAN", "EDVan", true);
     datum(algemeen, "LC_TOT", "EDTot", true);

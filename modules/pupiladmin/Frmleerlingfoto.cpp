@@ -356,19 +356,21 @@ void TLLFotoGridForm::SetUseMaxSize(bool value)
 void TLLFotoGridForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S(cSection), S("ShowPictures"), FShowPictures);
-    ini.WriteInteger(S(cSection), S("RowHeight"), FDefaultRowHeight);
-    ini.WriteInteger(S(cSection), S("ColWidth"), FDefaultColWidth);
-    ini.WriteBool(S(cSection), S("UseMaxSize"), FuseMaxSize);
+    ini.WriteBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures);
+    ini.WriteInteger(section + S(".FotoGrid"), S("RowHeight"), FDefaultRowHeight);
+    ini.WriteInteger(section + S(".FotoGrid"), S("ColWidth"), FDefaultColWidth);
+    ini.WriteBool(section + S(".FotoGrid"), S("UseMaxSize"), FuseMaxSize);
 }
 
 void TLLFotoGridForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FDefaultRowHeight = ini.ReadInteger(S(cSection), S("RowHeight"), FDefaultRowHeight);
-    FDefaultColWidth = ini.ReadInteger(S(cSection), S("ColWidth"), FDefaultColWidth);
-    FuseMaxSize = ini.ReadBool(S(cSection), S("UseMaxSize"), FuseMaxSize);
-    SetShowPictures(ini.ReadBool(S(cSection), S("ShowPictures"), FShowPictures));
+    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"),
+                    {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
+    FDefaultRowHeight = ini.ReadInteger(section + S(".FotoGrid"), S("RowHeight"), FDefaultRowHeight);
+    FDefaultColWidth = ini.ReadInteger(section + S(".FotoGrid"), S("ColWidth"), FDefaultColWidth);
+    FuseMaxSize = ini.ReadBool(section + S(".FotoGrid"), S("UseMaxSize"), FuseMaxSize);
+    SetShowPictures(ini.ReadBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures));
     SetRowCols();
 }
 

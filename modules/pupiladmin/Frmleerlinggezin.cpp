@@ -369,7 +369,8 @@ void TLeerlingGezinForm::BuildControls()
         edit(form, f("LL_%1GSM").constData(), (S("ED") + S(wie) + S("GSM")).toUtf8().constData());
         QLineEdit* mail = edit(form, f("LL_%1EMAIL").constData(), (S("ED") + S(wie) + S("Email")).toUtf8().constData());
         trimmed(mail);
-        adres(form, f("LL_%1ADRES_FK").constData(), (S("LE") + S(wie) + S("Adres")).toUtf8().constData());
+        adres(form, f("LL_%1ADRES_FK").constData(), (S("LE") + S(wie) + S("Adres")).toUtf8().constData())
+            ->SetRecordForm(S("TLeerlingAdresForm"));
         check(form, f("LL_%1OVERLEDEN").constData(), "Overleden", (S("CB") + S(wie) + S("Overleden")).toUtf8().constData())
             ->setToolTip(S(cOverledenHint));
         const bool vader = w == QLatin1String("VADER");
@@ -451,7 +452,7 @@ void TLeerlingGezinForm::BuildControls()
     edit(voogdForm, "LL_RIJKSREGISTERNRVOOGD", "EDVoogdRR");
     edit(voogdForm, "LL_VOOGDGSM", "EDVoogdGSM");
     trimmed(edit(voogdForm, "LL_VOOGDEMAIL", "EDVoogdEmail"));
-    adres(voogdForm, "LL_VOOGDADRES_FK", "LEVoogdAdres");
+    adres(voogdForm, "LL_VOOGDADRES_FK", "LEVoogdAdres")->SetRecordForm(S("TLeerlingGezinForm"));
     flag(voogdForm, "LL_FLAGS", 27, "Email ontvanger", "CBVoogdEmail");
     flag(voogdForm, "LL_FLAGS2", 3, "SMS ontvanger", "CBVoogdSMS");
 
@@ -469,6 +470,7 @@ void TLeerlingGezinForm::BuildControls()
     FLastendragerRR = payerEdit("Rijksregisternr", "EDLastendragerRR");
     FLastendragerAdres = new TQumoLookupEdit(this);
     FLastendragerAdres->setObjectName(S("LELastendragerAdres"));
+    FLastendragerAdres->SetRecordForm(S("TLeerlingGezinForm"));
     lastForm->addRow(S("Adres"), FLastendragerAdres);
     FCoouderschap = new TQumoDBCheckFlags(this);
     FCoouderschap->setObjectName(S("CBCoouderschap"));

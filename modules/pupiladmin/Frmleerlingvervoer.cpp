@@ -166,6 +166,7 @@ void TLeerlingVervoerForm::BuildControls()
         lookup->setObjectName(S(name));
         lookup->SetLookupDataSet(FCDSAdressen, S("LA_ID"), S("omschrijving"));
         lookup->Bind(FDSLeerlingVervoer, S(field));
+        lookup->SetRecordForm(S("TLeerlingAdresForm"));
         row(form, field, lookup);
     };
 

@@ -210,6 +210,7 @@ TInUitVrijVeldForm::TInUitVrijVeldForm(QWidget* parent)
         e->setObjectName(S("EIU_VRIJPARAM%1_FKP").arg(i));
         e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
         e->Bind(FDS, S("IU_VRIJPARAM%1_FKP").arg(i));
+        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
         QLabel* label = VrijLabel(parameters, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
         FLabels << label;
         fp->addRow(label, e);
@@ -296,6 +297,7 @@ TLoopbaanVrijVeldForm::TLoopbaanVrijVeldForm(QWidget* parent)
         e->setObjectName(S("ELB_VRIJPARAM%1_FKP").arg(i));
         e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
         e->Bind(FDS, S("LB_VRIJPARAM%1_FKP").arg(i));
+        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
         QLabel* label = VrijLabel(this, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
         FLabels << label;
         form->addRow(label, e);

@@ -115,6 +115,9 @@ TOverzichtStudiebewijzenForm::TOverzichtStudiebewijzenForm(QWidget* parent) : TQ
     LESchooljaar = lookup("LESchooljaar", "Schooljaar", CDSSelectSJ, "SJ_ID", "SJ_CODE");
     LEKlas = lookup("LEKlas", "&Klas", CDSSelectKlas, "KL_ID", "KL_CODE");
     LEAttest = lookup("LEAttest", "&Studiebewijs", CDSSelectAttest, "AT_ID", "AT_CODE");
+    LEInstelling->SetRecordForm(S("TISFicheForm"));
+    LEKlas->SetRecordForm(S("TKLFicheForm"));
+    LEAttest->SetRecordForm(S("TAttestenForm"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
     LEKlas->OnChange = [this] { FKLID = LEKlas->GetLookupID(); };

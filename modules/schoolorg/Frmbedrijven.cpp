@@ -151,14 +151,15 @@ void TLijstBedrijvenForm::ActiefChanged()
 void TLijstBedrijvenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S(cSettingsSection), S(cSettingActief), CBActief->isChecked());
+    ini.WriteBool(section, S(cSettingActief), CBActief->isChecked());
 }
 
 void TLijstBedrijvenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cSettingsSection), section, {S(cSettingActief)});
     const QSignalBlocker block(CBActief);
-    CBActief->setChecked(ini.ReadBool(S(cSettingsSection), S(cSettingActief), true));
+    CBActief->setChecked(ini.ReadBool(section, S(cSettingActief), true));
     ActiefChanged();
 }
 
@@ -469,6 +470,7 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     LEBedrijf->setObjectName(S("LEBedrijf"));
     LEBedrijf->SetLookupDataSet(CDSBedrijven, S("BD_ID"), S("BD_NAAM"));
     LEBedrijf->Bind(DSProjecten, S("PJ_BEDRIJF_FK"));
+    LEBedrijf->SetRecordForm(S("TFicheBedrijfForm"));
     LEBedrijf->Editor()->installEventFilter(this);
     layout->addRow(S("&Bedrijf"), LEBedrijf);
     auto* van = new TQumoDBDateEdit(fiche);

@@ -91,6 +91,7 @@ TBusritFicheSelectPSForm::TBusritFicheSelectPSForm(QWidget* parent) : TQumoDBFor
     LEBegeleider->setObjectName(S("LEBegeleider"));
     LEBegeleider->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_CODE"));
     LEBegeleider->SetSearchTitle(S("Selecteer begeleider busrit"));
+    LEBegeleider->SetRecordForm(S("TPersoneelFicheForm"));
     LEBegeleider->OnChange = [this] {
         if (LEBegeleider->GetLookupID() > 0 && CDSPersoneel->Active())
             CDSPersoneel->Locate(S("PS_ID"), QVariant(LEBegeleider->GetLookupID()));

@@ -284,6 +284,7 @@ QWidget* TISContactForm::MakeTypeEditor(QWidget* parent)
     type->setObjectName(S("LEType"));
     type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(DSContact, S("IC_TYPE_FKP"));
+    type->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     return type;
 }
 

@@ -203,6 +203,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     LESchool->setObjectName(S("LESchool"));
     LESchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     LESchool->Bind(DSISFiche, S("SC_ID"));
+    LESchool->SetRecordForm(S("TScholenform"));
     topLayout->addRow(S("Instellingsnr"), LESchool);
     auto* hoofd = new TQumoParamLookupCombo(top);
     hoofd->setObjectName(S("CBHoofdStructuur"));
@@ -237,6 +238,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     im->setObjectName(S("LEInrichtendeMacht"));
     im->SetLookupDataSet(CDSSelectIM, S("IM_ID"), S("IM_CODE"));
     im->Bind(DSISFiche, S("SC_INRICHTENDEMACHT_FK"));
+    im->SetRecordForm(S("TIMFicheForm"));
     algemeenLayout->addRow(S("Inrichtende macht"), im);
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDCode", DSISFiche, "IS_CODE", "&Code");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDNaamGebruiker", DSISFiche, "IS_NAAMGEBRUIKER", "Naam &gebruiker");
@@ -244,6 +246,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     bank->setObjectName(S("LEBankrekening"));
     bank->SetLookupDataSet(CDSBankrekening, S("P_ID"), S("P_OMSCHRIJVING"));
     bank->Bind(DSISFiche, S("IS_BANKREKENINGWT_FKP"));
+    bank->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     algemeenLayout->addRow(S("Rekening werkingstoelage"), bank);
     LBHoofdStruct = new QListWidget(algemeen);
     LBHoofdStruct->setObjectName(S("LBHoofdStruct"));
@@ -263,6 +266,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     sg->setObjectName(S("LEScholengemeenschap"));
     sg->SetLookupDataSet(CDSSelectSG, S("SG_ID"), S("SG_NUMMER"));
     sg->Bind(DSISFiche, S("SC_SCHOLENGEMEENSCHAP_FK"));
+    sg->SetRecordForm(S("TSGFicheForm"));
     algemeenLayout->addRow(S("Scholengemeenschap"), sg);
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDNaamOfficieel", DSISFiche, "SC_NAAM", "Naam &officieel");
     Pages->addTab(algemeen, S("Al&gemeen"));
@@ -460,6 +464,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discSchool->setObjectName(S("LEDiscimusSchool"));
     discSchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     discSchool->Bind(DSISFiche, S("IS_DISCIMUSSCHOOL_FK"));
+    discSchool->SetRecordForm(S("TScholenform"));
     LEDiscimusSchool = discSchool;
     virtueelLayout->addRow(S("Instellingsnr voor Discimus communicatie"), discSchool);
     extra->addTab(TSVirtueel, S("Inschrijvingsregister virtuele instelling"));

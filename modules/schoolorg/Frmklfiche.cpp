@@ -174,19 +174,23 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
         return edit;
     };
     lookup("LESchooljaar", "&Schooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", "KL_SCHOOLJAAR_FK")->SetReadOnly(true);
-    lookup("LEVestiging", "&Vestigingsplaats", CDSVestigingen, "VP_ID", "VP_CODE", "KL_VESTIGINGSPLAATS_FK");
-    lookup("LELokaal", "&Lokaal", CDSLokalen, "LK_ID", "LK_CODE", "KL_LOKAAL_FK");
+    lookup("LEVestiging", "&Vestigingsplaats", CDSVestigingen, "VP_ID", "VP_CODE", "KL_VESTIGINGSPLAATS_FK")
+        ->SetRecordForm(S("TVPFicheForm"), {S("IS_ID")});
+    lookup("LELokaal", "&Lokaal", CDSLokalen, "LK_ID", "LK_CODE", "KL_LOKAAL_FK")
+        ->SetRecordForm(S("TLokaalForm"), {S("IS_ID")});
     lookup("LEUurschema", "Lesuurschema", CDSUurschema, "P_ID", "P_OMSCHRIJVING", "KL_UURSCHEMA_FKP");
     auto* max = Schoolorgutils::AddEdit(form, fiche, "EDMaxLeerlingen", DSKLFiche, "KL_MAXLEERLINGEN", "Max. leerlingen");
     max->setValidator(new QIntValidator(0, 9999, max));
     lookup("LEVakkenpakket", "Standaard klasgroep: &vakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE",
-           "KG_VAKKENPAKKET_FK");
+           "KG_VAKKENPAKKET_FK")
+        ->SetRecordForm(S("TVakkenpakketForm"), {S("IS_ID")});
     LKalender = new QLabel(S("&Kalender"), fiche);
     LKalender->setObjectName(S("LKalender"));
     CBKalender = new TQumoLookupEdit(fiche);
     CBKalender->setObjectName(S("CBKalender"));
     CBKalender->SetLookupDataSet(CDSKalender, S("AK_ID"), S("AK_CODE"));
     CBKalender->Bind(DSKLFiche, S("KL_KALENDER_FK"));
+    CBKalender->SetRecordForm(S("TKalenderForm"), {S("IS_ID")});
     LKalender->setBuddy(CBKalender->Editor());
     form->addRow(LKalender, CBKalender);
     LKalenderInfo = new QLabel(fiche);

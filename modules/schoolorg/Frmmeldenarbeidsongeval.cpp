@@ -488,20 +488,24 @@ void TBrowseAOPBaseForm::DetailsClick()
 void TBrowseAOPBaseForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteString(S(cPeriodeSection), S("Van"), FPeriodeVan.toString(S(cDatumFormaat)));
-    ini.WriteString(S(cPeriodeSection), S("Tot"), FPeriodeTot.toString(S(cDatumFormaat)));
-    ini.WriteInteger(S(cPeriodeSection), S("Filter"), FPeriodeFilter);
+    ini.WriteString(section + S(".") + S(cPeriodeSection), S("Van"), FPeriodeVan.toString(S(cDatumFormaat)));
+    ini.WriteString(section + S(".") + S(cPeriodeSection), S("Tot"), FPeriodeTot.toString(S(cDatumFormaat)));
+    ini.WriteInteger(section + S(".") + S(cPeriodeSection), S("Filter"), FPeriodeFilter);
 }
 
 void TBrowseAOPBaseForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cPeriodeSection), section + S(".") + S(cPeriodeSection),
+                    {S("Van"), S("Tot"), S("Filter")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
-    const QDate van = QDate::fromString(ini.ReadString(S(cPeriodeSection), S("Van"), QString()), S(cDatumFormaat));
-    const QDate tot = QDate::fromString(ini.ReadString(S(cPeriodeSection), S("Tot"), QString()), S(cDatumFormaat));
+    const QDate van = QDate::fromString(
+        ini.ReadString(section + S(".") + S(cPeriodeSection), S("Van"), QString()), S(cDatumFormaat));
+    const QDate tot = QDate::fromString(
+        ini.ReadString(section + S(".") + S(cPeriodeSection), S("Tot"), QString()), S(cDatumFormaat));
     FPeriodeVan = van.isValid() ? van : werkdatum;
     FPeriodeTot = tot.isValid() ? tot : werkdatum;
-    int filter = ini.ReadInteger(S(cPeriodeSection), S("Filter"), 2);
+    int filter = ini.ReadInteger(section + S(".") + S(cPeriodeSection), S("Filter"), 2);
     if (filter != -1 && (filter < 1 || filter > 4))
         filter = 2;
     ApplyFilter(filter);

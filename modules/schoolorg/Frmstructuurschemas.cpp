@@ -113,13 +113,14 @@ void TStructuurSchemasForm::InitDataModule()
 void TStructuurSchemasForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S(cSettingsSection), S(cSettingPanel), PNFiche->height());
+    ini.WriteInteger(section, S(cSettingPanel), PNFiche->height());
 }
 
 void TStructuurSchemasForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const int hoogte = ini.ReadInteger(S(cSettingsSection), S(cSettingPanel), cPanelStandaard);
+    MoveOldSettings(ini, S(cSettingsSection), section, {S(cSettingPanel)});
+    const int hoogte = ini.ReadInteger(section, S(cSettingPanel), cPanelStandaard);
     SPSchema->setSizes({qMax(100, SPSchema->height() - hoogte), hoogte});
 }
 

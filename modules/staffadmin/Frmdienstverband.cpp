@@ -594,7 +594,9 @@ void TDienstVerbandForm::showEvent(QShowEvent* event)
 void TDienstVerbandForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const QString own = S(cSettingsSection);
+    const QString& own = section;
+    MoveOldSettings(ini, S(cSettingsSection), own,
+                    {S("EvalIS"), S("EvalSource"), S("FeedbackgeverIS"), S("FeedbackgeverSource")});
     SetEvaluatorIS(ini.ReadInteger(own, S("EvalIS"), -1));
     SetEvaluatorFrom(TEvaluatorFrom(qBound(0, ini.ReadInteger(own, S("EvalSource"), 0), 2)));
     SetFeedbackgeverIS(ini.ReadInteger(own, S("FeedbackgeverIS"), -1));
@@ -604,7 +606,7 @@ void TDienstVerbandForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QS
 void TDienstVerbandForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    const QString own = S(cSettingsSection);
+    const QString& own = section;
     ini.WriteInteger(own, S("EvalIS"), GetEvaluatorIS());
     ini.WriteInteger(own, S("EvalSource"), int(FEvaluatorFrom));
     ini.WriteInteger(own, S("FeedbackgeverIS"), GetFeedbackgeverIS());

@@ -391,19 +391,22 @@ TDOVerlengenForm::~TDOVerlengenForm() = default;
 void TDOVerlengenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TDOVerlengenBaseForm::DoRestoreQumoFormSettings(ini, section);
-    FDefaultISID = ini.ReadInteger(S(cSettingsSection), S("InstellingID"), -1);
-    FDefaultHSID = ini.ReadInteger(S(cSettingsSection), S("HoofdstructuurID"), -1);
-    FDefaultCPID = ini.ReadInteger(S(cSettingsSection), S("ContactPersoonID"), -1);
-    FDefaultVIID = ini.ReadInteger(S(cSettingsSection), S("HandtekeningVanID"), -1);
+    MoveOldSettings(
+        ini, S(cSettingsSection), section + S(".Defaults"),
+        {S("InstellingID"), S("HoofdstructuurID"), S("ContactPersoonID"), S("HandtekeningVanID")});
+    FDefaultISID = ini.ReadInteger(section + S(".Defaults"), S("InstellingID"), -1);
+    FDefaultHSID = ini.ReadInteger(section + S(".Defaults"), S("HoofdstructuurID"), -1);
+    FDefaultCPID = ini.ReadInteger(section + S(".Defaults"), S("ContactPersoonID"), -1);
+    FDefaultVIID = ini.ReadInteger(section + S(".Defaults"), S("HandtekeningVanID"), -1);
 }
 
 void TDOVerlengenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TDOVerlengenBaseForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S(cSettingsSection), S("InstellingID"), FISID);
-    ini.WriteInteger(S(cSettingsSection), S("HoofdstructuurID"), int(FHSID));
-    ini.WriteInteger(S(cSettingsSection), S("ContactPersoonID"), int(FCPID));
-    ini.WriteInteger(S(cSettingsSection), S("HandtekeningVanID"), int(FVIID));
+    ini.WriteInteger(section + S(".Defaults"), S("InstellingID"), FISID);
+    ini.WriteInteger(section + S(".Defaults"), S("HoofdstructuurID"), int(FHSID));
+    ini.WriteInteger(section + S(".Defaults"), S("ContactPersoonID"), int(FCPID));
+    ini.WriteInteger(section + S(".Defaults"), S("HandtekeningVanID"), int(FVIID));
 }
 
 void TDOVerlengenForm::Opening()

@@ -333,9 +333,11 @@ void TLesVerdelingNaarOpdrachtForm::SetS(bool active)
 void TLesVerdelingNaarOpdrachtForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    SetS(ini.ReadBool(S(cPrefs), S("Actieve"), GetS()));
-    FInstelling = ini.ReadInteger(S(cPrefs), S("Instelling"), FInstelling);
-    FLesverdeling = ini.ReadInteger(S(cPrefs), S("Lesverdeling"), FLesverdeling);
+    MoveOldSettings(ini, S(cPrefs), section + S(".Prefs"),
+                    {S("Actieve"), S("Instelling"), S("Lesverdeling")});
+    SetS(ini.ReadBool(section + S(".Prefs"), S("Actieve"), GetS()));
+    FInstelling = ini.ReadInteger(section + S(".Prefs"), S("Instelling"), FInstelling);
+    FLesverdeling = ini.ReadInteger(section + S(".Prefs"), S("Lesverdeling"), FLesverdeling);
     const int current = CurrentOpdrachtInstelling();
     if (FInstelling != -1 && FInstelling == current) {
         // Choosing the institution takes its first distribution; the saved
@@ -355,9 +357,9 @@ void TLesVerdelingNaarOpdrachtForm::DoRestoreQumoFormSettings(TCustomIniFile& in
 void TLesVerdelingNaarOpdrachtForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S(cPrefs), S("Actieve"), GetS());
-    ini.WriteInteger(S(cPrefs), S("Instelling"), FInstelling);
-    ini.WriteInteger(S(cPrefs), S("Lesverdeling"), FLesverdeling);
+    ini.WriteBool(section + S(".Prefs"), S("Actieve"), GetS());
+    ini.WriteInteger(section + S(".Prefs"), S("Instelling"), FInstelling);
+    ini.WriteInteger(section + S(".Prefs"), S("Lesverdeling"), FLesverdeling);
 }
 
 void TLesVerdelingNaarOpdrachtForm::changeEvent(QEvent* event)

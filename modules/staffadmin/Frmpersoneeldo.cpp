@@ -1173,7 +1173,9 @@ void TPersoneelDOForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QStr
     TLoopbaanPeriode periode = FDOPeriode;
     QDate begin = FCustomBeginDatum;
     QDate end = FCustomEindDatum;
-    Admtypes::RestorePeriode(ini, periode, begin, end);
+    // Older versions kept the period in the section every screen shared.
+    MoveOldSettings(ini, Admtypes::OldPeriodeSection(), section, Admtypes::PeriodeKeys());
+    Admtypes::RestorePeriode(ini, section, periode, begin, end);
     OfferRL2() = ini.ReadBool(S(SettingsSectionName), S("OfferRL2"), true);
     OfferAllInst() = ini.ReadBool(S(SettingsSectionName), S("OfferAllInst"), true);
     if (periode != FDOPeriode || begin != FCustomBeginDatum || end != FCustomEindDatum) {
@@ -1186,7 +1188,7 @@ void TPersoneelDOForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QStr
 void TPersoneelDOForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Admtypes::SavePeriode(ini, FDOPeriode, FCustomBeginDatum, FCustomEindDatum);
+    Admtypes::SavePeriode(ini, section, FDOPeriode, FCustomBeginDatum, FCustomEindDatum);
     ini.WriteBool(S(SettingsSectionName), S("OfferRL2"), OfferRL2());
     ini.WriteBool(S(SettingsSectionName), S("OfferAllInst"), OfferAllInst());
 }

@@ -1518,7 +1518,9 @@ void TPersoneelOpdrachtenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, co
     TLoopbaanPeriode periode = FOpdrachtenPeriode;
     QDate begin = FCustomBeginDatum;
     QDate end = FCustomEindDatum;
-    Admtypes::RestorePeriode(ini, periode, begin, end);
+    // Older versions kept the period in the section every screen shared.
+    MoveOldSettings(ini, Admtypes::OldPeriodeSection(), section, Admtypes::PeriodeKeys());
+    Admtypes::RestorePeriode(ini, section, periode, begin, end);
     OfferRL1() = ini.ReadBool(S("Opdrachten"), S("OfferRL1"), true);
     const int nieuw = ini.ReadInteger(S("Opdrachten"), S("nieuweopdracht"), 0);
     NieuweOpdracht() = nieuw >= noLineair && nieuw <= noAskModulair ? TNieuweOpdracht(nieuw) : noLineair;
@@ -1540,7 +1542,7 @@ void TPersoneelOpdrachtenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, co
 void TPersoneelOpdrachtenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Admtypes::SavePeriode(ini, FOpdrachtenPeriode, FCustomBeginDatum, FCustomEindDatum);
+    Admtypes::SavePeriode(ini, section, FOpdrachtenPeriode, FCustomBeginDatum, FCustomEindDatum);
     ini.WriteBool(S("Opdrachten"), S("OfferRL1"), OfferRL1());
     ini.WriteInteger(S("Opdrachten"), S("nieuweopdracht"), int(NieuweOpdracht()));
     ini.WriteString(S("Hoofdstructuren"), S("IDLHoofdstructuren"), IDLHoofdstructuren().GetAsString());

@@ -209,6 +209,41 @@ TEST_F(QumoFormTest, ScreensKeepTheirSettingsInTheirOwnSection)
     EXPECT_EQ(restoredKolom, 3);
 }
 
+TEST_F(QumoFormTest, OldSharedSettingsAreMovedOnceAndOnlyWhereTheScreenHasNone)
+{
+    const QString oud = QStringLiteral("Settings");
+    const QString eigen = QStringLiteral("TSettingsProbeForm");
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    ini.WriteString(oud, QStringLiteral("Periode"), QStringLiteral("opHuidig"));
+    ini.WriteString(oud, QStringLiteral("Klas"), QStringLiteral("5A"));
+    ini.WriteString(oud, QStringLiteral("Ander"), QStringLiteral("van een ander scherm"));
+    ini.WriteString(eigen, QStringLiteral("Klas"), QStringLiteral("6A"));
+
+    const QStringList keys{QStringLiteral("Periode"), QStringLiteral("Klas"), QStringLiteral("Ontbreekt")};
+    EXPECT_TRUE(TQumoForm::MoveOldSettings(ini, oud, eigen, keys));
+    EXPECT_EQ(ini.ReadString(eigen, QStringLiteral("Periode"), QString()), QStringLiteral("opHuidig"));
+    EXPECT_FALSE(ini.ValueExists(oud, QStringLiteral("Periode")));
+    // The screen's own value wins; the old one may be another screen's.
+    EXPECT_EQ(ini.ReadString(eigen, QStringLiteral("Klas"), QString()), QStringLiteral("6A"));
+    EXPECT_EQ(ini.ReadString(oud, QStringLiteral("Klas"), QString()), QStringLiteral("5A"));
+    EXPECT_FALSE(ini.ValueExists(eigen, QStringLiteral("Ontbreekt")));
+    EXPECT_EQ(ini.ReadString(oud, QStringLiteral("Ander"), QString()), QStringLiteral("van een ander scherm"));
+
+    // Written at once: the file has it, and a second run moves nothing.
+    TMemIniFile file(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(file.ReadString(eigen, QStringLiteral("Periode"), QString()), QStringLiteral("opHuidig"));
+    EXPECT_FALSE(file.ValueExists(oud, QStringLiteral("Periode")));
+    EXPECT_FALSE(TQumoForm::MoveOldSettings(ini, oud, eigen, keys));
+    EXPECT_FALSE(TQumoForm::MoveOldSettings(ini, eigen, eigen, keys)) << "a section onto itself";
+
+    // An old section left empty goes.
+    ini.DeleteKey(oud, QStringLiteral("Ander"));
+    ini.DeleteKey(eigen, QStringLiteral("Klas"));
+    EXPECT_TRUE(TQumoForm::MoveOldSettings(ini, oud, eigen, keys));
+    EXPECT_FALSE(ini.SectionExists(oud));
+    EXPECT_EQ(ini.ReadString(eigen, QStringLiteral("Klas"), QString()), QStringLiteral("5A"));
+}
+
 TEST_F(QumoFormTest, AScreenOpensWithItsDefaultsWithoutASettingsFile)
 {
     Mgrapp::ApplicationManager().SetApplicationKey(QString());

@@ -1,11 +1,17 @@
-// The guide's three example screens, driven through their widgets as a user
-// would, on the embedded server without a process-wide connection.
+// The guide's example screens, driven through their widgets as a user would,
+// on the embedded server (the demo school) without a process-wide connection.
 #include "examples/Voorbeeldschermen.h"
 
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
+
+#include "comn/Cliconf.h"
+#include "comn/Mgrapp.h"
+#include "rtl/Inifiles.h"
+#include "Modaldialogs.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -18,8 +24,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +51,8 @@ protected:
         FormManager().RegisterForm(FormClass<TVoorbeeldLeerlingenForm>(), S("voorbeelden"), QString());
         FormManager().RegisterForm(FormClass<TVoorbeeldLeerlingForm>(), S("voorbeelden"), QString());
         FormManager().RegisterForm(FormClass<TVoorbeeldKlasJobForm>(), S("voorbeelden"), QString());
+        FormManager().RegisterForm(FormClass<TVoorbeeldKlasForm>(), S("voorbeelden"), QString());
+        FormManager().RegisterForm(FormClass<TVoorbeeldPersoneelForm>(), S("voorbeelden"), QString());
     }
     void TearDown() override
     {
@@ -150,6 +161,127 @@ TEST_F(VoorbeeldSchermen, ARefusedPostKeepsTheTypedRowAndTheServerUnchanged)
     fiche->SetRightsMask(-1);
     fiche->UpdateRecordActions();
     EXPECT_FALSE(fiche->RecordAction(S("AWijzigen"))->isEnabled());
+}
+
+TEST_F(VoorbeeldSchermen, ALookupOpensItsRecordScreenOnTheChosenRowAndShowsTheChangeOnReturn)
+{
+    auto* klassen = Open<TVoorbeeldKlasForm>(Server.Connection());
+    klassen->show();
+    ASSERT_TRUE(klassen->CDSKlassen->Locate(S("KL_ID"), 4));
+    TQumoLookupEdit* titularis = klassen->LUTitularis;
+    EXPECT_EQ(titularis->Text(), S("Coppens"));
+    ASSERT_FALSE(titularis->RecordButton()->isHidden());
+
+    // Another titular, chosen by typing, and saved.
+    klassen->RecordAction(S("AWijzigen"))->trigger();
+    titularis->Editor()->setText(S("smets"));
+    titularis->Editor()->setModified(true);
+    emit titularis->Editor()->editingFinished();
+    klassen->RecordAction(S("ABewaren"))->trigger();
+    EXPECT_EQ(klassen->CDSKlassen->FieldByName(S("KL_TITULARIS_FK"))->AsLargeInt(), 5);
+
+    // "Fiche" opens the staff member's record screen on the titular; the
+    // name changed there shows in the look-up once it is closed.
+    qint64 shown = -1;
+    Modaldialogs::OnModalWindow<TVoorbeeldPersoneelForm>([&](TVoorbeeldPersoneelForm& fiche) {
+        shown = fiche.CDSPersoneel->FieldByName(S("PS_ID"))->AsLargeInt();
+        EXPECT_EQ(fiche.CDSPersoneel->GetConnection(), Server.Connection());
+        fiche.RecordAction(S("AWijzigen"))->trigger();
+        Type(fiche.findChild<TQumoDBEdit*>(S("EDNaam")), S("Smets-Peeters"));
+        fiche.RecordAction(S("ABewaren"))->trigger();
+        fiche.close();
+    });
+    titularis->RecordButton()->click();
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(titularis->Text(), S("Smets-Peeters"));
+    EXPECT_EQ(titularis->GetLookupID(), 5);
+    EXPECT_EQ(klassen->CDSKlassen->State(), dsBrowse) << "opening the fiche changes nothing of the class";
+    TQumoClientDataSet personeel(S("DSPPersoneel"), Server.Connection());
+    personeel.Open();
+    ASSERT_TRUE(personeel.Locate(S("PS_ID"), 5));
+    EXPECT_EQ(personeel.FieldByName(S("PS_NAAM"))->AsString(), S("Smets-Peeters"));
+
+    // A double click in the text opens it too; a record screen no module
+    // registered offers nothing.
+    bool opened = false;
+    Modaldialogs::OnModalWindow<TVoorbeeldPersoneelForm>([&](TVoorbeeldPersoneelForm& fiche) {
+        opened = true;
+        fiche.close();
+    });
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                       titularis->Editor()->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(titularis->Editor(), &dubbel);
+    EXPECT_TRUE(opened);
+    titularis->SetRecordForm(S("TNogNietGebouwdForm"));
+    EXPECT_TRUE(titularis->RecordButton()->isHidden());
+    EXPECT_FALSE(titularis->OpenRecordForm());
+}
+
+// The settings rule: a screen keeps its settings in its own section; what
+// an older version kept in a section all screens shared is moved once.
+class VoorbeeldInstellingen : public VoorbeeldSchermen
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FConfig.isValid());
+        qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
+        FFormerKey = Mgrapp::ApplicationManager().ApplicationKey();
+        Mgrapp::ApplicationManager().SetApplicationKey(S("VoorbeeldInstellingen"));
+        VoorbeeldSchermen::SetUp();
+    }
+    void TearDown() override
+    {
+        VoorbeeldSchermen::TearDown();
+        Mgrapp::ApplicationManager().SetApplicationKey(FFormerKey);
+        qunsetenv("QUMO_CONFIG_DIR");
+    }
+
+    QString KlasCode(TVoorbeeldKlasForm& form)
+    {
+        return form.CDSKlassen->FieldByName(S("KL_CODE"))->AsString();
+    }
+
+    QTemporaryDir FConfig;
+    QString FFormerKey;
+};
+
+TEST_F(VoorbeeldInstellingen, AScreenKeepsItsSettingsInItsOwnSectionAndMovesAnOldOne)
+{
+    {
+        // An older version wrote the class in the shared section, beside a
+        // setting of another screen.
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("Settings"), S("Klas"), S("5A"));
+        ini.WriteString(S("Settings"), S("ActieveBedrijven"), S("1"));
+        ini.UpdateFile();
+    }
+    auto* klassen = Open<TVoorbeeldKlasForm>(Server.Connection());
+    EXPECT_EQ(KlasCode(*klassen), S("5A"));
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        EXPECT_EQ(ini.ReadString(S("TVoorbeeldKlasForm"), S("Klas"), QString()), S("5A"));
+        EXPECT_FALSE(ini.ValueExists(S("Settings"), S("Klas"))) << "moved, not copied";
+        EXPECT_EQ(ini.ReadString(S("Settings"), S("ActieveBedrijven"), QString()), S("1"))
+            << "what is not the screen's stays";
+    }
+
+    // Across a restart the screen comes back on the class it showed, read
+    // from its own section only.
+    ASSERT_TRUE(klassen->CDSKlassen->Locate(S("KL_ID"), 4));
+    EXPECT_TRUE(klassen->CloseForm());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("Settings"), S("Klas"), S("6A"));
+        ini.UpdateFile();
+    }
+    auto* again = Open<TVoorbeeldKlasForm>(Server.Connection());
+    EXPECT_EQ(KlasCode(*again), S("1B"));
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadString(S("Settings"), S("Klas"), QString()), S("6A"))
+        << "the screen has its own already: the shared one is left alone";
 }
 
 TEST_F(VoorbeeldSchermen, AJobScreenCleansItsJobOnCloseAlsoAfterAnError)

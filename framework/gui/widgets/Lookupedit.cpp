@@ -2,14 +2,19 @@
 
 #include "Dbcontrols.h"
 #include "Dbgrid.h"
+#include "Formmanager.h"
+#include "Qumodbform.h"
 #include "Qumodlg.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -225,6 +230,158 @@ TQumoLookupEdit::~TQumoLookupEdit() = default;
 void TQumoLookupEdit::Bind(TDataSource* source, const QString& field)
 {
     FLink->Bind(source, field);
+}
+
+// --- the record screen
+
+namespace {
+
+// The screen that holds the control: the nearest screen among its parents.
+TQumoForm* HostForm(QWidget* widget)
+{
+    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<TQumoForm*>(w))
+            return form;
+    return nullptr;
+}
+
+} // namespace
+
+void TQumoLookupEdit::SetRecordForm(const QString& className, const QStringList& params)
+{
+    FRecordFormName = className;
+    FRecordFormParams = params;
+    if (!FRecordButton && !className.isEmpty()) {
+        FRecordButton = new QToolButton(this);
+        FRecordButton->setObjectName(QStringLiteral("RecordButton"));
+        FRecordButton->setText(QStringLiteral("Fiche"));
+        FRecordButton->setToolTip(QStringLiteral("Fiche openen (Ctrl+Enter)"));
+        FRecordButton->setFocusPolicy(Qt::NoFocus);
+        layout()->addWidget(FRecordButton);
+        connect(FRecordButton, &QToolButton::clicked, this, [this] { RunOpenRecordForm(); });
+        Editor()->installEventFilter(this);
+    }
+    UpdateRecordButton();
+}
+
+bool TQumoLookupEdit::HasRecordForm() const
+{
+    return !FRecordFormName.isEmpty() && FormManager().FindFormDef(FRecordFormName) != nullptr;
+}
+
+void TQumoLookupEdit::UpdateRecordButton()
+{
+    // Modules load after screens are made: asked again whenever it shows.
+    if (FRecordButton)
+        FRecordButton->setHidden(!HasRecordForm());
+}
+
+void TQumoLookupEdit::showEvent(QShowEvent* event)
+{
+    UpdateRecordButton();
+    TQumoCustomLookupEdit::showEvent(event);
+}
+
+bool TQumoLookupEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Editor() && HasRecordForm()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            RunOpenRecordForm();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                key->modifiers().testFlag(Qt::ControlModifier)) {
+                RunOpenRecordForm();
+                return true;
+            }
+        }
+    }
+    return TQumoCustomLookupEdit::eventFilter(watched, event);
+}
+
+void TQumoLookupEdit::RunOpenRecordForm()
+{
+    try {
+        OpenRecordForm();
+    } catch (const std::exception& e) {
+        Qumodlg::ShowException(e);
+    }
+}
+
+QVariant TQumoLookupEdit::RecordParamValue(const QString& name) const
+{
+    const auto valueOf = [&name](TDataSource* source) -> QVariant {
+        TDataSet* dataSet = source ? source->DataSet() : nullptr;
+        if (!dataSet || !dataSet->Active())
+            return QVariant();
+        const TField* field = dataSet->FindField(name);
+        return field ? field->Value() : QVariant();
+    };
+    if (TDataSet* lookup = LookupDataSet(); lookup && lookup->Active() && !lookup->IsEmpty())
+        if (const TField* field = lookup->FindField(name))
+            return field->Value();
+    if (TDataSource* bound = TQumoDBForm::FindDataSourceInChain(FLink->DataSource(), name))
+        return valueOf(bound);
+    if (auto* screen = dynamic_cast<TQumoDBForm*>(HostForm(const_cast<TQumoLookupEdit*>(this))))
+        if (TDataSource* source = screen->FindDataSourceWithField(screen->MainDataSource(), name))
+            return valueOf(source);
+    return QVariant();
+}
+
+bool TQumoLookupEdit::OpenRecordForm()
+{
+    if (!HasRecordForm())
+        return false;
+    TDataSet* lookup = LookupDataSet();
+    const qint64 id = GetLookupID();
+    if (lookup && lookup->Active() && id >= 0)
+        lookup->Locate(IDField(), QVariant(id));
+    // The values first: making the screen may move rows.
+    QList<std::pair<QString, QVariant>> params;
+    for (const QString& name : std::as_const(FRecordFormParams))
+        params.append({name, RecordParamValue(name)});
+    if (!FRecordSource)
+        FRecordSource = std::make_unique<TDataSource>();
+    FRecordSource->SetDataSet(lookup);
+    QPointer<TQumoForm> form(FormManager().CreateForm(
+        HostForm(this), FRecordFormName, lookup && lookup->Active() ? FRecordSource.get() : nullptr));
+    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form.data())) {
+        for (TQumoClientDataSet* dataSet : dbForm->ClientDataSets()) {
+            bool changed = false;
+            for (const auto& [name, value] : params)
+                if (TParam* param = dataSet->FindParam(name)) {
+                    param->SetValue(value);
+                    changed = true;
+                }
+            // A dataset that follows no master row opens on the values.
+            if (changed && dataSet->Active())
+                dataSet->Reopen();
+            else if (changed && !dataSet->MasterSource())
+                dataSet->Open();
+        }
+        // A screen that lists the rows is put on the chosen one.
+        TDataSet* main = dbForm->MainDataSet();
+        if (id >= 0 && main && main != lookup && main->Active() && main->FindField(IDField()))
+            main->Locate(IDField(), QVariant(id));
+    }
+    if (form && OnCreateRecordForm)
+        OnCreateRecordForm(*form);
+    if (form)
+        form->ShowModal();
+    // Gone before the rows it followed are read again.
+    delete form.data();
+    if (lookup && lookup->Active()) {
+        if (auto* cached = dynamic_cast<TQumoCachedClientDataSet*>(lookup))
+            cached->RefreshCache();
+        else if (auto* client = dynamic_cast<TQumoClientDataSet*>(lookup))
+            client->Reopen();
+        else
+            lookup->Refresh();
+    }
+    ShowID();
+    return true;
 }
 
 void TQumoLookupEdit::IDChanged(qint64 previous)

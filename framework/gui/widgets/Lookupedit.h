@@ -23,20 +23,32 @@
 // shown, and a choice whose OnChange failed is undone (the control and a
 // bound field show what they held before). While the control's signals are
 // blocked (its screen is going, Screendata.h) a change tells nobody.
+//
+// A look-up edit can name the record screen of its rows (the fiche of the
+// chosen code, staff member, company):
+//
+//     le->SetRecordForm(QStringLiteral("TISParamsForm"), {QStringLiteral("IS_ID")});
+//
+// The button "Fiche", a double click in the text or Ctrl+Enter open it
+// (OpenRecordForm).
 
 #include "qumogui_export.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QLineEdit;
+class QShowEvent;
 class QToolButton;
 class TDataSet;
 class TDataSource;
 class TDBControlLink;
+class TQumoForm;
 
 class QUMOGUI_EXPORT TQumoCustomLookupEdit : public QWidget
 {
@@ -116,12 +128,50 @@ public:
     TDBControlLink& Link() { return *FLink; }
     void Bind(TDataSource* source, const QString& field);
 
+    // --- the record screen of the rows
+    // The screen class, by the name the form manager knows it under, that
+    // shows and edits the look-up's rows. It opens modally from the screen
+    // that holds the look-up (on that screen's connection), with the
+    // look-up's row of the chosen id as its master row, so a record screen
+    // keyed on the id (SetMasterKey) shows that row; a screen that lists the
+    // rows is put on it. `params` names fields whose values the record
+    // screen's datasets get as the parameters of the same names (the
+    // institution a code table belongs to): from the look-up's current row,
+    // else from the bound row and its masters, else from the screen's own
+    // data; such a dataset that follows no master opens on them. When it closes, the look-up's rows are read again and the chosen
+    // row is shown anew, so a text changed there shows at once.
+    // A class that no loaded module registered offers nothing: the button
+    // stays hidden and OpenRecordForm answers false.
+    void SetRecordForm(const QString& className, const QStringList& params = {});
+    const QString& RecordFormName() const { return FRecordFormName; }
+    const QStringList& RecordFormParams() const { return FRecordFormParams; }
+    // A name is set and the form manager knows the class.
+    bool HasRecordForm() const;
+    // Opens the record screen and returns once it is closed; false when
+    // there is none to open. Raises what making or opening the screen
+    // raises (the button, the double click and Ctrl+Enter show it).
+    bool OpenRecordForm();
+    QToolButton* RecordButton() const { return FRecordButton; }
+    // The record screen was made and put on the row, before it shows.
+    std::function<void(TQumoForm& form)> OnCreateRecordForm;
+
 protected:
     void IDChanged(qint64 previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void UpdateRecordButton();
+    void RunOpenRecordForm();
+    QVariant RecordParamValue(const QString& name) const;
+
     std::unique_ptr<TDBControlLink> FLink;
     bool FLoadingField = false;
+    QString FRecordFormName;
+    QStringList FRecordFormParams;
+    QToolButton* FRecordButton = nullptr;
+    // The look-up's rows as the record screen's master.
+    std::unique_ptr<TDataSource> FRecordSource;
 };
 
 // A search box of a screen (find a pupil, a staff member): the same API;

@@ -346,6 +346,32 @@ void TQumoForm::RestoreFormSettings()
         OnRestoreSettings(*this, *ini, section);
 }
 
+bool TQumoForm::MoveOldSettings(TCustomIniFile& ini, const QString& oldSection, const QString& section,
+                                const QStringList& keys)
+{
+    if (oldSection.compare(section, Qt::CaseInsensitive) == 0)
+        return false;
+    bool moved = false;
+    for (const QString& key : keys) {
+        if (!ini.ValueExists(oldSection, key) || ini.ValueExists(section, key))
+            continue;
+        ini.WriteString(section, key, ini.ReadString(oldSection, key, QString()));
+        ini.DeleteKey(oldSection, key);
+        moved = true;
+    }
+    if (!moved)
+        return false;
+    if (!ini.SectionExists(oldSection))
+        ini.EraseSection(oldSection);
+    try {
+        ini.UpdateFile();
+    } catch (const std::exception& e) {
+        // The settings are still read from the old place next time.
+        qWarning("Instellingen niet verplaatst naar %s: %s", qUtf8Printable(section), e.what());
+    }
+    return true;
+}
+
 void TQumoForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     const QWidget* frame = FrameWidget(this);

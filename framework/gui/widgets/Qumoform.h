@@ -27,7 +27,12 @@
 // server jobs the screen took.
 //
 // Settings: each screen keeps its choices in the settings ini file
-// (Cliconf::GetSettingsIniFileName()) in a section named after its class.
+// (Cliconf::GetSettingsIniFileName()) in a section named after its class
+// (SettingsSection, the section the save and restore hooks get), or in
+// sections of its own that start with that name ("TKlassenForm.Prefs").
+// No screen writes a bare section that other screens could write too
+// ("Settings", "Prefs"); what an older version kept there is taken over
+// once with MoveOldSettings.
 //
 // Server jobs: GetJobID hands out a job id that the screen remembers; the
 // job's rows are cleaned on the server when the screen closes (or goes),
@@ -144,6 +149,16 @@ public:
     // --- settings
     void SaveFormSettings();
     void RestoreFormSettings();
+    // Takes over once what an older version kept in a shared section: each
+    // of `keys` that `oldSection` holds and `section` does not yet is copied
+    // to `section` and removed from `oldSection` (which goes when it is left
+    // empty), and the file is written at once, so no other screen reads it
+    // there again. A key the screen has already is left where it is (it may
+    // be another screen's). Answers whether anything moved. A screen calls it
+    // first in DoRestoreQumoFormSettings:
+    //     MoveOldSettings(ini, "Settings", section, {"Periode", "PeriodeBegin", "PeriodeEind"});
+    static bool MoveOldSettings(TCustomIniFile& ini, const QString& oldSection, const QString& section,
+                                const QStringList& keys);
     // The screen's page in the preferences dialog (a TFormSettingsFrame,
     // Settingsframe.h); a null class when it offers none.
     virtual TSettingsFrameClass SettingsFrameClass() const;

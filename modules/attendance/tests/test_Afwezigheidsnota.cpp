@@ -193,9 +193,9 @@ TEST_F(AfwezigheidsnotaTest, TheDatesComeFromTheLastRunAndTheWorkDate)
         SCOPED_TRACE(c.VanAf ? c.VanAf : "geen");
         {
             TMemIniFile ini(Cliconf::GetSettingsIniFileName());
-            ini.EraseSection(S("Prefs"));
+            ini.EraseSection(S("TAfwNotaOudersForm.Prefs"));
             if (c.VanAf)
-                ini.WriteDate(S("Prefs"), S("VanAf"),
+                ini.WriteDate(S("TAfwNotaOudersForm.Prefs"), S("VanAf"),
                               Sysutils::QDateToDateTime(QDate::fromString(S(c.VanAf), Qt::ISODate)));
             ini.UpdateFile();
         }

@@ -506,7 +506,7 @@ TEST_F(DocsignBeheerTest, TheExportPathFallsBackWhenTheFolderIsGone)
         SCOPED_TRACE(bewaard.toStdString());
         {
             auto ini = Cliconf::CreateIniFile(QString(), false);
-            ini->WriteString(S("Prefs"), S("ExportPath"), bewaard);
+            ini->WriteString(S("TDocsignStudiebewijzenBeheerForm.Prefs"), S("ExportPath"), bewaard);
             ini->UpdateFile();
         }
         auto* form = Open();
@@ -516,7 +516,8 @@ TEST_F(DocsignBeheerTest, TheExportPathFallsBackWhenTheFolderIsGone)
         form->DEMap->setText(map.path());
         form->SaveFormSettings();
         auto ini = Cliconf::CreateIniFile(QString(), false);
-        EXPECT_EQ(ini->ReadString(S("Prefs"), S("ExportPath"), QString()), map.path());
+        EXPECT_EQ(ini->ReadString(S("TDocsignStudiebewijzenBeheerForm.Prefs"), S("ExportPath"), QString()),
+                  map.path());
         delete form;
     }
 }

@@ -23,8 +23,6 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-const QString cPrefs = QStringLiteral("Prefs");
-
 template <class T>
 T* Named(T* widget, const char* name)
 {
@@ -278,27 +276,27 @@ void TIngaveOptionsFrame::SetAllowRemarks(bool value)
     UpdateControls();
 }
 
-void TIngaveOptionsFrame::LoadPrefs(TCustomIniFile& ini)
+void TIngaveOptionsFrame::LoadPrefs(TCustomIniFile& ini, const QString& section)
 {
-    const int sort = ini.ReadInteger(cPrefs, S("Sort"), int(LeerlingSort()));
+    const int sort = ini.ReadInteger(section, S("Sort"), int(LeerlingSort()));
     if (sort >= 0 && sort < CBSort->count())
         SetLeerlingSort(TLeerlingSort(sort));
-    SetAantalDecimalen(ini.ReadInteger(cPrefs, S("Decimals"), AantalDecimalen()));
-    SetEnterKeyDirection(ini.ReadBool(cPrefs, S("Topdown"), EnterKeyDirection() == ekdTopDown) ? ekdTopDown
-                                                                                                 : ekdLeftRight);
+    SetAantalDecimalen(ini.ReadInteger(section, S("Decimals"), AantalDecimalen()));
+    SetEnterKeyDirection(
+        ini.ReadBool(section, S("Topdown"), EnterKeyDirection() == ekdTopDown) ? ekdTopDown : ekdLeftRight);
     if (AllowRemarks()) {
-        SetRemarks(ini.ReadBool(cPrefs, S("Remarks"), Remarks()));
-        SetEnterSkipsRemark(ini.ReadBool(cPrefs, S("SkipRemark"), EnterSkipsRemark()));
+        SetRemarks(ini.ReadBool(section, S("Remarks"), Remarks()));
+        SetEnterSkipsRemark(ini.ReadBool(section, S("SkipRemark"), EnterSkipsRemark()));
     }
 }
 
-void TIngaveOptionsFrame::SavePrefs(TCustomIniFile& ini)
+void TIngaveOptionsFrame::SavePrefs(TCustomIniFile& ini, const QString& section)
 {
-    ini.WriteInteger(cPrefs, S("Sort"), int(LeerlingSort()));
-    ini.WriteInteger(cPrefs, S("Decimals"), AantalDecimalen());
-    ini.WriteBool(cPrefs, S("Topdown"), EnterKeyDirection() == ekdTopDown);
+    ini.WriteInteger(section, S("Sort"), int(LeerlingSort()));
+    ini.WriteInteger(section, S("Decimals"), AantalDecimalen());
+    ini.WriteBool(section, S("Topdown"), EnterKeyDirection() == ekdTopDown);
     if (AllowRemarks()) {
-        ini.WriteBool(cPrefs, S("SkipRemark"), EnterSkipsRemark());
-        ini.WriteBool(cPrefs, S("Remarks"), Remarks());
+        ini.WriteBool(section, S("SkipRemark"), EnterSkipsRemark());
+        ini.WriteBool(section, S("Remarks"), Remarks());
     }
 }

@@ -64,11 +64,12 @@ public:
     // False also unticks "&Opmerkingen".
     void SetAllowRemarks(bool value);
 
-    // "Prefs": "Sort", "Decimals", "Topdown", "SkipRemark", "Remarks" (the
+    // In the screen's section for them ("<screen>.Prefs"): "Sort",
+    // "Decimals", "Topdown", "SkipRemark", "Remarks" (the
     // last two written only while remarks are allowed); reading keeps the
     // current values as defaults.
-    void LoadPrefs(TCustomIniFile& ini);
-    void SavePrefs(TCustomIniFile& ini);
+    void LoadPrefs(TCustomIniFile& ini, const QString& section);
+    void SavePrefs(TCustomIniFile& ini, const QString& section);
 
     // "&Ingave Punten".
     std::function<void()> OnOK;

@@ -430,15 +430,19 @@ bool TPuntenIngaveBaseForm::CanClose()
 void TPuntenIngaveBaseForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    FOptions->SavePrefs(ini);
-    FPunten->SavePrefs(ini, S("Export"));
+    FOptions->SavePrefs(ini, section + S(".Prefs"));
+    FPunten->SavePrefs(ini, section + S(".Export"));
 }
 
 void TPuntenIngaveBaseForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FOptions->LoadPrefs(ini);
-    FPunten->LoadPrefs(ini, S("Export"));
+    // Older versions kept these in sections every screen shared.
+    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"),
+                    {S("Sort"), S("Decimals"), S("Topdown"), S("Remarks"), S("SkipRemark")});
+    MoveOldSettings(ini, S("Export"), section + S(".Export"), {S("FileName"), S("InitialDir")});
+    FOptions->LoadPrefs(ini, section + S(".Prefs"));
+    FPunten->LoadPrefs(ini, section + S(".Export"));
 }
 
 void TPuntenIngaveBaseForm::CopySecurity(const TQumoDBForm&)

@@ -180,15 +180,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
                                                           : data->Lookup(idVeld, QVariant(waarde), labelVeld).toString());
             UpdateActies();
         };
-        const QString klasse = S(formClass);
-        edit->OnSearch = [this, klasse](qint64&) {
-            if (FormManager().FindFormDef(klasse) == nullptr)
-                return false;
-            if (TDataSource* instelling = Instelling())
-                if (TQumoForm* scherm = Mgrdock::NewQumoForm(this, klasse, instelling))
-                    Mgrdock::ShowQumoForm(*scherm);
-            return false;
-        };
+        edit->SetRecordForm(S(formClass), {S("IS_ID")});
         Modelfiche::AddRow(form, fiche, caption, (S("P") + S(field)).toUtf8().constData(), box);
     };
     lookup("Fo&rmulier", "MR_FORMULIER_FK", FFormulieren, "RF_ID", "RF_CODE", "RF_OMSCHRIJVING",

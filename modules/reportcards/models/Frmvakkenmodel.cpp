@@ -468,15 +468,8 @@ TVakOnderdelenForm::TVakOnderdelenForm(QWidget* parent)
     AddEdit("&Weging", "MN_WEGING");
     TQumoLookupEdit* ingVak = AddLookup("&Ingericht vak", "MN_INGERICHTVAK_FK", FIngVakken, "IV_ID", "IV_CODE",
                                         "IV_NAAMGEBRUIKER");
-    // The taught subjects are looked up on their own screen, on the
-    // institution, when the program has it.
-    if (FormManager().FindFormDef(S(cIngVakForm)) != nullptr)
-        ingVak->OnSearch = [this](qint64&) {
-            if (TDataSource* instelling = FindDataSourceWithField(MasterBrowserSource(), S("IS_ID")))
-                if (TQumoForm* form = Mgrdock::NewQumoForm(this, S(cIngVakForm), instelling))
-                    Mgrdock::ShowQumoForm(*form);
-            return false;
-        };
+    // The taught subjects have their own screen, on the institution.
+    ingVak->SetRecordForm(S(cIngVakForm), {S("IS_ID")});
     auto* blokkeer = new TQumoDBCheckFlags(this);
     blokkeer->setText(S("Ingave blokkeren"));
     blokkeer->Bind(FDSDetail, S("MN_OPTIES"), 0);

@@ -974,7 +974,7 @@ void TAfdrukRapportenForm::DoOnGetPrintParams(QStringList& params)
 void TAfdrukRapportenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    const QString print = S(cSectie);
+    const QString print = section + S(".") + S(cSectie);
     ini.WriteInteger(print, S("Action"), FCBAction->currentIndex());
     ini.WriteBool(print, S("Afwezigheden"), FCBPrintAfwezigheden->isChecked());
     if (FDEPrintAfwezigVan->isEnabled()) {
@@ -986,7 +986,9 @@ void TAfdrukRapportenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QSt
 void TAfdrukRapportenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const QString print = S(cSectie);
+    const QString print = section + S(".") + S(cSectie);
+    MoveOldSettings(ini, S(cSectie), print,
+                    {S("Action"), S("Afwezigheden"), S("AfwezigFrom"), S("AfwezigTill")});
     int actie = ini.ReadInteger(print, S("Action"), FCBAction->currentIndex());
     // Filing in the cabinet is chosen anew each time.
     if (actie == int(TJobMode::jmNaarKast) || actie < -1 || actie > 3)

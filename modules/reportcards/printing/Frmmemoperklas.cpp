@@ -133,7 +133,9 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     LERapport->setObjectName(S("LERapport"));
     LERapport->SetLookupDataSet(CDSRapporten, S("MR_ID"), S("MR_CODE"));
     LERapport->OnChange = [this] { RunUserAction([this] { RapportChanged(); }); };
-    LETypeMemo = new TQumoCustomLookupEdit(this);
+    auto* typeMemo = new TQumoLookupEdit(this);
+    typeMemo->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
+    LETypeMemo = typeMemo;
     LETypeMemo->setObjectName(S("LETypeMemo"));
     LETypeMemo->SetLookupDataSet(CDSTypeMemo, S("P_ID"), S("P_CODE"));
     LETypeMemo->OnChange = [this] { RunUserAction([this] { TypeChanged(); }); };
@@ -604,15 +606,16 @@ void TMemoPerKlasForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     if (Splitter->count() > 1 && Splitter->sizes().size() > 1 && Splitter->widget(1)->isVisible())
-        ini.WriteInteger(S("Layout"), S("RekenBlad"), Splitter->sizes().at(1));
+        ini.WriteInteger(section + S(".Layout"), S("RekenBlad"), Splitter->sizes().at(1));
 }
 
 void TMemoPerKlasForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S("Layout"), section + S(".Layout"), {S("RekenBlad")});
     QList<int> maten = Splitter->sizes();
     if (maten.size() > 1) {
-        const int breedte = ini.ReadInteger(S("Layout"), S("RekenBlad"), maten.at(1));
+        const int breedte = ini.ReadInteger(section + S(".Layout"), S("RekenBlad"), maten.at(1));
         const int totaal = maten.at(0) + maten.at(1);
         if (breedte > 0 && breedte < totaal) {
             maten[1] = breedte;

@@ -500,7 +500,9 @@ TRapportInKastPerKlasForm::TRapportInKastPerKlasForm(QWidget* parent) : TQumoDBF
     FEInstelling = new QLineEdit(this);
     FEInstelling->setObjectName(S("EInstelling"));
     FEInstelling->setReadOnly(true);
-    LEKlas = new TQumoCustomLookupEdit(this);
+    auto* klasLookup = new TQumoLookupEdit(this);
+    klasLookup->SetRecordForm(S("TKLFicheForm"), {S("IS_ID")});
+    LEKlas = klasLookup;
     LEKlas->setObjectName(S("LEKlas"));
     LEKlas->SetLookupDataSet(CDSSelectKlas, S("KL_ID"), S("KL_CODE"));
     LEKlas->OnChange = [this] { RunUserAction([this] { KlasChanged(); }); };
@@ -595,17 +597,18 @@ void TRapportInKastPerKlasForm::APrepareExecute()
 void TRapportInKastPerKlasForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S(cSectie), S("Formaat"), int(RapportInKast->LastNameFormat()));
-    ini.WriteString(S(cSectie), S("Directory"), RapportInKast->LastDirectory());
-    ini.WriteString(S(cSectie), S("Prefix"), RapportInKast->LastPrefix());
+    ini.WriteInteger(section, S("Formaat"), int(RapportInKast->LastNameFormat()));
+    ini.WriteString(section, S("Directory"), RapportInKast->LastDirectory());
+    ini.WriteString(section, S("Prefix"), RapportInKast->LastPrefix());
 }
 
 void TRapportInKastPerKlasForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    int formaat = ini.ReadInteger(S(cSectie), S("Formaat"), 0);
+    MoveOldSettings(ini, S(cSectie), section, {S("Formaat"), S("Directory"), S("Prefix")});
+    int formaat = ini.ReadInteger(section, S("Formaat"), 0);
     if (formaat < 0 || formaat > 3)
         formaat = 0;
-    RapportInKast->SetLast(ini.ReadString(S(cSectie), S("Directory"), QString()), TRapportNameFormat(formaat),
-                           ini.ReadString(S(cSectie), S("Prefix"), QString()));
+    RapportInKast->SetLast(ini.ReadString(section, S("Directory"), QString()), TRapportNameFormat(formaat),
+                           ini.ReadString(section, S("Prefix"), QString()));
 }

@@ -223,6 +223,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FLEPersoneelslid->setObjectName(S("LEPersoneelslid"));
     FLEPersoneelslid->SetLookupDataSet(CDSPersoneelFromIS, S("PS_ID"), S("PS_CODE"));
     FLEPersoneelslid->SetSearchTitle(S("Selecteer een personeelslid"));
+    FLEPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
     FLEPersoneelslid->Bind(FDSVakTitularis, S("J_INTEGER4"));
     FLEPersoneelslid->OnChange = [this] { RunUserAction([this] { TitularisGekozen(); }); };
 

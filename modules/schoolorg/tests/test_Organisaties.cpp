@@ -8,6 +8,7 @@
 #include "Frminrichtendemacht.h"
 #include "Frminstellingfiche.h"
 #include "Frmscholengemeenschap.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Organisatieutils.h"
 #include "Pdftext.h"
@@ -19,6 +20,7 @@
 #include "net/Qumoauthcomn.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Dockform.h"
 #include "widgets/Qumodlg.h"
 
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,48 @@ TEST_F(OrganisatieTest, AGoverningBodyIsSavedAndTheUnknownOneStaysHidden)
     ASSERT_TRUE(fiche->InsertRecord());
     EXPECT_EQ(fiche->CDSIMFiche->FieldByName(S("IM_FLAGS"))->AsInteger(), 0);
     fiche->CancelRecord();
+}
+
+TEST_F(OrganisatieTest, TheGoverningBodyLookUpOpensItsFicheOnTheBodyAndShowsTheChangeOnReturn)
+{
+    TISFicheForm* fiche = OpenFiche(1);
+    ASSERT_NE(fiche, nullptr);
+    fiche->show();
+    auto* im = Field<TQumoLookupEdit>(fiche, "LEInrichtendeMacht");
+    ASSERT_EQ(im->GetLookupID(), 1);
+    EXPECT_EQ(im->Text(), S("SGZ"));
+    ASSERT_FALSE(im->RecordButton()->isHidden());
+
+    qint64 shown = -1;
+    Modaldialogs::OnModalWindow<TIMFicheForm>([&](TIMFicheForm& body) {
+        shown = body.CDSIMFiche->FieldByName(S("IM_ID"))->AsLargeInt();
+        if (body.EditRecord()) {
+            Typing::Type(Field<QLineEdit>(&body, "EDCode"), S("SGZ2"));
+            EXPECT_TRUE(body.PostRecord()) << FDialogs.Last().Text.toStdString();
+        }
+        body.close();
+    });
+    im->RecordButton()->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Rows(S("SELECT IM_CODE FROM INRICHTENDEMACHT WHERE IM_ID = 1")), QStringList{S("SGZ2")});
+    EXPECT_EQ(im->Text(), S("SGZ2"));
+    EXPECT_EQ(fiche->CDSISFiche->State(), dsBrowse);
+
+    // A code of the institution opens the code screen on that institution.
+    bool opIS = false;
+    Modaldialogs::OnModalWindow<TQumoDBForm>([&](TQumoDBForm& codes) {
+        EXPECT_EQ(codes.ClassName(), S("TISParamsForm"));
+        for (TQumoClientDataSet* types : codes.ClientDataSets())
+            if (types->Name() == S("CDSParamDescr"))
+                opIS = types->Active() && types->ParamByName(S("IS_ID"))->AsInteger() == 1;
+        codes.close();
+    });
+    Field<TQumoLookupEdit>(fiche, "LEBankrekening")->RecordButton()->click();
+    EXPECT_TRUE(opIS);
+
+    // The official school table has no screen in this program yet: its
+    // look-up offers none.
+    EXPECT_TRUE(Field<TQumoLookupEdit>(fiche, "LESchool")->RecordButton()->isHidden());
 }
 
 TEST_F(OrganisatieTest, UploadingTheDimonaCredentialsLeavesNoKeyOnTheScreenOrInTheDatabase)

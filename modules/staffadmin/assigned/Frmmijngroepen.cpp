@@ -668,17 +668,18 @@ TCloseQueryResult TMijnGroepenForm::CloseQuery()
 void TMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S("Prefs"), S("Operation"), FFrame->Operatie());
+    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FFrame->Operatie());
     if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter")))
-        ini.WriteInteger(S("Prefs"), S("Splitter"), splitter->sizes().value(0));
+        ini.WriteInteger(section + S(".Prefs"), S("Splitter"), splitter->sizes().value(0));
 }
 
 void TMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FFrame->SetOperatie(ini.ReadInteger(S("Prefs"), S("Operation"), FFrame->Operatie()));
+    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
+    FFrame->SetOperatie(ini.ReadInteger(section + S(".Prefs"), S("Operation"), FFrame->Operatie()));
     if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter"))) {
-        const int breedte = ini.ReadInteger(S("Prefs"), S("Splitter"), 600);
+        const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
         splitter->setSizes({breedte, qMax(100, width() - breedte)});
     }
 }

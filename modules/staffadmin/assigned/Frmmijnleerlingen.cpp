@@ -561,14 +561,15 @@ TCloseQueryResult TMijnLeerlingenForm::CloseQuery()
 void TMijnLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S("Prefs"), S("Operation"), FOperatie);
-    ini.WriteInteger(S("Prefs"), S("Splitter"), FSplitter->sizes().value(0));
+    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FOperatie);
+    ini.WriteInteger(section + S(".Prefs"), S("Splitter"), FSplitter->sizes().value(0));
 }
 
 void TMijnLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FOperatie = ini.ReadInteger(S("Prefs"), S("Operation"), FOperatie);
-    const int breedte = ini.ReadInteger(S("Prefs"), S("Splitter"), 600);
+    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
+    FOperatie = ini.ReadInteger(section + S(".Prefs"), S("Operation"), FOperatie);
+    const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
     FSplitter->setSizes({breedte, qMax(100, width() - breedte)});
 }

@@ -381,13 +381,14 @@ void TToewijzenInGroepForm::UpdateActions()
 void TToewijzenInGroepForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(S("Prefs"), S("Operation"), FOptions->GetOperatie());
+    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FOptions->GetOperatie());
 }
 
 void TToewijzenInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FOptions->SetOperatie(ini.ReadInteger(S("Prefs"), S("Operation"), FOptions->GetOperatie()));
+    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation")});
+    FOptions->SetOperatie(ini.ReadInteger(section + S(".Prefs"), S("Operation"), FOptions->GetOperatie()));
 }
 
 TMijnLeerlingenInGroepForm::TMijnLeerlingenInGroepForm(QWidget* parent) : TToewijzenInGroepForm(parent, 180, true)

@@ -628,19 +628,21 @@ void TPersoneelFotoForm::NaarKast()
 void TPersoneelFotoForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S(cSection), S("ShowPictures"), FShowPictures);
-    ini.WriteInteger(S(cSection), S("RowHeight"), FRowHeight);
-    ini.WriteInteger(S(cSection), S("ColWidth"), FColWidth);
-    ini.WriteBool(S(cSection), S("UseMaxSize"), FUseMaxSize);
+    ini.WriteBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures);
+    ini.WriteInteger(section + S(".FotoGrid"), S("RowHeight"), FRowHeight);
+    ini.WriteInteger(section + S(".FotoGrid"), S("ColWidth"), FColWidth);
+    ini.WriteBool(section + S(".FotoGrid"), S("UseMaxSize"), FUseMaxSize);
 }
 
 void TPersoneelFotoForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FRowHeight = ini.ReadInteger(S(cSection), S("RowHeight"), FRowHeight);
-    FColWidth = ini.ReadInteger(S(cSection), S("ColWidth"), FColWidth);
-    FUseMaxSize = ini.ReadBool(S(cSection), S("UseMaxSize"), FUseMaxSize);
-    SetShowPictures(ini.ReadBool(S(cSection), S("ShowPictures"), FShowPictures));
+    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"),
+                    {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
+    FRowHeight = ini.ReadInteger(section + S(".FotoGrid"), S("RowHeight"), FRowHeight);
+    FColWidth = ini.ReadInteger(section + S(".FotoGrid"), S("ColWidth"), FColWidth);
+    FUseMaxSize = ini.ReadBool(section + S(".FotoGrid"), S("UseMaxSize"), FUseMaxSize);
+    SetShowPictures(ini.ReadBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures));
 }
 
 void TPersoneelFotoForm::DoOnGetPrintParams(QStringList& params)

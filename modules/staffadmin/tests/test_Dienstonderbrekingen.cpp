@@ -8,6 +8,7 @@
 #include "Fradienstonderbrekingensettings.h"
 #include "Frmdoverlengen.h"
 #include "Frmpersoneeldo.h"
+#include "Frmpersoneelopdrachten.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -20,7 +21,9 @@
 #include "Staffmoduletest.h"
 #include "Testserver.h"
 #include "Typing.h"
+#include "comn/Cliconf.h"
 #include "comn/Mgrapp.h"
+#include "rtl/Inifiles.h"
 #include "db/Datadictionary.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -436,6 +439,51 @@ TEST_F(DienstonderbrekingenTest, ThePeriodChoosesTheListAndItsCaption)
     EXPECT_FALSE(Frmpersoneeldo::OfferAllInst());
     EXPECT_EQ(frame.GetTabCaption(), S("DienstOnderbrekingen"));
     frame.Final();
+}
+
+TEST_F(DienstonderbrekingenTest, TheInterruptionAndAssignmentTabsKeepTheirOwnPeriodsAcrossARestart)
+{
+    {
+        // An older version kept one period for every screen in a shared
+        // section: the tab that opens first takes it over.
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("Settings"), S("Periode"), S("opHuidig"));
+        ini.UpdateFile();
+    }
+    TPersoneelDOForm* tab = OpenTab("KVA");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->DOPeriode(), opHuidig);
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        EXPECT_EQ(ini.ReadString(S("TPersoneelDOForm"), S("Periode"), QString()), S("opHuidig"));
+        EXPECT_FALSE(ini.ValueExists(S("Settings"), S("Periode"))) << "moved, not copied";
+    }
+    auto* opdrachten = dynamic_cast<TPersoneelOpdrachtenForm*>(FList->OpenFormLink(S("Opdrachten")));
+    ASSERT_NE(opdrachten, nullptr);
+    EXPECT_EQ(opdrachten->OpdrachtenPeriode(), opAlle) << "the other tab's period is not this one's";
+    Modaldialogs::OnModalWindow<TDateRangeForm>([](TDateRangeForm& dialog) {
+        Typing::Type(dialog.EDBegindatum(), S("01/10/2026"));
+        Typing::Type(dialog.EDEinddatum(), S("31/10/2026"));
+        dialog.BOK()->click();
+    });
+    opdrachten->FilterMenu()->findChild<QAction*>(S("miPeriode"))->trigger();
+    ASSERT_EQ(opdrachten->OpdrachtenPeriode(), opCustom);
+    tab->FilterMenu()->findChild<QAction*>(S("miBeginSchooljaar"))->trigger();
+
+    // A restart: both tabs closed (their settings saved) and opened again.
+    EXPECT_TRUE(opdrachten->close());
+    EXPECT_TRUE(tab->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tab = OpenTab("KVA");
+    ASSERT_NE(tab, nullptr);
+    opdrachten = dynamic_cast<TPersoneelOpdrachtenForm*>(FList->OpenFormLink(S("Opdrachten")));
+    ASSERT_NE(opdrachten, nullptr);
+    EXPECT_EQ(tab->DOPeriode(), opBeginSchooljaar);
+    EXPECT_EQ(opdrachten->OpdrachtenPeriode(), opCustom);
+    EXPECT_EQ(opdrachten->CustomBeginDatum(), QDate(2026, 10, 1));
+    EXPECT_EQ(opdrachten->CustomEindDatum(), QDate(2026, 10, 31));
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_FALSE(ini.SectionExists(S("Settings")));
 }
 
 TEST_F(DienstonderbrekingenTest, TheRLReportAsksForAllInstitutionsOrOpensTheWizard)

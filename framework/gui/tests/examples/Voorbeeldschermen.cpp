@@ -3,8 +3,10 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -19,6 +21,10 @@ namespace {
 constexpr auto cLeerlingenProvider = "DSPLeerlingen";
 constexpr auto cLeerlingProvider = "DSPLeerlingFiche";
 constexpr auto cKlasSelectorProvider = "DSPKlasSelector";
+constexpr auto cKlassenProvider = "DSPKlassen";
+constexpr auto cPersoneelProvider = "DSPPersoneel";
+constexpr auto cKlassenRights = "TKlasForm";
+constexpr auto cPersoneelRights = "TPersoneelBrowseForm";
 constexpr auto cLeerlingenRights = "TLeerlingBrowseForm";
 constexpr auto cLeerlingRights = "TLeerlingFicheForm";
 constexpr int cJobKlasSelectielijst = 14;
@@ -130,6 +136,91 @@ void TVoorbeeldLeerlingForm::CDSLeerlingBeforePost(TDataSet& dataSet)
     const QDate geboren = dataSet.FieldByName(S("LL_GEBOORTEDATUM"))->AsDate();
     if (geboren.isValid() && geboren > QDate::currentDate())
         Qumoutils::RaiseClientError(S("De geboortedatum %s ligt in de toekomst."), {geboren.toString(S("dd/MM/yyyy"))});
+}
+
+// --- a look-up with its record screen ------------------------------------------------
+
+TVoorbeeldPersoneelForm::TVoorbeeldPersoneelForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Personeelslid"));
+    SetRightsKey(S(cPersoneelRights));
+    CDSPersoneel = CreateClientDataSet(S(cPersoneelProvider));
+    CDSPersoneel->SetIDField(S("PS_ID"));
+    auto* personeel = CreateDataSource(CDSPersoneel);
+    SetMainDataSource(personeel);
+
+    auto* tools = new QToolBar(this);
+    tools->addActions(RecordActions());
+    auto* naam = new TQumoDBEdit(this);
+    naam->setObjectName(S("EDNaam"));
+    naam->Bind(personeel, S("PS_NAAM"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(naam);
+}
+
+void TVoorbeeldPersoneelForm::InitDataModule()
+{
+    // The look-up that opens this screen puts it on its chosen member.
+    CDSPersoneel->Open();
+}
+
+TVoorbeeldKlasForm::TVoorbeeldKlasForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Klassen"));
+    SetRightsKey(S(cKlassenRights));
+    CDSKlassen = CreateClientDataSet(S(cKlassenProvider));
+    CDSKlassen->SetIDField(S("KL_ID"));
+    FKlassen = CreateDataSource(CDSKlassen);
+    SetMainDataSource(FKlassen);
+    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSSelectPersoneel"));
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRKlassen"));
+    grid->SetDataSource(FKlassen);
+    auto* tools = new QToolBar(this);
+    tools->addActions(RecordActions());
+    // The look-up names the record screen of its rows: "Fiche", a double
+    // click or Ctrl+Enter open it on the chosen member; back here the
+    // look-up reads its rows again and shows the name as it is now.
+    LUTitularis = new TQumoLookupEdit(this);
+    LUTitularis->setObjectName(S("LUTitularis"));
+    LUTitularis->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
+    LUTitularis->Bind(FKlassen, S("KL_TITULARIS_FK"));
+    LUTitularis->SetRecordForm(TVoorbeeldPersoneelForm::StaticClassName());
+
+    auto* fields = new QFormLayout;
+    fields->addRow(S("Titularis"), LUTitularis);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(grid);
+    layout->addLayout(fields);
+}
+
+void TVoorbeeldKlasForm::InitDataModule()
+{
+    FPersoneel->Open();
+    CDSKlassen->Open();
+}
+
+// The screen's settings are in its own section, the one the framework
+// passes (its class name): two screens never share a key.
+void TVoorbeeldKlasForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    if (CDSKlassen->Active() && !CDSKlassen->IsEmpty())
+        ini.WriteString(section, S("Klas"), CDSKlassen->FieldByName(S("KL_CODE"))->AsString());
+}
+
+void TVoorbeeldKlasForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    // An older version kept the class in the section all screens shared:
+    // taken over once, then read from the screen's own section only.
+    MoveOldSettings(ini, S("Settings"), section, {S("Klas")});
+    const QString klas = ini.ReadString(section, S("Klas"), QString());
+    if (!klas.isEmpty())
+        CDSKlassen->Locate(S("KL_CODE"), klas);
 }
 
 // --- job ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
-// The three example screens of docs/SCREENS.md: how a browse screen, a
-// record screen and a job screen are written. The tests drive them as a
+// The example screens of docs/SCREENS.md: how a browse screen, a record
+// screen, a job screen, a look-up with its record screen and a screen's
+// settings are written. The tests drive them as a
 // user would, so the guide's examples keep compiling and keep working.
 
 #include "widgets/Qumodbform.h"
@@ -10,6 +11,7 @@ class QPushButton;
 class TDataSource;
 class TQumoClientDataSet;
 class TQumoDBgrid;
+class TQumoLookupEdit;
 
 // A browse screen: the list of pupils; a double click opens the pupil's
 // record screen on the current row.
@@ -40,6 +42,43 @@ public:
 
 private:
     void CDSLeerlingBeforePost(TDataSet& dataSet);
+};
+
+// The record screen of a look-up's rows: the staff, with the name to edit.
+// Opened from a look-up it is put on the look-up's chosen member.
+class TVoorbeeldPersoneelForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldPersoneelForm)
+public:
+    explicit TVoorbeeldPersoneelForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSPersoneel = nullptr;
+
+protected:
+    void InitDataModule() override;
+};
+
+// A look-up that opens its record screen, and settings in the screen's own
+// section: the classes with their titular teacher, chosen in a look-up
+// whose button "Fiche" opens the staff member's record screen; the screen
+// comes back on the class it showed last.
+class TVoorbeeldKlasForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldKlasForm)
+public:
+    explicit TVoorbeeldKlasForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSKlassen = nullptr;
+    TQumoLookupEdit* LUTitularis = nullptr;
+
+protected:
+    void InitDataModule() override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+
+private:
+    TQumoClientDataSet* FPersoneel = nullptr;
+    TDataSource* FKlassen = nullptr;
 };
 
 // A job screen: prepares the list of classes of an institution on a date
