@@ -48,7 +48,6 @@ SCREEN_NAME = re.compile(r"(Frame|Form|Dialog|Dlg|Wizard)$")
 DATASET_CLASS = re.compile(r"T\w*ClientData[sS]et")
 HEADER_WRITES = ("setHorizontalHeaderLabels", "setHeaderLabels", "setHorizontalHeaderItem", "setHeaderLabel",
                  "setHeaderData")
-DATA_GRIDS = re.compile(r"\b(TQumoDBgrid|TQumoTreeList|TZerozuGrid)\b")
 
 OWNS_MARK = re.compile(r"^\s*//\s*Owns:\s*\S")
 NOT_DATASET_MARK = re.compile(r"^\s*//\s*Not a dataset:\s*\S")
@@ -249,21 +248,48 @@ def check_qdialog(src, report):
                    f"dialog class {m.group(1)} derives from QDialog directly; derive from the program's dialog base")
 
 
+def function_bodies(code):
+    """The bodies of the functions a file defines (a definition starts a line)."""
+    bodies = []
+    for m in re.finditer(r"^(?!\s)[^;#{}\n]*\([^;{}]*\)[^;{}]*\{", code, re.M):
+        depth, j = 0, m.end() - 1
+        while j < len(code):
+            if code[j] == "{":
+                depth += 1
+            elif code[j] == "}":
+                depth -= 1
+                if depth == 0:
+                    break
+            j += 1
+        bodies.append(code[m.end():j])
+    return bodies
+
+
+HEADER_WRITE = re.compile(r"(?:\b(\w+)\s*(?:->|\.)\s*)?\b(" + "|".join(HEADER_WRITES) + r")\s*\("
+                          r"|\b(\w+)\s*->\s*headerItem\s*\(\s*\)\s*->\s*setText\s*\(")
+FIELD_READ = re.compile(r"\bFieldByName\s*\(|\bFields\s*\(|\bFindField\s*\(")
+DATA_GRID = r"\b(TQumoDBgrid|TQumoTreeList)\s*\*\s*"
+
+
 def check_grid_headers(src, report):
     code = src.code
-    pattern = re.compile(r"(?:\b(\w+)\s*(?:->|\.)\s*)?\b(" + "|".join(HEADER_WRITES) + r")\s*\(|\b(\w+)\s*->\s*headerItem\s*\(\s*\)\s*->\s*setText\s*\(")
-    statements = re.split(r"[;{}]", code)
-    for m in pattern.finditer(code):
+    bodies = function_bodies(code)
+    for m in HEADER_WRITE.finditer(code):
         var = m.group(1) or m.group(3) or "this"
         line = line_of(code, m.start())
         if src.marked(line, NOT_DATASET_MARK):
             continue
-        declared_grid = var != "this" and re.search(r"\b(TQumoDBgrid|TQumoTreeList)\s*\*\s*" + re.escape(var) + r"\b", code)
+        declared_grid = var != "this" and re.search(DATA_GRID + re.escape(var) + r"\b", code)
         if var == "this":
-            filled = any("FieldByName" in s and re.search(r"\bsetItem\s*\(|\bsetText\s*\(", s) for s in statements)
+            fills = re.compile(r"(?<![\w>.])(setItem|addTopLevelItem|insertTopLevelItem)\s*\("
+                               r"|QTreeWidgetItem\s*\(\s*this\b")
         else:
-            word = re.compile(r"\b" + re.escape(var) + r"\b")
-            filled = any(word.search(s) and ("FieldByName" in s or "->Fields(" in s) for s in statements)
+            v = re.escape(var)
+            fills = re.compile(r"\b" + v + r"\s*->\s*(setItem|addTopLevelItem|insertTopLevelItem)\s*\("
+                               r"|QTreeWidgetItem\s*\(\s*" + v + r"\b")
+        # The table shows a dataset's rows: a function puts rows in it and
+        # reads fields.
+        filled = any(fills.search(body) and FIELD_READ.search(body) for body in bodies)
         if declared_grid or filled:
             report(src, line, "grid-header", enclosing_class(src, m.start()),
                    f"header titles written on {var}, which shows a dataset's rows; the fields carry the titles "

@@ -37,7 +37,8 @@ TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
     CDSSelectGemeente_SC_GEMEENTE_FK =
         FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteProvider)));
     CDSSelectGemeente_SC_GEMEENTE_FK->SetName(S("Gemeentes"));
-    CDSSelectGemeenteLand = FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteLandProvider)));
+    CDSSelectGemeenteLand =
+        FData.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cGemeenteLandProvider)));
     CDSSelectGemeenteLand->SetName(S("Gemeentes met land"));
     for (TQumoCachedClientDataSet* dataSet : {CDSSelectGemeente_SC_GEMEENTE_FK, CDSSelectGemeenteLand}) {
         dataSet->SetIDField(S("GM_ID"));
@@ -48,8 +49,8 @@ TSelectGemeenteFrame::TSelectGemeenteFrame(QWidget* parent) : QWidget(parent)
 
     const TQumoFormClass& lookupClass = Fraselectgemeente::GemeenteLookupFormClass();
     const bool useLand = Adminprefs::GebruikGemeenteLand() || lookupClass.IsValid();
-    DSSelectGemeente_SC_GEMEENTE_FK =
-        FData.CreateDataSource(useLand ? static_cast<TDataSet*>(CDSSelectGemeenteLand) : CDSSelectGemeente_SC_GEMEENTE_FK);
+    TDataSet* shown = useLand ? static_cast<TDataSet*>(CDSSelectGemeenteLand) : CDSSelectGemeente_SC_GEMEENTE_FK;
+    DSSelectGemeente_SC_GEMEENTE_FK = FData.CreateDataSource(shown);
 
     LGemeente = new QLabel(S("&Gemeente"), this);
     LGemeente->setObjectName(S("LGemeente"));

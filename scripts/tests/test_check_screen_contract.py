@@ -15,8 +15,8 @@ FIXTURES = os.path.join(HERE, "screen_contract")
 
 
 def run(tree, *extra):
-    result = subprocess.run([sys.executable, SCRIPT, "--base", os.path.join(FIXTURES, tree), *extra, "modules", "client"],
-                            capture_output=True, text=True)
+    command = [sys.executable, SCRIPT, "--base", os.path.join(FIXTURES, tree), *extra, "modules", "client"]
+    result = subprocess.run(command, capture_output=True, text=True)
     return result.returncode, result.stdout.splitlines()
 
 

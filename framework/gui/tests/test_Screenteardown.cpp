@@ -451,7 +451,7 @@ TEST(FailingHandlers, AnActionWhoseCheckFailsShowsTheMessageAndKeepsTheTypedRow)
     form.RecordAction(S("ABewaren"))->trigger();
     EXPECT_EQ(dialogs.Last().Text, S("De naam is verplicht."));
     EXPECT_EQ(form.Rows->State(), dsEdit);
-    EXPECT_TRUE(form.Rows->FieldByName(S("NAAM"))->IsNull() || form.Rows->FieldByName(S("NAAM"))->AsString().isEmpty());
+    EXPECT_EQ(form.Rows->FieldByName(S("NAAM"))->AsString(), QString());
     form.RecordAction(S("AAnnuleren"))->trigger();
     EXPECT_EQ(form.Rows->FieldByName(S("NAAM"))->AsString(), S("rij 1"));
     EXPECT_EQ(dialogs.Verify(), "");

@@ -112,9 +112,9 @@ public:
             return nullptr;
         if (FGrid->OnCanEditShow && !Ask(false, [&] { return FGrid->OnCanEditShow(col, row); }))
             return nullptr;
-        const TGridEditStyle style = FGrid->OnGetEditStyle
-                                         ? Ask(TGridEditStyle::esSimple, [&] { return FGrid->OnGetEditStyle(col, row); })
-                                         : TGridEditStyle::esSimple;
+        TGridEditStyle style = TGridEditStyle::esSimple;
+        if (FGrid->OnGetEditStyle)
+            style = Ask(TGridEditStyle::esSimple, [&] { return FGrid->OnGetEditStyle(col, row); });
         QWidget* editor = nullptr;
         QLineEdit* line = nullptr;
         TQumoDrawGrid* grid = FGrid;

@@ -11,17 +11,18 @@
 //     CDSKlassen = FData.CreateClientDataSet(S("DSPSelectKlas"));
 //     DSKlassen = FData.CreateDataSource(CDSKlassen);
 //
-// A data screen (TQumoDBForm) has one of its own behind CreateClientDataSet.
+// Every screen (TQumoForm) has one of its own behind CreateClientDataSet.
 //
 // Teardown is the owner's: before anything of a screen goes, the screen's
 // datasets are silenced (Silence): their events and those of their fields
 // and sources are unhooked, a row being edited is cancelled, without a word
-// to the screen, and the controls on it signal nothing more. The bases of the screens do it for themselves and for
-// every frame and dialog on them, whatever is deleted first (the screen
-// going, its parent going, deleteLater, the main window closing), so a
-// screen, frame or dialog needs no destructor to order deletions or to
-// clear events. Then the sources go before the datasets they show: the
-// controls, grids and look-ups let go of them.
+// to the screen, and the controls on it signal nothing more. The bases of
+// the screens do it for themselves and for every frame and dialog on them,
+// whatever is deleted first (the screen going, its parent going,
+// deleteLater, the main window closing), so a screen, frame or dialog needs
+// no destructor to order deletions or to clear events. Then the sources go
+// before the datasets they show: the controls, grids and look-ups let go of
+// them. A frame declares its TScreenData last, so it goes first.
 
 #include "qumogui_export.h"
 
