@@ -14,7 +14,7 @@
 // 1 to 16). It is kept as the institution memo of memo type "ROLMAP";
 // without one, the class titular ("TITU") gets role 1.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QFrame>
 #include <QStringList>
 
@@ -95,7 +95,7 @@ private:
     QStringList FMap;
 };
 
-class TMijnLeerlingOptiesDialog : public QDialog
+class TMijnLeerlingOptiesDialog : public TQumoDlg
 {
 public:
     explicit TMijnLeerlingOptiesDialog(QWidget* parent = nullptr);
@@ -113,7 +113,7 @@ public:
 
 // The role map dialog: one row per contact-person type of the institution
 // with the role it gets; the class titular's row cannot be changed.
-class TMapRolKlasCPForm : public QDialog
+class TMapRolKlasCPForm : public TQumoDlg
 {
 public:
     explicit TMapRolKlasCPForm(QWidget* parent = nullptr);
