@@ -625,3 +625,16 @@ TEST(TQumoDlg, OpensWhereItsPlacementSays)
         EXPECT_LE((centre - c.Centre).manhattanLength(), 2) << int(c.Placement);
     }
 }
+
+// The OK of the framework's own button box runs its check guarded as well.
+TEST(TQumoDlg, AddOkCancelButtonsShowsARefusedCheckAndStaysOpen)
+{
+    TScriptedDialogs dialogs;
+    QDialog dialog;
+    QPushButton* ok = nullptr;
+    Qumodlg::AddOkCancelButtons(&dialog, [] { Qumoutils::RaiseClientError(QStringLiteral("Kies een map.")); }, &ok);
+    dialog.show();
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Kies een map.")});
+}
