@@ -208,8 +208,8 @@ public:
     explicit TQumoDlg(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TQumoDlg() override;
 
-    // The row of buttons at the bottom right, in the order they were added;
-    // the dialog puts it in its layout. A button may also be put elsewhere.
+    // The row of buttons, right-aligned in the order they were added; the
+    // dialog puts it in its layout.
     QWidget* ButtonRow();
     // The default button (Enter). Runs onOk, or accept() without one.
     QPushButton* AddOkButton(const QString& caption = QStringLiteral("&OK"),
