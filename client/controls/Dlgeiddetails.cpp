@@ -129,11 +129,22 @@ void TEIDDetailsForm::SetDataModule(TDMQumo* dataModule)
     CDSLLEID->First();
     if (CDSLLEID->IsEmpty())
         Qumoutils::RaiseClientError(S("Geen eerder ingelezen gegevens eID-kaart(en) beschikbaar."));
-    for (const TGridColumn& column : cReadColumns) {
-        if (TField* field = CDSLLEID->FindField(S(column.Field)))
-            field->SetDisplayLabel(S(column.Title));
-        GReads->SetColumnWidth(S(column.Field), column.Width);
+    // Titles and which fields are columns are the fields'; set first, as a
+    // change of them lays the grid out anew.
+    CDSLLEID->DisableControls();
+    for (int i = 0; i < CDSLLEID->FieldCount(); ++i) {
+        TField* field = CDSLLEID->Fields(i);
+        bool shown = false;
+        for (const TGridColumn& column : cReadColumns)
+            if (field->FieldName() == S(column.Field)) {
+                field->SetDisplayLabel(S(column.Title));
+                shown = true;
+            }
+        field->SetVisible(shown);
     }
+    CDSLLEID->EnableControls();
+    for (const TGridColumn& column : cReadColumns)
+        GReads->SetColumnWidth(S(column.Field), column.Width);
     // The reads' columns in the order above, whatever the order of the fields.
     QHeaderView* header = GReads->horizontalHeader();
     int place = 0;
@@ -141,13 +152,6 @@ void TEIDDetailsForm::SetDataModule(TDMQumo* dataModule)
         const int logical = GReads->ColumnByName(S(column.Field));
         if (logical >= 0)
             header->moveSection(header->visualIndex(logical), place++);
-    }
-    for (int i = 0; i < CDSLLEID->FieldCount(); ++i) {
-        const QString name = CDSLLEID->Fields(i)->FieldName();
-        bool shown = false;
-        for (const TGridColumn& column : cReadColumns)
-            shown = shown || name == S(column.Field);
-        GReads->SetColumnVisible(name, shown);
     }
     PTop->setVisible(CDSLLEID->RecordCount() > 1);
     showfoto();

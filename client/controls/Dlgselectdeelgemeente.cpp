@@ -62,15 +62,19 @@ void TSelectDeelgemeenteForm::SetDS(TDataSource* source)
                                       {"GM_POSTNUMMER", "Postnummer", 75},
                                       {"GM_DEELGEMEENTE", "Deelgemeente", 350},
                                       {"GM_FUSIEGEMEENTE", "Fusiegemeente", 350}};
-    for (const TColumn& column : columns) {
-        const QString field = QString::fromLatin1(column.Field);
-        if (TField* f = dataSet->FindField(field))
+    // Titles and the hidden id on the fields first: a change of them lays
+    // the grid out anew, so the widths come after.
+    dataSet->DisableControls();
+    for (const TColumn& column : columns)
+        if (TField* f = dataSet->FindField(QString::fromLatin1(column.Field))) {
             f->SetDisplayLabel(QString::fromUtf8(column.Title));
-        if (column.Width == 0)
-            GDeelgemeentes->SetColumnVisible(field, false);
-        else
-            GDeelgemeentes->SetColumnWidth(field, column.Width);
-    }
+            if (column.Width == 0)
+                f->SetVisible(false);
+        }
+    dataSet->EnableControls();
+    for (const TColumn& column : columns)
+        if (column.Width > 0)
+            GDeelgemeentes->SetColumnWidth(QString::fromLatin1(column.Field), column.Width);
 }
 
 void TSelectDeelgemeenteForm::FormShow()

@@ -66,8 +66,11 @@ TSelectKLasGroepFrame::~TSelectKLasGroepFrame() = default;
 void TSelectKLasGroepFrame::ApplySettings()
 {
     const bool groepen = Adminprefs::ToonKlasGroepen();
-    GSelectKlasGroep->SetColumnVisible(S("KG_CODE"), groepen);
-    GSelectKlasGroep->SetColumnVisible(S("KG_OMSCHRIJVING"), groepen);
+    // The class-group columns are the fields'; the widths follow, as a
+    // change of the fields' look lays the grid out anew.
+    for (const char* name : {"KG_CODE", "KG_OMSCHRIJVING"})
+        if (TField* field = CDSSelectKlasGroep->FindField(S(name)))
+            field->SetVisible(groepen);
     GSelectKlasGroep->SetColumnWidth(S("KL_CODE"), 55);
     GSelectKlasGroep->SetColumnWidth(S("KL_OMSCHRIJVING"), 180);
     const QString word = groepen ? Fradropdownklasgroep::rsKlasGroep() : Fradropdownklasgroep::rsKlas();

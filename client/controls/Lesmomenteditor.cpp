@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 TCustomLesMomentDialoog::TCustomLesMomentDialoog(QWidget* parent, const QString& caption, const QString& choiceCaption)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -58,14 +58,9 @@ TCustomLesMomentDialoog::TCustomLesMomentDialoog(QWidget* parent, const QString&
     FilterKeys(EUren);
     FForm->addRow(QStringLiteral("Les&uren"), EUren);
 
-    auto* buttons = new QDialogButtonBox(this);
-    BOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    BOk->setObjectName(QStringLiteral("BOk"));
-    BCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    BOk = AddOkButton(QStringLiteral("Ok"), QStringLiteral("BOk"));
+    BCancel = AddCancelButton(QStringLiteral("Cancel"), QStringLiteral("BCancel"));
+    layout->addWidget(ButtonRow());
 
     for (QLineEdit* edit : {MEVan, METot, EUren})
         connect(edit, &QLineEdit::textChanged, this, [this] { AOkUpdate(); });
@@ -93,7 +88,7 @@ bool TCustomLesMomentDialoog::eventFilter(QObject* watched, QEvent* event)
         // characters are dropped.
         return !text.isEmpty();
     }
-    return QDialog::eventFilter(watched, event);
+    return TQumoDlg::eventFilter(watched, event);
 }
 
 // --- choice

@@ -15,7 +15,7 @@
 #include "rtl/Datetime.h"
 #include "widgets/Planner.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QStringList>
 
 class QCheckBox;
@@ -28,7 +28,7 @@ class QPushButton;
 class QWidget;
 class TCustomLesMoment;
 
-class UICONTROLS_EXPORT TCustomLesMomentDialoog : public QDialog
+class UICONTROLS_EXPORT TCustomLesMomentDialoog : public TQumoDlg
 {
 public:
     explicit TCustomLesMomentDialoog(QWidget* parent, const QString& caption, const QString& choiceCaption);

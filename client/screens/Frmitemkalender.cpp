@@ -15,7 +15,7 @@ constexpr int MaxTextLength = 80;
 }
 
 TItemKalenderForm::TItemKalenderForm(QWidget* parent)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setObjectName(QStringLiteral("TItemKalenderForm"));
     setWindowTitle(QStringLiteral("Item kalender"));
@@ -56,15 +56,9 @@ TItemKalenderForm::TItemKalenderForm(QWidget* parent)
     LEenheden->setBuddy(SEEenheden);
     form->addRow(LEenheden, SEEenheden);
 
-    auto* buttons = new QDialogButtonBox(this);
-    BOK = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BAnnuleren = buttons->addButton(QStringLiteral("&Annuleren"), QDialogButtonBox::RejectRole);
-    BAnnuleren->setObjectName(QStringLiteral("BAnnuleren"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    BOK = AddOkButton();
+    BAnnuleren = AddCancelButton();
+    layout->addWidget(ButtonRow());
 }
 
 TItemKalenderForm::~TItemKalenderForm() = default;

@@ -7,7 +7,7 @@
 #include "basescreens_export.h"
 
 #include <QDate>
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QDateEdit;
 class QLabel;
@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
-class BASESCREENS_EXPORT TItemKalenderForm : public QDialog
+class BASESCREENS_EXPORT TItemKalenderForm : public TQumoDlg
 {
 public:
     explicit TItemKalenderForm(QWidget* parent = nullptr);

@@ -23,6 +23,16 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
+// Whether a column shows is its field's: the grid keeps it when the rows are
+// read again. A change lays the grid out anew, so it comes before the grid's
+// own order and widths.
+void ToonVeld(TQumoDBgrid& grid, const QString& name, bool tonen)
+{
+    if (TDataSet* rijen = grid.DataSet())
+        if (TField* field = rijen->FindField(name))
+            field->SetVisible(tonen);
+}
+
 } // namespace
 
 bool GeenLes(const QString& code)
@@ -231,23 +241,23 @@ void TAfwIngaveRijen::ToonBandKolommen(TQumoDBgrid& grid, bool kleuter) const
     QStringList lp{S("IsLeerplichtig")};
     if (FOpties.Deeltijds)
         lp << S("IsDeeltijdsLeerplichtig");
+    for (const QString& name : lp)
+        ToonVeld(grid, name, kleuter);
     grid.SetColumnOrder(QStringList{S("J_INTEGER12"), S("J_TEXT1"), S("J_TEXT2")}
                         + lp
                         + QStringList{S("J_SHORTTEXT2"), S("VerlofVM"), S("J_SHORTTEXT3"), S("VerlofNM"),
                                       S("J_EXTRALONGTEXT2"), S("J_EXTRALONGTEXT4")});
-    for (const QString& name : lp) {
-        grid.SetColumnVisible(name, kleuter);
-        if (kleuter)
+    if (kleuter)
+        for (const QString& name : lp)
             grid.SetColumnWidth(name, cLPBreedte);
-    }
     grid.SetFrozenColumns(kleuter ? 3 + int(lp.size()) : 3);
 }
 
 void TAfwIngaveRijen::ToonHalf(TQumoDBgrid& grid, bool voormiddag, bool ingave, bool verlof)
 {
-    grid.SetColumnVisible(S(voormiddag ? "J_SHORTTEXT2" : "J_SHORTTEXT3"), ingave);
-    grid.SetColumnVisible(S(voormiddag ? "J_EXTRALONGTEXT2" : "J_EXTRALONGTEXT4"), ingave);
-    grid.SetColumnVisible(S(voormiddag ? "VerlofVM" : "VerlofNM"), verlof);
+    ToonVeld(grid, S(voormiddag ? "J_SHORTTEXT2" : "J_SHORTTEXT3"), ingave);
+    ToonVeld(grid, S(voormiddag ? "J_EXTRALONGTEXT2" : "J_EXTRALONGTEXT4"), ingave);
+    ToonVeld(grid, S(voormiddag ? "VerlofVM" : "VerlofNM"), verlof);
 }
 
 bool TAfwIngaveRijen::StuurWijzigingen()

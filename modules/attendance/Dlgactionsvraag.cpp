@@ -19,7 +19,7 @@ QString S(const char* text)
 
 } // namespace
 
-TActionsVraagForm::TActionsVraagForm(QWidget* parent) : QDialog(parent)
+TActionsVraagForm::TActionsVraagForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("TActionsVraagForm"));
     setWindowTitle(S("Bevestig uit te voeren wijzigingen"));
@@ -27,21 +27,12 @@ TActionsVraagForm::TActionsVraagForm(QWidget* parent) : QDialog(parent)
     text->setObjectName(S("LText"));
     LBActions = new QListWidget(this);
     LBActions->setObjectName(S("LBActions"));
-    BOk = new QPushButton(S("&Ok"), this);
-    BOk->setObjectName(S("BOk"));
-    BOk->setDefault(true);
-    BAnnuleren = new QPushButton(S("&Annuleren"), this);
-    BAnnuleren->setObjectName(S("BAnnuleren"));
-    connect(BOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOk);
-    buttons->addWidget(BAnnuleren);
+    BOk = AddOkButton(S("&Ok"), S("BOk"));
+    BAnnuleren = AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(LBActions, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonRow());
     resize(560, 320);
 }
 

@@ -4,7 +4,7 @@
 // goes on, "&Annuleren" changes nothing. ApplyActionsAsUnit carries the
 // confirmed plan out on the rows as one unit.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QListWidget;
 class QPushButton;
@@ -13,7 +13,7 @@ class TQumoClientDataSet;
 class TRangeActions;
 class TRangeManager;
 
-class TActionsVraagForm : public QDialog
+class TActionsVraagForm : public TQumoDlg
 {
 public:
     explicit TActionsVraagForm(QWidget* parent = nullptr);

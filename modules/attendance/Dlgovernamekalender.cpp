@@ -23,7 +23,7 @@ QString S(const char* text)
 
 } // namespace
 
-TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner)
+TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : TQumoDlg(owner)
 {
     setObjectName(S("TOvernameKalenderForm"));
     setWindowTitle(S("Overnemen kalender"));
@@ -47,11 +47,8 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
     LEInstelling->SetLookupDataSet(CDSInstellingen.get(), S("IS_ID"), S("IS_CODE"));
     LInstelling = new QLabel(this);
     LInstelling->setObjectName(S("LInstelling"));
-    BOk = new QPushButton(S("&Ok"), this);
-    BOk->setObjectName(S("BOk"));
-    BOk->setDefault(true);
-    BAnnuleren = new QPushButton(S("&Annuleren"), this);
-    BAnnuleren->setObjectName(S("BAnnuleren"));
+    BOk = AddOkButton(S("&Ok"), S("BOk"));
+    BAnnuleren = AddCancelButton();
 
     auto* form = new QFormLayout;
     const auto row = [&](const char* caption, QWidget* control) {
@@ -67,20 +64,14 @@ TOvernameKalenderForm::TOvernameKalenderForm(TQumoDBForm* owner) : QDialog(owner
     instellingLayout->addWidget(LEInstelling);
     instellingLayout->addWidget(LInstelling, 1);
     row("&Instelling", instelling);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOk);
-    buttons->addWidget(BAnnuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LText);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonRow());
 
     connect(EDCode, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(EDOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     LEInstelling->OnChange = [this] { InstellingChange(); };
-    connect(BOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
     CDSInstellingen->Open();
     UpdateOk();
     resize(520, 200);

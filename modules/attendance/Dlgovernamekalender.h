@@ -2,7 +2,7 @@
 // The copy of a calendar: the new calendar's code, description and
 // institution. "&Ok" only when all three are given.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TQumoCachedClientDataSet;
 class TQumoLookupEdit;
 class TQumoDBForm;
 
-class TOvernameKalenderForm : public QDialog
+class TOvernameKalenderForm : public TQumoDlg
 {
 public:
     // The institutions come from the screen's connection.

@@ -277,13 +277,28 @@ void TAfwezigheidsRegisterForm::HoofdGeopend()
     FBasis = !code.isEmpty() && code.at(0) < QLatin1Char('3');
     FBuitengewoon = code.size() > 1 && code.at(1) == QLatin1Char('2');
     FDeeltijds = code.size() > 2 && code.at(2) != QLatin1Char('1');
-    GRRegister->SetColumnVisible(S("AR_SOORTDEELTIJDS"), FDeeltijds || FBuitengewoon);
-    GRRegister->SetColumnVisible(S("AR_GRAAD"), FDeeltijds);
-    GRRegister->SetColumnVisible(S("AR_LEVENSBESCHOUWING"), FBasis || !FDeeltijds);
-    GRRegister->SetColumnVisible(S("LL_GEBOORTEDATUM"), FBasis || FDeeltijds);
     if (CDSRegister->Active())
-        if (TField* soort = CDSRegister->FindField(S("AR_SOORTDEELTIJDS")))
-            soort->SetDisplayLabel(FDeeltijds ? S("Soort Deeltijds") : S("Type"));
+        ToonKolommen();
+}
+
+void TAfwezigheidsRegisterForm::ToonKolommen()
+{
+    // On the fields, so the register keeps them when it is read again.
+    const std::pair<const char*, bool> kolommen[] = {{"AR_SOORTDEELTIJDS", FDeeltijds || FBuitengewoon},
+                                                     {"AR_GRAAD", FDeeltijds},
+                                                     {"AR_LEVENSBESCHOUWING", FBasis || !FDeeltijds},
+                                                     {"LL_GEBOORTEDATUM", FBasis || FDeeltijds}};
+    for (const auto& [name, tonen] : kolommen)
+        if (TField* field = CDSRegister->FindField(S(name)))
+            field->SetVisible(tonen);
+    if (TField* soort = CDSRegister->FindField(S("AR_SOORTDEELTIJDS")))
+        soort->SetDisplayLabel(FDeeltijds ? S("Soort Deeltijds") : S("Type"));
+    for (int dag = 1; dag <= 31; ++dag)
+        GRRegister->SetColumnWidth(Dag(dag), Qumocalcolors::DayPanelWidth());
+    // The pupil's name is a calculated field and would come after the days.
+    GRRegister->SetColumnOrder({S("AR_PAGINANUMMER"), S("AR_LIJNNUMMER"), S("IU_STAMBOEKNUMMER"), S("AR_LEERLING"),
+                                S("AR_SOORTDEELTIJDS"), S("AR_GRAAD"), S("LL_GESLACHT"), S("AR_LEVENSBESCHOUWING"),
+                                S("LL_GEBOORTEDATUM"), S("AR_OPMERKING")});
 }
 
 QVariant TAfwezigheidsRegisterForm::Job14Data() const
@@ -368,14 +383,7 @@ void TAfwezigheidsRegisterForm::Aanmaken()
     CDSRegister->ParamByName(S("JOBID"))->SetValue(FJobID);
     CDSRegister->ParamByName(S("P_ID"))->SetValue(FPID);
     CDSRegister->Open();
-    if (TField* soort = CDSRegister->FindField(S("AR_SOORTDEELTIJDS")))
-        soort->SetDisplayLabel(FDeeltijds ? S("Soort Deeltijds") : S("Type"));
-    for (int dag = 1; dag <= 31; ++dag)
-        GRRegister->SetColumnWidth(Dag(dag), Qumocalcolors::DayPanelWidth());
-    // The pupil's name is a calculated field and would come after the days.
-    GRRegister->SetColumnOrder({S("AR_PAGINANUMMER"), S("AR_LIJNNUMMER"), S("IU_STAMBOEKNUMMER"), S("AR_LEERLING"),
-                                S("AR_SOORTDEELTIJDS"), S("AR_GRAAD"), S("LL_GESLACHT"), S("AR_LEVENSBESCHOUWING"),
-                                S("LL_GEBOORTEDATUM"), S("AR_OPMERKING")});
+    ToonKolommen();
     PCRegister->setCurrentIndex(cTabRegister);
 }
 

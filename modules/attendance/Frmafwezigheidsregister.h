@@ -73,6 +73,8 @@ protected:
 private:
     void MasterChanged();
     void OpenHoofd();
+    // The columns the school kind shows, set on the register's fields.
+    void ToonKolommen();
     void HoofdGeopend();
     void KlassenLijst();
     QVariant Job14Data() const;

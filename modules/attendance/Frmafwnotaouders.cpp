@@ -233,7 +233,7 @@ void TAfwNotaOudersForm::Voorbereiden()
     PrepareJob(cJobLeerlingen, FJobID,
                CreateJobData({CBTeLaat->isChecked(), DEVan->Date(), DETot->Date()}));
     OpenJobRijen(*CDSLeerlingen, FJobID);
-    GRLeerlingen->SetColumnVisible(S("J_SHORTTEXT2"), Adminprefs::ToonKlasGroepen());
+    CDSLeerlingen->FieldByName(S("J_SHORTTEXT2"))->SetVisible(Adminprefs::ToonKlasGroepen());
     PCNota->setCurrentIndex(cTabLeerlingen);
     UpdateActions();
 }

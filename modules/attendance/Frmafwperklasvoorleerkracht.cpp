@@ -578,9 +578,9 @@ void TAfwPerKlasVoorLeerkrachtForm::ToonKolommen()
 {
     // Only the chosen half is entered; its grey column never shows.
     using Afwingaverijen::TAfwIngaveRijen;
-    FRijen->ToonBandKolommen(*GIngave, FKleuter);
     TAfwIngaveRijen::ToonHalf(*GIngave, true, startuur == 1 && FKalenderVM.isEmpty(), false);
     TAfwIngaveRijen::ToonHalf(*GIngave, false, startuur == 2 && FKalenderNM.isEmpty(), false);
+    FRijen->ToonBandKolommen(*GIngave, FKleuter);
 }
 
 void TAfwPerKlasVoorLeerkrachtForm::SluitIngave()

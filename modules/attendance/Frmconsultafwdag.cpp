@@ -378,8 +378,11 @@ void TConsultAfwDagForm::UpdateControls()
     const bool eigen = FOpgehaald && RBEigen->isChecked();
     LEOfficieel->setEnabled(officieel);
     LEEigen->setEnabled(eigen);
-    GAfwezig->SetColumnVisible(S("AC_ZEROZU"), officieel);
-    GAfwezig->SetColumnVisible(S("AF_CODE"), eigen);
+    // The code column of the kind of codes shown, on the fields.
+    if (TField* field = CDSAfwDag->FindField(S("AC_ZEROZU")))
+        field->SetVisible(officieel);
+    if (TField* field = CDSAfwDag->FindField(S("AF_CODE")))
+        field->SetVisible(eigen);
     LTitel->setVisible(FOpgehaald);
     BOphalen->setEnabled(FOpgehaald || (LEInstelling->GetLookupID() != -1 && DEDatum->Date().isValid()));
 }

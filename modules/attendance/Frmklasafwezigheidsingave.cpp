@@ -278,8 +278,9 @@ void TKlasAfwezigheidsIngaveForm::Voorbereiden()
     CDSIngave->ParamByName(S("JOBID"))->SetValue(FJobID);
     CDSIngave->Open();
     SetCodeFilter();
-    ShowBandColumns();
+    // The halves first: the band sets the grid's own order and widths.
     ShowHalfColumns();
+    ShowBandColumns();
     UpdateActions();
     if (GIngave->isVisible() && GIngave->isEnabled())
         GIngave->setFocus();

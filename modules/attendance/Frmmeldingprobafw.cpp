@@ -182,7 +182,7 @@ QString KorteDatum(const QDate& datum)
 
 // --- TSelectLPVerantwForm
 
-TSelectLPVerantwForm::TSelectLPVerantwForm(QWidget* parent, bool metLeerling) : QDialog(parent)
+TSelectLPVerantwForm::TSelectLPVerantwForm(QWidget* parent, bool metLeerling) : TQumoDlg(parent)
 {
     setObjectName(S("TSelectLPVerantwForm"));
     setWindowTitle(S("Leerplichtverantwoordelijke"));
@@ -199,17 +199,11 @@ TSelectLPVerantwForm::TSelectLPVerantwForm(QWidget* parent, bool metLeerling) : 
         FGroep->addButton(knop, i);
         FItems->addWidget(knop);
     }
-    auto* knoppen = new QDialogButtonBox(this);
-    QPushButton* ok = knoppen->addButton(S("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(S("BOK"));
-    ok->setDefault(true);
-    QPushButton* annuleren = knoppen->addButton(S("&Annuleren"), QDialogButtonBox::RejectRole);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkButton(S("OK"));
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
 }
 
 int TSelectLPVerantwForm::Keuze() const

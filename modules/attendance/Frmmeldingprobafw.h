@@ -11,7 +11,7 @@
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QAction;
 class QButtonGroup;
@@ -27,7 +27,7 @@ class TQumoDBgrid;
 class TQumoParamLookupCombo;
 class TField;
 
-class TSelectLPVerantwForm : public QDialog
+class TSelectLPVerantwForm : public TQumoDlg
 {
 public:
     enum { vVader, vMoeder, vVoogd, vLeerling };

@@ -10,7 +10,7 @@
 
 using Schoolorgutils::S;
 
-TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : QDialog(parent)
+TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("SelectExportProfielForm"));
     setWindowTitle(S("Selecteer een exportprofiel"));
@@ -22,7 +22,9 @@ TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : QDialog(pa
     FGrid->OnDblClick = [this] { accept(); };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(Qumodlg::AddOkCancelButtons(this, [this] { accept(); }));
+    AddOkButton(S("OK"));
+    AddCancelButton(S("Annuleren"));
+    layout->addWidget(ButtonRow());
     resize(420, 300);
 }
 

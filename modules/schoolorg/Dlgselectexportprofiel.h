@@ -2,7 +2,7 @@
 // Picks one export profile of an institution from the list the caller
 // hands it; a double click chooses as OK does.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class TDataSet;
 class TDataSource;
 class TQumoDBgrid;
 
-class TSelectExportProfielForm : public QDialog
+class TSelectExportProfielForm : public TQumoDlg
 {
 public:
     explicit TSelectExportProfielForm(QWidget* parent = nullptr);

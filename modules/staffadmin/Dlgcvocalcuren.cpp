@@ -32,7 +32,7 @@ std::optional<Currency> ReadUren(const QString& text)
 } // namespace
 
 TCVOCalcUrenForm::TCVOCalcUrenForm(QWidget* parent)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setObjectName(S("CVOCalcUrenForm"));
     setWindowTitle(S("Bereken aantal uren opdracht"));
@@ -55,16 +55,11 @@ TCVOCalcUrenForm::TCVOCalcUrenForm(QWidget* parent)
     FResultaat = new QLabel(S("(onbekend)"), this);
     FResultaat->setObjectName(S("LResultaat"));
     form->addRow(new QLabel(S("Resultaat"), this), FResultaat);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(S("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(S("BOK"));
-    auto* annuleren = buttons->addButton(S("&Annuleren"), QDialogButtonBox::RejectRole);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkButton();
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(ButtonRow());
     for (QLineEdit* edit : {FEDUren, static_cast<QLineEdit*>(FVan), static_cast<QLineEdit*>(FTot)})
         connect(edit, &QLineEdit::textChanged, this, [this] { Bereken(); });
 }

@@ -12,14 +12,14 @@
 #include "rtl/Currency.h"
 
 #include <QDate>
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TQumoDBDateEdit;
 
-class TCVOCalcUrenForm : public QDialog
+class TCVOCalcUrenForm : public TQumoDlg
 {
 public:
     explicit TCVOCalcUrenForm(QWidget* parent = nullptr);

@@ -40,7 +40,7 @@ Currency TOpdrachtVernieuwenForm::ReadUren(const QString& text)
 }
 
 TOpdrachtVernieuwenForm::TOpdrachtVernieuwenForm(QWidget* parent, const TLijsten& lijsten, qint64 ato4, bool vwo)
-    : QDialog(parent)
+    : TQumoDlg(parent)
     , FAto4(ato4)
     , FVWO(vwo)
 {
@@ -112,20 +112,11 @@ TOpdrachtVernieuwenForm::TOpdrachtVernieuwenForm(QWidget* parent, const TLijsten
     for (QWidget* w : vwoRows)
         w->setVisible(FVWO);
 
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
-    FOK->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(FOK, &QPushButton::clicked, this, &TOpdrachtVernieuwenForm::accept);
-    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(FOK);
-    buttons->addWidget(annuleren);
+    FOK = AddOkButton();
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonRow());
 
     FATO->OnChange = [this] {
         ATOChanged();
@@ -217,11 +208,11 @@ void TOpdrachtVernieuwenForm::accept()
         Qumodlg::QumoMessage(S("Het aantal DKO uren overdracht uit de oorspronkelijke opdracht wordt niet overgenomen."));
         FUrenOverdracht = Currency();
     }
-    QDialog::accept();
+    TQumoDlg::accept();
 }
 
 TTypeOpdrachtForm::TTypeOpdrachtForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TQumoDlg(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(S("TypeOpdrachtForm"));
     setWindowTitle(S("Type nieuwe opdracht"));
@@ -239,11 +230,8 @@ TTypeOpdrachtForm::TTypeOpdrachtForm(QWidget* parent)
     glayout->addWidget(FLineair);
     glayout->addWidget(FModulair);
     layout->addWidget(group);
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
-    FOK->setDefault(true);
-    connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(FOK, 0, Qt::AlignRight);
+    FOK = AddOkButton();
+    layout->addWidget(ButtonRow());
     FLineair->setChecked(true);
 }
 

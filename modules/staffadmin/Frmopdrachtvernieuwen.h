@@ -6,7 +6,7 @@
 #include "rtl/Currency.h"
 
 #include <QDate>
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ class TDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBDateEdit;
 
-class TOpdrachtVernieuwenForm : public QDialog
+class TOpdrachtVernieuwenForm : public TQumoDlg
 {
 public:
     // An empty id is -1.
@@ -100,7 +100,7 @@ class QRadioButton;
 enum TNieuweOpdracht : quint8;
 
 // "Type nieuwe opdracht": linear or modular, for a new assignment.
-class TTypeOpdrachtForm : public QDialog
+class TTypeOpdrachtForm : public TQumoDlg
 {
 public:
     explicit TTypeOpdrachtForm(QWidget* parent = nullptr);

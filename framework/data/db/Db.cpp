@@ -449,6 +449,19 @@ QString TField::DisplayLabel() const
     return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel;
 }
 
+QString TField::GridCaption() const
+{
+    return FGridCaption.isEmpty() ? DisplayLabel() : FGridCaption;
+}
+
+void TField::SetGridCaption(const QString& caption)
+{
+    if (caption == FGridCaption)
+        return;
+    FGridCaption = caption;
+    LookChanged();
+}
+
 void TField::LookChanged()
 {
     if (FDataSet)
@@ -2424,6 +2437,19 @@ void TDataSet::SetDisplayLabels(std::initializer_list<std::pair<const char*, con
     try {
         for (const auto& [name, label] : labels)
             FieldByName(QString::fromUtf8(name))->SetDisplayLabel(QString::fromUtf8(label));
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+void TDataSet::SetGridCaptions(std::initializer_list<std::pair<const char*, const char*>> captions)
+{
+    DisableControls();
+    try {
+        for (const auto& [name, caption] : captions)
+            FieldByName(QString::fromUtf8(name))->SetGridCaption(QString::fromUtf8(caption));
     } catch (...) {
         EnableControls();
         throw;

@@ -161,6 +161,12 @@ public:
     QString DisplayLabel() const;
     void SetDisplayLabel(const QString& label);
     QString DisplayName() const { return DisplayLabel(); }
+    // The title of the field's column in grids and tree lists, where it
+    // differs from the caption its field label shows ("Klas" above the
+    // column, "Klascode" beside the editor); the display label when none
+    // was set. Field labels and editors keep the display label.
+    QString GridCaption() const;
+    void SetGridCaption(const QString& caption);
     // A FormatFloat/FormatCurr pattern for numbers or a FormatDateTime
     // pattern for dates, used by DisplayText; empty: the default texts.
     const QString& DisplayFormat() const { return FDisplayFormat; }
@@ -259,6 +265,7 @@ private:
     void LookChanged();
 
     QString FDisplayLabel;
+    QString FGridCaption;
     QString FDisplayFormat;
     int FDisplayWidth = 0;
     bool FReadOnly = false;
@@ -453,6 +460,9 @@ public:
     //     ds.HideFields({"LL_ID", "LL_NAAMSORT"});
     // ShowOnlyFields labels the fields named and hides every other one.
     void SetDisplayLabels(std::initializer_list<std::pair<const char*, const char*>> labels);
+    // The grid captions of fields whose column title differs from their
+    // display label (TField::SetGridCaption), the same way.
+    void SetGridCaptions(std::initializer_list<std::pair<const char*, const char*>> captions);
     void HideFields(std::initializer_list<const char*> names);
     void ShowOnlyFields(std::initializer_list<std::pair<const char*, const char*>> labels);
     bool ControlsDisabled() const { return FDisableCount > 0; }

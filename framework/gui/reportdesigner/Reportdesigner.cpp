@@ -123,7 +123,7 @@ private:
 // ---------------------------------------------------------------- window
 
 TReportDesignerForm::TReportDesignerForm(QWidget* parent)
-    : QDialog(parent, Qt::Window)
+    : TQumoDlg(parent, Qt::Window)
     , FDocument(std::make_unique<TReportDocument>())
 {
     setObjectName(S("ReportDesignerForm"));
@@ -571,7 +571,7 @@ void TReportDesignerForm::closeEvent(QCloseEvent* event)
     }
     // QDialog closes through reject(), which need not ask again.
     FClosingChecked = true;
-    QDialog::closeEvent(event);
+    TQumoDlg::closeEvent(event);
     FClosingChecked = false;
 }
 
@@ -580,7 +580,7 @@ void TReportDesignerForm::reject()
     if (!FClosingChecked && !AskSaveChanges())
         return;
     FClosingChecked = true;
-    QDialog::reject();
+    TQumoDlg::reject();
     FClosingChecked = false;
 }
 

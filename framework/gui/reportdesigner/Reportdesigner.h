@@ -24,7 +24,7 @@
 #include "qumogui_export.h"
 #include "report/Preparedreport.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,7 +64,7 @@ struct QUMOGUI_EXPORT TReportDesignData
     QStringList Variables;
 };
 
-class QUMOGUI_EXPORT TReportDesignerForm : public QDialog
+class QUMOGUI_EXPORT TReportDesignerForm : public TQumoDlg
 {
 public:
     explicit TReportDesignerForm(QWidget* parent = nullptr);

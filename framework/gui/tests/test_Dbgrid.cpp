@@ -1,4 +1,5 @@
 // The grid over the demo pupils and local datasets, and the selection manager.
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Treelist.h"
 #include "widgets/Scripteddialogs.h"
@@ -53,6 +54,47 @@ protected:
     TDataSource FSource{&FPupils};
     TQumoDBgrid FGrid;
 };
+
+// A field may title its column otherwise than its label: the grid, a tree
+// list and the look-up list of a grid cell read the grid caption, a field
+// label and an editor keep the display label.
+TEST_F(DbGrid, AColumnShowsTheGridCaptionAndTheFieldLabelTheDisplayLabel)
+{
+    TField* klas = FPupils.FieldByName(QStringLiteral("KL_CODE"));
+    TQumoFieldLabel label;
+    label.Bind(&FSource, QStringLiteral("KL_CODE"));
+    TQumoDBEdit edit;
+    edit.Bind(&FSource, QStringLiteral("KL_CODE"));
+    TQumoTreeList tree;
+    tree.SetDataSource(&FSource, QStringLiteral("LL_ID"), QStringLiteral("LL_FLAGS"),
+                       {QStringLiteral("LL_NAAM"), QStringLiteral("KL_CODE")});
+    const int column = FGrid.ColumnByName(QStringLiteral("KL_CODE"));
+    ASSERT_GE(column, 0);
+    const auto shown = [&] {
+        return QStringList{FGrid.Model().headerData(column, Qt::Horizontal).toString(),
+                           tree.model()->headerData(1, Qt::Horizontal).toString(), label.text(), edit.placeholderText()};
+    };
+
+    FPupils.SetDisplayLabels({{"KL_CODE", "Klascode"}});
+    EXPECT_EQ(klas->GridCaption(), QStringLiteral("Klascode")) << "none set: the display label";
+    FPupils.SetGridCaptions({{"KL_CODE", "Klas"}});
+    tree.SetDataSource(&FSource, QStringLiteral("LL_ID"), QStringLiteral("LL_FLAGS"),
+                       {QStringLiteral("LL_NAAM"), QStringLiteral("KL_CODE")});
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Klas"), QStringLiteral("Klas"), QStringLiteral("Klascode:"),
+                                    QStringLiteral("Klascode")}));
+    EXPECT_EQ(klas->DisplayLabel(), QStringLiteral("Klascode"));
+
+    // A change reaches the open grid's header at once; clearing it brings
+    // the display label back.
+    int headerChanges = 0;
+    QObject::connect(&FGrid.Model(), &QAbstractItemModel::headerDataChanged, [&] { ++headerChanges; });
+    QObject::connect(&FGrid.Model(), &QAbstractItemModel::modelReset, [&] { ++headerChanges; });
+    QObject::connect(&FGrid.Model(), &QAbstractItemModel::layoutChanged, [&] { ++headerChanges; });
+    klas->SetGridCaption(QString());
+    EXPECT_GT(headerChanges, 0);
+    EXPECT_EQ(FGrid.Model().headerData(column, Qt::Horizontal).toString(), QStringLiteral("Klascode"));
+    EXPECT_THROW(FPupils.SetGridCaptions({{"BESTAATNIET", "x"}}), EDatabaseError);
+}
 
 TEST_F(DbGrid, ShowsTheRowsAndVisibleFieldsWithTheirLabels)
 {

@@ -6,9 +6,13 @@
 #include "widgets/Scripteddialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -512,4 +516,125 @@ TEST(Qumostatus, SwitchingHandlersMovesOutstandingCursors)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(bar.currentMessage(), "");
     Qumostatus::SetStatusBar(nullptr);
+}
+
+// --- the dialog base -----------------------------------------------------------
+
+namespace {
+
+// A dialog whose own accept() checks what was typed, as converted dialogs do.
+class TCheckedDlg final : public TQumoDlg
+{
+public:
+    TCheckedDlg()
+    {
+        AddOkButton();
+        AddCancelButton();
+        AddResultButton(QStringLiteral("Nieuwe vermelding"), QStringLiteral("BNieuw"), 10);
+        AddButton(QStringLiteral("&Standaardwaarden"), QStringLiteral("BStandaard"), [this] { ++Standaard; });
+    }
+    void accept() override
+    {
+        if (Refuse)
+            Qumoutils::RaiseClientError(QStringLiteral("Geef een code in."));
+        TQumoDlg::accept();
+    }
+    QPushButton* Button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
+    bool Refuse = false;
+    int Standaard = 0;
+};
+
+} // namespace
+
+TEST(TQumoDlg, ButtonsCloseWithTheirResultAndARefusedCheckKeepsTheDialogOpen)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* Button;
+        bool Refuse;
+        bool Open;
+        int Result;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"OK accepts", "BOK", false, false, QDialog::Accepted, nullptr},
+        {"OK refused by the check", "BOK", true, true, QDialog::Rejected, "Geef een code in."},
+        {"Annuleren rejects", "BAnnuleren", true, false, QDialog::Rejected, nullptr},
+        {"a result button", "BNieuw", true, false, 10, nullptr},
+        {"an own button stays open", "BStandaard", false, true, QDialog::Rejected, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScriptedDialogs dialogs;
+        TCheckedDlg dialog;
+        dialog.Refuse = c.Refuse;
+        dialog.show();
+        dialog.Button(c.Button)->click();
+        EXPECT_EQ(dialog.isVisible(), c.Open);
+        EXPECT_EQ(dialog.result(), c.Result);
+        if (c.Message)
+            EXPECT_EQ(dialogs.Texts(), QStringList{QString::fromUtf8(c.Message)});
+        else
+            EXPECT_TRUE(dialogs.Texts().isEmpty());
+    }
+}
+
+TEST(TQumoDlg, OnlyOkIsTheDefaultAndKeysRunGuarded)
+{
+    TScriptedDialogs dialogs;
+    TCheckedDlg dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.Button("BOK")->isDefault());
+    for (const char* other : {"BAnnuleren", "BNieuw", "BStandaard"})
+        EXPECT_FALSE(dialog.Button(other)->isDefault() || dialog.Button(other)->autoDefault()) << other;
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("PNButtons")), dialog.ButtonRow());
+
+    // Enter presses OK; its check raises inside accept(): shown, still open.
+    dialog.Refuse = true;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Geef een code in.")});
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(TQumoDlg, OpensWhereItsPlacementSays)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    QMainWindow main;
+    main.setGeometry(40, 30, 400, 300);
+    main.show();
+    struct TCase
+    {
+        TDialogPlacement Placement;
+        QPoint Centre;
+    };
+    for (const TCase& c : {TCase{TDialogPlacement::Screen, screen->availableGeometry().center()},
+                           TCase{TDialogPlacement::MainWindow, main.frameGeometry().center()}}) {
+        TQumoDlg dialog;
+        dialog.resize(120, 80);
+        dialog.SetPlacement(c.Placement);
+        dialog.show();
+        const QPoint centre = dialog.frameGeometry().center();
+        EXPECT_LE((centre - c.Centre).manhattanLength(), 2) << int(c.Placement);
+    }
+}
+
+// The OK of the framework's own button box runs its check guarded as well.
+TEST(TQumoDlg, AddOkCancelButtonsShowsARefusedCheckAndStaysOpen)
+{
+    TScriptedDialogs dialogs;
+    QDialog dialog;
+    QPushButton* ok = nullptr;
+    Qumodlg::AddOkCancelButtons(&dialog, [] { Qumoutils::RaiseClientError(QStringLiteral("Kies een map.")); }, &ok);
+    dialog.show();
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Kies een map.")});
 }

@@ -315,3 +315,29 @@ TEST_F(VoorbeeldSchermen, AJobScreenCleansItsJobOnCloseAlsoAfterAnError)
         EXPECT_EQ(jobRows(jobID), 0) << (failing ? "after an error" : "after a run");
     }
 }
+
+TEST_F(VoorbeeldSchermen, AFieldWithTwoCaptionsTitlesItsColumnAndItsLabelEachTheirWay)
+{
+    FormManager().RegisterForm(FormClass<TVoorbeeldKlasLijstForm>(), S("voorbeelden"), QString());
+    auto* form = Open<TVoorbeeldKlasLijstForm>(Server.Connection());
+    ASSERT_TRUE(form->CDSLeerlingen->Active());
+    ASSERT_GE(form->CDSLeerlingen->RecordCount(), 2);
+    TQumoDBgrid* grid = form->GRLeerlingen;
+    const auto header = [grid](const char* field) {
+        const int column = grid->ColumnByName(S(field));
+        return column < 0 ? S("(geen kolom)") : grid->Model().headerData(column, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(header("KL_CODE"), S("Klas"));
+    EXPECT_EQ(header("LL_NAAM"), S("Naam"));
+    // Without a grid caption the column shows the display label.
+    EXPECT_EQ(header("LL_VOORNAAM"), S("Voornaam"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LKlas"))->text(), S("Klascode:"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LNaam"))->text(), S("Familienaam:"));
+
+    // The editors follow the row the user picks in the list.
+    auto* klas = form->findChild<TQumoDBEdit*>(S("EDKlas"));
+    grid->setCurrentIndex(grid->model()->index(1, grid->ColumnByName(S("KL_CODE"))));
+    EXPECT_EQ(form->CDSLeerlingen->RecNo(), 2);
+    EXPECT_EQ(klas->text(), form->CDSLeerlingen->FieldByName(S("KL_CODE"))->DisplayText());
+    EXPECT_EQ(grid->Model().data(grid->currentIndex()).toString(), klas->text());
+}

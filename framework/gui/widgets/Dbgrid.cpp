@@ -436,10 +436,10 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
         // A tick field the screen gave a title heads its check column.
         TDataSet* ds = DataSet();
         TField* check = FCheckField.isEmpty() || !ds ? nullptr : ds->FindField(FCheckField);
-        return check && check->DisplayLabel() != check->FieldName() ? check->DisplayLabel() : QString();
+        return check && check->GridCaption() != check->FieldName() ? check->GridCaption() : QString();
     }
     TField* field = ColumnField(section);
-    return field ? field->DisplayLabel() : QString();
+    return field ? field->GridCaption() : QString();
 }
 
 void TQumoDBGridModel::SetColumnColor(const QString& fieldName, const QColor& color)
@@ -570,7 +570,7 @@ public:
         QStringList titles;
         for (const QString& name : lookup->ListFields) {
             const TField* field = lookup->List->FindField(name);
-            titles.append(field ? field->DisplayLabel() : name);
+            titles.append(field ? field->GridCaption() : name);
         }
         rows->setHorizontalHeaderLabels(titles);
         ReadList(*lookup, *rows);

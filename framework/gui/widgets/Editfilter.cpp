@@ -59,7 +59,7 @@ void TEditFilter::Check(const QString& text, const TDataSet& dataSet)
 // --- TEditFilterDialog -----------------------------------------------------------------
 
 TEditFilterDialog::TEditFilterDialog(QWidget* parent, TDataSet& dataSet)
-    : QDialog(parent)
+    : TQumoDlg(parent)
     , FDataSet(dataSet)
 {
     setObjectName(QStringLiteral("TEditFilterDialog"));
@@ -148,5 +148,5 @@ void TEditFilterDialog::accept()
         FFilter->setFocus();
         return;
     }
-    QDialog::accept();
+    TQumoDlg::accept();
 }

@@ -16,7 +16,7 @@
 
 #include "qumogui_export.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QString>
 
 class QListWidget;
@@ -44,7 +44,7 @@ private:
     QString FText;
 };
 
-class QUMOGUI_EXPORT TEditFilterDialog : public QDialog
+class QUMOGUI_EXPORT TEditFilterDialog : public TQumoDlg
 {
 public:
     TEditFilterDialog(QWidget* parent, TDataSet& dataSet);

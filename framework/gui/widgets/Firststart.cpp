@@ -30,7 +30,7 @@ QString CheckAdministrator(const QString& name, const QString& password, const Q
 } // namespace Firststart
 
 TFirstStartDialog::TFirstStartDialog(QWidget* parent)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setObjectName(QStringLiteral("FirstStartDialog"));
     QString title = Mgrapp::ApplicationManager().Title();

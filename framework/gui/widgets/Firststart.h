@@ -10,7 +10,7 @@
 #include "qumogui_export.h"
 #include "db/Appserver.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QString>
 
 class QCheckBox;
@@ -26,7 +26,7 @@ QUMOGUI_EXPORT QString CheckAdministrator(const QString& name, const QString& pa
 
 } // namespace Firststart
 
-class QUMOGUI_EXPORT TFirstStartDialog : public QDialog
+class QUMOGUI_EXPORT TFirstStartDialog : public TQumoDlg
 {
 public:
     explicit TFirstStartDialog(QWidget* parent = nullptr);

@@ -57,7 +57,7 @@ QString ErrorText(const std::exception& e)
 } // namespace
 
 TLoginDialog::TLoginDialog(std::shared_ptr<TCustomQumoConnection> connection, QWidget* parent)
-    : QDialog(parent)
+    : TQumoDlg(parent)
     , FConnection(std::move(connection))
 {
     setObjectName(QStringLiteral("LoginDialog"));

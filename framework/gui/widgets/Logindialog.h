@@ -9,7 +9,7 @@
 
 #include "qumogui_export.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QString>
 
 #include <memory>
@@ -20,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class TCustomQumoConnection;
 
-class QUMOGUI_EXPORT TLoginDialog : public QDialog
+class QUMOGUI_EXPORT TLoginDialog : public TQumoDlg
 {
 public:
     explicit TLoginDialog(std::shared_ptr<TCustomQumoConnection> connection, QWidget* parent = nullptr);

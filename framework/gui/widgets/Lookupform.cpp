@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption)
-    : QDialog(parent), FDataSet(dataSet), FSearchField(searchField),
+    : TQumoDlg(parent), FDataSet(dataSet), FSearchField(searchField),
       FSource(std::make_unique<TDataSource>(&dataSet))
 {
     setObjectName(QStringLiteral("LookupForm"));

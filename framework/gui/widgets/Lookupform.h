@@ -12,7 +12,7 @@
 
 #include "qumogui_export.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QString>
 
 #include <memory>
@@ -23,7 +23,7 @@ class TDataSet;
 class TDataSource;
 class TQumoDBgrid;
 
-class QUMOGUI_EXPORT TLookupForm : public QDialog
+class QUMOGUI_EXPORT TLookupForm : public TQumoDlg
 {
 public:
     TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& searchField, const QString& caption);

@@ -22,7 +22,7 @@ bool SessionUserKnown()
 
 } // namespace
 
-TPreferencesDialog::TPreferencesDialog(QWidget* parent, TCustomIniFile* ini) : QDialog(parent), FIni(ini)
+TPreferencesDialog::TPreferencesDialog(QWidget* parent, TCustomIniFile* ini) : TQumoDlg(parent), FIni(ini)
 {
     setObjectName(QStringLiteral("TPreferencesDialog"));
     setWindowTitle(QStringLiteral("Voorkeuren"));
@@ -170,7 +170,7 @@ void TPreferencesDialog::FinalAll()
 void TPreferencesDialog::done(int result)
 {
     FinalAll();
-    QDialog::done(result);
+    TQumoDlg::done(result);
 }
 
 bool TPreferencesDialog::Execute(QWidget* parent, QWidget* form, const TSettingsFrameClass& formFrame)

@@ -14,7 +14,7 @@
 #include "qumogui_export.h"
 #include "Settingsframe.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QList>
 
 #include <memory>
@@ -24,7 +24,7 @@ class QTabWidget;
 class TCustomIniFile;
 class TQumoForm;
 
-class QUMOGUI_EXPORT TPreferencesDialog : public QDialog
+class QUMOGUI_EXPORT TPreferencesDialog : public TQumoDlg
 {
 public:
     // `ini` is the settings file the pages read and write (the caller keeps

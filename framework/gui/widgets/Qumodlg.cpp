@@ -9,12 +9,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <utility>
 #include <QtDebug>
@@ -453,7 +458,8 @@ QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, std::function<void()> onOk
     ok->setDefault(true);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("BAnnuleren"));
-    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));
+    // The OK check runs guarded: an error is shown and the dialog stays open.
+    QObject::connect(ok, &QPushButton::clicked, dialog, [onOk = std::move(onOk)] { RunAction(onOk); });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     if (okButton)
         *okButton = ok;
@@ -461,3 +467,130 @@ QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, std::function<void()> onOk
 }
 
 } // namespace Qumodlg
+
+// --- TQumoDlg ----------------------------------------------------------------
+
+TQumoDlg::TQumoDlg(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+TQumoDlg::~TQumoDlg() = default;
+
+QWidget* TQumoDlg::ButtonRow()
+{
+    if (!FButtonRow) {
+        FButtonRow = new QWidget(this);
+        FButtonRow->setObjectName(QStringLiteral("PNButtons"));
+        FButtonLayout = new QHBoxLayout(FButtonRow);
+        FButtonLayout->setContentsMargins(0, 0, 0, 0);
+        FButtonLayout->addStretch();
+    }
+    return FButtonRow;
+}
+
+QPushButton* TQumoDlg::NewButton(const QString& caption, const QString& objectName)
+{
+    ButtonRow();
+    auto* button = new QPushButton(caption, FButtonRow);
+    button->setObjectName(objectName);
+    // Only the OK button answers Enter.
+    button->setAutoDefault(false);
+    FButtonLayout->addWidget(button);
+    return button;
+}
+
+QPushButton* TQumoDlg::AddOkButton(const QString& caption, const QString& objectName, std::function<void()> onOk)
+{
+    QPushButton* button = NewButton(caption, objectName);
+    button->setDefault(true);
+    if (!onOk)
+        onOk = [this] { accept(); };
+    connect(button, &QPushButton::clicked, this, Guarded(std::move(onOk)));
+    return button;
+}
+
+QPushButton* TQumoDlg::AddCancelButton(const QString& caption, const QString& objectName,
+                                       std::function<void()> onCancel)
+{
+    QPushButton* button = NewButton(caption, objectName);
+    if (!onCancel)
+        onCancel = [this] { reject(); };
+    connect(button, &QPushButton::clicked, this, Guarded(std::move(onCancel)));
+    return button;
+}
+
+QPushButton* TQumoDlg::AddResultButton(const QString& caption, const QString& objectName, int result, bool isDefault)
+{
+    QPushButton* button = NewButton(caption, objectName);
+    button->setDefault(isDefault);
+    connect(button, &QPushButton::clicked, this, Guarded([this, result] { done(result); }));
+    return button;
+}
+
+QPushButton* TQumoDlg::AddButton(const QString& caption, const QString& objectName, std::function<void()> handler)
+{
+    QPushButton* button = NewButton(caption, objectName);
+    connect(button, &QPushButton::clicked, this, Guarded(std::move(handler)));
+    return button;
+}
+
+std::function<void()> TQumoDlg::Guarded(std::function<void()> action)
+{
+    return [action = std::move(action)] { Qumodlg::RunAction(action); };
+}
+
+bool TQumoDlg::RunUserAction(const std::function<void()>& action)
+{
+    return Qumodlg::RunAction(action);
+}
+
+namespace {
+
+void CenterOn(QWidget& window, const QRect& area)
+{
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+}
+
+void CenterOnScreen(QWidget& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CenterOn(window, screen->availableGeometry());
+}
+
+void CenterOnMainWindow(QWidget& window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &window && top->isVisible() && top->inherits("QMainWindow")) {
+            CenterOn(window, top->frameGeometry());
+            return;
+        }
+    CenterOnScreen(window);
+}
+
+} // namespace
+
+void TQumoDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    switch (FPlacement) {
+    case TDialogPlacement::Owner: break;
+    case TDialogPlacement::Screen: CenterOnScreen(*this); break;
+    case TDialogPlacement::MainWindow: CenterOnMainWindow(*this); break;
+    }
+}
+
+void TQumoDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Escape rejects and Enter presses the default button here.
+    if (!RunUserAction([&] { QDialog::keyPressEvent(event); }))
+        event->accept();
+}
+
+void TQumoDlg::closeEvent(QCloseEvent* event)
+{
+    if (!RunUserAction([&] { QDialog::closeEvent(event); }))
+        event->ignore();
+}

@@ -21,6 +21,7 @@
 
 #include "qumogui_export.h"
 
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -164,9 +165,88 @@ public:
     virtual bool Input(const TDialogRequest& request, QString& value) = 0;
 };
 
-class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QPushButton;
+
+// Where a dialog of the program opens: over the window it was opened from
+// (Qt's own placement), centred on the screen, or centred on the program's
+// main window (the screen when there is none).
+enum class TDialogPlacement
+{
+    Owner,
+    Screen,
+    MainWindow
+};
+
+// The base of the program's own dialogs: a QDialog with the program's
+// buttons, its placement and its guard.
+//
+//     TKiesForm::TKiesForm(QWidget* parent) : TQumoDlg(parent)
+//     {
+//         setWindowTitle(S("Kies een model"));
+//         auto* layout = new QVBoxLayout(this);
+//         ...
+//         AddOkButton(S("&OK"), S("BOK"), [this] {     // the default button
+//             CheckKeuze();                              // raises: stays open
+//             accept();
+//         });
+//         AddCancelButton();                             // "&Annuleren", BAnnuleren
+//         layout->addWidget(ButtonRow());
+//         SetPlacement(TDialogPlacement::MainWindow);
+//     }
+//     if (dialog.exec() == QDialog::Accepted) ...
+//
+// Every handler of a button runs guarded (Qumodlg::RunAction): an error is
+// shown and the dialog stays open with what the user typed; nothing reaches
+// the event loop. The same holds for Enter, Escape and closing the window,
+// so a dialog's own accept() or reject() may raise its check. A dialog
+// without buttons of its own (a list closed by a double click) adds none.
+class QUMOGUI_EXPORT TQumoDlg : public QDialog
+{
+public:
+    explicit TQumoDlg(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TQumoDlg() override;
+
+    // The row of buttons, right-aligned in the order they were added; the
+    // dialog puts it in its layout.
+    QWidget* ButtonRow();
+    // The default button (Enter). Runs onOk, or accept() without one.
+    QPushButton* AddOkButton(const QString& caption = QStringLiteral("&OK"),
+                             const QString& objectName = QStringLiteral("BOK"), std::function<void()> onOk = {});
+    // Runs onCancel, or reject() without one.
+    QPushButton* AddCancelButton(const QString& caption = QStringLiteral("&Annuleren"),
+                                 const QString& objectName = QStringLiteral("BAnnuleren"),
+                                 std::function<void()> onCancel = {});
+    // A button that closes the dialog with `result` (done), as the buttons
+    // of a question do.
+    QPushButton* AddResultButton(const QString& caption, const QString& objectName, int result,
+                                 bool isDefault = false);
+    // A button of the dialog's own that runs `handler` and leaves it open.
+    QPushButton* AddButton(const QString& caption, const QString& objectName, std::function<void()> handler);
+
+    TDialogPlacement Placement() const { return FPlacement; }
+    // Applied when the dialog shows for the first time.
+    void SetPlacement(TDialogPlacement placement) { FPlacement = placement; }
+
+    // The action wrapped for QObject::connect and for the framework's own
+    // events of controls: an error is shown, never passed on.
+    static std::function<void()> Guarded(std::function<void()> action);
+    static bool RunUserAction(const std::function<void()>& action);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* NewButton(const QString& caption, const QString& objectName);
+
+    QWidget* FButtonRow = nullptr;
+    QHBoxLayout* FButtonLayout = nullptr;
+    TDialogPlacement FPlacement = TDialogPlacement::Owner;
+    bool FPlaced = false;
+};
 
 namespace Qumodlg {
 

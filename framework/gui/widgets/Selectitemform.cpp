@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSelectItemForm::TSelectItemForm(QWidget* parent) : QDialog(parent)
+TSelectItemForm::TSelectItemForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(QStringLiteral("SelectItemForm"));
     auto* layout = new QVBoxLayout(this);

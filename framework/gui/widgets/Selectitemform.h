@@ -9,14 +9,14 @@
 
 #include "qumogui_export.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QStringList>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class QUMOGUI_EXPORT TSelectItemForm : public QDialog
+class QUMOGUI_EXPORT TSelectItemForm : public TQumoDlg
 {
 public:
     explicit TSelectItemForm(QWidget* parent = nullptr);

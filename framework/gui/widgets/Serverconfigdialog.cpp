@@ -43,7 +43,7 @@ QString TServerConfig::EffectiveDatabaseFile() const
 }
 
 TServerConfigDialog::TServerConfigDialog(const TServerConfig& config, QWidget* parent)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setObjectName(QStringLiteral("ServerConfigDialog"));
     setWindowTitle(QStringLiteral("Connectie met server"));

@@ -13,7 +13,7 @@
 
 #include "qumogui_export.h"
 
-#include <QDialog>
+#include "Qumodlg.h"
 #include <QString>
 
 #include <functional>
@@ -58,7 +58,7 @@ public:
 // Opens the database a configuration names; raises when it cannot.
 using TDatabaseOpener = std::function<std::unique_ptr<IQumoDatabase>(const TServerConfig&)>;
 
-class QUMOGUI_EXPORT TServerConfigDialog : public QDialog
+class QUMOGUI_EXPORT TServerConfigDialog : public TQumoDlg
 {
 public:
     explicit TServerConfigDialog(const TServerConfig& config, QWidget* parent = nullptr);

@@ -87,7 +87,7 @@ void TQumoTreeList::Rebuild()
     if (!shown.isEmpty()) {
         QStringList labels;
         for (TField* field : shown)
-            labels.append(field->DisplayLabel());
+            labels.append(field->GridCaption());
         FModel->setHorizontalHeaderLabels(labels);
     }
 

@@ -242,11 +242,14 @@ TEST_F(AanwezigheidsregisterTest, TheMainStructureChoosesTheRegistersLayout)
     {
         const char* Code;
         const char* Titel;
+        // The columns the kind of school shows: kind of part-time, grade,
+        // philosophy of life, date of birth.
+        bool Soort, Graad, Levensbeschouwing, Geboortedatum;
     } cases[] = {
-        {"221", "Aanwezigheidsregister buitengewoon basisonderwijs"},
-        {"211", "Aanwezigheidsregister basisonderwijs"},
-        {"316", "Aanwezigheidsregister deeltijds onderwijs"},
-        {"311", "Aanwezigheidsregister secundair onderwijs"},
+        {"221", "Aanwezigheidsregister buitengewoon basisonderwijs", true, false, true, true},
+        {"211", "Aanwezigheidsregister basisonderwijs", false, false, true, true},
+        {"316", "Aanwezigheidsregister deeltijds onderwijs", true, true, false, true},
+        {"311", "Aanwezigheidsregister secundair onderwijs", false, false, true, false},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -263,6 +266,10 @@ TEST_F(AanwezigheidsregisterTest, TheMainStructureChoosesTheRegistersLayout)
                                                    S("AR_LEERLING")}))
             << kolommen.join(u',').toStdString();
         EXPECT_LT(kolommen.indexOf(S("AR_LEERLING")), kolommen.indexOf(S("AR_DAY1")));
+        EXPECT_EQ(kolommen.contains(S("AR_SOORTDEELTIJDS")), c.Soort);
+        EXPECT_EQ(kolommen.contains(S("AR_GRAAD")), c.Graad);
+        EXPECT_EQ(kolommen.contains(S("AR_LEVENSBESCHOUWING")), c.Levensbeschouwing);
+        EXPECT_EQ(kolommen.contains(S("LL_GEBOORTEDATUM")), c.Geboortedatum);
         const QString pdf = dir.filePath(S(c.Code) + S(".pdf"));
         form->ReportExport(QString(), S("PDF"), pdf, false);
         const QString tekst = Pdftext::Text(pdf);

@@ -204,7 +204,7 @@ void TLijstPerKlasForm::ZetKolommen()
         const bool tonen = kop && !f->IsNull();
         if (tonen)
             f->SetDisplayLabel(f->AsString());
-        GLijst->SetColumnVisible(naam, tonen);
+        f->SetVisible(tonen);
     }
     CDSLijst->SetFilter(FSoort == 1 ? S("PL_TYPE=1") : S("PL_TYPE<>0"));
     CDSLijst->SetFiltered(true);

@@ -684,22 +684,16 @@ void TPuntenIngaveFrame::AStdRemarksExecute()
 
 namespace {
 
-QDialogButtonBox* OkAnnuleren(QDialog* dialog)
+QWidget* OkAnnuleren(TQumoDlg* dialog)
 {
-    auto* buttons = new QDialogButtonBox(dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BOK"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("&Annuleren"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BAnnuleren"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+    dialog->AddOkButton();
+    dialog->AddCancelButton();
+    return dialog->ButtonRow();
 }
 
 } // namespace
 
-TSelectStringForm::TSelectStringForm(QWidget* parent) : QDialog(parent)
+TSelectStringForm::TSelectStringForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(QStringLiteral("Selecteer een standaard opmerking"));
     LBStrings = new QListWidget(this);
@@ -725,7 +719,7 @@ QString TSelectStringForm::Selected() const
     return item != nullptr && item->isSelected() ? item->text() : QString();
 }
 
-TStandardRemarksForm::TStandardRemarksForm(QWidget* parent) : QDialog(parent)
+TStandardRemarksForm::TStandardRemarksForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(QStringLiteral("Standaard opmerkingen"));
     LUitleg = new QLabel(QStringLiteral("Bewerk de standaard opmerkingen. \n1 lijn = 1 opmerking"), this);

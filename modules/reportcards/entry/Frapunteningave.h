@@ -29,7 +29,7 @@
 
 #include "rtl/Stringlist.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QString>
 #include <QWidget>
 
@@ -235,7 +235,7 @@ private:
 };
 
 // Picks one text of a list ("Selecteer een standaard opmerking").
-class TSelectStringForm : public QDialog
+class TSelectStringForm : public TQumoDlg
 {
 public:
     explicit TSelectStringForm(QWidget* parent = nullptr);
@@ -249,7 +249,7 @@ public:
 };
 
 // Edits the standard remarks, one a line ("Standaard opmerkingen").
-class TStandardRemarksForm : public QDialog
+class TStandardRemarksForm : public TQumoDlg
 {
 public:
     explicit TStandardRemarksForm(QWidget* parent = nullptr);

@@ -57,7 +57,7 @@ QSpinBox* SpinBox(QWidget* parent, const char* name)
 
 // ---------------------------------------------------------------------- Excel options
 
-TPuntenToExcelOptionsForm::TPuntenToExcelOptionsForm(QWidget* parent) : QDialog(parent)
+TPuntenToExcelOptionsForm::TPuntenToExcelOptionsForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("PuntenToExcelOptionsForm"));
     setWindowTitle(S("Export punten naar Excel"));
@@ -73,13 +73,10 @@ TPuntenToExcelOptionsForm::TPuntenToExcelOptionsForm(QWidget* parent) : QDialog(
     ESheetName = Named(new QLineEdit(S("Punten"), this), "ESheetName");
     LBColRows = Named(new QListWidget(this), "LBColRows");
     BPunten = Named(new QPushButton(S("&Alleen punten"), this), "BPunten");
-    BOK = Named(new QPushButton(S("&OK"), this), "BOK");
-    BOK->setDefault(true);
-    BCancel = Named(new QPushButton(S("&Annuleren"), this), "BCancel");
+    BOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });
+    BCancel = AddCancelButton(S("&Annuleren"), S("BCancel"));
     connect(BFileName, &QPushButton::clicked, this, [this] { BFileNameClick(); });
     connect(BPunten, &QPushButton::clicked, this, [this] { BPuntenClick(); });
-    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* bestand = new QHBoxLayout;
     bestand->addWidget(EFileName, 1);
@@ -110,13 +107,9 @@ TPuntenToExcelOptionsForm::TPuntenToExcelOptionsForm(QWidget* parent) : QDialog(
     auto* midden = new QHBoxLayout;
     midden->addLayout(links);
     midden->addLayout(kolommen, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(BOK);
-    knoppen->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(midden, 1);
-    layout->addLayout(knoppen);
+    layout->addWidget(ButtonRow());
 }
 
 TPuntenToExcelOptionsForm::~TPuntenToExcelOptionsForm() = default;
@@ -200,7 +193,7 @@ void TPuntenToExcelOptionsForm::BOKClick()
 // ---------------------------------------------------------------------- print options
 
 TPrintPuntenOptionsForm::TPrintPuntenOptionsForm(QWidget* parent, const QString& reportDir)
-    : QDialog(parent),
+    : TQumoDlg(parent),
       FModellen(std::make_unique<TPuntenAfdrukModellen>(QDir(reportDir).filePath(S("afdrukpunten.cfg")))),
       FCols(std::make_unique<TIDList>())
 {
@@ -213,9 +206,8 @@ TPrintPuntenOptionsForm::TPrintPuntenOptionsForm(QWidget* parent, const QString&
     LFileName = Named(new QLabel(this), "LFileName");
     GColMap = Named(new TQumoDrawGrid(this), "GColMap");
     GColMap->SetEditing(true);
-    BOk = Named(new QPushButton(S("&OK"), this), "BOk");
-    BOk->setDefault(true);
-    BCancel = Named(new QPushButton(S("&Annuleren"), this), "BCancel");
+    BOk = AddOkButton(S("&OK"), S("BOk"), [this] { BOkClick(); });
+    BCancel = AddCancelButton(S("&Annuleren"), S("BCancel"));
 
     GColMap->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, bool) {
         const QString text = CellText(col, row);
@@ -234,8 +226,6 @@ TPrintPuntenOptionsForm::TPrintPuntenOptionsForm(QWidget* parent, const QString&
         UpdateStatsLast();
         RepaintGrid();
     });
-    connect(BOk, &QPushButton::clicked, this, [this] { BOkClick(); });
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* model = new QFormLayout;
     auto* modelLabel = new QLabel(S("Model"), this);
@@ -246,17 +236,13 @@ TPrintPuntenOptionsForm::TPrintPuntenOptionsForm(QWidget* parent, const QString&
     boxen->addWidget(CBExportStats);
     boxen->addWidget(CBStatsLast);
     boxen->addStretch();
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(BOk);
-    knoppen->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(model);
     layout->addWidget(LFileName);
     layout->addLayout(boxen);
     layout->addWidget(new QLabel(S("Kolommen"), this));
     layout->addWidget(GColMap, 1);
-    layout->addLayout(knoppen);
+    layout->addWidget(ButtonRow());
     resize(700, 400);
 }
 
@@ -396,24 +382,19 @@ void TPrintPuntenOptionsForm::BOkClick()
 // ---------------------------------------------------------------------- column choice
 
 TSelectKolomForm::TSelectKolomForm(QWidget* parent, TColMaps& colMap, const TIDList& hide, int selected)
-    : QDialog(parent), FSelected(selected), FColmap(&colMap), FHide(&hide)
+    : TQumoDlg(parent), FSelected(selected), FColmap(&colMap), FHide(&hide)
 {
     setObjectName(S("SelectKolomForm"));
     setWindowTitle(S("Selecteer een kolom"));
     LBItems = Named(new QListWidget(this), "LBItems");
     CBShowAll = Named(new QCheckBox(S("Alle kolommen tonen"), this), "CBShowAll");
-    BOK = Named(new QPushButton(S("&OK"), this), "BOK");
-    BOK->setDefault(true);
-    BCancel = Named(new QPushButton(S("&Annuleren"), this), "BCancel");
+    BOK = AddOkButton(S("&OK"), S("BOK"), [this] { Accept(); });
+    BCancel = AddCancelButton(S("&Annuleren"), S("BCancel"));
     connect(CBShowAll, &QCheckBox::toggled, this, [this] { FillList(); });
     connect(LBItems, &QListWidget::itemDoubleClicked, this, [this] { Accept(); });
-    connect(BOK, &QPushButton::clicked, this, [this] { Accept(); });
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(CBShowAll);
-    knoppen->addStretch();
-    knoppen->addWidget(BOK);
-    knoppen->addWidget(BCancel);
+    knoppen->addWidget(ButtonRow(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LBItems, 1);
     layout->addLayout(knoppen);

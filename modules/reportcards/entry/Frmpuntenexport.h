@@ -3,7 +3,7 @@
 // print model and column mapping of the points data file, and the choice of
 // one grid column for a model column.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QString>
 
 #include <memory>
@@ -25,7 +25,7 @@ class TPuntenAfdrukModellen;
 class TRowMaps;
 
 // "Export punten naar Excel".
-class TPuntenToExcelOptionsForm : public QDialog
+class TPuntenToExcelOptionsForm : public TQumoDlg
 {
 public:
     explicit TPuntenToExcelOptionsForm(QWidget* parent = nullptr);
@@ -72,7 +72,7 @@ private:
 
 // "Afdruk punten" (or "Export punten naar bestand"): a print model and the
 // grid column of each of its columns.
-class TPrintPuntenOptionsForm : public QDialog
+class TPrintPuntenOptionsForm : public TQumoDlg
 {
 public:
     // Reads the print models of "afdrukpunten.cfg" in the report folder.
@@ -116,7 +116,7 @@ private:
 };
 
 // "Selecteer een kolom".
-class TSelectKolomForm : public QDialog
+class TSelectKolomForm : public TQumoDlg
 {
 public:
     TSelectKolomForm(QWidget* parent, TColMaps& colMap, const TIDList& hide, int selected);

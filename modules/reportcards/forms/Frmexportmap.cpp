@@ -33,20 +33,14 @@ QString KolomTypeNaam(TKolomType type)
     return index >= 0 && index < 3 ? S(Rapportformulier::ColTypeNames[index]) : S("?");
 }
 
-QPushButton* OkKnoppen(QDialog* dialog, QVBoxLayout* layout, std::function<void()> ok)
+QPushButton* OkKnoppen(TQumoDlg* dialog, QVBoxLayout* layout, std::function<void()> ok)
 {
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QPushButton* knop = knoppen->button(QDialogButtonBox::Ok);
-    knop->setText(S("&OK"));
-    knop->setObjectName(S("BOK"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(S("&Annuleren"));
-    knoppen->button(QDialogButtonBox::Cancel)->setObjectName(S("BAnnuleren"));
-    QObject::connect(knoppen, &QDialogButtonBox::accepted, dialog, [dialog, ok] {
-        if (TQumoForm::RunUserAction(ok))
-            dialog->accept();
+    QPushButton* knop = dialog->AddOkButton(S("&OK"), S("BOK"), [dialog, ok] {
+        ok();
+        dialog->accept();
     });
-    QObject::connect(knoppen, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(knoppen);
+    dialog->AddCancelButton();
+    layout->addWidget(dialog->ButtonRow());
     return knop;
 }
 
@@ -315,7 +309,7 @@ void TSelectCellFrame::Getypt(const QString& text)
 
 // ------------------------------------------------------------------ one column
 
-TExportColEditForm::TExportColEditForm(QWidget* parent) : QDialog(parent)
+TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Kolom %d in formulier"));
     setObjectName(S("ExportColEditForm"));
@@ -358,7 +352,7 @@ void TExportColEditForm::SetExportCol(TExportCol* value, int positie)
 
 void TExportColEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     Vul();
 }
 
@@ -406,7 +400,7 @@ void TExportColEditForm::Bevestig()
 
 // ------------------------------------------------------------------ one cell
 
-TExportCellEditForm::TExportCellEditForm(QWidget* parent) : QDialog(parent)
+TExportCellEditForm::TExportCellEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Kolom %d in formulier"));
     setObjectName(S("ExportCellEditForm"));
@@ -452,7 +446,7 @@ void TExportCellEditForm::SetRekenBlad(TRekenBlad* value)
 
 void TExportCellEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     TQumoForm::RunUserAction([this] { Toon(); });
 }
 
@@ -510,7 +504,7 @@ void TExportCellEditForm::Bevestig()
 
 // ------------------------------------------------------------------ per-row map
 
-TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : QDialog(parent)
+TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Uitvoer rekenblad naar formulier"));
     setObjectName(S("RekenBladExportMapEditForm"));
@@ -602,7 +596,7 @@ bool TRekenBladExportMapEditForm::TabZichtbaar(const QString& caption) const
 
 void TRekenBladExportMapEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     if (!TQumoForm::RunUserAction([this] { Toon(); }))
         reject();
 }
@@ -754,7 +748,7 @@ void TRekenBladExportMapEditForm::Bevestig()
 
 // ------------------------------------------------------------------ cell map
 
-TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidget* parent) : QDialog(parent)
+TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Uitvoer rekenblad naar formulier"));
     setObjectName(S("OverzichtRekenBladExportMapEditForm"));
@@ -809,7 +803,7 @@ bool TOverzichtRekenBladExportMapEditForm::TabZichtbaar(const QString& caption) 
 
 void TOverzichtRekenBladExportMapEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     if (!TQumoForm::RunUserAction([this] { Toon(); }))
         reject();
 }

@@ -9,7 +9,7 @@
 #include "Rapportformulier.h"
 #include "Rekenblad.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QList>
 #include <QWidget>
 
@@ -100,7 +100,7 @@ private:
 
 // ------------------------------------------------------------------ one column
 
-class TExportColEditForm : public QDialog
+class TExportColEditForm : public TQumoDlg
 {
 public:
     explicit TExportColEditForm(QWidget* parent = nullptr);
@@ -143,7 +143,7 @@ private:
 
 // ------------------------------------------------------------------ one cell
 
-class TExportCellEditForm : public QDialog
+class TExportCellEditForm : public TQumoDlg
 {
 public:
     explicit TExportCellEditForm(QWidget* parent = nullptr);
@@ -191,7 +191,7 @@ private:
 
 // ------------------------------------------------------------------ the maps
 
-class TRekenBladExportMapEditForm : public QDialog
+class TRekenBladExportMapEditForm : public TQumoDlg
 {
 public:
     explicit TRekenBladExportMapEditForm(QWidget* parent = nullptr);
@@ -249,7 +249,7 @@ private:
     TStyleDefFrame* FStijlen = nullptr;
 };
 
-class TOverzichtRekenBladExportMapEditForm : public QDialog
+class TOverzichtRekenBladExportMapEditForm : public TQumoDlg
 {
 public:
     explicit TOverzichtRekenBladExportMapEditForm(QWidget* parent = nullptr);

@@ -260,7 +260,7 @@ TKolomType GetKolomTypeFromString(const QString& text)
 
 // ------------------------------------------------------------------ start dialog
 
-TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : QDialog(parent)
+TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Nieuw rapportformulier aanmaken"));
     setObjectName(S("StartRapportFormulierForm"));
@@ -279,12 +279,8 @@ TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : QDialo
     FBladeren->setObjectName(S("BBladeren"));
     auto* bestand = new QLabel(S("&Bestand"), this);
     bestand->setBuddy(FCustom);
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoppen->button(QDialogButtonBox::Ok)->setText(S("&OK"));
-    knoppen->button(QDialogButtonBox::Ok)->setObjectName(S("BOK"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(S("&Annuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkButton();
+    AddCancelButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FStandaard);
@@ -296,7 +292,7 @@ TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : QDialo
     rij->addWidget(FCustom, 1);
     rij->addWidget(FBladeren);
     layout->addLayout(rij);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
 
     connect(FStandaard, &QRadioButton::toggled, this, [this] { ToonKeuze(); });
     connect(FForm, &QComboBox::currentIndexChanged, this, [this] { ToonOmschrijving(); });
@@ -317,7 +313,7 @@ TStartRapportFormulierForm::~TStartRapportFormulierForm() = default;
 
 void TStartRapportFormulierForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     TQumoForm::RunUserAction([this] { LaadStandaardFormulieren(); });
 }
 
@@ -369,7 +365,7 @@ void TStartRapportFormulierForm::ToonOmschrijving()
 
 // ------------------------------------------------------------------ single column
 
-TKolomBeschrijvingForm::TKolomBeschrijvingForm(QWidget* parent) : QDialog(parent)
+TKolomBeschrijvingForm::TKolomBeschrijvingForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Type voor kolom"));
     setObjectName(S("KolomBeschrijvingForm"));
@@ -377,19 +373,15 @@ TKolomBeschrijvingForm::TKolomBeschrijvingForm(QWidget* parent) : QDialog(parent
     FLabel->setObjectName(S("LType"));
     FType = new QComboBox(this);
     FType->setObjectName(S("CBtype"));
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoppen->button(QDialogButtonBox::Ok)->setText(S("&OK"));
-    knoppen->button(QDialogButtonBox::Ok)->setObjectName(S("BOK"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(S("&Annuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
-        if (TQumoForm::RunUserAction([this] { Bevestig(); }))
-            accept();
+    AddOkButton(S("&OK"), S("BOK"), [this] {
+        Bevestig();
+        accept();
     });
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLabel);
     layout->addWidget(FType);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
 }
 
 TKolomBeschrijvingForm::~TKolomBeschrijvingForm() = default;
@@ -429,7 +421,7 @@ void TKolomBeschrijvingForm::Bevestig()
 // ------------------------------------------------------------------ columns
 
 TKolomBeschrijvingenForm::TKolomBeschrijvingenForm(QWidget* parent)
-    : QDialog(parent), FKolommen(std::make_unique<TKolombeschrijvingen>())
+    : TQumoDlg(parent), FKolommen(std::make_unique<TKolombeschrijvingen>())
 {
     setWindowTitle(S("Kolommen in rapportfomulier"));
     setObjectName(S("KolomBeschrijvingenForm"));
@@ -459,20 +451,16 @@ TKolomBeschrijvingenForm::TKolomBeschrijvingenForm(QWidget* parent)
     FAVerwijderen = actie("Kolom &verwijderen", "Kolom", "AVerwijderen", [this] { Verwijderen(); });
     auto* tools = new QToolBar(this);
     tools->addActions({FAToevoegen, FAWijzigen, FAVerwijderen});
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoppen->button(QDialogButtonBox::Ok)->setText(S("&OK"));
-    knoppen->button(QDialogButtonBox::Ok)->setObjectName(S("BOK"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(S("&Annuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
+    AddOkButton(S("&OK"), S("BOK"), [this] {
         if (FData)
             FData->Assign(*FKolommen);
         accept();
     });
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
     Toon();
 }
 
@@ -574,7 +562,7 @@ void TKolomBeschrijvingenForm::Verplaats(int van, int naar)
 
 // ------------------------------------------------------------------ copy dialog
 
-TMapReportColsForm::TMapReportColsForm(QWidget* parent) : QDialog(parent)
+TMapReportColsForm::TMapReportColsForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Formulier kopieren"));
     setObjectName(S("MapReportColsForm"));
@@ -589,19 +577,14 @@ TMapReportColsForm::TMapReportColsForm(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(S("&Code"), FCode);
     form->addRow(S("&Omschrijving"), FOmschrijving);
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    FOK = knoppen->button(QDialogButtonBox::Ok);
-    FOK->setText(S("O&K"));
-    FOK->setObjectName(S("BOK"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(S("&Annuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FOK = AddOkButton(S("O&K"));
+    AddCancelButton();
     connect(FCode, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
     UpdateOK();
 }
 

@@ -15,7 +15,7 @@
 
 #include "widgets/Qumodbform.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -62,7 +62,7 @@ TKolomType GetKolomTypeFromString(const QString& text);
 
 // ------------------------------------------------------------------ start dialog
 
-class TStartRapportFormulierForm : public QDialog
+class TStartRapportFormulierForm : public TQumoDlg
 {
 public:
     explicit TStartRapportFormulierForm(QWidget* parent = nullptr);
@@ -102,7 +102,7 @@ private:
 
 // ------------------------------------------------------------------ column dialogs
 
-class TKolomBeschrijvingForm : public QDialog
+class TKolomBeschrijvingForm : public TQumoDlg
 {
 public:
     explicit TKolomBeschrijvingForm(QWidget* parent = nullptr);
@@ -131,7 +131,7 @@ private:
 class TKolomBeschrijvingenForm;
 using TKolomBeschrijvingFormClass = std::function<std::unique_ptr<TKolomBeschrijvingForm>(QWidget* parent)>;
 
-class TKolomBeschrijvingenForm : public QDialog
+class TKolomBeschrijvingenForm : public TQumoDlg
 {
 public:
     explicit TKolomBeschrijvingenForm(QWidget* parent = nullptr);
@@ -171,7 +171,7 @@ private:
 
 // The copy dialog: old columns mapped onto new ones ("old id=new id"). No
 // screen opens it; it is kept for the web reports.
-class TMapReportColsForm : public QDialog
+class TMapReportColsForm : public TQumoDlg
 {
 public:
     explicit TMapReportColsForm(QWidget* parent = nullptr);

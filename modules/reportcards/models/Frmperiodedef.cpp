@@ -109,7 +109,7 @@ bool Bevestigd(const QString& vraag)
 
 // ------------------------------------------------------------------ one term
 
-TTotaalTermForm::TTotaalTermForm(QWidget* parent) : QDialog(parent)
+TTotaalTermForm::TTotaalTermForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Totaal "));
     FWeging = Spin(this, "SEWeging", 1, 10000);
@@ -125,10 +125,12 @@ TTotaalTermForm::TTotaalTermForm(QWidget* parent) : QDialog(parent)
     form->addRow(periode, FPeriodeKeuze);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(Qumodlg::AddOkCancelButtons(this, [this] {
+    AddOkButton(S("OK"), S("BOK"), [this] {
         if (Bevestig())
             accept();
-    }));
+    });
+    AddCancelButton(S("Annuleren"));
+    layout->addWidget(ButtonRow());
 }
 
 void TTotaalTermForm::Laad()
@@ -171,7 +173,7 @@ int TTotaalTermForm::Uitvoeren()
 TWegingenVoorTotaalDialog::TWegingenVoorTotaalDialog(QWidget* parent, const TTotaalDef& totaal,
                                                      const TWegingDefs& wegingen,
                                                      const TPeriodeWegingen& periodeWegingen)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setWindowTitle(S("Wegingen"));
     const TTotaalTermen& termen = totaal.Termen();
@@ -197,12 +199,10 @@ TWegingenVoorTotaalDialog::TWegingenVoorTotaalDialog(QWidget* parent, const TTot
         }
     }
     FGrid->setVerticalHeaderLabels(modellen);
-    auto* sluiten = new QPushButton(S("Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
-    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    AddOkButton(S("Sluiten"), S("BSluiten"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid);
-    layout->addWidget(sluiten, 0, Qt::AlignRight);
+    layout->addWidget(ButtonRow());
 }
 
 // ------------------------------------------------------------------ the properties
@@ -254,7 +254,7 @@ QList<TPeriodeDef*> TPeriodeDefEditForm::PeriodesVoor(TPeriodesVoor soort, const
     return result;
 }
 
-TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : QDialog(parent), FTotaal(std::make_unique<TTotaalDef>())
+TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FTotaal(std::make_unique<TTotaalDef>())
 {
     setWindowTitle(S("Eigenschappen periode"));
     // Top panel.
@@ -394,10 +394,12 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : QDialog(parent), FTo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(FPaginas, 1);
-    layout->addWidget(Qumodlg::AddOkCancelButtons(this, [this] {
+    AddOkButton(S("OK"), S("BOK"), [this] {
         if (Bevestig())
             accept();
-    }));
+    });
+    AddCancelButton(S("Annuleren"));
+    layout->addWidget(ButtonRow());
 }
 
 TPeriodeDefEditForm::~TPeriodeDefEditForm() = default;

@@ -8,7 +8,7 @@
 
 #include "Rapporten.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ enum TPeriodesVoor : int
 };
 
 // One term of a total: its weight and its period.
-class TTotaalTermForm : public QDialog
+class TTotaalTermForm : public TQumoDlg
 {
 public:
     explicit TTotaalTermForm(QWidget* parent = nullptr);
@@ -63,7 +63,7 @@ private:
 };
 
 // The weights of the terms of a total per weighting model, read-only.
-class TWegingenVoorTotaalDialog : public QDialog
+class TWegingenVoorTotaalDialog : public TQumoDlg
 {
 public:
     TWegingenVoorTotaalDialog(QWidget* parent, const TTotaalDef& totaal, const TWegingDefs& wegingen,
@@ -74,7 +74,7 @@ private:
     QTableWidget* FGrid = nullptr;
 };
 
-class TPeriodeDefEditForm : public QDialog
+class TPeriodeDefEditForm : public TQumoDlg
 {
 public:
     explicit TPeriodeDefEditForm(QWidget* parent = nullptr);

@@ -89,7 +89,7 @@ public:
 
 // ------------------------------------------------------------------ design dialogs
 
-TOntwerpDialog::TOntwerpDialog(QWidget* parent, const QString& vraag) : QDialog(parent), FVraag(vraag) {}
+TOntwerpDialog::TOntwerpDialog(QWidget* parent, const QString& vraag) : TQumoDlg(parent), FVraag(vraag) {}
 
 void TOntwerpDialog::Bewaren()
 {
@@ -113,13 +113,13 @@ void TOntwerpDialog::reject()
         }
     }
     FSluiten = true;
-    QDialog::reject();
+    TQumoDlg::reject();
 }
 
 void TOntwerpDialog::closeEvent(QCloseEvent* event)
 {
     if (FSluiten) {
-        QDialog::closeEvent(event);
+        TQumoDlg::closeEvent(event);
         return;
     }
     event->ignore();

@@ -6,7 +6,7 @@
 #include "Rapporten.h"
 #include "widgets/Qumodbform.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QAction;
 class QLabel;
@@ -18,7 +18,7 @@ class TQumoClientDataSet;
 
 // A design dialog that asks, when closed with changes, whether to save them:
 // Yes saves as its save tool does, No closes, Cancel stays.
-class TOntwerpDialog : public QDialog
+class TOntwerpDialog : public TQumoDlg
 {
 public:
     TOntwerpDialog(QWidget* parent, const QString& vraag);

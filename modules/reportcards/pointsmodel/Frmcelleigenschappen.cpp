@@ -73,14 +73,11 @@ void Schakel(QLineEdit* edit, bool enabled)
 }
 
 // "OK" and "Annuleren" with the program's captions "&OK" and "&Annuleren".
-void Knoppen(QDialog* dialog, QVBoxLayout* layout, std::function<void()> ok)
+void Knoppen(TQumoDlg* dialog, QVBoxLayout* layout, std::function<void()> ok)
 {
-    QPushButton* bok = nullptr;
-    QDialogButtonBox* box = Qumodlg::AddOkCancelButtons(dialog, std::move(ok), &bok);
-    bok->setText(S("&OK"));
-    if (QPushButton* annuleren = box->findChild<QPushButton*>(S("BAnnuleren")))
-        annuleren->setText(S("&Annuleren"));
-    layout->addWidget(box);
+    dialog->AddOkButton(S("&OK"), S("BOK"), std::move(ok));
+    dialog->AddCancelButton();
+    layout->addWidget(dialog->ButtonRow());
 }
 
 } // namespace
@@ -352,7 +349,7 @@ void TStyleDefFrame::KiesAchtergrond()
 
 // ------------------------------------------------------------------ cell dialog
 
-TCellDefEditForm::TCellDefEditForm(QWidget* parent, TCellDef& cell) : QDialog(parent), FCell(cell)
+TCellDefEditForm::TCellDefEditForm(QWidget* parent, TCellDef& cell) : TQumoDlg(parent), FCell(cell)
 {
     setObjectName(S("TCellDefEditForm"));
     setWindowTitle(Sysutils::Format(S("Rapportcel \"%s\" eigenschappen"), {cell.CellStr()}));
@@ -404,7 +401,7 @@ void TCellDefEditForm::Bevestig()
 
 // ------------------------------------------------------------------ column dialog
 
-TColDefEditForm::TColDefEditForm(QWidget* parent, TColDef& col) : QDialog(parent), FCol(col)
+TColDefEditForm::TColDefEditForm(QWidget* parent, TColDef& col) : TQumoDlg(parent), FCol(col)
 {
     setObjectName(S("TColDefEditForm"));
     setWindowTitle(Sysutils::Format(S("Kolom \"%s\" eigenschappen"), {col.ColStr()}));
@@ -503,7 +500,7 @@ void TColDefEditForm::Bevestig()
 
 // ------------------------------------------------------------------ row dialog
 
-TRowDefEditForm::TRowDefEditForm(QWidget* parent, TRowDef& row) : QDialog(parent), FRow(row)
+TRowDefEditForm::TRowDefEditForm(QWidget* parent, TRowDef& row) : TQumoDlg(parent), FRow(row)
 {
     setObjectName(S("TRowDefEditForm"));
     setWindowTitle(Sysutils::Format(S("Rij %d: eigenschappen"), {row.RowNr()}));
@@ -567,7 +564,7 @@ void TRowDefEditForm::Bevestig()
 // ------------------------------------------------------------------ formula dialog
 
 TCellFormulaEditForm::TCellFormulaEditForm(QWidget* parent, TCellDef& cell, TFormulaType formulaType)
-    : QDialog(parent), FCell(&cell), FType(formulaType)
+    : TQumoDlg(parent), FCell(&cell), FType(formulaType)
 {
     Bouw();
     const QString prefix = S(Rekenblad::FuncPrefix[formulaType]);
@@ -581,7 +578,7 @@ TCellFormulaEditForm::TCellFormulaEditForm(QWidget* parent, TCellDef& cell, TFor
     FGetoond = FEditor->toPlainText();
 }
 
-TCellFormulaEditForm::TCellFormulaEditForm(QWidget* parent, QStringList& lines) : QDialog(parent), FLines(&lines)
+TCellFormulaEditForm::TCellFormulaEditForm(QWidget* parent, QStringList& lines) : TQumoDlg(parent), FLines(&lines)
 {
     Bouw();
     setWindowTitle(S("Systeemcode bewerken"));

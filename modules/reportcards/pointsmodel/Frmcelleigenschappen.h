@@ -13,7 +13,7 @@
 
 #include "Rekenblad.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -127,7 +127,7 @@ private:
 };
 
 // The properties of one cell: its format, its vertical weight.
-class TCellDefEditForm : public QDialog
+class TCellDefEditForm : public TQumoDlg
 {
 public:
     TCellDefEditForm(QWidget* parent, TCellDef& cell);
@@ -149,7 +149,7 @@ private:
     int FWegingAtStart = 0;
 };
 
-class TColDefEditForm : public QDialog
+class TColDefEditForm : public TQumoDlg
 {
 public:
     TColDefEditForm(QWidget* parent, TColDef& col);
@@ -184,7 +184,7 @@ private:
     QString FFormuleAtStart;
 };
 
-class TRowDefEditForm : public QDialog
+class TRowDefEditForm : public TQumoDlg
 {
 public:
     TRowDefEditForm(QWidget* parent, TRowDef& row);
@@ -210,7 +210,7 @@ private:
 };
 
 // The script of one formula of a cell, or the common code of a model.
-class TCellFormulaEditForm : public QDialog
+class TCellFormulaEditForm : public TQumoDlg
 {
 public:
     // Cell mode.

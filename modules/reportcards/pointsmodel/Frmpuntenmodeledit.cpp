@@ -133,7 +133,7 @@ std::function<void()> G(std::function<void()> action)
 
 TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model, TGUIRekenblad& rekenblad,
                                            bool checkUpdate)
-    : QDialog(parent)
+    : TQumoDlg(parent)
     , FModel(model)
     , FRekenblad(rekenblad)
     , FCheckUpdate(checkUpdate)
@@ -186,15 +186,9 @@ TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model,
     FVoortgang->setObjectName(S("PBCompileer"));
     FVoortgang->setVisible(false);
     onder->addWidget(FVoortgang, 1);
-    FAnnuleren = new QPushButton(S("&Annuleren"), this);
-    FAnnuleren->setObjectName(S("BAnnuleren"));
-    FAnnuleren->setAutoDefault(false);
-    connect(FAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
-    connect(FOK, &QPushButton::clicked, this, G([this] { Bevestig(); }));
-    onder->addWidget(FAnnuleren);
-    onder->addWidget(FOK);
+    FAnnuleren = AddCancelButton();
+    FOK = AddOkButton(S("&OK"), S("BOK"), [this] { Bevestig(); });
+    onder->addWidget(ButtonRow());
     layout->addLayout(onder);
     UpdateDefault();
 }
@@ -421,7 +415,7 @@ void TPuntenModelEditForm::BouwRekenblad(QWidget* page)
 
 void TPuntenModelEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     if (FGetoond)
         return;
     FGetoond = true;

@@ -7,7 +7,7 @@
 
 #include "Puntenmodel.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QList>
 
 #include <memory>
@@ -25,7 +25,7 @@ class TGUIRekenblad;
 class TQumoDrawGrid;
 class TStyleDefFrame;
 
-class TPuntenModelEditForm : public QDialog
+class TPuntenModelEditForm : public TQumoDlg
 {
 public:
     // The option check boxes in the order of their table.

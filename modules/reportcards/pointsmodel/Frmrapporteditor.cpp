@@ -53,7 +53,7 @@ QString ZonderEerste(const QString& text, const QString& word)
 // ------------------------------------------------------------------ code and description
 
 TInputCodeDescrForm::TInputCodeDescrForm(QWidget* parent, const QString& caption, const QString& message)
-    : QDialog(parent)
+    : TQumoDlg(parent)
 {
     setWindowTitle(caption);
     setObjectName(S("InputCodeDescrForm"));
@@ -61,12 +61,8 @@ TInputCodeDescrForm::TInputCodeDescrForm(QWidget* parent, const QString& caption
     EDCode->setObjectName(S("EDCode"));
     EDOmschrijving = new QLineEdit(this);
     EDOmschrijving->setObjectName(S("EDOmschrijving"));
-    auto* knoppen = new QDialogButtonBox(this);
-    QPushButton* ok = knoppen->addButton(S("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    knoppen->addButton(S("&Annuleren"), QDialogButtonBox::RejectRole);
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkButton();
+    AddCancelButton();
     auto* velden = new QFormLayout;
     auto* code = new QLabel(S("&Code"), this);
     code->setBuddy(EDCode);
@@ -77,7 +73,7 @@ TInputCodeDescrForm::TInputCodeDescrForm(QWidget* parent, const QString& caption
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(message, this));
     layout->addLayout(velden);
-    layout->addWidget(knoppen);
+    layout->addWidget(ButtonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -88,7 +84,7 @@ void TInputCodeDescrForm::accept()
         Qumodlg::QumoError(S("U moet een code ingeven."));
         return;
     }
-    QDialog::accept();
+    TQumoDlg::accept();
 }
 
 bool TInputCodeDescrForm::Execute(QWidget* parent, const QString& caption, const QString& message, QString& code,
@@ -106,7 +102,7 @@ bool TInputCodeDescrForm::Execute(QWidget* parent, const QString& caption, const
 
 // ------------------------------------------------------------------ editor
 
-TRapportEditorForm::TRapportEditorForm(QWidget* parent) : QDialog(parent)
+TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Puntenmodel rekenblad"));
     setObjectName(S("RapportEditorForm"));
@@ -309,7 +305,7 @@ bool TRapportEditorForm::eventFilter(QObject* object, QEvent* event)
             CellSelected();
         return true;
     }
-    return QDialog::eventFilter(object, event);
+    return TQumoDlg::eventFilter(object, event);
 }
 
 void TRapportEditorForm::keyPressEvent(QKeyEvent* event)
@@ -318,7 +314,7 @@ void TRapportEditorForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TQumoDlg::keyPressEvent(event);
 }
 
 QString TRapportEditorForm::CellText(int gridCol, int gridRow) const

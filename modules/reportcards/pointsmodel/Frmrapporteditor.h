@@ -6,7 +6,7 @@
 //
 // TInputCodeDescrForm asks a code and a description.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QString>
 
 #include <memory>
@@ -21,7 +21,7 @@ class TGUIReportSpreadSheet;
 class TPascalHighlighter;
 class TQumoDrawGrid;
 
-class TInputCodeDescrForm : public QDialog
+class TInputCodeDescrForm : public TQumoDlg
 {
 public:
     TInputCodeDescrForm(QWidget* parent, const QString& caption, const QString& message);
@@ -35,7 +35,7 @@ public:
     void accept() override;
 };
 
-class TRapportEditorForm : public QDialog
+class TRapportEditorForm : public TQumoDlg
 {
 public:
     explicit TRapportEditorForm(QWidget* parent = nullptr);

@@ -102,7 +102,7 @@ Optgenrpt::TReportFont ReportFont(const QFont& font, const QColor& color)
 
 } // namespace
 
-TRapportGenOptionsForm::TRapportGenOptionsForm(QWidget* parent) : QDialog(parent)
+TRapportGenOptionsForm::TRapportGenOptionsForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("RapportGenOptionsForm"));
     setWindowTitle(S("Aanmaken rekenblad puntenmodel"));
@@ -168,20 +168,12 @@ TRapportGenOptionsForm::TRapportGenOptionsForm(QWidget* parent) : QDialog(parent
     ETekortOnder->setValidator(cijfers);
 
     CBStandaard = Check(this, "Als standaard instellen", "CBStandaard");
-    BOK = new QPushButton(S("&OK"), this);
-    BOK->setObjectName(S("BOK"));
-    BOK->setDefault(true);
-    BAnnuleren = new QPushButton(S("&Annuleren"), this);
-    BAnnuleren->setObjectName(S("BAnnuleren"));
-    BAnnuleren->setAutoDefault(false);
-    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    BOK = AddOkButton();
+    BAnnuleren = AddCancelButton();
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(CBStandaard);
-    knoppen->addStretch(1);
-    knoppen->addWidget(BOK);
-    knoppen->addWidget(BAnnuleren);
+    knoppen->addWidget(ButtonRow(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addLayout(knoppen);
@@ -274,7 +266,7 @@ void TRapportGenOptionsForm::done(int result)
         if (CBStandaard->isChecked())
             BewaarStandaard();
     }
-    QDialog::done(result);
+    TQumoDlg::done(result);
 }
 
 void TRapportGenOptionsForm::ApplyTo(Genrapport::TGenOpties& opties) const

@@ -11,7 +11,7 @@
 
 #include "pointsmodel/Genrapport.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QFont>
 
 #include <array>
@@ -21,7 +21,7 @@ class QLineEdit;
 class QPushButton;
 class TStringList;
 
-class TRapportGenOptionsForm : public QDialog
+class TRapportGenOptionsForm : public TQumoDlg
 {
 public:
     explicit TRapportGenOptionsForm(QWidget* parent = nullptr);

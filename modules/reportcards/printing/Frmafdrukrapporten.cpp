@@ -82,7 +82,7 @@ QString StrOf(TDataSet& dataSet, const char* field)
 
 // ------------------------------------------------------------------ chooser
 
-TSelectAfdrukForm::TSelectAfdrukForm(QWidget* parent, TDataSet* d) : QDialog(parent), FD(d)
+TSelectAfdrukForm::TSelectAfdrukForm(QWidget* parent, TDataSet* d) : TQumoDlg(parent), FD(d)
 {
     setWindowTitle(S("Selecteer een afdrukmodel"));
     setObjectName(S("SelectAfdrukForm"));
@@ -95,11 +95,11 @@ TSelectAfdrukForm::TSelectAfdrukForm(QWidget* parent, TDataSet* d) : QDialog(par
     GModellen->OnDblClick = [this] { accept(); };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GModellen, 1);
-    Basescreens::AddOkAnnuleren(this, layout, BOK, BCancel);
-    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    BOK = AddOkButton();
+    BCancel = AddCancelButton();
+    layout->addWidget(ButtonRow());
     resize(520, 360);
-    Basescreens::CenterOnScreen(*this);
+    SetPlacement(TDialogPlacement::Screen);
 }
 
 // Owns: the source it shows the caller's models through.
@@ -121,7 +121,7 @@ void TSelectAfdrukForm::showEvent(QShowEvent* event)
         GModellen->SetColumnOrder({S("MR_CODE"), S("MR_OMSCHRIJVING")});
     }
     GModellen->Model().Invalidate();
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
 }
 
 // ------------------------------------------------------------------ the screen

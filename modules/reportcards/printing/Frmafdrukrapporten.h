@@ -14,7 +14,7 @@
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -43,7 +43,7 @@ enum class TJobMode : int;
 
 // "Selecteer een afdrukmodel": code and name of the given list's rows; OK
 // leaves the list on the chosen row.
-class TSelectAfdrukForm : public QDialog
+class TSelectAfdrukForm : public TQumoDlg
 {
 public:
     TSelectAfdrukForm(QWidget* parent, TDataSet* d);

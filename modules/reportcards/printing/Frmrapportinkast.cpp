@@ -120,7 +120,7 @@ std::pair<int, int> TLeerlingen::KoppelMap(const QString& map)
 
 // ------------------------------------------------------------------ folder dialog
 
-TGetRapportDirDialog::TGetRapportDirDialog(QWidget* parent) : QDialog(parent)
+TGetRapportDirDialog::TGetRapportDirDialog(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Rapporten koppelen aan leerlingen"));
     setObjectName(S("GetRapportDirDialog"));
@@ -155,11 +155,9 @@ TGetRapportDirDialog::TGetRapportDirDialog(QWidget* parent) : QDialog(parent)
     form->addRow(S("Voorvoegsel"), EPrefix);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkButton();
+    AddCancelButton();
+    layout->addWidget(ButtonRow());
 }
 
 QString TGetRapportDirDialog::Directory() const

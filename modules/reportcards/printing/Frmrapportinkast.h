@@ -9,7 +9,7 @@
 
 #include "widgets/Qumodbform.h"
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -86,7 +86,7 @@ private:
 };
 
 // "Rapporten koppelen aan leerlingen".
-class TGetRapportDirDialog : public QDialog
+class TGetRapportDirDialog : public TQumoDlg
 {
 public:
     explicit TGetRapportDirDialog(QWidget* parent = nullptr);

@@ -277,21 +277,16 @@ void TMyLeerlingOptionsFrame::mousePressEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 
-TMijnLeerlingOptiesDialog::TMijnLeerlingOptiesDialog(QWidget* parent) : QDialog(parent)
+TMijnLeerlingOptiesDialog::TMijnLeerlingOptiesDialog(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("MijnLeerlingOptiesDialog"));
     setWindowTitle(S("MijnLeerlingOptiesDialog"));
     FOptions = new TMyLeerlingOptionsFrame(this);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(S("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(S("BOK"));
-    auto* annuleren = buttons->addButton(S("&Annuleren"), QDialogButtonBox::RejectRole);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkButton();
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FOptions, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(ButtonRow());
 }
 
 void TMijnLeerlingOptiesDialog::InitDataModule(std::shared_ptr<TCustomQumoConnection> connection)
@@ -310,7 +305,7 @@ void TMijnLeerlingOptiesDialog::SetIsGroepen(bool groepen)
 
 // ---------------------------------------------------------------------------
 
-TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : QDialog(parent), FMemData(std::make_unique<TQumoClientDataSet>())
+TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : TQumoDlg(parent), FMemData(std::make_unique<TQumoClientDataSet>())
 {
     setObjectName(S("MapRolKlasCPForm"));
     setWindowTitle(S("Omzetting Klas contactpersoon naar rollen"));
@@ -333,21 +328,14 @@ TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : QDialog(parent), FMemDat
     FGrid->setObjectName(S("GRMap"));
     FGrid->SetDataSource(FSource.get());
     FGrid->SetReadOnly(false);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(S("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(S("BOK"));
-    auto* annuleren = buttons->addButton(S("&Annuleren"), QDialogButtonBox::RejectRole);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        TQumoForm::RunUserAction([this] {
-            SaveMap();
-            accept();
-        });
+    AddOkButton(S("&OK"), S("BOK"), [this] {
+        SaveMap();
+        accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddCancelButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(ButtonRow());
     resize(520, 360);
 }
 
@@ -355,7 +343,7 @@ TMapRolKlasCPForm::~TMapRolKlasCPForm() = default;
 
 void TMapRolKlasCPForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TQumoDlg::showEvent(event);
     if (!FInitialized)
         TQumoForm::RunUserAction([this] { Initialize(); });
 }
@@ -424,5 +412,5 @@ void TMapRolKlasCPForm::keyPressEvent(QKeyEvent* event)
         });
         return;
     }
-    QDialog::keyPressEvent(event);
+    TQumoDlg::keyPressEvent(event);
 }

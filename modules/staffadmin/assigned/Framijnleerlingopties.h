@@ -14,9 +14,8 @@
 // 1 to 16). It is kept as the institution memo of memo type "ROLMAP";
 // without one, the class titular ("TITU") gets role 1.
 
+#include "widgets/Qumodlg.h"
 #include "widgets/Screendata.h"
-
-#include <QDialog>
 #include <QFrame>
 #include <QStringList>
 
@@ -99,7 +98,7 @@ private:
     TScreenData FData{this};
 };
 
-class TMijnLeerlingOptiesDialog : public QDialog
+class TMijnLeerlingOptiesDialog : public TQumoDlg
 {
 public:
     explicit TMijnLeerlingOptiesDialog(QWidget* parent = nullptr);
@@ -117,7 +116,7 @@ public:
 
 // The role map dialog: one row per contact-person type of the institution
 // with the role it gets; the class titular's row cannot be changed.
-class TMapRolKlasCPForm : public QDialog
+class TMapRolKlasCPForm : public TQumoDlg
 {
 public:
     explicit TMapRolKlasCPForm(QWidget* parent = nullptr);

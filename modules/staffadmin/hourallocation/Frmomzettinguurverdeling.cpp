@@ -102,8 +102,9 @@ TPSOmzettingUurverdelingToOpdracht::TPSOmzettingUurverdelingToOpdracht(QWidget* 
                                   {"IS_CODE", "Code inst."},
                                   {"IS_NAAMGEBRUIKER", "Instelling"},
                                   {"SJ_OMSCHRIJVINGKORT", "Schooljaar"},
-                                  {"UF_GOEDGEKEURD", "Goedgekeurd "},
+                                  {"UF_GOEDGEKEURD", "Correct"},
                                   {"UF_OMGEZET", "Omgezet"}});
+        dataSet.SetGridCaptions({{"UF_GOEDGEKEURD", "Goedgekeurd "}});
         dataSet.HideFields({"UF_ID", "UF_CHECKRESULT", "UF_SCHOOLJAAR_FK", "UF_INSTELLING_FK", "IS_ID", "SJ_CODE",
                             "UF_FLAGS", "UF_VERANDERDDOOR", "UF_VERANDERDOP", "UF_SELECTED"});
     };

@@ -27,7 +27,7 @@ QString S(const char* text)
 TVermeldingWijzigenDialog::TVermeldingWijzigenDialog(TQumoForm* owner, int betalingsjaar, int dienstverband,
                                                      const QString& bestaand, const QString& nieuw,
                                                      qint64 nieuweVermelding)
-    : QDialog(owner)
+    : TQumoDlg(owner)
     , FOwner(owner)
     , FJaar(betalingsjaar)
     , FDienstverband(dienstverband)
@@ -72,17 +72,9 @@ TVermeldingWijzigenDialog::TVermeldingWijzigenDialog(TQumoForm* owner, int betal
                       .arg(bestaand.toHtmlEscaped(), nieuw.toHtmlEscaped()));
     layout->addWidget(html);
     layout->addWidget(new QLabel(S("Welke vermelding wil je behouden?"), this));
-    auto* knoppen = new QHBoxLayout;
-    auto* bNieuw = new QPushButton(S("Nieuwe vermelding"), this);
-    bNieuw->setObjectName(S("BNieuweVermelding"));
-    auto* bBestaand = new QPushButton(S("Bestaande vermelding"), this);
-    bBestaand->setObjectName(S("BBestaandeVermelding"));
-    connect(bNieuw, &QPushButton::clicked, this, [this] { done(NieuweVermelding); });
-    connect(bBestaand, &QPushButton::clicked, this, [this] { done(BestaandeVermelding); });
-    knoppen->addStretch(1);
-    knoppen->addWidget(bNieuw);
-    knoppen->addWidget(bBestaand);
-    layout->addLayout(knoppen);
+    AddResultButton(S("Nieuwe vermelding"), S("BNieuweVermelding"), NieuweVermelding);
+    AddResultButton(S("Bestaande vermelding"), S("BBestaandeVermelding"), BestaandeVermelding);
+    layout->addWidget(ButtonRow());
 }
 
 TVermeldingWijzigenDialog::TKeuze TVermeldingWijzigenDialog::Execute()

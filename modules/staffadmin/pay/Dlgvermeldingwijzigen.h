@@ -4,12 +4,12 @@
 // (every allowance of that contract and year takes it, stored at once) or
 // the existing one. Closing the dialog otherwise abandons the record.
 
-#include <QDialog>
+#include "widgets/Qumodlg.h"
 
 class QLabel;
 class TQumoForm;
 
-class TVermeldingWijzigenDialog : public QDialog
+class TVermeldingWijzigenDialog : public TQumoDlg
 {
 public:
     enum TKeuze { Geen = 0, NieuweVermelding = 1, BestaandeVermelding = 2 };

@@ -236,7 +236,8 @@ void TNietVervangenDOsForm::ApplyColumns()
     if (!FData2->Active())
         return;
     for (const char* name : {"OPLEIDINGSVORM", "GRAAD", "ONDERWIJSVORM"})
-        FGridUren->SetColumnVisible(S(name), !FBasis);
+        if (TField* field = FData2->FindField(S(name)))
+            field->SetVisible(!FBasis);
 }
 
 void TNietVervangenDOsForm::UpdateActions()

@@ -27,6 +27,7 @@
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Fradocuments.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -147,6 +148,12 @@ TEST_F(OmzettingTest, TheFourStepsControlPrepareTryAndCreateTheAssignmentsOfTheC
     Klik(form, "BOphalen");
     TQumoClientDataSet& fiches = *form->CDSFicheSJ();
     ASSERT_EQ(fiches.RecordCount(), 2);
+    // The approval is "Correct" as a field and "Goedgekeurd " above its column.
+    auto* grid = Child<TQumoDBgrid>(form, "GRFiches");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(fiches.FieldByName(S("UF_GOEDGEKEURD"))->DisplayLabel(), S("Correct"));
+    EXPECT_EQ(grid->Model().headerData(grid->ColumnByName(S("UF_GOEDGEKEURD")), Qt::Horizontal).toString(),
+              S("Goedgekeurd "));
     // Fetching clears the approval of every fiche.
     EXPECT_EQ(Value(S("SELECT SUM(UF_FLAGS & 4) FROM UURVERDELINGFICHE")).toInt(), 0);
     EXPECT_FALSE(Aan(form, "BOphalen"));

@@ -272,3 +272,42 @@ void TVoorbeeldKlasJobForm::BUitvoerenClick()
         ExecuteJob(cJobKlasSelectielijst, FJobID, CreateJobData({2, QDate(2025, 10, 1), cRecordType, S("+")}));
     FResultaat->setText(result.isEmpty() ? S("Klaar: %1 klassen verwerkt.").arg(aangevinkt) : result);
 }
+
+// --- two captions ----------------------------------------------------------------
+
+TVoorbeeldKlasLijstForm::TVoorbeeldKlasLijstForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Leerlingen per klas"));
+    SetRightsKey(S(cLeerlingenRights));
+    CDSLeerlingen = CreateClientDataSet(S(cLeerlingenProvider));
+    DSLeerlingen = CreateDataSource(CDSLeerlingen);
+    SetMainDataSource(DSLeerlingen);
+
+    GRLeerlingen = new TQumoDBgrid(this);
+    GRLeerlingen->setObjectName(S("GRLeerlingen"));
+    GRLeerlingen->SetDataSource(DSLeerlingen);
+    // The current row's fields under the list; each label shows its field's
+    // display label, the grid's columns their grid captions.
+    auto* fields = new QFormLayout;
+    for (const auto& [field, name] : {std::pair{"LL_NAAM", "EDNaam"}, std::pair{"KL_CODE", "EDKlas"}}) {
+        auto* edit = new TQumoDBEdit(this);
+        edit->setObjectName(S(name));
+        edit->Bind(DSLeerlingen, S(field));
+        auto* label = new TQumoFieldLabel(this);
+        label->setObjectName(S("L") + S(name).mid(2));
+        label->Bind(DSLeerlingen, S(field));
+        fields->addRow(label, edit);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GRLeerlingen, 1);
+    layout->addLayout(fields);
+}
+
+void TVoorbeeldKlasLijstForm::InitDataModule()
+{
+    CDSLeerlingen->Open();
+    CDSLeerlingen->SetDisplayLabels({{"LL_NAAM", "Familienaam"}, {"LL_VOORNAAM", "Voornaam"}, {"KL_CODE", "Klascode"}});
+    CDSLeerlingen->SetGridCaptions({{"LL_NAAM", "Naam"}, {"KL_CODE", "Klas"}});
+    CDSLeerlingen->HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_FLAGS"});
+}

@@ -101,3 +101,20 @@ private:
     QLabel* FResultaat = nullptr;
     int FJobID = 0;
 };
+
+// A list with the current row's fields below it: a field whose column title
+// differs from the caption beside its editor carries both, set once on the
+// field ("Klas" above the column, "Klascode" beside the editor).
+class TVoorbeeldKlasLijstForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TVoorbeeldKlasLijstForm)
+public:
+    explicit TVoorbeeldKlasLijstForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSLeerlingen = nullptr;
+    TDataSource* DSLeerlingen = nullptr;
+    TQumoDBgrid* GRLeerlingen = nullptr;
+
+protected:
+    void InitDataModule() override;
+};
