@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -59,6 +60,7 @@ const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 const QString JobGenerator = QStringLiteral("GEN_JOBID");
 const QString FileDataKey = QStringLiteral("FILEDATA");
 const QString PlatformLogKey = QStringLiteral("PLATFORMLOG");
+const QString UsersKey = QStringLiteral("TGebruikersForm");
 
 // Tables of the server itself that no free select reads, whatever a
 // provider declares: users and their rights, job rows, document contents,
@@ -444,6 +446,8 @@ public:
     std::atomic<int> HashIterations{Passwordhash::Iterations};
     // Milliseconds a signed-in session may stay unused; 0: no limit.
     std::atomic<qint64> IdleMs{0};
+    // Job ids are used only by the user they were handed to.
+    std::atomic<bool> JobIdsHandedOutOnly{false};
 
 private:
     QSqlDatabase Open(const QString& name, bool readOnly);
@@ -784,22 +788,27 @@ void TServerCore::ApplyMigrations()
                               "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
                               "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
                QStringLiteral("SCHEMA_VERSION"));
-    {
+    const auto readVersion = [&] {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION"));
         SchemaVersion = q.next() ? q.value(0).toInt() : 0;
-    }
+    };
+    readVersion();
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
     QList<std::pair<int, QString>> pending;
-    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch m = numbered.match(file);
-        if (!m.hasMatch())
-            RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
-        const int version = m.captured(1).toInt();
-        if (version > SchemaVersion)
-            pending << std::pair{version, file};
-    }
+    const auto findPending = [&] {
+        pending.clear();
+        for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch m = numbered.match(file);
+            if (!m.hasMatch())
+                RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
+            const int version = m.captured(1).toInt();
+            if (version > SchemaVersion)
+                pending << std::pair{version, file};
+        }
+    };
+    findPending();
     if (pending.isEmpty())
         return;
 
@@ -819,7 +828,35 @@ void TServerCore::ApplyMigrations()
             failed(file, message);
         }
     };
-    run(QStringLiteral("BEGIN IMMEDIATE"), pending.first().second);
+    // Another process that opens the same new file at the same moment makes
+    // the schema first: wait for its transaction, then see what is left.
+    {
+        const QDeadlineTimer patience(std::chrono::minutes(2));
+        for (;;) {
+            char* error = nullptr;
+            const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
+            const QString message = QString::fromUtf8(error ? error : "?");
+            sqlite3_free(error);
+            if (rc == SQLITE_OK)
+                break;
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
+                failed(pending.first().second, message);
+            if (patience.hasExpired())
+                failed(pending.first().second, message);
+            QThread::msleep(50);
+        }
+    }
+    try {
+        readVersion();
+        findPending();
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (pending.isEmpty()) {
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        return;
+    }
     int reached = SchemaVersion;
     try {
         for (const auto& [version, file] : std::as_const(pending)) {
@@ -1397,6 +1434,11 @@ void TEmbeddedServer::SetSessionIdleTime(std::chrono::milliseconds idle)
     FCore->IdleMs = qMax<qint64>(0, idle.count());
 }
 
+void TEmbeddedServer::SetJobIdsHandedOutOnly(bool on)
+{
+    FCore->JobIdsHandedOutOnly = on;
+}
+
 void TEmbeddedServer::SetPasswordIterations(int iterations)
 {
     FCore->HashIterations = qMax(1000, iterations);
@@ -1705,21 +1747,35 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
     if (jobID <= 0)
         RaiseServerError(QStringLiteral("Ongeldig jobnummer %d"), {jobID});
     QSqlDatabase db = Database();
-    Execute(db,
-            QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?) "
-                           "ON CONFLICT (JE_JOBID) DO NOTHING"),
-            {jobID, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
-    q.addBindValue(jobID);
-    if (!q.exec())
-        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
-    if (!q.next() || q.value(0).toInt() != FState->UserID)
+    const auto owner = [&]() -> int {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
+        q.addBindValue(jobID);
+        if (!q.exec())
+            RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    // Most calls find the id theirs already: nothing is written then.
+    int current = owner();
+    if (current < 0) {
+        if (FCore->JobIdsHandedOutOnly)
+            RaiseServerError(QStringLiteral("Job %d werd niet aan u uitgereikt; vraag een nieuw jobnummer"), {jobID});
+        Execute(db,
+                QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?) "
+                               "ON CONFLICT (JE_JOBID) DO NOTHING"),
+                {jobID, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
+        current = owner();
+    }
+    if (current != FState->UserID)
         RaiseServerError(QStringLiteral("De gegevens van job %d horen bij een andere gebruiker"), {jobID});
 }
 
 void TEmbeddedSession::ReleaseJob(qint64 jobID)
 {
+    // Handed-out ids are never handed out again: the claim stays (and lapses
+    // after a day), so the user may still read the emptied job.
+    if (FCore->JobIdsHandedOutOnly)
+        return;
     Execute(Database(),
             QStringLiteral("DELETE FROM JOBEIGENAAR WHERE JE_JOBID = ? "
                            "AND NOT EXISTS (SELECT 1 FROM JOBDATA WHERE J_JOBID = ?)"),
@@ -1969,8 +2025,11 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     QVariantList values;
     QStringList checks;
     QVariantList checkValues;
+    QString unknown; // the first field that is no column of the table
     for (const TParamValue& nv : record.NewValues) {
         const TColumnInfo* column = FindColumn(ctx.Columns, ctx.Entry.ColumnOf(nv.Name));
+        if (!column && unknown.isEmpty())
+            unknown = nv.Name;
         if (column == &key) {
             if (ColumnValue(*column, nv.Value) != keyValue)
                 RaiseServerError(QStringLiteral("De sleutel %s kan niet gewijzigd worden"), {key.Name});
@@ -1997,8 +2056,14 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             }
         }
     }
-    if (names.isEmpty())
+    if (names.isEmpty()) {
+        // A change of nothing but fields the table does not have would
+        // store nothing: it is refused rather than counted as done.
+        if (!unknown.isEmpty())
+            RaiseServerError(QStringLiteral("Provider %s heeft geen veld %s dat bewaard kan worden"),
+                             {ctx.Entry.Name, unknown});
         return;
+    }
     CheckExisting(ctx, key, keyValue);
     AddStamps(ctx, names, values);
     QStringList sets;
@@ -2297,13 +2362,13 @@ TLoginResult TEmbeddedSession::ValidateUser(const QString& user, const QString& 
         locker.unlock();
     bool valid = false;
     Passwordhash::TPasswordHash upgraded;
-    if (stored.ID >= 0) {
+    if (stored.ID >= 0 && stored.Hash.Hash.size() == Passwordhash::HashSize && stored.Hash.Iterations > 0) {
         valid = Passwordhash::Verify(password, stored.Hash);
         if (valid && stored.Hash.Iterations < iterations)
             upgraded = Passwordhash::Create(password, iterations);
     } else {
-        // Spend the same time on an unknown name, so the answer's delay does
-        // not tell which names exist.
+        // Spend the same time on an unknown name or a user without a stored
+        // hash, so the answer's delay does not tell which names exist.
         Passwordhash::Derive(password, QByteArray(Passwordhash::SaltSize, 'x'), iterations);
     }
     if (!locker.owns_lock())
@@ -2347,6 +2412,8 @@ QStringList TEmbeddedSession::GetUsers()
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    // The login names are for those who manage the users.
+    CheckRight(*this, UsersKey, urRead);
     QStringList users;
     QSqlQuery q(Database());
     q.exec(QStringLiteral("SELECT GB_NAAM FROM GEBRUIKER WHERE GB_ACTIEF = '+' ORDER BY GB_NAAM COLLATE NOCASE"));
@@ -2436,7 +2503,7 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     const QString hash = TokenHash(token);
     QSqlDatabase db = Database();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
+    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN, SS_VERLOOPT FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
                              "WHERE SS_TOKENHASH = ? AND SS_VERLOOPT >= ? AND GB_ACTIEF = '+'"));
     q.addBindValue(hash);
     q.addBindValue(now.toString(DateTimeFormat));
@@ -2448,10 +2515,14 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     FState->UserID = q.value(0).toInt();
     FState->UserName = q.value(1).toString();
     FState->Admin = q.value(2).toString() == QLatin1String("+");
+    const QDateTime expires = Providercatalog::FromSqlValue(TFieldType::ftDateTime, q.value(3)).toDateTime();
     q.finish();
-    // The session lives on while it is used.
-    Execute(db, QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = ? WHERE SS_TOKENHASH = ?"),
-            {now.addSecs(lifetime.count()).toString(DateTimeFormat), hash});
+    // The session lives on while it is used; its row is written again
+    // only once a minute, so a read-only call writes nothing.
+    const QDateTime renewed = now.addSecs(lifetime.count());
+    if (!expires.isValid() || expires.secsTo(renewed) >= 60)
+        Execute(db, QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = ? WHERE SS_TOKENHASH = ?"),
+                {renewed.toString(DateTimeFormat), hash});
     return true;
 }
 
@@ -2586,10 +2657,29 @@ qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
         if (!allowed)
             RaiseServerError(QStringLiteral("Onvoldoende rechten: %s voor %s"), {RightName(urInsert), generator});
     }
-    const qint64 id = NextID(generator);
-    if (generator.compare(JobGenerator, Qt::CaseInsensitive) == 0)
-        ClaimJob(id);
-    return id;
+    if (generator.compare(JobGenerator, Qt::CaseInsensitive) != 0)
+        return NextID(generator);
+    // A job id is handed out fresh: one that somebody already used (by
+    // naming it before it was drawn) is passed over.
+    QSqlDatabase db = Database();
+    TTransaction transaction(db);
+    for (;;) {
+        const qint64 id = NextID(generator);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM JOBEIGENAAR WHERE JE_JOBID = ? "
+                                 "UNION ALL SELECT 1 FROM JOBDATA WHERE J_JOBID = ?"));
+        q.addBindValue(id);
+        q.addBindValue(id);
+        if (!q.exec())
+            RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+        if (q.next())
+            continue;
+        q.finish();
+        Execute(db, QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?)"),
+                {id, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
+        transaction.Commit();
+        return id;
+    }
 }
 
 QString TEmbeddedSession::ServerInfoCall(int code, const QString& input)

@@ -248,6 +248,8 @@ TEST_F(QumoServiceTest, AStoppedServerIsReportedAndTheClientsGoOnAfterARestart)
                 } catch (const EConnectionLost&) {
                     ++lost;
                     return;
+                } catch (const EServerError&) {
+                    // Waiting when the server stopped: not done.
                 }
             }
         });
