@@ -306,6 +306,26 @@ void ExecScript(sqlite3* db, const QString& script, const QString& what)
     }
 }
 
+// The same, waiting while another connection holds the file (another
+// process making the schema of a new file): some statements do not wait by
+// themselves.
+void ExecPatiently(sqlite3* db, const QString& script, const QString& what)
+{
+    const QDeadlineTimer patience(std::chrono::minutes(2));
+    const QByteArray sql = script.toUtf8();
+    for (;;) {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
+        const QString message = QString::fromUtf8(error ? error : "?");
+        sqlite3_free(error);
+        if (rc == SQLITE_OK)
+            return;
+        if (((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) || patience.hasExpired())
+            RaiseDatabaseError(db, rc, what + QStringLiteral(": ") + message);
+        QThread::msleep(50);
+    }
+}
+
 QString ReadResource(const QString& path)
 {
     QFile file(path);
@@ -504,7 +524,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         }
         QSqlDatabase db = Connection(false);
         if (!FInMemory)
-            ExecScript(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
+            ExecPatiently(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
         Catalog.LoadResources();
         if (FInMemory)
             MigratedImage().RestoreInto(Handle(db));
@@ -783,7 +803,7 @@ void TServerCore::ApplyMigrations()
 {
     QSqlDatabase db = Connection(false);
     sqlite3* handle = Handle(db);
-    ExecScript(handle,
+    ExecPatiently(handle,
                QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
                               "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
                               "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
@@ -830,21 +850,10 @@ void TServerCore::ApplyMigrations()
     };
     // Another process that opens the same new file at the same moment makes
     // the schema first: wait for its transaction, then see what is left.
-    {
-        const QDeadlineTimer patience(std::chrono::minutes(2));
-        for (;;) {
-            char* error = nullptr;
-            const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
-            const QString message = QString::fromUtf8(error ? error : "?");
-            sqlite3_free(error);
-            if (rc == SQLITE_OK)
-                break;
-            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
-                failed(pending.first().second, message);
-            if (patience.hasExpired())
-                failed(pending.first().second, message);
-            QThread::msleep(50);
-        }
+    try {
+        ExecPatiently(handle, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Transactie"));
+    } catch (const EServerError& e) {
+        failed(pending.first().second, e.Message());
     }
     try {
         readVersion();

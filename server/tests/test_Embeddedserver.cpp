@@ -10,7 +10,10 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -380,6 +383,63 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), migrations);
+}
+
+TEST(EmbeddedServerFile, ServersOpeningOneNewFileAtOnceWaitForTheFirstSchema)
+{
+    const auto [migrations, version] = ShippedMigrations();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int round = 0; round < 3; ++round) {
+        const QString path = dir.filePath(QStringLiteral("school%1.db").arg(round));
+        std::atomic<int> ready{0};
+        std::vector<QString> errors(3);
+        std::vector<int> versions(3, -1);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 3; ++i) {
+            threads.emplace_back([&, i] {
+                ++ready;
+                while (ready < 3) {
+                }
+                try {
+                    TEmbeddedServer server(path);
+                    versions[i] = server.SchemaVersion();
+                } catch (const EServerError& e) {
+                    errors[i] = e.Message();
+                }
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(errors[i].isEmpty()) << errors[i].toStdString();
+            EXPECT_EQ(versions[i], version);
+        }
+        TEmbeddedServer server(path);
+        auto session = server.NewSession();
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), migrations);
+    }
+}
+
+TEST_F(ServerTest, AModifyOfFieldsTheTableLacksIsRefusedNamingTheField)
+{
+    const TApplyResult result = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Modify(Params({{"LL_ID", 1}}), Params({{"LL_GEEN_VELD", "x"}})),
+         Modify(Params({{"LL_ID", 1}, {"LL_NAAM", "Peeters"}}), Params({{"LL_NAAM", "Peeters-Maes"}, {"LL_OOK_NIET", 1}}))},
+        -1);
+    EXPECT_EQ(result.Applied, 1);
+    ASSERT_EQ(result.Errors.size(), 1);
+    EXPECT_EQ(result.Errors.at(0).Index, 0);
+    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("LL_GEEN_VELD"))) << result.Errors.at(0).Message.toStdString();
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Peeters-Maes"));
 }
 
 TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)
