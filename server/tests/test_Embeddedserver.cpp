@@ -4,7 +4,10 @@
 #include "Providercatalog.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -12,9 +15,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 // --- providers
@@ -424,6 +429,57 @@ TEST(EmbeddedServerFile, ServersOpeningOneNewFileAtOnceWaitForTheFirstSchema)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), migrations);
     }
+}
+
+// On a file system mounted read-only (a private mount namespace: the test
+// program runs itself again under unshare).
+TEST(EmbeddedServerFile, AReadOnlyDiskIsReportedAsReadOnly)
+{
+    const QByteArray child = qgetenv("QUMO_READONLY_CHILD");
+    if (child.isEmpty()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QProcess self;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUMO_READONLY_CHILD"), dir.path());
+        self.setProcessEnvironment(env);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                                               QStringLiteral("--gtest_filter=EmbeddedServerFile.AReadOnlyDiskIsReportedAsReadOnly")});
+        if (!self.waitForStarted(10000))
+            GTEST_SKIP() << "no unshare";
+        ASSERT_TRUE(self.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(self.readAll());
+        if (out.contains(QStringLiteral("Operation not permitted")) || out.contains(QStringLiteral("SKIPPED")))
+            GTEST_SKIP() << "no private mounts here";
+        EXPECT_EQ(self.exitCode(), 0) << out.toStdString();
+        return;
+    }
+    const QByteArray folder = child + "/ro";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    if (::mount("none", folder.constData(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "Operation not permitted";
+    const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/school.db");
+    {
+        TEmbeddedServer server(path);
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+        EXPECT_TRUE(server.CreateDemoSchool());
+    }
+    ASSERT_EQ(::mount("none", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    QString message;
+    try {
+        TEmbeddedServer server(path);
+        auto session = server.NewSession();
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        const TApplyResult result = session->ApplyUpdates(
+            QStringLiteral("DSPLeerlingen"), {},
+            {Modify(Params({{"LL_ID", 1}, {"LL_NAAM", "Peeters"}}), Params({{"LL_NAAM", "Peeters-Maes"}}))}, 0);
+        message = result.Errors.isEmpty() ? QStringLiteral("bewaard") : result.Errors.first().Message;
+    } catch (const EServerError& e) {
+        message = e.Message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("alleen gelezen"))) << message.toStdString();
 }
 
 TEST_F(ServerTest, AModifyOfFieldsTheTableLacksIsRefusedNamingTheField)
