@@ -1448,6 +1448,12 @@ void TEmbeddedServer::SetJobIdsHandedOutOnly(bool on)
     FCore->JobIdsHandedOutOnly = on;
 }
 
+void TEmbeddedServer::SetConcurrentCalls(bool on)
+{
+    if (FCore->Postgres())
+        FCore->Lock.SetEnabled(!on);
+}
+
 void TEmbeddedServer::SetPasswordIterations(int iterations)
 {
     FCore->HashIterations = qMax(1000, iterations);

@@ -222,6 +222,12 @@ public:
     // Job ids only for the user GEN_JOBID handed them to (see above).
     void SetJobIdsHandedOutOnly(bool on);
 
+    // On PostgreSQL: calls of different sessions run at once, without the
+    // server's lock (the database keeps them apart; a session itself is
+    // used by one thread at a time). Nothing changes on SQLite. Set before
+    // the first call.
+    void SetConcurrentCalls(bool on);
+
     // Writes a consistent copy of the database file to a new file (made for
     // its user only); raises when the file exists or the copy fails. On
     // PostgreSQL the copy is pg_dump's (custom format, for pg_restore).

@@ -293,8 +293,8 @@ std::pair<int, QDate> SESData(const QVariant& jobData)
 void PrepareSES(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     RequireSESRight(session);
-    // Plain variables: a lambda may not capture a structured binding
-    // before C++20's rule is in every compiler.
+    // Plain variables: the lambda below captures them, which clang before
+    // version 16 does not allow for a structured binding.
     const auto ses = SESData(jobData);
     const auto is = ses.first;
     const auto datum = ses.second;

@@ -757,6 +757,8 @@ void TQumoService::Start()
     limits.LongPerUser = c.LongCallsPerUser > 0 ? c.LongCallsPerUser : qMax(1, c.Workers / 4);
     F->Throttle = std::make_unique<TLoginThrottle>(c.LoginDelay, c.MaxLoginDelay);
     F->Server->SetJobIdsHandedOutOnly(true);
+    // Each call has a session of its own: on PostgreSQL they run at once.
+    F->Server->SetConcurrentCalls(true);
 
     QString failure;
     QMetaObject::invokeMethod(
