@@ -1487,6 +1487,9 @@ struct TEmbeddedSession::TState
     QDeadlineTimer LastUse{QDeadlineTimer::Forever};
     bool Expired = false;
     std::function<void()> OnExpired;
+    // Signed in from a token just now: the user's flags were read with it,
+    // so the call's own check need not read them again.
+    bool Resumed = false;
 
     void Logout()
     {
@@ -1494,6 +1497,7 @@ struct TEmbeddedSession::TState
         UserID = -1;
         UserName.clear();
         Admin = false;
+        Resumed = false;
     }
 };
 
@@ -1589,6 +1593,8 @@ void TEmbeddedSession::RequireUser()
         RaiseServerError(NotLoggedIn);
     if (idle > 0)
         FState->LastUse.setRemainingTime(std::chrono::milliseconds(idle));
+    if (std::exchange(FState->Resumed, false))
+        return;
     QSqlDatabase db = Database();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GB_ADMIN, GB_ACTIEF FROM GEBRUIKER WHERE GB_ID = ?"));
@@ -2530,6 +2536,7 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     FState->UserID = q.value(0).toInt();
     FState->UserName = q.value(1).toString();
     FState->Admin = q.value(2).toString() == QLatin1String("+");
+    FState->Resumed = true;
     const QDateTime expires = Providercatalog::FromSqlValue(TFieldType::ftDateTime, q.value(3)).toDateTime();
     q.finish();
     // The session lives on while it is used; its row is written again

@@ -893,6 +893,14 @@ TServiceConfig ReadConfig(const QString& file)
     config.Workers = qBound(1, ini.ReadInteger(section, QStringLiteral("Werkers"), config.Workers), 256);
     const int minutes = ini.ReadInteger(section, QStringLiteral("SessieMinuten"), int(config.SessionLifetime.count() / 60));
     config.SessionLifetime = std::chrono::minutes(qMax(1, minutes));
+    config.MaxConnections = qBound(1, ini.ReadInteger(section, QStringLiteral("MaxVerbindingen"), config.MaxConnections), 100000);
+    config.MaxWaitingConnections = qMax(1, qMin(config.MaxWaitingConnections, config.MaxConnections));
+    const int loginSeconds = ini.ReadInteger(section, QStringLiteral("AanmeldSeconden"), int(config.LoginTimeout.count() / 1000));
+    config.LoginTimeout = std::chrono::seconds(qBound(1, loginSeconds, 3600));
+    const int messageMB = ini.ReadInteger(section, QStringLiteral("BerichtMB"), int(config.MaxMessageSize / (1024 * 1024)));
+    config.MaxMessageSize = qint64(qBound(1, messageMB, 1024)) * 1024 * 1024;
+    config.MessageMemory = qMax(config.MessageMemory, 2 * config.MaxMessageSize);
+    config.CallsPerUser = qBound(0, ini.ReadInteger(section, QStringLiteral("AanroepenPerGebruiker"), config.CallsPerUser), 256);
     const QString pg = QStringLiteral("PostgreSQL");
     config.Postgres.Database = ini.ReadString(pg, QStringLiteral("Databank"), QString());
     config.Postgres.Host = ini.ReadString(pg, QStringLiteral("Host"), QStringLiteral("/var/run/postgresql"));

@@ -1,5 +1,5 @@
 // Many clients at once on one qumoserver over loopback TLS: each client
-// signs in and, for the set time, reads the pupils (half of its calls),
+// (a user of its own, on a server with 16 workers) signs in and, for the set time, reads the pupils (half of its calls),
 // adds a job row of its own (a quarter), changes one pupil that every client
 // changes (a tenth; the loser of a race gets the server's conflict message),
 // and runs the class-list job (the rest). At the end every row a client was
@@ -95,10 +95,13 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
     config.Address = QStringLiteral("127.0.0.1");
     config.Port = 0;
     config.DataFolder = dir.path();
-    config.Workers = 8;
+    config.Workers = EnvInt("QUMO_LOAD_WORKERS", 16);
     TQumoService service(server.Server(), config);
     service.Start();
     const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
+    // Every client is a user of its own, as the desks of a school are.
+    for (int c = 0; c < clients; ++c)
+        server.Server().CreateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword, true);
 
     std::mutex lock;
     std::vector<double> times;
@@ -132,7 +135,7 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
                     own.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
                     ++calls;
                 };
-                timed([&] { client.ValidateUser(TTestServer::AdminName, TTestServer::AdminPassword); });
+                timed([&] { client.ValidateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword); });
                 timed([&] { job = client.GetNewID(QStringLiteral("GEN_JOBID")); });
                 while (TClock::now() < end) {
                     const int pick = int(random() % 100);
