@@ -23,13 +23,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -804,10 +804,10 @@ void TServerCore::ApplyMigrations()
     QSqlDatabase db = Connection(false);
     sqlite3* handle = Handle(db);
     ExecPatiently(handle,
-               QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
-                              "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
-                              "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
-               QStringLiteral("SCHEMA_VERSION"));
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
+                                 "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
+                                 "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
+                  QStringLiteral("SCHEMA_VERSION"));
     const auto readVersion = [&] {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION"));

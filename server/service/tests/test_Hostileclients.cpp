@@ -21,6 +21,9 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -33,6 +36,9 @@
 #include <future>
 #include <random>
 #include <thread>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -587,71 +593,162 @@ TEST_F(HostileClientsTest, JobIdsAreOnlyUsedByTheUserTheyWereHandedTo)
     EXPECT_FALSE(squatter->GetRecords(S("DSPKlasSelector"), {{S("JobID"), own}}).Rows.isEmpty());
 }
 
-TEST_F(HostileClientsTest, AStopLetsRunningWritesFinishAndNeverRunsOnesItRefused)
+// Writers on several connections that apply deltas of ten rows, each row
+// marked with its writer and the delta's number, until the server goes;
+// then every acknowledged delta must be there whole, and none the server
+// said it did not do.
+class TWriteLoad
 {
-    FConfig.Workers = 2;
-    Start();
-    auto admin = Admin();
-    const qint64 job = admin->GetNewID(S("GEN_JOBID"));
-    // Writers on several connections apply deltas of ten rows, each delta
-    // marked with its writer and number, until the server stops.
-    constexpr int Writers = 6;
+public:
+    static constexpr int Writers = 6;
+
+    TWriteLoad(const std::function<std::shared_ptr<TNetworkAppServer>()>& client, qint64 job)
+        : FJob(job)
+        , FLogs(Writers)
+    {
+        for (int w = 0; w < Writers; ++w)
+            FClients.push_back(client());
+        for (int w = 0; w < Writers; ++w)
+            FThreads.emplace_back([this, w] { Write(w); });
+    }
+
+    void Join()
+    {
+        for (std::thread& t : FThreads)
+            t.join();
+        FThreads.clear();
+    }
+
+    // Checks the rows against what the writers were told.
+    void Check(const std::function<qint64(const QString&, const TParamValues&)>& count) const
+    {
+        int acknowledged = 0;
+        for (int w = 0; w < Writers; ++w) {
+            const TLog& log = FLogs[w];
+            acknowledged += int(log.Acknowledged.size());
+            const auto rows = [&](int n) {
+                return count(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J AND J_INTEGER1 = :W AND J_INTEGER2 = :N"),
+                             {{S("J"), FJob}, {S("W"), w}, {S("N"), n}});
+            };
+            for (int n : log.Acknowledged)
+                EXPECT_EQ(rows(n), 10) << "writer " << w << " delta " << n;
+            for (int n : log.Refused)
+                EXPECT_EQ(rows(n), 0) << "writer " << w << " delta " << n;
+            for (int n : log.Unknown)
+                EXPECT_TRUE(rows(n) == 0 || rows(n) == 10) << "writer " << w << " delta " << n;
+            EXPECT_FALSE(log.Unknown.isEmpty()) << "writer " << w << " never saw the end";
+        }
+        EXPECT_GT(acknowledged, 0);
+        EXPECT_EQ(count(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J"), {{S("J"), FJob}}) % 10, 0);
+    }
+
+private:
     struct TLog
     {
         QList<int> Acknowledged;
         QList<int> Refused; // told they were not done
         QList<int> Unknown; // the connection broke: either way
     };
-    std::vector<TLog> logs(Writers);
-    std::vector<std::thread> writers;
-    std::vector<std::shared_ptr<TNetworkAppServer>> clients;
-    for (int w = 0; w < Writers; ++w)
-        clients.push_back(Admin());
-    for (int w = 0; w < Writers; ++w) {
-        writers.emplace_back([&, w] {
-            for (int n = 1; n <= 10000; ++n) {
-                QList<TUpdateRecord> delta;
-                for (int i = 0; i < 10; ++i) {
-                    TUpdateRecord r;
-                    r.Kind = TUpdateKind::ukInsert;
-                    r.NewValues = {{S("J_JOBID"), job}, {S("J_JOBTYPE"), 1}, {S("J_INTEGER1"), w}, {S("J_INTEGER2"), n}};
-                    delta << r;
-                }
-                try {
-                    const TApplyResult result = clients.at(w)->ApplyUpdates(S("DSPInsertJobdata"), {}, delta, 0);
-                    EXPECT_TRUE(result.Errors.isEmpty());
-                    logs[w].Acknowledged << n;
-                } catch (const EConnectionLost&) {
-                    logs[w].Unknown << n;
-                    return;
-                } catch (const EServerError& e) {
-                    EXPECT_TRUE(e.Message().contains(S("niet uitgevoerd"))) << e.Message().toStdString();
-                    logs[w].Refused << n;
-                }
+
+    void Write(int w)
+    {
+        for (int n = 1; n <= 100000; ++n) {
+            QList<TUpdateRecord> delta;
+            for (int i = 0; i < 10; ++i) {
+                TUpdateRecord r;
+                r.Kind = TUpdateKind::ukInsert;
+                r.NewValues = {{S("J_JOBID"), FJob}, {S("J_JOBTYPE"), 1}, {S("J_INTEGER1"), w}, {S("J_INTEGER2"), n}};
+                delta << r;
             }
-        });
+            try {
+                const TApplyResult result = FClients.at(w)->ApplyUpdates(S("DSPInsertJobdata"), {}, delta, 0);
+                EXPECT_TRUE(result.Errors.isEmpty());
+                FLogs[w].Acknowledged << n;
+            } catch (const EConnectionLost&) {
+                FLogs[w].Unknown << n;
+                return;
+            } catch (const EServerError& e) {
+                EXPECT_TRUE(e.Message().contains(S("niet uitgevoerd"))) << e.Message().toStdString();
+                FLogs[w].Refused << n;
+            }
+        }
     }
+
+    qint64 FJob;
+    std::vector<TLog> FLogs;
+    std::vector<std::shared_ptr<TNetworkAppServer>> FClients;
+    std::vector<std::thread> FThreads;
+};
+
+TEST_F(HostileClientsTest, AStopLetsRunningWritesFinishAndNeverRunsOnesItRefused)
+{
+    FConfig.Workers = 2;
+    Start();
+    const qint64 job = Admin()->GetNewID(S("GEN_JOBID"));
+    TWriteLoad load([this] { return Admin(); }, job);
     std::this_thread::sleep_for(700ms);
     FService->Stop();
-    for (std::thread& t : writers)
-        t.join();
-    int acknowledged = 0;
-    for (int w = 0; w < Writers; ++w) {
-        acknowledged += int(logs[w].Acknowledged.size());
-        const auto rows = [&](int n) {
-            return Count(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J AND J_INTEGER1 = :W AND J_INTEGER2 = :N"),
-                         {{S("J"), job}, {S("W"), w}, {S("N"), n}});
-        };
-        for (int n : std::as_const(logs[w].Acknowledged))
-            EXPECT_EQ(rows(n), 10) << "writer " << w << " delta " << n;
-        for (int n : std::as_const(logs[w].Refused))
-            EXPECT_EQ(rows(n), 0) << "writer " << w << " delta " << n;
-        for (int n : std::as_const(logs[w].Unknown))
-            EXPECT_TRUE(rows(n) == 0 || rows(n) == 10) << "writer " << w << " delta " << n;
-        EXPECT_FALSE(logs[w].Unknown.isEmpty()) << "writer " << w << " never saw the end";
+    load.Join();
+    load.Check([this](const QString& sql, const TParamValues& params) { return Count(sql, params); });
+}
+
+TEST(QumoServerProgram, SigtermMidLoadKeepsEveryAcknowledgedWriteAndNoRefusedOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString database = dir.filePath(S("school.db"));
+    {
+        TTestServer school(database);
     }
-    EXPECT_GT(acknowledged, 0);
-    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J"), {{S("J"), job}}) % 10, 0);
+    const QString config = dir.filePath(S("qumoserver.ini"));
+    {
+        QFile ini(config);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Server]\nAdres=127.0.0.1\nPoort=0\nMap=%1\nDatabank=%2\nWerkers=2\n")
+                      .arg(dir.path(), database)
+                      .toUtf8());
+    }
+    const QString program = QFileInfo(QFileInfo(S("/proc/self/exe")).symLinkTarget()).dir().filePath(S("qumoserver"));
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(program, {S("--config"), config});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    // "qumoserver luistert op 127.0.0.1:<port>" and the fingerprint.
+    QString output;
+    const QDeadlineTimer started(60000);
+    while (!output.contains(S("(SHA-256): ")) || !output.endsWith(QLatin1Char('\n'))) {
+        ASSERT_FALSE(started.hasExpired()) << output.toStdString() << server.readAllStandardError().toStdString();
+        server.waitForReadyRead(500);
+        output += QString::fromUtf8(server.readAllStandardOutput());
+    }
+    const QRegularExpressionMatch port = QRegularExpression(S(":(\\d+)\\n")).match(output);
+    const QRegularExpressionMatch fingerprint = QRegularExpression(S("\\(SHA-256\\): (\\S+)")).match(output);
+    ASSERT_TRUE(port.hasMatch() && fingerprint.hasMatch()) << output.toStdString();
+    const auto client = [&] {
+        TNetworkServerOptions options;
+        options.Host = S("127.0.0.1");
+        options.Port = quint16(port.captured(1).toUInt());
+        options.Fingerprint = fingerprint.captured(1);
+        options.ConnectTimeout = 10s;
+        options.CallTimeout = 60s;
+        auto c = std::make_shared<TNetworkAppServer>(options);
+        EXPECT_TRUE(c->ValidateUser(TTestServer::AdminName, TTestServer::AdminPassword).Valid);
+        return c;
+    };
+    const qint64 job = client()->GetNewID(S("GEN_JOBID"));
+    TWriteLoad load(client, job);
+    std::this_thread::sleep_for(700ms);
+    ::kill(pid_t(server.processId()), SIGTERM);
+    ASSERT_TRUE(server.waitForFinished(60000));
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.exitCode(), 0) << server.readAllStandardError().toStdString();
+    load.Join();
+    TTestServer school(database);
+    load.Check([&](const QString& sql, const TParamValues& params) {
+        QSqlQuery q = school.Session()->Exec(sql, params);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    });
 }
 
 } // namespace
