@@ -1490,6 +1490,9 @@ struct TEmbeddedSession::TState
     // Signed in from a token just now: the user's flags were read with it,
     // so the call's own check need not read them again.
     bool Resumed = false;
+    // The job id this session's user was last found to own: the rows a job
+    // writes one by one need not ask again.
+    qint64 ClaimedJob = 0;
 
     void Logout()
     {
@@ -1498,6 +1501,7 @@ struct TEmbeddedSession::TState
         UserName.clear();
         Admin = false;
         Resumed = false;
+        ClaimedJob = 0;
     }
 };
 
@@ -1767,6 +1771,8 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
 {
     if (jobID <= 0)
         RaiseServerError(QStringLiteral("Ongeldig jobnummer %d"), {jobID});
+    if (jobID == FState->ClaimedJob)
+        return;
     QSqlDatabase db = Database();
     const auto owner = [&]() -> int {
         QSqlQuery q(db);
@@ -1778,6 +1784,7 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
     };
     // Most calls find the id theirs already: nothing is written then.
     int current = owner();
+    const bool found = current >= 0;
     if (current < 0) {
         if (FCore->JobIdsHandedOutOnly)
             RaiseServerError(QStringLiteral("Job %d werd niet aan u uitgereikt; vraag een nieuw jobnummer"), {jobID});
@@ -1789,10 +1796,16 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
     }
     if (current != FState->UserID)
         RaiseServerError(QStringLiteral("De gegevens van job %d horen bij een andere gebruiker"), {jobID});
+    // A claim made just now may still be rolled back with its transaction:
+    // only one that was there already is remembered.
+    if (found)
+        FState->ClaimedJob = jobID;
 }
 
 void TEmbeddedSession::ReleaseJob(qint64 jobID)
 {
+    if (FState->ClaimedJob == jobID)
+        FState->ClaimedJob = 0;
     // Handed-out ids are never handed out again: the claim stays (and lapses
     // after a day), so the user may still read the emptied job.
     if (FCore->JobIdsHandedOutOnly)

@@ -13,7 +13,8 @@
 // server tests make theirs; skipped without PostgreSQL), and beside them
 // plain PostgreSQL: as many connections straight to the database running
 // the statements the server runs for those calls (the provider's select,
-// the generator and insert of a job row, the checked update of the pupil),
+// the generator and insert of a job row, the checked update of the pupil,
+// the class list job's select and rows),
 // without TLS, sessions or rights: what the database itself gives.
 //
 // Counters: calls per second (Calls_per_s), the 50th and 99th percentile of a
@@ -286,8 +287,41 @@ void BM_PlainPostgres(benchmark::State& state)
                     while (TClock::now() < end) {
                         const int pick = int(random() % 100);
                         const TClock::time_point start = TClock::now();
-                        if (pick < 50 || pick >= 85) {
+                        if (pick < 50) {
                             run(select.Text, selectValues);
+                        } else if (pick >= 85) {
+                            // The class list job: its rows made again.
+                            const qint64 job = 2000000 + c;
+                            db.transaction();
+                            run(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = 14 AND J_JOBID = ? AND J_TYPERECORD = 2"),
+                                {job});
+                            QList<QVariantList> classes;
+                            q.prepare(QStringLiteral(
+                                "SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
+                                "  (SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                "    WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= CAST(? AS DATE) AND LB_TOT >= CAST(? AS DATE)) "
+                                "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
+                                "WHERE KL_INSTELLING_FK = CAST(? AS BIGINT) "
+                                "  AND CAST(? AS DATE) BETWEEN SJ_GELDIGVAN AND COALESCE(SJ_GELDIGEXT, SJ_GELDIGTOT) "
+                                "ORDER BY KL_CODE"));
+                            const QDate day(2025, 10, 1);
+                            for (const QVariant& v : QVariantList{day, day, 1, day})
+                                q.addBindValue(v);
+                            if (!q.exec() && unexpected++ == 0)
+                                qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
+                            while (q.next())
+                                classes << QVariantList{q.value(0), q.value(3), q.value(1), q.value(2)};
+                            for (const QVariantList& klas : std::as_const(classes)) {
+                                run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
+                                                   "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
+                                    {});
+                                run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, "
+                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES ((SELECT "
+                                                   "GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), ?, 14, 2, "
+                                                   "?, ?, ?, ?, '-')"),
+                                    {job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
+                            }
+                            db.commit();
                         } else if (pick < 75) {
                             db.transaction();
                             run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
