@@ -1490,8 +1490,8 @@ struct TEmbeddedSession::TState
     // Signed in from a token just now: the user's flags were read with it,
     // so the call's own check need not read them again.
     bool Resumed = false;
-    // The job id this session's user was last found to own: the rows a job
-    // writes one by one need not ask again.
+    // The job id this session's user was last found to own in the running
+    // call: the rows a job writes one by one need not ask again.
     qint64 ClaimedJob = 0;
 
     void Logout()
@@ -1582,6 +1582,8 @@ QSqlDatabase TEmbeddedSession::Database()
 
 void TEmbeddedSession::RequireUser()
 {
+    // What this session knew of its jobs' owners holds within one call.
+    FState->ClaimedJob = 0;
     const qint64 idle = FCore->IdleMs;
     if (FState->LoggedIn && idle > 0 && !FState->LastUse.isForever()
         && FState->LastUse.remainingTimeNSecs() == 0) {
