@@ -110,6 +110,10 @@ TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Ap
     } catch (const std::exception& e) {
         qWarning("qumoserver: aanroep %s mislukt: %s", qPrintable(op), e.what());
         outcome.Reply = EncodeRefusal(id, KindServer, QStringLiteral("Interne fout van de applicatieserver"));
+    } catch (...) {
+        // Nothing that a call throws may end the server.
+        qWarning("qumoserver: aanroep %s mislukt", qPrintable(op));
+        outcome.Reply = EncodeRefusal(id, KindServer, QStringLiteral("Interne fout van de applicatieserver"));
     }
     return outcome;
 }
