@@ -1,9 +1,12 @@
-# Builds the fuzz target of framework/fuzz/ci with clang and runs it for a
-# bounded time. Called by CTest with SOURCE, BINARY, CXX and SECONDS set, and
-# CCACHE (the compiler cache, when there is one) and ROOT (the checkout).
-# The build folder stays between runs and the objects go through the same
-# compiler cache as the rest of the build, so only a changed unit is
-# compiled again, in a fresh clone too.
+# Builds a fuzz target with clang and runs it for a bounded time. Called by
+# CTest with SOURCE, BINARY, CXX and SECONDS set, FUZZ_TARGET (default: the
+# script engine's target of framework/base/fuzz/ci), and CCACHE (the compiler
+# cache, when there is one) and ROOT (the checkout). The build folder stays
+# between runs and the objects go through the same compiler cache as the rest
+# of the build, so only a changed unit is compiled again, in a fresh clone too.
+if(NOT FUZZ_TARGET)
+    set(FUZZ_TARGET fuzz_scriptcompiler_ci)
+endif()
 set(launcher "")
 if(CCACHE)
     set(ENV{CCACHE_BASEDIR} ${ROOT})
@@ -30,11 +33,11 @@ if(NOT rc EQUAL 0)
 endif()
 file(MAKE_DIRECTORY ${BINARY}/corpus)
 execute_process(
-    COMMAND ${BINARY}/fuzz_scriptcompiler_ci -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
+    COMMAND ${BINARY}/${FUZZ_TARGET} -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
             -print_final_stats=1 ${BINARY}/corpus
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the fuzzer found a problem (exit ${rc}):\n${err}")
 endif()
 string(REGEX MATCH "stat::number_of_executed_units: *[0-9]+" runs "${err}")
-message(STATUS "fuzz.scriptcompiler: no findings (${runs})")
+message(STATUS "${FUZZ_TARGET}: no findings (${runs})")

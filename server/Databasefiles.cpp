@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using Qumoutils::RaiseServerError;
@@ -106,6 +107,13 @@ QString StorageFault(int sqliteCode, int systemErrno, const QString& path)
         if (systemErrno == ENOSPC || systemErrno == EDQUOT)
             code = SQLITE_FULL;
         else if (systemErrno == EROFS)
+            code = SQLITE_READONLY;
+        // SQLite may report the failed open of its journal files (with the
+        // error of another attempt) on a file system mounted read-only.
+        struct statvfs disk;
+        if (code != SQLITE_FULL && !path.isEmpty()
+            && ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
+            && (disk.f_flag & ST_RDONLY))
             code = SQLITE_READONLY;
     }
     switch (code) {

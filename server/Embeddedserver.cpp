@@ -29,6 +29,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -59,6 +60,7 @@ const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 const QString JobGenerator = QStringLiteral("GEN_JOBID");
 const QString FileDataKey = QStringLiteral("FILEDATA");
 const QString PlatformLogKey = QStringLiteral("PLATFORMLOG");
+const QString UsersKey = QStringLiteral("TGebruikersForm");
 
 // Tables of the server itself that no free select reads, whatever a
 // provider declares: users and their rights, job rows, document contents,
@@ -304,6 +306,26 @@ void ExecScript(sqlite3* db, const QString& script, const QString& what)
     }
 }
 
+// The same, waiting while another connection holds the file (another
+// process making the schema of a new file): some statements do not wait by
+// themselves.
+void ExecPatiently(sqlite3* db, const QString& script, const QString& what)
+{
+    const QDeadlineTimer patience(std::chrono::minutes(2));
+    const QByteArray sql = script.toUtf8();
+    for (;;) {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
+        const QString message = QString::fromUtf8(error ? error : "?");
+        sqlite3_free(error);
+        if (rc == SQLITE_OK)
+            return;
+        if (((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) || patience.hasExpired())
+            RaiseDatabaseError(db, rc, what + QStringLiteral(": ") + message);
+        QThread::msleep(50);
+    }
+}
+
 QString ReadResource(const QString& path)
 {
     QFile file(path);
@@ -444,6 +466,8 @@ public:
     std::atomic<int> HashIterations{Passwordhash::Iterations};
     // Milliseconds a signed-in session may stay unused; 0: no limit.
     std::atomic<qint64> IdleMs{0};
+    // Job ids are used only by the user they were handed to.
+    std::atomic<bool> JobIdsHandedOutOnly{false};
 
 private:
     QSqlDatabase Open(const QString& name, bool readOnly);
@@ -500,7 +524,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         }
         QSqlDatabase db = Connection(false);
         if (!FInMemory)
-            ExecScript(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
+            ExecPatiently(Handle(db), QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("WAL"));
         Catalog.LoadResources();
         if (FInMemory)
             MigratedImage().RestoreInto(Handle(db));
@@ -779,27 +803,32 @@ void TServerCore::ApplyMigrations()
 {
     QSqlDatabase db = Connection(false);
     sqlite3* handle = Handle(db);
-    ExecScript(handle,
-               QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
-                              "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
-                              "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
-               QStringLiteral("SCHEMA_VERSION"));
-    {
+    ExecPatiently(handle,
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS SCHEMA_VERSION ("
+                                 "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
+                                 "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
+                  QStringLiteral("SCHEMA_VERSION"));
+    const auto readVersion = [&] {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION"));
         SchemaVersion = q.next() ? q.value(0).toInt() : 0;
-    }
+    };
+    readVersion();
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
     QList<std::pair<int, QString>> pending;
-    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch m = numbered.match(file);
-        if (!m.hasMatch())
-            RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
-        const int version = m.captured(1).toInt();
-        if (version > SchemaVersion)
-            pending << std::pair{version, file};
-    }
+    const auto findPending = [&] {
+        pending.clear();
+        for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch m = numbered.match(file);
+            if (!m.hasMatch())
+                RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
+            const int version = m.captured(1).toInt();
+            if (version > SchemaVersion)
+                pending << std::pair{version, file};
+        }
+    };
+    findPending();
     if (pending.isEmpty())
         return;
 
@@ -819,7 +848,24 @@ void TServerCore::ApplyMigrations()
             failed(file, message);
         }
     };
-    run(QStringLiteral("BEGIN IMMEDIATE"), pending.first().second);
+    // Another process that opens the same new file at the same moment makes
+    // the schema first: wait for its transaction, then see what is left.
+    try {
+        ExecPatiently(handle, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Transactie"));
+    } catch (const EServerError& e) {
+        failed(pending.first().second, e.Message());
+    }
+    try {
+        readVersion();
+        findPending();
+    } catch (...) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (pending.isEmpty()) {
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        return;
+    }
     int reached = SchemaVersion;
     try {
         for (const auto& [version, file] : std::as_const(pending)) {
@@ -1398,6 +1444,17 @@ void TEmbeddedServer::SetSessionIdleTime(std::chrono::milliseconds idle)
     FCore->IdleMs = qMax<qint64>(0, idle.count());
 }
 
+void TEmbeddedServer::SetJobIdsHandedOutOnly(bool on)
+{
+    FCore->JobIdsHandedOutOnly = on;
+}
+
+void TEmbeddedServer::SetConcurrentCalls(bool on)
+{
+    if (FCore->Postgres())
+        FCore->Lock.SetEnabled(!on);
+}
+
 void TEmbeddedServer::SetPasswordIterations(int iterations)
 {
     FCore->HashIterations = qMax(1000, iterations);
@@ -1431,6 +1488,12 @@ struct TEmbeddedSession::TState
     QDeadlineTimer LastUse{QDeadlineTimer::Forever};
     bool Expired = false;
     std::function<void()> OnExpired;
+    // Signed in from a token just now: the user's flags were read with it,
+    // so the call's own check need not read them again.
+    bool Resumed = false;
+    // The job id this session's user was last found to own in the running
+    // call: the rows a job writes one by one need not ask again.
+    qint64 ClaimedJob = 0;
 
     void Logout()
     {
@@ -1438,6 +1501,8 @@ struct TEmbeddedSession::TState
         UserID = -1;
         UserName.clear();
         Admin = false;
+        Resumed = false;
+        ClaimedJob = 0;
     }
 };
 
@@ -1518,6 +1583,8 @@ QSqlDatabase TEmbeddedSession::Database()
 
 void TEmbeddedSession::RequireUser()
 {
+    // What this session knew of its jobs' owners holds within one call.
+    FState->ClaimedJob = 0;
     const qint64 idle = FCore->IdleMs;
     if (FState->LoggedIn && idle > 0 && !FState->LastUse.isForever()
         && FState->LastUse.remainingTimeNSecs() == 0) {
@@ -1533,6 +1600,8 @@ void TEmbeddedSession::RequireUser()
         RaiseServerError(NotLoggedIn);
     if (idle > 0)
         FState->LastUse.setRemainingTime(std::chrono::milliseconds(idle));
+    if (std::exchange(FState->Resumed, false))
+        return;
     QSqlDatabase db = Database();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GB_ADMIN, GB_ACTIEF FROM GEBRUIKER WHERE GB_ID = ?"));
@@ -1705,22 +1774,45 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
 {
     if (jobID <= 0)
         RaiseServerError(QStringLiteral("Ongeldig jobnummer %d"), {jobID});
+    if (jobID == FState->ClaimedJob)
+        return;
     QSqlDatabase db = Database();
-    Execute(db,
-            QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?) "
-                           "ON CONFLICT (JE_JOBID) DO NOTHING"),
-            {jobID, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
-    q.addBindValue(jobID);
-    if (!q.exec())
-        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
-    if (!q.next() || q.value(0).toInt() != FState->UserID)
+    const auto owner = [&]() -> int {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
+        q.addBindValue(jobID);
+        if (!q.exec())
+            RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    // Most calls find the id theirs already: nothing is written then.
+    int current = owner();
+    const bool found = current >= 0;
+    if (current < 0) {
+        if (FCore->JobIdsHandedOutOnly)
+            RaiseServerError(QStringLiteral("Job %d werd niet aan u uitgereikt; vraag een nieuw jobnummer"), {jobID});
+        Execute(db,
+                QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?) "
+                               "ON CONFLICT (JE_JOBID) DO NOTHING"),
+                {jobID, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
+        current = owner();
+    }
+    if (current != FState->UserID)
         RaiseServerError(QStringLiteral("De gegevens van job %d horen bij een andere gebruiker"), {jobID});
+    // A claim made just now may still be rolled back with its transaction:
+    // only one that was there already is remembered.
+    if (found)
+        FState->ClaimedJob = jobID;
 }
 
 void TEmbeddedSession::ReleaseJob(qint64 jobID)
 {
+    if (FState->ClaimedJob == jobID)
+        FState->ClaimedJob = 0;
+    // Handed-out ids are never handed out again: the claim stays (and lapses
+    // after a day), so the user may still read the emptied job.
+    if (FCore->JobIdsHandedOutOnly)
+        return;
     Execute(Database(),
             QStringLiteral("DELETE FROM JOBEIGENAAR WHERE JE_JOBID = ? "
                            "AND NOT EXISTS (SELECT 1 FROM JOBDATA WHERE J_JOBID = ?)"),
@@ -1970,8 +2062,11 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     QVariantList values;
     QStringList checks;
     QVariantList checkValues;
+    QString unknown; // the first field that is no column of the table
     for (const TParamValue& nv : record.NewValues) {
         const TColumnInfo* column = FindColumn(ctx.Columns, ctx.Entry.ColumnOf(nv.Name));
+        if (!column && unknown.isEmpty())
+            unknown = nv.Name;
         if (column == &key) {
             if (ColumnValue(*column, nv.Value) != keyValue)
                 RaiseServerError(QStringLiteral("De sleutel %s kan niet gewijzigd worden"), {key.Name});
@@ -1998,8 +2093,14 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             }
         }
     }
-    if (names.isEmpty())
+    if (names.isEmpty()) {
+        // A change of nothing but fields the table does not have would
+        // store nothing: it is refused rather than counted as done.
+        if (!unknown.isEmpty())
+            RaiseServerError(QStringLiteral("Provider %s heeft geen veld %s dat bewaard kan worden"),
+                             {ctx.Entry.Name, unknown});
         return;
+    }
     CheckExisting(ctx, key, keyValue);
     AddStamps(ctx, names, values);
     QStringList sets;
@@ -2298,13 +2399,13 @@ TLoginResult TEmbeddedSession::ValidateUser(const QString& user, const QString& 
         locker.unlock();
     bool valid = false;
     Passwordhash::TPasswordHash upgraded;
-    if (stored.ID >= 0) {
+    if (stored.ID >= 0 && stored.Hash.Hash.size() == Passwordhash::HashSize && stored.Hash.Iterations > 0) {
         valid = Passwordhash::Verify(password, stored.Hash);
         if (valid && stored.Hash.Iterations < iterations)
             upgraded = Passwordhash::Create(password, iterations);
     } else {
-        // Spend the same time on an unknown name, so the answer's delay does
-        // not tell which names exist.
+        // Spend the same time on an unknown name or a user without a stored
+        // hash, so the answer's delay does not tell which names exist.
         Passwordhash::Derive(password, QByteArray(Passwordhash::SaltSize, 'x'), iterations);
     }
     if (!locker.owns_lock())
@@ -2348,6 +2449,8 @@ QStringList TEmbeddedSession::GetUsers()
 {
     TLocker locker(FCore->Lock);
     RequireUser();
+    // The login names are for those who manage the users.
+    CheckRight(*this, UsersKey, urRead);
     QStringList users;
     QSqlQuery q(Database());
     q.exec(QStringLiteral("SELECT GB_NAAM FROM GEBRUIKER WHERE GB_ACTIEF = '+' ORDER BY GB_NAAM COLLATE NOCASE"));
@@ -2437,7 +2540,7 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     const QString hash = TokenHash(token);
     QSqlDatabase db = Database();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
+    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN, SS_VERLOOPT FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
                              "WHERE SS_TOKENHASH = ? AND SS_VERLOOPT >= ? AND GB_ACTIEF = '+'"));
     q.addBindValue(hash);
     q.addBindValue(now.toString(DateTimeFormat));
@@ -2449,10 +2552,15 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     FState->UserID = q.value(0).toInt();
     FState->UserName = q.value(1).toString();
     FState->Admin = q.value(2).toString() == QLatin1String("+");
+    FState->Resumed = true;
+    const QDateTime expires = Providercatalog::FromSqlValue(TFieldType::ftDateTime, q.value(3)).toDateTime();
     q.finish();
-    // The session lives on while it is used.
-    Execute(db, QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = ? WHERE SS_TOKENHASH = ?"),
-            {now.addSecs(lifetime.count()).toString(DateTimeFormat), hash});
+    // The session lives on while it is used; its row is written again
+    // only once a minute, so a read-only call writes nothing.
+    const QDateTime renewed = now.addSecs(lifetime.count());
+    if (!expires.isValid() || expires.secsTo(renewed) >= 60)
+        Execute(db, QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = ? WHERE SS_TOKENHASH = ?"),
+                {renewed.toString(DateTimeFormat), hash});
     return true;
 }
 
@@ -2587,10 +2695,29 @@ qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
         if (!allowed)
             RaiseServerError(QStringLiteral("Onvoldoende rechten: %s voor %s"), {RightName(urInsert), generator});
     }
-    const qint64 id = NextID(generator);
-    if (generator.compare(JobGenerator, Qt::CaseInsensitive) == 0)
-        ClaimJob(id);
-    return id;
+    if (generator.compare(JobGenerator, Qt::CaseInsensitive) != 0)
+        return NextID(generator);
+    // A job id is handed out fresh: one that somebody already used (by
+    // naming it before it was drawn) is passed over.
+    QSqlDatabase db = Database();
+    TTransaction transaction(db);
+    for (;;) {
+        const qint64 id = NextID(generator);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM JOBEIGENAAR WHERE JE_JOBID = ? "
+                                 "UNION ALL SELECT 1 FROM JOBDATA WHERE J_JOBID = ?"));
+        q.addBindValue(id);
+        q.addBindValue(id);
+        if (!q.exec())
+            RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
+        if (q.next())
+            continue;
+        q.finish();
+        Execute(db, QStringLiteral("INSERT INTO JOBEIGENAAR (JE_JOBID, JE_GB_FK, JE_SINDS) VALUES (?, ?, ?)"),
+                {id, FState->UserID, QDateTime::currentDateTime().toString(DateTimeFormat)});
+        transaction.Commit();
+        return id;
+    }
 }
 
 QString TEmbeddedSession::ServerInfoCall(int code, const QString& input)

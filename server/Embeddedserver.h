@@ -53,6 +53,9 @@
 // (drew it from GEN_JOBID, ran a job with it, or read or wrote its rows).
 // Nobody else reads, writes or cleans them; cleaning gives the id free once
 // no rows are left, and a claim on an id without rows lapses after a day.
+// GEN_JOBID never hands out an id that already has an owner or rows. With
+// SetJobIdsHandedOutOnly (the network server) an id is only used by the
+// user it was handed to: a job id nobody drew is refused.
 //
 // Change stamps: a table with columns named <prefix>_VERANDERDDOOR (text)
 // and <prefix>_VERANDERDOP (date-time) gets the user's name and the server
@@ -215,6 +218,15 @@ public:
     // every one after it, until the next login) calls the session's expiry
     // handler and raises ESessionExpired. 0 (the start value): no limit.
     void SetSessionIdleTime(std::chrono::milliseconds idle);
+
+    // Job ids only for the user GEN_JOBID handed them to (see above).
+    void SetJobIdsHandedOutOnly(bool on);
+
+    // On PostgreSQL: calls of different sessions run at once, without the
+    // server's lock (the database keeps them apart; a session itself is
+    // used by one thread at a time). Nothing changes on SQLite. Set before
+    // the first call.
+    void SetConcurrentCalls(bool on);
 
     // Writes a consistent copy of the database file to a new file (made for
     // its user only); raises when the file exists or the copy fails. On

@@ -8,6 +8,7 @@
 // calls that were already queued. The thread holding the lock may take it
 // again (a job handler calling back into its session).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,8 +17,14 @@
 class TFairLock
 {
 public:
+    // Off: lock and unlock do nothing (a database that keeps concurrent
+    // calls apart itself). Only switched while nobody holds the lock.
+    void SetEnabled(bool on) { FOff = !on; }
+
     void lock()
     {
+        if (FOff)
+            return;
         const std::thread::id self = std::this_thread::get_id();
         std::unique_lock<std::mutex> guard(FMutex);
         if (FOwner == self) {
@@ -32,6 +39,8 @@ public:
 
     void unlock()
     {
+        if (FOff)
+            return;
         std::lock_guard<std::mutex> guard(FMutex);
         if (--FDepth > 0)
             return;
@@ -44,11 +53,14 @@ public:
     // made from inside another call).
     bool Nested() const
     {
+        if (FOff)
+            return false;
         std::lock_guard<std::mutex> guard(FMutex);
         return FOwner == std::this_thread::get_id() && FDepth > 1;
     }
 
 private:
+    std::atomic<bool> FOff{false};
     mutable std::mutex FMutex;
     std::condition_variable FTurn;
     std::thread::id FOwner;

@@ -293,7 +293,11 @@ std::pair<int, QDate> SESData(const QVariant& jobData)
 void PrepareSES(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     RequireSESRight(session);
-    const auto [is, datum] = SESData(jobData);
+    // Plain variables: the lambda below captures them, which clang before
+    // version 16 does not allow for a structured binding.
+    const auto ses = SESData(jobData);
+    const auto is = ses.first;
+    const auto datum = ses.second;
     QSqlQuery h = session.Exec(S("SELECT COALESCE(HS.P_CODE, IS_HOOFDSTRUCTUUR) FROM INSTELLING "
                                  "LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
                                  "LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP "

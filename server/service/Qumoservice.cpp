@@ -8,6 +8,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCborParserError>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,10 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QThread>
-#include <QThreadPool>
+#include <QPointer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -30,67 +34,88 @@
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 using Qumoutils::RaiseServerError;
 
 namespace {
 
+using TClock = std::chrono::steady_clock;
+
 const QString SessionExpired = QStringLiteral("Uw sessie is verlopen. Meld opnieuw aan.");
 const QString NotLoggedIn = QStringLiteral("Niet aangemeld: meld eerst aan bij de server");
-constexpr qint64 MaxMessageSize = 256 * 1024 * 1024;
+const QString Stopping = QStringLiteral("De applicatieserver stopt; de aanroep werd niet uitgevoerd. Probeer opnieuw.");
 
-QByteArray Reply(qint64 id, const QCborValue& result)
+// What one call gives back to the connection's thread besides its answer.
+struct TOutcome
 {
-    QCborMap reply;
-    reply.insert(QStringLiteral("id"), id);
-    reply.insert(QStringLiteral("ok"), true);
-    reply.insert(QStringLiteral("result"), result);
-    return reply.toCborValue().toCbor();
-}
-
-QByteArray Refusal(qint64 id, const char* kind, const QString& message)
-{
-    QCborMap reply;
-    reply.insert(QStringLiteral("id"), id);
-    reply.insert(QStringLiteral("ok"), false);
-    reply.insert(QStringLiteral("kind"), QString::fromLatin1(kind));
-    reply.insert(QStringLiteral("error"), message);
-    return reply.toCborValue().toCbor();
-}
+    QByteArray Reply;
+    // The user the call ran as (a login that succeeded, or a valid token).
+    int UserID = -1;
+    // A login: whether it failed, and the name it was for.
+    bool Login = false;
+    bool LoginFailed = false;
+    // The token a successful login issued.
+    QString Issued;
+};
 
 // One call: a fresh session, signed in from the token where the call needs
 // a user. The token is neither logged nor echoed.
-QByteArray Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const QByteArray& message)
+TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Appservercodec::TRequest& request)
 {
-    const QCborMap request = QCborValue::fromCbor(message).toMap();
-    const qint64 id = request.value(QStringLiteral("id")).toInteger(-1);
-    const QString op = request.value(QStringLiteral("op")).toString();
-    const QString token = request.value(QStringLiteral("token")).toString();
-    const QCborArray args = request.value(QStringLiteral("args")).toArray();
+    using namespace Appservercodec;
+    TOutcome outcome;
+    const qint64 id = request.ID;
+    const QString& op = request.Op;
+    const QCborArray& args = request.Args;
     try {
         const std::unique_ptr<TEmbeddedSession> session = server.NewSession();
         if (op == QLatin1String("ValidateUser")) {
+            outcome.Login = true;
             const TLoginResult result = session->ValidateUser(args.at(0).toString(), args.at(1).toString());
             const QString issued = result.Valid ? session->IssueSessionToken(lifetime) : QString();
-            return Reply(id, QCborArray{Appservercodec::EncodeLoginResult(result), issued});
+            outcome.LoginFailed = !result.Valid;
+            outcome.Issued = issued;
+            if (result.Valid)
+                outcome.UserID = result.UserID;
+            outcome.Reply = EncodeReply(id, QCborArray{EncodeLoginResult(result), issued});
+            return outcome;
         }
         if (op == QLatin1String("CloseSession")) {
-            session->RevokeSessionToken(token);
-            return Reply(id, {});
+            session->RevokeSessionToken(request.Token);
+            outcome.Reply = EncodeReply(id, {});
+            return outcome;
         }
-        if (!Appservercodec::NeedsNoSession(op)) {
-            if (token.isEmpty())
-                return Refusal(id, Appservercodec::KindLogin, NotLoggedIn);
-            if (!session->ResumeSession(token, lifetime))
-                return Refusal(id, Appservercodec::KindExpired, SessionExpired);
+        if (!NeedsNoSession(op)) {
+            if (request.Token.isEmpty()) {
+                outcome.Reply = EncodeRefusal(id, KindLogin, NotLoggedIn);
+                return outcome;
+            }
+            if (!session->ResumeSession(request.Token, lifetime)) {
+                outcome.Reply = EncodeRefusal(id, KindExpired, SessionExpired);
+                return outcome;
+            }
+            outcome.UserID = session->UserID();
         }
-        return Reply(id, Appservercodec::Serve(*session, op, args));
+        outcome.Reply = EncodeReply(id, Serve(*session, op, args));
     } catch (const EQumoError& e) {
-        return Refusal(id, Appservercodec::KindServer, e.Message());
+        outcome.Reply = EncodeRefusal(id, KindServer, e.Message());
     } catch (const std::exception& e) {
         qWarning("qumoserver: aanroep %s mislukt: %s", qPrintable(op), e.what());
-        return Refusal(id, Appservercodec::KindServer, QStringLiteral("Interne fout van de applicatieserver"));
+        outcome.Reply = EncodeRefusal(id, KindServer, QStringLiteral("Interne fout van de applicatieserver"));
+    } catch (...) {
+        // Nothing that a call throws may end the server.
+        qWarning("qumoserver: aanroep %s mislukt", qPrintable(op));
+        outcome.Reply = EncodeRefusal(id, KindServer, QStringLiteral("Interne fout van de applicatieserver"));
     }
+    return outcome;
 }
 
 QSslKey ReadKey(const QString& file)
@@ -112,45 +137,573 @@ QString FingerprintOf(const QSslCertificate& certificate)
     return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 }
 
+// The listening socket: every new connection is handed over as it comes,
+// so Qt's queue of pending connections never fills up.
+class TListener : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+    std::function<void(qintptr)> OnIncoming;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { OnIncoming(descriptor); }
+};
+
+// The worker threads and the calls that wait for one. A waiting call runs
+// as soon as a worker is free and its connection, its user and (for a long
+// call) the long calls are below their limits; the first such call in the
+// order of arrival goes first, so one user's calls cannot hold up another's.
+class TScheduler
+{
+public:
+    struct TTask
+    {
+        quint64 Connection = 0;
+        QString User;
+        bool Long = false;
+        TClock::time_point NotBefore;
+        std::function<void()> Run;
+        // Called instead of Run when the task is dropped (Stop).
+        std::function<void()> Drop;
+    };
+
+    struct TLimits
+    {
+        int Workers = 8;
+        int PerConnection = 4;
+        int PerUser = 6;
+        int Long = 4;
+        int LongPerUser = 2;
+    };
+
+    void Start(const TLimits& limits)
+    {
+        FLimits = limits;
+        for (int i = 0; i < limits.Workers; ++i)
+            FThreads.emplace_back([this] { Work(); });
+    }
+
+    void Add(TTask task)
+    {
+        {
+            std::lock_guard<std::mutex> guard(FLock);
+            FQueue.push_back(std::move(task));
+        }
+        FChanged.notify_all();
+    }
+
+    // Takes the waiting tasks out; their Drop runs on the calling thread.
+    void DropWaiting()
+    {
+        std::deque<TTask> dropped;
+        {
+            std::lock_guard<std::mutex> guard(FLock);
+            dropped.swap(FQueue);
+        }
+        for (TTask& task : dropped) {
+            if (task.Drop)
+                task.Drop();
+        }
+    }
+
+    // Waits until no task runs, at most the time given; true when none does.
+    bool WaitIdle(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> guard(FLock);
+        return FChanged.wait_for(guard, timeout, [&] { return FRunning == 0 && FQueue.empty(); });
+    }
+
+    // Ends the workers once the running tasks are done.
+    void Join()
+    {
+        {
+            std::lock_guard<std::mutex> guard(FLock);
+            FQuit = true;
+        }
+        FChanged.notify_all();
+        for (std::thread& t : FThreads)
+            t.join();
+        FThreads.clear();
+        FQuit = false;
+    }
+
+    ~TScheduler() { Join(); }
+
+private:
+    bool Eligible(const TTask& task, TClock::time_point now) const
+    {
+        if (task.NotBefore > now)
+            return false;
+        if (FByConnection.value(task.Connection) >= FLimits.PerConnection)
+            return false;
+        if (FByUser.value(task.User) >= FLimits.PerUser)
+            return false;
+        if (task.Long && (FLong >= FLimits.Long || FLongByUser.value(task.User) >= FLimits.LongPerUser))
+            return false;
+        return true;
+    }
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> guard(FLock);
+        for (;;) {
+            if (FQuit && FQueue.empty())
+                return;
+            const TClock::time_point now = TClock::now();
+            auto pick = FQueue.end();
+            TClock::time_point wake = TClock::time_point::max();
+            for (auto it = FQueue.begin(); it != FQueue.end(); ++it) {
+                if (Eligible(*it, now)) {
+                    pick = it;
+                    break;
+                }
+                if (it->NotBefore > now)
+                    wake = std::min(wake, it->NotBefore);
+            }
+            if (pick == FQueue.end()) {
+                if (FQuit)
+                    return;
+                if (wake == TClock::time_point::max())
+                    FChanged.wait(guard);
+                else
+                    FChanged.wait_until(guard, wake);
+                continue;
+            }
+            TTask task = std::move(*pick);
+            FQueue.erase(pick);
+            ++FRunning;
+            ++FByConnection[task.Connection];
+            ++FByUser[task.User];
+            if (task.Long) {
+                ++FLong;
+                ++FLongByUser[task.User];
+            }
+            guard.unlock();
+            task.Run();
+            guard.lock();
+            --FRunning;
+            if (--FByConnection[task.Connection] == 0)
+                FByConnection.remove(task.Connection);
+            if (--FByUser[task.User] == 0)
+                FByUser.remove(task.User);
+            if (task.Long) {
+                --FLong;
+                if (--FLongByUser[task.User] == 0)
+                    FLongByUser.remove(task.User);
+            }
+            FChanged.notify_all();
+        }
+    }
+
+    TLimits FLimits;
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::deque<TTask> FQueue;
+    std::vector<std::thread> FThreads;
+    QHash<quint64, int> FByConnection;
+    QHash<QString, int> FByUser;
+    QHash<QString, int> FLongByUser;
+    int FLong = 0;
+    int FRunning = 0;
+    bool FQuit = false;
+};
+
+// Failed logins of one name or one address: each failure doubles the time
+// before the next try of that name or address runs, up to a maximum; a key
+// without failures for a quarter of an hour is forgotten.
+class TLoginThrottle
+{
+public:
+    TLoginThrottle(std::chrono::milliseconds first, std::chrono::milliseconds most)
+        : FFirst(first)
+        , FMost(most)
+    {
+    }
+
+    // When the next login for the name from the address may run; reserves
+    // that turn, so logins that come at once take their turns one by one.
+    TClock::time_point Turn(const QString& name, const QString& address)
+    {
+        const TClock::time_point now = TClock::now();
+        Forget(now);
+        TClock::time_point start = now;
+        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
+            if (e)
+                start = std::max(start, e->NotBefore);
+        }
+        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
+            if (e && e->Failures > 0)
+                e->NotBefore = start + Delay(e->Failures);
+        }
+        return start;
+    }
+
+    void Failed(const QString& name, const QString& address)
+    {
+        const TClock::time_point now = TClock::now();
+        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress}) {
+            if (map->size() >= 10000)
+                map->clear(); // a flood of names: start again rather than grow
+            TEntry& e = (*map)[map == &FByName ? name : address];
+            ++e.Failures;
+            e.Last = now;
+            e.NotBefore = std::max(e.NotBefore, now + Delay(e.Failures));
+        }
+    }
+
+    void Succeeded(const QString& name) { FByName.remove(name); }
+
+private:
+    struct TEntry
+    {
+        int Failures = 0;
+        TClock::time_point NotBefore;
+        TClock::time_point Last;
+    };
+
+    static TEntry* Find(QHash<QString, TEntry>& map, const QString& key)
+    {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it.value();
+    }
+
+    std::chrono::milliseconds Delay(int failures) const
+    {
+        std::chrono::milliseconds delay = FFirst;
+        for (int i = 1; i < failures && delay < FMost; ++i)
+            delay *= 2;
+        return std::min(delay, FMost);
+    }
+
+    void Forget(TClock::time_point now)
+    {
+        if (now - FLastSweep < std::chrono::minutes(1))
+            return;
+        FLastSweep = now;
+        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress})
+            map->removeIf([&](const auto& it) { return now - it.value().Last > std::chrono::minutes(15); });
+    }
+
+    std::chrono::milliseconds FFirst;
+    std::chrono::milliseconds FMost;
+    QHash<QString, TEntry> FByName;
+    QHash<QString, TEntry> FByAddress;
+    TClock::time_point FLastSweep;
+};
+
 } // namespace
 
 struct TQumoService::TImpl
 {
+    struct TConnection
+    {
+        quint64 Key = 0;
+        QPointer<QSslSocket> Tls; // until the WebSocket takes over
+        QPointer<QWebSocket> Socket;
+        QString Address;
+        TClock::time_point Since;
+        bool SignedIn = false;
+        bool Closing = false;
+        int Calls = 0; // waiting or running
+        qint64 Partial = 0; // bytes of a message still coming in
+        QTimer* Deadline = nullptr;
+    };
+
     TEmbeddedServer* Server = nullptr;
     TServiceConfig Config;
     QThread Thread;
     QObject* Context = nullptr;
-    QWebSocketServer* Listener = nullptr;
-    QHash<quint64, QWebSocket*> Sockets; // on Thread
-    quint64 NextSocket = 0;
-    QThreadPool Pool;
+    TListener* Listener = nullptr;
+    QWebSocketServer* Upgrader = nullptr;
+    // On Thread.
+    QHash<quint64, TConnection> Connections;
+    QHash<QString, quint64> ByPeer; // "address port" of a connection still upgrading
+    QHash<QString, int> TokenUsers; // token hash: user
+    quint64 NextConnection = 0;
+    qint64 MessageBytes = 0; // incoming and queued messages, all connections
+    bool StopRequested = false;
+    std::unique_ptr<TLoginThrottle> Throttle;
+    TScheduler Scheduler;
     QSslConfiguration Ssl;
     QString Fingerprint;
     std::atomic<quint16> Port{0};
     std::atomic<bool> Listening{false};
 
-    void Accept()
+    static QString PeerKey(const QHostAddress& address, quint16 port)
     {
-        while (QWebSocket* socket = Listener->nextPendingConnection()) {
-            const quint64 key = ++NextSocket;
-            Sockets.insert(key, socket);
-            socket->setParent(Context);
-            socket->setMaxAllowedIncomingMessageSize(MaxMessageSize);
-            qInfo("qumoserver: verbinding van %s", qPrintable(socket->peerAddress().toString()));
-            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context, [this, key](const QByteArray& message) {
-                Pool.start([this, key, message] {
-                    const QByteArray reply = Handle(*Server, Config.SessionLifetime, message);
-                    QMetaObject::invokeMethod(Context, [this, key, reply] {
-                        if (QWebSocket* s = Sockets.value(key))
-                            s->sendBinaryMessage(reply);
-                    });
-                });
-            });
-            QObject::connect(socket, &QWebSocket::disconnected, Context, [this, key] {
-                if (QWebSocket* s = Sockets.take(key))
-                    s->deleteLater();
-            });
+        return address.toString() + QLatin1Char(' ') + QString::number(port);
+    }
+
+    static QString TokenKey(const QString& token)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+    }
+
+    // Ends a connection at once.
+    void Drop(quint64 key)
+    {
+        const auto it = Connections.find(key);
+        if (it == Connections.end())
+            return;
+        TConnection c = it.value();
+        Connections.erase(it);
+        MessageBytes -= c.Partial;
+        if (c.Deadline)
+            c.Deadline->deleteLater();
+        if (c.Socket) {
+            c.Socket->abort();
+            c.Socket->deleteLater();
+        } else if (c.Tls) {
+            for (auto p = ByPeer.begin(); p != ByPeer.end();) {
+                p = p.value() == key ? ByPeer.erase(p) : std::next(p);
+            }
+            c.Tls->abort();
+            c.Tls->deleteLater();
         }
+    }
+
+    // Answers a message that is not a request and closes the connection.
+    void Refuse(quint64 key, qint64 id, const QString& reason)
+    {
+        TConnection* c = Find(key);
+        if (!c || !c->Socket)
+            return;
+        qWarning("qumoserver: ongeldig bericht van %s: %s", qPrintable(c->Address), qPrintable(reason));
+        c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(
+            id, Appservercodec::KindServer, QStringLiteral("Ongeldig bericht: %1; de verbinding wordt gesloten.").arg(reason)));
+        c->Closing = true;
+        c->Socket->close(QWebSocketProtocol::CloseCodeProtocolError, QStringLiteral("ongeldig bericht"));
+        // A peer that does not answer the close goes anyway.
+        QTimer::singleShot(std::chrono::seconds(5), Context, [this, key] { Drop(key); });
+    }
+
+    TConnection* Find(quint64 key)
+    {
+        const auto it = Connections.find(key);
+        return it == Connections.end() ? nullptr : &it.value();
+    }
+
+    // The oldest connection that has not signed in (none: 0).
+    quint64 OldestWaiting() const
+    {
+        quint64 oldest = 0;
+        TClock::time_point since = TClock::time_point::max();
+        for (const TConnection& c : Connections) {
+            if (!c.SignedIn && c.Since < since) {
+                since = c.Since;
+                oldest = c.Key;
+            }
+        }
+        return oldest;
+    }
+
+    int Waiting() const
+    {
+        int count = 0;
+        for (const TConnection& c : Connections)
+            count += c.SignedIn ? 0 : 1;
+        return count;
+    }
+
+    void Incoming(qintptr descriptor)
+    {
+        if (StopRequested) {
+            ::close(int(descriptor));
+            return;
+        }
+        // Room for the new one: the oldest connection without a login goes
+        // first; a server full of signed-in users refuses.
+        if (Connections.size() >= Config.MaxConnections || Waiting() >= Config.MaxWaitingConnections) {
+            const quint64 oldest = OldestWaiting();
+            if (oldest == 0) {
+                ::close(int(descriptor));
+                return;
+            }
+            Drop(oldest);
+        }
+        auto* tls = new QSslSocket(Context);
+        if (!tls->setSocketDescriptor(descriptor)) {
+            delete tls;
+            ::close(int(descriptor));
+            return;
+        }
+        const quint64 key = ++NextConnection;
+        TConnection c;
+        c.Key = key;
+        c.Tls = tls;
+        c.Address = tls->peerAddress().toString();
+        c.Since = TClock::now();
+        c.Deadline = new QTimer(Context);
+        c.Deadline->setSingleShot(true);
+        QObject::connect(c.Deadline, &QTimer::timeout, Context, [this, key] {
+            if (TConnection* conn = Find(key); conn && !conn->SignedIn)
+                qInfo("qumoserver: verbinding van %s gesloten: geen aanmelding op tijd", qPrintable(conn->Address));
+            Drop(key);
+        });
+        c.Deadline->start(Config.HandshakeTimeout);
+        Connections.insert(key, c);
+        ByPeer.insert(PeerKey(tls->peerAddress(), tls->peerPort()), key);
+        tls->setSslConfiguration(Ssl);
+        // Nothing of the handshake is buffered beyond what TLS needs.
+        tls->setReadBufferSize(64 * 1024);
+        QObject::connect(tls, &QSslSocket::encrypted, Context, [this, key, tls] {
+            if (!Find(key))
+                return;
+            tls->setReadBufferSize(0);
+            // The WebSocket upgrade follows, within the same deadline.
+            Upgrader->handleConnection(tls);
+        });
+        QObject::connect(tls, &QSslSocket::disconnected, Context, [this, key] {
+            if (TConnection* conn = Find(key); conn && !conn->Socket)
+                Drop(key);
+        });
+        QObject::connect(tls, &QAbstractSocket::errorOccurred, Context, [this, key](QAbstractSocket::SocketError) {
+            if (TConnection* conn = Find(key); conn && !conn->Socket)
+                Drop(key);
+        });
+        tls->startServerEncryption();
+    }
+
+    void Upgraded()
+    {
+        while (QWebSocket* socket = Upgrader->nextPendingConnection()) {
+            const quint64 key = ByPeer.take(PeerKey(socket->peerAddress(), socket->peerPort()));
+            TConnection* c = Find(key);
+            if (!c || StopRequested) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            c->Socket = socket;
+            c->Tls = nullptr;
+            socket->setParent(Context);
+            socket->setMaxAllowedIncomingFrameSize(quint64(Config.LoginMessageSize));
+            socket->setMaxAllowedIncomingMessageSize(quint64(Config.LoginMessageSize));
+            // The time to log in counts from the connection's start.
+            const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - c->Since);
+            c->Deadline->start(std::max(std::chrono::milliseconds(0), Config.LoginTimeout - used));
+            qInfo("qumoserver: verbinding van %s", qPrintable(c->Address));
+            QObject::connect(socket, &QWebSocket::binaryFrameReceived, Context,
+                             [this, key](const QByteArray& frame, bool last) { Frame(key, frame.size(), last); });
+            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context,
+                             [this, key](const QByteArray& message) { Message(key, message); });
+            QObject::connect(socket, &QWebSocket::textMessageReceived, Context,
+                             [this, key](const QString&) { Refuse(key, -1, QStringLiteral("tekst in plaats van CBOR")); });
+            QObject::connect(socket, &QWebSocket::disconnected, Context, [this, key] { Drop(key); });
+        }
+    }
+
+    // Counts what comes in of a message: all connections together stay
+    // within the memory set for messages.
+    void Frame(quint64 key, qint64 size, bool last)
+    {
+        TConnection* c = Find(key);
+        if (!c)
+            return;
+        c->Partial += size;
+        MessageBytes += size;
+        if (MessageBytes > Config.MessageMemory) {
+            qWarning("qumoserver: verbinding van %s gesloten: de berichten samen zijn te groot", qPrintable(c->Address));
+            if (c->Socket)
+                c->Socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("te veel gegevens tegelijk"));
+            Drop(key);
+            return;
+        }
+        if (last) {
+            // The message itself stays counted until its call is done.
+            c->Partial = 0;
+        }
+    }
+
+    void Message(quint64 key, const QByteArray& message)
+    {
+        TConnection* c = Find(key);
+        if (!c || c->Closing)
+            return;
+        const qint64 size = message.size();
+        Appservercodec::TRequest request;
+        QString reason;
+        if (!Appservercodec::DecodeRequest(message, request, reason)) {
+            MessageBytes -= size;
+            Refuse(key, request.ID, reason);
+            return;
+        }
+        if (StopRequested) {
+            MessageBytes -= size;
+            c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(request.ID, Appservercodec::KindServer, Stopping));
+            return;
+        }
+        if (c->Calls >= Config.QueuedPerConnection) {
+            MessageBytes -= size;
+            c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(
+                request.ID, Appservercodec::KindServer,
+                QStringLiteral("Te veel aanroepen tegelijk op deze verbinding; probeer opnieuw.")));
+            return;
+        }
+        ++c->Calls;
+        TScheduler::TTask task;
+        task.Connection = key;
+        task.Long = Appservercodec::IsLongCall(request.Op);
+        task.NotBefore = TClock::now();
+        QString loginName;
+        const QString address = c->Address;
+        if (request.Op == QLatin1String("ValidateUser")) {
+            loginName = request.Args.at(0).toString().trimmed().toLower();
+            task.NotBefore = Throttle->Turn(loginName, address);
+            task.User = QStringLiteral("c%1").arg(key);
+        } else {
+            const int user = request.Token.isEmpty() ? -1 : TokenUsers.value(TokenKey(request.Token), -1);
+            task.User = user >= 0 ? QStringLiteral("u%1").arg(user) : QStringLiteral("c%1").arg(key);
+        }
+        const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
+        const qint64 id = request.ID;
+        task.Run = [this, key, size, loginName, address, tokenKey, request = std::move(request)] {
+            const TOutcome outcome = Handle(*Server, Config.SessionLifetime, request);
+            const QString user = outcome.Issued.isEmpty() ? tokenKey : TokenKey(outcome.Issued);
+            QMetaObject::invokeMethod(Context, [this, key, size, outcome, loginName, address, user] {
+                Done(key, size, outcome, loginName, address, user);
+            });
+        };
+        task.Drop = [this, key, size, id] {
+            QMetaObject::invokeMethod(Context, [this, key, size, id] {
+                TOutcome outcome;
+                outcome.Reply = Appservercodec::EncodeRefusal(id, Appservercodec::KindServer, Stopping);
+                Done(key, size, outcome, QString(), QString(), QString());
+            });
+        };
+        Scheduler.Add(std::move(task));
+    }
+
+    // On Thread: a call is done; its answer goes out.
+    void Done(quint64 key, qint64 size, const TOutcome& outcome, const QString& loginName, const QString& address,
+              const QString& tokenKey)
+    {
+        MessageBytes -= size;
+        if (outcome.Login) {
+            if (outcome.LoginFailed)
+                Throttle->Failed(loginName, address);
+            else
+                Throttle->Succeeded(loginName);
+        }
+        if (outcome.UserID >= 0 && !tokenKey.isEmpty()) {
+            if (TokenUsers.size() >= 100000)
+                TokenUsers.clear();
+            TokenUsers.insert(tokenKey, outcome.UserID);
+        }
+        TConnection* c = Find(key);
+        if (!c || !c->Socket)
+            return;
+        --c->Calls;
+        if (outcome.UserID >= 0 && !c->SignedIn) {
+            // Signed in: the configured limits hold from now on.
+            c->SignedIn = true;
+            c->Deadline->stop();
+            // Frames stay small (the client sends them of 512 KiB): what a
+            // frame holds before it is counted is little.
+            c->Socket->setMaxAllowedIncomingFrameSize(quint64(std::min<qint64>(Config.MaxMessageSize, 2 * 1024 * 1024)));
+            c->Socket->setMaxAllowedIncomingMessageSize(quint64(Config.MaxMessageSize));
+        }
+        c->Socket->sendBinaryMessage(outcome.Reply);
     }
 };
 
@@ -159,7 +712,7 @@ TQumoService::TQumoService(TEmbeddedServer& server, TServiceConfig config)
 {
     F->Server = &server;
     F->Config = std::move(config);
-    F->Pool.setMaxThreadCount(qMax(1, F->Config.Workers));
+    F->Config.Workers = qMax(1, F->Config.Workers);
     F->Thread.setObjectName(QStringLiteral("qumo-service"));
     F->Context = new QObject;
     F->Context->moveToThread(&F->Thread);
@@ -169,6 +722,7 @@ TQumoService::TQumoService(TEmbeddedServer& server, TServiceConfig config)
 TQumoService::~TQumoService()
 {
     Stop();
+    F->Scheduler.Join();
     F->Thread.quit();
     F->Thread.wait();
     delete F->Context;
@@ -198,14 +752,31 @@ void TQumoService::Start()
     F->Ssl = ssl;
     F->Fingerprint = FingerprintOf(chain.first());
 
+    const TServiceConfig& c = F->Config;
+    TScheduler::TLimits limits;
+    limits.Workers = c.Workers;
+    limits.PerConnection = qMax(1, c.CallsPerConnection);
+    limits.PerUser = c.CallsPerUser > 0 ? c.CallsPerUser : qMax(1, c.Workers * 3 / 4);
+    limits.Long = c.LongCalls > 0 ? c.LongCalls : qMax(1, c.Workers / 2);
+    limits.LongPerUser = c.LongCallsPerUser > 0 ? c.LongCallsPerUser : qMax(1, c.Workers / 4);
+    F->Throttle = std::make_unique<TLoginThrottle>(c.LoginDelay, c.MaxLoginDelay);
+    F->Server->SetJobIdsHandedOutOnly(true);
+    // Each call has a session of its own: on PostgreSQL they run at once.
+    F->Server->SetConcurrentCalls(true);
+
     QString failure;
     QMetaObject::invokeMethod(
         F->Context,
         [this, &failure] {
+            F->StopRequested = false;
             delete F->Listener;
-            F->Listener = new QWebSocketServer(QStringLiteral("qumoserver"), QWebSocketServer::SecureMode, F->Context);
-            F->Listener->setSslConfiguration(F->Ssl);
-            QObject::connect(F->Listener, &QWebSocketServer::newConnection, F->Context, [this] { F->Accept(); });
+            delete F->Upgrader;
+            // The upgrade runs over the TLS socket this service made.
+            F->Upgrader = new QWebSocketServer(QStringLiteral("qumoserver"), QWebSocketServer::NonSecureMode, F->Context);
+            F->Upgrader->setHandshakeTimeout(F->Config.HandshakeTimeout);
+            QObject::connect(F->Upgrader, &QWebSocketServer::newConnection, F->Context, [this] { F->Upgraded(); });
+            F->Listener = new TListener(F->Context);
+            F->Listener->OnIncoming = [this](qintptr descriptor) { F->Incoming(descriptor); };
             QHostAddress address;
             if (!address.setAddress(F->Config.Address))
                 address = QHostAddress::Any;
@@ -221,6 +792,7 @@ void TQumoService::Start()
     if (!failure.isEmpty())
         RaiseServerError(QStringLiteral("De server kan niet luisteren op %s:%d: %s"),
                          {F->Config.Address, int(F->Config.Port), failure});
+    F->Scheduler.Start(limits);
     F->Listening = true;
 }
 
@@ -228,23 +800,63 @@ void TQumoService::Stop()
 {
     if (!F->Listening)
         return;
+    // No new connections and no new calls; connections still in their
+    // handshake go.
     QMetaObject::invokeMethod(
         F->Context,
         [this] {
+            F->StopRequested = true;
             if (F->Listener)
                 F->Listener->close();
             delete F->Listener;
             F->Listener = nullptr;
-            const QList<QWebSocket*> sockets = F->Sockets.values();
-            F->Sockets.clear();
-            for (QWebSocket* socket : sockets) {
-                socket->abort();
-                socket->deleteLater();
+            QList<quint64> upgrading;
+            for (const TImpl::TConnection& c : std::as_const(F->Connections)) {
+                if (!c.Socket)
+                    upgrading << c.Key;
+            }
+            for (quint64 key : std::as_const(upgrading))
+                F->Drop(key);
+        },
+        Qt::BlockingQueuedConnection);
+    // Calls that wait are told they were not done, and never run; the
+    // running ones finish and their answers go out.
+    F->Scheduler.DropWaiting();
+    F->Scheduler.WaitIdle(F->Config.StopTimeout);
+    // Every answer is on its way before the connections close.
+    QMetaObject::invokeMethod(
+        F->Context,
+        [this] {
+            for (TImpl::TConnection& c : F->Connections) {
+                c.Closing = true;
+                if (c.Socket)
+                    c.Socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("de server stopt"));
             }
         },
         Qt::BlockingQueuedConnection);
-    // Calls that are running finish (and commit or roll back) first.
-    F->Pool.waitForDone();
+    const TClock::time_point closeBy = TClock::now() + std::chrono::seconds(2);
+    for (;;) {
+        bool empty = false;
+        QMetaObject::invokeMethod(
+            F->Context, [this, &empty] { empty = F->Connections.isEmpty(); }, Qt::BlockingQueuedConnection);
+        if (empty || TClock::now() >= closeBy)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    QMetaObject::invokeMethod(
+        F->Context,
+        [this] {
+            const QList<quint64> keys = F->Connections.keys();
+            for (quint64 key : keys)
+                F->Drop(key);
+            F->TokenUsers.clear();
+            delete F->Upgrader;
+            F->Upgrader = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    // A call that ran longer than the wait still ends (and commits or
+    // rolls back whole) before the server may go.
+    F->Scheduler.Join();
     F->Listening = false;
 }
 
@@ -285,6 +897,14 @@ TServiceConfig ReadConfig(const QString& file)
     config.Workers = qBound(1, ini.ReadInteger(section, QStringLiteral("Werkers"), config.Workers), 256);
     const int minutes = ini.ReadInteger(section, QStringLiteral("SessieMinuten"), int(config.SessionLifetime.count() / 60));
     config.SessionLifetime = std::chrono::minutes(qMax(1, minutes));
+    config.MaxConnections = qBound(1, ini.ReadInteger(section, QStringLiteral("MaxVerbindingen"), config.MaxConnections), 100000);
+    config.MaxWaitingConnections = qMax(1, qMin(config.MaxWaitingConnections, config.MaxConnections));
+    const int loginSeconds = ini.ReadInteger(section, QStringLiteral("AanmeldSeconden"), int(config.LoginTimeout.count() / 1000));
+    config.LoginTimeout = std::chrono::seconds(qBound(1, loginSeconds, 3600));
+    const int messageMB = ini.ReadInteger(section, QStringLiteral("BerichtMB"), int(config.MaxMessageSize / (1024 * 1024)));
+    config.MaxMessageSize = qint64(qBound(1, messageMB, 1024)) * 1024 * 1024;
+    config.MessageMemory = qMax(config.MessageMemory, 2 * config.MaxMessageSize);
+    config.CallsPerUser = qBound(0, ini.ReadInteger(section, QStringLiteral("AanroepenPerGebruiker"), config.CallsPerUser), 256);
     const QString pg = QStringLiteral("PostgreSQL");
     config.Postgres.Database = ini.ReadString(pg, QStringLiteral("Databank"), QString());
     config.Postgres.Host = ini.ReadString(pg, QStringLiteral("Host"), QStringLiteral("/var/run/postgresql"));

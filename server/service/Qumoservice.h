@@ -13,8 +13,22 @@
 // on a fresh session signed in from the token (SERVERSESSIE), so a node
 // holds no session in memory and several nodes can serve one database.
 // Tokens expire after the configured idle time and are never logged.
-// Calls run on a pool of worker threads; the server core checks the rights
-// of every call as for the embedded server.
+// Calls run on worker threads of the service's own (each keeps its database
+// connection); the server core checks the rights of every call as for the
+// embedded server.
+//
+// Hostile clients: every message is checked before it is used; one that is
+// not a request gets an error answer and its connection is closed. A
+// connection has a bounded time for its TLS handshake and for its login,
+// and a small message limit until it signs in; when too many connections
+// wait for their login, the oldest of them is closed for the new one, so
+// silent connections never lock clients out. One connection and one user
+// run a bounded number of calls at once and long calls (free selects,
+// jobs) take at most half of the workers, so one user's slow work never
+// starves the others. Failed logins slow down the next try of the same
+// name and of the same address, without holding a worker. Stop lets the
+// calls that run finish and answer; calls still waiting are answered as
+// not done, and are never run.
 //
 // Threads: the listening socket and the client sockets live on a thread of
 // the service's own; Start and Stop may be called from any one thread.
@@ -44,6 +58,33 @@ struct TServiceConfig
     TPostgresSettings Postgres;
     int Workers = 8;
     std::chrono::seconds SessionLifetime{std::chrono::hours(8)};
+
+    // Connections at once, and those among them not signed in yet.
+    int MaxConnections = 1000;
+    int MaxWaitingConnections = 100;
+    // Time for the TLS handshake and the WebSocket upgrade, and for the
+    // first successful login (from the connection's start).
+    std::chrono::milliseconds HandshakeTimeout{10000};
+    std::chrono::milliseconds LoginTimeout{60000};
+    // Largest message before and after the login, and the memory all
+    // incoming messages may take together.
+    qint64 LoginMessageSize = 64 * 1024;
+    qint64 MaxMessageSize = 64 * 1024 * 1024;
+    qint64 MessageMemory = 512 * 1024 * 1024;
+    // Calls running at once for one connection and for one user; calls
+    // waiting for one connection; long calls of all users together (0:
+    // half the workers) and of one user (0: a quarter of the workers).
+    int CallsPerConnection = 4;
+    int CallsPerUser = 0; // 0: three quarters of the workers
+    int QueuedPerConnection = 32;
+    int LongCalls = 0;
+    int LongCallsPerUser = 0;
+    // The delay after a user's or an address's first failed login; it
+    // doubles with every next failure up to the maximum.
+    std::chrono::milliseconds LoginDelay{250};
+    std::chrono::milliseconds MaxLoginDelay{15000};
+    // How long Stop waits for the calls that run.
+    std::chrono::milliseconds StopTimeout{30000};
 };
 
 class QUMOSERVICE_EXPORT TQumoService
@@ -58,8 +99,9 @@ public:
     // Listens; raises EServerError when the certificate cannot be read or
     // made, or the address cannot be bound.
     void Start();
-    // Closes every connection and waits for the calls that are running
-    // (each of which commits or rolls back whole).
+    // Stops accepting, answers the calls that wait as not done (they never
+    // run), lets the running ones finish and answer (at most StopTimeout),
+    // then closes every connection. Each call commits or rolls back whole.
     void Stop();
     bool Listening() const;
     // The port listened on (the chosen one when the configuration said 0).
@@ -75,7 +117,8 @@ private:
 namespace Qumoservice {
 
 // Reads the configuration file (section [Server]: Adres, Poort,
-// Certificaat, Sleutel, Map, Databank, Werkers, SessieMinuten; section
+// Certificaat, Sleutel, Map, Databank, Werkers, SessieMinuten,
+// MaxVerbindingen, AanmeldSeconden, BerichtMB, AanroepenPerGebruiker; section
 // [PostgreSQL]: Host, Poort, Databank, Gebruiker, Opties); a missing
 // file gives the defaults, with the data folder /var/lib/qumo.
 QUMOSERVICE_EXPORT TServiceConfig ReadConfig(const QString& file);

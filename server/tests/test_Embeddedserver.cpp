@@ -4,14 +4,22 @@
 #include "Providercatalog.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 // --- providers
@@ -380,6 +388,114 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), migrations);
+}
+
+TEST(EmbeddedServerFile, ServersOpeningOneNewFileAtOnceWaitForTheFirstSchema)
+{
+    const auto [migrations, version] = ShippedMigrations();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int round = 0; round < 3; ++round) {
+        const QString path = dir.filePath(QStringLiteral("school%1.db").arg(round));
+        std::atomic<int> ready{0};
+        std::vector<QString> errors(3);
+        std::vector<int> versions(3, -1);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 3; ++i) {
+            threads.emplace_back([&, i] {
+                ++ready;
+                while (ready < 3) {
+                }
+                try {
+                    TEmbeddedServer server(path);
+                    versions[i] = server.SchemaVersion();
+                } catch (const EServerError& e) {
+                    errors[i] = e.Message();
+                }
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(errors[i].isEmpty()) << errors[i].toStdString();
+            EXPECT_EQ(versions[i], version);
+        }
+        TEmbeddedServer server(path);
+        auto session = server.NewSession();
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), migrations);
+    }
+}
+
+// On a file system mounted read-only (a private mount namespace: the test
+// program runs itself again under unshare).
+TEST(EmbeddedServerFile, AReadOnlyDiskIsReportedAsReadOnly)
+{
+    const QByteArray child = qgetenv("QUMO_READONLY_CHILD");
+    if (child.isEmpty()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QProcess self;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUMO_READONLY_CHILD"), dir.path());
+        self.setProcessEnvironment(env);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                                               QStringLiteral("--gtest_filter=EmbeddedServerFile.AReadOnlyDiskIsReportedAsReadOnly")});
+        if (!self.waitForStarted(10000))
+            GTEST_SKIP() << "no unshare";
+        ASSERT_TRUE(self.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(self.readAll());
+        if (out.contains(QStringLiteral("Operation not permitted")) || out.contains(QStringLiteral("SKIPPED")))
+            GTEST_SKIP() << "no private mounts here";
+        EXPECT_EQ(self.exitCode(), 0) << out.toStdString();
+        return;
+    }
+    const QByteArray folder = child + "/ro";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    if (::mount("none", folder.constData(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "Operation not permitted";
+    const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/school.db");
+    {
+        TEmbeddedServer server(path);
+        server.SetPasswordIterations(1000);
+        server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+        EXPECT_TRUE(server.CreateDemoSchool());
+    }
+    ASSERT_EQ(::mount("none", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    QString message;
+    try {
+        TEmbeddedServer server(path);
+        auto session = server.NewSession();
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        const TApplyResult result = session->ApplyUpdates(
+            QStringLiteral("DSPLeerlingen"), {},
+            {Modify(Params({{"LL_ID", 1}, {"LL_NAAM", "Peeters"}}), Params({{"LL_NAAM", "Peeters-Maes"}}))}, 0);
+        message = result.Errors.isEmpty() ? QStringLiteral("bewaard") : result.Errors.first().Message;
+    } catch (const EServerError& e) {
+        message = e.Message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("alleen gelezen"))) << message.toStdString();
+}
+
+TEST_F(ServerTest, AModifyOfFieldsTheTableLacksIsRefusedNamingTheField)
+{
+    const TApplyResult result = Session->ApplyUpdates(
+        QStringLiteral("DSPLeerlingen"), {},
+        {Modify(Params({{"LL_ID", 1}}), Params({{"LL_GEEN_VELD", "x"}})),
+         Modify(Params({{"LL_ID", 1}, {"LL_NAAM", "Peeters"}}), Params({{"LL_NAAM", "Peeters-Maes"}, {"LL_OOK_NIET", 1}}))},
+        -1);
+    EXPECT_EQ(result.Applied, 1);
+    ASSERT_EQ(result.Errors.size(), 1);
+    EXPECT_EQ(result.Errors.at(0).Index, 0);
+    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("LL_GEEN_VELD"))) << result.Errors.at(0).Message.toStdString();
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Peeters-Maes"));
 }
 
 TEST(ProviderCatalog, ParsesHeadersAndPlaceholders)

@@ -440,6 +440,42 @@ TEST_F(ServerTest, AnIdleSessionExpiresUntilTheNextLogin)
     Server->SetSessionIdleTime(std::chrono::milliseconds(0));
 }
 
+TEST_F(ServerTest, TheLoginNamesAreForThoseWhoManageUsers)
+{
+    AddUser(QStringLiteral("els"), {{"TLeerlingBrowseForm", 15}});
+    AddUser(QStringLiteral("beheer"), {{"TGebruikersForm", 1}});
+    EXPECT_SERVER_ERROR(UserSession(QStringLiteral("els"))->GetUsers(), "Onvoldoende rechten");
+    EXPECT_TRUE(UserSession(QStringLiteral("beheer"))->GetUsers().contains(QStringLiteral("els")));
+    EXPECT_TRUE(Session->GetUsers().contains(QStringLiteral("beheer")));
+}
+
+TEST_F(ServerTest, AJobIdHandedOutNeverMeetsRowsOfAnother)
+{
+    AddUser(QStringLiteral("els"), {{"TLeerlingBrowseForm", 15}});
+    auto els = UserSession(QStringLiteral("els"));
+    const auto insert = [&](qint64 job) {
+        TUpdateRecord r;
+        r.Kind = TUpdateKind::ukInsert;
+        r.NewValues = Params({{"J_JOBID", job}, {"J_JOBTYPE", 1}});
+        return Session->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {r}, 0);
+    };
+    const qint64 first = Session->GetNewID(QStringLiteral("GEN_JOBID"));
+    // The administrator writes rows for the id that comes next: it is his
+    // now, and the next user to draw an id passes it over.
+    EXPECT_TRUE(insert(first + 1).Errors.isEmpty());
+    const qint64 drawn = els->GetNewID(QStringLiteral("GEN_JOBID"));
+    EXPECT_EQ(drawn, first + 2);
+    els->PrepareJob(14, int(drawn), QVariantList{1, QDate(2025, 10, 1), 0});
+    // Where ids are used only by whom they were handed to, naming an id
+    // nobody drew is refused.
+    Server->SetJobIdsHandedOutOnly(true);
+    const TApplyResult squat = insert(drawn + 5);
+    ASSERT_EQ(squat.Errors.size(), 1);
+    EXPECT_TRUE(squat.Errors.at(0).Message.contains(QStringLiteral("niet aan u uitgereikt"))) << squat.Errors.at(0).Message.toStdString();
+    EXPECT_SERVER_ERROR(els->PrepareJob(14, int(drawn + 6), QVariantList{1, QDate(2025, 10, 1), 0}), "niet aan u uitgereikt");
+    EXPECT_TRUE(insert(first).Errors.isEmpty());
+}
+
 TEST(ProviderCatalog, SecretColumnsAreNeverSent)
 {
     // Tokens, passwords, client secrets, certificates and keys stay on the

@@ -3,7 +3,10 @@
 #include "comn/Qumoutils.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDateTime>
+
+#include <limits>
 
 using Qumoutils::RaiseServerError;
 
@@ -17,17 +20,271 @@ constexpr quint64 DateTimeTag = 0;      // RFC 8949 date-time text
 
 [[noreturn]] void BadForm(const QString& what)
 {
-    RaiseServerError(QStringLiteral("Ongeldig bericht van de applicatieserver: %s"), {what});
+    RaiseServerError(QStringLiteral("Ongeldig bericht: %s"), {what});
 }
 
-QCborArray ArrayOf(const QCborValue& value, const QString& what)
+QCborArray ArrayOf(const QCborValue& value, const QString& what, qsizetype size = -1)
 {
     if (!value.isArray())
         BadForm(what);
-    return value.toArray();
+    QCborArray array = value.toArray();
+    if (size >= 0 && array.size() != size)
+        BadForm(what);
+    return array;
+}
+
+QString TextOf(const QCborValue& value, const QString& what)
+{
+    if (!value.isString())
+        BadForm(what);
+    return value.toString();
+}
+
+qint64 IntegerOf(const QCborValue& value, const QString& what)
+{
+    if (!value.isInteger())
+        BadForm(what);
+    return value.toInteger();
+}
+
+int IntOf(const QCborValue& value, const QString& what)
+{
+    const qint64 n = IntegerOf(value, what);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        BadForm(what);
+    return int(n);
+}
+
+bool BoolOf(const QCborValue& value, const QString& what)
+{
+    if (!value.isBool())
+        BadForm(what);
+    return value.toBool();
+}
+
+// The arguments of every call: S text, I integer (32 bits), P parameters,
+// D changes, V a value, B bytes.
+const QHash<QString, QByteArray>& Signatures()
+{
+    static const QHash<QString, QByteArray> signatures{
+        {QStringLiteral("GetProviderNames"), ""},
+        {QStringLiteral("GetProviderParams"), "S"},
+        {QStringLiteral("GetRecords"), "SP"},
+        {QStringLiteral("ApplyUpdates"), "SPDI"},
+        {QStringLiteral("ExecuteCommand"), "SP"},
+        {QStringLiteral("OpenQuery"), "SP"},
+        {QStringLiteral("OpenFreeSelect"), "SPI"},
+        {QStringLiteral("GetDatabaseNames"), ""},
+        {QStringLiteral("SetDatabaseName"), "S"},
+        {QStringLiteral("ValidateUser"), "SS"},
+        {QStringLiteral("GetUsers"), ""},
+        {QStringLiteral("ChangeUserPassword"), "SSS"},
+        {QStringLiteral("CloseSession"), ""},
+        {QStringLiteral("GetApplicationName"), ""},
+        {QStringLiteral("GetServerDateTime"), ""},
+        {QStringLiteral("GetNewID"), "S"},
+        {QStringLiteral("ServerInfoCall"), "IS"},
+        {QStringLiteral("PrepareJob"), "IIV"},
+        {QStringLiteral("ExecuteJob"), "IIV"},
+        {QStringLiteral("ExecuteJobWithResult"), "IIV"},
+        {QStringLiteral("CleanJob"), "IIV"},
+        {QStringLiteral("GetFileData"), "S"},
+        {QStringLiteral("SetFileData"), "SB"},
+    };
+    return signatures;
+}
+
+QCborMap MapOf(const QByteArray& message, QString& reason)
+{
+    QCborParserError error;
+    const QCborValue value = QCborValue::fromCbor(message, &error);
+    // A message that does not parse may leave a half-built map behind:
+    // nothing of it is read.
+    if (error.error != QCborError::NoError) {
+        reason = QStringLiteral("geen geldig CBOR-bericht (%1)").arg(error.errorString());
+        return {};
+    }
+    if (!value.isMap()) {
+        reason = QStringLiteral("het bericht is geen tabel");
+        return {};
+    }
+    return value.toMap();
 }
 
 } // namespace
+
+bool IsKnownCall(const QString& op)
+{
+    return Signatures().contains(op);
+}
+
+bool IsLongCall(const QString& op)
+{
+    static const QStringList ops{QStringLiteral("OpenFreeSelect"), QStringLiteral("OpenQuery"),
+                                 QStringLiteral("ExecuteCommand"), QStringLiteral("PrepareJob"),
+                                 QStringLiteral("ExecuteJob"), QStringLiteral("ExecuteJobWithResult"),
+                                 QStringLiteral("CleanJob")};
+    return ops.contains(op);
+}
+
+QByteArray EncodeRequest(qint64 id, const QString& op, const QString& token, const QCborArray& args)
+{
+    QCborMap request;
+    request.insert(QStringLiteral("id"), id);
+    request.insert(QStringLiteral("op"), op);
+    request.insert(QStringLiteral("token"), token);
+    request.insert(QStringLiteral("args"), args);
+    return request.toCborValue().toCbor();
+}
+
+bool DecodeRequest(const QByteArray& message, TRequest& request, QString& reason)
+{
+    request = TRequest();
+    reason.clear();
+    const QCborMap map = MapOf(message, reason);
+    if (!reason.isEmpty())
+        return false;
+    const QCborValue id = map.value(QStringLiteral("id"));
+    if (!id.isInteger() || id.toInteger() < 0) {
+        reason = QStringLiteral("het veld id ontbreekt of is geen getal");
+        return false;
+    }
+    request.ID = id.toInteger();
+    const QCborValue op = map.value(QStringLiteral("op"));
+    if (!op.isString()) {
+        reason = QStringLiteral("het veld op ontbreekt of is geen tekst");
+        return false;
+    }
+    request.Op = op.toString();
+    if (!IsKnownCall(request.Op)) {
+        reason = QStringLiteral("onbekende aanroep %1").arg(request.Op.left(100));
+        return false;
+    }
+    const QCborValue token = map.value(QStringLiteral("token"));
+    if (!token.isUndefined() && !token.isNull() && !token.isString()) {
+        reason = QStringLiteral("het veld token is geen tekst");
+        return false;
+    }
+    request.Token = token.toString();
+    const QCborValue args = map.value(QStringLiteral("args"));
+    if (!args.isArray()) {
+        reason = QStringLiteral("het veld args ontbreekt of is geen lijst");
+        return false;
+    }
+    request.Args = args.toArray();
+    try {
+        CheckArguments(request.Op, request.Args);
+    } catch (const EServerError& e) {
+        reason = e.Message();
+        return false;
+    }
+    return true;
+}
+
+QByteArray EncodeReply(qint64 id, const QCborValue& result)
+{
+    QCborMap reply;
+    reply.insert(QStringLiteral("id"), id);
+    reply.insert(QStringLiteral("ok"), true);
+    reply.insert(QStringLiteral("result"), result);
+    return reply.toCborValue().toCbor();
+}
+
+QByteArray EncodeRefusal(qint64 id, const char* kind, const QString& message)
+{
+    QCborMap reply;
+    reply.insert(QStringLiteral("id"), id);
+    reply.insert(QStringLiteral("ok"), false);
+    reply.insert(QStringLiteral("kind"), QString::fromLatin1(kind));
+    reply.insert(QStringLiteral("error"), message);
+    return reply.toCborValue().toCbor();
+}
+
+bool DecodeReply(const QByteArray& message, TReply& reply, QString& reason)
+{
+    reply = TReply();
+    reason.clear();
+    const QCborMap map = MapOf(message, reason);
+    if (!reason.isEmpty())
+        return false;
+    const QCborValue id = map.value(QStringLiteral("id"));
+    if (!id.isInteger()) {
+        reason = QStringLiteral("het veld id ontbreekt of is geen getal");
+        return false;
+    }
+    reply.ID = id.toInteger();
+    const QCborValue ok = map.value(QStringLiteral("ok"));
+    if (!ok.isBool()) {
+        reason = QStringLiteral("het veld ok ontbreekt of is geen waarheidswaarde");
+        return false;
+    }
+    reply.Ok = ok.toBool();
+    if (reply.Ok) {
+        reply.Result = map.value(QStringLiteral("result"));
+        return true;
+    }
+    const QCborValue kind = map.value(QStringLiteral("kind"));
+    const QCborValue error = map.value(QStringLiteral("error"));
+    if (!kind.isString() || !error.isString()) {
+        reason = QStringLiteral("een geweigerde aanroep zonder soort of uitleg");
+        return false;
+    }
+    reply.Kind = kind.toString();
+    reply.Error = error.toString();
+    return true;
+}
+
+void CheckArguments(const QString& op, const QCborArray& args)
+{
+    const auto it = Signatures().constFind(op);
+    if (it == Signatures().constEnd())
+        RaiseServerError(QStringLiteral("Onbekende aanroep %s"), {op.left(100)});
+    const QByteArray& kinds = it.value();
+    if (args.size() != kinds.size())
+        BadForm(QStringLiteral("%1 verwacht %2 argumenten, niet %3").arg(op).arg(kinds.size()).arg(args.size()));
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const QCborValue arg = args.at(i);
+        const QString what = QStringLiteral("argument %1 van %2").arg(i + 1).arg(op);
+        switch (kinds.at(i)) {
+        case 'S':
+            TextOf(arg, what);
+            break;
+        case 'I':
+            IntOf(arg, what);
+            break;
+        case 'P':
+            DecodeParams(arg);
+            break;
+        case 'D':
+            DecodeDelta(arg);
+            break;
+        case 'V':
+            DecodeValue(arg);
+            break;
+        case 'B':
+            if (!arg.isByteArray())
+                BadForm(what);
+            break;
+        }
+    }
+}
+
+QString DecodeText(const QCborValue& value)
+{
+    return TextOf(value, QStringLiteral("tekst"));
+}
+
+qint64 DecodeInteger(const QCborValue& value)
+{
+    return IntegerOf(value, QStringLiteral("getal"));
+}
+
+QByteArray DecodeBytes(const QCborValue& value)
+{
+    if (!value.isByteArray())
+        BadForm(QStringLiteral("bytes"));
+    return value.toByteArray();
+}
 
 bool NeedsNoSession(const QString& op)
 {
@@ -109,13 +366,13 @@ QVariant DecodeValue(const QCborValue& value)
         return QDateTime::fromString(value.taggedValue().toString(), DateTimeFormat);
     case QCborValue::Tag:
         if (value.tag() == QCborTag(DateTag)) {
-            const QDate date = QDate::fromString(value.taggedValue().toString(), Qt::ISODate);
+            const QDate date = QDate::fromString(TextOf(value.taggedValue(), QStringLiteral("datum")), Qt::ISODate);
             if (!date.isValid())
                 BadForm(QStringLiteral("datum"));
             return date;
         }
         if (value.tag() == QCborTag(DateTimeTag))
-            return QDateTime::fromString(value.taggedValue().toString(), DateTimeFormat);
+            return QDateTime::fromString(TextOf(value.taggedValue(), QStringLiteral("tijdstip")), DateTimeFormat);
         BadForm(QStringLiteral("onbekend label"));
     default:
         BadForm(QStringLiteral("onbekende waarde"));
@@ -134,8 +391,8 @@ TParamValues DecodeParams(const QCborValue& value)
 {
     TParamValues params;
     for (const QCborValue& item : ArrayOf(value, QStringLiteral("parameters"))) {
-        const QCborArray pair = ArrayOf(item, QStringLiteral("parameter"));
-        params << TParamValue{pair.at(0).toString(), DecodeValue(pair.at(1))};
+        const QCborArray pair = ArrayOf(item, QStringLiteral("parameter"), 2);
+        params << TParamValue{TextOf(pair.at(0), QStringLiteral("naam van een parameter")), DecodeValue(pair.at(1))};
     }
     return params;
 }
@@ -154,15 +411,15 @@ QList<TPacketField> DecodeFields(const QCborValue& value)
 {
     QList<TPacketField> fields;
     for (const QCborValue& item : ArrayOf(value, QStringLiteral("velden"))) {
-        const QCborArray f = ArrayOf(item, QStringLiteral("veld"));
+        const QCborArray f = ArrayOf(item, QStringLiteral("veld"), 4);
         TPacketField field;
-        field.Name = f.at(0).toString();
-        const qint64 type = f.at(1).toInteger();
+        field.Name = TextOf(f.at(0), QStringLiteral("veldnaam"));
+        const qint64 type = IntegerOf(f.at(1), QStringLiteral("veldtype"));
         if (type < 0 || type > qint64(TFieldType::ftBlob))
             BadForm(QStringLiteral("veldtype"));
         field.DataType = TFieldType(type);
-        field.Size = int(f.at(2).toInteger());
-        const qint64 flags = f.at(3).toInteger();
+        field.Size = IntOf(f.at(2), QStringLiteral("veldgrootte"));
+        const qint64 flags = IntegerOf(f.at(3), QStringLiteral("veldkenmerken"));
         field.Required = flags & 1;
         field.ReadOnly = flags & 2;
         field.InKey = flags & 4;
@@ -185,7 +442,7 @@ QCborValue EncodePacket(const TDataPacket& packet)
 
 TDataPacket DecodePacket(const QCborValue& value)
 {
-    const QCborArray parts = ArrayOf(value, QStringLiteral("datapakket"));
+    const QCborArray parts = ArrayOf(value, QStringLiteral("datapakket"), 2);
     TDataPacket packet;
     packet.Fields = DecodeFields(parts.at(0));
     for (const QCborValue& row : ArrayOf(parts.at(1), QStringLiteral("rijen"))) {
@@ -213,8 +470,8 @@ QList<TUpdateRecord> DecodeDelta(const QCborValue& value)
 {
     QList<TUpdateRecord> delta;
     for (const QCborValue& item : ArrayOf(value, QStringLiteral("wijzigingen"))) {
-        const QCborArray r = ArrayOf(item, QStringLiteral("wijziging"));
-        const qint64 kind = r.at(0).toInteger(-1);
+        const QCborArray r = ArrayOf(item, QStringLiteral("wijziging"), 3);
+        const qint64 kind = IntegerOf(r.at(0), QStringLiteral("soort wijziging"));
         if (kind < 0 || kind > qint64(TUpdateKind::ukDelete))
             BadForm(QStringLiteral("soort wijziging"));
         delta << TUpdateRecord{TUpdateKind(kind), DecodeParams(r.at(1)), DecodeParams(r.at(2))};
@@ -232,12 +489,12 @@ QCborValue EncodeApplyResult(const TApplyResult& result)
 
 TApplyResult DecodeApplyResult(const QCborValue& value)
 {
-    const QCborArray parts = ArrayOf(value, QStringLiteral("resultaat"));
+    const QCborArray parts = ArrayOf(value, QStringLiteral("resultaat"), 2);
     TApplyResult result;
-    result.Applied = int(parts.at(0).toInteger());
+    result.Applied = IntOf(parts.at(0), QStringLiteral("aantal bewaard"));
     for (const QCborValue& item : ArrayOf(parts.at(1), QStringLiteral("fouten"))) {
-        const QCborArray e = ArrayOf(item, QStringLiteral("fout"));
-        result.Errors << TApplyError{int(e.at(0).toInteger()), e.at(1).toString()};
+        const QCborArray e = ArrayOf(item, QStringLiteral("fout"), 2);
+        result.Errors << TApplyError{IntOf(e.at(0), QStringLiteral("fout")), TextOf(e.at(1), QStringLiteral("fout"))};
     }
     return result;
 }
@@ -249,12 +506,13 @@ QCborValue EncodeLoginResult(const TLoginResult& result)
 
 TLoginResult DecodeLoginResult(const QCborValue& value)
 {
-    const QCborArray parts = ArrayOf(value, QStringLiteral("aanmelding"));
+    const QString what = QStringLiteral("aanmelding");
+    const QCborArray parts = ArrayOf(value, what, 4);
     TLoginResult result;
-    result.Valid = parts.at(0).toBool();
-    result.UserID = int(parts.at(1).toInteger(-1));
-    result.IsAdministrator = parts.at(2).toBool();
-    result.Message = parts.at(3).toString();
+    result.Valid = BoolOf(parts.at(0), what);
+    result.UserID = IntOf(parts.at(1), what);
+    result.IsAdministrator = BoolOf(parts.at(2), what);
+    result.Message = TextOf(parts.at(3), what);
     return result;
 }
 
@@ -265,10 +523,14 @@ QCborValue EncodeJobResult(const TJobResult& result)
 
 TJobResult DecodeJobResult(const QCborValue& value)
 {
-    const QCborArray parts = ArrayOf(value, QStringLiteral("jobresultaat"));
+    const QString what = QStringLiteral("jobresultaat");
+    const QCborArray parts = ArrayOf(value, what, 2);
     TJobResult result;
-    result.Text = parts.at(0).toString();
-    result.Status = quint8(parts.at(1).toInteger());
+    result.Text = TextOf(parts.at(0), what);
+    const qint64 status = IntegerOf(parts.at(1), what);
+    if (status < 0 || status > 255)
+        BadForm(what);
+    result.Status = quint8(status);
     return result;
 }
 
@@ -284,12 +546,13 @@ QStringList DecodeStrings(const QCborValue& value)
 {
     QStringList list;
     for (const QCborValue& v : ArrayOf(value, QStringLiteral("lijst")))
-        list << v.toString();
+        list << TextOf(v, QStringLiteral("lijst"));
     return list;
 }
 
 QCborValue Serve(IQumoAppServer& server, const QString& op, const QCborArray& args)
 {
+    CheckArguments(op, args);
     const auto text = [&](int i) { return args.at(i).toString(); };
     const auto number = [&](int i) { return int(args.at(i).toInteger()); };
     if (op == QLatin1String("GetProviderNames"))

@@ -9,6 +9,12 @@
 // Values keep their type: null, Booleans, integers, doubles, texts, byte
 // strings, dates (tag 1004, ISO text), date-times (tag 0, ISO text with
 // milliseconds) and lists; any other value cannot be sent.
+//
+// Both sides check every message before they use it: a message that is no
+// well-formed CBOR, lacks a field, or has a field of the wrong type is
+// refused as a whole (DecodeRequest, DecodeReply, the Decode functions and
+// Serve raise EServerError, or return false, naming what is wrong), so no
+// message a peer sends can crash the other side.
 
 #include "qumodata_export.h"
 #include "db/Appserver.h"
@@ -27,6 +33,48 @@ inline constexpr char KindLogin[] = "login";     // the call needs a signed-in u
 
 // The calls that need no session token.
 QUMODATA_EXPORT bool NeedsNoSession(const QString& op);
+// Whether op is a call of the server interface.
+QUMODATA_EXPORT bool IsKnownCall(const QString& op);
+// The calls that may run long (free selects, named queries, jobs, bulk
+// changes): the server runs fewer of them at once than it has workers.
+QUMODATA_EXPORT bool IsLongCall(const QString& op);
+
+// One request as the server reads it.
+struct TRequest
+{
+    qint64 ID = -1;
+    QString Op;
+    QString Token;
+    QCborArray Args;
+};
+
+// One answer as the client reads it.
+struct TReply
+{
+    qint64 ID = -1;
+    bool Ok = false;
+    QCborValue Result;
+    QString Kind;
+    QString Error;
+};
+
+QUMODATA_EXPORT QByteArray EncodeRequest(qint64 id, const QString& op, const QString& token, const QCborArray& args);
+// Decodes a request and checks its fields and the number and types of its
+// arguments; false, with the reason in Dutch and the id when one was
+// readable (else -1), for anything else.
+QUMODATA_EXPORT bool DecodeRequest(const QByteArray& message, TRequest& request, QString& reason);
+QUMODATA_EXPORT QByteArray EncodeReply(qint64 id, const QCborValue& result);
+QUMODATA_EXPORT QByteArray EncodeRefusal(qint64 id, const char* kind, const QString& message);
+// Decodes an answer and checks its fields; false, with the reason, for
+// anything else.
+QUMODATA_EXPORT bool DecodeReply(const QByteArray& message, TReply& reply, QString& reason);
+// Raises EServerError unless the arguments fit the call (number and types).
+QUMODATA_EXPORT void CheckArguments(const QString& op, const QCborArray& args);
+
+// Results of one value, checked for their type.
+QUMODATA_EXPORT QString DecodeText(const QCborValue& value);
+QUMODATA_EXPORT qint64 DecodeInteger(const QCborValue& value);
+QUMODATA_EXPORT QByteArray DecodeBytes(const QCborValue& value);
 
 QUMODATA_EXPORT QCborValue EncodeValue(const QVariant& value);
 QUMODATA_EXPORT QVariant DecodeValue(const QCborValue& value);

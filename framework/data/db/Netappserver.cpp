@@ -16,8 +16,10 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -34,7 +36,9 @@ struct TPending
     std::condition_variable Done;
     bool Finished = false;
     bool Lost = false;
-    QCborMap Reply;
+    // Why the connection was lost, when the client ended it itself.
+    QString LostMessage;
+    Appservercodec::TReply Reply;
 };
 
 } // namespace
@@ -86,7 +90,7 @@ struct TNetworkAppServer::TImpl
 
     QString Address() const { return QStringLiteral("%1:%2").arg(Options.Host).arg(Options.Port); }
 
-    void FailAll()
+    void FailAll(const QString& message = QString())
     {
         QHash<qint64, std::shared_ptr<TPending>> pending;
         {
@@ -98,18 +102,28 @@ struct TNetworkAppServer::TImpl
             std::lock_guard<std::mutex> guard(p->Lock);
             p->Finished = true;
             p->Lost = true;
+            p->LostMessage = message;
             p->Done.notify_all();
         }
     }
 
-    // On the socket's thread.
-    void Received(const QByteArray& message)
+    // On the socket's thread. An answer that is not one ends the
+    // connection: what the server meant cannot be known.
+    void Received(QWebSocket* socket, const QByteArray& message)
     {
-        const QCborMap reply = QCborValue::fromCbor(message).toMap();
+        Appservercodec::TReply reply;
+        QString reason;
+        if (!Appservercodec::DecodeReply(message, reply, reason)) {
+            FailAll(QStringLiteral("De applicatieserver %1 stuurde een ongeldig antwoord (%2); de verbinding werd "
+                                   "verbroken. Probeer opnieuw; controleer daarna of uw laatste wijziging bewaard werd.")
+                        .arg(Address(), reason));
+            socket->abort();
+            return;
+        }
         std::shared_ptr<TPending> pending;
         {
             std::lock_guard<std::mutex> guard(Lock);
-            pending = Pending.take(reply.value(QStringLiteral("id")).toInteger(-1));
+            pending = Pending.take(reply.ID);
         }
         if (!pending)
             return; // a call that gave up waiting
@@ -165,9 +179,16 @@ struct TNetworkAppServer::TImpl
             // (a machine gone, a cable pulled) is noticed within half a
             // minute: it must answer a ping every ten seconds.
             auto lastHeard = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context, [this, lastHeard](const QByteArray& message) {
-                *lastHeard = std::chrono::steady_clock::now();
-                Received(message);
+            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context,
+                             [this, socket, lastHeard](const QByteArray& message) {
+                                 *lastHeard = std::chrono::steady_clock::now();
+                                 Received(socket, message);
+                             });
+            QObject::connect(socket, &QWebSocket::textMessageReceived, Context, [this, socket](const QString&) {
+                FailAll(QStringLiteral("De applicatieserver %1 stuurde een ongeldig antwoord (tekst in plaats van "
+                                       "CBOR); de verbinding werd verbroken.")
+                            .arg(Address()));
+                socket->abort();
             });
             QObject::connect(socket, &QWebSocket::pong, Context,
                              [lastHeard](quint64, const QByteArray&) { *lastHeard = std::chrono::steady_clock::now(); });
@@ -287,8 +308,8 @@ QCborValue TNetworkAppServer::Call(const QString& op, const QCborArray& args)
         F->Connect();
     }
     auto pending = std::make_shared<TPending>();
-    QCborMap request;
     qint64 id = 0;
+    QString token;
     {
         std::lock_guard<std::mutex> guard(F->Lock);
         if (!F->Connected)
@@ -297,12 +318,9 @@ QCborValue TNetworkAppServer::Call(const QString& op, const QCborArray& args)
                                       .arg(F->Address()));
         id = ++F->NextID;
         F->Pending.insert(id, pending);
-        request.insert(QStringLiteral("token"), F->Token);
+        token = F->Token;
     }
-    request.insert(QStringLiteral("id"), id);
-    request.insert(QStringLiteral("op"), op);
-    request.insert(QStringLiteral("args"), args);
-    const QByteArray message = request.toCborValue().toCbor();
+    const QByteArray message = Appservercodec::EncodeRequest(id, op, token, args);
     QMetaObject::invokeMethod(F->Context, [impl = F.get(), message] {
         if (impl->Socket)
             impl->Socket->sendBinaryMessage(message);
@@ -319,16 +337,19 @@ QCborValue TNetworkAppServer::Call(const QString& op, const QCborArray& args)
                                   .arg(F->Address())
                                   .arg(F->Options.CallTimeout.count() / 1000));
     }
-    if (pending->Lost)
+    if (pending->Lost) {
+        if (!pending->LostMessage.isEmpty())
+            throw EConnectionLost(pending->LostMessage);
         throw EConnectionLost(QStringLiteral("De verbinding met de applicatieserver %1 werd verbroken. Probeer opnieuw; "
                                              "controleer daarna of uw laatste wijziging bewaard werd.")
                                   .arg(F->Address()));
-    const QCborMap reply = pending->Reply;
+    }
+    const Appservercodec::TReply reply = pending->Reply;
     guard.unlock();
-    if (reply.value(QStringLiteral("ok")).toBool())
-        return reply.value(QStringLiteral("result"));
-    const QString kind = reply.value(QStringLiteral("kind")).toString();
-    const QString error = reply.value(QStringLiteral("error")).toString();
+    if (reply.Ok)
+        return reply.Result;
+    const QString& kind = reply.Kind;
+    const QString& error = reply.Error;
     if (kind == QLatin1String(Appservercodec::KindExpired)) {
         {
             std::lock_guard<std::mutex> lock(F->Lock);
@@ -368,7 +389,9 @@ TApplyResult TNetworkAppServer::ApplyUpdates(const QString& provider, const TPar
 
 int TNetworkAppServer::ExecuteCommand(const QString& command, const TParamValues& params)
 {
-    return int(Call(QStringLiteral("ExecuteCommand"), {command, Appservercodec::EncodeParams(params)}).toInteger());
+    const qint64 affected =
+        Appservercodec::DecodeInteger(Call(QStringLiteral("ExecuteCommand"), {command, Appservercodec::EncodeParams(params)}));
+    return int(std::clamp<qint64>(affected, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 TDataPacket TNetworkAppServer::OpenQuery(const QString& query, const TParamValues& params)
@@ -399,11 +422,14 @@ TLoginResult TNetworkAppServer::ValidateUser(const QString& user, const QString&
         F->Token.clear();
         F->ExpiredMessage.clear();
     }
-    const QCborArray answer = Call(QStringLiteral("ValidateUser"), {user, password}).toArray();
-    const TLoginResult result = Appservercodec::DecodeLoginResult(answer.at(0));
+    const QCborValue answer = Call(QStringLiteral("ValidateUser"), {user, password});
+    if (!answer.isArray() || answer.toArray().size() != 2)
+        Qumoutils::RaiseServerError(QStringLiteral("Ongeldig bericht: aanmelding"));
+    const TLoginResult result = Appservercodec::DecodeLoginResult(answer.toArray().at(0));
+    const QString token = Appservercodec::DecodeText(answer.toArray().at(1));
     if (result.Valid) {
         std::lock_guard<std::mutex> guard(F->Lock);
-        F->Token = answer.at(1).toString();
+        F->Token = token;
     }
     return result;
 }
@@ -443,7 +469,7 @@ void TNetworkAppServer::CloseSession()
 
 QString TNetworkAppServer::GetApplicationName()
 {
-    return Call(QStringLiteral("GetApplicationName"), {}).toString();
+    return Appservercodec::DecodeText(Call(QStringLiteral("GetApplicationName"), {}));
 }
 
 QDateTime TNetworkAppServer::GetServerDateTime()
@@ -453,12 +479,12 @@ QDateTime TNetworkAppServer::GetServerDateTime()
 
 qint64 TNetworkAppServer::GetNewID(const QString& providerOrGenerator)
 {
-    return Call(QStringLiteral("GetNewID"), {providerOrGenerator}).toInteger();
+    return Appservercodec::DecodeInteger(Call(QStringLiteral("GetNewID"), {providerOrGenerator}));
 }
 
 QString TNetworkAppServer::ServerInfoCall(int code, const QString& input)
 {
-    return Call(QStringLiteral("ServerInfoCall"), {code, input}).toString();
+    return Appservercodec::DecodeText(Call(QStringLiteral("ServerInfoCall"), {code, input}));
 }
 
 void TNetworkAppServer::PrepareJob(int jobType, int jobID, const QVariant& jobData)
@@ -468,7 +494,8 @@ void TNetworkAppServer::PrepareJob(int jobType, int jobID, const QVariant& jobDa
 
 QString TNetworkAppServer::ExecuteJob(int jobType, int jobID, const QVariant& jobData)
 {
-    return Call(QStringLiteral("ExecuteJob"), {jobType, jobID, Appservercodec::EncodeValue(jobData)}).toString();
+    return Appservercodec::DecodeText(
+        Call(QStringLiteral("ExecuteJob"), {jobType, jobID, Appservercodec::EncodeValue(jobData)}));
 }
 
 TJobResult TNetworkAppServer::ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData)
@@ -484,7 +511,7 @@ void TNetworkAppServer::CleanJob(int jobType, int jobID, const QVariant& jobData
 
 QByteArray TNetworkAppServer::GetFileData(const QString& name)
 {
-    return Call(QStringLiteral("GetFileData"), {name}).toByteArray();
+    return Appservercodec::DecodeBytes(Call(QStringLiteral("GetFileData"), {name}));
 }
 
 void TNetworkAppServer::SetFileData(const QString& name, const QByteArray& data)

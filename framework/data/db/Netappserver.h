@@ -9,6 +9,9 @@
 // that no longer answers the socket's pings counts as lost after 30 s). The next
 // call connects again (the session token stays good, since sessions live in
 // the server's database), so the user retries by repeating what he did.
+// An answer that is no answer (not CBOR, a field missing or of the wrong
+// type) ends the connection the same way, naming what was wrong; a result
+// of the wrong form fails its call with EServerError.
 //
 // Certificates: a certificate that the system's authorities vouch for is
 // accepted as is. A self-signed one is accepted when its SHA-256

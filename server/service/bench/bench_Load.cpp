@@ -1,5 +1,5 @@
 // Many clients at once on one qumoserver over loopback TLS: each client
-// signs in and, for the set time, reads the pupils (half of its calls),
+// (a user of its own, on a server with 16 workers) signs in and, for the set time, reads the pupils (half of its calls),
 // adds a job row of its own (a quarter), changes one pupil that every client
 // changes (a tenth; the loser of a race gets the server's conflict message),
 // and runs the class-list job (the rest). At the end every row a client was
@@ -7,6 +7,15 @@
 //
 //   build/bin/qumoservice_bench                         50 clients, 60 seconds
 //   QUMO_LOAD_CLIENTS=10 QUMO_LOAD_SECONDS=5 build/bin/qumoservice_bench
+//
+// The same load runs over a school database file (SQLite) and over
+// PostgreSQL (a database on the program's private cluster, made as the
+// server tests make theirs; skipped without PostgreSQL), and beside them
+// plain PostgreSQL: as many connections straight to the database running
+// the statements the server runs for those calls (the provider's select,
+// the generator and insert of a job row, the checked update of the pupil,
+// the class list job's select and rows),
+// without TLS, sessions or rights: what the database itself gives.
 //
 // Counters: calls per second (Calls_per_s), the 50th and 99th percentile of a
 // call's time (P50_ms, P99_ms), writes, conflicts, and errors other than
@@ -18,6 +27,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Providercatalog.h"
+#include "Sqldialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -40,20 +55,54 @@ int EnvInt(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-void BM_ManyClients(benchmark::State& state)
+void Percentiles(benchmark::State& state, std::vector<double>& times, qint64 calls, int seconds, int clients)
+{
+    std::sort(times.begin(), times.end());
+    const auto percentile = [&](double p) { return times.empty() ? 0.0 : times[size_t(p * double(times.size() - 1))]; };
+    state.counters["Clients"] = clients;
+    state.counters["Calls_per_s"] = double(calls) / seconds;
+    state.counters["P50_ms"] = percentile(0.50);
+    state.counters["P99_ms"] = percentile(0.99);
+}
+
+// A school database: a file, or a new PostgreSQL database (nullptr and the
+// benchmark skipped when there is none).
+std::unique_ptr<TTestServer> School(benchmark::State& state, const QTemporaryDir& dir, bool postgres)
+{
+    if (!postgres)
+        return std::make_unique<TTestServer>(dir.filePath(QStringLiteral("school.db")));
+    QString error;
+    if (Testsupport::NewPostgresDatabase(false, &error).Database.isEmpty()) {
+        state.SkipWithError(("no PostgreSQL: " + error).toStdString().c_str());
+        return nullptr;
+    }
+    // The test server's ":memory:" is a new PostgreSQL database when asked.
+    qputenv("QUMO_TEST_POSTGRES", "1");
+    auto server = std::make_unique<TTestServer>(QStringLiteral(":memory:"));
+    qunsetenv("QUMO_TEST_POSTGRES");
+    return server;
+}
+
+void BM_ManyClients(benchmark::State& state, bool postgres)
 {
     const int clients = EnvInt("QUMO_LOAD_CLIENTS", 50);
     const int seconds = EnvInt("QUMO_LOAD_SECONDS", 60);
     QTemporaryDir dir;
-    TTestServer server(dir.filePath(QStringLiteral("school.db")));
+    const std::unique_ptr<TTestServer> school = School(state, dir, postgres);
+    if (!school)
+        return;
+    TTestServer& server = *school;
     TServiceConfig config;
     config.Address = QStringLiteral("127.0.0.1");
     config.Port = 0;
     config.DataFolder = dir.path();
-    config.Workers = 8;
+    config.Workers = EnvInt("QUMO_LOAD_WORKERS", 16);
     TQumoService service(server.Server(), config);
     service.Start();
     const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
+    // Every client is a user of its own, as the desks of a school are.
+    for (int c = 0; c < clients; ++c)
+        server.Server().CreateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword, true);
 
     std::mutex lock;
     std::vector<double> times;
@@ -87,7 +136,7 @@ void BM_ManyClients(benchmark::State& state)
                     own.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
                     ++calls;
                 };
-                timed([&] { client.ValidateUser(TTestServer::AdminName, TTestServer::AdminPassword); });
+                timed([&] { client.ValidateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword); });
                 timed([&] { job = client.GetNewID(QStringLiteral("GEN_JOBID")); });
                 while (TClock::now() < end) {
                     const int pick = int(random() % 100);
@@ -158,18 +207,158 @@ void BM_ManyClients(benchmark::State& state)
         lostWrites += std::max<qint64>(0, rows - q.value(1).toLongLong());
         duplicates += q.value(0).toLongLong() - q.value(1).toLongLong();
     }
-    std::sort(times.begin(), times.end());
-    const auto percentile = [&](double p) { return times.empty() ? 0.0 : times[size_t(p * double(times.size() - 1))]; };
-    state.counters["Clients"] = clients;
-    state.counters["Calls_per_s"] = double(calls) / seconds;
-    state.counters["P50_ms"] = percentile(0.50);
-    state.counters["P99_ms"] = percentile(0.99);
+    Percentiles(state, times, calls, seconds, clients);
     state.counters["Writes"] = double(writes);
     state.counters["Conflicts"] = double(conflicts);
     state.counters["UnexpectedErrors"] = double(unexpected);
     state.counters["LostWrites"] = double(lostWrites);
     state.counters["DuplicateWrites"] = double(duplicates);
 }
-BENCHMARK(BM_ManyClients)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ManyClients, SQLite, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ManyClients, PostgreSQL, true)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same statements straight on PostgreSQL, one connection per client.
+void BM_PlainPostgres(benchmark::State& state)
+{
+    const int clients = EnvInt("QUMO_LOAD_CLIENTS", 50);
+    const int seconds = EnvInt("QUMO_LOAD_SECONDS", 60);
+    QString error;
+    const TPostgresSettings database = Testsupport::NewPostgresDatabase(true, &error);
+    if (database.Database.isEmpty()) {
+        state.SkipWithError(("no PostgreSQL: " + error).toStdString().c_str());
+        return;
+    }
+    // The pupils' provider as the server runs it: translated, every
+    // parameter cast to its declared type and bound to its default.
+    TProviderCatalog catalog;
+    catalog.LoadResources();
+    const TCatalogEntry* pupils = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("DSPLeerlingen"));
+    const TCompiledSql select = Providercatalog::CompileSql(
+        Sqldialect::Translate(pupils->Sql, Sqldialect::TDialect::PostgreSQL), [&](const QString& name) {
+            const TCatalogParam* param = pupils->FindParam(name);
+            return QStringLiteral("CAST(? AS %1)")
+                .arg(param ? Sqldialect::PostgresType(param->DataType) : Sqldialect::BuiltinPostgresType(name));
+        });
+    QVariantList selectValues;
+    for (const QString& name : select.Names) {
+        const TCatalogParam* param = pupils->FindParam(name);
+        selectValues << (param ? Providercatalog::ToSqlValue(param->DataType, param->Size, param->Default) : QVariant());
+    }
+
+    std::mutex lock;
+    std::vector<double> times;
+    std::atomic<qint64> calls{0}, unexpected{0};
+    for (auto _ : state) {
+        const TClock::time_point end = TClock::now() + std::chrono::seconds(seconds);
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                const QString name = QStringLiteral("plain%1").arg(c);
+                std::vector<double> own;
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                    db.setHostName(database.Host);
+                    if (database.Port > 0)
+                        db.setPort(database.Port);
+                    db.setDatabaseName(database.Database);
+                    db.setUserName(database.User);
+                    db.setConnectOptions(database.Options);
+                    if (!db.open()) {
+                        qWarning("plain PostgreSQL: %s", qPrintable(db.lastError().text()));
+                        ++unexpected;
+                        return;
+                    }
+                    QSqlQuery q(db);
+                    if (!database.Role.isEmpty())
+                        q.exec(QStringLiteral("SET ROLE \"%1\"").arg(database.Role));
+                    q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+                    const auto run = [&](const QString& sql, const QVariantList& values) {
+                        q.prepare(sql);
+                        for (const QVariant& v : values)
+                            q.addBindValue(v);
+                        if (!q.exec() && unexpected++ == 0)
+                            qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
+                        while (q.next()) {
+                        }
+                    };
+                    std::mt19937 random(c);
+                    QString pupilName = QStringLiteral("Naam");
+                    qint64 changes = 0;
+                    while (TClock::now() < end) {
+                        const int pick = int(random() % 100);
+                        const TClock::time_point start = TClock::now();
+                        if (pick < 50) {
+                            run(select.Text, selectValues);
+                        } else if (pick >= 85) {
+                            // The class list job: its rows made again.
+                            const qint64 job = 2000000 + c;
+                            db.transaction();
+                            run(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = 14 AND J_JOBID = ? AND J_TYPERECORD = 2"),
+                                {job});
+                            QList<QVariantList> classes;
+                            q.prepare(QStringLiteral(
+                                "SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
+                                "  (SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                "    WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= CAST(? AS DATE) AND LB_TOT >= CAST(? AS DATE)) "
+                                "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
+                                "WHERE KL_INSTELLING_FK = CAST(? AS BIGINT) "
+                                "  AND CAST(? AS DATE) BETWEEN SJ_GELDIGVAN AND COALESCE(SJ_GELDIGEXT, SJ_GELDIGTOT) "
+                                "ORDER BY KL_CODE"));
+                            const QDate day(2025, 10, 1);
+                            for (const QVariant& v : QVariantList{day, day, 1, day})
+                                q.addBindValue(v);
+                            if (!q.exec() && unexpected++ == 0)
+                                qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
+                            while (q.next())
+                                classes << QVariantList{q.value(0), q.value(3), q.value(1), q.value(2)};
+                            for (const QVariantList& klas : std::as_const(classes)) {
+                                run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
+                                                   "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
+                                    {});
+                                run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, "
+                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES ((SELECT "
+                                                   "GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), ?, 14, 2, "
+                                                   "?, ?, ?, ?, '-')"),
+                                    {job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
+                            }
+                            db.commit();
+                        } else if (pick < 75) {
+                            db.transaction();
+                            run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
+                                               "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
+                                {});
+                            run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1) "
+                                               "VALUES ((SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), "
+                                               "?, 1, 0, ?)"),
+                                {qint64(1000000 + c), changes});
+                            db.commit();
+                        } else {
+                            const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
+                            db.transaction();
+                            run(QStringLiteral("UPDATE LEERLING SET LL_NAAM = ?, LL_VERANDERDDOOR = ?, LL_VERANDERDOP = ? "
+                                               "WHERE LL_ID = 1 AND LL_NAAM IS NOT DISTINCT FROM ?"),
+                                {next, QStringLiteral("admin"), QDateTime::currentDateTime(), pupilName});
+                            db.commit();
+                            pupilName = next;
+                        }
+                        own.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
+                        ++calls;
+                        ++changes;
+                    }
+                    q = QSqlQuery();
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+                std::lock_guard<std::mutex> guard(lock);
+                times.insert(times.end(), own.begin(), own.end());
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+    }
+    Percentiles(state, times, calls, seconds, clients);
+    state.counters["UnexpectedErrors"] = double(unexpected);
+}
+BENCHMARK(BM_PlainPostgres)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -189,6 +189,26 @@ TEST_F(QumoServiceTest, SessionsLiveInTheDatabaseAsHashesAndExpire)
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
+TEST_F(QumoServiceTest, CallsThatOnlyReadLeaveTheSessionRowAsItWas)
+{
+    auto client = Admin();
+    const auto expiry = [&] {
+        QSqlQuery q = FServer->Session()->Exec(QStringLiteral("SELECT MAX(SS_VERLOOPT) FROM SERVERSESSIE"));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    const QString issued = expiry();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(client->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.isEmpty());
+    EXPECT_EQ(expiry(), issued);
+    // A row not renewed for over a minute is renewed by the next call.
+    FServer->Session()->Exec(QStringLiteral("UPDATE SERVERSESSIE SET SS_VERLOOPT = :T"),
+                             {{QStringLiteral("T"), QDateTime::currentDateTime().addSecs(3600).toString(
+                                                        QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))}});
+    const QString old = expiry();
+    client->GetProviderNames();
+    EXPECT_GT(expiry(), old);
+}
+
 TEST_F(QumoServiceTest, TheCertificateIsTrustedOnFirstSightAndAChangedOneIsRefused)
 {
     auto client = Admin();
@@ -248,6 +268,8 @@ TEST_F(QumoServiceTest, AStoppedServerIsReportedAndTheClientsGoOnAfterARestart)
                 } catch (const EConnectionLost&) {
                     ++lost;
                     return;
+                } catch (const EServerError&) {
+                    // Waiting when the server stopped: not done.
                 }
             }
         });
