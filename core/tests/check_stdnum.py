@@ -24,7 +24,8 @@ Where the rules differ on purpose, the comparison says how:
          puts them, the ISO 7064 mod 97-10 check passes and, for "BE", the
          Belgian account check (remainder 0 written 97). The compact form
          equals stdnum's for inputs of ASCII letters, digits and blanks
-         (stdnum also drops dots and dashes, which the check refuses); the
+         (stdnum also drops dots and dashes, which the check refuses, so
+         only inputs without them must pass ours when stdnum's pass); the
          display form equals stdnum's for those with dots and dashes too.
          ControleBankrekening with kind "I" agrees with mod 97-10.
   beiban the BIC of each bank code equals stdnum.be.iban's (none: empty).
@@ -384,7 +385,7 @@ def compare_iban(value, answer):
                 and mod97_ok(compact) and (not compact.startswith("BE") or be_national_ok(compact)))
     if (ours_valid == "1") != expected:
         problems.append("valid %s, the registry, mod 97-10 and Belgian rules say %s" % (ours_valid, expected))
-    if std_iban.is_valid(value) and ours_valid != "1":
+    if std_iban.is_valid(value) and ours_valid != "1" and not any(c in "-." for c in value):
         problems.append("stdnum.iban accepts it, ours does not")
     if len(compact) >= 4 and all(c in ALNUM for c in compact):
         if (ours_controle == "1") != mod_97_10.is_valid(compact[4:] + compact[:4]):
