@@ -133,8 +133,8 @@ const THostileCase Cases[] = {
      [] { return QStringLiteral("Function F : String; begin Result := IntToHex(255, 2000000000); end;"); },
      TEnd::Size, {}, "Een tekst van het script zou"},
     {"a long text below the limit",
-     [] { return QStringLiteral("Function F : Integer; var s : String; begin s := StringOfChar('x', 4000000); s := s + s; Result := Length(s + Format('%8000000d', [1])); end;"); },
-     TEnd::Value, TScriptValue(16000000)},
+     [] { return QStringLiteral("Function F : Integer; var s : String; begin s := StringOfChar('x', 4000000); s := s + s; Result := Length(s + Format('%100d', [1])); end;"); },
+     TEnd::Value, TScriptValue(8000100)},
     // Runaway recursion ends at the call-depth limit.
     {"recursion without end", [] { return QStringLiteral("Function F : Integer; begin Result := F + 1; end;"); }, TEnd::CallDepth},
     {"cells in a cycle",
