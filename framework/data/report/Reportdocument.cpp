@@ -330,6 +330,7 @@ void TReportDocument::New()
     root->SetAttribute(QStringLiteral("ScriptLanguage"), QStringLiteral("PascalScript"));
     SetRoot(std::move(root));
     FContainers.clear();
+    FLoadWarnings.clear();
     AddPage();
 }
 
@@ -370,7 +371,8 @@ void TReportDocument::LoadFromData(const QByteArray& data)
     // layout); the tree itself is read from the same text.
     TReportLoadLog log;
     Reportlayout::LoadFromData(bytes, log, false);
-    QXmlStreamReader xml(Reportlayout::DecodeLayoutText(bytes));
+    QStringList warnings;
+    QXmlStreamReader xml(Reportlayout::DecodeLayoutText(bytes, warnings));
     std::unique_ptr<TReportXmlNode> root;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -383,6 +385,7 @@ void TReportDocument::LoadFromData(const QByteArray& data)
         throw EReportLayoutError(QStringLiteral("De rapportlay-out is geen geldige XML."));
     SetRoot(std::move(root));
     FContainers = containers;
+    FLoadWarnings = warnings;
 }
 
 void TReportDocument::LoadFromFile(const QString& fileName)

@@ -109,6 +109,9 @@ public:
     void SaveToFile(const QString& fileName) const;
     // The layout's XML alone (UTF-8).
     QByteArray LayoutXml() const;
+    // What reading the last layout had to repair (stray bytes of a code
+    // page in UTF-8 text), for the user; empty when nothing.
+    const QStringList& LoadWarnings() const { return FLoadWarnings; }
     // True when the layout sits in a report definition container.
     bool InContainer() const { return !FContainers.isEmpty(); }
 
@@ -190,4 +193,5 @@ private:
     };
     QList<TContainer> FContainers;
     bool FHadDeclaration = true;
+    QStringList FLoadWarnings;
 };

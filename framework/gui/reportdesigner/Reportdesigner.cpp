@@ -527,6 +527,8 @@ void TReportDesignerForm::OpenFile(const QString& fileName)
     RefreshBands();
     RefreshInspector();
     RefreshTitle();
+    if (!FDocument->LoadWarnings().isEmpty())
+        ShowMessage(FDocument->LoadWarnings().join(QLatin1Char(' ')));
 }
 
 bool TReportDesignerForm::Save()

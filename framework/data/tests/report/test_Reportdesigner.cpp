@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStringDecoder>
@@ -370,6 +371,11 @@ TEST_F(ReportDesigner, OutsideLayoutsOpenPreviewAndSaveWithTheirTextsAsRead)
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         TReportDesignerForm designer;
         designer.OpenFile(file);
+        // The stray bytes are named where the designer reports.
+        const auto* status = designer.findChild<QLabel*>(S("LStatus"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text().contains(S("regel 2, 6 bevat tekens die geen UTF-8 zijn")), !*c.PreviewError)
+            << status->text().toStdString();
         TReportPreviewForm* preview = designer.Preview();
         if (*c.PreviewError) {
             EXPECT_EQ(preview, nullptr);
