@@ -349,8 +349,11 @@ void TReportDocument::LoadFromData(const QByteArray& data)
         container.Bytes = bytes;
         const bool found = Reportlayout::LayoutBlockPosition(bytes, container.Offset, container.Size);
         if (!found) {
+            // A container whose blocks all read but hold no layout (a block
+            // count beyond what the reader takes is no container at all: a
+            // layout added to it would never be found again).
             const bool container8 = bytes.size() >= 8 && ReadInt32(bytes, 0) > 0 && ReadInt32(bytes, 0) < 100
-                                    && ReadInt32(bytes, 4) > 0;
+                                    && ReadInt32(bytes, 4) > 0 && ReadInt32(bytes, 4) <= 10000;
             if (!container8) {
                 // The reader says what it is instead (a binary layout, ...).
                 TReportLoadLog log;

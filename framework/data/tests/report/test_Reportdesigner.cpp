@@ -483,6 +483,25 @@ TEST_F(ReportDesigner, HighlightsVariablesScriptAndPicturesAreEditedUndoneAndSav
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 
+// A container without a layout gets one added once: saved again, nothing
+// changes. Bytes that only start like a container (a block count no
+// container has) are no layout at all.
+TEST_F(ReportDesigner, AContainerGetsItsLayoutBlockOnce)
+{
+    const QByteArray options = QByteArray("\x01\x00\x00\x00opties", 10);
+    const QByteArray container = Int32(1) + Int32(1) + Int32(5) + Int32(qint32(options.size())) + options;
+    TReportDocument doc;
+    doc.LoadFromData(container);
+    const QByteArray saved = doc.SaveToData();
+    EXPECT_TRUE(saved.startsWith(Int32(1) + Int32(2)));
+    TReportDocument again;
+    again.LoadFromData(saved);
+    EXPECT_EQ(again.SaveToData(), saved);
+
+    TReportDocument garbage;
+    EXPECT_THROW(garbage.LoadFromData(Int32(1) + QByteArray("xReport><TfrxReportPage/>")), EReportLayoutError);
+}
+
 TEST_F(ReportDesigner, EditRunsModallyAndTheDataFileRequestFillsTreeAndPreview)
 {
     // A report-card form reads its rows under the data name "punten".
