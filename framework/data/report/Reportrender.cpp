@@ -2031,13 +2031,14 @@ void TReportRun::RunDataNode(TDataNode& node)
 
 void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
 {
-    if (!band.Visible)
-        return;
+    // Counted also when hidden: a billion rows of a hidden band take as long.
     if (++FBandPrints > BandPrintsPerPage * FPageLimit)
         throw TLimitReached{Sysutils::Format(
             QStringLiteral("band %s werd meer dan %.0n keer afgedrukt, te veel voor %.0n pagina's. Beperk de selectie "
                            "of verhoog de grens in de instellingen."),
             {band.Name, double(BandPrintsPerPage * FPageLimit), double(FPageLimit)})};
+    if (!band.Visible)
+        return;
     // Title, headers, footers and summary of the page being run span the
     // page; a sub-report's own title and summary stay in its place.
     const bool spanning = IsSpanning(band.Type) && PageOfBand.value(&band) == Cur->Page;

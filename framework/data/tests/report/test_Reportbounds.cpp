@@ -87,6 +87,12 @@ TEST(ReportBounds, ALayoutThatAsksForMillionsOfPagesStopsAtThePageLimit)
                                        "afgedrukt, te veel voor 5 pagina's. Beperk de selectie of verhoog de grens in "
                                        "de instellingen."));
 
+    TReportRenderer hidden;
+    hidden.LoadLayoutFromData("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxMasterData Name=\"Verborgen\" Height=\"18\" "
+                              "Visible=\"False\" RowCount=\"2000000000\"/></TfrxReportPage></TfrxReport>");
+    hidden.SetPageLimit(2);
+    EXPECT_TRUE(hidden.Prepare().Incomplete.contains(S("band Verborgen werd meer dan 2.000 keer afgedrukt")));
+
     // A layout within the limit is whole.
     TReportRenderer small;
     small.LoadLayoutFromData(TitleLayout("<TfrxMemoView Name=\"M\" Width=\"200\" Height=\"18\" Text=\"Klein\"/>"));
