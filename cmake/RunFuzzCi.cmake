@@ -1,7 +1,8 @@
 # Builds a fuzz target of framework/fuzz/ci with clang and runs it for a
 # bounded time. Called by CTest with SOURCE, BINARY, CXX and SECONDS set;
-# TARGET (the target's short name, default scriptcompiler) and SEEDS (a
-# folder of starting inputs) are optional.
+# TARGET (the target's short name, default scriptcompiler), SEEDS (a
+# folder of starting inputs) and FLAGS (more libFuzzer flags, separated by
+# ";") are optional.
 if(NOT TARGET)
     set(TARGET scriptcompiler)
 endif()
@@ -24,7 +25,7 @@ if(SEEDS)
 endif()
 execute_process(
     COMMAND ${BINARY}/fuzz_${TARGET}_ci -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
-            -print_final_stats=1 ${corpora}
+            -print_final_stats=1 ${FLAGS} ${corpora}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the fuzzer found a problem (exit ${rc}):\n${err}")
