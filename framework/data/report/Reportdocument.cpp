@@ -334,6 +334,21 @@ void TReportDocument::New()
     AddPage();
 }
 
+namespace {
+
+// Where the blocks of a container end: after its header and as many blocks
+// as it counts (the reader has checked that they are all there).
+qsizetype BlocksEnd(const QByteArray& container)
+{
+    const qint32 count = ReadInt32(container, 4);
+    qsizetype pos = 8;
+    for (qint32 i = 0; i < count && pos + 8 <= container.size(); ++i)
+        pos += 8 + std::max<qint32>(0, ReadInt32(container, pos + 4));
+    return std::min(pos, container.size());
+}
+
+} // namespace
+
 void TReportDocument::LoadFromData(const QByteArray& data)
 {
     QList<TContainer> containers;
@@ -361,6 +376,8 @@ void TReportDocument::LoadFromData(const QByteArray& data)
                 throw EReportLayoutError(QStringLiteral("Het bestand is geen rapportlay-out."));
             }
         }
+        if (!found)
+            container.End = BlocksEnd(bytes);
         containers.append(container);
         if (!found || container.Size == 0) {
             // No layout yet: a new one goes into this container.
@@ -424,7 +441,7 @@ QByteArray TReportDocument::SaveToData() const
             outer.replace(c.Offset, c.Size, bytes);
         } else {
             WriteInt32(outer, 4, ReadInt32(outer, 4) + 1);
-            outer += Int32Bytes(4) + Int32Bytes(qint32(bytes.size())) + bytes;
+            outer.insert(c.End, Int32Bytes(4) + Int32Bytes(qint32(bytes.size())) + bytes);
         }
         bytes = outer;
     }

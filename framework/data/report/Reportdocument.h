@@ -190,6 +190,9 @@ private:
         QByteArray Bytes;
         qsizetype Offset = -1;
         qsizetype Size = 0;
+        // Without a layout block: where its blocks end (bytes after them
+        // stay after the block that is added).
+        qsizetype End = 0;
     };
     QList<TContainer> FContainers;
     bool FHadDeclaration = true;

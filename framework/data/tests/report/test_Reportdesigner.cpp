@@ -498,6 +498,15 @@ TEST_F(ReportDesigner, AContainerGetsItsLayoutBlockOnce)
     again.LoadFromData(saved);
     EXPECT_EQ(again.SaveToData(), saved);
 
+    // Bytes after the last block stay after the layout block added.
+    TReportDocument trailing;
+    trailing.LoadFromData(container + "!");
+    const QByteArray withLayout = trailing.SaveToData();
+    EXPECT_TRUE(withLayout.endsWith("</TfrxReport>\n!")) << withLayout.right(20).toStdString();
+    TReportDocument reread;
+    reread.LoadFromData(withLayout);
+    EXPECT_EQ(reread.SaveToData(), withLayout);
+
     TReportDocument garbage;
     EXPECT_THROW(garbage.LoadFromData(Int32(1) + QByteArray("xReport><TfrxReportPage/>")), EReportLayoutError);
 }
