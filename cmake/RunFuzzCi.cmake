@@ -1,8 +1,9 @@
 # Builds a fuzz target of framework/fuzz/ci with clang and runs it for a
 # bounded time. Called by CTest with SOURCE, BINARY, CXX and SECONDS set;
 # TARGET (the target's short name, default scriptcompiler), SEEDS (a
-# folder of starting inputs) and FLAGS (more libFuzzer flags, separated by
-# ";") are optional.
+# folder of starting inputs), FLAGS (more libFuzzer flags, separated by
+# ";") and ENVIRONMENT (NAME=value settings for the run, such as
+# ASAN_OPTIONS) are optional.
 if(NOT TARGET)
     set(TARGET scriptcompiler)
 endif()
@@ -24,7 +25,7 @@ if(SEEDS)
     list(APPEND corpora ${SEEDS})
 endif()
 execute_process(
-    COMMAND ${BINARY}/fuzz_${TARGET}_ci -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
+    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${BINARY}/fuzz_${TARGET}_ci -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
             -print_final_stats=1 ${FLAGS} ${corpora}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
