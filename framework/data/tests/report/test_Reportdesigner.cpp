@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -481,6 +483,54 @@ TEST_F(ReportDesigner, HighlightsVariablesScriptAndPicturesAreEditedUndoneAndSav
         pictured = pictured || (item.Kind == TPreparedItemKind::ikImage && item.Image.pixelColor(1, 1) == QColor(0, 128, 255));
     EXPECT_TRUE(pictured);
     EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The menu's editors, driven as a user does: the variables and the
+// highlights of the selected memo typed into the text editor; a line that
+// does not read is refused in Dutch and changes nothing.
+TEST_F(ReportDesigner, TheMenuEditorsSetVariablesAndHighlights)
+{
+    TReportDesignerForm designer;
+    designer.resize(1200, 900);
+    designer.show();
+    TReportXmlNode* band = designer.AddBand(int(TReportBandType::btReportTitle));
+    TDesignCanvas* canvas = designer.Canvas();
+    TReportXmlNode* memo = canvas->AddMemoAt(canvas->BandRect(band).topLeft() + QPointF(2, 2), S("[Titel]"));
+    ASSERT_NE(memo, nullptr);
+    const auto typeInEditor = [](const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QPlainTextEdit*>(S("MText"));
+            ASSERT_NE(edit, nullptr);
+            edit->setPlainText(text);
+            dialog->accept();
+        });
+    };
+    typeInEditor(S("Titel = 'Attest'"));
+    designer.Action(S("AEditVariables"))->trigger();
+    ASSERT_EQ(designer.Document().Variables().size(), 1);
+    EXPECT_EQ(designer.Document().Variables().front().Expression, S("'Attest'"));
+
+    canvas->SelectObjects({designer.Document().FindByName(S("Memo1"))});
+    typeInEditor(S("<Titel> = 'Attest' | #0000ff"));
+    designer.Action(S("AEditHighlights"))->trigger();
+    const QList<TReportHighlight> highlights = designer.Document().Highlights(designer.Document().FindByName(S("Memo1")));
+    ASSERT_EQ(highlights.size(), 1);
+    EXPECT_EQ(highlights.front().Font.Color, QColor(0, 0, 255));
+    EXPECT_FALSE(highlights.front().ApplyFill);
+
+    const int steps = designer.UndoStack()->count();
+    typeInEditor(S("geen toewijzing"));
+    designer.Action(S("AEditVariables"))->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Regel 1 van de variabelen is geen 'naam = expressie': geen toewijzing"));
+    EXPECT_EQ(designer.UndoStack()->count(), steps);
+    EXPECT_EQ(designer.Document().Variables().size(), 1);
+
+    const TPreparedReport report = designer.PrepareReport();
+    const TPreparedItem* item = FindText(report, S("Attest"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Font.Color, QColor(0, 0, 255));
 }
 
 // A container without a layout gets one added once: saved again, nothing
