@@ -144,9 +144,18 @@ namespace {
 void WriteNode(QXmlStreamWriter& xml, const TReportXmlNode& node)
 {
     switch (node.Kind()) {
-    case TReportXmlNode::nkText:
-        xml.writeCharacters(node.Name());
+    case TReportXmlNode::nkText: {
+        // A carriage return in text reads back only as a reference: the
+        // XML reader turns a written CR LF into LF.
+        const QStringList pieces = node.Name().split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                xml.writeEntityReference(QStringLiteral("#13"));
+            if (!pieces.at(i).isEmpty())
+                xml.writeCharacters(pieces.at(i));
+        }
         return;
+    }
     case TReportXmlNode::nkComment:
         xml.writeComment(node.Name());
         return;

@@ -557,6 +557,15 @@ TEST_F(ReportDesigner, AContainerGetsItsLayoutBlockOnce)
     reread.LoadFromData(withLayout);
     EXPECT_EQ(reread.SaveToData(), withLayout);
 
+    // Text between elements keeps a carriage return it holds as a reference.
+    TReportDocument text;
+    text.LoadFromData("<TfrxReport>a&#13;&#10;b<TfrxReportPage Name=\"P\"/></TfrxReport>");
+    const QByteArray textSaved = text.SaveToData();
+    EXPECT_TRUE(textSaved.contains("a&#13;\nb")) << textSaved.toStdString();
+    TReportDocument textAgain;
+    textAgain.LoadFromData(textSaved);
+    EXPECT_EQ(textAgain.SaveToData(), textSaved);
+
     TReportDocument garbage;
     EXPECT_THROW(garbage.LoadFromData(Int32(1) + QByteArray("xReport><TfrxReportPage/>")), EReportLayoutError);
 }
