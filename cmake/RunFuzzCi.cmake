@@ -25,8 +25,8 @@ if(SEEDS)
     list(APPEND corpora ${SEEDS})
 endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${BINARY}/fuzz_${TARGET}_ci -max_total_time=${SECONDS} -rss_limit_mb=2048 -timeout=10
-            -print_final_stats=1 ${FLAGS} ${corpora}
+    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${BINARY}/fuzz_${TARGET}_ci -max_total_time=${SECONDS}
+            -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 ${FLAGS} ${corpora}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the fuzzer found a problem (exit ${rc}):\n${err}")

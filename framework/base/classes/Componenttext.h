@@ -23,8 +23,8 @@
 // item [n], "Name: TClass [n]"); integers go into the smallest form that
 // holds them, floats into the 10-byte form (or single/currency/date with a
 // suffix), "+Inf", "-Inf" and "Nan" too (so a float that is not finite
-// reads back; the platform refuses them or reads "Nan" as a name), texts into the 8-bit forms unless a #code above 127 asks for the
-// UTF-16 form.
+// reads back; the platform refuses them or reads "Nan" as a name), texts
+// into the 8-bit forms unless a #code above 127 asks for the UTF-16 form.
 //
 // Nothing is written to the output device unless the whole conversion
 // succeeds. Corrupt or truncated binary input raises EReadError; text that

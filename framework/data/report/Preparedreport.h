@@ -147,8 +147,9 @@ QUMODATA_EXPORT void ExportToPDF(const TPreparedReport& report, const QString& f
 
 // Paints every page on a paged device that is set up already (a printer
 // with its name and copies, a PDF writer), each page in its own paper
-// layout, and the IncompleteNotice page of a report that stopped early; `resolution` is the device's dots per inch. Raises EClientError
-// with `failure` when the device cannot be started.
+// layout, and the IncompleteNotice page of a report that stopped early;
+// `resolution` is the device's dots per inch. Raises EClientError with
+// `failure` when the device cannot be started.
 QUMODATA_EXPORT void PaintPages(const TPreparedReport& report, QPagedPaintDevice& device, double resolution,
                                 const QString& failure);
 
