@@ -714,6 +714,11 @@ public:
     // The cell whose program lines hold the position's row (a compile
     // message's row counts from 1, the lines from 0).
     TCell* FindCellWithPos(const TPosObject& pos) const;
+    // Where a line of the generated program (0-based) lies in what the user
+    // wrote: the function ("B3", "StyleB3") and the line of its formula, or
+    // "de gemeenschappelijke code" and its line. Both stay as they are for
+    // a line of neither.
+    void FormulaPlace(int programLine, QString& where, int& line) const;
 
     // --- program
     TStringList& CommonCode() { return FCommonCode; }

@@ -544,6 +544,49 @@ TCell* TRekenBlad::CellByName(const QString& name) const
     return FindCell(col, row);
 }
 
+namespace {
+
+// The lines AddBody writes for a formula.
+QStringList FormulaLines(const QString& code)
+{
+    return code.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TRekenBlad::FormulaPlace(int programLine, QString& where, int& line) const
+{
+    if (const TCell* cell = FindCellWithPos(TPosObject(programLine + 1, 0))) {
+        // The cell's three functions follow each other: the declaration, then
+        // the formula's own lines, or a one-line formula wrapped in three.
+        int at = cell->StartLine();
+        for (int ft = ftPunt; ft <= ftTekort; ++ft) {
+            const QStringList lines = FormulaLines(cell->Formula(TFormulaType(ft)));
+            const bool own = lines.size() >= 2;
+            const int count = 1 + (own ? int(lines.size()) : 3);
+            if (programLine < at + count) {
+                where = QLatin1String(Rekenblad::FuncPrefix[ft]) + cell->CellName();
+                line = own ? std::max(1, programLine - at) : 1;
+                return;
+            }
+            at += count;
+        }
+        return;
+    }
+    // The common code follows the heading, the standard code and the
+    // forward declarations of every cell's three functions.
+    TStringList standard;
+    AddStandardCode(standard);
+    int cells = 0;
+    for (const auto& column : FCells)
+        cells += int(column.size());
+    const int commonStart = 1 + standard.Count() + 3 * cells;
+    if (programLine >= commonStart && programLine < commonStart + FCommonCode.Count()) {
+        where = QStringLiteral("de gemeenschappelijke code");
+        line = programLine - commonStart + 1;
+    }
+}
+
 TCell* TRekenBlad::FindCellWithPos(const TPosObject& pos) const
 {
     // Compiler rows count from 1, program lines from 0.
@@ -840,8 +883,14 @@ void TRekenBlad::Compile(const TCell* cell)
     QString lastError;
     for (const TScriptMessage& m : compiler.Messages()) {
         FCompileErrors.append(TCompileError{m.ToString(), TPosObject(m.Row, m.Col)});
-        if (m.IsError)
-            lastError = m.Text;
+        if (m.IsError) {
+            // Named by the cell and the line of its formula.
+            QString where;
+            int line = 0;
+            if (m.Row > 0)
+                FormulaPlace(m.Row - 1, where, line);
+            lastError = where.isEmpty() ? m.Text : Sysutils::Format(QStringLiteral("%s, regel %d: %s"), {where, line, m.Text});
+        }
     }
     RaiseReport(QStringLiteral("An error occurred when compiling : \"%s\"."), {lastError});
 }
@@ -888,6 +937,13 @@ TScriptValue TRekenBlad::CalcFunctionByNo(int procNo)
         return FExec->RunProc(procNo);
     } catch (const EScriptRuntimeError& e) {
         const QString name = FCalcCell ? FCalcCell->CellName() : FExec->GetProcName(procNo);
+        // Where it happened as the user wrote it: the cell whose formula
+        // holds the line and the line within that formula (or within the
+        // common code), not the line of the generated program.
+        QString where = e.ProcName();
+        int line = e.Row();
+        if (e.Row() > 0)
+            FormulaPlace(e.Row() - 1, where, line);
         if (e.Kind() == TScriptErrorKind::BudgetExhausted) {
             // Not a calculation error to ignore: the sheet stops until it is
             // compiled or loaded again, or a formula that does not end would
@@ -895,13 +951,18 @@ TScriptValue TRekenBlad::CalcFunctionByNo(int procNo)
             FBudgetStop = Sysutils::Format(QStringLiteral("De berekening van cel %s is gestopt: ze duurde langer dan %.0n "
                                                           "stappen (in %s, regel %d). Kijk na of elke lus in de "
                                                           "formules eindigt."),
-                                           {name, double(FExec->InstructionBudget()), e.ProcName(), e.Row()});
+                                           {name, double(FExec->InstructionBudget()), where, line});
             RaiseReport(FBudgetStop);
         }
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
-        if (e.Kind() != TScriptErrorKind::CallDepthExceeded)
-            throw;
+        if (e.Kind() != TScriptErrorKind::CallDepthExceeded) {
+            if (line > 0)
+                RaiseReport(QStringLiteral("De berekening van cel %s faalt (in %s, regel %d): %s"),
+                            {name, where, line, Scriptexec::DutchErrorText(e.ErrorText())});
+            RaiseReport(QStringLiteral("De berekening van cel %s faalt: %s"),
+                        {name, Scriptexec::DutchErrorText(e.ErrorText())});
+        }
         RaiseReport(QStringLiteral("De formules van cel %s verwijzen in een kring naar elkaar (of zijn te diep "
                                    "genest); de berekening is gestopt."),
                     {name});

@@ -23,6 +23,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Textutils.h"
+#include "report/Reportrender.h"
 #include "script/Scriptexec.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Notifyevents.h"
@@ -63,6 +64,7 @@
 
 #include <chrono>
 #include <future>
+#include <limits>
 
 namespace {
 
@@ -190,6 +192,10 @@ const QString ScannerKey = QStringLiteral("ScannerID");
 // The number of steps a grade sheet, report or other script may take before
 // it is stopped as a script without end; the engine's default when absent.
 const QString ScriptStepsKey = QStringLiteral("ScriptStappen");
+// The longest text one value of such a script may hold (characters), and
+// the pages one report may make; the engines' defaults when absent.
+const QString ScriptCharsKey = QStringLiteral("ScriptTekens");
+const QString ReportPagesKey = QStringLiteral("RapportPaginas");
 const QString SessionMinutesKey = QStringLiteral("SessieMinuten");
 constexpr double DefaultSessionMinutes = 480;
 
@@ -589,6 +595,10 @@ void TQumoadminMainForm::ReadLocalSettings(TCustomIniFile& ini)
         exportAction->setVisible(Basegui::AllowExportData());
     if (const qint64 steps = ini.ReadInt64(LocalSection, ScriptStepsKey, 0); steps > 0)
         TScriptExec::SetDefaultInstructionBudget(steps);
+    if (const qint64 chars = ini.ReadInt64(LocalSection, ScriptCharsKey, 0); chars > 0)
+        TScriptExec::SetDefaultValueSizeLimit(chars);
+    if (const qint64 pages = ini.ReadInt64(LocalSection, ReportPagesKey, 0); pages > 0)
+        TReportRenderer::SetDefaultPageLimit(int(std::min<qint64>(pages, std::numeric_limits<int>::max())));
 }
 
 void TQumoadminMainForm::ReadLocalUserSettings(TCustomIniFile& ini)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QtDebug>
 
@@ -41,11 +42,35 @@ bool IsIbanBlank(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x2007) || c == QChar(0x202F);
 }
 
-// The registry table travels inside the library (checks/data/ibanregistry.txt):
-// country code -> IBAN length.
-QHash<QString, int> LoadIbanRegistry()
+struct TRegistryCountry
 {
-    QHash<QString, int> result;
+    int Length = 0;
+    // Per character of the BBAN: 'n' a digit, 'a' a capital, 'c' either.
+    QString Layout;
+};
+
+// "4!n4!n12!c" as one kind letter per character; empty when it does not
+// read or does not fill `length` characters.
+QString BbanLayout(const QString& structure, int length)
+{
+    static const QRegularExpression group(QStringLiteral("(\\d+)!([nac])"));
+    QString layout;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = group.globalMatch(structure); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() != at)
+            return {};
+        layout += QString(m.captured(1).toInt(), m.captured(2).at(0));
+        at = m.capturedEnd();
+    }
+    return at == structure.size() && layout.size() == length ? layout : QString();
+}
+
+// The registry table travels inside the library (checks/data/ibanregistry.txt):
+// country code -> IBAN length and BBAN layout.
+QHash<QString, TRegistryCountry> LoadIbanRegistry()
+{
+    QHash<QString, TRegistryCountry> result;
     QFile file(QStringLiteral(":/schoolcore/ibanregistry.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("Interne fout: de IBAN-registertabel ontbreekt in de bibliotheek");
@@ -59,19 +84,27 @@ QHash<QString, int> LoadIbanRegistry()
         const QStringList parts = line.split(QLatin1Char('\t'));
         bool ok = false;
         const int lengte = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
-        if (!ok || parts.at(0).size() != 2 || lengte <= 4) {
+        const QString layout = ok && parts.size() >= 4 ? BbanLayout(parts.at(3).trimmed(), lengte - 4) : QString();
+        if (!ok || parts.at(0).size() != 2 || lengte <= 4 || layout.isEmpty()) {
             qWarning("Interne fout: ongeldige lijn in de IBAN-registertabel: %s", qPrintable(line));
             continue;
         }
-        result.insert(parts.at(0), lengte);
+        result.insert(parts.at(0), TRegistryCountry{lengte, layout});
     }
     return result;
 }
 
-const QHash<QString, int>& IbanRegistry()
+const QHash<QString, TRegistryCountry>& IbanRegistry()
 {
-    static const QHash<QString, int> registry = LoadIbanRegistry();
+    static const QHash<QString, TRegistryCountry> registry = LoadIbanRegistry();
     return registry;
+}
+
+// Separators people put between the groups that the display form does not
+// keep: blanks (it puts its own) and dashes and dots.
+bool IsIbanSeparator(QChar c)
+{
+    return IsIbanBlank(c) || c == QLatin1Char('-') || c == QLatin1Char('.');
 }
 
 // The character at `pos` as the message shows it: itself when it can be
@@ -133,7 +166,12 @@ int CalcMod(const QString& digits, int modulus)
 
 int IbanLengte(const QString& landcode)
 {
-    return IbanRegistry().value(landcode, 0);
+    return IbanRegistry().value(landcode).Length;
+}
+
+QString BbanOpbouw(const QString& landcode)
+{
+    return IbanRegistry().value(landcode).Layout;
 }
 
 // The rules in the order a reader checks a number by eye: what it is made of,
@@ -165,6 +203,21 @@ QString TryCheckIban(const QString& iban)
         return Sysutils::Format(
             QStringLiteral("IBAN nummer \"%s\": de controlecijfers na de landcode moeten twee cijfers zijn"), {iban});
 
+    // Letters and digits where the registry's layout of the country puts them.
+    const QString opbouw = BbanOpbouw(land);
+    for (qsizetype i = 0; i < opbouw.size(); ++i) {
+        const QChar c = compact.at(i + 4);
+        const QChar soort = opbouw.at(i);
+        if (soort == QLatin1Char('n') && !IsDigit(c))
+            return Sysutils::Format(QStringLiteral("IBAN nummer \"%s\": teken %d (\"%s\") moet een cijfer zijn in een "
+                                                   "IBAN nummer met landcode %s"),
+                                    {iban, int(i + 5), QString(c), land});
+        if (soort == QLatin1Char('a') && !IsUpperAscii(c))
+            return Sysutils::Format(QStringLiteral("IBAN nummer \"%s\": teken %d (\"%s\") moet een letter zijn in een "
+                                                   "IBAN nummer met landcode %s"),
+                                    {iban, int(i + 5), QString(c), land});
+    }
+
     if (CalcMod(IbanAlphaToDigit(compact.mid(4) + compact.left(4)), 97) != 1)
         return Sysutils::Format(QStringLiteral("Checksum voor IBAN %s verkeerd"), {iban});
 
@@ -185,7 +238,8 @@ void CheckIban(const QString& iban)
 
 QString FormatIban(const QString& iban)
 {
-    const QString compact = TrimIban(iban);
+    QString compact = Sysutils::UpperCase(Sysutils::Trim(iban));
+    compact.removeIf(IsIbanSeparator);
     QString result;
     result.reserve(compact.size() + compact.size() / 4);
     for (qsizetype i = 0; i < compact.size(); i += 4) {

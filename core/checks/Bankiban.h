@@ -6,10 +6,11 @@
 // Every routine works on the compact form of an IBAN (trimmed, ordinary and
 // no-break blanks removed, upper case). The check is the ISO 13616 one: only
 // A-Z and 0-9, a country code of the IBAN registry with the length the
-// registry gives it, two check digits and mod 97-10 remainder 1; for "BE" also
-// the Belgian account check of the last twelve digits. The registry's
-// country/length table ships with the library (checks/data/ibanregistry.txt,
-// its source and date in its head).
+// registry gives it, two check digits, letters and digits where the
+// registry's layout of the country has them, and mod 97-10 remainder 1; for
+// "BE" also the Belgian account check of the last twelve digits. The
+// registry's table of countries, lengths and layouts ships with the library
+// (checks/data/ibanregistry.txt, its source and date in its head).
 //
 // The bank table lives on the server (BANKBIC, BANKNUMMERS); the session loads
 // it once into a TIBANData that screens read and never free.
@@ -40,13 +41,19 @@ SCHOOLCORE_EXPORT int CalcMod(const QString& digits, int modulus);
 // The IBAN length the registry gives the country code; 0 for a code that is
 // not in the registry.
 SCHOOLCORE_EXPORT int IbanLengte(const QString& landcode);
+// The registry's BBAN layout of the country: one letter per character after
+// the check digits, 'n' a digit, 'a' a capital letter, 'c' either; empty
+// for a code that is not in the registry.
+SCHOOLCORE_EXPORT QString BbanOpbouw(const QString& landcode);
 // Empty when valid; otherwise one text naming the rule that failed, checked
 // in this order: length above 4, characters, country code, the country's
-// length, numeric check digits, checksum, Belgian account.
+// length, numeric check digits, the country's layout of letters and digits,
+// checksum, Belgian account.
 SCHOOLCORE_EXPORT QString TryCheckIban(const QString& iban);
 // RaiseQumoError with TryCheckIban's text when it is not empty.
 SCHOOLCORE_EXPORT void CheckIban(const QString& iban);
-// Groups of four from the left, separated by one blank.
+// Groups of four from the left, separated by one blank: the compact form
+// without the dashes and dots people type between the groups too.
 SCHOOLCORE_EXPORT QString FormatIban(const QString& iban);
 // The 12-digit Belgian account number of a Belgian IBAN. Raises Exception
 // for anything but a 16-character "BE" IBAN, EQumoError for a bad account.

@@ -171,7 +171,12 @@ bool ControleBankrekening(const QString& rekening, const QString& land, const QS
 
     const bool belgisch = land == QLatin1String("B") || land == QLatin1String("BE");
     if (belgisch && (soort == QLatin1String("B") || soort == QLatin1String("D"))) {
-        const qsizetype blank = rekening.indexOf(QLatin1Char(' '));
+        // A blank ends the number once it has begun: a structured message
+        // typed "+++ 010/8068/17183 +++" keeps its digits.
+        qsizetype firstDigit = 0;
+        while (firstDigit < rekening.size() && !IsDigit(rekening.at(firstDigit)))
+            ++firstDigit;
+        const qsizetype blank = rekening.indexOf(QLatin1Char(' '), firstDigit);
         const QString digits = DigitsOf(blank < 0 ? QStringView(rekening) : QStringView(rekening).left(blank));
         if (digits.size() != 12)
             return Fail(raise, prefix + QLatin1Char(' ') + SLengteNietCorrect);
@@ -204,6 +209,16 @@ int GetNummerOgm(const QString& text, bool raise)
                                 + SLengteNietCorrect);
     const qint64 rest = StrictInt64(digits) % 97;
     return int(rest == 0 ? 97 : rest);
+}
+
+QString BicCompact(const QString& bic)
+{
+    QString result;
+    result.reserve(bic.size());
+    for (const QChar c : bic)
+        if (!c.isSpace() && c != QChar(0x00A0) && c != QChar(0x2007) && c != QChar(0x202F))
+            result += c;
+    return Sysutils::UpperCase(result);
 }
 
 bool ControleBic(const QString& bic, const QString& context, bool raise)

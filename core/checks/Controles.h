@@ -38,7 +38,8 @@ SCHOOLCORE_EXPORT bool ControleIdentificatie(const QString& nummer, bool raise);
 
 // A bank account. Country "B"/"BE" with kind "B" (account, also structured
 // message) or "D" (direct-debit number): the 12 digits before the first
-// blank, the first ten modulo 97 (0 read as 97) in the last two. Kind "I":
+// blank that follows a digit (so "+++ 010/8068/17183 +++" is read whole),
+// the first ten modulo 97 (0 read as 97) in the last two. Kind "I":
 // `rekening` is an IBAN without its country code `land` (check digits
 // first), checked mod 97-10. Any other combination passes unchecked.
 SCHOOLCORE_EXPORT bool ControleBankrekening(const QString& rekening, const QString& land, const QString& soort,
@@ -51,8 +52,13 @@ SCHOOLCORE_EXPORT int GetNummerOgm(const QString& text, bool raise);
 
 // A BIC of 8 or 11 characters, position by position (taken as given: not
 // trimmed, not upper-cased), then its country code (positions 5-6) against
-// ISO 3166. The context follows the message on a new line.
+// ISO 3166. The context follows the message on a new line. A BIC the user
+// typed goes through BicCompact first.
 SCHOOLCORE_EXPORT bool ControleBic(const QString& bic, const QString& context, bool raise);
+// A BIC as a user typed or pasted it, as it is checked and stored: every
+// blank (also the no-break ones) removed, upper case ("gkcc be bb" is
+// "GKCCBEBB").
+SCHOOLCORE_EXPORT QString BicCompact(const QString& bic);
 
 // An ISO 3166-1 alpha-2 country code in capitals (or XK, Kosovo, as SWIFT
 // uses it).

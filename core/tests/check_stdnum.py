@@ -14,16 +14,19 @@ BIC rules with python3-stdnum, over generated inputs.
 
 Where the rules differ on purpose, the comparison says how:
   registry every country of stdnum's registry copy is in ours with the same
-         IBAN length (stdnum's BBAN structure plus 4); ours may hold
-         countries a later registry release added (listed, not an error).
-  iban   our check has the registry's country codes and lengths but not the
-         BBAN layouts: whatever stdnum.iban accepts must pass ours; ours must
+         IBAN length and the same BBAN structure; ours may hold countries a
+         later registry release added (listed, not an error).
+  iban   our check has the registry's country codes, lengths and BBAN
+         layouts: whatever stdnum.iban accepts must pass ours; ours must
          pass exactly when the compact form is only A-Z and 0-9, its country
          is in the registry with that length, the check digits are digits,
-         the ISO 7064 mod 97-10 check passes and, for "BE", the Belgian
-         account check (remainder 0 written 97). Compact and display forms
-         equal stdnum's for inputs of ASCII letters, digits and blanks
-         (stdnum also drops dots and dashes, which ours refuses).
+         its letters and digits stand where the country's BBAN structure
+         puts them, the ISO 7064 mod 97-10 check passes and, for "BE", the
+         Belgian account check (remainder 0 written 97). The compact form
+         equals stdnum's for inputs of ASCII letters, digits and blanks
+         (stdnum also drops dots and dashes, which the check refuses, so
+         only inputs without them must pass ours when stdnum's pass); the
+         display form equals stdnum's for those with dots and dashes too.
          ControleBankrekening with kind "I" agrees with mod 97-10.
   beiban the BIC of each bank code equals stdnum.be.iban's (none: empty).
   nn     stdnum tries the 2000+ check digits only for years up to the
@@ -35,7 +38,8 @@ Where the rules differ on purpose, the comparison says how:
          for an ISO 3166 country code at positions 5-6 (the iso-codes list,
          plus XK): where ours accepts, stdnum must and the country must be
          known; where stdnum accepts and ours does not, the difference must
-         be one of those rules.
+         be one of those rules. A typed BIC (lower case, blanks) made compact
+         equals stdnum's compact form, and its check agrees the same way.
 """
 
 import datetime
@@ -138,6 +142,25 @@ def spaced(rng, text):
     return text
 
 
+def off_layout(rng, structure):
+    """A BBAN of the right length with one letter where the structure has a
+    digit, or one digit where it has a letter; None when it has neither."""
+    bban = random_bban(rng, structure)
+    kinds = "".join(kind * int(count) for count, kind in re.findall(r"(\d+)!([nac])", structure))
+    places = [i for i, kind in enumerate(kinds) if kind in "na"]
+    if not places:
+        return None
+    pos = rng.choice(places)
+    wrong = rng.choice(UPPER if kinds[pos] == "n" else DIGITS)
+    return bban[:pos] + wrong + bban[pos + 1:]
+
+
+def separated(rng, text):
+    """Groups joined by dashes or dots, as people also type them."""
+    sep = rng.choice("-.")
+    return sep.join(text[i:i + 4] for i in range(0, len(text), 4))
+
+
 def generate_ibans(rng):
     countries = [(low, props["bban"]) for low, _, props in read_numdb("iban.dat") if "bban" in props]
     out = []
@@ -146,6 +169,12 @@ def generate_ibans(rng):
         number = with_check(country, random_bban(rng, structure))
         out.append(spaced(rng, number))
         out.append(mutate(rng, number))
+        # Mod 97-10 right, but a letter where the registry has digits.
+        wrong = off_layout(rng, structure)
+        if wrong is not None:
+            out.append(with_check(country, wrong))
+        if rng.random() < 0.2:
+            out.append(separated(rng, number))
         if rng.random() < 0.2:
             out.append(garble(rng, number))
         if rng.random() < 0.1:
@@ -213,6 +242,17 @@ def generate_at02(rng):
     return [("at02", x) for x in out]
 
 
+def typed(rng, bic):
+    """A BIC as people type it: lower case, blanks between the parts."""
+    if rng.random() < 0.5:
+        bic = bic.lower()
+    if rng.random() < 0.5:
+        bic = bic[:4] + " " + bic[4:6] + " " + bic[6:]
+    if rng.random() < 0.2:
+        bic = " " + bic + "  "
+    return bic
+
+
 def generate_bic(rng):
     out = []
     for _ in range(4000):
@@ -225,6 +265,8 @@ def generate_bic(rng):
                 alphabet = ALNUM
             chars.append(rng.choice(alphabet))
         out.append("".join(chars))
+        if rng.random() < 0.3:
+            out.append(typed(rng, out[-1]))
     return [("bic", x) for x in out]
 
 
@@ -269,11 +311,11 @@ def mod97_ok(compact):
 
 
 def stdnum_registry():
-    """Country code -> IBAN length of stdnum's registry copy."""
+    """Country code -> (IBAN length, BBAN structure) of stdnum's registry copy."""
     lengths = {}
     for low, _, props in read_numdb("iban.dat"):
         if "bban" in props:
-            lengths[low] = 4 + sum(int(n) for n in re.findall(r"(\d+)!", props["bban"]))
+            lengths[low] = (4 + sum(int(n) for n in re.findall(r"(\d+)!", props["bban"])), props["bban"])
     return lengths
 
 
@@ -283,19 +325,29 @@ def our_registry(path):
         for line in f:
             if not line.strip() or line.startswith("#"):
                 continue
-            code, length = line.split("\t")[:2]
-            lengths[code] = int(length)
+            code, length, _, structure = line.rstrip("\n").split("\t")[:4]
+            lengths[code] = (int(length), structure)
     return lengths
+
+
+def layout_ok(compact, structure):
+    kinds = "".join(kind * int(count) for count, kind in re.findall(r"(\d+)!([nac])", structure))
+    if len(kinds) != len(compact) - 4:
+        return False
+    for c, kind in zip(compact[4:], kinds):
+        if kind == "n" and c not in DIGITS or kind == "a" and c not in UPPER:
+            return False
+    return True
 
 
 def compare_registry(ours):
     theirs = stdnum_registry()
     problems = []
-    for code, length in sorted(theirs.items()):
+    for code, (length, structure) in sorted(theirs.items()):
         if code not in ours:
             problems.append("registry %s: in stdnum's copy (length %d), not in ours" % (code, length))
-        elif ours[code] != length:
-            problems.append("registry %s: length %d, stdnum %d" % (code, ours[code], length))
+        elif ours[code] != (length, structure):
+            problems.append("registry %s: %r, stdnum %r" % (code, ours[code], (length, structure)))
     newer = sorted(set(ours) - set(theirs))
     print("registry: %d countries, %d agree with stdnum %s; only in ours (later releases): %s"
           % (len(ours), len(theirs) - len(problems), stdnum.__version__, " ".join(newer) or "none"))
@@ -323,14 +375,17 @@ def compare_iban(value, answer):
     if all(c in ALNUM + string.ascii_lowercase + " " for c in value):
         if ours_compact != std_iban.compact(value):
             problems.append("compact %r, stdnum %r" % (ours_compact, std_iban.compact(value)))
+    if all(c in ALNUM + string.ascii_lowercase + " -." for c in value):
         if ours_format != std_iban.format(value):
             problems.append("display %r, stdnum %r" % (ours_format, std_iban.format(value)))
+    country = REGISTRY.get(compact[:2])
     expected = (len(compact) > 4 and all(c in ALNUM for c in compact)
-                and REGISTRY.get(compact[:2]) == len(compact) and compact[2:4].isdigit()
+                and country is not None and country[0] == len(compact) and compact[2:4].isdigit()
+                and layout_ok(compact, country[1])
                 and mod97_ok(compact) and (not compact.startswith("BE") or be_national_ok(compact)))
     if (ours_valid == "1") != expected:
         problems.append("valid %s, the registry, mod 97-10 and Belgian rules say %s" % (ours_valid, expected))
-    if std_iban.is_valid(value) and ours_valid != "1":
+    if std_iban.is_valid(value) and ours_valid != "1" and not any(c in "-." for c in value):
         problems.append("stdnum.iban accepts it, ours does not")
     if len(compact) >= 4 and all(c in ALNUM for c in compact):
         if (ours_controle == "1") != mod_97_10.is_valid(compact[4:] + compact[:4]):
@@ -374,17 +429,25 @@ def iso3166_codes():
 COUNTRIES = set()
 
 
-def compare_bic(value, answer):
-    (ours_valid,) = answer
+def compare_bic_check(value, ours_valid):
     theirs = std_bic.is_valid(value)
     known = value[4:6] in COUNTRIES
     if ours_valid == "1":
         if not theirs:
             return ["ours accepts it, stdnum does not"]
         return [] if known else ["ours accepts it with an unknown country"]
-    if theirs and known and not (value[6] in "01" or value[7] == "O"):
+    if theirs and known and value == value.strip().upper() and not (value[6] in "01" or value[7] == "O"):
         return ["stdnum accepts it, ours does not, and positions 5-8 are fine"]
     return []
+
+
+def compare_bic(value, answer):
+    ours_valid, ours_compact, ours_compact_valid = answer
+    problems = compare_bic_check(value, ours_valid)
+    if ours_compact != std_bic.compact(value):
+        problems.append("compact %r, stdnum %r" % (ours_compact, std_bic.compact(value)))
+    problems += ["typed: " + p for p in compare_bic_check(ours_compact, ours_compact_valid)]
+    return problems
 
 
 COMPARE = {

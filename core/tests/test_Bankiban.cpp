@@ -10,6 +10,7 @@
 #include "db/Db.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
@@ -48,6 +49,11 @@ TEST(BankibanForms, CompactAndDisplayForms)
         {"abcdefgh", "ABCDEFGH", "ABCD EFGH"}, // two groups, no trailing blank
         {"ABCDE", "ABCDE", "ABCD E"},
         {"", "", ""},
+        // The display form drops the dashes and dots people type between
+        // the groups too; the compact form keeps them for the check to refuse.
+        {"BE68-5390-0754-7034", "BE68-5390-0754-7034", "BE68 5390 0754 7034"},
+        {"be68.5390.0754.7034", "BE68.5390.0754.7034", "BE68 5390 0754 7034"},
+        {" BE68 - 5390-0754\u00a07034", "BE68-5390-07547034", "BE68 5390 0754 7034"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TrimIban(S(c.invoer)), S(c.compact)) << c.invoer;
@@ -116,6 +122,16 @@ TEST(BankibanCheck, TryCheckIbanMessagesInOrder)
                               "landcode NL heeft er 18"},
         {"BEA8539007547034", "IBAN nummer \"BEA8539007547034\": de controlecijfers na de landcode moeten twee cijfers "
                              "zijn"},
+        // Mod 97-10 right, but letters and digits not where the registry's
+        // layout of the country has them.
+        {"NL89ABNA04171643Z0", "IBAN nummer \"NL89ABNA04171643Z0\": teken 17 (\"Z\") moet een cijfer zijn in een IBAN "
+                               "nummer met landcode NL"},
+        {"nl77 ab1a 0417 1643 00", "IBAN nummer \"nl77 ab1a 0417 1643 00\": teken 7 (\"1\") moet een letter zijn in een "
+                                   "IBAN nummer met landcode NL"},
+        {"BE675390075470A4", "IBAN nummer \"BE675390075470A4\": teken 15 (\"A\") moet een cijfer zijn in een IBAN "
+                             "nummer met landcode BE"},
+        {"DE0537040044053201300A", "IBAN nummer \"DE0537040044053201300A\": teken 22 (\"A\") moet een cijfer zijn in "
+                                   "een IBAN nummer met landcode DE"},
         {"be69 5390 0754 7034", "Checksum voor IBAN be69 5390 0754 7034 verkeerd"},
         {"BE68 5390 0754 7043", "Checksum voor IBAN BE68 5390 0754 7043 verkeerd"}, // transposed
         // The ISO checksum cannot tell 00 from 97 (they differ by 97); the
@@ -162,6 +178,20 @@ qsizetype SwapPosition(const QString& iban)
 // display form, then a character more and less, a character that is neither
 // letter nor digit, and two neighbouring digits swapped (mod 97-10 catches
 // every such swap).
+// The layout the registry gives every country fills its length, and only
+// 'n', 'a' and 'c'.
+TEST(BankibanCheck, EveryCountryHasItsLayout)
+{
+    EXPECT_EQ(BbanOpbouw(QStringLiteral("BE")), QStringLiteral("nnnnnnnnnnnn"));
+    EXPECT_EQ(BbanOpbouw(QStringLiteral("NL")), QStringLiteral("aaaannnnnnnnnn"));
+    EXPECT_EQ(BbanOpbouw(QStringLiteral("QQ")), QString());
+    for (const char* land : {"AD", "FK", "HN", "MN", "NI", "OM", "SO", "YE", "GB", "FR"}) {
+        const QString opbouw = BbanOpbouw(QString::fromLatin1(land));
+        EXPECT_EQ(opbouw.size() + 4, IbanLengte(QString::fromLatin1(land))) << land;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[nac]+$")).match(opbouw).hasMatch()) << land;
+    }
+}
+
 TEST(BankibanCheck, EveryRegistryCountry)
 {
     const QStringList examples = RegistryExamples();
@@ -487,7 +517,9 @@ TEST(StdnumWire, WritesOurAnswers)
         } else if (kind == QLatin1String("at02")) {
             answer << Bool(Controles::ControleSchuldeiserIdentificatienummer(value, false));
         } else if (kind == QLatin1String("bic")) {
-            answer << Bool(Controles::ControleBic(value, QString(), false));
+            const QString compact = Controles::BicCompact(value);
+            answer << Bool(Controles::ControleBic(value, QString(), false)) << compact
+                   << Bool(Controles::ControleBic(compact, QString(), false));
         } else {
             FAIL() << "unknown kind " << kind.toStdString();
         }

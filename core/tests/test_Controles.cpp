@@ -93,6 +93,13 @@ TEST(Controles, BelgianAccountsAndDirectDebitNumbers)
         {"539007547035", "NL", "B", QString()},
         {"wat dan ook", "BE", "X", QString()},
         {"539007547035", "be", "B", QString()},
+        // A structured message typed with blanks inside its marks: the
+        // blank that ends the number is the first after a digit.
+        {"+++ 010/8068/17183 +++", "BE", "B", QString()},
+        {"+++010/8068/17183+++", "BE", "B", QString()},
+        {"  010/8068/17183", "BE", "B", QString()},
+        {"+++ 010/8068/17184 +++", "BE", "B", rekModulo},
+        {"+++ 010 8068 17183 +++", "BE", "B", rekLengte},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Raised([&] { return ControleBankrekening(S(c.rekening), S(c.land), S(c.soort), true); }), c.fout)
@@ -168,6 +175,13 @@ TEST(Controles, Bic)
         EXPECT_EQ(Raised([&] { return ControleBic(S(bic), ctx, true); }), fout) << bic;
         EXPECT_EQ(ControleBic(S(bic), ctx, false), fout.isEmpty()) << bic;
     }
+
+    // A BIC as typed: upper case, without blanks, before its check.
+    EXPECT_EQ(BicCompact(S(" gkcc be bb ")), S("GKCCBEBB"));
+    EXPECT_EQ(BicCompact(S("gebabebb\u00a0001")), S("GEBABEBB001"));
+    EXPECT_EQ(BicCompact(S("DEUTDE3P XXX")), S("DEUTDE3PXXX"));
+    EXPECT_TRUE(ControleBic(BicCompact(S("gkcc be bb")), ctx, false));
+    EXPECT_FALSE(ControleBic(BicCompact(S("gkcc be b-")), ctx, false));
 }
 
 // Positions 5-6 of a BIC are an ISO 3166 country code (ISO 9362). Codes that

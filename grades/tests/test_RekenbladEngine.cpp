@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -320,6 +321,53 @@ TEST(RekenbladCompileren, ErrorsWhileComputing)
     blad.SetIgnoreCalcErrors(true);
     EXPECT_TRUE(blad.CalcCell(0, 1).IsNull());
     EXPECT_TRUE(blad.CalcCell(0, 2).Identical(TScriptValue(10)));
+}
+
+// An error names the cell and the line of the formula as the user wrote it
+// (a formula of several lines, a one-line formula, the style formula, the
+// common code), in Dutch, never the line of the generated program.
+TEST(RekenbladCompileren, ErrorsNameTheCellAndTheLineOfItsFormula)
+{
+    TRekenBlad blad;
+    MaakBlad(blad, 2, 3);
+    ZetFormules(blad, {{"A1", "5"},
+                       {"B1", "Begin\n  Result := A1;\n  Result := Result div (A1 - 5);\nEnd;"},
+                       {"A2", "StrToInt('vijf')"},
+                       {"B2", "Deel(A1)"}});
+    blad.GetCell(0, 1)->SetStyleCode(S("Begin\n  Result := 0;\n\n  Result := 1 div Result;\nEnd;"));
+    blad.CommonCode().Add(S("Function Deel(X : Variant) : Variant;"));
+    blad.CommonCode().Add(S("Begin"));
+    blad.CommonCode().Add(S("  Result := X div 0;"));
+    blad.CommonCode().Add(S("End;"));
+    CompileerEnLaad(blad);
+    EXPECT_EQ(FoutTekst<EReportError>([&] { blad.CalcCell(1, 0); }),
+              S("De berekening van cel B1 faalt (in B1, regel 3): deling door nul"));
+    EXPECT_EQ(FoutTekst<EReportError>([&] { blad.CalcCell(0, 1); }),
+              S("De berekening van cel A2 faalt (in A2, regel 1): 'vijf' is geen geldig geheel getal"));
+    EXPECT_EQ(FoutTekst<EReportError>([&] { blad.CalcStyle(0, 1); }),
+              S("De berekening van cel A2 faalt (in StyleA2, regel 4): deling door nul"));
+    EXPECT_EQ(FoutTekst<EReportError>([&] { blad.CalcCell(1, 1); }),
+              S("De berekening van cel B2 faalt (in de gemeenschappelijke code, regel 3): deling door nul"));
+
+    // A compile error, and a formula that does not end.
+    TRekenBlad fout;
+    MaakBlad(fout, 2, 2);
+    ZetFormules(fout, {{"A1", "7"}, {"B2", "Begin\n  Result := 1;\n  Result := Onbekend;\nEnd;"}});
+    EXPECT_TRUE(FoutTekst<EReportError>([&] { fout.Compile(); }).startsWith(S("An error occurred when compiling : \"B2, regel 3: ")));
+
+    const qint64 saved = TScriptExec::DefaultInstructionBudget();
+    TScriptExec::SetDefaultInstructionBudget(1000);
+    TRekenBlad lus;
+    MaakBlad(lus, 1, 1);
+    ZetFormules(lus, {{"A1", "Begin\n  Result := 0;\n  while True do\n    Result := 1;\nEnd;"}});
+    CompileerEnLaad(lus);
+    TScriptExec::SetDefaultInstructionBudget(saved);
+    const QString stop = FoutTekst<EReportError>([&] { lus.CalcCell(0, 0); });
+    EXPECT_TRUE(QRegularExpression(S("^De berekening van cel A1 is gestopt: ze duurde langer dan 1\\.000 stappen "
+                                     "\\(in A1, regel [34]\\)\\."))
+                    .match(stop)
+                    .hasMatch())
+        << stop.toStdString();
 }
 
 TEST(RekenbladCompileren, CellsInACycleGiveAClearErrorAndTheSheetStaysUsable)

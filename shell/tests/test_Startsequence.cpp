@@ -29,6 +29,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Serverconfigdialog.h"
+#include "report/Reportrender.h"
 #include "script/Scriptexec.h"
 #include "widgets/Splash.h"
 #include "widgets/Dockform.h"
@@ -434,6 +435,8 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     // The workstation's settings: a primary school, its own colour for the
     // secondary school, its own script budget.
     const qint64 scriptBudget = TScriptExec::DefaultInstructionBudget();
+    const qint64 scriptChars = TScriptExec::DefaultValueSizeLimit();
+    const int reportPages = TReportRenderer::DefaultPageLimit();
     {
         const auto ini = Cliconf::CreateIniFile(QString(), false);
         ini->WriteInteger(QStringLiteral("CSQumoAdmin"), QStringLiteral("TypeSchool"), 0);
@@ -442,6 +445,8 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
         ini->WriteString(QStringLiteral("InstKleuren"), QStringLiteral("Kleur0"), QStringLiteral("2,255"));
         ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScannerID"), QStringLiteral("scanner-1"));
         ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScriptStappen"), QStringLiteral("5000000"));
+        ini->WriteString(QStringLiteral("Global"), QStringLiteral("ScriptTekens"), QStringLiteral("1000000"));
+        ini->WriteString(QStringLiteral("Global"), QStringLiteral("RapportPaginas"), QStringLiteral("25000"));
         ini->UpdateFile();
     }
     const auto login = [](const QString& user) {
@@ -460,6 +465,8 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     EXPECT_FALSE(Adminprefs::ToonKlasGroepen());
     EXPECT_EQ(Adminprefs::FingerScannerID(), QStringLiteral("scanner-1"));
     EXPECT_EQ(TScriptExec::DefaultInstructionBudget(), 5000000) << "scripts run under the workstation's budget";
+    EXPECT_EQ(TScriptExec::DefaultValueSizeLimit(), 1000000) << "and its limit for one text";
+    EXPECT_EQ(TReportRenderer::DefaultPageLimit(), 25000) << "reports under its page limit";
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
     TQumoAdminDataModule* dm = main->DataModule();
     EXPECT_EQ(DMQumo(), dm);
@@ -497,6 +504,8 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     Adminprefs::GebruikKlasGroepen() = true;
     Adminprefs::FingerScannerID().clear();
     TScriptExec::SetDefaultInstructionBudget(scriptBudget);
+    TScriptExec::SetDefaultValueSizeLimit(scriptChars);
+    TReportRenderer::SetDefaultPageLimit(reportPages);
 }
 
 TEST(FirstStartCheck, AdministratorChoices)

@@ -521,8 +521,15 @@ private:
                 Truncated();
             const QByteArray bytes = ReadBytes(chars * 2);
             QString text(chars, Qt::Uninitialized);
-            for (qsizetype i = 0; i < chars; ++i)
-                text[i] = QChar(char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
+            for (qsizetype i = 0; i < chars; ++i) {
+                const char16_t c = char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
+                // An 8-bit text that went through the text form comes back
+                // with its bytes $80-$9F as the characters of their number
+                // (as the platform writes them); they stand for what the
+                // code page makes of them (#128 is the euro sign), never for
+                // the control characters no text holds.
+                text[i] = c >= 0x80 && c <= 0x9F ? Win1252::Decode(QByteArray(1, char(c))).at(0) : QChar(c);
+            }
             return text;
         }
         default:

@@ -2,7 +2,6 @@
 
 #include "classes/Classes.h"
 #include "classes/Componentstream.h"
-#include "rtl/Win1252.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -408,11 +407,14 @@ private:
             // The amount in units of 1/10000, so the text is exact.
             FOut += QByteArray::number(ReadLittle(8)) + 'c';
             break;
+        // 8-bit texts keep their bytes: each byte is the character of its
+        // number, as the platform writes them (#128 for byte $80, which
+        // reads back as that character).
         case vaString:
-            WriteText(FOut, Win1252::Decode(ReadShortString()), indent);
+            WriteText(FOut, QString::fromLatin1(ReadShortString()), indent);
             break;
         case vaLString:
-            WriteText(FOut, Win1252::Decode(Read(ReadLength())), indent);
+            WriteText(FOut, QString::fromLatin1(Read(ReadLength())), indent);
             break;
         case vaWString:
             WriteText(FOut, ReadWide(ReadLength()), indent);
@@ -869,7 +871,11 @@ private:
                 FOut += static_cast<char>(vaFalse);
             else if (IsSymbol("nil"))
                 FOut += static_cast<char>(vaNil);
-            else {
+            else if (IsSymbol("Nan")) {
+                // What a NaN of a float property is written as.
+                FOut += static_cast<char>(vaExtended);
+                FOut += EncodeExtended(std::numeric_limits<long double>::quiet_NaN());
+            } else {
                 FOut += static_cast<char>(vaIdent);
                 WriteShortString(FToken.Text);
             }
@@ -881,6 +887,22 @@ private:
             Expected(QStringLiteral("Value"));
         }
         switch (FToken.Char) {
+        case '+':
+        case '-': {
+            // "+Inf" and "-Inf", as an infinite float is written; a sign
+            // before anything else is no value.
+            const bool negative = FToken.Char == '-';
+            if (At(FPos) != 'I' && At(FPos) != 'i')
+                Fail(QStringLiteral("Invalid property value"));
+            Next();
+            if (!IsSymbol("Inf"))
+                Fail(QStringLiteral("Invalid property value"));
+            const long double inf = std::numeric_limits<long double>::infinity();
+            FOut += static_cast<char>(vaExtended);
+            FOut += EncodeExtended(negative ? -inf : inf);
+            Next();
+            return;
+        }
         case '[':
             Next();
             FOut += static_cast<char>(vaSet);

@@ -9,9 +9,10 @@
 // Text written (binary -> text):
 //   - lines end in LF; two blanks of indentation per level;
 //   - floats of the 10-byte form as " d.ddddddddddddddddddddE+dddd"
-//     (21 digits, right-justified in 29 characters; "+Inf", "Nan");
+//     (21 digits, right-justified in 29 characters; "+Inf", "-Inf", "Nan");
 //   - texts quoted, a quote doubled, characters below 32 or above 126 as
-//     #code; 8-bit texts are Windows-1252, so byte $80 is #8364;
+//     #code; an 8-bit text keeps its bytes, each the character of its
+//     number (byte $80 is #128), as the platform writes it;
 //   - a text longer than 64 characters starts on a new line one level
 //     deeper and is cut into pieces of 64 characters joined by " +";
 //   - single, currency and date values carry the suffixes s, c (the amount
@@ -21,8 +22,9 @@
 // hand-written variants (any blanks and line breaks, CR LF, "a" + "b",
 // item [n], "Name: TClass [n]"); integers go into the smallest form that
 // holds them, floats into the 10-byte form (or single/currency/date with a
-// suffix), texts into the 8-bit forms unless a #code above 127 asks for the
-// UTF-16 form.
+// suffix), "+Inf", "-Inf" and "Nan" too (so a float that is not finite
+// reads back; the platform refuses them or reads "Nan" as a name), texts
+// into the 8-bit forms unless a #code above 127 asks for the UTF-16 form.
 //
 // Nothing is written to the output device unless the whole conversion
 // succeeds. Corrupt or truncated binary input raises EReadError; text that

@@ -710,8 +710,10 @@ QString FormatImpl(const QString& format, std::span<const FormatArg> args, const
                 InvalidFormat(format);
             if (kind == FormatArg::Kind::Float && NonFinite(a.FloatValue(), piece))
                 break;
+            // Without a precision the runtime writes all 17 digits a
+            // double can need (also for the smallest and largest).
             if (precision < 0)
-                precision = 15;
+                precision = 17;
             piece = ExponentText(ArgDigits(a), std::clamp(precision, 2, 17), 3, fs);
             break;
         }
@@ -721,7 +723,7 @@ QString FormatImpl(const QString& format, std::span<const FormatArg> args, const
             if (kind == FormatArg::Kind::Float && NonFinite(a.FloatValue(), piece))
                 break;
             if (precision < 0)
-                precision = 15;
+                precision = 17;
             piece = GeneralText(ArgDigits(a), std::clamp(precision, 2, 17), fs);
             break;
         }

@@ -185,7 +185,11 @@ TScriptValue BLength(Args a)
 // --- Texts -----------------------------------------------------------------------
 
 TScriptValue BIntToStr(Args a) { return Sysutils::IntToStr(a[0].ToInt64()); }
-TScriptValue BIntToHex(Args a) { return Sysutils::IntToHex(a[0].ToInt64(), a[1].ToInteger()); }
+TScriptValue BIntToHex(Args a)
+{
+    Scriptvalue::CheckLength(a[1].ToInteger());
+    return Sysutils::IntToHex(a[0].ToInt64(), a[1].ToInteger());
+}
 TScriptValue BStrToInt(Args a) { return Sysutils::StrToInt(a[0].ToString()); }
 TScriptValue BStrToIntDef(Args a) { return Sysutils::StrToIntDef(a[0].ToString(), a[1].ToInteger()); }
 TScriptValue BStrToInt64(Args a) { return Sysutils::StrToInt64(a[0].ToString()); }
@@ -196,6 +200,50 @@ TScriptValue BFormatFloat(Args a) { return Sysutils::FormatFloat(a[0].ToString()
 TScriptValue BCurrToStr(Args a) { return Sysutils::CurrToStr(a[0].ToCurrency()); }
 TScriptValue BFormatCurr(Args a) { return Sysutils::FormatCurr(a[0].ToString(), a[1].ToCurrency()); }
 TScriptValue BStrToCurr(Args a) { return Sysutils::StrToCurr(a[0].ToString()); }
+
+// At least as long as Format's result can get: the format, every width and
+// precision it names (a '*' as the largest number of the arguments), the
+// texts and 32 characters per other argument. Checked against the value
+// size limit before the text is made ("%2000000000d" would be gigabytes).
+void CheckFormatLength(const QString& format, const TScriptValue& list)
+{
+    qint64 largestArg = 0;
+    qint64 total = format.size();
+    const int n = list.IsArray() ? list.ArrayLength() : (list.IsUnassigned() ? 0 : 1);
+    for (int i = 0; i < n; ++i) {
+        const TScriptValue& v = list.IsArray() ? list.ArrayItem(i) : list;
+        if (v.IsString())
+            total += v.RawString().size();
+        else
+            total += 32;
+        if (v.Kind() == TScriptKind::Integer || v.Kind() == TScriptKind::Int64) {
+            const qint64 x = v.Kind() == TScriptKind::Integer ? v.RawInteger() : v.RawInt64();
+            largestArg = std::max(largestArg, x < 0 ? -(x + 1) : x);
+        }
+    }
+    constexpr qint64 Cap = qint64(1) << 40;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format.at(i) != QLatin1Char('%'))
+            continue;
+        for (++i; i < format.size(); ++i) {
+            const QChar c = format.at(i);
+            if (c.isDigit()) {
+                qint64 number = 0;
+                while (i < format.size() && format.at(i).isDigit()) {
+                    number = std::min(Cap, number * 10 + format.at(i).digitValue());
+                    ++i;
+                }
+                --i;
+                total += number;
+            } else if (c == QLatin1Char('*')) {
+                total += largestArg;
+            } else if (c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char(':')) {
+                break;
+            }
+        }
+    }
+    Scriptvalue::CheckLength(total);
+}
 
 TScriptValue BFormat(Args a)
 {
@@ -223,6 +271,7 @@ TScriptValue BFormat(Args a)
             }
         }
     }
+    CheckFormatLength(format, a.size() > 1 ? a[1] : TScriptValue());
     return Sysutils::Format(format, std::span<const Sysutils::FormatArg>(args.data(), args.size()));
 }
 
@@ -261,7 +310,9 @@ TScriptValue BInsert(Args a)
 {
     QString s = a[1].ToString();
     const qint64 index = std::clamp<qint64>(a[2].ToInt64(), 1, s.size() + 1);
-    s.insert(index - 1, a[0].ToString());
+    const QString source = a[0].ToString();
+    Scriptvalue::CheckLength(qint64(s.size()) + source.size());
+    s.insert(index - 1, source);
     a[1] = std::move(s);
     return {};
 }
@@ -281,7 +332,9 @@ TScriptValue BSameText(Args a) { return Sysutils::SameText(a[0].ToString(), a[1]
 TScriptValue BStringOfChar(Args a)
 {
     const QString c = a[0].ToString();
-    return Sysutils::StringOfChar(c.isEmpty() ? QChar() : c.at(0), std::max(a[1].ToInteger(), 0));
+    const int count = std::max(a[1].ToInteger(), 0);
+    Scriptvalue::CheckLength(count);
+    return Sysutils::StringOfChar(c.isEmpty() ? QChar() : c.at(0), count);
 }
 
 TScriptValue BChr(Args a)

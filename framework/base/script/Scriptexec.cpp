@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cmath>
@@ -38,6 +39,7 @@ constexpr int StackCapacity = 1 << 16;
 constexpr int MaxNestedRuns = 64;
 
 std::atomic<qint64> DefaultBudget{TScriptExec::StandardInstructionBudget};
+std::atomic<qint64> DefaultSizeLimit{TScriptExec::StandardValueSizeLimit};
 
 // The settings texts meeting numbers are read with, looked up once (the
 // reference stays valid; changes to the settings show through it).
@@ -226,6 +228,7 @@ Q_ALWAYS_INLINE bool Test(const TScriptValue& a, const TScriptValue& b)
 // value shares grows without a copy).
 [[gnu::noinline]] void JoinTexts(TScriptValue& dst, const TScriptValue& a, const TScriptValue& b)
 {
+    Scriptvalue::CheckLength(qint64(a.RawString().size()) + b.RawString().size());
     if (&dst == &a)
         dst.AppendString(b.RawString());
     else
@@ -420,6 +423,7 @@ public:
     int NestedRuns = 0;
     int MaxCallDepth = 1000;
     qint64 Budget = DefaultBudget.load(std::memory_order_relaxed);
+    qint64 SizeLimit = DefaultSizeLimit.load(std::memory_order_relaxed);
     // Steps left to the outermost run (shared by the runs host functions
     // start inside it).
     qint64 Remaining = 0;
@@ -599,14 +603,20 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     Frames[size_t(FrameCount++)] = TFrame{-1, -1, entrySp};
     Sp = entrySp + r.SlotCount;
     ++NestedRuns;
+    // The builtins and the operators read the limit of the run from the
+    // thread; a nested run keeps the outer one's.
+    const qint64 previousLimit = Scriptvalue::SetThreadValueSizeLimit(
+        entryFrames == 0 ? SizeLimit : Scriptvalue::ValueSizeLimit());
     try {
         Execute(procNo, r.Entry, entrySp, entryFrames);
     } catch (...) {
+        Scriptvalue::SetThreadValueSizeLimit(previousLimit);
         --NestedRuns;
         FrameCount = entryFrames;
         Sp = entrySp;
         throw;
     }
+    Scriptvalue::SetThreadValueSizeLimit(previousLimit);
     --NestedRuns;
     TScriptValue result = std::move(Stack[entrySp]);
     Sp = entrySp;
@@ -975,6 +985,7 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
         TScriptValue& piece = *--sp;
         const T type = T(ip[2]);
         if (target.IsString() && piece.IsString() && (type == T::String || type == T::Variant)) {
+            Scriptvalue::CheckLength(qint64(target.RawString().size()) + piece.RawString().size());
             target.AppendString(piece.RawString());
         } else {
             TScriptValue sum = Scriptvalue::BinaryOp(TScriptOp::Add, target, piece, Settings);
@@ -1167,6 +1178,8 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
         throw;
     } catch (const TLimitReached& limit) {
         RaiseAt(routine, qint32(ip - code), limit.Text, limit.Kind);
+    } catch (const EScriptSizeError& e) {
+        RaiseAt(routine, qint32(ip - code), e.Message(), TScriptErrorKind::SizeExceeded);
     } catch (const Exception& e) {
         RaiseAt(routine, qint32(ip - code), e.Message());
     } catch (const std::exception& e) {
@@ -1306,6 +1319,26 @@ void TScriptExec::SetDefaultInstructionBudget(qint64 budget) noexcept
     DefaultBudget.store(std::max<qint64>(0, budget), std::memory_order_relaxed);
 }
 
+void TScriptExec::SetValueSizeLimit(qint64 characters)
+{
+    d->SizeLimit = std::max<qint64>(0, characters);
+}
+
+qint64 TScriptExec::ValueSizeLimit() const noexcept
+{
+    return d->SizeLimit;
+}
+
+qint64 TScriptExec::DefaultValueSizeLimit() noexcept
+{
+    return DefaultSizeLimit.load(std::memory_order_relaxed);
+}
+
+void TScriptExec::SetDefaultValueSizeLimit(qint64 characters) noexcept
+{
+    DefaultSizeLimit.store(std::max<qint64>(0, characters), std::memory_order_relaxed);
+}
+
 TScriptValue TScriptExec::GetGlobal(const QString& name) const
 {
     const int i = d->GlobalIndex.value(name.toLower(), -1);
@@ -1322,3 +1355,60 @@ bool TScriptExec::SetGlobal(const QString& name, const TScriptValue& value)
     d->Globals[size_t(i)] = std::move(v);
     return true;
 }
+
+// --- Dutch texts of run-time errors ---------------------------------------------------------
+
+namespace Scriptexec {
+
+QString DutchErrorText(const QString& text)
+{
+    struct TTranslation
+    {
+        QRegularExpression English;
+        QString Dutch; // \1, \2: the captured parts
+    };
+    static const QList<TTranslation> translations = [] {
+        const auto t = [](const char* english, const char* dutch) {
+            return TTranslation{QRegularExpression(QStringLiteral("^") + QString::fromUtf8(english) + QStringLiteral("$")),
+                                QString::fromUtf8(dutch)};
+        };
+        return QList<TTranslation>{
+            t("Could not convert variant of type \\((.*)\\) into type \\((.*)\\)",
+              "een waarde van het type \\1 kan niet omgezet worden naar het type \\2"),
+            t("Invalid variant type cast", "een waarde kan niet omgezet worden naar het gevraagde type"),
+            t("Invalid variant operation", "die bewerking kan niet met deze waarden"),
+            t("Variant overflow", "het resultaat is te groot voor zijn type"),
+            t("Variant or safe array index out of bounds", "de index ligt buiten de reeks"),
+            t("Index out of bounds \\((.*)\\)", "index \\1 ligt buiten de reeks of de tekst"),
+            t("Variant is not an array", "de waarde is geen reeks"),
+            t("Division by zero", "deling door nul"),
+            t("Floating point division by zero", "deling door nul"),
+            t("Floating point overflow", "het resultaat van de berekening is te groot"),
+            t("Invalid floating point operation", "ongeldige berekening met kommagetallen"),
+            t("'(.*)' is not a valid floating point value", "'\\1' is geen geldig getal"),
+            t("'(.*)' is not a valid integer value", "'\\1' is geen geldig geheel getal"),
+            t("'(.*)' is not a valid boolean value", "'\\1' is geen geldige waar/onwaar-waarde"),
+            t("'(.*)' is not a valid date", "'\\1' is geen geldige datum"),
+            t("'(.*)' is not a valid time", "'\\1' is geen geldig tijdstip"),
+            t("'(.*)' is not a valid date and time", "'\\1' is geen geldige datum met tijdstip"),
+            t("Format '(.*)' invalid or incompatible with argument",
+              "het formaat '\\1' is ongeldig of past niet bij zijn argumenten"),
+            t("No argument for format '(.*)'", "het formaat '\\1' heeft te weinig argumenten"),
+            t("Maximum call depth of (\\d+) exceeded", "de routines roepen elkaar meer dan \\1 keer in elkaar aan"),
+            t("Stack overflow", "de routines roepen elkaar te diep in elkaar aan"),
+            t("Host function '(.*)' is not registered", "de functie '\\1' bestaat hier niet"),
+        };
+    }();
+    for (const TTranslation& tr : translations) {
+        const QRegularExpressionMatch m = tr.English.match(text);
+        if (!m.hasMatch())
+            continue;
+        QString dutch = tr.Dutch;
+        for (int i = m.lastCapturedIndex(); i >= 1; --i)
+            dutch.replace(QStringLiteral("\\%1").arg(i), m.captured(i));
+        return dutch;
+    }
+    return text;
+}
+
+} // namespace Scriptexec

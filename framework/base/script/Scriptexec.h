@@ -34,7 +34,12 @@
 // from inside a run share the outer run's budget. Every executor starts with
 // the process-wide DefaultInstructionBudget() (100 million steps unless the
 // program sets another), so no script can keep its caller busy for good;
-// SetInstructionBudget changes it for one executor (0 = no limit).
+// SetInstructionBudget changes it for one executor (0 = no limit). Memory is
+// bounded the same way: no text of a run grows past the value size limit
+// (SetValueSizeLimit), so StringOfChar('x', 2000000000) or a text doubled
+// in a loop stops with a message instead of taking the machine's memory.
+// Arrays are made only from lists in the code (VarArrayOf, [a, b]), so the
+// code bounds their length.
 
 #include "qumobase_export.h"
 #include "rtl/Rtlerrors.h"
@@ -52,7 +57,8 @@ class TScriptProgram;
 enum class TScriptErrorKind : quint8 {
     Failure,          // the script's own error or a host function's
     BudgetExhausted,  // more steps than the budget allows
-    CallDepthExceeded // recursion beyond the call-depth limit or the stack
+    CallDepthExceeded, // recursion beyond the call-depth limit or the stack
+    SizeExceeded       // a text longer than the value size limit
 };
 
 class QUMOBASE_EXPORT EScriptRuntimeError : public Exception
@@ -76,6 +82,17 @@ private:
 };
 
 using TScriptHostFunction = std::function<TScriptValue(std::span<TScriptValue> args)>;
+
+namespace Scriptexec {
+
+// The text of a run-time error (EScriptRuntimeError::ErrorText, or the
+// message of a runtime-library error) in Dutch for the user: the errors of
+// the runtime library keep its English wording in the exception, as the
+// comparisons with it need; screens and reports show this one. A text that
+// is Dutch already, or not known here, comes back as it is.
+QUMOBASE_EXPORT QString DutchErrorText(const QString& text);
+
+} // namespace Scriptexec
 
 class QUMOBASE_EXPORT TScriptExec
 {
@@ -122,6 +139,17 @@ public:
     static qint64 DefaultInstructionBudget() noexcept;
     static void SetDefaultInstructionBudget(qint64 budget) noexcept;
     static constexpr qint64 StandardInstructionBudget = 100'000'000;
+
+    // The longest text (characters) one value of a run may hold; 0 for no
+    // limit. A run that would make a longer one stops with
+    // EScriptRuntimeError of kind SizeExceeded (a Dutch text). Like the
+    // budget: every executor starts with the process-wide default (16 Mi
+    // characters unless the program sets another).
+    void SetValueSizeLimit(qint64 characters);
+    qint64 ValueSizeLimit() const noexcept;
+    static qint64 DefaultValueSizeLimit() noexcept;
+    static void SetDefaultValueSizeLimit(qint64 characters) noexcept;
+    static constexpr qint64 StandardValueSizeLimit = 16 * 1024 * 1024;
 
     // Global variables of the program, by name (without regard to case).
     TScriptValue GetGlobal(const QString& name) const;

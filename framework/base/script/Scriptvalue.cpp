@@ -13,6 +13,7 @@ EVariantTypeCastError::~EVariantTypeCastError() = default;
 EVariantInvalidOpError::~EVariantInvalidOpError() = default;
 EVariantOverflowError::~EVariantOverflowError() = default;
 EVariantBadIndexError::~EVariantBadIndexError() = default;
+EScriptSizeError::~EScriptSizeError() = default;
 
 namespace {
 
@@ -652,6 +653,30 @@ bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right, 
     return Decide(op, CompareValues(left, right, settings));
 }
 
+namespace {
+thread_local qint64 GValueSizeLimit = 0;
+}
+
+qint64 ValueSizeLimit() noexcept
+{
+    return GValueSizeLimit;
+}
+
+qint64 SetThreadValueSizeLimit(qint64 limit) noexcept
+{
+    const qint64 previous = GValueSizeLimit;
+    GValueSizeLimit = std::max<qint64>(0, limit);
+    return previous;
+}
+
+void RaiseSizeError(qint64 length, qint64 limit)
+{
+    throw EScriptSizeError(Sysutils::Format(
+        QStringLiteral("Een tekst van het script zou %.0n tekens lang worden, meer dan de grens van %.0n tekens "
+                       "voor één waarde."),
+        {double(length), double(limit)}));
+}
+
 TScriptValue BinaryOp(TScriptOp op, const TScriptValue& left, const TScriptValue& right)
 {
     return BinaryOp(op, left, right, DefaultFormatSettings());
@@ -680,8 +705,11 @@ TScriptValue BinaryOp(TScriptOp op, const TScriptValue& left, const TScriptValue
     if (op == TScriptOp::Add) {
         const bool ls = left.IsString() || left.IsUnassigned();
         const bool rs = right.IsString() || right.IsUnassigned();
-        if (ls && rs && (left.IsString() || right.IsString()))
+        if (ls && rs && (left.IsString() || right.IsString())) {
+            CheckLength(qint64(left.IsString() ? left.RawString().size() : 0)
+                        + (right.IsString() ? right.RawString().size() : 0));
             return left.ToString(settings) + right.ToString(settings);
+        }
     }
     switch (op) {
     case TScriptOp::Add:

@@ -407,6 +407,15 @@ private:
     };
 };
 
+// A text of a script would pass the value size limit (Scriptvalue::
+// CheckLength); the message is Dutch, for the user.
+class QUMOBASE_EXPORT EScriptSizeError : public Exception
+{
+public:
+    using Exception::Exception;
+    ~EScriptSizeError() override;
+};
+
 // --- Operators ---------------------------------------------------------------
 
 namespace Scriptvalue {
@@ -464,6 +473,29 @@ inline double RealOp(TScriptOp op, double x, double y)
 QUMOBASE_EXPORT bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right);
 QUMOBASE_EXPORT bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right,
                                   const TFormatSettings& settings);
+
+// --- The size of one value
+//
+// A run of the executor bounds how long one text (characters) may grow, as
+// it bounds its steps: the operations that make a text longer (joining,
+// StringOfChar, Format widths, IntToHex digits, Insert) call CheckLength
+// before they build it. The limit is the running executor's
+// (TScriptExec::SetValueSizeLimit); outside a run, none.
+
+// The limit for the code running on this thread; 0 for none.
+QUMOBASE_EXPORT qint64 ValueSizeLimit() noexcept;
+// Sets it for this thread and answers the one before (the executor sets it
+// for a run and puts the old one back).
+QUMOBASE_EXPORT qint64 SetThreadValueSizeLimit(qint64 limit) noexcept;
+[[noreturn]] QUMOBASE_EXPORT void RaiseSizeError(qint64 length, qint64 limit);
+// Raises EScriptSizeError when a text of `length` characters would pass the
+// limit.
+inline void CheckLength(qint64 length)
+{
+    const qint64 limit = ValueSizeLimit();
+    if (limit > 0 && length > limit) [[unlikely]]
+        RaiseSizeError(length, limit);
+}
 
 // The name of a VarType code as messages write it ("Integer", "Array Variant").
 QUMOBASE_EXPORT QString VarTypeName(quint16 varType);

@@ -51,34 +51,6 @@ QString JoinSplitTexts(QString text)
     return text;
 }
 
-struct Cp1252Case
-{
-    QString FreePascal;
-    QString Ours;
-};
-
-// Known difference: 8-bit texts are Windows-1252, so bytes $80-$9F that the
-// code page defines are written as the Unicode characters they stand for
-// (the euro sign as #8364); Free Pascal writes the byte value, which reads
-// back as a control character. Bytes the code page leaves undefined stay.
-const QMap<QString, Cp1252Case>& Cp1252Differences()
-{
-    static const QMap<QString, Cp1252Case> table{
-        {QStringLiteral("54504630025458015801530601800000"),
-         {QStringLiteral("object X: TX\n  S = #128\nend\n"), QStringLiteral("object X: TX\n  S = #8364\nend\n")}},
-        {QStringLiteral("54504630025458015801530604789379940000"),
-         {QStringLiteral("object X: TX\n  S = 'x'#147'y'#148\nend\n"),
-          QStringLiteral("object X: TX\n  S = 'x'#8220'y'#8221\nend\n")}},
-        {QStringLiteral("54504630025458015801530605818D8F909D0000"),
-         {QStringLiteral("object X: TX\n  S = #129#141#143#144#157\nend\n"),
-          QStringLiteral("object X: TX\n  S = #129#141#143#144#157\nend\n")}},
-        {QStringLiteral("5450463002545801580153060461859F620000"),
-         {QStringLiteral("object X: TX\n  S = 'a'#133#159'b'\nend\n"),
-          QStringLiteral("object X: TX\n  S = 'a'#8230#376'b'\nend\n")}},
-    };
-    return table;
-}
-
 // Known differences in reading hand-written texts.
 const QMap<QString, QString>& TextDifferences()
 {
@@ -98,6 +70,8 @@ TEST(OracleComponenttext, BinaryToTextAndBack)
             ADD_FAILURE() << what.toStdString() << "\n  binary: " << v[1].toStdString() << "\n  ours:   "
                           << ours.toStdString() << "\n  FPC:    " << expected.toStdString();
     };
+    static const QRegularExpression nonFinite(QStringLiteral("= +(\\+Inf|-Inf|Nan)\n"));
+    int nonFiniteCount = 0;
     for (const QStringList& v : vectors) {
         if (v[0] != QLatin1String("b2t"))
             continue;
@@ -112,6 +86,18 @@ TEST(OracleComponenttext, BinaryToTextAndBack)
         }
         if (fpcText == QLatin1String("ERR"))
             continue;
+        if (ours.contains(nonFinite)) {
+            // Known difference: Free Pascal cannot read back the "+Inf" and
+            // "-Inf" it writes, and reads "Nan" as a name; we read all three
+            // as the float they stand for, so the text survives the trip
+            // through binary as a float.
+            ++nonFiniteCount;
+            const QString binary = OursToBinary(ours);
+            const QString again = OursToText(binary);
+            if (binary == QLatin1String("ERR") || again != ours)
+                report(QStringLiteral("non-finite float round trip"), v, again, ours);
+            continue;
+        }
         if (fpcBinary != QLatin1String("ERR")) {
             // Both Free Pascal's text and ours must read back to what Free
             // Pascal makes of its text (with v[4] = 1 only after it was given
@@ -129,11 +115,11 @@ TEST(OracleComponenttext, BinaryToTextAndBack)
             if (again != ours)
                 report(QStringLiteral("text round trip"), v, again, ours);
         } else if (const QString fromOurs = OursToBinary(ours); fromOurs != fpcBinary) {
-            // An infinity or NaN has no text that reads back, here neither.
             report(QStringLiteral("text to binary (our text)"), v, fromOurs, fpcBinary);
         }
     }
     EXPECT_GE(count, 1000);
+    EXPECT_GE(nonFiniteCount, 20);
     EXPECT_EQ(mismatches, 0);
 }
 
@@ -160,7 +146,9 @@ TEST(OracleComponenttext, ItemOrders)
     EXPECT_GE(count, 12);
 }
 
-TEST(OracleComponenttext, Windows1252Texts)
+// 8-bit texts with bytes $80-$9F keep their bytes as Free Pascal keeps
+// them: each byte the character of its number, also back in binary.
+TEST(OracleComponenttext, EightBitTextsKeepTheirBytes)
 {
     const auto vectors = OracleVectors::Load(QStringLiteral("componenttext"));
     int count = 0;
@@ -168,12 +156,10 @@ TEST(OracleComponenttext, Windows1252Texts)
         if (v[0] != QLatin1String("b2t1252"))
             continue;
         ++count;
-        const auto it = Cp1252Differences().constFind(v[1]);
-        ASSERT_NE(it, Cp1252Differences().constEnd()) << v[1].toStdString();
-        EXPECT_EQ(v[2], it->FreePascal);
-        EXPECT_EQ(OursToText(v[1]), it->Ours);
+        EXPECT_EQ(OursToText(v[1]), v[2]) << v[1].toStdString();
+        EXPECT_EQ(OursToBinary(v[2]), v[3]) << v[1].toStdString();
     }
-    EXPECT_EQ(count, Cp1252Differences().size());
+    EXPECT_EQ(count, 4);
 }
 
 TEST(OracleComponenttext, HandWrittenTexts)

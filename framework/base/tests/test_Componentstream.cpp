@@ -1,5 +1,6 @@
 #include "classes/Classes.h"
 #include "classes/Componentstream.h"
+#include "classes/Componenttext.h"
 
 #include <QBuffer>
 
@@ -442,6 +443,28 @@ TEST_F(ComponentStream, UnknownClassRaisesClassNotFound)
         FAIL();
     } catch (const EClassNotFound& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Klasse TNergens niet gevonden"));
+    }
+}
+
+// Through the text form and back: an 8-bit text keeps its bytes (the euro
+// sign is byte $80, #128 in the text, and reads back as the euro sign), a
+// float that is not finite stays so.
+TEST_F(ComponentStream, TheTextFormKeepsEightBitTextsAndNonFiniteFloats)
+{
+    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        TCsRoot root;
+        root.SetName(QStringLiteral("Tekst"));
+        root.FTekst = QStringLiteral("€ 5 \u201Ccitaat\u201D \u0153uvre é");
+        root.FReeel = value;
+        const QByteArray text = Componenttext::ObjectBinaryToText(Componentstream::ObjectToBytes(root));
+        EXPECT_TRUE(text.contains("#128' 5 '#147'citaat'#148")) << text.toStdString();
+        const std::unique_ptr<TCsRoot> back = ReadRoot(Componenttext::ObjectTextToBinary(text));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->FTekst, root.FTekst);
+        EXPECT_EQ(std::isnan(back->FReeel), std::isnan(value));
+        if (!std::isnan(value))
+            EXPECT_EQ(back->FReeel, value);
     }
 }
 

@@ -78,9 +78,14 @@ TEST(Componenttext, LongTextsAreSplit)
                                                        QByteArray(64, 'b') + "' +\n      ''''\n  )\nend\n");
 }
 
-TEST(Componenttext, Windows1252AndLiteralCharacters)
+// An 8-bit text keeps its bytes: byte $80 is #128 (as the platform writes
+// it), and the text reads back to the same characters.
+TEST(Componenttext, EightBitBytesAndLiteralCharacters)
 {
-    EXPECT_EQ(ObjectBinaryToText(WithValue(Bin("060380E9FF"))), TextOf("#8364#233#255"));
+    EXPECT_EQ(ObjectBinaryToText(WithValue(Bin("060380E9FF"))), TextOf("#128#233#255"));
+    EXPECT_EQ(ObjectBinaryToText(WithValue(Bin("0C03000000809D81"))), TextOf("#128#157#129"));
+    EXPECT_EQ(ObjectStringToBinary(ObjectBinaryToString(WithValue(Bin("060380E9FF")))).toHex(),
+              WithValue(Bin("1203000000800" "0E900FF00")).toHex());
     // From bytes a literal non-ASCII byte is an 8-bit character; from a
     // QString it is the Unicode character and needs the UTF-16 form.
     EXPECT_EQ(ObjectTextToBinary(QByteArray("object X: TX A = 'caf\xE9' end")).toHex(),
@@ -88,6 +93,34 @@ TEST(Componenttext, Windows1252AndLiteralCharacters)
     EXPECT_EQ(ObjectStringToBinary(QStringLiteral("object X: TX A = 'caf\u00e9\u20ac' end")).toHex(),
               WithValue(Bin("1205000000630061006600E900AC20")).toHex());
     EXPECT_EQ(ObjectBinaryToString(WithValue(Bin("1201000000AC20"))), QStringLiteral("object X: TX\n  A = #8364\nend\n"));
+}
+
+// A float that is not finite is written "+Inf", "-Inf" or "Nan" and reads
+// back as that float, in the text and in the component it is read into.
+TEST(Componenttext, NonFiniteFloatsReadBack)
+{
+    struct TCase
+    {
+        const char* Binary; // the 10-byte float after its type byte
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"0000000000000080FF7F", "+Inf"},
+        {"0000000000000080FFFF", "-Inf"},
+        {"00000000000000C0FF7F", "Nan"},
+    };
+    for (const TCase& c : cases) {
+        const QByteArray binary = WithValue(Bin("05") + Bin(c.Binary));
+        const QByteArray text = ObjectBinaryToText(binary);
+        EXPECT_EQ(text, TextOf(QByteArray(c.Text).rightJustified(29, ' '))) << c.Text;
+        EXPECT_EQ(ObjectTextToBinary(text).toHex(), binary.toHex()) << c.Text;
+        EXPECT_EQ(ObjectTextToBinary(TextOf(c.Text)).toHex(), binary.toHex()) << c.Text;
+    }
+    // Any other signed name is no value; "nan" is the float in any case.
+    EXPECT_THROW(ObjectTextToBinary(TextOf("+Infinity")), EParserError);
+    EXPECT_THROW(ObjectTextToBinary(TextOf("-Abc")), EParserError);
+    EXPECT_THROW(ObjectTextToBinary(TextOf("+ Inf")), EParserError);
+    EXPECT_EQ(ObjectTextToBinary(TextOf("nan")).toHex(), WithValue(Bin("0500000000000000C0FF7F")).toHex());
 }
 
 TEST(Componenttext, ItemOrdersAndPositionsReadWithOrWithoutBlank)

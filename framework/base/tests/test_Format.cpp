@@ -114,9 +114,11 @@ TEST(Format, TextsBeyondAsciiCountCharacters)
 TEST(Format, DefaultPrecisionsOfFloatSpecifiers)
 {
     // 15 significant digits, what a double holds reliably.
-    EXPECT_EQ(Format(S("%g"), {0.1}), S("0,1"));
-    EXPECT_EQ(Format(S("%g"), {1.0 / 3.0}), S("0,333333333333333"));
-    EXPECT_EQ(Format(S("%e"), {1234.5}), S("1,23450000000000E+003"));
+    // Without a precision: the 17 digits Free Pascal writes.
+    EXPECT_EQ(Format(S("%g"), {0.1}), S("0,10000000000000001"));
+    EXPECT_EQ(Format(S("%g"), {1.0 / 3.0}), S("0,33333333333333331"));
+    EXPECT_EQ(Format(S("%e"), {1234.5}), S("1,2345000000000000E+003"));
+    EXPECT_EQ(Format(S("%g"), {1.5e-300}), S("1,5000000000000001E-300"));
     EXPECT_EQ(Format(S("%f|%n"), {1234.5, 1234.5}), S("1234,50|1.234,50"));
     TFormatSettings threeDecimals;
     threeDecimals.CurrencyDecimals = 3;

@@ -458,6 +458,24 @@ QImage RenderPage(const TPreparedReport& report, int pageIndex, double zoom)
     return image;
 }
 
+TPreparedPage IncompleteNotice(const TPreparedReport& report)
+{
+    TPreparedPage page;
+    if (!report.Pages.isEmpty()) {
+        page.PaperSize = report.Pages.last().PaperSize;
+        page.Landscape = report.Pages.last().Landscape;
+    }
+    const QSizeF size = page.SizeInUnits();
+    const double margin = TReportLayout::MMToUnits(20);
+    TPreparedItem item;
+    item.Rect = QRectF(margin, margin, std::max(10.0, size.width() - 2 * margin), std::max(10.0, size.height() - 2 * margin));
+    item.Text = report.Incomplete;
+    item.Font.PointSize = 14;
+    item.Font.Bold = true;
+    page.Items.append(item);
+    return page;
+}
+
 void ExportToPDF(const TPreparedReport& report, const QString& fileName)
 {
     if (report.Pages.isEmpty())
@@ -478,6 +496,12 @@ void ExportToPDF(const TPreparedReport& report, const QString& fileName)
         }
         PaintOnDevice(painter, report.Pages.at(i), dpi / 96.0, writer.logicalDpiY());
     }
+    if (!report.Incomplete.isEmpty()) {
+        const TPreparedPage notice = IncompleteNotice(report);
+        writer.setPageLayout(LayoutOf(notice));
+        writer.newPage();
+        PaintOnDevice(painter, notice, dpi / 96.0, writer.logicalDpiY());
+    }
     if (!painter.end() || !QFileInfo::exists(fileName))
         Qumoutils::RaiseClientError(QStringLiteral("Het PDF-bestand '%s' kan niet geschreven worden."), {fileName});
 }
@@ -497,6 +521,12 @@ void PaintPages(const TPreparedReport& report, QPagedPaintDevice& device, double
             device.newPage();
         }
         PaintOnDevice(painter, report.Pages.at(i), resolution / 96.0, painter.device()->logicalDpiY());
+    }
+    if (!report.Incomplete.isEmpty()) {
+        const TPreparedPage notice = IncompleteNotice(report);
+        device.setPageLayout(LayoutOf(notice));
+        device.newPage();
+        PaintOnDevice(painter, notice, resolution / 96.0, painter.device()->logicalDpiY());
     }
     painter.end();
 }

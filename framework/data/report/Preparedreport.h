@@ -93,6 +93,9 @@ class QUMODATA_EXPORT TPreparedReport
 public:
     QString Title;
     QList<TPreparedPage> Pages;
+    // Empty when the report is whole; else why it stopped after its last
+    // page (Dutch, for the user: the preview shows it, a PDF ends with it).
+    QString Incomplete;
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
     // Every text of the page in the order it was placed (for tests and search).
@@ -133,14 +136,20 @@ QUMODATA_EXPORT void PaintPage(QPainter& painter, const TPreparedPage& page, dou
 // The page as an image; zoom 1 is 96 dots per inch.
 QUMODATA_EXPORT QImage RenderPage(const TPreparedReport& report, int pageIndex, double zoom);
 
-// Writes a PDF (texts as text, so it can be searched and copied). Raises
+// A page of the paper of the report's last page that says why the report is
+// incomplete (TPreparedReport::Incomplete).
+QUMODATA_EXPORT TPreparedPage IncompleteNotice(const TPreparedReport& report);
+
+// Writes a PDF (texts as text, so it can be searched and copied); a report
+// that stopped early ends with its IncompleteNotice page. Raises
 // EClientError when the file cannot be written or there are no pages.
 QUMODATA_EXPORT void ExportToPDF(const TPreparedReport& report, const QString& fileName);
 
 // Paints every page on a paged device that is set up already (a printer
 // with its name and copies, a PDF writer), each page in its own paper
-// layout; `resolution` is the device's dots per inch. Raises EClientError
-// with `failure` when the device cannot be started.
+// layout, and the IncompleteNotice page of a report that stopped early;
+// `resolution` is the device's dots per inch. Raises EClientError with
+// `failure` when the device cannot be started.
 QUMODATA_EXPORT void PaintPages(const TPreparedReport& report, QPagedPaintDevice& device, double resolution,
                                 const QString& failure);
 

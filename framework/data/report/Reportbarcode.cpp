@@ -20,44 +20,66 @@ struct TKind
     bool OptionalCheck;
 };
 
+struct TKindEntry
+{
+    const char* Name;
+    TKind Kind;
+};
+
+// Every kind the engine prints, in the order the designer offers them.
+constexpr TKindEntry KindTable[] = {
+    {"bcCode_2_5_interleaved", {BARCODE_C25INTER, false, true}},
+    {"bcCode_2_5_industrial", {BARCODE_C25IND, false, true}},
+    {"bcCode_2_5_matrix", {BARCODE_C25STANDARD, false, true}},
+    {"bcCodeITF14", {BARCODE_ITF14, false, false}},
+    {"bcCode39", {BARCODE_CODE39, false, true}},
+    {"bcCode39Extended", {BARCODE_EXCODE39, false, true}},
+    {"bcCode128", {BARCODE_CODE128, false, false}},
+    {"bcCode128A", {BARCODE_CODE128, false, false}},
+    {"bcCode128B", {BARCODE_CODE128B, false, false}},
+    {"bcCode128C", {BARCODE_CODE128, false, false}},
+    {"bcCodeEAN128", {BARCODE_GS1_128, false, false}},
+    {"bcCodeEAN128A", {BARCODE_GS1_128, false, false}},
+    {"bcCodeEAN128B", {BARCODE_GS1_128, false, false}},
+    {"bcCodeEAN128C", {BARCODE_GS1_128, false, false}},
+    {"bcGS1Code128", {BARCODE_GS1_128, false, false}},
+    {"bcCode93", {BARCODE_CODE93, false, false}},
+    {"bcCode93Extended", {BARCODE_CODE93, false, false}},
+    {"bcCodeMSI", {BARCODE_MSI_PLESSEY, false, false}},
+    {"bcCodePostNet", {BARCODE_POSTNET, false, false}},
+    {"bcCodeCodabar", {BARCODE_CODABAR, false, false}},
+    {"bcCodeEAN8", {BARCODE_EANX, false, false}},
+    {"bcCodeEAN13", {BARCODE_EANX, false, false}},
+    {"bcCodeUPC_A", {BARCODE_UPCA, false, false}},
+    {"bcCodeUPC_E0", {BARCODE_UPCE, false, false}},
+    {"bcCodeUPC_E1", {BARCODE_UPCE, false, false}},
+    {"bcCodeUPC_Supp2", {BARCODE_EANX, false, false}},
+    {"bcCodeUPC_Supp5", {BARCODE_EANX, false, false}},
+    {"bcCodeUSPSIntelligentMail", {BARCODE_USPS_IMAIL, false, false}},
+    {"bcCodePDF417", {BARCODE_PDF417, true, false}},
+    {"bcCodeDataMatrix", {BARCODE_DATAMATRIX, true, false}},
+    {"bcCodeQR", {BARCODE_QRCODE, true, false}},
+    {"bcCodeMicroQR", {BARCODE_MICROQR, true, false}},
+    {"bcCodeAztec", {BARCODE_AZTEC, true, false}},
+    {"bcCodeMaxiCode", {BARCODE_MAXICODE, true, false}},
+};
+
+// Kinds stored under another name by older versions of the designer: read,
+// never offered.
+constexpr TKindEntry KindAliases[] = {
+    {"bcCode2_5interleaved", {BARCODE_C25INTER, false, true}},
+};
+
 const QHash<QString, TKind>& Kinds()
 {
-    static const QHash<QString, TKind> kinds = {
-        {QStringLiteral("bcCode_2_5_interleaved"), {BARCODE_C25INTER, false, true}},
-        {QStringLiteral("bcCode_2_5_industrial"), {BARCODE_C25IND, false, true}},
-        {QStringLiteral("bcCode_2_5_matrix"), {BARCODE_C25STANDARD, false, true}},
-        {QStringLiteral("bcCodeITF14"), {BARCODE_ITF14, false, false}},
-        {QStringLiteral("bcCode39"), {BARCODE_CODE39, false, true}},
-        {QStringLiteral("bcCode39Extended"), {BARCODE_EXCODE39, false, true}},
-        {QStringLiteral("bcCode128"), {BARCODE_CODE128, false, false}},
-        {QStringLiteral("bcCode128A"), {BARCODE_CODE128, false, false}},
-        {QStringLiteral("bcCode128B"), {BARCODE_CODE128B, false, false}},
-        {QStringLiteral("bcCode128C"), {BARCODE_CODE128, false, false}},
-        {QStringLiteral("bcCodeEAN128"), {BARCODE_GS1_128, false, false}},
-        {QStringLiteral("bcCodeEAN128A"), {BARCODE_GS1_128, false, false}},
-        {QStringLiteral("bcCodeEAN128B"), {BARCODE_GS1_128, false, false}},
-        {QStringLiteral("bcCodeEAN128C"), {BARCODE_GS1_128, false, false}},
-        {QStringLiteral("bcGS1Code128"), {BARCODE_GS1_128, false, false}},
-        {QStringLiteral("bcCode93"), {BARCODE_CODE93, false, false}},
-        {QStringLiteral("bcCode93Extended"), {BARCODE_CODE93, false, false}},
-        {QStringLiteral("bcCodeMSI"), {BARCODE_MSI_PLESSEY, false, false}},
-        {QStringLiteral("bcCodePostNet"), {BARCODE_POSTNET, false, false}},
-        {QStringLiteral("bcCodeCodabar"), {BARCODE_CODABAR, false, false}},
-        {QStringLiteral("bcCodeEAN8"), {BARCODE_EANX, false, false}},
-        {QStringLiteral("bcCodeEAN13"), {BARCODE_EANX, false, false}},
-        {QStringLiteral("bcCodeUPC_A"), {BARCODE_UPCA, false, false}},
-        {QStringLiteral("bcCodeUPC_E0"), {BARCODE_UPCE, false, false}},
-        {QStringLiteral("bcCodeUPC_E1"), {BARCODE_UPCE, false, false}},
-        {QStringLiteral("bcCodeUPC_Supp2"), {BARCODE_EANX, false, false}},
-        {QStringLiteral("bcCodeUPC_Supp5"), {BARCODE_EANX, false, false}},
-        {QStringLiteral("bcCodeUSPSIntelligentMail"), {BARCODE_USPS_IMAIL, false, false}},
-        {QStringLiteral("bcCodePDF417"), {BARCODE_PDF417, true, false}},
-        {QStringLiteral("bcCodeDataMatrix"), {BARCODE_DATAMATRIX, true, false}},
-        {QStringLiteral("bcCodeQR"), {BARCODE_QRCODE, true, false}},
-        {QStringLiteral("bcCodeMicroQR"), {BARCODE_MICROQR, true, false}},
-        {QStringLiteral("bcCodeAztec"), {BARCODE_AZTEC, true, false}},
-        {QStringLiteral("bcCodeMaxiCode"), {BARCODE_MAXICODE, true, false}},
-    };
+    static const QHash<QString, TKind> kinds = [] {
+        QHash<QString, TKind> all;
+        for (const TKindEntry& e : KindTable)
+            all.insert(QString::fromLatin1(e.Name), e.Kind);
+        for (const TKindEntry& e : KindAliases)
+            all.insert(QString::fromLatin1(e.Name), e.Kind);
+        return all;
+    }();
     return kinds;
 }
 
@@ -98,6 +120,14 @@ void TVectorShapes::Transform(double sx, double sy, QPointF offset)
 }
 
 namespace Reportbarcode {
+
+QStringList KindNames()
+{
+    QStringList names;
+    for (const TKindEntry& e : KindTable)
+        names << QString::fromLatin1(e.Name);
+    return names;
+}
 
 bool IsKnownKind(const QString& kind)
 {

@@ -21,6 +21,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 // Filled shapes in the symbol's own units (origin top-left).
 struct QUMODATA_EXPORT TVectorShapes
@@ -60,6 +61,9 @@ struct QUMODATA_EXPORT TBarcodeSymbol
 
 namespace Reportbarcode {
 
+// Every kind the engine prints, in the order a designer offers them (the
+// one list for both). IsKnownKind also knows a few older spellings.
+QUMODATA_EXPORT QStringList KindNames();
 QUMODATA_EXPORT bool IsKnownKind(const QString& kind);
 QUMODATA_EXPORT bool IsTwoDimensional(const QString& kind);
 

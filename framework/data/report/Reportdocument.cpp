@@ -4,6 +4,7 @@
 #include "rtl/Format.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -143,9 +144,18 @@ namespace {
 void WriteNode(QXmlStreamWriter& xml, const TReportXmlNode& node)
 {
     switch (node.Kind()) {
-    case TReportXmlNode::nkText:
-        xml.writeCharacters(node.Name());
+    case TReportXmlNode::nkText: {
+        // A carriage return in text reads back only as a reference: the
+        // XML reader turns a written CR LF into LF.
+        const QStringList pieces = node.Name().split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                xml.writeEntityReference(QStringLiteral("#13"));
+            if (!pieces.at(i).isEmpty())
+                xml.writeCharacters(pieces.at(i));
+        }
         return;
+    }
     case TReportXmlNode::nkComment:
         xml.writeComment(node.Name());
         return;
@@ -329,8 +339,24 @@ void TReportDocument::New()
     root->SetAttribute(QStringLiteral("ScriptLanguage"), QStringLiteral("PascalScript"));
     SetRoot(std::move(root));
     FContainers.clear();
+    FLoadWarnings.clear();
     AddPage();
 }
+
+namespace {
+
+// Where the blocks of a container end: after its header and as many blocks
+// as it counts (the reader has checked that they are all there).
+qsizetype BlocksEnd(const QByteArray& container)
+{
+    const qint32 count = ReadInt32(container, 4);
+    qsizetype pos = 8;
+    for (qint32 i = 0; i < count && pos + 8 <= container.size(); ++i)
+        pos += 8 + std::max<qint32>(0, ReadInt32(container, pos + 4));
+    return std::min(pos, container.size());
+}
+
+} // namespace
 
 void TReportDocument::LoadFromData(const QByteArray& data)
 {
@@ -347,8 +373,11 @@ void TReportDocument::LoadFromData(const QByteArray& data)
         container.Bytes = bytes;
         const bool found = Reportlayout::LayoutBlockPosition(bytes, container.Offset, container.Size);
         if (!found) {
+            // A container whose blocks all read but hold no layout (a block
+            // count beyond what the reader takes is no container at all: a
+            // layout added to it would never be found again).
             const bool container8 = bytes.size() >= 8 && ReadInt32(bytes, 0) > 0 && ReadInt32(bytes, 0) < 100
-                                    && ReadInt32(bytes, 4) > 0;
+                                    && ReadInt32(bytes, 4) > 0 && ReadInt32(bytes, 4) <= 10000;
             if (!container8) {
                 // The reader says what it is instead (a binary layout, ...).
                 TReportLoadLog log;
@@ -356,6 +385,8 @@ void TReportDocument::LoadFromData(const QByteArray& data)
                 throw EReportLayoutError(QStringLiteral("Het bestand is geen rapportlay-out."));
             }
         }
+        if (!found)
+            container.End = BlocksEnd(bytes);
         containers.append(container);
         if (!found || container.Size == 0) {
             // No layout yet: a new one goes into this container.
@@ -368,8 +399,9 @@ void TReportDocument::LoadFromData(const QByteArray& data)
     // The reader checks what the engine needs (and raises for what is no
     // layout); the tree itself is read from the same text.
     TReportLoadLog log;
-    Reportlayout::LoadFromData(bytes, log);
-    QXmlStreamReader xml(Reportlayout::DecodeLayoutText(bytes));
+    Reportlayout::LoadFromData(bytes, log, false);
+    QStringList warnings;
+    QXmlStreamReader xml(Reportlayout::DecodeLayoutText(bytes, warnings));
     std::unique_ptr<TReportXmlNode> root;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -382,6 +414,7 @@ void TReportDocument::LoadFromData(const QByteArray& data)
         throw EReportLayoutError(QStringLiteral("De rapportlay-out is geen geldige XML."));
     SetRoot(std::move(root));
     FContainers = containers;
+    FLoadWarnings = warnings;
 }
 
 void TReportDocument::LoadFromFile(const QString& fileName)
@@ -417,7 +450,7 @@ QByteArray TReportDocument::SaveToData() const
             outer.replace(c.Offset, c.Size, bytes);
         } else {
             WriteInt32(outer, 4, ReadInt32(outer, 4) + 1);
-            outer += Int32Bytes(4) + Int32Bytes(qint32(bytes.size())) + bytes;
+            outer.insert(c.End, Int32Bytes(4) + Int32Bytes(qint32(bytes.size())) + bytes);
         }
         bytes = outer;
     }
@@ -642,6 +675,169 @@ QList<TReportVariable> TReportDocument::Variables() const
         }
     }
     return variables;
+}
+
+void TReportDocument::SetVariables(const QList<TReportVariable>& variables)
+{
+    TReportXmlNode* element = nullptr;
+    for (TReportXmlNode* e : FRoot->Elements()) {
+        if (e->Name() == QLatin1String("Variables")) {
+            element = e;
+            break;
+        }
+    }
+    if (variables.isEmpty()) {
+        if (element)
+            FRoot->Take(element);
+        return;
+    }
+    if (!element) {
+        // Before the pages, where the layouts keep it.
+        int index = -1;
+        const QList<TReportXmlNode*> pages = Pages();
+        if (!pages.isEmpty())
+            index = FRoot->IndexOf(pages.front());
+        element = FRoot->AddElement(QStringLiteral("Variables"), index);
+    }
+    while (!element->Children().empty())
+        element->Take(element->Children().front().get());
+    for (const TReportVariable& v : variables) {
+        TReportXmlNode* item = element->AddElement(QStringLiteral("item"));
+        item->SetAttribute(QStringLiteral("Name"), v.Name.trimmed());
+        item->SetAttribute(QStringLiteral("Value"), v.Expression);
+    }
+}
+
+QString TReportDocument::ScriptText() const
+{
+    return FRoot->Attribute(QStringLiteral("ScriptText.Text"));
+}
+
+void TReportDocument::SetScriptText(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        FRoot->RemoveAttribute(QStringLiteral("ScriptText.Text"));
+        return;
+    }
+    QString stored = text;
+    stored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    stored.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    FRoot->SetAttribute(QStringLiteral("ScriptText.Text"), stored);
+}
+
+namespace {
+
+// A colour as the layouts store it (0x00BBGGRR; "none" for no colour).
+QString StoredColor(const QColor& color)
+{
+    if (!color.isValid())
+        return QStringLiteral("536870911");
+    return QString::number(color.red() | (color.green() << 8) | (color.blue() << 16));
+}
+
+// The object as the engine reads it: alone in a small layout.
+TReportObject EngineObject(const TReportXmlNode& object)
+{
+    auto page = std::make_unique<TReportXmlNode>(TReportXmlNode::nkElement, QLatin1String(cPageElement));
+    page->SetAttribute(QStringLiteral("Name"), QStringLiteral("P"));
+    TReportXmlNode* band = page->AddElement(QStringLiteral("TfrxReportTitle"));
+    band->SetAttribute(QStringLiteral("Name"), QStringLiteral("B"));
+    band->Insert(object.Clone());
+    TReportXmlNode root(TReportXmlNode::nkElement, QStringLiteral("TfrxReport"));
+    root.Insert(std::move(page));
+    TReportLoadLog log;
+    try {
+        const auto layout = Reportlayout::LoadFromData(root.ToXml().toUtf8(), log, false);
+        if (!layout->Pages.empty() && !layout->Pages.front().Bands.empty()
+            && !layout->Pages.front().Bands.front().Objects.empty())
+            return layout->Pages.front().Bands.front().Objects.front();
+    } catch (const EReportLayoutError&) {
+    }
+    return {};
+}
+
+QString FontStyleBits(const TReportFont& font)
+{
+    return QString::number((font.Bold ? 1 : 0) | (font.Italic ? 2 : 0) | (font.Underline ? 4 : 0)
+                           | (font.StrikeOut ? 8 : 0));
+}
+
+} // namespace
+
+QList<TReportHighlight> TReportDocument::Highlights(const TReportXmlNode* object) const
+{
+    if (!object)
+        return {};
+    return EngineObject(*object).Highlights;
+}
+
+void TReportDocument::SetHighlights(TReportXmlNode* object, const QList<TReportHighlight>& highlights)
+{
+    if (!object)
+        return;
+    // One form only: the list element; the single highlight of older
+    // layouts (attributes "Highlight.*") goes.
+    for (TReportXmlNode* e : object->Elements())
+        if (e->Name() == QLatin1String("Highlights") || e->Name() == QLatin1String("TfrxHighlight"))
+            object->Take(e);
+    QList<QString> legacy;
+    for (const auto& a : object->Attributes())
+        if (a.first.startsWith(QLatin1String("Highlight.")))
+            legacy << a.first;
+    for (const QString& name : legacy)
+        object->RemoveAttribute(name);
+    if (highlights.isEmpty())
+        return;
+    TReportXmlNode* list = object->AddElement(QStringLiteral("Highlights"));
+    for (const TReportHighlight& h : highlights) {
+        TReportXmlNode* item = list->AddElement(QStringLiteral("item"));
+        item->SetAttribute(QStringLiteral("Condition"), h.Condition);
+        item->SetFlag(QStringLiteral("ApplyFont"), h.ApplyFont);
+        item->SetFlag(QStringLiteral("ApplyFill"), h.ApplyFill);
+        item->SetAttribute(QStringLiteral("Font.Name"), h.Font.Name);
+        item->SetNumber(QStringLiteral("Font.Size"), h.Font.PointSize);
+        item->SetAttribute(QStringLiteral("Font.Style"), FontStyleBits(h.Font));
+        item->SetAttribute(QStringLiteral("Font.Color"), StoredColor(h.Font.Color));
+        item->SetAttribute(QStringLiteral("Fill.BackColor"), StoredColor(h.FillColor));
+        item->SetFlag(QStringLiteral("Visible"), h.Visible);
+    }
+}
+
+bool TReportDocument::SetPicture(TReportXmlNode* object, const QByteArray& imageBytes)
+{
+    if (!object)
+        return false;
+    if (imageBytes.isEmpty()) {
+        object->RemoveAttribute(QStringLiteral("Picture.PropData"));
+        return true;
+    }
+    QImage image;
+    if (!image.loadFromData(imageBytes))
+        return false;
+    // The class name the layouts put before the file's bytes.
+    const QByteArray kind = imageBytes.startsWith("\x89PNG")                           ? QByteArrayLiteral("TPngImage")
+                            : imageBytes.startsWith("\xFF\xD8")                        ? QByteArrayLiteral("TJPEGImage")
+                            : imageBytes.startsWith("BM")                               ? QByteArrayLiteral("TBitmap")
+                                                                                       : QByteArrayLiteral("TPicture");
+    QByteArray stored;
+    stored += char(kind.size());
+    stored += kind;
+    if (kind == "TBitmap") {
+        char size[4];
+        qToLittleEndian<qint32>(qint32(imageBytes.size()), size);
+        stored.append(size, 4);
+    }
+    stored += imageBytes;
+    object->SetAttribute(QStringLiteral("Picture.PropData"), QString::fromLatin1(stored.toHex().toUpper()));
+    return true;
+}
+
+QByteArray TReportDocument::Picture(const TReportXmlNode* object) const
+{
+    if (!object || !object->HasAttribute(QStringLiteral("Picture.PropData")))
+        return {};
+    return EngineObject(*object).PictureData;
 }
 
 bool TReportDocument::IsPage(const TReportXmlNode* node)

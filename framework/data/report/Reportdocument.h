@@ -109,6 +109,9 @@ public:
     void SaveToFile(const QString& fileName) const;
     // The layout's XML alone (UTF-8).
     QByteArray LayoutXml() const;
+    // What reading the last layout had to repair (stray bytes of a code
+    // page in UTF-8 text), for the user; empty when nothing.
+    const QStringList& LoadWarnings() const { return FLoadWarnings; }
     // True when the layout sits in a report definition container.
     bool InContainer() const { return !FContainers.isEmpty(); }
 
@@ -143,6 +146,26 @@ public:
 
     // The variables of the layout ("Name" = expression), in order.
     QList<TReportVariable> Variables() const;
+    // Replaces them; the categories a layout may group them in (items whose
+    // name starts with a blank) go, an empty list removes the element.
+    void SetVariables(const QList<TReportVariable>& variables);
+
+    // The layout's own script (its routines and main block), lines ending
+    // in CR LF as the layouts store them; empty when it has none.
+    QString ScriptText() const;
+    void SetScriptText(const QString& text);
+
+    // The conditional looks of a memo as the engine reads them; Set
+    // replaces them (condition, font colour and style, fill, visibility).
+    QList<TReportHighlight> Highlights(const TReportXmlNode* object) const;
+    void SetHighlights(TReportXmlNode* object, const QList<TReportHighlight>& highlights);
+
+    // Stores an image file's bytes (PNG, JPEG, BMP) in a picture object, in
+    // the layouts' own form; false, changing nothing, for bytes that are no
+    // image Qt reads. Empty bytes remove the picture.
+    bool SetPicture(TReportXmlNode* object, const QByteArray& imageBytes);
+    // The stored picture's image file bytes; empty when none.
+    QByteArray Picture(const TReportXmlNode* object) const;
 
     static bool IsPage(const TReportXmlNode* node);
     static bool IsBand(const TReportXmlNode* node);
@@ -167,7 +190,11 @@ private:
         QByteArray Bytes;
         qsizetype Offset = -1;
         qsizetype Size = 0;
+        // Without a layout block: where its blocks end (bytes after them
+        // stay after the block that is added).
+        qsizetype End = 0;
     };
     QList<TContainer> FContainers;
     bool FHadDeclaration = true;
+    QStringList FLoadWarnings;
 };

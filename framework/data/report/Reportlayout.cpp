@@ -1065,9 +1065,78 @@ QByteArray ConvertToUtf8(QByteArrayView bytes, const QString& encoding)
     return out;
 }
 
+// Text that is UTF-8 but for a few stray bytes (a printer name saved in the
+// code page of another machine): the valid sequences as they are, each byte
+// of an invalid one read as Windows-1252. Answers false, leaving `out`
+// alone, when the bytes hold no valid multi-byte sequence at all: then the
+// whole text is in the code page. `lines` gets the lines of the stray bytes.
+bool RepairMixedUtf8(QByteArrayView bytes, QByteArray& out, QList<int>& lines)
+{
+    // The length of the valid UTF-8 sequence at i, 0 when there is none.
+    const auto sequence = [&](qsizetype i) -> int {
+        const uchar c = uchar(bytes[i]);
+        int n = 0;
+        uchar min = 0x80, max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (c == 0xE0)
+                min = 0xA0;
+            else if (c == 0xED)
+                max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (c == 0xF0)
+                min = 0x90;
+            else if (c == 0xF4)
+                max = 0x8F;
+        } else {
+            return 0;
+        }
+        if (i + n > bytes.size())
+            return 0;
+        for (int k = 1; k < n; ++k) {
+            const uchar t = uchar(bytes[i + k]);
+            if (t < (k == 1 ? min : 0x80) || t > (k == 1 ? max : 0xBF))
+                return 0;
+        }
+        return n;
+    };
+    bool anyValid = false;
+    QByteArray result;
+    result.reserve(bytes.size() + 64);
+    int line = 1;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (c == '\n')
+            ++line;
+        if (uchar(c) < 0x80) {
+            result.append(c);
+            ++i;
+            continue;
+        }
+        if (const int n = sequence(i); n > 0) {
+            anyValid = true;
+            result.append(bytes.data() + i, n);
+            i += n;
+            continue;
+        }
+        if (lines.isEmpty() || lines.last() != line)
+            lines.append(line);
+        result += ConvertToUtf8(bytes.sliced(i, 1), QStringLiteral("windows-1252"));
+        ++i;
+    }
+    if (!anyValid)
+        return false;
+    out = std::move(result);
+    return true;
+}
+
 // The layout as UTF-8 bytes for the XML reader, its declaration naming
-// UTF-8 whatever it named before.
-QByteArray LayoutAsUtf8(QByteArrayView bytes)
+// UTF-8 whatever it named before. `warnings` (when given) gets what the
+// reader had to repair.
+QByteArray LayoutAsUtf8(QByteArrayView bytes, QStringList* warnings = nullptr)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
@@ -1086,9 +1155,22 @@ QByteArray LayoutAsUtf8(QByteArrayView bytes)
         const QString decoded = check.decode(bytes);
         if (!check.hasError())
             return bytes.toByteArray();
-        // Saved by a writer that declared UTF-8 or nothing but wrote the
-        // Windows code page of its machine.
-        utf8 = ConvertToUtf8(bytes, QStringLiteral("windows-1252"));
+        // UTF-8 with stray bytes of a code page, or saved by a writer that
+        // declared UTF-8 or nothing but wrote the Windows code page of its
+        // machine.
+        QList<int> lines;
+        if (RepairMixedUtf8(bytes, utf8, lines)) {
+            if (warnings) {
+                QStringList numbers;
+                for (int line : lines)
+                    numbers << QString::number(line);
+                *warnings << Sysutils::Format(QStringLiteral("De rapportlay-out is UTF-8, maar regel %s bevat tekens "
+                                                             "die geen UTF-8 zijn; die zijn als Windows-1252 gelezen."),
+                                              {numbers.join(QStringLiteral(", "))});
+            }
+        } else {
+            utf8 = ConvertToUtf8(bytes, QStringLiteral("windows-1252"));
+        }
     } else if (declared == QLatin1String("us-ascii") || declared == QLatin1String("ascii")) {
         utf8 = ConvertToUtf8(bytes, QStringLiteral("windows-1252"));
     } else {
@@ -1110,10 +1192,13 @@ QString Chain(const QStringList& names)
 void CheckChildBands(const TReportPage& page, TReportLoadLog& log)
 {
     const qsizetype n = qsizetype(page.Bands.size());
+    // The first band of a name, as TReportPage::FindBand (and so the
+    // engine) answers it.
     QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < n; ++i)
         if (!page.Bands[i].Name.isEmpty())
-            byName.insert(page.Bands[i].Name.toLower(), i);
+            if (!byName.contains(page.Bands[i].Name.toLower()))
+                byName.insert(page.Bands[i].Name.toLower(), i);
     // Each band names at most one child: follow every chain once, marking
     // the bands on the way (1: on the chain being followed, 2: done).
     std::vector<qint8> state(size_t(n), 0);
@@ -1163,9 +1248,12 @@ void CheckSubReports(const TReportLayout& layout, TReportLoadLog& log)
         QString Via; // "Band.Subrapport"
     };
     const qsizetype n = qsizetype(layout.Pages.size());
+    // The first page of a name, as TReportLayout::FindPage (and so the
+    // engine) answers it.
     QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < n; ++i)
-        byName.insert(layout.Pages[i].Name.toLower(), i);
+        if (!byName.contains(layout.Pages[i].Name.toLower()))
+            byName.insert(layout.Pages[i].Name.toLower(), i);
     std::vector<QList<TEdge>> edges;
     edges.resize(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
@@ -1226,6 +1314,52 @@ void CheckSubReports(const TReportLayout& layout, TReportLoadLog& log)
     }
 }
 
+// Names that more than one element of the list carries (any case), each
+// once, in the spelling of its first use.
+template<typename TList>
+QStringList DuplicateNames(const TList& names)
+{
+    QHash<QString, QString> first;
+    QSet<QString> reported;
+    QStringList duplicates;
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        const QString key = name.toLower();
+        const auto it = first.constFind(key);
+        if (it == first.constEnd())
+            first.insert(key, name);
+        else if (!reported.contains(key)) {
+            reported.insert(key);
+            duplicates << it.value();
+        }
+    }
+    return duplicates;
+}
+
+// Bands and pages are found by name (child bands, sub-reports, totals over
+// a data band): two of one name would make the layout mean two things.
+void CheckUniqueNames(const TReportLayout& layout)
+{
+    QStringList pageNames;
+    QStringList bandNames;
+    for (const TReportPage& page : layout.Pages) {
+        pageNames << page.Name;
+        for (const TReportBand& band : page.Bands)
+            bandNames << band.Name;
+    }
+    const QStringList bands = DuplicateNames(bandNames);
+    if (!bands.isEmpty())
+        throw EReportLayoutError(Sysutils::Format(
+            QStringLiteral("De lay-out heeft meer dan één band met dezelfde naam: %s. Geef elke band een eigen naam."),
+            {bands.join(QStringLiteral(", "))}));
+    const QStringList pages = DuplicateNames(pageNames);
+    if (!pages.isEmpty())
+        throw EReportLayoutError(Sysutils::Format(
+            QStringLiteral("De lay-out heeft meer dan één pagina met dezelfde naam: %s. Geef elke pagina een eigen naam."),
+            {pages.join(QStringLiteral(", "))}));
+}
+
 } // namespace
 
 namespace Reportlayout {
@@ -1251,8 +1385,14 @@ QString DecodeLayoutText(const QByteArray& bytes)
     return QString::fromUtf8(LayoutAsUtf8(bytes));
 }
 
+QString DecodeLayoutText(const QByteArray& bytes, QStringList& warnings)
+{
+    return QString::fromUtf8(LayoutAsUtf8(bytes, &warnings));
+}
+
 void CheckReferences(const TReportLayout& layout, TReportLoadLog& log)
 {
+    CheckUniqueNames(layout);
     for (const TReportPage& page : layout.Pages)
         CheckChildBands(page, log);
     CheckSubReports(layout, log);
@@ -1343,6 +1483,11 @@ QByteArray ExtractLayoutBlock(const QByteArray& container)
 
 std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadLog& log)
 {
+    return LoadFromData(data, log, true);
+}
+
+std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadLog& log, bool checkReferences)
+{
     // A container's layout block may itself be a container: unwrapped in a
     // loop over views of the one buffer, so depth costs neither stack nor
     // copies, and bounded, since no designer nests them.
@@ -1373,14 +1518,19 @@ std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadL
         bytes = content.sliced(offset, size);
     }
     QByteArray utf8;
+    QStringList repaired;
     try {
-        utf8 = LayoutAsUtf8(bytes);
+        utf8 = LayoutAsUtf8(bytes, &repaired);
     } catch (const EReportLayoutError& e) {
         Fail(log, e.Message());
     }
+    for (const QString& warning : repaired)
+        log.Warning(warning);
     QXmlStreamReader xml(utf8);
     TLayoutReader reader(xml, log);
     std::unique_ptr<TReportLayout> layout = reader.Read();
+    if (!checkReferences)
+        return layout;
     try {
         CheckReferences(*layout, log);
     } catch (const EReportLayoutError& e) {

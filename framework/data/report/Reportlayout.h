@@ -31,7 +31,9 @@
 //
 // Layouts are read as they were saved: numbers with a decimal comma or dot,
 // text in UTF-8, in the encoding the XML declaration names, or (bytes that
-// are no UTF-8 and no other encoding declared) in Windows-1252. Objects placed
+// are no UTF-8 and no other encoding declared) in Windows-1252; in a UTF-8
+// text with a few stray code-page bytes only those are read as Windows-1252
+// (with a warning). Objects placed
 // on the page outside every band print on every page at their place: behind
 // the bands when the layout lists them before its bands (sent to the back),
 // else in front; the reader keeps them as overlay bands.
@@ -354,6 +356,11 @@ namespace Reportlayout {
 
 // Raises EReportLayoutError for what is no layout; the log gets the warnings.
 QUMODATA_EXPORT std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadLog& log);
+// The same without CheckReferences: for the designer, which opens a layout
+// whose names or references need mending (the engine refuses it when it
+// prints).
+QUMODATA_EXPORT std::unique_ptr<TReportLayout> LoadFromData(const QByteArray& data, TReportLoadLog& log,
+                                                            bool checkReferences);
 QUMODATA_EXPORT std::unique_ptr<TReportLayout> LoadFromStream(QIODevice& device, TReportLoadLog& log);
 // Also raises EReportLayoutError when the file cannot be read.
 QUMODATA_EXPORT std::unique_ptr<TReportLayout> LoadFromFile(const QString& fileName, TReportLoadLog& log);
@@ -385,12 +392,17 @@ QUMODATA_EXPORT bool ParseFontStyle(const QString& value, TReportFont& font);
 
 // The text of a stored layout: UTF-8 (with or without byte-order mark), the
 // encoding its XML declaration names, or Windows-1252 when the bytes are no
-// UTF-8 and nothing else is declared. Raises EReportLayoutError naming the
-// line of the first byte that the encoding cannot read.
+// UTF-8 and nothing else is declared. UTF-8 with a few bytes that are no
+// UTF-8 (one text saved in a code page) stays UTF-8: only those bytes are
+// read as Windows-1252, and `warnings` gets a line naming where. Raises
+// EReportLayoutError naming the line of the first byte that the encoding
+// cannot read.
 QUMODATA_EXPORT QString DecodeLayoutText(const QByteArray& bytes);
+QUMODATA_EXPORT QString DecodeLayoutText(const QByteArray& bytes, QStringList& warnings);
 
-// Raises EReportLayoutError when child bands or sub-reports refer to each
-// other in a circle (the text names the chain); references to bands or
+// Raises EReportLayoutError when two bands or two pages share a name (the
+// text names them) or child bands or sub-reports refer to each other in a
+// circle (the text names the chain); references to bands or
 // pages that do not exist are logged as warnings.
 QUMODATA_EXPORT void CheckReferences(const TReportLayout& layout, TReportLoadLog& log);
 

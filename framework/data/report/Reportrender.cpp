@@ -10,7 +10,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
+
+#include <atomic>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -94,10 +97,21 @@ struct TExpression
     bool Broken = false;
 };
 
+// What a text part that is only [Date] or [Time] prints: the day, or the
+// time of day, in the program's formats (a display format of the object
+// replaces them).
+enum class TClockPart : quint8
+{
+    cpNone,
+    cpDate,
+    cpTime
+};
+
 struct TTextPart
 {
     QString Literal;
     int Expr = -1;
+    TClockPart Clock = TClockPart::cpNone;
 };
 
 using TCompiledText = QList<TTextPart>;
@@ -465,6 +479,25 @@ QString FormatValue(const TScriptValue& value, const TReportObject& o)
     return Variants::VarToStr(value);
 }
 
+// [Date] and [Time] print the day and the time of day in the program's
+// formats (the script's Date and Time are date-time values: printed as
+// they are, Time would show the day 30/12/1899 too).
+QString FormatClockOrValue(const TScriptValue& value, TClockPart clock, const TReportObject& o)
+{
+    if (clock == TClockPart::cpNone || !value.IsDateTime()
+        || (o.FormatKind == TDisplayFormatKind::fkDateTime && !o.FormatStr.isEmpty()))
+        return FormatValue(value, o);
+    if (clock == TClockPart::cpDate)
+        return Sysutils::DateToStr(value.ToDateTime());
+    return Sysutils::TimeToStr(value.ToDateTime());
+}
+
+// A bound of one render was reached: the report stops where it is.
+struct TLimitReached
+{
+    QString Reason;
+};
+
 class TReportRun
 {
 public:
@@ -501,6 +534,11 @@ public:
     }
 
     void SetScriptBudget(qint64 budget) { FScriptBudget = budget; }
+    void SetPageLimit(int pages) { FPageLimit = std::max(1, pages); }
+    // The file the layout came from, for messages when it has no name.
+    void SetSourceName(const QString& name) { FSourceName = name; }
+    // " in rapport 'Naam'", or nothing for a layout without a name.
+    QString InReport() const;
 
     void Compile();
     // Runs the layout's main block (once, before the first pass).
@@ -595,6 +633,15 @@ private:
     bool FScriptUsable = false;
     int FMainProc = -1;
     qint64 FScriptBudget = TScriptExec::DefaultInstructionBudget();
+    // One render makes at most this many pages; objects and band prints are
+    // bounded after it, so a layout that prints nothing visible on many
+    // rows ends too.
+    int FPageLimit = TReportRenderer::DefaultPageLimit();
+    QString FSourceName;
+    qint64 FItemCount = 0;
+    qint64 FBandPrints = 0;
+    static constexpr qint64 ItemsPerPage = 500;
+    static constexpr qint64 BandPrintsPerPage = 1000;
 
     TScriptFunctionTable FTable;
     TScriptExec FExec;
@@ -806,8 +853,15 @@ TCompiledText TReportRun::CompileText(const QString& text, const QString& where,
             parts.append({literal, -1});
             literal.clear();
         }
-        if (!source.isEmpty())
-            parts.append({QString(), AddExpression(source, where, host)});
+        if (!source.isEmpty()) {
+            QString bare = source;
+            if (bare.startsWith(QLatin1Char('<')) && bare.endsWith(QLatin1Char('>')))
+                bare = bare.mid(1, bare.size() - 2).trimmed();
+            const TClockPart clock = bare.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0   ? TClockPart::cpDate
+                                     : bare.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0 ? TClockPart::cpTime
+                                                                                                     : TClockPart::cpNone;
+            parts.append({QString(), AddExpression(source, where, host), clock});
+        }
         i = j + 1;
     }
     if (!literal.isEmpty())
@@ -1277,15 +1331,21 @@ void TReportRun::Compile()
     throw EReportRenderError(QStringLiteral("De expressies van het rapport zijn niet geldig."));
 }
 
+QString TReportRun::InReport() const
+{
+    const QString report = !L.Title.isEmpty() ? L.Title : !L.Name.isEmpty() ? L.Name : FSourceName;
+    return report.isEmpty() ? QString() : QStringLiteral(" in rapport '%1'").arg(report);
+}
+
 QString TReportRun::ScriptFailure(const Exception& error) const
 {
-    QString text = error.Message();
+    QString text = Scriptexec::DutchErrorText(error.Message());
     if (const auto* runtime = dynamic_cast<const EScriptRuntimeError*>(&error)) {
-        text = runtime->ErrorText();
+        text = Scriptexec::DutchErrorText(runtime->ErrorText());
         if (runtime->Kind() == TScriptErrorKind::BudgetExhausted)
-            text = Sysutils::Format(QStringLiteral("het script stopt niet (na %d instructies afgebroken; een lus die "
+            text = Sysutils::Format(QStringLiteral("het script stopt niet (na %.0n instructies afgebroken; een lus die "
                                                    "niet eindigt?)"),
-                                    {FScriptBudget});
+                                    {double(FScriptBudget)});
     }
     return text;
 }
@@ -1317,18 +1377,17 @@ TScriptValue TReportRun::Eval(int expr)
         throw;
     } catch (const EScriptRuntimeError& error) {
         if (error.Kind() == TScriptErrorKind::BudgetExhausted) {
-            const QString report = !L.Title.isEmpty() ? L.Title : L.Name;
             throw EReportRenderError(Sysutils::Format(
                 QStringLiteral("De expressie [%s] van %s%s is gestopt: ze rekende langer dan %.0n stappen (in %s, "
                                "regel %d). Kijk na of elke lus in het script van het rapport eindigt."),
-                {e.Source, e.Where, report.isEmpty() ? QString() : QStringLiteral(" in rapport '%1'").arg(report),
-                 double(FExec.InstructionBudget()), error.ProcName(), error.Row()}));
+                {e.Source, e.Where, InReport(), double(FExec.InstructionBudget()), error.ProcName(), error.Row()}));
         }
-        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
-                                                  {e.Source, e.Where, error.ErrorText()}));
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s%s: %s"),
+                                                  {e.Source, e.Where, InReport(),
+                                                   Scriptexec::DutchErrorText(error.ErrorText())}));
     } catch (const Exception& error) {
-        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s: %s"),
-                                                  {e.Source, e.Where, ScriptFailure(error)}));
+        throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s%s: %s"),
+                                                  {e.Source, e.Where, InReport(), ScriptFailure(error)}));
     }
 }
 
@@ -1357,7 +1416,7 @@ QString TReportRun::EvalText(const TCompiledText& text, const TReportObject& o)
         else if (Exprs.at(part.Expr).Broken)
             result += QStringLiteral("[%1]").arg(Exprs.at(part.Expr).Source);
         else
-            result += FormatValue(Eval(part.Expr), o);
+            result += FormatClockOrValue(Eval(part.Expr), part.Clock, o);
     }
     return result;
 }
@@ -1487,12 +1546,20 @@ void TReportRun::Accumulate(const TReportBand& dataBand)
                 v = d;
             }
         }
-        if (a.PageScoped)
+        if (a.PageScoped) {
             a.Entries.append({PageIdx, column, item, v});
-        else if (a.Kind == TAggKind::Count)
+        } else if (a.Kind == TAggKind::Count) {
             ++a.Value.Count;
-        else
-            a.Value.Add(v);
+        } else {
+            try {
+                a.Value.Add(v);
+            } catch (const Exception& error) {
+                const TExpression& e = Exprs.at(a.Expr);
+                throw EReportRenderError(Sysutils::Format(
+                    QStringLiteral("Fout in het totaal over [%s] van %s%s: %s"),
+                    {e.Source, e.Where, InReport(), Scriptexec::DutchErrorText(error.Message())}));
+            }
+        }
     }
 }
 
@@ -1519,6 +1586,8 @@ TPreparedReport TReportRun::Run(int totalPages)
 {
     Out = TPreparedReport();
     Out.Title = L.Title.isEmpty() ? L.Name : L.Title;
+    FItemCount = 0;
+    FBandPrints = 0;
     Info.clear();
     TotalPages = totalPages;
     PageIdx = -1;
@@ -1531,10 +1600,17 @@ TPreparedReport TReportRun::Run(int totalPages)
     Active.clear();
     for (TAggregate& a : Aggs)
         a.Reset();
-    for (auto& st : Structures) {
-        if (!st->Page->Visible || SubReportPages.contains(Lower(st->Page->Name)))
-            continue;
-        RunPage(*st);
+    try {
+        for (auto& st : Structures) {
+            if (!st->Page->Visible || SubReportPages.contains(Lower(st->Page->Name)))
+                continue;
+            RunPage(*st);
+        }
+    } catch (const TLimitReached& limit) {
+        // The pages made so far stay; the report says where it stopped.
+        Out.Incomplete = Sysutils::Format(QStringLiteral("Het rapport is gestopt na %.0n pagina's: %s"),
+                                          {double(Out.Pages.size()), limit.Reason});
+        Log.Error(Out.Incomplete);
     }
     if (Out.Pages.isEmpty())
         throw EReportRenderError(QStringLiteral("Het rapport heeft geen zichtbare pagina's."));
@@ -1625,6 +1701,11 @@ void TReportRun::EndColumn()
 
 void TReportRun::BeginPage(bool withTitle)
 {
+    if (Out.Pages.size() >= FPageLimit)
+        throw TLimitReached{Sysutils::Format(
+            QStringLiteral("de lay-out vraagt meer dan %.0n pagina's, de grens voor één rapport. Beperk de selectie of "
+                           "verhoog de grens in de instellingen."),
+            {double(FPageLimit)})};
     const TReportPage& page = *Cur->Page;
     TPreparedPage out;
     out.PaperSize = QSizeF(page.PaperWidth, page.PaperHeight);
@@ -1950,6 +2031,12 @@ void TReportRun::RunDataNode(TDataNode& node)
 
 void TReportRun::ShowBand(const TReportBand& band, bool dataRow)
 {
+    // Counted also when hidden: a billion rows of a hidden band take as long.
+    if (++FBandPrints > BandPrintsPerPage * FPageLimit)
+        throw TLimitReached{Sysutils::Format(
+            QStringLiteral("band %s werd meer dan %.0n keer afgedrukt, te veel voor %.0n pagina's. Beperk de selectie "
+                           "of verhoog de grens in de instellingen."),
+            {band.Name, double(BandPrintsPerPage * FPageLimit), double(FPageLimit)})};
     if (!band.Visible)
         return;
     // Title, headers, footers and summary of the page being run span the
@@ -2077,9 +2164,11 @@ void TReportRun::PlaceWithSubReports(QList<TPreparedItem>& items, double height,
 
 void TReportRun::RunSubReport(const TReportObject& o, TPosition start, TPosition& end)
 {
+    // The page the reader checked: the first of its name.
+    const TReportPage* page = L.FindPage(o.SubReportPage);
     TPageStructure* st = nullptr;
     for (auto& s : Structures)
-        if (s->Page->Name.compare(o.SubReportPage, Qt::CaseInsensitive) == 0)
+        if (s->Page == page)
             st = s.get();
     end = start;
     if (!st)
@@ -2364,6 +2453,12 @@ void TReportRun::Place(QList<TPreparedItem>& items, double y, bool spanning, dou
     const TReportPage& page = *Info.at(PageIdx).Structure->Page;
     const double x = TReportLayout::MMToUnits(page.LeftMargin) + (spanning ? 0 : ColumnX(PageIdx) + XOffset) + dx;
     QList<TPreparedItem>& out = Out.Pages[PageIdx].Items;
+    FItemCount += items.size();
+    if (FItemCount > ItemsPerPage * FPageLimit)
+        throw TLimitReached{Sysutils::Format(
+            QStringLiteral("het telt meer dan %.0n objecten, te veel voor %.0n pagina's. Beperk de selectie of "
+                           "verhoog de grens in de instellingen."),
+            {double(ItemsPerPage * FPageLimit), double(FPageLimit)})};
     for (TPreparedItem& item : items) {
         item.Rect.translate(x, y);
         item.P1 += QPointF(x, y);
@@ -2395,6 +2490,10 @@ public:
     int Passes = 0;
     // 0: the budget every script of the program runs under.
     qint64 ScriptBudget = 0;
+    // 0: the limit every report of the program runs under.
+    int PageLimit = 0;
+    // The base name of the file the layout was read from.
+    QString SourceName;
 
     void SetVar(const TVar& v)
     {
@@ -2418,6 +2517,7 @@ TReportRenderer::~TReportRenderer() = default;
 void TReportRenderer::SetLayout(std::shared_ptr<const TReportLayout> layout)
 {
     d->Layout = std::move(layout);
+    d->SourceName.clear();
 }
 
 const TReportLayout* TReportRenderer::Layout() const
@@ -2428,11 +2528,13 @@ const TReportLayout* TReportRenderer::Layout() const
 void TReportRenderer::LoadLayoutFromFile(const QString& fileName)
 {
     d->Layout = Reportlayout::LoadFromFile(fileName, d->Log);
+    d->SourceName = QFileInfo(fileName).completeBaseName();
 }
 
 void TReportRenderer::LoadLayoutFromData(const QByteArray& data)
 {
     d->Layout = Reportlayout::LoadFromData(data, d->Log);
+    d->SourceName.clear();
 }
 
 TReportLoadLog& TReportRenderer::Log()
@@ -2502,11 +2604,15 @@ TPreparedReport TReportRenderer::Prepare()
     for (const auto& f : d->Functions)
         run.AddFunction(f.first, f.second);
     run.SetScriptBudget(d->ScriptBudget > 0 ? d->ScriptBudget : TScriptExec::DefaultInstructionBudget());
+    run.SetPageLimit(d->PageLimit > 0 ? d->PageLimit : DefaultPageLimit());
+    run.SetSourceName(d->SourceName);
     run.Compile();
     run.RunMainBlock();
     TPreparedReport report = run.Run(0);
     d->Passes = 1;
-    if (run.NeedsSecondPass()) {
+    // A report that stopped at a bound is not laid out again for its page
+    // count: the second pass would stop at the same place.
+    if (run.NeedsSecondPass() && report.Incomplete.isEmpty()) {
         report = run.Run(report.PageCount());
         d->Passes = 2;
     }
@@ -2521,6 +2627,25 @@ void TReportRenderer::SetScriptBudget(qint64 instructions)
 int TReportRenderer::PassCount() const
 {
     return d->Passes;
+}
+
+namespace {
+std::atomic<int> GDefaultPageLimit{10000};
+}
+
+void TReportRenderer::SetPageLimit(int pages)
+{
+    d->PageLimit = std::max(1, pages);
+}
+
+int TReportRenderer::DefaultPageLimit() noexcept
+{
+    return GDefaultPageLimit.load(std::memory_order_relaxed);
+}
+
+void TReportRenderer::SetDefaultPageLimit(int pages) noexcept
+{
+    GDefaultPageLimit.store(std::max(1, pages), std::memory_order_relaxed);
 }
 
 // --- the generic list ------------------------------------------------------------------

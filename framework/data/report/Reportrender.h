@@ -106,6 +106,16 @@ public:
     // the program runs under (TScriptExec::DefaultInstructionBudget).
     void SetScriptBudget(qint64 instructions);
 
+    // Pages one Prepare may make before it stops; unless set, the one limit
+    // every report of the program runs under (DefaultPageLimit, 10,000
+    // unless the program's settings say otherwise). A report that reaches
+    // it, or far more objects or band prints than that many pages hold,
+    // keeps the pages made so far and says so in TPreparedReport::Incomplete
+    // (and an "E - " line in the log).
+    void SetPageLimit(int pages);
+    static int DefaultPageLimit() noexcept;
+    static void SetDefaultPageLimit(int pages) noexcept;
+
     // Lays the report out. Raises EReportRenderError (see above) and
     // EReportLayoutError when there is no layout or its references run in a
     // circle.

@@ -1,5 +1,6 @@
 #include "reportdesigner/Designprops.h"
 
+#include "report/Reportbarcode.h"
 #include "report/Reportdocument.h"
 
 #include <QRegularExpression>
@@ -289,9 +290,7 @@ QList<TPropDef> PropertiesOf(const TReportXmlNode& node)
         props.append({S("Page"), S("Pagina"), TPropKind::pkPage, {}});
         break;
     case TReportObjectType::otBarcode:
-        props.append({S("BarType"), S("Soort"), TPropKind::pkChoice,
-                      {S("bcCode128"), S("bcCode39"), S("bcCodeEAN13"), S("bcCodeEAN8"), S("bcCode2_5interleaved"),
-                       S("bcCodeQR")}});
+        props.append({S("BarType"), S("Soort"), TPropKind::pkChoice, Reportbarcode::KindNames()});
         props.append({S("Expression"), S("Expressie"), TPropKind::pkText, {}});
         props.append({S("Text"), S("Tekst"), TPropKind::pkText, {}});
         props.append({S("ShowText"), S("Tekst tonen"), TPropKind::pkFlag, {}});

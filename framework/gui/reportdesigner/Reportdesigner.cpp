@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
@@ -327,6 +329,11 @@ void TReportDesignerForm::BuildMenus()
         if (!FCanvas->SelectedObjects().isEmpty())
             EditMemo(FCanvas->SelectedObjects().front());
     });
+    action(edit, "AEditHighlights", S("&Markeringen..."), QKeySequence(), [this] { EditHighlights(); });
+    action(edit, "ALoadPicture", S("Afbeelding &laden..."), QKeySequence(), [this] { ChoosePicture(); });
+    edit->addSeparator();
+    action(edit, "AEditScript", S("&Script van de lay-out..."), QKeySequence(), [this] { EditScript(); });
+    action(edit, "AEditVariables", S("&Variabelen..."), QKeySequence(), [this] { EditVariables(); });
 
     QMenu* insert = bar->addMenu(S("&Invoegen"));
     QMenu* bands = insert->addMenu(S("&Band"));
@@ -520,6 +527,8 @@ void TReportDesignerForm::OpenFile(const QString& fileName)
     RefreshBands();
     RefreshInspector();
     RefreshTitle();
+    if (!FDocument->LoadWarnings().isEmpty())
+        ShowMessage(FDocument->LoadWarnings().join(QLatin1Char(' ')));
 }
 
 bool TReportDesignerForm::Save()
@@ -1104,6 +1113,94 @@ void TReportDesignerForm::EditMemo(TReportXmlNode* object)
     SetProperty(S("@Text"), text);
 }
 
+// ---------------------------------------------------------------- script, variables, highlights, pictures
+
+void TReportDesignerForm::SetLayoutScript(const QString& text)
+{
+    Change(S("Script wijzigen"), [&] { FDocument->SetScriptText(text); });
+}
+
+void TReportDesignerForm::SetLayoutVariables(const QList<TReportVariable>& variables)
+{
+    Change(S("Variabelen wijzigen"), [&] { FDocument->SetVariables(variables); });
+    RefreshDataTree();
+}
+
+void TReportDesignerForm::SetHighlights(TReportXmlNode* object, const QList<TReportHighlight>& highlights)
+{
+    if (!object)
+        return;
+    const QString name = object->Attribute(S("Name"));
+    Change(S("Markeringen wijzigen"), [&] { FDocument->SetHighlights(object, highlights); });
+    if (TReportXmlNode* again = FDocument->FindByName(name))
+        FCanvas->SelectObjects({again});
+}
+
+bool TReportDesignerForm::LoadPicture(TReportXmlNode* object, const QString& fileName)
+{
+    TReportObjectType type = TReportObjectType::otMemo;
+    if (!TReportDocument::ObjectTypeOf(object, type) || type != TReportObjectType::otPicture)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Qumodlg::QumoError(Sysutils::Format(S("Het bestand '%s' kan niet gelezen worden: %s"), {fileName, file.errorString()}));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    bool ok = false;
+    const QString name = object->Attribute(S("Name"));
+    Change(S("Afbeelding laden"), [&] { ok = FDocument->SetPicture(object, bytes); });
+    if (!ok) {
+        Qumodlg::QumoError(Sysutils::Format(S("'%s' is geen afbeelding die gelezen kan worden."), {fileName}));
+        return false;
+    }
+    if (TReportXmlNode* again = FDocument->FindByName(name))
+        FCanvas->SelectObjects({again});
+    return true;
+}
+
+void TReportDesignerForm::EditScript()
+{
+    QString text = FDocument->ScriptText();
+    text.replace(S("\r\n"), S("\n"));
+    if (Reportdesigner::EditText(this, S("Script van de lay-out"), text, DataSets(), FDocument->Variables()))
+        SetLayoutScript(text);
+}
+
+void TReportDesignerForm::EditVariables()
+{
+    QString text = Reportdesigner::VariablesText(FDocument->Variables());
+    if (Reportdesigner::EditText(this, S("Variabelen (naam = expressie)"), text, DataSets(), FDocument->Variables()))
+        SetLayoutVariables(Reportdesigner::ParseVariables(text));
+}
+
+void TReportDesignerForm::EditHighlights()
+{
+    const QList<TReportXmlNode*> selected = FCanvas->SelectedObjects();
+    TReportObjectType type = TReportObjectType::otPicture;
+    if (selected.size() != 1 || !TReportDocument::ObjectTypeOf(selected.front(), type)
+        || type != TReportObjectType::otMemo)
+        Qumoutils::RaiseClientError(S("Kies eerst één tekstobject."));
+    TReportXmlNode* memo = selected.front();
+    QString text = Reportdesigner::HighlightsText(FDocument->Highlights(memo));
+    if (Reportdesigner::EditText(this, S("Markeringen (voorwaarde | tekstkleur | vulkleur)"), text, DataSets(),
+                                 FDocument->Variables()))
+        SetHighlights(memo, Reportdesigner::ParseHighlights(text, Designprops::FontOf(*memo)));
+}
+
+void TReportDesignerForm::ChoosePicture()
+{
+    const QList<TReportXmlNode*> selected = FCanvas->SelectedObjects();
+    TReportObjectType type = TReportObjectType::otMemo;
+    if (selected.size() != 1 || !TReportDocument::ObjectTypeOf(selected.front(), type)
+        || type != TReportObjectType::otPicture)
+        Qumoutils::RaiseClientError(S("Kies eerst één afbeelding."));
+    const QString name = QFileDialog::getOpenFileName(this, S("Afbeelding laden"), QString(),
+                                                      S("Afbeeldingen (*.png *.jpg *.jpeg *.bmp)"));
+    if (!name.isEmpty())
+        LoadPicture(selected.front(), name);
+}
+
 // ---------------------------------------------------------------- pages
 
 void TReportDesignerForm::AddPage()
@@ -1143,6 +1240,97 @@ void TReportDesignerForm::ShowPage(int index)
 // ---------------------------------------------------------------- memo editor
 
 namespace Reportdesigner {
+
+QString VariablesText(const QList<TReportVariable>& variables)
+{
+    QStringList lines;
+    for (const TReportVariable& v : variables)
+        lines << v.Name + S(" = ") + v.Expression;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<TReportVariable> ParseVariables(const QString& text)
+{
+    QList<TReportVariable> variables;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? QString() : line.left(eq).trimmed();
+        static const QRegularExpression identifier(S("^[A-Za-z_][A-Za-z0-9_ ]*$"));
+        if (name.isEmpty() || !identifier.match(name).hasMatch())
+            Qumoutils::RaiseClientError(Sysutils::Format(S("Regel %d van de variabelen is geen 'naam = expressie': %s"),
+                                                         {int(i + 1), line}));
+        variables.append({name, line.mid(eq + 1).trimmed()});
+    }
+    return variables;
+}
+
+namespace {
+
+QString ColorWord(const QColor& color)
+{
+    return color.isValid() ? color.name() : QString();
+}
+
+QColor ParseColorWord(const QString& word, int line)
+{
+    if (word.isEmpty())
+        return QColor();
+    const QColor color = QColor::fromString(word);
+    if (!color.isValid())
+        Qumoutils::RaiseClientError(Sysutils::Format(S("Regel %d van de markeringen: '%s' is geen kleur."), {line, word}));
+    return color;
+}
+
+} // namespace
+
+QString HighlightsText(const QList<TReportHighlight>& highlights)
+{
+    QStringList lines;
+    for (const TReportHighlight& h : highlights) {
+        QStringList parts{h.Condition, h.ApplyFont ? ColorWord(h.Font.Color) : QString(),
+                          h.ApplyFill ? ColorWord(h.FillColor) : QString()};
+        if (!h.Visible)
+            parts << S("verborgen");
+        lines << parts.join(S(" | "));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<TReportHighlight> ParseHighlights(const QString& text, const TReportFont& font)
+{
+    QList<TReportHighlight> highlights;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        const int line = int(i + 1);
+        const QStringList parts = lines.at(i).split(QLatin1Char('|'));
+        TReportHighlight h;
+        h.Font = font;
+        h.Condition = parts.at(0).trimmed();
+        if (h.Condition.isEmpty() || parts.size() > 4)
+            Qumoutils::RaiseClientError(Sysutils::Format(S("Regel %d van de markeringen is geen 'voorwaarde | tekstkleur "
+                                                           "| vulkleur': %s"),
+                                                         {line, lines.at(i).trimmed()}));
+        const QColor fontColor = ParseColorWord(parts.value(1).trimmed(), line);
+        h.ApplyFont = fontColor.isValid();
+        if (fontColor.isValid())
+            h.Font.Color = fontColor;
+        h.FillColor = ParseColorWord(parts.value(2).trimmed(), line);
+        h.ApplyFill = h.FillColor.isValid();
+        const QString hidden = parts.value(3).trimmed();
+        if (!hidden.isEmpty() && hidden.compare(S("verborgen"), Qt::CaseInsensitive) != 0)
+            Qumoutils::RaiseClientError(Sysutils::Format(S("Regel %d van de markeringen: '%s' is geen 'verborgen'."),
+                                                         {line, hidden}));
+        h.Visible = hidden.isEmpty();
+        highlights.append(h);
+    }
+    return highlights;
+}
 
 bool EditText(QWidget* parent, const QString& caption, QString& text,
               const QList<std::pair<QString, TDataSet*>>& dataSets, const QList<TReportVariable>& variables)

@@ -117,6 +117,22 @@ public:
     // The property's value when all selected elements share it, else empty.
     QString PropertyText(const QString& attribute) const;
     void EditMemo(TReportXmlNode* object);
+    // What the engine reads beyond the bands, each one undoable change: the
+    // layout's script, its variables, a memo's highlights and the picture
+    // stored in a picture object (from an image file; false and a message
+    // when it is no image).
+    void SetLayoutScript(const QString& text);
+    void SetLayoutVariables(const QList<TReportVariable>& variables);
+    void SetHighlights(TReportXmlNode* object, const QList<TReportHighlight>& highlights);
+    bool LoadPicture(TReportXmlNode* object, const QString& fileName);
+    // The editors of the menu: the script and the variables ("Naam = expressie"
+    // a line) in the text editor, the highlights of the selected memo
+    // ("voorwaarde | tekstkleur | vulkleur" a line, a colour as #rrggbb or a
+    // name, "verborgen" as a fourth part hides the memo), a picture file.
+    void EditScript();
+    void EditVariables();
+    void EditHighlights();
+    void ChoosePicture();
     void AddPage();
     void DeletePage();
     void ShowPage(int index);
@@ -191,6 +207,14 @@ QUMOGUI_EXPORT TReportDesignerForm* StartDefaultDesigner(QWidget* parent = nullp
 QUMOGUI_EXPORT bool EditText(QWidget* parent, const QString& caption, QString& text,
                                   const QList<std::pair<QString, TDataSet*>>& dataSets,
                                   const QList<TReportVariable>& variables);
+
+// The text forms of the variable and highlight editors (see
+// TReportDesignerForm::EditVariables and EditHighlights), and back; the
+// parsers raise EClientError naming the line that does not read.
+QUMOGUI_EXPORT QString VariablesText(const QList<TReportVariable>& variables);
+QUMOGUI_EXPORT QList<TReportVariable> ParseVariables(const QString& text);
+QUMOGUI_EXPORT QString HighlightsText(const QList<TReportHighlight>& highlights);
+QUMOGUI_EXPORT QList<TReportHighlight> ParseHighlights(const QString& text, const TReportFont& font);
 
 } // namespace Reportdesigner
 

@@ -57,6 +57,15 @@ TReportPreviewForm::TReportPreviewForm(TPreparedReport report, QWidget* parent)
     add(QStringLiteral("BSave"), QStringLiteral("Bewaren als PDF"), [this] { BSaveClick(); });
     add(QStringLiteral("BClose"), QStringLiteral("Sluiten"), [this] { close(); });
 
+    if (!FReport.Incomplete.isEmpty()) {
+        // A report that stopped at a bound says so above its pages.
+        auto* incomplete = new QLabel(FReport.Incomplete, this);
+        incomplete->setObjectName(QStringLiteral("LOnvolledig"));
+        incomplete->setWordWrap(true);
+        incomplete->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 4px; }"));
+        layout->addWidget(incomplete);
+    }
+
     FScroll = new QScrollArea(this);
     FScroll->setObjectName(QStringLiteral("SBPagina"));
     FScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -103,7 +112,8 @@ void TReportPreviewForm::ShowPage()
     const QImage image = CurrentImage();
     FPageImage->setPixmap(QPixmap::fromImage(image));
     FPageImage->resize(image.size());
-    FPageLabel->setText(QStringLiteral(" van %1 ").arg(PageCount()));
+    FPageLabel->setText(FReport.Incomplete.isEmpty() ? QStringLiteral(" van %1 ").arg(PageCount())
+                                                     : QStringLiteral(" van %1 (onvolledig) ").arg(PageCount()));
     const QSignalBlocker block(FPageSpin);
     FPageSpin->setValue(FCurrentPage + 1);
 }

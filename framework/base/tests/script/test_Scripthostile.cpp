@@ -22,6 +22,7 @@ enum class TEnd : quint8 {
     RuntimeError, // compiles, stops with the expected error text (start)
     Budget,       // compiles, stops at the budget
     CallDepth,    // compiles, stops at the call-depth limit
+    Size,         // compiles, stops at the value size limit (Text: the message's start)
 };
 
 struct THostileCase
@@ -72,6 +73,7 @@ TOutcome CompileAndRun(const QString& source)
     } catch (const EScriptRuntimeError& e) {
         out.End = e.Kind() == TScriptErrorKind::BudgetExhausted     ? TEnd::Budget
                   : e.Kind() == TScriptErrorKind::CallDepthExceeded ? TEnd::CallDepth
+                  : e.Kind() == TScriptErrorKind::SizeExceeded      ? TEnd::Size
                                                                     : TEnd::RuntimeError;
         out.Text = e.ErrorText();
     }
@@ -104,6 +106,35 @@ const THostileCase Cases[] = {
                                "Function F : Integer; begin Result := G(40); end;");
      },
      TEnd::Budget},
+    // Texts that would take gigabytes end at the value size limit, before
+    // they are made.
+    {"StringOfChar of two billion",
+     [] { return QStringLiteral("Function F : Integer; begin Result := Length(StringOfChar('x', 2000000000)); end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou 2.000.000.000 tekens lang worden, meer dan de grens van 16.777.216 tekens"},
+    {"a text doubled in a loop",
+     [] { return QStringLiteral("Function F : Integer; var s : String; begin s := 'x'; while True do s := s + s; end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou 33.554.432 tekens lang worden"},
+    {"a variant doubled in a loop",
+     [] { return QStringLiteral("Function F : Variant; var v : Variant; begin v := 'ab'; repeat v := v + v until False; end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou 33.554.432 tekens lang worden"},
+    {"a text that grows by itself",
+     [] { return QStringLiteral("Function F : Integer; var s, t : String; begin s := 'xy'; while True do begin t := s; s := s + t; end; end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou"},
+    {"Insert into itself",
+     [] { return QStringLiteral("Function F : Integer; var s : String; begin s := 'abc'; while True do Insert(s, s, 2); end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou"},
+    {"Format with a width of two billion",
+     [] { return QStringLiteral("Function F : String; begin Result := Format('%2000000000d', [1]); end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou"},
+    {"Format with a width from the arguments",
+     [] { return QStringLiteral("Function F : String; begin Result := Format('%*d', [2000000000, 1]); end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou"},
+    {"IntToHex with two billion digits",
+     [] { return QStringLiteral("Function F : String; begin Result := IntToHex(255, 2000000000); end;"); },
+     TEnd::Size, {}, "Een tekst van het script zou"},
+    {"a long text below the limit",
+     [] { return QStringLiteral("Function F : Integer; var s : String; begin s := StringOfChar('x', 4000000); s := s + s; Result := Length(s + Format('%100d', [1])); end;"); },
+     TEnd::Value, TScriptValue(8000100)},
     // Runaway recursion ends at the call-depth limit.
     {"recursion without end", [] { return QStringLiteral("Function F : Integer; begin Result := F + 1; end;"); }, TEnd::CallDepth},
     {"cells in a cycle",
@@ -213,6 +244,7 @@ void Check(const THostileCase& c, const TOutcome& out)
         EXPECT_EQ(out.Text.toStdString(), c.Text) << c.Name;
         break;
     case TEnd::RuntimeError:
+    case TEnd::Size:
         EXPECT_TRUE(out.Text.startsWith(QString::fromUtf8(c.Text))) << c.Name << ": " << out.Text.toStdString();
         break;
     case TEnd::Budget:
@@ -293,6 +325,34 @@ TEST(HostileScripts, EveryExecutorStartsWithTheDefaultBudget)
     } catch (const EScriptRuntimeError& e) {
         EXPECT_EQ(e.Kind(), TScriptErrorKind::BudgetExhausted);
     }
+}
+
+TEST(HostileScripts, TheValueSizeLimitIsSetLikeTheBudget)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral("Function F : Integer; begin Result := Length(StringOfChar('x', 1000)); end;")));
+    const qint64 saved = TScriptExec::DefaultValueSizeLimit();
+    EXPECT_EQ(saved, TScriptExec::StandardValueSizeLimit);
+    TScriptExec::SetDefaultValueSizeLimit(999);
+    TScriptExec exec;
+    TScriptExec::SetDefaultValueSizeLimit(saved);
+    EXPECT_EQ(exec.ValueSizeLimit(), 999);
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    try {
+        exec.RunProcByName(QStringLiteral("F"));
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.Kind(), TScriptErrorKind::SizeExceeded);
+        EXPECT_EQ(e.ErrorText(), QStringLiteral("Een tekst van het script zou 1.000 tekens lang worden, meer dan de "
+                                                "grens van 999 tekens voor één waarde."));
+        EXPECT_EQ(e.Row(), 1);
+    }
+    // Set for the executor, and off with 0; outside a run nothing is limited.
+    exec.SetValueSizeLimit(1000);
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("F")).Identical(TScriptValue(1000)));
+    exec.SetValueSizeLimit(0);
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("F")).Identical(TScriptValue(1000)));
+    EXPECT_EQ(Scriptvalue::ValueSizeLimit(), 0);
 }
 
 } // namespace

@@ -515,6 +515,45 @@ begin
   end;
 end;
 
+{ ---- Very small and very large doubles: three-digit exponents, denormals ---- }
+
+procedure TinyFamily;
+const
+  Specs: array[0..9] of string = ('%e', '%g', '%.3e', '%.1e', '%.5g', '%.15g', '%12.4e', '%-12.2e|',
+    '%10.3g', '%.0e');
+var
+  vals: array of Double;
+  i, j: Integer;
+  procedure Add(d: Double);
+  begin
+    SetLength(vals, Length(vals) + 2);
+    vals[High(vals) - 1] := d;
+    vals[High(vals)] := -d;
+  end;
+begin
+  vals := nil;
+  Add(1.5e-300);
+  Add(1e-300);
+  Add(2.2250738585072014e-308);
+  Add(1e-310);
+  Add(4.9406564584124654e-324);
+  Add(3.5e-320);
+  Add(1.234e-5);
+  Add(1e-5);
+  Add(9.999999e-5);
+  Add(1.25e-15);
+  Add(123.456);
+  Add(1e300);
+  Add(1.7976931348623157e308);
+  for i := 0 to High(vals) do
+  begin
+    Emit(['fts', 'nl', Bits(vals[i]), FloatToStr(vals[i])]);
+    Emit(['fts', DotName, Bits(vals[i]), FloatToStr(vals[i], Dot)]);
+    for j := 0 to High(Specs) do
+      FmtDouble(False, Specs[j], vals[i]);
+  end;
+end;
+
 begin
   SetNlBE;
   BuildValues;
@@ -523,4 +562,5 @@ begin
   FloatFamily;
   PatternFamily;
   ParseFamily;
+  TinyFamily;
 end.

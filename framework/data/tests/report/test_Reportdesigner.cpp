@@ -17,11 +17,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -341,6 +346,228 @@ TEST_F(ReportDesigner, ClosingWithoutSavingLeavesTheFileAndItsTimeAlone)
     EXPECT_EQ(ReadAll(file), QByteArray(cKnownAndUnknown));
     EXPECT_EQ(QFileInfo(file).lastModified(), before);
     EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// Layouts from elsewhere: two bands of one name, and UTF-8 with a few bytes
+// of a code page. The designer opens both; the preview of the first refuses
+// it in Dutch naming the band (instead of recursing until the stack is
+// gone), the second previews its texts as read; saved unchanged, each keeps
+// every text as it was read.
+TEST_F(ReportDesigner, OutsideLayoutsOpenPreviewAndSaveWithTheirTextsAsRead)
+{
+    struct TCase
+    {
+        const char* Fixture;
+        const char* PreviewError; // empty: previews
+        QStringList Texts;        // of the first page, or of the memos
+    };
+    const TCase cases[] = {
+        {"dubbele_namen.xml", "De lay-out heeft meer dan één band met dezelfde naam: Child1. Geef elke band een eigen naam.",
+         {S("Rij [Line#]"), S("Eerste vervolg"), S("Tweede vervolg"), S("Naamgenoot")}},
+        {"gemengd.xml", "", {S("Leerlingenlijst Hénin € 12 Œuvre"), S("Printer: éè €")}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Fixture);
+        const QString file = Path(QString::fromUtf8(c.Fixture));
+        ASSERT_TRUE(QFile::copy(DataFile(QString::fromUtf8(c.Fixture)), file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TReportDesignerForm designer;
+        designer.OpenFile(file);
+        // The stray bytes are named where the designer reports.
+        const auto* status = designer.findChild<QLabel*>(S("LStatus"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text().contains(S("regel 2, 6 bevat tekens die geen UTF-8 zijn")), !*c.PreviewError)
+            << status->text().toStdString();
+        TReportPreviewForm* preview = designer.Preview();
+        if (*c.PreviewError) {
+            EXPECT_EQ(preview, nullptr);
+            ASSERT_GT(FDialogs.Count(), 0);
+            EXPECT_EQ(FDialogs.Last().Text, QString::fromUtf8(c.PreviewError));
+        } else {
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->Report().PageTexts(0), c.Texts);
+            preview->close();
+        }
+        ASSERT_TRUE(designer.SaveAs(file));
+        const QByteArray saved = ReadAll(file);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(saved);
+        EXPECT_FALSE(utf8.hasError());
+        TReportDocument doc;
+        doc.LoadFromData(saved);
+        QStringList memos;
+        for (TReportXmlNode* page : doc.Pages())
+            for (TReportXmlNode* band : doc.Bands(page))
+                for (TReportXmlNode* o : doc.Objects(band))
+                    memos << o->Attribute(S("Text"));
+        EXPECT_EQ(memos, c.Texts);
+        if (!*c.PreviewError)
+            EXPECT_EQ(doc.Root()->Attribute(S("PrintOptions.Printer")), S("HP LaserJet 2ème étage"));
+        // Saved again, nothing changes.
+        TReportDocument again;
+        again.LoadFromData(saved);
+        EXPECT_EQ(again.SaveToData(), saved);
+    }
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// What the engine reads beyond bands and objects, edited in the designer:
+// highlight conditions, the layout's variables and script, a stored
+// picture. Each change undoes and redoes, and the saved layout prints it.
+TEST_F(ReportDesigner, HighlightsVariablesScriptAndPicturesAreEditedUndoneAndSaved)
+{
+    TReportDesignerForm designer;
+    designer.SetDesignData({{{S("Leerlingen"), FPupils.get()}}, {}, {}, {}});
+    TReportXmlNode* band = designer.AddBand(int(TReportBandType::btReportTitle));
+    ASSERT_NE(band, nullptr);
+    TDesignCanvas* canvas = designer.Canvas();
+    canvas->AddMemoAt(canvas->BandRect(band).topLeft() + QPointF(2, 2), S("[Titel] [Dubbel(21)]"));
+    TReportXmlNode* picture = designer.Document().AddObject(band, TReportObjectType::otPicture);
+    const QString pictureName = picture->Attribute(S("Name"));
+    const int steps = designer.UndoStack()->count();
+
+    // The text forms of the editors read back.
+    const QList<TReportVariable> variables = Reportdesigner::ParseVariables(S("Titel = 'Klaslijst'\n\n  Jaar = 2024 + 1 "));
+    ASSERT_EQ(variables.size(), 2);
+    EXPECT_EQ(variables.at(1).Name, S("Jaar"));
+    EXPECT_EQ(variables.at(1).Expression, S("2024 + 1"));
+    EXPECT_EQ(Reportdesigner::ParseVariables(Reportdesigner::VariablesText(variables)).at(0).Expression, S("'Klaslijst'"));
+    EXPECT_THROW(Reportdesigner::ParseVariables(S("geen toewijzing")), Exception);
+    const QList<TReportHighlight> highlights =
+        Reportdesigner::ParseHighlights(S("<Titel> = 'Klaslijst' | #ff0000 | yellow"), TReportFont());
+    ASSERT_EQ(highlights.size(), 1);
+    EXPECT_EQ(highlights.front().Font.Color, QColor(255, 0, 0));
+    EXPECT_EQ(highlights.front().FillColor, QColor(Qt::yellow));
+    EXPECT_EQ(Reportdesigner::HighlightsText(highlights), S("<Titel> = 'Klaslijst' | #ff0000 | #ffff00"));
+    EXPECT_THROW(Reportdesigner::ParseHighlights(S("True | groenig"), TReportFont()), Exception);
+
+    designer.SetLayoutVariables(variables);
+    designer.SetLayoutScript(S("function Dubbel(X: Integer): Integer;\nbegin\n  Result := X * 2;\nend;\n\nbegin\nend."));
+    designer.SetHighlights(designer.Document().FindByName(S("Memo1")), highlights);
+    const QString png = Path(S("logo.png"));
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(QColor(0, 128, 255));
+    ASSERT_TRUE(logo.save(png));
+    ASSERT_TRUE(designer.LoadPicture(designer.Document().FindByName(pictureName), png));
+    const QString notImage = Path(S("geen.png"));
+    WriteAll(notImage, "geen afbeelding");
+    EXPECT_FALSE(designer.LoadPicture(designer.Document().FindByName(pictureName), notImage));
+    EXPECT_EQ(FDialogs.Last().Text, S("'") + notImage + S("' is geen afbeelding die gelezen kan worden."));
+    EXPECT_EQ(designer.UndoStack()->count(), steps + 4);
+
+    // Each step undoes and redoes.
+    for (int k = 0; k < 4; ++k)
+        designer.UndoStack()->undo();
+    EXPECT_TRUE(designer.Document().Variables().isEmpty());
+    EXPECT_TRUE(designer.Document().ScriptText().isEmpty());
+    EXPECT_TRUE(designer.Document().Highlights(designer.Document().FindByName(S("Memo1"))).isEmpty());
+    EXPECT_TRUE(designer.Document().Picture(designer.Document().FindByName(pictureName)).isEmpty());
+    for (int k = 0; k < 4; ++k)
+        designer.UndoStack()->redo();
+    EXPECT_EQ(designer.Document().Variables().size(), 2);
+    EXPECT_EQ(designer.Document().Highlights(designer.Document().FindByName(S("Memo1"))).size(), 1);
+
+    // Saved and printed: the variable, the script's function, the
+    // highlight's colours and the picture.
+    const QString file = Path(S("markeringen.fr3"));
+    ASSERT_TRUE(designer.SaveAs(file));
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromData(ReadAll(file));
+    const TPreparedReport report = renderer.Prepare();
+    const TPreparedItem* memo = FindText(report, S("Klaslijst 42"));
+    ASSERT_NE(memo, nullptr) << report.PageTexts(0).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(memo->Font.Color, QColor(255, 0, 0));
+    EXPECT_EQ(memo->FillColor, QColor(Qt::yellow));
+    bool pictured = false;
+    for (const TPreparedItem& item : report.Pages.front().Items)
+        pictured = pictured || (item.Kind == TPreparedItemKind::ikImage && item.Image.pixelColor(1, 1) == QColor(0, 128, 255));
+    EXPECT_TRUE(pictured);
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The menu's editors, driven as a user does: the variables and the
+// highlights of the selected memo typed into the text editor; a line that
+// does not read is refused in Dutch and changes nothing.
+TEST_F(ReportDesigner, TheMenuEditorsSetVariablesAndHighlights)
+{
+    TReportDesignerForm designer;
+    designer.resize(1200, 900);
+    designer.show();
+    TReportXmlNode* band = designer.AddBand(int(TReportBandType::btReportTitle));
+    TDesignCanvas* canvas = designer.Canvas();
+    TReportXmlNode* memo = canvas->AddMemoAt(canvas->BandRect(band).topLeft() + QPointF(2, 2), S("[Titel]"));
+    ASSERT_NE(memo, nullptr);
+    const auto typeInEditor = [](const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QPlainTextEdit*>(S("MText"));
+            ASSERT_NE(edit, nullptr);
+            edit->setPlainText(text);
+            dialog->accept();
+        });
+    };
+    typeInEditor(S("Titel = 'Attest'"));
+    designer.Action(S("AEditVariables"))->trigger();
+    ASSERT_EQ(designer.Document().Variables().size(), 1);
+    EXPECT_EQ(designer.Document().Variables().front().Expression, S("'Attest'"));
+
+    canvas->SelectObjects({designer.Document().FindByName(S("Memo1"))});
+    typeInEditor(S("<Titel> = 'Attest' | #0000ff"));
+    designer.Action(S("AEditHighlights"))->trigger();
+    const QList<TReportHighlight> highlights = designer.Document().Highlights(designer.Document().FindByName(S("Memo1")));
+    ASSERT_EQ(highlights.size(), 1);
+    EXPECT_EQ(highlights.front().Font.Color, QColor(0, 0, 255));
+    EXPECT_FALSE(highlights.front().ApplyFill);
+
+    const int steps = designer.UndoStack()->count();
+    typeInEditor(S("geen toewijzing"));
+    designer.Action(S("AEditVariables"))->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Regel 1 van de variabelen is geen 'naam = expressie': geen toewijzing"));
+    EXPECT_EQ(designer.UndoStack()->count(), steps);
+    EXPECT_EQ(designer.Document().Variables().size(), 1);
+
+    const TPreparedReport report = designer.PrepareReport();
+    const TPreparedItem* item = FindText(report, S("Attest"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Font.Color, QColor(0, 0, 255));
+}
+
+// A container without a layout gets one added once: saved again, nothing
+// changes. Bytes that only start like a container (a block count no
+// container has) are no layout at all.
+TEST_F(ReportDesigner, AContainerGetsItsLayoutBlockOnce)
+{
+    const QByteArray options = QByteArray("\x01\x00\x00\x00opties", 10);
+    const QByteArray container = Int32(1) + Int32(1) + Int32(5) + Int32(qint32(options.size())) + options;
+    TReportDocument doc;
+    doc.LoadFromData(container);
+    const QByteArray saved = doc.SaveToData();
+    EXPECT_TRUE(saved.startsWith(Int32(1) + Int32(2)));
+    TReportDocument again;
+    again.LoadFromData(saved);
+    EXPECT_EQ(again.SaveToData(), saved);
+
+    // Bytes after the last block stay after the layout block added.
+    TReportDocument trailing;
+    trailing.LoadFromData(container + "!");
+    const QByteArray withLayout = trailing.SaveToData();
+    EXPECT_TRUE(withLayout.endsWith("</TfrxReport>\n!")) << withLayout.right(20).toStdString();
+    TReportDocument reread;
+    reread.LoadFromData(withLayout);
+    EXPECT_EQ(reread.SaveToData(), withLayout);
+
+    // Text between elements keeps a carriage return it holds as a reference.
+    TReportDocument text;
+    text.LoadFromData("<TfrxReport>a&#13;&#10;b<TfrxReportPage Name=\"P\"/></TfrxReport>");
+    const QByteArray textSaved = text.SaveToData();
+    EXPECT_TRUE(textSaved.contains("a&#13;\nb")) << textSaved.toStdString();
+    TReportDocument textAgain;
+    textAgain.LoadFromData(textSaved);
+    EXPECT_EQ(textAgain.SaveToData(), textSaved);
+
+    TReportDocument garbage;
+    EXPECT_THROW(garbage.LoadFromData(Int32(1) + QByteArray("xReport><TfrxReportPage/>")), EReportLayoutError);
 }
 
 TEST_F(ReportDesigner, EditRunsModallyAndTheDataFileRequestFillsTreeAndPreview)

@@ -73,6 +73,12 @@ QByteArray Container(const QByteArray& inner)
     return bytes;
 }
 
+QByteArray ReadFixture(const char* name)
+{
+    QFile file(DataFile(QString::fromUtf8(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QByteArray SmallLayout = "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
                                "<TfrxMemoView Name=\"M\" Width=\"200\" Height=\"18\" Text=\"Binnenin\"/>"
                                "</TfrxReportTitle></TfrxReportPage></TfrxReport>";
@@ -161,6 +167,35 @@ TEST(ReportReading, PlainAsciiDeclaredButWindowsCodePageWrittenIsReadAsTheCodePa
     EXPECT_EQ(renderer.Prepare().PageTexts(0), QStringList{QStringLiteral("Café € 5")});
 }
 
+// UTF-8 with a few bytes of a code page (a printer name and one memo saved on
+// another machine): the UTF-8 texts stay as they are, only the stray bytes
+// are read as Windows-1252, and the log says where.
+TEST(ReportReading, StrayCodePageBytesInUtf8AreReadAloneAndWarned)
+{
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromFile(DataFile(QStringLiteral("gemengd.xml")));
+    EXPECT_EQ(renderer.Prepare().PageTexts(0),
+              (QStringList{QStringLiteral("Leerlingenlijst Hénin € 12 Œuvre"), QStringLiteral("Printer: éè €")}));
+    const QStringList warnings = renderer.Log().Lines().filter(QStringLiteral("W - "));
+    ASSERT_EQ(warnings.size(), 1) << renderer.Log().Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(warnings.first(), QStringLiteral("W - De rapportlay-out is UTF-8, maar regel 2, 6 bevat tekens die geen "
+                                               "UTF-8 zijn; die zijn als Windows-1252 gelezen."));
+
+    // A sequence cut short, an overlong form and a lone continuation byte
+    // are stray bytes too; the valid sequences around them stay.
+    const QByteArray edge = "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+                            "<TfrxMemoView Name=\"M\" Width=\"400\" Height=\"18\" Text=\"\xc3\xa9|\xc3|\xc0\xaf|\xa9|\xe2\x82\xac\"/>"
+                            "</TfrxReportTitle></TfrxReportPage></TfrxReport>";
+    TReportRenderer edges;
+    edges.LoadLayoutFromData(edge);
+    EXPECT_EQ(edges.Prepare().PageTexts(0), QStringList{QStringLiteral("é|Ã|À¯|©|€")});
+    EXPECT_EQ(edges.Log().WarningCount(), 1);
+
+    QStringList decoded;
+    EXPECT_EQ(Reportlayout::DecodeLayoutText("<a b=\"\xc5\x92 \x9c\"/>", decoded), QStringLiteral("<a b=\"Œ œ\"/>"));
+    EXPECT_EQ(decoded.size(), 1);
+}
+
 TEST(ReportReading, ObjectsOnThePagePrintOnEveryPageLikeTheirInBandTwin)
 {
     auto pupils = MakePupils(5); // 15 rows: more than one page
@@ -241,6 +276,28 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
            </TfrxReport>)",
          "De subrapporten van de lay-out verwijzen in een kring naar elkaar: pagina Page1 (MasterData1.Subreport1) → "
          "pagina Page1."},
+        {"child-band cycle through a second band of the same name",
+         ReadFixture("dubbele_namen.xml"),
+         "De lay-out heeft meer dan één band met dezelfde naam: Child1. Geef elke band een eigen naam."},
+        {"bands of one name on two pages, any case",
+         R"(<TfrxReport>
+             <TfrxReportPage Name="Page1"><TfrxMasterData Name="Data" Height="18" RowCount="1"/>
+               <TfrxReportTitle Name="Kop" Height="18"/></TfrxReportPage>
+             <TfrxReportPage Name="Page2"><TfrxMasterData Name="DATA" Height="18" RowCount="1"/>
+               <TfrxPageFooter Name="kop" Height="18"/></TfrxReportPage>
+           </TfrxReport>)",
+         "De lay-out heeft meer dan één band met dezelfde naam: Data, Kop. Geef elke band een eigen naam."},
+        {"sub-report cycle through a second page of the same name",
+         R"(<TfrxReport>
+             <TfrxReportPage Name="Page1"><TfrxMasterData Name="MasterData1" Height="40" RowCount="1">
+               <TfrxSubreport Name="Subreport1" Width="100" Height="20" Page="Page2"/></TfrxMasterData></TfrxReportPage>
+             <TfrxReportPage Name="Page2"><TfrxMasterData Name="MasterData2" Height="40" RowCount="1">
+               <TfrxSubreport Name="Subreport2" Width="100" Height="20" Page="Page3"/></TfrxMasterData></TfrxReportPage>
+             <TfrxReportPage Name="Page3"><TfrxMasterData Name="MasterData3" Height="40" RowCount="1">
+               <TfrxSubreport Name="Subreport3" Width="100" Height="20" Page="Page2"/></TfrxMasterData></TfrxReportPage>
+             <TfrxReportPage Name="page2"><TfrxMasterData Name="MasterData4" Height="40" RowCount="1"/></TfrxReportPage>
+           </TfrxReport>)",
+         "De lay-out heeft meer dan één pagina met dezelfde naam: Page2. Geef elke pagina een eigen naam."},
         {"containers nested 50,000 levels", nested,
          "De rapportdefinitie zit meer dan 8 keer in een andere rapportdefinitie verpakt"},
         {"script function with an endless loop",
@@ -254,7 +311,7 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
                <TfrxMemoView Name="Memo1" Width="200" Height="18" Text="Titel"/></TfrxReportTitle></TfrxReportPage>
            </TfrxReport>)",
-         "Het script van de lay-out faalt: het script stopt niet (na 1000000 instructies afgebroken"},
+         "Het script van de lay-out faalt: het script stopt niet (na 1.000.000 instructies afgebroken"},
         {"endless recursion",
          R"(<TfrxReport ScriptText.Text="function Diep(N: Integer): Integer;&#13;&#10;begin&#13;&#10;  Result := Diep(N + 1);&#13;&#10;end;&#13;&#10;begin end.">
              <TfrxReportPage Name="Page1"><TfrxReportTitle Name="T" Height="20">
@@ -308,6 +365,16 @@ TEST(ReportReading, HostileLayoutsEndInAClearError)
     TReportRenderer coded;
     coded.SetLayout(layout);
     EXPECT_THROW(coded.Prepare(), EReportLayoutError);
+
+    // Two bands of one name are refused in code too, even where the chain
+    // through the first would end.
+    layout->Pages.front().Bands.back().ChildName.clear();
+    TReportBand twin = child;
+    twin.ChildName.clear();
+    layout->Pages.front().Bands.push_back(twin);
+    TReportRenderer twins;
+    twins.SetLayout(layout);
+    EXPECT_THROW(twins.Prepare(), EReportLayoutError);
 }
 
 // A style sheet beside a layout: its styles survive the file and replace the
