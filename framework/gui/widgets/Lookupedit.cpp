@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -146,6 +147,8 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     TDataSource source(FLookup);
     grid->SetDataSource(&source);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
     layout->addWidget(filter);
     layout->addWidget(grid, 1);
     layout->addWidget(buttons);
