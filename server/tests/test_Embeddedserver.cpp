@@ -224,7 +224,14 @@ TEST_F(ServerTest, DeleteAndRowErrors)
         -1);
     EXPECT_EQ(result.Applied, 0);
     ASSERT_EQ(result.Errors.size(), 3);
-    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("FOREIGN KEY"), Qt::CaseInsensitive)) << result.Errors.at(0).Message.toStdString();
+    // The refusal names what still points to the pupil, in Dutch.
+    const QString fk = result.Errors.at(0).Message;
+    EXPECT_TRUE(fk.startsWith(QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in ")))
+        << fk.toStdString();
+    // (PostgreSQL names the first table it found, SQLite every one.)
+    EXPECT_TRUE(fk.contains(QStringLiteral("inschrijvingen (INUIT")) || fk.contains(QStringLiteral("(LEERLINGADRES")))
+        << fk.toStdString();
+    EXPECT_FALSE(fk.contains(QStringLiteral("constraint"), Qt::CaseInsensitive)) << fk.toStdString();
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
 
