@@ -235,6 +235,16 @@ TEST_F(ServerTest, DeleteAndRowErrors)
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
 
+    // A value that must be unique and is taken: said as such.
+    const TApplyResult dubbel = Session->ApplyUpdates(
+        QStringLiteral("DSPSchooljaren"), {},
+        {Insert(Params({{"SJ_CODE", "2025"}, {"SJ_OMSCHRIJVING", "Nog eens 2025"}, {"SJ_GELDIGVAN", QDate(2025, 9, 1)},
+                        {"SJ_GELDIGTOT", QDate(2026, 6, 30)}}))},
+        -1);
+    ASSERT_EQ(dubbel.Errors.size(), 1);
+    EXPECT_TRUE(dubbel.Errors.at(0).Message.startsWith(QStringLiteral("Er bestaat al een record"))) << dubbel.Errors.at(0).Message.toStdString();
+    EXPECT_FALSE(dubbel.Errors.at(0).Message.contains(QStringLiteral("constraint"), Qt::CaseInsensitive));
+
     Session->Exec(QStringLiteral("DELETE FROM LOOPBAAN WHERE LB_INUIT_FK IN (SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = 20)"));
     Session->Exec(QStringLiteral("DELETE FROM INUIT WHERE IU_LEERLING_FK = 20"));
     Session->Exec(QStringLiteral("DELETE FROM LEERLINGADRES WHERE LA_LEERLING_FK = 20"));
