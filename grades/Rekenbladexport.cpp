@@ -515,6 +515,33 @@ void TRekenBladExport::ExportSheet(TDataSet& dataSet)
 
 TLeerlingRekenBladExport::~TLeerlingRekenBladExport() = default;
 
+void TLeerlingRekenBladExport::InitFieldDefs(TFieldDefs& fieldDefs, bool opmerkingAsMemo)
+{
+    TRekenBladExport::InitFieldDefs(fieldDefs, opmerkingAsMemo);
+    fieldDefs.Add(QStringLiteral("Klasnummer"), TFieldType::ftInteger);
+    fieldDefs.Add(QStringLiteral("Naam"), TFieldType::ftString, 50);
+    fieldDefs.Add(QStringLiteral("Voornaam"), TFieldType::ftString, 30);
+}
+
+void TLeerlingRekenBladExport::BindFields(TDataSet& dataSet)
+{
+    TRekenBladExport::BindFields(dataSet);
+    FKlasnummerField = dataSet.FindField(QStringLiteral("Klasnummer"));
+    FNaamField = dataSet.FindField(QStringLiteral("Naam"));
+    FVoornaamField = dataSet.FindField(QStringLiteral("Voornaam"));
+}
+
+void TLeerlingRekenBladExport::ExportRow(int rowIndex)
+{
+    TRekenBladExport::ExportRow(rowIndex);
+    if (FSrcNaam && FNaamField)
+        FNaamField->SetAsString(FSrcNaam->AsString());
+    if (FSrcVoornaam && FVoornaamField)
+        FVoornaamField->SetAsString(FSrcVoornaam->AsString());
+    if (FSrcKlasnummer && FKlasnummerField && !FSrcKlasnummer->IsNull())
+        FKlasnummerField->SetAsString(FSrcKlasnummer->AsString());
+}
+
 void TLeerlingRekenBladExport::ExportToDataset(TDataSet& dataSet)
 {
     OpenDataSet(dataSet);

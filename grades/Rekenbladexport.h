@@ -382,15 +382,26 @@ private:
     TField* FPSVoornaamField = nullptr;
 };
 
-// The per-row export for every pupil of Leerlingen, one after another.
+// The per-row export for every pupil of Leerlingen, one after another. Each
+// row also carries the pupil's "Naam", "Voornaam" and "Klasnummer" (from
+// LL_NAAM, LL_VOORNAAM and LB_KLASNUMMER of Leerlingen, when present), so
+// that a report card names its pupil.
 class REPORTBASE_EXPORT TLeerlingRekenBladExport : public TRekenBladExport
 {
 public:
     using TRekenBladExport::TRekenBladExport;
     ~TLeerlingRekenBladExport() override;
 
+    void InitFieldDefs(TFieldDefs& fieldDefs, bool opmerkingAsMemo) override;
+    void BindFields(TDataSet& dataSet) override;
     void ExportToDataset(TDataSet& dataSet) override;
+    void ExportRow(int rowIndex) override;
     virtual void ExportLeerling(TDataSet& dataSet);
+
+private:
+    TField* FNaamField = nullptr;
+    TField* FVoornaamField = nullptr;
+    TField* FKlasnummerField = nullptr;
 };
 
 class REPORTBASE_EXPORT TOverzichtRekenBladExport : public TBaseRekenBladExport

@@ -2128,6 +2128,107 @@ void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TCol
         RaiseServerError(RowChanged);
 }
 
+// What the user reads for the database's own refusal of one row: which
+// rows stand in the way of a deletion, which value is taken already, or that
+// the row points to something that does not exist. Any other text stays as
+// it is. Runs after the row's savepoint was rolled back.
+QString TableCaption(const QString& table)
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("LEERLING"), QStringLiteral("leerlingen")},
+        {QStringLiteral("INUIT"), QStringLiteral("inschrijvingen")},
+        {QStringLiteral("LOOPBAAN"), QStringLiteral("loopbanen van leerlingen")},
+        {QStringLiteral("LEERLINGADRES"), QStringLiteral("adressen van leerlingen")},
+        {QStringLiteral("KLAS"), QStringLiteral("klassen")},
+        {QStringLiteral("KLASGROEP"), QStringLiteral("klasgroepen")},
+        {QStringLiteral("PERSONEEL"), QStringLiteral("personeelsleden")},
+        {QStringLiteral("DIENSTVERBAND"), QStringLiteral("dienstverbanden")},
+        {QStringLiteral("INSTELLING"), QStringLiteral("instellingen")},
+        {QStringLiteral("SCHOOL"), QStringLiteral("scholen")},
+        {QStringLiteral("SCHOOLJAAR"), QStringLiteral("schooljaren")},
+        {QStringLiteral("ADMGROEP"), QStringLiteral("administratieve groepen")},
+        {QStringLiteral("AFWEZIGHEID"), QStringLiteral("afwezigheden")},
+        {QStringLiteral("LEERLINGPUNT"), QStringLiteral("punten van leerlingen")},
+    };
+    const QString upper = table.toUpper();
+    const auto it = captions.constFind(upper);
+    return it != captions.cend() ? it.value() : upper;
+}
+
+QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key, const QString& message)
+{
+    const bool foreignKey = message.contains(QLatin1String("FOREIGN KEY constraint failed"), Qt::CaseInsensitive)
+                            || message.contains(QLatin1String("violates foreign key constraint"), Qt::CaseInsensitive);
+    if (foreignKey && record.Kind == TUpdateKind::ukDelete && !IsPostgres(ctx.Db)) {
+        const TParamValue* old = FindGiven(record.OldValues, ctx.Entry.Key);
+        QStringList inTheWay;
+        QSqlQuery tables(ctx.Db);
+        tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        for (const QString& table : std::as_const(names)) {
+            QSqlQuery fks(ctx.Db);
+            if (!fks.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(QuoteIdent(ctx.Db, table))))
+                continue;
+            while (fks.next()) {
+                if (fks.value(2).toString().compare(ctx.Entry.Table, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString to = fks.value(4).toString();
+                if (!to.isEmpty() && to.compare(key.Name, Qt::CaseInsensitive) != 0)
+                    continue;
+                QSqlQuery count(ctx.Db);
+                count.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                  .arg(QuoteIdent(ctx.Db, table), QuoteIdent(ctx.Db, fks.value(3).toString())));
+                count.addBindValue(old ? old->Value : QVariant());
+                if (count.exec() && count.next() && count.value(0).toInt() > 0) {
+                    const int n = count.value(0).toInt();
+                    const QString entry = QStringLiteral("%1 (%2, %3 %4)")
+                                              .arg(TableCaption(table), table.toUpper())
+                                              .arg(n)
+                                              .arg(n == 1 ? QStringLiteral("rij") : QStringLiteral("rijen"));
+                    if (!inTheWay.contains(entry))
+                        inTheWay << entry;
+                }
+            }
+        }
+        if (!inTheWay.isEmpty())
+            return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in %1.")
+                .arg(inTheWay.join(QStringLiteral(", ")));
+        return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog andere gegevens naar.");
+    }
+    if (foreignKey && record.Kind == TUpdateKind::ukDelete) {
+        // PostgreSQL names the first table that still points to the row.
+        const QString detail = message.trimmed();
+        static const QRegularExpression onTable(QStringLiteral("on table \"([^\"]+)\""));
+        QString table;
+        for (auto it = onTable.globalMatch(detail); it.hasNext();)
+            table = it.next().captured(1);
+        if (!table.isEmpty() && table.compare(ctx.Entry.Table, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in %1 (%2).")
+                .arg(TableCaption(table), table.toUpper());
+    }
+    if (foreignKey)
+        return record.Kind == TUpdateKind::ukDelete
+                   ? QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog andere gegevens naar.")
+                   : QStringLiteral("Dit record verwijst naar gegevens die niet (meer) bestaan; het werd niet bewaard.");
+    static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([A-Za-z0-9_., ]+)"));
+    if (const QRegularExpressionMatch m = unique.match(message); m.hasMatch()) {
+        QStringList fields;
+        QString table;
+        for (const QString& part : m.captured(1).split(QLatin1Char(','))) {
+            table = part.trimmed().section(QLatin1Char('.'), 0, 0);
+            fields << part.trimmed().section(QLatin1Char('.'), 1);
+        }
+        return QStringLiteral("Er bestaat al een record in %1 (%2) met dezelfde waarde voor %3; het record werd niet "
+                              "bewaard.")
+            .arg(TableCaption(table), table.toUpper(), fields.join(QStringLiteral(", ")));
+    }
+    if (message.contains(QLatin1String("duplicate key value violates unique constraint"), Qt::CaseInsensitive))
+        return QStringLiteral("Er bestaat al een record met dezelfde waarde; het record werd niet bewaard.");
+    return message;
+}
+
 } // namespace
 
 TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TParamValues& params,
@@ -2209,7 +2310,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
                 throw;
             ExecScript(db, QStringLiteral("ROLLBACK TO qumo_row"), QStringLiteral("Transactie"));
             ExecScript(db, QStringLiteral("RELEASE qumo_row"), QStringLiteral("Transactie"));
-            result.Errors << TApplyError{i, e.Message()};
+            result.Errors << TApplyError{i, ReadableRefusal(ctx, record, *key, e.Message())};
             if (maxErrors >= 0 && result.Errors.size() > maxErrors)
                 break;
         }

@@ -368,7 +368,12 @@ QMenu* TQumoadminMainForm::createPopupMenu()
 
 QString TQumoadminMainForm::IndexHelpFile() const
 {
-    return FhelpDir + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".pdf");
+    // An empty HelpDir leaves the delimiter alone: no folder was chosen, and
+    // the help is looked for in the folder "help" beside the program rather
+    // than at the root of the file system.
+    const QString folder =
+        FhelpDir == QLatin1String("/") ? QCoreApplication::applicationDirPath() + QStringLiteral("/help/") : FhelpDir;
+    return folder + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".pdf");
 }
 
 QString TQumoadminMainForm::ReferenceHelpFile() const

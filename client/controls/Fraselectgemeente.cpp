@@ -111,8 +111,9 @@ void TSelectGemeenteFrame::ShowField()
         return;
     const QVariant value = FLink->Value();
     const qint64 id = value.isNull() ? -1 : value.toLongLong();
-    // The municipality list is needed to show a name.
-    if (id >= 0 && FLink->Field() && !DataSet()->Active())
+    // The municipality list is needed to show a name, and to take what the
+    // user types or picks: a bound frame reads it at once.
+    if (FLink->Field() && !DataSet()->Active())
         DataSet()->Open();
     FShowingField = true;
     CEGemeente->SetLookupID(id);

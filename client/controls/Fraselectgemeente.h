@@ -7,7 +7,8 @@
 //     adres["LA_GEMEENTE_FK"] = fra->UnknownID();      // a new address row
 //     fra->Bind(DSAdres, QStringLiteral("LA_GEMEENTE_FK")); // or bound to a field
 //
-// Bound to a field, the frame shows the field's municipality on every scroll
+// Bound to a field, the frame opens its municipality list (a typed post code
+// or name and the "..." picker need it) and shows the field's municipality on every scroll
 // and change, and a municipality the user chooses is written to the field at
 // once (the record goes into the edit state); a read-only field or source
 // makes both controls read-only. The field holds GM_ID, null for none.

@@ -62,7 +62,8 @@ void TSearchPersoneelDialog::Build()
                                   {"PS_VOORNAAM", "Voornaam"},
                                   {"PS_NAAM", "Naam"}});
         dataSet.HideFields({"PS_ID"});
-        for (const char* hidden : {"PS_RIJKSREGISTERNUMMER", "PS_USER_FK", "PS_EMAIL"})
+        for (const char* hidden : {"PS_RIJKSREGISTERNUMMER", "PS_USER_FK", "PS_EMAIL", "PS_GEBOORTEDATUM", "PS_GESLACHT",
+                                   "PS_FLAGS", "PERSONASTATUS"})
             if (TField* field = dataSet.FindField(QString::fromLatin1(hidden)))
                 field->SetVisible(false);
     };

@@ -179,15 +179,14 @@ void RegisterBaseScreens(TFormManager& manager)
     manager.RegisterDialog(FormClass<TDimonaCallsDialog>(), module);
     // Tests and questionnaires: the question editor and the questionnaire
     // of a person, opened by the screens of definitions, staff and
-    // enrolments; the definitions of an institution are under
-    // "Schoolstructuur".
+    // enrolments; the list of an institution's definitions opens by its
+    // name (the menu entry "Keuzelijsten|Persoon testen/vragenlijsten" of
+    // "Schoolstructuur" is the structure module's own screen).
     add(FormClass<TPersoonTestVragenForm>());
     add(FormClass<TPersoonVragenlijstForm>());
     manager.RegisterDialog(FormClass<TPersoonTestVraagForm>(), module);
     manager.RegisterDialog(FormClass<TPersoonTestKopieerForm>(), module);
-    manager.RegisterModuleForm(FormClass<TBrowsePersoonTestenForm>(), module,
-                               QStringLiteral("Keuzelijsten|Persoon testen/vragenlijsten"),
-                               QStringLiteral("Schoolstructuur"));
+    manager.RegisterModuleForm(FormClass<TBrowsePersoonTestenForm>(), module, QString(), QStringLiteral("Schoolstructuur"));
 }
 
 } // namespace Regbasescreens

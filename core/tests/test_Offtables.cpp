@@ -164,6 +164,7 @@ protected:
         ASSERT_NE(Peer, nullptr) << PeerError.toStdString();
         Server.MakeDefault();
         // The imports start on an empty table of nationalities.
+        Exec(QStringLiteral("UPDATE LEERLING SET LL_NATIONALITEIT_FK = NULL"));
         Exec(QStringLiteral("DELETE FROM NATIONALITEIT"));
         Driver = std::make_unique<TTestDriver>(Server.Connection());
         TOffTabellenSettings settings;
@@ -719,6 +720,7 @@ TEST_F(OffTablesTest, AFailingRecordKeepsTheRecordsBeforeIt)
     Driver->RegisteredImporters().RegisterImporter(TBatchNationaliteit::StaticClass());
     for (const char* cls : {"TNationaliteitImporter", "TBatchNationaliteit"}) {
         SCOPED_TRACE(cls);
+        Exec(QStringLiteral("UPDATE LEERLING SET LL_NATIONALITEIT_FK = NULL"));
         Exec(QStringLiteral("DELETE FROM NATIONALITEIT"));
         Log.clear();
         MarkOnly({QString::fromUtf8(cls)});

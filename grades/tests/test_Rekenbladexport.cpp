@@ -222,6 +222,10 @@ TEST(Rekenbladexport, PerRowExportForEveryPupil)
         EXPECT_EQ(I(data, "LL_ID"), 101 + l);
         EXPECT_EQ(I(data, "LB_ID"), 200 + l);
         EXPECT_EQ(I(data, "IU_ID"), 300 + l);
+        // Every row names its pupil, for the report card's heading.
+        EXPECT_EQ(T(data, "Naam"), l == 0 ? S("Peeters") : S("Maes"));
+        EXPECT_EQ(T(data, "Voornaam"), l == 0 ? S("An") : S("Bart"));
+        EXPECT_EQ(I(data, "Klasnummer"), l + 1);
         EXPECT_EQ(I(data, "RIJ"), r);
         EXPECT_EQ(I(data, "LIJNTYPE"), int(blad.Blad.RowInfo().Items(r)->RowType()));
         EXPECT_EQ(T(data, "VAK"), blad.Blad.RowInfo().Items(r)->Omschrijving());

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -32,7 +33,10 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
 {
     SetCaption(S("LL Zerozu Tellingen verwijderen"));
     SetTabCaption(S("Onderhoud zendingen"));
-    SetDefaultBrowserForm(S("TInstellingenDepartementForm"));
+    // The department's institution list is not part of every installation;
+    // without it the screen chooses its institution itself.
+    if (FormManager().FindFormDef(S("TInstellingenDepartementForm")))
+        SetDefaultBrowserForm(S("TInstellingenDepartementForm"));
 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FCDSInstellingen->SetReadOnly(true);

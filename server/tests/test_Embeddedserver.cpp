@@ -232,9 +232,26 @@ TEST_F(ServerTest, DeleteAndRowErrors)
         -1);
     EXPECT_EQ(result.Applied, 0);
     ASSERT_EQ(result.Errors.size(), 3);
-    EXPECT_TRUE(result.Errors.at(0).Message.contains(QStringLiteral("FOREIGN KEY"), Qt::CaseInsensitive)) << result.Errors.at(0).Message.toStdString();
+    // The refusal names what still points to the pupil, in Dutch.
+    const QString fk = result.Errors.at(0).Message;
+    EXPECT_TRUE(fk.startsWith(QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in ")))
+        << fk.toStdString();
+    // (PostgreSQL names the first table it found, SQLite every one.)
+    EXPECT_TRUE(fk.contains(QStringLiteral("inschrijvingen (INUIT")) || fk.contains(QStringLiteral("(LEERLINGADRES")))
+        << fk.toStdString();
+    EXPECT_FALSE(fk.contains(QStringLiteral("constraint"), Qt::CaseInsensitive)) << fk.toStdString();
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));
+
+    // A value that must be unique and is taken: said as such.
+    const TApplyResult dubbel = Session->ApplyUpdates(
+        QStringLiteral("DSPSchooljaren"), {},
+        {Insert(Params({{"SJ_CODE", "2025"}, {"SJ_OMSCHRIJVING", "Nog eens 2025"}, {"SJ_GELDIGVAN", QDate(2025, 9, 1)},
+                        {"SJ_GELDIGTOT", QDate(2026, 6, 30)}}))},
+        -1);
+    ASSERT_EQ(dubbel.Errors.size(), 1);
+    EXPECT_TRUE(dubbel.Errors.at(0).Message.startsWith(QStringLiteral("Er bestaat al een record"))) << dubbel.Errors.at(0).Message.toStdString();
+    EXPECT_FALSE(dubbel.Errors.at(0).Message.contains(QStringLiteral("constraint"), Qt::CaseInsensitive));
 
     Session->Exec(QStringLiteral("DELETE FROM LOOPBAAN WHERE LB_INUIT_FK IN (SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = 20)"));
     Session->Exec(QStringLiteral("DELETE FROM INUIT WHERE IU_LEERLING_FK = 20"));

@@ -280,7 +280,8 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
     EXPECT_EQ(Column(colours, QStringLiteral("IS_CODE")).first(), QStringLiteral("?"));
     // The unknown institution is no school to choose.
     EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "7702"}));
-    EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 2);
+    // 2025, 2026 and the year after the work year.
+    EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 3);
     EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));
     EXPECT_EQ(rows("DSPSelectBankPrefix").Rows.size(), 8);
     EXPECT_EQ(Column(rows("DSPNEWDBParams"), QStringLiteral("DBP_ID")), QStringList{"1"});

@@ -50,6 +50,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -920,6 +921,10 @@ TEST_F(StartSequenceTest, TheShellsLocalAndWindowSettings)
     TMemIniFile ini(file);
     main->ReadLocalSettings(ini);
     EXPECT_EQ(main->HelpDir(), QStringLiteral("/")) << "an empty help folder is the delimiter alone";
+    // "Help › Index" then looks beside the program, not at the root.
+    EXPECT_EQ(main->IndexHelpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/help/") +
+                                         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                                         QStringLiteral(".pdf"));
     EXPECT_TRUE(main->DisableMOTD);
     EXPECT_EQ(main->BackgroundFile(), QStringLiteral("/no/such/picture.jpg"));
     EXPECT_EQ(main->WallpaperMode(), 1);

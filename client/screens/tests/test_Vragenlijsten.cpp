@@ -262,8 +262,8 @@ TEST_F(VragenlijstTest, TheQuestionEditorKeepsTypesListsAndExplanationFlags)
 {
     const TQumoFormDef* def = FormManager().FindFormDef(TBrowsePersoonTestenForm::StaticClassName());
     ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->MenuPath, QStringLiteral("Keuzelijsten|Persoon testen/vragenlijsten"));
-    EXPECT_EQ(def->TopMenu, QStringLiteral("Schoolstructuur"));
+    // The menu entry of that name belongs to the structure module's screen.
+    EXPECT_TRUE(def->MenuPath.isEmpty());
     TBrowsePersoonTestenForm* definities = OpenDefinities();
     ASSERT_NE(definities, nullptr);
     ASSERT_TRUE(definities->CDSDefinities()->Locate(QStringLiteral("VD_CODE"), QStringLiteral("PSEVAL")));

@@ -331,6 +331,8 @@ TEST_F(FormManagerTest, MenuCaptionsComeFromTheLastPartOfThePath)
         {QStringLiteral("E&xtra|Beveiliging|&Gebruikers"), QStringLiteral("Gebruikers")},
         {QStringLiteral("Overzicht|Klassen && groepen"), QStringLiteral("Klassen & groepen")},
         {QStringLiteral("Klassen"), QStringLiteral("Klassen")},
+        // A path ending in "|" is the entry named by its last part.
+        {QStringLiteral("&Afwezigheden|&Kalenders|"), QStringLiteral("Kalenders")},
         {QString(), QStringLiteral("TOtherForm")},
     };
     for (const auto& c : cases) {

@@ -871,11 +871,19 @@ void TQumoMainForm::ShowUpdateFormulierenForm()
 {
     Appqumoglue::MaybeInitAppPrint();
     const QString folder = Printmanager::PrintManager()->ReportDir();
-    const int count = int(QDir(folder).entryList({QStringLiteral("*.arf"), QStringLiteral("*.fr3")}, QDir::Files).size());
-    Qumodlg::QumoMessage(QStringLiteral("De formulieren staan in %1 (%2 formulieren); ze worden bij het afdrukken rechtstreeks "
-                                        "daaruit gelezen, er is niets bij te werken.")
+    const QStringList patterns{QStringLiteral("*.arf"), QStringLiteral("*.fr3")};
+    const int count = int(QDir(folder).entryList(patterns, QDir::Files).size());
+    // The forms the program and its loaded modules bring along, in their
+    // resources (":/<module>/reports"); a form of the same name in the
+    // folder goes before them.
+    int shipped = 0;
+    for (const QString& part : QDir(QStringLiteral(":/")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        shipped += int(QDir(QStringLiteral(":/%1/reports").arg(part)).entryList(patterns, QDir::Files).size());
+    Qumodlg::QumoMessage(QStringLiteral("De formulieren staan in %1 (%2 formulieren); het programma brengt er zelf %3 mee. "
+                                        "Ze worden bij het afdrukken rechtstreeks gelezen, er is niets bij te werken.")
                              .arg(QDir::toNativeSeparators(folder))
-                             .arg(count));
+                             .arg(count)
+                             .arg(shipped));
 }
 
 // --- preferences

@@ -59,7 +59,11 @@ const char* ModuleStateName(TQumoModuleState state)
 
 QString TQumoFormDef::MenuCaption() const
 {
-    const QString last = MenuPath.section(QLatin1Char('|'), -1);
+    // A path that ends in "|" names its entry by the part before it.
+    QString path = MenuPath;
+    while (path.endsWith(QLatin1Char('|')))
+        path.chop(1);
+    const QString last = path.section(QLatin1Char('|'), -1);
     if (last.isEmpty())
         return ClassName();
     QString caption;

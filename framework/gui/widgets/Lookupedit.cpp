@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,6 +171,8 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     TDataSource source(lookup);
     grid->SetDataSource(&source);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
     layout->addWidget(filter);
     layout->addWidget(grid, 1);
     layout->addWidget(buttons);

@@ -511,6 +511,7 @@ TEST_F(AfwezigheidsopvolgingTest, AClassChangeTakesTheNextPeriodsCalendarAndTheY
 {
     // Rune De Backer sat in 1A (its calendar) until 31 October and in 2A
     // (no calendar) after.
+    Exec(S("UPDATE KLAS SET KL_KALENDER_FK = NULL WHERE KL_ID = 7"));
     Exec(S("UPDATE LOOPBAAN SET LB_VAN = '2026-11-01' WHERE LB_ID = 36"));
     Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
            "VALUES (901, 16, '2026-09-01', '2026-10-31', '-', 6)"));

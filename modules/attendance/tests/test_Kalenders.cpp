@@ -527,6 +527,8 @@ TEST_F(KalendersTest, ACopyToAnotherInstitutionTakesItsCodesOrNothing)
 
 TEST_F(KalendersTest, TheComingSchoolYearIsOfferedFromTwentiethAugust)
 {
+    // This case was made before the demo school got the school year 2027.
+    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
            "SJ_GELDIGEXT) VALUES (3, '2027', 'Schooljaar 2027-2028', '2027-2028', '2027-09-01', '2028-06-30', "
            "'2028-08-31')"));
@@ -546,6 +548,8 @@ TEST_F(KalendersTest, TheComingSchoolYearIsOfferedFromTwentiethAugust)
 
 TEST_F(KalendersTest, AssigningByButtonAndByDropStoresTheCalendar)
 {
+    // 2A starts without the calendar the demo gives it.
+    Exec(S("UPDATE KLAS SET KL_KALENDER_FK = NULL WHERE KL_ID = 7"));
     Exec(S("INSERT INTO SCHOOLKALENDER (AK_ID, AK_CODE, AK_OMSCHRIJVING, AK_INSTELLING_FK, AK_SCHOOLJAAR_FK) "
            "VALUES (2105, 'SEC26B', 'Tweede kalender', 2, 2)"));
     TQumoDBForm* form = FromInstelling(2, "Toekennen aan klas");

@@ -39,7 +39,7 @@ QDate D(int year, int month, int day)
 
 constexpr int cKlas6A = 5;     // primary, 2026-2027, main structure 221
 constexpr int cKlas1A = 6;     // secondary, 2026-2027, its own calendar
-constexpr int cKlas2A = 7;     // secondary, 2026-2027, 315, no calendar
+constexpr int cKlas2A = 7;     // secondary, 2026-2027, 315
 constexpr int cKlasKleuter = 950; // made by the tests: nursery, 111
 
 // The entry screen as the test drives it: through its controls, found by
@@ -286,6 +286,8 @@ TEST_F(KlasAfwezigheidsIngaveTest, OnlyDatesOfTheSchoolYearUpToJuneCanBePrepared
 
 TEST_F(KlasAfwezigheidsIngaveTest, AClassWithoutCalendarIsNotPrepared)
 {
+    // 2A loses the calendar the demo gives it.
+    Exec(S("UPDATE KLAS SET KL_KALENDER_FK = NULL WHERE KL_ID = %1").arg(cKlas2A));
     TIngave form = Open(2, cKlas2A);
     ASSERT_TRUE(form);
     Datum(form, D(2026, 12, 8));

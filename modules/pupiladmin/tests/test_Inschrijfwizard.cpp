@@ -208,6 +208,8 @@ TEST_F(InschrijfwizardTest, OpensFromItsMenuOnTheFirstPage)
 
 TEST_F(InschrijfwizardTest, AnExactNationalOrBisNumberTakesThePupilWithFamilyAndAddresses)
 {
+    // Lars was recorded without the nationality the demo gives him.
+    Exec(S("UPDATE LEERLING SET LL_NATIONALITEIT_FK = NULL WHERE LL_ID = 4"));
     auto* w = Open();
     Inschrijving(w, QDate(2026, 10, 1), cSintMichiels, QDateTime(QDate(2026, 9, 20), QTime(10, 0)));
     Zoekgegevens(w, QDate(2014, 1, 30), S("14013000111"));

@@ -12,6 +12,9 @@
 #include "Inschrijfwizardjobs.h"
 #include "Llwizardcomm.h"
 #include "Moduletest.h"
+#include "Typing.h"
+#include "Fraselectgemeente.h"
+#include "widgets/Searchcontrol.h"
 #include "school/Schooljobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -879,6 +884,96 @@ TEST_F(InschrijfwizardAanmakenTest, Job7ReadsOnlyTheNamedFieldsAndBindsTheirValu
         rijen.Cancel();
     }
     EXPECT_EQ(Value(S("SELECT LL_VADERVOORNAAM FROM LEERLING WHERE LL_ID = 4")).toString(), S("Bart"));
+}
+
+// A secretary enrols a new pupil in De Zonnebloem on the demo school as she
+// would by hand: every value typed or chosen in the wizard's own controls,
+// the birth place and the address's municipality by post code and by name,
+// the group of the current career by its code, and the wizard run to its
+// last page.
+TEST_F(InschrijfwizardAanmakenTest, TheWholeWizardRunsThroughItsWidgetsOnTheDemoSchool)
+{
+    auto* w = dynamic_cast<TInschrijvingsWizardForm*>(Mgrdock::NewQumoForm(nullptr, S("TInschrijvingsWizardForm")));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    const auto type = [w](const char* name, const char* text) { Typing::Type(Edit(w, name), S(text)); };
+    const auto typeIn = [](TQumoCustomLookupEdit* edit, const char* text) { Typing::Type(edit->Editor(), S(text)); };
+
+    // De Zonnebloem keeps its register itself: the moment of registration
+    // is now, so the pupil is enrolled from today.
+    const QDate vandaag = QDate::currentDate();
+    Typing::Type(Edit(w, "DEInschrijfdatum"), vandaag.toString(S("dd/MM/yyyy")));
+    typeIn(Child<TQumoCustomLookupEdit>(w, "EInstelling"), "De Zonnebloem");
+    ASSERT_EQ(Child<TQumoCustomLookupEdit>(w, "EInstelling")->GetLookupID(), 1);
+    EXPECT_EQ(Edit(w, "DEDatumAanmelding")->text(), vandaag.toString(S("dd/MM/yyyy")));
+    type("EGeboortedatum", "25/06/2014");
+    type("ERijksregisternummer", "14062533358");
+    Zoek(w);
+    ASSERT_EQ(w->SearchLeerlingResult(), scNew) << FDialogs.Texts().join(S("\n")).toStdString();
+    type("ENaam", "Vos");
+    type("EVoornaam", "Jan");
+    Child<QComboBox>(w, "EGeslacht")->setCurrentIndex(0);
+
+    // The "..." picker of the birth place lists the municipalities in Dutch.
+    auto* geboorte = Child<TSelectGemeenteFrame>(w, "FraGebGemeente");
+    Modaldialogs::OnModal<QDialog>([](QDialog& picker) {
+        auto* buttons = picker.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), S("Annuleren"));
+        Typing::Type(picker.findChild<QLineEdit*>(S("EDZoek")), S("Drongen"));
+        picker.accept();
+    });
+    geboorte->CEGemeente->findChild<QToolButton*>(S("Button"))->click();
+    EXPECT_EQ(w->data()->FieldByName(S("GebGemeente"))->AsInteger(), 3);
+    EXPECT_EQ(geboorte->CEPostnummer->Text(), S("9031"));
+    // The birth place by its post code: both halves of the picker show it.
+    typeIn(geboorte->CEPostnummer, "9000");
+    EXPECT_EQ(geboorte->CEGemeente->Text(), S("Gent"));
+    EXPECT_EQ(w->data()->FieldByName(S("GebGemeente"))->AsInteger(), 1);
+    ASSERT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgAdresGezin);
+
+    // The official address, its municipality by name.
+    type("EStraat", "Kouter");
+    type("ENummer", "7");
+    auto* gemeente = Child<TSelectGemeenteFrame>(w, "FraGemeente");
+    typeIn(gemeente->CEGemeente, "Mariakerke");
+    EXPECT_EQ(gemeente->CEPostnummer->Text(), S("9030"));
+    auto* aanspreking = Child<QComboBox>(w, "LEAansprekingLeerling");
+    ASSERT_GT(aanspreking->count(), 1);
+    aanspreking->setCurrentIndex(1);
+    type("EVaderNaam", "Vos");
+    type("EVaderVoornaam", "Pieter");
+    ASSERT_EQ(Volgende(w), QString());
+    ASSERT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgHuidigeLoopbaan);
+
+    typeIn(Child<TQumoCustomLookupEdit>(w, "EAdmGroep"), "211006");
+    ASSERT_EQ(w->data()->FieldByName(S("AdmGroepFK"))->AsInteger(), 9702);
+    ASSERT_EQ(Volgende(w), QString());
+    if (w->ActivePage() == TInschrijvingsWizardForm::pgInschrijvingsregister) {
+        ASSERT_EQ(Volgende(w), QString());
+    }
+    const QString resultaat = Uitvoeren(w);
+    EXPECT_TRUE(resultaat.startsWith(S("Alles is correct verlopen."))) << resultaat.toStdString();
+    EXPECT_TRUE(w->ErrorList().isEmpty()) << w->ErrorList().join(S("\n")).toStdString();
+
+    const int ll = NieuweLL();
+    ASSERT_GT(ll, 0);
+    EXPECT_EQ(Rows(S("SELECT LL_NAAM, LL_VOORNAAM, LL_GESLACHT, LL_GEBOORTEDATUM, LL_GEBOORTEGEMEENTE_FK, "
+                     "LL_NATIONALITEIT_FK, LL_VADERNAAM, LL_VADERVOORNAAM FROM LEERLING WHERE LL_ID = %1")
+                       .arg(ll)),
+              QStringList{S("Vos|Jan|M|2014-06-25|1|1|Vos|Pieter")});
+    EXPECT_EQ(Rows(S("SELECT P_CODE, LA_STRAAT, LA_STRAATNR, LA_GEMEENTE_FK, LA_NAAM FROM LEERLINGADRES "
+                     "JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP WHERE LA_LEERLING_FK = %1")
+                       .arg(ll)),
+              QStringList{S("O|Kouter|7|2|Vos Jan")});
+    EXPECT_EQ(Rows(S("SELECT IU_SCHOOL_FK, IU_DATUMINSCHRIJVING FROM INUIT WHERE IU_LEERLING_FK = %1").arg(ll)),
+              QStringList{S("1|") + vandaag.toString(Qt::ISODate)});
+    EXPECT_EQ(Rows(S("SELECT LB_VAN, LB_ADMGROEP_FK FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                     "WHERE IU_LEERLING_FK = %1")
+                       .arg(ll)),
+              QStringList{vandaag.toString(Qt::ISODate) + S("|9702")});
+    w->close();
 }
 
 } // namespace

@@ -43,6 +43,8 @@ protected:
 
 TEST_F(StagesTest, AUserWithoutStaffLinkIsRefused)
 {
+    // The demo links the administrator to Ann Smets; this user has no link.
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_USER_FK = %1").arg(DMQumo()->GetUserID()));
     QString fout;
     try {
         if (auto* form = Mgrdock::NewQumoForm(nullptr, S("TBrowseInstBegeleiderForm")))

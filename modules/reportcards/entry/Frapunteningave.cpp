@@ -552,10 +552,23 @@ void TPuntenIngaveFrame::SetEditText(int col, int row, const QString& text)
     }
     if (!IsDataCell(col, row))
         return;
-    if (FColMap->Cols(col)->TypePunt() == ictOpmerking || CheckPunt(col, row, text))
+    if (FColMap->Cols(col)->TypePunt() == ictOpmerking || CheckPunt(col, row, text)) {
         SetPuntString(col, row, text);
-    else
+    } else {
         GPunten->Beep();
+        // A number beyond the maximum is said in words: the cell keeps its
+        // grade, which the user would otherwise take for the typed one.
+        QString normaal = text.trimmed();
+        normaal.replace(QLatin1Char('.'), DefaultFormatSettings().DecimalSeparator);
+        normaal.replace(QLatin1Char(','), DefaultFormatSettings().DecimalSeparator);
+        Currency getal;
+        const int max = FColMap->Cols(col)->Max();
+        if (Sysutils::TryStrToCurr(normaal, getal) && getal > Currency(max))
+            Qumodlg::MessageDlg(QStringLiteral("%1 is meer dan het maximum %2: het punt werd niet aangepast.")
+                                    .arg(text.trimmed())
+                                    .arg(max),
+                                mtWarning, {mbOK});
+    }
     GPunten->InvalidateCell(col, row);
 }
 

@@ -855,6 +855,13 @@ void TAfdrukRapportenForm::Start(int mode)
         }
     }
     drukker->Printjobs(true);
+    if (jobMode == TJobMode::jmExport && !FCanceled) {
+        QStringList bestanden;
+        for (int i = 0; i < drukker->Jobs().Count(); ++i)
+            if (!FMislukt.contains(drukker->Jobs().Job(i)))
+                bestanden << drukker->Jobs().Job(i)->ExportFile();
+        Rapportafdrukhulp::MeldExportMap(exportMap, bestanden);
+    }
 }
 
 int TAfdrukRapportenForm::JobNummer(TAfdrukDataModule* dm, TReportPrintJob* job) const

@@ -450,6 +450,13 @@ void TAfdrukRapportenPerLeerlingForm::Start(int mode)
     }
     if (!FCanceled)
         drukker->Printjobs(false);
+    if (jobMode == TJobMode::jmExport && !FCanceled) {
+        QStringList bestanden;
+        for (int i = 0; i < drukker->Jobs().Count(); ++i)
+            if (!FMislukt.contains(drukker->Jobs().Job(i)))
+                bestanden << drukker->Jobs().Job(i)->ExportFile();
+        Rapportafdrukhulp::MeldExportMap(exportMap, bestanden);
+    }
 }
 
 void TAfdrukRapportenPerLeerlingForm::VraagVerder(const QString& fout)

@@ -4,6 +4,11 @@
 #include "db/Db.h"
 #include "report/Printmanager.h"
 #include "report/Appqumoglue.h"
+#include "devices/Desktop.h"
+#include "widgets/Qumodlg.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -105,6 +110,22 @@ QString BeperkDataFile(const QString& dataFile, const QString& veld, const QList
     const QString result = Printmanager::PrintManager()->TempDataFilename();
     data.SaveToFile(result);
     return result;
+}
+
+void MeldExportMap(const QString& map, const QStringList& bestanden)
+{
+    int aantal = 0;
+    for (const QString& bestand : bestanden)
+        if (QFileInfo::exists(bestand))
+            ++aantal;
+    if (aantal == 0)
+        return;
+    const QString pad = QDir::toNativeSeparators(QDir(map).absolutePath());
+    const QString tekst = aantal == 1 ? S("Het PDF-bestand werd weggeschreven in de map\r\n%1\r\nWil je deze map openen?")
+                                      : S("De %2 PDF-bestanden werden weggeschreven in de map\r\n%1\r\nWil je deze "
+                                          "map openen?");
+    if (Qumodlg::MessageDlg(tekst.arg(pad).arg(aantal), mtInformation, mbYesNo) == mrYes)
+        Desktop::OpenFolder(pad);
 }
 
 } // namespace Rapportafdrukhulp

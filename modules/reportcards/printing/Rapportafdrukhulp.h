@@ -49,4 +49,8 @@ QStringList AfwezigheidParams(const TAfwezigheden& afwezig);
 // of the ids (every row when `ids` is empty): the file to print.
 QString BeperkDataFile(const QString& dataFile, const QString& veld, const QList<int>& ids);
 
+// After an export to PDF files: tells the user in which folder the files
+// that exist were written and offers to open it. Nothing when none exists.
+void MeldExportMap(const QString& map, const QStringList& bestanden);
+
 } // namespace Rapportafdrukhulp

@@ -276,6 +276,7 @@ TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
     FFrame->GPunten->MoveTo(NedDw, An);
     Type(S("21"));
     EXPECT_EQ(FBeeps, 1);
+    EXPECT_EQ(FDialogs.Last().Text, S("21 is meer dan het maximum 20: het punt werd niet aangepast."));
     EXPECT_EQ(FFrame->GPunten->InplaceEdit()->text(), S("21"));
     EXPECT_EQ(Punt(LL(An), FNed, FDw)->Punt(), 1000);
     Key(Qt::Key_Escape);

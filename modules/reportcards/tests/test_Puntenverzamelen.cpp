@@ -18,6 +18,7 @@
 #include "Rapporten.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "devices/Desktop.h"
 #include "docs/Mgrdocument.h"
 #include "grades/Puntenverzameljobs.h"
 #include "report/Appqumoglue.h"
@@ -381,6 +382,7 @@ TEST_F(AfdrukRapportenTest, CollectedFirstThenExportedOnePdfPerClassWithItsPupil
     form->SetActie(3);
     EXPECT_EQ(start->text(), S("&Start PDF export"));
     EXPECT_EQ(form->findChild<QToolButton*>(S("BPrint"))->text(), S("&Start PDF export"));
+    FDialogs.ExpectQuestion(mrNo, S("weggeschreven in de map"));
     start->trigger();
     EXPECT_EQ(FDialogs.Verify(), std::string());
 
@@ -559,6 +561,7 @@ TEST_F(AfdrukRapportenTest, PerClassGroupAClassInThreeRowsIsCollectedOnceAndPrin
     QList<QStringList> params;
     form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
     form->SetActie(3);
+    FDialogs.ExpectQuestion(mrNo, S("weggeschreven in de map"));
     Trigger(form, "APrint");
     EXPECT_EQ(FDialogs.Verify(), std::string());
     // Every row took TST; each prints its own group.
@@ -616,6 +619,7 @@ int Veld(const QString& rij, int i)
     return rij.section(QLatin1Char('|'), i, i).toInt();
 }
 
+
 } // namespace
 
 TEST_F(AfdrukPerLeerlingTest, FivePupilsInOnePdfOrFiveCabinetDocumentsInTickOrder)
@@ -640,6 +644,7 @@ TEST_F(AfdrukPerLeerlingTest, FivePupilsInOnePdfOrFiveCabinetDocumentsInTickOrde
     QList<QStringList> params;
     form->OnGetPrintParams = [&](TQumoForm&, QStringList& p) { params << p; };
     form->SetActie(3);
+    FDialogs.ExpectQuestion(mrNo, S("weggeschreven in de map"));
     Trigger(form, "APrint");
     EXPECT_EQ(FDialogs.Verify(), std::string());
     const QString pdf = Map("export") + S("/Rapport-6A-TST.pdf");
@@ -848,11 +853,34 @@ TEST_F(DemoAfdrukTest, TheDemoClassPrintsAtOnceWithTheDemoPrintModels)
         });
         form->KiesAfdrukModel();
         form->SetActie(3);
+        // The user is told where the files went and opens the folder.
+        QStringList geopend;
+        Desktop::SetOpener([&geopend](const QString& pad) {
+            geopend << pad;
+            return true;
+        });
+        FDialogs.ExpectQuestion(mrYes, S("weggeschreven in de map"));
         Trigger(form, "APrint");
+        Desktop::SetOpener({});
         EXPECT_EQ(form->Resultaat(5), QString());
+        EXPECT_TRUE(FDialogs.Last().Text.contains(QDir::toNativeSeparators(Map("export")))) << FDialogs.Last().Text.toStdString();
+        EXPECT_EQ(geopend, QStringList{QDir::toNativeSeparators(Map("export"))});
         const QString pdf = Map("export") + S("/Rapport-6A-") + gekozen + S(".pdf");
         ASSERT_TRUE(QFile::exists(pdf));
-        EXPECT_FALSE(Pdftext::Text(pdf).trimmed().isEmpty());
+        // A report a parent can read: every pupil by name with the grade of
+        // each subject part in the first period, out of 20.
+        const QString tekst = Pdftext::Text(pdf);
+        for (const QString& naam : Namen(5))
+            EXPECT_TRUE(tekst.contains(naam)) << naam.toStdString() << "\n" << tekst.toStdString();
+        for (const QString& punt :
+             Rows(S("SELECT LP_PUNT1 FROM LEERLINGPUNT WHERE LP_KLAS_FK = 5 AND LP_VAKONDERDEEL_FK = 111"))) {
+            const QString op20 = QString::number(punt.toDouble() / 500.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+            EXPECT_TRUE(tekst.contains(op20)) << op20.toStdString() << "\n" << tekst.toStdString();
+        }
+        if (gekozen == S("IND1")) {
+            EXPECT_TRUE(tekst.contains(S("Omschrijving WIS1"))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(S("Periode 1"))) << tekst.toStdString();
+        }
         form->close();
     }
     EXPECT_EQ(FDialogs.Verify(), std::string());

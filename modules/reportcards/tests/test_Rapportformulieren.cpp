@@ -670,6 +670,8 @@ TEST_F(RapportformulierenTest, PrintModelTypesFollowThePointsModelKind)
 
 TEST_F(RapportformulierenTest, EditingThePrintModelStoresTheMapAfterOk)
 {
+    // The demo's models come with their maps; these start from none.
+    Exec(S("UPDATE MODELRAPPORT SET MR_DEFINITIE = NULL WHERE MR_CODE IN ('IND1', 'KLAS1')"));
     auto* form = Open<TAfdrukModelForm>("TAfdrukModelForm", 1);
     TQumoClientDataSet* cds = form->CDSAfdrukModellen();
     ASSERT_TRUE(cds->Locate(S("MR_CODE"), QVariant(S("IND1"))));

@@ -336,6 +336,8 @@ TEST_F(OmkaderingTest, QuickEntryOnlyOnAnEmptyAllocation)
 
 TEST_F(OmkaderingTest, OnlyPrimaryInstitutionsAndTheYearAfterTheWorkYearByItsDates)
 {
+    // This case was made before the demo school got the school year 2027.
+    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
     // Sint-Michiels (311) is no primary school.
     auto* secundair = Open(2);
     ASSERT_NE(secundair, nullptr);

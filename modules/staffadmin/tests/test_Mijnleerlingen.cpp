@@ -727,8 +727,8 @@ namespace {
 TEST_F(ToewijzenInGroepTest, TheRoleMapIsSentOnlyWithTheTitularsOption)
 {
     // Only the test's own login in the secondary school: the demo school's
-    // login of Sofie Martens aside.
-    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_ID = 3"));
+    // logins of Sofie Martens and of the administrator (Ann Smets) aside.
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_ID IN (3, 5)"));
     auto* form = OpenInGroep<TMijnLeerlingenInGroepForm>("TMijnLeerlingenInGroepForm");
     ASSERT_NE(form, nullptr);
     form->LEInstelling->SetLookupID(2);

@@ -99,6 +99,8 @@ protected:
 
 TEST_F(UurverdelingTest, OnlyOneFicheOfAnInstitutionAndYearIsActiveOnTheScreenAndOnTheServer)
 {
+    // This case was made before the demo school got the school year 2027.
+    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
     // The next school year is found by its code, not as the work year's id
     // plus one.
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) "

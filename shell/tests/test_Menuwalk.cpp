@@ -1,0 +1,135 @@
+// Every entry of the program's menus, opened as the user opens it (with the
+// list it follows, as the main window does) on the demo school with all
+// modules loaded: no screen shows an error, asks a question, or logs a field
+// it cannot find.
+
+// The modules are found where the program finds them, beside the build's
+// programs.
+#define QUMO_PLUGIN_DIR ""
+
+#include "Moduletest.h"
+
+#include "school/Schooljobs.h"
+#include "widgets/Qumodlg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The log lines of a missing field, from whichever part of the program.
+QMutex gLogMutex;
+QStringList gMissingFields;
+QtMessageHandler gFormerHandler = nullptr;
+
+void RecordMissingField(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("niet gevonden"))) {
+        QMutexLocker lock(&gLogMutex);
+        gMissingFields << message;
+    }
+    if (gFormerHandler)
+        gFormerHandler(type, context, message);
+}
+
+class MenuwalkTest : public TModuleTest
+{
+protected:
+    MenuwalkTest() : TModuleTest("MenuwalkTest") {}
+    // The server jobs and computed providers the program's server has.
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
+};
+
+TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
+{
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin"})
+        LoadModule(module);
+    const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
+    ASSERT_GT(menu.size(), 100);
+
+    // Every entry has a caption of its own and a place of its own.
+    QStringList places;
+    for (const TQumoMenuItem& item : menu) {
+        EXPECT_NE(item.Caption, item.FormClassName) << item.MenuPath.toStdString();
+        QString place = item.TopMenu + QLatin1Char('|') + item.MenuPath;
+        place.remove(QLatin1Char('&'));
+        EXPECT_FALSE(places.contains(place)) << place.toStdString();
+        places << place;
+    }
+
+    // A window a screen shows modally at its start is closed as the user
+    // would close it, and noted.
+    QStringList modals;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&modals] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modals << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    closer.start();
+    gFormerHandler = qInstallMessageHandler(RecordMissingField);
+
+    QStringList problems;
+    for (const TQumoMenuItem& item : menu) {
+        SCOPED_TRACE(item.FormClassName.toStdString());
+        if (qEnvironmentVariableIsSet("QUMO_MENUWALK_TRACE"))
+            fprintf(stderr, "menu walk: %s\n", qPrintable(item.FormClassName));
+        FDialogs.Clear();
+        modals.clear();
+        {
+            QMutexLocker lock(&gLogMutex);
+            gMissingFields.clear();
+        }
+        QPointer<TQumoForm> form;
+        Qumodlg::RunAction([&] {
+            form = Mgrdock::NewQumoFormWithBrowser(nullptr, item.FormClassName);
+            form->show();
+        });
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QString entry = item.TopMenu + QLatin1Char('|') + item.MenuPath + QStringLiteral(" (") +
+                              item.FormClassName + QStringLiteral("): ");
+        if (!form)
+            problems << entry + QStringLiteral("opent niet");
+        for (const QString& text : FDialogs.Texts())
+            problems << entry + text;
+        const std::string unexpected = FDialogs.Verify();
+        if (!unexpected.empty())
+            problems << entry + QString::fromStdString(unexpected);
+        {
+            QMutexLocker lock(&gLogMutex);
+            for (const QString& line : std::as_const(gMissingFields))
+                problems << entry + line;
+        }
+        // The screen and the lists it opened go, as when the user closes them.
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* screen : FormManager().OpenForms())
+            open << screen;
+        for (const QPointer<TQumoForm>& screen : std::as_const(open))
+            if (screen)
+                screen->hide();
+        QApplication::processEvents();
+        for (const QPointer<TQumoForm>& screen : std::as_const(open))
+            delete screen.data();
+        for (int i = 0; i < 2; ++i)
+            QApplication::processEvents();
+        FDialogs.Clear();
+    }
+    qInstallMessageHandler(gFormerHandler);
+    gFormerHandler = nullptr;
+    closer.stop();
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
