@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -17,11 +18,6 @@
 
 namespace {
 constexpr auto cEIDProvider = "DSPIWGetLeerlingEID";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TGridColumn
 {

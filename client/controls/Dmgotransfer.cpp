@@ -6,6 +6,7 @@
 #include "net/Secrets.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
 
 #include <QFileInfo>
 
@@ -15,11 +16,6 @@ const char* const cSection = "GemeenschapsOnderwijs";
 // Sealed passwords carry the section's name, so a value copied from
 // another section does not open here.
 const char* const cPasswordKey = "GemeenschapsOnderwijs";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Fradropdownklasgroep.h"
 
 #include "Adminprefs.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -10,11 +11,6 @@
 
 namespace {
 constexpr auto cKlasGroepProvider = "DSPSelectKlasGroep";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Trimmed(TDataSet& dataSet, const char* field)
 {

@@ -1,6 +1,7 @@
 #include "Frapersonameldingviewer.h"
 
 #include "Frajsonviewer.h"
+#include "rtl/Literal.h"
 
 #include "classes/Classes.h"
 #include "db/Db.h"
@@ -22,11 +23,6 @@ constexpr int cCompactForm = 8;
 constexpr int cStatusVerwerkt = 2;
 constexpr int cStatusPersonaFout = 4;
 constexpr int cStatusCommunicatieFout = 5;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QWidget* TitledPane(QWidget* parent, const char* name, const char* title, TJsonViewerFrame*& viewer,
                     const char* viewerName)

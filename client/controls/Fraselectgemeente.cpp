@@ -1,6 +1,7 @@
 #include "Fraselectgemeente.h"
 
 #include "Adminprefs.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -18,10 +19,6 @@ constexpr auto cLookupFicheName = "TGemeentenForm";
 constexpr auto cDialogTitle = "Selecteer een gemeente";
 constexpr auto cUnknownNisCode = "00000";
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 } // namespace
 
 namespace Fraselectgemeente {

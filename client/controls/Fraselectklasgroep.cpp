@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Fradropdownklasgroep.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -13,11 +14,6 @@
 
 namespace {
 constexpr auto cKlasGroepProvider = "DSPSelectKlasGroep";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString rsSelecteerEen()
 {

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmgotransfer.h"
 #include "Zerozuzending.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -42,11 +43,6 @@ constexpr auto cDocumentenProvider = "DSPDocumenten";
 constexpr auto cContactPersoonType = "EDIS";
 // Institutions whose files may also go to the community education network.
 constexpr int cISFlagGO = 4;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString FieldText(TDataSet* dataSet, const char* field)
 {

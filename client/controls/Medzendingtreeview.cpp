@@ -14,6 +14,7 @@
 #include "Middelen.h"
 #include "Probafw.h"
 #include "Zerozuzending.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Datetime.h"
 #include "rtl/Rtlerrors.h"
@@ -34,11 +35,6 @@ constexpr int cLeerlingType = 211;
 constexpr int cCursusType = 140;
 constexpr int cEindeBericht = 9995;
 constexpr int cEindeZending = 9996;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Dates in the workstation's short date format.
 QString D(const QDate& date)

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr auto cLeerlingInschrijf = "DSPInschrWLeerlingInschrijf";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

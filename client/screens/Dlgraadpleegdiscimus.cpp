@@ -16,6 +16,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -41,11 +42,6 @@ constexpr auto cProviderSchool = "DSPSelectSchool";
 constexpr auto cProviderAdmGroep = "DSPSelectAdmGroep";
 constexpr int cJobInvoegenSchoolloopbanen = 447;
 constexpr int cJobInvoegenStudiebewijzen = 449;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString MessageOf(const std::exception& error)
 {

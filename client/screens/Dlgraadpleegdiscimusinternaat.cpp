@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Caption(int index)
 {

@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupfilter.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,11 +19,6 @@ constexpr auto cInDienst = "DSPSelectHuidigPersoneelInDienst";
 constexpr auto cInDienstIM = "DSPSelectHuidigPersoneelInDienstIM";
 constexpr auto cPersoneelIM = "DSPBrowsePersoneelIM";
 constexpr auto cPersoneelSG = "DSPBrowsePersoneelSG";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

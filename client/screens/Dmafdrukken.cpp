@@ -8,6 +8,7 @@
 #include "Repsheet.h"
 #include "pupils/WebRapAfdruk.h"
 #include "pupils/WebRapStylesheet.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Idlist.h"
@@ -33,11 +34,6 @@ using Qumoutils::RaiseClientError;
 using Qumoutils::RaiseQumoError;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TPrintManager& PM()
 {

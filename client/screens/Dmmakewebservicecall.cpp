@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ constexpr auto cCallProvider = "DSPWebservicecallFiche";
 constexpr auto cISParamProvider = "DSPSelectISParam";
 constexpr auto cContactProvider = "DSPSelectDiscimusCP";
 constexpr auto cIDIDProvider = "DSPSelectKBIIDID";
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 } // namespace
 

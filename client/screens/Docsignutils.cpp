@@ -2,13 +2,9 @@
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "rtl/Literal.h"
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Text(TDataSet* dataSet, const char* field)
 {

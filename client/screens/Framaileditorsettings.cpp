@@ -1,6 +1,7 @@
 #include "Framaileditorsettings.h"
 
 #include "Dlgfieldselector.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr auto cMemoProvider = "DSPInstellingMemo";
 constexpr auto cMemoTypeProvider = "ParmDropDown";
 constexpr auto cMemoCodeType = "ISMM";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Basescreensconst.h"
 #include "Frasmtpsettings.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "net/Mailer.h"
@@ -18,15 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TMailSettingsFrame::TMailSettingsFrame(QWidget* parent)
     : QWidget(parent)

@@ -8,6 +8,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Screenconnection.h"
+#include "rtl/Literal.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -26,11 +27,6 @@ constexpr auto cProvider = "DSPPersonaMelding";
 // Bit 1 of PEM_FLAGS: the fiche was offered for digital signing.
 constexpr int cDigiSignVlag = 2;
 constexpr int cDetailsPage = 1;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // The method words of the notifications that have a request per method.
 QString MethodWoord(int method)

@@ -7,6 +7,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,11 +22,6 @@ namespace {
 
 // Controls with this tag are mandatory.
 constexpr auto cTag = "tag";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool IsEmpty(const QWidget* control)
 {

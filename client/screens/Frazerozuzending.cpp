@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frmerrorlist.h"
 #include "Medzendingtreeview.h"
+#include "rtl/Literal.h"
 
 #include "widgets/Qumoform.h"
 
@@ -22,11 +23,6 @@
 #include <utility>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The remarks keep Windows line ends; the memos show plain lines.
 QString PlainLines(const QStringList& lines)

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,11 +48,6 @@ constexpr std::pair<const char*, const char*> cFilterItems[] = {
     {"Deze week", "miDezeWeek"},
     {"Periode", "miPeriode"},
 };
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString ShortDate(const QDate& date)
 {

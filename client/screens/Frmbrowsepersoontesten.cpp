@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,11 +19,6 @@ namespace {
 
 constexpr auto cDefinitiesProvider = "DSPPersoonTestDefinities";
 constexpr auto cTestenProvider = "DSPPersoonTestenPerDefinitie";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

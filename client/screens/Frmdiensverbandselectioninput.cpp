@@ -7,6 +7,7 @@
 #include "staff/Dmperschecks.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,11 +20,6 @@ namespace {
 
 constexpr auto cDienstVerbandProvider = "DSPSelectDienstVerband";
 constexpr auto cDienstVerbandForm = "TDienstVerbandForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,11 +47,6 @@ constexpr const char* cListNames[] = {"CDSOverviewDimonas", "CDSNewDimonasStage"
 constexpr const char* cPageCaptions[] = {"Overzicht", "Nieuwe aangiftes (o.b.v. contracten)",
                                          "Nieuwe aangiftes (o.b.v. klas)",
                                          "Mislukte, geweigerde of geannuleerde aangiftes", "Aangiftes annuleren"};
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The detail filter of a key: "<field> = <value>", -1 when empty.
 QString KeyFilter(const char* field, const TField* key)

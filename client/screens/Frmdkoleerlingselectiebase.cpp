@@ -10,6 +10,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,11 +40,6 @@ constexpr auto cLeerkrachtProvider = "DSPDKOBrowseLeerkrachtenInJaar";
 constexpr auto cKlasProvider = "DSPSelectKlas";
 constexpr auto cStudierichtingProvider = "DSPDKOSelectINGStudierichting";
 constexpr auto cGeenAdmGroep = "(Adm groep niet gevonden in ingerichte adm groepen)";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The time typed "hh:mm" as the fraction of a day the server reads; 0
 // when it is no time.

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,11 +25,6 @@ namespace {
 
 constexpr auto cInstellingenProvider = "DSPBrowseOSPInstellingen";
 constexpr auto cKlassenProvider = "DSPBrowseOSPKlasInPeriode";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,11 +17,6 @@ namespace {
 constexpr auto cHistoriekProvider = "DSPLeerlingHistoriek";
 constexpr auto cHistoriekRights = "TLeerlingHistoriekBaseForm";
 constexpr auto cHistoriekTypes = "LLHIS";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

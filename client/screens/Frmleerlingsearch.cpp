@@ -10,6 +10,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,11 +41,6 @@ constexpr TSearchBaseForm::TLink cLinks[] = {
     {"Vrije velden", "TSearchLeerlingVrijveldForm"},
     {"Nieuwe interventie", "TNieuweInterventieForm"},
 };
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The parent's name or first name as the query takes it: equal with
 // "Volledig woord", contained otherwise.

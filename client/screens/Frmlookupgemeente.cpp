@@ -13,6 +13,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -38,11 +39,6 @@ constexpr auto cBelgie = "00150";
 constexpr int cJobBuitenlandseGemeente = 245;
 constexpr int cLnNietAlsGeboorteplaats = 1;
 constexpr int cLnNietAlsDomicilie = 2;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The library starts with the plain look-up in the pickers.
 const bool cLoaded = [] {

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -18,11 +19,6 @@ namespace {
 constexpr auto cModuleProvider = "DSPSelectModule";
 constexpr auto cOpleidingenFilter = "Opleidingen";
 constexpr int cTypeOpleiding = 2;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -80,11 +81,6 @@ const QStringList& MaskedMembers()
 {
     static const QStringList names{QStringLiteral("password"), QStringLiteral("passwordProfile")};
     return names;
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 // A JSON object, or an empty one for a text that is none.

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr auto cBroerZusProvider = "DSPSelectBroerZus";
 constexpr auto cLeerlingProvider = "DSPSelectLeerling";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

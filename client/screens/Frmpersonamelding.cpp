@@ -19,6 +19,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Screenmailer.h"
 #include "devices/Docsign.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,11 +52,6 @@ constexpr int cJobMeldingMaken = 507;
 constexpr qint32 cTweeKopies = 128;
 // Bit 3 of PEM_FLAGS: the request is stored in the compact form.
 constexpr int cCompactVlag = 8;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Omschrijving(TPersonaMeldingTypes type)
 {

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,11 +31,6 @@ constexpr auto cReportName = "Test (leeg)";
 constexpr auto cReportFile = "pstestleeg.arf";
 constexpr int cMaxVolgorde = 255;
 constexpr int cMaxAntwoorden = 32;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Editing(const TDataSet& dataSet)
 {

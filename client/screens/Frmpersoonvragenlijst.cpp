@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -43,11 +44,6 @@ constexpr int cIconBeantwoord = 0;
 constexpr int cIconVraag = 1;
 constexpr int cIconRubriek = 2;
 constexpr int cIconGroep = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QIcon TreeIcon(int index)
 {

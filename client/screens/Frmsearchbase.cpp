@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,15 +17,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TSearchBaseForm::TSearchBaseForm(QWidget* parent) : TQumoDBForm(parent)
 {

@@ -7,6 +7,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Notifyevents.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr auto cVTStatuut = "VTSTAT";
 constexpr int cIngaveViaServiceBit = 0;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 
 // The record covers the date: it starts on or before it (an empty start is
 // open) and ends on or after it.

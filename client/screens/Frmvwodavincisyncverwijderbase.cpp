@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr auto cDeletesProvider = "DSPVWODavinciSyncDeletes";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

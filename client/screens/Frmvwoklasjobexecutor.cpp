@@ -1,17 +1,13 @@
 #include "Frmvwoklasjobexecutor.h"
 
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <exception>
 
 namespace {
 
 constexpr auto cKlassenProvider = "DSPBrowseVWOKlasInPeriode";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

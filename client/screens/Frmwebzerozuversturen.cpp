@@ -4,6 +4,7 @@
 #include "types/Admtypescodes.h"
 #include "Terugzending.h"
 #include "Zerozuzending.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -61,11 +62,6 @@ constexpr int cCallHaalAf = 3;
 constexpr int cCallFouten = 4;
 constexpr int cBlockSize = 1024;
 constexpr int cMaxMelding = 255;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString FieldText(const TDataSet* dataSet, const char* field)
 {

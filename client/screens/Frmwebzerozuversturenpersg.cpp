@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Zerozuinstellingen.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr auto cSelectSGProvider = "DSPSelectSG";
 constexpr auto cInstellingenProvider = "DSPISOverzichtSG";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "types/Admtypes.h"
 #include "types/Qumoadmindbparams.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Currency.h"
 #include "rtl/Rtlerrors.h"
@@ -26,11 +27,6 @@ namespace {
 QDate D(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
 }
 
 Currency Eur(int cents)

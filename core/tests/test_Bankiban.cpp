@@ -3,6 +3,7 @@
 // compares with python3-stdnum.
 
 #include "checks/Bankiban.h"
+#include "rtl/Literal.h"
 
 #include "checks/Controles.h"
 #include "checks/Insz.h"
@@ -22,15 +23,6 @@
 #include <algorithm>
 
 using namespace Bankiban;
-
-namespace {
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // --- forms ----------------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // exact messages.
 
 #include "checks/Controles.h"
-
+#include "rtl/Literal.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +14,6 @@
 using namespace Controles;
 
 namespace {
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The message raised, or "" when the check passed; a false answer without a
 // raise (which must not happen when raising) gives "<false>".

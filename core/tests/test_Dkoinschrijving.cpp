@@ -4,6 +4,7 @@
 // the model's rules and queries.
 
 #include "pupils/Dkoinschrijving.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -19,11 +20,6 @@
 using Dkoinschrijving::TTypeBedrag;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A reference with values derived from a seed, so every one differs.
 std::unique_ptr<TReference> Ref(int seed)

@@ -4,6 +4,7 @@
 // texts over a record that passes every rule.
 
 #include "staff/Dmperschecks.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -24,11 +25,6 @@
 namespace Perschecktest {
 
 using namespace Dmperschecks;
-
-inline QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 inline QDateTime DT(const QString& iso)
 {

@@ -2,6 +2,7 @@
 // document numbers, structured messages, references and phone numbers.
 
 #include "checks/Omrekening.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Rtlerrors.h"
 
@@ -19,11 +20,6 @@ namespace {
 QDate D(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
 }
 
 Currency C(qint64 raw)

@@ -5,6 +5,7 @@
 
 #include "pupils/Ospinschrijving.h"
 #include "pupils/Vwoinschrijving.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
@@ -18,11 +19,6 @@
 #include <type_traits>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 std::unique_ptr<TReference> Ref(int seed)
 {

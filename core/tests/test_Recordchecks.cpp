@@ -3,6 +3,7 @@
 // sort names, address splitting, id lists and the pupil look-up.
 
 #include "types/Dbchecks.h"
+#include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -26,11 +27,6 @@ namespace {
 QDate D(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
 }
 
 // A local dataset of two date fields, one row.

@@ -1,4 +1,5 @@
 #include "pupils/Vwocommon.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -31,11 +32,6 @@ const TariefRij Rijen[] = {
     {5, "206", QDate(2024, 1, 1), QDate(2025, 12, 31), 5.0, "Project"},
     {6, "20", QDate(2020, 9, 1), QDate(2021, 8, 31), 80.0, "Oud"},
 };
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void Vul(TQumoClientDataSet& ds, bool zonderNaam = false, bool tekstDatum = false)
 {

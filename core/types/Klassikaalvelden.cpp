@@ -1,4 +1,5 @@
 #include "types/Klassikaalvelden.h"
+#include "rtl/Literal.h"
 
 #include <QHash>
 #include <QSet>
@@ -6,11 +7,6 @@
 namespace Klassikaalvelden {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 const QSet<QString>& NietAangeboden()
 {

@@ -2,6 +2,7 @@
 // name, code and id, its statistics, and its compressed blob.
 #include "Rapporten.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "compress/Compression.h"
 #include "comn/Qumoutils.h"
@@ -22,11 +23,6 @@
 #include <vector>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class E>
 QString MessageOf(const std::function<void()>& action)

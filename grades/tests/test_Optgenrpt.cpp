@@ -2,6 +2,7 @@
 // centimetres and pixels, temporary files.
 #include "Optgenrpt.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Stringlist.h"
 
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using namespace Optgenrpt;
 

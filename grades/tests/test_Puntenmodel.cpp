@@ -5,6 +5,7 @@
 #include "Puntenmodel.h"
 #include "Testhulp.h"
 #include "test_PuntenmodelHulp.h"
+#include "rtl/Literal.h"
 
 #include "compress/Compression.h"
 #include "comn/Qumoutils.h"
@@ -22,11 +23,6 @@
 #include <typeinfo>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The message of the exception `f` raises, or "<geen fout>".
 template <class E = Exception>

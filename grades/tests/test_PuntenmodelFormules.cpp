@@ -8,6 +8,7 @@
 #include "Testhulp.h"
 #include "test_PuntenmodelHulp.h"
 #include "test_RekenbladHulp.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class E = Exception>
 QString Melding(const std::function<void()>& f)

@@ -7,6 +7,7 @@
 #include "Rapporten.h"
 #include "Testhulp.h"
 #include "test_PuntenmodelHulp.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Rtlerrors.h"
 
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Melding(const std::function<void()>& f)
 {

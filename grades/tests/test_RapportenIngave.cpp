@@ -2,6 +2,7 @@
 // the entry screens exchange with the server, remark blobs.
 #include "Rapporten.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Win1252.h"
@@ -14,11 +15,6 @@
 #include <utility>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TIngavePunt* Punt(TIngaveVakPuntenItem* vak, int periodeID, int kolom, int sourceID, qint16 punt)
 {

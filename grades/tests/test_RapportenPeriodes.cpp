@@ -2,6 +2,7 @@
 // form, weights, the light period list and the legacy totals stream.
 #include "Testhulp.h"
 #include "Rapporten.h"
+#include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
@@ -18,11 +19,6 @@
 namespace {
 
 using Rapporten::OldToNewTotaalDef;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 std::unique_ptr<TQumoClientDataSet> MaakPeriodeDataSet()
 {

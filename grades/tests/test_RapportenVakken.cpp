@@ -1,6 +1,7 @@
 // The subject tree, the flat subject list and the pupil roster.
 #include "Rapporten.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -11,11 +12,6 @@
 #include <tuple>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TVakRij
 {

@@ -3,6 +3,7 @@
 #include "Rapporten.h"
 #include "Rapportformulier.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray Bytes(const TKolombeschrijvingen& kolommen)
 {

@@ -3,6 +3,7 @@
 #include "Rekenblad.h"
 #include "Rapporten.h"
 #include "Testhulp.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 
@@ -13,11 +14,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 QByteArray Bytes(const T& object)

@@ -4,6 +4,7 @@
 
 #include "Rapporten.h"
 #include "Rekenblad.h"
+#include "rtl/Literal.h"
 
 #include "script/Scriptvalue.h"
 
@@ -21,11 +22,6 @@ inline void PrintTo(const TScriptValue& value, std::ostream* os)
 }
 
 namespace RekenbladHulp {
-
-inline QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Subjects Wiskunde (WIS, id 10) and Frans (FR, id 11); periods "Periode 1"
 // (P1, id 1), "Examen" (EX, id 2), "Attitude" (ATT, id 3, a list period)

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-using RekenbladHulp::S;
 
 namespace {
 

@@ -18,7 +18,6 @@
 // Inside the unit's namespace, so TCell and friends are the older sheet's.
 namespace Repsheet {
 
-using RekenbladHulp::S;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "types/Dbchecks.h"
 #include "types/Rangemanager.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -17,11 +18,6 @@ namespace Afwingaverijen {
 namespace {
 
 constexpr int cLPBreedte = 28;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Whether a column shows is its field's: the grid keeps it when the rows are
 // read again. A change lays the grid out anew, so it comes before the grid's

@@ -3,21 +3,13 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Rangemanager.h"
+#include "rtl/Literal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TActionsVraagForm::TActionsVraagForm(QWidget* parent) : TQumoDlg(parent)
 {

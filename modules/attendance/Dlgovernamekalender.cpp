@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPSelectIS";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

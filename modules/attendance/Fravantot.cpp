@@ -1,6 +1,7 @@
 #include "Fravantot.h"
 
 #include "types/Rangemanager.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,11 +11,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QComboBox* HalfChoice(QWidget* parent, const char* name)
 {

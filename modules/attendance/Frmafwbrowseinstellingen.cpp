@@ -1,13 +1,5 @@
 #include "Frmafwbrowseinstellingen.h"
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+#include "rtl/Literal.h"
 
 TAfwBrowseInstellingenForm::TAfwBrowseInstellingenForm(QWidget* parent) : TBrowseInstellingenForm(parent)
 {

@@ -4,15 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+#include "rtl/Literal.h"
 
 TAfwBrowseKlassenForm::TAfwBrowseKlassenForm(QWidget* parent)
     : TBrowseKlassenForm(parent, S("DSPBrowseKlassen"), S("IS_ID"))

@@ -3,15 +3,7 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+#include "rtl/Literal.h"
 
 TAfwBrowseLeerlingenForm::TAfwBrowseLeerlingenForm(QWidget* parent) : TAfwBrowseLeerlingenForm(parent, false) {}
 

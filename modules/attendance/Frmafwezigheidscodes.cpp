@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +31,6 @@ constexpr auto cDiscimusType = "OAFW";
 constexpr int cActiefBit = 0;
 // A new code's colour: the system colour of window backgrounds.
 constexpr TColor cNieuweKleur = Adminprefs::clWindow;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Editing(const TDataSet& dataSet)
 {

@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -33,11 +34,6 @@ constexpr auto cRevalidaties = "Lijst revalidaties leerlingen";
 constexpr int cRecordType = 1;
 constexpr int cTabKlassen = 0;
 constexpr int cTabRegister = 1;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Dag(int dag, const char* deel = "")
 {

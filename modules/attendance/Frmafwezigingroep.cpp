@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,15 +21,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
 {

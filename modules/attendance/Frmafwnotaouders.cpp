@@ -11,6 +11,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -27,11 +28,6 @@ constexpr auto cPrefs = "Prefs";
 constexpr int cRecordType = 1;
 constexpr int cTabKlassen = 0;
 constexpr int cTabLeerlingen = 1;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool HeeftRijen(const TQumoClientDataSet* rows)
 {

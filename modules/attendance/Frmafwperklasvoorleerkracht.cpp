@@ -13,6 +13,7 @@
 #include "types/Rangemanager.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,11 +32,6 @@ constexpr auto cMijnKlassenProvider = "DSPSelectMijnKlassen";
 constexpr auto cKlasregProvider = "DSPSelectAfwKlasregPerKlas";
 constexpr auto cKalenderProvider = "DSPKalenderDetails";
 constexpr auto cConsultLink = "Consultatie leerling afwezigheden";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,11 +32,6 @@ constexpr auto cActiesProvider = "DSPLeerlingAfwActies";
 constexpr auto cOverzichtActies = "Overzicht acties leerling";
 // An enrolment that runs ends on this date.
 constexpr auto cLopend = "30/06/2999";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Replaces the value of a print parameter, or adds it.
 void ZetParam(QStringList& params, const QString& naam, const QString& waarde)

@@ -8,6 +8,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -16,15 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
 {

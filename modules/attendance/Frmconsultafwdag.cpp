@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,11 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "dd/mm/yyyy" and the half: 0 "?", 1 "VM", 2 "NM".
 QString Volledig(const QDate& datum, int uur)

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "types/Dbchecks.h"
+#include "rtl/Literal.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,11 +25,6 @@ constexpr auto cAfwProvider = "DSPSelectAfwPerKlas";
 constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
 constexpr int cJobVerzamelen = 129;
 constexpr int cScopeKlas = 2;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

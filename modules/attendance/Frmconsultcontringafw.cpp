@@ -10,6 +10,7 @@
 #include "types/Rangemanager.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -28,11 +29,6 @@ constexpr auto cKalenderProvider = "DSPKalenderDetails";
 constexpr auto cCodesProvider = "DSPSelectAfwezigheidsCode";
 constexpr int cKlasBreedte = 100;
 constexpr int cDagBreedte = 30;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Ingegeven(TDataSet& dataSet, int dag, const char* half)
 {

@@ -18,6 +18,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,11 +46,6 @@ constexpr auto cRegVoltijds = "Registratiefiche voltijds";
 constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
 constexpr auto cNota = "Afwezigheidsnota ouders";
 constexpr auto cEigen = "(EIGENSC_ID = SC_ID)";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString HalfNaam(int uur)
 {

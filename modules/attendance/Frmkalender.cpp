@@ -8,6 +8,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,11 +25,6 @@ constexpr auto cDetailsProvider = "DSPKalenderDetails";
 constexpr auto cFicheReport = "Fiche";
 constexpr int cJobKopieerKalender = 11;
 constexpr int cJobSchoolvakanties = 341;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -42,11 +43,6 @@ constexpr int cAgendaBit = 0x20000000;
 constexpr int cNietInAgendaBit = 0;
 constexpr auto cFilterDatum = "KD_VanWeekDag = 0";
 constexpr auto cFilterPeriodisch = "KD_VanWeekdag <> 0";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const std::array<const char*, 8> cWeekdagen{"?",         "Maandag", "Dinsdag",  "Woensdag",
                                             "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};

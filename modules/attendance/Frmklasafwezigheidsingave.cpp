@@ -11,6 +11,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,11 +34,6 @@ constexpr int cDeeltijdsLeerplichtig = 0x10000;
 
 constexpr auto cVoorbereiden = "V&oorbereiden";
 constexpr auto cVerwerken = "Ver&werken";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

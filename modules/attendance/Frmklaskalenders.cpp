@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,11 +25,6 @@ constexpr auto cKalendersProvider = "DSPSelectKalender";
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 // A school year shows this many days before it starts.
 constexpr int cDagenVooraf = 12;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

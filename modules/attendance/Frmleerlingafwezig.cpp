@@ -19,6 +19,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -55,11 +56,6 @@ constexpr auto cOverzicht = "Overzicht afwezigheden";
 constexpr auto cRegVoltijds = "Registratiefiche voltijds";
 constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
 constexpr auto cNota = "Afwezigheidsnota ouders";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString HalfNaam(int uur)
 {

@@ -10,6 +10,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,15 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TOpvolgingAanwezighedenPerLeerlingForm::TOpvolgingAanwezighedenPerLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
 {

@@ -9,6 +9,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The layouts shipped with the module, used while the report folder has none
 // of that name.

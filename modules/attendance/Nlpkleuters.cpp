@@ -3,17 +3,9 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Literal.h"
 
 namespace Nlpkleuters {
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 QString TeLaatTekst()
 {

@@ -1,6 +1,7 @@
 #include "Dlggetuigschriftberoepskwalificatie.h"
 
 #include "Dlgstudiebewijsdelen.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr auto cKwalificatiesProvider = "DSPGetKwalificatieAdmGroep";
 constexpr auto cGekoppeldProvider = "DSPGetKWvanGetuigschrift";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Dlggetuigschriftcontext.h"
 
 #include "Dlgstudiebewijsdelen.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "db/Db.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr auto cParmProvider = "ParmDropDown";
 constexpr auto cTypeContext = "CONT";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

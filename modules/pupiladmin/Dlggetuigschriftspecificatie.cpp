@@ -1,6 +1,7 @@
 #include "Dlggetuigschriftspecificatie.h"
 
 #include "Dlgstudiebewijsdelen.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -32,11 +33,6 @@ constexpr auto cBasisoptiesProvider = "DSPSelectBasisopties";
 constexpr auto cPakkettenProvider = "DSPSelectPakketBijBasisoptie";
 constexpr auto cStandaardProvider = "DSPSelectStandaardSpecificatie";
 constexpr int cJobToevoegenSpecificatieDetails = 490;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void ZetFilter(TDataSet* dataSet, const QString& filter)
 {

@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cInfoProvider = "DSPSelInuitInfo";
 constexpr auto cAfwezighedenProvider = "DSPSelAfwMetDiscimus";

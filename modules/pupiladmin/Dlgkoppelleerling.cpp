@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The roles a user can have to a pupil, by their names ("Onbekend" is not
 // offered).

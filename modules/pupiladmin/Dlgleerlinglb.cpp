@@ -3,20 +3,12 @@
 #include "db/Db.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TLeerlingLBForm::TLeerlingLBForm(QWidget* parent)
     : TQumoForm(parent)

@@ -1,6 +1,7 @@
 #include "Dlgllmailvalidatie.h"
 
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,15 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 // --- TLLMailValidatieForm
 

@@ -1,6 +1,7 @@
 #include "Dlgstudiebewijsclausulering.h"
 
 #include "Dlgstudiebewijsdelen.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -36,11 +37,6 @@ constexpr auto cAGFicheProvider = "DSPLeerlingSBSelectAGFiche";
 constexpr auto cSelectAGProvider = "DSPClausuleringSelectAG";
 constexpr auto cStandaardProvider = "DSPSelectStandaardClausulering";
 constexpr int cJobToevoegenClausuleringDetails = 256;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Combineer(const QStringList& delen)
 {

@@ -1,6 +1,7 @@
 #include "Dlgstudiebewijscompetentie.h"
 
 #include "Dlgstudiebewijsdelen.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr auto cClausuleringenProvider = "DSPSelectClausuleringen";
 constexpr auto cCompetentiesProvider = "DSPGetCompetentiesAdmGroep";
 constexpr int cTypeCompetentie = 2;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The values of the ticked rows' field, in the rows' order.
 QStringList Aangevinkt(TDataSet* dataSet, const char* veld)

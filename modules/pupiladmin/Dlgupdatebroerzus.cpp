@@ -8,6 +8,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPBroerZusSchool";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "+" as a ticked box, anything else as an empty one.
 void ShowAsCheck(TField* field)

@@ -3,6 +3,7 @@
 #include "Fraiwprintreports.h"
 #include "Frmleerlinginschrijfwizard.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,15 +13,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TInschrijfWizardSettingsFrame::TInschrijfWizardSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {

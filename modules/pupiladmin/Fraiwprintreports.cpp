@@ -1,4 +1,5 @@
 #include "Fraiwprintreports.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -6,11 +7,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The check boxes of documents 1 to 7: caption per document.
 constexpr const char* cCaptions[] = {

@@ -21,6 +21,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QEvent>
@@ -35,11 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cGetuigschriftProvider = "DSPLeerlingGetuigschrift";
 constexpr auto cMailBelanghebbenden = "GetuigschriftMailBelanghebbenden";

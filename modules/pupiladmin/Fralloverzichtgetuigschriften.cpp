@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDate cSept2019(2019, 9, 1);
 

@@ -12,6 +12,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,11 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cKoppelingProvider = "DSPAccountKoppeling";
 constexpr auto cKoppelcodeProvider = "DSPLeerlingKoppelcode";

@@ -4,15 +4,7 @@
 #include "Afdrukregistratie.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+#include "rtl/Literal.h"
 
 TAfdrukRegistratieForm::TAfdrukRegistratieForm(QWidget* parent) : TKlassikaleAfdrukForm(parent)
 {

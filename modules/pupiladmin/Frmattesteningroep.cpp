@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,11 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cOverzicht = "Overzicht toe te kennen attesten";
 constexpr auto cAfdrukken = "Afdrukken toegekende attesten";

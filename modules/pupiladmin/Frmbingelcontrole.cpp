@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cInstellingProvider = "DSPSelectISBingel";
 constexpr auto cMeldingenProvider = "DSPBingelMeldingen";

@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -27,11 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr const char* cDagen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
 // The mornings and evenings of Monday to Friday.

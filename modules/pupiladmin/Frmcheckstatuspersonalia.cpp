@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,11 +24,6 @@ constexpr auto cProvider = "DSPLLCountStatusPersonaliaWeb";
 constexpr auto cLink = "Statussen verwerken";
 constexpr auto cVraag = "Aantal aanvragen tot wijziging door ouders: %d";
 constexpr auto cLopend = "Aantal aanvragen in behandeling door het secretariaat: %d";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

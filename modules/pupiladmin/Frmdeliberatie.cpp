@@ -16,6 +16,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -27,11 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cGetuigschrift = "Getuigschrift";
 constexpr auto cDuplicaat = "Getuigschrift (Duplicaat)";

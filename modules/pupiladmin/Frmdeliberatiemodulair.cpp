@@ -15,6 +15,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,11 +30,6 @@
 #include <optional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cStudiebewijs = "Studiebewijs";
 constexpr auto cShippedReports = ":/pupiladmin/reports";

@@ -8,6 +8,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +29,6 @@
 namespace {
 
 constexpr auto cJobDataProvider = "DSPDiscnewDelWiz";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The two texts of the server that mean there is nothing to remove.
 bool NietsTeVerwijderen(const std::exception& error)

@@ -9,6 +9,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Signers and documents of the signing service.
 constexpr int cPersonTypeLeerling = 3;

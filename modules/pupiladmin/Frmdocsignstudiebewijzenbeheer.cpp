@@ -12,6 +12,7 @@
 #include "widgets/Pdfviewer.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,11 +32,6 @@
 #include <QUuid>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cPrefs = "Prefs";
 constexpr auto cExportPath = "ExportPath";

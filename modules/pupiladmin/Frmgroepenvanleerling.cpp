@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,11 +21,6 @@ namespace {
 
 constexpr auto cGroepenProvider = "DSPGroepenVanLeerling";
 constexpr auto cBeschikbaarProvider = "DSPBrowseLeerlingGroepen";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +20,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // HBO5 enrolment flag: enrolled with a standard trajectory.
 constexpr int cFlagStandaardtraject = 1;

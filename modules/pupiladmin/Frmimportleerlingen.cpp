@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,6 @@ const std::pair<const char*, const char*> cVelden[] = {
     {"Leerlingengroep", "Leerlingengroep"},
     {"ExtraInfo", "Extra info"},
 };
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The display text of a field of the file, empty when the file lacks it.
 QString Waarde(TDataSet& dataSet, const char* name)

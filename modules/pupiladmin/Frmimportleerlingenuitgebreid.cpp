@@ -14,6 +14,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,11 +71,6 @@ constexpr int cIndexRole = Qt::UserRole + 1;
 constexpr int cColCSV = 1;
 constexpr int cColQumo = 2;
 constexpr int cColVoorbeeld = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // An item that sorts its texts without regard to case.
 class TListItem : public QTreeWidgetItem

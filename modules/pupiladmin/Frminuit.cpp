@@ -27,6 +27,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,11 +85,6 @@ constexpr int cBitMelden = 16;
 constexpr int cBitIndicator = 17;
 // A queue row of an enrolment (TSyncSourceType sstinuit).
 constexpr int cSourceTypeInuit = 9;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,15 +13,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TJarigeLeerlingenForm::TJarigeLeerlingenForm(QWidget* parent)
     : TBrowseBasisForm(parent, S("DSPJarigeLeerlingen"), S("LL_ID"))

@@ -16,6 +16,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,11 +39,6 @@
 #include <typeinfo>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cAlleBits = 0x7FFFFFFF;
 

@@ -9,6 +9,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -21,11 +22,6 @@ namespace {
 
 constexpr auto cLijstProvider = "DSPLeerlingAantalAanwezigeDagen";
 constexpr auto cHalveDagen = "LB_AANWEZIGHEDEN";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

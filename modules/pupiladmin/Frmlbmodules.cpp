@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Searchcontrol.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The administrative groups whose modules have an admission condition on
 // the diploma supplement.

@@ -17,6 +17,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,11 +42,6 @@ constexpr auto cAdressenProvider = "DSPLeerlingAdressen";
 constexpr auto cGezinProvider = "DSPLeerlingGezin";
 constexpr auto cBroerZusAdressenProvider = "DSPSelectBroerZusAdressen";
 constexpr auto cAlleAdressenProvider = "DSPSelectAdressen";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Family link, its person's address type code, the question offering it.
 struct TGezinLink

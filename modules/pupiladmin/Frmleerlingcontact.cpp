@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Notifyevents.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -39,11 +40,6 @@ constexpr auto cGezinMemo = "W_GEZIN";
 // The photo cabinet of the screen (one for every variant of it).
 constexpr auto cFotoScherm = "TLeerlingContactForm";
 constexpr int cFotoUitKastMs = 5000;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "first name name", the first name left out when empty; between brackets
 // for a deceased parent ("+").

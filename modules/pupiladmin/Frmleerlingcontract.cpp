@@ -24,6 +24,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -40,11 +41,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cContractProvider = "DSPLeerlingContract";
 constexpr auto cBedrijfProvider = "DSPSelectBedrijf";

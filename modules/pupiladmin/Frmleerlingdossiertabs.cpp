@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -24,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cVrijveldenProvider = "DSPLeerlingVrijvelden";
 constexpr auto cIQProvider = "DSPLeerlingIQ";

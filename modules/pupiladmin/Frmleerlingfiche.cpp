@@ -27,6 +27,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,11 +55,6 @@ constexpr auto cSection = "LeerlingFiche";
 constexpr auto cGeboorteWaarschuwing =
     "Opgelet: Volgens de geboortedatum is deze leerling minder dan 2,5 jaar oud.\r\n"
     "Leerlingen jonger dan 2,5 jaar mogen niet worden ingeschreven in een school.";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The card's code look-ups: field and code list.
 struct TCodeVeld
@@ -109,7 +105,6 @@ constexpr TRaadpleging cScholen[] = {
 bool gToonRijksregnr = true;
 bool gControleRijksregnr = true;
 bool gToonFoto = true;
-
 
 } // namespace
 

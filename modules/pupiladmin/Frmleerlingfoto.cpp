@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,11 +49,6 @@ namespace {
 constexpr auto cSection = "FotoGrid";
 constexpr auto cFotoMime = "application/x-qumo-llfoto";
 constexpr auto cLeerlingMime = "application/x-qumo-leerling";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Naam(const QString& entry)
 {

@@ -8,6 +8,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TTelling
 {

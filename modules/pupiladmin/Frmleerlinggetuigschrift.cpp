@@ -11,16 +11,12 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cGetuigschrift = "Getuigschrift";
 constexpr auto cDuplicaat = "Getuigschrift (Duplicaat)";

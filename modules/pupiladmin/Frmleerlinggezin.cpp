@@ -21,6 +21,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -53,11 +54,6 @@ constexpr auto cOverledenHint =
     "op te nemen met de helpdesk.";
 constexpr auto cMandaatVerplicht = "Bankrekening dient ingevuld te blijven omdat er een mandaat Europese domiciliëring is";
 constexpr int cBitCoouderschap = 5;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The change markers in the order of their description, with their bit.
 struct TWijziging

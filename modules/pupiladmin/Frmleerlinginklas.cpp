@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cJobProvider = "DSPTempInKlas";
 

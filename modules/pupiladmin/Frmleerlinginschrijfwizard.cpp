@@ -21,6 +21,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,11 +84,6 @@ constexpr int cBit2GeenVoornaam = 4;
 
 // The separator of the e-mail and mobile-number messages.
 constexpr auto cMeldingScheiding = "\n\r";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bit(int flags, int bit)
 {

@@ -2,6 +2,7 @@
 // order, with every failure turned into a line of the result.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Llwizardcomm.h"
 #include "comn/Qumoutils.h"
@@ -26,11 +27,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJobAanmaakLoopbaan = 7;
 constexpr int cJobBroerZussen = 8;

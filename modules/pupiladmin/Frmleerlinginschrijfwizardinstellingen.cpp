@@ -2,6 +2,7 @@
 // and the documents it prints after a successful run.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Fraiwprintreports.h"
 #include "Frainschrijfwizardsettings.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The report file of each standard document (1 to 7; 7 is chosen at run
 // time).

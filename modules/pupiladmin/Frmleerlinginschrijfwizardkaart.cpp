@@ -9,6 +9,7 @@
 // the platform has none they say so and the buttons stay disabled.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dlgselectdeelgemeente.h"
@@ -42,11 +43,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cCardTypeMiFare = 1;
 constexpr int cSourceTypeLeerling = 1;

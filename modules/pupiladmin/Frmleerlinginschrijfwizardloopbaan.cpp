@@ -4,6 +4,7 @@
 // options the first page re-reads.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Llwizardcomm.h"
@@ -25,11 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 int IDOf(TField* field)
 {

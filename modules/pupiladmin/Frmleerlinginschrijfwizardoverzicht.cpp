@@ -3,6 +3,7 @@
 // the confirmation that hands the list to saving and reports the result.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Fraselectgemeente.h"
 #include "Llwizardcomm.h"
@@ -25,11 +26,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 int IDOf(TField* field)
 {

@@ -3,6 +3,7 @@
 // pupil counts against as server job 360 prepares them.
 
 #include "Frmleerlinginschrijfwizard.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Llwizardcomm.h"
@@ -34,11 +35,6 @@
 #include <array>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 int IDOf(TField* field)
 {

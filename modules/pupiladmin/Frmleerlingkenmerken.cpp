@@ -12,6 +12,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDate>
@@ -24,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cKenmerkProvider = "DSPLEERLINGKENMERK";
 constexpr auto cHistoriekProvider = "DSPSelectLoopbaanHistoriek";

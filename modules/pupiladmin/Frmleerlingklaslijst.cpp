@@ -3,18 +3,10 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TLeerlingKlasLijstForm::TLeerlingKlasLijstForm(QWidget* parent)
     : TLLLeerlingenBrowseForm(parent, S("DSPLeerlingKlasLijst"), S("LL_ID"))

@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,11 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cVerpleegkunde = "036997,036998,036999,037000,037001";
 constexpr auto cOverzicht = "Overzicht";

@@ -4,6 +4,7 @@
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,15 +12,6 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TToewijzingLeerlingVakkenpakketForm::TToewijzingLeerlingVakkenpakketForm(QWidget* parent)
     : TKlasplaatsingBasisForm(parent)

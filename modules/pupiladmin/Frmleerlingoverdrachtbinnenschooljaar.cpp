@@ -17,6 +17,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,11 +38,6 @@
 using namespace Jaaroverdracht;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cMeerdereSchooljaren =
     "Aan de betrokken inschrijving zijn loopbanen \r\nvan meer dan één schooljaar gekoppeld. \r\n"

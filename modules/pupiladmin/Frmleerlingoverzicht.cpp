@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPSelectLeerling";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The tabs of the card: link name and screen.
 constexpr std::pair<const char*, const char*> cLinks[] = {

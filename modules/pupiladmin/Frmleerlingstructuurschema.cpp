@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QPainter>
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The screens of the original stored colours as blue-green-red.
 QColor Kleur(int bgr)

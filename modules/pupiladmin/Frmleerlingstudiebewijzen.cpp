@@ -9,16 +9,12 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cShippedReports = ":/pupiladmin/reports";
 

@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -22,11 +23,6 @@ constexpr auto cVervoerProvider = "DSPLeerlingVervoer";
 constexpr auto cAdressenProvider = "DSPSelectAdressenExtra";
 constexpr auto cBusritProvider = "DSPSelectBusrit";
 constexpr auto cMemoProvider = "DSPLLMemoSpecRegeling";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr const char* cDagCodes[] = {"Ma", "Di", "Wo", "Do", "Vr", "Za", "Zo"};
 constexpr const char* cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};

@@ -10,16 +10,12 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Notifyevents.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The card tabs of the pupil file, in the order of the list per
 // institution: display name and screen.

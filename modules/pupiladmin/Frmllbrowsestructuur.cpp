@@ -7,15 +7,11 @@
 #include "db/Qumoclientdataset.h"
 #include "exchange/sync/Qumoexternalsync.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QToolBar>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void AddLinks(TQumoDBForm& form, std::initializer_list<std::pair<const char*, const char*>> links)
 {

@@ -13,6 +13,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDate>
@@ -29,11 +30,6 @@ namespace {
 
 constexpr auto cTuchtProvider = "DSPTuchtmelding";
 constexpr auto cCallsProvider = "DSPDiscimusTucht";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The codes whose report has an end date.
 bool MetEinddatum(const QString& code)

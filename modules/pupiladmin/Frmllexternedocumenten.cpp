@@ -6,6 +6,7 @@
 #include "devices/Desktop.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -18,11 +19,6 @@ namespace {
 
 constexpr auto cProvider = "DSPLeerlingExternDocument";
 constexpr auto cCategorieen = "LXCA";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,11 +18,6 @@ namespace {
 
 constexpr auto cProvider = "DSPSelectIS";
 constexpr int cJobInitStatusPersonalia = 381;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

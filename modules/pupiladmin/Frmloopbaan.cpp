@@ -22,6 +22,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,11 +56,6 @@ constexpr int cBitDoelenBereikt = 17;
 constexpr int cBitAfsprakenkader = 1;
 constexpr int cBitTrekkend = 10;
 constexpr int cBitZorgthuis = 11;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Bit 17 of IS_FLAGS: the institution distributes its teaching loads.
 constexpr int cBitLesverdeling = 17;

@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cHint = "Benamingen vrije velden ophalen";
 

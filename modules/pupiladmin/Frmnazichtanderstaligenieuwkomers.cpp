@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,11 +32,6 @@ constexpr int cTabNazicht = 0;
 constexpr int cTabOverzicht = 1;
 
 QDate gVandaag;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Jaren(int jaar)
 {

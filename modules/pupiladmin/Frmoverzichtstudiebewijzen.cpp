@@ -1,5 +1,6 @@
 #include "Frmoverzichtstudiebewijzen.h"
 #include "Frmdocsignbasestudiebewijzen.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsondertekenaar.h"
@@ -26,11 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRapport = "Afdrukken studiebewijzen";
 constexpr auto cShippedReports = ":/pupiladmin/reports";

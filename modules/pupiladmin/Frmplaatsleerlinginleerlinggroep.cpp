@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cLeerlingenProvider = "DSPBrowseLLPerInstelling";
 constexpr auto cGroepenProvider = "DSPBrowseLeerlingGroepen";

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr auto cLeerlingenProvider = "DSPDiscimusStamboekSelectLeerlingen";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,11 +24,6 @@ namespace {
 constexpr auto cParmProvider = "ParmDropDown";
 constexpr auto cPedEenheidProvider = "DSPSelectKLasPerSJenSI";
 constexpr auto cVestigingProvider = "DSPSelectVPDiscimusSchool";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate LeesDatum(const QLineEdit* edit)
 {

@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int cTabDetails = 0;
 constexpr int cTabExtra = 1;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool StandaardVerwijderen(bool leerling, int llID, int isID, int scID, int iuID)
 {

@@ -4,6 +4,7 @@
 // and careers and with the other lines of the file.
 
 #include "ImportLeerlingenUitgebreid.h"
+#include "rtl/Literal.h"
 
 #include "checks/Insz.h"
 #include "classes/Classes.h"
@@ -112,11 +113,6 @@ constexpr auto cOnbekend = "onbekend";
 
 // The end of an enrolment that has not ended.
 const QDate cOpenEinde(2999, 6, 30);
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString RowName(int row)
 {

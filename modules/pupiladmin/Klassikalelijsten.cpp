@@ -7,6 +7,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDate>
@@ -18,15 +19,6 @@
 #include <QVBoxLayout>
 
 namespace Klassikalelijsten {
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TQumoClientDataSet* CreateInstellingen(TQumoDBForm& form)
 {

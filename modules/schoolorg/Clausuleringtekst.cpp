@@ -1,13 +1,9 @@
 #include "Clausuleringtekst.h"
+#include "rtl/Literal.h"
 
 namespace Clausuleringtekst {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Trims the two ends only; spaces inside stay as built.
 QString TrimEnds(const QString& text)

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 TBingelSyncSchedulerDialog::TBingelSyncSchedulerDialog(QWidget* parent) : TQumoScheduledJobForm(parent)
 {

@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

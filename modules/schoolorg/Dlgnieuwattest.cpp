@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

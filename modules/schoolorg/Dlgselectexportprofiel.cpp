@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : TQumoDlg(parent)
 {

@@ -15,7 +15,6 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -40,7 +40,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -31,7 +31,6 @@ using Ongevalfiche::DateEdit;
 using Ongevalfiche::Edit;
 using Ongevalfiche::FlagGroup;
 using Ongevalfiche::Memo;
-using Schoolorgutils::S;
 
 namespace {
 

@@ -29,7 +29,6 @@
 
 #include <memory>
 
-using Schoolorgutils::S;
 
 namespace {
 

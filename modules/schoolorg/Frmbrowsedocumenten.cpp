@@ -2,7 +2,6 @@
 
 #include "Schoolorgutils.h"
 
-using Schoolorgutils::S;
 
 TBrowseDocumentenForm::TBrowseDocumentenForm(QWidget* parent)
     : TBrowseBasisForm(parent, S("DSPDocumenten"), S("DC_ID"))

@@ -20,7 +20,6 @@
 
 #include <memory>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QToolBar>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-using Schoolorgutils::S;
 using namespace Qumoevent_intf;
 
 namespace {

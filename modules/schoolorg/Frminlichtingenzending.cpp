@@ -33,7 +33,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

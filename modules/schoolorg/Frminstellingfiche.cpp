@@ -33,7 +33,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QTabWidget>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

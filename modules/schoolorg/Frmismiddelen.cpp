@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

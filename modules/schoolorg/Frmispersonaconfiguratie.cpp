@@ -24,7 +24,6 @@
 
 #include <memory>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -31,7 +31,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

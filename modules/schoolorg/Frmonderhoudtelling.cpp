@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

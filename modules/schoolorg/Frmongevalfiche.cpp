@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
-using Schoolorgutils::S;
 
 namespace Ongevalfiche {
 

@@ -22,7 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -21,7 +21,6 @@
 
 #include <memory>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 constexpr int cImageMaxSize = 100;

@@ -22,7 +22,6 @@
 
 #include <memory>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-using Schoolorgutils::S;
 
 namespace {
 

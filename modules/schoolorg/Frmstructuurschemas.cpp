@@ -23,7 +23,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

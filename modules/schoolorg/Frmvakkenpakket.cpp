@@ -29,7 +29,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-using Schoolorgutils::S;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "devices/Desktop.h"
 #include "net/Secrets.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +15,6 @@
 #include <QPixmap>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cSection = "Certificaten";
 constexpr auto cKeyIdent = "Blobsleutel";

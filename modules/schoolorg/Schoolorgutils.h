@@ -3,6 +3,8 @@
 // read from code tables, phone numbers in the database's format, e-mail
 // checks and the building blocks of their layouts.
 
+#include "rtl/Literal.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -23,11 +25,6 @@ class TQumoClientDataSet;
 class TSelectGemeenteFrame;
 
 namespace Schoolorgutils {
-
-inline QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every row of a caption table (P_CODE, P_OMSCHRIJVING) names, by its
 // trimmed code compared without regard to case, a label (or check box)

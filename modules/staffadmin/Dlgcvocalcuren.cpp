@@ -1,5 +1,6 @@
 #include "Dlgcvocalcuren.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
@@ -12,10 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The hours text as a fixed-point number with 4 decimals; a comma counts as
 // the decimal point. Nothing for a text that is no number.

@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,11 +39,6 @@ constexpr auto cInstellingProvider = "DSPSelectInstellingSchool";
 constexpr auto cNewDVProvider = "DSPDienstVerband";
 constexpr auto cBelgie = "00150";
 constexpr auto cDatumFormaat = "dd/MM/yyyy";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The gender list: "Man", "Vrouw", "Genderneutraal".
 constexpr char cGeslachten[] = {'M', 'V', 'X'};

@@ -1,6 +1,7 @@
 #include "Fradienstonderbrekingensettings.h"
 
 #include "Frmpersoneeldo.h"
+#include "rtl/Literal.h"
 
 #include "widgets/Dbcontrols.h"
 
@@ -9,15 +10,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 using namespace Frmpersoneeldo;
 

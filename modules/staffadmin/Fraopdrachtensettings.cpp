@@ -1,6 +1,7 @@
 #include "Fraopdrachtensettings.h"
 
 #include "Frmpersoneelopdrachten.h"
+#include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
 #include "db/Db.h"
@@ -16,15 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 using namespace Frmpersoneelopdrachten;
 

@@ -14,6 +14,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,11 +32,6 @@ using namespace Frmancienniteitingroep;
 constexpr auto cSGProvider = "DSPSelectScholenGemeenschap";
 constexpr auto cPSProvider = "DSPAncSelectPSinSG";
 constexpr auto cSelectField = "PS_SELECTED";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate LeesDatum(const QString& text)
 {

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,11 +32,6 @@ constexpr auto cAmbtProvider = "DSPSelectAmbt";
 constexpr auto cHeeftProvider = "DSPAncHeeftATO4TADD";
 constexpr auto cNietVastProvider = "DSPAncGetNietFulltime";
 constexpr auto cSeniorityFormat = "0.#;-0.#";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The display field, the seniority it shows and the flag that says whether
 // the seniority suffices.

@@ -16,6 +16,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -49,11 +50,6 @@ constexpr auto cFunctiesForm = "TDienstverbandFunctiesForm";
 constexpr auto cSettingsSection = "Settings";
 constexpr int cDidditSourceType = 8;
 constexpr int cDescriptionLength = 107;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray Name(const QString& text)
 {

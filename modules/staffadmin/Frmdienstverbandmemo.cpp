@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QToolBar>
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr auto cMemoProvider = "DSPDienstverbandMemo";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,11 +34,6 @@ constexpr auto cISHoofProvider = "DSPSelectISHoof";
 constexpr auto cInstellingCPProvider = "DSPSelectInstellingCP";
 constexpr auto cRLGenerator = "DSPRLPerPersoneel";
 constexpr auto cSettingsSection = "Defaults";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

@@ -6,6 +6,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,11 +26,6 @@ constexpr auto cNietGepresteerdProvider = "DSPPersoneelLesVerdelingNietGeprestee
 constexpr auto cVervangingProvider = "DSPPersoneelLesVerdelingVervanging";
 constexpr auto cActief = "(LT_ACTIEF='+')";
 constexpr auto cPrefs = "Prefs";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Naam(const TDataSet& dataSet, const char* naam, const char* voornaam)
 {

@@ -1,5 +1,6 @@
 #include "Frmopdrachtvernieuwen.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Frmpersoneelopdrachten.h"
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString UrenText(Currency uren)
 {

@@ -17,6 +17,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -30,11 +31,6 @@ namespace {
 constexpr auto cAdresProvider = "DSPPersoneelAdres";
 constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr int cBitGeenPersona = 25;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

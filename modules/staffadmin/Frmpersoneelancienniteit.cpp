@@ -1,6 +1,7 @@
 #include "Frmpersoneelancienniteit.h"
 
 #include "Frmancienniteitparams.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -55,11 +56,6 @@ constexpr auto cDetails = "Details";
 constexpr auto cShippedReports = ":/staffadmin/reports";
 constexpr auto cTADD2019Default = "https://onderwijs.vlaanderen.be/nl/personeel/overgangsmaatregelen-tadd-2019";
 constexpr auto cTADDDefault = "https://onderwijs.vlaanderen.be/nl/personeel/tijdelijke-aanstelling-van-doorlopende-duur";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bewerkt(const TDataSet& dataSet)
 {

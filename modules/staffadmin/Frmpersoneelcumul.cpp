@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,11 +26,6 @@ namespace {
 constexpr auto cCumulProvider = "DSPPersoneelCumul";
 constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr int cBitPensioenlast = 12;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

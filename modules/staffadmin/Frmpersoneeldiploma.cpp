@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -25,11 +26,6 @@ namespace {
 constexpr auto cDiplomaProvider = "DSPPersoneelDiploma";
 constexpr auto cSchoolProvider = "DSPSelectSchool";
 constexpr auto cBewijsProvider = "DSPSelectBekwaamheidsBewijs";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Frmdoverlengen.h"
 #include "Pstabs.h"
 #include "Rllink.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -47,11 +48,6 @@ constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr auto cMeldenAlleInstellingen = "TDOMeldenAlleInstellingenForm";
 constexpr int cBitHalveDag = 11;
 constexpr int cBitUitUurverdeling = 12;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDate& Begin1900()
 {

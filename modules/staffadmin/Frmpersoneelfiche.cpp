@@ -28,6 +28,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,11 +67,6 @@ constexpr int cBitElektronischeFactuur = 21;
 constexpr int cBitInvaliditeit = 22;
 constexpr int cBitMKaart = 24;
 constexpr int cBitGeenPersona = 25;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bit(qint64 flags, int bit)
 {

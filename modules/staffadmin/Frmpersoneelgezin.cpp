@@ -15,6 +15,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,11 +32,6 @@ constexpr auto cKinderenReport = "Lijst kinderen";
 constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr int cBitPartnerInvaliditeit = 23;
 constexpr int cBitGeenPersona = 25;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bit(qint64 flags, int bit)
 {

@@ -8,6 +8,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr auto cTypes = "TPKP";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QIcon Glyph(TAdminBitmapType type)
 {

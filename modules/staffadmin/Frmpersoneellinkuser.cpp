@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,11 +22,6 @@ namespace {
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cPersoneelProvider = "DSPPersoneelLinkUser";
 constexpr auto cGebruikersProvider = "DSPSelectUsersNotLinked";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString AddID(const QString& list, qint64 id)
 {

@@ -13,6 +13,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,11 +41,6 @@ constexpr int cJobWachtwoord = 10833;
 // active service relation.
 constexpr int cBitWachtwoordAanpassen = 11;
 constexpr int cBitWebZonderDienstverband = 14;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

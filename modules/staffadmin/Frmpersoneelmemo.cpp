@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr auto cMemoProvider = "DSPPersoneelMemo";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

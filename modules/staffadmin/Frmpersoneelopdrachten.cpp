@@ -5,6 +5,7 @@
 #include "Frmlesverdelingtoopdracht.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -60,11 +61,6 @@ constexpr int cBitNietGesubsidieerd = 11;
 constexpr int cBitUitUurverdeling = 12;
 constexpr int cBitBijbetrekking = 16;
 constexpr int cBitVoorlopigModulair = 17;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDate& Begin1900()
 {

@@ -7,6 +7,7 @@
 #include "Dlgcvocalcuren.h"
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -31,11 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QDate& Homogeen2017()
 {

@@ -11,6 +11,7 @@
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Rllink.h"
@@ -43,11 +44,6 @@
 #include <cmath>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString ShortDate(const QDate& date)
 {

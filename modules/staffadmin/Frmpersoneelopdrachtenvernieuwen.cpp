@@ -4,6 +4,7 @@
 #include "Frmpersoneelopdrachten.h"
 #include "Frmwizardvervanging.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -20,11 +21,6 @@
 #include <exception>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString ErrorText(const std::exception& e)
 {

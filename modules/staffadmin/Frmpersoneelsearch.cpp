@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,11 +29,6 @@ constexpr TSearchBaseForm::TLink cLinks[] = {
     {"Dienstonderbrekingen", "TSearchPersoneelDOForm"},
     {"Diplomas", "TSearchPersoneelDiplomaForm"},
 };
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

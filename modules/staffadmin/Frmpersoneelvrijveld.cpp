@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr auto cVrijveldenProvider = "DSPPersoneelVrijVelden";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

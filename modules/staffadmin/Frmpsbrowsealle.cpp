@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,11 +38,6 @@ constexpr auto cPersonaClass = "TPersonaPersoneelForm";
 constexpr auto cPersonaLink = "Persona";
 constexpr auto cPersonaStatus = "PERSONASTATUS";
 constexpr int cJobTAC = 128;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The bit columns of PS_FLAGS the lists carry (hidden in the grid).
 struct TFlagColumn

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TjarigPersoneelForm::TjarigPersoneelForm(QWidget* parent)
     : TBrowseBasisForm(parent, S("DSPjarigPersoneel"), S("PS_ID"))

@@ -3,13 +3,9 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "exchange/sync/Qumoexternalsync.h"
+#include "rtl/Literal.h"
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cPersoneelLink = "Personeel";
 

@@ -11,6 +11,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Widgetsearch.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -21,11 +22,6 @@
 namespace Pstabs {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TQumoAdminDataModule* Session(const TQumoDBForm&)
 {

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -9,11 +10,6 @@
 namespace Aanwezigheidsopvolgingjobs {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,11 +12,6 @@
 namespace Aanwezigheidsregisterjobs {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TLijn
 {

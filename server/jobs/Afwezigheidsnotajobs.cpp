@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 
@@ -13,11 +14,6 @@
 namespace Afwezigheidsnotajobs {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Waar(const QVariant& value)
 {

@@ -3,17 +3,13 @@
 #include "Embeddedserver.h"
 #include "Providercatalog.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 
 #include <climits>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TPacketField Field(const char* name, TFieldType type, int size = 0)
 {

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -14,11 +15,6 @@ using namespace Arbeidsongevaljobs;
 using Builtinjobs::DateOf;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Exists(TEmbeddedSession& session, const QString& sql, const TParamValues& params)
 {

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -17,11 +18,6 @@ namespace {
 using Beleidsinfojobs::JobBeleidsinformatie;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The interruption codes whose hours the lists show, in column order.
 constexpr std::array<const char*, 5> cDOCodes{"062", "063", "067", "107", "108"};

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -19,11 +20,6 @@ using namespace Beleidslijstjobs;
 using Builtinjobs::DateOf;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Currency values are stored in ten-thousandths.
 constexpr double cRaw = 10000.0;

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -11,11 +12,6 @@ namespace {
 
 using namespace Deliberatiejobs;
 using Builtinjobs::DateOf;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QVariantList Lijst(const QVariant& jobData)
 {

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -17,11 +18,6 @@ using Dienstonderbrekingjobs::JobDOVerlengen;
 constexpr auto cDORights = "TPersoneelDOForm";
 constexpr auto cOpdrachtRights = "TPersoneelOpdrachtenForm";
 constexpr auto cRLRights = "TRLPerPersoneelForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;

@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "net/Qumoauthcomn.h"
 #include "net/Secrets.h"
+#include "rtl/Literal.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,11 +18,6 @@ using namespace Dimonacredentialjobs;
 
 constexpr auto cKeyName = "Dimona";
 constexpr int cKeyBits = 2048;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void EnsureKeyPair(TEmbeddedSession& session)
 {

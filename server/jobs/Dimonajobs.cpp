@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,11 +31,6 @@ bool IsMislukt(int status)
 bool IsAnnuleerbaar(int status)
 {
     return status == 1 || status == 3 || status == 4;
-}
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
 }
 
 void RequireRight(TEmbeddedSession& session, int right)

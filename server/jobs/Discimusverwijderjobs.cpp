@@ -3,17 +3,13 @@
 #include "Discimuslink.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 
 namespace {
 
 using namespace Discimusverwijderjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The kind of record of the removal rows for each kind of id record.
 const char* const cRecordType = "CASE ID_TYPE WHEN 1 THEN 0 WHEN 2 THEN 1 WHEN 3 THEN 2 WHEN 4 THEN 5 WHEN 5 THEN 6 "

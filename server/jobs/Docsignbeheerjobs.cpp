@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -12,11 +13,6 @@
 namespace {
 
 using namespace Docsignbeheerjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cRights = "TDocsignStudiebewijzenBeheerForm";
 

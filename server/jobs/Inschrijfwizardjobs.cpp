@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -12,11 +13,6 @@
 namespace {
 
 using namespace Inschrijfwizardjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cWizardRights = "TInschrijvingsWizardForm";
 constexpr auto cLoopbaanRights = "TLoopbaanForm";

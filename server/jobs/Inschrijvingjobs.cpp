@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -9,11 +10,6 @@
 namespace {
 
 using namespace Inschrijvingjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRights = "TInUitschrijvingForm";
 

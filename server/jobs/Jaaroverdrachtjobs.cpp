@@ -5,6 +5,7 @@
 #include "Groepsinschrijvingjobs.h"
 #include "Klasplaatsingjobs.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -13,11 +14,6 @@ namespace {
 
 using namespace Jaaroverdrachtjobs;
 using Builtinjobs::DateOf;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QVariantList Lijst(const QVariant& jobData)
 {

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -10,11 +11,6 @@
 namespace {
 
 using namespace Kalenderjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRightsKey = "TKalenderForm";
 constexpr auto cVakantieCode = "VA";

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,11 +16,6 @@
 namespace {
 
 using namespace Klasplaatsingjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Builtinjobs::DateOf;
 

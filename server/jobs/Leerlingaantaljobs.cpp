@@ -2,17 +2,13 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariantList>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate DateOf(const QVariant& value)
 {

@@ -4,6 +4,7 @@
 #include "Passwordhash.h"
 #include "comn/Qumoutils.h"
 #include "db/Appserver.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -13,11 +14,6 @@ namespace {
 
 using namespace Leerlingdossierjobs;
 using Qumoutils::RaiseServerError;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cWebRechten = "TUsersWebForm";
 constexpr auto cLeerlingWebRechten = "TLeerlingGebruikersForm";

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -10,11 +11,6 @@
 namespace {
 
 using namespace Leerlingimportjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A date as the client sends it: a date, or a date-time number.
 QDate AsDate(const QVariant& value)

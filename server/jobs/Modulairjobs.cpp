@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSet>
@@ -12,11 +13,6 @@ namespace {
 
 using namespace Modulairjobs;
 using Builtinjobs::DateOf;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The administrative groups of the nursing education.
 const QString cVerpleegkunde = QStringLiteral("036997,036998,036999,037000,037001");

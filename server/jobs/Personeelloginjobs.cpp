@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Appserver.h"
 #include "net/Qumoauthcomn.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,11 +16,6 @@ namespace Personeelloginjobs {
 namespace {
 
 using Qumoutils::RaiseServerError;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRechten = "TPersoneelLoginForm";
 constexpr int cRechtInsert = 2;

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -11,11 +12,6 @@
 namespace {
 
 using namespace Rapportmodeljobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QVariantList JobValues(const QVariant& jobData, int count, int jobType)
 {

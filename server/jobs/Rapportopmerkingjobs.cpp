@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -15,11 +16,6 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Rapportopmerkingjobs;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 constexpr auto cRechten = "TMemoPerKlasForm";
 

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -15,11 +16,6 @@ namespace {
 using Stakingvoordeeljobs::FietsLeaseIDType;
 using Stakingvoordeeljobs::JobPersonaVerwijdering;
 using Stakingvoordeeljobs::JobStakingInGroep;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Iso(const QDate& date)
 {

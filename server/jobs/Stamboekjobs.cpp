@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -11,11 +12,6 @@
 namespace {
 
 using namespace Stamboekjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The institution's school; raises for an unknown institution.
 int SchoolVan(TEmbeddedSession& session, int jobType, const QVariant& instelling)

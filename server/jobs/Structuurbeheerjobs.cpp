@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -12,11 +13,6 @@
 namespace {
 
 using namespace Structuurbeheerjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Builtinjobs::RaiseBadJobData;
 

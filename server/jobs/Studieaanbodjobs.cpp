@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -15,11 +16,6 @@ namespace {
 using namespace Studieaanbodjobs;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TOverdracht
 {

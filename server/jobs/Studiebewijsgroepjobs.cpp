@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -10,11 +11,6 @@ namespace {
 
 using namespace Studiebewijsgroepjobs;
 using Builtinjobs::DateOf;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TToekenning
 {

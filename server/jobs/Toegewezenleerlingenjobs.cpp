@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,11 +29,6 @@ constexpr int opLesverdeling = 8;
 constexpr int cRolLeerkracht = 1;
 constexpr int opWerkdatum = 16;
 constexpr int opMijnGroepen = 32;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The days a fill looks at: the work date only, or the whole school year
 // that holds it (the date itself when no school year does).

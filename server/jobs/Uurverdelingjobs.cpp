@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -24,11 +25,6 @@ constexpr auto cRights = "TUurverdelingBasisonderwijsForm";
 constexpr int cRecordAfdruk = 10;
 constexpr int cRecordTotaal = 11;
 constexpr qint64 cUur = 10000; // currency units of one hour
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;

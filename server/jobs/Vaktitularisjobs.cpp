@@ -4,6 +4,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -19,11 +20,6 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Vaktitularisjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void RequireOneOf(TEmbeddedSession& session, std::initializer_list<const char*> keys, int right)
 {

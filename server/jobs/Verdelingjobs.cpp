@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -11,11 +12,6 @@
 namespace {
 
 using namespace Verdelingjobs;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TRij
 {

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -18,11 +19,6 @@ using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
 
 constexpr auto cOpdrachtRights = "TPersoneelOpdrachtenForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TVervangData
 {

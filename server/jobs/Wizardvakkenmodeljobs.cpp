@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -9,11 +10,6 @@
 namespace {
 
 using namespace Wizardvakkenmodeljobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TOnderdeel
 {

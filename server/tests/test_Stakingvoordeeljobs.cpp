@@ -3,6 +3,7 @@
 // rights it needs and nothing kept of the session text.
 
 #include "Serverfixture.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -18,11 +19,6 @@ namespace {
 
 using Stakingvoordeeljobs::JobPersonaVerwijdering;
 using Stakingvoordeeljobs::JobStakingInGroep;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The call must fail with a server error whose text holds the fragment.
 void ExpectRefused(const std::function<void()>& call, const char* fragment)

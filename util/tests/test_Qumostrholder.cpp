@@ -1,15 +1,7 @@
 #include "Qumostrholder.h"
+#include "rtl/Literal.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TEST(QumoStrHolder, WithoutMacrosTheLinesComeBackUnchanged)
 {

@@ -5,6 +5,7 @@
 #include "Dmgotransfer.h"
 #include "Frmzerozuzending.h"
 #include "Zerozugrid.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Peerprocess.h"
@@ -43,15 +44,6 @@
 #ifndef QUMO_FTP_PEER
 #error "QUMO_FTP_PEER must name the FTP peer script of the networking tests"
 #endif
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the marks of pupils with remarks, the remarks lists, the search for the
 // next error and the pupil counts.
 #include "Medzendingtreeview.h"
+#include "rtl/Literal.h"
 
 #include "Aanwezigtelling.h"
 #include "Bericht0131.h"
@@ -29,15 +30,6 @@
 
 #include <functional>
 #include <string>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Adminprefs.h"
 #include "Mgrfendridoc.h"
 #include "Mgrfoto.h"
+#include "rtl/Literal.h"
 
 #include "Testserver.h"
 #include "db/Connection.h"
@@ -30,11 +31,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray ReadFile(const QString& fileName)
 {

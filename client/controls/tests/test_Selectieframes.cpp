@@ -11,6 +11,7 @@
 #include "Fraselectklasgroep.h"
 #include "Imagehandling.h"
 #include "Office365button.h"
+#include "rtl/Literal.h"
 
 #include "Testserver.h"
 #include "comn/Qumoutils.h"
@@ -40,11 +41,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The tree as indented lines, with the expanded state of every node.
 void DumpItem(const QTreeWidgetItem* item, int depth, QStringList& lines)

@@ -5,6 +5,7 @@
 #include "Puntenmodel.h"
 #include "Rapporten.h"
 #include "Rekenblad.h"
+#include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 
@@ -12,11 +13,6 @@
 #include <QString>
 
 namespace Rapporthulp {
-
-inline QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // What the landed grade model writes into a blob field.
 template <class T>

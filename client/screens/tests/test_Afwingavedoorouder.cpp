@@ -5,6 +5,7 @@
 
 #include "Schermtest.h"
 #include "Screentesttools.h"
+#include "rtl/Literal.h"
 
 #include "Dlgdocviewer.h"
 #include "Frmafwingavedoorouder.h"
@@ -28,11 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TTestAfwISForm final : public TAfwIngaveDoorOuderForm
 {

@@ -4,6 +4,7 @@
 // of the test that lists three deletions and records what it receives.
 
 #include "Schermtest.h"
+#include "rtl/Literal.h"
 
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmvwodavincisyncverwijderbase.h"
@@ -16,11 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJob = TVWODavinciSyncVerwijderBaseForm::JobDavinciSyncDeletes;
 

@@ -9,6 +9,7 @@
 #include "Docsignutils.h"
 #include "Qumodocsign.h"
 #include "Regbasescreens.h"
+#include "rtl/Literal.h"
 
 #include "Testserver.h"
 #include "comn/Qumoutils.h"
@@ -32,11 +33,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A one-row dataset of the given text fields (a date for names ending in
 // DATUM or DATUMGELDIGHEID).

@@ -7,6 +7,7 @@
 // J_INTEGER1), which the screen reads through "DSPJobData".
 
 #include "Schermtest.h"
+#include "rtl/Literal.h"
 
 #include "Frmbrowseinstelling.h"
 #include "Frmdkoleerlingselectiebase.h"
@@ -25,11 +26,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJob = TDKOLeerlingSelectieBaseForm::JobDKOLeerlingSelectie;
 

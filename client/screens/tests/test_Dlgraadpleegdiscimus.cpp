@@ -6,6 +6,7 @@
 
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Testserver.h"
@@ -36,11 +37,6 @@
 #include <map>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using T = TDiscimusLiveCallTaak;
 

@@ -4,6 +4,7 @@
 #include "Frakalender.h"
 #include "Fraimage.h"
 #include "Frmitemkalender.h"
+#include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
 #include "Testserver.h"
@@ -34,11 +35,6 @@
 namespace {
 
 using Modaldialogs::OnModal;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class Kalender : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // The submission frame: the tree of a small pupil shipment, the remarks of
 // the selected line, the next error and the window with every remark.
 #include "Frazerozuzending.h"
+#include "rtl/Literal.h"
 
 #include "Bericht0211.h"
 #include "Bericht0250.h"
@@ -25,15 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 static void PrintTo(const QString& text, std::ostream* os)
 {

@@ -1,6 +1,7 @@
 // The screen spreadsheet: style sets and fonts both ways, a screen font per
 // font definition after loading, and the width a column's texts need.
 #include "Guirekenblad.h"
+#include "rtl/Literal.h"
 
 #include "Rapporten.h"
 #include "Rekenblad.h"
@@ -13,11 +14,6 @@
 using namespace Guirekenblad;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TFontDef Def(const char* name, int size, qint32 color, TFontDefStyles styles)
 {

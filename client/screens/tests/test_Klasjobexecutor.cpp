@@ -5,6 +5,7 @@
 // records every class's job.
 
 #include "Schermtest.h"
+#include "rtl/Literal.h"
 
 #include "Frmbrowseospinstelling.h"
 #include "Frmklasjobexecutor.h"
@@ -21,11 +22,6 @@
 #include <QAbstractButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cDeeltijdsJob = 7701;
 constexpr int cAanwezighedenJob = 315;

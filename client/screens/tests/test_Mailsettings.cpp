@@ -11,6 +11,7 @@
 #include "Frasmtpsettings.h"
 #include "OracleVectors.h"
 #include "Schermtest.h"
+#include "rtl/Literal.h"
 
 #include "Peerprocess.h"
 #include "comn/Qumoutils.h"
@@ -39,11 +40,6 @@
 #include <optional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString cUser = S("secretariaat@school.test");
 const QString cPassword = S("Zeer-Geheim-7731");

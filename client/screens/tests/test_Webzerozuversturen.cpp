@@ -2,6 +2,7 @@
 // with job handlers on the in-memory server that answer as the department's
 // web service would and record the job data the screens send.
 #include "Schermtest.h"
+#include "rtl/Literal.h"
 
 #include "Frmbrowsewebzerozuinstelling.h"
 #include "Frmwebzerozuversturen.h"
@@ -21,11 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString TestData(const char* name)
 {

@@ -7,6 +7,7 @@
 #include "Dmqumoadmin.h"
 #include "Llwizardcomm.h"
 #include "pupils/Mijnleerlingen.h"
+#include "rtl/Literal.h"
 
 #include "Reportengine.Functionlibs.h"
 #include "Scriptrun.h"
@@ -22,11 +23,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Fout(const std::function<void()>& work)
 {

@@ -1,13 +1,9 @@
 #include "exchange/calllog/Webservicecallfieldmaps.h"
+#include "rtl/Literal.h"
 
 #include <QString>
 
 namespace {
-
-QString S(const char* name)
-{
-    return QString::fromLatin1(name);
-}
 
 // The four person columns; the nursing registrations name them differently.
 template <class M>

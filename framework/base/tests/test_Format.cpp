@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@
 using namespace Sysutils;
 
 namespace {
-
-QString S(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Swaps the process-wide settings for the duration of a test.
 class ScopedDefaultSettings

@@ -5,6 +5,7 @@
 #include "report/Reportdocument.h"
 #include "db/Db.h"
 #include "script/Scriptlibs.h"
+#include "rtl/Literal.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,11 +24,6 @@ namespace {
 constexpr double cMargin = 24;    // pixels around the paper
 constexpr double cHandle = 5;     // half the size of a resize handle
 constexpr double cCaption = 15;   // height of a band's caption strip
-
-const QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QColor BandTint(TReportBandType type)
 {

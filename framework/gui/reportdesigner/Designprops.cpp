@@ -2,6 +2,7 @@
 
 #include "report/Reportbarcode.h"
 #include "report/Reportdocument.h"
+#include "rtl/Literal.h"
 
 #include <QRegularExpression>
 
@@ -10,11 +11,6 @@
 namespace Designprops {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The first of the attributes a memo's text may be stored in.
 QString TextAttribute(const TReportXmlNode& node)

@@ -11,6 +11,7 @@
 #include "reportview/Reportpreview.h"
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,11 +51,6 @@
 #include <algorithm>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr char cObjectsMime[] = "application/x-qumo-report-objects";
 constexpr double cBandGap = 20;

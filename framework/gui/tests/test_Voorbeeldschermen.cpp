@@ -1,6 +1,7 @@
 // The guide's example screens, driven through their widgets as a user would,
 // on the embedded server (the demo school) without a process-wide connection.
 #include "examples/Voorbeeldschermen.h"
+#include "rtl/Literal.h"
 
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -33,11 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Typing::Type;
 

@@ -7,6 +7,7 @@
 #include "widgets/Dbspinedit.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPNEWDBParams";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "docs/Mgrdocument.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,15 +10,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TDocumentsFrame::TDocumentsFrame(QWidget* parent)
     : QWidget(parent)

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "net/Qumoauthcomn.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,15 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TResetUserWachtwoordForm::TResetUserWachtwoordForm(QWidget* parent)
     : TQumoForm(parent)

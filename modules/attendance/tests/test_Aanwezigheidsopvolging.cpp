@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 T* C(QWidget* form, const char* name)

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 T* C(QWidget* form, const char* name)

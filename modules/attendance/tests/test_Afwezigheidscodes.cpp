@@ -4,6 +4,7 @@
 // refusal of changes to official codes; the colours the codes keep.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Colorbutton.h"
@@ -26,11 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AfwezigheidscodesTest : public TModuleTest
 {

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "school/Schooljobs.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJob = Afwezigheidsjobs::JobVerwerkenIngaveAfwezigheden;
 constexpr int cKlas6A = 5;

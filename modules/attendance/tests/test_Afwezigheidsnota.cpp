@@ -12,6 +12,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -22,11 +23,6 @@
 #include <map>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 std::string L(const QStringList& list)
 {

@@ -7,6 +7,7 @@
 // enrolments and careers.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Calendargrid.h"
@@ -44,11 +45,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2;
 constexpr int cTabDetails = 1;

@@ -10,6 +10,7 @@
 #include "db/Serverjobs.h"
 #include "rtl/Datetime.h"
 #include "school/Schooljobs.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cRegistratie = Registratiefichejobs::JobOpmakenRegistratiefiche;
 constexpr int cVerzamelen = Afwezigheidsverzameljobs::JobVerzamelenAfwezigheidscodes;

@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,11 +23,6 @@
 #include <map>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 std::string L(const QStringList& list)
 {

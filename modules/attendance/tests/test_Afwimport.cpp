@@ -9,6 +9,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,11 +29,6 @@ namespace {
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral("\n")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cSintMichiels = 2;

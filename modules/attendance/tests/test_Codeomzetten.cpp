@@ -10,12 +10,12 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -23,11 +23,6 @@ namespace {
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral(" | ")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cSintMichiels = 2;

@@ -6,6 +6,7 @@
 // their prints.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Calendargrid.h"
@@ -42,11 +43,6 @@
 #include <utility>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate D(int year, int month, int day)
 {

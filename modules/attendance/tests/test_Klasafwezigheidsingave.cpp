@@ -4,6 +4,7 @@
 // checked after processing.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Kleuterklas.h"
 #include "Moduletest.h"
@@ -26,11 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate D(int year, int month, int day)
 {

@@ -7,6 +7,7 @@
 #include "Calendargrid.h"
 #include "Frmbrowsebasis.h"
 #include "Qumocal.h"
+#include "rtl/Literal.h"
 
 #include "Kleuterklas.h"
 #include "Moduletest.h"
@@ -34,11 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cKlas6A = 5;        // primary, 2026-2027, calendar 2102
 constexpr int cKlas5A = 1;        // primary, 2025-2026

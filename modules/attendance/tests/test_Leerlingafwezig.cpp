@@ -4,6 +4,7 @@
 // server as rows.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Calendargrid.h"
@@ -30,11 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate D(int year, int month, int day)
 {

@@ -13,6 +13,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Scheduledjobform.h"
 #include "widgets/Settingsframe.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,11 +28,6 @@ namespace {
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral(" | ")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cZonnebloem = 1;

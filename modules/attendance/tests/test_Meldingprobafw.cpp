@@ -5,6 +5,7 @@
 // layout; Ella has six half days of B in October, Rune two of T.
 
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Modaldialogs.h"
@@ -21,7 +22,6 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
-
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,11 +48,6 @@ static void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2;
 constexpr int cElla = 13;

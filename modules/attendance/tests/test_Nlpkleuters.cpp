@@ -10,6 +10,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Scheduledjobform.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -24,11 +25,6 @@ namespace {
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral(" | ")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cZonnebloem = 1;

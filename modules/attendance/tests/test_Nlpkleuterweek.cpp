@@ -9,6 +9,7 @@
 #include "school/Schooljobs.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +27,6 @@ namespace {
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral(" | ")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cZonnebloem = 1;

@@ -5,6 +5,7 @@
 
 #include "Frmafwingavedoorouder.h"
 #include "Frmbrowsebasis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
@@ -23,11 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AttendanceTest : public TModuleTest
 {

@@ -8,6 +8,7 @@
 #include "school/Schooljobs.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,18 +17,12 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // Lists compared as one line, readable when they differ.
 std::string L(const QStringList& list)
 {
     return list.join(QStringLiteral(" | ")).toStdString();
-}
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 constexpr int cSintMichiels = 2;

@@ -5,6 +5,7 @@
 
 #include "Frmnazichtanderstaligenieuwkomers.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -18,11 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using TForm = TNazichtAnderstaligeNieuwkomersForm;
 

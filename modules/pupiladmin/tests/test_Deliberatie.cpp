@@ -11,6 +11,7 @@
 #include "Fraleerlinggetuigschrift.h"
 #include "Frmloopbaanmemo.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Moduletest.h"
@@ -32,11 +33,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class DeliberatieTest : public TModuleTest
 {

@@ -6,6 +6,7 @@
 
 #include "Frmdocsignstudiebewijzenbeheer.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "comn/Cliconf.h"
@@ -37,11 +38,6 @@
 #include <QFile>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Printers that record what they were asked and answer as told.
 class TRecordingDevices final : public TReportDevices

@@ -10,6 +10,7 @@
 #include "Frmmodulairgetuigschrift.h"
 #include "Frmloopbaan.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -30,11 +31,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Certificate types of the demo's institution 2.
 constexpr int cAMetUitsluitingen = 75101; // 471, series rule 2

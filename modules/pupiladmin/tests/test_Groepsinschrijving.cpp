@@ -11,6 +11,7 @@
 #include "Frmplaatsleerlinginleerlinggroep.h"
 #include "Frmuitschrijveningroep.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "Moduletest.h"
@@ -28,11 +29,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class GroepsinschrijvingTest : public TModuleTest
 {

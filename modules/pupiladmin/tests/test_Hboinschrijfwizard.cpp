@@ -5,6 +5,7 @@
 
 #include "Frmhboinschrijfwizard.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Dlgiwsearchleerling.h"
 #include "Moduletest.h"
@@ -30,11 +31,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2; // SC_ID and IS_ID of the secondary school
 constexpr int cTrajectdeelIngericht = 1;

@@ -14,6 +14,7 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Dlgiwsearchbroerzus.h"
 #include "Dlgiwsearchleerling.h"
@@ -54,11 +55,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 QT_END_NAMESPACE
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cZonnebloem = 1;    // SC_ID of the primary school
 constexpr int cSintMichiels = 2;  // SC_ID of the secondary school

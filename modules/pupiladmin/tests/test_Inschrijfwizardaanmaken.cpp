@@ -6,6 +6,7 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Dlgiwsearchbroerzus.h"
 #include "Dlgiwsearchleerling.h"
@@ -49,11 +50,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 QT_END_NAMESPACE
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2; // SC_ID and IS_ID of the secondary school
 constexpr int cLars = 4;         // Lars Jacobs: brother of Fien (5) and Elise (9)

@@ -9,6 +9,7 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dlgiwsearchleerling.h"
@@ -51,11 +52,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2;
 const QString cData = S(QUMO_PUPILADMIN_TESTDATA);

@@ -6,6 +6,7 @@
 
 #include "Frmleerlinginschrijfwizard.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dlgiwsearchleerling.h"
@@ -45,11 +46,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 QT_END_NAMESPACE
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cZonnebloem = 1;    // SC_ID of the primary school (IS_ID 1, main structure 211)
 constexpr int cSintMichiels = 2;  // SC_ID of the secondary school (IS_ID 2, main structure 311)

@@ -8,6 +8,7 @@
 #include "Frminuit.h"
 #include "Frmuitschrijving.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "school/Schooljobs.h"
@@ -28,11 +29,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class InschrijvingenTest : public TModuleTest
 {

@@ -6,6 +6,7 @@
 
 #include "Frmleerlingjaaroverdracht.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Moduletest.h"
@@ -20,11 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class JaaroverdrachtTest : public TModuleTest
 {

@@ -11,6 +11,7 @@
 #include "Fraselectklasgroep.h"
 #include "Regpupiladmin.h"
 #include "school/Schooljobs.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "Moduletest.h"
@@ -39,11 +40,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class KlasplaatsingTest : public TModuleTest
 {

@@ -14,6 +14,7 @@
 #include "Dlgkoppelleerling.h"
 #include "Regpupiladmin.h"
 #include "Pdftext.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -53,11 +54,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlingDossierTest : public ::testing::Test
 {

@@ -19,6 +19,7 @@
 #include "Leerlingutils.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Pdftext.h"
@@ -59,11 +60,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlingFicheTest : public ::testing::Test
 {
@@ -887,6 +883,3 @@ TEST_F(LeerlingFicheTest, TheCardWritesWithItsOwnEditRight)
 
 } // namespace
 
-namespace {
-
-} // namespace

@@ -16,6 +16,7 @@
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Preferencesdialog.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,11 +33,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlingFotoTest : public TModuleTest
 {

@@ -15,6 +15,7 @@
 #include "Frmleerlingvervoer.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -55,11 +56,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlingGezinTest : public ::testing::Test
 {

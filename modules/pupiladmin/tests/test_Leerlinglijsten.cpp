@@ -18,6 +18,7 @@
 #include "Frmllexternedocumenten.h"
 #include "Frmsearchleerlingfiche.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -48,11 +49,6 @@ static void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlinglijstenTest : public TModuleTest
 {

@@ -7,6 +7,7 @@
 #include "Frmloopbaan.h"
 #include "Frmloopbaannieuw.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Typing.h"
@@ -27,11 +28,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LoopbaanTest : public TModuleTest
 {

@@ -5,6 +5,7 @@
 #include "Frmloopbaan.h"
 #include "Frmloopbaanmemo.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Typing.h"
@@ -22,11 +23,6 @@
 #include <QFile>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LoopbaanMemoTest : public TModuleTest
 {

@@ -7,6 +7,7 @@
 #include "Frmloopbaan.h"
 #include "Frmloopbaanvrijveld.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Iscolor.h"
 #include "Moduletest.h"
@@ -22,11 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LoopbaanVrijVeldTest : public TModuleTest
 {

@@ -13,6 +13,7 @@
 #include "Frmloopbaan.h"
 #include "Frmmodulairgetuigschrift.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Moduletest.h"
@@ -37,11 +38,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The previews as PDF text.
 class TPreviewTekst : public TReportDevices

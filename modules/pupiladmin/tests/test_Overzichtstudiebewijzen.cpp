@@ -10,6 +10,7 @@
 #include "Frmleerlingstudiebewijzen.h"
 #include "Frmoverzichtstudiebewijzen.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -24,11 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cAttestA = 41701;
 constexpr int cAttestB = 41702;

@@ -10,17 +10,13 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class StagesTest : public TModuleTest
 {

@@ -14,6 +14,7 @@
 #include "Frmstamboekcontrole.h"
 #include "Frmstamboektoekennen.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Discimuslink.h"
 #include "Moduletest.h"
@@ -41,11 +42,6 @@
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class StamboekDiscimusTest : public TModuleTest
 {
 protected:
@@ -71,7 +67,6 @@ protected:
     {
         return OpenFromList<T>("TLLStamBrowseISForm", "IS_ID", instelling);
     }
-
 
     static QStringList Values(TDataSet& dataSet, const char* field)
     {

@@ -9,17 +9,13 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QFile>
 
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QColor Kleur(int bgr)
 {

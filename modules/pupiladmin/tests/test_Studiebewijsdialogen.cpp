@@ -10,6 +10,7 @@
 #include "Dlgllvreemdestudiebewijzen.h"
 #include "Dlgstudiebewijsclausulering.h"
 #include "Dlgstudiebewijscompetentie.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "db/Db.h"
@@ -39,11 +40,6 @@ static void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Demo ids.
 constexpr int cIS = 2;

@@ -9,6 +9,7 @@
 #include "Frmattesteningroep.h"
 #include "Frmdocsignstudiebewijzenaanbieden.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Embeddedserver.h"
@@ -33,11 +34,6 @@
 #include <QTimer>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class StudiebewijzenInGroepTest : public TModuleTest
 {

@@ -7,6 +7,7 @@
 
 #include "Frmverdelingvirtueleinstelling.h"
 #include "Regpupiladmin.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -23,11 +24,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using TForm = TVerdelingVirtueleInstellingForm;
 

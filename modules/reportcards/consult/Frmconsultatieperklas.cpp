@@ -6,6 +6,7 @@
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Rapportafdrukhulp.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Basescreens.Rapportutils.h"
@@ -44,11 +45,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cDezeLeerling = "Rapport deze leerling";
 constexpr auto cHeleKlas = "Rapport hele klas";

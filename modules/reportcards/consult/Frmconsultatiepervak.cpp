@@ -1,6 +1,7 @@
 #include "consult/Frmconsultatiepervak.h"
 
 #include "pointsmodel/Guireportspreadsheet.h"
+#include "rtl/Literal.h"
 
 #include "Guirekenblad.h"
 #include "Pickerbasis.h"
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cAfdruk = "Afdruk";
 

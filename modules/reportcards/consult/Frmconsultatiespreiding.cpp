@@ -1,6 +1,7 @@
 #include "consult/Frmconsultatiespreiding.h"
 
 #include "pointsmodel/Guireportspreadsheet.h"
+#include "rtl/Literal.h"
 
 #include "Guirekenblad.h"
 #include "Pickerbasis.h"
@@ -26,11 +27,6 @@
 #include <cmath>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 Q_LOGGING_CATEGORY(lcSpreiding, "qumo.reportcards.spreiding")
 

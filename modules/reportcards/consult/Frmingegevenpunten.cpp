@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -29,11 +30,6 @@ constexpr auto cResultProvider = "DSPIngegevenPunten";
 constexpr int cJobKlasSelector = 14;
 constexpr int cJobIngegevenPunten = 104;
 constexpr auto cCheck = "J_BOOLEAN1";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

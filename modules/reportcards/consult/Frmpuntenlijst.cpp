@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJobLijst = 92;
 constexpr int cKolommen = 40;

@@ -1,6 +1,7 @@
 #include "entry/Dlgpuntenboekjobs.h"
 
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr int cJobSyncLeerlingen = 399;
 constexpr int cJobPuntenVerzamelen = 437;
 constexpr int cJobOpkuisen = 438;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void OkAnnuleren(TQumoScheduledJobForm& dialog, QVBoxLayout* layout)
 {

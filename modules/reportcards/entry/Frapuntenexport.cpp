@@ -3,6 +3,7 @@
 
 #include "entry/Frapunteningave.h"
 #include "entry/Frmpuntenexport.h"
+#include "rtl/Literal.h"
 
 #include "Rapporten.h"
 #include "comn/Idlist.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr int cMaxTekst = 255;
 // The header lines of the points file at most.
 constexpr int cHeaderLines = 4;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The print manager, made on demand.
 TPrintManager& PrintManager()

@@ -2,6 +2,7 @@
 
 #include "Rapporten.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 T* Named(T* widget, const char* name)

@@ -1,6 +1,7 @@
 #include "entry/Frmbeheercategorieen.h"
 
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr auto cIngVakProvider = "DSPCategorieIngVak";
 constexpr auto cCategorieProvider = "DSPCategorie";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bewerkt(TDataSet& ds)
 {

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -30,11 +31,6 @@ constexpr auto cActiveUsersProvider = "DSPSelectHuidigPersoneelInDienst";
 constexpr auto cSchoolUsersProvider = "DSPPersoneelMetLoginInPeriode";
 constexpr int cJobPuntenboekOverdragen = 1490;
 constexpr int cNaamLengte = 127;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void Beschrijving(TDataSet& ds)
 {

@@ -4,13 +4,9 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString cInstellingen = QStringLiteral("TRapBrowseInstellingForm");
 

@@ -1,6 +1,7 @@
 #include "entry/Frmpuntenexport.h"
 
 #include "entry/Rapportingave.h"
+#include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
 #include "widgets/Drawgrid.h"
@@ -22,11 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 T* Named(T* widget, const char* name)

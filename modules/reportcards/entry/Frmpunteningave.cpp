@@ -2,6 +2,7 @@
 
 #include "entry/Frapunteningave.h"
 #include "entry/Frapunteningaveoptions.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Idlist.h"
@@ -41,11 +42,6 @@ constexpr int cKolomOffset = 1;
 const QString cOverzicht = QStringLiteral("overzicht");
 // The data name the overview's templates read the points data file by.
 const QString cPuntenData = QStringLiteral("Punten");
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QDate Werkdatum()
 {

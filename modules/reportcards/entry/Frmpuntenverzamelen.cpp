@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
@@ -30,11 +31,6 @@ constexpr auto cSchooljaarProvider = "DSPSelectSJ";
 constexpr int cJobPuntenVerzamelen = 89;
 constexpr auto cCheck = "J_BOOLEAN1";
 constexpr auto cSucces = "Succes";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

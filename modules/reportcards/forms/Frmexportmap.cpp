@@ -5,6 +5,7 @@
 #include "pointsmodel/Frmcelleigenschappen.h"
 #include "rtl/Format.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -21,11 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString KolomTypeNaam(TKolomType type)
 {

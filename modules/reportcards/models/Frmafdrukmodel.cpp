@@ -15,6 +15,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -27,11 +28,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QStringList cMaanden{S("September"), S("Oktober"), S("November"), S("December"), S("Januari"),
                            S("Februari"), S("Maart"),    S("April"),    S("Mei"),      S("Juni")};

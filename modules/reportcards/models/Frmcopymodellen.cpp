@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QApplication>
 #include <utility>
@@ -26,11 +27,6 @@ constexpr auto cErrorsProvider = "DSPGetRapportCopyErrors";
 constexpr auto cInstellingProvider = "DSPBrowseInstelling";
 constexpr int cMaxCode = 5;
 constexpr int cMaxOmschrijving = 80;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void Centreer(QWidget& window, const QWidget* op)
 {

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cPeriodeTypes[] = {"Punt", "Lijst", "Totaal", "Berekend totaal uit puntenboek"};
 const char* const cTotaalTypes[] = {"Som",        "Gemiddelde",      "klasgemiddelde",

@@ -11,6 +11,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,11 +41,6 @@ constexpr auto cWegingenProvider = "DSPPeriodeModelPeriodeWegingen";
 constexpr int cVasteKolom = 120;
 constexpr int cNieuweBreedte = 60;
 constexpr int cStandaardBreedte = 64;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cRijLabels[] = {"Periodes",        "Totaal",  "Blok 1",          "Vak 1.A",
                                   "Onderdeel 1.A.1", "Onderdeel 1.A.2", "Vak 1.B", "Onderdeel 1.B.1",

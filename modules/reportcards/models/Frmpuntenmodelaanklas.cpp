@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -26,11 +27,6 @@ constexpr auto cPuntenModelProvider = "DSPBrowsePuntenModel";
 // The drag's data: the object name of the grid it started from.
 constexpr auto cDragFormat = "application/x-qumo-puntenmodelaanklas";
 constexpr int cDragAfstand = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QEvent>
@@ -25,11 +26,6 @@ constexpr auto cDataProvider = "DSPRapportPeriodeData";
 constexpr int cJobRapportPeriodeData = 254;
 // Dates up to a month after the extended end of the school year are taken.
 constexpr int cDagenNaEinde = 31;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const QString cOphalen = QStringLiteral("&Ophalen");
 const QString cVerwerken = QStringLiteral("&Verwerken");

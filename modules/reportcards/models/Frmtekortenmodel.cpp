@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QList<int> Aangevinkt(const QListWidget* lijst, const QList<int>& ids)
 {

@@ -12,6 +12,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,11 +34,6 @@ constexpr auto cIngVakForm = "TIngVakForm";
 constexpr auto cGroep = "Vakkenmodel";
 constexpr auto cFilterActief = "Actief";
 constexpr auto cFilterNietActief = "Niet actief";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Shows exactly the named fields.
 void ToonVelden(TDataSet& dataSet, const QStringList& velden)

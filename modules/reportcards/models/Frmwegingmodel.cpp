@@ -8,6 +8,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QIcon>
@@ -23,11 +24,6 @@ namespace {
 constexpr auto cWegingModelProvider = "DSPWegingModel";
 constexpr auto cGebruiktInProvider = "DSPWegingGebruiktIn";
 constexpr int cPaginaGebruiktIn = 1;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString NodeText(TDataSet& dataSet, const char* prefix)
 {

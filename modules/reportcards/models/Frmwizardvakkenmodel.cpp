@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -32,11 +33,6 @@ constexpr auto cJobdataProvider = "DSPJobdataVakonderdelen";
 constexpr int cJobVakkenmodel = 94;
 constexpr int cBlokRijen = 20;
 constexpr int cStandaardRijen = 10;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* groep, const char* caption, const char* name)
 {

@@ -8,6 +8,7 @@
 #include "widgets/Pascalhighlighter.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,11 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 template <class W>
 W* Naam(W* widget, const char* name)

@@ -15,6 +15,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include "pointsmodel/Frmrapporteditor.h"
 #include "pointsmodel/Guireportspreadsheet.h"
@@ -49,11 +50,6 @@ constexpr int BitOpmerkingen = 0;
 constexpr int BitOudModel = 1;
 constexpr int BitDefaultOptions = 2;
 constexpr int BitNieuwOudModel = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bit(TDataSet& dataSet, int bit)
 {

@@ -11,6 +11,7 @@
 #include "widgets/Drawgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,11 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TOptieDef
 {

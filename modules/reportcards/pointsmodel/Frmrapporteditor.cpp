@@ -1,6 +1,7 @@
 #include "pointsmodel/Frmrapporteditor.h"
 
 #include "pointsmodel/Guireportspreadsheet.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
@@ -28,11 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cSysteemCode = "[SysteemCode]";
 

@@ -1,6 +1,7 @@
 #include "pointsmodel/Frmrapportgenoptions.h"
 
 #include "Optgenrpt.h"
+#include "rtl/Literal.h"
 
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cSection = "TRapportGenOptionsForm";
 

@@ -2,6 +2,7 @@
 
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -28,11 +29,6 @@ constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cModellenProvider = "DSPPuntenModellenInGroep";
 constexpr auto cSpreadSheetProvider = "DSPPuntenModelSpreadSheet";
 constexpr auto cSelected = "MU_SELECTED";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

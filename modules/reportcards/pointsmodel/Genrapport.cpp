@@ -2,6 +2,7 @@
 
 #include "Dmrapportscripts.h"
 #include "Rapporten.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -15,11 +16,6 @@ namespace {
 
 using namespace Genrapport;
 using Repsheet::TReportSpreadSheet;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The rows of the sheet as the walks count them: a block or subject row
 // only when it is shown.

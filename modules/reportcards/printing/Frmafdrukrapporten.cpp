@@ -5,6 +5,7 @@
 #include "Optgenrpt.h"
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -61,11 +62,6 @@ constexpr auto cRapport = "Afdrukken";
 constexpr auto cSjabloon = "stdrap.arf";
 constexpr auto cDataNaam = "Punten";
 constexpr auto cSectie = "Print";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 int IntOf(TDataSet& dataSet, const char* field)
 {

@@ -5,6 +5,7 @@
 #include "Optgenrpt.h"
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -41,11 +42,6 @@ constexpr auto cMarkering = "LB_SELECTED";
 constexpr auto cRapport = "Afdrukken";
 constexpr auto cSjabloon = "stdrap.arf";
 constexpr auto cDataNaam = "Punten";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "printing/Frmmemoperklas.h"
 
 #include "consult/Frarekenblad.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Basescreens.Rapportutils.h"
@@ -32,11 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cJobMemo = 114;
 constexpr auto cVoorbereiden = "Voo&rbereiden";

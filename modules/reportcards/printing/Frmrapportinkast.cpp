@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -39,11 +40,6 @@ constexpr auto cKlasProvider = "DSPSelectKlas";
 constexpr auto cKlasLijstProvider = "DSPLeerlingenKlas";
 constexpr auto cAfdrukModelProvider = "DSPSelectAfdrukModelVanKlas";
 constexpr auto cSectie = "Settings";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
 #include "db/Db.h"
@@ -33,11 +34,6 @@ constexpr auto cKlasProvider = "DSPSelectKlas";
 constexpr int cJobVakTitularis = 87;
 constexpr int cJobUitLesverdeling = 176;
 constexpr auto cGewijzigd = "J_BOOLEAN1";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Omschrijving(TDataSet& staff)
 {

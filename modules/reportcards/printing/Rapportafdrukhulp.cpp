@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "devices/Desktop.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,15 +14,6 @@
 #include <QSet>
 
 namespace Rapportafdrukhulp {
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 QString RedenTekst(int reden)
 {

@@ -11,6 +11,7 @@
 #include "pointsmodel/Frmrapporteditor.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmafdrukrapporten.h"
+#include "rtl/Literal.h"
 
 #include "Guirekenblad.h"
 #include "Modaldialogs.h"
@@ -52,11 +53,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // An older sheet of `cols` columns: row 1 holds texts, row 2 numbers, and
 // cell F3 (a raw column) fails when calculated. Compiled.

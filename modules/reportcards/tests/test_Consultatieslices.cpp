@@ -10,6 +10,7 @@
 #include "consult/Frmpuntenlijst.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmmemoperklas.h"
+#include "rtl/Literal.h"
 
 #include "Guirekenblad.h"
 #include "Moduletest.h"
@@ -40,11 +41,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // ------------------------------------------------------------------ distribution
 

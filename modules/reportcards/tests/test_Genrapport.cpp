@@ -7,6 +7,7 @@
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Frmspreadsheetingroep.h"
 #include "pointsmodel/Genrapport.h"
+#include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -35,11 +36,6 @@
 namespace {
 
 using namespace Genrapport;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TVakRij Onderdeel(const char* code, int weging = 1, int afdrukop = 10)
 {

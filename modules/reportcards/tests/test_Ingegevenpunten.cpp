@@ -10,6 +10,7 @@
 #include "entry/Frmbeheercategorieen.h"
 #include "entry/Frmpuntenboekbeheer.h"
 #include "printing/Frmvaktitularis.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Moduletest.h"
@@ -35,11 +36,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class IngegevenPuntenTest : public TModuleTest
 {

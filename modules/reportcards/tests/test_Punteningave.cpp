@@ -7,6 +7,7 @@
 #include "entry/Frapunteningave.h"
 #include "entry/Rapportingave.h"
 #include "entry/Frmpuntenexport.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "Modaldialogs.h"
@@ -41,11 +42,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Grid columns of the full layout (offset 1): per subject part the period of
 // 20, its remark, the letters, the list and the letters-only period.

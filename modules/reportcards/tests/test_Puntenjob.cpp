@@ -10,6 +10,7 @@
 #include "grades/Puntenjobs.h"
 #include "rtl/Rtlerrors.h"
 #include "school/Schooljobs.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int cJob = Puntenjobs::JobPuntenIngave;
 constexpr int cJobID = 8801;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Periods P1 (column 1) and P2 (column 2); subject parts WIS1 and NED1.
 QVariant JobData(int soort, int id, int vakleraar = 0)

@@ -5,6 +5,7 @@
 #include "pointsmodel/Frmcelleigenschappen.h"
 #include "pointsmodel/Frmpuntenmodel.h"
 #include "pointsmodel/Frmpuntenmodeledit.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Guirekenblad.h"
@@ -41,11 +42,6 @@
 namespace {
 
 using Modaldialogs::OnModal;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The stream a zlib blob holds, inflated by the system's zlib.
 QByteArray Inflate(const QByteArray& blob)

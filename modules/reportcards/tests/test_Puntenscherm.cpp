@@ -8,6 +8,7 @@
 #include "entry/Frapunteningaveoptions.h"
 #include "entry/Frmpunteningave.h"
 #include "entry/Frmpuntenexport.h"
+#include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -41,11 +42,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cKlas = 5;
 

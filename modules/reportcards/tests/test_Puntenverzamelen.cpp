@@ -10,6 +10,7 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 #include "printing/Frmrapportinkast.h"
 #include "printing/Rapportafdrukhulp.h"
+#include "rtl/Literal.h"
 
 #include "Dmafdrukken.h"
 #include "Modaldialogs.h"
@@ -50,11 +51,6 @@
 namespace {
 
 using namespace Puntenverzameljobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Names and grade column KOLOM1 of every data row, and the pupil's id.
 QByteArray Sjabloon()
@@ -618,7 +614,6 @@ int Veld(const QString& rij, int i)
 {
     return rij.section(QLatin1Char('|'), i, i).toInt();
 }
-
 
 } // namespace
 

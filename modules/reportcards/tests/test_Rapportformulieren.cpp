@@ -8,6 +8,7 @@
 #include "forms/Frmrapportformulieren.h"
 #include "models/Frmafdrukmodel.h"
 #include "models/Frmtekortenmodel.h"
+#include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -38,11 +39,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray Lees(const QString& file)
 {

@@ -8,6 +8,7 @@
 #include "models/Frmperiodedef.h"
 #include "models/Frmperiodemodel.h"
 #include "models/Frmvakkenmodel.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Modaldialogs.h"
@@ -48,11 +49,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class ReportcardsTest : public TModuleTest
 {

@@ -4,6 +4,7 @@
 // BASIS (WISK, NED) and WO (AARDR).
 
 #include "models/Frmwizardvakkenmodel.h"
+#include "rtl/Literal.h"
 
 #include "Moduletest.h"
 #include "db/Db.h"
@@ -19,11 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class WizardVakkenmodelTest : public TModuleTest
 {

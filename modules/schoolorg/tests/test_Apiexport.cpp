@@ -17,6 +17,7 @@
 #include "rtl/Datetime.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,11 +33,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString DateText(const QDate& date)
 {

@@ -15,6 +15,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,11 +32,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AttestenTest : public TModuleTest
 {

@@ -19,6 +19,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,11 +37,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList Column(TDataSet& dataSet, const char* field)
 {

@@ -3,17 +3,13 @@
 // the caption above the text.
 
 #include "Clausuleringtekst.h"
+#include "rtl/Literal.h"
 
 #include <gtest/gtest.h>
 
 using namespace Clausuleringtekst;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TOnderwijsvorm Vorm(qint64 id, const char* code, const char* omschrijving)
 {

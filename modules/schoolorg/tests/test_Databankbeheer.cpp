@@ -19,6 +19,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Literal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,11 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cHerstart =
     "Werk je met Velmora websites dan moet de webserver herstart worden voor deze wijzigingen effect hebben.";

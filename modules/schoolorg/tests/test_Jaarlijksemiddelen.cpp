@@ -22,6 +22,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -40,11 +41,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList Column(TDataSet& ds, const char* field)
 {

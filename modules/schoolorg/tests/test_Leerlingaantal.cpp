@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDate>
@@ -24,11 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cFax = "Kon de leerlingenaantallen niet doorsturen.\r\nIndien het probleem zich blijft voordoen, "
                          "gelieve de gegevens af te drukken\r\nen op te sturen per fax met het daartoe bestemde formulier.";

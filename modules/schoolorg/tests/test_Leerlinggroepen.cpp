@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LeerlinggroepenTest : public TModuleTest
 {

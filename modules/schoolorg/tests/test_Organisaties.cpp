@@ -23,6 +23,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Dockform.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,11 +41,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString DataFile(const char* name)
 {

@@ -11,6 +11,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Literal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,11 +24,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class PersoontestenTest : public TModuleTest
 {

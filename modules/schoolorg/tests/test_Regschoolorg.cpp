@@ -21,6 +21,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchcontrol.h"
+#include "rtl/Literal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,11 +39,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class SchoolorgTest : public ::testing::Test
 {

@@ -12,6 +12,7 @@
 #include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class StructuurschemaelementenTest : public TModuleTest
 {

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "rtl/Literal.h"
 
 #include <QImage>
 #include <QLabel>
@@ -16,11 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class StructuurschemasTest : public TModuleTest
 {

@@ -14,6 +14,7 @@
 #include "widgets/Formmanager.h"
 #include "Moduletest.h"
 #include "widgets/Scheduledjobform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,11 +29,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList Items(QListWidget* list)
 {

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -12,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";
 // Only the situation on the work date, filled from "mijn groepen"; 49

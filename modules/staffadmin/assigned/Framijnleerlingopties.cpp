@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -22,11 +23,6 @@
 using namespace Mijnleerlingopties;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRolMapProvider = "DSPInstellingRolMap";
 constexpr auto cTypeKlasCPProvider = "DSPSelectISParam";

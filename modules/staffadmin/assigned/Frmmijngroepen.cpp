@@ -18,6 +18,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -32,11 +33,6 @@
 using namespace Mijngroepen;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cLijstProvider = "DSPMijnGroepenInschool";
 constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";

@@ -17,6 +17,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -30,11 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cLijstProvider = "DSPMijnLeerlingenInschool";
 constexpr auto cLeerlingenProvider = "DSPBrowseLLPerInstelling";

@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,11 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cPersoneelProvider = "DSPPersoneelMetGeldigeLogin";
 constexpr auto cLesverdelingProvider = "DSPActieveLesverdelingMetSchool";

@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +24,6 @@ namespace {
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cHoofdfunctieProvider = "DSPDVHoofdfunctie";
 constexpr auto cSelectField = "DV_SELECTED";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

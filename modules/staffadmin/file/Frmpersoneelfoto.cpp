@@ -11,6 +11,7 @@
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,11 +47,6 @@ constexpr auto cSection = "FotoGrid";
 // What a drag carries: the picture's name, or the staff member's id.
 constexpr auto cFotoMime = "application/x-qumo-foto";
 constexpr auto cPersoneelMime = "application/x-qumo-personeel";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Naam(const QString& entry)
 {

@@ -9,6 +9,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,11 +29,6 @@ namespace {
 
 constexpr auto cPersoneelProvider = "DSPPersoneelmetFoto";
 constexpr auto cInstellingProvider = "DSPBrowseInstelling";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The counts of a run.
 struct TTelling

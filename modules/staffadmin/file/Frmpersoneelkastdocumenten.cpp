@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Fradocuments.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -27,11 +28,6 @@ namespace {
 
 constexpr auto cDocumentenProvider = "DSPPersoneelKastDocumenten";
 constexpr auto cScherm = "TPersoneelKastDocumentenForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,11 +29,6 @@ constexpr int cBitGedeeltelijk = 1;
 constexpr int cBitHeleDag = 2;
 constexpr int cBitVervangen = 2;
 constexpr int cBitDeelsVervangen = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool HasBit(const TDataSet& dataSet, const char* field, int bit)
 {

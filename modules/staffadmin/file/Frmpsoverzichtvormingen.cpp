@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -22,11 +23,6 @@ constexpr auto cOverzichtProvider = "DSPOverzichtVormingen";
 constexpr auto cSchooljaarProvider = "DSPSelectSJ";
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cFicheLink = "Fiche vorming/opleiding";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

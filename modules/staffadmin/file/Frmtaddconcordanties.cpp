@@ -1,6 +1,7 @@
 #include "Frmtaddconcordanties.h"
 
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -25,12 +26,6 @@ constexpr auto cOffVakProvider = "DSPSelectOffVak";
 constexpr auto cCodeProvider = "ParmDropDown";
 constexpr auto cIndConcordantieProvider = "DSPOfficieelVakIndConcordantie";
 constexpr auto cConcordantieProvider = "DSPSelectOffVakConcordanties";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 
 } // namespace
 

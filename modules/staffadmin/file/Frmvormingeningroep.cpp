@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,11 +28,6 @@ namespace {
 constexpr auto cPersoneelProvider = "DSPVormingInGroep";
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cCheckField = "J_BOOLEAN1";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Frajsonviewer.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr auto cFicheProvider = "DSPSelectUurverdelingFiche";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "rtl/Rtlerrors.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -35,11 +36,6 @@ constexpr auto cGeenFiche = "Er is geen fiche geselecteerd.";
 constexpr int cJobOmzetting = 514;
 constexpr int cBitGoedgekeurd = 2;
 constexpr int cBitOmgezet = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Vlag(const TDataSet& dataSet, int bit)
 {

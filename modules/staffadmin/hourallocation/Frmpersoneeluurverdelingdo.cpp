@@ -1,6 +1,7 @@
 #include "Frmpersoneeluurverdelingdo.h"
 
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -24,11 +25,6 @@ constexpr auto cUDProvider = "DSPUurverdelingBijDO";
 constexpr auto cSelectUVProvider = "DSPSelectUurverdelingPS";
 constexpr auto cVervangersProvider = "DSPSelectVervangersDOSimulatie";
 constexpr auto cFichesProvider = "DSPGetFicheDataforDO";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bewerkt(const TDataSet& dataSet)
 {

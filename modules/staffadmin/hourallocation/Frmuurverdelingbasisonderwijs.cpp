@@ -3,6 +3,7 @@
 #include "Dlgcontrolefiche.h"
 #include "Frmpersoneeluurverdelingdo.h"
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -60,11 +61,6 @@ constexpr auto cDOForm = "TPersoneelUurverdelingDOForm";
 constexpr int cJobImport = 499;
 constexpr int cJobOmkadering = 500;
 constexpr int cControleSoort = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool Bewerkt(const TDataSet& dataSet)
 {

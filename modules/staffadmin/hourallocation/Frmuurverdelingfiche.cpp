@@ -1,6 +1,7 @@
 #include "Frmuurverdelingfiche.h"
 
 #include "Pstabs.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -25,11 +26,6 @@ constexpr int cBitGeimporteerd = 0;
 constexpr int cBitActief = 1;
 constexpr int cBitGoedgekeurd = 2;
 constexpr int cBitOmgezet = 3;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,11 +17,6 @@ namespace {
 
 constexpr auto cPSInIMProvider = "DSPGetPSInIMFromDV";
 constexpr auto cKEAWProvider = "DSPKEAWBezoldigingen";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -11,15 +12,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TGroepJobForm::TGroepJobForm(int jobType, QWidget* parent) : TQumoDBForm(parent), FJobType(jobType)
 {

@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,11 +26,6 @@ namespace {
 
 constexpr auto cProvider = "DSPPersoneelBetalingInMaand";
 constexpr auto cNotitieProvider = "DSPSchoolListingLijnExtra";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A number read from a field's text; `standaard` when it is none.
 int Getal(const TField* field, int standaard)

@@ -1,6 +1,7 @@
 #include "pay/Frmpersoneelbezoldiging.h"
 
 #include "pay/Dlgvermeldingwijzigen.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -36,11 +37,6 @@ constexpr int cBitFiets = 1;
 constexpr int cBitOpenbaarVervoer = 2;
 constexpr int cBitService = 3;
 constexpr int cVervoerBits = 7;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

@@ -10,6 +10,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -28,11 +29,6 @@ namespace {
 constexpr auto cJobProvider = "DSPStakingInGroep";
 constexpr auto cOverlapField = "J_BOOLEAN2";
 constexpr auto cRLProvider = "DSPRLPerPersoneel";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 double Getal(const QLineEdit* edit)
 {

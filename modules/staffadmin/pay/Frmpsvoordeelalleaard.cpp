@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -25,11 +26,6 @@
 namespace {
 
 constexpr int cBitGeenPersona = 25;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TQumoClientDataSet* CodeLijst(TQumoDBForm& form, const char* type)
 {

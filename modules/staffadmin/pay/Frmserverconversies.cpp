@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Literal.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,11 +22,6 @@ constexpr auto cBBANCounts = "DSPBBANTOIBANCounts";
 constexpr auto cTelCounts = "DSPConvTelCounts";
 constexpr int cJobBBAN = 264;
 constexpr int cJobTel = 390;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The names of the kinds in the counts message, by kind number.
 QString TellingNaam(int soort)

@@ -1,6 +1,7 @@
 #include "pay/Frmvergoedingingroep.h"
 
 #include "pay/Frmpersoneelbezoldiging.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr auto cJobProvider = "DSPVergoedingInGroep";
 constexpr auto cInstellingProvider = "DSPSelectIS";
 constexpr auto cParmProvider = "ParmDropDown";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 double Getal(const QLineEdit* edit)
 {

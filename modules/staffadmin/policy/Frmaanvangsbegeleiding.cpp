@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr auto cLijstProvider = "DSPAanvangsbegeleiding";
 constexpr auto cSchooljaarProvider = "DSPSelectSJ";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

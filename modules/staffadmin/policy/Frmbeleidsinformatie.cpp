@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,11 +30,6 @@ using Frmbeleidsinformatie::TTab;
 
 constexpr auto cVTEProvider = "DSPPSSelectBeleidsInfoVTE";
 constexpr auto cInstellingProvider = "DSPSelectIS";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList L(std::initializer_list<const char*> names)
 {

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr auto cInterimsProvider = "DSPInterimsEindeContract";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Datum(const QDate& date)
 {

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QEvent>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr int cJobNietVervangenDOs = 396;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr int cJobOpvolgingVKA = 358;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

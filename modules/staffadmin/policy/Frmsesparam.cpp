@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -22,11 +23,6 @@
 namespace {
 
 using Frmsesparam::JobSESParameters;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Summary rows of secondary education; the primary screen shows the others.
 constexpr int cSecundairTotaal = 13;

@@ -4,6 +4,7 @@
 
 #include "Frmancienniteitparams.h"
 #include "Frmpersoneelancienniteit.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Builtinjobs.h"
@@ -49,11 +50,6 @@
 using namespace Frmpersoneelancienniteit;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every node text of the tree, depth first.
 QStringList Teksten(QTreeWidget* tree)

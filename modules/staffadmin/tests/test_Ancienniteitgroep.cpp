@@ -6,6 +6,7 @@
 
 #include "Frmancienniteitingroep.h"
 #include "Frmancsyntheselijst.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Builtinjobs.h"
@@ -38,11 +39,6 @@
 #include <set>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class AncienniteitGroepTest : public TStaffModuleTest
 {

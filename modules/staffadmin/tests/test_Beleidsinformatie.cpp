@@ -5,6 +5,7 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 #include "policy/Frmbeleidsinformatie.h"
 #include "policy/Frminterimseindecontract.h"
+#include "rtl/Literal.h"
 
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
@@ -27,11 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cSintMichiels = 2;
 

@@ -6,6 +6,7 @@
 #include "policy/Frmnietvervangendos.h"
 #include "policy/Frmopvolgingvka.h"
 #include "policy/Frmsesparam.h"
+#include "rtl/Literal.h"
 
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
@@ -27,11 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cZonnebloem = 1;
 constexpr int cSintMichiels = 2;

@@ -8,6 +8,7 @@
 #include "pay/Frmpersoneelbetalinginmaand.h"
 #include "pay/Frmpsstakingingroep.h"
 #include "pay/Frmpsvoordeelalleaard.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -41,11 +42,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class BetalingenTest : public TStaffModuleTest
 {

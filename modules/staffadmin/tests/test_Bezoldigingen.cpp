@@ -6,6 +6,7 @@
 
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "pay/Frmpersoneelbezoldiging.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -33,11 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class BezoldigingenTest : public TStaffModuleTest
 {

@@ -9,6 +9,7 @@
 #include "Frmdoverlengen.h"
 #include "Frmpersoneeldo.h"
 #include "Frmpersoneelopdrachten.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -53,11 +54,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The staff exchange's screens, which live in another module.
 class TRLWizardForm : public TQumoForm

@@ -2,6 +2,7 @@
 // classes, driven through the tabs on the demo school.
 
 #include "Frmpersoneelklascontactpersoon.h"
+#include "rtl/Literal.h"
 
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class KlasContactTest : public TStaffModuleTest
 {

@@ -8,6 +8,7 @@
 #include "assigned/Frmmijngroepen.h"
 #include "assigned/Frmmijnleerlingen.h"
 #include "assigned/Frmtoewijzeningroep.h"
+#include "rtl/Literal.h"
 
 #include "Fraselectlvsrollen.h"
 #include "Staffmoduletest.h"
@@ -35,11 +36,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool HeeftRij(TDataSet* dataSet)
 {

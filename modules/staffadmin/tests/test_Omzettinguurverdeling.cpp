@@ -9,6 +9,7 @@
 #include "file/Frmtaddconcordanties.h"
 #include "hourallocation/Frmomzettinguurverdeling.h"
 #include "pay/Frmserverconversies.h"
+#include "rtl/Literal.h"
 
 #include "Frajsonviewer.h"
 #include "Frmbrowsebasis.h"
@@ -47,11 +48,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every node text of the tree, depth first.
 QStringList Knopen(TJsonViewerFrame* viewer)

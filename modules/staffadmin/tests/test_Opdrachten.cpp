@@ -7,6 +7,7 @@
 #include "Fraopdrachtensettings.h"
 #include "Frmlesverdelingtoopdracht.h"
 #include "Frmpersoneelopdrachten.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -51,11 +52,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Acts on the next modal screen as the user would.
 void OnModalDateRange(std::function<void(TDateRangeForm&)> act)

@@ -8,6 +8,7 @@
 #include "Frmwizardvervanging.h"
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "Frmbrowsebasis.h"
 #include "Modaldialogs.h"
@@ -36,11 +37,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 Currency C(double value)
 {

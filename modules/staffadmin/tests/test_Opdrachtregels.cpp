@@ -6,6 +6,7 @@
 
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Frmbrowsebasis.h"
@@ -38,11 +39,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class OpdrachtregelsTest : public TStaffModuleTest
 {

@@ -2,6 +2,7 @@
 // institution, on the link screen of the demo school.
 
 #include "Frmpersoneellinkuser.h"
+#include "rtl/Literal.h"
 
 #include "Staffmoduletest.h"
 #include "db/Db.h"
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LinkUserTest : public TStaffModuleTest
 {

@@ -6,6 +6,7 @@
 #include "db/Appserver.h"
 #include "db/Connection.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 
@@ -14,11 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr int cBewaren = 10830;
 constexpr int cOntkoppelen = 10831;

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Searchmanager.h"
+#include "rtl/Literal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,11 +21,6 @@
 #include <functional>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class PersoneelSearchTest : public TStaffModuleTest
 {

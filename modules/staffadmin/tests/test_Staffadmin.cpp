@@ -7,6 +7,7 @@
 #include "Frmpersoneelcumul.h"
 #include "Frmpersoneelgezin.h"
 #include "Psnummers.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -64,11 +65,6 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 QT_END_NAMESPACE
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Acts on the next modal screen of the class as the user would; a modal
 // screen of another class is closed.

@@ -8,6 +8,7 @@
 #include "hourallocation/Frmpersoneeluurverdelingdo.h"
 #include "hourallocation/Frmuurverdelingbasisonderwijs.h"
 #include "hourallocation/Frmuurverdelingfiche.h"
+#include "rtl/Literal.h"
 
 #include "Frajsonviewer.h"
 #include "Pdftext.h"
@@ -29,11 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class UurverdelingTest : public TStaffModuleTest
 {

@@ -4,6 +4,7 @@
 // closing.
 
 #include "pay/Frmvergoedingingroep.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Staffmoduletest.h"
@@ -23,11 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class VergoedingInGroepTest : public TStaffModuleTest
 {

@@ -8,6 +8,7 @@
 #include "file/Frmpersoneelvormingen.h"
 #include "file/Frmpsoverzichtvormingen.h"
 #include "file/Frmvormingeningroep.h"
+#include "rtl/Literal.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -51,11 +52,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class VormingenTest : public TStaffModuleTest
 {

@@ -1,6 +1,7 @@
 #include "absences/Kleuteraanwezigheidjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -18,11 +19,6 @@ using namespace Kleuteraanwezigheidjobs;
 using namespace Afwezigheidskalender;
 
 constexpr auto cRechten = "TKleuterAanwezighedenForm";
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TLoopbaan
 {

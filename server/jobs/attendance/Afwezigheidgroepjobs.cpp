@@ -2,6 +2,7 @@
 
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -16,11 +17,6 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Afwezigheidgroepjobs;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // A half day as one number: date and half (1 morning, 2 afternoon).
 qint64 Half(const QDate& date, int hour)

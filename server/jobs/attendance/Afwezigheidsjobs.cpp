@@ -1,6 +1,7 @@
 #include "attendance/Afwezigheidsjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -29,11 +30,6 @@ constexpr auto cLeerkrachtRightsKey = "TAfwPerKlasVoorLeerkrachtForm";
 constexpr auto cImportRightsKey = "TAfwImportForm";
 constexpr int cKleuterNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // [class, date, half] for a class, or [-1, date, 0, pupil ids as text]
 // for the listed pupils (the import of a day's absences).

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "db/Db.h"
 #include "rtl/Datetime.h"
+#include "rtl/Literal.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -10,15 +11,6 @@
 namespace Afwezigheidskalender {
 
 using namespace Rangemanager;
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-} // namespace
 
 QDate AsDate(const QVariant& value)
 {

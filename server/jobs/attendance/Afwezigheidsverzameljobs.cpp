@@ -1,6 +1,7 @@
 #include "attendance/Afwezigheidsverzameljobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -23,11 +24,6 @@ using namespace Afwezigheidskalender;
 constexpr int cScopeInschrijving = 1;
 constexpr int cScopeKlas = 2;
 constexpr int cScopeInstelling = 3;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TCodes
 {

@@ -2,6 +2,7 @@
 
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -18,11 +19,6 @@ namespace {
 using namespace Lesuuraanwezigheidjobs;
 
 constexpr auto cRightsKey = "TAanwezig2AfwezigForm";
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TJobData
 {

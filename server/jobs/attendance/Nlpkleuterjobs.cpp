@@ -1,6 +1,7 @@
 #include "attendance/Nlpkleuterjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -25,11 +26,6 @@ constexpr auto cAanwezig = "|";
 // Department object of an absence record; status 1: queued for creation.
 constexpr int cTypeAfwezigheid = 4;
 constexpr int cWachtrij = 1;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 QVariant ParamValue(const TParamValues& params, const char* name)
 {

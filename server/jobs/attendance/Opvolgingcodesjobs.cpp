@@ -1,6 +1,7 @@
 #include "attendance/Opvolgingcodesjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -33,11 +34,6 @@ constexpr int cBriefjesPerJaar = 4;
 // The half days of C a top-sport statute allows, when the server has no
 // setting "TopsportCCodes" ("A=130;B=40": statute code = half days).
 constexpr auto cTopsportStandaard = "A=130;B=40";
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // The column a counting mode compares: 0 the Zerozu code, 1 the
 // institution's own code, 2 the Discimus code.

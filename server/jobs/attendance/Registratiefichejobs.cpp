@@ -1,6 +1,7 @@
 #include "attendance/Registratiefichejobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -22,11 +23,6 @@ using namespace Afwezigheidskalender;
 constexpr int cHoofding = 1;
 constexpr int cMaand = 2;
 constexpr int cSlot = 4;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 QVariant Text(const QVariant& value, int size)
 {

@@ -5,6 +5,7 @@
 #include "Middelen.h"
 #include "Zerozuzending.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -15,11 +16,6 @@
 namespace {
 
 using namespace Middelenzendingjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using Builtinjobs::RaiseBadJobData;
 

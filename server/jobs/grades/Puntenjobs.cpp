@@ -5,6 +5,7 @@
 #include "Rapporten.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Win1252.h"
+#include "rtl/Literal.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -32,11 +33,6 @@ enum TIngaveSoort : int
     isLeerling = 1,
     isVakleraar = 2
 };
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 QString RightsKeyOf(int soort)
 {

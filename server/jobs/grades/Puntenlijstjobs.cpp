@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,11 +21,6 @@ namespace {
 using namespace Puntenlijstjobs;
 
 constexpr int cKolommenPerBlok = 18;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TLijstVraag
 {

@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -22,11 +23,6 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Puntenverzameljobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The screens that prepare or run these jobs; a user needs the right on one.
 const char* const cSchermen[] = {"TPuntenVerzamelenForm", "TAfdrukRapportenForm", "TAfdrukRapportenPerKlasgroepForm"};

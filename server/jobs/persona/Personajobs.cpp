@@ -8,6 +8,7 @@
 #include "persona/PersonaUtils.h"
 #include "persona/PersonaVaaVragen.h"
 #include "persona/PersonaVragen.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,11 +27,6 @@ using namespace Personajobs;
 constexpr auto cRightsKey = "TPersonaMeldingForm";
 // Bit 24 of PS_FLAGS: the staff member has an M-card.
 constexpr int cMKaartBit = 24;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 struct TPersoneel
 {

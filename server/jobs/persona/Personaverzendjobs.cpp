@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "persona/PersonaJobdata.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -10,11 +11,6 @@
 namespace {
 
 using namespace Personaverzendjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TJobResult VerzendMeldingen(TEmbeddedSession& session, int, const QVariant& jobData)
 {

@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "pupils/Importleerlingenuitgebreidcommon.h"
 #include "rtl/Datetime.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,11 +22,6 @@ namespace {
 using namespace Csvimportjobs;
 
 constexpr auto cRightsKey = "TImportLeerlingenUitgebreidForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // How a value of the record goes into its column.
 // Plus: a "+"/"-" mark that the record carries as "+", "-", "J" or "N";

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "types/Dbchecks.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,11 +13,6 @@
 namespace {
 
 using namespace Inschrijvingsregisterjobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The flags of a refused registration: the seven motivation lines.
 constexpr int cWeigeringVlaggen = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x40000;

@@ -5,6 +5,7 @@
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
 #include "types/Klassikaalvelden.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -13,11 +14,6 @@
 namespace {
 
 using namespace Klassikaaljobs;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr auto cRightsKey = "TWijzigKlassikaalForm";
 constexpr int cAlleBits = 0x7FFFFFFF;

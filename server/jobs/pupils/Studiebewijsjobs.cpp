@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -11,11 +12,6 @@ namespace {
 using namespace Studiebewijsjobs;
 
 constexpr auto cRightsKey = "TLeerlingGetuigschriftForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The two ids of the job data; raises for data that does not hold them.
 std::pair<int, int> Ids(int jobType, const QVariant& jobData)

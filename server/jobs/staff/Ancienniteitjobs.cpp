@@ -9,6 +9,7 @@
 #include "staff/Ancienselectie.h"
 #include "staff/Ancientimeline.h"
 #include "types/Dbchecks.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -30,11 +31,6 @@ constexpr auto cRightsKey = "TPersoneelAncienniteitForm";
 constexpr auto cGroepRightsKey = "TAncienniteitInGroepForm";
 // Permanent appointment needs this many days of the office's seniority.
 constexpr int cDrempelVasteBenoeming = 690;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 std::unique_ptr<TDataSet> Rijen(TEmbeddedSession& session, const char* provider, const TParamValues& params)
 {

@@ -4,6 +4,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "types/Dbchecks.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -16,11 +17,6 @@ namespace {
 using namespace Ancienniteitsynthesejob;
 
 constexpr auto cRightsKey = "TAncienniteitSyntheseForm";
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // What the synthesis keeps of one office of a staff member.
 struct TAmbt

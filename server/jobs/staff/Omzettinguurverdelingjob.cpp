@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -25,11 +26,6 @@ constexpr auto cOpdrachtRights = "TPersoneelOpdrachtenForm";
 constexpr int cBitGoedgekeurd = 4;
 constexpr int cBitOmgezet = 8;
 constexpr qint64 cUur = 10000;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString Json(const QJsonObject& object)
 {

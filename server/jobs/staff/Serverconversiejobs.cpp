@@ -5,6 +5,7 @@
 #include "checks/Bankiban.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Literal.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -15,11 +16,6 @@ namespace {
 using namespace Serverconversiejobs;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void VereisBeheerder(TEmbeddedSession& session)
 {

@@ -3,6 +3,7 @@
 // edit comes back unchanged.
 
 #include "Reporttesting.h"
+#include "rtl/Literal.h"
 
 #include "db/Db.h"
 #include "report/Preparedreport.h"
@@ -40,11 +41,6 @@
 using namespace Reporttesting;
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray ReadAll(const QString& fileName)
 {

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -29,11 +30,6 @@ constexpr auto cLeerlingenRights = "TLeerlingBrowseForm";
 constexpr auto cLeerlingRights = "TLeerlingFicheForm";
 constexpr int cJobKlasSelectielijst = 14;
 constexpr int cRecordType = 1;
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
