@@ -5,6 +5,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -94,31 +95,18 @@ void AddOkAnnuleren(QWidget* owner, QBoxLayout* layout, QPushButton*& ok, QPushB
 
 namespace {
 
-void CenterOn(QWidget& window, const QRect& area)
-{
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(area.center());
-    window.move(frame.topLeft());
-}
-
 const char* const cTagProperty = "tag";
 
 } // namespace
 
 void CenterOnScreen(QWidget& window)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        CenterOn(window, screen->availableGeometry());
+    Qumodlg::CenterOnScreen(window);
 }
 
 void CenterOnMainWindow(QWidget& window)
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != &window && top->isVisible() && top->inherits("QMainWindow")) {
-            CenterOn(window, top->frameGeometry());
-            return;
-        }
-    CenterOnScreen(window);
+    Qumodlg::CenterOnMainWindow(window);
 }
 
 void SetTag(QWidget& control, int tag)

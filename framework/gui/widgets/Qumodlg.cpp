@@ -551,13 +551,15 @@ void CenterOn(QWidget& window, const QRect& area)
     window.move(frame.topLeft());
 }
 
-void CenterOnScreen(QWidget& window)
+} // namespace
+
+void Qumodlg::CenterOnScreen(QWidget& window)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         CenterOn(window, screen->availableGeometry());
 }
 
-void CenterOnMainWindow(QWidget& window)
+void Qumodlg::CenterOnMainWindow(QWidget& window)
 {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != &window && top->isVisible() && top->inherits("QMainWindow")) {
@@ -567,8 +569,6 @@ void CenterOnMainWindow(QWidget& window)
     CenterOnScreen(window);
 }
 
-} // namespace
-
 void TQumoDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -577,8 +577,8 @@ void TQumoDlg::showEvent(QShowEvent* event)
     FPlaced = true;
     switch (FPlacement) {
     case TDialogPlacement::Owner: break;
-    case TDialogPlacement::Screen: CenterOnScreen(*this); break;
-    case TDialogPlacement::MainWindow: CenterOnMainWindow(*this); break;
+    case TDialogPlacement::Screen: Qumodlg::CenterOnScreen(*this); break;
+    case TDialogPlacement::MainWindow: Qumodlg::CenterOnMainWindow(*this); break;
     }
 }
 

@@ -250,6 +250,11 @@ private:
 
 namespace Qumodlg {
 
+// Places a window in the middle of the screen, or of the main window (the
+// screen when there is none shown).
+QUMOGUI_EXPORT void CenterOnScreen(QWidget& window);
+QUMOGUI_EXPORT void CenterOnMainWindow(QWidget& window);
+
 // The "OK" (BOK, default) and "Annuleren" (BAnnuleren) buttons of the
 // program's own dialogs: OK runs onOk, Annuleren rejects the dialog. The
 // caller adds the box to its layout; okButton receives the OK button.
