@@ -1,12 +1,11 @@
 include(GenerateExportHeader)
 
-# Records a target's kind and its whole link list; which of the links are
-# our own is decided when every target exists (qumo_check_deliverable_links),
-# so a link to a target declared later is checked too.
+# Records a target as ours, with its kind. Its links are read from the
+# target itself once every target exists (qumo_check_deliverable_links), so
+# a link made later, or to a target declared later, is checked too.
 function(_qumo_register_target target kind)
     set_property(GLOBAL APPEND PROPERTY QUMO_OWN_TARGETS ${target})
     set_property(GLOBAL PROPERTY QUMO_KIND_${target} ${kind})
-    set_property(GLOBAL PROPERTY QUMO_ALL_LINKS_${target} ${ARGN})
 endfunction()
 
 function(_qumo_common_options target)
@@ -42,7 +41,7 @@ function(qumo_add_library name)
     _qumo_common_options(${name})
     _qumo_shared_options(${name})
     _qumo_precompile(${name} "${ARG_PCH}")
-    _qumo_register_target(${name} library ${ARG_PUBLIC_LINKS} ${ARG_PRIVATE_LINKS})
+    _qumo_register_target(${name} library)
 endfunction()
 
 # qumo_add_test_support(name SOURCES ... [LINKS ...])
@@ -53,7 +52,7 @@ function(qumo_add_test_support name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     _qumo_common_options(${name})
-    _qumo_register_target(${name} testsupport ${ARG_LINKS})
+    _qumo_register_target(${name} testsupport)
 endfunction()
 
 # qumo_add_plugin(name ENTRY unit.cpp SOURCES ... [LINKS ...] [OUTPUT_DIRECTORY dir])
@@ -80,14 +79,14 @@ function(qumo_add_plugin name)
     _qumo_common_options(${name})
     _qumo_shared_options(${name})
     _qumo_precompile(${name} gui)
-    _qumo_register_target(${name} plugin ${ARG_LINKS})
+    _qumo_register_target(${name} plugin)
 
     add_library(${name}_plugin MODULE ${ARG_ENTRY})
     set_target_properties(${name}_plugin PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY} PREFIX "" OUTPUT_NAME ${name})
     target_link_libraries(${name}_plugin PRIVATE ${name})
     _qumo_common_options(${name}_plugin)
-    _qumo_register_target(${name}_plugin pluginentry ${name})
+    _qumo_register_target(${name}_plugin pluginentry)
     set_property(GLOBAL PROPERTY QUMO_PLUGIN_OF_${name}_plugin ${name})
 endfunction()
 
@@ -100,7 +99,7 @@ function(qumo_add_executable name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     _qumo_common_options(${name})
-    _qumo_register_target(${name} program ${ARG_LINKS})
+    _qumo_register_target(${name} program)
 endfunction()
 
 # The precompiled header of a test program, where it pays: a program of a
