@@ -246,12 +246,7 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         if (current.RightsKey.isEmpty())
             current.RightsKey = current.Name;
         current.Compiled = Providercatalog::CompileSql(current.Sql);
-        const QString key = EntryKey(current.Kind, current.Name);
-        if (FEntries.contains(key))
-            Qumoutils::RaiseServerError(QStringLiteral("%s: %s staat twee keer in de catalogus"),
-                                        {current.Source, current.Name});
-        FEntries.insert(key, current);
-        FOrder << key;
+        Add(EntryKey(current.Kind, current.Name), current);
     };
 
     for (int i = 0; i < lines.size(); ++i) {
@@ -342,6 +337,14 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
     finish();
 }
 
+void TProviderCatalog::Add(const QString& key, const TCatalogEntry& entry)
+{
+    if (FEntries.contains(key))
+        Qumoutils::RaiseServerError(QStringLiteral("%s: %s staat twee keer in de catalogus"), {entry.Source, entry.Name});
+    FEntries.insert(key, entry);
+    FOrder << key;
+}
+
 void TProviderCatalog::LoadResources()
 {
     const QDir dir(QStringLiteral(":/qumoserver/providers"));
@@ -376,14 +379,8 @@ void TProviderCatalog::LoadResources()
     for (size_t i = 0; i < parts.size(); ++i) {
         if (errors[i])
             std::rethrow_exception(errors[i]);
-        for (const QString& key : std::as_const(parts[i].FOrder)) {
-            const TCatalogEntry& entry = parts[i].FEntries[key];
-            if (FEntries.contains(key))
-                Qumoutils::RaiseServerError(QStringLiteral("%s: %s staat twee keer in de catalogus"),
-                                            {entry.Source, entry.Name});
-            FEntries.insert(key, entry);
-            FOrder << key;
-        }
+        for (const QString& key : std::as_const(parts[i].FOrder))
+            Add(key, parts[i].FEntries[key]);
     }
     Finish();
 }

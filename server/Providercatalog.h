@@ -172,6 +172,9 @@ public:
     QStringList GeneratorKeys(const QString& generator) const;
 
 private:
+    // Takes an entry in; raises EServerError for a name given twice.
+    void Add(const QString& key, const TCatalogEntry& entry);
+
     QHash<QString, TCatalogEntry> FEntries;
     QStringList FOrder;
     QHash<QString, QString> FOwners;

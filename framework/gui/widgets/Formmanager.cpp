@@ -520,13 +520,9 @@ void TFormManager::LoadPendingModules()
 {
     if (d->PendingModules.isEmpty())
         return;
-    const QStringList names = std::exchange(d->PendingModules, {});
-    LoadModules(names);
-    for (const QString& name : names) {
-        const TQumoModule* module = ModuleByName(name);
-        if (module && !module->IsUsable())
-            qWarning("Module niet geladen: %s: %s", qUtf8Printable(name), qUtf8Printable(module->ErrorText()));
-    }
+    LoadModules(std::exchange(d->PendingModules, {}));
+    for (const QString& error : ModuleErrors())
+        qWarning("Module niet geladen: %s", qUtf8Printable(error));
 }
 
 void TFormManager::DropModuleEntries(const QString& name)

@@ -45,7 +45,7 @@ constexpr int ImageFilterOfUser = 38;
 constexpr int ImageNotSelected = 41;
 constexpr int ImageSelected = 42;
 
-QIcon ImageIcon(QStyle* style, int index)
+QIcon ImageIcon(int index)
 {
     switch (index) {
     case ImageFilterOfScreen:
@@ -66,7 +66,7 @@ void SetImage(QAction* action, int index)
     if (action->property("ImageIndex").toInt() == index && !action->icon().isNull())
         return;
     action->setProperty("ImageIndex", index);
-    action->setIcon(ImageIcon(QApplication::style(), index));
+    action->setIcon(ImageIcon(index));
 }
 
 TQumoDBForm* DBFormOf(TQumoForm* form)
