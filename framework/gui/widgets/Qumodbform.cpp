@@ -100,6 +100,7 @@ QString TQumoDBForm::StatusText() const
     return parts.join(QLatin1Char(' '));
 }
 
+// The screen base's own destructor: it does what screens need none for.
 TQumoDBForm::~TQumoDBForm()
 {
     // Nothing of the screen, its frames or its dialogs hears its data any

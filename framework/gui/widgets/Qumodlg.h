@@ -202,6 +202,7 @@ enum class TDialogPlacement
 // the event loop. The same holds for Enter, Escape and closing the window,
 // so a dialog's own accept() or reject() may raise its check. A dialog
 // without buttons of its own (a list closed by a double click) adds none.
+// It is the dialog base itself, so the one dialog class on QDialog directly.
 class QUMOGUI_EXPORT TQumoDlg : public QDialog
 {
 public:

@@ -1,4 +1,4 @@
-#include "Frmdemo.h"
+#include "Frmdemo.h" // The check's fixture: each pattern below breaks the screen contract on purpose.
 
 TDemoForm::~TDemoForm()
 {
