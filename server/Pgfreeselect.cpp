@@ -1,4 +1,5 @@
 #include "Pgfreeselect.h"
+#include "Pqapi.h"
 
 #include "Freeselect.h"
 #include "Pglink.h"
@@ -11,12 +12,9 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <limits>
 #include <optional>
-
 
 using Qumoutils::RaiseServerError;
 
@@ -92,7 +90,7 @@ public:
     }
 
 private:
-    void Undo() { PQclear(PQexec(FConn, "ROLLBACK")); }
+    void Undo() { Pq().clear(Pq().exec(FConn, "ROLLBACK")); }
 
     PGconn* FConn;
 };
@@ -198,9 +196,9 @@ ORDER BY 1, 2)SQL")
     const auto refuseFunction = [](const QString& function) {
         RaiseServerError(QStringLiteral("Een opvraging mag de functie %s niet gebruiken"), {function});
     };
-    for (int row = 0; row < PQntuples(reach.get()); ++row) {
-        const QString name = QString::fromUtf8(PQgetvalue(reach.get(), row, 1));
-        switch (*PQgetvalue(reach.get(), row, 0)) {
+    for (int row = 0; row < Pq().ntuples(reach.get()); ++row) {
+        const QString name = QString::fromUtf8(Pq().getvalue(reach.get(), row, 1));
+        switch (*Pq().getvalue(reach.get(), row, 0)) {
         case 'T':
             if (!select.Tables.contains(name.toUpper()))
                 refuseTable(name);
@@ -290,13 +288,13 @@ QVariant FieldValue(TFieldType type, const char* text, int length)
 TDataPacket Packet(const PGresult* result, int maxRows, bool* more)
 {
     TDataPacket packet;
-    const int columns = PQnfields(result);
-    const int rows = PQntuples(result);
+    const int columns = Pq().nfields(result);
+    const int rows = Pq().ntuples(result);
     for (int c = 0; c < columns; ++c) {
         TPacketField field;
         // Names without quotes come back in lower case; the server's are upper case.
-        field.Name = QString::fromUtf8(PQfname(result, c)).toUpper();
-        field.DataType = FieldType(PQftype(result, c));
+        field.Name = QString::fromUtf8(Pq().fname(result, c)).toUpper();
+        field.DataType = FieldType(Pq().ftype(result, c));
         packet.Fields << field;
     }
     if (more)
@@ -304,9 +302,9 @@ TDataPacket Packet(const PGresult* result, int maxRows, bool* more)
     for (int r = 0; r < std::min(rows, maxRows); ++r) {
         QVariantList row;
         for (int c = 0; c < columns; ++c)
-            row << (PQgetisnull(result, r, c) ? QVariant()
-                                              : FieldValue(packet.Fields.at(c).DataType, PQgetvalue(result, r, c),
-                                                           PQgetlength(result, r, c)));
+            row << (Pq().getisnull(result, r, c) ? QVariant()
+                                              : FieldValue(packet.Fields.at(c).DataType, Pq().getvalue(result, r, c),
+                                                           Pq().getlength(result, r, c)));
         packet.Rows << row;
     }
     // Whole numbers that all fit in an integer are integers (a count), as on
@@ -406,7 +404,7 @@ TDataPacket RunPostgres(QSqlDatabase& db, const QString& text, const TPostgresSe
     // The time limit can end the statement while it is planned (DECLARE)
     // as well as while its rows are fetched.
     const auto refuse = [&](PGresult* result) {
-        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const char* state = Pq().resultErrorField(result, PG_DIAG_SQLSTATE);
         if (state && qstrcmp(state, "57014") == 0)
             RaiseServerError(QStringLiteral("De opvraging duurde langer dan %d seconden en werd afgebroken"),
                              {int((select.TimeLimit.count() + 999) / 1000)});

@@ -1,4 +1,5 @@
 #include "Pgsetup.h"
+#include "Pqapi.h"
 
 #include "Pglink.h"
 
@@ -7,8 +8,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
-
-#include <libpq-fe.h>
 
 using Qumoutils::RaiseServerError;
 
@@ -30,7 +29,7 @@ bool Exists(pg_conn* conn, const QString& sql, const QString& name)
     const Pglink::TResult result = Pglink::Run(conn, sql, {name.toUtf8()});
     if (Pglink::Failed(result.get()))
         RaiseServerError(QStringLiteral("De databankserver: %s"), {Pglink::ErrorText(result.get(), conn)});
-    return PQntuples(result.get()) > 0;
+    return Pq().ntuples(result.get()) > 0;
 }
 
 void Run(pg_conn* conn, const QString& sql, const QString& what)
@@ -81,13 +80,13 @@ QStringList CreateRoleAndDatabase(const TPostgresSettings& admin, const TPostgre
             if (!password.isEmpty()) {
                 // The verifier is computed here: the password itself never
                 // reaches the server or its log.
-                char* verifier = PQencryptPasswordConn(conn, password.toUtf8().constData(), server.User.toUtf8().constData(),
+                char* verifier = Pq().encryptPasswordConn(conn, password.toUtf8().constData(), server.User.toUtf8().constData(),
                                                        "scram-sha-256");
                 if (!verifier)
                     RaiseServerError(QStringLiteral("Het wachtwoord kan niet versleuteld worden: %s"),
-                                     {QString::fromUtf8(PQerrorMessage(conn))});
+                                     {QString::fromUtf8(Pq().errorMessage(conn))});
                 const QString sql = QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(role, QuoteLiteral(QString::fromUtf8(verifier)));
-                PQfreemem(verifier);
+                Pq().freemem(verifier);
                 Run(conn, sql, QStringLiteral("Het wachtwoord van %1 kan niet gezet worden").arg(server.User));
                 made << QStringLiteral("wachtwoord van %1").arg(server.User);
             }

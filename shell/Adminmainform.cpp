@@ -65,6 +65,8 @@
 #include <chrono>
 #include <future>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -78,12 +80,29 @@ std::unique_ptr<TEmbeddedServer> MakeEmbeddedServer(const QString& path)
     return server;
 }
 
+// An embedded server opened ahead, with whether it has users yet: the first
+// question the start asks, answered on the opening thread, where the
+// database already has its connection.
+struct TOpenedServer
+{
+    std::unique_ptr<TEmbeddedServer> Server;
+    bool HasUsers = false;
+};
+
+TOpenedServer OpenServerAhead(const QString& path)
+{
+    TOpenedServer opened;
+    opened.Server = MakeEmbeddedServer(path);
+    opened.HasUsers = opened.Server->HasUsers();
+    return opened;
+}
+
 // The server StartOpeningDatabase is opening, for the first OpenDatabase of
 // the same file.
 struct TPreparedServer
 {
     QString Path;
-    std::future<std::unique_ptr<TEmbeddedServer>> Server;
+    std::future<TOpenedServer> Server;
 };
 
 TPreparedServer& PreparedServer()
@@ -94,7 +113,7 @@ TPreparedServer& PreparedServer()
 
 // Waits for a prepared server nobody will use and lets it go, whatever
 // became of its opening.
-void ForgetPreparedServer(std::future<std::unique_ptr<TEmbeddedServer>>& server)
+void ForgetPreparedServer(std::future<TOpenedServer>& server)
 {
     try {
         server.get();
@@ -112,10 +131,23 @@ public:
         FServer->SetSessionIdleTime(
             std::chrono::milliseconds(qint64(Adminmainform::SessionIdleMinutes() * 60000.0)));
     }
+    explicit TEmbeddedDatabase(TOpenedServer opened)
+        : TEmbeddedDatabase(std::move(opened.Server))
+    {
+        FKnownHasUsers = opened.HasUsers;
+    }
 
-    bool HasUsers() override { return FServer->HasUsers(); }
+    bool HasUsers() override
+    {
+        // The answer of the opening serves the first question, asked a
+        // moment later; after that the database is asked again.
+        if (const std::optional<bool> known = std::exchange(FKnownHasUsers, std::nullopt))
+            return *known;
+        return FServer->HasUsers();
+    }
     void CreateAdministrator(const QString& name, const QString& password) override
     {
+        FKnownHasUsers.reset();
         FServer->CreateUser(name, password, true);
     }
     bool CreateDemoSchool() override { return FServer->CreateDemoSchool(); }
@@ -123,6 +155,7 @@ public:
 
 private:
     std::unique_ptr<TEmbeddedServer> FServer;
+    std::optional<bool> FKnownHasUsers;
 };
 
 // The application server of the school on the network. Its administrator
@@ -180,9 +213,14 @@ TQumoAdminSplashForm::TQumoAdminSplashForm(QWidget* parent)
     setFixedSize(762, 497);
 }
 
-QString TQumoAdminSplashForm::SplashPictureName() const
+QString TQumoAdminSplashForm::PictureName()
 {
     return QStringLiteral("Qumoadmin_splash");
+}
+
+QString TQumoAdminSplashForm::SplashPictureName() const
+{
+    return PictureName();
 }
 
 namespace {
@@ -845,7 +883,7 @@ void StartOpeningDatabase()
     if (prepared.Server.valid())
         return;
     prepared.Path = config.EffectiveDatabaseFile();
-    prepared.Server = std::async(std::launch::async, MakeEmbeddedServer, prepared.Path);
+    prepared.Server = std::async(std::launch::async, OpenServerAhead, prepared.Path);
 }
 
 void StopOpeningDatabase()

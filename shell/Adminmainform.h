@@ -25,6 +25,7 @@ class QUMOADMINAPP_EXPORT TQumoAdminSplashForm : public TSplashForm
 public:
     explicit TQumoAdminSplashForm(QWidget* parent = nullptr);
     // "Qumoadmin_splash" (762 x 473, a resource of the program).
+    static QString PictureName();
     QString SplashPictureName() const override;
 };
 

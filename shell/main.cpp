@@ -51,6 +51,8 @@ int main(int argc, char* argv[])
     Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
 
     TQumoApplication app(argc, argv);
+    // The splash picture is read while the splash window is made.
+    Basegui::PreloadSplashPicture(TQumoAdminSplashForm::PictureName());
     QApplication::setOrganizationName(QStringLiteral("qumo"));
     QApplication::setApplicationName(Mgrapp::ApplicationManager().Title());
     QApplication::setApplicationVersion(QStringLiteral(QUMO_VERSION));

@@ -335,7 +335,11 @@ TEST_F(StartSequenceTest, SecondStartAsksOnlyForTheLogin)
         server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
     }
     TDialogDriver driver;
+    bool drawnBehind = false;
     driver.Then(QStringLiteral("LoginDialog"), [&](QDialog& dialog) {
+        // The login is drawn first; the main window behind it is drawn
+        // again as soon as the login has been.
+        drawnBehind = WaitFor([&] { return FMain->updatesEnabled(); });
         Type(dialog, "EDGebruiker", QStringLiteral("beheerder"));
         Type(dialog, "EDWachtwoord", QStringLiteral("geheim-123"));
         Click(dialog, "BOK");
@@ -343,6 +347,8 @@ TEST_F(StartSequenceTest, SecondStartAsksOnlyForTheLogin)
     Start();
     ASSERT_TRUE(WaitFor([&] { return FMain->SessionActive(); }));
     EXPECT_EQ(driver.Seen(), QStringList{QStringLiteral("LoginDialog")});
+    EXPECT_TRUE(drawnBehind);
+    EXPECT_TRUE(FMain->updatesEnabled());
 }
 
 TEST_F(StartSequenceTest, CancelledFirstStartCreatesNoUserAndClosesTheWindow)
@@ -553,6 +559,23 @@ TEST(StartOrder, TheSplashGoesBeforeTheHintPauseAlsoWhenTheWindowFails)
     EXPECT_THROW(Adminframes::StartMainForm([]() -> QWidget* { throw std::runtime_error("kapot"); }), std::runtime_error);
     EXPECT_EQ(Basegui::CurrentSplash(), nullptr) << "the splash goes also when the window fails";
     EXPECT_EQ(Basegui::HintHidePause(), 0) << "nothing after the failed window runs";
+}
+
+TEST(StartOrder, TheSplashShowsThePictureReadAhead)
+{
+    Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
+    Basegui::PreloadSplashPicture(TQumoAdminSplashForm::PictureName());
+    Basegui::StartSplash();
+    ASSERT_NE(Basegui::CurrentSplash(), nullptr);
+    const auto* picture = Basegui::CurrentSplash()->findChild<QLabel*>(QStringLiteral("ISplash"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(762, 473));
+    Basegui::StopSplash();
+    // A second splash reads the picture itself.
+    Basegui::StartSplash();
+    EXPECT_EQ(Basegui::CurrentSplash()->findChild<QLabel*>(QStringLiteral("ISplash"))->pixmap().size(), QSize(762, 473));
+    Basegui::StopSplash();
+    Basegui::SplashFormClass() = nullptr;
 }
 
 TEST(StartOrder, TheProgramsUnitsRegisterTheirPieces)

@@ -1,4 +1,5 @@
 #include "files/Zip.h"
+#include "files/Zipapi.h"
 
 #include "rtl/Format.h"
 
@@ -6,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <zip.h>
 
 #include <optional>
 
@@ -25,15 +24,15 @@ namespace {
 QString ZipErrorText(int code)
 {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
+    Libzip().error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(Libzip().error_strerror(&error));
+    Libzip().error_fini(&error);
     return text;
 }
 
 QString ArchiveErrorText(zip_t* archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+    return QString::fromUtf8(Libzip().error_strerror(Libzip().get_error(archive)));
 }
 
 // Names a writer may store: relative, no climbing out.
@@ -59,7 +58,7 @@ TZipWriter::TZipWriter(const QString& fileName)
     : FFileName(fileName)
 {
     int error = 0;
-    FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    FZip = Libzip().open(QFile::encodeName(fileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (FZip == nullptr)
         Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet aangemaakt worden: %s"), {fileName, ZipErrorText(error)});
 }
@@ -67,7 +66,7 @@ TZipWriter::TZipWriter(const QString& fileName)
 TZipWriter::~TZipWriter()
 {
     if (FZip != nullptr)
-        zip_discard(FZip);
+        Libzip().discard(FZip);
     qDeleteAll(FBuffers);
 }
 
@@ -78,15 +77,15 @@ void TZipWriter::AddData(const QString& entryName, const QByteArray& data)
     CheckEntryName(entryName);
     auto* buffer = new QByteArray(data);
     FBuffers.append(buffer);
-    zip_source_t* source = zip_source_buffer(FZip, buffer->constData(), zip_uint64_t(buffer->size()), 0);
+    zip_source_t* source = Libzip().source_buffer(FZip, buffer->constData(), zip_uint64_t(buffer->size()), 0);
     if (source == nullptr)
         Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
-    const zip_int64_t index = zip_file_add(FZip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    const zip_int64_t index = Libzip().file_add(FZip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
-        zip_source_free(source);
+        Libzip().source_free(source);
         Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
     }
-    zip_set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    Libzip().set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
 }
 
 void TZipWriter::AddFile(const QString& entryName, const QString& sourceFile)
@@ -117,9 +116,9 @@ void TZipWriter::Close()
 {
     if (FZip == nullptr)
         return;
-    if (zip_close(FZip) != 0) {
+    if (Libzip().close(FZip) != 0) {
         const QString text = ArchiveErrorText(FZip);
-        zip_discard(FZip);
+        Libzip().discard(FZip);
         FZip = nullptr;
         Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geschreven worden: %s"), {FFileName, text});
     }
@@ -135,19 +134,19 @@ TZipReader::TZipReader(const QString& fileName, const TZipLimits& limits)
     , FLimits(limits)
 {
     int error = 0;
-    FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    FZip = Libzip().open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
     if (FZip == nullptr)
         Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geopend worden: %s"), {fileName, ZipErrorText(error)});
-    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    const zip_int64_t count = Libzip().get_num_entries(FZip, 0);
     if (count > FLimits.MaxEntries) {
-        zip_discard(FZip);
+        Libzip().discard(FZip);
         FZip = nullptr;
         Fail(QStringLiteral("Het zip-bestand \"%s\" bevat te veel bestanden (meer dan %d)"), {fileName, FLimits.MaxEntries});
     }
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0)
+        Libzip().stat_init(&st);
+        if (Libzip().stat_index(FZip, zip_uint64_t(i), 0, &st) != 0)
             continue;
         TZipEntryInfo info;
         info.Name = QString::fromUtf8(st.name);
@@ -158,7 +157,7 @@ TZipReader::TZipReader(const QString& fileName, const TZipLimits& limits)
         info.IsDir = info.Name.endsWith(QLatin1Char('/'));
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0
+        if (Libzip().file_get_external_attributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0
             && opsys == ZIP_OPSYS_UNIX) {
             const mode_t mode = mode_t(attributes >> 16);
             info.IsLink = S_ISLNK(mode);
@@ -170,7 +169,7 @@ TZipReader::TZipReader(const QString& fileName, const TZipLimits& limits)
 TZipReader::~TZipReader()
 {
     if (FZip != nullptr)
-        zip_discard(FZip);
+        Libzip().discard(FZip);
 }
 
 int TZipReader::IndexOf(const QString& entryName) const
@@ -184,16 +183,16 @@ int TZipReader::IndexOf(const QString& entryName) const
 QByteArray TZipReader::ReadIndex(int index, qint64& total) const
 {
     const TZipEntryInfo& info = FEntries.at(index);
-    zip_file_t* file = zip_fopen_index(FZip, zip_uint64_t(index), 0);
+    zip_file_t* file = Libzip().fopen_index(FZip, zip_uint64_t(index), 0);
     if (file == nullptr)
         Fail(QStringLiteral("\"%s\" kan niet gelezen worden uit het zip-bestand: %s"), {info.Name, ArchiveErrorText(FZip)});
     QByteArray data;
     char chunk[65536];
     for (;;) {
-        const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
+        const zip_int64_t n = Libzip().fread(file, chunk, sizeof chunk);
         if (n < 0) {
-            const QString text = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
-            zip_fclose(file);
+            const QString text = QString::fromUtf8(Libzip().error_strerror(Libzip().file_get_error(file)));
+            Libzip().fclose(file);
             Fail(QStringLiteral("\"%s\" kan niet gelezen worden uit het zip-bestand: %s"), {info.Name, text});
         }
         if (n == 0)
@@ -204,11 +203,11 @@ QByteArray TZipReader::ReadIndex(int index, qint64& total) const
         const bool tooBig = size > FLimits.MaxEntrySize || total > FLimits.MaxTotalSize;
         const bool tooDense = size > RatioExemptSize && size > qMax<qint64>(info.CompressedSize, 1) * FLimits.MaxRatio;
         if (tooBig || tooDense || size > info.Size) {
-            zip_fclose(file);
+            Libzip().fclose(file);
             Fail(QStringLiteral("\"%s\" in het zip-bestand is groter dan toegelaten; uitpakken gestopt"), {info.Name});
         }
     }
-    zip_fclose(file);
+    Libzip().fclose(file);
     return data;
 }
 

@@ -1,4 +1,5 @@
 #include "Filetransfer.h"
+#include "net/Curlapi.h"
 
 #include "net/Mailer.h"
 #include "rtl/Inifiles.h"
@@ -8,8 +9,6 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 
@@ -107,7 +106,7 @@ TNetFailure FailureOf(CURL* curl, CURLcode rc)
     if (kind == TNetFailure::Certificate || kind == TNetFailure::Tls || kind == TNetFailure::Timeout)
         return kind;
     long reply = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+    Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     return reply >= 400 ? TNetFailure::Protocol : kind;
 }
 
@@ -191,92 +190,92 @@ void TQumoFileTransfer::Run(Op op, const QString& remotePath, QIODevice* device,
     const QByteArray privateKey = FSettings.PrivateKeyFile.toUtf8();
 
     Restclient::EnsureCurlInitialised();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         Fail(QStringLiteral("libcurl kon niet starten."), TNetFailure::Other);
     curl_slist* quote = nullptr;
     const auto cleanup = qScopeGuard([&] {
-        curl_slist_free_all(quote);
-        curl_easy_cleanup(curl);
+        Curl().slist_free_all(quote);
+        Curl().easy_cleanup(curl);
     });
     char error[CURL_ERROR_SIZE] = {};
     DeviceIo io{device, listing, false};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, sftp ? "sftp" : "ftp");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(FSettings.TimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(FSettings.TimeoutMs, 30000)));
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, sftp ? "sftp" : "ftp");
+    Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(FSettings.TimeoutMs));
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(FSettings.TimeoutMs, 30000)));
+    Curl().easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    Curl().easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     if (sftp) {
         long authTypes = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
         if (!privateKey.isEmpty()) {
             authTypes |= CURLSSH_AUTH_PUBLICKEY;
-            curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, privateKey.constData());
+            Curl().easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, privateKey.constData());
             // An empty public key file lets libssh2 take the public half from
             // the private key, instead of curl guessing a file in ~/.ssh.
-            curl_easy_setopt(curl, CURLOPT_SSH_PUBLIC_KEYFILE, "");
+            Curl().easy_setopt(curl, CURLOPT_SSH_PUBLIC_KEYFILE, "");
         }
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, authTypes);
+        Curl().easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, authTypes);
         if (!knownHosts.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+            Curl().easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
         if (!hostKey.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, hostKey.constData());
+            Curl().easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, hostKey.constData());
     } else {
         const bool plain = FSettings.Protocol == TFileTransferProtocol::FtpPlain;
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(plain ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-        curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(plain ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+        Curl().easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        Curl().easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!caFile.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+            Curl().easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+        Curl().easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
     }
 
     switch (op) {
     case Op::Upload:
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadDevice);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &io);
+        Curl().easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        Curl().easy_setopt(curl, CURLOPT_READFUNCTION, &ReadDevice);
+        Curl().easy_setopt(curl, CURLOPT_READDATA, &io);
         if (!device->isSequential())
-            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(device->bytesAvailable()));
+            Curl().easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(device->bytesAvailable()));
         if (createDirs)
-            curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+            Curl().easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
         break;
     case Op::Download:
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteDevice);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &io);
+        Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteDevice);
+        Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &io);
         break;
     case Op::List:
-        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteDevice);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &io);
+        Curl().easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+        Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteDevice);
+        Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &io);
         break;
     case Op::Quote:
         for (const QByteArray& c : commands)
-            quote = curl_slist_append(quote, c.constData());
-        curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            quote = Curl().slist_append(quote, c.constData());
+        Curl().easy_setopt(curl, CURLOPT_QUOTE, quote);
+        Curl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
         break;
     }
     if (OnProgress && (op == Op::Upload || op == Op::Download)) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+        Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     }
 
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = Curl().easy_perform(curl);
     if (rc == CURLE_OK && !io.Failed)
         return;
     QString detail = QString::fromUtf8(error).trimmed();
     if (io.Failed)
         detail = device->errorString();
     if (detail.isEmpty())
-        detail = QString::fromUtf8(curl_easy_strerror(rc));
+        detail = QString::fromUtf8(Curl().easy_strerror(rc));
     if (!FSettings.Password.isEmpty())
         detail.replace(FSettings.Password, QStringLiteral("***"));
     const TNetFailure failure = io.Failed ? TNetFailure::Other : FailureOf(curl, rc);

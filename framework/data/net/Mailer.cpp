@@ -1,4 +1,5 @@
 #include "Mailer.h"
+#include "net/Curlapi.h"
 
 #include "net/Secrets.h"
 #include "rtl/Inifiles.h"
@@ -6,8 +7,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -187,7 +186,7 @@ TNetFailure FailureOf(CURL* curl, CURLcode rc)
     if (kind == TNetFailure::Certificate || kind == TNetFailure::Tls || kind == TNetFailure::Timeout)
         return kind;
     long reply = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+    Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     return reply >= 400 ? TNetFailure::Protocol : kind;
 }
 
@@ -321,13 +320,13 @@ void SendMail(const TSMTPSettings& settings, const TMailMessage& message)
     const QByteArray data = ComposeMessage(message);
 
     Restclient::EnsureCurlInitialised();
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().easy_init();
     if (!curl)
         Fail(QStringLiteral("libcurl kon niet starten"), TNetFailure::Other);
     curl_slist* rcpt = nullptr;
     const auto cleanup = qScopeGuard([&] {
-        curl_slist_free_all(rcpt);
-        curl_easy_cleanup(curl);
+        Curl().slist_free_all(rcpt);
+        Curl().easy_cleanup(curl);
     });
 
     const bool implicit = settings.Security == TMailSecurity::ImplicitTls;
@@ -338,42 +337,42 @@ void SendMail(const TSMTPSettings& settings, const TMailMessage& message)
                                .toUtf8();
     const QByteArray from = "<" + sender.toUtf8() + ">";
     for (const QString& r : message.AllRecipients())
-        rcpt = curl_slist_append(rcpt, ("<" + r.toUtf8() + ">").constData());
+        rcpt = Curl().slist_append(rcpt, ("<" + r.toUtf8() + ">").constData());
     const QByteArray user = settings.UserName.toUtf8();
     const QByteArray password = settings.Password.toUtf8();
     const QByteArray caFile = settings.CAFile.toUtf8();
     char error[CURL_ERROR_SIZE] = {};
     UploadSource source{&data};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    Curl().easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    Curl().easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.TimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(settings.TimeoutMs, 30000)));
+        Curl().easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.TimeoutMs));
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(settings.TimeoutMs, 30000)));
     if (!user.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        Curl().easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        Curl().easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadBody);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &source);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data.size()));
+    Curl().easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    Curl().easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    Curl().easy_setopt(curl, CURLOPT_READFUNCTION, &ReadBody);
+    Curl().easy_setopt(curl, CURLOPT_READDATA, &source);
+    Curl().easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data.size()));
 
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = Curl().easy_perform(curl);
     if (rc != CURLE_OK) {
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty())
-            reason = QString::fromUtf8(curl_easy_strerror(rc));
+            reason = QString::fromUtf8(Curl().easy_strerror(rc));
         // Never echo what the user typed as password, even if a server did.
         if (!settings.Password.isEmpty())
             reason.replace(settings.Password, QStringLiteral("***"));

@@ -1,4 +1,5 @@
 #include "Restclient.h"
+#include "net/Curlapi.h"
 
 #include "Httplog.h"
 #include "rtl/Win1252.h"
@@ -8,9 +9,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <curl/curl.h>
-
-#include <mutex>
 
 // --- errors
 
@@ -249,7 +247,7 @@ void RaiseCurlError(int curlCode, const QString& what, const QString& detail)
     const TNetFailure failure = CurlFailure(curlCode);
     QString reason = detail.trimmed();
     if (reason.isEmpty())
-        reason = QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        reason = QString::fromUtf8(Curl().easy_strerror(static_cast<CURLcode>(curlCode)));
     QString text;
     switch (failure) {
     case TNetFailure::Connect: text = QStringLiteral("Geen verbinding met %1: %2"); break;
@@ -270,8 +268,7 @@ void RaiseCurlError(int curlCode, const QString& what, const QString& detail)
 
 void EnsureCurlInitialised()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    Curl();
 }
 
 } // namespace Restclient
@@ -327,12 +324,12 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 struct TCurlDeleter
 {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { Curl().easy_cleanup(handle); }
 };
 
 struct TSlistDeleter
 {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 bool FormBodyCarriesCredentials(const TQumoRestRequest& request)
@@ -489,7 +486,7 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     }
 
     Restclient::EnsureCurlInitialised();
-    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+    std::unique_ptr<CURL, TCurlDeleter> curl(Curl().easy_init());
     if (!curl)
         throw failure(QStringLiteral("De webclient kon niet starten"), TNetFailure::Other);
     CURL* h = curl.get();
@@ -501,78 +498,78 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     const QByteArray urlBytes = parsed.toEncoded();
-    curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, FMaxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(FMaxRedirects));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(request.Timeout() > 0 ? request.Timeout() : FTimeout));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(FConnectTimeout));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_SSLVERSION,
+    Curl().easy_setopt(h, CURLOPT_URL, urlBytes.constData());
+    Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : "http,https");
+    Curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, FMaxRedirects > 0 ? 1L : 0L);
+    Curl().easy_setopt(h, CURLOPT_MAXREDIRS, long(FMaxRedirects));
+    Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(request.Timeout() > 0 ? request.Timeout() : FTimeout));
+    Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(FConnectTimeout));
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(h, CURLOPT_SSLVERSION,
                      FMinTlsVersion >= 13 ? long(CURL_SSLVERSION_TLSv1_3) : long(CURL_SSLVERSION_TLSv1_2));
     const QByteArray caFile = FCAFile.toLocal8Bit();
     if (!caFile.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+        Curl().easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
     const QByteArray proxy = FProxy.toUtf8();
     if (!proxy.isEmpty())
-        curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
+        Curl().easy_setopt(h, CURLOPT_PROXY, proxy.constData());
     // The machine itself is never reached through a proxy, whatever the
     // environment says (the proxy would see loopback traffic, or refuse it).
     QString noProxy = qEnvironmentVariable("no_proxy", qEnvironmentVariable("NO_PROXY"));
     if (noProxy.trimmed() != QLatin1String("*"))
         noProxy += (noProxy.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("localhost,127.0.0.1,::1");
     const QByteArray noProxyBytes = noProxy.toUtf8();
-    curl_easy_setopt(h, CURLOPT_NOPROXY, noProxyBytes.constData());
+    Curl().easy_setopt(h, CURLOPT_NOPROXY, noProxyBytes.constData());
     const QByteArray agent = FUserAgent.toUtf8();
-    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(FMaxResponseSize));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &WriteHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    Curl().easy_setopt(h, CURLOPT_USERAGENT, agent.constData());
+    Curl().easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(FMaxResponseSize));
+    Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
+    Curl().easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    Curl().easy_setopt(h, CURLOPT_HEADERFUNCTION, &WriteHeader);
+    Curl().easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    Curl().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progress);
+    Curl().easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    Curl().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
 
     std::unique_ptr<curl_slist, TSlistDeleter> headerList;
     const auto addHeader = [&](const QString& line) {
-        curl_slist* next = curl_slist_append(headerList.get(), line.toUtf8().constData());
+        curl_slist* next = Curl().slist_append(headerList.get(), line.toUtf8().constData());
         (void)headerList.release();
         headerList.reset(next);
     };
     for (const auto& [name, value] : headers)
         addHeader(name + QStringLiteral(": ") + value);
     addHeader(QStringLiteral("Expect:")); // no 100-continue round trip for bodies
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
+    Curl().easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
 
     const QByteArray methodBytes = method.toLatin1();
     switch (request.Method()) {
     case TRESTRequestMethod::rmGET:
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        Curl().easy_setopt(h, CURLOPT_HTTPGET, 1L);
         break;
     case TRESTRequestMethod::rmPOST:
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        Curl().easy_setopt(h, CURLOPT_POST, 1L);
         break;
     default:
-        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, methodBytes.constData());
+        Curl().easy_setopt(h, CURLOPT_CUSTOMREQUEST, methodBytes.constData());
         break;
     }
     if (hasBody) {
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.Body().size()));
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.Body().constData());
+        Curl().easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.Body().size()));
+        Curl().easy_setopt(h, CURLOPT_POSTFIELDS, request.Body().constData());
     }
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = Curl().easy_perform(h);
 
     TQumoRestResponse response;
     response.FFullRequestURI = url;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     response.FStatusCode = int(status);
     log.StatusCode = int(status);
     log.ResponseHeaders = transfer.Headers;
@@ -600,10 +597,10 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
     }
 
     char* effective = nullptr;
-    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective);
+    Curl().easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective);
     response.FEffectiveURI = effective ? QString::fromUtf8(effective) : url;
     long redirects = 0;
-    curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &redirects);
+    Curl().easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &redirects);
     response.FRedirectCount = int(redirects);
     response.FHeaders = std::move(transfer.Headers);
     response.FStatusText = transfer.StatusText.isEmpty() ? StandardStatusText(int(status)) : transfer.StatusText;

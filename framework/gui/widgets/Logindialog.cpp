@@ -10,15 +10,44 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
 
 namespace {
+
+// Runs its action once, as soon as the watched window has been drawn.
+class TAfterFirstPaint final : public QObject
+{
+public:
+    TAfterFirstPaint(QObject* parent, std::function<void()> action)
+        : QObject(parent)
+        , FAction(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && FAction) {
+            // After this paint, not within it.
+            QTimer::singleShot(0, this, [action = std::move(FAction)] { action(); });
+            FAction = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 const QString LoginSection = QStringLiteral("Login");
 const QString LastUserKey = QStringLiteral("LastUser");
@@ -175,7 +204,21 @@ namespace Logindialog {
 bool Execute(const std::shared_ptr<TCustomQumoConnection>& connection, QWidget* parent)
 {
     TLoginDialog dialog(connection, parent);
-    return dialog.exec() == QDialog::Accepted;
+    // The window the user answers is drawn first, the main window behind it
+    // right after: its bars and pictures take as long to draw as the rest of
+    // the start.
+    QPointer<QWidget> behind = parent ? parent->window() : nullptr;
+    if (behind && behind->isVisible() && behind->updatesEnabled()) {
+        behind->setUpdatesEnabled(false);
+        dialog.installEventFilter(new TAfterFirstPaint(&dialog, [behind] {
+            if (behind)
+                behind->setUpdatesEnabled(true);
+        }));
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (behind && !behind->updatesEnabled())
+        behind->setUpdatesEnabled(true);
+    return accepted;
 }
 
 void RememberUser(const QString& name)

@@ -6,14 +6,62 @@
 #include "comn/Mgrapp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <future>
+
+namespace {
+
+// The splash picture read ahead (Basegui::PreloadSplashPicture), for the
+// splash that shows the same name.
+struct TPreparedPicture
+{
+    QString Name;
+    std::future<QImage> Image;
+};
+
+TPreparedPicture& PreparedPicture()
+{
+    static TPreparedPicture prepared;
+    return prepared;
+}
+
+QImage ReadImage(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    // The form the screen draws without converting it once more.
+    if (!image.isNull() && image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// A file name, a resource path, or a bare name: the resource
+// ":/splash/<name>.png" when no such file is there.
+QImage ReadPicture(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const bool bare = !name.contains(QLatin1Char('/'));
+    QImage image;
+    if (!bare || QFileInfo::exists(name))
+        image = ReadImage(name);
+    if (image.isNull() && bare)
+        image = ReadImage(QStringLiteral(":/splash/%1.png").arg(name));
+    return image;
+}
+
+} // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -74,15 +122,14 @@ void TSplashForm::LoadPicture()
 {
     FPictureLoaded = true;
     const QString name = SplashPictureName();
-    QPixmap picture;
-    if (!name.isEmpty()) {
-        picture.load(name);
-        // A bare name is a picture of the program's resources.
-        if (picture.isNull() && !name.contains(QLatin1Char('/')))
-            picture.load(QStringLiteral(":/splash/%1.png").arg(name));
-    }
+    QImage picture;
+    TPreparedPicture& prepared = PreparedPicture();
+    if (prepared.Image.valid() && prepared.Name == name)
+        picture = prepared.Image.get();
+    else
+        picture = ReadPicture(name);
     if (!picture.isNull()) {
-        FPicture->setPixmap(picture);
+        FPicture->setPixmap(QPixmap::fromImage(std::move(picture)));
         return;
     }
     QString product = Mgrapp::ApplicationManager().ProductName();
@@ -111,6 +158,15 @@ TSplashFormFactory& SplashFormClass()
 {
     static TSplashFormFactory factory;
     return factory;
+}
+
+void PreloadSplashPicture(const QString& name)
+{
+    TPreparedPicture& prepared = PreparedPicture();
+    if (prepared.Image.valid())
+        return;
+    prepared.Name = name;
+    prepared.Image = std::async(std::launch::async, ReadPicture, name);
 }
 
 void StartSplash()

@@ -49,6 +49,10 @@ using TSplashFormFactory = std::function<TSplashForm*()>;
 // The class of splash StartSplash shows; TSplashForm when none was set.
 QUMOGUI_EXPORT TSplashFormFactory& SplashFormClass();
 
+// Reads the picture of that name (as SplashPictureName gives it) on a
+// thread of its own, so the splash that shows it finds it read. Only once
+// the application object exists: image reading looks up Qt's plug-ins.
+QUMOGUI_EXPORT void PreloadSplashPicture(const QString& name);
 // Shows the splash (again, if it was already up: the old one goes).
 QUMOGUI_EXPORT void StartSplash();
 // Removes the splash; nothing when none is up.
