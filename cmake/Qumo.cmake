@@ -122,12 +122,46 @@ function(_qumo_test_precompile target sources links)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${pch}.h)
 endfunction()
 
+# The folders a test program may read at run time (testsupport/Testpaths.h).
+set(QUMO_TEST_PATH_KEYS DataDir BinaryDir PluginDir OracleDir NetPeers DemoImportDir DeviceDataDir
+    ScriptProgramsDir TestModuleDir RekenbladStub GenrapportStub FtpPeer SmtpPeer)
+
+# qumo_test_paths(target KEY folder [KEY folder ...])
+# Gives a test program made by qumo_add_test more of those folders.
+function(qumo_test_paths target)
+    set(args ${ARGN})
+    while(args)
+        list(POP_FRONT args key value)
+        if(NOT key IN_LIST QUMO_TEST_PATH_KEYS)
+            message(FATAL_ERROR "qumo_test_paths: unknown folder ${key} for ${target}")
+        endif()
+        set_property(TARGET ${target} PROPERTY QUMO_TEST_PATH_${key} "${value}")
+    endwhile()
+endfunction()
+
+# The one unit of a test program that names its folders; written when the
+# build is generated, so generator expressions may name a folder.
+function(_qumo_test_paths_unit name)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_testpaths.cpp)
+    set(content "// Written by the build: the folders this test program reads (Testpaths.h).\nnamespace Testpaths {\n")
+    foreach(key IN LISTS QUMO_TEST_PATH_KEYS)
+        string(APPEND content "extern const char* const ${key} = \"$<TARGET_GENEX_EVAL:${name},$<TARGET_PROPERTY:${name},QUMO_TEST_PATH_${key}>>\";\n")
+    endforeach()
+    string(APPEND content "} // namespace Testpaths\n")
+    file(GENERATE OUTPUT ${unit} CONTENT "${content}")
+    target_sources(${name} PRIVATE ${unit})
+    set_source_files_properties(${unit} PROPERTIES SKIP_PRECOMPILE_HEADERS ON GENERATED ON)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
+    qumo_test_paths(${name} DataDir "${CMAKE_CURRENT_SOURCE_DIR}/data" BinaryDir "${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
 # qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...])
 # One GoogleTest executable, run by CTest as one test (QUMO_TEST_PER_CASE=ON
 # registers every case on its own instead, for finer selection while
 # developing). Cases named ...Wire.* write files for checks against outside
 # tools and run only as those checks' set-up steps.
-# QUMO_TEST_DATA_DIR points at the tests/data folder beside the sources.
+# Testpaths::DataDir is the tests/data folder beside the sources, more
+# folders come with qumo_test_paths; no compile command names a folder.
 # Test code is compiled without optimisation: it runs briefly, and the
 # libraries it tests keep the build's optimisation.
 function(qumo_add_test name)
@@ -140,9 +174,7 @@ function(qumo_add_test name)
     if(NOT ARG_NO_GTEST_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    target_compile_definitions(${name} PRIVATE
-        QUMO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-        QUMO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    _qumo_test_paths_unit(${name})
     _qumo_common_options(${name})
     if(NOT QUMO_ASAN)
         target_compile_options(${name} PRIVATE -O0)

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of a feature module's tests: the demo school on an in-memory
 // server with the administrator's session module, the base screens
-// registered, the build's plug-in folder (QUMO_PLUGIN_DIR of the test
+// registered, the build's plug-in folder (Testpaths::PluginDir of the test
 // program) and the scripted dialog handler. The test loads its modules as
 // the program does:
 //
@@ -30,6 +30,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchmanager.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
         FDM->InitInstColorCodes();
         SearchManager().Clear();
         Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
+        FormManager().SetPluginFolder(Testpaths::Path(Testpaths::PluginDir));
     }
 
     void TearDown() override

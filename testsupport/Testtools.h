@@ -3,6 +3,7 @@
 // pefile, basenc, the MinGW resource tools).
 
 #include <QProcess>
+#include "Testpaths.h"
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ inline QString Python()
 
 inline QString DataFile(const QString& name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + name;
+    return Testpaths::Path(Testpaths::DataDir, "/") + name;
 }
 
 // Runs the program; true when it ran and ended with exit code 0. Output is

@@ -8,6 +8,7 @@
 
 #include "rtl/Currency.h"
 #include "rtl/Rtlerrors.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -628,7 +629,7 @@ TEST(AdmtypesSoundEx, CodesAndPacking)
 // compares the numbers with python3-jellyfish's codes, packed the same way.
 TEST(SoundExWire, WritesTheNames)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/soundex");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/soundex");
     ASSERT_TRUE(QDir().mkpath(folder));
     QString text;
     for (const char* naam : SoundExNamen)

@@ -9,6 +9,7 @@
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -143,7 +144,7 @@ namespace {
 // its head).
 QStringList RegistryExamples()
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/iban/registry_examples.txt"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/iban/registry_examples.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "missing fixture registry_examples.txt";
         return {};
@@ -453,7 +454,7 @@ QString Bool(bool value)
 // without the generated inputs (a plain test run) it has nothing to do.
 TEST(StdnumWire, WritesOurAnswers)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/stdnum");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/stdnum");
     QFile inputs(folder + QStringLiteral("/inputs.txt"));
     QFile banks(folder + QStringLiteral("/banks.txt"));
     if (!inputs.exists() || !banks.exists())

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Rtlerrors.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,7 +219,7 @@ QByteArray ReadFile(const QString& name)
 void ExpectSameAsFixture(const QString& written, const char* fixture)
 {
     const QStringList got = Tokens(ReadFile(written));
-    const QStringList want = Tokens(ReadFile(QStringLiteral(QUMO_TEST_DATA_DIR "/belcotax/") + QLatin1String(fixture)));
+    const QStringList want = Tokens(ReadFile(Testpaths::Path(Testpaths::DataDir, "/belcotax/") + QLatin1String(fixture)));
     const qsizetype n = std::min(got.size(), want.size());
     for (qsizetype i = 0; i < n; ++i)
         ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "token " << i << " of " << fixture;
@@ -765,7 +766,7 @@ TEST_F(BelcotaxFile, CharactersXmlCannotCarryAreLeftOutAndListed)
 // Writes the files for the xmllint check.
 TEST(BelcotaxWire, WritesTheFiles)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/belcotax");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/belcotax");
     ASSERT_TRUE(QDir().mkpath(folder));
     Row tweede = Kind2();
     tweede.insert(QStringLiteral("LDNAAM"), QString());

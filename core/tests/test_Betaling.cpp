@@ -1,6 +1,7 @@
 // The file of received payments: one message of 40-character lines.
 
 #include "formats/Betaling.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QString>
@@ -14,7 +15,7 @@ namespace {
 
 QString DataFile(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/formats/") + QLatin1String(name);
+    return Testpaths::Path(Testpaths::DataDir, "/formats/") + QLatin1String(name);
 }
 
 TBetalingLijn* Line(TBetaling& betaling, int index)

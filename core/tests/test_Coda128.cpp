@@ -4,6 +4,7 @@
 #include "formats/Coda128.h"
 
 #include "comn/Qumoutils.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 QByteArray Fixture(const char* name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/formats/") + QLatin1String(name));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/formats/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "missing fixture " << name;
     return file.readAll();

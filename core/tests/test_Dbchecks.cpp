@@ -5,6 +5,7 @@
 #include "types/Dbchecks.h"
 
 #include "db/Db.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -242,7 +243,7 @@ TEST(DbchecksEaster, ComputedDatesEqualTheOldTables)
 // check_easter.py to compare with an independent implementation.
 TEST(EasterWire, WritesEveryYear)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/easter");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/easter");
     ASSERT_TRUE(QDir().mkpath(folder));
     QString text;
     for (int year = 1900; year <= 2200; ++year)

@@ -4,6 +4,7 @@
 #include "exchange/deptapi/Depberoepskwalificaties.h"
 #include "exchange/deptapi/Depmodels.h"
 #include "exchange/deptapi/Depstructuuronderdelen.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ const char* const cBase = "https://onderwijs-apis.example.test";
 
 QByteArray Fixture(const QString& name, const QString& base = QString::fromLatin1(cBase))
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/deptapi/") + name);
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/deptapi/") + name);
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "fixture missing: " << name.toStdString();
     return file.readAll().replace("{BASE}", base.toUtf8());
@@ -440,7 +441,7 @@ TEST(DepModels, IsoDateTimesAgreeWithPython)
 
 TEST(DepModels, EveryFixtureIsJsonToPython)
 {
-    const QDir folder(QStringLiteral(QUMO_TEST_DATA_DIR "/deptapi"));
+    const QDir folder(Testpaths::Path(Testpaths::DataDir, "/deptapi"));
     const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString& name : files) {

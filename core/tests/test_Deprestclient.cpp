@@ -11,6 +11,7 @@
 #include "rtl/Inifiles.h"
 
 #include "Peerprocess.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ class TDepPeer : public THttpsTestPeer
 public:
     bool Start(QString& error)
     {
-        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/../dep_peer.py"),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/deptapi")}, error,
+        return THttpsTestPeer::Start(Testpaths::Path(Testpaths::DataDir, "/../dep_peer.py"),
+                                     {Testpaths::Path(Testpaths::DataDir, "/deptapi")}, error,
                                      QStringLiteral("dep-peer"));
     }
 };

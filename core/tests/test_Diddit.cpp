@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Stringlist.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/") + QString::fromUtf8(name));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/") + QString::fromUtf8(name));
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "missing fixture " << name;
     return QString::fromUtf8(file.readAll());
@@ -800,7 +801,7 @@ TEST(DidditWrite, ReadThenWriteKeepsThePupil)
 // check_diddit_json.py); CTest runs it before that comparison.
 TEST(DidditWire, WritesEveryCase)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/diddit_wire");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/diddit_wire");
     ASSERT_TRUE(QDir().mkpath(folder));
     QStringList names;
     for (const TWireCase& c : WireCases()) {

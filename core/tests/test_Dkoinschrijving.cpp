@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Dbchecks.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -58,7 +59,7 @@ void Load(TStreamCollection& collection, const QByteArray& data, bool* atEnd = n
 
 QByteArray Fixture(const char* name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/inschrijving/") + QString::fromLatin1(name));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/inschrijving/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();

@@ -12,6 +12,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <QString>
 #include <QStringList>
@@ -263,7 +264,7 @@ struct TabelA : ::testing::Test
 
     void SetUp() override
     {
-        rijen.SetTableName(QStringLiteral(QUMO_TEST_DATA_DIR "/perschecks/combinatietabel_a.csv"));
+        rijen.SetTableName(Testpaths::Path(Testpaths::DataDir, "/perschecks/combinatietabel_a.csv"));
         rijen.Open();
         op.eigenTabelA = true;
         op.dm.SetCombinatieTabelA(&rijen);
@@ -436,7 +437,7 @@ TEST(DmperschecksOOM, TableAOnTheServerShipsEmptyAndIsLoadedThroughItsProvider)
 
     // The department's rows as the fixture holds them, in their order.
     TCSVDataset rijen;
-    rijen.SetTableName(QStringLiteral(QUMO_TEST_DATA_DIR "/perschecks/combinatietabel_a.csv"));
+    rijen.SetTableName(Testpaths::Path(Testpaths::DataDir, "/perschecks/combinatietabel_a.csv"));
     rijen.Open();
     int volgnr = 0;
     for (rijen.First(); !rijen.Eof(); rijen.Next()) {

@@ -2,6 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/pupils/") + QString::fromLatin1(name);
+    return Testpaths::Path(Testpaths::DataDir, "/pupils/") + QString::fromLatin1(name);
 }
 
 struct MailCase

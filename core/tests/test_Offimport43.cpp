@@ -15,6 +15,7 @@
 #include "rtl/Rtlerrors.h"
 #include "Peerprocess.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,8 @@ class TOffPeer : public THttpsTestPeer
 public:
     bool Start(QString& error)
     {
-        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables/off_peer.py"),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables43")}, error,
+        return THttpsTestPeer::Start(Testpaths::Path(Testpaths::DataDir, "/offtables/off_peer.py"),
+                                     {Testpaths::Path(Testpaths::DataDir, "/offtables43")}, error,
                                      QStringLiteral("off-peer"));
     }
 };

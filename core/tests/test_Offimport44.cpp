@@ -12,6 +12,7 @@
 #include "exchange/offtables/Offtabellenimporter.h"
 #include "Peerprocess.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ class TPeer44 : public THttpsTestPeer
 public:
     bool Start(QString& error)
     {
-        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44/peer44.py"),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables44")}, error,
+        return THttpsTestPeer::Start(Testpaths::Path(Testpaths::DataDir, "/offtables44/peer44.py"),
+                                     {Testpaths::Path(Testpaths::DataDir, "/offtables44")}, error,
                                      QStringLiteral("peer44"));
     }
 

@@ -10,6 +10,7 @@
 #include "exchange/offtables/Offtabellenimporter.h"
 #include "Peerprocess.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ class TPeer45 : public THttpsTestPeer
 public:
     bool Start(QString& error)
     {
-        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45/peer45.py"),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45")}, error,
+        return THttpsTestPeer::Start(Testpaths::Path(Testpaths::DataDir, "/offtables45/peer45.py"),
+                                     {Testpaths::Path(Testpaths::DataDir, "/offtables45")}, error,
                                      QStringLiteral("peer45"));
     }
 };

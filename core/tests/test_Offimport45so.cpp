@@ -12,6 +12,7 @@
 #include "rtl/Rtlerrors.h"
 #include "Peerprocess.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ protected:
     static void SetUpTestSuite()
     {
         Peer = new THttpsTestPeer;
-        if (!Peer->Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45/peer45.py"),
-                         {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables45")}, PeerError, QStringLiteral("peer45so"))) {
+        if (!Peer->Start(Testpaths::Path(Testpaths::DataDir, "/offtables45/peer45.py"),
+                         {Testpaths::Path(Testpaths::DataDir, "/offtables45")}, PeerError, QStringLiteral("peer45so"))) {
             delete Peer;
             Peer = nullptr;
         }

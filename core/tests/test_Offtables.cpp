@@ -16,6 +16,7 @@
 #include "net/Restclient.h"
 #include "Peerprocess.h"
 #include "Testserver.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ class TOffPeer : public THttpsTestPeer
 public:
     bool Start(QString& error)
     {
-        return THttpsTestPeer::Start(QStringLiteral(QUMO_TEST_DATA_DIR "/offtables/off_peer.py"),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR "/offtables")}, error,
+        return THttpsTestPeer::Start(Testpaths::Path(Testpaths::DataDir, "/offtables/off_peer.py"),
+                                     {Testpaths::Path(Testpaths::DataDir, "/offtables")}, error,
                                      QStringLiteral("off-peer"));
     }
 };

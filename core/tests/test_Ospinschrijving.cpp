@@ -9,6 +9,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -291,7 +292,7 @@ TEST(Ospinschrijving, GenerationsShareTheStreamLayout)
 
 TEST(Ospinschrijving, EmptyAdmissionTextReadsAsG)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/inschrijving/osp_curricula_leeg.bin"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/inschrijving/osp_curricula_leeg.bin"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     TOSPCurricula curricula;

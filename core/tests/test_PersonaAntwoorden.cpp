@@ -9,6 +9,7 @@
 #include "classes/Classes.h"
 #include "classes/Jsonmapper.h"
 #include "comn/Qumoutils.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 QString ReadFixture(const char* name)
 {
-    QFile f(QStringLiteral(QUMO_TEST_DATA_DIR "/persona/") + QLatin1String(name));
+    QFile f(Testpaths::Path(Testpaths::DataDir, "/persona/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("(ontbreekt: %1)").arg(QLatin1String(name));
     return QString::fromUtf8(f.readAll()).trimmed();

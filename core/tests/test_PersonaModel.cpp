@@ -9,6 +9,7 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
 #include "rtl/FormatSettings.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ void FillFixed(TProefModel& m)
 
 QString ReadFixture(const char* name)
 {
-    QFile f(QStringLiteral(QUMO_TEST_DATA_DIR "/persona/") + QLatin1String(name));
+    QFile f(Testpaths::Path(Testpaths::DataDir, "/persona/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("(ontbreekt: %1)").arg(QLatin1String(name));
     // The fixtures are one line, with the date-time as written in local time.

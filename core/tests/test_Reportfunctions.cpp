@@ -9,6 +9,7 @@
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"
 #include "script/Scriptlibs.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -178,7 +179,7 @@ protected:
         server.MakeDefault();
         // The fixture's municipalities stand in for the demo school's.
         server.ClearGemeenten();
-        QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/reportfunctions/curricula.sql"));
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/reportfunctions/curricula.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString statement;
         for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {

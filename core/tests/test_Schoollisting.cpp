@@ -6,6 +6,7 @@
 #include "staff/Schoollisting.h"
 
 #include "rtl/Currency.h"
+#include "Testpaths.h"
 
 #include <QDate>
 #include <QString>
@@ -195,7 +196,7 @@ TEST(Schoollisting, AFileIsOneMessageAndBadDatesAreLineErrors)
     TSchoolListing listing;
     EXPECT_EQ(listing.LineLength(), 450);
     EXPECT_EQ(listing.LineSeparator(), QByteArray("\n"));
-    listing.LoadFromFile(QStringLiteral(QUMO_TEST_DATA_DIR "/listing/schoollisting.txt"));
+    listing.LoadFromFile(Testpaths::Path(Testpaths::DataDir, "/listing/schoollisting.txt"));
     EXPECT_TRUE(listing.FirstSeen());
     ASSERT_EQ(listing.GetBerichtCount(), 1);
     TBericht* bericht = listing.GetBericht(0);

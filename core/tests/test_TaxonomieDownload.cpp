@@ -8,6 +8,7 @@
 #include "rtl/Rtlerrors.h"
 
 #include "Peerprocess.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 QString FixtureDir()
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/taxonomy");
+    return Testpaths::Path(Testpaths::DataDir, "/taxonomy");
 }
 
 // The loopback HTTPS server of data/taxonomy/https_peer.py with a

@@ -3,6 +3,7 @@
 #include "exchange/taxonomy/Taxonomiereader.h"
 
 #include "rtl/Rtlerrors.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 QString Fixture(const QString& name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/taxonomy/") + name;
+    return Testpaths::Path(Testpaths::DataDir, "/taxonomy/") + name;
 }
 
 // Reads a fixture and keeps every log line.

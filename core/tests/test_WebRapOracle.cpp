@@ -9,6 +9,7 @@
 #include "classes/Componentstream.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QMap>
@@ -36,10 +37,10 @@ const QMap<QString, QByteArray>& OracleVectors()
             return result;
         }
         // A folder of its own: CTest may run several cases at once.
-        QDir().mkpath(QStringLiteral(QUMO_TEST_BINARY_DIR));
-        static QTemporaryDir dir(QStringLiteral(QUMO_TEST_BINARY_DIR "/webrap_oracle_XXXXXX"));
+        QDir().mkpath(Testpaths::Path(Testpaths::BinaryDir));
+        static QTemporaryDir dir(Testpaths::Path(Testpaths::BinaryDir, "/webrap_oracle_XXXXXX"));
         const QString work = dir.path();
-        const QString source = QStringLiteral(QUMO_TEST_DATA_DIR "/webrap/oracle_webrap.pas");
+        const QString source = Testpaths::Path(Testpaths::DataDir, "/webrap/oracle_webrap.pas");
         const QString program = work + QStringLiteral("/oracle_webrap");
         QProcess compile;
         compile.start(fpc, {QStringLiteral("-Mobjfpc"), QStringLiteral("-Sh"), QStringLiteral("-O1"),

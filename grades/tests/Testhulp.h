@@ -4,6 +4,7 @@
 // blanks and line breaks ignored, "#" starts a comment to the end of the line).
 
 #include <QByteArray>
+#include "Testpaths.h"
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,7 @@ inline QByteArray HexUitTekst(const QByteArray& text)
 
 inline QByteArray LeesHexFixture(const QString& name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/") + name);
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(("fixture ontbreekt: " + name).toStdString());
     return HexUitTekst(file.readAll());

@@ -9,6 +9,7 @@
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 
 QString WireMap()
 {
-    return QStringLiteral(QUMO_TEST_BINARY_DIR "/puntenmodel_wire");
+    return Testpaths::Path(Testpaths::BinaryDir, "/puntenmodel_wire");
 }
 
 // Enough of everything that the stream is not trivially small.

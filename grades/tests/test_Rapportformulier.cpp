@@ -7,6 +7,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -43,7 +44,7 @@ QList<TKolomType> Types(const TKolombeschrijvingen& kolommen)
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/forms/") + S(name);
+    return Testpaths::Path(Testpaths::DataDir, "/forms/") + S(name);
 }
 
 // Reads the fixture, changes one form, adds one, and saves to `fileName`.
@@ -227,6 +228,6 @@ TEST(Rapportformulier, StandardFormsReadAndWritten)
 // Writes the ini that check_stdraps.py reads with Python's configparser.
 TEST(RapportformulierWire, StandardFormsIni)
 {
-    QDir().mkpath(QStringLiteral(QUMO_TEST_BINARY_DIR "/forms"));
-    SchrijfStandaard(QStringLiteral(QUMO_TEST_BINARY_DIR "/forms/stdraps.ini"));
+    QDir().mkpath(Testpaths::Path(Testpaths::BinaryDir, "/forms"));
+    SchrijfStandaard(Testpaths::Path(Testpaths::BinaryDir, "/forms/stdraps.ini"));
 }

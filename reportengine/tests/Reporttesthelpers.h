@@ -2,6 +2,7 @@
 // Small helpers shared by the report-core tests.
 
 #include <QBuffer>
+#include "Testpaths.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -20,7 +21,7 @@ namespace Reporttest {
 
 inline QString DataPath(const QString& name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + name;
+    return Testpaths::Path(Testpaths::DataDir, "/") + name;
 }
 
 inline QByteArray ReadData(const char* name)

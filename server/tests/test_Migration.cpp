@@ -8,6 +8,7 @@
 #include "Embeddedserver.h"
 #include "Providercatalog.h"
 #include "Serverfixture.h"
+#include "Testpaths.h"
 
 #include <QDate>
 #include <QFile>
@@ -29,7 +30,7 @@ void Exec(sqlite3* db, const QString& sql)
 // The file as that build left it: in WAL mode, everything checkpointed.
 void MakeOldDatabase(const QString& path, const QString& extra = QString())
 {
-    QFile dump(QStringLiteral(QUMO_TEST_DATA_DIR "/schema56_demo.sql"));
+    QFile dump(Testpaths::Path(Testpaths::DataDir, "/schema56_demo.sql"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);

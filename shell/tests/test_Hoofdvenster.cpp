@@ -16,6 +16,7 @@
 #include "widgets/Qumoctrls.h"
 #include "widgets/Ribbon.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +31,7 @@ namespace {
 // The file the Free Pascal program wrote (a CTest setup step).
 QString FixtureFile()
 {
-    return QStringLiteral(QUMO_ORACLE_DIR "/csqumoadmin_ini.txt");
+    return Testpaths::Path(Testpaths::OracleDir, "/csqumoadmin_ini.txt");
 }
 
 TEST(ShellSettings, AFileWrittenByFreePascalReadsBack)

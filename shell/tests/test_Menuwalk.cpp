@@ -4,8 +4,7 @@
 // it cannot find.
 
 // The modules are found where the program finds them, beside the build's
-// programs.
-#define QUMO_PLUGIN_DIR ""
+// programs: the shell tests name no plug-in folder of their own.
 
 #include "Moduletest.h"
 

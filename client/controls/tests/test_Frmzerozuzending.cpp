@@ -22,6 +22,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,10 +41,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#ifndef QUMO_FTP_PEER
-#error "QUMO_FTP_PEER must name the FTP peer script of the networking tests"
-#endif
 
 namespace {
 
@@ -393,7 +390,7 @@ public:
             FError = error;
             return;
         }
-        FPeer.emplace(QStringLiteral(QUMO_FTP_PEER),
+        FPeer.emplace(Testpaths::Path(Testpaths::FtpPeer),
                       QStringList{QStringLiteral("--root"), Root(), QStringLiteral("--user"), cUser,
                                   QStringLiteral("--password"), cPassword, QStringLiteral("--cert"), FCert.CertFile,
                                   QStringLiteral("--key"), FCert.KeyFile});

@@ -16,6 +16,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Qumolistview.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -479,12 +480,12 @@ void KeepTrace(QtMsgType, const QMessageLogContext& context, const QString& mess
 
 TEST_F(DocManagerTest, HandlemoduleUnloadsAndLoadsTheModuleOfAFile)
 {
-    FormManager().SetPluginFolder(S(QUMO_TEST_MODULE_DIR));
+    FormManager().SetPluginFolder(Testpaths::Path(Testpaths::TestModuleDir));
     ASSERT_TRUE(FormManager().LoadModule(S("qumotestmodule")).IsLoaded());
     QLoggingCategory::setFilterRules(S("qumo.documenten.debug=true"));
     Traces().clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepTrace);
-    const QString file = S(QUMO_TEST_MODULE_DIR "/libqumotestmodule.so");
+    const QString file = Testpaths::Path(Testpaths::TestModuleDir, "/libqumotestmodule.so");
 
     EXPECT_TRUE(Manager->Handlemodule(file, false));
     EXPECT_FALSE(FormManager().ModuleByName(S("qumotestmodule"))->IsLoaded());

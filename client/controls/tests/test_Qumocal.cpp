@@ -9,6 +9,7 @@
 #include "Qumocalcolors.h"
 
 #include "rtl/Inifiles.h"
+#include "Testpaths.h"
 
 #include <QApplication>
 #include <QFile>
@@ -277,7 +278,7 @@ TEST_F(Kalender, TodayIsMarked)
 
 TEST(KalenderWeken, TheWeekColumnWithAMondayStartIsTheIsoWeekOfEachRow)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/isoweken.txt"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/isoweken.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     TQumoCalendar k;
     k.SetStartOnMonday(true);

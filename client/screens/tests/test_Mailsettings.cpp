@@ -20,6 +20,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ public:
             return;
         }
         QDir(FDir.path()).mkdir(S("out"));
-        FPeer.emplace(S(QUMO_SMTP_PEER),
+        FPeer.emplace(Testpaths::Path(Testpaths::SmtpPeer),
                       QStringList{S("--outdir"), OutDir(), S("--cert"), FCert.CertFile, S("--key"), FCert.KeyFile,
                                   S("--mode"), S("starttls"), S("--user"), cUser, S("--password"), cPassword});
         if (!FPeer->Started())

@@ -29,6 +29,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Screenmailer.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -394,7 +395,7 @@ TEST_F(PersonaTest, PrintingSigningAndMailingFollowTheInstitutionsBits)
 TEST_F(PersonaTest, TheFicheIsTheStoredRequestRenderedByTheLayout)
 {
     Appqumoglue::MaybeInitAppPrint();
-    Printmanager::PrintManager()->SetReportDir(QStringLiteral(QUMO_BASESCREENS_TESTDATA));
+    Printmanager::PrintManager()->SetReportDir(Testpaths::Path(Testpaths::DataDir));
     SetSettings(1, QStringLiteral("IS_PERSONACREATEMELDINGPRINT = 16"));
     const int pemID = Show(TPersonaMeldingTypes::UpdateBetalingsGegevens, 1, TPersonaIDType::Betalingsgegevens,
                            [](TPersonaMeldingForm& dialog) { dialog.BMaakMelding()->click(); });
@@ -458,7 +459,7 @@ TEST_F(PersonaTest, TheFicheIsMailedWithTheInstitutionsTextAndTheNamesFilledIn)
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString user = QStringLiteral("secretariaat@zonnebloem.test");
     const QString password = QStringLiteral("Zonnebloem-Geheim-4455");
-    PeerProcess peer(QStringLiteral(QUMO_NET_PEERS "/smtp_peer.py"),
+    PeerProcess peer(Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
                      {QStringLiteral("--outdir"), out, QStringLiteral("--cert"), cert.CertFile, QStringLiteral("--key"),
                       cert.KeyFile, QStringLiteral("--mode"), QStringLiteral("starttls"), QStringLiteral("--user"), user,
                       QStringLiteral("--password"), password});

@@ -22,6 +22,7 @@
 #include "db/Db.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "Testpaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,7 +373,7 @@ struct TStdnumTabel
 TStdnumTabel LeesStdnumTabel()
 {
     TStdnumTabel tabel;
-    QFile file(QStringLiteral(QUMO_BASESCREENS_TESTDATA "/ibantabel.txt"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/ibantabel.txt"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QStringList parts = line.split(QLatin1Char(';'));

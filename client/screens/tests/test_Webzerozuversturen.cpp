@@ -13,6 +13,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "Testpaths.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,7 +26,7 @@ namespace {
 
 QString TestData(const char* name)
 {
-    return QStringLiteral(QUMO_BASESCREENS_TESTDATA "/") + S(name);
+    return Testpaths::Path(Testpaths::DataDir, "/") + S(name);
 }
 
 // A staff screen: data kind 0, fetched files processed.

@@ -9,6 +9,7 @@
 #include "net/Httplog.h"
 #include "net/Restclient.h"
 #include "rtl/Inifiles.h"
+#include "Testpaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,7 +95,7 @@ protected:
             FSetupError = error;
             return;
         }
-        FPeer = new PeerProcess(QStringLiteral(QUMO_TEST_DATA_DIR "/sms_peer.py"), {FCert.CertFile, FCert.KeyFile});
+        FPeer = new PeerProcess(Testpaths::Path(Testpaths::DataDir, "/sms_peer.py"), {FCert.CertFile, FCert.KeyFile});
         if (!FPeer->Started())
             FSetupError = FPeer->Error();
     }

@@ -3,6 +3,7 @@
 #include "Bericht0280.h"
 #include "Bericht0330.h"
 #include "Tellingtestdata.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +363,7 @@ TEST(TLeerlingOnderwijsAanhuisLijn, KindMustBeAWholeCode)
 // screen reads them back.
 TEST(TLeerlingOnderwijsAanhuisLijn, KindsReadFromAFile)
 {
-    QFile bestand(QStringLiteral(QUMO_TEST_DATA_DIR "/onderwijs_aan_huis_2021.txt"));
+    QFile bestand(Testpaths::Path(Testpaths::DataDir, "/onderwijs_aan_huis_2021.txt"));
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     const QByteArray bytes = bestand.readAll();
     TZerozuZending zending;

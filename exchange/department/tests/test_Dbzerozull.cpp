@@ -5,6 +5,7 @@
 
 #include "db/Db.h"
 #include "types/Admtypescodes.h"
+#include "Testpaths.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -869,7 +870,7 @@ TEST(Dbzerozull, BuildsACountThatPassesItsCheckAndReadsBackEqual)
 // has nothing to do.
 TEST(PostcodeWire, WritesTheFilledPostcodes)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/postcode");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/postcode");
     QFile inputs(folder + QStringLiteral("/inputs.txt"));
     if (!inputs.exists())
         GTEST_SKIP() << "no generated inputs";

@@ -5,6 +5,7 @@
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QMap>
@@ -40,7 +41,7 @@ public:
     {
         Server.MakeDefault();
         if (laadFixture) {
-            QFile bestand(QStringLiteral(QUMO_TEST_DATA_DIR "/middelen/combinaties.sql"));
+            QFile bestand(Testpaths::Path(Testpaths::DataDir, "/middelen/combinaties.sql"));
             if (!bestand.open(QIODevice::ReadOnly))
                 throw std::runtime_error("fixture missing");
             QString sql;

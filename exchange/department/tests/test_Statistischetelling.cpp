@@ -2,6 +2,7 @@
 #include "Statistischetelling.h"
 
 #include "db/Db.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(Statistischetelling, HeaderWritesBlanksWhereItHasNoFields)
 TEST(Statistischetelling, ReadsAMessageFromAFileUpToItsEnd)
 {
     TZerozuZending zending;
-    zending.LoadFromFile(QStringLiteral(QUMO_TEST_DATA_DIR "/statistischetelling/bst_buitengewoon_secundair.txt"));
+    zending.LoadFromFile(Testpaths::Path(Testpaths::DataDir, "/statistischetelling/bst_buitengewoon_secundair.txt"));
     ASSERT_EQ(zending.GetErrorCount(), 0) << zending.GetError(0).toStdString();
     ASSERT_EQ(zending.GetBerichtCount(), 1);
     auto* bericht = dynamic_cast<TLeerlingBST*>(zending.GetBericht(0));
@@ -142,7 +143,7 @@ TEST(Statistischetelling, ReadsAMessageFromAFileUpToItsEnd)
     // A line after the end belongs to no message.
     QByteArray bytes;
     {
-        QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/statistischetelling/bst_buitengewoon_secundair.txt"));
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/statistischetelling/bst_buitengewoon_secundair.txt"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
     }

@@ -1,6 +1,7 @@
 #include "Terugzending.h"
 
 #include "db/Db.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/terugzending/") + QString::fromLatin1(name);
+    return Testpaths::Path(Testpaths::DataDir, "/terugzending/") + QString::fromLatin1(name);
 }
 
 // The file's records, 210 characters each, as the department wrote them.

@@ -1,6 +1,7 @@
 #include "Tellingtestdata.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuregistratie.h"
+#include "Testpaths.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@ using namespace Tellingtest;
 
 namespace {
 
-const QString FixturePath = QStringLiteral(QUMO_TEST_DATA_DIR "/telling_basis_2020.txt");
+const QString FixturePath = Testpaths::Path(Testpaths::DataDir, "/telling_basis_2020.txt");
 
 QByteArray Fixture()
 {

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Win1252.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString IntakePath = QStringLiteral(QUMO_TEST_DATA_DIR "/matrix/intake.txt");
+const QString IntakePath = Testpaths::Path(Testpaths::DataDir, "/matrix/intake.txt");
 
 QByteArray Intake()
 {

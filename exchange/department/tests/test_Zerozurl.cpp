@@ -9,6 +9,7 @@
 
 #include "db/Db.h"
 #include "rtl/Win1252.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,7 +22,7 @@ using namespace Rltest;
 
 namespace {
 
-const QString FixturePath = QStringLiteral(QUMO_TEST_DATA_DIR "/rl/rl_zending.txt");
+const QString FixturePath = Testpaths::Path(Testpaths::DataDir, "/rl/rl_zending.txt");
 
 QByteArray Save(TZending& zending)
 {
@@ -617,7 +618,7 @@ TEST(TRLZending, ReadsPreparedRowsChecksAndWritesTheFile)
 // whether the IBAN record warns about its account number.
 TEST(RLIbanWire, WritesOurAnswers)
 {
-    const QString folder = QStringLiteral(QUMO_TEST_BINARY_DIR "/rliban");
+    const QString folder = Testpaths::Path(Testpaths::BinaryDir, "/rliban");
     QFile inputs(folder + QStringLiteral("/ibans.txt"));
     if (!inputs.exists())
         GTEST_SKIP() << "no generated inputs";

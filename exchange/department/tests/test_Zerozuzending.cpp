@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Win1252.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString FixturePath = QStringLiteral(QUMO_TEST_DATA_DIR "/zending_twee_berichten.txt");
+const QString FixturePath = Testpaths::Path(Testpaths::DataDir, "/zending_twee_berichten.txt");
 
 QByteArray Fixture()
 {

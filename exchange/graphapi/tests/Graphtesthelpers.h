@@ -3,6 +3,7 @@
 // outside tools (coreutils base64, Debian's python3 with PyJWT).
 
 #include <QByteArray>
+#include "Testpaths.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@ namespace Graphtest {
 
 inline QString DataFile(const QString& name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + name;
+    return Testpaths::Path(Testpaths::DataDir, "/") + name;
 }
 
 inline QByteArray ReadData(const QString& name)

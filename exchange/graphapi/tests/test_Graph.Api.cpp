@@ -9,6 +9,7 @@
 #include "Graph.User.h"
 #include "Graphtesthelpers.h"
 #include "Peerprocess.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ public:
     bool Start(QString& error)
     {
         return THttpsTestPeer::Start(Graphtest::DataFile(QStringLiteral("graph_peer.py")),
-                                     {QStringLiteral(QUMO_TEST_DATA_DIR)}, error, QStringLiteral("graph-peer"));
+                                     {Testpaths::Path(Testpaths::DataDir)}, error, QStringLiteral("graph-peer"));
     }
 
     QString Host() const { return Base(); }

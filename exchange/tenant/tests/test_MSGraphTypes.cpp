@@ -7,6 +7,7 @@
 #include "classes/Jsonmapper.h"
 #include "rtl/Datetime.h"
 #include "rtl/Stringlist.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 QJsonObject LoadFixture(const QString& name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/") + name);
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
@@ -339,7 +340,7 @@ TEST(MSGraphJsonReaders, InvalidIsoTextsRaise)
 // Python's datetime.fromisoformat.
 TEST(Iso8601Wire, WriteTable)
 {
-    const QString dir = QStringLiteral(QUMO_TEST_BINARY_DIR "/iso8601");
+    const QString dir = Testpaths::Path(Testpaths::BinaryDir, "/iso8601");
     ASSERT_TRUE(QDir().mkpath(dir));
     QFile file(dir + QStringLiteral("/dates.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));

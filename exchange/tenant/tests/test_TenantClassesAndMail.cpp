@@ -12,6 +12,7 @@
 #include "MSGraphVerifiedDomains.h"
 #include "Qumoo365groep.h"
 #include "rtl/Stringlist.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 QJsonValue Fixture(const char* name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "fixture missing: " << name;
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -2,6 +2,7 @@
 #include "classes/Jsonmapper.h"
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +230,7 @@ const bool Described = [] {
 
 QString Fixture(const char* name)
 {
-    QFile f(QStringLiteral(QUMO_TEST_DATA_DIR "/") + QLatin1String(name));
+    QFile f(Testpaths::Path(Testpaths::DataDir, "/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing fixture %1>").arg(QLatin1String(name));
     return QString::fromUtf8(f.readAll()).trimmed();

@@ -1,6 +1,7 @@
 #include "comn/Qumoutils.h"
 #include "comn/Streamcoll.h"
 #include "rtl/Inifiles.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -447,7 +448,7 @@ TEST(IniCollection, ReadsAHandWrittenListInNumberOrder)
     // Keys out of order, any case, a gap, a wrong count, an empty entry and
     // keys that are no item keys.
     TRapporten list;
-    list.LoadFromFile(QStringLiteral(QUMO_TEST_DATA_DIR "/stream_rapporten.ini"), QStringLiteral("Rapporten"));
+    list.LoadFromFile(Testpaths::Path(Testpaths::DataDir, "/stream_rapporten.ini"), QStringLiteral("Rapporten"));
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Items(0)->GetSectionName(), QStringLiteral("A"));
     EXPECT_EQ(list.Items(0)->Omschrijving, QStringLiteral("Attest é"));
@@ -456,7 +457,7 @@ TEST(IniCollection, ReadsAHandWrittenListInNumberOrder)
     EXPECT_EQ(list.Items(2)->GetSectionName(), QStringLiteral("C"));
 
     // Another list name in the same file.
-    list.LoadFromFile(QStringLiteral(QUMO_TEST_DATA_DIR "/stream_rapporten.ini"), QStringLiteral("Extra"));
+    list.LoadFromFile(Testpaths::Path(Testpaths::DataDir, "/stream_rapporten.ini"), QStringLiteral("Extra"));
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Items(0)->GetSectionName(), QStringLiteral("C"));
     EXPECT_EQ(list.ListName(), QStringLiteral("Extra"));

@@ -7,6 +7,7 @@
 #include "Testserver.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,7 +18,7 @@ namespace {
 
 QString Data(const char* name)
 {
-    return QStringLiteral(QUMO_DEVICE_DATA_DIR "/") + QLatin1String(name);
+    return Testpaths::Path(Testpaths::DeviceDataDir, "/") + QLatin1String(name);
 }
 
 class Devices : public ::testing::Test

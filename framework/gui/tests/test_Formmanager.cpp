@@ -9,6 +9,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchmanager.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString TestPluginFolder = QStringLiteral(QUMO_TEST_BINARY_DIR "/plugins");
+const QString TestPluginFolder = Testpaths::Path(Testpaths::BinaryDir, "/plugins");
 
 // Records the creation sequence and the master browser it was given.
 class TProbeForm : public TQumoDBForm

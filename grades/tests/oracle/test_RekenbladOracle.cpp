@@ -1,6 +1,7 @@
 // The number text of a cell against Free Pascal's runtime library (the
 // oracle program oracle_rekenblad.pas writes the vectors).
 #include "Rekenblad.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QString>
@@ -12,7 +13,7 @@
 
 TEST(RekenbladOracle, NumberTextMatchesTheRuntimeLibrary)
 {
-    QFile file(QStringLiteral(QUMO_ORACLE_DIR "/rekenblad.txt"));
+    QFile file(Testpaths::Path(Testpaths::OracleDir, "/rekenblad.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the oracle.rekenblad fixture has not run";
     int count = 0;
     while (!file.atEnd()) {

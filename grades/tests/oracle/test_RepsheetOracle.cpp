@@ -2,6 +2,7 @@
 // runtime library (the oracle program oracle_repsheet.pas writes the
 // vectors).
 #include "Repsheet.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QString>
@@ -32,7 +33,7 @@ QString Unescape(const QByteArray& field)
 
 TEST(RepsheetOracle, PointTextsMatchTheRuntimeLibrary)
 {
-    QFile file(QStringLiteral(QUMO_ORACLE_DIR "/repsheet.txt"));
+    QFile file(Testpaths::Path(Testpaths::OracleDir, "/repsheet.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the oracle.repsheet fixture has not run";
     int points = 0;
     int shortages = 0;

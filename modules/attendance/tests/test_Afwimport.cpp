@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -270,7 +271,7 @@ TEST_F(AfwImportTest, TheDemoFilesOfBothTypesImportAlike)
         SCOPED_TRACE(type);
         TQumoDBForm* form = Open();
         ASSERT_NE(form, nullptr);
-        Kies(form, type, S(QUMO_DEMO_IMPORT_DIR) + (type == 0 ? S("/afwezigheden.dbf") : S("/afwezigheden.csv")));
+        Kies(form, type, Testpaths::Path(Testpaths::DemoImportDir) + (type == 0 ? S("/afwezigheden.dbf") : S("/afwezigheden.csv")));
         Trigger(form, "AOphalen");
         Trigger(form, "AVerwerken");
         const QStringList log = Log(form);
@@ -324,8 +325,8 @@ TEST_F(AfwImportTest, ATableWrittenByAnotherDbaseWriterImports)
 {
     const QString fixture = FDir.filePath(S("ander.dbf"));
     QProcess python;
-    python.start(S("/usr/bin/python3"), {S(QUMO_ATTENDANCE_TESTDATA "/afwezigheden_dbase.py"), fixture,
-                                         S(QUMO_DEMO_IMPORT_DIR "/afwezigheden.csv")});
+    python.start(S("/usr/bin/python3"), {Testpaths::Path(Testpaths::DataDir, "/afwezigheden_dbase.py"), fixture,
+                                         Testpaths::Path(Testpaths::DemoImportDir, "/afwezigheden.csv")});
     if (!python.waitForFinished(60000) || python.exitCode() != 0
         || !python.readAllStandardOutput().startsWith("ok")) {
         const QByteArray fout = python.readAllStandardError();

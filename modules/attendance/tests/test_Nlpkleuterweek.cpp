@@ -10,6 +10,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -200,7 +201,7 @@ protected:
 // date.fromisocalendar: per school year 2012-2018 the entries of its weeks.
 TEST_F(NlpKleuterWeekTest, TheWeekListFollowsTheIsoWeeksOfEachSchoolYear)
 {
-    QFile file(QStringLiteral(QUMO_ATTENDANCE_TESTDATA "/isoweken.txt"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/isoweken.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QMap<QString, QStringList> oracle;
     for (const QString& regel : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -14,6 +14,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(FConfig.isValid());
         qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
         FServer.MakeDefault();
-        FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
+        FormManager().SetPluginFolder(Testpaths::Path(Testpaths::PluginDir));
         TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
         ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
         Regbasescreens::RegisterBaseScreens(FormManager());

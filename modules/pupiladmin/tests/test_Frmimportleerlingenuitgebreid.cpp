@@ -19,6 +19,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@ QString Q(const char* text)
     return QString::fromUtf8(text);
 }
 
-const QString cFixture = Q(QUMO_PUPILADMIN_TESTDATA "/leerlingimport_demo.csv");
+const QString cFixture = Testpaths::Path(Testpaths::DataDir, "/leerlingimport_demo.csv");
 
 class ImportUitgebreidFormTest : public TModuleTest
 {

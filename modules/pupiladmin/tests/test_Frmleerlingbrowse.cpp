@@ -18,6 +18,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(FConfig.isValid());
         qputenv("QUMO_CONFIG_DIR", FConfig.path().toUtf8());
         FServer.MakeDefault();
-        FormManager().SetPluginFolder(QStringLiteral(QUMO_PLUGIN_DIR));
+        FormManager().SetPluginFolder(Testpaths::Path(Testpaths::PluginDir));
         TQumoModule& module = FormManager().LoadModule(QStringLiteral("pupiladmin"));
         ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
         Regbasescreens::RegisterBaseScreens(FormManager());

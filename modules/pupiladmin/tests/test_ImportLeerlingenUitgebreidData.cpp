@@ -21,6 +21,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Importleerlingenuitgebreidcommon.h"
 #include "types/Dbchecks.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -268,7 +269,7 @@ TEST_F(ImportDataTest, LoadsTheFixtureFileOneRowPerLineWithItsPictureMessagesAnd
     FData->OnStartLoadCSVData = [&](TCSVImportCSVData&, int count) { started = count; };
     FData->OnProgressLoadCSVData = [&](TCSVImportCSVData&, int count, int number) { progress.append({count, number}); };
     FData->OnEndLoadCSVData = [&](TCSVImportCSVData&) { ++ended; };
-    LoadFile(Q(QUMO_PUPILADMIN_TESTDATA "/leerlingimport_demo.csv"));
+    LoadFile(Testpaths::Path(Testpaths::DataDir, "/leerlingimport_demo.csv"));
 
     EXPECT_EQ(started, 5);
     EXPECT_EQ(progress, (QList<std::pair<int, int>>{{5, 1}, {5, 2}, {5, 3}, {5, 4}}));

@@ -27,6 +27,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Selectitemform.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +55,7 @@
 namespace {
 
 constexpr int cSintMichiels = 2;
-const QString cData = S(QUMO_PUPILADMIN_TESTDATA);
+const QString cData = Testpaths::Path(Testpaths::DataDir);
 
 class InschrijfwizardKaartTest : public TModuleTest
 {

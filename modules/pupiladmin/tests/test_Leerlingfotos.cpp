@@ -17,6 +17,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Preferencesdialog.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -304,7 +305,7 @@ TEST_F(LeerlingFotoTest, TheGridDrawsTheFixturePicturesAndTheErrorOfABrokenOne)
 {
     // ImageMagick's bitmap and JPEG (tests/data), and a file that is no picture.
     for (const char* ext : {"bmp", "jpg"})
-        ASSERT_TRUE(QFile::copy(S(QUMO_PUPILADMIN_TESTDATA "/schema_fixture.") + S(ext),
+        ASSERT_TRUE(QFile::copy(Testpaths::Path(Testpaths::DataDir, "/schema_fixture.") + S(ext),
                                 QDir(Adminprefs::FotoMap()).filePath(S("fixture.") + S(ext))));
     QFile kapot(QDir(Adminprefs::FotoMap()).filePath(S("kapot.jpg")));
     ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));

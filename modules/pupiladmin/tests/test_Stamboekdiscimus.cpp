@@ -27,6 +27,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QDate>
@@ -219,7 +220,7 @@ protected:
     {
         StamboekDiscimusTest::SetUp();
         QString error;
-        ASSERT_TRUE(FPeer.Start(S(QUMO_TEST_DATA_DIR "/discimus_peer.py"), {}, error)) << error.toStdString();
+        ASSERT_TRUE(FPeer.Start(Testpaths::Path(Testpaths::DataDir, "/discimus_peer.py"), {}, error)) << error.toStdString();
         QFile token(FDir.filePath(S("token")));
         ASSERT_TRUE(token.open(QIODevice::WriteOnly));
         token.write("proef-token-123\n");

@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QFile>
 
@@ -156,7 +157,7 @@ TEST(StructuurschemaBeelden, TheFixturePicturesOfEveryFormatAreRead)
     const std::pair<int, const char*> cases[] = {{0, "png"}, {1, "bmp"}, {2, "jpg"}, {3, "gif"}};
     for (const auto& [kind, ext] : cases) {
         SCOPED_TRACE(ext);
-        QFile file(S(QUMO_PUPILADMIN_TESTDATA "/schema_fixture.") + S(ext));
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/schema_fixture.") + S(ext));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         rows.FieldByName(S("SS_SOORTIMAGE"))->SetAsInteger(kind);
         rows.FieldByName(S("SS_SCHEMA"))->SetAsBytes(file.readAll());
@@ -171,7 +172,7 @@ TEST(StructuurschemaBeelden, TheFixturePicturesOfEveryFormatAreRead)
     }
     // The photo screen draws them too: a PNG kind given JPEG bytes fails.
     rows.FieldByName(S("SS_SOORTIMAGE"))->SetAsInteger(0);
-    QFile jpg(S(QUMO_PUPILADMIN_TESTDATA "/schema_fixture.jpg"));
+    QFile jpg(Testpaths::Path(Testpaths::DataDir, "/schema_fixture.jpg"));
     ASSERT_TRUE(jpg.open(QIODevice::ReadOnly));
     rows.FieldByName(S("SS_SCHEMA"))->SetAsBytes(jpg.readAll());
     EXPECT_ANY_THROW(Imagehandling::CreatePictureFromBlob(rows.FieldByName(S("SS_SOORTIMAGE")), rows.FieldByName(S("SS_SCHEMA"))));

@@ -21,6 +21,7 @@
 #include "school/Schooljobs.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "Testpaths.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -64,7 +65,7 @@ protected:
         TModuleTest::SetUp();
         Schooljobs::RegisterSchoolJobs(FServer.Server());
         // The department's tables as the school's import loads them.
-        QFile file(QStringLiteral(QUMO_PUPILADMIN_TESTDATA "/studiebewijzen.sql"));
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/studiebewijzen.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         for (const QString& statement : QString::fromUtf8(file.readAll()).split(QStringLiteral(";\n"))) {
             QStringList regels;

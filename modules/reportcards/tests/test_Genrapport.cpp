@@ -20,6 +20,7 @@
 #include "rtl/Stringlist.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -315,7 +316,7 @@ TEST(GenRapport, TheGeneratedCellsCompileWithFreePascal)
                           {ttmediaan, 7, "Med", {{1, 1}}}}),
                  "X');");
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUMO_GENRAPPORTSTUB), dir.filePath(S("genrapportstub.pas"))));
+    ASSERT_TRUE(QFile::copy(Testpaths::Path(Testpaths::GenrapportStub), dir.filePath(S("genrapportstub.pas"))));
     QByteArray unit = "program gencheck;\n{$mode delphi}\nuses SysUtils, Variants, genrapportstub;\n";
     for (int i = 0; i < sheet.CellCount(); ++i)
         unit += "function " + sheet.Cells(i)->CellName().toUtf8() + ": Variant; forward;\n";

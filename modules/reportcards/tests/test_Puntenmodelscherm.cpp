@@ -20,6 +20,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -712,7 +713,7 @@ TEST_F(PuntenModelTest, TheWrittenScriptCompilesWithFreePascal)
     if (fpc.isEmpty())
         GTEST_SKIP() << "no Free Pascal";
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUMO_REKENBLADSTUB), dir.filePath(S("rekenbladstub.pas"))));
+    ASSERT_TRUE(QFile::copy(Testpaths::Path(Testpaths::RekenbladStub), dir.filePath(S("rekenbladstub.pas"))));
     QFile program(dir.filePath(S("rekenbladcheck.pas")));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.write("program rekenbladcheck;\n{$mode delphi}\nuses SysUtils, Variants, rekenbladstub;\n"

@@ -18,6 +18,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -431,7 +432,7 @@ TEST_F(ApiexportTest, TheExportIsUploadedOverTlsToTheLocalFtpPeer)
     QString error;
     ASSERT_TRUE(TestCertificate::Make(dir.path(), S("ftp"), cert, &error)) << error.toStdString();
     QDir(dir.path()).mkpath(S("root/in"));
-    PeerProcess peer(S(QUMO_NET_PEERS "/ftp_peer.py"),
+    PeerProcess peer(Testpaths::Path(Testpaths::NetPeers, "/ftp_peer.py"),
                      {S("--root"), dir.filePath(S("root")), S("--user"), S("export"), S("--password"), S("Ftp-Geheim-9"),
                       S("--cert"), cert.CertFile, S("--key"), cert.KeyFile});
     ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();

@@ -4,6 +4,7 @@
 
 #include "Clausuleringtekst.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -301,7 +302,7 @@ protected:
     void SetUp() override
     {
         StandaardTekstenTest::SetUp();
-        QFile file(S(QUMO_TEST_DATA_DIR) + S("/../../../pupiladmin/tests/data/studiebewijzen.sql"));
+        QFile file(Testpaths::Path(Testpaths::DataDir) + S("/../../../pupiladmin/tests/data/studiebewijzen.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n"))) {
             QStringList regels;

@@ -13,6 +13,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QDate>
@@ -171,7 +172,7 @@ TEST_F(LeerlingaantalTest, WhenOnlyTheMailPeerAnswersTheCountsGoByMailOnceAndThe
     ASSERT_TRUE(TestCertificate::Make(dir.path(), S("smtp"), cert, &error)) << error.toStdString();
     QDir(dir.path()).mkdir(S("out"));
     const QString out = dir.filePath(S("out"));
-    PeerProcess peer(S(QUMO_NET_PEERS "/smtp_peer.py"),
+    PeerProcess peer(Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
                      {S("--outdir"), out, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
                       S("starttls"), S("--user"), S("school@demoschool.be"), S("--password"), S("Telling-Geheim-77")});
     ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();

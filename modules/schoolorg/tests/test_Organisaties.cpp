@@ -24,6 +24,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,7 +45,7 @@ namespace {
 
 QString DataFile(const char* name)
 {
-    return S(QUMO_TEST_DATA_DIR) + S("/") + S(name);
+    return Testpaths::Path(Testpaths::DataDir) + S("/") + S(name);
 }
 
 QByteArray ReadAll(const QString& path)

@@ -22,6 +22,7 @@
 #include "widgets/Scripteddialogs.h"
 #include "widgets/Searchcontrol.h"
 #include "rtl/Literal.h"
+#include "Testpaths.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ protected:
         FDM->LoadDBParams();
         FDM->InitInstColorCodes();
         Regbasescreens::RegisterBaseScreens(FormManager());
-        FormManager().SetPluginFolder(S(QUMO_PLUGIN_DIR));
+        FormManager().SetPluginFolder(Testpaths::Path(Testpaths::PluginDir));
         TQumoModule& module = FormManager().LoadModule(S("schoolorg"));
         ASSERT_TRUE(module.IsLoaded()) << module.ErrorText().toStdString();
     }

@@ -31,6 +31,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -839,7 +840,7 @@ TEST_F(StaffadminTest, TheSignatureTakesPicturesUpTo49999Bytes)
 
 TEST_F(StaffadminTest, ACardFillsTheNewFicheAndTellsWhatItCouldNotPlace)
 {
-    Eidcard::SetReader(std::make_shared<TEIDFileReader>(S(QUMO_STAFFADMIN_TESTDATA) + S("/eid_personeelslid.json")));
+    Eidcard::SetReader(std::make_shared<TEIDFileReader>(Testpaths::Path(Testpaths::DataDir) + S("/eid_personeelslid.json")));
     auto* list = Open("TPersoneelOverzichtForm");
     TQumoDBForm* fiche = OpenFiche(*list);
     ASSERT_NE(fiche, nullptr);

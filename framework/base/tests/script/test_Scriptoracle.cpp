@@ -9,6 +9,7 @@
 
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ QString Marker(const QString& source, const QString& label)
 std::vector<TPascalProgram> Programs()
 {
     std::vector<TPascalProgram> programs;
-    const QDir dir(QStringLiteral(QUMO_SCRIPT_PROGRAMS_DIR));
+    const QDir dir(Testpaths::Path(Testpaths::ScriptProgramsDir));
     for (const QString& file : dir.entryList({QStringLiteral("*.pas")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(file));
         if (!f.open(QIODevice::ReadOnly))

@@ -1,5 +1,6 @@
 #include "files/Xlsx.h"
 #include "files/Zip.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,7 +15,7 @@ namespace {
 
 QString Data(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + QLatin1String(name);
+    return Testpaths::Path(Testpaths::DataDir, "/") + QLatin1String(name);
 }
 
 // Runs a check script with Debian's python3 and openpyxl; its output is

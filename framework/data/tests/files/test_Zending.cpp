@@ -4,6 +4,7 @@
 #include "rtl/Textutils.h"
 
 #include "db/Db.h"
+#include "Testpaths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -267,7 +268,7 @@ public:
 
 QByteArray Fixture()
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/zending_voorbeeld.txt"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/zending_voorbeeld.txt"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
@@ -327,7 +328,7 @@ QString QumoErrorText(F&& action)
 TEST(TZending, ReadsTheFixtureAndWritesItBackByteForByte)
 {
     TTestZending zending;
-    zending.LoadFromFile(QStringLiteral(QUMO_TEST_DATA_DIR "/zending_voorbeeld.txt"));
+    zending.LoadFromFile(Testpaths::Path(Testpaths::DataDir, "/zending_voorbeeld.txt"));
     EXPECT_EQ(zending.Errors(), QStringList());
     ASSERT_NE(zending.Kop(), nullptr);
     EXPECT_EQ(zending.Kop()->Instelling, 123);

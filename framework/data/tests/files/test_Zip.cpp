@@ -1,4 +1,5 @@
 #include "files/Zip.h"
+#include "Testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +14,7 @@ namespace {
 
 QString Data(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + QLatin1String(name);
+    return Testpaths::Path(Testpaths::DataDir, "/") + QLatin1String(name);
 }
 
 QByteArray ReadAll(const QString& path)

@@ -3,6 +3,7 @@
 // Debian's openssl works as one the program makes itself.
 
 #include "net/Qumoauthcomn.h"
+#include "Testpaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,7 +15,7 @@ namespace {
 
 QString Read(const char* name)
 {
-    QFile file(QStringLiteral(QUMO_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+    QFile file(Testpaths::Path(Testpaths::DataDir, "/") + QString::fromLatin1(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
@@ -59,7 +60,7 @@ TEST(QumoAuthComn, TheWrappedKeyIsRsaOaepWithSha256AsOpensslReadsIt)
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
                   {QStringLiteral("pkeyutl"), QStringLiteral("-decrypt"), QStringLiteral("-inkey"),
-                   QStringLiteral(QUMO_TEST_DATA_DIR "/authcomn.key"), QStringLiteral("-in"), wrapped.fileName(),
+                   Testpaths::Path(Testpaths::DataDir, "/authcomn.key"), QStringLiteral("-in"), wrapped.fileName(),
                    QStringLiteral("-pkeyopt"), QStringLiteral("rsa_padding_mode:oaep"), QStringLiteral("-pkeyopt"),
                    QStringLiteral("rsa_oaep_md:sha256"), QStringLiteral("-pkeyopt"), QStringLiteral("rsa_mgf1_md:sha256")});
     ASSERT_TRUE(openssl.waitForFinished(10000));

@@ -4,6 +4,7 @@
 
 #include "db/Db.h"
 #include "rtl/Currency.h"
+#include "Testpaths.h"
 
 #include <QDate>
 #include <QProcess>
@@ -17,7 +18,7 @@ namespace Reporttesting {
 
 inline QString DataFile(const QString& name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + name;
+    return Testpaths::Path(Testpaths::DataDir, "/") + name;
 }
 
 // Runs a tool and answers what it wrote; empty when it failed.

@@ -13,6 +13,7 @@
 #include "reportdesigner/Reportdesigner.h"
 #include "reportview/Reportpreview.h"
 #include "widgets/Scripteddialogs.h"
+#include "Testpaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,7 +234,7 @@ TEST_F(ReportDesigner, AFieldDroppedOnANewBandMovesResizesUndoesAndPrintsWhereIt
 
 TEST_F(ReportDesigner, EveryFixtureLayoutSavedUnchangedRendersTheSamePdfText)
 {
-    const QStringList fixtures = QDir(S(QUMO_TEST_DATA_DIR)).entryList({S("*.xml")}, QDir::Files);
+    const QStringList fixtures = QDir(Testpaths::Path(Testpaths::DataDir)).entryList({S("*.xml")}, QDir::Files);
     ASSERT_GE(fixtures.size(), 5);
     for (const QString& name : fixtures) {
         SCOPED_TRACE(name.toStdString());

@@ -1,6 +1,7 @@
 #include "db/Csvdataset.h"
 
 #include "rtl/Rtlerrors.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 QString DataFile(const char* name)
 {
-    return QStringLiteral(QUMO_TEST_DATA_DIR "/") + QString::fromLatin1(name);
+    return Testpaths::Path(Testpaths::DataDir, "/") + QString::fromLatin1(name);
 }
 
 } // namespace

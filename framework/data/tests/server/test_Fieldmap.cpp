@@ -2,6 +2,7 @@
 #include "db/Fieldmap.h"
 
 #include "comn/Qumoutils.h"
+#include "Testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
     void SetUp() override
     {
         Csv.SetName(QStringLiteral("Leerlingen"));
-        Csv.SetTableName(QStringLiteral(QUMO_TEST_DATA_DIR "/fieldmap.csv"));
+        Csv.SetTableName(Testpaths::Path(Testpaths::DataDir, "/fieldmap.csv"));
         Csv.Open();
     }
     TCSVDataset Csv;
