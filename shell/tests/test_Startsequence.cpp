@@ -63,6 +63,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -801,6 +802,63 @@ TEST_F(SessionCycleTest, TheToolbarSearchFindsPupilsFromThePupilOverviewAndFile)
     ASSERT_NE(FMain->GetCurrentForm(), nullptr);
     EXPECT_NE(searchFrom(QStringLiteral("TLeerlingFicheForm")), nullptr)
         << "the pupil search from the pupil file, current: " << FMain->GetCurrentForm()->ClassName().toStdString();
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The pupil file opened from the list of all pupils, in the main window
+// shown, paints without a painter left active on the window (Qt warns
+// "QBackingStore::endPaint() called with active painter").
+namespace {
+QStringList& PaintWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+QtMessageHandler gPreviousHandler = nullptr;
+void RecordPaintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("painter")) || message.contains(QLatin1String("QPainter")))
+        PaintWarnings().append(message);
+    if (gPreviousHandler)
+        gPreviousHandler(type, context, message);
+}
+} // namespace
+
+TEST_F(SessionCycleTest, ThePupilFilePaintsWithoutAnActivePainterLeft)
+{
+    StartLoggedIn(0, true);
+    PaintWarnings().clear();
+    gPreviousHandler = qInstallMessageHandler(RecordPaintWarnings);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(gPreviousHandler); });
+    const auto paint = [] {
+        for (int round = 0; round < 5; ++round) {
+            QApplication::processEvents();
+            WaitFor([] { return false; }, 40);
+        }
+    };
+    FMain->activateWindow();
+    QApplication::setActiveWindow(FMain.get());
+    FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm"))->trigger();
+    auto* overview = dynamic_cast<TQumoDBForm*>(FMain->GetCurrentForm());
+    ASSERT_NE(overview, nullptr);
+    auto* grid = overview->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    ASSERT_NE(grid, nullptr);
+    // The list has the focus: the status bar shows its pupil.
+    grid->setFocus(Qt::OtherFocusReason);
+    paint();
+    ASSERT_NE(overview->OpenFormLink(QStringLiteral("Hoofd")), nullptr);
+    paint();
+    TQumoForm* file = FMain->GetCurrentForm();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->ClassName(), QStringLiteral("TLeerlingFicheForm"));
+    // Back on the list, the next pupil, and the list drawn again from its
+    // rows (the grid reads them while it paints).
+    grid->setFocus(Qt::OtherFocusReason);
+    overview->MainDataSource()->DataSet()->Next();
+    grid->Model().Invalidate();
+    FMain->repaint();
+    paint();
+    EXPECT_TRUE(PaintWarnings().isEmpty()) << PaintWarnings().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 
