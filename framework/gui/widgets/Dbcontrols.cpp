@@ -321,9 +321,12 @@ void TQumoDBEdit::Bind(TDataSource* source, const QString& field)
 
 void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
 {
-    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    // A control whose screen is going (its signals blocked) writes nothing.
+    const bool going = signalsBlocked();
+    if (!going)
+        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
     QLineEdit::focusOutEvent(event);
-    if (!FLink->Modified() && FLink->OnDataChange)
+    if (!going && !FLink->Modified() && FLink->OnDataChange)
         FLink->OnDataChange();
 }
 
@@ -398,7 +401,9 @@ void TQumoDBMemo::Bind(TDataSource* source, const QString& field)
 
 void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
 {
-    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    // A control whose screen is going (its signals blocked) writes nothing.
+    if (!signalsBlocked())
+        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
     QPlainTextEdit::focusOutEvent(event);
 }
 

@@ -774,6 +774,30 @@ TEST_F(InschrijfwizardTest, TheDateFieldsAreDateEditors)
     w->close();
 }
 
+// A shown wizard deleted while one of its dates has the focus (and a text
+// typed that is no date) goes without a word: nothing of it answers the
+// focus leaving once it is being taken down.
+TEST_F(InschrijfwizardTest, DeletedWhileADateHasTheFocusItGoesQuietly)
+{
+    for (const char* name : {"DEInschrijfdatum", "EGeboortedatum"}) {
+        SCOPED_TRACE(name);
+        auto* w = Open();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        auto* edit = Child<TQumoDBDateEdit>(w, name);
+        edit->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText(S("1/1/2000"));
+        emit edit->textEdited(edit->text());
+        edit->setText(S("geen datum"));
+        FDialogs.Clear();
+        delete w;
+        QApplication::processEvents();
+        EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    }
+}
+
 TEST_F(InschrijfwizardTest, RegistrationInfoFixesThePupilAndLocksTheMoment)
 {
     auto* w = Open(false);
