@@ -25,7 +25,7 @@ TSelectDeelgemeenteForm::TSelectDeelgemeenteForm(QWidget* parent) : TQumoForm(pa
     BOK = new QPushButton(QStringLiteral("&OK"), this);
     BOK->setObjectName(QStringLiteral("BOK"));
     BOK->setDefault(true);
-    BAnnuleer = new QPushButton(QStringLiteral("&Annuleer"), this);
+    BAnnuleer = new QPushButton(QStringLiteral("&Annuleren"), this);
     BAnnuleer->setObjectName(QStringLiteral("BAnnuleer"));
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(BAnnuleer, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

@@ -54,7 +54,7 @@ TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent) : 
     buttons->addStretch();
     FAfdrukken = Basescreens::AddButton(this, buttons, QStringLiteral("Afdrukken"),
                                         QStringLiteral("BAfdrukken"), true);
-    FCancel = Basescreens::AddButton(this, buttons, QStringLiteral("Cancel"), QStringLiteral("BCancel"));
+    FCancel = Basescreens::AddButton(this, buttons, QStringLiteral("Annuleren"), QStringLiteral("BCancel"));
     layout->addLayout(buttons);
     connect(FAfdrukken, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

@@ -1,6 +1,7 @@
 #include "Frmbrowsebasis.h"
 
 #include "Adminprefs.h"
+#include "types/Dbchecks.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -119,6 +120,11 @@ void TBrowseBasisForm::ApplyColumns()
             field->SetVisible(true);
             if (!label.isEmpty())
                 field->SetDisplayLabel(label);
+            // "Datum uitschrijving" of a pupil still enrolled, the end of
+            // an assignment still running: empty, not 30/06/2999.
+            if ((field->DataType() == TFieldType::ftDate || field->DataType() == TFieldType::ftDateTime)
+                && !field->OnGetText)
+                Dbchecks::ShowOpenEndEmpty(*field);
             // Names show whole up to a reasonable width; codes as long as
             // they are (or as their title).
             if (field->DisplayWidth() == 0 && field->Size() > 0)

@@ -35,8 +35,8 @@ TSelectParameterForm::TSelectParameterForm(QWidget* parent) : TQumoDBForm(parent
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FOk = Basescreens::AddButton(this, buttons, QStringLiteral("Ok"), QStringLiteral("BOk"), true);
-    FCancel = Basescreens::AddButton(this, buttons, QStringLiteral("Cancel"), QStringLiteral("BCancel"));
+    FOk = Basescreens::AddButton(this, buttons, QStringLiteral("OK"), QStringLiteral("BOk"), true);
+    FCancel = Basescreens::AddButton(this, buttons, QStringLiteral("Annuleren"), QStringLiteral("BCancel"));
     layout->addLayout(buttons);
     connect(FOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

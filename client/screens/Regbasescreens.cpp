@@ -96,6 +96,7 @@ namespace Regbasescreens {
 void RegisterBaseScreens(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
+    manager.SetModuleCaption(module, QString::fromUtf8(ModuleCaption));
     manager.RegisterDialog(FormClass<TFloatInputBoxDlg>(), module);
     manager.RegisterDialog(FormClass<TSelectDeelgemeenteForm>(), module);
     manager.RegisterDialog(FormClass<TEIDDetailsForm>(), module);

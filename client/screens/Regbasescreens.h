@@ -14,6 +14,8 @@ class TFormManager;
 namespace Regbasescreens {
 
 inline constexpr const char* ModuleName = "basescreens";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Algemeen";
 
 BASESCREENS_EXPORT void RegisterBaseScreens(TFormManager& manager);
 

@@ -138,6 +138,19 @@ QDate PrevDate(const QDate& date)
     return day.addDays(-1);
 }
 
+bool IsOpenEnd(const QDate& date)
+{
+    return date.isValid() && date.year() >= 2999;
+}
+
+void ShowOpenEndEmpty(TField& field)
+{
+    field.OnGetText = [](TField& self, QString& text, bool displayText) {
+        if (displayText && !self.IsNull() && IsOpenEnd(self.AsDate()))
+            text.clear();
+    };
+}
+
 QDate NextDate(const QDate& date)
 {
     const QDate day = Effective(date);

@@ -132,6 +132,14 @@ SCHOOLCORE_EXPORT QDate NextDate(const QDate& date);
 // A weekend day moves to the Monday after it; other days stay.
 SCHOOLCORE_EXPORT QDate GetFirstWeekDay(const QDate& date);
 
+// The end date of what has not ended (an enrolment runs to 30/06/2999, an
+// assignment or period to 31/12/2999): any date in the year 2999 or later.
+SCHOOLCORE_EXPORT bool IsOpenEnd(const QDate& date);
+// The field of such an end date shows empty where it is shown (grids,
+// labels); editors and the stored value keep the date. An OnGetText the
+// field had is replaced.
+SCHOOLCORE_EXPORT void ShowOpenEndEmpty(TField& field);
+
 // --- school-year records ------------------------------------------------------------
 
 // The session's school-year dataset (fields SJ_ID, SJ_CODE); may be null.

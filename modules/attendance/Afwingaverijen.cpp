@@ -7,6 +7,7 @@
 #include "types/Dbchecks.h"
 #include "types/Rangemanager.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
 
 #include <QScopeGuard>
@@ -194,9 +195,14 @@ void TAfwIngaveRijen::CodeChange(TField& field, const char* idField)
             field.SetAsString(code);
         return;
     }
+    // Refused, and said: a code that silently vanished would read as typed.
     field.Clear();
     if (!id->IsNull())
         id->Clear();
+    Qumodlg::MessageDlg(S("\"%1\" is geen afwezigheidscode die deze leerling kan krijgen; de code werd niet "
+                          "overgenomen.")
+                            .arg(tekst),
+                        mtWarning, mbOK);
 }
 
 void TAfwIngaveRijen::CalcFields(TDataSet& dataSet)

@@ -96,8 +96,8 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     LSchooljaar->setObjectName(S("LSchooljaar"));
     auto* schooljaar = new QLabel(S("&Schooljaar"), this);
     schooljaar->setBuddy(LESchooljaar);
-    auto* nota = new QLabel(S("Koppelen van kalenders aan klassen kan pas vanaf 20/08/jjjj."), this);
-    nota->setObjectName(S("LNota"));
+    LNota = new QLabel(S("Koppelen van kalenders aan klassen kan pas vanaf 20/08/jjjj."), this);
+    LNota->setObjectName(S("LNota"));
 
     GKlassen = new TQumoDBgrid(this);
     GKlassen->setObjectName(S("GKlassen"));
@@ -131,7 +131,7 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     top->addWidget(schooljaar);
     top->addWidget(LESchooljaar);
     top->addWidget(LSchooljaar, 1);
-    top->addWidget(nota);
+    top->addWidget(LNota);
     auto* grids = new QGridLayout;
     grids->addWidget(klassen, 0, 0);
     grids->addWidget(kalenders, 0, 1);
@@ -210,6 +210,9 @@ void TKlasKalendersForm::SchooljaarChange()
     bool ok = false;
     const int jaar = id == -1 ? -1 : LESchooljaar->Text().toInt(&ok);
     FSJ = ok ? jaar : -1;
+    // The year of the note is that of the chosen school year.
+    LNota->setText(S("Koppelen van kalenders aan klassen kan pas vanaf %1.")
+                       .arg(FSJ == -1 ? S("20/08/jjjj") : QDate(FSJ, 8, 20).toString(S("dd/MM/yyyy"))));
     if (FSJ == -1)
         return;
     const QDate werkdatum(FSJ, 9, 1);

@@ -57,6 +57,8 @@ private:
     TDataSource* DSKalenders = nullptr;
     TQumoCustomLookupEdit* LESchooljaar = nullptr;
     QLabel* LSchooljaar = nullptr;
+    // From when calendars go to classes: 20 August of the chosen year.
+    QLabel* LNota = nullptr;
     TQumoDBgrid* GKlassen = nullptr;
     TQumoDBgrid* GKalenders = nullptr;
     QPushButton* BAlleKlassen = nullptr;

@@ -176,6 +176,7 @@ void Register(TFormManager& manager)
     // Once per load of the module: a manager that holds the module's
     // registrations keeps them.
     const QString module = QString::fromLatin1(ModuleName);
+    manager.SetModuleCaption(module, QString::fromUtf8(ModuleCaption));
     ++InitCounter;
     if (const TQumoFormDef* def = manager.FindFormDef(QString::fromLatin1(cRegistraties.front().ClassName));
         def && def->Module.compare(module, Qt::CaseInsensitive) == 0)

@@ -17,6 +17,8 @@ struct TQumoFormClass;
 namespace Regattendance {
 
 inline constexpr const char* ModuleName = "attendance";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Afwezigheden";
 
 struct TRegistratie
 {

@@ -66,7 +66,7 @@ TGetuigschriftContextDialog::TGetuigschriftContextDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lijsten, 1);
     layout->addLayout(Knoppenrij(this, {{"BOK", S("OK"), [this] { SetModalResult(mrOk); }},
-                                        {"BCancel", S("Cancel"), [this] { SetModalResult(mrCancel); }}}));
+                                        {"BCancel", S("Annuleren"), [this] { SetModalResult(mrCancel); }}}));
     resize(720, 420);
 }
 

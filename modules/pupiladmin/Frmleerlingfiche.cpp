@@ -131,6 +131,8 @@ TLeerlingFicheForm::TLeerlingFicheForm(QWidget* parent)
     SetCaption(S("LL Steekkaart Hoofd"));
     SetTabCaption(S("Hoofd"));
     SetDefaultBrowserForm(S("TLeerlingOverzichtForm"));
+    // The group the pupil search is offered in.
+    SetGroup(S("Leerlingen"));
     ToonRijksregnr() = true;
     ControleRijksregnr() = true;
     ToonFoto() = true;

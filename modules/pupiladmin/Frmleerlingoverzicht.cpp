@@ -36,6 +36,8 @@ TLeerlingOverzichtForm::TLeerlingOverzichtForm(QWidget* parent)
 {
     SetCaption(S("LL Steekkaart Overzicht alle leerlingen"));
     SetTabCaption(S("Leerling Overzicht"));
+    // The group the pupil search is offered in.
+    SetGroup(S("Leerlingen"));
     FLeerlingen = CreateClientDataSet(S(cProvider), S("CDSLeerlingen"));
     FLeerlingen->SetIDField(S("LL_ID"));
     TDataSource* source = CreateDataSource(FLeerlingen);

@@ -399,6 +399,7 @@ const QList<TRegistratie>& Registraties()
 void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
+    manager.SetModuleCaption(module, QString::fromUtf8(ModuleCaption));
     const QString leerlingen = QString::fromLatin1(TopMenu);
     // The login events come before the screens.
     Frmcheckstatuspersonalia::RegisterLoginEvent(manager, module);

@@ -18,6 +18,8 @@ class TFormManager;
 namespace Regpupiladmin {
 
 inline constexpr const char* ModuleName = "pupiladmin";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Leerlingen";
 inline constexpr const char* TopMenu = "Leerlingen";
 
 enum class TRegKind

@@ -117,6 +117,7 @@ namespace Regreportcards {
 void Register(TFormManager& manager)
 {
     const QString module = QString::fromLatin1(ModuleName);
+    manager.SetModuleCaption(module, QString::fromUtf8(ModuleCaption));
     const QString topMenu = QString::fromLatin1(TopMenu);
     for (const TScherm& scherm : Schermen()) {
         const QString path = QString::fromUtf8(scherm.MenuPath);

@@ -11,6 +11,8 @@ class TFormManager;
 namespace Regreportcards {
 
 inline constexpr const char* ModuleName = "reportcards";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Rapporten";
 inline constexpr const char* TopMenu = "Rapporten";
 
 void Register(TFormManager& manager);

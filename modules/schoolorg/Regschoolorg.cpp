@@ -92,6 +92,7 @@ private:
 
 void Register(TFormManager& manager)
 {
+    manager.SetModuleCaption(QString::fromLatin1(ModuleName), QString::fromUtf8(ModuleCaption));
     // In menu order: the menu is built in the order of registration.
     TRegistrar reg(manager);
     reg.ModuleForm<TSGOverzichtForm>("Scholengemeenschappen");

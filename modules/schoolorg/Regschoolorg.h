@@ -8,6 +8,8 @@ class TFormManager;
 namespace Regschoolorg {
 
 inline constexpr const char* ModuleName = "schoolorg";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Schoolstructuur";
 inline constexpr const char* TopMenu = "Schoolstructuur";
 
 void Register(TFormManager& manager);

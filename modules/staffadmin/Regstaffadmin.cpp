@@ -77,6 +77,7 @@ TQumoFormDef& RegisterModuleDialog(TFormManager& manager, const TQumoFormClass& 
 
 void Register(TFormManager& manager)
 {
+    manager.SetModuleCaption(QString::fromLatin1(ModuleName), QString::fromUtf8(ModuleCaption));
     // The staff file's entry points and tabs, in the order of the menu; a
     // screen of the module that is not built into it yet has no row.
     RegisterModuleScreen(manager, FormClass<TPersoneelOverzichtForm>(), QStringLiteral("Steekkaarten|Alle personeelsleden"));

@@ -13,6 +13,8 @@ struct TQumoFormDef;
 namespace Regstaffadmin {
 
 inline constexpr const char* ModuleName = "staffadmin";
+// What the module navigator calls the module.
+inline constexpr const char* ModuleCaption = "Personeel";
 inline constexpr const char* TopMenu = "Personeel";
 
 void Register(TFormManager& manager);

@@ -9,6 +9,7 @@
 #include "Moduletest.h"
 
 #include "school/Schooljobs.h"
+#include "widgets/Modulesform.h"
 #include "widgets/Qumodlg.h"
 
 #include <QApplication>
@@ -50,6 +51,18 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
+
+    // The module navigator calls each module by its Dutch caption.
+    {
+        TFModules navigator;
+        navigator.CreateBarPager(menu);
+        QStringList captions = navigator.Captions();
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Leerlingen"),
+                                         QStringLiteral("Personeel"), QStringLiteral("Rapporten"),
+                                         QStringLiteral("Schoolstructuur")}));
+        EXPECT_EQ(navigator.Modules().size(), captions.size());
+    }
 
     // Every entry has a caption of its own and a place of its own.
     QStringList places;

@@ -63,6 +63,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,11 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     ASSERT_NE(FMain->FindModuleForm(), nullptr);
     EXPECT_TRUE(FMain->FindModuleForm()->Modules().contains(QStringLiteral("pupiladmin")))
         << FMain->FindModuleForm()->Modules().join(',').toStdString();
+    // Its pages read as the modules call themselves, never a library name.
+    const QStringList captions = FMain->FindModuleForm()->Captions();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Leerlingen"))) << captions.join(',').toStdString();
+    for (const QString& module : FMain->FindModuleForm()->Modules())
+        EXPECT_FALSE(captions.contains(module)) << module.toStdString();
     QMenu* extra = FMain->FindMenu(QStringLiteral("E&xtra|"));
     ASSERT_NE(extra, nullptr);
     EXPECT_NE(FMain->FindMenu(QStringLiteral("E&xtra|&Onderhoud server")), nullptr);
@@ -669,13 +675,15 @@ const auto LoginAs = [](const QString& user, const QString& password) {
 class SessionCycleTest : public StartSequenceTest
 {
 protected:
-    void StartLoggedIn(double idleMinutes = 0)
+    void StartLoggedIn(double idleMinutes = 0, bool demoSchool = false)
     {
         {
             TEmbeddedServer server(Serverconfigdialog::DefaultDatabaseFile());
             server.SetPasswordIterations(1000);
             server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
             server.CreateUser(QStringLiteral("els"), QStringLiteral("wachtwoord-els"), true);
+            if (demoSchool)
+                ASSERT_TRUE(server.CreateDemoSchool());
         }
         if (idleMinutes > 0) {
             const auto ini = Cliconf::CreateIniFile(QString(), false);
@@ -761,6 +769,119 @@ TEST_F(SessionCycleTest, TheNavigatorReopensWhereItWasAfterALogout)
     ASSERT_TRUE(modules->OpenEntry(QStringLiteral("TLeerlingOverzichtForm")));
     ASSERT_NE(FMain->GetCurrentForm(), nullptr);
     EXPECT_EQ(FMain->GetCurrentForm()->ClassName(), QStringLiteral("TLeerlingOverzichtForm"));
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// "Zoeken" (hint "Leerlingen, personeelsleden zoeken") offers the pupil
+// search on the list of all pupils and on the pupil file it opens, and the
+// search finds a pupil of the demo school by name.
+TEST_F(SessionCycleTest, TheToolbarSearchFindsPupilsFromThePupilOverviewAndFile)
+{
+    StartLoggedIn(0, true);
+    QAction* find = FMain->Action(QStringLiteral("AFind"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->toolTip(), QStringLiteral("Leerlingen, personeelsleden zoeken"));
+    const auto searchFrom = [&](const QString& formClass) -> TQumoForm* {
+        TQumoForm* current = FMain->GetCurrentForm();
+        if (!current || current->ClassName() != formClass)
+            return nullptr;
+        FMain->UpdateActions();
+        if (!find->isEnabled())
+            return nullptr;
+        find->trigger();
+        TQumoForm* search = FMain->GetCurrentForm();
+        return search && search->ClassName() == QLatin1String("TSearchLeerlingForm") ? search : nullptr;
+    };
+
+    FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm"))->trigger();
+    auto* overview = dynamic_cast<TQumoDBForm*>(FMain->GetCurrentForm());
+    ASSERT_NE(overview, nullptr);
+    const QString naam = overview->MainDataSource()->DataSet()->FieldByName(QStringLiteral("LL_NAAM"))->AsString();
+    ASSERT_FALSE(naam.isEmpty());
+    TQumoForm* search = searchFrom(QStringLiteral("TLeerlingOverzichtForm"));
+    ASSERT_NE(search, nullptr) << "the pupil search from the list of all pupils";
+    auto* edit = search->findChild<QLineEdit*>(QStringLiteral("ENaam"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(naam);
+    QAction* zoek = nullptr;
+    for (QAction* action : search->findChildren<QAction*>())
+        if (action->isEnabled() && action->text().remove(QLatin1Char('&')) == QLatin1String("Zoeken"))
+            zoek = action;
+    ASSERT_NE(zoek, nullptr);
+    zoek->trigger();
+    auto* found = dynamic_cast<TQumoDBForm*>(search);
+    ASSERT_NE(found, nullptr);
+    TDataSet* rows = found->MainDataSource()->DataSet();
+    ASSERT_TRUE(rows->Active());
+    ASSERT_GE(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("LL_NAAM"))->AsString(), naam);
+    search->parentWidget()->close();
+    QApplication::processEvents();
+
+    // The pupil file opened from the list offers it too.
+    FMain->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(overview->parentWidget()));
+    ASSERT_NE(overview->OpenFormLink(QStringLiteral("Hoofd")), nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(FMain->GetCurrentForm(), nullptr);
+    EXPECT_NE(searchFrom(QStringLiteral("TLeerlingFicheForm")), nullptr)
+        << "the pupil search from the pupil file, current: " << FMain->GetCurrentForm()->ClassName().toStdString();
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The pupil file opened from the list of all pupils, in the main window
+// shown, paints without a painter left active on the window (Qt warns
+// "QBackingStore::endPaint() called with active painter").
+namespace {
+QStringList& PaintWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+QtMessageHandler gPreviousHandler = nullptr;
+void RecordPaintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("painter")) || message.contains(QLatin1String("QPainter")))
+        PaintWarnings().append(message);
+    if (gPreviousHandler)
+        gPreviousHandler(type, context, message);
+}
+} // namespace
+
+TEST_F(SessionCycleTest, ThePupilFilePaintsWithoutAnActivePainterLeft)
+{
+    StartLoggedIn(0, true);
+    PaintWarnings().clear();
+    gPreviousHandler = qInstallMessageHandler(RecordPaintWarnings);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(gPreviousHandler); });
+    const auto paint = [] {
+        for (int round = 0; round < 5; ++round) {
+            QApplication::processEvents();
+            WaitFor([] { return false; }, 40);
+        }
+    };
+    FMain->activateWindow();
+    QApplication::setActiveWindow(FMain.get());
+    FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm"))->trigger();
+    auto* overview = dynamic_cast<TQumoDBForm*>(FMain->GetCurrentForm());
+    ASSERT_NE(overview, nullptr);
+    auto* grid = overview->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
+    ASSERT_NE(grid, nullptr);
+    // The list has the focus: the status bar shows its pupil.
+    grid->setFocus(Qt::OtherFocusReason);
+    paint();
+    ASSERT_NE(overview->OpenFormLink(QStringLiteral("Hoofd")), nullptr);
+    paint();
+    TQumoForm* file = FMain->GetCurrentForm();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->ClassName(), QStringLiteral("TLeerlingFicheForm"));
+    // Back on the list, the next pupil, and the list drawn again from its
+    // rows (the grid reads them while it paints).
+    grid->setFocus(Qt::OtherFocusReason);
+    overview->MainDataSource()->DataSet()->Next();
+    grid->Model().Invalidate();
+    FMain->repaint();
+    paint();
+    EXPECT_TRUE(PaintWarnings().isEmpty()) << PaintWarnings().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(FDialogs.Verify(), "");
 }
 

@@ -404,6 +404,8 @@ TEST_F(Selectieframes, DeelgemeenteDialogShowsTheCallersRowsAndTitle)
     EXPECT_FALSE(grid->ColumnVisible(S("GM_ID")));
     EXPECT_EQ(grid->ColumnWidth(S("GM_DEELGEMEENTE")), 350);
     EXPECT_EQ(gemeenten.FieldByName(S("GM_FUSIEGEMEENTE"))->DisplayLabel(), S("Fusiegemeente"));
+    EXPECT_EQ(dlg.findChild<QPushButton*>(S("BOK"))->text(), S("&OK"));
+    EXPECT_EQ(dlg.findChild<QPushButton*>(S("BAnnuleer"))->text(), S("&Annuleren"));
     // The caller takes GM_ID of the row the user chose.
     gemeenten.Locate(S("GM_DEELGEMEENTE"), S("Drongen"));
     dlg.findChild<QPushButton*>(S("BOK"))->click();

@@ -294,7 +294,8 @@ TEST_F(PersonaTest, ErrorsOfTheRequestOrOfTheServerKeepTheDialogOpen)
         dialog.SetDataType(TPersonaIDType::Onbekend);
         dialog.BMaakMelding()->click();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(Dialogs.Last().Text, QStringLiteral("\nType personID moet gezet worden in de request"));
+        // (The request's text opens on a line break; the message does not.)
+        EXPECT_EQ(Dialogs.Last().Text, QStringLiteral("Type personID moet gezet worden in de request"));
         EXPECT_EQ(dialog.pcDetails()->currentIndex(), 0);
     });
     // The server answers with request errors: they show on "Antwoord".

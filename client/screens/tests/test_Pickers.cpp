@@ -205,6 +205,8 @@ TEST_F(PickerTest, CodeTablePickerOpensOnTheValueAndAnswersTheChosenRow)
             auto* form = dynamic_cast<TSelectParameterForm*>(&modal);
             ASSERT_NE(form, nullptr);
             EXPECT_EQ(form->Caption(), QStringLiteral("Selecteer de juiste waarde"));
+            EXPECT_EQ(form->BOk()->text(), QStringLiteral("OK"));
+            EXPECT_EQ(form->BCancel()->text(), QStringLiteral("Annuleren"));
             EXPECT_FALSE(form->CDSParam()->FieldByName(QStringLiteral("P_EXTRA"))->Visible());
             form->CDSParam()->MoveBy(c.MoveBy);
             (c.Ok ? form->BOk() : form->BCancel())->click();
@@ -583,6 +585,9 @@ TEST_F(PickerTest, ContactPersonPickerChoosesTheOnlyOne)
     EXPECT_EQ(one.GetCPID(), 4);
     EXPECT_EQ(one.GetCP(), QStringLiteral("Hilde Verbruggen"));
     EXPECT_EQ(one.LPersoon()->text(), QStringLiteral("Gemandateerde I.M."));
+    auto* annuleren = one.findChild<QPushButton*>(QStringLiteral("BCancel"));
+    ASSERT_NE(annuleren, nullptr);
+    EXPECT_EQ(annuleren->text(), QStringLiteral("Annuleren"));
     EXPECT_FALSE(one.EDFunctie()->isHidden());
     one.EDFunctie()->setText(QStringLiteral("Voorzitter"));
     EXPECT_EQ(one.GetFunctie(), QStringLiteral("Voorzitter"));

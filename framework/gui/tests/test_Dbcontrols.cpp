@@ -370,6 +370,36 @@ TEST_F(DbControls, DateEditReadsWritesAndRefusesNonDates)
     EXPECT_TRUE(OnServer(QStringLiteral("J_DATE1")).isNull());
 }
 
+// A date of the screen's own (no field): typed another way it reads as a
+// date when left; a text that is no date is refused with a message and stays
+// to be mended. A control whose screen is going says nothing.
+TEST_F(DbControls, AnUnboundDateEditReadsAndRefusesAsADateEditor)
+{
+    TQumoDBDateEdit edit;
+    TypeText(&edit, QStringLiteral("3/2/2026"));
+    LeaveWidget(&edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("03/02/2026"));
+    EXPECT_EQ(edit.Date(), QDate(2026, 2, 3));
+    EXPECT_EQ(FDialogs.Count(), 0);
+
+    ClearText(&edit);
+    TypeText(&edit, QStringLiteral("31/02/2026"));
+    LeaveWidget(&edit);
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Texts().first(), QStringLiteral("\"31/02/2026\" is geen geldige datum"));
+    EXPECT_EQ(edit.text(), QStringLiteral("31/02/2026")) << "kept for the user to mend";
+    EXPECT_FALSE(edit.Date().isValid());
+
+    ClearText(&edit);
+    LeaveWidget(&edit);
+    EXPECT_EQ(FDialogs.Count(), 1) << "empty is no date, and no fault";
+
+    TypeText(&edit, QStringLiteral("morgen"));
+    edit.blockSignals(true);
+    LeaveWidget(&edit);
+    EXPECT_EQ(FDialogs.Count(), 1) << "a control whose screen goes says nothing";
+}
+
 TEST_F(DbControls, MemoWritesWhenLeft)
 {
     TQumoDBMemo memo;
@@ -379,6 +409,25 @@ TEST_F(DbControls, MemoWritesWhenLeft)
     LeaveWidget(&memo);
     FData.Post();
     EXPECT_EQ(OnServer(QStringLiteral("J_EXTRALONGTEXT1")).toString(), QStringLiteral("regel 1\nregel 2"));
+}
+
+// A memo on a text field of fixed size takes no more than it holds: the
+// rest of a paste is refused with a warning, never cut off unseen.
+TEST_F(DbControls, MemoTakesNoMoreThanItsFieldHolds)
+{
+    TQumoDBMemo memo;
+    memo.Bind(&FSource, QStringLiteral("J_SHORTTEXT1"));
+    ASSERT_EQ(FData.FieldByName(QStringLiteral("J_SHORTTEXT1"))->Size(), 10);
+    memo.setPlainText(QStringLiteral("tien tekens"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("tien teken"));
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Texts().first(), QStringLiteral("Het veld 'J_SHORTTEXT1' kan hoogstens 10 tekens bevatten; "
+                                                       "de overige tekens werden niet overgenomen."));
+    LeaveWidget(&memo);
+    FData.Post();
+    EXPECT_EQ(OnServer(QStringLiteral("J_SHORTTEXT1")).toString(), QStringLiteral("tien teken"));
+    memo.setPlainText(QStringLiteral("kort"));
+    EXPECT_EQ(FDialogs.Count(), 1) << "what fits says nothing";
 }
 
 TEST(DbControlsLocal, ImageShowsTheBlobAndWritesNewPictures)

@@ -148,6 +148,56 @@ TEST_F(LocalRows, FilterFrameNarrowsTheListOnItsFieldWhicheverGoesFirst)
 
 // --- look-up windows
 
+// A picker reads as the user does: its buttons say "OK" and "Annuleren", its
+// columns are what a row says, titled with their captions; a key without a
+// caption of its own is no column, a key the screen gave a caption is.
+TEST_F(LocalRows, ThePickerShowsCaptionsAndDutchButtons)
+{
+    FRows.FieldByName(QStringLiteral("GM_DEELGEMEENTE"))->SetDisplayLabel(QStringLiteral("Gemeente"));
+    TLookupForm dialog(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("BOK"));
+    auto* annuleren = dialog.findChild<QPushButton*>(QStringLiteral("BAnnuleren"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(annuleren, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(annuleren->text(), QStringLiteral("&Annuleren"));
+    TQumoDBgrid* grid = dialog.Grid();
+    EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("GM_ID")));
+    EXPECT_TRUE(grid->ColumnVisible(QStringLiteral("GM_DEELGEMEENTE")));
+    EXPECT_TRUE(grid->ColumnVisible(QStringLiteral("GM_POSTNUMMER")));
+    EXPECT_EQ(grid->model()->headerData(grid->ColumnByName(QStringLiteral("GM_DEELGEMEENTE")), Qt::Horizontal).toString(),
+              QStringLiteral("Gemeente"));
+    // The rows read again: the key stays hidden.
+    FRows.Refresh();
+    EXPECT_FALSE(grid->ColumnVisible(QStringLiteral("GM_ID")));
+    // A key the screen titled is shown.
+    FRows.FieldByName(QStringLiteral("GM_ID"))->SetDisplayLabel(QStringLiteral("Nummer"));
+    TLookupForm titled(nullptr, FRows, QStringLiteral("GM_DEELGEMEENTE"), QStringLiteral("Gemeente"));
+    EXPECT_TRUE(titled.Grid()->ColumnVisible(QStringLiteral("GM_ID")));
+    // Annuleren closes it.
+    dialog.show();
+    annuleren->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// A column is never narrower than its title.
+TEST_F(LocalRows, GridColumnsAreAsWideAsTheirTitles)
+{
+    FRows.FieldByName(QStringLiteral("GM_POSTNUMMER"))->SetDisplayLabel(QStringLiteral("Postnummer van de deelgemeente"));
+    FRows.FieldByName(QStringLiteral("GM_POSTNUMMER"))->SetDisplayWidth(4);
+    TDataSource source(&FRows);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.show();
+    const int column = grid.ColumnByName(QStringLiteral("GM_POSTNUMMER"));
+    ASSERT_GE(column, 0);
+    const int title = grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Postnummer van de deelgemeente"));
+    EXPECT_GE(grid.columnWidth(column), title);
+    FRows.Refresh();
+    EXPECT_GE(grid.columnWidth(column), title) << "also when the rows are read again";
+    grid.SetDataSource(nullptr);
+}
+
 TEST_F(LocalRows, TheLookUpDialogLeavesTheDatasetOnTheRowAccepted)
 {
     // Typing moves to the first row that starts with the text, whatever
@@ -170,7 +220,7 @@ TEST_F(LocalRows, TheLookUpDialogLeavesTheDatasetOnTheRowAccepted)
     leeg.FieldDefs().Add(QStringLiteral("GM_ID"), TFieldType::ftInteger);
     leeg.CreateDataSet();
     TLookupForm dialog(nullptr, leeg, QStringLiteral("GM_ID"), QStringLiteral("Leeg"));
-    EXPECT_FALSE(dialog.Buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
 }
 
 TEST_F(LocalRows, AKeyTypedBeforeTheWindowShowsIsTypedOnceWhenItDoes)

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QApplication>
@@ -469,10 +470,24 @@ TEST_F(MainActionsTest, ModuleNavigatorListsTheUsersMenu)
     modules.OnOpenForm = [&](const TQumoMenuItem& item) { opened = item.FormClassName; };
     modules.CreateBarPager(FormManager().UserMenu());
     EXPECT_EQ(modules.Modules(), QStringList{QStringLiteral("leerlingen")});
+    EXPECT_EQ(modules.Captions(), QStringList{QStringLiteral("leerlingen")}) << "no caption: the module's name";
     EXPECT_EQ(modules.Entries(QStringLiteral("leerlingen")), QStringList{QStringLiteral("Overzichten \u203A Antwoorden")});
     EXPECT_TRUE(modules.OpenEntry(QStringLiteral("tantwoordform")));
     EXPECT_EQ(opened, QStringLiteral("TAntwoordForm"));
     EXPECT_FALSE(modules.OpenEntry(QStringLiteral("TGeenForm")));
+
+    // The page reads the caption the module gave itself; the entries and
+    // the help still go by the module's name.
+    FormManager().SetModuleCaption(QStringLiteral("LEERLINGEN"), QStringLiteral("Leerlingenadministratie"));
+    QString help;
+    modules.OnShowHelp = [&](const QString& module) { help = module; };
+    modules.CreateBarPager(FormManager().UserMenu());
+    EXPECT_EQ(modules.Captions(), QStringList{QStringLiteral("Leerlingenadministratie")});
+    EXPECT_EQ(modules.Entries(QStringLiteral("leerlingen")).size(), 1);
+    auto* button = modules.findChild<QPushButton*>(QStringLiteral("BHelp_leerlingen"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(help, QStringLiteral("leerlingen"));
 }
 
 } // namespace

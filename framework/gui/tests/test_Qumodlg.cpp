@@ -145,6 +145,40 @@ TEST(Qumodlg, TheRoutinesSetKindTypeAndCaption)
     EXPECT_EQ(capture.Last.Text, "Er zijn 3 leerlingen in 1A");
 }
 
+// A message never opens on an empty line, whichever routine shows it; the
+// lines inside it stay as they are.
+TEST(Qumodlg, MessagesStartWithTheirFirstWords)
+{
+    TCapture capture;
+    struct Case
+    {
+        const char* Text;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"\nDe klas heeft nog leerlingen.", "De klas heeft nog leerlingen."},
+        {"\r\n\r\nTwee lege regels.", "Twee lege regels."},
+        {"  \n\tRegel\n\nna een lege regel", "\tRegel\n\nna een lege regel"},
+        {"Gewoon\n", "Gewoon\n"},
+        {"  ingesprongen", "  ingesprongen"},
+        {"\n", ""},
+    };
+    const std::function<void(const QString&)> routines[] = {
+        [](const QString& t) { Qumodlg::ShowMessage(t); },
+        [](const QString& t) { Qumodlg::MessageDlg(t, mtWarning, mbOK); },
+        [](const QString& t) { Qumodlg::QumoMessage(t); },
+        [](const QString& t) { Qumodlg::QumoError(t); },
+        [](const QString& t) { Qumodlg::QumoQuestion(t); },
+        [](const QString& t) { Qumodlg::QuestionDlg(QString(), t, mtConfirmation, {{mrOk, QStringLiteral("OK")}}); },
+    };
+    for (const Case& c : cases)
+        for (const auto& routine : routines) {
+            SCOPED_TRACE(c.Text);
+            routine(QString::fromUtf8(c.Text));
+            EXPECT_EQ(capture.Last.Text, QString::fromUtf8(c.Shown));
+        }
+}
+
 TEST(Qumodlg, QuestionDlgKeepsTheCallersButtons)
 {
     TCapture capture;

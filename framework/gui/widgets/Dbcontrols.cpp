@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextCursor>
 #include <QWidget>
 #include <QtDebug>
 
@@ -320,9 +321,12 @@ void TQumoDBEdit::Bind(TDataSource* source, const QString& field)
 
 void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
 {
-    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    // A control whose screen is going (its signals blocked) writes nothing.
+    const bool going = signalsBlocked();
+    if (!going)
+        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
     QLineEdit::focusOutEvent(event);
-    if (!FLink->Modified() && FLink->OnDataChange)
+    if (!going && !FLink->Modified() && FLink->OnDataChange)
         FLink->OnDataChange();
 }
 
@@ -360,7 +364,23 @@ TQumoDBMemo::TQumoDBMemo(QWidget* parent) : QPlainTextEdit(parent), FLink(std::m
         if (FLoading)
             return;
         Guarded(*FLink, [this] {
-            const QString typed = toPlainText();
+            QString typed = toPlainText();
+            // No more than the field holds: the rest is refused with a
+            // word, never cut off unseen when the row is written.
+            if (const TField* field = FLink->Field();
+                field && field->DataType() == TFieldType::ftString && field->Size() > 0 && typed.size() > field->Size()) {
+                typed.truncate(field->Size());
+                {
+                    TFlagScope loading(FLoading);
+                    setPlainText(typed);
+                    moveCursor(QTextCursor::End);
+                }
+                Qumodlg::MessageDlg(QStringLiteral("Het veld '%1' kan hoogstens %2 tekens bevatten; de overige tekens "
+                                                   "werden niet overgenomen.")
+                                        .arg(field->DisplayLabel())
+                                        .arg(field->Size()),
+                                    mtWarning, mbOK);
+            }
             if (FLink->Edit()) {
                 FLink->SetModified(true);
                 if (toPlainText() != typed) {
@@ -381,7 +401,9 @@ void TQumoDBMemo::Bind(TDataSource* source, const QString& field)
 
 void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
 {
-    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    // A control whose screen is going (its signals blocked) writes nothing.
+    if (!signalsBlocked())
+        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
     QPlainTextEdit::focusOutEvent(event);
 }
 
@@ -761,7 +783,26 @@ void TQumoDBDateEdit::SetDate(const QDate& date)
 
 void TQumoDBDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    // A control whose screen is going (its signals blocked) writes and
+    // says nothing.
+    if (signalsBlocked()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    if (FLink->DataSource() != nullptr) {
+        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+    } else if (!isReadOnly()) {
+        // Unbound (a wizard's own date): a typed date reads as one, a text
+        // that is none is refused and stays for the user to mend.
+        bool ok = false;
+        const QDate date = ParseDate(text(), ok);
+        if (!ok)
+            Qumodlg::MessageDlg(QStringLiteral("\"%1\" is geen geldige datum").arg(text()), mtError, mbOK);
+        else if (date.isValid() && text() != date.toString(QStringLiteral("dd/MM/yyyy"))) {
+            TFlagScope loading(FLoading);
+            setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
     QLineEdit::focusOutEvent(event);
 }
 

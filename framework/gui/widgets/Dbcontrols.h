@@ -284,6 +284,9 @@ private:
 
 // A date editor "dd/mm/yyyy"; an empty text is null. A text that is no date
 // is refused when left: the field keeps its value and the text returns.
+// Unbound (a date of the screen's own), a date typed another way reads as
+// dd/mm/yyyy when left, and a text that is no date is refused with a
+// message and stays for the user to mend (Date() is null meanwhile).
 class QUMOGUI_EXPORT TQumoDBDateEdit : public QLineEdit
 {
 public:

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,11 +23,25 @@
 #include <QPainter>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtDebug>
 
 namespace {
+
+// A key no one reads: an id, a link or flags, shown by its field name.
+bool IsUncaptionedKey(const TField& field, const QString& keep)
+{
+    const QString name = field.FieldName().toUpper();
+    if (!keep.isEmpty() && name == keep.toUpper())
+        return false;
+    if (field.DisplayLabel() != field.FieldName() || field.GridCaption() != field.FieldName())
+        return false;
+    return name.endsWith(QLatin1String("_ID")) || name == QLatin1String("ID") || name.endsWith(QLatin1String("_FK"))
+           || name.endsWith(QLatin1String("_FKP")) || name.endsWith(QLatin1String("FLAGS"))
+           || name.endsWith(QLatin1String("FLAGS2"));
+}
 
 // Datasets whose rows a model is reading right now: the events that reading
 // causes (EnableControls announces a change) are not real changes, and no
@@ -768,13 +783,33 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
             Qumodlg::RunAction(OnDblClick);
     });
     FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
-    // A column starts at the width its field asks for.
+    // A column starts at the width its field asks for, and never narrower
+    // than its title.
     connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this] {
         const int charWidth = fontMetrics().averageCharWidth();
-        for (int column = 0; column < FModel->columnCount(); ++column)
-            if (TField* field = FModel->ColumnField(column); field && field->DisplayWidth() > 0)
-                setColumnWidth(column, field->DisplayWidth() * charWidth + 8);
+        const QFontMetrics titles(horizontalHeader()->font());
+        const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
+        for (int column = 0; column < FModel->columnCount(); ++column) {
+            TField* field = FModel->ColumnField(column);
+            if (!field)
+                continue;
+            const int title =
+                titles.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + margins;
+            const int width = field->DisplayWidth() > 0 ? field->DisplayWidth() * charWidth + 8 : columnWidth(column);
+            setColumnWidth(column, std::max(width, title));
+            if (FHideKeys && IsUncaptionedKey(*field, FKeepKey))
+                setColumnHidden(column, true);
+        }
     });
+}
+
+void TQumoDBgrid::HideKeyColumns(const QString& keep)
+{
+    FHideKeys = true;
+    FKeepKey = keep;
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        if (TField* field = FModel->ColumnField(column); field && IsUncaptionedKey(*field, keep))
+            setColumnHidden(column, true);
 }
 
 TQumoDBgrid::~TQumoDBgrid()

@@ -227,6 +227,10 @@ public:
     // Shows the columns of these fields first, in this order; the other
     // columns follow in the order they had. Unknown fields are skipped.
     void SetColumnOrder(const QStringList& fieldNames);
+    // A picker's grid: the columns of keys that carry no caption of their
+    // own (fields named ..._ID, ..._FK, ..._FKP, ...FLAGS) are hidden, now
+    // and whenever the rows are read again, except the field named `keep`.
+    void HideKeyColumns(const QString& keep = QString());
 
     // The value of the field's column is picked from the rows of `list`: the
     // drop-down shows its `listFields` (titled as those fields are), and
@@ -343,6 +347,9 @@ private:
     QString FSearchField;
 
     QString FEmptyText;
+    // HideKeyColumns: on, and the key that stays.
+    bool FHideKeys = false;
+    QString FKeepKey;
     QElapsedTimer FSearchTimer;
     bool FFollowing = false;
     bool FDblClicked = false;

@@ -410,6 +410,18 @@ TQumoModule* TFormManager::ModuleByName(const QString& name) const
     return nullptr;
 }
 
+void TFormManager::SetModuleCaption(const QString& module, const QString& caption)
+{
+    // A copy with its own data: a module's literals go with its library.
+    EnsureModule(module).FCaption = QString(caption.constData(), caption.size());
+}
+
+QString TFormManager::ModuleCaption(const QString& module) const
+{
+    const TQumoModule* known = ModuleByName(module);
+    return known ? known->Caption() : module;
+}
+
 QList<TQumoModule*> TFormManager::Modules() const
 {
     QList<TQumoModule*> modules;

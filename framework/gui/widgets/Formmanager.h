@@ -176,6 +176,9 @@ class QUMOGUI_EXPORT TQumoModule
 {
 public:
     const QString& Name() const { return FName; }
+    // What the module navigator calls the module ("Afwezigheden"): the
+    // caption its registration gave, else its name.
+    const QString& Caption() const { return FCaption.isEmpty() ? FName : FCaption; }
     // The library file; empty for built-in modules and when not found.
     const QString& FileName() const { return FFileName; }
     TQumoModuleState State() const { return FState; }
@@ -187,6 +190,7 @@ public:
 private:
     friend class TFormManager;
     QString FName;
+    QString FCaption;
     QString FFileName;
     TQumoModuleState FState = TQumoModuleState::msBuiltIn;
     QString FErrorText;
@@ -283,6 +287,12 @@ public:
     // The module of that name (case-insensitive): registered by the program,
     // loaded, or tried and failed; nullptr when none is known.
     TQumoModule* ModuleByName(const QString& name) const;
+    // A module's caption for the user (its registration sets it); kept when
+    // the module's library goes.
+    void SetModuleCaption(const QString& module, const QString& caption);
+    // The caption of the module of that name; the name itself when it has
+    // none or is unknown.
+    QString ModuleCaption(const QString& module) const;
     QList<TQumoModule*> Modules() const;
     // Loads the module by name unless it is loaded; never raises: the
     // returned module's state and error text say how it went.

@@ -170,6 +170,7 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     grid->setObjectName(QStringLiteral("DBGZoek"));
     TDataSource source(lookup);
     grid->SetDataSource(&source);
+    grid->HideKeyColumns(FDisplayField);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));

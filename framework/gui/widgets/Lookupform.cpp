@@ -3,7 +3,6 @@
 #include "Dbgrid.h"
 #include "db/Db.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +20,10 @@ TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& sear
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(QStringLiteral("GLookup"));
     FGrid->SetDataSource(FSource.get());
-    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    FButtons->setObjectName(QStringLiteral("BBLookup"));
-    FButtons->button(QDialogButtonBox::Ok)->setEnabled(dataSet.Active() && !dataSet.IsEmpty());
-    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FGrid->HideKeyColumns(searchField);
+    FOK = AddOkButton();
+    FOK->setEnabled(dataSet.Active() && !dataSet.IsEmpty());
+    AddCancelButton();
     connect(FSearch, &QLineEdit::textEdited, this, [this](const QString& text) { Search(text); });
     connect(FGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (FDataSet.Active() && !FDataSet.IsEmpty())
@@ -38,7 +36,7 @@ TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& sear
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zoek);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(FButtons);
+    layout->addWidget(ButtonRow());
     resize(560, 400);
     FSearch->setFocus();
 }

@@ -8,7 +8,9 @@
 //         naam = CDSPersoneel->FieldByName("PS_NAAM")->AsString();
 //
 // The dataset is sorted by no one here: the caller opens it in the order it
-// wants shown. An empty dataset still shows; OK is then disabled.
+// wants shown. An empty dataset still shows; OK is then disabled. Keys
+// without a caption (ids, links, flags) are no columns of the dialog's
+// grid (TQumoDBgrid::HideKeyColumns): the user picks by what the row says.
 
 #include "qumogui_export.h"
 
@@ -17,8 +19,8 @@
 
 #include <memory>
 
-class QDialogButtonBox;
 class QLineEdit;
+class QPushButton;
 class TDataSet;
 class TDataSource;
 class TQumoDBgrid;
@@ -38,7 +40,8 @@ public:
 
     TQumoDBgrid* Grid() const { return FGrid; }
     QLineEdit* SearchEdit() const { return FSearch; }
-    QDialogButtonBox* Buttons() const { return FButtons; }
+    // "&OK" (BOK) and "&Annuleren" (BAnnuleren).
+    QPushButton* OkButton() const { return FOK; }
 
 private:
     TDataSet& FDataSet;
@@ -46,5 +49,5 @@ private:
     std::unique_ptr<TDataSource> FSource;
     TQumoDBgrid* FGrid = nullptr;
     QLineEdit* FSearch = nullptr;
-    QDialogButtonBox* FButtons = nullptr;
+    QPushButton* FOK = nullptr;
 };

@@ -46,7 +46,8 @@ void TFModules::CreateBarPager(const QList<TQumoMenuItem>& menu)
         delete page;
     }
     FItems.clear();
-    QStringList modules;
+    FModules.clear();
+    QStringList& modules = FModules;
     for (const TQumoMenuItem& item : menu)
         if (!item.MenuPath.isEmpty() && !item.FormClassName.isEmpty()) {
             FItems.append(item);
@@ -86,23 +87,28 @@ void TFModules::CreateBarPager(const QList<TQumoMenuItem>& menu)
             });
         });
         layout->addWidget(help);
-        FPager->addItem(page, module);
+        FPager->addItem(page, FormManager().ModuleCaption(module));
     }
 }
 
 QStringList TFModules::Modules() const
 {
-    QStringList names;
+    return FModules;
+}
+
+QStringList TFModules::Captions() const
+{
+    QStringList captions;
     for (int i = 0; i < FPager->count(); ++i)
-        names.append(FPager->itemText(i));
-    return names;
+        captions.append(FPager->itemText(i));
+    return captions;
 }
 
 QStringList TFModules::Entries(const QString& module) const
 {
     QStringList entries;
-    for (int i = 0; i < FPager->count(); ++i) {
-        if (FPager->itemText(i) != module)
+    for (int i = 0; i < FPager->count() && i < FModules.size(); ++i) {
+        if (FModules[i] != module)
             continue;
         if (auto* list = FPager->widget(i)->findChild<QListWidget*>())
             for (int row = 0; row < list->count(); ++row)

@@ -1,7 +1,8 @@
 #pragma once
 // The module navigator: a window among the screens with one page per module
-// of the user's menu (a bar pager), each listing that module's screens by
-// their menu path. Activating an entry raises OnOpenForm with the entry; the
+// of the user's menu (a bar pager), each titled with the module's caption
+// (TFormManager::ModuleCaption) and listing that module's screens by their
+// menu path. Activating an entry raises OnOpenForm with the entry; the
 // page's help button raises OnShowHelp with the module's name.
 //
 //     auto* modules = new TFModules(mainWindow);
@@ -32,7 +33,10 @@ public:
     QToolBox* Pager() const { return FPager; }
     // The module names of the pages, in order.
     QStringList Modules() const;
-    // The entries of a module's page ("Leerlingen|Leerlingen overzicht").
+    // The titles of the pages as the user reads them, in order.
+    QStringList Captions() const;
+    // The entries of a module's page, by module name ("Leerlingen ›
+    // Leerlingen overzicht").
     QStringList Entries(const QString& module) const;
     // Raises OnOpenForm for the entry of that class; false when none.
     bool OpenEntry(const QString& formClass);
@@ -48,5 +52,6 @@ protected:
 private:
     QToolBox* FPager = nullptr;
     QList<TQumoMenuItem> FItems;
+    QStringList FModules;
     bool FDestroyRaised = false;
 };

@@ -177,6 +177,21 @@ TQtDialogHandler& QtHandler()
 
 IDialogHandler* GCurrentHandler = nullptr;
 
+// A message reads from its first words: the empty lines some texts are
+// built with in front (a list put together line by line) go.
+QString WithoutLeadingEmptyLines(const QString& text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            start = i + 1;
+        else if (!c.isSpace())
+            break;
+    }
+    return start == 0 ? text : text.mid(start);
+}
+
 TDialogRequest StandardRequest(TDialogKind kind, const QString& caption, const QString& text, TMsgDlgType type,
                                TMsgDlgButtons buttons, int helpCtx)
 {
@@ -186,7 +201,7 @@ TDialogRequest StandardRequest(TDialogKind kind, const QString& caption, const Q
     r.Kind = kind;
     r.Type = type;
     r.Caption = caption.isEmpty() ? Qumodlg::TypeCaption(type) : caption;
-    r.Text = text;
+    r.Text = WithoutLeadingEmptyLines(text);
     r.HelpCtx = helpCtx;
     for (int b = mbYes; b <= mbClose; ++b) {
         const auto button = TMsgDlgBtn(b);
@@ -301,7 +316,7 @@ TDialogRequest QuestionRequest(const QString& caption, const QString& text, TMsg
     r.Kind = TDialogKind::QuestionDlg;
     r.Type = type;
     r.Caption = caption.isEmpty() ? TypeCaption(type) : caption;
-    r.Text = text;
+    r.Text = WithoutLeadingEmptyLines(text);
     r.HelpCtx = helpCtx;
     r.Buttons = buttons;
     if (r.Buttons.isEmpty())

@@ -198,9 +198,10 @@ public:
     virtual bool HasCachedDatasets() const;
     virtual bool HasHowto() const { return false; }
     // The search screens (TSearchManager) offered while this screen is the
-    // current one: those registered for this context. The class name unless
-    // a screen says otherwise.
-    virtual QString SearchContext() const { return ClassName(); }
+    // current one: those registered for this context. The screen's group
+    // ("Leerlingen", "Personeel"), the class name for a screen without one,
+    // unless a screen says otherwise.
+    virtual QString SearchContext() const { return FGroup.isEmpty() ? ClassName() : FGroup; }
     // The main window's print actions on a report of the screen (the
     // default report when empty): 0 print, 1 preview, 2 save as PDF (the
     // user names the file), 3 PDF into the screen's document cabinet, 4

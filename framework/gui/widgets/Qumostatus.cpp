@@ -2,6 +2,7 @@
 
 #include "Qumodlg.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,7 +31,15 @@ public:
     {
         if (!FPanel.isNull()) {
             FPanel->setText(text);
-            FPanel->repaint();
+            // At once, so the text shows during work that holds the event
+            // loop; but not inside a paint of the same window (a grid that
+            // reads its rows while it paints moves a screen's status): a
+            // paint within a paint leaves the window's painter active.
+            QBackingStore* store = FPanel->window() ? FPanel->window()->backingStore() : nullptr;
+            if (store && store->paintDevice() && store->paintDevice()->paintingActive())
+                FPanel->update();
+            else
+                FPanel->repaint();
             return;
         }
         if (FStatusBar.isNull())

@@ -536,8 +536,10 @@ TEST_F(KalendersTest, TheComingSchoolYearIsOfferedFromTwentiethAugust)
         EXPECT_EQ(form->ClassName(), S("TKlasKalendersForm"));
         TDataSet* jaren = Child<TQumoCustomLookupEdit>(form, "LESchooljaar")->LookupDataSet();
         EXPECT_EQ(jaren->Locate(S("SJ_CODE"), S("2027"), TLocateOptions()), getoond);
-        // The work year is chosen.
+        // The work year is chosen, and the note names its date.
         EXPECT_EQ(Child<TQumoCustomLookupEdit>(form, "LESchooljaar")->Text(), S("2026"));
+        EXPECT_EQ(Child<QLabel>(form, "LNota")->text(),
+                  S("Koppelen van kalenders aan klassen kan pas vanaf 20/08/2026."));
         delete form;
     }
 }

@@ -303,15 +303,18 @@ TEST_F(KlasAfwezigheidsIngaveTest, TypedCodesAreStoredAsTheInstitutionWritesThem
         const char* Getypt;
         const char* Tekst;
         QVariant ID;
+        const char* Melding = nullptr;
     };
     const TCase cases[] = {
         {"z", "Z", 1},
         {"zs", "ZS", 16},
         {"(geen)", "(geen)", QVariant()},
         {"", "", QVariant()},
-        // Unknown, or not offered to this pupil ("D"): cleared silently.
-        {"QQ", "", QVariant()},
-        {"d", "", QVariant()},
+        // Unknown, or not offered to this pupil ("D"): refused with a word.
+        {"QQ", "", QVariant(),
+         "\"QQ\" is geen afwezigheidscode die deze leerling kan krijgen; de code werd niet overgenomen."},
+        {"d", "", QVariant(),
+         "\"d\" is geen afwezigheidscode die deze leerling kan krijgen; de code werd niet overgenomen."},
     };
     TQumoClientDataSet* rows = form.Rows();
     for (const TCase& c : cases) {
@@ -322,6 +325,7 @@ TEST_F(KlasAfwezigheidsIngaveTest, TypedCodesAreStoredAsTheInstitutionWritesThem
         EXPECT_EQ(rows->FieldByName(S("J_INTEGER8"))->Value().isNull(), c.ID.isNull());
         if (!c.ID.isNull())
             EXPECT_EQ(rows->FieldByName(S("J_INTEGER8"))->AsInteger(), c.ID.toInt());
+        EXPECT_EQ(Shown(), c.Melding ? QStringList{S(c.Melding)} : QStringList());
     }
     Zet(form, 6, "J_SHORTTEXT3", S("p"));
     EXPECT_EQ(rows->FieldByName(S("J_SHORTTEXT3"))->AsString(), S("P"));

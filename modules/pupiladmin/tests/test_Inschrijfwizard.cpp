@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -451,7 +452,9 @@ TEST_F(InschrijfwizardTest, TheSearchDataChecks)
     Zoekgegevens(w, QDate(2014, 6, 26), S("14462500683"));
     const TInszresult fout = TINSZ::ControleINSZNummer(S("14462500683"), QDate(2014, 6, 26), false);
     ASSERT_FALSE(fout.Foutcode.isEmpty());
-    EXPECT_EQ(Volgende(w), fout.Foutcode);
+    // (The check's text opens on a line break; a message never does.)
+    ASSERT_TRUE(fout.Foutcode.startsWith(S("\r\n")));
+    EXPECT_EQ(Volgende(w), fout.Foutcode.mid(2));
     w->close();
 }
 
@@ -705,7 +708,7 @@ TEST_F(InschrijfwizardTest, TheFieldsReactAsTheUserTypes)
     rr->setText(S("14013000112"));
     FDialogs.Clear();
     emit rr->editingFinished();
-    EXPECT_EQ(FDialogs.Last().Text, TINSZ::ControleINSZNummer(S("14013000112")).Foutcode);
+    EXPECT_EQ(FDialogs.Last().Text, TINSZ::ControleINSZNummer(S("14013000112")).Foutcode.mid(2));
 
     // Birth date unknown: 1 January of its year.
     Check(w, "CBGeboortedatumOngekend")->setChecked(false);
@@ -742,6 +745,57 @@ TEST_F(InschrijfwizardTest, TheFieldsReactAsTheUserTypes)
     emit Edit(w, "EVaderRijksregisternummer")->editingFinished();
     EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("RRnr vader: ")));
     w->close();
+}
+
+// The wizard's dates are date editors: a date typed another way reads as
+// one when left, a text that is no date is refused with a message and stays.
+TEST_F(InschrijfwizardTest, TheDateFieldsAreDateEditors)
+{
+    auto* w = Open();
+    for (const char* name : {"DEInschrijfdatum", "DEDatumAanmelding", "EGeboortedatum"}) {
+        SCOPED_TRACE(name);
+        auto* edit = Child<TQumoDBDateEdit>(w, name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->placeholderText(), S("dd/mm/jjjj"));
+        FDialogs.Clear();
+        edit->setText(S("1/10/2026"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        EXPECT_EQ(edit->text(), S("01/10/2026"));
+        EXPECT_EQ(edit->Date(), QDate(2026, 10, 1));
+        edit->setText(S("31/02/2026"));
+        QApplication::sendEvent(edit, &out);
+        EXPECT_EQ(FDialogs.Texts(), QStringList{S("\"31/02/2026\" is geen geldige datum")});
+        EXPECT_EQ(edit->text(), S("31/02/2026"));
+        EXPECT_FALSE(edit->Date().isValid());
+        edit->clear();
+    }
+    FDialogs.Clear();
+    w->close();
+}
+
+// A shown wizard deleted while one of its dates has the focus (and a text
+// typed that is no date) goes without a word: nothing of it answers the
+// focus leaving once it is being taken down.
+TEST_F(InschrijfwizardTest, DeletedWhileADateHasTheFocusItGoesQuietly)
+{
+    for (const char* name : {"DEInschrijfdatum", "EGeboortedatum"}) {
+        SCOPED_TRACE(name);
+        auto* w = Open();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        auto* edit = Child<TQumoDBDateEdit>(w, name);
+        edit->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText(S("1/1/2000"));
+        emit edit->textEdited(edit->text());
+        edit->setText(S("geen datum"));
+        FDialogs.Clear();
+        delete w;
+        QApplication::processEvents();
+        EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    }
 }
 
 TEST_F(InschrijfwizardTest, RegistrationInfoFixesThePupilAndLocksTheMoment)

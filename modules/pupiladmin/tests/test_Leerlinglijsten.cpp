@@ -241,6 +241,19 @@ TEST_F(LeerlinglijstenTest, ThePupilListsShowThePupilsOfTheirMaster)
     EXPECT_EQ(Values(*cds, "LL_NAAM"),
               (QStringList{"Jacobs", "Janssens", "Maes", "Mertens", "Peeters", "Willems"}));
     EXPECT_EQ(Values(*cds, "KL_CODE"), QStringList(6, S("6A")));
+    // Still enrolled (withdrawal date 30/06/2999): "Datum uitschrijving"
+    // reads empty in the list, a real date reads as one.
+    auto* grid = perInstelling->findChild<TQumoDBgrid*>(S("DBGBrowse"));
+    ASSERT_NE(grid, nullptr);
+    const int uit = grid->ColumnByName(S("IU_DATUMUITSCHRIJVING"));
+    const int in = grid->ColumnByName(S("IU_DATUMINSCHRIJVING"));
+    ASSERT_GE(uit, 0);
+    ASSERT_GE(in, 0);
+    cds->First();
+    ASSERT_EQ(cds->FieldByName(S("IU_DATUMUITSCHRIJVING"))->AsDate(), QDate(2999, 6, 30));
+    EXPECT_EQ(grid->model()->index(0, uit).data().toString(), QString());
+    EXPECT_FALSE(grid->model()->index(0, in).data().toString().isEmpty());
+    EXPECT_EQ(cds->FieldByName(S("IU_DATUMUITSCHRIJVING"))->Text().isEmpty(), false) << "an editor keeps the date";
     EXPECT_EQ(perInstelling->StatusFields(),
               (QStringList{"LL_VOORNAAM", "LL_NAAM", "IU_STAMBOEKNUMMER", "KL_CODE"}));
     EXPECT_EQ(perInstelling->FieldsToParams(), (QStringList{"LL_ID", "IU_ID", "LB_ID"}));

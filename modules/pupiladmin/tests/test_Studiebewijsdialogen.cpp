@@ -595,6 +595,7 @@ TEST_F(StudiebewijsdialogenTest, Contexten)
 {
     TGetuigschriftContextDialog dlg;
     dlg.Init(DMQumo());
+    EXPECT_EQ(Widget<QPushButton>(dlg, "BCancel")->text(), S("Annuleren"));
     // The description with the separator in it is one context.
     dlg.SetContexten(S("simulatie, praktijkles"));
     EXPECT_EQ(dlg.MDSelectedContexten()->RecordCount(), 1);

@@ -411,6 +411,11 @@ void TPuntenIngaveFrame::SetPuntString(int col, int row, const QString& text)
     const TColMap* map = FColMap->Cols(col);
     if (map->TypePunt() == ictOpmerking) {
         const int lengte = FMRL > 0 ? FMRL : 255;
+        if (text.size() > lengte)
+            Qumodlg::MessageDlg(QStringLiteral("Een opmerking kan hoogstens %1 tekens bevatten; enkel de eerste %1 "
+                                               "tekens worden bewaard.")
+                                    .arg(lengte),
+                                mtWarning, mbOK);
         punt->SetOpmerking(text.left(lengte));
         return;
     }
@@ -516,8 +521,9 @@ int TPuntenIngaveFrame::EditLimit(int col, int row) const
     if (!IsDataCell(col, row))
         return 0;
     const TColMap* map = FColMap->Cols(col);
+    // The editor takes no more than a remark keeps.
     if (map->TypePunt() == ictOpmerking)
-        return FMRL > 0 ? FMRL : 0;
+        return FMRL > 0 ? FMRL : 255;
     if (map->AllowedValues().Count() > 0)
         return 0;
     switch (FDecimalen) {

@@ -114,7 +114,11 @@ void TSelectAfdrukForm::showEvent(QShowEvent* event)
             code->SetDisplayLabel(S("Code"));
         if (TField* naam = FD->FindField(S("MR_OMSCHRIJVING")))
             naam->SetDisplayLabel(S("Afdrukmodel"));
+        if (TField* soort = FD->FindField(S("MR_TYPE")); soort && soort->DisplayLabel() == soort->FieldName())
+            soort->SetDisplayLabel(S("Type"));
         GModellen->SetColumnOrder({S("MR_CODE"), S("MR_OMSCHRIJVING")});
+        // Ids and links say nothing to the one who chooses.
+        GModellen->HideKeyColumns();
     }
     GModellen->Model().Invalidate();
     TQumoDlg::showEvent(event);

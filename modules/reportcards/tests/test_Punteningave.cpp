@@ -360,16 +360,23 @@ TEST_F(PuntenIngaveTest, LettersListValuesAndRemarks)
     TypeIn(WisLst, Chris, S("D"));
     EXPECT_EQ(FBeeps, 3);
 
-    // A remark: the editor takes MaxRemarkLength characters; what reaches
-    // the grade object is cut to it, 255 when it is 0.
+    // A remark: the editor takes MaxRemarkLength characters (255 when it is
+    // 0); what reaches the grade object longer than that (a paste) is cut
+    // to it, and the user is told.
+    const qsizetype shown = FDialogs.Texts().size();
     TypeIn(WisOpm, An, S("Goed gewerkt!"));
     EXPECT_EQ(Punt(LL(An), FWis, FDw)->Opmerking(), S("Goed gewer"));
     EXPECT_EQ(FFrame->GetPuntString(WisOpm, An), S("Goed gewer"));
+    EXPECT_EQ(FDialogs.Texts().size(), shown) << "the editor took no more";
     FFrame->SetMaxRemarkLength(0);
     FFrame->GPunten->MoveTo(WisOpm, Bert);
     FFrame->GPunten->SetEditorMode(true);
+    ASSERT_NE(FFrame->GPunten->InplaceEdit(), nullptr);
+    EXPECT_EQ(FFrame->GPunten->InplaceEdit()->maxLength(), 255);
     FFrame->GPunten->SetEditorText(QString(300, QLatin1Char('x')));
     EXPECT_EQ(Punt(LL(Bert), FWis, FDw)->Opmerking(), QString(255, QLatin1Char('x')));
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Een opmerking kan hoogstens 255 tekens bevatten; enkel de eerste 255 tekens worden bewaard."));
     EXPECT_EQ(FBeeps, 3);
 }
 
