@@ -1,0 +1,111 @@
+// The small dialogs of the simulation screens, driven through their widgets:
+// the columns to show and the split of a line's hours into volumes.
+
+#include "model/Lesverdeling.h"
+#include "simulation/Dlghidecolumns.h"
+#include "simulation/Dlglijnsplitvolume.h"
+
+#include "rtl/Format.h"
+#include "rtl/Literal.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Rijen(const QTableWidget& grid)
+{
+    QStringList rijen;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        rijen << grid.item(row, 0)->text();
+    return rijen;
+}
+
+// What the user's edit of a cell commits.
+void Typ(QTableWidget& grid, int row, const QString& text)
+{
+    grid.item(row, 0)->setText(text);
+}
+
+QString Uren(const char* tekst)
+{
+    return Sysutils::CurrToStr(Sysutils::StrToCurr(S(tekst), TFormatSettings()));
+}
+
+} // namespace
+
+TEST(LijnSplitsenPerVolumeTest, TheVolumesAlwaysAddUpToTheHoursOfTheLine)
+{
+    TLijnSplitsenPerVolumeForm dialog;
+    dialog.SetTotaalUren(10);
+    auto* grid = dialog.findChild<QTableWidget*>(S("SGVolumes"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), S("Lijn uitsplitsen per volume"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(S("LOrigineleUren"))->text(), S("10"));
+    EXPECT_EQ(Rijen(*grid), QStringList({S("10")}));
+
+    // What is missing at the last row becomes a new row.
+    Typ(*grid, 0, S("4"));
+    EXPECT_EQ(Rijen(*grid), QStringList({S("4"), S("6")}));
+    // Elsewhere, the last row takes the difference.
+    Typ(*grid, 0, S("5"));
+    EXPECT_EQ(Rijen(*grid), QStringList({S("5"), S("5")}));
+    // A text that is no amount changes nothing.
+    Typ(*grid, 1, S("vier"));
+    EXPECT_EQ(Rijen(*grid), QStringList({S("5"), S("5")}));
+    // Too much in the last row is taken back from it.
+    Typ(*grid, 1, S("7"));
+    EXPECT_EQ(Rijen(*grid), QStringList({S("5"), S("5")}));
+    // Decimal hours in the locale.
+    Typ(*grid, 0, Uren("2,5"));
+    EXPECT_EQ(Rijen(*grid), QStringList({Uren("2,5"), Uren("7,5")}));
+
+    // A volume of 0 is no line of its own.
+    Typ(*grid, 1, S("0"));
+    EXPECT_EQ(Rijen(*grid), QStringList({Uren("2,5"), S("0"), Uren("7,5")}));
+    EXPECT_EQ(dialog.GetUren(), QList<Currency>({Currency::FromRaw(25000), Currency::FromRaw(75000)}));
+
+    dialog.findChild<QPushButton*>(S("BOK"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(HideColumnsDialogTest, ColumnsAreCheckedUnlessHiddenAndFixedWhenFiltered)
+{
+    TLVKolomLijst alle;
+    alle.SetOwnsObjects(true);
+    TLVKolom* vak = alle.Add<TLVRefCodeKolom>(S("Vak"), S("OffVak"), 8);
+    TLVKolom* uren = alle.Add<TLVCurrencyKolom>(S("Uren"), S("UrenTeller"), 10);
+    TLVKolom* leerkracht = alle.Add<TLVRefCaptionKolom>(S("Leerkracht"), S("PersoneelsLid"), 40);
+    TLVKolomLijst verborgen;
+    verborgen.SetOwnsObjects(true);
+    verborgen.Add<TLVCurrencyKolom>(S("UREN"), S("UrenTeller"), 10);
+    TLVKolomLijst filters;
+    filters.SetOwnsObjects(true);
+    filters.Add<TLVFilterPersoneel>(S("Filter leerkracht"), S("personeelslid"), 1);
+
+    THideColumnsDialog dialog;
+    dialog.initialize(alle, verborgen, filters);
+    EXPECT_EQ(dialog.windowTitle(), S("Selecteer kolommen om te tonen"));
+    auto* lijst = dialog.findChild<QListWidget*>(S("CLBKolommen"));
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_EQ(lijst->count(), 3);
+    EXPECT_EQ(lijst->item(0)->text(), S("Vak"));
+    EXPECT_EQ(lijst->item(1)->text(), S("Uren"));
+    EXPECT_EQ(lijst->item(2)->text(), S("Leerkracht"));
+    EXPECT_TRUE(dialog.IsSelected(vak));
+    EXPECT_FALSE(dialog.IsSelected(uren));
+    EXPECT_TRUE(dialog.IsSelected(leerkracht));
+    EXPECT_TRUE(lijst->item(0)->flags().testFlag(Qt::ItemIsEnabled));
+    EXPECT_FALSE(lijst->item(2)->flags().testFlag(Qt::ItemIsEnabled));
+
+    lijst->item(0)->setCheckState(Qt::Unchecked);
+    lijst->item(1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(dialog.IsSelected(vak));
+    EXPECT_TRUE(dialog.IsSelected(uren));
+    TLVStringKolom vreemd(S("Opmerking"), S("Opmerking"), 10);
+    EXPECT_FALSE(dialog.IsSelected(&vreemd));
+}
