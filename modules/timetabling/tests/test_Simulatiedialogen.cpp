@@ -1,16 +1,24 @@
 // The small dialogs of the simulation screens, driven through their widgets:
-// the columns to show and the split of a line's hours into volumes.
+// the columns to show, the split of a line's hours into volumes, the merge
+// of lesson hours and the preference page.
 
 #include "model/Lesverdeling.h"
 #include "simulation/Dlghidecolumns.h"
 #include "simulation/Dlglijnsplitvolume.h"
+#include "simulation/Fralesverdelingdetailssettings.h"
+#include "simulation/Frmlesverdelingmergelijnen.h"
 
 #include "rtl/Format.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Stringlist.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -108,4 +116,51 @@ TEST(HideColumnsDialogTest, ColumnsAreCheckedUnlessHiddenAndFixedWhenFiltered)
     EXPECT_TRUE(dialog.IsSelected(uren));
     TLVStringKolom vreemd(S("Opmerking"), S("Opmerking"), 10);
     EXPECT_FALSE(dialog.IsSelected(&vreemd));
+}
+
+TEST(LesurenSamenvoegenTest, TheScreenFillsAndReadsTheDialog)
+{
+    TLesurenSamenvoegenForm dialog;
+    EXPECT_EQ(dialog.windowTitle(), S("Samenvoegen van lesuren"));
+    dialog.LVak()->setText(S("WIS Wiskunde"));
+    dialog.LGroep1()->setText(S("3A"));
+    dialog.LGroep2()->setText(S("3B"));
+    dialog.CBSoortUur()->addItems({S("LES"), S("STU")});
+    dialog.CBAantalUren()->addItems({S("1"), S("2")});
+    auto* soortUur = dialog.findChild<QComboBox*>(S("CBSoortUur"));
+    ASSERT_NE(soortUur, nullptr);
+    soortUur->setCurrentIndex(1);
+    EXPECT_EQ(dialog.CBSoortUur()->currentText(), S("STU"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(S("LGroep2"))->text(), S("3B"));
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* tekst : {"Vak", "LL groepen", "en", "&Soort uur", "Aantal &uren"})
+        EXPECT_TRUE(labels.contains(S(tekst))) << tekst;
+    dialog.findChild<QPushButton*>(S("BAnnuleren"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(LesverdelingDetailsSettingsFrameTest, ThePageShowsTheLevelsAndKeepsNothing)
+{
+    TLesverdelingDetailsSettingsFrame frame;
+    EXPECT_EQ(frame.GetTabCaption(), S("Leerkrachtenverdeling"));
+    auto* groep = frame.findChild<QGroupBox*>(S("RGNiveau"));
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->title(), S("Selectie leerlinggroepen standaard op niveau"));
+    QStringList keuzes;
+    for (const QRadioButton* knop : groep->findChildren<QRadioButton*>())
+        keuzes << knop->text();
+    EXPECT_EQ(keuzes, QStringList({S("Klas"), S("Klasgroepen"), S("Leseenheden")}));
+    EXPECT_TRUE(frame.findChild<QRadioButton*>(S("RBKlas"))->isChecked());
+
+    TMemIniFile ini{QString()};
+    frame.SetIniFile(&ini);
+    frame.SetSection(S("TLesverdelingSimulatieForm"));
+    frame.findChild<QRadioButton*>(S("RBLeseenheden"))->setChecked(true);
+    frame.Save();
+    frame.Load();
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(sections.Count(), 0);
 }
