@@ -1,18 +1,24 @@
 // The small dialogs of the simulation screens, driven through their widgets:
 // the columns to show, the split of a line's hours into volumes, the merge
-// of lesson hours and the preference page.
+// of lesson hours, the choice of substitutes and the preference page.
 
 #include "model/Lesverdeling.h"
 #include "simulation/Dlghidecolumns.h"
+#include "simulation/Dlglesverdelingvervanging.h"
 #include "simulation/Dlglijnsplitvolume.h"
 #include "simulation/Fralesverdelingdetailssettings.h"
 #include "simulation/Frmlesverdelingmergelijnen.h"
 
+#include "comn/Idlist.h"
+#include "db/Appserver.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Stringlist.h"
+#include "widgets/Dbgrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -163,4 +169,57 @@ TEST(LesverdelingDetailsSettingsFrameTest, ThePageShowsTheLevelsAndKeepsNothing)
     TStringList sections;
     ini.ReadSections(sections);
     EXPECT_EQ(sections.Count(), 0);
+}
+
+TEST(LesVerdelingVervangingTest, TheSelectedStaffMembersAreTheSubstitutes)
+{
+    TDataPacket packet;
+    for (const auto& [naam, soort] : {std::pair{"IS_CODE", TFieldType::ftString},
+                                      std::pair{"SC_INSTELLINGSNUMMER", TFieldType::ftString},
+                                      std::pair{"PS_CODE", TFieldType::ftString}, std::pair{"PS_NAAM", TFieldType::ftString},
+                                      std::pair{"PS_VOORNAAM", TFieldType::ftString}, std::pair{"PS_ID", TFieldType::ftInteger},
+                                      std::pair{"PS_EMAIL", TFieldType::ftString}}) {
+        TPacketField field;
+        field.Name = S(naam);
+        field.DataType = soort;
+        field.Size = soort == TFieldType::ftString ? 40 : 0;
+        packet.Fields << field;
+    }
+    packet.Rows << QVariantList{S("A"), S("012345"), S("JAN"), S("Janssens"), S("An"), 11, S("an@school.be")}
+                << QVariantList{S("A"), S("012345"), S("PEE"), S("Peeters"), S("Bart"), 12, QVariant()}
+                << QVariantList{S("B"), S("054321"), S("CLA"), S("Claes"), S("Cor"), 13, QVariant()};
+    TQumoClientDataSet personeel;
+    personeel.LoadFromPacket(packet);
+
+    TLesVerdelingVervangingDialog dialog;
+    dialog.setWindowTitle(S("Vervangers"));
+    dialog.SetPersoneel(&personeel);
+    TQumoClientDataSet* eigen = dialog.CDSPersoneel();
+    ASSERT_EQ(eigen->RecordCount(), 3);
+    EXPECT_EQ(eigen->FieldByName(S("IS_CODE"))->GridCaption(), S("Instelling"));
+    EXPECT_EQ(eigen->FieldByName(S("SC_INSTELLINGSNUMMER"))->GridCaption(), S("Instellingsnr"));
+    EXPECT_FALSE(eigen->FieldByName(S("PS_EMAIL"))->Visible());
+    EXPECT_TRUE(eigen->FieldByName(S("PS_NAAM"))->Visible());
+    // The look-up's own fields stay as they were.
+    EXPECT_TRUE(personeel.FieldByName(S("PS_EMAIL"))->Visible());
+    EXPECT_EQ(personeel.FieldByName(S("IS_CODE"))->GridCaption(), S("IS_CODE"));
+
+    auto* grid = dialog.findChild<TQumoDBgrid*>(S("DBGPersoneel"));
+    ASSERT_NE(grid, nullptr);
+    eigen->SetRecNo(2);
+    // Ticked in the check column in front.
+    for (int row : {2, 0, 1})
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+    dialog.findChild<QCheckBox*>(S("CBTitularis"))->setChecked(true);
+    dialog.findChild<QPushButton*>(S("BOK"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Leerkrachten()->GetAsString(), S("13,11"));
+    EXPECT_TRUE(dialog.HuidigeIsTitularis());
+    EXPECT_EQ(eigen->RecNo(), 2);
+
+    TIDList lijst;
+    lijst.Add(5);
+    dialog.GetLeerKrachten(lijst);
+    EXPECT_EQ(lijst.GetAsString(), S("5,13,11"));
 }
