@@ -66,6 +66,9 @@ public:
     const QString& Description() const { return FDescription; }
     void SetDescription(const QString& value) { FDescription = value; }
 
+    // Code, one space, description ("3A Klas 3A").
+    QString Caption() const { return FCode + QLatin1Char(' ') + FDescription; }
+
     bool IsEmpty() const { return FID == -1; }
     void Clear();
     // From another reference; any other source is refused with the
