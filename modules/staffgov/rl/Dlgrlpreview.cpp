@@ -32,6 +32,7 @@ TRLPreviewDlg::TRLPreviewDlg(TQumoForm* owner, const QString& reportName)
     SetPlacement(TDialogPlacement::Screen);
 }
 
+// Owns: the preview PDF of personal data, removed with the dialog.
 TRLPreviewDlg::~TRLPreviewDlg()
 {
     if (!FFileName.isEmpty())
