@@ -7,6 +7,7 @@
 #include "Frarlwizardsettings.h"
 #include "Frmrlwizard.h"
 #include "Regstaffgov.h"
+#include "Rllink.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -17,6 +18,7 @@
 #include "jobs/Dienstonderbrekingjobs.h"
 #include "rtl/Currency.h"
 #include "staff/Rljobdata.h"
+#include "comn/Qumoutils.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Pdfviewer.h"
@@ -327,6 +329,169 @@ TEST_F(RlWizardTest, TheSettingsPageSavesTheStandardValues)
     EXPECT_EQ(w->DefaultISID(), 2);
     EXPECT_EQ(w->DefaultHSID(), w->HSID());
     EXPECT_NE(w->DefaultHSID(), -1);
+}
+
+TEST_F(RlWizardTest, AnInterruptionGivesItsEventCodeAndMovesTheDate)
+{
+    TRLWizardForm* w = WizardFor(2, QDate(2026, 12, 20));
+    ASSERT_NE(w, nullptr);
+    auto* lookup = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
+    ASSERT_TRUE(lookup->isEnabled());
+    lookup->SetLookupID(960);
+    EXPECT_TRUE(CreateEnabled(w));
+    // The interruption begins after the validity date: the date follows it.
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 1, 11));
+    QVariantList data = w->BuildJobData(5);
+    EXPECT_EQ(data.at(4), QVariant(23003));
+    EXPECT_EQ(data.at(15), QVariant(960));
+    EXPECT_EQ(data.at(16), QVariant(false));
+    // A supplement lists the codes that may be supplemented, "003" among them.
+    Child<QRadioButton>(w, "RBAanvullingDO")->setChecked(true);
+    EXPECT_FALSE(CreateEnabled(w));
+    lookup->SetLookupID(961);
+    EXPECT_EQ(lookup->GetLookupID(), -1) << "code 012 is no supplement";
+    lookup->SetLookupID(960);
+    data = w->BuildJobData(5);
+    EXPECT_EQ(data.at(4), QVariant(24003));
+    // RL 10 sends 15 September; RL 13 its amount between 2 and 3.
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(4);
+    Child<QComboBox>(w, "CBPlageUren")->setCurrentIndex(0);
+    EXPECT_EQ(w->BuildJobData(5).at(11), QVariant(QDate(2027, 9, 15)));
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
+    Child<QLineEdit>(w, "EDBedrag")->setText(S("150"));
+    data = w->BuildJobData(5);
+    EXPECT_EQ(data.at(15), QVariant::fromValue<quint8>(2));
+    EXPECT_EQ(data.at(16).value<Currency>(), Currency(150));
+    EXPECT_EQ(data.at(17), QVariant::fromValue<quint8>(3));
+}
+
+TEST_F(RlWizardTest, TheEnablingRulesOfRL4AndRL11)
+{
+    TRLWizardForm* w = WizardFor(4, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(CreateEnabled(w)) << "no dismissal code";
+    auto* code = Child<TQumoLookupEdit>(w, "LEOntslagCode");
+    code->LookupText(S("01"));
+    EXPECT_TRUE(CreateEnabled(w));
+    // Breaking off the service relation breaks off the assignments too.
+    Child<QCheckBox>(w, "CBDienstverbandAfbreken")->click();
+    EXPECT_TRUE(Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->isEnabled());
+
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(5);
+    auto* datum = Child<TQumoDBDateEdit>(w, "DEGeldigheid");
+    auto* uit = Child<TQumoDBDateEdit>(w, "DEUitDienst");
+    EXPECT_FALSE(CreateEnabled(w)) << "an entry needs its out-of-service date after the validity";
+    Type(uit, QDate(2026, 9, 30));
+    EXPECT_FALSE(CreateEnabled(w));
+    Type(uit, QDate(2026, 10, 2));
+    EXPECT_TRUE(CreateEnabled(w));
+    Child<QRadioButton>(w, "RBMeldingUitdiensttreding")->click();
+    EXPECT_FALSE(uit->Date().isValid()) << "each radio clears the date";
+    EXPECT_TRUE(CreateEnabled(w));
+    Type(datum, QDate(2002, 12, 31));
+    EXPECT_FALSE(CreateEnabled(w));
+    Type(datum, QDate(2003, 1, 1));
+    EXPECT_TRUE(CreateEnabled(w));
+}
+
+TEST_F(RlWizardTest, ComputedPlageHoursAboveTheMaximumNameTheMaximum)
+{
+    TRLWizardForm* w = WizardFor(10, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    auto* uren = Child<QComboBox>(w, "CBPlageUren");
+    Child<QPushButton>(w, "BBerekenPlageUren")->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("Berekend aantal plage-uren (4) is te groot, afgerond op 2."));
+    EXPECT_EQ(uren->currentText(), S("2"));
+}
+
+TEST_F(RlWizardTest, ARL4OutsideTheSchoolYearAsksFirst)
+{
+    TRLWizardForm* w = WizardFor(4, QDate(2028, 10, 1));
+    ASSERT_NE(w, nullptr);
+    w->SetDisablePrepare(true);
+    Child<TQumoLookupEdit>(w, "LEOntslagCode")->LookupText(S("01"));
+    Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->setChecked(true);
+    const QVariant voor = Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL"));
+    FDialogs.ExpectQuestion(mrNo, S("Datum geldigheid valt buiten het schooljaar van de werkdatum. Is dit correct?"));
+    Child<QPushButton>(w, "ACreate")->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL")), voor);
+    FDialogs.ExpectQuestion(mrYes, S("Is dit correct?"));
+    Child<QPushButton>(w, "ACreate")->click();
+    EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RLD_CODE, RLD_VLAGGEN FROM RLPERPERSONEEL "
+                     "JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RL_ID = %1").arg(w->RLId())),
+              QStringList{S("4|22003|01|O")});
+}
+
+TEST_F(RlWizardTest, AnRL1WarnsOfLaterShippedRL1sAndStaffingWithoutInterruption)
+{
+    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    w->SetDisablePrepare(true);
+    Child<QPushButton>(w, "ACreate")->click();
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
+    EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
+    EXPECT_EQ(texts.at(1), S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2026.\r\nDeze RL 1's "
+                             "moeten mogelijks opnieuw aangemaakt en mee in de zending opgenomen worden."));
+    EXPECT_EQ(texts.at(2), S("Er zijn één of meerdere opdrachten met OOM-code 27 opgenomen waar geen "
+                             "dienstonderbreking voor bestaat."));
+    // The server reported the assignments of that day, its flags the mailing.
+    EXPECT_EQ(Rows(S("SELECT RLD_OPDRACHT_FK FROM RLDETAIL WHERE RLD_RL_FK = %1 ORDER BY RLD_OPDRACHT_FK").arg(w->RLId())),
+              (QStringList{S("102"), S("103"), S("960"), S("961")}));
+    EXPECT_EQ(Value(S("SELECT RL_FLAGS FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())).toInt(), 3);
+}
+
+TEST_F(RlWizardTest, TheJobRefusesAnElementOfTheWrongType)
+{
+    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    QVariantList data = w->BuildJobData(int(FServer.Session()->GetNewID(S("DSPRLPerPersoneel"))));
+    data[6] = S("1");
+    EXPECT_THROW(
+        {
+            try {
+                FServer.Session()->ExecuteJob(31, -1, TQumoForm::CreateJobData(data));
+            } catch (const EQumoError& e) {
+                EXPECT_EQ(e.Message(), S("Serverjob 31: element 6 van de jobgegevens moet een geheel getal zijn, niet QString."));
+                throw;
+            }
+        },
+        EQumoError);
+    data[6] = 1;
+    data[11] = S("2026-10-01");
+    EXPECT_THROW(FServer.Session()->ExecuteJob(31, -1, TQumoForm::CreateJobData(data)), EQumoError);
+}
+
+TEST_F(RlWizardTest, TheStaffTabsOpenTheWizardOnTheirMember)
+{
+    auto* w = dynamic_cast<TRLWizardForm*>(Rllink::ShowRLForm(2, 1, 2, QDate(2026, 12, 20)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeRL(), 2);
+    EXPECT_EQ(w->ISID(), 2);
+    EXPECT_EQ(w->PSID(), 1);
+    EXPECT_FALSE(Child<TQumoLookupEdit>(w, "LEPersoneelslid")->isEnabled());
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2026, 12, 20));
+    EXPECT_TRUE(Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->isEnabled());
+    EXPECT_EQ(Child<QStackedWidget>(w, "PCDetails")->currentWidget()->objectName(), S("TSRL2"));
+}
+
+TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
+{
+    bool found = false;
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+        if (item.FormClassName == S("TRLWizardForm")) {
+            found = true;
+            EXPECT_EQ(item.TopMenu, S("Personeel"));
+            EXPECT_EQ(item.MenuPath, S("Zerozu|Nieuwe RL aanmaken"));
+        }
+    EXPECT_TRUE(found);
+    TRLWizardForm* w = OpenWizard();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), S("PS Zerozu RLWizard"));
+    EXPECT_EQ(w->TabCaption(), S("Nieuwe RL aanmaken"));
+    EXPECT_EQ(w->HelpContext(), 900300);
+    EXPECT_FALSE(CreateEnabled(w));
 }
 
 } // namespace
