@@ -494,4 +494,50 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
     EXPECT_FALSE(CreateEnabled(w));
 }
 
+TEST_F(RlWizardTest, TheKeptSettingsComeBackInTheNextWizard)
+{
+    TRLWizardForm* w = OpenWizard();
+    ASSERT_NE(w, nullptr);
+    w->SetUseStandardValues(true);
+    w->SetLastAsStandardValue(false);
+    w->SetDefaultISID(2);
+    w->SetDefaultHSID(7);
+    w->SetPrintAfterCreate(true);
+    w->SetDisablePrepare(true);
+    w->SaveFormSettings();
+    delete w;
+    TRLWizardForm* again = OpenWizard();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->UseStandardValues());
+    EXPECT_FALSE(again->LastAsStandardValue());
+    EXPECT_TRUE(again->PrintAfterCreate());
+    EXPECT_FALSE(again->SignAfterCreate());
+    EXPECT_EQ(again->DefaultISID(), 2);
+    EXPECT_EQ(again->DefaultHSID(), 7);
+    EXPECT_EQ(Child<QPushButton>(again, "ACreate")->text(), S("&Aanmaken"));
+    // The standard institution is chosen at the start.
+    EXPECT_EQ(again->ISID(), 2);
+}
+
+TEST_F(RlWizardTest, TheSigningAnswersNameTheNewDocument)
+{
+    TRLWizardForm* w = WizardFor(8, QDate(2009, 8, 31));
+    ASSERT_NE(w, nullptr);
+    w->SetDisablePrepare(true);
+    w->SetSignAfterCreate(true);
+    Child<QPushButton>(w, "ACreate")->click();
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), S("De RL 8 werd met succes aangemaakt."));
+    // The signing stand-in: the service is out of reach.
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts.at(1).startsWith(S("Digitaal tekenen is niet beschikbaar op dit platform")));
+    EXPECT_EQ(w->GetDialogClass(), S("TDocSignPsSingleDlg"));
+    EXPECT_EQ(w->GetDocumentSourceId(), w->RLId());
+    EXPECT_TRUE(w->GetNeedNewPreviewOnTemplateSwitch());
+    EXPECT_EQ(w->GetStafPsID(), -1) << "the signatory of Sint-Michiels has no staff record";
+    EXPECT_EQ(w->DocumentName(S("RL")), S("RL 8 - Geldigheidsdatum: 2009-08-31"));
+    EXPECT_EQ(w->GetPersoonID(), 1);
+}
+
 } // namespace
