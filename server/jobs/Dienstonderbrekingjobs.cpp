@@ -311,7 +311,7 @@ public:
         const QVariant& v = FData.at(index);
         return v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toInt() : v.toInt();
     }
-    QVariant OptionalInt(int index) const { return IsSet(index) && Int(index) != -1 ? QVariant(Int(index)) : QVariant(); }
+    QVariant OptionalInt(int index) const { return IsSet(index) ? QVariant(Int(index)) : QVariant(); }
     QString Text(int index) const { return IsSet(index) ? FData.at(index).toString() : QString(); }
     QDate Date(int index) const { return IsSet(index) ? FData.at(index).toDate() : QDate(); }
     bool Bool(int index) const { return FData.at(index).toBool(); }

@@ -152,7 +152,9 @@ void TRLWizardForm::BuildLayout()
     today->setObjectName(S("BVandaag"));
     dateRow->addWidget(clear);
     dateRow->addWidget(today);
-    form->addRow(S("Datum &geldigheid"), dateRow);
+    auto* dateLabel = new QLabel(S("Datum &geldigheid"), this);
+    dateLabel->setBuddy(FDEGeldigheid);
+    form->addRow(dateLabel, dateRow);
     connect(FDEGeldigheid, &QLineEdit::editingFinished, this, Guarded([this] { GeldigheidChanged(); }));
     connect(clear, &QPushButton::clicked, this, Guarded([this] { SetGeldigheid(QDate()); GeldigheidChanged(); }));
     connect(today, &QPushButton::clicked, this,

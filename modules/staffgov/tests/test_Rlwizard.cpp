@@ -50,9 +50,15 @@ protected:
 
     void PrepareServer() override
     {
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
-               "SELECT 9101, 'VAAB', '01', 'Einde voordeel' WHERE NOT EXISTS "
-               "(SELECT 1 FROM PARMTAB WHERE P_TYPE = 'VAAB' AND P_CODE = '01')"));
+        QFile file(S(QUMO_STAFFGOV_TESTDATA "/rl_fixture.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (!line.startsWith(S("--")))
+                lines << line;
+        for (const QString& statement : lines.join(QLatin1Char('\n')).split(S(";\n")))
+            if (!statement.trimmed().isEmpty())
+                Exec(statement);
     }
 
     void SetUp() override
