@@ -81,7 +81,19 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Nieuwe RL aanmaken"));
     SetHelpContext(900300);
     FInstelling = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstelling"));
+    FInstelling->AddCalcField(S("IS_OMSCHRIJVING"), TFieldType::ftString, 90);
+    FInstelling->OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(S("IS_OMSCHRIJVING"))
+            ->SetAsString(S("%1 %2").arg(d.FieldByName(S("IS_CODE"))->AsString(),
+                                         d.FieldByName(S("IS_NAAMGEBRUIKER"))->AsString()));
+    };
     FHoofdStructuur = CreateClientDataSet(S("DSPSelectISHoof"), S("CDSHoofdStructuur"));
+    FHoofdStructuur->AddCalcField(S("P_BESCHRIJVING"), TFieldType::ftString, 270);
+    FHoofdStructuur->OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(S("P_BESCHRIJVING"))
+            ->SetAsString(S("%1 %2").arg(d.FieldByName(S("P_CODE"))->AsString(),
+                                         d.FieldByName(S("P_OMSCHRIJVING"))->AsString()));
+    };
     FPersoneelsLid = CreateClientDataSet(S("DSPSelectPersoneelInDienst"), S("CDSPersoneelsLid"));
     FPersoneelsLid->AddCalcField(S("PS_DESCRIPTION"), TFieldType::ftString, 120);
     FPersoneelsLid->OnCalcFields = [](TDataSet& ds) {
@@ -175,9 +187,9 @@ void TRLWizardForm::BuildLayout()
         form->addRow(caption, le);
         return le;
     };
-    FLEInstelling = lookup("LEInstelling", S("&Instelling"), FInstelling, "IS_ID", "IS_CODE");
+    FLEInstelling = lookup("LEInstelling", S("&Instelling"), FInstelling, "IS_ID", "IS_OMSCHRIJVING");
     FLEInstelling->OnChange = [this] { InstellingChanged(); };
-    FLEHoofdStructuur = lookup("LEHoofdstructuur", S("&Hoofdstructuur"), FHoofdStructuur, "P_ID", "P_CODE");
+    FLEHoofdStructuur = lookup("LEHoofdstructuur", S("&Hoofdstructuur"), FHoofdStructuur, "P_ID", "P_BESCHRIJVING");
     FLEHoofdStructuur->OnChange = [this] { HoofdStructuurChanged(); };
     FLEPersoneel = lookup("LEPersoneelslid", S("&Personeelslid"), FPersoneelsLid, "PS_ID", "PS_CODE");
     FLEPersoneel->SetSearchTitle(S("Kies het personeelslid"));
@@ -785,7 +797,9 @@ void TRLWizardForm::EnablePlage()
 
 QString TRLWizardForm::HoofdStructuurCode() const
 {
-    return FHSID == -1 ? QString() : FLEHoofdStructuur->Text();
+    if (FHSID == -1 || !FHoofdStructuur->Active())
+        return QString();
+    return FHoofdStructuur->Lookup(S("P_ID"), FHSID, S("P_CODE")).toString();
 }
 
 void TRLWizardForm::BerekenPlageUren()
