@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Currency.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -207,36 +208,393 @@ TJobResult ExecuteVerlengen(TEmbeddedSession& session, int jobID, const QVariant
     return TJobResult{};
 }
 
+// --- the RL jobs
+
+// What an element of the RL job data must hold.
+enum class TKind
+{
+    Integer, // a whole number (8, 16 or 32 bits, signed or not)
+    IntegerOrText, // a whole number, or its decimal text
+    Text,
+    Date,
+    Boolean,
+    Amount // Currency
+};
+
+QString KindName(TKind kind)
+{
+    switch (kind) {
+    case TKind::Integer:
+    case TKind::IntegerOrText:
+        return S("een geheel getal");
+    case TKind::Text:
+        return S("een tekst");
+    case TKind::Date:
+        return S("een datum");
+    case TKind::Boolean:
+        return S("waar of onwaar");
+    case TKind::Amount:
+        return S("een bedrag");
+    }
+    return {};
+}
+
+bool IsInteger(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Fits(const QVariant& value, TKind kind)
+{
+    switch (kind) {
+    case TKind::Integer:
+        return IsInteger(value);
+    case TKind::IntegerOrText: {
+        if (IsInteger(value))
+            return true;
+        bool ok = false;
+        if (value.metaType().id() == QMetaType::QString)
+            value.toString().trimmed().toInt(&ok);
+        return ok;
+    }
+    case TKind::Text:
+        return value.metaType().id() == QMetaType::QString;
+    case TKind::Date:
+        return value.metaType().id() == QMetaType::QDate && value.toDate().isValid();
+    case TKind::Boolean:
+        return value.metaType().id() == QMetaType::Bool;
+    case TKind::Amount:
+        return value.metaType() == QMetaType::fromType<Currency>();
+    }
+    return false;
+}
+
+// The RL job data as the job reads it: every element of the type the job's
+// contract names, refused with a Dutch message otherwise.
+class TRLData
+{
+public:
+    TRLData(int jobType, const QVariant& jobData) : FJobType(jobType), FData(jobData.toList()) {}
+
+    int Size() const { return int(FData.size()); }
+    bool IsSet(int index) const { return index < FData.size() && FData.at(index).isValid() && !FData.at(index).isNull(); }
+
+    // Refuses an element that is set and of another kind; a required one
+    // must be set.
+    void Check(int index, TKind kind, bool required = true) const
+    {
+        if (!IsSet(index)) {
+            if (required)
+                Qumoutils::RaiseServerError(S("Serverjob %d: element %d van de jobgegevens ontbreekt."),
+                                            {FJobType, index});
+            return;
+        }
+        if (!Fits(FData.at(index), kind))
+            Qumoutils::RaiseServerError(S("Serverjob %d: element %d van de jobgegevens moet %s zijn, niet %s."),
+                                        {FJobType, index, KindName(kind),
+                                         QString::fromLatin1(FData.at(index).typeName())});
+    }
+    int Int(int index) const
+    {
+        const QVariant& v = FData.at(index);
+        return v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toInt() : v.toInt();
+    }
+    QVariant OptionalInt(int index) const { return IsSet(index) ? QVariant(Int(index)) : QVariant(); }
+    QString Text(int index) const { return IsSet(index) ? FData.at(index).toString() : QString(); }
+    QDate Date(int index) const { return IsSet(index) ? FData.at(index).toDate() : QDate(); }
+    bool Bool(int index) const { return FData.at(index).toBool(); }
+    Currency Amount(int index) const { return FData.at(index).value<Currency>(); }
+
+private:
+    int FJobType;
+    QVariantList FData;
+};
+
+struct TRLJob
+{
+    int Job;
+    int Type;
+    const char* Omschrijving;
+};
+
+constexpr TRLJob cRLJobs[] = {
+    {31, 1, "Melding opdrachtenpakket"},       {32, 2, "Melding dienstonderbreking"},
+    {33, 4, "Beëindigen opdrachtenpakket"},    {34, 5, "Stopzetting woonplaats"},
+    {37, 8, "Melding cumul"},                  {39, 10, "Melding plage uren"},
+    {40, 11, "Melding RSZ gebeurtenis"},       {232, 13, "Premies"},
+    {444, 16, "Inkomensgarantie uitkering"},   {492, 17, "Voordelen alle aard"},
+    {493, 18, "Beëindigen voordelen alle aard"},
+};
+
+const TRLJob& RLJob(int jobType)
+{
+    for (const TRLJob& job : cRLJobs)
+        if (job.Job == jobType)
+            return job;
+    RaiseBadJobData(jobType);
+}
+
+// The number of job-specific items (index 15 on) the job takes; an RL 13
+// cancellation (event code 21021) takes one item instead of three.
+int ItemCount(int jobType, int eventCode)
+{
+    switch (jobType) {
+    case 32:
+    case 493:
+        return 2;
+    case 33:
+        return 4;
+    case 39:
+    case 40:
+        return 1;
+    case 232:
+        return eventCode == 21021 ? 1 : 3;
+    default:
+        return 0;
+    }
+}
+
+// The number kept for the landed staff tab beside the status letter.
+int StatusNummer(const QString& letter)
+{
+    const int index = QStringLiteral("ZVBF").indexOf(letter);
+    return index < 0 ? 0 : index + 1;
+}
+
+QVariant IsoOrNull(const QDate& date)
+{
+    return date.isValid() && date != QDate(1899, 12, 30) ? QVariant(Iso(date)) : QVariant();
+}
+
+void InsertDetail(TEmbeddedSession& session, int rlID, int volgnummer, const TParamValues& values)
+{
+    TParamValues params{{S("RLD_ID"), session.NextGeneratorValue(S("GEN_RLDETAIL"))},
+                        {S("RLD_RL_FK"), rlID},
+                        {S("RLD_VOLGNUMMER"), volgnummer}};
+    QStringList columns{S("RLD_ID"), S("RLD_RL_FK"), S("RLD_VOLGNUMMER")};
+    for (const TParamValue& value : values) {
+        params.append(value);
+        columns << value.Name;
+    }
+    QStringList names;
+    for (const QString& column : std::as_const(columns))
+        names << S(":") + column;
+    session.Exec(S("INSERT INTO RLDETAIL (%1, RLD_VERANDERDDOOR, RLD_VERANDERDOP) VALUES (%2, :QUMO_USER, :QUMO_NOW)")
+                     .arg(columns.join(S(", ")), names.join(S(", "))),
+                 params);
+}
+
+// The detail rows of the new RL, from the school's data.
+void WriteDetails(TEmbeddedSession& session, const TRLData& data, int jobType, int rlID, int isID, int psID,
+                  const QDate& geldig)
+{
+    switch (jobType) {
+    case 31: {
+        // The assignments of the member in the institution on the validity date.
+        QSqlQuery q = session.Exec(S("SELECT OP_ID, OP_BEGINDATUM, OP_EINDDATUM, OP_AANTALUREN, AT.P_CODE "
+                                     "FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                                     "LEFT JOIN PARMTAB AT ON AT.P_ID = OP_ADMTOESTAND_FKP "
+                                     "WHERE OP_PERSONEEL_FK = :PS_ID AND DV_INSTELLING_FK = :IS_ID AND OP_INRL = '+' "
+                                     "  AND OP_BEGINDATUM <= :DATUM AND OP_EINDDATUM >= :DATUM "
+                                     "ORDER BY OP_BEGINDATUM, OP_ID"),
+                                   {{S("PS_ID"), psID}, {S("IS_ID"), isID}, {S("DATUM"), Iso(geldig)}});
+        QList<TParamValues> rows;
+        while (q.next())
+            rows.append({{S("RLD_OPDRACHT_FK"), q.value(0)},
+                         {S("RLD_BEGINDATUM"), q.value(1)},
+                         {S("RLD_EINDDATUM"), q.value(2)},
+                         {S("RLD_UREN"), q.value(3)},
+                         {S("RLD_CODE"), q.value(4)}});
+        for (int i = 0; i < rows.size(); ++i)
+            InsertDetail(session, rlID, i + 1, rows.at(i));
+        break;
+    }
+    case 32: {
+        if (data.Bool(16)) {
+            InsertDetail(session, rlID, 1, {{S("RLD_GEANNULEERDRL_FK"), data.Int(15)}});
+            break;
+        }
+        QSqlQuery q = session.Exec(S("SELECT DO_ID, DO_BEGINDATUM, DO_EINDDATUM, TP.P_CODE, TP.P_OMSCHRIJVING, "
+                                     "DO_PERSONEEL_FK FROM DIENSTONDERBREKING "
+                                     "LEFT JOIN PARMTAB TP ON TP.P_ID = DO_CODE_FKP WHERE DO_ID = :DO_ID"),
+                                   {{S("DO_ID"), data.Int(15)}});
+        if (!q.next() || q.value(5).toInt() != psID)
+            Qumoutils::RaiseServerError(S("Dienstonderbreking %d van dit personeelslid bestaat niet."), {data.Int(15)});
+        InsertDetail(session, rlID, 1,
+                     {{S("RLD_DIENSTONDERBREKING_FK"), q.value(0)},
+                      {S("RLD_BEGINDATUM"), q.value(1)},
+                      {S("RLD_EINDDATUM"), q.value(2)},
+                      {S("RLD_CODE"), q.value(3)},
+                      {S("RLD_OMSCHRIJVING"), q.value(4)}});
+        break;
+    }
+    case 33: {
+        QSqlQuery q = session.Exec(S("SELECT P_CODE, P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = :P_ID AND P_TYPE = 'ONTS'"),
+                                   {{S("P_ID"), data.Int(15)}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(S("Ontslagcode %d bestaat niet."), {data.Int(15)});
+        QString vlaggen;
+        if (data.Bool(16))
+            vlaggen += S("O");
+        if (data.Bool(17))
+            vlaggen += S("D");
+        if (data.Bool(18))
+            vlaggen += S("4");
+        InsertDetail(session, rlID, 1,
+                     {{S("RLD_CODE"), q.value(0)}, {S("RLD_OMSCHRIJVING"), q.value(1)}, {S("RLD_VLAGGEN"), vlaggen},
+                      {S("RLD_EINDDATUM"), Iso(geldig)}});
+        break;
+    }
+    case 39:
+        InsertDetail(session, rlID, 1, {{S("RLD_AANTAL"), data.Int(15)}});
+        break;
+    case 40:
+        InsertDetail(session, rlID, 1, {{S("RLD_EINDDATUM"), IsoOrNull(data.Date(15))}});
+        break;
+    case 232:
+        if (data.Size() == 16)
+            InsertDetail(session, rlID, 1, {{S("RLD_GEANNULEERDRL_FK"), data.Int(15)}});
+        else
+            InsertDetail(session, rlID, 1,
+                         {{S("RLD_AANTAL"), data.Int(15)}, {S("RLD_BEDRAG"), data.Amount(16).Raw()},
+                          {S("RLD_CODE"), QString::number(data.Int(17))}});
+        break;
+    case 493: {
+        QSqlQuery q = session.Exec(S("SELECT P_CODE, P_OMSCHRIJVING FROM PARMTAB WHERE P_ID = :P_ID AND P_TYPE = 'VAAB'"),
+                                   {{S("P_ID"), data.Int(16)}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(S("Reden %d van de code \"VAAB\" bestaat niet."), {data.Int(16)});
+        InsertDetail(session, rlID, 1,
+                     {{S("RLD_CODE"), q.value(0)}, {S("RLD_OMSCHRIJVING"), q.value(1)},
+                      {S("RLD_VLAGGEN"), data.Bool(15) ? S("O") : QString()}});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 TJobResult ExecuteRL(TEmbeddedSession& session, int jobType, const QVariant& jobData)
 {
     session.RequireRight(S(cRLRights), urInsert);
-    const QVariantList data = jobData.toList();
-    if (data.size() != (jobType == JobAanmakenRL1 ? 15 : 17))
+    const TRLJob& job = RLJob(jobType);
+    const TRLData data(jobType, jobData);
+    if (data.Size() < 15)
         RaiseBadJobData(jobType);
-    const int rlID = JobInt(data, 2, jobType);
-    const int psID = JobInt(data, 6, jobType);
-    if (rlID <= 0 || psID <= 0)
+    data.Check(4, TKind::Integer);
+    const int eventCode = data.Int(4);
+    if (data.Size() != 15 + ItemCount(jobType, eventCode))
         RaiseBadJobData(jobType);
-    const auto optional = [&data](int index) { return data.at(index).isNull() ? QVariant() : data.at(index); };
-    const QVariant geldig = data.at(11).isNull() ? QVariant() : QVariant(Iso(Date(data, 11, jobType)));
+
+    // The common items.
+    data.Check(0, TKind::IntegerOrText);
+    data.Check(1, TKind::Integer, false);
+    data.Check(2, TKind::Integer);
+    data.Check(3, TKind::Integer);
+    for (int index : {5, 6, 7, 8})
+        data.Check(index, TKind::Integer, index == 6);
+    data.Check(9, TKind::Text, false);
+    data.Check(10, TKind::Text, false);
+    data.Check(11, TKind::Date);
+    data.Check(13, TKind::Integer, false);
+    data.Check(14, TKind::Text, false);
+    // The job's own items.
+    switch (jobType) {
+    case 32:
+        data.Check(15, TKind::Integer);
+        data.Check(16, TKind::Boolean);
+        break;
+    case 33:
+        data.Check(15, TKind::Integer);
+        for (int index : {16, 17, 18})
+            data.Check(index, TKind::Boolean);
+        break;
+    case 39:
+        data.Check(15, TKind::Integer);
+        break;
+    case 40:
+        data.Check(15, TKind::Date, false);
+        break;
+    case 232:
+        data.Check(15, TKind::Integer);
+        if (data.Size() == 18) {
+            data.Check(16, TKind::Amount);
+            data.Check(17, TKind::Integer);
+        }
+        break;
+    case 493:
+        data.Check(15, TKind::Boolean);
+        data.Check(16, TKind::Integer);
+        break;
+    default:
+        break;
+    }
+
+    const int rlID = data.Int(2);
+    const int psID = data.Int(6);
+    const int isID = data.Int(0);
+    if (rlID <= 0 || psID <= 0 || data.Int(3) != job.Type)
+        RaiseBadJobData(jobType);
+    const QString status = data.IsSet(14) ? data.Text(14) : S("X");
+    if (status != S("P") && status != S("X"))
+        Qumoutils::RaiseServerError(S("Serverjob %d: een nieuw RL krijgt de status \"P\" of \"X\", niet \"%s\"."),
+                                    {jobType, status});
+    if (jobType == 39 && eventCode == 21014 && (data.Int(15) < 1 || data.Int(15) > 3))
+        Qumoutils::RaiseServerError(S("Het aantal plage-uren moet 1, 2 of 3 zijn."));
+    if (jobType == 232 && data.Size() == 18 && (data.Amount(16) <= Currency(0)))
+        Qumoutils::RaiseServerError(S("Het bedrag van een premie moet groter zijn dan 0."));
+
+    QSqlQuery ps = session.Exec(S("SELECT PS_ID FROM PERSONEEL WHERE PS_ID = :PS_ID"), {{S("PS_ID"), psID}});
+    if (!ps.next())
+        Qumoutils::RaiseServerError(S("Personeelslid %d bestaat niet."), {psID});
+    QSqlQuery is = session.Exec(S("SELECT IS_ID FROM INSTELLING WHERE IS_ID = :IS_ID"), {{S("IS_ID"), isID}});
+    if (!is.next())
+        Qumoutils::RaiseServerError(S("Instelling %d bestaat niet."), {isID});
+
+    const QDate geldig = data.Date(11);
+    const QVariant doID = jobType == 32 && !data.Bool(16) ? QVariant(data.Int(15)) : QVariant();
     session.Exec(S("INSERT INTO RLPERPERSONEEL (RL_ID, RL_PERSONEEL_FK, RL_INSTELLING_FK, RL_TYPE, RL_GEBEURTENISCODE, "
                    "RL_HOOFDSTRUCTUUR_FKP, RL_CONTACTPERSOON_FK, RL_HANDTEKENINGPERSONEEL_FK, RL_HANDTEKENINGNAAM, "
                    "RL_HANDTEKENINGVOORNAAM, RL_GELDIGHEIDSDATUM, RL_DIENSTONDERBREKING_FK, RL_STATUS, "
-                   "RL_VERANDERDDOOR, RL_VERANDERDOP) "
-                   "VALUES (:RL_ID, :PS_ID, :IS_ID, :TYPE, :CODE, :HS, :CP, :VI, :NAAM, :VOORNAAM, :GELDIG, :DO_ID, 0, "
-                   ":QUMO_USER, :QUMO_NOW)"),
+                   "RL_STATUSVERZENDING, RL_FLAGS, RL_VERANDERDDOOR, RL_VERANDERDOP) "
+                   "VALUES (:RL_ID, :PS_ID, :IS_ID, :TYPE, :CODE, :HS, :CP, :VI, :NAAM, :VOORNAAM, :GELDIG, :DO_ID, "
+                   ":STATUS, :LETTER, :FLAGS, :QUMO_USER, :QUMO_NOW)"),
                  {{S("RL_ID"), rlID},
                   {S("PS_ID"), psID},
-                  {S("IS_ID"), JobInt(data, 0, jobType)},
-                  {S("TYPE"), JobInt(data, 3, jobType)},
-                  {S("CODE"), JobInt(data, 4, jobType)},
-                  {S("HS"), optional(5)},
-                  {S("CP"), optional(7)},
-                  {S("VI"), optional(8)},
-                  {S("NAAM"), optional(9)},
-                  {S("VOORNAAM"), optional(10)},
-                  {S("GELDIG"), geldig},
-                  {S("DO_ID"), jobType == JobAanmakenRL2 ? optional(15) : QVariant()}});
+                  {S("IS_ID"), isID},
+                  {S("TYPE"), job.Type},
+                  {S("CODE"), eventCode},
+                  {S("HS"), data.OptionalInt(5)},
+                  {S("CP"), data.OptionalInt(7)},
+                  {S("VI"), data.OptionalInt(8)},
+                  {S("NAAM"), data.IsSet(9) ? QVariant(data.Text(9)) : QVariant()},
+                  {S("VOORNAAM"), data.IsSet(10) ? QVariant(data.Text(10)) : QVariant()},
+                  {S("GELDIG"), Iso(geldig)},
+                  {S("DO_ID"), doID},
+                  {S("STATUS"), StatusNummer(status)},
+                  {S("LETTER"), status},
+                  {S("FLAGS"), data.IsSet(13) ? data.Int(13) : 0}});
+    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING, DC_MAGBEWERKT, "
+                   "DC_FLAGS, DC_RL_FK, DC_VERANDERDDOOR, DC_VERANDERDOP) "
+                   "VALUES (:DC_ID, :IS_ID, :DATUM, :OMSCHRIJVING, '-', 0, :RL_ID, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("DC_ID"), session.NextGeneratorValue(S("GEN_DOCUMENT"))},
+                  {S("IS_ID"), isID},
+                  {S("DATUM"), Iso(geldig)},
+                  {S("OMSCHRIJVING"), S("RL %1 - %2").arg(job.Type).arg(QString::fromUtf8(job.Omschrijving))},
+                  {S("RL_ID"), rlID}});
+    WriteDetails(session, data, jobType, rlID, isID, psID, geldig);
     return TJobResult{};
 }
 
@@ -252,7 +610,8 @@ void RegisterDienstonderbrekingJobs(TEmbeddedServer& server)
     verlengen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     verlengen.RightsKey = S("*");
     server.RegisterJobHandler(JobDOVerlengen, std::move(verlengen));
-    for (int job : {JobAanmakenRL1, JobAanmakenRL2}) {
+    for (const TRLJob& rlJob : cRLJobs) {
+        const int job = rlJob.Job;
         TServerJobHandler rl;
         rl.Execute = [job](TEmbeddedSession& session, int, const QVariant& jobData) {
             return ExecuteRL(session, job, jobData);

@@ -350,7 +350,9 @@ TEST_F(ServerTest, ExtendingAnInterruptionChecksTheRightsOfEveryChange)
     rl[3] = 2;
     rl[4] = 23001;
     rl[6] = 1;
+    rl[11] = QDate(2026, 11, 3);
     rl[15] = 1;
+    rl[16] = false;
     EXPECT_SERVER_ERROR(personeel->ExecuteJob(JobAanmakenRL2, -1, rl), "Onvoldoende rechten");
     EXPECT_SERVER_ERROR(Session->ExecuteJob(JobAanmakenRL2, -1, rl.mid(0, 15)), "ongeldige jobgegevens");
     Session->ExecuteJob(JobAanmakenRL2, -1, rl);

@@ -1,6 +1,7 @@
 #include "Appservercodec.h"
 
 #include "comn/Qumoutils.h"
+#include "rtl/Currency.h"
 
 #include <QDate>
 #include <QHash>
@@ -17,6 +18,8 @@ namespace {
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 constexpr quint64 DateTag = 1004;       // RFC 8943 full-date
 constexpr quint64 DateTimeTag = 0;      // RFC 8949 date-time text
+// A job-data number of a fixed width: [kind, value] (TypedKind below).
+constexpr quint64 TypedTag = 65400;
 
 [[noreturn]] void BadForm(const QString& what)
 {
@@ -84,10 +87,10 @@ const QHash<QString, QByteArray>& Signatures()
         {QStringLiteral("GetServerDateTime"), ""},
         {QStringLiteral("GetNewID"), "S"},
         {QStringLiteral("ServerInfoCall"), "IS"},
-        {QStringLiteral("PrepareJob"), "IIV"},
-        {QStringLiteral("ExecuteJob"), "IIV"},
-        {QStringLiteral("ExecuteJobWithResult"), "IIV"},
-        {QStringLiteral("CleanJob"), "IIV"},
+        {QStringLiteral("PrepareJob"), "IIJ"},
+        {QStringLiteral("ExecuteJob"), "IIJ"},
+        {QStringLiteral("ExecuteJobWithResult"), "IIJ"},
+        {QStringLiteral("CleanJob"), "IIJ"},
         {QStringLiteral("GetFileData"), "S"},
         {QStringLiteral("SetFileData"), "SB"},
     };
@@ -261,6 +264,9 @@ void CheckArguments(const QString& op, const QCborArray& args)
         case 'V':
             DecodeValue(arg);
             break;
+        case 'J':
+            DecodeJobData(arg);
+            break;
         case 'B':
             if (!arg.isByteArray())
                 BadForm(what);
@@ -376,6 +382,97 @@ QVariant DecodeValue(const QCborValue& value)
         BadForm(QStringLiteral("onbekend label"));
     default:
         BadForm(QStringLiteral("onbekende waarde"));
+    }
+}
+
+namespace {
+
+// The widths a job's data may name for its numbers, as the job's contract
+// gives them; any other value travels as EncodeValue sends it.
+enum TypedKind : int
+{
+    tkInt8 = 1,
+    tkUInt8 = 2,
+    tkInt16 = 3,
+    tkUInt16 = 4,
+    tkInt32 = 5,
+    tkUInt32 = 6,
+    tkCurrency = 7
+};
+
+} // namespace
+
+QCborValue EncodeJobData(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QCborValue(QCborValue::Null);
+    const auto typed = [&value](TypedKind kind, qint64 number) {
+        return QCborValue(QCborTag(TypedTag), QCborArray{int(kind), number});
+    };
+    const int type = value.metaType().id();
+    if (type == QMetaType::SChar || type == QMetaType::Char)
+        return typed(tkInt8, value.toLongLong());
+    if (type == QMetaType::UChar)
+        return typed(tkUInt8, value.toLongLong());
+    if (type == QMetaType::Short)
+        return typed(tkInt16, value.toLongLong());
+    if (type == QMetaType::UShort)
+        return typed(tkUInt16, value.toLongLong());
+    if (type == QMetaType::Int)
+        return typed(tkInt32, value.toLongLong());
+    if (type == QMetaType::UInt)
+        return typed(tkUInt32, value.toLongLong());
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return typed(tkCurrency, value.value<Currency>().Raw());
+    if (type == QMetaType::QVariantList) {
+        QCborArray list;
+        for (const QVariant& v : value.toList())
+            list.append(EncodeJobData(v));
+        return list;
+    }
+    return EncodeValue(value);
+}
+
+QVariant DecodeJobData(const QCborValue& value)
+{
+    if (value.isArray()) {
+        QVariantList list;
+        for (const QCborValue& v : value.toArray())
+            list << DecodeJobData(v);
+        return list;
+    }
+    if (!value.isTag() || value.tag() != QCborTag(TypedTag))
+        return DecodeValue(value);
+    const QCborArray pair = ArrayOf(value.taggedValue(), QStringLiteral("getal van een vaste breedte"), 2);
+    const qint64 kind = IntegerOf(pair.at(0), QStringLiteral("soort getal"));
+    const qint64 number = IntegerOf(pair.at(1), QStringLiteral("getal"));
+    const auto fits = [number](qint64 low, qint64 high) {
+        if (number < low || number > high)
+            BadForm(QStringLiteral("getal buiten bereik"));
+    };
+    switch (kind) {
+    case tkInt8:
+        fits(-128, 127);
+        return QVariant::fromValue<qint8>(qint8(number));
+    case tkUInt8:
+        fits(0, 255);
+        return QVariant::fromValue<quint8>(quint8(number));
+    case tkInt16:
+        fits(-32768, 32767);
+        return QVariant::fromValue<qint16>(qint16(number));
+    case tkUInt16:
+        fits(0, 65535);
+        return QVariant::fromValue<quint16>(quint16(number));
+    case tkInt32:
+        fits(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        return QVariant(int(number));
+    case tkUInt32:
+        fits(0, std::numeric_limits<quint32>::max());
+        return QVariant(uint(number));
+    case tkCurrency:
+        return QVariant::fromValue(Currency::FromRaw(number));
+    default:
+        BadForm(QStringLiteral("soort getal"));
     }
 }
 
@@ -591,15 +688,15 @@ QCborValue Serve(IQumoAppServer& server, const QString& op, const QCborArray& ar
     if (op == QLatin1String("ServerInfoCall"))
         return server.ServerInfoCall(number(0), text(1));
     if (op == QLatin1String("PrepareJob")) {
-        server.PrepareJob(number(0), number(1), DecodeValue(args.at(2)));
+        server.PrepareJob(number(0), number(1), DecodeJobData(args.at(2)));
         return {};
     }
     if (op == QLatin1String("ExecuteJob"))
-        return server.ExecuteJob(number(0), number(1), DecodeValue(args.at(2)));
+        return server.ExecuteJob(number(0), number(1), DecodeJobData(args.at(2)));
     if (op == QLatin1String("ExecuteJobWithResult"))
-        return EncodeJobResult(server.ExecuteJobWithResult(number(0), number(1), DecodeValue(args.at(2))));
+        return EncodeJobResult(server.ExecuteJobWithResult(number(0), number(1), DecodeJobData(args.at(2))));
     if (op == QLatin1String("CleanJob")) {
-        server.CleanJob(number(0), number(1), DecodeValue(args.at(2)));
+        server.CleanJob(number(0), number(1), DecodeJobData(args.at(2)));
         return {};
     }
     if (op == QLatin1String("GetFileData"))

@@ -78,6 +78,11 @@ QUMODATA_EXPORT QByteArray DecodeBytes(const QCborValue& value);
 
 QUMODATA_EXPORT QCborValue EncodeValue(const QVariant& value);
 QUMODATA_EXPORT QVariant DecodeValue(const QCborValue& value);
+// The data of a server job: as EncodeValue, but numbers of a fixed width
+// (8, 16 and 32 bits, signed or not) and amounts (Currency) keep their type,
+// as a job's contract may name the type of each element.
+QUMODATA_EXPORT QCborValue EncodeJobData(const QVariant& value);
+QUMODATA_EXPORT QVariant DecodeJobData(const QCborValue& value);
 
 QUMODATA_EXPORT QCborValue EncodeParams(const TParamValues& params);
 QUMODATA_EXPORT TParamValues DecodeParams(const QCborValue& value);

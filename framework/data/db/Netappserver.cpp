@@ -489,24 +489,24 @@ QString TNetworkAppServer::ServerInfoCall(int code, const QString& input)
 
 void TNetworkAppServer::PrepareJob(int jobType, int jobID, const QVariant& jobData)
 {
-    Call(QStringLiteral("PrepareJob"), {jobType, jobID, Appservercodec::EncodeValue(jobData)});
+    Call(QStringLiteral("PrepareJob"), {jobType, jobID, Appservercodec::EncodeJobData(jobData)});
 }
 
 QString TNetworkAppServer::ExecuteJob(int jobType, int jobID, const QVariant& jobData)
 {
     return Appservercodec::DecodeText(
-        Call(QStringLiteral("ExecuteJob"), {jobType, jobID, Appservercodec::EncodeValue(jobData)}));
+        Call(QStringLiteral("ExecuteJob"), {jobType, jobID, Appservercodec::EncodeJobData(jobData)}));
 }
 
 TJobResult TNetworkAppServer::ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData)
 {
     return Appservercodec::DecodeJobResult(
-        Call(QStringLiteral("ExecuteJobWithResult"), {jobType, jobID, Appservercodec::EncodeValue(jobData)}));
+        Call(QStringLiteral("ExecuteJobWithResult"), {jobType, jobID, Appservercodec::EncodeJobData(jobData)}));
 }
 
 void TNetworkAppServer::CleanJob(int jobType, int jobID, const QVariant& jobData)
 {
-    Call(QStringLiteral("CleanJob"), {jobType, jobID, Appservercodec::EncodeValue(jobData)});
+    Call(QStringLiteral("CleanJob"), {jobType, jobID, Appservercodec::EncodeJobData(jobData)});
 }
 
 QByteArray TNetworkAppServer::GetFileData(const QString& name)

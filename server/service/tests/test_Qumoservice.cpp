@@ -4,6 +4,8 @@
 #include "Qumoservice.h"
 #include "Testserver.h"
 #include "db/Netappserver.h"
+#include "Embeddedserver.h"
+#include "rtl/Currency.h"
 
 #include <QDir>
 #include <QFile>
@@ -329,6 +331,30 @@ TEST_F(QumoServiceTest, ValuesKeepTheirTypesOnTheWay)
     client->SetFileData(QStringLiteral("proef.bin"), QByteArray("\x00\x01\xff", 3));
     EXPECT_EQ(client->GetFileData(QStringLiteral("proef.bin")), QByteArray("\x00\x01\xff", 3));
     EXPECT_EQ(client->GetServerDateTime().date(), QDate::currentDate());
+}
+
+// A job's data names the type of each element (8, 16 or 32 bits, amounts,
+// dates, texts, yes/no, unassigned): the job gets them as the client sent
+// them, as from the embedded server.
+TEST_F(QumoServiceTest, JobDataKeepsTheTypesOfItsElementsOverTheNetwork)
+{
+    QList<int> received;
+    TServerJobHandler recorder;
+    recorder.Execute = [&received](TEmbeddedSession&, int, const QVariant& jobData) {
+        for (const QVariant& v : jobData.toList())
+            received << (v.isValid() ? v.metaType().id() : 0);
+        return TJobResult{};
+    };
+    recorder.RightsKey = QStringLiteral("*");
+    FServer->Server().RegisterJobHandler(9958, std::move(recorder));
+    const QVariantList data{QVariant::fromValue<qint8>(-1), QVariant::fromValue<quint8>(3),
+                            QVariant::fromValue<quint16>(21014), 42, QStringLiteral("X"), QDate(2025, 9, 15),
+                            QVariant::fromValue(Currency(150)), true, QVariant()};
+    auto client = Admin();
+    client->ExecuteJob(9958, -1, QVariant(data));
+    EXPECT_EQ(received, (QList<int>{QMetaType::SChar, QMetaType::UChar, QMetaType::UShort, QMetaType::Int,
+                                    QMetaType::QString, QMetaType::QDate, QMetaType::fromType<Currency>().id(),
+                                    QMetaType::Bool, 0}));
 }
 
 TEST_F(QumoServiceTest, JobsAndFreeSelectsKeepTheirFencesOverTheNetwork)
