@@ -338,7 +338,9 @@ bool TLLZerozuZendingForm::ToonMelding(const QString& text)
 
 void TLLZerozuZendingForm::LeesZending()
 {
-    FFrame->SetZending(nullptr);
+    // The tree may still show the previous shipment until it gets this one.
+    if (FZending)
+        FGetoond = std::move(FZending);
     FZending = std::make_unique<TZerozuZending>();
     FZending->OnGetAdmGroepInfo = [](TAdmgroepInfo& info) {
         if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
@@ -394,6 +396,7 @@ void TLLZerozuZendingForm::ToonResultaat()
     PCZending()->setTabEnabled(index, true);
     PCZending()->setTabVisible(index, true);
     FFrame->SetZending(FZending.get());
+    FGetoond.reset();
     FFrame->SetZendingOmschrijving(ZendingTitel());
     ToonTab(FTSResultaat);
 }

@@ -171,6 +171,7 @@ private:
     QLabel* FLAantal = nullptr;
     TZerozuZendingFrame* FFrame = nullptr;
     std::unique_ptr<TZerozuZending> FZending;
+    std::unique_ptr<TZerozuZending> FGetoond;
     std::unique_ptr<TQumoClientDataSet> FCDSFouten;
     QStringList FFoutenParams;
     bool FLezen = false;
