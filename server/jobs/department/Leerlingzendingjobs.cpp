@@ -204,7 +204,7 @@ TZerozuBericht* MaakBericht(int job, TZerozuZending& zending)
     case JobOnderwijsAanHuis:
         return new TLeerlingTellingOnderwijsAanHuisBericht(&zending);
     case JobTellingZiekenhuis:
-        return new TLeerlingMeldingLateInschrijvingBericht(&zending);
+        return new TLeerlingTellingBOBericht(&zending);
     case JobKleuterAanwezigheden:
         return new TLeerlingKleuterAanwezighedenZendingBericht(&zending);
     default:
