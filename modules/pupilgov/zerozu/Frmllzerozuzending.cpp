@@ -112,6 +112,11 @@ TLLZerozuZendingForm::TLLZerozuZendingForm(const TLLZendingOpties& opties, QWidg
     AddFormLink(S("Adres"), S("Adres"), S("TLeerlingAdresForm"));
     AddFormLink(S("In-uitschrijvingen"), S("In-uitschrijvingen"), S("TInUitschrijvingForm"));
     AddFormLink(S("Loopbaan"), S("Loopbaan"), S("TLoopbaanForm"));
+    // The internships go with the pupil's contracts, the others with his family.
+    if (GetFileExt() == S("sta"))
+        AddFormLink(S("Contracten"), S("Contracten"), S("TLeerlingContractForm"));
+    else
+        AddFormLink(S("Gezin"), S("Gezin"), S("TLeerlingGezinForm"));
 
     // The selection of the prepared pupils.
     if (*FOpties.SelectieProvider) {
