@@ -747,4 +747,39 @@ TEST_F(ZendingTest, TheNurseryAbsencesSetTheHalfDaysPresent)
     FDialogs.Clear();
 }
 
+TEST_F(ZendingTest, TheServerChecksTheScreensRightsOnItsJobs)
+{
+    // A document of the hospital count and one of the means information.
+    Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_TYPE_FKP, DC_REFERENTIE) VALUES "
+           "(970001, 1, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = 'TLB'), 'x'), "
+           "(970002, 1, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = 'ZJM'), 'y')"));
+    TEmbeddedServer& server = FServer.Server();
+    server.CreateUser(S("kleuters"), S("wachtwoord-kleuters"), false);
+    server.SetUserRights(S("kleuters"), S("TKleuterAanwezighedenZendingForm"), urRead | urEdit);
+    auto session = server.NewSession();
+    ASSERT_TRUE(session->ValidateUser(S("kleuters"), S("wachtwoord-kleuters")).Valid);
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    // His own screen's job, not another's.
+    const int job = int(session->GetNewID(S("GEN_JOBID")));
+    EXPECT_EQ(fout([&] { session->PrepareJob(197, job, QVariantList{1, QDate(2026, 6, 30)}); }), QString());
+    EXPECT_TRUE(fout([&] { session->PrepareJob(15, job, QVariantList{1, QDate(2026, 6, 30)}); })
+                    .contains(S("Onvoldoende rechten")));
+    // Marking sent: only documents of a screen he has.
+    EXPECT_TRUE(fout([&] { session->ExecuteJob(181, 970001, QVariant()); }).contains(S("Onvoldoende rechten")));
+    EXPECT_TRUE(fout([&] { session->ExecuteJob(181, 970002, QVariant()); }).contains(S("Onvoldoende rechten")));
+    EXPECT_EQ(Sent(970001), S("-"));
+    server.SetUserRights(S("kleuters"), S("TTellingZiekenhuisZendingForm"), urEdit);
+    EXPECT_EQ(fout([&] { session->ExecuteJob(181, 970001, QVariant()); }), QString());
+    EXPECT_EQ(Sent(970001), S("+"));
+    // An unknown job says so.
+    EXPECT_TRUE(fout([&] { FServer.Session()->ExecuteJob(9999, 0, QVariant()); }).contains(S("Onbekende serverjob 9999")));
+}
+
 } // namespace

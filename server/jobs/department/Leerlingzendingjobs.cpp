@@ -359,10 +359,13 @@ TJobResult Verzonden(TEmbeddedSession& session, int jobID, const QVariant&)
     const int instelling = q.value(0).toInt();
     const QString referentie = q.value(1).toString();
     const QString type = q.value(2).toString();
-    // Sending a document needs the right of the screen that made it.
+    // Sending a document needs the right of the screen that made it; a
+    // document of another kind that of the job itself.
+    QString rechten = S("JOB%1").arg(JobDocumentVerzonden);
     for (const TSoort& soort : cSoorten)
         if (type.compare(QString::fromLatin1(soort.Extensie), Qt::CaseInsensitive) == 0)
-            session.RequireRight(S(soort.RightsKey), urEdit);
+            rechten = S(soort.RightsKey);
+    session.RequireRight(rechten, urEdit);
     Q_UNUSED(instelling);
     session.Exec(S("UPDATE INSTELLINGDOCUMENT SET DC_VERZONDEN = '+', DC_DATUMVERZONDEN = :QUMO_NOW WHERE DC_ID = :DC_ID"),
                  {{S("DC_ID"), jobID}});
