@@ -1724,6 +1724,12 @@ bool HasRight(TEmbeddedSession& session, const QString& key, int right)
 {
     if (session.IsAdministrator() || key == QLatin1String("*"))
         return true;
+    // "A|B": the right on any of the keys.
+    if (key.contains(QLatin1Char('|'))) {
+        const QStringList keys = key.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        return std::any_of(keys.begin(), keys.end(),
+                           [&session, right](const QString& one) { return HasRight(session, one, right); });
+    }
     return (UserRightsOf(session.Database(), session.UserID(), key) & right) == right;
 }
 

@@ -26,7 +26,8 @@
 //              provider or named query needs its read right; a command
 //              needs the right that follows the key (read, insert, edit
 //              (default), delete); a generator block needs its insert right.
-//              "*" lets any signed-in user in. Without it the entry's own
+//              "*" lets any signed-in user in; "KeyA|KeyB" anyone with the
+//              right on one of the keys. Without it the entry's own
 //              name is the rights key, which no user has unless given.
 //   owner      the owner key of the provider's table. Each table has one:
 //              writes through any provider of the table need the insert,

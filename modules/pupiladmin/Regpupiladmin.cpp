@@ -46,7 +46,6 @@
 #include "Frmllexternedocumenten.h"
 #include "Frmllinitpersonalia.h"
 #include "Frmlloffice365.h"
-#include "Frmllwebzerozuversturen.h"
 #include "Frmovernamebroerzus.h"
 #include "Frmactieveleerlingen.h"
 #include "Frminschrijveningroep.h"
@@ -427,9 +426,6 @@ void Register(TFormManager& manager)
             break;
         }
     }
-    // The exchange of pupil shipments with the department's web service.
-    manager.RegisterModuleForm(FormClass<TLLWebZerozuVersturenForm>(), module,
-                               QStringLiteral("Zerozu|WebZerozu Zendingen"), leerlingen);
     // The pupil file opens the live consultations of the pupil register.
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusDialog>(), module);
     manager.RegisterDialog(FormClass<TRaadPleegDiscimusInternaatDialog>(), module);

@@ -341,3 +341,18 @@ TEST_F(ServerTest, FreeSelectsReadListedTablesAndCallOrdinaryFunctions)
     // The tokenizer cannot be replaced on any connection of the server.
     EXPECT_THROW(Session->Exec(QStringLiteral("SELECT fts3_tokenizer('simple', X'0000000000000000')")), EServerError);
 }
+
+TEST_F(ServerRightsTest, AProviderWithSeveralRightsKeysIsReadWithTheRightOnAnyOfThem)
+{
+    // The lines of a submission: the screen that made it reads them back.
+    AddUser(QStringLiteral("kleuters"), {{"TKleuterAanwezighedenZendingForm", urRead}});
+    AddUser(QStringLiteral("middelen"), {{"TInlichtingenZendingForm", urRead}});
+    AddUser(QStringLiteral("vreemde"), {{"TLeerlingBrowseForm", urRead}});
+    const auto lines = [](TEmbeddedSession& session) {
+        return session.GetRecords(QStringLiteral("DSPGetZerozuZendingFromDoc"), Params({{"DC_ID", 1}})).Rows.size();
+    };
+    EXPECT_EQ(lines(*UserSession(QStringLiteral("kleuters"))), 0);
+    EXPECT_EQ(lines(*UserSession(QStringLiteral("middelen"))), 0);
+    auto vreemde = UserSession(QStringLiteral("vreemde"));
+    EXPECT_SERVER_ERROR(lines(*vreemde), "Onvoldoende rechten");
+}

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
 {
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -59,7 +59,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         QStringList captions = navigator.Captions();
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Leerlingen"),
-                                         QStringLiteral("Personeel"), QStringLiteral("Personeel departement"),
+                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());
     }

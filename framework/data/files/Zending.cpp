@@ -1,13 +1,16 @@
 #include "files/Zending.h"
 
 #include "comn/Qumoutils.h"
+#include "files/Zip.h"
 #include "db/Db.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Win1252.h"
 
 #include <QIODevice>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <exception>
@@ -251,6 +254,36 @@ void TZending::SaveToFile(const QString& fileName)
     SaveToStream(file);
     if (!file.commit())
         Qumoutils::RaiseQumoError(QStringLiteral("Cannot create file \"%s\". %s"), {fileName, file.errorString()});
+}
+
+QString TZending::SaveToZipFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString zipName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".zip");
+    QTemporaryDir work;
+    if (!work.isValid())
+        Qumoutils::RaiseQumoError(QStringLiteral("Cannot create file \"%s\". %s"), {zipName, work.errorString()});
+    const QString plain = work.filePath(info.fileName());
+    SaveToFile(plain);
+    // The archive is made beside its place and moved there only when whole.
+    const QString partial = work.filePath(QStringLiteral("partial.zip"));
+    try {
+        Zip::ZipFiles(partial, {plain});
+    } catch (const std::exception& e) {
+        Qumoutils::RaiseQumoError(QStringLiteral("Cannot create file \"%s\". %s"), {zipName, ExceptionText(e)});
+    }
+    QFile::remove(zipName + QStringLiteral(".old"));
+    const bool had = QFile::exists(zipName);
+    if (had && !QFile::rename(zipName, zipName + QStringLiteral(".old")))
+        Qumoutils::RaiseQumoError(QStringLiteral("Cannot create file \"%s\". %s"), {zipName, QStringLiteral("In gebruik")});
+    if (!QFile::copy(partial, zipName)) {
+        if (had)
+            QFile::rename(zipName + QStringLiteral(".old"), zipName);
+        Qumoutils::RaiseQumoError(QStringLiteral("Cannot create file \"%s\". %s"),
+                                  {zipName, QStringLiteral("Schrijven mislukt")});
+    }
+    QFile::remove(zipName + QStringLiteral(".old"));
+    return zipName;
 }
 
 void TZending::LoadFromFile(const QString& fileName)

@@ -224,6 +224,11 @@ public:
     // Replaces the file as a whole; a file that cannot be written raises
     // EQumoError and leaves an existing file unchanged.
     void SaveToFile(const QString& fileName);
+    // Writes the shipment as the one entry (named as fileName's file) of a
+    // ZIP archive next to fileName with the extension ".zip"; the plain file
+    // is not written. Gives the archive's path; a failure raises EQumoError
+    // and leaves an existing archive unchanged.
+    QString SaveToZipFile(const QString& fileName);
     // Drops the messages and reading errors, then reads. A file that cannot
     // be opened raises EQumoError; bad content gives reading errors.
     void LoadFromFile(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "widgets/Formmanager.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
@@ -665,6 +666,9 @@ TQumoForm* NewQumoFormWithBrowser(QWidget* owner, const QString& className)
             if (!list || !list->MainDataSource()) {
                 delete made;
                 list = nullptr;
+            } else if (auto* rows = dynamic_cast<TQumoClientDataSet*>(list->MainDataSet())) {
+                for (const QString& filter : dbForm->DefaultBrowserFilters())
+                    rows->SetNamedFilterActive(filter, true);
             }
         }
         if (!list || !list->MainDataSource())

@@ -262,6 +262,10 @@ public:
     // The class name of the list screen that browses this screen's rows.
     const QString& DefaultBrowserForm() const { return FDefaultBrowserForm; }
     void SetDefaultBrowserForm(const QString& className) { FDefaultBrowserForm = className; }
+    // The named filters of its rows that the list screen switches on when it
+    // is made for this screen ("zerozuschool", ...).
+    const QStringList& DefaultBrowserFilters() const { return FDefaultBrowserFilters; }
+    void SetDefaultBrowserFilters(const QStringList& names) { FDefaultBrowserFilters = names; }
 
     // The dataset that gives a report or job parameter of that name: by
     // default the dataset, among the main data source and its masters, with
@@ -339,6 +343,7 @@ private:
     QStringList FFieldsToParams;
     QList<TQumoReportDef> FReportDefs;
     QString FDefaultBrowserForm;
+    QStringList FDefaultBrowserFilters;
     int FRightsMask = -1; // -1: ask the resolver
     bool FSaveOnPrint = false;
     bool FReadOnly = false;

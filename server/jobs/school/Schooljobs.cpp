@@ -7,6 +7,7 @@
 #include "attendance/Afwezigheidsverzameljobs.h"
 #include "attendance/Opvolgingcodesjobs.h"
 #include "attendance/Registratiefichejobs.h"
+#include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
@@ -37,6 +38,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Personajobs::RegisterPersonaJobs(server);
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
+    Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);

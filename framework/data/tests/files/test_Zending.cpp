@@ -1,4 +1,5 @@
 #include "files/Zending.h"
+#include "files/Zip.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Textutils.h"
@@ -392,6 +393,36 @@ TEST(TZending, BuildsTheFixtureFromScratch)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), Fixture());
+}
+
+// The shipment as the one entry of a ZIP archive beside the file's place;
+// the plain file is not written, and a folder that is not there raises.
+TEST(TZending, SavesItselfAsTheOneEntryOfAZipArchive)
+{
+    TTestZending zending;
+    zending.MaakKop()->Instelling = 123;
+    auto* leerlingen = new TTestBericht(&zending);
+    TZendingLijn::Create<TTestBegin>(&zending, leerlingen)->Omschrijving = QStringLiteral("Leerlingen");
+    TZendingLijn::Create<TNaamLijn>(&zending, leerlingen)->Naam = QStringLiteral("José Peeters");
+    TZendingLijn::Create<TTestEinde>(&zending, leerlingen);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("023456-20260302-000000012.oah"));
+    const QString zip = zending.SaveToZipFile(path);
+    EXPECT_EQ(zip, dir.filePath(QStringLiteral("023456-20260302-000000012.zip")));
+    EXPECT_FALSE(QFile::exists(path));
+    TZipReader reader(zip);
+    ASSERT_EQ(reader.Entries().size(), 1);
+    EXPECT_EQ(reader.Read(QStringLiteral("023456-20260302-000000012.oah")), Save(zending));
+    // Saving again replaces the archive.
+    TZendingLijn::Create<TNaamLijn>(&zending, leerlingen)->Naam = QStringLiteral("An");
+    zending.SaveToZipFile(path);
+    TZipReader again(zip);
+    EXPECT_EQ(again.Read(QStringLiteral("023456-20260302-000000012.oah")), Save(zending));
+
+    EXPECT_TRUE(QumoErrorText([&] { zending.SaveToZipFile(dir.filePath(QStringLiteral("geen/map/zending.oah"))); })
+                    .startsWith(QStringLiteral("Cannot create file")));
 }
 
 // Line ends as other programs write them, and fixed records without any.
