@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 // Texts in failure messages as they read.
 static void PrintTo(const QString& text, std::ostream* os)
@@ -226,6 +227,261 @@ TEST_F(CursistenlijstenTest, TheStoredChoiceComesBackOnlyAsZeroOrOne)
     EXPECT_EQ(TMemIniFile(Cliconf::GetSettingsIniFileName())
                   .ReadInteger(S("TBrowseVWOInstellingCursistenForm.Defaults"), S("SituationOn"), -1),
               2);
+}
+
+// --- the links ---------------------------------------------------------------------
+
+TEST_F(CursistenlijstenTest, TheLinksOfferedFollowTheInstitution)
+{
+    const QStringList alle = TBrowseVWOCursistenForm::TabLinks();
+    ASSERT_EQ(alle.size(), 21);
+    const auto zonder = [&alle](const QList<int>& weg) {
+        QStringList links;
+        for (int i = 0; i < alle.size(); ++i)
+            if (!weg.contains(i))
+                links << alle[i];
+        return links;
+    };
+    // All participants: neither the institution tabs nor the career tabs.
+    auto* lijst = Open<TBrowseVWOAlleCursistenForm>();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(Beschikbaar(*lijst), (QStringList{S("Fiche"), S("Extra adressen"), S("LED Studiebewijzen"),
+                                                S("Vrijstellingen"), S("Begeleidingen")}));
+    EXPECT_EQ(lijst->DefaultLink(), S("Fiche"));
+    // Enrolled in the institution, under the institution list: every tab.
+    auto* instelling = Open<TBrowseVWOInstellingCursistenForm>();
+    ASSERT_NE(instelling, nullptr);
+    ASSERT_NE(dynamic_cast<TBrowseVWOCursInstellingForm*>(instelling->GetMasterBrowserForm()), nullptr);
+    EXPECT_EQ(Beschikbaar(*instelling), alle);
+    // The class list under a class without institution: the career tabs
+    // go once the data are open, the institution's stay.
+    auto* klas = OpenKlas(cSpaansKlas);
+    ASSERT_NE(klas, nullptr);
+    EXPECT_EQ(Beschikbaar(*klas), zonder({3, 4, 5, 6, 7, 8, 11, 19}));
+    // A link withdrawn stays withdrawn when the list reads again.
+    klas->SetSituatie(4);
+    EXPECT_EQ(Beschikbaar(*klas), zonder({3, 4, 5, 6, 7, 8, 11, 19}));
+    // The read-only tabs.
+    for (const char* name : {"LED Studiebewijzen", "Curriculum eigen school", "Curriculum andere scholen",
+                             "Vrijstellingen CVO"})
+        EXPECT_TRUE(klas->FormLinkByName(S(name))->ReadOnly) << name;
+    EXPECT_EQ(klas->FormLinkByName(S("LED Studiebewijzen"))->FormClassName, S("TVWOCursistLEDForm"));
+}
+
+TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworksMessage)
+{
+    auto* lijst = Open<TBrowseVWOAlleCursistenForm>();
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
+    // Nothing offers the file while no module holds it; opening it anyway
+    // shows why.
+    EXPECT_TRUE(lijst->OfferedFormLinks().isEmpty());
+    EXPECT_EQ(lijst->LinkBar()->actions().size(), 0);
+    FDialogs.Clear();
+    Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOFicheCursistForm is niet geregistreerd"));
+    FDialogs.Clear();
+    // The institution list opens the enrolled participants, its default link.
+    auto* instellingen = dynamic_cast<TBrowseVWOCursInstellingForm*>(
+        Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOCursInstellingForm")));
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+    QStringList links;
+    for (const TQumoFormLink& link : instellingen->FormLinks())
+        links << link.Name + S("=") + link.FormClassName;
+    EXPECT_EQ(links, (QStringList{S("Klassen=TBrowseVWOKlasForm"),
+                                  S("Opleidingen=TBrowseVWOIngerichteOpleidingsVariantenForm"),
+                                  S("Ingeschreven cursisten=TBrowseVWOInstellingCursistenForm"),
+                                  S("Ooit ingeschreven cursisten=TBrowseVWOCursistenOoitInSchoolForm")}));
+    auto* cursisten = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(instellingen->OpenDefaultFormLink());
+    ASSERT_NE(cursisten, nullptr);
+    EXPECT_EQ(cursisten->CDSBrowse()->RecordCount(), 19);
+    EXPECT_EQ(instellingen->findChild<QAction*>(S("ALink_Klassen")), nullptr);
+    EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Ingeschreven cursisten")), nullptr);
+    auto* wizard = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingWizardForm"));
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Caption(), S("VWO Hulpschermen: Overzicht instellingen inschrijfwizard"));
+}
+
+// --- the class list -------------------------------------------------------------------
+
+TEST_F(CursistenlijstenTest, TheClassListShowsItsParticipantsAndThoseWhoStoppedEarly)
+{
+    auto* klas = OpenKlas(cSpaansKlas);
+    ASSERT_NE(klas, nullptr);
+    TQumoClientDataSet* ds = klas->CDSBrowse();
+    // On the work date (17/12/2026): Declercq stopped on 20/11/2026.
+    EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistPerKlas"));
+    EXPECT_EQ(Values(*ds, "LL_NAAM"),
+              (QStringList{S("Bogaert"), S("Francken"), S("Hendrickx"), S("Jonckheere"), S("Lambrechts"), S("Nijs"),
+                           S("Peeters"), S("Raes")}));
+    // Every date: with him.
+    Kies(klas, 4);
+    EXPECT_EQ(ds->RecordCount(), 9);
+    // Item 5: those who stopped early in the work year, on its own provider.
+    Kies(klas, 5);
+    EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistVoortijdigGestopt"));
+    EXPECT_EQ(Param(ds, "BEGINDATUM"), S("2026-09-01"));
+    EXPECT_EQ(Param(ds, "EINDDATUM"), S("2027-08-31"));
+    EXPECT_EQ(Values(*ds, "LL_NAAM"), QStringList{S("Declercq")});
+    EXPECT_EQ(ds->FieldByName(S("STOPZETTINGSMOTIVATIE_CODE"))->AsString(), S("WERK"));
+    // And back.
+    Kies(klas, 0);
+    EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistPerKlas"));
+    EXPECT_EQ(ds->RecordCount(), 8);
+    // The columns and the flags behind them.
+    QStringList zichtbaar;
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        if (ds->Fields(i)->Visible())
+            zichtbaar << ds->Fields(i)->FieldName();
+    EXPECT_EQ(zichtbaar.size(), 16) << zichtbaar.join(u',').toStdString();
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Bogaert")));
+    EXPECT_EQ(ds->FieldByName(S("VL_FINANCIERBAAR"))->AsString(), S("-"));
+    EXPECT_EQ(ds->FieldByName(S("VMV_CODE"))->AsString(), S("M1SP"));
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Francken")));
+    EXPECT_EQ(ds->FieldByName(S("VTA_CODE"))->AsString(), S("WZ"));
+}
+
+TEST_F(CursistenlijstenTest, AWaitingListRowIsPaintedUnlessFocusedAndNamesSortOnTheirSortNames)
+{
+    auto* klas = OpenKlas(cSpaansKlas);
+    ASSERT_NE(klas, nullptr);
+    TQumoClientDataSet* ds = klas->CDSBrowse();
+    TQumoDBgrid* grid = klas->DBGBrowse();
+    const QColor wachtlijst = Iscolor::ColorToQColor(Adminprefs::WachtlijstKleur());
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Francken")));
+    const int francken = ds->RecNo() - 1;
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Bogaert")));
+    const int bogaert = ds->RecNo() - 1;
+    const auto kleur = [grid](int row) { return grid->model()->data(grid->model()->index(row, 0), Qt::BackgroundRole); };
+    EXPECT_EQ(kleur(francken).value<QColor>(), wachtlijst);
+    EXPECT_FALSE(kleur(bogaert).isValid());
+    // The focused row keeps the grid's own colours.
+    ds->SetRecNo(francken + 1);
+    EXPECT_FALSE(kleur(francken).isValid());
+
+    // A click on the name's column sorts on the sort name, again descending.
+    const int naam = grid->ColumnByName(S("LL_NAAM"));
+    ASSERT_GE(naam, 0);
+    grid->SortByColumn(naam);
+    EXPECT_EQ(ds->IndexFieldNames(), S("LL_NAAMSORT"));
+    grid->SortByColumn(naam);
+    EXPECT_EQ(ds->IndexFieldNames(), S("LL_NAAMSORT DESC"));
+    grid->SortByColumn(grid->ColumnByName(S("LL_VOORNAAM")));
+    EXPECT_EQ(ds->IndexFieldNames(), S("LL_VOORNAAMSORT"));
+    grid->SortByColumn(grid->ColumnByName(S("VMV_CODE")));
+    EXPECT_EQ(ds->IndexFieldNames(), S("VMV_CODE"));
+}
+
+TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
+{
+    EXPECT_EQ(TBrowseVWOKlasCursistenForm::LijstType(S("Telefoon lijst")), 3);
+    EXPECT_EQ(TBrowseVWOKlasCursistenForm::LijstType(S("Email lijst")), 4);
+    EXPECT_EQ(TBrowseVWOKlasCursistenForm::LijstType(S("TELEFOON- en EMAILlijst")), 7);
+    EXPECT_EQ(TBrowseVWOKlasCursistenForm::LijstType(S("Klaslijst")), 0);
+    EXPECT_EQ(TBrowseVWOKlasCursistenForm::LijstType(S("E-mail")), 0);
+
+    auto* klas = OpenKlas(cNT2Klas);
+    ASSERT_NE(klas, nullptr);
+    QStringList rapporten;
+    for (const TQumoReportDef& def : klas->ReportDefs())
+        rapporten << def.Name + S("=") + def.FileName;
+    // The demo database is the city's (no options row): its two lists too.
+    EXPECT_EQ(rapporten, (QStringList{S("Klaslijst=VWOCursistenlijst.arf"), S("Telefoon lijst=VWOKlaslijst.arf"),
+                                      S("Email lijst=VWOKlaslijst.arf"),
+                                      S("Blanco aanwezigheidslijst=VWOAanwezigheidslijst.arf"),
+                                      S("RVA C98=rvac98.arf"), S("Etiket=VWOLeerlingEtiket.arf"),
+                                      S("Klasfoto=VWOKlasfoto.arf"), S("edusoperklas=LL_VWOEdusoperklas.arf"),
+                                      S("edusoperleerling=LL_VWOEdusoperleerling.arf")}))
+        << rapporten.join(u'\n').toStdString();
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* Rapport;
+        const char* Lijsttype;
+    } cases[] = {{"Telefoon lijst", "lijsttype=3"}, {"Email lijst", "lijsttype=4"}, {"Klaslijst", "lijsttype=0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rapport);
+        const QString pdf = dir.filePath(S(c.Rapport) + S(".pdf"));
+        const QStringList params = PrintParams(klas, S(c.Rapport), pdf);
+        EXPECT_TRUE(params.contains(S(c.Lijsttype))) << params.join(u',').toStdString();
+        for (const QString& verwacht : {S("VWK_ID=%1").arg(cNT2Klas), S("JAAR=2026"), S("MAAND=12"),
+                                        S("LAATSTEDAG=31"), S("Begindatum=17/12/2026"), S("Einddatum=17/12/2026"),
+                                        S("EINDDatum=17/12/2026"), S("BeginDatum=17/12/2026")})
+            EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
+        // No institution among the masters: no IS_ID.
+        for (const QString& param : params)
+            EXPECT_FALSE(param.startsWith(S("IS_ID="))) << param.toStdString();
+        // The list without a shipped layout prints the participants.
+        const QString tekst = Pdftext::Text(pdf);
+        for (const char* naam : {"Aerts", "Ceulemans", "Quintelier"})
+            EXPECT_TRUE(tekst.contains(S(naam))) << naam << ": " << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(S("Bogaert"))) << tekst.toStdString();
+    }
+}
+
+TEST_F(CursistenlijstenTest, TheInstitutionsListsPrintWithTheInstitutionAndThePeriod)
+{
+    auto* lijst = Open<TBrowseVWOCursistenOoitInSchoolForm>();
+    ASSERT_NE(lijst, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("ooit.pdf"));
+    const QStringList params = PrintParams(lijst, QString(), pdf);
+    for (const QString& verwacht : {S("IS_ID=%1").arg(cCentrum), S("SC_ID=%1").arg(cCentrum)})
+        EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Thys"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Aerts"))) << tekst.toStdString();
+}
+
+// --- per tariff -------------------------------------------------------------------
+
+TEST_F(CursistenlijstenTest, ThePerTariffListStaysClosedUntilATariffIsChosen)
+{
+    auto* lijst = Open<TBrowseVWOCursistenPerTariefForm>();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_FALSE(lijst->CDSBrowse()->Active());
+    EXPECT_EQ(lijst->SituatieCaption(4), S("Alle"));
+    // A period chosen without a tariff reads nothing.
+    Kies(lijst, 1);
+    EXPECT_FALSE(lijst->CDSBrowse()->Active());
+
+    // The picker: the valid tariffs in four columns of a wide drop-down.
+    auto* picker = lijst->findChild<QComboBox*>(S("CBTarief"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->count(), 3);
+    EXPECT_EQ(picker->currentIndex(), -1);
+    QAbstractItemModel* model = picker->model();
+    QStringList koppen;
+    for (int c = 0; c < model->columnCount(); ++c)
+        koppen << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(koppen, (QStringList{S("Code"), S("Naam"), S("Bedrag cursist"), S("Aanvangsdatum")}));
+    auto* view = dynamic_cast<QTreeView*>(picker->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->minimumWidth(), 960);
+    EXPECT_EQ((QList<int>{view->columnWidth(0), view->columnWidth(1), view->columnWidth(2), view->columnWidth(3)}),
+              (QList<int>{60, 700, 100, 100}));
+
+    // Choosing "VERM" as the user does.
+    const int verm = picker->findText(S("VERM"));
+    ASSERT_GE(verm, 0);
+    picker->setCurrentIndex(verm);
+    emit picker->activated(verm);
+    EXPECT_EQ(lijst->TariefID(), 97402);
+    ASSERT_TRUE(lijst->CDSBrowse()->Active());
+    EXPECT_EQ(lijst->CDSBrowse()->ParamByName(S("VTA_ID"))->AsInteger(), 97402);
+    EXPECT_EQ(lijst->CDSBrowse()->ParamByName(S("SC_ID"))->AsInteger(), cCentrum);
+    // The school year 2026: Bogaert, Elst, Hendrickx, Kums, Nijs, Quintelier.
+    EXPECT_EQ(Values(*lijst->CDSBrowse(), "LL_NAAM"),
+              (QStringList{S("Bogaert"), S("Elst"), S("Hendrickx"), S("Kums"), S("Nijs"), S("Quintelier")}));
+    EXPECT_TRUE(lijst->findChild<QLabel*>(S("LTarief"))->text().startsWith(S("Verminderd tarief - ")));
+    // Every date: the careers of the year before too (Quintelier, Thys).
+    Kies(lijst, 4);
+    EXPECT_EQ(lijst->CDSBrowse()->RecordCount(), 8);
+    // No tariff again: closed.
+    lijst->KiesTarief(0);
+    EXPECT_FALSE(lijst->CDSBrowse()->Active());
 }
 
 } // namespace
