@@ -284,6 +284,10 @@ void TBrowseVWOCursistenForm::DoBeforeOpen()
 
 void TBrowseVWOCursistenForm::DoAfterOpen()
 {
+    // A list that follows a default master is judged once it has it: the
+    // form manager opens the list before it puts it on its master.
+    if (!MasterBrowserSource() && !DefaultBrowserForm().isEmpty())
+        return;
     if (MasterMetVeld(S("IS_ID")))
         return;
     for (int i = 0; i < int(std::size(cTabLinks)); ++i)

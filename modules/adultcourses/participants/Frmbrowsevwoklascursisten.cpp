@@ -121,8 +121,9 @@ void TBrowseVWOKlasCursistenForm::DoOnGetPrintParams(QStringList& params)
         TParam* p = ds->FindParam(S(name));
         return p ? p->Value() : QVariant();
     };
-    TBrowseVWOCursistenForm::DoOnGetPrintParams(params);
     params << S("EINDDatum=") + KorteDatum(param("EINDDATUM")) << S("BeginDatum=") + KorteDatum(param("BEGINDATUM"))
            << S("VWK_ID=") + param("VWK_ID").toString()
            << S("lijsttype=%1").arg(LijstType(HuidigRapport()));
+    // The screen's handler sees them all.
+    TBrowseVWOCursistenForm::DoOnGetPrintParams(params);
 }

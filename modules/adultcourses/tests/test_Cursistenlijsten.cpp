@@ -27,15 +27,23 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeView>
 
 // Texts in failure messages as they read.
+QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+static void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -77,6 +85,60 @@ protected:
         values.sort();
         return values;
     }
+
+    // The class list on the class: a list of the centre's classes stands in
+    // for the class list it follows.
+    TBrowseVWOKlasCursistenForm* OpenKlas(int klas)
+    {
+        FKlassen = std::make_unique<TQumoClientDataSet>(S("DSPBrowseVWOKlasInPeriode"));
+        FKlassen->ParamByName(S("IS_ID"))->SetValue(cCentrum);
+        FKlassen->ParamByName(S("BeginDatum"))->SetValue(QDate(1900, 1, 1));
+        FKlassen->ParamByName(S("EindDatum"))->SetValue(QDate(2999, 1, 1));
+        FKlassen->Open();
+        EXPECT_TRUE(FKlassen->Locate(S("VWK_ID"), klas));
+        FKlassenSource = std::make_unique<TDataSource>();
+        FKlassenSource->SetDataSet(FKlassen.get());
+        auto* form = dynamic_cast<TBrowseVWOKlasCursistenForm*>(
+            Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOKlasCursistenForm"), FKlassenSource.get()));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    // The links a list offers now, by name.
+    static QStringList Beschikbaar(const TQumoDBForm& form)
+    {
+        QStringList names;
+        for (const TQumoFormLink& link : form.FormLinks())
+            if (link.Available)
+                names << link.Name;
+        return names;
+    }
+
+    // The report's parameters as the screen hands them to the print.
+    static QStringList PrintParams(TQumoForm* form, const QString& report, const QString& pdf)
+    {
+        QStringList params;
+        form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+        form->ReportExport(report, S("PDF"), pdf, false);
+        form->OnGetPrintParams = nullptr;
+        return params;
+    }
+
+    void TearDown() override
+    {
+        // The screens go before the class list they follow.
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : std::as_const(open))
+            delete form.data();
+        FKlassenSource.reset();
+        FKlassen.reset();
+        TModuleTest::TearDown();
+    }
+
+    std::unique_ptr<TQumoClientDataSet> FKlassen;
+    std::unique_ptr<TDataSource> FKlassenSource;
 
     static QStringList Values(TDataSet& dataSet, const char* field)
     {
@@ -216,8 +278,11 @@ TEST_F(CursistenlijstenTest, TheStoredChoiceComesBackOnlyAsZeroOrOne)
         auto* form = Open<TBrowseVWOInstellingCursistenForm>();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->Situatie(), c.Shown);
-        for (TQumoForm* open : FormManager().OpenForms())
-            delete open;
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* screen : FormManager().OpenForms())
+            open << screen;
+        for (const QPointer<TQumoForm>& screen : std::as_const(open))
+            delete screen.data();
     }
     // The choice is kept when the list closes.
     auto* form = Open<TBrowseVWOInstellingCursistenForm>();
@@ -384,17 +449,17 @@ TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
 
     auto* klas = OpenKlas(cNT2Klas);
     ASSERT_NE(klas, nullptr);
-    QStringList rapporten;
-    for (const TQumoReportDef& def : klas->ReportDefs())
-        rapporten << def.Name + S("=") + def.FileName;
-    // The demo database is the city's (no options row): its two lists too.
-    EXPECT_EQ(rapporten, (QStringList{S("Klaslijst=VWOCursistenlijst.arf"), S("Telefoon lijst=VWOKlaslijst.arf"),
-                                      S("Email lijst=VWOKlaslijst.arf"),
-                                      S("Blanco aanwezigheidslijst=VWOAanwezigheidslijst.arf"),
-                                      S("RVA C98=rvac98.arf"), S("Etiket=VWOLeerlingEtiket.arf"),
-                                      S("Klasfoto=VWOKlasfoto.arf"), S("edusoperklas=LL_VWOEdusoperklas.arf"),
-                                      S("edusoperleerling=LL_VWOEdusoperleerling.arf")}))
-        << rapporten.join(u'\n').toStdString();
+    const auto rapporten = [](const TQumoDBForm& form) {
+        QStringList names;
+        for (const TQumoReportDef& def : form.ReportDefs())
+            names << def.Name + S("=") + def.FileName;
+        return names;
+    };
+    const QStringList klaslijsten{S("Klaslijst=VWOCursistenlijst.arf"), S("Telefoon lijst=VWOKlaslijst.arf"),
+                                  S("Email lijst=VWOKlaslijst.arf"),
+                                  S("Blanco aanwezigheidslijst=VWOAanwezigheidslijst.arf"), S("RVA C98=rvac98.arf"),
+                                  S("Etiket=VWOLeerlingEtiket.arf"), S("Klasfoto=VWOKlasfoto.arf")};
+    EXPECT_EQ(rapporten(*klas), klaslijsten);
     QTemporaryDir dir;
     const struct
     {
@@ -419,6 +484,16 @@ TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
             EXPECT_TRUE(tekst.contains(S(naam))) << naam << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(S("Bogaert"))) << tekst.toStdString();
     }
+
+    // The city's database (custom work "CLASS") has two lists of its own.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+           "SELECT MAX(P_ID) + 1, 'DBPAR', 'MTWRK', 'CLASS' FROM PARMTAB"));
+    FDM->LoadDBParams();
+    auto* stad = OpenKlas(cNT2Klas);
+    ASSERT_NE(stad, nullptr);
+    const QStringList stadslijsten{S("edusoperklas=LL_VWOEdusoperklas.arf"),
+                                   S("edusoperleerling=LL_VWOEdusoperleerling.arf")};
+    EXPECT_EQ(rapporten(*stad), klaslijsten + stadslijsten);
 }
 
 TEST_F(CursistenlijstenTest, TheInstitutionsListsPrintWithTheInstitutionAndThePeriod)

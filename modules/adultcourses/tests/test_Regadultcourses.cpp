@@ -12,6 +12,18 @@
 
 #include <QHash>
 
+// Texts in failure messages as they read.
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 class RegadultcoursesTest : public TModuleTest
