@@ -32,8 +32,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_ID
 -- older module take; the current structure has none of them.
 -- provider: DSPBrowseVWOCursistPerKlas
 -- params: VWK_ID integer default -1, EINDDATUM date, BEGINDATUM date
--- fields: EE_ID integer, OE_ID integer, AG_ID integer, CU_ID integer, VL_FINANCIERBAAR char(1),
---   VWI_BEVAFGEDRUKT char(1), VWI_MODELBVV char(1)
+-- fields: EE_ID integer, OE_ID integer, AG_ID integer, CU_ID integer, VL_FINANCIERBAAR char(1), VWI_BEVAFGEDRUKT char(1), VWI_MODELBVV char(1)
 -- rights: TBrowseVWOKlasCursistenForm
 SELECT LL_ID, IU_ID, VWI_ID, VL_ID, CAST(NULL AS INTEGER) AS EE_ID, CAST(NULL AS INTEGER) AS OE_ID,
        CAST(NULL AS INTEGER) AS AG_ID, CAST(NULL AS INTEGER) AS CU_ID,

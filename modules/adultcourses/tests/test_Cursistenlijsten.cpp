@@ -25,6 +25,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -55,6 +56,26 @@ class CursistenlijstenTest : public TModuleTest
 {
 protected:
     CursistenlijstenTest() : TModuleTest("CursistenlijstenTest") {}
+
+    // The centre's participants, before the session reads the database.
+    void PrepareServer() override
+    {
+        QFile file(S(QUMO_ADULTCOURSES_TESTDATA "/vwocursisten.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n")))
+            if (!Zonder(statement).isEmpty())
+                Exec(statement);
+    }
+
+    // The statement without its comment lines.
+    static QString Zonder(const QString& statement)
+    {
+        QStringList lines;
+        for (const QString& line : statement.split(u'\n'))
+            if (!line.trimmed().startsWith(S("--")))
+                lines << line;
+        return lines.join(u'\n').trimmed();
+    }
 
     void SetUp() override
     {
@@ -258,7 +279,7 @@ TEST_F(CursistenlijstenTest, OnlyTheParametersTheProviderHasAreFilled)
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     Kies(instelling, 1);
     EXPECT_EQ(Sorted(Values(*instelling->CDSBrowse(), "LL_NAAM")),
-              (QStringList{S("Quintelier"), S("Raes"), S("Smets"), S("Thys")}));
+              (QStringList{S("Quintelier"), S("Raes"), S("Segers"), S("Thys")}));
 }
 
 TEST_F(CursistenlijstenTest, TheStoredChoiceComesBackOnlyAsZeroOrOne)
@@ -379,8 +400,8 @@ TEST_F(CursistenlijstenTest, TheClassListShowsItsParticipantsAndThoseWhoStoppedE
     // On the work date (17/12/2026): Declercq stopped on 20/11/2026.
     EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistPerKlas"));
     EXPECT_EQ(Values(*ds, "LL_NAAM"),
-              (QStringList{S("Bogaert"), S("Francken"), S("Hendrickx"), S("Jonckheere"), S("Lambrechts"), S("Nijs"),
-                           S("Peeters"), S("Raes")}));
+              (QStringList{S("Bogaert"), S("Francken"), S("Hendrickx"), S("Jonckheere"), S("Lenaerts"), S("Nijs"),
+                           S("Proost"), S("Raes")}));
     // Every date: with him.
     Kies(klas, 4);
     EXPECT_EQ(ds->RecordCount(), 9);
@@ -480,7 +501,7 @@ TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
             EXPECT_FALSE(param.startsWith(S("IS_ID="))) << param.toStdString();
         // The list without a shipped layout prints the participants.
         const QString tekst = Pdftext::Text(pdf);
-        for (const char* naam : {"Aerts", "Ceulemans", "Quintelier"})
+        for (const char* naam : {"Adriaensen", "Ceulemans", "Quintelier"})
             EXPECT_TRUE(tekst.contains(S(naam))) << naam << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(S("Bogaert"))) << tekst.toStdString();
     }
@@ -507,7 +528,7 @@ TEST_F(CursistenlijstenTest, TheInstitutionsListsPrintWithTheInstitutionAndThePe
         EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(S("Thys"))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(S("Aerts"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Adriaensen"))) << tekst.toStdString();
 }
 
 // --- per tariff -------------------------------------------------------------------
@@ -557,6 +578,41 @@ TEST_F(CursistenlijstenTest, ThePerTariffListStaysClosedUntilATariffIsChosen)
     // No tariff again: closed.
     lijst->KiesTarief(0);
     EXPECT_FALSE(lijst->CDSBrowse()->Active());
+}
+
+// --- rights ------------------------------------------------------------------------
+
+TEST_F(CursistenlijstenTest, EachListIsReadWithTheRightsOfItsScreen)
+{
+    const struct
+    {
+        const char* Provider;
+        const char* Scherm;
+    } cases[] = {
+        {"DSPBrowseVWOCursisten", "TBrowseVWOAlleCursistenForm"},
+        {"DSPBrowseVWOCursistPerInstelling", "TBrowseVWOInstellingCursistenForm"},
+        {"DSPBrowseVWOCursistPerKlas", "TBrowseVWOKlasCursistenForm"},
+        {"DSPBrowseVWOCursistVoortijdigGestopt", "TBrowseVWOKlasCursistenForm"},
+        {"DSPBrowseVWOCursistOoitInschool", "TBrowseVWOCursistenOoitInSchoolForm"},
+        {"DSPBrowseVWOCursistPerTarief", "TBrowseVWOCursistenPerTariefForm"},
+        {"DSPSelectVWOTarieven", "TBrowseVWOCursistenPerTariefForm"},
+    };
+    FServer.CreateUser(S("zonder"));
+    const auto zonder = FServer.Login(S("zonder"));
+    int gebruiker = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Provider);
+        const QString naam = S("lezer%1").arg(++gebruiker);
+        FServer.CreateUser(naam, {{S(c.Scherm), TQumoDBForm::RightRead}});
+        const auto lezer = FServer.Login(naam);
+        TQumoClientDataSet refused(S(c.Provider));
+        refused.SetConnection(zonder);
+        EXPECT_THROW(refused.Open(), Exception);
+        TQumoClientDataSet read(S(c.Provider));
+        read.SetConnection(lezer);
+        EXPECT_NO_THROW(read.Open());
+        EXPECT_TRUE(read.Active());
+    }
 }
 
 } // namespace

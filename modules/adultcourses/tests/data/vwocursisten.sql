@@ -1,4 +1,6 @@
--- The participants of the adult-education centre "CVO Zonnedal" (ZCV): a
+-- The participants of the adult-education centre "CVO Zonnedal" (ZCV) that
+-- the tests of the participant lists add to the demo school (the demo's own
+-- pupils stay as the other tests count them): a
 -- second location, a training in Dutch as a second language and one in
 -- Spanish with their module variants in the centre's classes of both school
 -- years, three tariffs, and twenty participants with their stays in the
@@ -11,9 +13,9 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS) WHE
 
 -- Admission conditions and a reason to stop.
 INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES
-    (97401, 'TOELATINGSVOORWAARDE', 'GEEN', 'Geen toelatingsvoorwaarde'),
-    (97402, 'TOELATINGSVOORWAARDE', 'TEST', 'Geslaagd voor de toelatingstest'),
-    (97403, 'STOPZETTINGSMOTIVATIE', 'WERK', 'Werkhervatting');
+    (97401, 'TOELATING', 'GEEN', 'Geen toelatingsvoorwaarde'),
+    (97402, 'TOELATING', 'TEST', 'Geslaagd voor de toelatingstest'),
+    (97403, 'STOPZETTING', 'WERK', 'Werkhervatting');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWA_ID) FROM VWOPARAMS)
  WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < (SELECT MAX(VWA_ID) FROM VWOPARAMS);
 
@@ -67,7 +69,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
 
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
                       LL_RIJKSREGISTERNR, LL_EMAIL, LL_GSM) VALUES
-    (97401, 'Aerts', 'Sofie', 'aerts', 'sofie', 'V', '1985-04-12', '85.04.12-100.92', 'sofie.aerts@cursist.zonnedal.be', '0470 00 10 20'),
+    (97401, 'Adriaensen', 'Sofie', 'adriaensen', 'sofie', 'V', '1985-04-12', '85.04.12-100.92', 'sofie.adriaensen@cursist.zonnedal.be', '0470 00 10 20'),
     (97402, 'Bogaert', 'Tom', 'bogaert', 'tom', 'M', '1979-11-03', '79.11.03-103.88', 'tom.bogaert@cursist.zonnedal.be', '0470 01 11 21'),
     (97403, 'Ceulemans', 'Ines', 'ceulemans', 'ines', 'V', '1992-02-28', '92.02.28-104.32', 'ines.ceulemans@cursist.zonnedal.be', '0470 02 12 22'),
     (97404, 'Declercq', 'Bram', 'declercq', 'bram', 'M', '1988-07-19', '88.07.19-107.56', 'bram.declercq@cursist.zonnedal.be', '0470 03 13 23'),
@@ -78,14 +80,14 @@ INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT,
     (97409, 'Indekeu', 'Sara', 'indekeu', 'sara', 'V', '1999-03-08', '99.03.08-116.95', 'sara.indekeu@cursist.zonnedal.be', '0470 08 18 28'),
     (97410, 'Jonckheere', 'Dries', 'jonckheere', 'dries', 'M', '1986-06-17', '86.06.17-119.55', 'dries.jonckheere@cursist.zonnedal.be', '0470 09 19 29'),
     (97411, 'Kums', 'Eva', 'kums', 'eva', 'V', '1975-10-10', '75.10.10-120.61', 'eva.kums@cursist.zonnedal.be', '0470 10 20 30'),
-    (97412, 'Lambrechts', 'Jonas', 'lambrechts', 'jonas', 'M', '1993-08-22', '93.08.22-123.62', 'jonas.lambrechts@cursist.zonnedal.be', '0470 11 21 31'),
+    (97412, 'Lenaerts', 'Jonas', 'lenaerts', 'jonas', 'M', '1993-08-22', '93.08.22-123.62', 'jonas.lenaerts@cursist.zonnedal.be', '0470 11 21 31'),
     (97413, 'Michiels', 'Nele', 'michiels', 'nele', 'V', '1981-02-02', '81.02.02-124.76', 'nele.michiels@cursist.zonnedal.be', '0470 12 22 32'),
     (97414, 'Nijs', 'Wim', 'nijs', 'wim', 'M', '1968-04-27', '68.04.27-127.34', 'wim.nijs@cursist.zonnedal.be', '0470 13 23 33'),
     (97415, 'Op de Beeck', 'Katrien', 'opdebeeck', 'katrien', 'V', '1997-11-11', '97.11.11-128.07', 'katrien.opdebeeck@cursist.zonnedal.be', '0470 14 24 34'),
-    (97416, 'Peeters', 'Ruben', 'peeters', 'ruben', 'M', '1991-01-05', '91.01.05-131.85', 'ruben.peeters@cursist.zonnedal.be', '0470 15 25 35'),
+    (97416, 'Proost', 'Ruben', 'proost', 'ruben', 'M', '1991-01-05', '91.01.05-131.85', 'ruben.proost@cursist.zonnedal.be', '0470 15 25 35'),
     (97417, 'Quintelier', 'Amber', 'quintelier', 'amber', 'V', '2000-07-07', '00.07.07-132.95', 'amber.quintelier@cursist.zonnedal.be', '0470 16 26 36'),
     (97418, 'Raes', 'Stijn', 'raes', 'stijn', 'M', '1984-09-13', '84.09.13-135.41', 'stijn.raes@cursist.zonnedal.be', '0470 17 27 37'),
-    (97419, 'Smets', 'Greet', 'smets', 'greet', 'V', '1972-12-01', '72.12.01-136.72', 'greet.smets@cursist.zonnedal.be', '0470 18 28 38'),
+    (97419, 'Segers', 'Greet', 'segers', 'greet', 'V', '1972-12-01', '72.12.01-136.72', 'greet.segers@cursist.zonnedal.be', '0470 18 28 38'),
     (97420, 'Thys', 'Yannick', 'thys', 'yannick', 'M', '1996-05-25', '96.05.25-139.95', 'yannick.thys@cursist.zonnedal.be', '0470 19 29 39');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
  WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
@@ -136,7 +138,7 @@ INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLI
     (97420, 97420, 97420, 7701, '2025-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING) WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING';
 -- Bit 3: financeable. Declercq stopped early on 20 November 2026; Francken
--- is on the waiting list; Smets, Raes and Quintelier also followed NT2 in
+-- is on the waiting list; Segers, Raes and Quintelier also followed NT2 in
 -- 2025-2026, Thys only Spanish in 2025-2026.
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT,
                          VL_STOPZETTINGSDATUM, VL_FLAGS, VL_TOELATINGSVOORWAARDE_FK, VL_STOPZETTINGSMOTIVATIE_FK) VALUES
