@@ -184,7 +184,8 @@ void TBrowseVWOCursistenForm::AddSituatie(const QString& caption)
     auto* button = new QRadioButton(caption, FSituatieBox);
     button->setObjectName(S("RBSituatie%1").arg(item));
     FSituatie->addButton(button, item);
-    static_cast<QGridLayout*>(FSituatieBox->layout())->addWidget(button, item / 4, item % 4);
+    // A member's own item takes the rest of its row.
+    static_cast<QGridLayout*>(FSituatieBox->layout())->addWidget(button, item / 4, item % 4, 1, item > 4 ? 3 : 1);
 }
 
 int TBrowseVWOCursistenForm::Situatie() const
