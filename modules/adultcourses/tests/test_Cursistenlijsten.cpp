@@ -12,6 +12,7 @@
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
 #include "Regadultcourses.h"
+#include "Testdata.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -60,21 +61,7 @@ protected:
     // The centre's participants, before the session reads the database.
     void PrepareServer() override
     {
-        QFile file(S(QUMO_ADULTCOURSES_TESTDATA "/vwocursisten.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n")))
-            if (!Zonder(statement).isEmpty())
-                Exec(statement);
-    }
-
-    // The statement without its comment lines.
-    static QString Zonder(const QString& statement)
-    {
-        QStringList lines;
-        for (const QString& line : statement.split(u'\n'))
-            if (!line.trimmed().startsWith(S("--")))
-                lines << line;
-        return lines.join(u'\n').trimmed();
+        ASSERT_TRUE(Testdata::Laad("vwocursisten.sql", [this](const QString& sql) { Exec(sql); }));
     }
 
     void SetUp() override
