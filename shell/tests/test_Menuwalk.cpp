@@ -47,7 +47,7 @@ protected:
 
 TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
 {
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -60,7 +60,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Leerlingen"),
                                          QStringLiteral("Leerlingen departement"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"),
-                                         QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur")}));
+                                         QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"),
+                                         QStringLiteral("Volwassenenonderwijs")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());
     }
 

@@ -281,6 +281,22 @@ TEST_F(DbGrid, TypingLocatesOnTheSortedColumn)
     EXPECT_FALSE(FGrid.IncrementalSearch(QStringLiteral("zzzzzz")));
 }
 
+TEST_F(DbGrid, AHeaderClickSortsOnTheFieldTheScreenNames)
+{
+    // A name column sorts on its sort name; other columns on themselves.
+    FGrid.OnGetSortField = [](QString& fieldName) {
+        if (fieldName == QStringLiteral("LL_VOORNAAM"))
+            fieldName = QStringLiteral("LL_NAAM");
+    };
+    FGrid.SortByColumn(FGrid.ColumnByName(QStringLiteral("LL_VOORNAAM")));
+    EXPECT_EQ(FPupils.IndexFieldNames(), QStringLiteral("LL_NAAM"));
+    FGrid.SortByColumn(FGrid.ColumnByName(QStringLiteral("LL_VOORNAAM")));
+    EXPECT_EQ(FPupils.IndexFieldNames(), QStringLiteral("LL_NAAM DESC"));
+    FGrid.SortByColumn(FGrid.ColumnByName(QStringLiteral("KL_CODE")));
+    EXPECT_EQ(FPupils.IndexFieldNames(), QStringLiteral("KL_CODE"));
+    FGrid.OnGetSortField = nullptr;
+}
+
 TEST_F(DbGrid, CheckColumnOnAListOfIds)
 {
     TIDList ids;

@@ -399,6 +399,23 @@ TEST_F(FormManagerTest, LoginEventsRunInOrderAndOneFailingDoesNotStopTheOthers)
     EXPECT_EQ(Manager.LoginEventNames(), QStringList{QStringLiteral("Derde")});
 }
 
+TEST_F(FormManagerTest, AModulesFinalisationsRunOnceWhenItIsDropped)
+{
+    QStringList ran;
+    Manager.RegisterModuleFinalization(QStringLiteral("guitest"), [&] { ran << QStringLiteral("guitest 1"); });
+    Manager.RegisterModuleFinalization(QStringLiteral("GuiTest"), [&] { ran << QStringLiteral("guitest 2"); });
+    Manager.RegisterModuleFinalization(QStringLiteral("andere"), [&] { ran << QStringLiteral("andere"); });
+    EXPECT_TRUE(ran.isEmpty());
+    // The module's own, in order, and once.
+    Manager.UnloadModule(QStringLiteral("guitest"));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("guitest 1"), QStringLiteral("guitest 2")}));
+    Manager.UnloadModule(QStringLiteral("guitest"));
+    EXPECT_EQ(ran.size(), 2);
+    // Forgetting everything drops the other module too.
+    Manager.Clear();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("guitest 1"), QStringLiteral("guitest 2"), QStringLiteral("andere")}));
+}
+
 TEST_F(FormManagerTest, AModuleDerivesItsScreenFromAnotherModulesLibrary)
 {
     // qumotestafgeleid links qumotestbasis's library: loading it brings that

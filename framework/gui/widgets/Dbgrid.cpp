@@ -1027,7 +1027,9 @@ void TQumoDBgrid::SortByColumn(int column)
     TField* field = FModel->ColumnField(column);
     if (!ds || !ds->Active() || !field || field->FieldKind() != TFieldKind::fkData)
         return;
-    const QString name = field->FieldName();
+    QString name = field->FieldName();
+    if (OnGetSortField)
+        OnGetSortField(name);
     const bool descending = ds->IndexFieldNames().compare(name, Qt::CaseInsensitive) == 0;
     try {
         ds->CheckBrowseMode();

@@ -277,6 +277,9 @@ public:
 
     // Header click: sort on the column's field (again: descending).
     void SortByColumn(int column);
+    // The field a header click sorts on, given the column's field name (a
+    // name column sorting on its sort name); unset: the column's field.
+    std::function<void(QString& fieldName)> OnGetSortField;
     // Locates the first row whose search field (else its sort field, else
     // the current column) starts with the text; false when none.
     bool IncrementalSearch(const QString& text);

@@ -116,8 +116,16 @@ struct TFormManager::TPrivate
         QString LoadedBy;
     };
 
+    struct TFinalization
+    {
+        QString Module;
+        QString LoadedBy;
+        std::function<void()> Run;
+    };
+
     std::vector<TLoginEvent> LoginEvents;
     std::vector<TFrameEntry> Frames;
+    std::vector<TFinalization> Finalizations;
     QList<TOpenForm> OpenForms;
     QString LoadingModule;
     std::function<void(TQumoForm& form)> ShowFormHandler;
@@ -370,6 +378,13 @@ void TFormManager::RegisterLoginEvent(const QString& name, const QString& module
                                                    std::move(handler), std::move(object)});
 }
 
+void TFormManager::RegisterModuleFinalization(const QString& module, std::function<void()> finalize)
+{
+    EnsureModule(module);
+    d->Finalizations.push_back(TPrivate::TFinalization{
+        module, d->LoadingModule.isEmpty() ? module : d->LoadingModule, std::move(finalize)});
+}
+
 QStringList TFormManager::LoginEventNames() const
 {
     QStringList names;
@@ -568,6 +583,20 @@ void TFormManager::DropModuleEntries(const QString& name)
     FUserMenu.erase(std::remove_if(FUserMenu.begin(), FUserMenu.end(),
                                    [&](const TQumoMenuItem& item) { return SameName(item.Module, name); }),
                     FUserMenu.end());
+    // Last, while the module's code is still there.
+    std::vector<TPrivate::TFinalization> finalizations;
+    auto& all = d->Finalizations;
+    for (auto it = all.begin(); it != all.end();) {
+        if (d->BelongsTo(it->Module, it->LoadedBy, name)) {
+            finalizations.push_back(std::move(*it));
+            it = all.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& f : finalizations)
+        if (f.Run)
+            f.Run();
 }
 
 bool TFormManager::UnloadModule(const QString& name)
@@ -607,6 +636,7 @@ void TFormManager::Clear()
     d->Entries.clear();
     d->LoginEvents.clear();
     d->Frames.clear();
+    d->Finalizations.clear();
     d->OpenForms.clear();
     FMenus.clear();
     FUserMenu.clear();

@@ -274,6 +274,13 @@ public:
     void RegisterLoginEvent(const QString& name, const QString& module, TLoginEventHandler handler,
                             std::shared_ptr<void> object = nullptr);
     QStringList LoginEventNames() const;
+
+    // --- module finalisation
+    // Runs `finalize` once when the module's registrations are dropped
+    // (UnloadModule, Clear), before its library goes: what the module's
+    // registration keeps of its own (an initialisation count) steps back,
+    // even where the system keeps the library's code loaded.
+    void RegisterModuleFinalization(const QString& module, std::function<void()> finalize);
     // Runs every login event in registration order; one that throws is
     // shown and the others still run.
     void RunLoginEvents();

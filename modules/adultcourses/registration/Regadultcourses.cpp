@@ -1,0 +1,227 @@
+#include "Regadultcourses.h"
+
+#include "Frmbrowsevwoallecursisten.h"
+#include "Frmbrowsevwocursinstelling.h"
+#include "Frmbrowsevwocursistenooitinschool.h"
+#include "Frmbrowsevwocursistenpertarief.h"
+#include "Frmbrowsevwoinstellingcursisten.h"
+#include "Frmbrowsevwoklascursisten.h"
+#include "rtl/Literal.h"
+#include "widgets/Searchmanager.h"
+
+#include <QStringList>
+
+namespace Regadultcourses {
+
+namespace {
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "TBrowseVWOAlleCursistenForm", "Cursisten|Alle cursisten", "VWO"},
+    {2, "TBrowseVWOInstellingCursistenForm", "Cursisten|Ingeschreven in school (op werkdatum)", "VWO"},
+    {3, "TBrowseVWOKlasCursistenForm", "Cursisten|In een klas", "VWO"},
+    {4, "TBrowseVWOCursistPerOpleidingForm", "Cursisten|In een opleidingsvariant", "VWO"},
+    {5, "TBrowseVWOCursistPerOpleidingsGebiedForm", "Cursisten|In een opleidingsgebied", "VWO"},
+    {6, "TBrowseVWOCursistenOoitInSchoolForm", "Cursisten|Ooit ingeschreven in school", "VWO"},
+    {7, "TVWOCursistenMetSaldoForm", "Cursisten|Met openstaand saldo", "VWO"},
+    {8, "TBrowseVWOCursistenPerTariefForm", "Cursisten|Per tarief", "VWO"},
+    {9, "TVWOCursistenIngeschrevenViaWebForm", "Cursisten|Goedkeuren inschrijvingen", "VWO"},
+    {10, "TBrowseVWOCursistenBegeleidingenForm", "Cursisten|Begeleidingen", "VWO"},
+    {11, "TBrowseCursistenOoitInSchoolForm", "Cursisten|Oude module|Cursisten|Ooit ingeschreven in school", "VWO"},
+    {12, "TVWOInschrijfWizardForm", "Hulpschermen|Inschrijfwizard", "VWO"},
+    {13, "TVWOKlasHerverdelenForm", "Hulpschermen|Klassikaal|Klas herverdelen", "VWO"},
+    {14, "TVWOAfdrukPerKlasForm", "Hulpschermen|Klassikaal|Afdrukken maken", "VWO"},
+    {15, "TVWOKlasHerinschrijvenForm", "Hulpschermen|Klassikaal|Herinschrijven", "VWO"},
+    {16, "TVWOCursistFotoForm", "Hulpschermen|Klassikaal|Foto's toekennen", "VWO"},
+    {17, "TVWOKlassikaalWijzigenForm", "Hulpschermen|Klassikaal|Gegevens wijzigen", "VWO"},
+    {18, "TBrowseVWOHulpschermenKlassenForm", "Hulpschermen|Participaties|Ingave", "VWO"},
+    {19, "TBrowseVWOKlasParticipatiesLeerkrachtForm", "Hulpschermen|Participaties|Ingave per leerkracht", "VWO"},
+    {20, "TBrowseVWOHulpschermenOpenKlassenForm", "Hulpschermen|Participaties|Ingave open klas", "VWO"},
+    {21, "TVWOKlasAanstiplijstForm", "Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken", "VWO"},
+    {22, "TVWOVerwerkVWOAfwezighedenForm", "Hulpschermen|Participaties|Verwerken participaties", "VWO"},
+    {23, "TVWOPuntenPerKlasForm", "Hulpschermen|Resultaten|Ingeven punten", "VWO"},
+    {24, "TVWOPuntenPerLeerkachtForm", "Hulpschermen|Resultaten|Ingeven punten voor leerkracht", "VWO"},
+    {25, "TVWOToelatingsproefInGroepForm", "Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef", "VWO"},
+    {26, "TVWOAfdrukResultatenForm", "Hulpschermen|Resultaten|Afdrukken resultaten", "VWO"},
+    {27, "TVWOLoopbanenGoedkeurenEvalResultForm", "Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten", "VWO"},
+    {28, "TVWOGetuigschriftInGroepForm", "Hulpschermen|Studiebewijzen|Studiebewijzen toekennen", "VWO"},
+    {29, "TVWOStudiebewijzenToekennenPerLeerkrachtForm", "Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per leerkracht", "VWO"},
+    {30, "TVWOGetuigschriftPerOpleidingForm", "Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per opleiding", "VWO"},
+    {31, "TVWOAfdrukGetuigschriftPerKlasForm", "Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken", "VWO"},
+    {32, "TVWOAfdrukGetuigschriftPeriodeForm", "Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken tussen 2 data", "VWO"},
+    {33, "TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm", "Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken per leerkracht", "VWO"},
+    {34, "TVWOAnnulatieStudiebewijzenForm", "Hulpschermen|Studiebewijzen|Studiebewijzen annuleren - verwijderen ", "VWO"},
+    {35, "TVWODocument2Form", "Hulpschermen|VWO Document 2 maken", "VWO"},
+    {36, "TVWOVerwerkWachtlijstForm", "Hulpschermen|Wachtlijst", "VWO"},
+    {37, "TVWOVerificatieForm", "Hulpschermen|Verificatie|Verificatiescherm", "VWO"},
+    {38, "TVWOCursistFotoInKastForm", "Hulpschermen|Foto's van/naar kast overbrengen", "VWO"},
+    {39, "TVWOControleVoorvereistenInGroepForm", "Hulpschermen|Controle Voorvereisten In Groep", "VWO"},
+    {40, "TVWOControleSchermForm", "Hulpschermen|Controle administratieve taken", "VWO"},
+    {41, "TVWODubbeleCursistForm", "Hulpschermen|Overzicht mogelijk dubbele cursisten", "VWO"},
+    {42, "TVWOAfdrukPerIngOpleidingsVariantForm", "Hulpschermen|Afdrukken maken per ingerichte opleidingsvariant", "VWO"},
+    {43, "TVWOCursistSelectieForm", "Hulpschermen|Selectie en export", "VWO"},
+    {44, "TVWOLoopbanenInschrijvenForm", "Hulpschermen|Status loopbanen naar ingeschreven", "VWO"},
+    {45, "TBrowseVWOLessenPerLesGeverForm", "Hulpschermen|Overzicht lessen per leerkracht", "VWO"},
+    {46, "TBrowseVWOCursussenPerLesgeverForm", "Hulpschermen|Overzicht cursussen per leerkracht", "VWO"},
+    {47, "TVWOOverzichtTeBetalenOpReferentienrForm", "Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer", "VWO"},
+    {48, "TVWOOpvolgingExportTallixForm", "Hulpschermen|Export Tallix|Opvolging export Tallix", "VWO"},
+    {49, "TVWOHVNAanmeldingenForm", "Hulpschermen|HVN|Aanmeldingen", "VWO"},
+    {50, "TVWOHVNPlaatsingenForm", "Hulpschermen|HVN|Plaatsingen", "VWO"},
+    {51, "TVWOHVNInschrijvingenForm", "Hulpschermen|HVN|Inschrijvingen", "VWO"},
+    {52, "TVWOGeverifieerdeLoopbanenForm", "Hulpschermen|Verificatie|Geverifieerde loopbanen", "VWO"},
+    {53, "TVWODimonaCursistStagesForm", "Stages|Dimona", "VWO"},
+    {54, "TVWODavinciSynchronisatieForm", "Davinci|Synchronisatie", "VWO"},
+    {55, "TVWODavinciSyncVerwijderForm", "Davinci|Synchronisatie verwijderingen", "VWO"},
+    {56, "TVWODavinciCallsForm", "Davinci|Overzicht calls", "VWO"},
+    {57, "TVWODavinciNotificatiesForm", "Davinci|Notificaties", "VWO"},
+    {58, "TBrowseVWOLesgeversForm", "", ""},
+    {59, "TVWOKBISynchronisatieForm", "KBI|Synchronisatie", "VWO"},
+    {60, "TVWOKasVerslagForm", "Hulpschermen|Financieel|Kasverslag bekijken en afdrukken", "VWO"},
+    {61, "TVWOTerugbetalingenForm", "Hulpschermen|Financieel|Terugbetalingen", "VWO"},
+    {62, "TVWOVerzamelstaatOpleidingschequesForm", "Hulpschermen|Financieel|Verzamelstaat opleidingscheques", "VWO"},
+    {63, "TVWOCursistenMetAanpassingForm", "Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur", "VWO"},
+    {64, "TVWODocument3BForm", "Documenten|VWO|Document 3B", "Personeel"},
+    {65, "TVWORollenForm", "Hulpschermen|Cursisten Volgsysteem|Rollen", "VWO"},
+    {66, "TVWOBegeleidingTypesForm", "Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes", "VWO"},
+    {67, "TVWOMijnGroepenForm", "Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling", "VWO"},
+    {68, "TVWOMijnCursistenForm", "Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten", "VWO"},
+    {69, "TBrowseVWOKlasForm", "", ""},
+    {70, "TBrowseVWOCursInstellingForm", "", ""},
+    {71, "TVWOFicheCursistForm", "", ""},
+    {72, "TVWOCursistVrijveldForm", "", ""},
+    {73, "TVWOCusistInUitVrijVeldForm", "", ""},
+    {74, "TVWOCursistInuitForm", "", ""},
+    {75, "TVWOLoopbaanForm", "", ""},
+    {76, "TVWOCursistVWOInschrijvingenForm", "", ""},
+    {77, "TVWOBetalingenForm", "", ""},
+    {78, "TVWOTeBetalenForm", "", ""},
+    {79, "TVWOGetuigschriftForm", "", ""},
+    {80, "TBrowseVWOInstellingWizardForm", "", ""},
+    {81, "TBrowseVWOInstellingKlasHulpschermenForm", "", ""},
+    {82, "TBrowseVWOInstellingCursistHulpschermenForm", "", ""},
+    {83, "TBrowseVWOInstellingenDavinciForm", "", ""},
+    {84, "TVWOCursistSearchForm", "", ""},
+    {85, "TVWOSearchCursistFicheForm", "", ""},
+    {86, "TVWOSearchCursistInuitForm", "", ""},
+    {87, "TVWOSearchCursistLoopbaanForm", "", ""},
+    {88, "TVWOSearchCursistVWOInschrijvingenForm", "", ""},
+    {89, "TVWOSearchInschrijfWizardForm", "", ""},
+    {90, "TVWOCursusSearchForm", "", ""},
+    {91, "TBrowseVWOIngerichteOpleidingsVariantenForm", "", ""},
+    {92, "TBrowseVWOOpleidingsGebiedenForm", "", ""},
+    {93, "TVWOVrijstellingenForm", "", ""},
+    {94, "TVWOBrowseLeerkrachtenInJaarForm", "", ""},
+    {95, "TVWOCursistStageForm", "", ""},
+    {96, "TVWOLoopbaanParticipatiesForm", "", ""},
+    {97, "TVWOOverzichtParticipatiesPerLeerkrachtForm", "", ""},
+    {98, "TBrowseVWOKlasStudiebewijzenLeerkrachtForm", "", ""},
+    {99, "TVWOOverzichtParticipatiesForm", "", ""},
+    {100, "TVWOCursistKBIForm", "", ""},
+    {101, "TVWOHVNAanmeldingFicheForm", "", ""},
+    {102, "TVWOHVNKBIForm", "", ""},
+    {103, "TVWOCursistStructuurSchemaForm", "", ""},
+    {104, "TVWOCursistModulesForm", "", ""},
+    {105, "TVWOCURSISTLEDFORM", "", ""},
+    {106, "TVWOCursistBegeleidingenForm", "", ""},
+    {107, "TVWOCursistInterventiesForm", "", ""},
+    {108, "TVWOCursistParticipatiesForm", "", ""},
+    {109, "TVWOInschrijfWizardKBIForm", "", ""},
+    {110, "TVWOGetuigschriftAndereScholenForm", "", ""},
+    {111, "TVWOOverzichtParticipatiesOpenKlasForm", "", ""},
+    {112, "TVWOCursistVTStatuutForm", "", ""},
+    {113, "TBrowseCursInstellingForm", "", ""},
+    {114, "TFicheCursistForm", "", ""},
+    {115, "TCursistVrijveldForm", "", ""},
+    {116, "TCusistInUitVrijVeldForm", "", ""},
+    {117, "TCursistMatrixForm", "", ""},
+    {118, "TCursistInuitForm", "", ""},
+    {119, "TCursistEigenCurriculumForm", "", ""},
+    {120, "TCursistAndereCurriculaForm", "", ""},
+    {121, "TCursistOSPInschrijvingenForm", "", ""},
+    {122, "TOSPBetalingenForm", "", ""},
+    {123, "TOSPTeBetalenForm", "", ""},
+    {124, "TOSPGetuigschriftForm", "", ""},
+    {125, "TCurriculumAfwezighedenForm", "", ""},
+    {126, "TOSPVrijstellingenForm", "", ""},
+    {127, "TCursistStageForm", "", ""},
+    {128, "TVWORaadpleegCursistPlaatsingenForm", "", ""},
+    {129, "TVWOCursistMAGDAKBIForm", "", ""},
+};
+
+const QList<TZoekscherm> cZoekschermen = {
+    {"Cursist;Cursisten;", "VWO Cursisten", "TVWOCursistSearchForm"},
+    {"VWO;VWO Structuur", "VWO Cursussen", "TVWOCursusSearchForm"},
+};
+
+const QList<TJobDialoog> cJobDialogen = {
+    {"TSyncCursistenMijnGroepenForm", 511},
+    {"TVWOMijnUnreadCursistConfigDialog", 515},
+    {"TScheduleZendMislukteParticipatiesDialog", 445},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+const QList<TZoekscherm>& Zoekschermen() { return cZoekschermen; }
+const QList<TJobDialoog>& JobDialogen() { return cJobDialogen; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The participant lists and the institution lists that lead to them.
+    add(FormClass<TBrowseVWOAlleCursistenForm>());
+    add(FormClass<TBrowseVWOInstellingCursistenForm>());
+    add(FormClass<TBrowseVWOKlasCursistenForm>());
+    add(FormClass<TBrowseVWOCursistenOoitInSchoolForm>());
+    add(FormClass<TBrowseVWOCursistenPerTariefForm>());
+    add(FormClass<TBrowseVWOCursInstellingForm>());
+    add(FormClass<TBrowseVWOInstellingWizardForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
+    }
+    // The search manager finds the search screens by their names.
+    for (const TZoekscherm& zoek : cZoekschermen)
+        SearchManager().RegisterSearchForm(S(zoek.Contexts).split(QLatin1Char(';')), S(zoek.Caption),
+                                           S(zoek.ClassName));
+    for (const TJobDialoog& dialoog : cJobDialogen) {
+        const auto found = classes.constFind(S(dialoog.ClassName));
+        if (found != classes.constEnd())
+            manager.RegisterDialog(*found, module).Number = dialoog.JobType;
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regadultcourses

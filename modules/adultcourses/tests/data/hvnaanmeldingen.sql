@@ -1,0 +1,51 @@
+-- What HVN passed to the adult-education centre "CVO Zonnedal", added by
+-- the tests after the centre's participants (vwocursisten.sql): an
+-- applicant registered for two modules of Dutch as a second language, one
+-- applicant placed in the centre's NT2 class, one whom HVN reports as
+-- enrolled in Spanish (a participant of the centre already), and one
+-- placement in a module variant the centre does not organise.
+
+INSERT INTO VWOOPLEIDINGSGEBIED (VOG_ID, VOG_CODE, VOG_OMSCHRIJVING, VOG_VAN) VALUES
+    (97501, 'NT2', 'Nederlands tweede taal', '2018-09-01'),
+    (97502, 'TALEN', 'Talen', '2018-09-01');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VOG_ID) FROM VWOOPLEIDINGSGEBIED)
+ WHERE GEN_NAAM = 'GEN_VWOOPLEIDINGSGEBIED' AND GEN_WAARDE < (SELECT MAX(VOG_ID) FROM VWOOPLEIDINGSGEBIED);
+INSERT INTO VWOOPLEIDINGHIST (VOH_ID, VOH_VWOOPLEIDING_FK, VOH_VWOOPLEIDINGSGEBIED_FK, VOH_GELDIGVAN, VOH_GELDIGTOT) VALUES
+    (97501, 97401, 97501, '2018-09-01', NULL),
+    (97502, 97402, 97502, '2018-09-01', NULL);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VOH_ID) FROM VWOOPLEIDINGHIST)
+ WHERE GEN_NAAM = 'GEN_VWOOPLEIDINGHIST' AND GEN_WAARDE < (SELECT MAX(VOH_ID) FROM VWOOPLEIDINGHIST);
+
+INSERT INTO KBIDOSSIER (KBD_ID, KBD_LEERLING_FK, KBD_INSZ, KBD_TELEFOON, KBD_EMAIL) VALUES
+    (97501, NULL, '91.04.12-386.27', '0485 11 22 33', 'amira.benali@voorbeeld.be'),
+    (97502, NULL, '88.10.02-215.04', '0486 44 55 66', 'jakub.nowak@voorbeeld.be'),
+    (97503, 97401, '85.04.12-100.92', '0470 00 10 20', 'sofie.adriaensen@cursist.zonnedal.be');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KBD_ID) FROM KBIDOSSIER) WHERE GEN_NAAM = 'GEN_KBIDOSSIER';
+
+-- Flags: 4 a placement, 2 converted into an enrolment, 32 educational
+-- leave, 64 fundable.
+INSERT INTO HVNAANMELDING (HA_ID, HA_SCHOOL_FK, HA_LEERLING_FK, HA_KBIDOSSIER_FK, HA_FAMILIENAAM, HA_VOORNAAM,
+                           HA_RIJKSREGISTERNUMMER, HA_GESLACHT, HA_ADRESPOSTCODE, HA_ADRESSTRAAT, HA_ADRESSTRAATNR,
+                           HA_ADRESSTRAATBUS, HA_ADRESGEMEENTE, HA_GEBOORTEPLAATS, HA_GEBOORTEDATUM,
+                           HA_GEBOORTEDATUMONGEKEND, HA_WERKSITUATIES, HA_FLAGS, HA_AANTALLESSENPERWEEK,
+                           HA_GEWENSTECENTRA, HA_GEWENSTESTARTDATUM, HA_AANMELDINGSDATUM, HA_MODULEVARIANT_FK,
+                           HA_OPLEIDINGSVARIANT_FK, HA_GEWENSTLESMOMENTVLAG, HA_IDIDAANMELDING, HA_IDIDPLAATSING,
+                           HA_VWOINGMODULEVARIANT_FK, HA_VWOINGOPLVARIANT_FK, HA_INSCHRIJFDATUM, HA_INSCHRIJFGELD,
+                           HA_RESERVATIEDATUM, HA_TOEWIJZINGSDATUM, HA_VWOTARIEF_FK, HA_EXTRAINFO) VALUES
+    (97501, 7701, NULL, 97501, 'Benali', 'Amira', '91.04.12-386.27', 'V', '9000', 'Kouter', '12', NULL, 'Gent',
+     'Casablanca', '1991-04-12', '-', ' 12 , 7 ,3', 0, 2, 'CVO Zonnedal', '2027-03-01', '2026-11-03', 97401, 97401,
+     16384, 4200000000101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (97502, 7701, NULL, 97501, 'Benali', 'Amira', '91.04.12-386.27', 'V', '9000', 'Kouter', '12', NULL, 'Gent',
+     'Casablanca', '1991-04-12', '-', ' 12 , 7 ,3', 0, 2, 'CVO Zonnedal', '2027-02-01', '2026-11-05', 97401, 97401,
+     16384, 4200000000102, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (97503, 7701, 0, 97502, 'Nowak', 'Jakub', '88.10.02-215.04', 'M', '9050', 'Brusselsesteenweg', '301', 'B2',
+     'Gentbrugge', 'Krakow', '1988-10-02', '-', '4', 36, 2, 'CVO Zonnedal', '2026-09-07', '2026-06-20', 97401, 97401,
+     128, 4200000000103, 5200000000103, 97403, 97403, NULL, 0, '2026-06-25', '2026-07-01', 97402,
+     'Avondles gewenst'),
+    (97504, 7701, 97401, 97503, 'Adriaensen', 'Sofie', '85.04.12-100.92', 'V', '9000', 'Veldstraat', '5', NULL, 'Gent',
+     'Gent', NULL, '+', '', 102, 1, 'CVO Zonnedal', '2026-09-08', '2026-06-10', 97402, 97402, 0, 4200000000104,
+     5200000000104, 97404, 97404, '2026-09-01', 1.5, '2026-06-15', '2026-06-30', 97401, NULL),
+    (97505, 7701, NULL, 97502, 'Nowak', 'Jakub', '88.10.02-215.04', 'M', '9050', 'Brusselsesteenweg', '301', 'B2',
+     'Gentbrugge', 'Krakow', '1988-10-02', '-', '4', 4, 2, 'CVO Zonnedal', '2027-02-01', '2026-12-01', 97402, 97402,
+     0, 4200000000105, 5200000000105, NULL, NULL, NULL, NULL, '2026-12-05', NULL, NULL, NULL);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(HA_ID) FROM HVNAANMELDING) WHERE GEN_NAAM = 'GEN_HVNAANMELDING';

@@ -1,0 +1,185 @@
+// The module's one ordered registration: the rows the module holds now at
+// their places with their menu paths and top menus, the whole table in
+// order with stand-in classes (search screens and scheduled-job dialogs
+// included), and the initialisation counter; the plug-in loaded as the
+// program loads it puts the lists under "VWO".
+
+#include "Regadultcourses.h"
+#include "rtl/Literal.h"
+
+#include "Moduletest.h"
+#include "widgets/Searchmanager.h"
+
+#include <QHash>
+
+// Texts in failure messages as they read.
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+class RegadultcoursesTest : public TModuleTest
+{
+protected:
+    RegadultcoursesTest() : TModuleTest("RegadultcoursesTest") {}
+
+    // The module's registrations as the form manager holds them:
+    // "class|path|top menu".
+    static QStringList Registered()
+    {
+        QStringList rows;
+        for (TQumoFormDef* def : FormManager().FormDefs())
+            if (def->Module == S("adultcourses") && def->Kind == TQumoFormKind::fkModuleForm)
+                rows << def->ClassName() + S("|") + def->MenuPath + S("|") + def->TopMenu;
+        return rows;
+    }
+
+    // A class of every name of the tables, each making an empty screen.
+    static QHash<QString, TQumoFormClass> StandIns()
+    {
+        QHash<QString, TQumoFormClass> classes;
+        const auto add = [&classes](const char* name) {
+            classes.insert(S(name), TQumoFormClass{S(name), [](QWidget* owner) { return new TQumoForm(owner); }});
+        };
+        for (const Regadultcourses::TRegistratie& row : Regadultcourses::Registraties())
+            add(row.ClassName);
+        for (const Regadultcourses::TJobDialoog& dialoog : Regadultcourses::JobDialogen())
+            add(dialoog.ClassName);
+        return classes;
+    }
+};
+
+TEST_F(RegadultcoursesTest, TheTableHoldsTheModulesScreensInTheirOrder)
+{
+    const QList<Regadultcourses::TRegistratie>& rows = Regadultcourses::Registraties();
+    ASSERT_EQ(rows.size(), 129);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].Nummer, i + 1);
+    int metPad = 0;
+    for (const auto& row : rows) {
+        const bool pad = *row.MenuPath != '\0';
+        metPad += pad ? 1 : 0;
+        // A screen without a path has no top menu; "Personeel" for 3B alone.
+        const char* top = !pad ? "" : row.Nummer == 64 ? "Personeel" : "VWO";
+        EXPECT_EQ(S(row.TopMenu), S(top)) << row.ClassName;
+    }
+    EXPECT_EQ(metPad, 67);
+}
+
+TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
+{
+    Regadultcourses::RegisterForms(FormManager());
+    EXPECT_EQ(Registered(),
+              (QStringList{S("TBrowseVWOAlleCursistenForm|Cursisten|Alle cursisten|VWO"),
+                           S("TBrowseVWOInstellingCursistenForm|Cursisten|Ingeschreven in school (op werkdatum)|VWO"),
+                           S("TBrowseVWOKlasCursistenForm|Cursisten|In een klas|VWO"),
+                           S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
+                           S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
+                           S("TBrowseVWOCursInstellingForm||"), S("TBrowseVWOInstellingWizardForm||")}));
+    // The dialogs are not there yet.
+    for (TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Module == S("adultcourses"))
+            EXPECT_NE(def->Kind, TQumoFormKind::fkDialog) << def->ClassName().toStdString();
+}
+
+TEST_F(RegadultcoursesTest, EveryRowSearchScreenAndDialogIsRegisteredInOrderOnceItsClassExists)
+{
+    Regadultcourses::RegisterForms(FormManager(), StandIns());
+    const QStringList rows = Registered();
+    ASSERT_EQ(rows.size(), 129);
+    int i = 0;
+    for (const auto& row : Regadultcourses::Registraties())
+        EXPECT_EQ(rows[i++].section(u'|', 0, 0), S(row.ClassName));
+    const struct
+    {
+        int Nummer;
+        const char* Row;
+    } cases[] = {
+        {1, "TBrowseVWOAlleCursistenForm|Cursisten|Alle cursisten|VWO"},
+        {11, "TBrowseCursistenOoitInSchoolForm|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school|VWO"},
+        // The path ends in a blank.
+        {34, "TVWOAnnulatieStudiebewijzenForm|Hulpschermen|Studiebewijzen|Studiebewijzen annuleren - verwijderen |VWO"},
+        {57, "TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"},
+        // Without a path between menu screens.
+        {58, "TBrowseVWOLesgeversForm||"},
+        {59, "TVWOKBISynchronisatieForm|KBI|Synchronisatie|VWO"},
+        {64, "TVWODocument3BForm|Documenten|VWO|Document 3B|Personeel"},
+        {68, "TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"},
+        {105, "TVWOCURSISTLEDFORM||"},
+        {129, "TVWOCursistMAGDAKBIForm||"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rows[c.Nummer - 1], S(c.Row)) << c.Nummer;
+
+    // The three scheduled-job dialogs with their job types, in this order.
+    QStringList dialogen;
+    for (TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Kind == TQumoFormKind::fkDialog && def->Module == S("adultcourses"))
+            dialogen << def->ClassName() + S("=%1").arg(def->Number) + S("|") + def->Module;
+    EXPECT_EQ(dialogen, (QStringList{S("TSyncCursistenMijnGroepenForm=511|adultcourses"),
+                                     S("TVWOMijnUnreadCursistConfigDialog=515|adultcourses"),
+                                     S("TScheduleZendMislukteParticipatiesDialog=445|adultcourses")}));
+
+    // The search screens with their contexts as they stand.
+    QStringList zoek;
+    for (const TSearchFormDef& def : SearchManager().SearchForms())
+        zoek << def.FormClass + S("=") + def.Caption + S("=") + def.Contexts.join(u',');
+    EXPECT_TRUE(zoek.contains(S("TVWOCursistSearchForm=VWO Cursisten=Cursist,Cursisten,"))) << zoek.join(u'\n').toStdString();
+    EXPECT_TRUE(zoek.contains(S("TVWOCursusSearchForm=VWO Cursussen=VWO,VWO Structuur"))) << zoek.join(u'\n').toStdString();
+    // Offered once their screen is there.
+    EXPECT_EQ(SearchManager().SearchFormsFor(S("Cursisten")).size(), 1);
+    EXPECT_EQ(SearchManager().SearchFormsFor(S("VWO Structuur")).size(), 1);
+}
+
+TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
+{
+    ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
+    Regadultcourses::Initialize(FormManager());
+    EXPECT_EQ(Registered().size(), 7);
+    // A registration made again would take the class as the module gives it.
+    TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
+    ASSERT_NE(def, nullptr);
+    def->FormClass.ClassName = S("tbrowsevwoallecursistenform");
+    Regadultcourses::Initialize(FormManager());
+    EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
+    EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
+    EXPECT_EQ(Registered().size(), 7);
+    // Dropping the module finalises both; the next one registers again.
+    FormManager().UnloadModule(S("adultcourses"));
+    EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
+    EXPECT_EQ(Registered().size(), 0);
+    Regadultcourses::Initialize(FormManager());
+    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
+              S("TBrowseVWOAlleCursistenForm"));
+}
+
+TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
+{
+    LoadModule("adultcourses");
+    QStringList menu;
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
+        if (item.Module == S("adultcourses"))
+            menu << item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
+    EXPECT_EQ(menu, (QStringList{S("VWO|Cursisten|Alle cursisten=TBrowseVWOAlleCursistenForm"),
+                                 S("VWO|Cursisten|Ingeschreven in school (op werkdatum)=TBrowseVWOInstellingCursistenForm"),
+                                 S("VWO|Cursisten|In een klas=TBrowseVWOKlasCursistenForm"),
+                                 S("VWO|Cursisten|Ooit ingeschreven in school=TBrowseVWOCursistenOoitInSchoolForm"),
+                                 S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm")}));
+    // Unloading finalises the plug-in's initialisation: loading it again
+    // registers again.
+    ASSERT_TRUE(FormManager().UnloadModule(S("adultcourses")));
+    EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
+    LoadModule("adultcourses");
+    EXPECT_GE(FormManager().FindFormByName(S("TBrowseVWOKlasCursistenForm")), 0);
+}
+
+} // namespace
