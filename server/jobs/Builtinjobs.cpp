@@ -27,6 +27,7 @@
 #include "Bezoldigingjobs.h"
 #include "Stakingvoordeeljobs.h"
 #include "Facturatiejobs.h"
+#include "Detailboekjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -166,6 +167,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Stakingvoordeeljobs::RegisterStakingVoordeelJobs(server);
     // The bulk assignments of the billing master data.
     Facturatiejobs::RegisterFacturatieJobs(server);
+    Detailboekjobs::RegisterDetailboekJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
