@@ -6,6 +6,7 @@
 #include "Uurverdelingfiche.h"
 #include "Klaspuntenmodel.h"
 #include "Bezoldigingen.h"
+#include "Facturatieregels.h"
 #include "Namecolumns.h"
 #include "Fairlock.h"
 #include "Freeselect.h"
@@ -264,7 +265,7 @@ QString PostgresFault(const QString& state)
         // The server's own rules refuse with their own message.
         for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
                                    &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal,
-                                   &Bezoldigingen::PostgresRefusal})
+                                   &Bezoldigingen::PostgresRefusal, &Facturatieregels::PostgresRefusal})
             if (const QString refused = refusal(error); !refused.isEmpty())
                 RaiseServerError(refused);
         const QString fault = PostgresFault(error.nativeErrorCode());
@@ -538,6 +539,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Afwezigheidscodes::InstallTriggers(Handle(db));
         Uurverdelingfiche::InstallTriggers(Handle(db));
         Bezoldigingen::InstallTriggers(Handle(db));
+        Facturatieregels::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
         LoadDictionary();
         ForgetOldJobs();
@@ -580,6 +582,7 @@ void TServerCore::PreparePostgres()
         Afwezigheidscodes::InstallPostgres(db);
         Uurverdelingfiche::InstallPostgres(db);
         Bezoldigingen::InstallPostgres(db);
+        Facturatieregels::InstallPostgres(db);
         LoadPostgresDictionary();
         // Free selects read as a role that may read exactly the tables a
         // provider owns, never the server's own.
@@ -755,6 +758,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Klaspuntenmodel::InstallFunction(handle);
         Uurverdelingfiche::InstallFunction(handle);
         Bezoldigingen::InstallFunction(handle);
+        Facturatieregels::InstallFunction(handle);
         if (FGuarded) {
             Editguard::InstallTriggers(handle);
             Namecolumns::InstallTriggers(handle);
@@ -762,6 +766,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
             Afwezigheidscodes::InstallTriggers(handle);
             Uurverdelingfiche::InstallTriggers(handle);
             Bezoldigingen::InstallTriggers(handle);
+            Facturatieregels::InstallTriggers(handle);
         }
     }
     // Connections sharing one in-memory cache lock tables against each
@@ -980,8 +985,11 @@ const TColumnInfo* FindColumnSuffix(const QList<TColumnInfo>& columns, const QSt
 
 bool IsStampColumn(const QString& name)
 {
+    // The billing tables name their stamps in English.
     return name.endsWith(QLatin1String("_VERANDERDDOOR"), Qt::CaseInsensitive)
-        || name.endsWith(QLatin1String("_VERANDERDOP"), Qt::CaseInsensitive);
+        || name.endsWith(QLatin1String("_VERANDERDOP"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String("_CHANGEDBY"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String("_CHANGEDON"), Qt::CaseInsensitive);
 }
 
 // A transaction, or a savepoint inside one that is already running (a job
@@ -1974,11 +1982,17 @@ const TColumnInfo* TargetColumn(const TRowContext& ctx, const QString& field)
 
 void AddStamps(const TRowContext& ctx, QStringList& names, QVariantList& values)
 {
-    if (const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR"))) {
+    const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR"));
+    if (!by)
+        by = FindColumnSuffix(ctx.Columns, QStringLiteral("_CHANGEDBY"));
+    if (by) {
         names << by->Name;
         values << ctx.User;
     }
-    if (const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP"))) {
+    const TColumnInfo* on = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDOP"));
+    if (!on)
+        on = FindColumnSuffix(ctx.Columns, QStringLiteral("_CHANGEDON"));
+    if (on) {
         names << on->Name;
         values << QDateTime::currentDateTime().toString(DateTimeFormat);
     }

@@ -26,6 +26,8 @@
 #include "Personeeljobs.h"
 #include "Bezoldigingjobs.h"
 #include "Stakingvoordeeljobs.h"
+#include "Facturatiejobs.h"
+#include "Detailboekjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -163,6 +165,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Personeeljobs::RegisterPersoneelJobs(server);
     Bezoldigingjobs::RegisterBezoldigingJobs(server);
     Stakingvoordeeljobs::RegisterStakingVoordeelJobs(server);
+    // The bulk assignments of the billing master data.
+    Facturatiejobs::RegisterFacturatieJobs(server);
+    Detailboekjobs::RegisterDetailboekJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

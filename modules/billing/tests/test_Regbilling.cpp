@@ -1,0 +1,99 @@
+// The registration of the billing package: the numbered table of its 151
+// registrations, checked as a table, and what the loaded package
+// registered of it so far.
+
+#include "Moduletest.h"
+#include "Regbilling.h"
+#include "rtl/Literal.h"
+
+#include "widgets/Formmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class RegbillingTest : public TModuleTest
+{
+protected:
+    RegbillingTest() : TModuleTest("RegbillingTest") {}
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("pricelist");
+        LoadModule("billing");
+    }
+};
+
+TEST_F(RegbillingTest, TheTableHoldsTheNumberedRowsInOrder)
+{
+    const auto rows = Regbilling::Registraties();
+    ASSERT_EQ(rows.size(), 151u);
+    int metPad = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].ClassName);
+        EXPECT_EQ(rows[i].Number, int(i) + 1);
+        const QString path = Regbilling::MenuPath(rows[i]);
+        EXPECT_EQ(Regbilling::RowTopMenu(rows[i]), path.isEmpty() ? QString() : S("Facturatie"));
+        metPad += path.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(metPad, 71);
+
+    struct TRij
+    {
+        int Number;
+        const char* ClassName;
+        const char* MenuPath;
+    };
+    const TRij rijen[] = {
+        {1, "ToDetailboekSCForm", "Organisatie|Detailboeken"},
+        {2, "TVergrendDetailboekTSCForm", "Organisatie|Vergrendeling detailboeken|Tijdelijke vergrendeling detailboeken"},
+        {3, "TVergrendDetailboekSCForm", "Organisatie|Vergrendeling detailboeken|Definitieve vergrendeling detailboeken"},
+        {4, "ToDBkV3SCForm", "Leveringen|Per levering"},
+        {12, "ToDBkV5SCForm", "Facturen/creditnota's|Per factuur"},
+        {13, "ToDBkV6SCForm", "Facturen/creditnota's|Per creditnota"},
+        {20, "TDomicilSepaForm", "Betalingen|Europese domiciliëringsopdrachten"},
+        {23, "ToDetailboekSelFacBpForm", "Betalingen|Spreiding betalingen"},
+        {54, "TExpOpenstaandeForm", "Extra|Export Tallix|Openstaande"},
+        {55, "ToDetailboekSelExpOpenstaandeForm", ""},
+        {56, "TExpPSProAccForm", "Extra|Export andere|Export ProAcc|Personeel"},
+        {72, "TAfsluitDetSC3Form", "Extra|Leegmaken detailboeken|Leveringen"},
+        {73, "ToPrintCommCSCDbkForm", ""},
+        {83, "TfDetailboekSCForm", ""},
+        {84, "TfDDocSCvForm", ""},
+        {146, "ToDetailboekSelFacBpForm", ""},
+        {150, "TZoekLeerlingForm", ""},
+        {151, "TZoekPersoneelslidForm", ""},
+    };
+    for (const TRij& rij : rijen) {
+        SCOPED_TRACE(rij.Number);
+        const auto& row = rows[size_t(rij.Number - 1)];
+        EXPECT_STREQ(row.ClassName, rij.ClassName);
+        EXPECT_EQ(Regbilling::MenuPath(row), QString::fromUtf8(rij.MenuPath));
+    }
+    // Every class once, but the spreading of payments twice.
+    std::multiset<std::string> classes;
+    for (const auto& row : rows)
+        classes.insert(row.ClassName);
+    for (const std::string& name : classes)
+        EXPECT_EQ(classes.count(name), name == "ToDetailboekSelFacBpForm" ? 2u : 1u) << name;
+}
+
+TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
+{
+    QStringList menu;
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+        if (item.Module == S("billing"))
+            menu << item.FormClassName + S(" ") + item.TopMenu + S(" ") + item.MenuPath;
+    EXPECT_EQ(menu, (QStringList{
+                        S("TVergrendDetailboekTSCForm Facturatie Organisatie|Vergrendeling detailboeken|Tijdelijke "
+                          "vergrendeling detailboeken"),
+                        S("TVergrendDetailboekSCForm Facturatie Organisatie|Vergrendeling detailboeken|Definitieve "
+                          "vergrendeling detailboeken"),
+                    }));
+    // The base of the two is no screen of its own.
+    EXPECT_EQ(FormManager().FindFormDef(S("TVergrendDetailboekForm")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "Frmdossier.h"
+
+#include "Pricelistconst.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cDossierProvider = "DSPADossier";
+constexpr auto cPartAccProvider = "DSPAPartAcc";
+constexpr auto cRapport = "Controlelijst totaal commerciële documenten";
+constexpr auto cRapportBestand = "BkhDetFac.arf";
+
+} // namespace
+
+// --- the dossier
+
+QStringList TfDossierSCForm::NumberLayouts()
+{
+    return {S("Maximum twee cijfers (1 tot en met 99) (JJJJXX0001)"),
+            S("Maximum vier cijfers (1 tot en met 2146) (XXXXJJ0001)"),
+            S("Maximum drie cijfers (1 tot en met 213) (XXXJJ00001)")};
+}
+
+TfDossierSCForm::TfDossierSCForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Organisatie-Voorkeuren : algemeen"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSDossier = CreateClientDataSet(S(cDossierProvider), S("CDSDossier"));
+    CDSDossier->SetIDField(S("DS_ID"));
+    CDSDossier->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels(
+            {{"DS_NAME", "Naam"},
+             {"DS_USEMAINGROUP", "Gebruik van hoofdgroepen"},
+             {"DS_USETARGETGROUPIG",
+              "Gebruik van doelgroepen met betrekking tot selectie van leerlingen, cursisten en personeelsleden"},
+             {"DS_USETARGETGROUPAR", "Gebruik van doelgroepen met betrekking tot selectie van artikelen"},
+             {"DS_PARTACC", "Gebruik van deeldossiers"},
+             {"DS_TYPENUMBERINVOICE", "Lengte kengetal nummering facturen"}});
+        dataSet.HideFields({"DS_ID", "DS_CHANGEDBY", "DS_CHANGEDON"});
+    };
+    auto* source = CreateDataSource(CDSDossier);
+    SetMainDataSource(source);
+    // The one record is only edited.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    CDSDossier->BeforeInsert = [](TDataSet&) {
+        Qumoutils::RaiseClientError(S("De voorkeuren kunnen niet toegevoegd worden, enkel gewijzigd."));
+    };
+    CDSDossier->BeforeDelete = [](TDataSet&) {
+        Qumoutils::RaiseClientError(S("De voorkeuren kunnen niet verwijderd worden, enkel gewijzigd."));
+    };
+    AddFormLink(S("Deeldossiers"), S("&Deeldossiers"), TfAPartAccForm::StaticClassName(), true);
+    AddReportDef(S(cRapport), S(cRapportBestand), true);
+    SetSaveOnPrint(true);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBDossier"));
+    tools->addActions(RecordActions());
+
+    auto* naam = new TQumoDBEdit(this);
+    naam->setObjectName(S("EDNaam"));
+    naam->Bind(source, S("DS_NAME"));
+    auto* naamLabel = new TQumoFieldLabel(this);
+    naamLabel->Bind(source, S("DS_NAME"));
+
+    auto* opmerking = new QLabel(
+        S("Na wijziging van volgende voorkeursinstellingen, de lopende modules afsluiten en heropstarten :"), this);
+    opmerking->setObjectName(S("LBHerstarten"));
+    opmerking->setWordWrap(true);
+
+    auto* schakelaars = new QGroupBox(this);
+    schakelaars->setObjectName(S("GBVoorkeuren"));
+    auto* schakelaarLayout = new QVBoxLayout(schakelaars);
+    const auto vink = [&](const char* field, const char* name, const char* caption) {
+        auto* box = new TQumoDBCheckBox(schakelaars);
+        box->setObjectName(S(name));
+        box->setText(S(caption));
+        box->SetValueChecked(S("+"));
+        box->SetValueUnchecked(S("-"));
+        box->Bind(source, S(field));
+        schakelaarLayout->addWidget(box);
+    };
+    vink("DS_USEMAINGROUP", "CBHoofdgroepen", "Gebruik van hoofdgroepen");
+    vink("DS_USETARGETGROUPIG", "CBDoelgroepenIG",
+         "Gebruik van doelgroepen met betrekking tot selectie van leerlingen, cursisten en personeelsleden");
+    vink("DS_USETARGETGROUPAR", "CBDoelgroepenAR", "Gebruik van doelgroepen met betrekking tot selectie van artikelen");
+    vink("DS_PARTACC", "CBDeeldossiers", "Gebruik van deeldossiers");
+
+    auto* nummering = new TQumoDBComboBox(this);
+    nummering->setObjectName(S("CBNummering"));
+    nummering->SetItems(NumberLayouts(), {S("0"), S("1"), S("2")});
+    nummering->Bind(source, S("DS_TYPENUMBERINVOICE"));
+    auto* nummeringLabel = new TQumoFieldLabel(this);
+    nummeringLabel->Bind(source, S("DS_TYPENUMBERINVOICE"));
+
+    auto* form = new QFormLayout;
+    form->addRow(naamLabel, naam);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addLayout(form);
+    layout->addWidget(opmerking);
+    layout->addWidget(schakelaars);
+    auto* nummerForm = new QFormLayout;
+    nummerForm->addRow(nummeringLabel, nummering);
+    layout->addLayout(nummerForm);
+    layout->addStretch(1);
+}
+
+void TfDossierSCForm::InitDataModule()
+{
+    CDSDossier->Open();
+}
+
+// --- the part accounts
+
+TfAPartAccForm::TfAPartAccForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Organisatie-Voorkeuren : deeldossiers"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSPartAcc = CreateClientDataSet(S(cPartAccProvider), S("CDSPartAcc"));
+    CDSPartAcc->SetIDField(S("DSA_ID"));
+    CDSPartAcc->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DSA_CODE", "Code"}, {"DSA_NAME", "Omschrijving"}});
+        dataSet.HideFields({"DSA_ID", "DSA_DOSSIER_FK", "DSA_CHANGEDBY", "DSA_CHANGEDON"});
+    };
+    CDSPartAcc->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("DSA_DOSSIER_FK"))->SetValue(CDSPartAcc->ParamByName(S("DS_ID"))->Value());
+    };
+    CDSPartAcc->BeforePost = [](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("DSA_CODE"))->AsString().trimmed().isEmpty())
+            Qumoutils::RaiseClientError(S("De code van het deeldossier is verplicht."));
+        if (dataSet.FieldByName(S("DSA_NAME"))->AsString().trimmed().isEmpty())
+            Qumoutils::RaiseClientError(S("De omschrijving van het deeldossier is verplicht."));
+    };
+    CDSPartAcc->BeforeDelete = [](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("DSA_ID"))->AsInteger() == 0)
+            Qumoutils::RaiseClientError(S("Het deeldossier 0 kan niet verwijderd worden."));
+    };
+    auto* source = CreateDataSource(CDSPartAcc);
+    SetMainDataSource(source);
+    SetMasterKey(CDSPartAcc, S("DS_ID"));
+    OnCanDelete = [this](TQumoDBForm&) {
+        return CDSPartAcc->Active() && !CDSPartAcc->IsEmpty()
+               && CDSPartAcc->FieldByName(S("DSA_ID"))->AsInteger() != 0;
+    };
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBDeeldossiers"));
+    tools->addActions(RecordActions());
+    GRPartAcc = new TQumoDBgrid(this);
+    GRPartAcc->setObjectName(S("GRDeeldossiers"));
+    GRPartAcc->SetDataSource(source);
+    auto* code = new TQumoDBEdit(this);
+    code->setObjectName(S("EDCode"));
+    code->Bind(source, S("DSA_CODE"));
+    auto* codeLabel = new TQumoFieldLabel(this);
+    codeLabel->Bind(source, S("DSA_CODE"));
+    auto* naam = new TQumoDBEdit(this);
+    naam->setObjectName(S("EDOmschrijving"));
+    naam->Bind(source, S("DSA_NAME"));
+    auto* naamLabel = new TQumoFieldLabel(this);
+    naamLabel->Bind(source, S("DSA_NAME"));
+    auto* form = new QFormLayout;
+    form->addRow(codeLabel, code);
+    form->addRow(naamLabel, naam);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(GRPartAcc, 1);
+    layout->addLayout(form);
+}

@@ -1,0 +1,189 @@
+#include "Frmhoofdgroep.h"
+
+#include "Adminprefs.h"
+#include "Pricelistconst.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cHoofdgroepenProvider = "DSPMainGroups";
+constexpr auto cHoofdgroepProvider = "DSPMainGroup";
+constexpr auto cInstellingenProvider = "DSPInstellingen";
+
+void SetHoofdgroepLabels(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"MG_CODE", "Code"},
+                              {"MG_DESCRIPTION", "Omschrijving"},
+                              {"MG_REFERENCE_FK", "Beperkt tot instelling"},
+                              {"IS_CODE", "Instelling"},
+                              {"MG_REFERENCEDEFAULT", "Default hoofdgroep"},
+                              {"MG_RESERVED1", "Keuzelijst"}});
+    dataSet.HideFields({"MG_ID", "MG_REFERENCE_FK", "MG_CHANGEDBY", "MG_CHANGEDON"});
+    if (Adminprefs::TypeSchool() != tsSocialePromotie)
+        dataSet.HideFields({"IS_CODE"});
+}
+
+bool NotGroupZero(TQumoClientDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->FieldByName(S("MG_ID"))->AsInteger() != 0;
+}
+
+} // namespace
+
+namespace Frmhoofdgroep {
+
+void CheckDelete(TDataSet& dataSet)
+{
+    if (dataSet.FieldByName(S("MG_ID"))->AsInteger() == 0)
+        Qumoutils::RaiseClientError(S("De hoofdgroep 0 kan niet verwijderd worden."));
+}
+
+} // namespace Frmhoofdgroep
+
+// --- overview
+
+ToHoofdGroepSCForm::ToHoofdGroepSCForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Organisatie-Hoofdgroepen : overzicht"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSHoofdgroepen = CreateClientDataSet(S(cHoofdgroepenProvider), S("CDSHoofdgroepen"));
+    CDSHoofdgroepen->SetIDField(S("MG_ID"));
+    CDSHoofdgroepen->AfterOpen = [](TDataSet& dataSet) { SetHoofdgroepLabels(dataSet); };
+    CDSHoofdgroepen->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
+    auto* source = CreateDataSource(CDSHoofdgroepen);
+    SetMainDataSource(source);
+    // New groups and their changes go through the fiche.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroepen); };
+    AddFormLink(S("Fiche"), S("&Fiche"), TfHoofdGroepFormSC::StaticClassName(), true);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBHoofdgroepen"));
+    tools->addActions(RecordActions());
+    GRHoofdgroepen = new TQumoDBgrid(this);
+    GRHoofdgroepen->setObjectName(S("GRHoofdgroepen"));
+    GRHoofdgroepen->SetDataSource(source);
+    GRHoofdgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(GRHoofdgroepen, 1);
+}
+
+void ToHoofdGroepSCForm::InitDataModule()
+{
+    CDSHoofdgroepen->Open();
+}
+
+// --- fiche
+
+TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Organisatie-Hoofdgroepen : fiche"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSHoofdgroep = CreateClientDataSet(S(cHoofdgroepProvider), S("CDSHoofdgroep"));
+    CDSHoofdgroep->SetIDField(S("MG_ID"));
+    CDSHoofdgroep->AfterOpen = [](TDataSet& dataSet) { SetHoofdgroepLabels(dataSet); };
+    CDSHoofdgroep->OnNewRecord = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("MG_REFERENCEDEFAULT"))->SetAsString(S("-"));
+        dataSet.FieldByName(S("MG_RESERVED1"))->SetAsString(S("-"));
+    };
+    CDSHoofdgroep->BeforePost = [](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("MG_CODE"))->AsString().trimmed().isEmpty())
+            Qumoutils::RaiseClientError(S("De code van de hoofdgroep is verplicht."));
+    };
+    CDSHoofdgroep->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
+    auto* source = CreateDataSource(CDSHoofdgroep);
+    SetMainDataSource(source);
+    SetMasterKey(CDSHoofdgroep, S("MG_ID"));
+    OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroep); };
+
+    CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
+    CDSInstellingen->SetReadOnly(true);
+    CDSInstellingen->MaybeApplyFilter(S("IS_CODE <> '?'"));
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBHoofdgroep"));
+    tools->addActions(RecordActions());
+    auto* form = new QFormLayout;
+    const auto edit = [&](const char* field, const char* name) {
+        auto* control = new TQumoDBEdit(this);
+        control->setObjectName(S(name));
+        control->Bind(source, S(field));
+        auto* label = new TQumoFieldLabel(this);
+        label->Bind(source, S(field));
+        form->addRow(label, control);
+    };
+    edit("MG_CODE", "EDCode");
+    edit("MG_DESCRIPTION", "EDOmschrijving");
+    LBInstelling = new QLabel(S("Beperkt tot instelling"), this);
+    LBInstelling->setObjectName(S("LBInstelling"));
+    LEInstelling = new TQumoLookupEdit(this);
+    LEInstelling->setObjectName(S("LEInstelling"));
+    LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    LEInstelling->Bind(source, S("MG_REFERENCE_FK"));
+    form->addRow(LBInstelling, LEInstelling);
+    // Only adult education limits a main group to one institution.
+    const bool beperkt = Adminprefs::TypeSchool() == tsSocialePromotie;
+    LBInstelling->setVisible(beperkt);
+    LEInstelling->setVisible(beperkt);
+    const auto vink = [&](const char* field, const char* name, const char* caption) {
+        auto* box = new TQumoDBCheckBox(this);
+        box->setObjectName(S(name));
+        box->setText(S(caption));
+        box->SetValueChecked(S("+"));
+        box->SetValueUnchecked(S("-"));
+        box->Bind(source, S(field));
+        form->addRow(QString(), box);
+    };
+    vink("MG_REFERENCEDEFAULT", "CBDefault", "Default hoofdgroep");
+    vink("MG_RESERVED1", "CBKeuzelijst", "Keuzelijst");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addLayout(form);
+    layout->addStretch(1);
+}
+
+void TfHoofdGroepFormSC::InitDataModule()
+{
+    CDSInstellingen->Open();
+}
+
+// --- selection
+
+ToHoofdGroepSelForm::ToHoofdGroepSelForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Overzicht hoofdgroepen"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSHoofdgroepen = CreateClientDataSet(S(cHoofdgroepenProvider), S("CDSHoofdgroepen"));
+    CDSHoofdgroepen->SetIDField(S("MG_ID"));
+    CDSHoofdgroepen->SetReadOnly(true);
+    CDSHoofdgroepen->AfterOpen = [](TDataSet& dataSet) { SetHoofdgroepLabels(dataSet); };
+    auto* source = CreateDataSource(CDSHoofdgroepen);
+    SetMainDataSource(source);
+    GRHoofdgroepen = new TQumoDBgrid(this);
+    GRHoofdgroepen->setObjectName(S("GRHoofdgroepen"));
+    GRHoofdgroepen->SetDataSource(source);
+    GRHoofdgroepen->SetReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GRHoofdgroepen, 1);
+}
+
+void ToHoofdGroepSelForm::InitDataModule()
+{
+    CDSHoofdgroepen->Open();
+}

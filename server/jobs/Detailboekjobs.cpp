@@ -1,0 +1,86 @@
+#include "jobs/Detailboekjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+
+using Detailboekjobs::Definitief;
+using Detailboekjobs::JobVergrendeling;
+using Detailboekjobs::Tijdelijk;
+
+TJobResult ExecuteVergrendeling(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 4)
+        Builtinjobs::RaiseBadJobData(JobVergrendeling);
+    const int jaar = Builtinjobs::JobInt(data, 0, JobVergrendeling);
+    const int maand = Builtinjobs::JobInt(data, 1, JobVergrendeling);
+    const int soort = Builtinjobs::JobInt(data, 3, JobVergrendeling);
+    if (maand < 1 || maand > 12 || jaar < 1 || (soort != Definitief && soort != Tijdelijk))
+        Builtinjobs::RaiseBadJobData(JobVergrendeling);
+    session.RequireRight(soort == Definitief ? S("TVergrendDetailboekSCForm") : S("TVergrendDetailboekTSCForm"),
+                         urEdit);
+    QList<qint64> ids;
+    for (const QString& part : data.at(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (!ok)
+            Builtinjobs::RaiseBadJobData(JobVergrendeling);
+        ids << id;
+    }
+    if (ids.isEmpty())
+        Builtinjobs::RaiseBadJobData(JobVergrendeling);
+    const int periode = jaar * 12 + maand;
+    for (const qint64 id : std::as_const(ids)) {
+        QSqlQuery boek = session.Exec(S("SELECT COUNT(*) FROM DETAILBOEK WHERE DB_ID = :DB_ID"), {{S("DB_ID"), id}});
+        if (!boek.next() || boek.value(0).toInt() == 0)
+            Qumoutils::RaiseServerError(S("Serverjob %d: detailboek %d bestaat niet"), {JobVergrendeling, id});
+        QSqlQuery slot = session.Exec(S("SELECT OS_ID, OS_LASTYEAR, OS_LASTMONTH FROM DETAILBOEKSLOT "
+                                        "WHERE OS_DETAILBOOK_FK = :DB_ID AND OS_TYPE = :OS_TYPE"),
+                                      {{S("DB_ID"), id}, {S("OS_TYPE"), soort}});
+        if (slot.next()) {
+            const int huidig = slot.value(1).toInt() * 12 + slot.value(2).toInt();
+            // What is locked for good stays locked.
+            if (soort == Definitief && huidig >= periode)
+                continue;
+            const QVariant osID = slot.value(0);
+            session.Exec(S("UPDATE DETAILBOEKSLOT SET OS_LASTYEAR = :JAAR, OS_LASTMONTH = :MAAND, "
+                           "OS_CHANGEDBY = :QUMO_USER, OS_CHANGEDON = :QUMO_NOW WHERE OS_ID = :OS_ID"),
+                         {{S("JAAR"), jaar}, {S("MAAND"), maand}, {S("OS_ID"), osID}});
+        } else {
+            session.Exec(S("INSERT INTO DETAILBOEKSLOT (OS_ID, OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH, "
+                           "OS_CHANGEDBY, OS_CHANGEDON) "
+                           "VALUES (:OS_ID, :DB_ID, :OS_TYPE, :JAAR, :MAAND, :QUMO_USER, :QUMO_NOW)"),
+                         {{S("OS_ID"), session.NextGeneratorValue(S("GEN_DETAILBOEKSLOT"))},
+                          {S("DB_ID"), id},
+                          {S("OS_TYPE"), soort},
+                          {S("JAAR"), jaar},
+                          {S("MAAND"), maand}});
+        }
+    }
+    return TJobResult{};
+}
+
+} // namespace
+
+namespace Detailboekjobs {
+
+void RegisterDetailboekJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler vergrendeling;
+    vergrendeling.Execute = &ExecuteVergrendeling;
+    vergrendeling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    // The handler checks the right of the kind of lock itself.
+    vergrendeling.RightsKey = S("*");
+    vergrendeling.RunsWithoutJobID = false;
+    server.RegisterJobHandler(JobVergrendeling, std::move(vergrendeling));
+}
+
+} // namespace Detailboekjobs
