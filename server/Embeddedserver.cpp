@@ -11,6 +11,7 @@
 #include "Freeselect.h"
 #include "Passwordhash.h"
 #include "Pgfreeselect.h"
+#include "Pggenerators.h"
 #include "Pglink.h"
 #include "Pgsetup.h"
 #include "Providercatalog.h"
@@ -72,7 +73,7 @@ bool IsPrivateTable(const QString& table)
         QStringLiteral("JOBEIGENAAR"),   QStringLiteral("DOCUMENTINHOUD"), QStringLiteral("FILEDATA"),
         QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"), QStringLiteral("PROFIEL"),
         QStringLiteral("GEBRUIKERPROFIEL"), QStringLiteral("PROFIELRECHT"), QStringLiteral("GEBRUIKERWAARDE"),
-        QStringLiteral("SERVERINSTELLING"), QStringLiteral("SERVERSESSIE"),
+        QStringLiteral("SERVERINSTELLING"), QStringLiteral("SERVERSESSIE"), QStringLiteral("GENERATORREEKS"),
     };
     return tables.contains(table.toUpper());
 }
@@ -574,6 +575,7 @@ void TServerCore::PreparePostgres()
     ExecScript(db, QStringLiteral("SELECT pg_advisory_lock(7301)"), QStringLiteral("Start"));
     try {
         SchemaVersion = Sqldialect::ApplyPostgresMigrations(db);
+        Pggenerators::Install(db);
         Editguard::InstallPostgres(db);
         Namecolumns::InstallPostgres(db);
         Klaspuntenmodel::InstallPostgres(db);
@@ -2758,7 +2760,10 @@ qint64 TEmbeddedSession::NextID(const QString& generator)
 {
     QSqlDatabase db = Database();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = ? RETURNING GEN_WAARDE"));
+    // PostgreSQL draws from the generator's sequence, which waits for no
+    // other transaction; SQLite writes one transaction at a time anyway.
+    q.prepare(FCore->Postgres() ? Pggenerators::NextValueStatement()
+                                : QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = ? RETURNING GEN_WAARDE"));
     q.addBindValue(generator);
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));

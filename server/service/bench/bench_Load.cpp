@@ -13,7 +13,7 @@
 // server tests make theirs; skipped without PostgreSQL), and beside them
 // plain PostgreSQL: as many connections straight to the database running
 // the statements the server runs for those calls (the provider's select,
-// the generator and insert of a job row, the checked update of the pupil,
+// the draw of a job row's id and its insert, the checked update of the pupil,
 // the class list job's select and rows),
 // without TLS, sessions or rights: what the database itself gives.
 //
@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Pggenerators.h"
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 
@@ -281,6 +282,17 @@ void BM_PlainPostgres(benchmark::State& state)
                         while (q.next()) {
                         }
                     };
+                    // The server's draw of a job row's id.
+                    const auto nextJobRow = [&] {
+                        q.prepare(Pggenerators::NextValueStatement());
+                        q.addBindValue(QStringLiteral("GEN_JOBDATA"));
+                        if (!q.exec() && unexpected++ == 0)
+                            qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
+                        const qint64 id = q.next() ? q.value(0).toLongLong() : -1;
+                        while (q.next()) {
+                        }
+                        return id;
+                    };
                     std::mt19937 random(c);
                     QString pupilName = QStringLiteral("Naam");
                     qint64 changes = 0;
@@ -312,25 +324,19 @@ void BM_PlainPostgres(benchmark::State& state)
                             while (q.next())
                                 classes << QVariantList{q.value(0), q.value(3), q.value(1), q.value(2)};
                             for (const QVariantList& klas : std::as_const(classes)) {
-                                run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
-                                                   "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
-                                    {});
+                                const qint64 id = nextJobRow();
                                 run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, "
-                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES ((SELECT "
-                                                   "GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), ?, 14, 2, "
+                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES (?, ?, 14, 2, "
                                                    "?, ?, ?, ?, '-')"),
-                                    {job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
+                                    {id, job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
                             }
                             db.commit();
                         } else if (pick < 75) {
                             db.transaction();
-                            run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
-                                               "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
-                                {});
+                            const qint64 id = nextJobRow();
                             run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1) "
-                                               "VALUES ((SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), "
-                                               "?, 1, 0, ?)"),
-                                {qint64(1000000 + c), changes});
+                                               "VALUES (?, ?, 1, 0, ?)"),
+                                {id, qint64(1000000 + c), changes});
                             db.commit();
                         } else {
                             const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
