@@ -690,4 +690,68 @@ TEST_F(PostgresTest, GeneratorsAreSequencesThatKeepTheirValuesAndNeverRepeat)
     EXPECT_EQ(IntOf(QStringLiteral("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'")), jobData);
 }
 
+// A connection keeps the statements of calls prepared: a call made again
+// prepares nothing, gives the rows of its own parameters, and the kept
+// statements stay few whatever the number of different calls.
+TEST_F(PostgresTest, AConnectionKeepsAFewStatementsPrepared)
+{
+    OpenDemoSchool();
+    TPostgresSettings settings;
+    settings.Host = Cluster->SocketFolder();
+    settings.Port = 0;
+    settings.Database = FDb.databaseName();
+    settings.User = QStringLiteral("qumo");
+    TEmbeddedServer server(settings);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an"), true);
+    const auto an = server.NewSession();
+    ASSERT_TRUE(an->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid);
+    const auto prepared = [&] {
+        QSqlQuery q = an->Exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const auto rowsOf = [&](int institution) {
+        return an->GetRecords(QStringLiteral("DSPLeerlingen"), {{QStringLiteral("IS_ID"), institution}}).Rows.size();
+    };
+    const qsizetype all = rowsOf(-1), first = rowsOf(1);
+    const int kept = prepared();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rowsOf(-1), all);
+        EXPECT_EQ(rowsOf(1), first);
+    }
+    EXPECT_EQ(prepared(), kept);
+    EXPECT_GT(all, first);
+
+    // Many different statements: the least used go.
+    TProviderCatalog catalog;
+    catalog.LoadResources();
+    int read = 0;
+    for (const QString& name : catalog.Names(TCatalogKind::ckProvider)) {
+        try {
+            an->GetRecords(name, {});
+            ++read;
+        } catch (const EQumoError&) {
+            // a provider that needs parameters of its own
+        }
+    }
+    EXPECT_GT(read, 100);
+    EXPECT_LE(prepared(), 64 + 2);
+    EXPECT_EQ(rowsOf(1), first);
+
+    // A statement that fails is not kept: the same insert runs again.
+    const qint64 job = an->GetNewID(QStringLiteral("GEN_JOBID"));
+    const qint64 ids[] = {an->GetNewID(QStringLiteral("GEN_JOBDATA")), an->GetNewID(QStringLiteral("GEN_JOBDATA"))};
+    const auto insert = [&](qint64 id) {
+        TUpdateRecord row;
+        row.Kind = TUpdateKind::ukInsert;
+        row.NewValues = {{QStringLiteral("J_ID"), id}, {QStringLiteral("J_JOBID"), job}, {QStringLiteral("J_JOBTYPE"), 1}};
+        return an->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {row}, 0).Applied;
+    };
+    EXPECT_EQ(insert(ids[0]), 1);
+    EXPECT_EQ(insert(ids[0]), 0);
+    EXPECT_EQ(insert(ids[1]), 1);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)), 2);
+    EXPECT_EQ(rowsOf(-1), all);
+}
+
 } // namespace
