@@ -14,8 +14,8 @@
 // plain PostgreSQL: as many connections straight to the database running
 // the statements the server runs for those calls (the provider's select,
 // the draw of a job row's id and its insert, the checked update of the pupil,
-// the class list job's select and rows),
-// without TLS, sessions or rights: what the database itself gives.
+// the class list job's select and rows), each kept prepared as the server
+// keeps them, without TLS, sessions or rights: what the database itself gives.
 //
 // Counters: calls per second (Calls_per_s), the 50th and 99th percentile of a
 // call's time (P50_ms, P99_ms), writes, conflicts, and errors other than
@@ -31,6 +31,7 @@
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QDateTime>
@@ -273,23 +274,32 @@ void BM_PlainPostgres(benchmark::State& state)
                     if (!database.Role.isEmpty())
                         q.exec(QStringLiteral("SET ROLE \"%1\"").arg(database.Role));
                     q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+                    // Each statement prepared once on the connection, as the
+                    // server keeps them.
+                    QHash<QString, QSqlQuery> kept;
+                    const auto exec = [&](const QString& sql, const QVariantList& values) -> QSqlQuery& {
+                        auto it = kept.find(sql);
+                        if (it == kept.end()) {
+                            it = kept.insert(sql, QSqlQuery(db));
+                            it->setForwardOnly(true);
+                            it->prepare(sql);
+                        }
+                        for (int i = 0; i < values.size(); ++i)
+                            it->bindValue(i, values.at(i));
+                        if (!it->exec() && unexpected++ == 0)
+                            qWarning("plain PostgreSQL: %s", qPrintable(it->lastError().text()));
+                        return *it;
+                    };
                     const auto run = [&](const QString& sql, const QVariantList& values) {
-                        q.prepare(sql);
-                        for (const QVariant& v : values)
-                            q.addBindValue(v);
-                        if (!q.exec() && unexpected++ == 0)
-                            qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
-                        while (q.next()) {
+                        QSqlQuery& done = exec(sql, values);
+                        while (done.next()) {
                         }
                     };
                     // The server's draw of a job row's id.
                     const auto nextJobRow = [&] {
-                        q.prepare(Pggenerators::NextValueStatement());
-                        q.addBindValue(QStringLiteral("GEN_JOBDATA"));
-                        if (!q.exec() && unexpected++ == 0)
-                            qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
-                        const qint64 id = q.next() ? q.value(0).toLongLong() : -1;
-                        while (q.next()) {
+                        QSqlQuery& drawn = exec(Pggenerators::NextValueStatement(), {QStringLiteral("GEN_JOBDATA")});
+                        const qint64 id = drawn.next() ? drawn.value(0).toLongLong() : -1;
+                        while (drawn.next()) {
                         }
                         return id;
                     };
@@ -308,21 +318,18 @@ void BM_PlainPostgres(benchmark::State& state)
                             run(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = 14 AND J_JOBID = ? AND J_TYPERECORD = 2"),
                                 {job});
                             QList<QVariantList> classes;
-                            q.prepare(QStringLiteral(
+                            const QDate day(2025, 10, 1);
+                            QSqlQuery& list = exec(QStringLiteral(
                                 "SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
                                 "  (SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
                                 "    WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= CAST(? AS DATE) AND LB_TOT >= CAST(? AS DATE)) "
                                 "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
                                 "WHERE KL_INSTELLING_FK = CAST(? AS BIGINT) "
                                 "  AND CAST(? AS DATE) BETWEEN SJ_GELDIGVAN AND COALESCE(SJ_GELDIGEXT, SJ_GELDIGTOT) "
-                                "ORDER BY KL_CODE"));
-                            const QDate day(2025, 10, 1);
-                            for (const QVariant& v : QVariantList{day, day, 1, day})
-                                q.addBindValue(v);
-                            if (!q.exec() && unexpected++ == 0)
-                                qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
-                            while (q.next())
-                                classes << QVariantList{q.value(0), q.value(3), q.value(1), q.value(2)};
+                                "ORDER BY KL_CODE"),
+                                                   {day, day, 1, day});
+                            while (list.next())
+                                classes << QVariantList{list.value(0), list.value(3), list.value(1), list.value(2)};
                             for (const QVariantList& klas : std::as_const(classes)) {
                                 const qint64 id = nextJobRow();
                                 run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, "
@@ -351,6 +358,7 @@ void BM_PlainPostgres(benchmark::State& state)
                         ++calls;
                         ++changes;
                     }
+                    kept.clear();
                     q = QSqlQuery();
                     db.close();
                 }
