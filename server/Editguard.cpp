@@ -1,5 +1,7 @@
 #include "Editguard.h"
 
+#include "Pglink.h"
+
 #include "rtl/Textutils.h"
 
 #include "comn/Qumoutils.h"
@@ -554,15 +556,22 @@ const char* const UserSetting = "qumo.gebruiker";
 // "1" while an administrator's write runs.
 const char* const AdministratorSetting = "qumo.beheerder";
 
-void SetPostgres(QSqlDatabase& db, const char* name, const QString& value)
+// Sets the settings named, all in one statement: a write's transaction
+// begins and ends with them, so each round trip counts.
+void SetPostgres(QSqlDatabase& db, const QList<std::pair<const char*, QString>>& settings)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT set_config(?, ?, false)"));
-    q.addBindValue(QString::fromLatin1(name));
-    q.addBindValue(value);
-    if (!q.exec())
+    QStringList calls;
+    QList<std::optional<QByteArray>> values;
+    for (const auto& [name, value] : settings) {
+        calls << QStringLiteral("set_config($%1, $%2, false)").arg(values.size() + 1).arg(values.size() + 2);
+        values << QByteArray(name);
+        values << (value.isNull() ? std::optional<QByteArray>() : value.toUtf8());
+    }
+    pg_conn* conn = Pglink::Connection(db);
+    const Pglink::TResult result = Pglink::Run(conn, QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), values);
+    if (Pglink::Failed(result.get()))
         Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
-                                    {q.lastError().databaseText()});
+                                    {Pglink::ErrorText(result.get(), conn)});
 }
 
 } // namespace
@@ -599,29 +608,33 @@ TPostgresScope::TPostgresScope(QSqlDatabase& db)
         }
         return true;
     };
+    QList<std::pair<const char*, QString>> settings;
     for (TKind kind : {kPupil, kStaff}) {
         QString error;
         if (checked && !Prepare(read, *state, kind, error))
             Qumoutils::RaiseServerError(QStringLiteral("De controle van de bewerkrechten kan niet ingesteld worden: %s"),
                                         {error});
         const bool restricted = checked && state->Restricted[kind];
-        SetPostgres(db, PostgresSettings[kind][0], restricted ? QStringLiteral("1") : QStringLiteral("0"));
-        SetPostgres(db, PostgresSettings[kind][1], restricted ? IdText(state->Allowed[kind]) : QString());
+        settings.append({PostgresSettings[kind][0], restricted ? QStringLiteral("1") : QStringLiteral("0")});
+        settings.append({PostgresSettings[kind][1], restricted ? IdText(state->Allowed[kind]) : QString()});
     }
     // Other rules on a user's writes (as InScope on SQLite) read this one.
-    SetPostgres(db, UserSetting, state ? QStringLiteral("1") : QString());
-    SetPostgres(db, AdministratorSetting, state && state->Administrator ? QStringLiteral("1") : QString());
+    settings.append({UserSetting, state ? QStringLiteral("1") : QString()});
+    settings.append({AdministratorSetting, state && state->Administrator ? QStringLiteral("1") : QString()});
+    SetPostgres(db, settings);
 }
 
 TPostgresScope::~TPostgresScope()
 {
     try {
+        QList<std::pair<const char*, QString>> settings;
         for (const auto& names : PostgresSettings) {
-            SetPostgres(FDb, names[0], QString());
-            SetPostgres(FDb, names[1], QString());
+            settings.append({names[0], QString()});
+            settings.append({names[1], QString()});
         }
-        SetPostgres(FDb, UserSetting, QString());
-        SetPostgres(FDb, AdministratorSetting, QString());
+        settings.append({UserSetting, QString()});
+        settings.append({AdministratorSetting, QString()});
+        SetPostgres(FDb, settings);
     } catch (const EServerError&) {
         // A connection that is gone keeps no settings.
     }

@@ -12,6 +12,7 @@
 #include "Freeselect.h"
 #include "Passwordhash.h"
 #include "Pgfreeselect.h"
+#include "Pggenerators.h"
 #include "Pglink.h"
 #include "Pgsetup.h"
 #include "Providercatalog.h"
@@ -73,7 +74,7 @@ bool IsPrivateTable(const QString& table)
         QStringLiteral("JOBEIGENAAR"),   QStringLiteral("DOCUMENTINHOUD"), QStringLiteral("FILEDATA"),
         QStringLiteral("GENERATORS"),    QStringLiteral("SCHEMA_VERSION"), QStringLiteral("PROFIEL"),
         QStringLiteral("GEBRUIKERPROFIEL"), QStringLiteral("PROFIELRECHT"), QStringLiteral("GEBRUIKERWAARDE"),
-        QStringLiteral("SERVERINSTELLING"), QStringLiteral("SERVERSESSIE"),
+        QStringLiteral("SERVERINSTELLING"), QStringLiteral("SERVERSESSIE"), QStringLiteral("GENERATORREEKS"),
     };
     return tables.contains(table.toUpper());
 }
@@ -118,6 +119,41 @@ bool IsOpen(const QString& name)
     return OpenNames().contains(name);
 }
 
+// PostgreSQL: statements kept prepared per connection. Qt's driver
+// prepares, runs and frees a statement in three round trips, and the
+// database parses it anew each time; a statement kept is only run again.
+// A connection's statements go before the connection does.
+struct TKeptStatements
+{
+    struct TEntry
+    {
+        QSqlQuery Query;
+        quint64 Used = 0;
+    };
+    QMutex Lock;
+    QHash<QString, QHash<QString, TEntry>> ByConnection;
+    quint64 Tick = 0;
+};
+
+// Never destroyed: nothing of it may outlive the connections at exit.
+TKeptStatements& KeptStatements()
+{
+    static TKeptStatements* kept = new TKeptStatements;
+    return *kept;
+}
+
+// The statements a connection keeps at most; the least used one goes.
+constexpr int MaxKeptStatements = 64;
+
+void ForgetStatements(const QString& connection)
+{
+    QHash<QString, TKeptStatements::TEntry> gone;
+    {
+        QMutexLocker locker(&KeptStatements().Lock);
+        gone = KeptStatements().ByConnection.take(connection);
+    }
+}
+
 void CloseConnection(const QString& name)
 {
     {
@@ -125,6 +161,7 @@ void CloseConnection(const QString& name)
         if (!OpenNames().remove(name))
             return;
     }
+    ForgetStatements(name);
     QSqlDatabase::removeDatabase(name);
 }
 
@@ -283,6 +320,88 @@ bool InTransaction(const QSqlDatabase& db)
 {
     return IsPostgres(db) ? Pglink::InTransaction(Pglink::Connection(db)) : sqlite3_get_autocommit(Handle(db)) == 0;
 }
+
+// A statement of a call: on PostgreSQL one the connection keeps prepared
+// when there is one (taken for the time of the call, so a call made within
+// it prepares its own), given back when done; on SQLite prepared each time.
+// A statement that fails is not kept.
+class TStatement
+{
+public:
+    TStatement(const QSqlDatabase& db, const QString& sql, bool forwardOnly = false)
+        : FSql(forwardOnly ? QStringLiteral("F:") + sql : QStringLiteral("S:") + sql)
+    {
+        if (IsPostgres(db)) {
+            FConnection = db.connectionName();
+            TKeptStatements& kept = KeptStatements();
+            QMutexLocker locker(&kept.Lock);
+            const auto connection = kept.ByConnection.find(FConnection);
+            if (connection != kept.ByConnection.end()) {
+                const auto it = connection->find(FSql);
+                if (it != connection->end()) {
+                    FQuery = std::move(it->Query);
+                    connection->erase(it);
+                    FKeep = true;
+                    return;
+                }
+            }
+        }
+        FQuery = QSqlQuery(db);
+        FQuery.setForwardOnly(forwardOnly);
+        FPrepared = FQuery.prepare(sql);
+        FKeep = FPrepared && !FConnection.isEmpty();
+    }
+
+    ~TStatement()
+    {
+        if (!FKeep)
+            return;
+        FQuery.finish();
+        std::optional<QSqlQuery> evicted;
+        TKeptStatements& kept = KeptStatements();
+        QMutexLocker locker(&kept.Lock);
+        QHash<QString, TKeptStatements::TEntry>& connection = kept.ByConnection[FConnection];
+        if (connection.contains(FSql))
+            return; // a call within this one kept its own
+        if (connection.size() >= MaxKeptStatements) {
+            auto oldest = connection.begin();
+            for (auto it = connection.begin(); it != connection.end(); ++it) {
+                if (it->Used < oldest->Used)
+                    oldest = it;
+            }
+            evicted = std::move(oldest->Query);
+            connection.erase(oldest);
+        }
+        connection.insert(FSql, {std::move(FQuery), ++kept.Tick});
+        locker.unlock();
+    }
+
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+
+    // False when the statement could not be prepared (see Query().lastError()).
+    bool Prepared() const { return FKeep || FPrepared; }
+
+    // Runs it with the values for its placeholders, in order.
+    bool Exec(const QVariantList& values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            FQuery.bindValue(i, values.at(i));
+        const bool ok = FQuery.exec();
+        if (!ok)
+            FKeep = false;
+        return ok;
+    }
+
+    QSqlQuery& Query() { return FQuery; }
+
+private:
+    QString FConnection; // PostgreSQL only
+    QString FSql;
+    QSqlQuery FQuery;
+    bool FPrepared = false;
+    bool FKeep = false;
+};
 
 // Runs statements without parameters (PostgreSQL: one at a time).
 void ExecScript(const QSqlDatabase& db, const QString& script, const QString& what)
@@ -576,6 +695,7 @@ void TServerCore::PreparePostgres()
     ExecScript(db, QStringLiteral("SELECT pg_advisory_lock(7301)"), QStringLiteral("Start"));
     try {
         SchemaVersion = Sqldialect::ApplyPostgresMigrations(db);
+        Pggenerators::Install(db);
         Editguard::InstallPostgres(db);
         Namecolumns::InstallPostgres(db);
         Klaspuntenmodel::InstallPostgres(db);
@@ -1193,14 +1313,10 @@ int ReturnedId(QSqlQuery& q)
 
 int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
-    return q.numRowsAffected();
+    TStatement statement(db, sql);
+    if (!statement.Prepared() || !statement.Exec(values))
+        RaiseQueryError(db, statement.Query().lastError(), QStringLiteral("Databankfout: "));
+    return statement.Query().numRowsAffected();
 }
 
 } // namespace
@@ -1626,6 +1742,20 @@ void TEmbeddedSession::RequireUser()
 
 namespace {
 
+// The compiled statement run in a statement of the call's.
+void RunCompiled(TStatement& statement, const QSqlDatabase& db, const TCompiledSql& sql,
+                 const std::function<QVariant(const QString&)>& valueOf)
+{
+    if (!statement.Prepared())
+        RaiseQueryError(db, statement.Query().lastError(), QStringLiteral("Ongeldige opdracht: "));
+    QVariantList values;
+    values.reserve(sql.Names.size());
+    for (const QString& name : sql.Names)
+        values << valueOf(name);
+    if (!statement.Exec(values))
+        RaiseQueryError(db, statement.Query().lastError(), QStringLiteral("Databankfout: "));
+}
+
 QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
                       const std::function<QVariant(const QString&)>& valueOf)
 {
@@ -1712,16 +1842,13 @@ namespace {
 // The user's own rights on the key together with those of his profiles.
 int UserRightsOf(const QSqlDatabase& db, int userID, const QString& key)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GR_RECHTEN FROM GEBRUIKERRECHT WHERE GR_GB_FK = ? AND GR_SLEUTEL = ? "
-                             "UNION ALL SELECT PR_RECHTEN FROM PROFIELRECHT "
-                             "JOIN GEBRUIKERPROFIEL ON GP_PF_FK = PR_PF_FK "
-                             "WHERE GP_GB_FK = ? AND UPPER(PR_SLEUTEL) = UPPER(?)"));
-    q.addBindValue(userID);
-    q.addBindValue(key);
-    q.addBindValue(userID);
-    q.addBindValue(key);
-    q.exec();
+    TStatement statement(db, QStringLiteral("SELECT GR_RECHTEN FROM GEBRUIKERRECHT WHERE GR_GB_FK = ? AND GR_SLEUTEL = ? "
+                                            "UNION ALL SELECT PR_RECHTEN FROM PROFIELRECHT "
+                                            "JOIN GEBRUIKERPROFIEL ON GP_PF_FK = PR_PF_FK "
+                                            "WHERE GP_GB_FK = ? AND UPPER(PR_SLEUTEL) = UPPER(?)"));
+    QSqlQuery& q = statement.Query();
+    if (statement.Prepared())
+        statement.Exec({userID, key, userID, key});
     int rights = 0;
     while (q.next())
         rights |= q.value(0).toInt();
@@ -1792,10 +1919,9 @@ void TEmbeddedSession::ClaimJob(qint64 jobID)
         return;
     QSqlDatabase db = Database();
     const auto owner = [&]() -> int {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
-        q.addBindValue(jobID);
-        if (!q.exec())
+        TStatement statement(db, QStringLiteral("SELECT JE_GB_FK FROM JOBEIGENAAR WHERE JE_JOBID = ?"));
+        QSqlQuery& q = statement.Query();
+        if (!statement.Prepared() || !statement.Exec({jobID}))
             RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
         return q.next() ? q.value(0).toInt() : -1;
     };
@@ -1885,12 +2011,14 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
     QSet<QString> writable;
     if (entry.Editable())
         writable = FCore->WritableColumns(entry, db);
-    QSqlQuery q = RunCompiled(db, FCore->Compiled(entry, false), [&](const QString& name) {
+    const TCompiledSql compiled = FCore->Compiled(entry, false);
+    TStatement statement(db, compiled.Text, true);
+    RunCompiled(statement, db, compiled, [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(*FCore, q, &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
+    return ReadPacket(*FCore, statement.Query(), &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
                       entry.Editable() ? &writable : nullptr, -1, nullptr);
 }
 
@@ -1902,12 +2030,15 @@ TDataPacket TEmbeddedSession::OpenQuery(const QString& query, const TParamValues
     CheckRight(*this, entry.RightsKey, urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
         ClaimJob(job);
-    QSqlQuery q = RunCompiled(Database(), FCore->Compiled(entry, false), [&](const QString& name) {
+    QSqlDatabase db = Database();
+    const TCompiledSql compiled = FCore->Compiled(entry, false);
+    TStatement statement(db, compiled.Text, true);
+    RunCompiled(statement, db, compiled, [&](const QString& name) {
         bool builtin = false;
         const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
-    return ReadPacket(*FCore, q, &entry, nullptr, nullptr, -1, nullptr);
+    return ReadPacket(*FCore, statement.Query(), &entry, nullptr, nullptr, -1, nullptr);
 }
 
 int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues& params)
@@ -2660,12 +2791,11 @@ bool TEmbeddedSession::ResumeSession(const QString& token, std::chrono::seconds 
     const QDateTime now = QDateTime::currentDateTime();
     const QString hash = TokenHash(token);
     QSqlDatabase db = Database();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN, SS_VERLOOPT FROM SERVERSESSIE JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
-                             "WHERE SS_TOKENHASH = ? AND SS_VERLOOPT >= ? AND GB_ACTIEF = '+'"));
-    q.addBindValue(hash);
-    q.addBindValue(now.toString(DateTimeFormat));
-    if (!q.exec())
+    TStatement statement(db, QStringLiteral("SELECT GB_ID, GB_NAAM, GB_ADMIN, SS_VERLOOPT FROM SERVERSESSIE "
+                                            "JOIN GEBRUIKER ON GB_ID = SS_GB_FK "
+                                            "WHERE SS_TOKENHASH = ? AND SS_VERLOOPT >= ? AND GB_ACTIEF = '+'"));
+    QSqlQuery& q = statement.Query();
+    if (!statement.Prepared() || !statement.Exec({hash, now.toString(DateTimeFormat)}))
         RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
     if (!q.next())
         return false;
@@ -2777,10 +2907,13 @@ bool TEmbeddedServer::Backup(const QString& file)
 qint64 TEmbeddedSession::NextID(const QString& generator)
 {
     QSqlDatabase db = Database();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = ? RETURNING GEN_WAARDE"));
-    q.addBindValue(generator);
-    if (!q.exec())
+    // PostgreSQL draws from the generator's sequence, which waits for no
+    // other transaction; SQLite writes one transaction at a time anyway.
+    TStatement statement(db, FCore->Postgres() ? Pggenerators::NextValueStatement()
+                                               : QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 "
+                                                                "WHERE GEN_NAAM = ? RETURNING GEN_WAARDE"));
+    QSqlQuery& q = statement.Query();
+    if (!statement.Prepared() || !statement.Exec({generator}))
         RaiseQueryError(db, q.lastError(), QStringLiteral("Databankfout: "));
     if (!q.next())
         RaiseServerError(QStringLiteral("Onbekende generator %s"), {generator});

@@ -62,7 +62,8 @@
 // time in them on every insert and update through ApplyUpdates.
 //
 // Ids: GetNewID takes a provider name (its generator) or a generator name;
-// the generators live in the table GENERATORS. Drawing an id needs the
+// the generators live in the table GENERATORS (on PostgreSQL a sequence
+// each, behind the view GENERATORS: Pggenerators.h). Drawing an id needs the
 // insert right that the catalog gives for the provider or generator.
 // Screens take their job ids from the generator GEN_JOBID.
 

@@ -183,13 +183,16 @@ public:
             FThreads.emplace_back([this] { Work(); });
     }
 
+    // One waiting worker is woken for a new task, not all of them: with
+    // every worker woken for every task they would take turns at the lock
+    // instead of serving calls.
     void Add(TTask task)
     {
         {
             std::lock_guard<std::mutex> guard(FLock);
             FQueue.push_back(std::move(task));
         }
-        FChanged.notify_all();
+        FChanged.notify_one();
     }
 
     // Takes the waiting tasks out; their Drop runs on the calling thread.
@@ -210,7 +213,7 @@ public:
     bool WaitIdle(std::chrono::milliseconds timeout)
     {
         std::unique_lock<std::mutex> guard(FLock);
-        return FChanged.wait_for(guard, timeout, [&] { return FRunning == 0 && FQueue.empty(); });
+        return FIdle.wait_for(guard, timeout, [&] { return FRunning == 0 && FQueue.empty(); });
     }
 
     // Ends the workers once the running tasks are done.
@@ -271,6 +274,10 @@ private:
             }
             TTask task = std::move(*pick);
             FQueue.erase(pick);
+            // What is left may be for another worker: wake the next one,
+            // who passes it on in turn or waits for a change.
+            if (!FQueue.empty())
+                FChanged.notify_one();
             ++FRunning;
             ++FByConnection[task.Connection];
             ++FByUser[task.User];
@@ -291,13 +298,17 @@ private:
                 if (--FLongByUser[task.User] == 0)
                     FLongByUser.remove(task.User);
             }
-            FChanged.notify_all();
+            // This worker looks at the queue again itself; a task that the
+            // freed limits let through wakes further workers from there.
+            if (FRunning == 0 && FQueue.empty())
+                FIdle.notify_all();
         }
     }
 
     TLimits FLimits;
     std::mutex FLock;
     std::condition_variable FChanged;
+    std::condition_variable FIdle;
     std::deque<TTask> FQueue;
     std::vector<std::thread> FThreads;
     QHash<quint64, int> FByConnection;
@@ -527,6 +538,8 @@ struct TQumoService::TImpl
             ::close(int(descriptor));
             return;
         }
+        // Answers go out as soon as they are written (no Nagle delay).
+        tls->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const quint64 key = ++NextConnection;
         TConnection c;
         c.Key = key;

@@ -18,6 +18,8 @@
 #include "rtl/Namekeys.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +28,11 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -551,6 +558,200 @@ TEST_F(PostgresTest, TwoNodesServeOneSchool)
     EXPECT_GT(QFileInfo(file).size(), 1000);
     EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     EXPECT_THROW(first.Backup(file), EServerError);
+}
+
+// Ids come from a sequence per generator: writers on connections of their
+// own never wait for each other's transactions, never get the same id, and
+// each sees its ids rise; GENERATORS still reads and sets the values, and a
+// database whose GENERATORS was a table keeps every value.
+TEST_F(PostgresTest, GeneratorsAreSequencesThatKeepTheirValuesAndNeverRepeat)
+{
+    OpenDemoSchool();
+    QHash<QString, qint64> before;
+    {
+        QSqlQuery q(FDb);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT GEN_NAAM, GEN_WAARDE FROM GENERATORS")));
+        while (q.next())
+            before.insert(q.value(0).toString(), q.value(1).toLongLong());
+    }
+    ASSERT_GT(before.size(), 100);
+    TPostgresSettings settings;
+    settings.Host = Cluster->SocketFolder();
+    settings.Port = 0;
+    settings.Database = FDb.databaseName();
+    settings.User = QStringLiteral("qumo");
+    TEmbeddedServer server(settings);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an"), true);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname = 'generators' AND relkind = 'v'")), 1);
+    {
+        QSqlQuery q(FDb);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT GEN_NAAM, GEN_WAARDE FROM GENERATORS")));
+        QHash<QString, qint64> after;
+        while (q.next())
+            after.insert(q.value(0).toString(), q.value(1).toLongLong());
+        EXPECT_EQ(after, before);
+    }
+
+    // Writers at once, each in transactions of its own, some undone.
+    const int writers = 4, each = 60;
+    std::vector<std::vector<qint64>> drawn(writers);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                const auto session = server.NewSession();
+                if (!session->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid) {
+                    ++failures;
+                    return;
+                }
+                for (int i = 0; i < each; ++i) {
+                    TUpdateRecord row;
+                    row.Kind = TUpdateKind::ukInsert;
+                    row.NewValues = {{QStringLiteral("J_JOBID"), 900000 + w}, {QStringLiteral("J_JOBTYPE"), 1},
+                                     {QStringLiteral("J_INTEGER1"), i}};
+                    const TApplyResult written = session->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {row}, 0);
+                    if (written.Applied != 1)
+                        ++failures;
+                    drawn[w].push_back(session->GetNewID(QStringLiteral("GEN_JOBDATA")));
+                    if (i % 5 == 0) {
+                        // A row drawn in a change that is undone whole.
+                        TUpdateRecord missing;
+                        missing.Kind = TUpdateKind::ukModify;
+                        missing.OldValues = {{QStringLiteral("J_ID"), -5}};
+                        missing.NewValues = {{QStringLiteral("J_INTEGER1"), 1}};
+                        row.NewValues[2].Value = -1;
+                        const TApplyResult undone =
+                            session->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {row, missing}, 0);
+                        if (undone.Applied != 0)
+                            ++failures;
+                    }
+                }
+            } catch (const EQumoError&) {
+                ++failures;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    QSet<qint64> all;
+    qint64 highest = 0;
+    for (const std::vector<qint64>& ids : drawn) {
+        ASSERT_EQ(int(ids.size()), each);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+        for (qint64 id : ids) {
+            all << id;
+            highest = std::max(highest, id);
+            EXPECT_GT(id, before.value(QStringLiteral("GEN_JOBDATA")));
+        }
+    }
+    EXPECT_EQ(all.size(), writers * each);
+    // The rows took ids of their own, none of those handed out.
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(DISTINCT J_ID) FROM JOBDATA WHERE J_JOBID BETWEEN 900000 AND 900003")),
+              writers * each);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID BETWEEN 900000 AND 900003 AND J_ID IN (")
+                    + [&] {
+                          QStringList ids;
+                          for (qint64 id : all)
+                              ids << QString::number(id);
+                          return ids.join(QLatin1Char(','));
+                      }()
+                    + QStringLiteral(")")),
+              0);
+    EXPECT_GE(IntOf(QStringLiteral("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'")), highest);
+
+    // GENERATORS as migrations and demo rows use it.
+    Exec(QStringLiteral("INSERT INTO GENERATORS (GEN_NAAM) VALUES ('GEN_PROEF')"));
+    Exec(QStringLiteral("INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_PROEF2', 41)"));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'gen_proef'")), 0);
+    const auto an = server.NewSession();
+    ASSERT_TRUE(an->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid);
+    EXPECT_EQ(an->NextGeneratorValue(QStringLiteral("GEN_PROEF")), 1);
+    EXPECT_EQ(an->NextGeneratorValue(QStringLiteral("gen_proef2")), 42);
+    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = 500 WHERE GEN_NAAM = 'GEN_PROEF' AND GEN_WAARDE < 500"));
+    EXPECT_EQ(an->NextGeneratorValue(QStringLiteral("GEN_PROEF")), 501);
+    Exec(QStringLiteral("UPDATE GENERATORS SET GEN_NAAM = 'GEN_PROEF3' WHERE GEN_NAAM = 'GEN_PROEF'"));
+    EXPECT_EQ(an->NextGeneratorValue(QStringLiteral("GEN_PROEF3")), 502);
+    EXPECT_THROW(an->NextGeneratorValue(QStringLiteral("GEN_PROEF")), EServerError);
+    QSqlQuery twice(FDb);
+    EXPECT_FALSE(twice.exec(QStringLiteral("INSERT INTO GENERATORS (GEN_NAAM) VALUES ('gen_proef3')")));
+    Exec(QStringLiteral("DELETE FROM GENERATORS WHERE GEN_NAAM IN ('GEN_PROEF2', 'GEN_PROEF3')"));
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM GENERATORS WHERE GEN_NAAM IN ('GEN_PROEF2', 'GEN_PROEF3')")), 0);
+    // Their sequences went with them.
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relkind = 'S' AND relname LIKE 'qumo_generator_%'")),
+              IntOf(QStringLiteral("SELECT COUNT(*) FROM GENERATORREEKS")));
+    EXPECT_THROW(an->NextGeneratorValue(QStringLiteral("GEN_PROEF3")), EServerError);
+
+    // A second start finds the sequences made and leaves them as they are.
+    const int jobData = IntOf(QStringLiteral("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'"));
+    TEmbeddedServer again(settings);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'")), jobData);
+}
+
+// A connection keeps the statements of calls prepared: a call made again
+// prepares nothing, gives the rows of its own parameters, and the kept
+// statements stay few whatever the number of different calls.
+TEST_F(PostgresTest, AConnectionKeepsAFewStatementsPrepared)
+{
+    OpenDemoSchool();
+    TPostgresSettings settings;
+    settings.Host = Cluster->SocketFolder();
+    settings.Port = 0;
+    settings.Database = FDb.databaseName();
+    settings.User = QStringLiteral("qumo");
+    TEmbeddedServer server(settings);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an"), true);
+    const auto an = server.NewSession();
+    ASSERT_TRUE(an->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid);
+    const auto prepared = [&] {
+        QSqlQuery q = an->Exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const auto rowsOf = [&](int institution) {
+        return an->GetRecords(QStringLiteral("DSPLeerlingen"), {{QStringLiteral("IS_ID"), institution}}).Rows.size();
+    };
+    const qsizetype all = rowsOf(-1), first = rowsOf(1);
+    const int kept = prepared();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rowsOf(-1), all);
+        EXPECT_EQ(rowsOf(1), first);
+    }
+    EXPECT_EQ(prepared(), kept);
+    EXPECT_GT(all, first);
+
+    // Many different statements: the least used go.
+    TProviderCatalog catalog;
+    catalog.LoadResources();
+    int read = 0;
+    for (const QString& name : catalog.Names(TCatalogKind::ckProvider)) {
+        try {
+            an->GetRecords(name, {});
+            ++read;
+        } catch (const EQumoError&) {
+            // a provider that needs parameters of its own
+        }
+    }
+    EXPECT_GT(read, 100);
+    EXPECT_LE(prepared(), 64 + 2);
+    EXPECT_EQ(rowsOf(1), first);
+
+    // A statement that fails is not kept: the same insert runs again.
+    const qint64 job = an->GetNewID(QStringLiteral("GEN_JOBID"));
+    const qint64 ids[] = {an->GetNewID(QStringLiteral("GEN_JOBDATA")), an->GetNewID(QStringLiteral("GEN_JOBDATA"))};
+    const auto insert = [&](qint64 id) {
+        TUpdateRecord row;
+        row.Kind = TUpdateKind::ukInsert;
+        row.NewValues = {{QStringLiteral("J_ID"), id}, {QStringLiteral("J_JOBID"), job}, {QStringLiteral("J_JOBTYPE"), 1}};
+        return an->ApplyUpdates(QStringLiteral("DSPInsertJobdata"), {}, {row}, 0).Applied;
+    };
+    EXPECT_EQ(insert(ids[0]), 1);
+    EXPECT_EQ(insert(ids[0]), 0);
+    EXPECT_EQ(insert(ids[1]), 1);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)), 2);
+    EXPECT_EQ(rowsOf(-1), all);
 }
 
 } // namespace

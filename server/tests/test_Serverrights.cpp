@@ -8,6 +8,7 @@
 #include "jobs/Builtinjobs.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -60,7 +61,13 @@ protected:
         QString text;
         for (const char* table : {"LEERLING", "PARMTAB", "JOBDATA", "DOCUMENTEN", "DOCUMENTINHOUD", "FILEDATA",
                                   "PLATFORMLOG", "GENERATORS", "GEBRUIKERRECHT"}) {
-            QSqlQuery q = Session->Exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QString::fromLatin1(table)));
+            // PostgreSQL draws ids from sequences, which a rollback does not
+            // turn back: a refused insert may use up an id there (never one
+            // of another generator, never going back).
+            const bool drawn = Testsupport::TestOnPostgres() && qstrcmp(table, "GENERATORS") == 0;
+            QSqlQuery q = Session->Exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY 1")
+                                            .arg(drawn ? QStringLiteral("GEN_NAAM") : QStringLiteral("*"),
+                                                 QString::fromLatin1(table)));
             text += QString::fromLatin1(table) + QLatin1Char('\n');
             while (q.next()) {
                 for (int i = 0; i < q.record().count(); ++i)
@@ -69,6 +76,15 @@ protected:
             }
         }
         return text;
+    }
+
+    QHash<QString, qint64> GeneratorValues()
+    {
+        QHash<QString, qint64> values;
+        QSqlQuery q = Session->Exec(QStringLiteral("SELECT GEN_NAAM, GEN_WAARDE FROM GENERATORS"));
+        while (q.next())
+            values.insert(q.value(0).toString(), q.value(1).toLongLong());
+        return values;
     }
 
     // A job of the class list with its rows, run by a user of its own.
@@ -210,8 +226,12 @@ TEST_F(ServerRightsTest, HostileCallsAreRefusedAndChangeNothing)
         AddUser(name, c.Rights);
         auto session = UserSession(name);
         const QString before = Snapshot();
+        const QHash<QString, qint64> drawn = GeneratorValues();
         ExpectRefused([&] { c.Call(*session); }, c.Message);
         EXPECT_EQ(Snapshot(), before);
+        const QHash<QString, qint64> after = GeneratorValues();
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            EXPECT_GE(after.value(it.key()), it.value()) << it.key().toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Appservercodec.h"
 
+#include <QAbstractSocket>
 #include <QCborMap>
 #include <QCborValue>
 #include <QCryptographicHash>
@@ -152,6 +153,10 @@ struct TNetworkAppServer::TImpl
                 attempt->Done.notify_all();
             };
             QObject::connect(socket, &QWebSocket::connected, Context, [this, finish, socket] {
+                // A call and its answer are small messages that must go out
+                // at once, not wait for the other side's acknowledgement.
+                if (auto* tcp = socket->findChild<QAbstractSocket*>())
+                    tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                 {
                     std::lock_guard<std::mutex> guard(Lock);
                     Connected = true;

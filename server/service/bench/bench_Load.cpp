@@ -13,9 +13,9 @@
 // server tests make theirs; skipped without PostgreSQL), and beside them
 // plain PostgreSQL: as many connections straight to the database running
 // the statements the server runs for those calls (the provider's select,
-// the generator and insert of a job row, the checked update of the pupil,
-// the class list job's select and rows),
-// without TLS, sessions or rights: what the database itself gives.
+// the draw of a job row's id and its insert, the checked update of the pupil,
+// the class list job's select and rows), each kept prepared as the server
+// keeps them, without TLS, sessions or rights: what the database itself gives.
 //
 // Counters: calls per second (Calls_per_s), the 50th and 99th percentile of a
 // call's time (P50_ms, P99_ms), writes, conflicts, and errors other than
@@ -27,9 +27,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Pggenerators.h"
 #include "Providercatalog.h"
 #include "Sqldialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QDateTime>
@@ -272,14 +274,34 @@ void BM_PlainPostgres(benchmark::State& state)
                     if (!database.Role.isEmpty())
                         q.exec(QStringLiteral("SET ROLE \"%1\"").arg(database.Role));
                     q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
-                    const auto run = [&](const QString& sql, const QVariantList& values) {
-                        q.prepare(sql);
-                        for (const QVariant& v : values)
-                            q.addBindValue(v);
-                        if (!q.exec() && unexpected++ == 0)
-                            qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
-                        while (q.next()) {
+                    // Each statement prepared once on the connection, as the
+                    // server keeps them.
+                    QHash<QString, QSqlQuery> kept;
+                    const auto exec = [&](const QString& sql, const QVariantList& values) -> QSqlQuery& {
+                        auto it = kept.find(sql);
+                        if (it == kept.end()) {
+                            it = kept.insert(sql, QSqlQuery(db));
+                            it->setForwardOnly(true);
+                            it->prepare(sql);
                         }
+                        for (int i = 0; i < values.size(); ++i)
+                            it->bindValue(i, values.at(i));
+                        if (!it->exec() && unexpected++ == 0)
+                            qWarning("plain PostgreSQL: %s", qPrintable(it->lastError().text()));
+                        return *it;
+                    };
+                    const auto run = [&](const QString& sql, const QVariantList& values) {
+                        QSqlQuery& done = exec(sql, values);
+                        while (done.next()) {
+                        }
+                    };
+                    // The server's draw of a job row's id.
+                    const auto nextJobRow = [&] {
+                        QSqlQuery& drawn = exec(Pggenerators::NextValueStatement(), {QStringLiteral("GEN_JOBDATA")});
+                        const qint64 id = drawn.next() ? drawn.value(0).toLongLong() : -1;
+                        while (drawn.next()) {
+                        }
+                        return id;
                     };
                     std::mt19937 random(c);
                     QString pupilName = QStringLiteral("Naam");
@@ -296,41 +318,32 @@ void BM_PlainPostgres(benchmark::State& state)
                             run(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = 14 AND J_JOBID = ? AND J_TYPERECORD = 2"),
                                 {job});
                             QList<QVariantList> classes;
-                            q.prepare(QStringLiteral(
+                            const QDate day(2025, 10, 1);
+                            QSqlQuery& list = exec(QStringLiteral(
                                 "SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, "
                                 "  (SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
                                 "    WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= CAST(? AS DATE) AND LB_TOT >= CAST(? AS DATE)) "
                                 "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
                                 "WHERE KL_INSTELLING_FK = CAST(? AS BIGINT) "
                                 "  AND CAST(? AS DATE) BETWEEN SJ_GELDIGVAN AND COALESCE(SJ_GELDIGEXT, SJ_GELDIGTOT) "
-                                "ORDER BY KL_CODE"));
-                            const QDate day(2025, 10, 1);
-                            for (const QVariant& v : QVariantList{day, day, 1, day})
-                                q.addBindValue(v);
-                            if (!q.exec() && unexpected++ == 0)
-                                qWarning("plain PostgreSQL: %s", qPrintable(q.lastError().text()));
-                            while (q.next())
-                                classes << QVariantList{q.value(0), q.value(3), q.value(1), q.value(2)};
+                                "ORDER BY KL_CODE"),
+                                                   {day, day, 1, day});
+                            while (list.next())
+                                classes << QVariantList{list.value(0), list.value(3), list.value(1), list.value(2)};
                             for (const QVariantList& klas : std::as_const(classes)) {
-                                run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
-                                                   "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
-                                    {});
+                                const qint64 id = nextJobRow();
                                 run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, "
-                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES ((SELECT "
-                                                   "GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), ?, 14, 2, "
+                                                   "J_INTEGER2, J_SHORTTEXT1, J_LONGTEXT1, J_BOOLEAN1) VALUES (?, ?, 14, 2, "
                                                    "?, ?, ?, ?, '-')"),
-                                    {job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
+                                    {id, job, klas.at(0), klas.at(1), klas.at(2), klas.at(3)});
                             }
                             db.commit();
                         } else if (pick < 75) {
                             db.transaction();
-                            run(QStringLiteral("UPDATE GENERATORS SET GEN_WAARDE = GEN_WAARDE + 1 WHERE GEN_NAAM = "
-                                               "'GEN_JOBDATA' RETURNING GEN_WAARDE"),
-                                {});
+                            const qint64 id = nextJobRow();
                             run(QStringLiteral("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1) "
-                                               "VALUES ((SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_JOBDATA'), "
-                                               "?, 1, 0, ?)"),
-                                {qint64(1000000 + c), changes});
+                                               "VALUES (?, ?, 1, 0, ?)"),
+                                {id, qint64(1000000 + c), changes});
                             db.commit();
                         } else {
                             const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
@@ -345,6 +358,7 @@ void BM_PlainPostgres(benchmark::State& state)
                         ++calls;
                         ++changes;
                     }
+                    kept.clear();
                     q = QSqlQuery();
                     db.close();
                 }
