@@ -88,3 +88,72 @@ FROM LESGROEPDETAIL
 WHERE LSD_LESGROEP_FK IN (SELECT LTD_GROEP_FK FROM LESVERDELINGDETAIL
                           WHERE LTD_LESVERDELING_FK = :LT_ID AND LTD_GROEPTYPE = 3)
 ORDER BY LSD_LESGROEP_FK, LSD_ID
+
+-- The rooms of the locations of the simulation's institution.
+-- provider: DSPLVSelectLokalen
+-- params: LT_ID integer default -1
+-- rights: *
+SELECT IS_ID, IS_CODE, VP_ID, VP_CODE, LK_ID, LK_CODE, LK_OMSCHRIJVING
+FROM LESVERDELING
+JOIN INSTELLING ON IS_ID = LT_INSTELLING_FK
+JOIN VESTIGINGSPLAATS ON VP_INSTELLING_FK = IS_ID
+JOIN LOKAAL ON LK_VESTIGINGSPLAATS_FK = VP_ID
+WHERE LT_ID = :LT_ID
+ORDER BY IS_CODE, LK_CODE
+
+-- The organised subjects of the simulation's institution with their
+-- official subject.
+-- provider: DSPLVSelectVakken
+-- params: LT_ID integer default -1
+-- rights: *
+SELECT IS_ID, IS_CODE, IV_ID, IV_CODE, IV_NAAMGEBRUIKER, OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RUBRICERING_FKP
+FROM LESVERDELING
+JOIN INSTELLING ON IS_ID = LT_INSTELLING_FK
+JOIN INGERICHTVAK ON IV_INSTELLING_FK = IS_ID
+LEFT JOIN OFFICIEELVAK ON OV_ID = IV_OFFICIEELVAK_FK
+WHERE LT_ID = :LT_ID
+ORDER BY IS_CODE, IV_CODE
+
+-- The official subjects with the code of their rubric.
+-- provider: DSPLVSelectOffVakken
+-- rights: *
+SELECT OV_ID, OV_CODE, OV_OMSCHRIJVING, P_CODE
+FROM OFFICIEELVAK
+LEFT JOIN PARMTAB ON P_ID = OV_RUBRICERING_FKP
+ORDER BY OV_CODE
+
+-- The administrative groups organised in the simulation's institution.
+-- provider: DSPLVSelectVLAdmgroep
+-- params: LT_ID integer default -1
+-- rights: *
+-- fields: AG_STUDIEGEBIED_FKP integer
+SELECT IAG_INSTELLING_FK AS IS_ID, AG_ID, AG_CODE, AG_OMSCHRIJVING, CAST(NULL AS INTEGER) AS AG_STUDIEGEBIED_FKP
+FROM LESVERDELING
+JOIN INGADMGROEP ON IAG_INSTELLING_FK = LT_INSTELLING_FK
+JOIN ADMGROEP ON AG_ID = IAG_ADMGROEP_FK
+WHERE LT_ID = :LT_ID
+ORDER BY AG_CODE
+
+-- The staff with an employment in the period (BEGINJAAR to EINDJAAR), in
+-- one institution (IS_ID) or in any (-1): one row per staff member.
+-- provider: DSPLVSelectDistPersoneel
+-- params: EINDJAAR date, BEGINJAAR date, LT_ID integer default -1, IS_ID integer default -1
+-- rights: *
+SELECT PS_CODE, PS_NAAM, PS_VOORNAAM, PS_ID, PS_EMAIL, PS_AGENDA_FK, PS_ROEPNAAM
+FROM PERSONEEL
+WHERE EXISTS (SELECT 1 FROM DIENSTVERBAND
+              WHERE DV_PERSONEEL_FK = PS_ID AND (:IS_ID = -1 OR DV_INSTELLING_FK = :IS_ID)
+                AND (DV_VAN IS NULL OR DV_VAN <= :EINDJAAR) AND (DV_TOT IS NULL OR DV_TOT >= :BEGINJAAR))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
+
+-- The rows of the dialog that matches the classes, class groups and lesson
+-- units of a simulation copied from another school year with those of this
+-- one (TypeRecord 0, 1 and 2); the simulation screen's job fills them.
+-- provider: DSPLesverdelingCopyGroepen
+-- params: J_JOBID integer default -1 alias JOBID, TYPERECORD integer default 0
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+SELECT J_ID, J_JOBID, J_BOOLEAN1, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_LONGTEXT3, J_LONGTEXT4,
+       J_TYPERECORD, J_EXTRALONGTEXT1, J_EXTRALONGTEXT2, J_SHORTTEXT2, J_SHORTTEXT4, J_LONGTEXT5
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_TYPERECORD = :TYPERECORD
+ORDER BY J_EXTRALONGTEXT1, J_LONGTEXT3, J_ID

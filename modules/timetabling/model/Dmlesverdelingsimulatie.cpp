@@ -97,6 +97,23 @@ TdmLesVerdeling::TdmLesVerdeling(QObject* owner)
       FLookupKlasgroep(NieuweDataSet(nullptr, "CDSlookupKlasgroep")),
       FSelectLesEenheid(NieuweDataSet("DSPLVSelectLesEenheden", "CDSSelectLesEenheid")),
       FLookupLesEenheid(NieuweDataSet(nullptr, "CDSlookupLesEenheid")),
+      FSelectLokaal(NieuweDataSet("DSPLVSelectLokalen", "CDSSelectLokaal")),
+      FLookupLokaal(NieuweDataSet(nullptr, "CDSLookupLokaal")),
+      FSelectVak(NieuweDataSet("DSPLVSelectVakken", "CDSSelectVak")),
+      FLookupVak(NieuweDataSet(nullptr, "CDSLookupVak")),
+      FSelectOffVak(NieuweDataSet("DSPLVSelectOffVakken", "CDSSelectOffVak")),
+      FLookupOffVak(NieuweDataSet(nullptr, "CDSlookupOffVak")),
+      FSelectAdmGroep(NieuweDataSet("DSPLVSelectVLAdmgroep", "CDSSelectAdmGroep")),
+      FLookupAdmGroep(NieuweDataSet(nullptr, "CDSLookupAdmGroep")),
+      FSelectPersoneel(NieuweDataSet("DSPLVSelectDistPersoneel", "CDSSelectPersoneel")),
+      FLookupPersoneel(NieuweDataSet(nullptr, "CDSLookupPersoneel")),
+      FCodeTabellen{NieuweDataSet("ParmDropDown", "CDSSelectGraad"), NieuweDataSet("ParmDropDown", "CDSSelectOnderwijsvorm"),
+                    NieuweDataSet("ParmDropDown", "CDSSelectRichtGraad"), NieuweDataSet("ParmDropDown", "CDSSelectSoortUur"),
+                    NieuweDataSet("ParmDropDown", "CDSSelectLeerjaar"), NieuweDataSet("ParmDropDown", "CDSSelectRubricering"),
+                    NieuweDataSet("ParmDropDown", "CDSSelectAdmToestand")},
+      FCopy{NieuweDataSet("DSPLesverdelingCopyGroepen", "CDSCopyKlas"),
+            NieuweDataSet("DSPLesverdelingCopyGroepen", "CDSCopyKlasgroep"),
+            NieuweDataSet("DSPLesverdelingCopyGroepen", "CDSCopyLeseenheid")},
       FLesgroepen(NieuweDataSet("DSPLesGroep", "CDSLesgroepen")),
       FLesgroepDetails(NieuweDataSet("DSPLesgroepDetails", "CDSLesgroepDetails")),
       FLesVerdelingGroepen(NieuweDataSet("DSPLesgroepDetailsLT", "CDSLesVerdelingGroepen")),
@@ -121,6 +138,16 @@ TdmLesVerdeling::TdmLesVerdeling(QObject* owner)
         VoegAfgeleidToe(*kg, {{"KG_DESCRIPTION", {"KG_CODE", "KG_OMSCHRIJVING"}}});
     for (TQumoClientDataSet* le : {FSelectLesEenheid.get(), FLookupLesEenheid.get()})
         VoegAfgeleidToe(*le, {{"LE_DESCRIPTION", {"LE_CODE", "LE_OMSCHRIJVING"}}});
+    for (TQumoClientDataSet* lk : {FSelectLokaal.get(), FLookupLokaal.get()})
+        VoegAfgeleidToe(*lk, {{"LK_DESCRIPTION", {"LK_CODE", "LK_OMSCHRIJVING"}}, {"Code", {"IS_CODE", "LK_CODE"}}});
+    for (TQumoClientDataSet* vak : {FSelectVak.get(), FLookupVak.get()})
+        VoegAfgeleidToe(*vak, {{"IV_DESCRIPTION", {"IV_CODE", "OV_CODE", "IV_NAAMGEBRUIKER"}},
+                               {"Code", {"IS_CODE", "IV_CODE"}},
+                               {"IVCodeISCode", {"IV_CODE", "IS_CODE"}}});
+    for (TQumoClientDataSet* ps : {FSelectPersoneel.get(), FLookupPersoneel.get()})
+        VoegAfgeleidToe(*ps, {{"PS_DESCRIPTION", {"PS_NAAM", "PS_VOORNAAM"}}});
+    for (const auto& copy : FCopy)
+        copy->SetIDField(S("J_ID"));
     // A new lesson group gets its id from the server and is committed at
     // once; its parts go in one apply.
     FLesgroepen->SetIDField(S("LG_ID"));
@@ -138,6 +165,11 @@ void TdmLesVerdeling::InitDataModule(TDMQumo* DM)
         if (!data->ProvName().isEmpty())
             data->SetConnection(DM->GetConnection());
     }
+    const char* codeTypes[] = {"KGGR", "ONDV", "RGGR", "SOUR", "KGLJ", "OVRU", "ADTS"};
+    for (int i = 0; i < 7; ++i)
+        FCodeTabellen[i]->ParamByName(S("P_TYPE"))->SetAsString(S(codeTypes[i]));
+    for (int i = 0; i < 3; ++i)
+        FCopy[i]->ParamByName(S("TYPERECORD"))->SetAsInteger(i);
 }
 
 std::vector<TQumoClientDataSet*> TdmLesVerdeling::AlleDataSets() const
@@ -147,7 +179,13 @@ std::vector<TQumoClientDataSet*> TdmLesVerdeling::AlleDataSets() const
             FSelectKlas.get(),          FLookupKlas.get(),          FSelectKlasgroep.get(),
             FLookupKlasgroep.get(),     FSelectLesEenheid.get(),    FLookupLesEenheid.get(),
             FLesgroepen.get(),          FLesgroepDetails.get(),     FLesVerdelingGroepen.get(),
-            FLVLesgroepDetails.get()};
+            FLVLesgroepDetails.get(),   FSelectLokaal.get(),        FLookupLokaal.get(),
+            FSelectVak.get(),           FLookupVak.get(),           FSelectOffVak.get(),
+            FLookupOffVak.get(),        FSelectAdmGroep.get(),      FLookupAdmGroep.get(),
+            FSelectPersoneel.get(),     FLookupPersoneel.get(),     FCodeTabellen[0].get(),
+            FCodeTabellen[1].get(),     FCodeTabellen[2].get(),     FCodeTabellen[3].get(),
+            FCodeTabellen[4].get(),     FCodeTabellen[5].get(),     FCodeTabellen[6].get(),
+            FCopy[0].get(),             FCopy[1].get(),             FCopy[2].get()};
 }
 
 void TdmLesVerdeling::OpenLookup(TQumoClientDataSet& data, TQumoClientDataSet* mirror)
@@ -190,15 +228,26 @@ void TdmLesVerdeling::OpenLookups(int LTID)
     OpenLookup(*FSelectKlas, FLookupKlas.get());
     OpenLookup(*FSelectKlasgroep, FLookupKlasgroep.get());
     OpenLookup(*FSelectLesEenheid, FLookupLesEenheid.get());
+    OpenLookup(*FSelectLokaal, FLookupLokaal.get());
     OpenLookup(*FUrenPakket, nullptr);
     // Employments of the previous and the current school year count.
     const QDate werkdatum = Adminprefs::WerkDatum().date();
-    FPersListing->Close();
-    FPersListing->ParamByName(S("BEGINJAAR"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum).addDays(-365));
-    FPersListing->ParamByName(S("EINDJAAR"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
-    FPersListing->RefreshParam(S("LT_ID"), LTID);
+    for (TQumoClientDataSet* data : {FSelectPersoneel.get(), FPersListing.get()}) {
+        data->Close();
+        data->ParamByName(S("BEGINJAAR"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum).addDays(-365));
+        data->ParamByName(S("EINDJAAR"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
+    }
+    FSelectPersoneel->ParamByName(S("IS_ID"))->SetAsInteger(-1);
+    OpenLookup(*FSelectPersoneel, FLookupPersoneel.get());
+    OpenLookup(*FPersListing, nullptr);
     VulPersoneelList();
+    OpenLookup(*FSelectVak, FLookupVak.get());
+    OpenLookup(*FSelectAdmGroep, FLookupAdmGroep.get());
     OpenLesgroepen();
+    for (const auto& code : FCodeTabellen)
+        code->Reopen();
+    FSelectOffVak->Reopen();
+    FLookupOffVak->LoadFromPacket(FSelectOffVak->ToPacket());
 }
 
 void TdmLesVerdeling::VulPersoneelList()

@@ -109,6 +109,29 @@ public:
     TQumoClientDataSet* CDSlookupKlasgroep() const { return FLookupKlasgroep.get(); }
     TQumoClientDataSet* CDSSelectLesEenheid() const { return FSelectLesEenheid.get(); }
     TQumoClientDataSet* CDSlookupLesEenheid() const { return FLookupLesEenheid.get(); }
+    TQumoClientDataSet* CDSSelectLokaal() const { return FSelectLokaal.get(); }
+    TQumoClientDataSet* CDSLookupLokaal() const { return FLookupLokaal.get(); }
+    TQumoClientDataSet* CDSSelectVak() const { return FSelectVak.get(); }
+    TQumoClientDataSet* CDSLookupVak() const { return FLookupVak.get(); }
+    TQumoClientDataSet* CDSSelectOffVak() const { return FSelectOffVak.get(); }
+    TQumoClientDataSet* CDSlookupOffVak() const { return FLookupOffVak.get(); }
+    TQumoClientDataSet* CDSSelectAdmGroep() const { return FSelectAdmGroep.get(); }
+    TQumoClientDataSet* CDSLookupAdmGroep() const { return FLookupAdmGroep.get(); }
+    TQumoClientDataSet* CDSSelectPersoneel() const { return FSelectPersoneel.get(); }
+    TQumoClientDataSet* CDSLookupPersoneel() const { return FLookupPersoneel.get(); }
+    // The code tables ("ParmDropDown" of their type).
+    TQumoClientDataSet* CDSSelectGraad() const { return FCodeTabellen[0].get(); }
+    TQumoClientDataSet* CDSSelectOnderwijsvorm() const { return FCodeTabellen[1].get(); }
+    TQumoClientDataSet* CDSSelectRichtGraad() const { return FCodeTabellen[2].get(); }
+    TQumoClientDataSet* CDSSelectSoortUur() const { return FCodeTabellen[3].get(); }
+    TQumoClientDataSet* CDSSelectLeerjaar() const { return FCodeTabellen[4].get(); }
+    TQumoClientDataSet* CDSSelectRubricering() const { return FCodeTabellen[5].get(); }
+    TQumoClientDataSet* CDSSelectAdmToestand() const { return FCodeTabellen[6].get(); }
+    // The rows of the group-matching dialog of a copy: classes, class
+    // groups and lesson units (TypeRecord 0, 1, 2).
+    TQumoClientDataSet* CDSCopyKlas() const { return FCopy[0].get(); }
+    TQumoClientDataSet* CDSCopyKlasgroep() const { return FCopy[1].get(); }
+    TQumoClientDataSet* CDSCopyLeseenheid() const { return FCopy[2].get(); }
     TQumoClientDataSet* CDSLesgroepen() const { return FLesgroepen.get(); }
     TQumoClientDataSet* CDSLesgroepDetails() const { return FLesgroepDetails.get(); }
     TQumoClientDataSet* CDSLesVerdelingGroepen() const { return FLesVerdelingGroepen.get(); }
@@ -137,6 +160,18 @@ private:
     const std::unique_ptr<TQumoClientDataSet> FLookupKlasgroep;
     const std::unique_ptr<TQumoClientDataSet> FSelectLesEenheid;
     const std::unique_ptr<TQumoClientDataSet> FLookupLesEenheid;
+    const std::unique_ptr<TQumoClientDataSet> FSelectLokaal;
+    const std::unique_ptr<TQumoClientDataSet> FLookupLokaal;
+    const std::unique_ptr<TQumoClientDataSet> FSelectVak;
+    const std::unique_ptr<TQumoClientDataSet> FLookupVak;
+    const std::unique_ptr<TQumoClientDataSet> FSelectOffVak;
+    const std::unique_ptr<TQumoClientDataSet> FLookupOffVak;
+    const std::unique_ptr<TQumoClientDataSet> FSelectAdmGroep;
+    const std::unique_ptr<TQumoClientDataSet> FLookupAdmGroep;
+    const std::unique_ptr<TQumoClientDataSet> FSelectPersoneel;
+    const std::unique_ptr<TQumoClientDataSet> FLookupPersoneel;
+    std::unique_ptr<TQumoClientDataSet> FCodeTabellen[7];
+    std::unique_ptr<TQumoClientDataSet> FCopy[3];
     const std::unique_ptr<TQumoClientDataSet> FLesgroepen;
     const std::unique_ptr<TQumoClientDataSet> FLesgroepDetails;
     const std::unique_ptr<TQumoClientDataSet> FLesVerdelingGroepen;

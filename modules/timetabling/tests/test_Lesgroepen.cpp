@@ -85,7 +85,10 @@ TEST_F(LesgroepenTest, TheLookupsAndTheirMirrorsHoldTheSimulationsGroups)
     const TGeval gevallen[] = {{FModule->CDSSelectKlas(), FModule->CDSLookupKlas(), 2},
                                {FModule->CDSSelectKlasgroep(), FModule->CDSlookupKlasgroep(), -1},
                                {FModule->CDSSelectLesEenheid(), FModule->CDSlookupLesEenheid(), 4},
-                               {FModule->CDSSelectVestigingsPlaats(), FModule->CDSLookupVestigingsPlaats(), -1}};
+                               {FModule->CDSSelectVestigingsPlaats(), FModule->CDSLookupVestigingsPlaats(), -1},
+                               {FModule->CDSSelectPersoneel(), FModule->CDSLookupPersoneel(), -1},
+                               {FModule->CDSSelectVak(), FModule->CDSLookupVak(), -1},
+                               {FModule->CDSSelectOffVak(), FModule->CDSlookupOffVak(), -1}};
     for (const TGeval& geval : gevallen) {
         SCOPED_TRACE(geval.Select->Name().toStdString());
         if (geval.Rijen >= 0)
@@ -99,6 +102,16 @@ TEST_F(LesgroepenTest, TheLookupsAndTheirMirrorsHoldTheSimulationsGroups)
     ASSERT_TRUE(FModule->CDSlookupLesEenheid()->Locate(S("LE_ID"), 1));
     EXPECT_EQ(FModule->CDSlookupLesEenheid()->FieldByName(S("LE_DESCRIPTION"))->AsString(), S("DU Duits"));
     EXPECT_EQ(FModule->CDSSelectInstelling()->RecordCount(), 1);
+    // The code tables of the lines, each of its own type.
+    for (TQumoClientDataSet* code : {FModule->CDSSelectRichtGraad(),
+                                     FModule->CDSSelectSoortUur(), FModule->CDSSelectLeerjaar(),
+                                     FModule->CDSSelectAdmToestand()}) {
+        SCOPED_TRACE(code->Name().toStdString());
+        EXPECT_GT(code->RecordCount(), 0);
+    }
+    EXPECT_TRUE(FModule->CDSSelectGraad()->Active());
+    EXPECT_TRUE(FModule->CDSSelectRubricering()->Active());
+    EXPECT_TRUE(FModule->CDSSelectOnderwijsvorm()->Active());
     // The mirror keeps all its rows while the look-up is filtered.
     FModule->CDSSelectKlas()->SetFilter(S("KL_CODE = '2A'"));
     FModule->CDSSelectKlas()->SetFiltered(true);
