@@ -265,6 +265,24 @@ TEST_F(LesgroepenTest, ARefusedNameOrAMissingPartStoresNothing)
     EXPECT_EQ(Aantal(S("SELECT COUNT(*) FROM LESGROEP")), groepenVoor);
 }
 
+TEST_F(LesgroepenTest, TheServerRefusesANameTheInstitutionUses)
+{
+    OpenSimulatie();
+    const int groepenVoor = Aantal(S("SELECT COUNT(*) FROM LESGROEP"));
+    TQumoClientDataSet& groepen = *FModule->CDSLesgroepen();
+    groepen.Append();
+    groepen.FieldByName(S("LG_OMSCHRIJVING"))->SetAsString(S("2A Talen"));
+    groepen.FieldByName(S("LG_INSTELLING_FK"))->SetAsInteger(2);
+    groepen.FieldByName(S("LG_SCHOOLJAAR_FK"))->SetAsInteger(2);
+    EXPECT_ANY_THROW(groepen.Post());
+    groepen.Cancel();
+    EXPECT_EQ(Aantal(S("SELECT COUNT(*) FROM LESGROEP")), groepenVoor);
+    // The same name in another institution is a group of its own.
+    Exec(S("INSERT INTO LESGROEP (LG_ID, LG_INSTELLING_FK, LG_SCHOOLJAAR_FK, LG_OMSCHRIJVING) "
+           "VALUES (95, 1, 2, '2A talen')"));
+    EXPECT_EQ(Aantal(S("SELECT COUNT(*) FROM LESGROEP")), groepenVoor + 1);
+}
+
 TEST_F(LesgroepenTest, TheClassesAndPartsAGroupCovers)
 {
     // A line of the simulation gets lesson group 2 as well.
