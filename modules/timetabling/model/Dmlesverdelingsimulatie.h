@@ -1,5 +1,5 @@
 #pragma once
-// The data module every screen that works on one teaching-load simulation makes for itself (its header and hour packages so far), and the sort of a simulation's lines on the user's columns.
+// The data module every screen that works on one teaching-load simulation makes for itself (its header, look-ups, hour packages, employments and lesson groups), and the sort of a simulation's lines on the user's columns.
 
 #include <QObject>
 #include <QString>
@@ -21,8 +21,10 @@ class TSortList;
 enum class TMijnGroepType : quint8;
 
 // The data module of one simulation, made by the screen that works on it:
-// the simulation's header, the hour packages of its institution and the
-// institutions each staff member works in.
+// the simulation's header, the look-ups its editors and filters offer (each
+// with a provider-less mirror for look-up fields), the hour packages of its
+// institution, the institutions each staff member works in and the lesson
+// groups, matched or created.
 //
 //     auto* dm = new TdmLesVerdeling(this);
 //     dm->InitDataModule(&session);
