@@ -1,14 +1,16 @@
 #include "Regtimetabling.h"
 
+#include "simulation/Frmlesverdelinggroepen.h"
+
+#include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
 
 namespace Regtimetabling {
 
 void Register(TFormManager& manager)
 {
-    // The module holds the teaching-load model so far; its screens register
-    // here as they come.
-    Q_UNUSED(manager);
+    // The simulation screens open these; they have no menu place.
+    manager.RegisterDialog(FormClass<TLesVerdelingGroepForm>(), S("timetabling"));
 }
 
 } // namespace Regtimetabling
