@@ -228,9 +228,9 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     connect(FSelectie, &QTreeWidget::itemDoubleClicked, this, [this] { Verwijderen(); });
 }
 
+// Owns: the switched-off filters of the simulation module's datasets, given back.
 TLesVerdelingGroepForm::~TLesVerdelingGroepForm()
 {
-    // Owns: nothing; gives the module's datasets their filters back.
     HerstelFilters();
 }
 
