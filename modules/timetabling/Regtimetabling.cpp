@@ -3,7 +3,6 @@
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
 #include "simulation/Frmlesverdelinggroepen.h"
 
-#include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
 
 namespace Regtimetabling {
@@ -11,8 +10,8 @@ namespace Regtimetabling {
 void Register(TFormManager& manager)
 {
     // The simulation screens open these; they have no menu place.
-    manager.RegisterDialog(FormClass<TLesVerdelingGroepForm>(), S("timetabling"));
-    manager.RegisterDialog(FormClass<TOverzettenGroepenDialoog>(), S("timetabling"));
+    manager.RegisterDialog(FormClass<TLesVerdelingGroepForm>(), QString::fromLatin1(ModuleName));
+    manager.RegisterDialog(FormClass<TOverzettenGroepenDialoog>(), QString::fromLatin1(ModuleName));
 }
 
 } // namespace Regtimetabling

@@ -1,5 +1,6 @@
 #include "Frmlesverdelinggroepen.h"
 
+#include "Adminprefs.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -14,6 +15,9 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,9 +195,22 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
         knoppen->addWidget(knop);
         return knop;
     };
-    maakActie("BToevoegen", "Toevoegen", [this] { Toevoegen(); })->setText(S(">"));
-    maakActie("BVerwijderen", "Verwijderen", [this] { Verwijderen(); })->setText(S("<"));
-    maakActie("BWissen", "Alles verwijderen", [this] { Wissen(); })->setText(S("<<"));
+    const auto glyph = [](QPushButton* knop, TAdminBitmapType type) {
+        const QImage& beeld = Adminprefs::GetAdminBitmap(type);
+        if (beeld.isNull())
+            return;
+        knop->setIcon(QIcon(QPixmap::fromImage(beeld)));
+        knop->setText(QString());
+    };
+    auto* toevoegen = maakActie("BToevoegen", "Toevoegen", [this] { Toevoegen(); });
+    toevoegen->setText(S(">"));
+    glyph(toevoegen, ABMRIGHTARROW);
+    auto* verwijderen = maakActie("BVerwijderen", "Verwijderen", [this] { Verwijderen(); });
+    verwijderen->setText(S("<"));
+    glyph(verwijderen, ABMLEFTARROW);
+    auto* wissen = maakActie("BWissen", "Alles verwijderen", [this] { Wissen(); });
+    wissen->setText(S("<<"));
+    glyph(wissen, ABMDOUBLELEFTARROW);
     knoppen->addStretch();
     midden->addLayout(knoppen);
 
@@ -256,7 +273,9 @@ TQumoClientDataSet* TLesVerdelingGroepForm::CDSLesverdelingGroepen() const
 
 void TLesVerdelingGroepForm::SetSimulatieModule(TdmLesVerdeling* value)
 {
+    HerstelFilters();
     FModule = value;
+    FModuleLeeft = value;
     ZetFiltersUit();
     BouwStructuur();
     BouwLesgroepen();
@@ -291,6 +310,8 @@ void TLesVerdelingGroepForm::ZetFiltersUit()
 
 void TLesVerdelingGroepForm::HerstelFilters()
 {
+    if (!FModuleLeeft)
+        FGefilterd.clear();
     for (TQumoClientDataSet* data : FGefilterd)
         data->SetFiltered(true);
     FGefilterd.clear();
@@ -298,12 +319,17 @@ void TLesVerdelingGroepForm::HerstelFilters()
 
 void TLesVerdelingGroepForm::BouwStructuur()
 {
+    // Updates come back however the build ends (a class of an unknown
+    // location raises).
+    struct THerstel
+    {
+        QTreeWidget* Tree;
+        ~THerstel() { Tree->setUpdatesEnabled(true); }
+    } herstel{FStructuur};
     FStructuur->setUpdatesEnabled(false);
     FStructuur->clear();
-    if (!FModule || !CDSKlas()->Active()) {
-        FStructuur->setUpdatesEnabled(true);
+    if (!FModule || !CDSKlas()->Active())
         return;
-    }
     const bool zonderInstelling = FCBGeenInstelling->isChecked();
     TQumoClientDataSet& instellingen = *FModule->CDSSelectInstelling();
     TQumoClientDataSet& plaatsen = *FModule->CDSSelectVestigingsPlaats();
@@ -393,7 +419,6 @@ void TLesVerdelingGroepForm::BouwStructuur()
     FBInstelling->setEnabled(heeftInstelling && !zonderInstelling);
     FBVestiging->setEnabled(heeftPlaats && !zonderInstelling);
     FBKlasgroep->setEnabled(heeftGroep);
-    FStructuur->setUpdatesEnabled(true);
     OpenTotNiveau(zonderInstelling ? 3 : 2);
 }
 

@@ -12,6 +12,7 @@
 
 #include "widgets/Qumoform.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +102,8 @@ protected:
 
 private:
     TdmLesVerdeling* FModule = nullptr;
+    // Null once the module went (it is not owned).
+    QPointer<QObject> FModuleLeeft;
     int FInstellingID = -1;
     int FPersoneelID = -1;
     TMijnGroepType FGroepType{};
