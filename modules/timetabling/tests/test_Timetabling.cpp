@@ -3,8 +3,13 @@
 
 #include "Moduletest.h"
 #include "Regtimetabling.h"
+#include "rtl/Literal.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class TimetablingTest : public TModuleTest
 {
@@ -18,4 +23,24 @@ TEST_F(TimetablingTest, TheModuleLoadsByItsName)
     const TQumoModule& module = FormManager().LoadModule(QString::fromLatin1(Regtimetabling::ModuleName));
     EXPECT_TRUE(module.IsLoaded());
     EXPECT_TRUE(module.ErrorText().isEmpty());
+}
+
+TEST_F(TimetablingTest, TheSimulationDialogsAreRegisteredWithoutAMenuPlace)
+{
+    LoadModule(Regtimetabling::ModuleName);
+    for (const char* naam : {"TLesVerdelingGroepForm", "TOverzettenGroepenDialoog"}) {
+        SCOPED_TRACE(naam);
+        const TQumoFormDef* def = FormManager().FindFormDef(S(naam));
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->Kind, TQumoFormKind::fkDialog);
+        EXPECT_EQ(def->Module, S("timetabling"));
+        EXPECT_TRUE(def->MenuPath.isEmpty());
+        // Opened through the form manager, as the simulation screens do.
+        std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(naam)));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->ClassName(), S(naam));
+    }
+    // The other screens of the module come with their own registrations.
+    EXPECT_EQ(FormManager().FindFormDef(S("TLesActiviteitPerPersForm")), nullptr);
+    EXPECT_EQ(FormManager().FindFormDef(S("TStandaardRoosterForm")), nullptr);
 }

@@ -1,0 +1,727 @@
+#include "Frmlesverdelinggroepen.h"
+
+#include "Adminprefs.h"
+#include "comn/Idlist.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "model/Dmlesverdelingsimulatie.h"
+#include "model/Lesverdeling.h"
+#include "rtl/Literal.h"
+#include "types/Admtypescodes.h"
+#include "widgets/Qumodlg.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+constexpr int cTypeRol = Qt::UserRole;
+constexpr int cIDRol = Qt::UserRole + 1;
+
+int Niveau(TNodeType type)
+{
+    return static_cast<int>(type);
+}
+
+QColor Kleur(TNodeType type)
+{
+    switch (type) {
+    case TNodeType::ntInstelling:
+        return QColor(0x8A, 0xC5, 0xFF);
+    case TNodeType::ntVestigingsplaats:
+    case TNodeType::ntLesgroep:
+        return QColor(0xBB, 0xDD, 0xFF);
+    case TNodeType::ntKlas:
+        return QColor(0xC4, 0xFF, 0xFF);
+    default:
+        return QColor(Qt::white);
+    }
+}
+
+QTreeWidgetItem* NieuwItem(const TGroepItem& item)
+{
+    auto* node = new QTreeWidgetItem({item.TypeOmschrijving(), item.klascode, item.code, item.omschrijving});
+    node->setData(0, cTypeRol, Niveau(item.FType));
+    node->setData(0, cIDRol, item.ID);
+    for (int c = 0; c < 4; ++c)
+        node->setBackground(c, Kleur(item.FType));
+    return node;
+}
+
+TGroepItem ItemVan(const QTreeWidgetItem* node)
+{
+    TGroepItem item;
+    item.FType = static_cast<TNodeType>(node->data(0, cTypeRol).toInt());
+    item.ID = node->data(0, cIDRol).toInt();
+    item.klascode = node->text(1);
+    item.code = node->text(2);
+    item.omschrijving = node->text(3);
+    return item;
+}
+
+QString Tekst(TDataSet& data, const char* veld)
+{
+    TField* field = data.FindField(S(veld));
+    return field ? field->AsString() : QString();
+}
+
+TNodeType NodeVanGroep(TMijnGroepType type)
+{
+    return static_cast<TNodeType>(static_cast<int>(type) + 2);
+}
+
+// Moves the children of node into its parent (or to the roots) at node's
+// place and deletes node.
+void HaalNiveauWeg(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    const QList<QTreeWidgetItem*> kinderen = node->takeChildren();
+    if (QTreeWidgetItem* ouder = node->parent()) {
+        const int plaats = ouder->indexOfChild(node);
+        ouder->insertChildren(plaats, kinderen);
+    } else {
+        const int plaats = tree->indexOfTopLevelItem(node);
+        tree->insertTopLevelItems(plaats, kinderen);
+    }
+    delete node;
+}
+
+bool ToonGefilterd(QTreeWidgetItem* node, const QString& tekst)
+{
+    bool zichtbaar = tekst.isEmpty();
+    for (int c = 1; c < 4 && !zichtbaar; ++c)
+        zichtbaar = node->text(c).contains(tekst, Qt::CaseInsensitive);
+    for (int i = 0; i < node->childCount(); ++i)
+        zichtbaar = ToonGefilterd(node->child(i), tekst) || zichtbaar;
+    node->setHidden(!zichtbaar);
+    return zichtbaar;
+}
+
+} // namespace
+
+TMijnGroepType TGroepItem::MijnGroepType() const
+{
+    switch (FType) {
+    case TNodeType::ntKlas:
+        return TMijnGroepType::mgtKlas;
+    case TNodeType::ntKlasgroep:
+        return TMijnGroepType::mgtKlasGroep;
+    case TNodeType::ntLeseenheid:
+        return TMijnGroepType::mgtLeseenheid;
+    case TNodeType::ntLesgroep:
+        return TMijnGroepType::mgtLeerlingGroep;
+    default:
+        return static_cast<TMijnGroepType>(4);
+    }
+}
+
+QString TGroepItem::TypeOmschrijving() const
+{
+    static const char* const namen[] = {"Instelling", "Vestigingsplaats", "Klas", "Klasgroep", "Leseenheid",
+                                        "Lesgroep"};
+    return S(namen[Niveau(FType)]);
+}
+
+TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(parent)
+{
+    setObjectName(S("LesVerdelingGroepForm"));
+    SetCaption(S("Lesverdeling lijn: Groep leerlingen."));
+    auto* hoofd = new QVBoxLayout(this);
+    auto* midden = new QHBoxLayout;
+    hoofd->addLayout(midden, 1);
+
+    auto maakBoom = [this](const char* naam, const char* kop) {
+        auto* tree = new QTreeWidget(this);
+        tree->setObjectName(S(naam));
+        tree->setHeaderLabels({S("Niveau"), S("Klascode"), S("Code"), S("Omschrijving")});
+        tree->setToolTip(S(kop));
+        return tree;
+    };
+    auto* links = new QVBoxLayout;
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(S("PCKeuze"));
+    FStructuur = maakBoom("TLStructuur", "Dubbelklik op de rij om toe te voegen");
+    FLesgroepen = maakBoom("TLLesgroepen", "Dubbelklik op de rij om toe te voegen");
+    FPages->addTab(FStructuur, S("Structuur"));
+    FPages->addTab(FLesgroepen, S("Lesgroepen"));
+    links->addWidget(FPages, 1);
+    auto* filterRij = new QHBoxLayout;
+    filterRij->addWidget(new QLabel(S("Filteren op"), this));
+    FFilter = new QLineEdit(this);
+    FFilter->setObjectName(S("EFilter"));
+    filterRij->addWidget(FFilter, 1);
+    links->addLayout(filterRij);
+    auto* niveaus = new QHBoxLayout;
+    niveaus->addWidget(new QLabel(S("Openen/sluiten tot"), this));
+    auto maakKnop = [this, niveaus](const char* naam, const char* tekst, int niveau) {
+        auto* knop = new QPushButton(S(tekst), this);
+        knop->setObjectName(S(naam));
+        connect(knop, &QPushButton::clicked, this, [this, niveau] { OpenTotNiveau(niveau); });
+        niveaus->addWidget(knop);
+        return knop;
+    };
+    FBInstelling = maakKnop("BInstelling", "Instelling", 0);
+    FBVestiging = maakKnop("BVestiging", "Vestiging", 1);
+    FBKlas = maakKnop("BKlas", "Klas", 2);
+    FBKlasgroep = maakKnop("BKlasgroep", "Klasgroep/Leseenheid", 3);
+    links->addLayout(niveaus);
+    FCBGeenInstelling = new QCheckBox(S("Instelling en vestigingsplaats niet gebruiken"), this);
+    FCBGeenInstelling->setObjectName(S("CBGeenInstelling"));
+    links->addWidget(FCBGeenInstelling);
+    midden->addLayout(links, 3);
+
+    auto* knoppen = new QVBoxLayout;
+    knoppen->addStretch();
+    auto maakActie = [this, knoppen](const char* naam, const char* tip, auto werk) {
+        auto* knop = new QPushButton(this);
+        knop->setObjectName(S(naam));
+        knop->setToolTip(S(tip));
+        connect(knop, &QPushButton::clicked, this, [werk] { Qumodlg::RunAction(werk); });
+        knoppen->addWidget(knop);
+        return knop;
+    };
+    const auto glyph = [](QPushButton* knop, TAdminBitmapType type) {
+        const QImage& beeld = Adminprefs::GetAdminBitmap(type);
+        if (beeld.isNull())
+            return;
+        knop->setIcon(QIcon(QPixmap::fromImage(beeld)));
+        knop->setText(QString());
+    };
+    auto* toevoegen = maakActie("BToevoegen", "Toevoegen", [this] { Toevoegen(); });
+    toevoegen->setText(S(">"));
+    glyph(toevoegen, ABMRIGHTARROW);
+    auto* verwijderen = maakActie("BVerwijderen", "Verwijderen", [this] { Verwijderen(); });
+    verwijderen->setText(S("<"));
+    glyph(verwijderen, ABMLEFTARROW);
+    auto* wissen = maakActie("BWissen", "Alles verwijderen", [this] { Wissen(); });
+    wissen->setText(S("<<"));
+    glyph(wissen, ABMDOUBLELEFTARROW);
+    knoppen->addStretch();
+    midden->addLayout(knoppen);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(new QLabel(S("Groepen leerlingen"), this));
+    FSelectie = maakBoom("TLSelectie", "Dubbelklik op de rij om te verwijderen");
+    FSelectie->setRootIsDecorated(false);
+    rechts->addWidget(FSelectie, 1);
+    FCBAlleVerwijzingen = new QCheckBox(S("Alle bestaande verwijzingen aanpassen."), this);
+    FCBAlleVerwijzingen->setObjectName(S("CBAlleVerwijzingen"));
+    FCBAlleVerwijzingen->setEnabled(false);
+    rechts->addWidget(FCBAlleVerwijzingen);
+    midden->addLayout(rechts, 2);
+
+    auto* onder = new QHBoxLayout;
+    onder->addStretch();
+    auto* annuleren = new QPushButton(S("&Annuleren"), this);
+    annuleren->setObjectName(S("BAnnuleren"));
+    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    onder->addWidget(annuleren);
+    auto* bewaren = new QPushButton(S("&Bewaren"), this);
+    bewaren->setObjectName(S("BBewaren"));
+    bewaren->setDefault(true);
+    connect(bewaren, &QPushButton::clicked, this, Guarded([this] { Bewaren(); }));
+    onder->addWidget(bewaren);
+    hoofd->addLayout(onder);
+
+    connect(FFilter, &QLineEdit::textChanged, this, [this] { Filteren(); });
+    connect(FCBGeenInstelling, &QCheckBox::toggled, this, [this] { Qumodlg::RunAction([this] { BouwStructuur(); }); });
+    for (QTreeWidget* keuze : {FStructuur, FLesgroepen})
+        connect(keuze, &QTreeWidget::itemDoubleClicked, this, [this] { Qumodlg::RunAction([this] { Toevoegen(); }); });
+    connect(FSelectie, &QTreeWidget::itemDoubleClicked, this, [this] { Verwijderen(); });
+}
+
+// Owns: the switched-off filters of the simulation module's datasets, given back.
+TLesVerdelingGroepForm::~TLesVerdelingGroepForm()
+{
+    HerstelFilters();
+}
+
+TQumoClientDataSet* TLesVerdelingGroepForm::CDSKlas() const
+{
+    return FModule ? FModule->CDSSelectKlas() : nullptr;
+}
+
+TQumoClientDataSet* TLesVerdelingGroepForm::CDSKlasgroep() const
+{
+    return FModule ? FModule->CDSSelectKlasgroep() : nullptr;
+}
+
+TQumoClientDataSet* TLesVerdelingGroepForm::CDSLeseenheid() const
+{
+    return FModule ? FModule->CDSSelectLesEenheid() : nullptr;
+}
+
+TQumoClientDataSet* TLesVerdelingGroepForm::CDSLesverdelingGroepen() const
+{
+    return FModule ? FModule->CDSLesVerdelingGroepen() : nullptr;
+}
+
+void TLesVerdelingGroepForm::SetSimulatieModule(TdmLesVerdeling* value)
+{
+    HerstelFilters();
+    FModule = value;
+    FModuleLeeft = value;
+    ZetFiltersUit();
+    BouwStructuur();
+    BouwLesgroepen();
+}
+
+void TLesVerdelingGroepForm::SetAantalVerwijzingen(int value)
+{
+    FAantalVerwijzingen = value;
+    FCBAlleVerwijzingen->setText(S("Alle bestaande verwijzingen (%1) aanpassen.").arg(value));
+    FCBAlleVerwijzingen->setChecked(false);
+    FCBAlleVerwijzingen->setEnabled(value > 0);
+}
+
+bool TLesVerdelingGroepForm::VeranderAlleVerwijzingen() const
+{
+    return FCBAlleVerwijzingen->isChecked();
+}
+
+void TLesVerdelingGroepForm::ZetFiltersUit()
+{
+    if (!FModule || !FGefilterd.empty())
+        return;
+    for (TQumoClientDataSet* data : {FModule->CDSSelectKlas(), FModule->CDSSelectKlasgroep(),
+                                     FModule->CDSSelectLesEenheid(), FModule->CDSSelectVestigingsPlaats(),
+                                     FModule->CDSSelectInstelling()}) {
+        if (data->Filtered()) {
+            FGefilterd.push_back(data);
+            data->SetFiltered(false);
+        }
+    }
+}
+
+void TLesVerdelingGroepForm::HerstelFilters()
+{
+    if (!FModuleLeeft)
+        FGefilterd.clear();
+    for (TQumoClientDataSet* data : FGefilterd)
+        data->SetFiltered(true);
+    FGefilterd.clear();
+}
+
+void TLesVerdelingGroepForm::BouwStructuur()
+{
+    // Updates come back however the build ends (a class of an unknown
+    // location raises).
+    struct THerstel
+    {
+        QTreeWidget* Tree;
+        ~THerstel() { Tree->setUpdatesEnabled(true); }
+    } herstel{FStructuur};
+    FStructuur->setUpdatesEnabled(false);
+    FStructuur->clear();
+    if (!FModule || !CDSKlas()->Active())
+        return;
+    const bool zonderInstelling = FCBGeenInstelling->isChecked();
+    TQumoClientDataSet& instellingen = *FModule->CDSSelectInstelling();
+    TQumoClientDataSet& plaatsen = *FModule->CDSSelectVestigingsPlaats();
+    const bool metInstelling = instellingen.Active() && instellingen.RecordCount() > 1;
+    std::map<int, QTreeWidgetItem*> instellingNodes, plaatsNodes, klasNodes;
+
+    TQumoClientDataSet& klassen = *CDSKlas();
+    for (klassen.First(); !klassen.Eof(); klassen.Next()) {
+        TGroepItem klas{TNodeType::ntKlas, klassen.FieldByName(S("KL_ID"))->AsInteger(), Tekst(klassen, "KL_CODE"),
+                        Tekst(klassen, "KL_CODE"), Tekst(klassen, "KL_OMSCHRIJVING")};
+        QTreeWidgetItem* node = NieuwItem(klas);
+        klasNodes[klas.ID] = node;
+        if (zonderInstelling) {
+            FStructuur->addTopLevelItem(node);
+            continue;
+        }
+        const int vpID = klassen.FieldByName(S("VP_ID"))->AsInteger();
+        const int isID = klassen.FieldByName(S("IS_ID"))->AsInteger();
+        QTreeWidgetItem*& plaats = plaatsNodes[vpID];
+        if (!plaats) {
+            if (!plaatsen.Locate(S("VP_ID"), vpID))
+                Qumoutils::RaiseClientError(
+                    S("Vestigingsplaats ID %d niet gevonden in de vestigingsplaatsen van de lesverdeling"), {vpID});
+            plaats = NieuwItem({TNodeType::ntVestigingsplaats, vpID, QString(), Tekst(plaatsen, "VP_CODE"),
+                                Tekst(plaatsen, "VP_NAAM")});
+            if (metInstelling) {
+                QTreeWidgetItem*& instelling = instellingNodes[isID];
+                if (!instelling) {
+                    if (!instellingen.Locate(S("IS_ID"), isID))
+                        Qumoutils::RaiseClientError(
+                            S("Instelling ID %d komt niet voor in de instellingen van de lesverdeling"), {isID});
+                    instelling = NieuwItem({TNodeType::ntInstelling, isID, Tekst(instellingen, "SC_INSTELLINGSNUMMER"),
+                                            Tekst(instellingen, "IS_CODE"), Tekst(instellingen, "IS_NAAMGEBRUIKER")});
+                    FStructuur->addTopLevelItem(instelling);
+                }
+                instelling->addChild(plaats);
+            } else {
+                FStructuur->addTopLevelItem(plaats);
+            }
+        }
+        plaats->addChild(node);
+    }
+    const auto voegOnderKlas = [&klasNodes](TQumoClientDataSet& data, TNodeType type, const char* id,
+                                            const char* code, const char* omschrijving) {
+        for (data.First(); !data.Eof(); data.Next()) {
+            const auto klas = klasNodes.find(data.FieldByName(S("KL_ID"))->AsInteger());
+            if (klas == klasNodes.end())
+                continue;
+            klas->second->addChild(NieuwItem({type, data.FieldByName(S(id))->AsInteger(), Tekst(data, "KL_CODE"),
+                                              Tekst(data, code), Tekst(data, omschrijving)}));
+        }
+    };
+    if (CDSKlasgroep()->Active())
+        voegOnderKlas(*CDSKlasgroep(), TNodeType::ntKlasgroep, "KG_ID", "KG_CODE", "KG_OMSCHRIJVING");
+    if (CDSLeseenheid()->Active())
+        voegOnderKlas(*CDSLeseenheid(), TNodeType::ntLeseenheid, "LE_ID", "LE_CODE", "LE_OMSCHRIJVING");
+
+    if (!zonderInstelling) {
+        for (const auto& [id, instelling] : instellingNodes) {
+            if (instelling->childCount() == 0)
+                delete instelling;
+            else if (instelling->childCount() == 1)
+                HaalNiveauWeg(FStructuur, instelling->child(0));
+        }
+        if (instellingNodes.empty() && FStructuur->topLevelItemCount() == 1)
+            HaalNiveauWeg(FStructuur, FStructuur->topLevelItem(0));
+    }
+    for (const auto& [id, klas] : klasNodes) {
+        int groepen = 0;
+        QTreeWidgetItem* enige = nullptr;
+        for (int i = 0; i < klas->childCount(); ++i) {
+            if (ItemVan(klas->child(i)).FType == TNodeType::ntKlasgroep) {
+                ++groepen;
+                enige = klas->child(i);
+            }
+        }
+        if (groepen == 1)
+            delete enige;
+    }
+    bool heeftInstelling = false, heeftPlaats = false, heeftGroep = false;
+    for (QTreeWidgetItemIterator it(FStructuur); *it; ++it) {
+        const TNodeType type = ItemVan(*it).FType;
+        heeftInstelling = heeftInstelling || type == TNodeType::ntInstelling;
+        heeftPlaats = heeftPlaats || type == TNodeType::ntVestigingsplaats;
+        heeftGroep = heeftGroep || type == TNodeType::ntKlasgroep || type == TNodeType::ntLeseenheid;
+    }
+    FBInstelling->setEnabled(heeftInstelling && !zonderInstelling);
+    FBVestiging->setEnabled(heeftPlaats && !zonderInstelling);
+    FBKlasgroep->setEnabled(heeftGroep);
+    OpenTotNiveau(zonderInstelling ? 3 : 2);
+}
+
+void TLesVerdelingGroepForm::BouwLesgroepen()
+{
+    FLesgroepen->clear();
+    TQumoClientDataSet* delen = CDSLesverdelingGroepen();
+    if (!delen || !delen->Active())
+        return;
+    struct TRij
+    {
+        QString Groep;
+        int GroepID;
+        int Type;
+        QString Omschrijving;
+        TGroepItem Deel;
+    };
+    std::vector<TRij> rijen;
+    for (delen->First(); !delen->Eof(); delen->Next()) {
+        const int type = delen->FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger();
+        rijen.push_back({Tekst(*delen, "LG_OMSCHRIJVING"), delen->FieldByName(S("LSD_LESGROEP_FK"))->AsInteger(), type,
+                         Tekst(*delen, "LSD_OMSCHRIJVING"),
+                         TGroepItem{static_cast<TNodeType>(type + 2), delen->FieldByName(S("LSD_GROEPDEEL_FK"))->AsInteger(),
+                                    Tekst(*delen, "LSD_KLASCODE"), Tekst(*delen, "LSD_CODE"),
+                                    Tekst(*delen, "LSD_OMSCHRIJVING")}});
+    }
+    std::stable_sort(rijen.begin(), rijen.end(), [](const TRij& a, const TRij& b) {
+        return std::tie(a.Groep, a.GroepID, a.Type, a.Omschrijving) < std::tie(b.Groep, b.GroepID, b.Type, b.Omschrijving);
+    });
+    QTreeWidgetItem* groep = nullptr;
+    for (const TRij& rij : rijen) {
+        if (!groep || ItemVan(groep).ID != rij.GroepID) {
+            groep = NieuwItem({TNodeType::ntLesgroep, rij.GroepID, QString(), QString(), rij.Groep});
+            FLesgroepen->addTopLevelItem(groep);
+        }
+        groep->addChild(NieuwItem(rij.Deel));
+    }
+}
+
+void TLesVerdelingGroepForm::OpenTotNiveau(int niveau)
+{
+    FFilter->clear();
+    for (QTreeWidgetItemIterator it(FStructuur); *it; ++it)
+        (*it)->setExpanded(Niveau(ItemVan(*it).FType) < niveau);
+}
+
+void TLesVerdelingGroepForm::Filteren()
+{
+    const QString tekst = FFilter->text().size() < 2 ? QString() : FFilter->text();
+    for (QTreeWidget* tree : {FStructuur, FLesgroepen})
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            ToonGefilterd(tree->topLevelItem(i), tekst);
+}
+
+QTreeWidgetItem* TLesVerdelingGroepForm::Zoek(QTreeWidget* tree, TNodeType type, int id) const
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const TGroepItem item = ItemVan(*it);
+        if (item.FType == type && item.ID == id)
+            return *it;
+    }
+    return nullptr;
+}
+
+void TLesVerdelingGroepForm::VoegToe(const TGroepItem& item)
+{
+    if (!Zoek(FSelectie, item.FType, item.ID))
+        FSelectie->addTopLevelItem(NieuwItem(item));
+}
+
+void TLesVerdelingGroepForm::Toevoegen()
+{
+    if (FReadOnly)
+        return;
+    QTreeWidget* keuze = FPages->currentWidget() == FLesgroepen ? FLesgroepen : FStructuur;
+    QTreeWidgetItem* node = keuze->currentItem();
+    if (!node)
+        return;
+    const TGroepItem item = ItemVan(node);
+    if (Niveau(item.FType) < Niveau(TNodeType::ntKlas))
+        return;
+    if (item.FType == TNodeType::ntLesgroep) {
+        for (int i = 0; i < node->childCount(); ++i)
+            VoegToe(ItemVan(node->child(i)));
+    } else {
+        VoegToe(item);
+    }
+}
+
+void TLesVerdelingGroepForm::Verwijderen()
+{
+    if (FReadOnly)
+        return;
+    QTreeWidgetItem* node = FSelectie->currentItem();
+    if (!node)
+        return;
+    const int plaats = FSelectie->indexOfTopLevelItem(node);
+    delete node;
+    const int aantal = FSelectie->topLevelItemCount();
+    if (aantal > 0)
+        FSelectie->setCurrentItem(FSelectie->topLevelItem(std::min(plaats, aantal - 1)));
+    FIsChanged = true;
+}
+
+void TLesVerdelingGroepForm::Wissen()
+{
+    if (!FReadOnly)
+        FSelectie->clear();
+}
+
+std::vector<TGroepItem> TLesVerdelingGroepForm::Selectie() const
+{
+    std::vector<TGroepItem> items;
+    for (int i = 0; i < FSelectie->topLevelItemCount(); ++i)
+        items.push_back(ItemVan(FSelectie->topLevelItem(i)));
+    return items;
+}
+
+void TLesVerdelingGroepForm::showEvent(QShowEvent* event)
+{
+    TQumoForm::showEvent(event);
+    if (FGetoond)
+        return;
+    FGetoond = true;
+    Qumodlg::RunAction([this] {
+        ZetFiltersUit();
+        if (FGroepPointer < 1) {
+            FPages->setCurrentWidget(FStructuur);
+            return;
+        }
+        const bool lesgroep = FGroepType == TMijnGroepType::mgtLeerlingGroep;
+        QTreeWidget* tree = lesgroep ? FLesgroepen : FStructuur;
+        FPages->setCurrentWidget(tree);
+        QTreeWidgetItem* node = Zoek(tree, NodeVanGroep(FGroepType), FGroepPointer);
+        if (!node)
+            Qumoutils::RaiseClientError(S("Geselecteerde groep niet gevonden in overzicht groepen"));
+        tree->setCurrentItem(node);
+        const bool readOnly = FReadOnly;
+        FReadOnly = false;
+        Toevoegen();
+        FReadOnly = readOnly;
+    });
+}
+
+void TLesVerdelingGroepForm::Bewaren()
+{
+    FGroepType = TMijnGroepType::mgtKlas;
+    FGroepPointer = -1;
+    FGroepOmschr.clear();
+    TIDList instellingen, klassen;
+    bool ok = false;
+    const std::vector<TGroepItem> selectie = Selectie();
+    const auto verzamel = [this, &instellingen, &klassen](TMijnGroepType type, int id) {
+        TQumoClientDataSet* data = type == TMijnGroepType::mgtKlas        ? CDSKlas()
+                                   : type == TMijnGroepType::mgtKlasGroep ? CDSKlasgroep()
+                                                                          : CDSLeseenheid();
+        const QString sleutel = type == TMijnGroepType::mgtKlas        ? S("KL_ID")
+                                : type == TMijnGroepType::mgtKlasGroep ? S("KG_ID")
+                                                                       : S("LE_ID");
+        if (data && data->Locate(sleutel, id)) {
+            if (!instellingen.Contains(data->FieldByName(S("IS_ID"))->AsInteger()))
+                instellingen.Add(data->FieldByName(S("IS_ID"))->AsInteger());
+            if (!klassen.Contains(data->FieldByName(S("KL_ID"))->AsInteger()))
+                klassen.Add(data->FieldByName(S("KL_ID"))->AsInteger());
+        }
+    };
+    if (selectie.empty()) {
+        ok = true;
+    } else if (selectie.size() == 1) {
+        const TGroepItem& item = selectie.front();
+        FGroepType = item.MijnGroepType();
+        FGroepPointer = item.ID;
+        FGroepOmschr = item.FType == TNodeType::ntKlas ? item.code : item.klascode + S(" ") + item.code;
+        verzamel(FGroepType, item.ID);
+        ok = true;
+    } else {
+        TLesgroep groep;
+        groep.SetInstellingID(FInstellingID);
+        for (const TGroepItem& item : selectie) {
+            groep.AddGroep(item.MijnGroepType(), item.ID, item.klascode, item.code, item.omschrijving);
+            verzamel(item.MijnGroepType(), item.ID);
+        }
+        QStringList notities;
+        VervangVolledigeKlassen(groep, notities);
+        if (!notities.isEmpty())
+            Qumodlg::ShowMessage(notities.join(S("\n")));
+        if (groep.Count() == 1) {
+            const TLesgroepDeel& deel = *groep.Groep(0);
+            FGroepType = deel.DeelType();
+            FGroepPointer = deel.DeelID();
+            FGroepOmschr = deel.DeelType() == TMijnGroepType::mgtKlas ? deel.Code()
+                                                                       : deel.KlasCode() + S(" ") + deel.Code();
+            ok = true;
+        } else {
+            FModule->FindLesgroep(groep);
+            if (groep.LesgroepID() > 0) {
+                FGroepType = TMijnGroepType::mgtLeerlingGroep;
+                FGroepPointer = groep.LesgroepID();
+                FGroepOmschr = groep.LesgroepNaam();
+                ok = true;
+            }
+        }
+    }
+    if (FPersoneelID == 0)
+        FPersoneelID = -1;
+    if (FModule && !FModule->CheckDienstverband(FPersoneelID, instellingen).isEmpty())
+        Qumoutils::RaiseClientError(S("Geen enkele van de gekozen klas(sen)/klasgroep(en)/leseenheden\n"
+                                      "bevindt zich in een instellingen waar het personeelslid een dienstverband "
+                                      "heeft."));
+    if (FInstellingen) {
+        FInstellingen->Clear();
+        for (int i = 0; i < instellingen.Count(); ++i)
+            FInstellingen->Add(instellingen.GetID(i));
+    }
+    if (FKlassen) {
+        FKlassen->Clear();
+        for (int i = 0; i < klassen.Count(); ++i)
+            FKlassen->Add(klassen.GetID(i));
+    }
+    if (ok)
+        SetModalResult(mrOk);
+}
+
+void TLesVerdelingGroepForm::VervangVolledigeKlassen(TLesgroep& groep, QStringList& notities)
+{
+    using enum TMijnGroepType;
+    struct TWerk
+    {
+        TMijnGroepType Type;
+        int ID;
+    };
+    std::vector<TWerk> werk;
+    for (int i = 0; i < groep.Count(); ++i)
+        werk.push_back({groep.Groep(i)->DeelType(), groep.Groep(i)->DeelID()});
+    const auto klasVan = [this](TMijnGroepType type, int id, int* partitie) {
+        TQumoClientDataSet* data = type == mgtKlasGroep ? CDSKlasgroep() : CDSLeseenheid();
+        if (!data->Locate(type == mgtKlasGroep ? S("KG_ID") : S("LE_ID"), id))
+            return -1;
+        if (partitie)
+            *partitie = data->FieldByName(S("LE_KLASPARTITIE_FK"))->AsInteger();
+        return data->FieldByName(S("KL_ID"))->AsInteger();
+    };
+    const auto haalWeg = [&werk](TMijnGroepType type, int id) {
+        werk.erase(std::remove_if(werk.begin(), werk.end(),
+                                  [type, id](const TWerk& w) { return w.Type == type && w.ID == id; }),
+                   werk.end());
+    };
+    while (!werk.empty()) {
+        const TWerk huidig = werk.back();
+        werk.pop_back();
+        const int index = groep.IndexOf(huidig.Type, huidig.ID);
+        if (index < 0)
+            continue;
+        if (huidig.Type == mgtKlas) {
+            const QString klasCode = groep.Groep(index)->Code();
+            for (int i = groep.Count() - 1; i >= 0; --i) {
+                const TLesgroepDeel& deel = *groep.Groep(i);
+                if (deel.DeelType() == mgtKlas || deel.DeelType() == mgtLeerlingGroep ||
+                    klasVan(deel.DeelType(), deel.DeelID(), nullptr) != huidig.ID)
+                    continue;
+                notities << (deel.DeelType() == mgtKlasGroep ? S("Klasgroep ") : S("Leseenhed ")) + deel.Code() +
+                                S(" \"") + deel.Omschrijving() + S("\" uit lijst gehaald want klas \"") + klasCode +
+                                S("\" zit ook in lijst");
+                haalWeg(deel.DeelType(), deel.DeelID());
+                groep.Delete(i);
+            }
+            continue;
+        }
+        if (huidig.Type != mgtKlasGroep && huidig.Type != mgtLeseenheid)
+            continue;
+        int partitie = 0;
+        const int klasID = klasVan(huidig.Type, huidig.ID, huidig.Type == mgtLeseenheid ? &partitie : nullptr);
+        if (klasID < 0)
+            continue;
+        TQumoClientDataSet& data = huidig.Type == mgtKlasGroep ? *CDSKlasgroep() : *CDSLeseenheid();
+        const QString sleutel = huidig.Type == mgtKlasGroep ? S("KG_ID") : S("LE_ID");
+        std::vector<int> leden;
+        for (data.First(); !data.Eof(); data.Next()) {
+            if (data.FieldByName(S("KL_ID"))->AsInteger() != klasID)
+                continue;
+            if (huidig.Type == mgtLeseenheid && data.FieldByName(S("LE_KLASPARTITIE_FK"))->AsInteger() != partitie)
+                continue;
+            leden.push_back(data.FieldByName(sleutel)->AsInteger());
+        }
+        const bool allemaal = std::all_of(leden.begin(), leden.end(), [&](int id) { return groep.Heeft(huidig.Type, id); });
+        for (int id : leden)
+            haalWeg(huidig.Type, id);
+        if (!allemaal)
+            continue;
+        const QString vraag = huidig.Type == mgtKlasGroep
+                                  ? S("U heeft alle klasgroepen binnen een klas geselecteerd.\n"
+                                      "Wilt u deze klasgroepen vervangen door de klas zelf?")
+                                  : S("U heeft alle leseenheden binnen een klas geselecteerd.\n"
+                                      "Wilt u deze leseenheden vervangen door de klas zelf?");
+        if (Qumodlg::QuestionDlg(Caption(), vraag, mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Nee")}}) != mrYes)
+            continue;
+        if (!groep.Heeft(mgtKlas, klasID) && CDSKlas()->Locate(S("KL_ID"), klasID))
+            groep.AddGroep(mgtKlas, klasID, Tekst(*CDSKlas(), "KL_CODE"), Tekst(*CDSKlas(), "KL_CODE"),
+                           Tekst(*CDSKlas(), "KL_OMSCHRIJVING"));
+        for (int id : leden) {
+            const int i = groep.IndexOf(huidig.Type, id);
+            if (i >= 0)
+                groep.Delete(i);
+        }
+    }
+}

@@ -1,0 +1,287 @@
+// The pupil group of a line composed in its dialog, driven through its
+// widgets on the demo school's simulation of Sint-Michiels.
+
+#include "model/Dmlesverdelingsimulatie.h"
+#include "simulation/Frmlesverdelinggroepen.h"
+
+#include "Moduletest.h"
+#include "Regtimetabling.h"
+#include "comn/Idlist.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "types/Admtypescodes.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class LesverdelingGroepenTest : public TModuleTest
+{
+protected:
+    LesverdelingGroepenTest() : TModuleTest("LesverdelingGroepenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule(Regtimetabling::ModuleName);
+        FModule = std::make_unique<TdmLesVerdeling>();
+        FModule->InitDataModule(FDM.get());
+        FModule->SetLTID(1);
+        FModule->GetLesVerdelingData();
+        FModule->OpenLookups(1);
+    }
+
+    void TearDown() override
+    {
+        delete FForm;
+        FModule.reset();
+        TModuleTest::TearDown();
+    }
+
+    // The dialog as a simulation screen opens it, for a line of institution 2.
+    TLesVerdelingGroepForm& Open(TMijnGroepType type = TMijnGroepType::mgtKlas, int groep = -1, int personeel = -1)
+    {
+        FForm = dynamic_cast<TLesVerdelingGroepForm*>(
+            FormManager().CreateForm(nullptr, S("TLesVerdelingGroepForm")));
+        EXPECT_NE(FForm, nullptr);
+        FForm->SetInstellingID(2);
+        FForm->SetSimulatieModule(FModule.get());
+        FForm->SetGroepType(type);
+        FForm->SetGroepPointer(groep);
+        FForm->Init();
+        FForm->SetInstellingen(&FInstellingen);
+        FForm->SetKlassen(&FKlassen);
+        FForm->SetPersoneelID(personeel);
+        FForm->show();
+        return *FForm;
+    }
+
+    QTreeWidget* Boom(const char* naam) const { return FForm->findChild<QTreeWidget*>(S(naam)); }
+
+    // Focuses the node with that code in the tree of the page and clicks add.
+    void VoegToe(const char* boom, const QString& code)
+    {
+        QTreeWidget* tree = Boom(boom);
+        FForm->findChild<QTabWidget*>(S("PCKeuze"))->setCurrentWidget(tree);
+        QTreeWidgetItem* gevonden = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !gevonden; ++it)
+            if ((*it)->text(2) == code || (!(*it)->parent() && (*it)->text(3) == code))
+                gevonden = *it;
+        ASSERT_NE(gevonden, nullptr) << code.toStdString();
+        tree->setCurrentItem(gevonden);
+        Klik("BToevoegen");
+    }
+
+    void Klik(const char* knop) { FForm->findChild<QPushButton*>(S(knop))->click(); }
+
+    static QStringList Codes(QTreeWidget* tree, bool zichtbaar = false)
+    {
+        QStringList codes;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (!zichtbaar || !(*it)->isHidden())
+                codes << (*it)->text(0) + S(":") + (*it)->text(2);
+        return codes;
+    }
+
+    std::unique_ptr<TdmLesVerdeling> FModule;
+    TLesVerdelingGroepForm* FForm = nullptr;
+    TIDList FInstellingen, FKlassen;
+};
+
+TEST_F(LesverdelingGroepenTest, TheTreesShowTheStructureAndTheStoredLessonGroups)
+{
+    Open();
+    EXPECT_EQ(FForm->Caption(), S("Lesverdeling lijn: Groep leerlingen."));
+    // One institution: no institution level; two locations stay. Class 2A
+    // has a single class group, which is the class itself.
+    const QStringList structuur = {S("Vestigingsplaats:10"), S("Klas:1A"),         S("Klasgroep:1A"),
+                                   S("Klasgroep:1AL"),       S("Vestigingsplaats:20"), S("Klas:2A"),
+                                   S("Leseenheid:DU"),       S("Leseenheid:NCZ"),  S("Leseenheid:RKG"),
+                                   S("Leseenheid:SP")};
+    EXPECT_EQ(Codes(Boom("TLStructuur")), structuur);
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BInstelling"))->isEnabled());
+    EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
+    EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BKlasgroep"))->isEnabled());
+    // Opened to the class level: locations open, classes closed.
+    EXPECT_TRUE(Boom("TLStructuur")->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(Boom("TLStructuur")->topLevelItem(0)->child(0)->isExpanded());
+    EXPECT_EQ(Boom("TLStructuur")->topLevelItem(0)->background(0).color(), QColor(0xBB, 0xDD, 0xFF));
+    EXPECT_EQ(Boom("TLStructuur")->topLevelItem(0)->child(0)->background(0).color(), QColor(0xC4, 0xFF, 0xFF));
+    EXPECT_EQ(Codes(Boom("TLLesgroepen")), QStringList({S("Lesgroep:"), S("Klas:1A"), S("Klas:2A"), S("Lesgroep:"),
+                                                        S("Leseenheid:DU"), S("Leseenheid:SP")}));
+    EXPECT_EQ(Boom("TLLesgroepen")->topLevelItem(0)->text(3), S("1A, 2A"));
+
+    // Without institution and location the classes are the roots.
+    FForm->findChild<QCheckBox*>(S("CBGeenInstelling"))->setChecked(true);
+    EXPECT_EQ(Codes(Boom("TLStructuur")).first(), S("Klas:1A"));
+    EXPECT_EQ(Boom("TLStructuur")->topLevelItemCount(), 2);
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
+    FForm->findChild<QCheckBox*>(S("CBGeenInstelling"))->setChecked(false);
+
+    // A filter of one character shows all; a longer one what matches and
+    // the nodes above it, in both trees.
+    auto* filter = FForm->findChild<QLineEdit*>(S("EFilter"));
+    filter->setText(S("D"));
+    EXPECT_EQ(Codes(Boom("TLStructuur"), true), structuur);
+    filter->setText(S("du"));
+    EXPECT_EQ(Codes(Boom("TLStructuur"), true),
+              QStringList({S("Vestigingsplaats:20"), S("Klas:2A"), S("Leseenheid:DU")}));
+    EXPECT_EQ(Codes(Boom("TLLesgroepen"), true), QStringList({S("Lesgroep:"), S("Leseenheid:DU")}));
+    // A level button clears the filter.
+    Klik("BKlasgroep");
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_EQ(Codes(Boom("TLStructuur"), true), structuur);
+}
+
+TEST_F(LesverdelingGroepenTest, SavingTurnsTheSelectionIntoTheLinesGroup)
+{
+    struct TGeval
+    {
+        const char* Naam;
+        std::vector<std::pair<const char*, const char*>> Toevoegen;
+        std::vector<TModalResult> Antwoorden;
+        TMijnGroepType Type;
+        int ID;
+        const char* Omschrijving;
+        const char* Melding;
+    };
+    using enum TMijnGroepType;
+    const TGeval gevallen[] = {
+        {"leeg", {}, {}, mgtKlas, -1, "", nullptr},
+        {"een klasgroep", {{"TLStructuur", "1AL"}}, {}, mgtKlasGroep, 2101, "1A 1AL", nullptr},
+        {"klas en klasgroep",
+         {{"TLStructuur", "1A"}, {"TLStructuur", "1AL"}},
+         {},
+         mgtKlas,
+         6,
+         "1A",
+         "Klasgroep 1AL \"Eerste jaar A Latijn\" uit lijst gehaald want klas \"1A\" zit ook in lijst"},
+        {"bestaande lesgroep", {{"TLStructuur", "1A"}, {"TLStructuur", "2A"}}, {}, mgtLeerlingGroep, 1, "1A, 2A", nullptr},
+        {"lesgroep uit de lijst", {{"TLLesgroepen", "2A talen"}}, {mrNo}, mgtLeerlingGroep, 2, "2A talen", nullptr},
+        {"leseenheden door de klas", {{"TLStructuur", "DU"}, {"TLStructuur", "SP"}}, {mrYes}, mgtKlas, 7, "2A",
+         nullptr},
+        {"leseenheden blijven", {{"TLStructuur", "SP"}, {"TLStructuur", "DU"}}, {mrNo}, mgtLeerlingGroep, 2,
+         "2A talen", nullptr},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Naam);
+        Open();
+        for (const auto& [boom, code] : geval.Toevoegen)
+            VoegToe(boom, S(code));
+        for (TModalResult antwoord : geval.Antwoorden)
+            FDialogs.ExpectQuestion(antwoord, S("U heeft alle leseenheden binnen een klas geselecteerd.\n"
+                                                "Wilt u deze leseenheden vervangen door de klas zelf?"));
+        Klik("BBewaren");
+        EXPECT_EQ(FForm->ModalResult(), mrOk);
+        EXPECT_EQ(FForm->GroepType(), geval.Type);
+        EXPECT_EQ(FForm->GroepPointer(), geval.ID);
+        EXPECT_EQ(FForm->GroepOmschr(), S(geval.Omschrijving));
+        if (geval.Melding) {
+            ASSERT_GE(FDialogs.Count(), 1);
+            EXPECT_EQ(FDialogs.Last().Text, S(geval.Melding));
+        }
+        EXPECT_EQ(FDialogs.PendingAnswers(), 0);
+        EXPECT_EQ(FInstellingen.IDs(), geval.ID < 0 ? QList<int>() : QList<int>({2}));
+        FDialogs.Clear();
+        delete FForm;
+        FForm = nullptr;
+    }
+}
+
+TEST_F(LesverdelingGroepenTest, AllClassGroupsOfAClassAreAskedAbout)
+{
+    // "Ja": the class itself.
+    Open();
+    VoegToe("TLStructuur", S("1AL"));
+    Boom("TLStructuur")->setCurrentItem(Boom("TLStructuur")->topLevelItem(0)->child(0)->child(0));
+    Klik("BToevoegen");
+    ASSERT_EQ(FForm->Selectie().size(), 2u);
+    FDialogs.ExpectQuestion(mrYes, S("U heeft alle klasgroepen binnen een klas geselecteerd.\n"
+                                     "Wilt u deze klasgroepen vervangen door de klas zelf?"));
+    Klik("BBewaren");
+    EXPECT_EQ(FForm->GroepType(), TMijnGroepType::mgtKlas);
+    EXPECT_EQ(FForm->GroepPointer(), 6);
+    EXPECT_EQ(FKlassen.IDs(), QList<int>({6}));
+    delete FForm;
+    FForm = nullptr;
+
+    // "Nee": a new lesson group of the two, named by the user.
+    FModule->OnVraagOmschrijving = [](TLesgroep&, QString& naam) {
+        naam = S("1A beide");
+        return true;
+    };
+    Open();
+    VoegToe("TLStructuur", S("1AL"));
+    Boom("TLStructuur")->setCurrentItem(Boom("TLStructuur")->topLevelItem(0)->child(0)->child(0));
+    Klik("BToevoegen");
+    FDialogs.ExpectQuestion(mrNo, S("Wilt u deze klasgroepen vervangen door de klas zelf?"));
+    Klik("BBewaren");
+    EXPECT_EQ(FForm->GroepType(), TMijnGroepType::mgtLeerlingGroep);
+    EXPECT_GT(FForm->GroepPointer(), 3);
+    EXPECT_EQ(FForm->GroepOmschr(), S("1A beide"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESGROEPDETAIL WHERE LSD_LESGROEP_FK = %1").arg(FForm->GroepPointer()))
+                  .toInt(),
+              2);
+}
+
+TEST_F(LesverdelingGroepenTest, TheLinesGroupIsShownAndAStaffMemberElsewhereIsRefused)
+{
+    // The line's lesson group fills the selection with its parts.
+    Open(TMijnGroepType::mgtLeerlingGroep, 2);
+    EXPECT_EQ(FForm->findChild<QTabWidget*>(S("PCKeuze"))->currentWidget(), Boom("TLLesgroepen"));
+    EXPECT_EQ(Codes(Boom("TLSelectie")), QStringList({S("Leseenheid:DU"), S("Leseenheid:SP")}));
+    // Removing focuses the next element.
+    Boom("TLSelectie")->setCurrentItem(Boom("TLSelectie")->topLevelItem(0));
+    Klik("BVerwijderen");
+    EXPECT_TRUE(FForm->IsChanged());
+    EXPECT_EQ(Boom("TLSelectie")->currentItem()->text(2), S("SP"));
+    Klik("BWissen");
+    EXPECT_EQ(Boom("TLSelectie")->topLevelItemCount(), 0);
+    delete FForm;
+    FForm = nullptr;
+
+    // A group the structure does not hold.
+    Open(TMijnGroepType::mgtKlasGroep, 424242);
+    ASSERT_GE(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, S("Geselecteerde groep niet gevonden in overzicht groepen"));
+    FDialogs.Clear();
+    delete FForm;
+    FForm = nullptr;
+
+    // A staff member employed only outside institution 2.
+    int elders = -1;
+    const TIDList& lijst = FModule->PersoneelList();
+    for (int i = 0; i < lijst.Count() && elders < 0; ++i)
+        if (!static_cast<TIDList*>(lijst.GetObject(i))->Contains(2))
+            elders = lijst.GetID(i);
+    ASSERT_GT(elders, 0);
+    Open(TMijnGroepType::mgtKlas, -1, elders);
+    VoegToe("TLStructuur", S("2A"));
+    Klik("BBewaren");
+    EXPECT_EQ(FForm->ModalResult(), 0);
+    ASSERT_GE(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, S("Geen enkele van de gekozen klas(sen)/klasgroep(en)/leseenheden\n"
+                                      "bevindt zich in een instellingen waar het personeelslid een dienstverband "
+                                      "heeft."));
+    FDialogs.Clear();
+}
+
+TEST_F(LesverdelingGroepenTest, TheModulesFiltersAreOffWhileTheDialogIsOpen)
+{
+    FModule->CDSSelectKlas()->SetFilter(S("KL_CODE = '2A'"));
+    FModule->CDSSelectKlas()->SetFiltered(true);
+    Open();
+    EXPECT_FALSE(FModule->CDSSelectKlas()->Filtered());
+    EXPECT_EQ(Boom("TLStructuur")->topLevelItemCount(), 2);
+    delete FForm;
+    FForm = nullptr;
+    EXPECT_TRUE(FModule->CDSSelectKlas()->Filtered());
+    EXPECT_EQ(FModule->CDSSelectKlas()->RecordCount(), 1);
+}
