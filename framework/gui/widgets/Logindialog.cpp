@@ -211,8 +211,11 @@ bool Execute(const std::shared_ptr<TCustomQumoConnection>& connection, QWidget* 
     if (behind && behind->isVisible() && behind->updatesEnabled()) {
         behind->setUpdatesEnabled(false);
         dialog.installEventFilter(new TAfterFirstPaint(&dialog, [behind] {
-            if (behind)
-                behind->setUpdatesEnabled(true);
+            if (!behind)
+                return;
+            behind->setUpdatesEnabled(true);
+            // Its expose came while it drew nothing: draw it whole now.
+            behind->repaint();
         }));
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
