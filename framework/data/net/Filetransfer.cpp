@@ -189,7 +189,6 @@ void TQumoFileTransfer::Run(Op op, const QString& remotePath, QIODevice* device,
     const QByteArray hostKey = FSettings.HostKeySha256.toUtf8();
     const QByteArray privateKey = FSettings.PrivateKeyFile.toUtf8();
 
-    Restclient::EnsureCurlInitialised();
     CURL* curl = Curl().easy_init();
     if (!curl)
         Fail(QStringLiteral("libcurl kon niet starten."), TNetFailure::Other);

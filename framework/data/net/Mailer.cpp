@@ -319,7 +319,6 @@ void SendMail(const TSMTPSettings& settings, const TMailMessage& message)
     CheckAddress(sender);
     const QByteArray data = ComposeMessage(message);
 
-    Restclient::EnsureCurlInitialised();
     CURL* curl = Curl().easy_init();
     if (!curl)
         Fail(QStringLiteral("libcurl kon niet starten"), TNetFailure::Other);

@@ -266,11 +266,6 @@ void RaiseCurlError(int curlCode, const QString& what, const QString& detail)
     throw ENetError(text.arg(Httplog::RedactURL(what), Httplog::RedactText(reason)), failure);
 }
 
-void EnsureCurlInitialised()
-{
-    Curl();
-}
-
 } // namespace Restclient
 
 // --- client
@@ -485,7 +480,6 @@ TQumoRestResponse TQumoRestClient::Execute(const TQumoRestRequest& request)
                  TNetFailure::Refused);
     }
 
-    Restclient::EnsureCurlInitialised();
     std::unique_ptr<CURL, TCurlDeleter> curl(Curl().easy_init());
     if (!curl)
         throw failure(QStringLiteral("De webclient kon niet starten"), TNetFailure::Other);

@@ -283,8 +283,5 @@ QUMODATA_EXPORT QString EncodeQueryValue(const QString& value);
                                                       const QString& detail);
 // The failure kind of a libcurl result code.
 QUMODATA_EXPORT TNetFailure CurlFailure(int curlCode);
-// Opens and initialises libcurl once per process (thread-safe); call before
-// the first easy handle. An ELibraryError when libcurl cannot be loaded.
-QUMODATA_EXPORT void EnsureCurlInitialised();
 
 } // namespace Restclient

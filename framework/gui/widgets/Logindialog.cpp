@@ -208,19 +208,21 @@ bool Execute(const std::shared_ptr<TCustomQumoConnection>& connection, QWidget* 
     // right after: its bars and pictures take as long to draw as the rest of
     // the start.
     QPointer<QWidget> behind = parent ? parent->window() : nullptr;
-    if (behind && behind->isVisible() && behind->updatesEnabled()) {
-        behind->setUpdatesEnabled(false);
-        dialog.installEventFilter(new TAfterFirstPaint(&dialog, [behind] {
-            if (!behind)
-                return;
+    const bool hold = behind && behind->isVisible() && behind->updatesEnabled();
+    // Its expose came while it drew nothing: it is drawn whole when let go.
+    const auto release = [behind] {
+        if (behind && !behind->updatesEnabled()) {
             behind->setUpdatesEnabled(true);
-            // Its expose came while it drew nothing: draw it whole now.
             behind->repaint();
-        }));
+        }
+    };
+    if (hold) {
+        behind->setUpdatesEnabled(false);
+        dialog.installEventFilter(new TAfterFirstPaint(&dialog, release));
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (behind && !behind->updatesEnabled())
-        behind->setUpdatesEnabled(true);
+    if (hold)
+        release();
     return accepted;
 }
 
