@@ -67,7 +67,11 @@ TPgCluster::TPgCluster()
         return;
     }
     // Only the socket in the private folder: no TCP port, no other user.
-    const QString options = QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c unix_socket_permissions=0700")
+    // Nothing is kept for a crash or a standby, so the write-ahead log stays
+    // small.
+    const QString options = QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c unix_socket_permissions=0700 "
+                                           "-c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off "
+                                           "-c max_wal_size=64MB -c min_wal_size=32MB")
                                 .arg(FDir->path());
     if (!Run({FBin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), data, QStringLiteral("-o"), options,
               QStringLiteral("-l"), FDir->filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
@@ -108,6 +112,21 @@ bool TPgCluster::Run(const QStringList& command, QString* output)
     if (output)
         *output = QString::fromLocal8Bit(process.readAll());
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void TPgCluster::Drop(const QString& database)
+{
+    const QString connection = QStringLiteral("pgcluster_drop");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        admin.setHostName(SocketFolder());
+        admin.setUserName(SuperUser);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (admin.open())
+            QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 QSqlDatabase TPgCluster::Open(const QString& connectionName, const QString& copyOf)

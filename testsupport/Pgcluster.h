@@ -35,6 +35,8 @@ public:
     // must have no connection open), and opens a connection of that name
     // to it.
     QSqlDatabase Open(const QString& connectionName, const QString& copyOf = QString());
+    // Drops a database Open made, ending the connections still open to it.
+    void Drop(const QString& database);
 
 private:
     bool Run(const QStringList& command, QString* output = nullptr);

@@ -89,6 +89,13 @@ TPostgresSettings NewPostgresDatabase(bool demoSchool, QString* error)
     return copy.isEmpty() ? TPostgresSettings{} : templates.Settings(copy);
 }
 
+void DropPostgresDatabase(const QString& database)
+{
+    TPostgresTemplates& templates = Templates();
+    if (templates.Cluster->Started())
+        templates.Cluster->Drop(database);
+}
+
 } // namespace Testsupport
 
 TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
@@ -100,6 +107,7 @@ TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
         if (database.Database.isEmpty())
             Qumoutils::RaiseQumoError(QStringLiteral("Testserver: geen PostgreSQL: %s"), {error});
         FServer = std::make_unique<TEmbeddedServer>(database);
+        FPostgresDatabase = database.Database;
         // The copy has the demo school already.
         demoSchool = false;
     } else {
@@ -125,6 +133,12 @@ TTestServer::~TTestServer()
         Connection::SetDefault(nullptr);
     // Rows cached for this server's sessions are of no use to the next test.
     TQumoCachedClientDataSet::ClearCaches();
+    if (!FPostgresDatabase.isEmpty()) {
+        FConnection.reset();
+        FSession.reset();
+        FServer.reset();
+        Testsupport::DropPostgresDatabase(FPostgresDatabase);
+    }
 }
 
 void TTestServer::MakeDefault()

@@ -64,6 +64,9 @@ private:
     std::unique_ptr<TEmbeddedServer> FServer;
     std::shared_ptr<TEmbeddedSession> FSession;
     std::shared_ptr<TCustomQumoConnection> FConnection;
+    // The database made for this server on the PostgreSQL test cluster,
+    // dropped when the server goes.
+    QString FPostgresDatabase;
     bool FIsDefault = false;
 };
 
@@ -79,5 +82,8 @@ bool TestOnPostgres();
 // first use, stopped when the program ends): a copy of the demo school, or
 // empty. Database is empty, and error says why, when there is no PostgreSQL.
 TPostgresSettings NewPostgresDatabase(bool demoSchool, QString* error);
+// Drops a database NewPostgresDatabase made, closing what is still connected
+// to it: a test program makes hundreds, and together they would fill the disk.
+void DropPostgresDatabase(const QString& database);
 
 } // namespace Testsupport
