@@ -34,6 +34,10 @@ set(QUMO_ALLOWED_LINKS_qumotestsupport qumobase qumodata qumoserver serverjobs)
 set(QUMO_ALLOWED_LINKS_qumooraclevectors    "")
 set(QUMO_ALLOWED_LINKS_qumotestmaincommon   "")
 set(QUMO_ALLOWED_LINKS_qumotestmain         qumotestmaincommon)
+# The libraries that make the test programs' shared precompiled headers.
+set(QUMO_ALLOWED_LINKS_qumo_test_pch_test    "")
+set(QUMO_ALLOWED_LINKS_qumo_test_pch_testgui "")
+set(QUMO_ALLOWED_LINKS_qumo_plugin_pch       "")
 set(QUMO_ALLOWED_LINKS_qumotestmain_gui     qumotestmaincommon)
 set(QUMO_ALLOWED_LINKS_qumotestmain_widgets qumotestmaincommon)
 

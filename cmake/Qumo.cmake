@@ -55,6 +55,38 @@ function(qumo_add_test_support name)
     _qumo_register_target(${name} testsupport)
 endfunction()
 
+# A small library that only makes a precompiled header for the targets that
+# share it (target_precompile_headers REUSE_FROM). A precompiled header is
+# large, and one per target held the same Qt headers dozens of times over.
+# It is only used where the options and defines match, so the donor has
+# those of its users: TYPE, the Qt modules they link, and their extra
+# compile options.
+function(_qumo_pch_donor donor pch)
+    if(TARGET ${donor})
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "TYPE" "QT;OPTIONS" ${ARGN})
+    set(unit ${CMAKE_BINARY_DIR}/${donor}.cpp)
+    file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: the unit of a shared precompiled header.\n")
+    add_library(${donor} ${ARG_TYPE} EXCLUDE_FROM_ALL ${unit})
+    set_target_properties(${donor} PROPERTIES CXX_VISIBILITY_PRESET default DEFINE_SYMBOL "")
+    target_link_libraries(${donor} PRIVATE ${ARG_QT})
+    _qumo_common_options(${donor})
+    if(ARG_OPTIONS)
+        target_compile_options(${donor} PRIVATE ${ARG_OPTIONS})
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${pch}.h)
+    _qumo_register_target(${donor} testsupport)
+endfunction()
+
+# The feature modules share one precompiled header of the widget headers.
+function(_qumo_plugin_precompile target)
+    if(QUMO_PCH)
+        _qumo_pch_donor(qumo_plugin_pch gui TYPE SHARED QT Qt6::Core Qt6::Gui Qt6::Widgets)
+        target_precompile_headers(${target} REUSE_FROM qumo_plugin_pch)
+    endif()
+endfunction()
+
 # qumo_add_plugin(name ENTRY unit.cpp SOURCES ... [LINKS ...] [OUTPUT_DIRECTORY dir])
 # A feature module in two parts. The shared library <name> (lib/libqumo<name>.so)
 # holds all of its code: the module's tests link it, and so may another
@@ -73,12 +105,14 @@ function(qumo_add_plugin name)
         message(FATAL_ERROR "qumo_add_plugin(${name}) needs its ENTRY unit")
     endif()
     add_library(${name} SHARED ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES OUTPUT_NAME qumo${name} CXX_VISIBILITY_PRESET default)
+    # No <name>_EXPORTS define: nothing exports by macro, and the shared
+    # precompiled header is only used where the defines match.
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME qumo${name} CXX_VISIBILITY_PRESET default DEFINE_SYMBOL "")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     _qumo_common_options(${name})
     _qumo_shared_options(${name})
-    _qumo_precompile(${name} gui)
+    _qumo_plugin_precompile(${name})
     _qumo_register_target(${name} plugin)
 
     add_library(${name}_plugin MODULE ${ARG_ENTRY})
@@ -105,6 +139,7 @@ endfunction()
 # The precompiled header of a test program, where it pays: a program of a
 # few units spends more on the header than it saves. Screen tests (those
 # linking a widget library or a feature module) get the widget headers.
+# All test programs of a kind share one (qumo_test_pch_<kind>).
 set(QUMO_TEST_PCH_MIN_SOURCES 4)
 set(QUMO_WIDGET_LEVEL_LINKS qumogui uicontrols serverlink basescreens qumoadminapp qumotestmain_widgets Qt6::Widgets)
 function(_qumo_test_precompile target sources links)
@@ -119,7 +154,16 @@ function(_qumo_test_precompile target sources links)
             set(pch testgui)
         endif()
     endforeach()
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${pch}.h)
+    set(qt Qt6::Core)
+    if(pch STREQUAL "testgui")
+        list(APPEND qt Qt6::Gui Qt6::Widgets)
+    endif()
+    set(options "")
+    if(NOT QUMO_ASAN)
+        set(options -O0)
+    endif()
+    _qumo_pch_donor(qumo_test_pch_${pch} ${pch} TYPE STATIC QT ${qt} GTest::gtest OPTIONS ${options})
+    target_precompile_headers(${target} REUSE_FROM qumo_test_pch_${pch})
 endfunction()
 
 # The folders a test program may read at run time (testsupport/Testpaths.h).
