@@ -22,11 +22,13 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
@@ -1348,6 +1350,37 @@ int TEmbeddedServer::SchemaVersion() const
 std::unique_ptr<TEmbeddedSession> TEmbeddedServer::NewSession()
 {
     return std::make_unique<TEmbeddedSession>(FCore);
+}
+
+std::optional<bool> TEmbeddedServer::PeekHasUsers(const QString& path)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:"))
+        return std::nullopt;
+    int newest = 0;
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)_.+\\.sql$"));
+    for (const QString& file : QDir(QStringLiteral(":/qumoserver/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        const QRegularExpressionMatch m = numbered.match(file);
+        if (m.hasMatch())
+            newest = std::max(newest, m.captured(1).toInt());
+    }
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("qumo_peek_%1").arg(serial.fetchAndAddRelaxed(1));
+    std::optional<bool> answer;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION")) && q.next()
+                && q.value(0).toInt() == newest && newest > 0
+                && q.exec(QStringLiteral("SELECT COUNT(*) FROM GEBRUIKER WHERE GB_ADMIN = '+'")) && q.next())
+                answer = q.value(0).toInt() > 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return answer;
 }
 
 bool TEmbeddedServer::HasUsers() const

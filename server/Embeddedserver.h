@@ -79,6 +79,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class TEmbeddedSession;
@@ -171,6 +172,11 @@ public:
     // administrator. Names are unique without regard to case; passwords
     // have at least MinPasswordLength characters.
     bool HasUsers() const;
+    // HasUsers of the SQLite database file at path, read without opening a
+    // server on it (a read-only look), where the file has every migration of
+    // this build. Nothing otherwise (a missing, older or unreadable file):
+    // then only opening it can tell.
+    static std::optional<bool> PeekHasUsers(const QString& path);
     int CreateUser(const QString& name, const QString& password, bool isAdmin);
     // Sets the rights bits of a user on a rights key (0 removes them).
     void SetUserRights(const QString& user, const QString& rightsKey, int rights);

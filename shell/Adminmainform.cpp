@@ -63,8 +63,10 @@
 #include <QUrl>
 
 #include <chrono>
+#include <exception>
 #include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -80,21 +82,32 @@ std::unique_ptr<TEmbeddedServer> MakeEmbeddedServer(const QString& path)
     return server;
 }
 
-// An embedded server opened ahead, with whether it has users yet: the first
-// question the start asks, answered on the opening thread, where the
-// database already has its connection.
-struct TOpenedServer
+// An embedded server being opened ahead (StartOpeningDatabase), and whether
+// its database has users yet: the first question the start asks, answered
+// on the opening thread by a look at the file before the server is made
+// (TEmbeddedServer::PeekHasUsers), so the login need not wait for the
+// server. No answer where only the server can give it.
+struct TOpening
 {
-    std::unique_ptr<TEmbeddedServer> Server;
-    bool HasUsers = false;
+    std::future<std::optional<bool>> HasUsers;
+    std::future<std::unique_ptr<TEmbeddedServer>> Server;
 };
 
-TOpenedServer OpenServerAhead(const QString& path)
+TOpening OpenServerAhead(const QString& path)
 {
-    TOpenedServer opened;
-    opened.Server = MakeEmbeddedServer(path);
-    opened.HasUsers = opened.Server->HasUsers();
-    return opened;
+    auto hasUsers = std::make_shared<std::promise<std::optional<bool>>>();
+    TOpening opening;
+    opening.HasUsers = hasUsers->get_future();
+    opening.Server = std::async(std::launch::async, [path, hasUsers] {
+        std::optional<bool> answer;
+        try {
+            answer = TEmbeddedServer::PeekHasUsers(path);
+        } catch (const std::exception&) {
+        }
+        hasUsers->set_value(answer);
+        return MakeEmbeddedServer(path);
+    });
+    return opening;
 }
 
 // The server StartOpeningDatabase is opening, for the first OpenDatabase of
@@ -102,7 +115,7 @@ TOpenedServer OpenServerAhead(const QString& path)
 struct TPreparedServer
 {
     QString Path;
-    std::future<TOpenedServer> Server;
+    TOpening Opening;
 };
 
 TPreparedServer& PreparedServer()
@@ -113,10 +126,10 @@ TPreparedServer& PreparedServer()
 
 // Waits for a prepared server nobody will use and lets it go, whatever
 // became of its opening.
-void ForgetPreparedServer(std::future<TOpenedServer>& server)
+void ForgetPreparedServer(TOpening& opening)
 {
     try {
-        server.get();
+        opening.Server.get();
     } catch (const std::exception& e) {
         qWarning("Databank op voorhand openen: %s", e.what());
     }
@@ -128,13 +141,18 @@ public:
     explicit TEmbeddedDatabase(std::unique_ptr<TEmbeddedServer> server)
         : FServer(std::move(server))
     {
-        FServer->SetSessionIdleTime(
-            std::chrono::milliseconds(qint64(Adminmainform::SessionIdleMinutes() * 60000.0)));
+        Prepare();
     }
-    explicit TEmbeddedDatabase(TOpenedServer opened)
-        : TEmbeddedDatabase(std::move(opened.Server))
+    // The server opened ahead. When its look at the file answered whether
+    // there are users, the server is waited for only once it is needed (at
+    // the sign-in, while the user types); otherwise now, so an error of the
+    // opening comes out here, as it would have from opening the file now.
+    explicit TEmbeddedDatabase(TOpening opening)
     {
-        FKnownHasUsers = opened.HasUsers;
+        FKnownHasUsers = opening.HasUsers.get();
+        FPending = std::move(opening.Server);
+        if (!FKnownHasUsers)
+            Server();
     }
 
     bool HasUsers() override
@@ -143,18 +161,42 @@ public:
         // moment later; after that the database is asked again.
         if (const std::optional<bool> known = std::exchange(FKnownHasUsers, std::nullopt))
             return *known;
-        return FServer->HasUsers();
+        return Server().HasUsers();
     }
     void CreateAdministrator(const QString& name, const QString& password) override
     {
         FKnownHasUsers.reset();
-        FServer->CreateUser(name, password, true);
+        Server().CreateUser(name, password, true);
     }
-    bool CreateDemoSchool() override { return FServer->CreateDemoSchool(); }
-    std::shared_ptr<IQumoAppServer> NewSession() override { return FServer->NewSession(); }
+    bool CreateDemoSchool() override { return Server().CreateDemoSchool(); }
+    std::shared_ptr<IQumoAppServer> NewSession() override { return Server().NewSession(); }
 
 private:
+    TEmbeddedServer& Server()
+    {
+        if (!FServer) {
+            // An error of the opening comes out at each use.
+            if (FFailure)
+                std::rethrow_exception(FFailure);
+            try {
+                FServer = FPending.get();
+            } catch (...) {
+                FFailure = std::current_exception();
+                throw;
+            }
+            Prepare();
+        }
+        return *FServer;
+    }
+    void Prepare()
+    {
+        FServer->SetSessionIdleTime(
+            std::chrono::milliseconds(qint64(Adminmainform::SessionIdleMinutes() * 60000.0)));
+    }
+
     std::unique_ptr<TEmbeddedServer> FServer;
+    std::future<std::unique_ptr<TEmbeddedServer>> FPending;
+    std::exception_ptr FFailure;
     std::optional<bool> FKnownHasUsers;
 };
 
@@ -863,13 +905,12 @@ std::unique_ptr<IQumoDatabase> OpenDatabase(const TServerConfig& config)
         return std::make_unique<TNetworkDatabase>(config.ServerAddress);
     const QString path = config.EffectiveDatabaseFile();
     TPreparedServer& prepared = PreparedServer();
-    if (prepared.Server.valid()) {
-        // Taken once; an error of the opening comes out here, as it would
-        // have from opening the file now.
-        auto server = std::move(prepared.Server);
+    if (prepared.Opening.Server.valid()) {
+        // Taken once.
+        TOpening opening = std::move(prepared.Opening);
         if (prepared.Path == path)
-            return std::make_unique<TEmbeddedDatabase>(server.get());
-        ForgetPreparedServer(server);
+            return std::make_unique<TEmbeddedDatabase>(std::move(opening));
+        ForgetPreparedServer(opening);
     }
     return std::make_unique<TEmbeddedDatabase>(MakeEmbeddedServer(path));
 }
@@ -880,18 +921,18 @@ void StartOpeningDatabase()
     if (config.Kind == TServerConfig::skRemote)
         return;
     TPreparedServer& prepared = PreparedServer();
-    if (prepared.Server.valid())
+    if (prepared.Opening.Server.valid())
         return;
     prepared.Path = config.EffectiveDatabaseFile();
-    prepared.Server = std::async(std::launch::async, OpenServerAhead, prepared.Path);
+    prepared.Opening = OpenServerAhead(prepared.Path);
 }
 
 void StopOpeningDatabase()
 {
     TPreparedServer& prepared = PreparedServer();
-    if (prepared.Server.valid()) {
-        auto server = std::move(prepared.Server);
-        ForgetPreparedServer(server);
+    if (prepared.Opening.Server.valid()) {
+        TOpening opening = std::move(prepared.Opening);
+        ForgetPreparedServer(opening);
     }
 }
 

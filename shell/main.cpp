@@ -43,6 +43,8 @@ QStringList ModulesInPluginFolder()
 
 int main(int argc, char* argv[])
 {
+    // The font configuration is read while the rest of the start goes on.
+    Basegui::PreloadFontConfiguration();
     // What the program's units set up before anything else.
     Adminframes::InitUnits();
     // A null field reads as an empty text or 0 everywhere in the client:

@@ -28,12 +28,18 @@ PersonaFieldDefAttribute::~PersonaFieldDefAttribute() = default;
 PersonaRegExAttribute::PersonaRegExAttribute(const QString& regEx, bool allowEmpty)
     : FRegEx(regEx), FAllowEmpty(allowEmpty), FExpression(regEx)
 {
-    // Compiled once here; matching a compiled expression is safe from any thread.
-    FExpression.optimize();
+}
+
+PersonaRegExAttribute::PersonaRegExAttribute(const PersonaRegExAttribute& other)
+    : PersonaCheckAttribute(other), FRegEx(other.FRegEx), FAllowEmpty(other.FAllowEmpty), FExpression(other.FExpression)
+{
 }
 
 bool PersonaRegExAttribute::Matches(const QString& value) const
 {
+    // Compiled once, by whichever thread matches first; matching a compiled
+    // expression is safe from any thread.
+    std::call_once(FCompiled, [this] { FExpression.optimize(); });
     return FExpression.isValid() && FExpression.match(value).hasMatch();
 }
 

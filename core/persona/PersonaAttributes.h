@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -140,6 +141,8 @@ class SCHOOLCORE_EXPORT PersonaRegExAttribute : public PersonaCheckAttribute
 {
 public:
     explicit PersonaRegExAttribute(const QString& regEx, bool allowEmpty = false);
+    PersonaRegExAttribute(const PersonaRegExAttribute& other);
+    PersonaRegExAttribute& operator=(const PersonaRegExAttribute&) = delete;
     ~PersonaRegExAttribute() override;
     const QString& RegEx() const { return FRegEx; }
     bool AllowEmpty() const { return FAllowEmpty; }
@@ -150,6 +153,9 @@ private:
     QString FRegEx;
     bool FAllowEmpty;
     QRegularExpression FExpression;
+    // The expression is compiled at its first match, not when the library
+    // loads: the attributes are made with the class descriptions.
+    mutable std::once_flag FCompiled;
 };
 
 // A required date that is not after today.

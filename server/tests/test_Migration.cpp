@@ -320,3 +320,37 @@ TEST_F(MigrationTest, EveryCatalogStatementPreparesOnTheSchema)
         sqlite3_close(db);
     }
 }
+
+// The start asks whether there are users before the server is opened, by a
+// look at the file: only a file with every migration of this build answers,
+// as opening it could change anything older.
+TEST_F(MigrationTest, TheUsersAreReadFromTheFileOnlyWhereItHasEveryMigration)
+{
+    EXPECT_EQ(TEmbeddedServer::PeekHasUsers(Work), std::nullopt) << "a missing file";
+    MakeOldDatabase(Work);
+    const QByteArray before = FileBytes(Work);
+    EXPECT_EQ(TEmbeddedServer::PeekHasUsers(Work), std::nullopt) << "an older file";
+    EXPECT_EQ(FileBytes(Work), before) << "the look leaves the file as it was";
+    bool migratedHasUsers = false;
+    {
+        TEmbeddedServer server(Work);
+        migratedHasUsers = server.HasUsers();
+    }
+    EXPECT_EQ(TEmbeddedServer::PeekHasUsers(Work), std::optional<bool>(migratedHasUsers));
+
+    const QString fresh = FDir.filePath(QStringLiteral("nieuw.db"));
+    {
+        TEmbeddedServer server(fresh);
+        EXPECT_EQ(TEmbeddedServer::PeekHasUsers(fresh), std::optional<bool>(false));
+        server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("een-lang-wachtwoord"), true);
+        EXPECT_EQ(TEmbeddedServer::PeekHasUsers(fresh), std::optional<bool>(true)) << "beside the open server";
+    }
+
+    const QString garbage = FDir.filePath(QStringLiteral("geen.db"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(TEmbeddedServer::PeekHasUsers(garbage), std::nullopt) << "not a database";
+    EXPECT_EQ(FileBytes(garbage), QByteArray(4096, 'x'));
+}

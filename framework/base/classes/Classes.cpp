@@ -342,8 +342,10 @@ bool TPropInfo::ShouldWrite(const TPersistent& obj) const
 TClassInfo::TClassInfo(QString className, const TClassInfo* parent)
     : FClassName(std::move(className)), FParent(parent)
 {
-    if (FParent)
+    if (FParent) {
         FAllProps = FParent->FAllProps;
+        FPlaces = FParent->FPlaces;
+    }
 }
 
 TClassInfo::~TClassInfo() = default;
@@ -376,12 +378,10 @@ QList<const TPropInfo*> TClassInfo::OwnProperties() const
 
 const TPropInfo* TClassInfo::FindProperty(const QString& name) const
 {
-    // A derived class may redeclare a property; the last declaration wins.
-    for (qsizetype i = FAllProps.size() - 1; i >= 0; --i) {
-        if (FAllProps.at(i)->Name.compare(name, Qt::CaseInsensitive) == 0)
-            return FAllProps.at(i);
-    }
-    return nullptr;
+    // A derived class may redeclare a property; the last declaration took
+    // the place of the one before.
+    const auto place = FPlaces.constFind(name.toCaseFolded());
+    return place == FPlaces.constEnd() ? nullptr : FAllProps.at(*place);
 }
 
 TPersistent* TClassInfo::Create() const
@@ -396,12 +396,13 @@ TPropInfo& TClassInfo::AddProperty(TPropInfo prop)
     FOwnProps.push_back(std::make_unique<TPropInfo>(std::move(prop)));
     TPropInfo* added = FOwnProps.back().get();
     // A redeclared property keeps the place of the one it replaces.
-    for (auto& existing : FAllProps) {
-        if (existing->Name.compare(added->Name, Qt::CaseInsensitive) == 0) {
-            existing = added;
-            return *added;
-        }
+    const QString key = added->Name.toCaseFolded();
+    const auto place = FPlaces.constFind(key);
+    if (place != FPlaces.constEnd()) {
+        FAllProps[*place] = added;
+        return *added;
     }
+    FPlaces.insert(key, FAllProps.size());
     FAllProps.append(added);
     return *added;
 }

@@ -44,6 +44,7 @@
 #include "rtl/Rtlerrors.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -208,6 +209,9 @@ private:
     Factory FFactory;
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
     QList<const TPropInfo*> FAllProps;
+    // The place in FAllProps of each property, by its case-folded name: a
+    // class of some hundred properties is described when its library loads.
+    QHash<QString, qsizetype> FPlaces;
 };
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "comn/Mgrapp.h"
+#include "rtl/Lazylibrary.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -167,6 +168,26 @@ void PreloadSplashPicture(const QString& name)
         return;
     prepared.Name = name;
     prepared.Image = std::async(std::launch::async, ReadPicture, name);
+}
+
+void PreloadFontConfiguration()
+{
+    // Waited for when the program ends, so nothing is torn down under it.
+    static std::future<void> reading;
+    if (reading.valid())
+        return;
+    reading = std::async(std::launch::async, [] {
+        // Qt's font database calls the same function and finds the
+        // configuration made; the library keeps one for the whole process.
+        static TLazyLibrary fontconfig(QStringLiteral("fontconfig"), 1);
+        try {
+            using TInit = int (*)();
+            TInit init = nullptr;
+            fontconfig.Bind(init, "FcInit");
+            init();
+        } catch (const ELibraryError&) {
+        }
+    });
 }
 
 void StartSplash()

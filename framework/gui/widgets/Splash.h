@@ -53,6 +53,11 @@ QUMOGUI_EXPORT TSplashFormFactory& SplashFormClass();
 // thread of its own, so the splash that shows it finds it read. Only once
 // the application object exists: image reading looks up Qt's plug-ins.
 QUMOGUI_EXPORT void PreloadSplashPicture(const QString& name);
+// Reads the system's font configuration on a thread of its own, so the
+// first window that lays out a text finds it read: reading it is the
+// largest part of a start. May come before the application object; a
+// system without the font configuration library is left to Qt.
+QUMOGUI_EXPORT void PreloadFontConfiguration();
 // Shows the splash (again, if it was already up: the old one goes).
 QUMOGUI_EXPORT void StartSplash();
 // Removes the splash; nothing when none is up.
