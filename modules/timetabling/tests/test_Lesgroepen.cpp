@@ -124,6 +124,53 @@ TEST_F(LesgroepenTest, TheLookupsAndTheirMirrorsHoldTheSimulationsGroups)
     EXPECT_EQ(FModule->CDSSelectLesverdelingLesgroepdetails()->RecordCount(), 2);
 }
 
+TEST_F(LesgroepenTest, TheUnitsStudyAreasAndAdministrativeGroupsOfTheInstitution)
+{
+    // Sint-Michiels organises the group of Dutch as a second language too.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (92799, 2, 92701)"));
+    OpenSimulatie();
+    const int talen = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'STGB' AND P_CODE = 'TAL'")).toInt();
+    ASSERT_GT(talen, 0);
+
+    TQumoClientDataSet* groepen = FModule->CDSSelectAdmGroep();
+    ASSERT_TRUE(groepen->Locate(S("AG_ID"), 92701));
+    EXPECT_EQ(groepen->FieldByName(S("AG_STUDIEGEBIED_FKP"))->AsInteger(), talen);
+    EXPECT_EQ(FModule->CDSLookupAdmGroep()->RecordCount(), groepen->RecordCount());
+
+    // The study areas, all of them.
+    EXPECT_EQ(FModule->CDSSelectStudiegebied()->RecordCount(), 2);
+    EXPECT_EQ(FModule->CDSLookupStudiegebied()->RecordCount(), 2);
+    EXPECT_TRUE(FModule->CDSLookupStudiegebied()->ProvName().isEmpty());
+
+    // The units of the institution (not those of De Zonnebloem), with the
+    // administrative group of their official unit.
+    struct TGeval
+    {
+        int ID;
+        const char* Omschrijving;
+        int Studiegebied;
+    };
+    const TGeval gevallen[] = {{1, "317101 NT2-1 Nederlands voor anderstaligen 1", talen},
+                               {2, "317201 ICT-B Computer voor beginners", -1},
+                               {3, " STUD Studiebegeleiding", 0}};
+    for (TQumoClientDataSet* eenheden : {FModule->CDSSelectEenheid(), FModule->CDSLookupEenheid()}) {
+        SCOPED_TRACE(eenheden->Name().toStdString());
+        EXPECT_EQ(eenheden->RecordCount(), 3);
+        for (const TGeval& geval : gevallen) {
+            SCOPED_TRACE(geval.ID);
+            ASSERT_TRUE(eenheden->Locate(S("EE_ID"), geval.ID));
+            EXPECT_EQ(eenheden->FieldByName(S("EE_DESCRIPTION"))->AsString(), S(geval.Omschrijving));
+            if (geval.Studiegebied >= 0)
+                EXPECT_EQ(eenheden->FieldByName(S("AG_STUDIEGEBIED_FKP"))->AsInteger(), geval.Studiegebied);
+        }
+    }
+    ASSERT_TRUE(FModule->CDSSelectEenheid()->Locate(S("EE_ID"), 1));
+    EXPECT_EQ(FModule->CDSSelectEenheid()->FieldByName(S("OE_NAAM"))->AsString(),
+              S("Nederlands tweede taal richtgraad 1"));
+    EXPECT_EQ(FModule->CDSSelectEenheid()->FieldByName(S("IS_CODE"))->AsString(),
+              FModule->CDSSelectInstelling()->FieldByName(S("IS_CODE"))->AsString());
+}
+
 TEST_F(LesgroepenTest, AStoredGroupMatchesOnlyWithExactlyTheSameParts)
 {
     Exec(S("INSERT INTO LESGROEP (LG_ID, LG_INSTELLING_FK, LG_SCHOOLJAAR_FK, LG_OMSCHRIJVING) VALUES "
