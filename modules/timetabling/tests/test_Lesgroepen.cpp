@@ -5,6 +5,7 @@
 #include "model/Dlgvraaglesgroepomschrijving.h"
 #include "model/Dmlesverdelingsimulatie.h"
 #include "model/Lesverdeling.h"
+#include "simulation/Frmlijsten.h"
 
 #include "Moduletest.h"
 #include "comn/Idlist.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,28 @@ TEST_F(LesgroepenTest, TheUnitsStudyAreasAndAdministrativeGroupsOfTheInstitution
               S("Nederlands tweede taal richtgraad 1"));
     EXPECT_EQ(FModule->CDSSelectEenheid()->FieldByName(S("IS_CODE"))->AsString(),
               FModule->CDSSelectInstelling()->FieldByName(S("IS_CODE"))->AsString());
+}
+
+TEST_F(LesgroepenTest, TheListsWindowOffersTheRowsOfTheSimulationsLookups)
+{
+    OpenSimulatie();
+    TLijstenForm form;
+    form.init(FModule->CDSLookupPersoneel(), FModule->CDSLookupVak(), FModule->CDSLookupAdmGroep(),
+              FModule->CDSLookupEenheid(), FModule->CDSLookupVestigingsPlaats(), true);
+    EXPECT_EQ(form.CDSPS->RecordCount(), FModule->CDSLookupPersoneel()->RecordCount());
+    EXPECT_EQ(form.CDSVK->RecordCount(), FModule->CDSLookupVak()->RecordCount());
+    EXPECT_EQ(form.CDSVP->RecordCount(), FModule->CDSLookupVestigingsPlaats()->RecordCount());
+    ASSERT_EQ(form.CDSEE->RecordCount(), 3);
+    EXPECT_TRUE(form.findChild<QTabWidget*>(S("PCLijsten"))->isTabVisible(TLijstenForm::pgEenheden));
+
+    // The units filtered on their description.
+    form.findChild<QTabWidget*>(S("PCLijsten"))->setCurrentIndex(TLijstenForm::pgEenheden);
+    form.findChild<QToolButton*>(S("BZoekModus"))->click();
+    form.findChild<QLineEdit*>(S("EZoek"))->setText(S("beginners"));
+    ASSERT_EQ(form.CDSEE->RecordCount(), 1);
+    EXPECT_EQ(form.CDSEE->FieldByName(S("EE_CODE"))->AsString(), S("ICT-B"));
+    form.findChild<QLineEdit*>(S("EZoek"))->setText(S("NT2"));
+    EXPECT_EQ(form.CDSEE->RecordCount(), 1);
 }
 
 TEST_F(LesgroepenTest, AStoredGroupMatchesOnlyWithExactlyTheSameParts)
