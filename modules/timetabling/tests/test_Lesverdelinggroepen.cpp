@@ -285,3 +285,22 @@ TEST_F(LesverdelingGroepenTest, TheModulesFiltersAreOffWhileTheDialogIsOpen)
     EXPECT_TRUE(FModule->CDSSelectKlas()->Filtered());
     EXPECT_EQ(FModule->CDSSelectKlas()->RecordCount(), 1);
 }
+
+TEST_F(LesverdelingGroepenTest, OneInstitutionWithOneLocationShowsTheClassesAsRoots)
+{
+    // De Zonnebloem's simulation: its class 6A at its one location, with
+    // its own class group only and two lesson units of French.
+    FModule->SetLTID(3);
+    FModule->GetLesVerdelingData();
+    FModule->OpenLookups(3);
+    Open();
+    EXPECT_EQ(Codes(Boom("TLStructuur")), QStringList({S("Klas:6A"), S("Leseenheid:FR1"), S("Leseenheid:FR2")}));
+    EXPECT_EQ(Boom("TLStructuur")->topLevelItemCount(), 1);
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BInstelling"))->isEnabled());
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
+    EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BKlasgroep"))->isEnabled());
+    // Its stored lesson group of the two halves.
+    EXPECT_EQ(Codes(Boom("TLLesgroepen")),
+              QStringList({S("Lesgroep:"), S("Leseenheid:FR1"), S("Leseenheid:FR2")}));
+    EXPECT_TRUE(FDialogs.Texts().isEmpty());
+}
