@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -505,6 +506,8 @@ void TLesVerdelingGroepForm::Toon(TKeuzeBoom& boom, std::vector<TBoomRij> rijen)
                 cel->setBackground(Kleur(rij.Item.FType));
         }
     }
+    // The levels' names are read whole, however deep the node.
+    boom.Tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 void TLesVerdelingGroepForm::BouwLesgroepen()
