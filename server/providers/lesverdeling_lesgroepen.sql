@@ -126,13 +126,38 @@ ORDER BY OV_CODE
 -- provider: DSPLVSelectVLAdmgroep
 -- params: LT_ID integer default -1
 -- rights: *
--- fields: AG_STUDIEGEBIED_FKP integer
-SELECT IAG_INSTELLING_FK AS IS_ID, AG_ID, AG_CODE, AG_OMSCHRIJVING, CAST(NULL AS INTEGER) AS AG_STUDIEGEBIED_FKP
+SELECT IAG_INSTELLING_FK AS IS_ID, AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_STUDIEGEBIED_FKP
 FROM LESVERDELING
 JOIN INGADMGROEP ON IAG_INSTELLING_FK = LT_INSTELLING_FK
 JOIN ADMGROEP ON AG_ID = IAG_ADMGROEP_FK
 WHERE LT_ID = :LT_ID
 ORDER BY AG_CODE
+
+-- The units the simulation's institution organises, with their official
+-- unit and its administrative group (both empty for a unit of the
+-- institution's own).
+-- provider: DSPLVSelectEenheden
+-- params: LT_ID integer default -1
+-- rights: *
+SELECT IS_ID, IS_CODE, EE_ID, EE_CODE, EE_NAAMGEBRUIKER, OE_ID, OE_CODE, OE_NAAM, AG_ID, AG_CODE, AG_OMSCHRIJVING,
+       AG_STUDIEGEBIED_FKP
+FROM LESVERDELING
+JOIN INSTELLING ON IS_ID = LT_INSTELLING_FK
+JOIN EENHEID ON EE_INSTELLING_FK = IS_ID
+LEFT JOIN OFFICIEELEENHEID ON OE_ID = EE_OFFICIEELEENHEID_FK
+LEFT JOIN ADMGROEP ON AG_ID = OE_ADMGROEP_FK
+WHERE LT_ID = :LT_ID
+ORDER BY AG_CODE, EE_CODE, EE_ID
+
+-- The study areas (code table "STGB") a simulation line and the
+-- administrative groups name.
+-- provider: DSPLVSelectVLStudiegebied
+-- params: LT_ID integer default -1
+-- rights: *
+SELECT P_ID, P_CODE, P_OMSCHRIJVING
+FROM PARMTAB
+WHERE P_TYPE = 'STGB'
+ORDER BY P_CODE, P_ID
 
 -- The staff with an employment in the period (BEGINJAAR to EINDJAAR), in
 -- one institution (IS_ID) or in any (-1): one row per staff member.

@@ -105,6 +105,10 @@ TdmLesVerdeling::TdmLesVerdeling(QObject* owner)
       FLookupOffVak(NieuweDataSet(nullptr, "CDSlookupOffVak")),
       FSelectAdmGroep(NieuweDataSet("DSPLVSelectVLAdmgroep", "CDSSelectAdmGroep")),
       FLookupAdmGroep(NieuweDataSet(nullptr, "CDSLookupAdmGroep")),
+      FSelectEenheid(NieuweDataSet("DSPLVSelectEenheden", "CDSSelectEenheid")),
+      FLookupEenheid(NieuweDataSet(nullptr, "CDSLookupEenheid")),
+      FSelectStudiegebied(NieuweDataSet("DSPLVSelectVLStudiegebied", "CDSSelectStudiegebied")),
+      FLookupStudiegebied(NieuweDataSet(nullptr, "CDSLookupStudiegebied")),
       FSelectPersoneel(NieuweDataSet("DSPLVSelectDistPersoneel", "CDSSelectPersoneel")),
       FLookupPersoneel(NieuweDataSet(nullptr, "CDSLookupPersoneel")),
       FCodeTabellen{NieuweDataSet("ParmDropDown", "CDSSelectGraad"), NieuweDataSet("ParmDropDown", "CDSSelectOnderwijsvorm"),
@@ -144,6 +148,17 @@ TdmLesVerdeling::TdmLesVerdeling(QObject* owner)
         VoegAfgeleidToe(*vak, {{"IV_DESCRIPTION", {"IV_CODE", "OV_CODE", "IV_NAAMGEBRUIKER"}},
                                {"Code", {"IS_CODE", "IV_CODE"}},
                                {"IVCodeISCode", {"IV_CODE", "IS_CODE"}}});
+    // A row without a unit (an administrative group only) has no
+    // description.
+    for (TQumoClientDataSet* ee : {FSelectEenheid.get(), FLookupEenheid.get()}) {
+        ee->AddCalcField(S("EE_DESCRIPTION"), TFieldType::ftString, cMaxOmschrijving);
+        ee->OnCalcFields = [](TDataSet& d) {
+            d.FieldByName(S("EE_DESCRIPTION"))
+                ->SetAsString(d.FieldByName(S("EE_ID"))->IsNull()
+                                  ? QString()
+                                  : Omschrijving(d, {"AG_CODE", "EE_CODE", "EE_NAAMGEBRUIKER"}));
+        };
+    }
     for (TQumoClientDataSet* ps : {FSelectPersoneel.get(), FLookupPersoneel.get()})
         VoegAfgeleidToe(*ps, {{"PS_DESCRIPTION", {"PS_NAAM", "PS_VOORNAAM"}}});
     for (const auto& copy : FCopy)
@@ -182,6 +197,8 @@ std::vector<TQumoClientDataSet*> TdmLesVerdeling::AlleDataSets() const
             FLVLesgroepDetails.get(),   FSelectLokaal.get(),        FLookupLokaal.get(),
             FSelectVak.get(),           FLookupVak.get(),           FSelectOffVak.get(),
             FLookupOffVak.get(),        FSelectAdmGroep.get(),      FLookupAdmGroep.get(),
+            FSelectEenheid.get(),       FLookupEenheid.get(),       FSelectStudiegebied.get(),
+            FLookupStudiegebied.get(),
             FSelectPersoneel.get(),     FLookupPersoneel.get(),     FCodeTabellen[0].get(),
             FCodeTabellen[1].get(),     FCodeTabellen[2].get(),     FCodeTabellen[3].get(),
             FCodeTabellen[4].get(),     FCodeTabellen[5].get(),     FCodeTabellen[6].get(),
@@ -243,6 +260,8 @@ void TdmLesVerdeling::OpenLookups(int LTID)
     VulPersoneelList();
     OpenLookup(*FSelectVak, FLookupVak.get());
     OpenLookup(*FSelectAdmGroep, FLookupAdmGroep.get());
+    OpenLookup(*FSelectStudiegebied, FLookupStudiegebied.get());
+    OpenLookup(*FSelectEenheid, FLookupEenheid.get());
     OpenLesgroepen();
     for (const auto& code : FCodeTabellen)
         code->Reopen();

@@ -59,10 +59,11 @@ public:
     // none) and reopens the lesson groups.
     void GetLesVerdelingData();
     // Opens the look-ups of simulation LTID: institutions, locations,
-    // classes, class groups, lesson units, the hour packages, the
-    // employments of the staff in the previous and the current school year
-    // of the work date (which rebuild PersoneelList) and the lesson groups;
-    // the mirrors are refilled after each.
+    // classes, class groups, lesson units, rooms, the hour packages, the
+    // staff and their employments in the previous and the current school
+    // year of the work date (which rebuild PersoneelList), subjects,
+    // administrative groups, study areas, units, the lesson groups and the
+    // code tables; the mirrors are refilled after each.
     void OpenLookups(int LTID);
     // The hour package (hours and extra hours) of an institution in the
     // simulation's school year.
@@ -119,6 +120,13 @@ public:
     TQumoClientDataSet* CDSlookupOffVak() const { return FLookupOffVak.get(); }
     TQumoClientDataSet* CDSSelectAdmGroep() const { return FSelectAdmGroep.get(); }
     TQumoClientDataSet* CDSLookupAdmGroep() const { return FLookupAdmGroep.get(); }
+    // The units of adult education the institution organises, with their
+    // official unit and its administrative group.
+    TQumoClientDataSet* CDSSelectEenheid() const { return FSelectEenheid.get(); }
+    TQumoClientDataSet* CDSLookupEenheid() const { return FLookupEenheid.get(); }
+    // The study areas (code table "STGB").
+    TQumoClientDataSet* CDSSelectStudiegebied() const { return FSelectStudiegebied.get(); }
+    TQumoClientDataSet* CDSLookupStudiegebied() const { return FLookupStudiegebied.get(); }
     TQumoClientDataSet* CDSSelectPersoneel() const { return FSelectPersoneel.get(); }
     TQumoClientDataSet* CDSLookupPersoneel() const { return FLookupPersoneel.get(); }
     // The code tables ("ParmDropDown" of their type).
@@ -170,6 +178,10 @@ private:
     const std::unique_ptr<TQumoClientDataSet> FLookupOffVak;
     const std::unique_ptr<TQumoClientDataSet> FSelectAdmGroep;
     const std::unique_ptr<TQumoClientDataSet> FLookupAdmGroep;
+    const std::unique_ptr<TQumoClientDataSet> FSelectEenheid;
+    const std::unique_ptr<TQumoClientDataSet> FLookupEenheid;
+    const std::unique_ptr<TQumoClientDataSet> FSelectStudiegebied;
+    const std::unique_ptr<TQumoClientDataSet> FLookupStudiegebied;
     const std::unique_ptr<TQumoClientDataSet> FSelectPersoneel;
     const std::unique_ptr<TQumoClientDataSet> FLookupPersoneel;
     std::unique_ptr<TQumoClientDataSet> FCodeTabellen[7];

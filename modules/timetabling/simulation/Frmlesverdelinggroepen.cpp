@@ -9,15 +9,20 @@
 #include "model/Lesverdeling.h"
 #include "rtl/Literal.h"
 #include "types/Admtypescodes.h"
+#include "db/Appserver.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Treelist.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +31,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
+#include <memory>
 #include <map>
 #include <tuple>
 
@@ -86,31 +94,41 @@ TNodeType NodeVanGroep(TMijnGroepType type)
     return static_cast<TNodeType>(static_cast<int>(type) + 2);
 }
 
-// Moves the children of node into its parent (or to the roots) at node's
-// place and deletes node.
-void HaalNiveauWeg(QTreeWidget* tree, QTreeWidgetItem* node)
+// A node of the structure tree while it is built.
+struct TKnoop
 {
-    const QList<QTreeWidgetItem*> kinderen = node->takeChildren();
-    if (QTreeWidgetItem* ouder = node->parent()) {
-        const int plaats = ouder->indexOfChild(node);
-        ouder->insertChildren(plaats, kinderen);
-    } else {
-        const int plaats = tree->indexOfTopLevelItem(node);
-        tree->insertTopLevelItems(plaats, kinderen);
-    }
-    delete node;
+    TGroepItem Item;
+    std::vector<std::unique_ptr<TKnoop>> Kinderen;
+};
+using TKnopen = std::vector<std::unique_ptr<TKnoop>>;
+
+TKnoop* VoegKnoopToe(TKnopen& lijst, const TGroepItem& item)
+{
+    lijst.push_back(std::make_unique<TKnoop>());
+    lijst.back()->Item = item;
+    return lijst.back().get();
 }
 
-bool ToonGefilterd(QTreeWidgetItem* node, const QString& tekst)
+// Puts the children of lijst[index] in its place.
+void HaalNiveauWeg(TKnopen& lijst, size_t index)
 {
-    bool zichtbaar = tekst.isEmpty();
-    for (int c = 1; c < 4 && !zichtbaar; ++c)
-        zichtbaar = node->text(c).contains(tekst, Qt::CaseInsensitive);
-    for (int i = 0; i < node->childCount(); ++i)
-        zichtbaar = ToonGefilterd(node->child(i), tekst) || zichtbaar;
-    node->setHidden(!zichtbaar);
-    return zichtbaar;
+    TKnopen kinderen = std::move(lijst[index]->Kinderen);
+    lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(index));
+    lijst.insert(lijst.begin() + static_cast<std::ptrdiff_t>(index), std::make_move_iterator(kinderen.begin()),
+                 std::make_move_iterator(kinderen.end()));
 }
+
+// The nodes as rows, parents before their children.
+void AlsRijen(const TKnopen& lijst, int ouder, int& volgende, std::vector<std::tuple<int, int, TGroepItem>>& rijen)
+{
+    for (const auto& knoop : lijst) {
+        const int node = ++volgende;
+        rijen.emplace_back(node, ouder, knoop->Item);
+        AlsRijen(knoop->Kinderen, node, volgende, rijen);
+    }
+}
+
+void VulStructuur(const TLesVerdelingGroepForm& form, TKnopen& wortels, bool zonderInstelling);
 
 } // namespace
 
@@ -155,10 +173,20 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     auto* links = new QVBoxLayout;
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCKeuze"));
-    FStructuur = maakBoom("TLStructuur", "Dubbelklik op de rij om toe te voegen");
-    FLesgroepen = maakBoom("TLLesgroepen", "Dubbelklik op de rij om toe te voegen");
-    FPages->addTab(FStructuur, S("Structuur"));
-    FPages->addTab(FLesgroepen, S("Lesgroepen"));
+    // The choice trees show rows of their own, one per node.
+    const auto maakKeuze = [this](TKeuzeBoom& boom, const char* naam) {
+        boom.Tree = new TQumoTreeList(this);
+        boom.Tree->setObjectName(S(naam));
+        boom.Tree->setToolTip(S("Dubbelklik op de rij om toe te voegen"));
+        boom.Data = AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
+        boom.Data->SetName(S(naam) + S("Rijen"));
+        boom.Tree->SetDataSource(CreateDataSource(boom.Data), S("NODE_ID"), S("NODE_PARENT"),
+                                 {S("NT_NIVEAU"), S("NT_KLASCODE"), S("NT_CODE"), S("NT_OMSCHRIJVING")});
+    };
+    maakKeuze(FStructuur, "TLStructuur");
+    maakKeuze(FLesgroepen, "TLLesgroepen");
+    FPages->addTab(FStructuur.Tree, S("Structuur"));
+    FPages->addTab(FLesgroepen.Tree, S("Lesgroepen"));
     links->addWidget(FPages, 1);
     auto* filterRij = new QHBoxLayout;
     filterRij->addWidget(new QLabel(S("Filteren op"), this));
@@ -240,8 +268,8 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
 
     connect(FFilter, &QLineEdit::textChanged, this, [this] { Filteren(); });
     connect(FCBGeenInstelling, &QCheckBox::toggled, this, [this] { Qumodlg::RunAction([this] { BouwStructuur(); }); });
-    for (QTreeWidget* keuze : {FStructuur, FLesgroepen})
-        connect(keuze, &QTreeWidget::itemDoubleClicked, this, [this] { Qumodlg::RunAction([this] { Toevoegen(); }); });
+    for (TQumoTreeList* keuze : {FStructuur.Tree, FLesgroepen.Tree})
+        connect(keuze, &QAbstractItemView::doubleClicked, this, [this] { Qumodlg::RunAction([this] { Toevoegen(); }); });
     connect(FSelectie, &QTreeWidget::itemDoubleClicked, this, [this] { Verwijderen(); });
 }
 
@@ -319,58 +347,82 @@ void TLesVerdelingGroepForm::HerstelFilters()
 
 void TLesVerdelingGroepForm::BouwStructuur()
 {
-    // Updates come back however the build ends (a class of an unknown
+    // The tree is shown however the build ends (a class of an unknown
     // location raises).
-    struct THerstel
-    {
-        QTreeWidget* Tree;
-        ~THerstel() { Tree->setUpdatesEnabled(true); }
-    } herstel{FStructuur};
-    FStructuur->setUpdatesEnabled(false);
-    FStructuur->clear();
-    if (!FModule || !CDSKlas()->Active())
-        return;
+    TKnopen wortels;
     const bool zonderInstelling = FCBGeenInstelling->isChecked();
-    TQumoClientDataSet& instellingen = *FModule->CDSSelectInstelling();
-    TQumoClientDataSet& plaatsen = *FModule->CDSSelectVestigingsPlaats();
-    const bool metInstelling = instellingen.Active() && instellingen.RecordCount() > 1;
-    std::map<int, QTreeWidgetItem*> instellingNodes, plaatsNodes, klasNodes;
+    std::exception_ptr fout;
+    try {
+        VulStructuur(*this, wortels, zonderInstelling);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    std::vector<std::tuple<int, int, TGroepItem>> rijen;
+    int volgende = 0;
+    AlsRijen(wortels, 0, volgende, rijen);
+    std::vector<TBoomRij> boomRijen;
+    bool heeftInstelling = false, heeftPlaats = false, heeftGroep = false;
+    for (auto& [node, ouder, item] : rijen) {
+        heeftInstelling = heeftInstelling || item.FType == TNodeType::ntInstelling;
+        heeftPlaats = heeftPlaats || item.FType == TNodeType::ntVestigingsplaats;
+        heeftGroep = heeftGroep || item.FType == TNodeType::ntKlasgroep || item.FType == TNodeType::ntLeseenheid;
+        boomRijen.push_back({node, ouder, item});
+    }
+    Toon(FStructuur, std::move(boomRijen));
+    FBInstelling->setEnabled(heeftInstelling && !zonderInstelling);
+    FBVestiging->setEnabled(heeftPlaats && !zonderInstelling);
+    FBKlasgroep->setEnabled(heeftGroep);
+    OpenTotNiveau(zonderInstelling ? 3 : 2);
+    if (fout)
+        std::rethrow_exception(fout);
+}
 
-    TQumoClientDataSet& klassen = *CDSKlas();
+namespace {
+
+void VulStructuur(const TLesVerdelingGroepForm& form, TKnopen& wortels, bool zonderInstelling)
+{
+    TdmLesVerdeling* module = form.SimulatieModule();
+    if (!module || !form.CDSKlas()->Active())
+        return;
+    TQumoClientDataSet& instellingen = *module->CDSSelectInstelling();
+    TQumoClientDataSet& plaatsen = *module->CDSSelectVestigingsPlaats();
+    const bool metInstelling = instellingen.Active() && instellingen.RecordCount() > 1;
+    std::map<int, TKnoop*> instellingNodes, plaatsNodes, klasNodes;
+
+    TQumoClientDataSet& klassen = *form.CDSKlas();
     for (klassen.First(); !klassen.Eof(); klassen.Next()) {
         TGroepItem klas{TNodeType::ntKlas, klassen.FieldByName(S("KL_ID"))->AsInteger(), Tekst(klassen, "KL_CODE"),
                         Tekst(klassen, "KL_CODE"), Tekst(klassen, "KL_OMSCHRIJVING")};
-        QTreeWidgetItem* node = NieuwItem(klas);
-        klasNodes[klas.ID] = node;
         if (zonderInstelling) {
-            FStructuur->addTopLevelItem(node);
+            klasNodes[klas.ID] = VoegKnoopToe(wortels, klas);
             continue;
         }
         const int vpID = klassen.FieldByName(S("VP_ID"))->AsInteger();
         const int isID = klassen.FieldByName(S("IS_ID"))->AsInteger();
-        QTreeWidgetItem*& plaats = plaatsNodes[vpID];
+        TKnoop*& plaats = plaatsNodes[vpID];
         if (!plaats) {
             if (!plaatsen.Locate(S("VP_ID"), vpID))
                 Qumoutils::RaiseClientError(
                     S("Vestigingsplaats ID %d niet gevonden in de vestigingsplaatsen van de lesverdeling"), {vpID});
-            plaats = NieuwItem({TNodeType::ntVestigingsplaats, vpID, QString(), Tekst(plaatsen, "VP_CODE"),
-                                Tekst(plaatsen, "VP_NAAM")});
+            const TGroepItem item{TNodeType::ntVestigingsplaats, vpID, QString(), Tekst(plaatsen, "VP_CODE"),
+                                  Tekst(plaatsen, "VP_NAAM")};
             if (metInstelling) {
-                QTreeWidgetItem*& instelling = instellingNodes[isID];
+                TKnoop*& instelling = instellingNodes[isID];
                 if (!instelling) {
                     if (!instellingen.Locate(S("IS_ID"), isID))
                         Qumoutils::RaiseClientError(
                             S("Instelling ID %d komt niet voor in de instellingen van de lesverdeling"), {isID});
-                    instelling = NieuwItem({TNodeType::ntInstelling, isID, Tekst(instellingen, "SC_INSTELLINGSNUMMER"),
-                                            Tekst(instellingen, "IS_CODE"), Tekst(instellingen, "IS_NAAMGEBRUIKER")});
-                    FStructuur->addTopLevelItem(instelling);
+                    instelling = VoegKnoopToe(wortels, {TNodeType::ntInstelling, isID,
+                                                        Tekst(instellingen, "SC_INSTELLINGSNUMMER"),
+                                                        Tekst(instellingen, "IS_CODE"),
+                                                        Tekst(instellingen, "IS_NAAMGEBRUIKER")});
                 }
-                instelling->addChild(plaats);
+                plaats = VoegKnoopToe(instelling->Kinderen, item);
             } else {
-                FStructuur->addTopLevelItem(plaats);
+                plaats = VoegKnoopToe(wortels, item);
             }
         }
-        plaats->addChild(node);
+        klasNodes[klas.ID] = VoegKnoopToe(plaats->Kinderen, klas);
     }
     const auto voegOnderKlas = [&klasNodes](TQumoClientDataSet& data, TNodeType type, const char* id,
                                             const char* code, const char* omschrijving) {
@@ -378,56 +430,94 @@ void TLesVerdelingGroepForm::BouwStructuur()
             const auto klas = klasNodes.find(data.FieldByName(S("KL_ID"))->AsInteger());
             if (klas == klasNodes.end())
                 continue;
-            klas->second->addChild(NieuwItem({type, data.FieldByName(S(id))->AsInteger(), Tekst(data, "KL_CODE"),
-                                              Tekst(data, code), Tekst(data, omschrijving)}));
+            VoegKnoopToe(klas->second->Kinderen, {type, data.FieldByName(S(id))->AsInteger(), Tekst(data, "KL_CODE"),
+                                                  Tekst(data, code), Tekst(data, omschrijving)});
         }
     };
-    if (CDSKlasgroep()->Active())
-        voegOnderKlas(*CDSKlasgroep(), TNodeType::ntKlasgroep, "KG_ID", "KG_CODE", "KG_OMSCHRIJVING");
-    if (CDSLeseenheid()->Active())
-        voegOnderKlas(*CDSLeseenheid(), TNodeType::ntLeseenheid, "LE_ID", "LE_CODE", "LE_OMSCHRIJVING");
+    if (form.CDSKlasgroep()->Active())
+        voegOnderKlas(*form.CDSKlasgroep(), TNodeType::ntKlasgroep, "KG_ID", "KG_CODE", "KG_OMSCHRIJVING");
+    if (form.CDSLeseenheid()->Active())
+        voegOnderKlas(*form.CDSLeseenheid(), TNodeType::ntLeseenheid, "LE_ID", "LE_CODE", "LE_OMSCHRIJVING");
 
     if (!zonderInstelling) {
-        for (const auto& [id, instelling] : instellingNodes) {
-            if (instelling->childCount() == 0)
-                delete instelling;
-            else if (instelling->childCount() == 1)
-                HaalNiveauWeg(FStructuur, instelling->child(0));
+        for (size_t i = wortels.size(); i-- > 0;) {
+            TKnoop& knoop = *wortels[i];
+            if (knoop.Item.FType != TNodeType::ntInstelling)
+                continue;
+            if (knoop.Kinderen.empty())
+                wortels.erase(wortels.begin() + static_cast<std::ptrdiff_t>(i));
+            else if (knoop.Kinderen.size() == 1)
+                HaalNiveauWeg(knoop.Kinderen, 0);
         }
-        if (instellingNodes.empty() && FStructuur->topLevelItemCount() == 1)
-            HaalNiveauWeg(FStructuur, FStructuur->topLevelItem(0));
+        if (instellingNodes.empty() && wortels.size() == 1)
+            HaalNiveauWeg(wortels, 0);
     }
     for (const auto& [id, klas] : klasNodes) {
-        int groepen = 0;
-        QTreeWidgetItem* enige = nullptr;
-        for (int i = 0; i < klas->childCount(); ++i) {
-            if (ItemVan(klas->child(i)).FType == TNodeType::ntKlasgroep) {
-                ++groepen;
-                enige = klas->child(i);
-            }
+        const auto isGroep = [](const std::unique_ptr<TKnoop>& k) { return k->Item.FType == TNodeType::ntKlasgroep; };
+        if (std::count_if(klas->Kinderen.begin(), klas->Kinderen.end(), isGroep) == 1)
+            klas->Kinderen.erase(std::find_if(klas->Kinderen.begin(), klas->Kinderen.end(), isGroep));
+    }
+}
+
+} // namespace
+
+void TLesVerdelingGroepForm::Toon(TKeuzeBoom& boom, std::vector<TBoomRij> rijen)
+{
+    const auto veld = [](const char* naam, TFieldType type, int lengte = 0) {
+        TPacketField field;
+        field.Name = S(naam);
+        field.DataType = type;
+        field.Size = lengte;
+        return field;
+    };
+    TDataPacket packet;
+    packet.Fields = {veld("NODE_ID", TFieldType::ftInteger),       veld("NODE_PARENT", TFieldType::ftInteger),
+                     veld("NT_TYPE", TFieldType::ftInteger),       veld("NT_ID", TFieldType::ftInteger),
+                     veld("NT_NIVEAU", TFieldType::ftString, 20),  veld("NT_KLASCODE", TFieldType::ftString, 20),
+                     veld("NT_CODE", TFieldType::ftString, 20),    veld("NT_OMSCHRIJVING", TFieldType::ftString, 255)};
+    for (const TBoomRij& rij : rijen)
+        packet.Rows << QVariantList{rij.Node, rij.Ouder > 0 ? QVariant(rij.Ouder) : QVariant(),
+                                    Niveau(rij.Item.FType), rij.Item.ID, rij.Item.TypeOmschrijving(),
+                                    rij.Item.klascode, rij.Item.code, rij.Item.omschrijving};
+    boom.Rijen = std::move(rijen);
+    // Drawn once, when the rows and their colours are all there.
+    struct THerstel
+    {
+        TQumoTreeList* Tree;
+        ~THerstel() { Tree->setUpdatesEnabled(true); }
+    } herstel{boom.Tree};
+    boom.Tree->setUpdatesEnabled(false);
+    boom.Data->Close();
+    boom.Data->LoadFromPacket(packet);
+    boom.Data->SetGridCaptions({{"NT_NIVEAU", "Niveau"},
+                                {"NT_KLASCODE", "Klascode"},
+                                {"NT_CODE", "Code"},
+                                {"NT_OMSCHRIJVING", "Omschrijving"}});
+    boom.Tree->Rebuild();
+    auto* model = static_cast<QStandardItemModel*>(boom.Tree->model());
+    for (const TBoomRij& rij : boom.Rijen) {
+        QStandardItem* item = boom.Tree->ItemOfID(rij.Node);
+        if (!item)
+            continue;
+        QStandardItem* ouder = item->parent();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            QStandardItem* cel = ouder ? ouder->child(item->row(), c) : model->item(item->row(), c);
+            if (cel)
+                cel->setBackground(Kleur(rij.Item.FType));
         }
-        if (groepen == 1)
-            delete enige;
     }
-    bool heeftInstelling = false, heeftPlaats = false, heeftGroep = false;
-    for (QTreeWidgetItemIterator it(FStructuur); *it; ++it) {
-        const TNodeType type = ItemVan(*it).FType;
-        heeftInstelling = heeftInstelling || type == TNodeType::ntInstelling;
-        heeftPlaats = heeftPlaats || type == TNodeType::ntVestigingsplaats;
-        heeftGroep = heeftGroep || type == TNodeType::ntKlasgroep || type == TNodeType::ntLeseenheid;
-    }
-    FBInstelling->setEnabled(heeftInstelling && !zonderInstelling);
-    FBVestiging->setEnabled(heeftPlaats && !zonderInstelling);
-    FBKlasgroep->setEnabled(heeftGroep);
-    OpenTotNiveau(zonderInstelling ? 3 : 2);
+    // The levels' names are read whole, however deep the node.
+    boom.Tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 void TLesVerdelingGroepForm::BouwLesgroepen()
 {
-    FLesgroepen->clear();
+    std::vector<TBoomRij> boomRijen;
     TQumoClientDataSet* delen = CDSLesverdelingGroepen();
-    if (!delen || !delen->Active())
+    if (!delen || !delen->Active()) {
+        Toon(FLesgroepen, {});
         return;
+    }
     struct TRij
     {
         QString Groep;
@@ -448,29 +538,77 @@ void TLesVerdelingGroepForm::BouwLesgroepen()
     std::stable_sort(rijen.begin(), rijen.end(), [](const TRij& a, const TRij& b) {
         return std::tie(a.Groep, a.GroepID, a.Type, a.Omschrijving) < std::tie(b.Groep, b.GroepID, b.Type, b.Omschrijving);
     });
-    QTreeWidgetItem* groep = nullptr;
+    int groepNode = 0;
+    int groepID = 0;
     for (const TRij& rij : rijen) {
-        if (!groep || ItemVan(groep).ID != rij.GroepID) {
-            groep = NieuwItem({TNodeType::ntLesgroep, rij.GroepID, QString(), QString(), rij.Groep});
-            FLesgroepen->addTopLevelItem(groep);
+        if (groepNode == 0 || groepID != rij.GroepID) {
+            groepID = rij.GroepID;
+            groepNode = static_cast<int>(boomRijen.size()) + 1;
+            boomRijen.push_back({groepNode, 0, {TNodeType::ntLesgroep, rij.GroepID, QString(), QString(), rij.Groep}});
         }
-        groep->addChild(NieuwItem(rij.Deel));
+        boomRijen.push_back({static_cast<int>(boomRijen.size()) + 1, groepNode, rij.Deel});
     }
+    Toon(FLesgroepen, std::move(boomRijen));
 }
 
 void TLesVerdelingGroepForm::OpenTotNiveau(int niveau)
 {
     FFilter->clear();
-    for (QTreeWidgetItemIterator it(FStructuur); *it; ++it)
-        (*it)->setExpanded(Niveau(ItemVan(*it).FType) < niveau);
+    for (const TBoomRij& rij : FStructuur.Rijen) {
+        if (QStandardItem* item = FStructuur.Tree->ItemOfID(rij.Node))
+            FStructuur.Tree->setExpanded(item->index(), Niveau(rij.Item.FType) < niveau);
+    }
 }
 
 void TLesVerdelingGroepForm::Filteren()
 {
     const QString tekst = FFilter->text().size() < 2 ? QString() : FFilter->text();
-    for (QTreeWidget* tree : {FStructuur, FLesgroepen})
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            ToonGefilterd(tree->topLevelItem(i), tekst);
+    for (TKeuzeBoom* boom : {&FStructuur, &FLesgroepen}) {
+        // Children come after their parents: walked backwards, a node knows
+        // whether one of its descendants stays.
+        std::map<int, bool> zichtbaar;
+        for (auto rij = boom->Rijen.rbegin(); rij != boom->Rijen.rend(); ++rij) {
+            bool& toon = zichtbaar[rij->Node];
+            toon = toon || tekst.isEmpty() || rij->Item.klascode.contains(tekst, Qt::CaseInsensitive) ||
+                   rij->Item.code.contains(tekst, Qt::CaseInsensitive) ||
+                   rij->Item.omschrijving.contains(tekst, Qt::CaseInsensitive);
+            if (toon && rij->Ouder > 0)
+                zichtbaar[rij->Ouder] = true;
+        }
+        for (const TBoomRij& rij : boom->Rijen) {
+            QStandardItem* item = boom->Tree->ItemOfID(rij.Node);
+            if (!item)
+                continue;
+            const QModelIndex ouder = item->parent() ? item->parent()->index() : QModelIndex();
+            boom->Tree->setRowHidden(item->row(), ouder, !zichtbaar[rij.Node]);
+        }
+    }
+}
+
+const TLesVerdelingGroepForm::TBoomRij* TLesVerdelingGroepForm::Zoek(const TKeuzeBoom& boom, TNodeType type,
+                                                                      int id) const
+{
+    for (const TBoomRij& rij : boom.Rijen) {
+        if (rij.Item.FType == type && rij.Item.ID == id)
+            return &rij;
+    }
+    return nullptr;
+}
+
+const TLesVerdelingGroepForm::TBoomRij* TLesVerdelingGroepForm::Gefocust(const TKeuzeBoom& boom) const
+{
+    const qint64 node = boom.Tree->SelectedID();
+    for (const TBoomRij& rij : boom.Rijen) {
+        if (rij.Node == node)
+            return &rij;
+    }
+    return nullptr;
+}
+
+void TLesVerdelingGroepForm::Focus(TKeuzeBoom& boom, int node)
+{
+    if (QStandardItem* item = boom.Tree->ItemOfID(node))
+        boom.Tree->setCurrentIndex(item->index());
 }
 
 QTreeWidgetItem* TLesVerdelingGroepForm::Zoek(QTreeWidget* tree, TNodeType type, int id) const
@@ -493,18 +631,17 @@ void TLesVerdelingGroepForm::Toevoegen()
 {
     if (FReadOnly)
         return;
-    QTreeWidget* keuze = FPages->currentWidget() == FLesgroepen ? FLesgroepen : FStructuur;
-    QTreeWidgetItem* node = keuze->currentItem();
-    if (!node)
+    const TKeuzeBoom& keuze = FPages->currentWidget() == FLesgroepen.Tree ? FLesgroepen : FStructuur;
+    const TBoomRij* rij = Gefocust(keuze);
+    if (!rij || Niveau(rij->Item.FType) < Niveau(TNodeType::ntKlas))
         return;
-    const TGroepItem item = ItemVan(node);
-    if (Niveau(item.FType) < Niveau(TNodeType::ntKlas))
-        return;
-    if (item.FType == TNodeType::ntLesgroep) {
-        for (int i = 0; i < node->childCount(); ++i)
-            VoegToe(ItemVan(node->child(i)));
+    if (rij->Item.FType == TNodeType::ntLesgroep) {
+        for (const TBoomRij& deel : keuze.Rijen) {
+            if (deel.Ouder == rij->Node)
+                VoegToe(deel.Item);
+        }
     } else {
-        VoegToe(item);
+        VoegToe(rij->Item);
     }
 }
 
@@ -546,16 +683,16 @@ void TLesVerdelingGroepForm::showEvent(QShowEvent* event)
     Qumodlg::RunAction([this] {
         ZetFiltersUit();
         if (FGroepPointer < 1) {
-            FPages->setCurrentWidget(FStructuur);
+            FPages->setCurrentWidget(FStructuur.Tree);
             return;
         }
         const bool lesgroep = FGroepType == TMijnGroepType::mgtLeerlingGroep;
-        QTreeWidget* tree = lesgroep ? FLesgroepen : FStructuur;
-        FPages->setCurrentWidget(tree);
-        QTreeWidgetItem* node = Zoek(tree, NodeVanGroep(FGroepType), FGroepPointer);
-        if (!node)
+        TKeuzeBoom& boom = lesgroep ? FLesgroepen : FStructuur;
+        FPages->setCurrentWidget(boom.Tree);
+        const TBoomRij* rij = Zoek(boom, NodeVanGroep(FGroepType), FGroepPointer);
+        if (!rij)
             Qumoutils::RaiseClientError(S("Geselecteerde groep niet gevonden in overzicht groepen"));
-        tree->setCurrentItem(node);
+        Focus(boom, rij->Node);
         const bool readOnly = FReadOnly;
         FReadOnly = false;
         Toevoegen();

@@ -24,6 +24,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TQumoTreeList;
 class TLesgroep;
 class TdmLesVerdeling;
 class TIDList;
@@ -120,8 +121,23 @@ private:
     std::vector<TQumoClientDataSet*> FGefilterd;
 
     QTabWidget* FPages = nullptr;
-    QTreeWidget* FStructuur = nullptr;
-    QTreeWidget* FLesgroepen = nullptr;
+    // A choice tree: the tree list on its own rows (one per node, parents
+    // before their children), and those rows as the dialog made them.
+    struct TBoomRij
+    {
+        int Node;
+        // 0 for a root.
+        int Ouder;
+        TGroepItem Item;
+    };
+    struct TKeuzeBoom
+    {
+        TQumoTreeList* Tree = nullptr;
+        TQumoClientDataSet* Data = nullptr;
+        std::vector<TBoomRij> Rijen;
+    };
+    TKeuzeBoom FStructuur;
+    TKeuzeBoom FLesgroepen;
     QTreeWidget* FSelectie = nullptr;
     QLineEdit* FFilter = nullptr;
     QCheckBox* FCBGeenInstelling = nullptr;
@@ -136,6 +152,12 @@ private:
     void Filteren();
     void VoegToe(const TGroepItem& item);
     QTreeWidgetItem* Zoek(QTreeWidget* tree, TNodeType type, int id) const;
+    // Shows the rows in the tree, each in the colour of its level.
+    void Toon(TKeuzeBoom& boom, std::vector<TBoomRij> rijen);
+    const TBoomRij* Zoek(const TKeuzeBoom& boom, TNodeType type, int id) const;
+    // The focused node; nullptr when none.
+    const TBoomRij* Gefocust(const TKeuzeBoom& boom) const;
+    void Focus(TKeuzeBoom& boom, int node);
     void ZetFiltersUit();
     // Replaces class groups and lesson units by their class where the
     // class is in the group or (asked) all of them are; the notes say what

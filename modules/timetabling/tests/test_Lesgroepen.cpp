@@ -5,6 +5,7 @@
 #include "model/Dlgvraaglesgroepomschrijving.h"
 #include "model/Dmlesverdelingsimulatie.h"
 #include "model/Lesverdeling.h"
+#include "simulation/Frmlijsten.h"
 
 #include "Moduletest.h"
 #include "comn/Idlist.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,75 @@ TEST_F(LesgroepenTest, TheLookupsAndTheirMirrorsHoldTheSimulationsGroups)
     EXPECT_EQ(FModule->CDSLesgroepen()->RecordCount(), 2);
     EXPECT_EQ(FModule->CDSLesVerdelingGroepen()->RecordCount(), 4);
     EXPECT_EQ(FModule->CDSSelectLesverdelingLesgroepdetails()->RecordCount(), 2);
+}
+
+TEST_F(LesgroepenTest, TheUnitsStudyAreasAndAdministrativeGroupsOfTheInstitution)
+{
+    // Sint-Michiels organises the group of Dutch as a second language too.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (92799, 2, 92701)"));
+    OpenSimulatie();
+    const int talen = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'STGB' AND P_CODE = 'TAL'")).toInt();
+    ASSERT_GT(talen, 0);
+
+    TQumoClientDataSet* groepen = FModule->CDSSelectAdmGroep();
+    ASSERT_TRUE(groepen->Locate(S("AG_ID"), 92701));
+    EXPECT_EQ(groepen->FieldByName(S("AG_STUDIEGEBIED_FKP"))->AsInteger(), talen);
+    EXPECT_EQ(FModule->CDSLookupAdmGroep()->RecordCount(), groepen->RecordCount());
+
+    // The study areas, all of them.
+    EXPECT_EQ(FModule->CDSSelectStudiegebied()->RecordCount(), 2);
+    EXPECT_EQ(FModule->CDSLookupStudiegebied()->RecordCount(), 2);
+    EXPECT_TRUE(FModule->CDSLookupStudiegebied()->ProvName().isEmpty());
+
+    // The units of the institution (not those of De Zonnebloem), with the
+    // administrative group of their official unit.
+    struct TGeval
+    {
+        int ID;
+        const char* Omschrijving;
+        int Studiegebied;
+    };
+    const TGeval gevallen[] = {{1, "317101 NT2-1 Nederlands voor anderstaligen 1", talen},
+                               {2, "317201 ICT-B Computer voor beginners", -1},
+                               {3, " STUD Studiebegeleiding", 0}};
+    for (TQumoClientDataSet* eenheden : {FModule->CDSSelectEenheid(), FModule->CDSLookupEenheid()}) {
+        SCOPED_TRACE(eenheden->Name().toStdString());
+        EXPECT_EQ(eenheden->RecordCount(), 3);
+        for (const TGeval& geval : gevallen) {
+            SCOPED_TRACE(geval.ID);
+            ASSERT_TRUE(eenheden->Locate(S("EE_ID"), geval.ID));
+            EXPECT_EQ(eenheden->FieldByName(S("EE_DESCRIPTION"))->AsString(), S(geval.Omschrijving));
+            if (geval.Studiegebied >= 0)
+                EXPECT_EQ(eenheden->FieldByName(S("AG_STUDIEGEBIED_FKP"))->AsInteger(), geval.Studiegebied);
+        }
+    }
+    ASSERT_TRUE(FModule->CDSSelectEenheid()->Locate(S("EE_ID"), 1));
+    EXPECT_EQ(FModule->CDSSelectEenheid()->FieldByName(S("OE_NAAM"))->AsString(),
+              S("Nederlands tweede taal richtgraad 1"));
+    EXPECT_EQ(FModule->CDSSelectEenheid()->FieldByName(S("IS_CODE"))->AsString(),
+              FModule->CDSSelectInstelling()->FieldByName(S("IS_CODE"))->AsString());
+}
+
+TEST_F(LesgroepenTest, TheListsWindowOffersTheRowsOfTheSimulationsLookups)
+{
+    OpenSimulatie();
+    TLijstenForm form;
+    form.init(FModule->CDSLookupPersoneel(), FModule->CDSLookupVak(), FModule->CDSLookupAdmGroep(),
+              FModule->CDSLookupEenheid(), FModule->CDSLookupVestigingsPlaats(), true);
+    EXPECT_EQ(form.CDSPS->RecordCount(), FModule->CDSLookupPersoneel()->RecordCount());
+    EXPECT_EQ(form.CDSVK->RecordCount(), FModule->CDSLookupVak()->RecordCount());
+    EXPECT_EQ(form.CDSVP->RecordCount(), FModule->CDSLookupVestigingsPlaats()->RecordCount());
+    ASSERT_EQ(form.CDSEE->RecordCount(), 3);
+    EXPECT_TRUE(form.findChild<QTabWidget*>(S("PCLijsten"))->isTabVisible(TLijstenForm::pgEenheden));
+
+    // The units filtered on their description.
+    form.findChild<QTabWidget*>(S("PCLijsten"))->setCurrentIndex(TLijstenForm::pgEenheden);
+    form.findChild<QToolButton*>(S("BZoekModus"))->click();
+    form.findChild<QLineEdit*>(S("EZoek"))->setText(S("beginners"));
+    ASSERT_EQ(form.CDSEE->RecordCount(), 1);
+    EXPECT_EQ(form.CDSEE->FieldByName(S("EE_CODE"))->AsString(), S("ICT-B"));
+    form.findChild<QLineEdit*>(S("EZoek"))->setText(S("NT2"));
+    EXPECT_EQ(form.CDSEE->RecordCount(), 1);
 }
 
 TEST_F(LesgroepenTest, AStoredGroupMatchesOnlyWithExactlyTheSameParts)

@@ -10,10 +10,13 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Admtypescodes.h"
+#include "widgets/Treelist.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -63,30 +66,70 @@ protected:
         return *FForm;
     }
 
+    // The selection.
     QTreeWidget* Boom(const char* naam) const { return FForm->findChild<QTreeWidget*>(S(naam)); }
+    // A choice tree and its nodes.
+    TQumoTreeList* Keuze(const char* naam) const { return FForm->findChild<TQumoTreeList*>(S(naam)); }
+    QStandardItemModel* Model(const char* naam) const
+    {
+        return static_cast<QStandardItemModel*>(Keuze(naam)->model());
+    }
+    // The node at a path of rows from the roots.
+    QModelIndex Knoop(const char* naam, std::initializer_list<int> pad) const
+    {
+        QModelIndex index;
+        for (int rij : pad)
+            index = Model(naam)->index(rij, 0, index);
+        return index;
+    }
 
     // Focuses the node with that code in the tree of the page and clicks add.
     void VoegToe(const char* boom, const QString& code)
     {
-        QTreeWidget* tree = Boom(boom);
+        TQumoTreeList* tree = Keuze(boom);
         FForm->findChild<QTabWidget*>(S("PCKeuze"))->setCurrentWidget(tree);
-        QTreeWidgetItem* gevonden = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !gevonden; ++it)
-            if ((*it)->text(2) == code || (!(*it)->parent() && (*it)->text(3) == code))
-                gevonden = *it;
-        ASSERT_NE(gevonden, nullptr) << code.toStdString();
-        tree->setCurrentItem(gevonden);
+        QModelIndex gevonden;
+        Loop(tree, QModelIndex(), [&](const QModelIndex& index) {
+            const bool wortel = !index.parent().isValid();
+            if (!gevonden.isValid() && (Tekst(index, 2) == code || (wortel && Tekst(index, 3) == code)))
+                gevonden = index;
+        });
+        ASSERT_TRUE(gevonden.isValid()) << code.toStdString();
+        tree->setCurrentIndex(gevonden);
         Klik("BToevoegen");
     }
 
     void Klik(const char* knop) { FForm->findChild<QPushButton*>(S(knop))->click(); }
 
-    static QStringList Codes(QTreeWidget* tree, bool zichtbaar = false)
+    static QString Tekst(const QModelIndex& index, int kolom) { return index.siblingAtColumn(kolom).data().toString(); }
+
+    // Every node in the tree's order; with zichtbaar only those not hidden.
+    template <class F>
+    static void Loop(TQumoTreeList* tree, const QModelIndex& ouder, F&& doe, bool zichtbaar = false)
+    {
+        for (int rij = 0; rij < tree->model()->rowCount(ouder); ++rij) {
+            if (zichtbaar && tree->isRowHidden(rij, ouder))
+                continue;
+            const QModelIndex index = tree->model()->index(rij, 0, ouder);
+            doe(index);
+            Loop(tree, index, doe, zichtbaar);
+        }
+    }
+
+    static QStringList Codes(TQumoTreeList* tree, bool zichtbaar = false)
+    {
+        QStringList codes;
+        Loop(
+            tree, QModelIndex(),
+            [&codes](const QModelIndex& index) { codes << Tekst(index, 0) + S(":") + Tekst(index, 2); }, zichtbaar);
+        return codes;
+    }
+
+    static QStringList Codes(QTreeWidget* tree)
     {
         QStringList codes;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if (!zichtbaar || !(*it)->isHidden())
-                codes << (*it)->text(0) + S(":") + (*it)->text(2);
+            codes << (*it)->text(0) + S(":") + (*it)->text(2);
         return codes;
     }
 
@@ -105,23 +148,25 @@ TEST_F(LesverdelingGroepenTest, TheTreesShowTheStructureAndTheStoredLessonGroups
                                    S("Klasgroep:1AL"),       S("Vestigingsplaats:20"), S("Klas:2A"),
                                    S("Leseenheid:DU"),       S("Leseenheid:NCZ"),  S("Leseenheid:RKG"),
                                    S("Leseenheid:SP")};
-    EXPECT_EQ(Codes(Boom("TLStructuur")), structuur);
+    EXPECT_EQ(Codes(Keuze("TLStructuur")), structuur);
     EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BInstelling"))->isEnabled());
     EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
     EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BKlasgroep"))->isEnabled());
     // Opened to the class level: locations open, classes closed.
-    EXPECT_TRUE(Boom("TLStructuur")->topLevelItem(0)->isExpanded());
-    EXPECT_FALSE(Boom("TLStructuur")->topLevelItem(0)->child(0)->isExpanded());
-    EXPECT_EQ(Boom("TLStructuur")->topLevelItem(0)->background(0).color(), QColor(0xBB, 0xDD, 0xFF));
-    EXPECT_EQ(Boom("TLStructuur")->topLevelItem(0)->child(0)->background(0).color(), QColor(0xC4, 0xFF, 0xFF));
-    EXPECT_EQ(Codes(Boom("TLLesgroepen")), QStringList({S("Lesgroep:"), S("Klas:1A"), S("Klas:2A"), S("Lesgroep:"),
+    EXPECT_TRUE(Keuze("TLStructuur")->isExpanded(Knoop("TLStructuur", {0})));
+    EXPECT_FALSE(Keuze("TLStructuur")->isExpanded(Knoop("TLStructuur", {0, 0})));
+    EXPECT_EQ(Model("TLStructuur")->itemFromIndex(Knoop("TLStructuur", {0}))->background().color(), QColor(0xBB, 0xDD, 0xFF));
+    EXPECT_EQ(Model("TLStructuur")->item(0, 3)->background().color(), QColor(0xBB, 0xDD, 0xFF));
+    EXPECT_EQ(Model("TLStructuur")->itemFromIndex(Knoop("TLStructuur", {0, 0}))->background().color(),
+              QColor(0xC4, 0xFF, 0xFF));
+    EXPECT_EQ(Codes(Keuze("TLLesgroepen")), QStringList({S("Lesgroep:"), S("Klas:1A"), S("Klas:2A"), S("Lesgroep:"),
                                                         S("Leseenheid:DU"), S("Leseenheid:SP")}));
-    EXPECT_EQ(Boom("TLLesgroepen")->topLevelItem(0)->text(3), S("1A, 2A"));
+    EXPECT_EQ(Tekst(Knoop("TLLesgroepen", {0}), 3), S("1A, 2A"));
 
     // Without institution and location the classes are the roots.
     FForm->findChild<QCheckBox*>(S("CBGeenInstelling"))->setChecked(true);
-    EXPECT_EQ(Codes(Boom("TLStructuur")).first(), S("Klas:1A"));
-    EXPECT_EQ(Boom("TLStructuur")->topLevelItemCount(), 2);
+    EXPECT_EQ(Codes(Keuze("TLStructuur")).first(), S("Klas:1A"));
+    EXPECT_EQ(Model("TLStructuur")->rowCount(), 2);
     EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
     FForm->findChild<QCheckBox*>(S("CBGeenInstelling"))->setChecked(false);
 
@@ -129,15 +174,15 @@ TEST_F(LesverdelingGroepenTest, TheTreesShowTheStructureAndTheStoredLessonGroups
     // the nodes above it, in both trees.
     auto* filter = FForm->findChild<QLineEdit*>(S("EFilter"));
     filter->setText(S("D"));
-    EXPECT_EQ(Codes(Boom("TLStructuur"), true), structuur);
+    EXPECT_EQ(Codes(Keuze("TLStructuur"), true), structuur);
     filter->setText(S("du"));
-    EXPECT_EQ(Codes(Boom("TLStructuur"), true),
+    EXPECT_EQ(Codes(Keuze("TLStructuur"), true),
               QStringList({S("Vestigingsplaats:20"), S("Klas:2A"), S("Leseenheid:DU")}));
-    EXPECT_EQ(Codes(Boom("TLLesgroepen"), true), QStringList({S("Lesgroep:"), S("Leseenheid:DU")}));
+    EXPECT_EQ(Codes(Keuze("TLLesgroepen"), true), QStringList({S("Lesgroep:"), S("Leseenheid:DU")}));
     // A level button clears the filter.
     Klik("BKlasgroep");
     EXPECT_TRUE(filter->text().isEmpty());
-    EXPECT_EQ(Codes(Boom("TLStructuur"), true), structuur);
+    EXPECT_EQ(Codes(Keuze("TLStructuur"), true), structuur);
 }
 
 TEST_F(LesverdelingGroepenTest, SavingTurnsTheSelectionIntoTheLinesGroup)
@@ -200,7 +245,7 @@ TEST_F(LesverdelingGroepenTest, AllClassGroupsOfAClassAreAskedAbout)
     // "Ja": the class itself.
     Open();
     VoegToe("TLStructuur", S("1AL"));
-    Boom("TLStructuur")->setCurrentItem(Boom("TLStructuur")->topLevelItem(0)->child(0)->child(0));
+    Keuze("TLStructuur")->setCurrentIndex(Knoop("TLStructuur", {0, 0, 0}));
     Klik("BToevoegen");
     ASSERT_EQ(FForm->Selectie().size(), 2u);
     FDialogs.ExpectQuestion(mrYes, S("U heeft alle klasgroepen binnen een klas geselecteerd.\n"
@@ -219,7 +264,7 @@ TEST_F(LesverdelingGroepenTest, AllClassGroupsOfAClassAreAskedAbout)
     };
     Open();
     VoegToe("TLStructuur", S("1AL"));
-    Boom("TLStructuur")->setCurrentItem(Boom("TLStructuur")->topLevelItem(0)->child(0)->child(0));
+    Keuze("TLStructuur")->setCurrentIndex(Knoop("TLStructuur", {0, 0, 0}));
     Klik("BToevoegen");
     FDialogs.ExpectQuestion(mrNo, S("Wilt u deze klasgroepen vervangen door de klas zelf?"));
     Klik("BBewaren");
@@ -235,7 +280,7 @@ TEST_F(LesverdelingGroepenTest, TheLinesGroupIsShownAndAStaffMemberElsewhereIsRe
 {
     // The line's lesson group fills the selection with its parts.
     Open(TMijnGroepType::mgtLeerlingGroep, 2);
-    EXPECT_EQ(FForm->findChild<QTabWidget*>(S("PCKeuze"))->currentWidget(), Boom("TLLesgroepen"));
+    EXPECT_EQ(FForm->findChild<QTabWidget*>(S("PCKeuze"))->currentWidget(), Keuze("TLLesgroepen"));
     EXPECT_EQ(Codes(Boom("TLSelectie")), QStringList({S("Leseenheid:DU"), S("Leseenheid:SP")}));
     // Removing focuses the next element.
     Boom("TLSelectie")->setCurrentItem(Boom("TLSelectie")->topLevelItem(0));
@@ -279,9 +324,28 @@ TEST_F(LesverdelingGroepenTest, TheModulesFiltersAreOffWhileTheDialogIsOpen)
     FModule->CDSSelectKlas()->SetFiltered(true);
     Open();
     EXPECT_FALSE(FModule->CDSSelectKlas()->Filtered());
-    EXPECT_EQ(Boom("TLStructuur")->topLevelItemCount(), 2);
+    EXPECT_EQ(Model("TLStructuur")->rowCount(), 2);
     delete FForm;
     FForm = nullptr;
     EXPECT_TRUE(FModule->CDSSelectKlas()->Filtered());
     EXPECT_EQ(FModule->CDSSelectKlas()->RecordCount(), 1);
+}
+
+TEST_F(LesverdelingGroepenTest, OneInstitutionWithOneLocationShowsTheClassesAsRoots)
+{
+    // De Zonnebloem's simulation: its class 6A at its one location, with
+    // its own class group only and two lesson units of French.
+    FModule->SetLTID(3);
+    FModule->GetLesVerdelingData();
+    FModule->OpenLookups(3);
+    Open();
+    EXPECT_EQ(Codes(Keuze("TLStructuur")), QStringList({S("Klas:6A"), S("Leseenheid:FR1"), S("Leseenheid:FR2")}));
+    EXPECT_EQ(Model("TLStructuur")->rowCount(), 1);
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BInstelling"))->isEnabled());
+    EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
+    EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BKlasgroep"))->isEnabled());
+    // Its stored lesson group of the two halves.
+    EXPECT_EQ(Codes(Keuze("TLLesgroepen")),
+              QStringList({S("Lesgroep:"), S("Leseenheid:FR1"), S("Leseenheid:FR2")}));
+    EXPECT_TRUE(FDialogs.Texts().isEmpty());
 }
