@@ -231,6 +231,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
         auto* editor = Lookup(this, dataSet, id, display);
         editor->setObjectName(S(name));
         editor->Bind(FSource, S(field));
+        FLookups << editor;
         return editor;
     };
 
@@ -452,16 +453,30 @@ void TfDetailboekSCForm::showEvent(QShowEvent* event)
     UpdateLayout();
 }
 
+void TfDetailboekSCForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    FollowMainGroup();
+    FilterTeksten();
+}
+
 void TfDetailboekSCForm::FollowMainGroup()
 {
     // The master's main group; 0 without a master.
     const int hoofdgroep = MasterBrowserSource() ? Hoofdgroepbasis::MasterMainGroupID(*this) : 0;
+    bool gewijzigd = false;
     for (TQumoClientDataSet* dataSet : std::as_const(FMainGroupSets)) {
-            if (dataSet->ParamByName(S("MG_ID"))->Value().toInt() == hoofdgroep && dataSet->Active())
-                continue;
-            dataSet->ParamByName(S("MG_ID"))->SetValue(hoofdgroep);
-            dataSet->Reopen();
-        }
+        if (dataSet->ParamByName(S("MG_ID"))->Value().toInt() == hoofdgroep && dataSet->Active())
+            continue;
+        dataSet->ParamByName(S("MG_ID"))->SetValue(hoofdgroep);
+        dataSet->Reopen();
+        gewijzigd = true;
+    }
+    // The look-ups take the book's ids again from rows that now hold them.
+    if (gewijzigd && CDSDetailboek->Active())
+        for (TQumoLookupEdit* lookup : std::as_const(FLookups))
+            if (lookup->Link().OnDataChange && lookup->Link().Field())
+                lookup->Link().OnDataChange();
 }
 
 QString TfDetailboekSCForm::CodeOfType(const QVariant& typeID) const

@@ -98,6 +98,7 @@ public:
 protected:
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
+    void DoSetMasterBrowser(TDataSource* master) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -125,6 +126,7 @@ private:
     // The look-ups' rows; those that follow the main group.
     QList<TQumoClientDataSet*> FLookupSets;
     QList<TQumoClientDataSet*> FMainGroupSets;
+    QList<TQumoLookupEdit*> FLookups;
     QHash<QString, QPair<QFormLayout*, QWidget*>> FRows;
     QSet<QString> FHidden;
     TVeld FLaatstVerlaten = TVeld::Geen;

@@ -391,6 +391,11 @@ TEST_F(DetailboekenTest, MailTabsPlaceholdersAndTextsFollowTheBookAndTheTab)
     EXPECT_TRUE(fiche->IsShown(S("TSMail")));
     EXPECT_TRUE(fiche->IsShown(S("TSMailAanmaning")));
     EXPECT_EQ(fiche->LBLMailen->text(), S("Facturen mailen toestaan"));
+    // The look-ups follow the master's main group.
+    EXPECT_EQ(fiche->CDSTeksten->ParamByName(S("MG_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(fiche->LUTekstHoofding->Text(), S("HOOFD"));
+    EXPECT_EQ(fiche->LUTekstHoofding->GetLookupID(), 1);
+    EXPECT_EQ(fiche->LUPom->Text(), S("POMBAZ"));
     // Texts per tab: the head's on "Hoofding", the foot's on "Voet".
     fiche->PCAfdruk->setCurrentIndex(0);
     EXPECT_EQ(Column(*fiche->CDSTeksten, "TX_CODE"), QStringList{S("HOOFD")});
