@@ -193,8 +193,19 @@ QString PostgresRefusal(const QSqlError& error)
         return QString::fromUtf8(HoofdgroepRefused);
     if (error.nativeErrorCode() == DeeldossierState)
         return QString::fromUtf8(DeeldossierRefused);
-    if (error.nativeErrorCode() == DetailboekState)
-        return error.databaseText();
+    if (error.nativeErrorCode() == DetailboekState) {
+        // The rule's own text, without the words the server puts around it.
+        QString text = error.databaseText();
+        if (text.startsWith(QLatin1String("ERROR:")))
+            text = text.mid(6);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        if (const qsizetype context = text.indexOf(QLatin1String("\nCONTEXT:")); context >= 0)
+            text.truncate(context);
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
     return {};
 }
 

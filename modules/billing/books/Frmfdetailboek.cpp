@@ -11,6 +11,7 @@
 #include "widgets/Qumodlg.h"
 
 #include <QEvent>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -286,7 +287,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
     subType->Bind(FSource, S("DB_SUBTYPE"));
     AddRow(algemeen, subType, "DB_SUBTYPE", S("CBTypeBetaling"));
     auto* titularis = edit("DB_CREDITOR", "EDTitularis", 26);
-    algemeen->addRow(new QLabel(S("Naam titularis"), this), titularis);
+    algemeen->addRow(new QLabel(S("Naam titularis:"), this), titularis);
     FRows.insert(S("EDTitularis"), {algemeen, titularis});
     auto* titularisStraat = edit("DB_CREDITORSTREET", "EDTitularisStraat", 26);
     AddRow(algemeen, titularisStraat, "DB_CREDITORSTREET", S("EDTitularisStraat"));
@@ -685,6 +686,9 @@ void TfDetailboekSCForm::UpdateLayout()
     const bool financieel = code == QLatin1String("9");
 
     GBAfdruk->setVisible(!financieel);
+    // Without the print group the general group takes its height.
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->setStretchFactor(GBAlgemeen, financieel ? 1 : 0);
     if (financieel)
         FHidden.insert(S("GBAfdruk"));
     else

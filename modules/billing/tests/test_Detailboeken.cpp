@@ -175,7 +175,7 @@ TEST_F(DetailboekenTest, ANewBookStartsWithTheDefaultsAndIsStored)
     Trigger(fiche, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     EXPECT_EQ(Rows(S("SELECT DB_CODE, DB_DESCRIPTION, DB_MAINGROUP_FK, DB_CAPTIONN, DB_MINARTLINE, DB_MAXARTLINE, "
-                     "DB_TYPEIDEN, DB_CHANGEDBY IS NOT NULL FROM DETAILBOEK WHERE DB_CODE = 'L9'")),
+                     "DB_TYPEIDEN, CASE WHEN DB_CHANGEDBY IS NULL THEN 0 ELSE 1 END FROM DETAILBOEK WHERE DB_CODE = 'L9'")),
               QStringList{S("L9|Boek L9|1|LEVERING|10|24|L|1")});
 
     // The titles follow every type; a credit note's, an invoice's.
@@ -468,6 +468,9 @@ TEST_F(DetailboekenTest, TheOverviewsListTheirBooksAndWithoutMainGroupsEveryBook
         auto* selectie = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         ASSERT_NE(selectie, nullptr);
         EXPECT_EQ(selectie->ClassName(), S("ToHoofdGroepSelForm"));
+        // The selection takes the overview's group.
+        EXPECT_EQ(selectie->Group(), form->Group());
+        EXPECT_EQ(form->Group(), S(c.Class) == S("ToDetailboekSCForm") ? S("Detailboeken") : S("Ingave detailboeken"));
         ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 1));
         EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), c.Groep1);
         // Sub-dossiers are in use: their column shows.
