@@ -18,6 +18,49 @@ namespace {
 const QString DossierState = QStringLiteral("QU091");
 const QString HoofdgroepState = QStringLiteral("QU092");
 const QString DeeldossierState = QStringLiteral("QU093");
+// The detail-book rules refuse with a text of their own (naming a book).
+const QString DetailboekState = QStringLiteral("QU094");
+
+// The texts of the detail-book rules, as SQL expressions over NEW and the
+// dossier's numbering N ("0" two digits, "1" four, else three); nl is the
+// dialect's line break.
+QString KengetalDubbelText(const QString& nl)
+{
+    return QStringLiteral(
+               "'Het nummer ' || NEW.DB_NUMBER || ' dat deel zal uitmaken van het documentnummer is reeds gebruikt in "
+               "detailboek ' || (SELECT D.DB_CODE FROM DETAILBOEK D WHERE D.DB_ID <> NEW.DB_ID AND D.DB_SALESPURCH = "
+               "NEW.DB_SALESPURCH AND D.DB_TYPE_FKP = NEW.DB_TYPE_FKP AND D.DB_NUMBER = NEW.DB_NUMBER ORDER BY "
+               "D.DB_CODE LIMIT 1) || ', en wordt daarom niet aanvaard.' || %1 || 'Uitleg : OGM-nummers zijn "
+               "gebaseerd op documentnummers. ' || %1 || 'Dubbele documentnummers leveren dubbele OGM-nummers op "
+               "waardoor een betaling ' || %1 || 'niet aan de juiste factuur kan toegewezen worden.'")
+        .arg(nl);
+}
+
+QString KengetalBereikText(const QString& numbering, const QString& nl)
+{
+    return QStringLiteral(
+               "CASE %1 WHEN '0' THEN 'Het kengetal documentnummers is in de voorkeuren ' || %2 || 'bepaald op 2 "
+               "cijfers en kan dus niet groter zijn dan 99.' WHEN '1' THEN 'Het kengetal documentnummers is in de "
+               "voorkeuren ' || %2 || 'bepaald op 4 cijfers en kan slechts een nummer zijn van 1 tot en met 2146' "
+               "ELSE 'Het kengetal documentnummers is in de voorkeuren ' || %2 || 'bepaald op 3 cijfers en kan "
+               "slechts een nummer zijn van 1 tot en met 213' END")
+        .arg(numbering, nl);
+}
+
+QString KengetalBuitenBereik(const QString& numbering)
+{
+    return QStringLiteral("NOT ((%1 = '0' AND NEW.DB_NUMBER BETWEEN 0 AND 99) OR (%1 = '1' AND NEW.DB_NUMBER "
+                          "BETWEEN 1 AND 2146) OR (%1 NOT IN ('0', '1') AND NEW.DB_NUMBER BETWEEN 1 AND 213))")
+        .arg(numbering);
+}
+
+const QString Nummering = QStringLiteral(
+    "COALESCE((SELECT DS_TYPENUMBERINVOICE FROM FACTDOSSIER ORDER BY DS_ID LIMIT 1), '0')");
+const QString IsFactuurboek =
+    QStringLiteral("(SELECT P_CODE FROM PARMTAB WHERE P_ID = NEW.DB_TYPE_FKP) = '5'");
+const QString KengetalDubbel = QStringLiteral(
+    "NEW.DB_NUMBER <> 0 AND EXISTS (SELECT 1 FROM DETAILBOEK D WHERE D.DB_ID <> NEW.DB_ID AND D.DB_SALESPURCH = "
+    "NEW.DB_SALESPURCH AND D.DB_TYPE_FKP = NEW.DB_TYPE_FKP AND D.DB_NUMBER = NEW.DB_NUMBER)");
 
 // qumo_facturatie_weiger(text): an error with the text for a user's write,
 // NULL for the server's own.
@@ -55,6 +98,30 @@ void InstallTriggers(sqlite3* handle)
                  QString::fromUtf8(DeeldossierRefused));
     Editguard::ExecTriggerScript(handle, sql,
                                  QStringLiteral("De controle van de facturatievoorkeuren kan niet ingesteld worden: %s"));
+
+    // The detail books: a kengetal of an invoice book within the dossier's
+    // numbering and used by no other invoice book of its side (0 excepted),
+    // and no change of type or identifications once the book has a
+    // document.
+    const QString nl = QStringLiteral("char(13) || char(10)");
+    QString boeken;
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString name = QString::fromLatin1(event).left(1).toLower();
+        boeken += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_db_dubbel_%1 BEFORE %2 ON DETAILBOEK\n"
+                                 "WHEN %3 AND %4 BEGIN SELECT qumo_facturatie_weiger(%5); END;\n")
+                      .arg(name, QString::fromLatin1(event), IsFactuurboek, KengetalDubbel, KengetalDubbelText(nl));
+        boeken += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_db_bereik_%1 BEFORE %2 ON DETAILBOEK\n"
+                                 "WHEN %3 AND %4 BEGIN SELECT qumo_facturatie_weiger(%5); END;\n")
+                      .arg(name, QString::fromLatin1(event), IsFactuurboek, KengetalBuitenBereik(Nummering),
+                           KengetalBereikText(Nummering, nl));
+    }
+    boeken += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_db_type_u BEFORE UPDATE ON DETAILBOEK\n"
+                             "WHEN (OLD.DB_TYPE_FKP IS NOT NEW.DB_TYPE_FKP OR OLD.DB_TYPEIDEN IS NOT NEW.DB_TYPEIDEN)\n"
+                             "AND EXISTS (SELECT 1 FROM COMMDOC WHERE CD_DETAILBOOK_FK = OLD.DB_ID)\n"
+                             "BEGIN SELECT qumo_facturatie_weiger('%1'); END;\n")
+                  .arg(QString::fromUtf8(DetailboekTypeRefused));
+    Editguard::ExecTriggerScript(handle, boeken,
+                                 QStringLiteral("De controle van de detailboeken kan niet ingesteld worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)
@@ -84,6 +151,38 @@ void InstallPostgres(QSqlDatabase& db)
         Qumoutils::RaiseServerError(QStringLiteral("De controle van de facturatievoorkeuren kan niet ingesteld "
                                                    "worden: %s"),
                                     {q.lastError().databaseText()});
+
+    const QString nl = QStringLiteral("chr(13) || chr(10)");
+    const QString boeken =
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION qumo_detailboek() RETURNS trigger LANGUAGE plpgsql AS $t$\n"
+            "DECLARE tekst TEXT;\n"
+            "BEGIN\n"
+            "  IF current_setting('qumo.gebruiker', true) IS DISTINCT FROM '1' THEN RETURN NEW; END IF;\n"
+            "  IF TG_OP = 'UPDATE' AND (OLD.DB_TYPE_FKP IS DISTINCT FROM NEW.DB_TYPE_FKP\n"
+            "      OR OLD.DB_TYPEIDEN IS DISTINCT FROM NEW.DB_TYPEIDEN)\n"
+            "      AND EXISTS (SELECT 1 FROM COMMDOC WHERE CD_DETAILBOOK_FK = OLD.DB_ID) THEN\n"
+            "    RAISE EXCEPTION '%', '%1' USING ERRCODE = '%2';\n"
+            "  END IF;\n"
+            "  IF %3 THEN\n"
+            "    IF %4 THEN\n"
+            "      SELECT %5 INTO tekst;\n"
+            "      RAISE EXCEPTION '%', tekst USING ERRCODE = '%2';\n"
+            "    END IF;\n"
+            "    IF %6 THEN\n"
+            "      SELECT %7 INTO tekst;\n"
+            "      RAISE EXCEPTION '%', tekst USING ERRCODE = '%2';\n"
+            "    END IF;\n"
+            "  END IF;\n"
+            "  RETURN NEW;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_db_regels BEFORE INSERT OR UPDATE ON DETAILBOEK FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_detailboek();\n")
+            .arg(QString::fromUtf8(DetailboekTypeRefused), DetailboekState, IsFactuurboek, KengetalDubbel,
+                 KengetalDubbelText(nl), KengetalBuitenBereik(Nummering), KengetalBereikText(Nummering, nl));
+    if (!q.exec(boeken))
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de detailboeken kan niet ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
 }
 
 QString PostgresRefusal(const QSqlError& error)
@@ -94,6 +193,19 @@ QString PostgresRefusal(const QSqlError& error)
         return QString::fromUtf8(HoofdgroepRefused);
     if (error.nativeErrorCode() == DeeldossierState)
         return QString::fromUtf8(DeeldossierRefused);
+    if (error.nativeErrorCode() == DetailboekState) {
+        // The rule's own text, without the words the server puts around it.
+        QString text = error.databaseText();
+        if (text.startsWith(QLatin1String("ERROR:")))
+            text = text.mid(6);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        if (const qsizetype context = text.indexOf(QLatin1String("\nCONTEXT:")); context >= 0)
+            text.truncate(context);
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
     return {};
 }
 

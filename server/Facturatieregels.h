@@ -6,6 +6,12 @@
 // account (DSA_ID 0) are never deleted. A write that tries is refused,
 // whatever its path (a provider's updates, a command, a job); the server's
 // own writes (migrations, the demo school) are not checked.
+//
+// Detail books: the kengetal (DB_NUMBER) of an invoice book (type code "5")
+// lies within the dossier's numbering (DS_TYPENUMBERINVOICE "0": 0 to 99,
+// "1": 1 to 2146, else 1 to 213) and no other invoice book of its side
+// uses it (0 excepted); a book with documents keeps its type and its kind
+// of identifications. The refusals are the texts the fiche shows.
 
 #include "qumoserver_export.h"
 
@@ -20,6 +26,8 @@ inline constexpr const char* DossierRefused =
     "De voorkeuren van de facturatie kunnen niet toegevoegd of verwijderd worden, enkel gewijzigd.";
 inline constexpr const char* HoofdgroepRefused = "De hoofdgroep 0 kan niet verwijderd worden.";
 inline constexpr const char* DeeldossierRefused = "Het deeldossier 0 kan niet verwijderd worden.";
+inline constexpr const char* DetailboekTypeRefused =
+    "Het type van een detailboek met documenten kan niet gewijzigd worden.";
 
 // Registers the function the triggers call on a connection that writes.
 void InstallFunction(sqlite3* handle);

@@ -1,5 +1,8 @@
 #include "Regbilling.h"
 
+#include "books/Frmfdetailboek.h"
+#include "books/Frmodbk.h"
+#include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -187,8 +190,15 @@ QString RowTopMenu(const TRegistratie& row)
 TQumoFormClass ModuleClass(const QString& className)
 {
     static const TQumoFormClass classes[] = {
+        FormClass<ToDetailboekSCForm>(),
         FormClass<TVergrendDetailboekTSCForm>(),
         FormClass<TVergrendDetailboekSCForm>(),
+        FormClass<ToDBkV3SCForm>(),
+        FormClass<ToDBkV5SCForm>(),
+        FormClass<ToDBkV6SCForm>(),
+        FormClass<ToDBk9Form>(),
+        FormClass<ToDBkV3SCimportForm>(),
+        FormClass<TfDetailboekSCForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -20,6 +20,7 @@ constexpr auto cDossierProvider = "DSPADossier";
 constexpr auto cPartAccProvider = "DSPAPartAcc";
 constexpr auto cRapport = "Controlelijst totaal commerciële documenten";
 constexpr auto cRapportBestand = "BkhDetFac.arf";
+constexpr auto cControlelijstProvider = "DSPBkhDetFac";
 
 } // namespace
 
@@ -63,6 +64,26 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
     };
     AddFormLink(S("Deeldossiers"), S("&Deeldossiers"), TfAPartAccForm::StaticClassName(), true);
     AddReportDef(S(cRapport), S(cRapportBestand), true);
+    CDSControlelijst = CreateClientDataSet(S(cControlelijstProvider), S("CDSControlelijst"));
+    CDSControlelijst->SetReadOnly(true);
+    CDSControlelijst->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DS_NAME", "Naam"},
+                                  {"DS_USEMAINGROUP", "Gebruik van hoofdgroepen"},
+                                  {"DS_USETARGETGROUPIG", "Doelgroepen identificaties"},
+                                  {"DS_USETARGETGROUPAR", "Doelgroepen artikelen"},
+                                  {"DS_PARTACC", "Gebruik van deeldossiers"},
+                                  {"DS_TYPENUMBERINVOICE", "Lengte kengetal nummering facturen"},
+                                  {"MG_CODE", "Hoofdgroep"},
+                                  {"DB_CODE", "Detailboek"},
+                                  {"DB_DESCRIPTION", "Omschrijving"},
+                                  {"AANTAL", "Aantal documenten"},
+                                  {"TOTAAL", "Totaal"}});
+        // The switches once, in the dossier's own columns; the books beside.
+        dataSet.HideFields({"DS_USETARGETGROUPIG", "DS_USETARGETGROUPAR", "DS_PARTACC"});
+        dataSet.FieldByName(S("DS_TYPENUMBERINVOICE"))->SetDisplayWidth(34);
+        dataSet.FieldByName(S("DS_USEMAINGROUP"))->SetDisplayWidth(24);
+        dataSet.FieldByName(S("TOTAAL"))->SetDisplayFormat(S("#,##0.00"));
+    };
     SetSaveOnPrint(true);
 
     auto* tools = new QToolBar(this);
@@ -121,6 +142,19 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
 void TfDossierSCForm::InitDataModule()
 {
     CDSDossier->Open();
+}
+
+TDataSet* TfDossierSCForm::ListReportDataSet(const QString& reportName)
+{
+    if (reportName.isEmpty() || reportName == S(cRapport)) {
+        // Read at each print: the documents change meanwhile.
+        if (CDSControlelijst->Active())
+            CDSControlelijst->Reopen();
+        else
+            CDSControlelijst->Open();
+        return CDSControlelijst;
+    }
+    return TQumoDBForm::ListReportDataSet(reportName);
 }
 
 // --- the part accounts

@@ -3,7 +3,8 @@
 // Organisatie-Voorkeuren : algemeen") that switches main groups, target
 // groups and part accounts on and off and fixes the layout of invoice
 // numbers, edited only (never added nor deleted, also at the server), with
-// its print "Controlelijst totaal commerciële documenten"; and the part
+// its print "Controlelijst totaal commerciële documenten" (with, per detail
+// book, the count and total of its documents); and the part
 // accounts of the dossier (link "Deeldossiers"), of which the built-in
 // account 0 cannot be deleted.
 
@@ -23,9 +24,13 @@ public:
     static QStringList NumberLayouts();
 
     TQumoClientDataSet* CDSDossier = nullptr;
+    // The check list's rows: the dossier with each detail book's count and
+    // total of documents.
+    TQumoClientDataSet* CDSControlelijst = nullptr;
 
 protected:
     void InitDataModule() override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
 };
 
 class TfAPartAccForm : public TQumoDBForm

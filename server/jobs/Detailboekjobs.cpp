@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "net/Secrets.h"
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
@@ -68,6 +69,47 @@ TJobResult ExecuteVergrendeling(TEmbeddedSession& session, int, const QVariant& 
     return TJobResult{};
 }
 
+TPacketField Field(const char* name, TFieldType type, int size = 0)
+{
+    TPacketField field;
+    field.Name = S(name);
+    field.DataType = type;
+    field.Size = size;
+    field.ReadOnly = true;
+    return field;
+}
+
+// The credentials of the POM sender of one book, the sealed ones opened:
+// one row, none when the book has no sender.
+TDataPacket PomToegang(TEmbeddedSession& session, const TParamValues& params)
+{
+    qint64 boek = -1;
+    for (const TParamValue& p : params)
+        if (p.Name.compare(QLatin1String("DB_ID"), Qt::CaseInsensitive) == 0)
+            boek = p.Value.toLongLong();
+    TDataPacket packet;
+    packet.Fields = {Field("POM_ID", TFieldType::ftInteger), Field("POM_USERNAME", TFieldType::ftString, 50),
+                     Field("POM_PASSWORD", TFieldType::ftString, 50),
+                     Field("POM_BUCKETACCESSKEYID", TFieldType::ftString, 50),
+                     Field("POM_BUCKETSECRETACCESSKEY", TFieldType::ftString, 50)};
+    packet.Fields[0].InKey = true;
+    QSqlQuery q = session.Exec(S("SELECT POM_ID, POM_USERNAME, POM_PASSWORD, POM_BUCKETACCESSKEYID, "
+                                 "POM_BUCKETSECRETACCESSKEY FROM POMSENDER "
+                                 "JOIN DETAILBOEK ON DB_POMSENDER_FK = POM_ID WHERE DB_ID = :DB_ID"),
+                               {{S("DB_ID"), boek}});
+    if (q.next()) {
+        try {
+            packet.Rows.append({q.value(0).toInt(), q.value(1).toString(), Secrets::Open(q.value(2).toString()),
+                                q.value(3).toString(), Secrets::Open(q.value(4).toString())});
+        } catch (const ESecretError&) {
+            Qumoutils::RaiseServerError(S("De toegang van de POM-afzender van detailboek %d kan niet gelezen "
+                                          "worden: ze werd met een andere sleutel bewaard."),
+                                        {boek});
+        }
+    }
+    return packet;
+}
+
 } // namespace
 
 namespace Detailboekjobs {
@@ -81,6 +123,10 @@ void RegisterDetailboekJobs(TEmbeddedServer& server)
     vergrendeling.RightsKey = S("*");
     vergrendeling.RunsWithoutJobID = false;
     server.RegisterJobHandler(JobVergrendeling, std::move(vergrendeling));
+
+    TPacketField boek = Field("DB_ID", TFieldType::ftInteger);
+    boek.ReadOnly = false;
+    server.RegisterComputedProvider(S(PomToegangProvider), {{boek}, &PomToegang, S(PomToegangRights)});
 }
 
 } // namespace Detailboekjobs

@@ -9,6 +9,15 @@
 //     right on the screen of the kind (TVergrendDetailboekSCForm,
 //     TVergrendDetailboekTSCForm).
 
+//
+// Provider "DSPPomAfzenderToegang" (parameter DB_ID), read-only: the
+// credentials of the book's POM sender for the one run that sends through
+// it (POM_ID, POM_USERNAME, POM_PASSWORD, POM_BUCKETACCESSKEYID,
+// POM_BUCKETSECRETACCESSKEY), the password and the secret key opened from
+// their sealed form (Secrets, the server's key); no row when the book has
+// no sender. No other provider reads these four. Needs the read right of
+// the mailing of documents (TMailDocCSCForm).
+
 #include "qumoserver_export.h"
 
 class TEmbeddedServer;
@@ -18,6 +27,8 @@ namespace Detailboekjobs {
 inline constexpr int JobVergrendeling = 222;
 inline constexpr int Definitief = 1;
 inline constexpr int Tijdelijk = 2;
+inline constexpr const char* PomToegangProvider = "DSPPomAfzenderToegang";
+inline constexpr const char* PomToegangRights = "TMailDocCSCForm";
 
 QUMOSERVER_EXPORT void RegisterDetailboekJobs(TEmbeddedServer& server);
 

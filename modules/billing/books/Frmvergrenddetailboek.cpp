@@ -57,6 +57,9 @@ TVergrendDetailboekForm::TVergrendDetailboekForm(QWidget* parent, int typeVergre
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             if (dataSet.Fields(i)->FieldName().compare(S("DB_SELECTED"), Qt::CaseInsensitive) != 0)
                 dataSet.Fields(i)->SetReadOnly(true);
+        // The tick is the grid's check column, which takes its title: no
+        // column of its own.
+        dataSet.FieldByName(S("DB_SELECTED"))->SetVisible(false);
     };
     SetHoofdGroepDataSet(CDSDetailboeken, S("P_CODE;DB_CODE"));
     auto* source = CreateDataSource(CDSDetailboeken);

@@ -87,13 +87,25 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
         if (item.Module == S("billing"))
             menu << item.FormClassName + S(" ") + item.TopMenu + S(" ") + item.MenuPath;
     EXPECT_EQ(menu, (QStringList{
+                        S("ToDetailboekSCForm Facturatie Organisatie|Detailboeken"),
                         S("TVergrendDetailboekTSCForm Facturatie Organisatie|Vergrendeling detailboeken|Tijdelijke "
                           "vergrendeling detailboeken"),
                         S("TVergrendDetailboekSCForm Facturatie Organisatie|Vergrendeling detailboeken|Definitieve "
                           "vergrendeling detailboeken"),
+                        S("ToDBkV3SCForm Facturatie Leveringen|Per levering"),
+                        S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
+                        S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
+                        S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                     }));
-    // The base of the two is no screen of its own.
-    EXPECT_EQ(FormManager().FindFormDef(S("TVergrendDetailboekForm")), nullptr);
+    // Screens without a path are registered to be opened by their links.
+    for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm"}) {
+        const auto* def = FormManager().FindFormDef(S(name));
+        ASSERT_NE(def, nullptr) << name;
+        EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
+    }
+    // The bases are no screens of their own.
+    for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm"})
+        EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_F(VergrendelingTest, LockingD1AndD2ConfirmsThePeriodAndSendsTheIds)
     // The definitive lock of D1 (2025-08) does not move back; D2 gets one.
     EXPECT_EQ(Rows(S("SELECT OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH FROM DETAILBOEKSLOT "
                      "WHERE OS_TYPE = 1 ORDER BY OS_DETAILBOOK_FK")),
-              (QStringList{S("2|1|2025|8"), S("3|1|2025|3")}));
+              (QStringList{S("2|1|2025|8"), S("3|1|2025|3"), S("7|1|2025|6")}));
     // The list shows the new periods, ticks gone.
     ASSERT_TRUE(form->CDSDetailboeken->Locate(S("DB_CODE"), S("D2")));
     EXPECT_EQ(form->CDSDetailboeken->FieldByName(S("OS_LASTYEAR"))->AsInteger(), 2025);
@@ -201,7 +201,28 @@ TEST_F(VergrendelingTest, WithoutMainGroupsTheListShowsEveryBook)
     EXPECT_EQ(form->GetMasterBrowserForm(), nullptr);
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
     EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"),
-              (QStringList{S("L1"), S("D1"), S("D2"), S("D3"), S("C1"), S("F1")}));
+              (QStringList{S("A3"), S("L1"), S("A5"), S("D1"), S("D2"), S("D3"), S("A6"), S("C1"), S("A9"), S("F1")}));
+}
+
+TEST_F(VergrendelingTest, TheBuiltInMainGroupListsItsBooksUnderOneSelectionColumn)
+{
+    auto* form = Open<TVergrendDetailboekTSCForm>();
+    ASSERT_NE(form, nullptr);
+    auto* selectie = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 0));
+    EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), (QStringList{S("A3"), S("A5"), S("A6"), S("A9")}));
+    ASSERT_TRUE(form->CDSDetailboeken->Locate(S("DB_CODE"), S("A5")));
+    EXPECT_EQ(form->CDSDetailboeken->FieldByName(S("OS_LASTYEAR"))->AsString() + S("-")
+                  + form->CDSDetailboeken->FieldByName(S("OS_LASTMONTH"))->AsString(),
+              S("2026-3"));
+    QStringList headers;
+    const auto& model = form->GRDetailboeken->Model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        headers << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headers.count(S("Selectie")), 1) << headers.join(u',').toStdString();
+    EXPECT_EQ(headers.first(), S("Selectie"));
+    EXPECT_TRUE(headers.contains(S("Type")));
+    EXPECT_TRUE(headers.contains(S("Iden")));
 }
 
 } // namespace

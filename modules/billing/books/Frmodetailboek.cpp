@@ -1,0 +1,130 @@
+#include "books/Frmodetailboek.h"
+
+#include "Frmfdetailboek.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cBoekenProvider = "DSPDetailBoeken";
+constexpr auto cSelProvider = "DSPDetailboekenSel";
+constexpr auto cDossierProvider = "DSPSelDossier";
+
+} // namespace
+
+ToDetailboekForm::ToDetailboekForm(QWidget* parent)
+    : ToDetailboekForm(parent, S(cBoekenProvider), {S("DB_CODE"), S("DB_DESCRIPTION"), S("DSA_CODE"), S("P_OMSCHRIJVING")})
+{
+}
+
+ToDetailboekForm::ToDetailboekForm(QWidget* parent, const QString& provider, const QStringList& columns)
+    : THoofdGroepOverzichtForm(parent)
+    , FColumns(columns)
+{
+    SetCaption(S("Overzicht detailboeken verkopen"));
+    SetTabCaption(S("Overzicht"));
+    SetGroup(S("Detailboeken"));
+    CDSDossier = CreateClientDataSet(S(cDossierProvider), S("CDSDossierBoeken"));
+    CDSDossier->SetReadOnly(true);
+    CDSDetailboeken = CreateClientDataSet(provider, S("CDSDetailboeken"));
+    CDSDetailboeken->SetIDField(S("DB_ID"));
+    CDSDetailboeken->SetReadOnly(true);
+    CDSDetailboeken->ParamByName(S("DB_SALESPURCH"))->SetValue(S("C"));
+    CDSDetailboeken->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DB_CODE", "Code"},
+                                  {"DB_DESCRIPTION", "Omschrijving"},
+                                  {"DSA_CODE", "Deeldossier"},
+                                  {"P_OMSCHRIJVING", "Type"},
+                                  {"DB_RESERVED1", "Referentie bestand"}});
+        for (int i = 0; i < dataSet.FieldCount(); ++i) {
+            TField* field = dataSet.Fields(i);
+            bool shown = false;
+            for (const QString& column : std::as_const(FColumns))
+                shown = shown || column.compare(field->FieldName(), Qt::CaseInsensitive) == 0;
+            // The sub-dossier only where the dossier has them.
+            if (shown && field->FieldName().compare(S("DSA_CODE"), Qt::CaseInsensitive) == 0)
+                shown = DossierValue("DS_PARTACC") != QLatin1String("-");
+            field->SetVisible(shown);
+        }
+    };
+    SetHoofdGroepDataSet(CDSDetailboeken, S("DB_CODE;DB_DESCRIPTION"));
+    auto* source = CreateDataSource(CDSDetailboeken);
+    SetMainDataSource(source);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+
+    GRDetailboeken = new TQumoDBgrid(this);
+    GRDetailboeken->setObjectName(S("GRDetailboeken"));
+    GRDetailboeken->SetDataSource(source);
+    GRDetailboeken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GRDetailboeken, 1);
+}
+
+QString ToDetailboekForm::DossierValue(const char* field)
+{
+    if (!CDSDossier->Active())
+        CDSDossier->Open();
+    CDSDossier->First();
+    return CDSDossier->Eof() ? QString() : CDSDossier->FieldByName(S(field))->AsString();
+}
+
+void ToDetailboekForm::InitDataModule()
+{
+    CDSDossier->Open();
+    CDSDetailboeken->Open();
+}
+
+void ToDetailboekForm::showEvent(QShowEvent* event)
+{
+    THoofdGroepOverzichtForm::showEvent(event);
+    if (TField* deeldossier = CDSDetailboeken->Active() ? CDSDetailboeken->FindField(S("DSA_CODE")) : nullptr)
+        deeldossier->SetVisible(DossierValue("DS_PARTACC") != QLatin1String("-")
+                                && FColumns.contains(S("DSA_CODE"), Qt::CaseInsensitive));
+}
+
+void ToDetailboekForm::DoOnGetPrintParams(QStringList& params)
+{
+    THoofdGroepOverzichtForm::DoOnGetPrintParams(params);
+    params << S("DB_ID=") + (CDSDetailboeken->Active() && !CDSDetailboeken->IsEmpty()
+                                 ? CDSDetailboeken->FieldByName(S("DB_ID"))->AsString()
+                                 : S("-1"));
+}
+
+ToDetailboekSCForm::ToDetailboekSCForm(QWidget* parent)
+    : ToDetailboekForm(parent)
+{
+    SetCaption(S("Fact : Organisatie-Detailboeken : overzicht"));
+    AddFormLink(S("Fiche"), S("&Fiche"), TfDetailboekSCForm::StaticClassName(), true);
+}
+
+ToDetailboekSelForm::ToDetailboekSelForm(QWidget* parent)
+    : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
+{
+}
+
+ToDetailboekSelForm::ToDetailboekSelForm(QWidget* parent, const QString& side, const QString& type1,
+                                         const QString& type2, const QString& type3)
+    : ToDetailboekForm(parent, S(cSelProvider), {S("DB_CODE"), S("DB_DESCRIPTION"), S("DSA_CODE"), S("P_OMSCHRIJVING")})
+{
+    CDSDetailboeken->ParamByName(S("DB_SALESPURCH"))->SetValue(side);
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK1"))->SetValue(type1);
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK2"))->SetValue(type2);
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK3"))->SetValue(type3);
+}
+
+ToDetailboekSelLevForm::ToDetailboekSelLevForm(QWidget* parent)
+    : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
+{
+}
+
+ToDetailboekSelFacForm::ToDetailboekSelFacForm(QWidget* parent)
+    : ToDetailboekSelForm(parent, S("C"), S("5"), S("6"), S("6"))
+{
+}
