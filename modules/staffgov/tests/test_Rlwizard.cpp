@@ -23,6 +23,8 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Pdfviewer.h"
+#include "report/Printmanager.h"
+#include "report/Appqumoglue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,19 +50,6 @@ class RlWizardTest : public TModuleTest
 {
 protected:
     RlWizardTest() : TModuleTest("RlWizardTest") {}
-
-    void PrepareServer() override
-    {
-        QFile file(Testpaths::Path(Testpaths::DataDir, "/rl_fixture.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-            if (!line.startsWith(S("--")))
-                lines << line;
-        for (const QString& statement : lines.join(QLatin1Char('\n')).split(S(";\n")))
-            if (!statement.trimmed().isEmpty())
-                Exec(statement);
-    }
 
     void SetUp() override
     {
@@ -430,6 +419,85 @@ TEST_F(RlWizardTest, ARL4OutsideTheSchoolYearAsksFirst)
               QStringList{S("4|22003|01|O")});
 }
 
+// An RL 4 breaks off on its validity date what the user ticked: nothing,
+// the assignments of the member in the institution, or (which ticks the
+// assignments too) the service relation with its dismissal code. The other
+// institution's assignments and what ends before the date stay.
+TEST_F(RlWizardTest, AnRL4BreaksOffWhatWasTicked)
+{
+    struct TCase
+    {
+        const char* Name;
+        QDate Datum;
+        bool Opdrachten;
+        bool Dienstverband;
+    };
+    const TCase cases[] = {
+        {"nothing ticked", QDate(2026, 11, 2), false, false},
+        {"the assignments", QDate(2026, 11, 2), true, false},
+        {"the service relation", QDate(2026, 10, 1), false, true},
+    };
+    const QString lopend = S("SELECT COUNT(*) FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                             "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = %1 AND OP_EINDDATUM > '%2'");
+    const QString andere = S("SELECT OP_ID, OP_EINDDATUM FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                             "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 1 ORDER BY OP_ID");
+    const QString dienstverband = S("SELECT COALESCE(DV_TOT, ''), COALESCE(DV_ONTSLAGCODE_FKP, -1) FROM DIENSTVERBAND "
+                                    "WHERE DV_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 2");
+    const QStringList anderVoor = Rows(andere);
+    const QString ontslag = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ONTS' AND P_CODE = '01'")).toString();
+    ASSERT_GT(Value(lopend.arg(2).arg(S("2026-11-02"))).toInt(), 1) << "the demo's assignments in Sint-Michiels";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString iso = c.Datum.toString(Qt::ISODate);
+        const int voor = Value(lopend.arg(2).arg(iso)).toInt();
+        TRLWizardForm* w = WizardFor(4, c.Datum);
+        ASSERT_NE(w, nullptr);
+        w->SetDisablePrepare(true);
+        Child<TQumoLookupEdit>(w, "LEOntslagCode")->LookupText(S("01"));
+        if (c.Opdrachten)
+            Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->click();
+        if (c.Dienstverband)
+            Child<QCheckBox>(w, "CBDienstverbandAfbreken")->click();
+        FDialogs.Clear();
+        Child<QPushButton>(w, "ACreate")->click();
+        EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 4 werd met succes aangemaakt.")});
+        const bool afgebroken = c.Opdrachten || c.Dienstverband;
+        EXPECT_EQ(Value(lopend.arg(2).arg(iso)).toInt(), afgebroken ? 0 : voor);
+        if (afgebroken) {
+            EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                              "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 2 AND OP_EINDDATUM = '%1'")
+                                .arg(iso))
+                          .toInt(),
+                      voor);
+        }
+        EXPECT_EQ(Rows(dienstverband), QStringList{c.Dienstverband ? iso + S("|") + ontslag : S("|-1")});
+        EXPECT_EQ(Rows(andere), anderVoor) << "the primary school's assignments stay";
+        EXPECT_EQ(Rows(S("SELECT RLD_VLAGGEN FROM RLDETAIL WHERE RLD_RL_FK = %1").arg(w->RLId())),
+                  QStringList{c.Dienstverband ? S("OD") : c.Opdrachten ? S("O") : QString()});
+        delete w;
+    }
+}
+
+// An RL 18 that breaks off the benefits ends the member's running benefits
+// in kind of the institution on its validity date; without it they stay.
+// (The wizard refuses an RL 18 from 22 April 2025: its job data goes to the
+// server directly.)
+TEST_F(RlWizardTest, AnRL18BreaksOffTheBenefitsInKindWhenTicked)
+{
+    const QString einde = S("SELECT VAA_EINDDATUM FROM VOORDEELALLEAARD WHERE VAA_ID = 1");
+    ASSERT_EQ(Value(einde).toString(), S("2026-12-31"));
+    for (bool afbreken : {false, true}) {
+        TRLWizardForm* w = WizardFor(18, QDate(2026, 6, 30), "211");
+        ASSERT_NE(w, nullptr);
+        Child<QCheckBox>(w, "CBVoordelenAfbreken")->setChecked(afbreken);
+        QVariantList data = w->BuildJobData(int(FServer.Session()->GetNewID(S("DSPRLPerPersoneel"))));
+        data[14] = S("X"); // the status the wizard's create step sets
+        FServer.Session()->ExecuteJob(493, -1, TQumoForm::CreateJobData(data));
+        EXPECT_EQ(Value(einde).toString(), afbreken ? S("2026-06-30") : S("2026-12-31"));
+        delete w;
+    }
+}
+
 TEST_F(RlWizardTest, AnRL1WarnsOfLaterShippedRL1sAndStaffingWithoutInterruption)
 {
     TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
@@ -499,6 +567,71 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
     EXPECT_EQ(w->TabCaption(), S("Nieuwe RL aanmaken"));
     EXPECT_EQ(w->HelpContext(), 900300);
     EXPECT_FALSE(CreateEnabled(w));
+}
+
+// The staff administrator's day on the demo school: the wizard from its menu
+// entry as the main window opens it, an RL 2 for Katrien's interruption
+// "003" previewed, accepted and printed, then an RL 1 with its warnings.
+TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
+{
+    QString className;
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+        if (item.TopMenu == S("Personeel") && item.MenuPath == S("Zerozu|Nieuwe RL aanmaken"))
+            className = item.FormClassName;
+    ASSERT_EQ(className, S("TRLWizardForm"));
+    auto* w = dynamic_cast<TRLWizardForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->SetPrintAfterCreate(true);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/afdruk.pdf");
+    pm->Options().OutputFileName = printed;
+
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(1);
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2027, 1, 11));
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("311"));
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(1);
+    auto* onderbreking = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
+    ASSERT_TRUE(onderbreking->isEnabled());
+    onderbreking->SetLookupID(960);
+    ASSERT_TRUE(CreateEnabled(w));
+    QString preview;
+    Modaldialogs::OnModal<TRLPreviewDlg>([&](TRLPreviewDlg& dlg) {
+        preview = Pdftext::Text(dlg.FileName());
+        Child<QPushButton>(&dlg, "BAanmaken")->click();
+    });
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    pm->PopPrintOptions();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
+    EXPECT_TRUE(preview.contains(S("Van Acker"))) << preview.toStdString();
+    EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_DIENSTONDERBREKING_FK, "
+                     "RLD_CODE FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RL_ID = %1")
+                       .arg(w->RLId())),
+              QStringList{S("2|23003|X|960|003")});
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Van Acker"))) << text.toStdString();
+
+    // Next an RL 1 of the same member: it warns of the shipped RL 1 of next
+    // school year and of the status 27 assignment without interruption.
+    w->SetPrintAfterCreate(false);
+    w->SetDisablePrepare(true);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2026, 10, 1));
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
+    EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
+    EXPECT_TRUE(texts.at(1).startsWith(S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2026.")));
+    EXPECT_TRUE(texts.at(2).startsWith(S("Er zijn één of meerdere opdrachten met OOM-code 27")));
+    delete w;
 }
 
 TEST_F(RlWizardTest, TheKeptSettingsComeBackInTheNextWizard)

@@ -1,7 +1,9 @@
--- The staff exchange tests' rows on the demo school: Katrien Van Acker's
--- interruptions "003" and "012", an assignment of hers in Sint-Michiels with
--- administrative status "27" and no interruption, a plage assignment of four
--- hours, and an RL 1 of hers shipped for the next school year.
+-- The RL wizard's work on the demo school: Katrien Van Acker's interruptions
+-- "003" (reported as an RL 2, new or as a supplement) and "012", an
+-- assignment of hers in Sint-Michiels with administrative status "27" and no
+-- interruption (the RL 1 warns of it), a plage assignment of four hours (its
+-- plage hours are computed above the maximum), and an RL 1 of hers already
+-- shipped for the next school year (a new RL 1 warns of it).
 INSERT INTO DIENSTONDERBREKING (DO_ID, DO_PERSONEEL_FK, DO_CODE_FKP, DO_BEGINDATUM, DO_EINDDATUM, DO_INRL, DO_INPERS,
                                 DO_INANCIENNITEIT, DO_FLAGS) VALUES
     (960, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '003'), '2027-01-11', '2027-04-30',
