@@ -1,33 +1,33 @@
--- The RL wizard's work on the demo school: Katrien Van Acker's interruptions
--- "003" (reported as an RL 2, new or as a supplement) and "012", an
--- assignment of hers in Sint-Michiels with administrative status "27" and no
--- interruption (the RL 1 warns of it), a plage assignment of four hours (its
--- plage hours are computed above the maximum), and an RL 1 of hers already
--- shipped for the next school year (a new RL 1 warns of it).
+-- The RL wizard's work on the demo school, for Pieter Coppens in
+-- Sint-Michiels in the next school year: his interruptions "003" (reported as
+-- an RL 2, new or as a supplement) and "012", an assignment with
+-- administrative status "27" and no interruption (an RL 1 warns of it), a
+-- plage assignment of four hours (computed above the maximum), and an RL 1
+-- of his already shipped for the school year after (a new RL 1 warns of it).
 INSERT INTO DIENSTONDERBREKING (DO_ID, DO_PERSONEEL_FK, DO_CODE_FKP, DO_BEGINDATUM, DO_EINDDATUM, DO_INRL, DO_INPERS,
                                 DO_INANCIENNITEIT, DO_FLAGS) VALUES
-    (960, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '003'), '2027-01-11', '2027-04-30',
+    (960, 4, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '003'), '2028-01-10', '2028-04-28',
      '+', '+', '+', 0),
-    (961, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '012'), '2026-12-21', '2026-12-31',
+    (961, 4, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPDO' AND P_CODE = '012'), '2027-12-20', '2027-12-31',
      '+', '+', '+', 0);
 UPDATE GENERATORS SET GEN_WAARDE = 961 WHERE GEN_NAAM = 'GEN_DIENSTONDERBREKING' AND GEN_WAARDE < 961;
 
 INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
                       OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_AMBT_FK, OP_VAK_FK, OP_HOOFDSTRUCTUUR_FKP,
                       OP_ADMTOESTAND_FKP, OP_BAREMA_FK, OP_PLAGEOPDRACHT) VALUES
-    (960, 1, 2, 2, '2026-09-01', '2027-06-30', 20000, 220000, 8102, 8203,
+    (960, 4, 5, 2, '2027-09-01', '2028-06-30', 20000, 220000, 8102, 8203,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '27'), 2, '-'),
-    (961, 1, 2, 2, '2026-09-01', '2027-06-30', 40000, 220000, 8102, 8202,
+    (961, 4, 5, 2, '2027-09-01', '2028-06-30', 40000, 220000, 8102, 8202,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '2'), 2, '+');
 UPDATE GENERATORS SET GEN_WAARDE = 961 WHERE GEN_NAAM = 'GEN_OPDRACHT' AND GEN_WAARDE < 961;
 
 INSERT INTO RLPERPERSONEEL (RL_ID, RL_PERSONEEL_FK, RL_INSTELLING_FK, RL_TYPE, RL_GEBEURTENISCODE,
                             RL_GELDIGHEIDSDATUM, RL_STATUS, RL_STATUSVERZENDING, RL_DATUMVERZENDING, RL_ZENDING) VALUES
-    (960, 1, 2, 1, 22001, '2027-09-01', 2, 'V', '2026-12-01T10:00:00.000', '20261201000000960');
+    (960, 4, 2, 1, 22001, '2028-09-01', 2, 'V', '2026-12-01T10:00:00.000', '20261201000000960');
 INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING, DC_MAGBEWERKT, DC_FLAGS, DC_RL_FK)
-SELECT (SELECT COALESCE(MAX(DC_ID), 0) FROM INSTELLINGDOCUMENT) + 1, 2, '2027-09-01', 'RL 1 - Melding opdrachtenpakket',
+SELECT (SELECT COALESCE(MAX(DC_ID), 0) FROM INSTELLINGDOCUMENT) + 1, 2, '2028-09-01', 'RL 1 - Melding opdrachtenpakket',
        '-', 0, 960;
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DC_ID) FROM INSTELLINGDOCUMENT)
 WHERE GEN_NAAM = 'GEN_DOCUMENT' AND GEN_WAARDE < (SELECT MAX(DC_ID) FROM INSTELLINGDOCUMENT);

@@ -124,6 +124,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     FOntslagCode = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ONTS")));
     FOntslagCode->AddUserFilter(S("zonder overlijden"), S("P_CODE <> '05'"), true);
     FVAAB = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("VAAB")));
+    FHoofCodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("HOOF")));
     FPlageUren = CreateClientDataSet(S("DSPSelectPlageUren"), S("CDSPlageUren"));
     FLatereRL1s = CreateClientDataSet(S("DSPLatereRL1s"), S("CDSLatereRL1s"));
     FRecentOpdracht = CreateClientDataSet(S("DSPSelectRecentOpdrachtPersperIS"), S("CDSSelectRecentOpdrachtPersperIS"));
@@ -375,6 +376,18 @@ void TRLWizardForm::SetPSID(int value)
     FPSID = value;
     FDisablePS = true;
     if (FOpened) {
+        // Handed in before the screen shows (the openers set their values
+        // between making and showing it): the institutions become the
+        // member's, as at the start. Later the member must belong to the
+        // chosen institution.
+        if (!isVisible()) {
+            const int former = FISID;
+            OpenInstellingen();
+            if (FISID != former) {
+                ReloadAfterInstelling();
+                return;
+            }
+        }
         ReloadPersoneel();
         if (TypeRL() == 2)
             ReloadDO();
@@ -454,6 +467,22 @@ void TRLWizardForm::DoAfterCreateFormEvent()
     TQumoDBForm::DoAfterCreateFormEvent();
     FLoading = true;
     SetGeldigheid(FUserDate);
+    FLoading = false;
+    OpenInstellingen();
+    FOpened = true;
+    ReloadContactPersoon();
+    ReloadGevolmachtigde();
+    ReloadPersoneel();
+    ReloadHoofdStructuur();
+    UpdateCreate();
+}
+
+// The institutions to choose from (those of the staff member's service
+// relations once an opener handed one in) and the choice among them: the
+// handed-in institution, else the standard one, else the only one.
+void TRLWizardForm::OpenInstellingen()
+{
+    FLoading = true;
     if (FPSID != -1) {
         FInstelling->SetProvName(S("DSPSelectISvanPSmetDV"));
         FInstelling->RefreshParam(S("PS_ID"), FPSID);
@@ -472,12 +501,6 @@ void TRLWizardForm::DoAfterCreateFormEvent()
     FLEInstelling->SetLookupID(FISID);
     FLEInstelling->setEnabled(!FDisableIS);
     FLoading = false;
-    FOpened = true;
-    ReloadContactPersoon();
-    ReloadGevolmachtigde();
-    ReloadPersoneel();
-    ReloadHoofdStructuur();
-    UpdateCreate();
 }
 
 bool TRLWizardForm::ContainsID(TQumoClientDataSet* dataSet, const QString& field, int id) const
@@ -542,9 +565,24 @@ static void ReopenOn(TQumoClientDataSet* dataSet, int isID)
     dataSet->Open();
 }
 
+// Assignments and the staff file keep their main structure as a row of the
+// general code table "HOOF"; the wizard chooses among the institution's own
+// rows. Such an id stands for the institution's row of the same code.
+int TRLWizardForm::InstellingHoofd(int id) const
+{
+    if (id == -1 || !FHoofdStructuur->Active() || ContainsID(FHoofdStructuur, S("P_ID"), id))
+        return id;
+    const QString code = FHoofCodes->CodeFromID(id);
+    if (code.isEmpty())
+        return id;
+    const QVariant own = FHoofdStructuur->Lookup(S("P_CODE"), code, S("P_ID"));
+    return own.isValid() && !own.isNull() ? own.toInt() : id;
+}
+
 void TRLWizardForm::ReloadHoofdStructuur()
 {
     ReopenOn(FHoofdStructuur, FISID);
+    FHSID = InstellingHoofd(FHSID);
     FLEHoofdStructuur->setEnabled(FHoofdStructuur->Active() && !FDisableHS);
     FLoading = true;
     const int id = ChooseIn(FHoofdStructuur, S("P_ID"), FHSID, FDefaultHSID, FDisableHS,
@@ -698,7 +736,7 @@ void TRLWizardForm::PersoneelChanged()
         FRecentOpdracht->Open();
         if (!FRecentOpdracht->IsEmpty()) {
             FRecentOpdracht->First();
-            const int hs = FRecentOpdracht->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsInteger();
+            const int hs = InstellingHoofd(FRecentOpdracht->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsInteger());
             if (ContainsID(FHoofdStructuur, S("P_ID"), hs)) {
                 FHSID = hs;
                 FLoading = true;

@@ -132,6 +132,8 @@ protected:
 private:
     void BuildLayout();
     QWidget* BuildPage(int typeRL);
+    void OpenInstellingen();
+    int InstellingHoofd(int id) const;
     void ReloadAfterInstelling();
     void ReloadHoofdStructuur();
     void ReloadPersoneel();
@@ -201,6 +203,7 @@ private:
     TQumoClientDataSet* FSelectDO = nullptr;
     TQumoParamClientDataset* FOntslagCode = nullptr;
     TQumoParamClientDataset* FVAAB = nullptr;
+    TQumoParamClientDataset* FHoofCodes = nullptr;
     TQumoClientDataSet* FPlageUren = nullptr;
     TQumoClientDataSet* FLatereRL1s = nullptr;
     TQumoClientDataSet* FRecentOpdracht = nullptr;

@@ -4,6 +4,7 @@
 // without the preview, the refusals), its settings page and the preview.
 
 #include "Dlgrlpreview.h"
+#include "Frmbrowsebasis.h"
 #include "Frarlwizardsettings.h"
 #include "Frmrlwizard.h"
 #include "Regstaffgov.h"
@@ -26,6 +27,7 @@
 #include "report/Printmanager.h"
 #include "report/Appqumoglue.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -74,9 +76,9 @@ protected:
         emit edit->editingFinished();
     }
 
-    // The wizard for Katrien (1) with the main structure of the code: in
-    // Sint-Michiels (institution 2) for secondary codes, else in the primary
-    // school (1).
+    // The wizard with the main structure of the code: for Pieter Coppens (4)
+    // in Sint-Michiels (institution 2) for secondary codes, else for Katrien
+    // Van Acker (1) in the primary school (1).
     TRLWizardForm* WizardFor(int type, const QDate& geldig, const char* hoofd = "311")
     {
         TRLWizardForm* w = OpenWizard();
@@ -87,7 +89,7 @@ protected:
         Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), geldig);
         auto* hs = Child<TQumoLookupEdit>(w, "LEHoofdstructuur");
         hs->LookupText(S(hoofd));
-        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(1);
+        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(hoofd[0] == '3' ? 4 : 1);
         return w;
     }
 
@@ -256,7 +258,7 @@ TEST_F(RlWizardTest, TheTypesOfPersonaAreRefusedFromApril2025)
 TEST_F(RlWizardTest, ThePreviewKeepsOrDeletesTheDocument)
 {
     for (bool accept : {true, false}) {
-        TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+        TRLWizardForm* w = WizardFor(1, QDate(2027, 10, 1));
         ASSERT_NE(w, nullptr);
         int events = 0;
         w->OnNewRL = [&events](TRLWizardForm&) { ++events; };
@@ -274,7 +276,7 @@ TEST_F(RlWizardTest, ThePreviewKeepsOrDeletesTheDocument)
         Child<QPushButton>(w, "ACreate")->click();
         EXPECT_FALSE(file.isEmpty());
         EXPECT_FALSE(QFile::exists(file)) << "the preview's file goes with it";
-        EXPECT_TRUE(text.contains(S("Van Acker"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
         EXPECT_TRUE(FDialogs.Texts().contains(S("Gelieve af te sluiten via 'Aanmaken' of 'Annuleren'")));
         const QStringList stored =
             Rows(S("SELECT RL_STATUSVERZENDING FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId()));
@@ -327,16 +329,49 @@ TEST_F(RlWizardTest, TheSettingsPageSavesTheStandardValues)
     EXPECT_NE(w->DefaultHSID(), -1);
 }
 
+// "Gebruik deze waarden": the look-ups are enabled only then; choosing an
+// institution in the page reloads the wizard's own lists for it, and saving
+// takes the page's ids as the standard values.
+TEST_F(RlWizardTest, TheSettingsPageChainsItsLookupsOnTheInstitution)
+{
+    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    TRLWizardSettingsFrame frame;
+    frame.SetForm(w);
+    frame.Load();
+    auto* instelling = Child<TQumoLookupEdit>(&frame, "LEDefaultInstelling");
+    EXPECT_FALSE(Child<QWidget>(&frame, "PNStandaardwaarden")->isEnabled());
+    Child<QCheckBox>(&frame, "CBUseStandard")->setChecked(true);
+    Child<QRadioButton>(&frame, "RBLastStandard")->setChecked(true);
+    EXPECT_FALSE(instelling->isEnabled());
+    Child<QRadioButton>(&frame, "RBUseValues")->setChecked(true);
+    EXPECT_TRUE(instelling->isEnabled());
+    instelling->SetLookupID(1);
+    EXPECT_EQ(w->CDSHoofdStructuur()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(w->CDSContactPersoon()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(w->CDSGevolmachtigde()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    auto* hoofd = Child<TQumoLookupEdit>(&frame, "LEDefaultHoofdstructuur");
+    hoofd->LookupText(S("211"));
+    const int hs = int(hoofd->GetLookupID());
+    ASSERT_NE(hs, -1);
+    EXPECT_TRUE(frame.Modified());
+    frame.Save();
+    EXPECT_FALSE(w->LastAsStandardValue());
+    EXPECT_EQ(w->DefaultISID(), 1);
+    EXPECT_EQ(w->DefaultHSID(), hs);
+    EXPECT_EQ(w->ISID(), 2) << "the wizard's own choice stays";
+}
+
 TEST_F(RlWizardTest, AnInterruptionGivesItsEventCodeAndMovesTheDate)
 {
-    TRLWizardForm* w = WizardFor(2, QDate(2026, 12, 20));
+    TRLWizardForm* w = WizardFor(2, QDate(2027, 12, 20));
     ASSERT_NE(w, nullptr);
     auto* lookup = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
     ASSERT_TRUE(lookup->isEnabled());
     lookup->SetLookupID(960);
     EXPECT_TRUE(CreateEnabled(w));
     // The interruption begins after the validity date: the date follows it.
-    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 1, 11));
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2028, 1, 10));
     QVariantList data = w->BuildJobData(5);
     EXPECT_EQ(data.at(4), QVariant(23003));
     EXPECT_EQ(data.at(15), QVariant(960));
@@ -352,7 +387,7 @@ TEST_F(RlWizardTest, AnInterruptionGivesItsEventCodeAndMovesTheDate)
     // RL 10 sends 15 September; RL 13 its amount between 2 and 3.
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(4);
     Child<QComboBox>(w, "CBPlageUren")->setCurrentIndex(0);
-    EXPECT_EQ(w->BuildJobData(5).at(11), QVariant(QDate(2027, 9, 15)));
+    EXPECT_EQ(w->BuildJobData(5).at(11), QVariant(QDate(2028, 9, 15)));
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
     Child<QLineEdit>(w, "EDBedrag")->setText(S("150"));
     data = w->BuildJobData(5);
@@ -393,7 +428,7 @@ TEST_F(RlWizardTest, TheEnablingRulesOfRL4AndRL11)
 
 TEST_F(RlWizardTest, ComputedPlageHoursAboveTheMaximumNameTheMaximum)
 {
-    TRLWizardForm* w = WizardFor(10, QDate(2026, 10, 1));
+    TRLWizardForm* w = WizardFor(10, QDate(2027, 10, 1));
     ASSERT_NE(w, nullptr);
     auto* uren = Child<QComboBox>(w, "CBPlageUren");
     Child<QPushButton>(w, "BBerekenPlageUren")->click();
@@ -420,9 +455,10 @@ TEST_F(RlWizardTest, ARL4OutsideTheSchoolYearAsksFirst)
 }
 
 // An RL 4 breaks off on its validity date what the user ticked: nothing,
-// the assignments of the member in the institution, or (which ticks the
-// assignments too) the service relation with its dismissal code. The other
-// institution's assignments and what ends before the date stay.
+// Pieter's assignments in Sint-Michiels, or (which ticks the assignments too)
+// his service relation there with its dismissal code. The other members'
+// assignments stay. His assignments are of next school year: the wizard asks
+// first, as the date lies outside the school year of the work date.
 TEST_F(RlWizardTest, AnRL4BreaksOffWhatWasTicked)
 {
     struct TCase
@@ -433,23 +469,22 @@ TEST_F(RlWizardTest, AnRL4BreaksOffWhatWasTicked)
         bool Dienstverband;
     };
     const TCase cases[] = {
-        {"nothing ticked", QDate(2026, 11, 2), false, false},
-        {"the assignments", QDate(2026, 11, 2), true, false},
-        {"the service relation", QDate(2026, 10, 1), false, true},
+        {"nothing ticked", QDate(2027, 11, 2), false, false},
+        {"the assignments", QDate(2027, 11, 2), true, false},
+        {"the service relation", QDate(2027, 10, 1), false, true},
     };
     const QString lopend = S("SELECT COUNT(*) FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
-                             "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = %1 AND OP_EINDDATUM > '%2'");
-    const QString andere = S("SELECT OP_ID, OP_EINDDATUM FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
-                             "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 1 ORDER BY OP_ID");
+                             "WHERE OP_PERSONEEL_FK = 4 AND DV_INSTELLING_FK = 2 AND OP_EINDDATUM > '%1'");
+    const QString andere = S("SELECT OP_ID, OP_EINDDATUM FROM OPDRACHT WHERE OP_PERSONEEL_FK <> 4 ORDER BY OP_ID");
     const QString dienstverband = S("SELECT COALESCE(DV_TOT, ''), COALESCE(DV_ONTSLAGCODE_FKP, -1) FROM DIENSTVERBAND "
-                                    "WHERE DV_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 2");
+                                    "WHERE DV_PERSONEEL_FK = 4 AND DV_INSTELLING_FK = 2");
     const QStringList anderVoor = Rows(andere);
     const QString ontslag = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ONTS' AND P_CODE = '01'")).toString();
-    ASSERT_GT(Value(lopend.arg(2).arg(S("2026-11-02"))).toInt(), 1) << "the demo's assignments in Sint-Michiels";
+    ASSERT_EQ(Value(lopend.arg(S("2027-11-02"))).toInt(), 2) << "the demo's assignments of Pieter";
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString iso = c.Datum.toString(Qt::ISODate);
-        const int voor = Value(lopend.arg(2).arg(iso)).toInt();
+        const int voor = Value(lopend.arg(iso)).toInt();
         TRLWizardForm* w = WizardFor(4, c.Datum);
         ASSERT_NE(w, nullptr);
         w->SetDisablePrepare(true);
@@ -458,20 +493,21 @@ TEST_F(RlWizardTest, AnRL4BreaksOffWhatWasTicked)
             Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->click();
         if (c.Dienstverband)
             Child<QCheckBox>(w, "CBDienstverbandAfbreken")->click();
+        const bool afgebroken = c.Opdrachten || c.Dienstverband;
+        if (afgebroken)
+            FDialogs.ExpectQuestion(mrYes, S("buiten het schooljaar van de werkdatum"));
         FDialogs.Clear();
         Child<QPushButton>(w, "ACreate")->click();
-        EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 4 werd met succes aangemaakt.")});
-        const bool afgebroken = c.Opdrachten || c.Dienstverband;
-        EXPECT_EQ(Value(lopend.arg(2).arg(iso)).toInt(), afgebroken ? 0 : voor);
+        EXPECT_EQ(FDialogs.Verify(), "");
+        EXPECT_EQ(FDialogs.Last().Text, S("De RL 4 werd met succes aangemaakt."));
+        EXPECT_EQ(Value(lopend.arg(iso)).toInt(), afgebroken ? 0 : voor);
         if (afgebroken) {
-            EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
-                              "WHERE OP_PERSONEEL_FK = 1 AND DV_INSTELLING_FK = 2 AND OP_EINDDATUM = '%1'")
-                                .arg(iso))
+            EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 4 AND OP_EINDDATUM = '%1'").arg(iso))
                           .toInt(),
                       voor);
         }
         EXPECT_EQ(Rows(dienstverband), QStringList{c.Dienstverband ? iso + S("|") + ontslag : S("|-1")});
-        EXPECT_EQ(Rows(andere), anderVoor) << "the primary school's assignments stay";
+        EXPECT_EQ(Rows(andere), anderVoor) << "the other members' assignments stay";
         EXPECT_EQ(Rows(S("SELECT RLD_VLAGGEN FROM RLDETAIL WHERE RLD_RL_FK = %1").arg(w->RLId())),
                   QStringList{c.Dienstverband ? S("OD") : c.Opdrachten ? S("O") : QString()});
         delete w;
@@ -500,20 +536,20 @@ TEST_F(RlWizardTest, AnRL18BreaksOffTheBenefitsInKindWhenTicked)
 
 TEST_F(RlWizardTest, AnRL1WarnsOfLaterShippedRL1sAndStaffingWithoutInterruption)
 {
-    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    TRLWizardForm* w = WizardFor(1, QDate(2027, 10, 1));
     ASSERT_NE(w, nullptr);
     w->SetDisablePrepare(true);
     Child<QPushButton>(w, "ACreate")->click();
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
     EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
-    EXPECT_EQ(texts.at(1), S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2026.\r\nDeze RL 1's "
+    EXPECT_EQ(texts.at(1), S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2027.\r\nDeze RL 1's "
                              "moeten mogelijks opnieuw aangemaakt en mee in de zending opgenomen worden."));
     EXPECT_EQ(texts.at(2), S("Er zijn één of meerdere opdrachten met OOM-code 27 opgenomen waar geen "
                              "dienstonderbreking voor bestaat."));
     // The server reported the assignments of that day, its flags the mailing.
     EXPECT_EQ(Rows(S("SELECT RLD_OPDRACHT_FK FROM RLDETAIL WHERE RLD_RL_FK = %1 ORDER BY RLD_OPDRACHT_FK").arg(w->RLId())),
-              (QStringList{S("102"), S("103"), S("960"), S("961")}));
+              (QStringList{S("960"), S("961")}));
     EXPECT_EQ(Value(S("SELECT RL_FLAGS FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())).toInt(), 3);
 }
 
@@ -551,6 +587,47 @@ TEST_F(RlWizardTest, TheStaffTabsOpenTheWizardOnTheirMember)
     EXPECT_EQ(Child<QStackedWidget>(w, "PCDetails")->currentWidget()->objectName(), S("TSRL2"));
 }
 
+// In the running program: the interruptions tab of Pieter's staff file
+// offers the RL 2 of his interruption "012", the wizard opens on him, the
+// interruption's begin date and his one institution, and makes the document.
+TEST_F(RlWizardTest, TheInterruptionsTabOfTheStaffFileMakesItsRL2InTheWizard)
+{
+    LoadModule("staffadmin");
+    auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("PCO")));
+    auto* tab = dynamic_cast<TQumoDBForm*>(list->OpenFormLink(S("Dienstonderbrekingen")));
+    ASSERT_NE(tab, nullptr);
+    Mgrdock::ShowQumoForm(*tab);
+    ASSERT_TRUE(tab->MainDataSet()->Locate(S("DO_ID"), 961));
+    auto* melding = tab->findChild<QAction*>(S("AMelding"));
+    ASSERT_NE(melding, nullptr);
+    melding->trigger();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    TRLWizardForm* w = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* wizard = dynamic_cast<TRLWizardForm*>(form))
+            w = wizard;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeRL(), 2);
+    EXPECT_EQ(w->PSID(), 4);
+    EXPECT_EQ(w->ISID(), 2);
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 12, 20));
+    // The tab hands in the main structure of his assignments (a row of the
+    // general code table): the wizard takes Sint-Michiels' own "311".
+    EXPECT_EQ(w->HSID(), Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_TYPE = 'HOOF' "
+                                 "AND IP_INSTELLING_FK = 2 AND IP_CODE = '311'")).toInt());
+    Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->SetLookupID(961);
+    w->SetDisablePrepare(true);
+    ASSERT_TRUE(CreateEnabled(w));
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
+    EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK, RL_GELDIGHEIDSDATUM "
+                     "FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())),
+              QStringList{S("4|23012|961|2027-12-20")});
+}
+
 TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
 {
     bool found = false;
@@ -570,7 +647,7 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
 }
 
 // The staff administrator's day on the demo school: the wizard from its menu
-// entry as the main window opens it, an RL 2 for Katrien's interruption
+// entry as the main window opens it, an RL 2 for Pieter's interruption
 // "003" previewed, accepted and printed, then an RL 1 with its warnings.
 TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
 {
@@ -592,9 +669,9 @@ TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
 
     Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(1);
-    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2027, 1, 11));
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2028, 1, 10));
     Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("311"));
-    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(1);
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(4);
     auto* onderbreking = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
     ASSERT_TRUE(onderbreking->isEnabled());
     onderbreking->SetLookupID(960);
@@ -608,7 +685,7 @@ TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
     Child<QPushButton>(w, "ACreate")->click();
     pm->PopPrintOptions();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
-    EXPECT_TRUE(preview.contains(S("Van Acker"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(S("Coppens"))) << preview.toStdString();
     EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_DIENSTONDERBREKING_FK, "
                      "RLD_CODE FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RL_ID = %1")
                        .arg(w->RLId())),
@@ -616,20 +693,20 @@ TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
     ASSERT_TRUE(QFile::exists(printed));
     const QString text = Pdftext::Text(printed);
     EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(S("Van Acker"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 
     // Next an RL 1 of the same member: it warns of the shipped RL 1 of next
     // school year and of the status 27 assignment without interruption.
     w->SetPrintAfterCreate(false);
     w->SetDisablePrepare(true);
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
-    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2026, 10, 1));
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2027, 10, 1));
     FDialogs.Clear();
     Child<QPushButton>(w, "ACreate")->click();
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
     EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
-    EXPECT_TRUE(texts.at(1).startsWith(S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2026.")));
+    EXPECT_TRUE(texts.at(1).startsWith(S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2027.")));
     EXPECT_TRUE(texts.at(2).startsWith(S("Er zijn één of meerdere opdrachten met OOM-code 27")));
     delete w;
 }
@@ -677,7 +754,7 @@ TEST_F(RlWizardTest, TheSigningAnswersNameTheNewDocument)
     EXPECT_TRUE(w->GetNeedNewPreviewOnTemplateSwitch());
     EXPECT_EQ(w->GetStafPsID(), -1) << "the signatory of Sint-Michiels has no staff record";
     EXPECT_EQ(w->DocumentName(S("RL")), S("RL 8 - Geldigheidsdatum: 2009-08-31"));
-    EXPECT_EQ(w->GetPersoonID(), 1);
+    EXPECT_EQ(w->GetPersoonID(), 4);
 }
 
 } // namespace
