@@ -11,6 +11,8 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Docsign.h"
 #include "persona/PersonaUtils.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Currency.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -130,6 +132,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     FRecentOpdracht = CreateClientDataSet(S("DSPSelectRecentOpdrachtPersperIS"), S("CDSSelectRecentOpdrachtPersperIS"));
     FDOBijOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOBijOpdracht"));
     FShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
+    FRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
     FShowRL->SetIDField(S("RL_ID"));
     FShowRL->SetChangedByField(S("RL_VERANDERDDOOR"));
     FShowRL->SetChangedOnField(S("RL_VERANDERDOP"));
@@ -1147,11 +1150,33 @@ void TRLWizardForm::DoOnGetPrintParams(QStringList& params)
            << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
+// Each type prints its own layout: the report folder's, else the one the
+// module ships.
 QString TRLWizardForm::GetReportFileName(const QString& reportName)
 {
-    if (reportName == S(cReportRL))
-        return S("rl%1.arf").arg(TypeRL());
+    if (reportName == S(cReportRL)) {
+        const QString file = S("rl%1.arf").arg(TypeRL());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* manager = Printmanager::PrintManager();
+        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
+    }
     return TQumoDBForm::GetReportFileName(reportName);
+}
+
+// The new document and what it reports, for the layouts.
+QList<TDataSet*> TRLWizardForm::ExtraReportDataSets() const
+{
+    if (FRLID == -1)
+        return {};
+    if (!FShowRL->Active() || FShowRL->ParamByName(S("RL_ID"))->Value().toInt() != FRLID) {
+        FShowRL->Close();
+        FShowRL->ParamByName(S("RL_ID"))->SetAsInteger(FRLID);
+        FShowRL->Open();
+    }
+    FRLDetail->Close();
+    FRLDetail->ParamByName(S("RL_ID"))->SetAsInteger(FRLID);
+    FRLDetail->Open();
+    return {FShowRL, FRLDetail};
 }
 
 TDataSet* TRLWizardForm::ListReportDataSet(const QString& reportName)

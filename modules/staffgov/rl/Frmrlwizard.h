@@ -126,6 +126,7 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
     TDataSet* ListReportDataSet(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void SilenceData() override;
     bool event(QEvent* event) override;
 
@@ -204,6 +205,7 @@ private:
     TQumoParamClientDataset* FOntslagCode = nullptr;
     TQumoParamClientDataset* FVAAB = nullptr;
     TQumoParamClientDataset* FHoofCodes = nullptr;
+    TQumoClientDataSet* FRLDetail = nullptr;
     TQumoClientDataSet* FPlageUren = nullptr;
     TQumoClientDataSet* FLatereRL1s = nullptr;
     TQumoClientDataSet* FRecentOpdracht = nullptr;

@@ -76,10 +76,10 @@ protected:
         emit edit->editingFinished();
     }
 
-    // The wizard with the main structure of the code: for Pieter Coppens (4)
-    // in Sint-Michiels (institution 2) for secondary codes, else for Katrien
-    // Van Acker (1) in the primary school (1).
-    TRLWizardForm* WizardFor(int type, const QDate& geldig, const char* hoofd = "311")
+    // The wizard with the main structure of the code: in Sint-Michiels
+    // (institution 2) for secondary codes, by default for Pieter Coppens (4),
+    // else in the primary school (1), by default for Katrien Van Acker (1).
+    TRLWizardForm* WizardFor(int type, const QDate& geldig, const char* hoofd = "311", int psID = -1)
     {
         TRLWizardForm* w = OpenWizard();
         if (!w)
@@ -89,7 +89,7 @@ protected:
         Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), geldig);
         auto* hs = Child<TQumoLookupEdit>(w, "LEHoofdstructuur");
         hs->LookupText(S(hoofd));
-        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(hoofd[0] == '3' ? 4 : 1);
+        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(psID != -1 ? psID : hoofd[0] == '3' ? 4 : 1);
         return w;
     }
 
@@ -364,24 +364,25 @@ TEST_F(RlWizardTest, TheSettingsPageChainsItsLookupsOnTheInstitution)
 
 TEST_F(RlWizardTest, AnInterruptionGivesItsEventCodeAndMovesTheDate)
 {
-    TRLWizardForm* w = WizardFor(2, QDate(2027, 12, 20));
+    // Lies Claes' interruptions: 5 "003", 6 "012".
+    TRLWizardForm* w = WizardFor(2, QDate(2027, 12, 20), "211", 6);
     ASSERT_NE(w, nullptr);
     auto* lookup = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
     ASSERT_TRUE(lookup->isEnabled());
-    lookup->SetLookupID(960);
+    lookup->SetLookupID(5);
     EXPECT_TRUE(CreateEnabled(w));
     // The interruption begins after the validity date: the date follows it.
     EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2028, 1, 10));
     QVariantList data = w->BuildJobData(5);
     EXPECT_EQ(data.at(4), QVariant(23003));
-    EXPECT_EQ(data.at(15), QVariant(960));
+    EXPECT_EQ(data.at(15), QVariant(5));
     EXPECT_EQ(data.at(16), QVariant(false));
     // A supplement lists the codes that may be supplemented, "003" among them.
     Child<QRadioButton>(w, "RBAanvullingDO")->setChecked(true);
     EXPECT_FALSE(CreateEnabled(w));
-    lookup->SetLookupID(961);
+    lookup->SetLookupID(6);
     EXPECT_EQ(lookup->GetLookupID(), -1) << "code 012 is no supplement";
-    lookup->SetLookupID(960);
+    lookup->SetLookupID(5);
     data = w->BuildJobData(5);
     EXPECT_EQ(data.at(4), QVariant(24003));
     // RL 10 sends 15 September; RL 13 its amount between 2 and 3.
@@ -549,7 +550,7 @@ TEST_F(RlWizardTest, AnRL1WarnsOfLaterShippedRL1sAndStaffingWithoutInterruption)
                              "dienstonderbreking voor bestaat."));
     // The server reported the assignments of that day, its flags the mailing.
     EXPECT_EQ(Rows(S("SELECT RLD_OPDRACHT_FK FROM RLDETAIL WHERE RLD_RL_FK = %1 ORDER BY RLD_OPDRACHT_FK").arg(w->RLId())),
-              (QStringList{S("960"), S("961")}));
+              (QStringList{S("90"), S("91")}));
     EXPECT_EQ(Value(S("SELECT RL_FLAGS FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())).toInt(), 3);
 }
 
@@ -585,21 +586,27 @@ TEST_F(RlWizardTest, TheStaffTabsOpenTheWizardOnTheirMember)
     EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2026, 12, 20));
     EXPECT_TRUE(Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->isEnabled());
     EXPECT_EQ(Child<QStackedWidget>(w, "PCDetails")->currentWidget()->objectName(), S("TSRL2"));
+    // The tabs hand in the main structure of the assignments, a row of the
+    // general code table: the wizard takes the institution's own "311".
+    w->setProperty("HSID", Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'")).toInt());
+    EXPECT_EQ(w->HSID(), Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_TYPE = 'HOOF' "
+                                 "AND IP_INSTELLING_FK = 2 AND IP_CODE = '311'")).toInt());
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S(" / ")).toStdString();
 }
 
-// In the running program: the interruptions tab of Pieter's staff file
-// offers the RL 2 of his interruption "012", the wizard opens on him, the
-// interruption's begin date and his one institution, and makes the document.
+// In the running program: the interruptions tab of Lies Claes' staff file
+// offers the RL 2 of her interruption "012", the wizard opens on her, the
+// interruption's begin date and her one institution, and makes the document.
 TEST_F(RlWizardTest, TheInterruptionsTabOfTheStaffFileMakesItsRL2InTheWizard)
 {
     LoadModule("staffadmin");
     auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("PCO")));
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("LC84A")));
     auto* tab = dynamic_cast<TQumoDBForm*>(list->OpenFormLink(S("Dienstonderbrekingen")));
     ASSERT_NE(tab, nullptr);
     Mgrdock::ShowQumoForm(*tab);
-    ASSERT_TRUE(tab->MainDataSet()->Locate(S("DO_ID"), 961));
+    ASSERT_TRUE(tab->MainDataSet()->Locate(S("DO_ID"), 6));
     auto* melding = tab->findChild<QAction*>(S("AMelding"));
     ASSERT_NE(melding, nullptr);
     melding->trigger();
@@ -610,14 +617,11 @@ TEST_F(RlWizardTest, TheInterruptionsTabOfTheStaffFileMakesItsRL2InTheWizard)
             w = wizard;
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypeRL(), 2);
-    EXPECT_EQ(w->PSID(), 4);
-    EXPECT_EQ(w->ISID(), 2);
+    EXPECT_EQ(w->PSID(), 6);
+    EXPECT_EQ(w->ISID(), 1);
     EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 12, 20));
-    // The tab hands in the main structure of his assignments (a row of the
-    // general code table): the wizard takes Sint-Michiels' own "311".
-    EXPECT_EQ(w->HSID(), Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_TYPE = 'HOOF' "
-                                 "AND IP_INSTELLING_FK = 2 AND IP_CODE = '311'")).toInt());
-    Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->SetLookupID(961);
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("211"));
+    Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->SetLookupID(6);
     w->SetDisablePrepare(true);
     ASSERT_TRUE(CreateEnabled(w));
     FDialogs.Clear();
@@ -625,7 +629,7 @@ TEST_F(RlWizardTest, TheInterruptionsTabOfTheStaffFileMakesItsRL2InTheWizard)
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK, RL_GELDIGHEIDSDATUM "
                      "FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())),
-              QStringList{S("4|23012|961|2027-12-20")});
+              QStringList{S("6|23012|6|2027-12-20")});
 }
 
 TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
@@ -647,8 +651,9 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
 }
 
 // The staff administrator's day on the demo school: the wizard from its menu
-// entry as the main window opens it, an RL 2 for Pieter's interruption
-// "003" previewed, accepted and printed, then an RL 1 with its warnings.
+// entry as the main window opens it, an RL 2 for Lies Claes' interruption
+// "003" previewed, accepted and printed, then an RL 1 for Pieter Coppens
+// with its warnings.
 TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
 {
     QString className;
@@ -667,14 +672,14 @@ TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
     const QString printed = FConfig.path() + S("/afdruk.pdf");
     pm->Options().OutputFileName = printed;
 
-    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(1);
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(1);
     Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2028, 1, 10));
-    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("311"));
-    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(4);
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("211"));
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(6);
     auto* onderbreking = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
     ASSERT_TRUE(onderbreking->isEnabled());
-    onderbreking->SetLookupID(960);
+    onderbreking->SetLookupID(5);
     ASSERT_TRUE(CreateEnabled(w));
     QString preview;
     Modaldialogs::OnModal<TRLPreviewDlg>([&](TRLPreviewDlg& dlg) {
@@ -685,21 +690,29 @@ TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
     Child<QPushButton>(w, "ACreate")->click();
     pm->PopPrintOptions();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
-    EXPECT_TRUE(preview.contains(S("Coppens"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(S("Claes"))) << preview.toStdString();
     EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_DIENSTONDERBREKING_FK, "
                      "RLD_CODE FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RL_ID = %1")
                        .arg(w->RLId())),
-              QStringList{S("2|23003|X|960|003")});
+              QStringList{S("2|23003|X|5|003")});
     ASSERT_TRUE(QFile::exists(printed));
     const QString text = Pdftext::Text(printed);
+    // The layout of an RL 2: the document, then the interruption it reports.
     EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Claes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Gebeurteniscode:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("23003"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("10/01/2028"))) << text.toStdString();
 
-    // Next an RL 1 of the same member: it warns of the shipped RL 1 of next
-    // school year and of the status 27 assignment without interruption.
+    // Next an RL 1 for Pieter in Sint-Michiels: it warns of his RL 1 shipped
+    // for the year after and of his status 27 assignment without
+    // interruption.
     w->SetPrintAfterCreate(false);
     w->SetDisablePrepare(true);
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("311"));
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(4);
     Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2027, 10, 1));
     FDialogs.Clear();
     Child<QPushButton>(w, "ACreate")->click();
