@@ -326,7 +326,7 @@ TEST_F(ServerTest, AnRL4BreaksOffOnlyWithTheRightsOfWhatItChanges)
         QSqlQuery q = Session->Exec(QStringLiteral(
             "SELECT (SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = 901), "
             "(SELECT COUNT(*) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 4 AND OP_EINDDATUM = '2027-11-02'), "
-            "(SELECT COALESCE(DV_TOT, '') FROM DIENSTVERBAND WHERE DV_ID = 5)"));
+            "(SELECT DV_TOT FROM DIENSTVERBAND WHERE DV_ID = 5)"));
         return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}
                         : QStringList();
     };
