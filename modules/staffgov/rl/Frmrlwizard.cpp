@@ -83,6 +83,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Nieuwe RL aanmaken"));
     SetHelpContext(900300);
     FInstelling = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstelling"));
+    FInstelling->SetIndexFieldNames(S("IS_CODE"));
     FInstelling->AddCalcField(S("IS_OMSCHRIJVING"), TFieldType::ftString, 90);
     FInstelling->OnCalcFields = [](TDataSet& d) {
         d.FieldByName(S("IS_OMSCHRIJVING"))
@@ -97,6 +98,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
                                          d.FieldByName(S("P_OMSCHRIJVING"))->AsString()));
     };
     FPersoneelsLid = CreateClientDataSet(S("DSPSelectPersoneelInDienst"), S("CDSPersoneelsLid"));
+    FPersoneelsLid->SetIndexFieldNames(S("PS_CODE"));
     FPersoneelsLid->AddCalcField(S("PS_DESCRIPTION"), TFieldType::ftString, 120);
     FPersoneelsLid->OnCalcFields = [](TDataSet& ds) {
         const QString text = QStringList{ds.FieldByName(S("PS_CODE"))->AsString(),

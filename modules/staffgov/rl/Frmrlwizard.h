@@ -90,6 +90,7 @@ public:
 
     // The lists the settings page chooses its standard values from.
     TQumoClientDataSet* CDSInstelling() const { return FInstelling; }
+    TQumoClientDataSet* CDSPersoneelsLid() const { return FPersoneelsLid; }
     TQumoClientDataSet* CDSHoofdStructuur() const { return FHoofdStructuur; }
     TQumoClientDataSet* CDSContactPersoon() const { return FContactPersoon; }
     TQumoClientDataSet* CDSGevolmachtigde() const { return FGevolmachtigde; }

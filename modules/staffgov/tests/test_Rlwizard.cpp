@@ -648,6 +648,15 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
     EXPECT_EQ(w->TabCaption(), S("Nieuwe RL aanmaken"));
     EXPECT_EQ(w->HelpContext(), 900300);
     EXPECT_FALSE(CreateEnabled(w));
+    // The staff in service of the institution, in the order of their codes.
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
+    QStringList codes;
+    for (w->CDSPersoneelsLid()->First(); !w->CDSPersoneelsLid()->Eof(); w->CDSPersoneelsLid()->Next())
+        codes << w->CDSPersoneelsLid()->FieldByName(S("PS_CODE"))->AsString();
+    EXPECT_GT(codes.size(), 1);
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(codes, sorted);
 }
 
 // The staff administrator's day on the demo school: the wizard from its menu
