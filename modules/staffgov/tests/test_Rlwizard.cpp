@@ -175,6 +175,16 @@ TEST_F(RlWizardTest, RL13NeedsAMultipleOf50OnTheFirstOfTheMonth)
     Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2024, 3, 2));
     EXPECT_FALSE(CreateEnabled(w));
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("de eerste dag van de maand zijn.")));
+    // Chosen with a date, the type takes the first of its month; without
+    // one, the first of this month.
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2024, 3, 1));
+    Child<QPushButton>(w, "BWisGeldigheid")->click();
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(today.year(), today.month(), 1));
 }
 
 TEST_F(RlWizardTest, RL10AllowsPlageHoursByMainStructureAndDate)
@@ -186,14 +196,14 @@ TEST_F(RlWizardTest, RL10AllowsPlageHoursByMainStructureAndDate)
         int Uren;
         bool Enabled;
     };
-    // Type 10 moves the date to 15 September of its year: the rule reads
-    // that date.
-    const TCase cases[] = {{"311", QDate(2010, 9, 15), 2, true},  {"311", QDate(2010, 9, 15), 3, false},
-                           {"311", QDate(2011, 9, 15), 1, true},  {"311", QDate(2011, 9, 15), 2, false},
-                           {"211", QDate(2011, 9, 15), 3, true}};
+    // The date typed after the type was chosen stays: the rule reads it.
+    const TCase cases[] = {{"311", QDate(2011, 8, 31), 2, true},  {"311", QDate(2011, 8, 31), 3, false},
+                           {"311", QDate(2011, 9, 1), 1, true},   {"311", QDate(2011, 9, 1), 2, false},
+                           {"211", QDate(2011, 9, 1), 3, true}};
     for (const TCase& c : cases) {
         TRLWizardForm* w = WizardFor(10, c.Datum, c.Hoofd);
         ASSERT_NE(w, nullptr);
+        ASSERT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), c.Datum);
         Child<QComboBox>(w, "CBPlageUren")->setCurrentIndex(c.Uren - 1);
         EXPECT_EQ(CreateEnabled(w), c.Enabled) << c.Hoofd << " " << c.Uren;
         delete w;
