@@ -19,6 +19,8 @@ using Dienstonderbrekingjobs::JobDOVerlengen;
 constexpr auto cDORights = "TPersoneelDOForm";
 constexpr auto cOpdrachtRights = "TPersoneelOpdrachtenForm";
 constexpr auto cRLRights = "TRLPerPersoneelForm";
+constexpr auto cDienstverbandRights = "TPersoneelFicheForm";
+constexpr auto cVoordeelRights = "TPSVoordeelAlleAardForm";
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
@@ -396,6 +398,67 @@ void InsertDetail(TEmbeddedSession& session, int rlID, int volgnummer, const TPa
                  params);
 }
 
+// An RL 4 breaks off on its validity date what the user chose: the member's
+// assignments in the institution that still run after that date and, with
+// the service relation, the service relations in the institution too (they
+// take the dismissal code); the assignments of a relation that ends end
+// with it. What begins after the date is left as it is.
+void BreakOffRL4(TEmbeddedSession& session, bool opdrachten, bool dienstverband, int ontslagID, int isID, int psID,
+                 const QDate& geldig)
+{
+    if (dienstverband) {
+        const TParamValues params{{S("PS_ID"), psID}, {S("IS_ID"), isID}, {S("DATUM"), Iso(geldig)}};
+        QSqlQuery q = session.Exec(S("SELECT DV_ID FROM DIENSTVERBAND "
+                                     "WHERE DV_PERSONEEL_FK = :PS_ID AND DV_INSTELLING_FK = :IS_ID "
+                                     "  AND (DV_VAN IS NULL OR DV_VAN <= :DATUM) "
+                                     "  AND (DV_TOT IS NULL OR DV_TOT > :DATUM)"),
+                                   params);
+        QList<int> ids;
+        while (q.next())
+            ids << q.value(0).toInt();
+        if (!ids.isEmpty())
+            session.RequireRight(S(cDienstverbandRights), urEdit);
+        for (int id : std::as_const(ids))
+            session.Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = :DATUM, DV_ONTSLAGCODE_FKP = :ONTSLAG, "
+                           "DV_VERANDERDDOOR = :QUMO_USER, DV_VERANDERDOP = :QUMO_NOW WHERE DV_ID = :DV_ID"),
+                         {{S("DATUM"), Iso(geldig)}, {S("ONTSLAG"), ontslagID}, {S("DV_ID"), id}});
+    }
+    if (!opdrachten && !dienstverband)
+        return;
+    QSqlQuery q = session.Exec(S("SELECT OP_ID FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                                 "WHERE OP_PERSONEEL_FK = :PS_ID AND DV_INSTELLING_FK = :IS_ID "
+                                 "  AND OP_BEGINDATUM <= :DATUM AND OP_EINDDATUM > :DATUM"),
+                               {{S("PS_ID"), psID}, {S("IS_ID"), isID}, {S("DATUM"), Iso(geldig)}});
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    if (!ids.isEmpty())
+        session.RequireRight(S(cOpdrachtRights), urEdit);
+    for (int id : std::as_const(ids))
+        session.Exec(S("UPDATE OPDRACHT SET OP_EINDDATUM = :DATUM, OP_VERANDERDDOOR = :QUMO_USER, "
+                       "OP_VERANDERDOP = :QUMO_NOW WHERE OP_ID = :OP_ID"),
+                     {{S("DATUM"), Iso(geldig)}, {S("OP_ID"), id}});
+}
+
+// An RL 18 with "break off" ends on its validity date the member's benefits
+// in kind in the institution that still run after it.
+void BreakOffRL18(TEmbeddedSession& session, int isID, int psID, const QDate& geldig)
+{
+    QSqlQuery q = session.Exec(S("SELECT VAA_ID FROM VOORDEELALLEAARD JOIN DIENSTVERBAND ON DV_ID = VAA_DIENSTVERBAND_FK "
+                                 "WHERE DV_PERSONEEL_FK = :PS_ID AND DV_INSTELLING_FK = :IS_ID "
+                                 "  AND VAA_BEGINDATUM <= :DATUM AND VAA_EINDDATUM > :DATUM"),
+                               {{S("PS_ID"), psID}, {S("IS_ID"), isID}, {S("DATUM"), Iso(geldig)}});
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    if (!ids.isEmpty())
+        session.RequireRight(S(cVoordeelRights), urEdit);
+    for (int id : std::as_const(ids))
+        session.Exec(S("UPDATE VOORDEELALLEAARD SET VAA_EINDDATUM = :DATUM, VAA_VERANDERDDOOR = :QUMO_USER, "
+                       "VAA_VERANDERDOP = :QUMO_NOW WHERE VAA_ID = :VAA_ID"),
+                     {{S("DATUM"), Iso(geldig)}, {S("VAA_ID"), id}});
+}
+
 // The detail rows of the new RL, from the school's data.
 void WriteDetails(TEmbeddedSession& session, const TRLData& data, int jobType, int rlID, int isID, int psID,
                   const QDate& geldig)
@@ -455,6 +518,7 @@ void WriteDetails(TEmbeddedSession& session, const TRLData& data, int jobType, i
         InsertDetail(session, rlID, 1,
                      {{S("RLD_CODE"), q.value(0)}, {S("RLD_OMSCHRIJVING"), q.value(1)}, {S("RLD_VLAGGEN"), vlaggen},
                       {S("RLD_EINDDATUM"), Iso(geldig)}});
+        BreakOffRL4(session, data.Bool(16), data.Bool(17), data.Int(15), isID, psID, geldig);
         break;
     }
     case 39:
@@ -479,6 +543,8 @@ void WriteDetails(TEmbeddedSession& session, const TRLData& data, int jobType, i
         InsertDetail(session, rlID, 1,
                      {{S("RLD_CODE"), q.value(0)}, {S("RLD_OMSCHRIJVING"), q.value(1)},
                       {S("RLD_VLAGGEN"), data.Bool(15) ? S("O") : QString()}});
+        if (data.Bool(15))
+            BreakOffRL18(session, isID, psID, geldig);
         break;
     }
     default:

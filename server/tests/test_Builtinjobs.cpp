@@ -298,6 +298,44 @@ TEST_F(ServerTest, TheAccountProviderWritesOnlyTheAlternativeUserName)
     EXPECT_EQ(Value(after, 0, QStringLiteral("OFF_STATUSOBJECT")).toInt(), 3);
 }
 
+// An RL 4 that breaks off assignments and the service relation changes them
+// with the rights of those tabs: without them nothing is made; with them
+// Pieter's running assignments and his relation in Sint-Michiels end on the
+// validity date.
+TEST_F(ServerTest, AnRL4BreaksOffOnlyWithTheRightsOfWhatItChanges)
+{
+    QSqlQuery code = Session->Exec(QStringLiteral("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ONTS' AND P_CODE = '01'"));
+    ASSERT_TRUE(code.next());
+    QVariantList rl(19);
+    rl[0] = 2;
+    rl[2] = 901;
+    rl[3] = 4;
+    rl[4] = 22003;
+    rl[6] = 4;
+    rl[11] = QDate(2027, 11, 2);
+    rl[14] = QStringLiteral("X");
+    rl[15] = code.value(0).toInt();
+    rl[16] = true;
+    rl[17] = true;
+    rl[18] = false;
+    AddUser(QStringLiteral("rl"), {{"TRLPerPersoneelForm", urRead | urInsert}});
+    AddUser(QStringLiteral("rlpersoneel"), {{"TRLPerPersoneelForm", urRead | urInsert},
+                                           {"TPersoneelOpdrachtenForm", urRead | urEdit},
+                                           {"TPersoneelFicheForm", urRead | urEdit}});
+    const auto state = [this] {
+        QSqlQuery q = Session->Exec(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = 901), "
+            "(SELECT COUNT(*) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 4 AND OP_EINDDATUM = '2027-11-02'), "
+            "(SELECT DV_TOT FROM DIENSTVERBAND WHERE DV_ID = 5)"));
+        return q.next() ? QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}
+                        : QStringList();
+    };
+    EXPECT_SERVER_ERROR(UserSession(QStringLiteral("rl"))->ExecuteJob(33, -1, rl), "Onvoldoende rechten");
+    EXPECT_EQ(state(), (QStringList{"0", "0", ""}));
+    UserSession(QStringLiteral("rlpersoneel"))->ExecuteJob(33, -1, rl);
+    EXPECT_EQ(state(), (QStringList{"1", "2", "2027-11-02"}));
+}
+
 TEST_F(ServerTest, ExtendingAnInterruptionChecksTheRightsOfEveryChange)
 {
     using Dienstonderbrekingjobs::JobAanmakenRL2;

@@ -184,7 +184,8 @@ TEST_F(DienstonderbrekingenTest, ANewRecordStartsOnTheWorkDateAndNeedsACode)
     EXPECT_EQ(tab->DOCode(), 1);
     ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(Rows(S("SELECT DO_PERSONEEL_FK, DO_BEGINDATUM, DO_EINDDATUM, DO_INRL, DO_FLAGS FROM DIENSTONDERBREKING "
-                     "WHERE DO_ID = 5")),
+                     "WHERE DO_ID = %1")
+                       .arg(ds.FieldByName(S("DO_ID"))->AsInteger())),
               QStringList{"1|2026-12-20|2026-12-20|+|0"});
 }
 
@@ -298,7 +299,8 @@ TEST_F(DienstonderbrekingenTest, TheNumberOfDaysSetsTheEndAndRefusesWhatIsNoNumb
     dagen->trigger();
     EXPECT_EQ(ds.FieldByName(S("DO_EINDDATUM"))->AsDate(), QDate(2026, 9, 1));
     ASSERT_TRUE(tab->PostRecord()) << FDialogs.Last().Text.toStdString();
-    EXPECT_EQ(Rows(S("SELECT DO_BEGINDATUM, DO_EINDDATUM FROM DIENSTONDERBREKING WHERE DO_ID = 5")),
+    EXPECT_EQ(Rows(S("SELECT DO_BEGINDATUM, DO_EINDDATUM FROM DIENSTONDERBREKING WHERE DO_ID = %1")
+                       .arg(ds.FieldByName(S("DO_ID"))->AsInteger())),
               QStringList{"2026-09-01|2026-09-01"});
 }
 
@@ -629,7 +631,7 @@ TEST_F(DienstonderbrekingenTest, ExtendingInOneInstitutionMovesTheEndsAndMakesTh
     // The member's RL 2 and one RL 1 for Sofie; Pieter's failed.
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_GEBEURTENISCODE, RL_INSTELLING_FK, RL_HOOFDSTRUCTUUR_FKP, "
                      "RL_CONTACTPERSOON_FK, RL_HANDTEKENINGNAAM, RL_GELDIGHEIDSDATUM, RL_DIENSTONDERBREKING_FK "
-                     "FROM RLPERPERSONEEL ORDER BY RL_ID")),
+                     "FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V' ORDER BY RL_ID")),
               (QStringList{S("1|2|23001|2|%1|2|Verbruggen|2026-11-29|1").arg(hs311),
                            S("3|1|22001|2|%1|2|Verbruggen|2026-11-29|").arg(hs311)}));
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 83")), QStringList{"0"});
@@ -707,7 +709,8 @@ TEST_F(DienstonderbrekingenTest, ExtendingInAllInstitutionsTakesTheRLDetailsPerI
     // An RL 2 per institution, each with its own signatory, and Sofie's
     // RL 1 in Sint-Michiels.
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_INSTELLING_FK, RL_CONTACTPERSOON_FK, "
-                     "RL_HANDTEKENINGPERSONEEL_FK, RL_HANDTEKENINGNAAM FROM RLPERPERSONEEL ORDER BY RL_ID")),
+                     "RL_HANDTEKENINGPERSONEEL_FK, RL_HANDTEKENINGNAAM FROM RLPERPERSONEEL "
+                     "WHERE RL_STATUSVERZENDING <> 'V' ORDER BY RL_ID")),
               (QStringList{"1|2|1|1|2|De Wilde", "1|2|2|3|-1|Verbruggen", "3|1|2|3|-1|Verbruggen"}));
 }
 
@@ -732,7 +735,7 @@ TEST_F(DienstonderbrekingenTest, AnRL2CarriesTheEventCodeOfTheInterruption)
     FDialogs.ExpectQuestion(mrNo, S("verlengen voor alle instellingen"));
     tab->AVerlengenExecute();
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK, "
-                     "RL_HOOFDSTRUCTUUR_FKP FROM RLPERPERSONEEL")),
+                     "RL_HOOFDSTRUCTUUR_FKP FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V'")),
               QStringList{S("2|2|23050|30|%1").arg(hs211)});
     EXPECT_EQ(Rows(S("SELECT DO_EINDDATUM FROM DIENSTONDERBREKING WHERE DO_ID = 30")), QStringList{"2026-12-05"});
 }

@@ -11,6 +11,8 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Docsign.h"
 #include "persona/PersonaUtils.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Currency.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -81,6 +83,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Nieuwe RL aanmaken"));
     SetHelpContext(900300);
     FInstelling = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstelling"));
+    FInstelling->SetIndexFieldNames(S("IS_CODE"));
     FInstelling->AddCalcField(S("IS_OMSCHRIJVING"), TFieldType::ftString, 90);
     FInstelling->OnCalcFields = [](TDataSet& d) {
         d.FieldByName(S("IS_OMSCHRIJVING"))
@@ -95,6 +98,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
                                          d.FieldByName(S("P_OMSCHRIJVING"))->AsString()));
     };
     FPersoneelsLid = CreateClientDataSet(S("DSPSelectPersoneelInDienst"), S("CDSPersoneelsLid"));
+    FPersoneelsLid->SetIndexFieldNames(S("PS_CODE"));
     FPersoneelsLid->AddCalcField(S("PS_DESCRIPTION"), TFieldType::ftString, 120);
     FPersoneelsLid->OnCalcFields = [](TDataSet& ds) {
         const QString text = QStringList{ds.FieldByName(S("PS_CODE"))->AsString(),
@@ -124,11 +128,13 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     FOntslagCode = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ONTS")));
     FOntslagCode->AddUserFilter(S("zonder overlijden"), S("P_CODE <> '05'"), true);
     FVAAB = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("VAAB")));
+    FHoofCodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("HOOF")));
     FPlageUren = CreateClientDataSet(S("DSPSelectPlageUren"), S("CDSPlageUren"));
     FLatereRL1s = CreateClientDataSet(S("DSPLatereRL1s"), S("CDSLatereRL1s"));
     FRecentOpdracht = CreateClientDataSet(S("DSPSelectRecentOpdrachtPersperIS"), S("CDSSelectRecentOpdrachtPersperIS"));
     FDOBijOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOBijOpdracht"));
     FShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
+    FRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
     FShowRL->SetIDField(S("RL_ID"));
     FShowRL->SetChangedByField(S("RL_VERANDERDDOOR"));
     FShowRL->SetChangedOnField(S("RL_VERANDERDOP"));
@@ -375,6 +381,18 @@ void TRLWizardForm::SetPSID(int value)
     FPSID = value;
     FDisablePS = true;
     if (FOpened) {
+        // Handed in before the screen shows (the openers set their values
+        // between making and showing it): the institutions become the
+        // member's, as at the start. Later the member must belong to the
+        // chosen institution.
+        if (!isVisible()) {
+            const int former = FISID;
+            OpenInstellingen();
+            if (FISID != former) {
+                ReloadAfterInstelling();
+                return;
+            }
+        }
         ReloadPersoneel();
         if (TypeRL() == 2)
             ReloadDO();
@@ -454,6 +472,22 @@ void TRLWizardForm::DoAfterCreateFormEvent()
     TQumoDBForm::DoAfterCreateFormEvent();
     FLoading = true;
     SetGeldigheid(FUserDate);
+    FLoading = false;
+    OpenInstellingen();
+    FOpened = true;
+    ReloadContactPersoon();
+    ReloadGevolmachtigde();
+    ReloadPersoneel();
+    ReloadHoofdStructuur();
+    UpdateCreate();
+}
+
+// The institutions to choose from (those of the staff member's service
+// relations once an opener handed one in) and the choice among them: the
+// handed-in institution, else the standard one, else the only one.
+void TRLWizardForm::OpenInstellingen()
+{
+    FLoading = true;
     if (FPSID != -1) {
         FInstelling->SetProvName(S("DSPSelectISvanPSmetDV"));
         FInstelling->RefreshParam(S("PS_ID"), FPSID);
@@ -472,12 +506,6 @@ void TRLWizardForm::DoAfterCreateFormEvent()
     FLEInstelling->SetLookupID(FISID);
     FLEInstelling->setEnabled(!FDisableIS);
     FLoading = false;
-    FOpened = true;
-    ReloadContactPersoon();
-    ReloadGevolmachtigde();
-    ReloadPersoneel();
-    ReloadHoofdStructuur();
-    UpdateCreate();
 }
 
 bool TRLWizardForm::ContainsID(TQumoClientDataSet* dataSet, const QString& field, int id) const
@@ -542,9 +570,24 @@ static void ReopenOn(TQumoClientDataSet* dataSet, int isID)
     dataSet->Open();
 }
 
+// Assignments and the staff file keep their main structure as a row of the
+// general code table "HOOF"; the wizard chooses among the institution's own
+// rows. Such an id stands for the institution's row of the same code.
+int TRLWizardForm::InstellingHoofd(int id) const
+{
+    if (id == -1 || !FHoofdStructuur->Active() || ContainsID(FHoofdStructuur, S("P_ID"), id))
+        return id;
+    const QString code = FHoofCodes->CodeFromID(id);
+    if (code.isEmpty())
+        return id;
+    const QVariant own = FHoofdStructuur->Lookup(S("P_CODE"), code, S("P_ID"));
+    return own.isValid() && !own.isNull() ? own.toInt() : id;
+}
+
 void TRLWizardForm::ReloadHoofdStructuur()
 {
     ReopenOn(FHoofdStructuur, FISID);
+    FHSID = InstellingHoofd(FHSID);
     FLEHoofdStructuur->setEnabled(FHoofdStructuur->Active() && !FDisableHS);
     FLoading = true;
     const int id = ChooseIn(FHoofdStructuur, S("P_ID"), FHSID, FDefaultHSID, FDisableHS,
@@ -698,7 +741,7 @@ void TRLWizardForm::PersoneelChanged()
         FRecentOpdracht->Open();
         if (!FRecentOpdracht->IsEmpty()) {
             FRecentOpdracht->First();
-            const int hs = FRecentOpdracht->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsInteger();
+            const int hs = InstellingHoofd(FRecentOpdracht->FieldByName(S("OP_HOOFDSTRUCTUUR_FKP"))->AsInteger());
             if (ContainsID(FHoofdStructuur, S("P_ID"), hs)) {
                 FHSID = hs;
                 FLoading = true;
@@ -1109,11 +1152,33 @@ void TRLWizardForm::DoOnGetPrintParams(QStringList& params)
            << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
+// Each type prints its own layout: the report folder's, else the one the
+// module ships.
 QString TRLWizardForm::GetReportFileName(const QString& reportName)
 {
-    if (reportName == S(cReportRL))
-        return S("rl%1.arf").arg(TypeRL());
+    if (reportName == S(cReportRL)) {
+        const QString file = S("rl%1.arf").arg(TypeRL());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* manager = Printmanager::PrintManager();
+        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
+    }
     return TQumoDBForm::GetReportFileName(reportName);
+}
+
+// The new document and what it reports, for the layouts.
+QList<TDataSet*> TRLWizardForm::ExtraReportDataSets() const
+{
+    if (FRLID == -1)
+        return {};
+    if (!FShowRL->Active() || FShowRL->ParamByName(S("RL_ID"))->Value().toInt() != FRLID) {
+        FShowRL->Close();
+        FShowRL->ParamByName(S("RL_ID"))->SetAsInteger(FRLID);
+        FShowRL->Open();
+    }
+    FRLDetail->Close();
+    FRLDetail->ParamByName(S("RL_ID"))->SetAsInteger(FRLID);
+    FRLDetail->Open();
+    return {FShowRL, FRLDetail};
 }
 
 TDataSet* TRLWizardForm::ListReportDataSet(const QString& reportName)

@@ -90,6 +90,7 @@ public:
 
     // The lists the settings page chooses its standard values from.
     TQumoClientDataSet* CDSInstelling() const { return FInstelling; }
+    TQumoClientDataSet* CDSPersoneelsLid() const { return FPersoneelsLid; }
     TQumoClientDataSet* CDSHoofdStructuur() const { return FHoofdStructuur; }
     TQumoClientDataSet* CDSContactPersoon() const { return FContactPersoon; }
     TQumoClientDataSet* CDSGevolmachtigde() const { return FGevolmachtigde; }
@@ -126,12 +127,15 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
     TDataSet* ListReportDataSet(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void SilenceData() override;
     bool event(QEvent* event) override;
 
 private:
     void BuildLayout();
     QWidget* BuildPage(int typeRL);
+    void OpenInstellingen();
+    int InstellingHoofd(int id) const;
     void ReloadAfterInstelling();
     void ReloadHoofdStructuur();
     void ReloadPersoneel();
@@ -201,6 +205,8 @@ private:
     TQumoClientDataSet* FSelectDO = nullptr;
     TQumoParamClientDataset* FOntslagCode = nullptr;
     TQumoParamClientDataset* FVAAB = nullptr;
+    TQumoParamClientDataset* FHoofCodes = nullptr;
+    TQumoClientDataSet* FRLDetail = nullptr;
     TQumoClientDataSet* FPlageUren = nullptr;
     TQumoClientDataSet* FLatereRL1s = nullptr;
     TQumoClientDataSet* FRecentOpdracht = nullptr;

@@ -4,6 +4,7 @@
 // without the preview, the refusals), its settings page and the preview.
 
 #include "Dlgrlpreview.h"
+#include "Frmbrowsebasis.h"
 #include "Frarlwizardsettings.h"
 #include "Frmrlwizard.h"
 #include "Regstaffgov.h"
@@ -23,7 +24,10 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Pdfviewer.h"
+#include "report/Printmanager.h"
+#include "report/Appqumoglue.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -49,19 +53,6 @@ class RlWizardTest : public TModuleTest
 protected:
     RlWizardTest() : TModuleTest("RlWizardTest") {}
 
-    void PrepareServer() override
-    {
-        QFile file(Testpaths::Path(Testpaths::DataDir, "/rl_fixture.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-            if (!line.startsWith(S("--")))
-                lines << line;
-        for (const QString& statement : lines.join(QLatin1Char('\n')).split(S(";\n")))
-            if (!statement.trimmed().isEmpty())
-                Exec(statement);
-    }
-
     void SetUp() override
     {
         TModuleTest::SetUp();
@@ -85,10 +76,10 @@ protected:
         emit edit->editingFinished();
     }
 
-    // The wizard for Katrien (1) with the main structure of the code: in
-    // Sint-Michiels (institution 2) for secondary codes, else in the primary
-    // school (1).
-    TRLWizardForm* WizardFor(int type, const QDate& geldig, const char* hoofd = "311")
+    // The wizard with the main structure of the code: in Sint-Michiels
+    // (institution 2) for secondary codes, by default for Pieter Coppens (4),
+    // else in the primary school (1), by default for Katrien Van Acker (1).
+    TRLWizardForm* WizardFor(int type, const QDate& geldig, const char* hoofd = "311", int psID = -1)
     {
         TRLWizardForm* w = OpenWizard();
         if (!w)
@@ -98,7 +89,7 @@ protected:
         Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), geldig);
         auto* hs = Child<TQumoLookupEdit>(w, "LEHoofdstructuur");
         hs->LookupText(S(hoofd));
-        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(1);
+        Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(psID != -1 ? psID : hoofd[0] == '3' ? 4 : 1);
         return w;
     }
 
@@ -184,6 +175,16 @@ TEST_F(RlWizardTest, RL13NeedsAMultipleOf50OnTheFirstOfTheMonth)
     Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2024, 3, 2));
     EXPECT_FALSE(CreateEnabled(w));
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("de eerste dag van de maand zijn.")));
+    // Chosen with a date, the type takes the first of its month; without
+    // one, the first of this month.
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2024, 3, 1));
+    Child<QPushButton>(w, "BWisGeldigheid")->click();
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(today.year(), today.month(), 1));
 }
 
 TEST_F(RlWizardTest, RL10AllowsPlageHoursByMainStructureAndDate)
@@ -195,14 +196,14 @@ TEST_F(RlWizardTest, RL10AllowsPlageHoursByMainStructureAndDate)
         int Uren;
         bool Enabled;
     };
-    // Type 10 moves the date to 15 September of its year: the rule reads
-    // that date.
-    const TCase cases[] = {{"311", QDate(2010, 9, 15), 2, true},  {"311", QDate(2010, 9, 15), 3, false},
-                           {"311", QDate(2011, 9, 15), 1, true},  {"311", QDate(2011, 9, 15), 2, false},
-                           {"211", QDate(2011, 9, 15), 3, true}};
+    // The date typed after the type was chosen stays: the rule reads it.
+    const TCase cases[] = {{"311", QDate(2011, 8, 31), 2, true},  {"311", QDate(2011, 8, 31), 3, false},
+                           {"311", QDate(2011, 9, 1), 1, true},   {"311", QDate(2011, 9, 1), 2, false},
+                           {"211", QDate(2011, 9, 1), 3, true}};
     for (const TCase& c : cases) {
         TRLWizardForm* w = WizardFor(10, c.Datum, c.Hoofd);
         ASSERT_NE(w, nullptr);
+        ASSERT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), c.Datum);
         Child<QComboBox>(w, "CBPlageUren")->setCurrentIndex(c.Uren - 1);
         EXPECT_EQ(CreateEnabled(w), c.Enabled) << c.Hoofd << " " << c.Uren;
         delete w;
@@ -267,7 +268,7 @@ TEST_F(RlWizardTest, TheTypesOfPersonaAreRefusedFromApril2025)
 TEST_F(RlWizardTest, ThePreviewKeepsOrDeletesTheDocument)
 {
     for (bool accept : {true, false}) {
-        TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+        TRLWizardForm* w = WizardFor(1, QDate(2027, 10, 1));
         ASSERT_NE(w, nullptr);
         int events = 0;
         w->OnNewRL = [&events](TRLWizardForm&) { ++events; };
@@ -285,7 +286,7 @@ TEST_F(RlWizardTest, ThePreviewKeepsOrDeletesTheDocument)
         Child<QPushButton>(w, "ACreate")->click();
         EXPECT_FALSE(file.isEmpty());
         EXPECT_FALSE(QFile::exists(file)) << "the preview's file goes with it";
-        EXPECT_TRUE(text.contains(S("Van Acker"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
         EXPECT_TRUE(FDialogs.Texts().contains(S("Gelieve af te sluiten via 'Aanmaken' of 'Annuleren'")));
         const QStringList stored =
             Rows(S("SELECT RL_STATUSVERZENDING FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId()));
@@ -338,32 +339,66 @@ TEST_F(RlWizardTest, TheSettingsPageSavesTheStandardValues)
     EXPECT_NE(w->DefaultHSID(), -1);
 }
 
+// "Gebruik deze waarden": the look-ups are enabled only then; choosing an
+// institution in the page reloads the wizard's own lists for it, and saving
+// takes the page's ids as the standard values.
+TEST_F(RlWizardTest, TheSettingsPageChainsItsLookupsOnTheInstitution)
+{
+    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    ASSERT_NE(w, nullptr);
+    TRLWizardSettingsFrame frame;
+    frame.SetForm(w);
+    frame.Load();
+    auto* instelling = Child<TQumoLookupEdit>(&frame, "LEDefaultInstelling");
+    EXPECT_FALSE(Child<QWidget>(&frame, "PNStandaardwaarden")->isEnabled());
+    Child<QCheckBox>(&frame, "CBUseStandard")->setChecked(true);
+    Child<QRadioButton>(&frame, "RBLastStandard")->setChecked(true);
+    EXPECT_FALSE(instelling->isEnabled());
+    Child<QRadioButton>(&frame, "RBUseValues")->setChecked(true);
+    EXPECT_TRUE(instelling->isEnabled());
+    instelling->SetLookupID(1);
+    EXPECT_EQ(w->CDSHoofdStructuur()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(w->CDSContactPersoon()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    EXPECT_EQ(w->CDSGevolmachtigde()->ParamByName(S("IS_ID"))->Value().toInt(), 1);
+    auto* hoofd = Child<TQumoLookupEdit>(&frame, "LEDefaultHoofdstructuur");
+    hoofd->LookupText(S("211"));
+    const int hs = int(hoofd->GetLookupID());
+    ASSERT_NE(hs, -1);
+    EXPECT_TRUE(frame.Modified());
+    frame.Save();
+    EXPECT_FALSE(w->LastAsStandardValue());
+    EXPECT_EQ(w->DefaultISID(), 1);
+    EXPECT_EQ(w->DefaultHSID(), hs);
+    EXPECT_EQ(w->ISID(), 2) << "the wizard's own choice stays";
+}
+
 TEST_F(RlWizardTest, AnInterruptionGivesItsEventCodeAndMovesTheDate)
 {
-    TRLWizardForm* w = WizardFor(2, QDate(2026, 12, 20));
+    // Lies Claes' interruptions: 5 "003", 6 "012".
+    TRLWizardForm* w = WizardFor(2, QDate(2027, 12, 20), "211", 6);
     ASSERT_NE(w, nullptr);
     auto* lookup = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
     ASSERT_TRUE(lookup->isEnabled());
-    lookup->SetLookupID(960);
+    lookup->SetLookupID(5);
     EXPECT_TRUE(CreateEnabled(w));
     // The interruption begins after the validity date: the date follows it.
-    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 1, 11));
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2028, 1, 10));
     QVariantList data = w->BuildJobData(5);
     EXPECT_EQ(data.at(4), QVariant(23003));
-    EXPECT_EQ(data.at(15), QVariant(960));
+    EXPECT_EQ(data.at(15), QVariant(5));
     EXPECT_EQ(data.at(16), QVariant(false));
     // A supplement lists the codes that may be supplemented, "003" among them.
     Child<QRadioButton>(w, "RBAanvullingDO")->setChecked(true);
     EXPECT_FALSE(CreateEnabled(w));
-    lookup->SetLookupID(961);
+    lookup->SetLookupID(6);
     EXPECT_EQ(lookup->GetLookupID(), -1) << "code 012 is no supplement";
-    lookup->SetLookupID(960);
+    lookup->SetLookupID(5);
     data = w->BuildJobData(5);
     EXPECT_EQ(data.at(4), QVariant(24003));
     // RL 10 sends 15 September; RL 13 its amount between 2 and 3.
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(4);
     Child<QComboBox>(w, "CBPlageUren")->setCurrentIndex(0);
-    EXPECT_EQ(w->BuildJobData(5).at(11), QVariant(QDate(2027, 9, 15)));
+    EXPECT_EQ(w->BuildJobData(5).at(11), QVariant(QDate(2028, 9, 15)));
     Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(6);
     Child<QLineEdit>(w, "EDBedrag")->setText(S("150"));
     data = w->BuildJobData(5);
@@ -404,7 +439,7 @@ TEST_F(RlWizardTest, TheEnablingRulesOfRL4AndRL11)
 
 TEST_F(RlWizardTest, ComputedPlageHoursAboveTheMaximumNameTheMaximum)
 {
-    TRLWizardForm* w = WizardFor(10, QDate(2026, 10, 1));
+    TRLWizardForm* w = WizardFor(10, QDate(2027, 10, 1));
     ASSERT_NE(w, nullptr);
     auto* uren = Child<QComboBox>(w, "CBPlageUren");
     Child<QPushButton>(w, "BBerekenPlageUren")->click();
@@ -430,22 +465,102 @@ TEST_F(RlWizardTest, ARL4OutsideTheSchoolYearAsksFirst)
               QStringList{S("4|22003|01|O")});
 }
 
+// An RL 4 breaks off on its validity date what the user ticked: nothing,
+// Pieter's assignments in Sint-Michiels, or (which ticks the assignments too)
+// his service relation there with its dismissal code. The other members'
+// assignments stay. His assignments are of next school year: the wizard asks
+// first, as the date lies outside the school year of the work date.
+TEST_F(RlWizardTest, AnRL4BreaksOffWhatWasTicked)
+{
+    struct TCase
+    {
+        const char* Name;
+        QDate Datum;
+        bool Opdrachten;
+        bool Dienstverband;
+    };
+    const TCase cases[] = {
+        {"nothing ticked", QDate(2027, 11, 2), false, false},
+        {"the assignments", QDate(2027, 11, 2), true, false},
+        {"the service relation", QDate(2027, 10, 1), false, true},
+    };
+    const QString lopend = S("SELECT COUNT(*) FROM OPDRACHT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
+                             "WHERE OP_PERSONEEL_FK = 4 AND DV_INSTELLING_FK = 2 AND OP_EINDDATUM > '%1'");
+    const QString andere = S("SELECT OP_ID, OP_EINDDATUM FROM OPDRACHT WHERE OP_PERSONEEL_FK <> 4 ORDER BY OP_ID");
+    const QString dienstverband = S("SELECT COALESCE(DV_TOT, ''), COALESCE(DV_ONTSLAGCODE_FKP, -1) FROM DIENSTVERBAND "
+                                    "WHERE DV_PERSONEEL_FK = 4 AND DV_INSTELLING_FK = 2");
+    const QStringList anderVoor = Rows(andere);
+    const QString ontslag = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ONTS' AND P_CODE = '01'")).toString();
+    ASSERT_EQ(Value(lopend.arg(S("2027-11-02"))).toInt(), 2) << "the demo's assignments of Pieter";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString iso = c.Datum.toString(Qt::ISODate);
+        const int voor = Value(lopend.arg(iso)).toInt();
+        TRLWizardForm* w = WizardFor(4, c.Datum);
+        ASSERT_NE(w, nullptr);
+        w->SetDisablePrepare(true);
+        Child<TQumoLookupEdit>(w, "LEOntslagCode")->LookupText(S("01"));
+        if (c.Opdrachten)
+            Child<QCheckBox>(w, "CBOpdrachtenAfbreken")->click();
+        if (c.Dienstverband)
+            Child<QCheckBox>(w, "CBDienstverbandAfbreken")->click();
+        const bool afgebroken = c.Opdrachten || c.Dienstverband;
+        if (afgebroken)
+            FDialogs.ExpectQuestion(mrYes, S("buiten het schooljaar van de werkdatum"));
+        FDialogs.Clear();
+        Child<QPushButton>(w, "ACreate")->click();
+        EXPECT_EQ(FDialogs.Verify(), "");
+        EXPECT_EQ(FDialogs.Last().Text, S("De RL 4 werd met succes aangemaakt."));
+        EXPECT_EQ(Value(lopend.arg(iso)).toInt(), afgebroken ? 0 : voor);
+        if (afgebroken) {
+            EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 4 AND OP_EINDDATUM = '%1'").arg(iso))
+                          .toInt(),
+                      voor);
+        }
+        EXPECT_EQ(Rows(dienstverband), QStringList{c.Dienstverband ? iso + S("|") + ontslag : S("|-1")});
+        EXPECT_EQ(Rows(andere), anderVoor) << "the other members' assignments stay";
+        EXPECT_EQ(Rows(S("SELECT RLD_VLAGGEN FROM RLDETAIL WHERE RLD_RL_FK = %1").arg(w->RLId())),
+                  QStringList{c.Dienstverband ? S("OD") : c.Opdrachten ? S("O") : QString()});
+        delete w;
+    }
+}
+
+// An RL 18 that breaks off the benefits ends the member's running benefits
+// in kind of the institution on its validity date; without it they stay.
+// (The wizard refuses an RL 18 from 22 April 2025: its job data goes to the
+// server directly.)
+TEST_F(RlWizardTest, AnRL18BreaksOffTheBenefitsInKindWhenTicked)
+{
+    const QString einde = S("SELECT VAA_EINDDATUM FROM VOORDEELALLEAARD WHERE VAA_ID = 1");
+    ASSERT_EQ(Value(einde).toString(), S("2026-12-31"));
+    for (bool afbreken : {false, true}) {
+        TRLWizardForm* w = WizardFor(18, QDate(2026, 6, 30), "211");
+        ASSERT_NE(w, nullptr);
+        Child<QCheckBox>(w, "CBVoordelenAfbreken")->setChecked(afbreken);
+        QVariantList data = w->BuildJobData(int(FServer.Session()->GetNewID(S("DSPRLPerPersoneel"))));
+        data[14] = S("X"); // the status the wizard's create step sets
+        FServer.Session()->ExecuteJob(493, -1, TQumoForm::CreateJobData(data));
+        EXPECT_EQ(Value(einde).toString(), afbreken ? S("2026-06-30") : S("2026-12-31"));
+        delete w;
+    }
+}
+
 TEST_F(RlWizardTest, AnRL1WarnsOfLaterShippedRL1sAndStaffingWithoutInterruption)
 {
-    TRLWizardForm* w = WizardFor(1, QDate(2026, 10, 1));
+    TRLWizardForm* w = WizardFor(1, QDate(2027, 10, 1));
     ASSERT_NE(w, nullptr);
     w->SetDisablePrepare(true);
     Child<QPushButton>(w, "ACreate")->click();
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
     EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
-    EXPECT_EQ(texts.at(1), S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2026.\r\nDeze RL 1's "
+    EXPECT_EQ(texts.at(1), S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2027.\r\nDeze RL 1's "
                              "moeten mogelijks opnieuw aangemaakt en mee in de zending opgenomen worden."));
     EXPECT_EQ(texts.at(2), S("Er zijn één of meerdere opdrachten met OOM-code 27 opgenomen waar geen "
                              "dienstonderbreking voor bestaat."));
     // The server reported the assignments of that day, its flags the mailing.
     EXPECT_EQ(Rows(S("SELECT RLD_OPDRACHT_FK FROM RLDETAIL WHERE RLD_RL_FK = %1 ORDER BY RLD_OPDRACHT_FK").arg(w->RLId())),
-              (QStringList{S("102"), S("103"), S("960"), S("961")}));
+              (QStringList{S("90"), S("91")}));
     EXPECT_EQ(Value(S("SELECT RL_FLAGS FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())).toInt(), 3);
 }
 
@@ -481,6 +596,50 @@ TEST_F(RlWizardTest, TheStaffTabsOpenTheWizardOnTheirMember)
     EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2026, 12, 20));
     EXPECT_TRUE(Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->isEnabled());
     EXPECT_EQ(Child<QStackedWidget>(w, "PCDetails")->currentWidget()->objectName(), S("TSRL2"));
+    // The tabs hand in the main structure of the assignments, a row of the
+    // general code table: the wizard takes the institution's own "311".
+    w->setProperty("HSID", Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'")).toInt());
+    EXPECT_EQ(w->HSID(), Value(S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_TYPE = 'HOOF' "
+                                 "AND IP_INSTELLING_FK = 2 AND IP_CODE = '311'")).toInt());
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S(" / ")).toStdString();
+}
+
+// In the running program: the interruptions tab of Lies Claes' staff file
+// offers the RL 2 of her interruption "012", the wizard opens on her, the
+// interruption's begin date and her one institution, and makes the document.
+TEST_F(RlWizardTest, TheInterruptionsTabOfTheStaffFileMakesItsRL2InTheWizard)
+{
+    LoadModule("staffadmin");
+    auto* list = dynamic_cast<TBrowseBasisForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPersoneelOverzichtForm")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->CDSBrowse()->Locate(S("PS_CODE"), S("LC84A")));
+    auto* tab = dynamic_cast<TQumoDBForm*>(list->OpenFormLink(S("Dienstonderbrekingen")));
+    ASSERT_NE(tab, nullptr);
+    Mgrdock::ShowQumoForm(*tab);
+    ASSERT_TRUE(tab->MainDataSet()->Locate(S("DO_ID"), 6));
+    auto* melding = tab->findChild<QAction*>(S("AMelding"));
+    ASSERT_NE(melding, nullptr);
+    melding->trigger();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    TRLWizardForm* w = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* wizard = dynamic_cast<TRLWizardForm*>(form))
+            w = wizard;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeRL(), 2);
+    EXPECT_EQ(w->PSID(), 6);
+    EXPECT_EQ(w->ISID(), 1);
+    EXPECT_EQ(Child<TQumoDBDateEdit>(w, "DEGeldigheid")->Date(), QDate(2027, 12, 20));
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("211"));
+    Child<TQumoLookupEdit>(w, "LEDienstonderbreking")->SetLookupID(6);
+    w->SetDisablePrepare(true);
+    ASSERT_TRUE(CreateEnabled(w));
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
+    EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK, RL_GELDIGHEIDSDATUM "
+                     "FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(w->RLId())),
+              QStringList{S("6|23012|6|2027-12-20")});
 }
 
 TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
@@ -499,6 +658,89 @@ TEST_F(RlWizardTest, TheWizardOpensFromItsMenuEntry)
     EXPECT_EQ(w->TabCaption(), S("Nieuwe RL aanmaken"));
     EXPECT_EQ(w->HelpContext(), 900300);
     EXPECT_FALSE(CreateEnabled(w));
+    // The staff in service of the institution, in the order of their codes.
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
+    QStringList codes;
+    for (w->CDSPersoneelsLid()->First(); !w->CDSPersoneelsLid()->Eof(); w->CDSPersoneelsLid()->Next())
+        codes << w->CDSPersoneelsLid()->FieldByName(S("PS_CODE"))->AsString();
+    EXPECT_GT(codes.size(), 1);
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(codes, sorted);
+}
+
+// The staff administrator's day on the demo school: the wizard from its menu
+// entry as the main window opens it, an RL 2 for Lies Claes' interruption
+// "003" previewed, accepted and printed, then an RL 1 for Pieter Coppens
+// with its warnings.
+TEST_F(RlWizardTest, FromTheMenuAnRL2IsPreviewedAcceptedAndPrinted)
+{
+    QString className;
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+        if (item.TopMenu == S("Personeel") && item.MenuPath == S("Zerozu|Nieuwe RL aanmaken"))
+            className = item.FormClassName;
+    ASSERT_EQ(className, S("TRLWizardForm"));
+    auto* w = dynamic_cast<TRLWizardForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->SetPrintAfterCreate(true);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/afdruk.pdf");
+    pm->Options().OutputFileName = printed;
+
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(1);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(1);
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2028, 1, 10));
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("211"));
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(6);
+    auto* onderbreking = Child<TQumoLookupEdit>(w, "LEDienstonderbreking");
+    ASSERT_TRUE(onderbreking->isEnabled());
+    onderbreking->SetLookupID(5);
+    ASSERT_TRUE(CreateEnabled(w));
+    QString preview;
+    Modaldialogs::OnModal<TRLPreviewDlg>([&](TRLPreviewDlg& dlg) {
+        preview = Pdftext::Text(dlg.FileName());
+        Child<QPushButton>(&dlg, "BAanmaken")->click();
+    });
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    pm->PopPrintOptions();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De RL 2 werd met succes aangemaakt.")});
+    EXPECT_TRUE(preview.contains(S("Claes"))) << preview.toStdString();
+    EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_DIENSTONDERBREKING_FK, "
+                     "RLD_CODE FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RL_ID = %1")
+                       .arg(w->RLId())),
+              QStringList{S("2|23003|X|5|003")});
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    // The layout of an RL 2: the document, then the interruption it reports.
+    EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Claes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Gebeurteniscode:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("23003"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("10/01/2028"))) << text.toStdString();
+
+    // Next an RL 1 for Pieter in Sint-Michiels: it warns of his RL 1 shipped
+    // for the year after and of his status 27 assignment without
+    // interruption.
+    w->SetPrintAfterCreate(false);
+    w->SetDisablePrepare(true);
+    Child<TQumoLookupEdit>(w, "LEInstelling")->SetLookupID(2);
+    Child<QComboBox>(w, "CBTypeRL")->setCurrentIndex(0);
+    Child<TQumoLookupEdit>(w, "LEHoofdstructuur")->LookupText(S("311"));
+    Child<TQumoLookupEdit>(w, "LEPersoneelslid")->SetLookupID(4);
+    Type(Child<TQumoDBDateEdit>(w, "DEGeldigheid"), QDate(2027, 10, 1));
+    FDialogs.Clear();
+    Child<QPushButton>(w, "ACreate")->click();
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
+    EXPECT_EQ(texts.at(0), S("De RL 1 werd met succes aangemaakt."));
+    EXPECT_TRUE(texts.at(1).startsWith(S("Er bestaan reeds verzonden RL 1-berichten die geldig zijn na 01/10/2027.")));
+    EXPECT_TRUE(texts.at(2).startsWith(S("Er zijn één of meerdere opdrachten met OOM-code 27")));
+    delete w;
 }
 
 TEST_F(RlWizardTest, TheKeptSettingsComeBackInTheNextWizard)
@@ -544,7 +786,7 @@ TEST_F(RlWizardTest, TheSigningAnswersNameTheNewDocument)
     EXPECT_TRUE(w->GetNeedNewPreviewOnTemplateSwitch());
     EXPECT_EQ(w->GetStafPsID(), -1) << "the signatory of Sint-Michiels has no staff record";
     EXPECT_EQ(w->DocumentName(S("RL")), S("RL 8 - Geldigheidsdatum: 2009-08-31"));
-    EXPECT_EQ(w->GetPersoonID(), 1);
+    EXPECT_EQ(w->GetPersoonID(), 4);
 }
 
 } // namespace
