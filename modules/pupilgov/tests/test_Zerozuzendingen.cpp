@@ -512,6 +512,42 @@ TEST_F(ZendingTest, TheStageCountIsMadeByItsOneButtonOnTheLastOfAugust)
     FDialogs.Clear();
 }
 
+TEST_F(ZendingTest, TheStageRowsCarryTheFindingsOfTheirLineAndTheInstitution)
+{
+    // Ella's internship without health supervision: one error on its line.
+    Exec(S("UPDATE LEERLINGCONTRACT SET LC_GEZONDHEIDSTOEZICHT_FKP = NULL WHERE LC_ID = 1"));
+    auto* form = OpenFromMenu<TTellingStagesZendingForm>(S("Zerozu|Secundair onderwijs|Telling Stages"), 2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S("311")));
+    FDialogs.ExpectQuestion(mrOk, S("De zending kon niet aangemaakt worden."));
+    form->BPrepare()->click();
+    ASSERT_NE(form->Zending(), nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_FALSE(QFile::exists(ZipVan(form->Filename())));
+    TQumoClientDataSet* rows = form->CDSZending();
+    ASSERT_TRUE(rows->Active());
+    EXPECT_EQ(rows->FieldByName(S("Warnings"))->DisplayLabel(), S("Waarschuwingen"));
+    // The shipment's header is line 0, the message's header line 1.
+    ASSERT_TRUE(rows->Locate(S("EZ_VOLGNUMMER"), 1));
+    EXPECT_TRUE(rows->FieldByName(S("EZ_LIJN"))->AsString().startsWith(S("0005")));
+    ASSERT_TRUE(rows->Locate(S("EZ_VOLGNUMMER"), 0));
+    EXPECT_EQ(rows->FieldByName(S("IS_ID"))->AsInteger(), 2);
+    EXPECT_EQ(rows->FieldByName(S("SC_ID"))->AsInteger(), form->SCID());
+    bool stage = false;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const QString lijn = rows->FieldByName(S("EZ_LIJN"))->AsString();
+        if (lijn.startsWith(S("0330"))) {
+            stage = true;
+            EXPECT_EQ(rows->FieldByName(S("Fouten"))->AsInteger(), 1);
+            EXPECT_EQ(rows->FieldByName(S("EZ_PRIVATE1"))->AsInteger(), 13);
+        } else if (lijn.startsWith(S("9995"))) {
+            EXPECT_TRUE(rows->FieldByName(S("Fouten"))->IsNull()) << "empty when there are none";
+            EXPECT_TRUE(rows->FieldByName(S("Warnings"))->IsNull());
+        }
+    }
+    EXPECT_TRUE(stage);
+    FDialogs.Clear();
+}
+
 TEST_F(ZendingTest, TheStageButtonStaysDisabledForPrimaryEducation)
 {
     auto* form = OpenFromMenu<TTellingStagesZendingForm>(S("Zerozu|Secundair onderwijs|Telling Stages"), 1);

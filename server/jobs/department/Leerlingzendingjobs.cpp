@@ -651,7 +651,7 @@ TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVarian
                      {{S("EZ_ID"), session.NextGeneratorValue(S("GEN_ZEROZUZENDINGLIJN"))},
                       {S("DC_ID"), docID},
                       {S("LIJN"), lijnen.at(i)},
-                      {S("NR"), i + 1},
+                      {S("NR"), i},
                       {S("P1"), ids[0] ? QVariant(ids[0]) : QVariant()},
                       {S("P2"), ids[1] ? QVariant(ids[1]) : QVariant()},
                       {S("P3"), ids[2] ? QVariant(ids[2]) : QVariant()}});

@@ -31,7 +31,8 @@
 // person; integrated education 0300; stages one 0330 per internship; home
 // education 0400; nursery 0350 with the half days of the selection row;
 // study certificates 0260), every line tagged with pupil, enrolment and
-// career line (EZ_PRIVATE1-3); the end of message. The lines replace those of the document (ZEROZUZENDINGLIJN) and
+// career line (EZ_PRIVATE1-3); the end of message. The lines replace those of the document (ZEROZUZENDINGLIJN,
+// EZ_VOLGNUMMER from 0 for the shipment's header) and
 // the document (INSTELLINGDOCUMENT, type of "DOCT" the extension in capitals)
 // is stored under the reference. The checks are the client's.
 //
