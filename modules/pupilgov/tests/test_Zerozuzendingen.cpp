@@ -930,8 +930,17 @@ TEST_F(ZendingTest, TheNurseryAbsencesSetTheHalfDaysPresent)
     form->CDSSelectie()->Edit();
     form->CDSSelectie()->FieldByName(S("J_INTEGER6"))->SetAsInteger(40);
     form->CDSSelectie()->Post();
-    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("J_INTEGER4"))->AsInteger(),
-              form->CDSSelectie()->FieldByName(S("J_INTEGER5"))->AsInteger() - 40);
+    const int aanwezig = form->CDSSelectie()->FieldByName(S("J_INTEGER5"))->AsInteger() - 40;
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("J_INTEGER4"))->AsInteger(), aanwezig);
+    // The changed number is what the shipment reports for the toddler.
+    const int llID = form->CDSSelectie()->FieldByName(S("J_INTEGER1"))->AsInteger();
+    form->BExecute()->click();
+    EXPECT_EQ(Value(S("SELECT substr(EZ_LIJN, 31, 3) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 "
+                      "AND EZ_PRIVATE1 = %2 AND EZ_LIJN LIKE '0350%'")
+                        .arg(form->DocID())
+                        .arg(llID))
+                  .toString(),
+              S("%1").arg(aanwezig, 3, 10, QLatin1Char('0')));
     FDialogs.Clear();
 }
 
