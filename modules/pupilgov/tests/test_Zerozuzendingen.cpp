@@ -514,8 +514,8 @@ TEST_F(ZendingTest, TheStageCountIsMadeByItsOneButtonOnTheLastOfAugust)
 
 TEST_F(ZendingTest, TheStageRowsCarryTheFindingsOfTheirLineAndTheInstitution)
 {
-    // Ella's internship without health supervision: one error on its line.
-    Exec(S("UPDATE LEERLINGCONTRACT SET LC_GEZONDHEIDSTOEZICHT_FKP = NULL WHERE LC_ID = 1"));
+    // Nore's internship without health supervision: one error on its line.
+    Exec(S("UPDATE LEERLINGCONTRACT SET LC_GEZONDHEIDSTOEZICHT_FKP = NULL WHERE LC_ID = 4"));
     auto* form = OpenFromMenu<TTellingStagesZendingForm>(S("Zerozu|Secundair onderwijs|Telling Stages"), 2);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S("311")));
@@ -538,7 +538,7 @@ TEST_F(ZendingTest, TheStageRowsCarryTheFindingsOfTheirLineAndTheInstitution)
         if (lijn.startsWith(S("0330"))) {
             stage = true;
             EXPECT_EQ(rows->FieldByName(S("Fouten"))->AsInteger(), 1);
-            EXPECT_EQ(rows->FieldByName(S("EZ_PRIVATE1"))->AsInteger(), 13);
+            EXPECT_EQ(rows->FieldByName(S("EZ_PRIVATE1"))->AsInteger(), 15);
         } else if (lijn.startsWith(S("9995"))) {
             EXPECT_TRUE(rows->FieldByName(S("Fouten"))->IsNull()) << "empty when there are none";
             EXPECT_TRUE(rows->FieldByName(S("Warnings"))->IsNull());
@@ -818,11 +818,12 @@ TEST_F(ZendingTest, EachMemberWritesTheRecordsOfItsPupilsIntoTheFile)
          {"0005", "0211", "0300", "9995"},
          {{"0300", {{37, "311"}, {40, " "}, {41, "09"}, {43, "00"}, {45, "G"}, {46, "P"}, {47, " "}, {48, "G"},
                     {49, "20"}}}}},
-        // Ella Vermeulen's internship at Garage Van Hecke in February 2026.
+        // Nore Aerts's internship at Bakkerij De Korenaar this spring (not
+        // fundable: 02).
         {"TTellingStagesZendingForm", "Zerozu|Secundair onderwijs|Telling Stages", 2, "311", QDate(2026, 3, 2), 2025,
          {"0005", "0211", "0330", "9995"},
-         {{"0330", {{5, "03"}, {37, "01"}, {39, "0412345678"}, {49, "Garage Van Hecke"}, {142, "9000    "},
-                    {150, "00150"}, {155, "112   "}, {169, "02.02.2026"}, {179, "20.02.2026"}, {189, "B"},
+         {{"0330", {{5, "03"}, {37, "02"}, {39, "0412345678"}, {49, "Bakkerij De Korenaar"}, {142, "9000    "},
+                    {150, "00150"}, {155, "118   "}, {169, "20.04.2026"}, {179, "08.05.2026"}, {189, "B"},
                     {190, "020"}, {203, "G"}, {204, "J"}}}}},
         // Rune taught at home: a new period, kind CZ, four hours, at home.
         {"TOnderwijsAanHuisZendingForm", "Zerozu|Onderwijs aan huis", 2, "311", QDate(2026, 3, 2), 0,
