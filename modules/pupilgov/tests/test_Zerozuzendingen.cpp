@@ -911,6 +911,13 @@ TEST_F(ZendingTest, EachMemberWritesTheRecordsOfItsPupilsIntoTheFile)
                             .arg(llID))
                       .toInt(),
                   int(lid.Volgorde.size()) - 2);
+        // ... the same enrolment and career line as his identification.
+        EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT COALESCE(EZ_PRIVATE2, -9) || '/' || COALESCE(EZ_PRIVATE3, -9)) "
+                          "FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 AND EZ_PRIVATE1 = %2")
+                            .arg(form->DocID())
+                            .arg(llID))
+                      .toInt(),
+                  1);
         delete form;
     }
     FDialogs.Clear();

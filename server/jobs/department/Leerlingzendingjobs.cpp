@@ -302,15 +302,18 @@ std::unique_ptr<TDataSet> RijVan(const QSqlQuery& q)
     return rij;
 }
 
-// A new line of class T in the message, filled from the row.
+// A new line of class T in the message, filled from the row and tagged
+// with the pupil, enrolment and career line of his identification.
 template <class T>
-T* Vul(TZerozuZending& zending, TZerozuBericht* bericht, TLijnVuller& vuller, TDataSet& rij)
+T* Vul(TZerozuZending& zending, TZerozuBericht* bericht, TLijnVuller& vuller, TDataSet& rij,
+       const std::array<int, 4>& ids)
 {
     TDataSource bron(&rij);
     vuller.SetDataSource1(&bron);
     T* lijn = TZendingLijn::Create<T>(&zending, bericht);
     vuller.VulLijn(*lijn);
     vuller.SetDataSource1(nullptr);
+    lijn->SetPrivate(ids[0], ids[1], ids[2]);
     return lijn;
 }
 
@@ -380,14 +383,14 @@ void ProbAfwRecords(const TLidContext& c, const std::array<int, 4>& ids)
         return;
     auto rij = RijVan(q);
     TRecord230Vuller oorzaken;
-    Vul<TOorzakenExternenLijn>(c.Zending, c.Bericht, oorzaken, *rij);
+    Vul<TOorzakenExternenLijn>(c.Zending, c.Bericht, oorzaken, *rij, ids);
     TRecord231Vuller begeleiders;
-    Vul<TIdBegeleiders>(c.Zending, c.Bericht, begeleiders, *rij);
+    Vul<TIdBegeleiders>(c.Zending, c.Bericht, begeleiders, *rij, ids);
     TRecord232Vuller eerste;
-    Vul<TIdLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, eerste, *rij);
+    Vul<TIdLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, eerste, *rij, ids);
     if (!rij->FieldByName(S("LP_LPVERANTWNAAM2"))->AsString().trimmed().isEmpty()) {
         TRecord233Vuller tweede;
-        Vul<TIdTweedeLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, tweede, *rij);
+        Vul<TIdTweedeLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, tweede, *rij, ids);
     }
 }
 
@@ -407,7 +410,7 @@ void GONRecord(const TLidContext& c, const std::array<int, 4>& ids)
         return;
     auto rij = RijVan(q);
     TRecord300Vuller vuller;
-    Vul<TGONTellingLijn>(c.Zending, c.Bericht, vuller, *rij);
+    Vul<TGONTellingLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
 }
 
 // The internships of the pupil's registration in the school year of the
@@ -439,7 +442,7 @@ void StageRecords(const TLidContext& c, const std::array<int, 4>& ids)
     TRecord330Vuller vuller;
     while (q.next()) {
         auto rij = RijVan(q);
-        Vul<TLeerlingStagesLijn>(c.Zending, c.Bericht, vuller, *rij);
+        Vul<TLeerlingStagesLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
     }
 }
 
@@ -460,7 +463,7 @@ void OnderwijsAanHuisRecord(const TLidContext& c, const std::array<int, 4>& ids)
         return;
     auto rij = RijVan(q);
     TRecord400Vuller vuller;
-    Vul<TLeerlingOnderwijsAanhuisLijn>(c.Zending, c.Bericht, vuller, *rij);
+    Vul<TLeerlingOnderwijsAanhuisLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
 }
 
 // Nursery attendance: the half days present as the selection row holds
@@ -472,7 +475,7 @@ void KleuterRecord(const TLidContext& c, const std::array<int, 4>& ids)
         return;
     auto rij = RijVan(q);
     TRecord350Vuller vuller;
-    Vul<TKleuterAanwezigheidLijn>(c.Zending, c.Bericht, vuller, *rij);
+    Vul<TKleuterAanwezigheidLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
 }
 
 // Study certificates: the certificate fields of the career line as record
@@ -492,7 +495,7 @@ void StudiebewijsRecord(const TLidContext& c, const std::array<int, 4>& ids)
         return;
     auto rij = RijVan(q);
     TRecord260Vuller vuller;
-    Vul<TStudiebewijzenLijn>(c.Zending, c.Bericht, vuller, *rij);
+    Vul<TStudiebewijzenLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
 }
 
 // The records of the member after the pupil's identification.
