@@ -20,6 +20,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItem>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -448,6 +451,21 @@ TEST(DbGridLocal, ATriStateCheckColumnShowsTheUndeterminedGreyedAndPostsWhenTheC
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QApplication::sendEvent(grid, &space);
     };
+    // A click on the greyed box of a row ticks it as well.
+    {
+        const QModelIndex cel = model.index(3, 0);
+        QStyleOptionViewItem optie;
+        optie.initFrom(grid->viewport());
+        optie.rect = grid->visualRect(cel);
+        optie.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect vakje = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &optie, grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, vakje.center());
+        EXPECT_EQ(state(3), Qt::Checked);
+        EXPECT_EQ(ds.State(), dsEdit);
+        // Back as it was, for what follows.
+        ds.Cancel();
+        EXPECT_EQ(state(3), Qt::PartiallyChecked);
+    }
     // Ticking the greyed row: ticked on show, not yet posted.
     tick(2);
     EXPECT_EQ(state(2), Qt::Checked);
