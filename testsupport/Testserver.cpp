@@ -160,6 +160,8 @@ void TTestServer::ClearGemeenten()
                             "UPDATE SCHOLENGEMEENSCHAPCONTACT SET GC_GEMEENTE_FK = NULL",
                             "UPDATE INRICHTENDEMACHTCONTACT SET MC_GEMEENTE_FK = NULL",
                             "UPDATE INSTELLINGCONTACT SET IC_GEMEENTE_FK = NULL", "UPDATE BEDRIJF SET BD_GEMEENTE_FK = NULL",
+                            "UPDATE LEERLINGPROBAFW SET LP_LPVERANTWGEMEENTE_FK = NULL, "
+                            "LP_LPVERANTWGEMEENTE2_FK = NULL",
                             "DELETE FROM GEMEENTE"})
         FSession->Exec(QString::fromLatin1(sql));
 }

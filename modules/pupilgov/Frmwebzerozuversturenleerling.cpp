@@ -19,6 +19,9 @@ TWebZerozuVersturenLeerlingForm::TWebZerozuVersturenLeerlingForm(QWidget* parent
         link->Hidden = !FormManager().FindFormDef(S("TTerugzendingTonenForm"));
     GRZending()->SetButtonColumn(S("WEZ_ID"), S("Status zending op mislukt zetten"),
                                  [this] { AWijzigStatus()->trigger(); });
+    // A shipment whose choice is not known yet shows a greyed tick; a tick
+    // is kept in the row until the user leaves its cell.
+    GRZending()->SetTriStateCheckField(S("SELECTED"), true);
 }
 
 TWebZerozuVersturenLeerlingForm::~TWebZerozuVersturenLeerlingForm() = default;

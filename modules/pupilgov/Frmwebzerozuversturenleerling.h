@@ -3,7 +3,9 @@
 // 1): upload of the submission files, the overview and status changes, and
 // return shipments that are fetched and stored, not processed (only the
 // page "Terugzendingen afhalen"). The link "Terugzending bekijken" opens the
-// readable return shipment of the chosen institution.
+// readable return shipment of the chosen institution. The check column of
+// the shipments is tri-state: an undetermined choice shows greyed, and a
+// tick is posted when its cell is left.
 
 #include "Frmwebzerozuversturen.h"
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItem>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -395,6 +399,122 @@ TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
     EXPECT_EQ(Cell(grid, 2, QStringLiteral("BEDRAG")), QStringLiteral("3,50")) << "not the current row";
     EXPECT_EQ(Cell(grid, 2, QStringLiteral("CODE")), QStringLiteral("<c3>"));
     EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
+}
+
+// A tri-state check column: "+", "-" and anything else (a null, another
+// text) show as ticked, clear and greyed; ticking a greyed row ticks it.
+// With postOnLeave the tick waits in the row until the check cell is left:
+// for another cell of the row, another row or another widget.
+TEST(DbGridLocal, ATriStateCheckColumnShowsTheUndeterminedGreyedAndPostsWhenTheCellIsLeft)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("SELECTED"), TFieldType::ftString, 1);
+    ds.FieldDefs().Add(QStringLiteral("NAAM"), TFieldType::ftString, 20);
+    ds.CreateDataSet();
+    const QVariant waarden[] = {QStringLiteral("+"), QStringLiteral("-"), QVariant(), QStringLiteral("?")};
+    for (int i = 0; i < 4; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(i + 1);
+        if (!waarden[i].isNull())
+            ds.FieldByName(QStringLiteral("SELECTED"))->SetAsString(waarden[i].toString());
+        ds.FieldByName(QStringLiteral("NAAM"))->SetAsString(QStringLiteral("rij %1").arg(i + 1));
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    QWidget window;
+    auto* grid = new TQumoDBgrid(&window);
+    auto* elders = new QLineEdit(&window);
+    grid->SetDataSource(&source);
+    grid->SetReadOnly(false);
+    auto& model = grid->Model();
+    const auto state = [&](int row) { return model.data(model.index(row, 0), Qt::CheckStateRole).toInt(); };
+
+    // A plain check column knows two states only.
+    grid->SetCheckField(QStringLiteral("SELECTED"));
+    EXPECT_EQ(state(2), Qt::Unchecked);
+    EXPECT_EQ(state(3), Qt::Unchecked);
+
+    grid->SetTriStateCheckField(QStringLiteral("SELECTED"), true);
+    EXPECT_EQ(state(0), Qt::Checked);
+    EXPECT_EQ(state(1), Qt::Unchecked);
+    EXPECT_EQ(state(2), Qt::PartiallyChecked);
+    EXPECT_EQ(state(3), Qt::PartiallyChecked);
+    EXPECT_TRUE(model.flags(model.index(2, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.flags(model.index(2, 0)) & Qt::ItemIsUserTristate) << "the user cannot make a row undetermined";
+
+    window.show();
+    grid->setFocus();
+    const auto tick = [&](int row) {
+        grid->setCurrentIndex(model.index(row, 0));
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(grid, &space);
+    };
+    // A click on the greyed box of a row ticks it as well.
+    {
+        const QModelIndex cel = model.index(3, 0);
+        QStyleOptionViewItem optie;
+        optie.initFrom(grid->viewport());
+        optie.rect = grid->visualRect(cel);
+        optie.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect vakje = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &optie, grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, vakje.center());
+        EXPECT_EQ(state(3), Qt::Checked);
+        EXPECT_EQ(ds.State(), dsEdit);
+        // Back as it was, for what follows.
+        ds.Cancel();
+        EXPECT_EQ(state(3), Qt::PartiallyChecked);
+    }
+    // Ticking the greyed row: ticked on show, not yet posted.
+    tick(2);
+    EXPECT_EQ(state(2), Qt::Checked);
+    EXPECT_EQ(ds.State(), dsEdit);
+    EXPECT_EQ(model.PendingCheckRow(), 2);
+    // Another cell of the row leaves the check cell: posted.
+    grid->setCurrentIndex(model.index(2, grid->ColumnByName(QStringLiteral("NAAM"))));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(model.PendingCheckRow(), -1);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("SELECTED"))->AsString(), QStringLiteral("+"));
+
+    // Another row: the tick of the row left is posted.
+    tick(0);
+    EXPECT_EQ(state(0), Qt::Unchecked);
+    EXPECT_EQ(ds.State(), dsEdit);
+    grid->setCurrentIndex(model.index(3, 0));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    ASSERT_TRUE(ds.Locate(QStringLiteral("ID"), 1));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("SELECTED"))->AsString(), QStringLiteral("-"));
+    EXPECT_EQ(state(3), Qt::PartiallyChecked) << "moving on ticks nothing";
+
+    // Another widget.
+    tick(3);
+    EXPECT_EQ(ds.State(), dsEdit);
+    elders->setFocus();
+    QFocusEvent weg(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(grid, &weg);
+    EXPECT_EQ(ds.State(), dsBrowse);
+    ASSERT_TRUE(ds.Locate(QStringLiteral("ID"), 4));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("SELECTED"))->AsString(), QStringLiteral("+"));
+
+    // Without postOnLeave a tick is posted at once, and a Boolean field's
+    // null is its undetermined value.
+    TDataSet vlaggen;
+    vlaggen.FieldDefs().Add(QStringLiteral("VLAG"), TFieldType::ftBoolean);
+    vlaggen.CreateDataSet();
+    vlaggen.Append();
+    vlaggen.Post();
+    vlaggen.First();
+    TDataSource vlagbron(&vlaggen);
+    TQumoDBgrid vlaggrid;
+    vlaggrid.SetDataSource(&vlagbron);
+    vlaggrid.SetTriStateCheckField(QStringLiteral("VLAG"), false);
+    auto& vlagmodel = vlaggrid.Model();
+    EXPECT_EQ(vlagmodel.data(vlagmodel.index(0, 0), Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    ASSERT_TRUE(vlagmodel.setData(vlagmodel.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(vlaggen.State(), dsBrowse);
+    EXPECT_TRUE(vlaggen.FieldByName(QStringLiteral("VLAG"))->AsBoolean());
+    EXPECT_EQ(vlagmodel.data(vlagmodel.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
 // A truth value, stored as a Boolean or as a "+"/"-" flag, shows as a check

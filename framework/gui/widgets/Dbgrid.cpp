@@ -128,7 +128,30 @@ void TQumoDBGridModel::SetCheckField(const QString& fieldName)
 {
     FCheckField = fieldName;
     FCheckList = nullptr;
+    FCheckTriState = false;
+    FCheckPostOnLeave = false;
+    FPendingCheckRow = -1;
     Rebuild();
+}
+
+void TQumoDBGridModel::SetTriStateCheckField(const QString& fieldName, bool postOnLeave)
+{
+    SetCheckField(fieldName);
+    FCheckTriState = true;
+    FCheckPostOnLeave = postOnLeave;
+}
+
+void TQumoDBGridModel::PostPendingCheck()
+{
+    const int row = std::exchange(FPendingCheckRow, -1);
+    TDataSet* ds = DataSet();
+    if (row < 0 || !ds || !ds->Active() || ds->State() == dsBrowse)
+        return;
+    ds->Post();
+    if (row < FRowCount) {
+        FCache.remove(row);
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
 }
 
 void TQumoDBGridModel::SetCheckList(TIDList* ids, const QString& idField)
@@ -136,6 +159,9 @@ void TQumoDBGridModel::SetCheckList(TIDList* ids, const QString& idField)
     FCheckList = ids;
     FCheckIdField = idField;
     FCheckField.clear();
+    FCheckTriState = false;
+    FCheckPostOnLeave = false;
+    FPendingCheckRow = -1;
     Rebuild();
 }
 
@@ -150,6 +176,8 @@ void TQumoDBGridModel::Rebuild()
 {
     beginResetModel();
     FCache.clear();
+    if (!DataSet() || !DataSet()->Active() || DataSet()->State() == dsBrowse)
+        FPendingCheckRow = -1;
     FColumns.clear();
     FRowCount = 0;
     TDataSet* ds = DataSet();
@@ -191,6 +219,9 @@ void TQumoDBGridModel::Event(int event, TField* field)
             OnCursorMoved(CurrentRow());
         break;
     case deUpdateState: {
+        // A post or cancel of someone else ends a tick that waited.
+        if (!ds || !ds->Active() || ds->State() == dsBrowse)
+            FPendingCheckRow = -1;
         // Entering edit or insert keeps the rows on show (the post or cancel
         // that ends it announces the change); only opening and closing count.
         if (ds && ds->Active() && ds->State() != dsBrowse)
@@ -306,6 +337,25 @@ bool TQumoDBGridModel::RowChecked(int row) const
     return gridRow.AsString(FCheckField) == kPlus;
 }
 
+Qt::CheckState TQumoDBGridModel::RowCheckState(int row) const
+{
+    if (RowChecked(row))
+        return Qt::Checked;
+    if (!FCheckTriState)
+        return Qt::Unchecked;
+    const QVariantList* values = RowValues(row);
+    TDataSet* ds = DataSet();
+    if (!values || !ds)
+        return Qt::Unchecked;
+    const QVariant value = TGridRow(ds, row, values).Value(FCheckField);
+    if (value.isNull())
+        return Qt::PartiallyChecked;
+    const TField* field = ds->FindField(FCheckField);
+    if (field && field->DataType() == TFieldType::ftBoolean)
+        return Qt::Unchecked;
+    return value.toString() == Qumoutils::Boolchars(false) ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
 void TQumoDBGridModel::SetRowChecked(int row, bool checked)
 {
     TDataSet* ds = DataSet();
@@ -323,6 +373,9 @@ void TQumoDBGridModel::SetRowChecked(int row, bool checked)
         return;
     }
     TField* field = ds->FieldByName(FCheckField);
+    // A tick of another row that waits goes first.
+    if (FPendingCheckRow >= 0 && FPendingCheckRow != row)
+        PostPendingCheck();
     if (ds->RecNo() != row + 1)
         ds->SetRecNo(row + 1);
     if (ds->State() == dsBrowse)
@@ -331,7 +384,10 @@ void TQumoDBGridModel::SetRowChecked(int row, bool checked)
         field->SetAsBoolean(checked);
     else
         field->SetAsString(Qumoutils::Boolchars(checked));
-    ds->Post();
+    if (FCheckPostOnLeave)
+        FPendingCheckRow = row;
+    else
+        ds->Post();
     FCache.remove(row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -386,7 +442,7 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
     }
     case Qt::CheckStateRole: {
         if (checkColumn)
-            return RowChecked(row) ? Qt::Checked : Qt::Unchecked;
+            return RowCheckState(row);
         TField* field = ColumnField(column);
         if (!IsCheckBoxField(field))
             return QVariant();
@@ -1284,8 +1340,33 @@ void TQumoDBgrid::dropEvent(QDropEvent* event)
         event->ignore();
 }
 
+bool TQumoDBgrid::PostPendingCheck()
+{
+    if (FModel->PendingCheckRow() < 0)
+        return true;
+    try {
+        FModel->PostPendingCheck();
+    } catch (const std::exception& e) {
+        FModel->Invalidate();
+        Qumodlg::ShowException(e);
+        return false;
+    }
+    return true;
+}
+
+void TQumoDBgrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    // Leaving the grid leaves the check cell.
+    PostPendingCheck();
+}
+
 void TQumoDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // Leaving the check cell posts the tick that waited for it.
+    if (FModel->PendingCheckRow() >= 0 && previous.isValid() && previous.column() == 0
+        && (current.column() != 0 || current.row() != previous.row()))
+        PostPendingCheck();
     QTableView::currentChanged(current, previous);
     if (FFollowing || !current.isValid() || current.row() == previous.row())
         return;

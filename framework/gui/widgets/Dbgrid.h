@@ -34,6 +34,16 @@
 // of ids (SetCheckList with the id field; ticking adds to or removes from
 // the list, the dataset is not touched).
 //
+// A tri-state check column (SetTriStateCheckField) is bound to a field that
+// may also hold an undetermined value: a null, or any text but "+" and "-"
+// (a Boolean field: a null). Such a row shows a greyed tick; ticking it
+// ticks it, and the user cannot make a row undetermined again. With
+// postOnLeave a tick is written into the row, which stays in the edit
+// state, and posted only when the user leaves the check cell: another
+// cell of the row, another row, or the grid.
+//
+//     grid->SetTriStateCheckField("SELECTED", true);
+//
 // Columns with a job of their own: a look-up column (SetLookupColumn) is the
 // only kind of cell the user edits in the grid: he picks a row of another
 // dataset in a drop-down, and its values go into the current row, which
@@ -140,6 +150,17 @@ public:
     void SetCheckField(const QString& fieldName);
     void SetCheckList(TIDList* ids, const QString& idField);
     bool RowChecked(int row) const;
+    // The tri-state check column (see the header).
+    void SetTriStateCheckField(const QString& fieldName, bool postOnLeave);
+    bool CheckTriState() const { return FCheckTriState; }
+    bool CheckPostOnLeave() const { return FCheckPostOnLeave; }
+    // Checked, unchecked, or (tri-state only) partially checked for an
+    // undetermined value.
+    Qt::CheckState RowCheckState(int row) const;
+    // The row of a tick that waits to be posted; -1 when none waits.
+    int PendingCheckRow() const { return FPendingCheckRow; }
+    // Posts the tick that waits, if any (a refused post raises).
+    void PostPendingCheck();
     // The field's column shows its truth value as a check box, without text
     // (read only).
     void SetCheckBoxField(const QString& fieldName);
@@ -194,6 +215,9 @@ private:
     QString FCheckField;
     TIDList* FCheckList = nullptr;
     QString FCheckIdField;
+    bool FCheckTriState = false;
+    bool FCheckPostOnLeave = false;
+    int FPendingCheckRow = -1;
     QStringList FCheckBoxFields; // in capitals
     QHash<QString, QColor> FColumnColors; // by field name in capitals
     int FRowCount = 0;
@@ -270,6 +294,11 @@ public:
 
     void SetCheckField(const QString& fieldName) { FModel->SetCheckField(fieldName); }
     void SetCheckList(TIDList* ids, const QString& idField) { FModel->SetCheckList(ids, idField); }
+    // A tri-state check column (see the header).
+    void SetTriStateCheckField(const QString& fieldName, bool postOnLeave)
+    {
+        FModel->SetTriStateCheckField(fieldName, postOnLeave);
+    }
     void SetOnGetRowColor(std::function<QColor(const TGridRow& row)> callback);
     // Shows the field's column at the visual position (0 is the first
     // column after the check column); an unknown field is ignored.
@@ -332,6 +361,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -339,6 +369,9 @@ private:
     struct TColumnJobs;
     friend class TQumoDBGridDelegate;
     void FollowCursor(int row);
+    // Posts a tick that waits for the check cell to be left; false when the
+    // post was refused (shown).
+    bool PostPendingCheck();
     QString SearchField() const;
     bool ClearColumn(int column);
     void SyncFrozen();

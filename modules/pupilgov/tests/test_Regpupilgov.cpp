@@ -3,6 +3,7 @@
 // without menu entry, the institution overviews and the WebZerozu pupil
 // shipments.
 
+#include "Adminprefs.h"
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
 #include "Moduletest.h"
@@ -15,7 +16,11 @@
 #include "widgets/Formmanager.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +203,58 @@ TEST_F(RegpupilgovTest, ThePupilWebZerozuScreenFetchesReturnShipmentsWithoutProc
     const TQumoFormLink* link = form->FindFormLink(S("Terugzending bekijken"));
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->Hidden);
+    FDialogs.Clear();
+}
+
+TEST_F(RegpupilgovTest, ThePupilShipmentsShowAnUndeterminedChoiceGreyedAndPostATickWhenItsCellIsLeft)
+{
+    LoadModule("pupilgov");
+    QTemporaryDir map;
+    Adminprefs::ZerozuMap() = map.path() + S("/");
+    QDir(map.path()).mkpath(S("SMZ/ZEND"));
+    // The server lists two shipments of Sint-Michiels: one whose choice it
+    // leaves open, one not to send.
+    TServerJobHandler zendingen;
+    zendingen.RightsKey = S("*");
+    zendingen.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        for (const auto& [wez, keuze] : {std::pair{7, QVariant()}, std::pair{8, QVariant(S("-"))}})
+            session.InsertJobRow(455, jobID, 0,
+                                 {{S("J_INTEGER1"), wez},
+                                  {S("J_INTEGER2"), 0},
+                                  {S("J_INTEGER3"), 2},
+                                  {S("J_BOOLEAN1"), keuze},
+                                  {S("J_LONGTEXT2"), S("Leerlingentelling %1").arg(wez)},
+                                  {S("J_LONGTEXT3"), S("023456-2026120%1-00000010%1.tel").arg(wez)}});
+    };
+    zendingen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    FServer.Server().RegisterJobHandler(455, std::move(zendingen));
+
+    auto* form = dynamic_cast<TWebZerozuVersturenLeerlingForm*>(
+        Mgrdock::NewQumoFormWithBrowser(nullptr, S("TWebZerozuVersturenLeerlingForm")));
+    ASSERT_NE(form, nullptr);
+    if (auto* list = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+        ASSERT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    form->show();
+    form->AOphalen()->trigger();
+    ASSERT_EQ(form->CDSZending()->RecordCount(), 2) << FDialogs.Texts().join(S("|")).toStdString();
+    TQumoDBgrid* grid = form->GRZending();
+    auto& model = grid->Model();
+    const auto state = [&](int row) { return model.data(model.index(row, 0), Qt::CheckStateRole).toInt(); };
+    EXPECT_EQ(state(0), Qt::PartiallyChecked);
+    EXPECT_EQ(state(1), Qt::Unchecked);
+
+    // Ticking the open shipment: ticked, and kept in the row.
+    grid->setFocus();
+    grid->setCurrentIndex(model.index(0, 0));
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, S(" "));
+    QApplication::sendEvent(grid, &space);
+    EXPECT_EQ(state(0), Qt::Checked);
+    EXPECT_EQ(form->CDSZending()->State(), dsEdit);
+    // Leaving the cell posts it.
+    grid->setCurrentIndex(model.index(0, grid->ColumnByName(S("OMSCHRIJVING"))));
+    EXPECT_EQ(form->CDSZending()->State(), dsBrowse);
+    ASSERT_TRUE(form->CDSZending()->Locate(S("WEZ_ID"), 7));
+    EXPECT_EQ(form->CDSZending()->FieldByName(S("SELECTED"))->AsString(), S("+"));
     FDialogs.Clear();
 }
 

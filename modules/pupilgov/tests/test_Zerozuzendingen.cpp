@@ -512,6 +512,42 @@ TEST_F(ZendingTest, TheStageCountIsMadeByItsOneButtonOnTheLastOfAugust)
     FDialogs.Clear();
 }
 
+TEST_F(ZendingTest, TheStageRowsCarryTheFindingsOfTheirLineAndTheInstitution)
+{
+    // Nore's internship without health supervision: one error on its line.
+    Exec(S("UPDATE LEERLINGCONTRACT SET LC_GEZONDHEIDSTOEZICHT_FKP = NULL WHERE LC_ID = 4"));
+    auto* form = OpenFromMenu<TTellingStagesZendingForm>(S("Zerozu|Secundair onderwijs|Telling Stages"), 2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S("311")));
+    FDialogs.ExpectQuestion(mrOk, S("De zending kon niet aangemaakt worden."));
+    form->BPrepare()->click();
+    ASSERT_NE(form->Zending(), nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_FALSE(QFile::exists(ZipVan(form->Filename())));
+    TQumoClientDataSet* rows = form->CDSZending();
+    ASSERT_TRUE(rows->Active());
+    EXPECT_EQ(rows->FieldByName(S("Warnings"))->DisplayLabel(), S("Waarschuwingen"));
+    // The shipment's header is line 0, the message's header line 1.
+    ASSERT_TRUE(rows->Locate(S("EZ_VOLGNUMMER"), 1));
+    EXPECT_TRUE(rows->FieldByName(S("EZ_LIJN"))->AsString().startsWith(S("0005")));
+    ASSERT_TRUE(rows->Locate(S("EZ_VOLGNUMMER"), 0));
+    EXPECT_EQ(rows->FieldByName(S("IS_ID"))->AsInteger(), 2);
+    EXPECT_EQ(rows->FieldByName(S("SC_ID"))->AsInteger(), form->SCID());
+    bool stage = false;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const QString lijn = rows->FieldByName(S("EZ_LIJN"))->AsString();
+        if (lijn.startsWith(S("0330"))) {
+            stage = true;
+            EXPECT_EQ(rows->FieldByName(S("Fouten"))->AsInteger(), 1);
+            EXPECT_EQ(rows->FieldByName(S("EZ_PRIVATE1"))->AsInteger(), 15);
+        } else if (lijn.startsWith(S("9995"))) {
+            EXPECT_TRUE(rows->FieldByName(S("Fouten"))->IsNull()) << "empty when there are none";
+            EXPECT_TRUE(rows->FieldByName(S("Warnings"))->IsNull());
+        }
+    }
+    EXPECT_TRUE(stage);
+    FDialogs.Clear();
+}
+
 TEST_F(ZendingTest, TheStageButtonStaysDisabledForPrimaryEducation)
 {
     auto* form = OpenFromMenu<TTellingStagesZendingForm>(S("Zerozu|Secundair onderwijs|Telling Stages"), 1);
@@ -727,6 +763,166 @@ TEST_F(ZendingTest, EachMemberPreparesCreatesAndSavesAsItsTableSays)
     FDialogs.Clear();
 }
 
+// --- the records of each member's pupils, read back from the written file
+
+// A field of a record: its 1-based position and the text it must hold.
+struct TVeldWaarde
+{
+    int Positie;
+    const char* Tekst;
+};
+
+struct TRecordGeval
+{
+    const char* Record; // the record type, "0230"
+    std::initializer_list<TVeldWaarde> Velden;
+};
+
+struct TLidRecords
+{
+    const char* Klasse;
+    const char* Menu; // empty: opened by class name
+    int Instelling;
+    const char* HoofdStructuur;
+    QDate Werkdatum;
+    int Schooljaar; // 0: the work year
+    // The record types of the file after the shipment's header line, in order.
+    std::initializer_list<const char*> Volgorde;
+    std::initializer_list<TRecordGeval> Records;
+};
+
+TEST_F(ZendingTest, EachMemberWritesTheRecordsOfItsPupilsIntoTheFile)
+{
+    Schooljaren();
+    Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+           "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '321', 'Buitengewoon secundair onderwijs' FROM INSTELLINGPARMTAB"));
+    // A toddler at De Zonnebloem, 212 half days present.
+    Exec(S("UPDATE LEERLING SET LL_GEBOORTEDATUM = '2022-05-01' WHERE LL_ID = (SELECT MIN(IU_LEERLING_FK) FROM INUIT "
+           "WHERE IU_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 1))"));
+    Exec(S("UPDATE LOOPBAAN SET LB_AANWEZIGHEDEN = 212 WHERE LB_INUIT_FK = (SELECT MIN(IU_ID) FROM INUIT "
+           "WHERE IU_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 1))"));
+    Exec(S("UPDATE INUIT SET IU_STAMBOEKNUMMER = '25' || substr('00000' || IU_ID, -5) WHERE IU_STAMBOEKNUMMER IS NULL"));
+    const TLidRecords leden[] = {
+        // Rune De Backer's report: causes and parties (secondary: J/N flags,
+        // parties 18 to 25 N), counsellors, the responsible person in Gent.
+        {"TProbAfwZendingForm", "", 2, "311", QDate(2026, 3, 2), 0,
+         {"0005", "0211", "0230", "0231", "0232", "9995"},
+         {{"0230", {{5, "04"}, {31, "T"}, {32, "000"}, {35, "14.10.2026"}, {65, "NNNNNNNNNNNNNNNNNNNN"},
+                    {115, "JNNNNNNNNNNNNNNNNNNNNNNNN"}, {170, "N"}}},
+          {"0231", {{31, "Smets Ann"}, {61, "09 230 22 22"}, {76, "Wuyts Karen"}, {121, "20.10.2026"}}},
+          {"0232", {{31, "De Backer"}, {81, "Luc"}, {111, "M"}, {112, "Kerkstraat"}, {145, "0012"},
+                    {155, "9000    "}, {163, "00150"}}}}},
+        // Hanne Verstraete in integrated education, type 9, in ordinary
+        // secondary education.
+        {"TTellingGONZendingForm", "", 2, "321", QDate(2026, 3, 2), 0,
+         {"0005", "0211", "0300", "9995"},
+         {{"0300", {{37, "311"}, {40, " "}, {41, "09"}, {43, "00"}, {45, "G"}, {46, "P"}, {47, " "}, {48, "G"},
+                    {49, "20"}}}}},
+        // Nore Aerts's internship at Bakkerij De Korenaar this spring (not
+        // fundable: 02).
+        {"TTellingStagesZendingForm", "Zerozu|Secundair onderwijs|Telling Stages", 2, "311", QDate(2026, 3, 2), 2025,
+         {"0005", "0211", "0330", "9995"},
+         {{"0330", {{5, "03"}, {37, "02"}, {39, "0412345678"}, {49, "Bakkerij De Korenaar"}, {142, "9000    "},
+                    {150, "00150"}, {155, "118   "}, {169, "20.04.2026"}, {179, "08.05.2026"}, {189, "B"},
+                    {190, "020"}, {203, "G"}, {204, "J"}}}}},
+        // Rune taught at home: a new period, kind CZ, four hours, at home.
+        {"TOnderwijsAanHuisZendingForm", "Zerozu|Onderwijs aan huis", 2, "311", QDate(2026, 3, 2), 0,
+         {"0005", "0211", "0400", "9995"},
+         {{"0400", {{31, "01.09.2025"}, {41, "30.06.2026"}, {51, "N"}, {52, "CZ"}, {54, "4"}, {55, "1"},
+                    {112, "005"}}}}},
+        {"TKleuterAanwezighedenZendingForm",
+         "Zerozu|Basisonderwijs|Telling Aanwezigheden niet-leerplichtige kleuters", 1, "111", QDate(2026, 6, 30), 0,
+         {"0005", "0211", "0350", "9995"},
+         {{"0350", {{31, "212"}, {34, "   "}}}}},
+        // Nore Aerts: decision deferred, certificate 16, no nursing diploma.
+        {"TStudiebewijzenZendingForm", "", 2, "311", QDate(2026, 3, 2), 0,
+         {"0005", "0211", "0260", "9995"},
+         {{"0260", {{40, "02"}, {42, "1"}, {43, "0"}, {44, "16"}, {46, "N"}, {47, " "}}}}},
+    };
+    for (const TLidRecords& lid : leden) {
+        SCOPED_TRACE(lid.Klasse);
+        FDialogs.Clear();
+        Adminprefs::WerkDatum() = QDateTime(lid.Werkdatum, QTime(8, 0));
+        auto* form = *lid.Menu ? OpenFromMenu<TLLZerozuZendingForm>(S(lid.Menu), lid.Instelling)
+                               : Open<TLLZerozuZendingForm>(S(lid.Klasse), lid.Instelling);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S(lid.HoofdStructuur)));
+        if (auto* studiebewijzen = dynamic_cast<TStudiebewijzenZendingForm*>(form)) {
+            studiebewijzen->CBSoort()->setCurrentIndex(2);
+            form->DEZending()->SetDate(lid.Werkdatum);
+        }
+        if (lid.Schooljaar) {
+            auto* stages = dynamic_cast<TTellingStagesZendingForm*>(form);
+            ASSERT_NE(stages, nullptr);
+            const QVariant sj = stages->LESchooljaar()->LookupDataSet()->Lookup(
+                S("SJ_CODE"), QString::number(lid.Schooljaar), S("SJ_ID"));
+            ASSERT_FALSE(sj.isNull());
+            stages->LESchooljaar()->SetLookupID(sj.toLongLong());
+            FDialogs.ExpectQuestion(mrOk, S("De zending werd met success aangemaakt."));
+            form->BPrepare()->click();
+        } else {
+            Maak(*form);
+        }
+        ASSERT_NE(form->Zending(), nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+        QStringList alle;
+        form->ZendingFrame()->GetMediator()->GetAllErrors(alle, false);
+        ASSERT_EQ(form->Zending()->CheckErrorCount(), 0) << alle.join(S("|")).toStdString();
+
+        // The file as written: the plain file, or the one inside the zip.
+        QByteArray bytes = Bytes(form->Filename());
+        if (bytes.isEmpty() && !QStandardPaths::findExecutable(S("unzip")).isEmpty()) {
+            QProcess inhoud;
+            inhoud.start(S("unzip"), {S("-p"), ZipVan(form->Filename()), QFileInfo(form->Filename()).fileName()});
+            ASSERT_TRUE(inhoud.waitForFinished(60000));
+            bytes = inhoud.readAllStandardOutput();
+        }
+        if (bytes.isEmpty()) {
+            delete form;
+            continue; // a zip-only member without unzip
+        }
+        ExpectLines(bytes);
+        const QStringList lijnen = QString::fromLatin1(bytes).split(S("\r\n"), Qt::SkipEmptyParts);
+        QStringList soorten;
+        for (const QString& lijn : lijnen.mid(1))
+            soorten << lijn.left(4);
+        QStringList verwacht;
+        for (const char* soort : lid.Volgorde)
+            verwacht << S(soort);
+        EXPECT_EQ(soorten, verwacht);
+        for (const TRecordGeval& record : lid.Records) {
+            const int index = soorten.indexOf(S(record.Record)) + 1;
+            ASSERT_GE(index, 1) << record.Record;
+            const QString& lijn = lijnen.at(index);
+            // The pupil's register number in the common head.
+            EXPECT_EQ(lijn.mid(24, 6), lijnen.at(index - 1).mid(24, 6)) << record.Record;
+            for (const TVeldWaarde& veld : record.Velden) {
+                const QString tekst = S(veld.Tekst);
+                EXPECT_EQ(lijn.mid(veld.Positie - 1, tekst.size()), tekst) << record.Record << " @" << veld.Positie;
+            }
+        }
+        // Every record of the pupil carries his ids.
+        const int llID = Value(S("SELECT EZ_PRIVATE1 FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 "
+                                 "AND EZ_LIJN LIKE '0211%'")
+                                   .arg(form->DocID()))
+                             .toInt();
+        EXPECT_GT(llID, 0);
+        EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 AND EZ_PRIVATE1 = %2")
+                            .arg(form->DocID())
+                            .arg(llID))
+                      .toInt(),
+                  int(lid.Volgorde.size()) - 2);
+        // ... the same enrolment and career line as his identification.
+        EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT COALESCE(EZ_PRIVATE2, -9) || '/' || COALESCE(EZ_PRIVATE3, -9)) "
+                          "FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 AND EZ_PRIVATE1 = %2")
+                            .arg(form->DocID())
+                            .arg(llID))
+                      .toInt(),
+                  1);
+        delete form;
+    }
+    FDialogs.Clear();
+}
+
 TEST_F(ZendingTest, TheNurseryAbsencesSetTheHalfDaysPresent)
 {
     Exec(S("UPDATE LEERLING SET LL_GEBOORTEDATUM = '2022-05-01' WHERE LL_ID = (SELECT MIN(IU_LEERLING_FK) FROM INUIT "
@@ -742,8 +938,17 @@ TEST_F(ZendingTest, TheNurseryAbsencesSetTheHalfDaysPresent)
     form->CDSSelectie()->Edit();
     form->CDSSelectie()->FieldByName(S("J_INTEGER6"))->SetAsInteger(40);
     form->CDSSelectie()->Post();
-    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("J_INTEGER4"))->AsInteger(),
-              form->CDSSelectie()->FieldByName(S("J_INTEGER5"))->AsInteger() - 40);
+    const int aanwezig = form->CDSSelectie()->FieldByName(S("J_INTEGER5"))->AsInteger() - 40;
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("J_INTEGER4"))->AsInteger(), aanwezig);
+    // The changed number is what the shipment reports for the toddler.
+    const int llID = form->CDSSelectie()->FieldByName(S("J_INTEGER1"))->AsInteger();
+    form->BExecute()->click();
+    EXPECT_EQ(Value(S("SELECT substr(EZ_LIJN, 31, 3) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 "
+                      "AND EZ_PRIVATE1 = %2 AND EZ_LIJN LIKE '0350%'")
+                        .arg(form->DocID())
+                        .arg(llID))
+                  .toString(),
+              S("%1").arg(aanwezig, 3, 10, QLatin1Char('0')));
     FDialogs.Clear();
 }
 

@@ -351,13 +351,20 @@ void TLLZerozuZendingForm::LeesZending()
         if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
             dm->GetAdmGroepInfo(info);
     };
+    LeesUit(*FZending, *FCDSZending);
+    // The first row again, with its computed fields.
+    FCDSZending->First();
+}
+
+void TLLZerozuZendingForm::LeesUit(TZerozuZending& zending, TDataSet& rows)
+{
     FLezen = true;
     struct TReset
     {
         bool& Flag;
         ~TReset() { Flag = false; }
     } reset{FLezen};
-    FZending->ReadFromDataset(*FCDSZending);
+    zending.ReadFromDataset(rows);
 }
 
 void TLLZerozuZendingForm::Bewaar()

@@ -141,6 +141,9 @@ protected:
     virtual void SelectieGeopend(TDataSet&) {}
     // Shows a result text; false stops before the result tab.
     virtual bool ToonMelding(const QString& text);
+    // Reads the shipment from the result rows, with the reading flag set so
+    // that the computed names wait.
+    virtual void LeesUit(TZerozuZending& zending, TDataSet& rows);
     QList<TDataSet*> ExtraReportDataSets() const override;
 
     void ToonReferentie();

@@ -1,6 +1,7 @@
 #include "Frmllzerozuzendingen.h"
 
 #include "Adminprefs.h"
+#include "Zerozuzending.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -287,6 +288,66 @@ TTellingStagesZendingForm::TTellingStagesZendingForm(QWidget* parent) : TLLSchoo
     BPrepare()->setText(S("&Aanmaken"));
     BExecute()->hide();
     connect(APrepare(), &QAction::changed, this, [this] { AExecute()->setEnabled(APrepare()->isEnabled()); });
+    // The result rows carry the findings of their line and the institution.
+    TQumoClientDataSet* rows = CDSZending();
+    rows->AddCalcField(S("Fouten"), TFieldType::ftInteger);
+    rows->AddCalcField(S("Warnings"), TFieldType::ftInteger);
+    rows->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
+    rows->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
+    rows->OnCalcFields = [this, namen = std::move(rows->OnCalcFields)](TDataSet& ds) {
+        if (namen)
+            namen(ds);
+        RijVelden(ds);
+    };
+    rows->AfterOpen = [labels = std::move(rows->AfterOpen)](TDataSet& ds) {
+        if (labels)
+            labels(ds);
+        ds.SetDisplayLabels({{"Warnings", "Waarschuwingen"}});
+    };
+}
+
+void TTellingStagesZendingForm::RijVelden(TDataSet& rows)
+{
+    rows.FieldByName(S("IS_ID"))->SetValue(FISID);
+    rows.FieldByName(S("SC_ID"))->SetValue(FSCID);
+    if (!Zending())
+        return;
+    // The row's line: the shipment's header first, then the lines of its
+    // messages in order.
+    int volgnummer = rows.FieldByName(S("EZ_VOLGNUMMER"))->AsInteger();
+    const TZendingLog* lijn = nullptr;
+    if (volgnummer == 0) {
+        lijn = Zending()->HeaderLine();
+    } else {
+        --volgnummer;
+        for (int b = 0; b < Zending()->GetBerichtCount() && !lijn; ++b) {
+            TBericht* bericht = Zending()->GetBericht(b);
+            if (volgnummer < bericht->GetLineCount())
+                lijn = bericht->GetLine(volgnummer);
+            else
+                volgnummer -= bericht->GetLineCount();
+        }
+    }
+    if (!lijn)
+        return;
+    // Empty when there are none.
+    if (lijn->GetErrorCount() > 0)
+        rows.FieldByName(S("Fouten"))->SetAsInteger(lijn->GetErrorCount());
+    if (lijn->GetWarningCount() > 0)
+        rows.FieldByName(S("Warnings"))->SetAsInteger(lijn->GetWarningCount());
+}
+
+void TTellingStagesZendingForm::LeesUit(TZerozuZending& zending, TDataSet& rows)
+{
+    // The rows' computed fields are off while the shipment reads them.
+    TDataSetNotifyEvent berekening = std::exchange(rows.OnCalcFields, nullptr);
+    try {
+        zending.ReadFromDataset(rows);
+    } catch (...) {
+        rows.OnCalcFields = std::move(berekening);
+        throw;
+    }
+    rows.OnCalcFields = std::move(berekening);
 }
 
 void TTellingStagesZendingForm::showEvent(QShowEvent* event)

@@ -91,9 +91,12 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void SchooljaarChanged() override;
     void showEvent(QShowEvent* event) override;
+    void LeesUit(TZerozuZending& zending, TDataSet& rows) override;
 
 private:
     void KnopAanmaken();
+    // The findings of the row's line, its institution and school.
+    void RijVelden(TDataSet& rows);
 };
 
 class TOnderwijsAanHuisZendingForm : public TLLZerozuZendingForm

@@ -1,20 +1,27 @@
 #include "department/Leerlingzendingjobs.h"
 
 #include "Aanwezigtelling.h"
+#include "Bericht0260.h"
+#include "Bericht0280.h"
+#include "Bericht0330.h"
 #include "Builtinjobs.h"
+#include "Dbzerozull.h"
 #include "Embeddedserver.h"
 #include "Gontelling.h"
 #include "Probafw.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
 #include "comn/Qumoutils.h"
+#include "db/Db.h"
 #include "rtl/Literal.h"
+#include "types/Admtypes.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariantList>
 
 #include <array>
@@ -147,7 +154,28 @@ void Selectie(TEmbeddedSession& session, int job, int jobID, int instelling, con
             rij(q, {{S("J_INTEGER4"), q.value(7)}, {S("J_DATE1"), q.value(8)}});
         return;
     }
-    QSqlQuery q = session.Exec(S(cLeerlingenSql) + S("ORDER BY KL_CODE, LL_NAAM, LL_VOORNAAM, LB_ID"), params);
+    if (job == JobTellingGON) {
+        // The pupils in integrated education, with the ordinary school and
+        // its main structure in place of class and group.
+        QSqlQuery q = session.Exec(S("SELECT LL_ID, IU_ID, LB_ID, LL_NAAM, LL_VOORNAAM, IU_INSTELLINGGEWOON, "
+                                     "IU_HOOFDSTRUCTUURGEWOON FROM LOOPBAAN "
+                                     "JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                                     "JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                                     "WHERE IU_SCHOOL_FK = :SC_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+                                     "  AND IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM "
+                                     "  AND LB_AARDINTEGRATIE1_FKP IS NOT NULL "
+                                     "ORDER BY LL_NAAM, LL_VOORNAAM, LB_ID"),
+                                   params);
+        while (q.next())
+            rij(q, {});
+        return;
+    }
+    // Study certificates: the career lines with an awarded certificate.
+    const QString studiebewijs = job == JobStudiebewijzen
+                                     ? S("AND (LB_BEHAALDSTUDIEBEWIJS_FKP IS NOT NULL OR LB_STUDIEBEWIJS IS NOT NULL) ")
+                                     : QString();
+    QSqlQuery q = session.Exec(S(cLeerlingenSql) + studiebewijs + S("ORDER BY KL_CODE, LL_NAAM, LL_VOORNAAM, LB_ID"),
+                               params);
     const int schooljaar = SchooljaarVan(datum);
     while (q.next()) {
         if (job == JobKleuterAanwezigheden) {
@@ -212,6 +240,291 @@ TZerozuBericht* MaakBericht(int job, TZerozuZending& zending)
     }
 }
 
+// ------------------------------------------------------------ member records
+//
+// After a pupil's identification each submission writes its own records,
+// filled by the line fillers of the exchange library from one row of the
+// school's tables. The queries name their columns as the fillers read them;
+// a code of the code table is given as its code.
+
+// The code of a code-table reference.
+QString Code(const char* column)
+{
+    return S("(SELECT P_CODE FROM PARMTAB WHERE P_ID = %1)").arg(QLatin1String(column));
+}
+
+// The current row of the query as a dataset of one row: numbers as whole
+// or real numbers, dates ("yyyy-mm-dd") as dates, anything else as text.
+std::unique_ptr<TDataSet> RijVan(const QSqlQuery& q)
+{
+    static const QRegularExpression cDatum(S("^\\d{4}-\\d{2}-\\d{2}([ T].*)?$"));
+    const QSqlRecord record = q.record();
+    QList<QVariant> waarden;
+    auto rij = std::make_unique<TDataSet>();
+    for (int i = 0; i < record.count(); ++i) {
+        QVariant waarde = q.value(i);
+        TFieldType type = TFieldType::ftString;
+        switch (waarde.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            type = TFieldType::ftLargeint;
+            waarde = waarde.toLongLong();
+            break;
+        case QMetaType::Double:
+            type = TFieldType::ftFloat;
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            type = TFieldType::ftDate;
+            waarde = DateOf(waarde);
+            break;
+        default:
+            if (!waarde.isNull() && cDatum.match(waarde.toString()).hasMatch()) {
+                type = TFieldType::ftDate;
+                waarde = DateOf(waarde);
+            } else if (!waarde.isNull()) {
+                waarde = waarde.toString();
+            }
+            break;
+        }
+        rij->FieldDefs().Add(record.fieldName(i), type, type == TFieldType::ftString ? 255 : 0);
+        waarden.append(waarde);
+    }
+    rij->CreateDataSet();
+    rij->Append();
+    for (int i = 0; i < waarden.size(); ++i)
+        if (!waarden.at(i).isNull())
+            rij->Fields(i)->SetValue(waarden.at(i));
+    rij->Post();
+    rij->First();
+    return rij;
+}
+
+// A new line of class T in the message, filled from the row and tagged
+// with the pupil, enrolment and career line of his identification.
+template <class T>
+T* Vul(TZerozuZending& zending, TZerozuBericht* bericht, TLijnVuller& vuller, TDataSet& rij,
+       const std::array<int, 4>& ids)
+{
+    TDataSource bron(&rij);
+    vuller.SetDataSource1(&bron);
+    T* lijn = TZendingLijn::Create<T>(&zending, bericht);
+    vuller.VulLijn(*lijn);
+    vuller.SetDataSource1(nullptr);
+    lijn->SetPrivate(ids[0], ids[1], ids[2]);
+    return lijn;
+}
+
+// What every member record needs of the submission.
+struct TLidContext
+{
+    TEmbeddedSession& Session;
+    TZerozuZending& Zending;
+    TZerozuBericht* Bericht;
+    int InstellingsNummer;
+    QString HoofdStructuur;
+    QDate Datum;
+};
+
+// The head of the fillers' row: institution, main structure, register
+// number and the three ids. The query continues after it.
+QString Kop()
+{
+    return S("SELECT :NR AS SC_INSTELLINGSNUMMER, :HS AS AG_HOOFDSTRUCTUUR, IU_STAMBOEKNUMMER, LL_ID, IU_ID, "
+             "LB_ID, ");
+}
+
+TParamValues KopParams(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    return {{S("NR"), c.InstellingsNummer},
+            {S("HS"), c.HoofdStructuur},
+            {S("LL_ID"), ids[0]},
+            {S("IU_ID"), ids[1]},
+            {S("LB_ID"), ids[2]},
+            {S("ID"), ids[3]},
+            {S("DATUM"), c.Datum}};
+}
+
+// The career line, its registration and pupil.
+constexpr auto cLoopbaanVan =
+    " FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+    "LEFT JOIN LOOPBAAN ON LB_ID = :LB_ID "
+    "LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK "
+    "LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+    "LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK "
+    "LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK "
+    "WHERE IU_ID = :IU_ID";
+
+// Problematic absences: the causes (0230), the counsellors (0231) and the
+// persons responsible for compulsory education (0232, and 0233 when a
+// second one is known) of the report.
+void ProbAfwRecords(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    const auto verantwoordelijke = [](const QString& n) {
+        return S("LP_LPVERANTWNAAM%1, LP_LPVERANTWVOORNAAM%1, LP_LPVERANTWGESLACHT%1, LP_LPVERANTWSTRAAT%1, "
+                 "LP_LPVERANTWHUISNR%1, LP_LPVERANTWBUSNUMMER%1, "
+                 "(SELECT GM_POSTNUMMER FROM GEMEENTE WHERE GM_ID = LP_LPVERANTWGEMEENTE%2_FK) "
+                 "AS LP_LPVERANTWPOSTCODE%1, "
+                 "(SELECT P_CODE FROM PARMTAB WHERE P_ID = LP_LPVERANTWLAND%2_FKP) AS LP_LPVERANTWLAND%1")
+            .arg(n, n);
+    };
+    QSqlQuery q = c.Session.Exec(
+        Kop() + S("LP_AFWEZIGHEIDSCODE, LP_AANTALBCODE AS LP_AantalCodes, LP_DATUMEERSTEBCODE AS LP_DATUMEERSTECODE, "
+                  "LP_DATUMTWEEDEBCODE, LP_DATUMDERDEBCODE, LP_OORZAKEN, LP_ANDEREOORZAAK, LP_BETROKKENEXTERNEN, "
+                  "LP_ANDEREEXTERNE1, LP_EXTRAINFO, LP_LLBEGELEIDERNAAM, LP_LLBEGELEIDERTELEFOON, "
+                  "LP_LLBEGELEIDERCLBNAAM, LP_LLBEGELEIDERCLBTELEFOON, LP_CLBOVERLEGDATUM, ")
+            + verantwoordelijke(QString()) + S(", ") + verantwoordelijke(S("2"))
+            + S(" FROM LEERLINGPROBAFW JOIN INUIT ON IU_ID = LP_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                "LEFT JOIN LOOPBAAN ON LB_ID = :LB_ID WHERE LP_ID = :ID"),
+        KopParams(c, ids));
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    TRecord230Vuller oorzaken;
+    Vul<TOorzakenExternenLijn>(c.Zending, c.Bericht, oorzaken, *rij, ids);
+    TRecord231Vuller begeleiders;
+    Vul<TIdBegeleiders>(c.Zending, c.Bericht, begeleiders, *rij, ids);
+    TRecord232Vuller eerste;
+    Vul<TIdLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, eerste, *rij, ids);
+    if (!rij->FieldByName(S("LP_LPVERANTWNAAM2"))->AsString().trimmed().isEmpty()) {
+        TRecord233Vuller tweede;
+        Vul<TIdTweedeLeerplichtVerantwoordelijke>(c.Zending, c.Bericht, tweede, *rij, ids);
+    }
+}
+
+// Integrated education: the pupil's record 0300 from his registration and
+// career line.
+void GONRecord(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    QSqlQuery q = c.Session.Exec(
+        Kop() + S("IU_INSTELLINGGEWOON AS IU_InstellingGewoon, IU_HOOFDSTRUCTUURGEWOON AS IU_HoofdStructuurGewoon, ")
+            + Code("LB_INTEGRATIEPLAN_FKP") + S(" AS LB_IntegratiePlan, ") + Code("LB_TYPEBO_FKP")
+            + S(" AS LB_TypeBuitengewoon, ") + Code("LB_AARDHANDICAP_FKP") + S(" AS LB_AardHandicap, ")
+            + Code("LB_AARDINTEGRATIE1_FKP") + S(" AS LB_AardIntegratie1, ") + Code("LB_AARDINTEGRATIE2_FKP")
+            + S(" AS LB_AardIntegratie2, ") + Code("LB_GONASSCODE_FKP") + S(" AS LB_GONASSCODE, IU_FLAGS, ")
+            + Code("LB_FINANCIERBAARGON_FKP") + S(" AS LB_FINANCIERBAARGON") + S(cLoopbaanVan),
+        KopParams(c, ids));
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    TRecord300Vuller vuller;
+    Vul<TGONTellingLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+}
+
+// The internships of the pupil's registration in the school year of the
+// count: one record 0330 each.
+void StageRecords(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    const int jaar = c.Datum.month() >= 9 ? c.Datum.year() : c.Datum.year() - 1;
+    TParamValues params = KopParams(c, ids);
+    params << TParamValues{{S("BEGIN"), QDate(jaar, 9, 1)}, {S("EINDE"), QDate(jaar + 1, 8, 31)}};
+    QSqlQuery q = c.Session.Exec(
+        Kop() + S("AG_CODE AS AG_Code, ") + Code("LB_FINANCIEERBAARHEID_FKP")
+            + S(" AS LB_Financierbaarheid, BD_ONDERNEMINGSNUMMER AS BD_Ondernemingsnummer, BD_NAAM AS BD_Naam, "
+                "BD_STRAAT AS BD_Straat, BD_STRAATNR AS BD_StraatNR, BD_STRAATBUS AS BD_StraatBus, "
+                "GM_POSTNUMMER AS GM_Postnummer, LN_NISCODE AS LN_NISCode, LC_PARITAIRCOMITEE AS LC_Paritaircomitee, ")
+            + Code("LC_NACE_FKP") + S(" AS LC_NACE, ") + Code("LC_RSZKENGETAL_FKP")
+            + S(" AS LC_RSZKENGETAL, LC_VAN AS LC_Van, LC_TOT AS LC_Tot, ") + Code("LC_SOORTSTAGE_FKP")
+            + S(" AS LC_SoortStage, LC_AANTALHALVEDAGEN AS LC_AantalHalveDagen, LC_VOORTIJDIGEINDE AS "
+                "LC_Voortijdigeinde, ")
+            + Code("LC_GEZONDHEIDSTOEZICHT_FKP") + S(" AS LC_Gezondheidstoezicht, ")
+            + Code("LC_PERMANENTEAANWEZIGHEID_FKP")
+            + S(" AS LC_PERMANENTEAANWEZIGHEID "
+                "FROM LEERLINGCONTRACT JOIN INUIT ON IU_ID = LC_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                "LEFT JOIN LOOPBAAN ON LB_ID = :LB_ID LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK "
+                "LEFT JOIN BEDRIJF ON BD_ID = LC_BEDRIJF_FK LEFT JOIN GEMEENTE ON GM_ID = BD_GEMEENTE_FK "
+                "LEFT JOIN LANDEN ON LN_ID = GM_LAND_FK "
+                "WHERE LC_INUIT_FK = :IU_ID AND LC_SOORTSTAGE_FKP IS NOT NULL "
+                "  AND LC_VAN <= :EINDE AND (LC_TOT IS NULL OR LC_TOT >= :BEGIN) ORDER BY LC_VAN, LC_ID"),
+        params);
+    TRecord330Vuller vuller;
+    while (q.next()) {
+        auto rij = RijVan(q);
+        Vul<TLeerlingStagesLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+    }
+}
+
+// Home education: the period of the selection row as record 0400, with the
+// address of the place of stay.
+void OnderwijsAanHuisRecord(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    QSqlQuery q = c.Session.Exec(
+        Kop() + S("LOH_VAN, LOH_TOT, ") + Code("LOH_VERVOLG_FKP") + S(" AS LOH_VERVOLG, ") + Code("LOH_SOORT_FKP")
+            + S(" AS LOH_SOORT, LOH_UREN, ") + Code("LOH_VERBLIJFPLAATS_FKP")
+            + S(" AS LOH_VERBLIJFPLAATS, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, GM_POSTNUMMER, LN_NISCODE, LOH_AFSTAND "
+                "FROM LEERLINGONDERWIJSAANHUIS JOIN INUIT ON IU_ID = LOH_INUIT_FK "
+                "JOIN LEERLING ON LL_ID = IU_LEERLING_FK LEFT JOIN LOOPBAAN ON LB_ID = :LB_ID "
+                "LEFT JOIN LEERLINGADRES ON LA_ID = LOH_ADRES_FK LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK "
+                "LEFT JOIN LANDEN ON LN_ID = GM_LAND_FK WHERE LOH_ID = :ID"),
+        KopParams(c, ids));
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    TRecord400Vuller vuller;
+    Vul<TLeerlingOnderwijsAanhuisLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+}
+
+// Nursery attendance: the half days present as the selection row holds
+// them (the screen may have changed them) as record 0350.
+void KleuterRecord(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    QSqlQuery q = c.Session.Exec(Kop() + S(":ID AS LB_AANWEZIGHEDEN") + S(cLoopbaanVan), KopParams(c, ids));
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    TRecord350Vuller vuller;
+    Vul<TKleuterAanwezigheidLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+}
+
+// Study certificates: the certificate fields of the career line as record
+// 0260.
+void StudiebewijsRecord(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    QSqlQuery q = c.Session.Exec(
+        Kop() + S("AG_CODE AS AG_Code, VP_CODE AS VP_Code, ") + Code("LB_FINANCIEERBAARHEID_FKP")
+            + S(" AS LB_Financierbaarheid, ") + Code("LB_BEHAALDATTEST_FKP") + S(" AS LB_Orienteringsattest, ")
+            + S("COALESCE(") + Code("LB_BEHAALDSTUDIEBEWIJS_FKP") + S(", LB_STUDIEBEWIJS) AS LB_Studiebewijs, ")
+            + Code("LB_DIPLOMAVERPLEEGKUNDIGE_FKP") + S(" AS LB_DiplomaVerpleegkunde, ")
+            + Code("LB_BEHAALDCERTIFICAAT_FKP") + S(" AS LB_Certificaat, ") + Code("LB_STUDIEBEWIJSAB_FKP")
+            + S(" AS LB_StudiebewijsAB, ") + Code("LB_GETUIGSCHRIFTBB_FKP") + S(" AS LB_GetuigschriftBB")
+            + S(cLoopbaanVan),
+        KopParams(c, ids));
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    TRecord260Vuller vuller;
+    Vul<TStudiebewijzenLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+}
+
+// The records of the member after the pupil's identification.
+void LidRecords(int job, const TLidContext& c, const std::array<int, 4>& ids)
+{
+    switch (job) {
+    case JobProbAfw:
+        ProbAfwRecords(c, ids);
+        break;
+    case JobTellingGON:
+        GONRecord(c, ids);
+        break;
+    case JobTellingStages:
+        StageRecords(c, ids);
+        break;
+    case JobOnderwijsAanHuis:
+        OnderwijsAanHuisRecord(c, ids);
+        break;
+    case JobKleuterAanwezigheden:
+        KleuterRecord(c, ids);
+        break;
+    case JobStudiebewijzen:
+        StudiebewijsRecord(c, ids);
+        break;
+    default:
+        break;
+    }
+}
+
 TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVariant& jobData)
 {
     const TSoort& soort = SoortVan(job);
@@ -243,18 +556,34 @@ TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVarian
     header->SetContactPersoon(data.at(7).toString());
     header->SetContactTelefoon(data.at(8).toString());
 
-    // The pupils: the ticked selection rows, or everyone on the date for
-    // the stage count, which has no selection.
+    // The pupils: the ticked selection rows, or for the stage count, which
+    // has no selection, everyone on the date with an internship in the
+    // school year.
+    const int schooljaar = SchooljaarVan(datum);
     QSqlQuery q = job == JobTellingStages
-                      ? session.Exec(S(cLeerlingenSql) + S("ORDER BY LL_NAAM, LL_VOORNAAM, LB_ID"),
-                                     {{S("SC_ID"), SchoolVan(session, instelling)}, {S("DATUM"), datum}})
-                      : session.Exec(S("SELECT J_INTEGER1, J_INTEGER2, J_INTEGER3 FROM JOBDATA "
+                      ? session.Exec(S("SELECT LL_ID, IU_ID, LB_ID FROM INUIT "
+                                       "JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                                       "LEFT JOIN LOOPBAAN ON LB_ID = (SELECT MAX(L.LB_ID) FROM LOOPBAAN L "
+                                       "  WHERE L.LB_INUIT_FK = IU_ID AND L.LB_VAN <= :EINDE AND L.LB_TOT >= :BEGIN) "
+                                       "WHERE IU_SCHOOL_FK = :SC_ID AND IU_DATUMINSCHRIJVING <= :EINDE "
+                                       "  AND IU_DATUMUITSCHRIJVING >= :BEGIN "
+                                       "  AND EXISTS (SELECT 1 FROM LEERLINGCONTRACT WHERE LC_INUIT_FK = IU_ID "
+                                       "  AND LC_SOORTSTAGE_FKP IS NOT NULL AND LC_VAN <= :EINDE "
+                                       "  AND (LC_TOT IS NULL OR LC_TOT >= :BEGIN)) "
+                                       "ORDER BY LL_NAAM, LL_VOORNAAM, IU_ID"),
+                                     {{S("SC_ID"), SchoolVan(session, instelling)},
+                                      {S("DATUM"), datum},
+                                      {S("BEGIN"), QDate(schooljaar, 9, 1)},
+                                      {S("EINDE"), QDate(schooljaar + 1, 8, 31)}})
+                      : session.Exec(S("SELECT J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4 FROM JOBDATA "
                                        "WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE AND J_TYPERECORD = :REC "
                                        "  AND J_BOOLEAN1 = '+' ORDER BY J_LONGTEXT1, J_LONGTEXT2, J_ID"),
                                      {{S("JOB"), jobID}, {S("TYPE"), job}, {S("REC"), RecordSelectie}});
-    QList<std::array<int, 3>> leerlingen;
+    QList<std::array<int, 4>> leerlingen;
     while (q.next())
-        leerlingen.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
+        leerlingen.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                           job == JobTellingStages ? 0 : q.value(3).toInt()});
+    const TLidContext lid{session, zending, bericht, instellingsNummer, Admtypes::HSToString(THoofdStructuur(hs)), datum};
     for (const auto& ids : std::as_const(leerlingen)) {
         // The address: the pupil's first address with a street.
         QSqlQuery ll = session.Exec(S("SELECT LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GESLACHT, LL_RIJKSREGISTERNR, "
@@ -295,6 +624,7 @@ TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVarian
         lijn->SetPrivate1(ids[0]);
         lijn->SetPrivate2(ids[1]);
         lijn->SetPrivate3(ids[2]);
+        LidRecords(job, lid, ids);
     }
     TZendingLijn::Create<TBerichtEinde>(&zending, bericht);
 
@@ -324,7 +654,7 @@ TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVarian
                      {{S("EZ_ID"), session.NextGeneratorValue(S("GEN_ZEROZUZENDINGLIJN"))},
                       {S("DC_ID"), docID},
                       {S("LIJN"), lijnen.at(i)},
-                      {S("NR"), i + 1},
+                      {S("NR"), i},
                       {S("P1"), ids[0] ? QVariant(ids[0]) : QVariant()},
                       {S("P2"), ids[1] ? QVariant(ids[1]) : QVariant()},
                       {S("P3"), ids[2] ? QVariant(ids[2]) : QVariant()}});

@@ -13,17 +13,26 @@
 // J_DATE1 the report's date, J_LONGTEXT3/J_SHORTTEXT3 remark and absence
 // code. Problematic absences: the unsent reports ("EDST" X) of the
 // institution's enrolments; home education: the periods marked for the
-// next submission that run on the date; the others: the pupils with a
-// career line in the institution on the date (nursery: those born in the
-// last six calendar years before the school year).
+// next submission that run on the date; integrated education: the pupils
+// in integrated education, with the ordinary school and its main structure
+// in J_SHORTTEXT1/2; the others: the pupils with a career line in the
+// institution on the date (nursery: those born in the last six calendar
+// years before the school year; study certificates: those whose career line
+// has a certificate).
 //
 // Execute (data: institution id, submission date, document id, institution
 // number, reference, test flag, main-structure ordinal, contact person,
 // contact telephone, then per job what the screen adds) composes the lines
-// of the ticked rows (all rows where the screen sends all) with the
-// message class of the submission: a header, per pupil the identification
-// record 0211 (EZ_PRIVATE1-3 pupil, enrolment and career line), the end of
-// message. The lines replace those of the document (ZEROZUZENDINGLIJN) and
+// of the ticked rows (all rows where the screen sends all; the stage count
+// everyone with an internship in the school year) with the message class of
+// the submission: a header, per pupil the identification record 0211 and
+// the member's records, filled by the exchange library's line fillers
+// (problematic absences 0230, 0231, 0232 and 0233 for a second responsible
+// person; integrated education 0300; stages one 0330 per internship; home
+// education 0400; nursery 0350 with the half days of the selection row;
+// study certificates 0260), every line tagged with pupil, enrolment and
+// career line (EZ_PRIVATE1-3); the end of message. The lines replace those of the document (ZEROZUZENDINGLIJN,
+// EZ_VOLGNUMMER from 0 for the shipment's header) and
 // the document (INSTELLINGDOCUMENT, type of "DOCT" the extension in capitals)
 // is stored under the reference. The checks are the client's.
 //
