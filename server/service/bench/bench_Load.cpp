@@ -99,6 +99,7 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
     config.Port = 0;
     config.DataFolder = dir.path();
     config.Workers = EnvInt("QUMO_LOAD_WORKERS", 16);
+    config.NetworkThreads = EnvInt("QUMO_LOAD_NETWORK_THREADS", 0);
     TQumoService service(server.Server(), config);
     service.Start();
     const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
