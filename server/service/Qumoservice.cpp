@@ -33,6 +33,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -420,20 +421,51 @@ struct TQumoService::TImpl
         QTimer* Deadline = nullptr;
     };
 
+    // A network thread: the TLS, the WebSocket frames and the messages of
+    // its share of the connections. Each connection lives on one of them
+    // from its start to its end, so one thread never carries the reading
+    // and writing of every client.
+    struct TNet
+    {
+        QThread Thread;
+        QObject* Context = nullptr;
+        // On Thread.
+        QWebSocketServer* Upgrader = nullptr;
+        QHash<quint64, TConnection> Connections;
+        QHash<QString, quint64> ByPeer; // "address port" of a connection still upgrading
+        // Connections given to this thread (under RegistryLock).
+        int Load = 0;
+    };
+
+    // What the listening thread knows of every connection, for the limits
+    // on connections.
+    struct TEntry
+    {
+        TNet* Net = nullptr;
+        TClock::time_point Since;
+        bool SignedIn = false;
+    };
+
     TEmbeddedServer* Server = nullptr;
     TServiceConfig Config;
+    // The listening socket lives on Thread.
     QThread Thread;
     QObject* Context = nullptr;
     TListener* Listener = nullptr;
-    QWebSocketServer* Upgrader = nullptr;
-    // On Thread.
-    QHash<quint64, TConnection> Connections;
-    QHash<QString, quint64> ByPeer; // "address port" of a connection still upgrading
+    quint64 NextConnection = 0; // on Thread
+    std::vector<std::unique_ptr<TNet>> Nets;
+
+    std::mutex RegistryLock;
+    QHash<quint64, TEntry> Registry; // every connection, signed in or not
+
+    std::mutex TokenLock;
     QHash<QString, int> TokenUsers; // token hash: user
-    quint64 NextConnection = 0;
-    qint64 MessageBytes = 0; // incoming and queued messages, all connections
-    bool StopRequested = false;
+
+    std::mutex ThrottleLock;
     std::unique_ptr<TLoginThrottle> Throttle;
+
+    std::atomic<qint64> MessageBytes{0}; // incoming and queued messages, all connections
+    std::atomic<bool> StopRequested{false};
     TScheduler Scheduler;
     QSslConfiguration Ssl;
     QString Fingerprint;
@@ -450,14 +482,34 @@ struct TQumoService::TImpl
         return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
     }
 
-    // Ends a connection at once.
-    void Drop(quint64 key)
+    // Runs the function on each network thread in turn and waits for it.
+    void OnEachNet(const std::function<void(TNet&)>& run)
     {
-        const auto it = Connections.find(key);
-        if (it == Connections.end())
+        for (const std::unique_ptr<TNet>& net : Nets) {
+            TNet* n = net.get();
+            QMetaObject::invokeMethod(n->Context, [&run, n] { run(*n); }, Qt::BlockingQueuedConnection);
+        }
+    }
+
+    void Unregister(quint64 key)
+    {
+        std::lock_guard<std::mutex> guard(RegistryLock);
+        const auto it = Registry.find(key);
+        if (it == Registry.end())
+            return;
+        --it->Net->Load;
+        Registry.erase(it);
+    }
+
+    // On the connection's thread: ends a connection at once.
+    void Drop(TNet& net, quint64 key)
+    {
+        Unregister(key);
+        const auto it = net.Connections.find(key);
+        if (it == net.Connections.end())
             return;
         TConnection c = it.value();
-        Connections.erase(it);
+        net.Connections.erase(it);
         MessageBytes -= c.Partial;
         if (c.Deadline)
             c.Deadline->deleteLater();
@@ -465,8 +517,8 @@ struct TQumoService::TImpl
             c.Socket->abort();
             c.Socket->deleteLater();
         } else if (c.Tls) {
-            for (auto p = ByPeer.begin(); p != ByPeer.end();) {
-                p = p.value() == key ? ByPeer.erase(p) : std::next(p);
+            for (auto p = net.ByPeer.begin(); p != net.ByPeer.end();) {
+                p = p.value() == key ? net.ByPeer.erase(p) : std::next(p);
             }
             c.Tls->abort();
             c.Tls->deleteLater();
@@ -474,9 +526,9 @@ struct TQumoService::TImpl
     }
 
     // Answers a message that is not a request and closes the connection.
-    void Refuse(quint64 key, qint64 id, const QString& reason)
+    void Refuse(TNet& net, quint64 key, qint64 id, const QString& reason)
     {
-        TConnection* c = Find(key);
+        TConnection* c = Find(net, key);
         if (!c || !c->Socket)
             return;
         qWarning("qumoserver: ongeldig bericht van %s: %s", qPrintable(c->Address), qPrintable(reason));
@@ -485,103 +537,127 @@ struct TQumoService::TImpl
         c->Closing = true;
         c->Socket->close(QWebSocketProtocol::CloseCodeProtocolError, QStringLiteral("ongeldig bericht"));
         // A peer that does not answer the close goes anyway.
-        QTimer::singleShot(std::chrono::seconds(5), Context, [this, key] { Drop(key); });
+        TNet* n = &net;
+        QTimer::singleShot(std::chrono::seconds(5), net.Context, [this, n, key] { Drop(*n, key); });
     }
 
-    TConnection* Find(quint64 key)
+    static TConnection* Find(TNet& net, quint64 key)
     {
-        const auto it = Connections.find(key);
-        return it == Connections.end() ? nullptr : &it.value();
+        const auto it = net.Connections.find(key);
+        return it == net.Connections.end() ? nullptr : &it.value();
     }
 
-    // The oldest connection that has not signed in (none: 0).
-    quint64 OldestWaiting() const
-    {
-        quint64 oldest = 0;
-        TClock::time_point since = TClock::time_point::max();
-        for (const TConnection& c : Connections) {
-            if (!c.SignedIn && c.Since < since) {
-                since = c.Since;
-                oldest = c.Key;
-            }
-        }
-        return oldest;
-    }
-
-    int Waiting() const
-    {
-        int count = 0;
-        for (const TConnection& c : Connections)
-            count += c.SignedIn ? 0 : 1;
-        return count;
-    }
-
+    // On Thread: a new connection goes to the network thread with the
+    // fewest connections.
     void Incoming(qintptr descriptor)
     {
         if (StopRequested) {
             ::close(int(descriptor));
             return;
         }
-        // Room for the new one: the oldest connection without a login goes
-        // first; a server full of signed-in users refuses.
-        if (Connections.size() >= Config.MaxConnections || Waiting() >= Config.MaxWaitingConnections) {
-            const quint64 oldest = OldestWaiting();
-            if (oldest == 0) {
-                ::close(int(descriptor));
-                return;
+        TNet* net = nullptr;
+        TNet* evictedNet = nullptr;
+        quint64 evicted = 0;
+        const quint64 key = ++NextConnection;
+        {
+            std::lock_guard<std::mutex> guard(RegistryLock);
+            // Room for the new one: the oldest connection without a login
+            // goes first; a server full of signed-in users refuses.
+            int waiting = 0;
+            TClock::time_point since = TClock::time_point::max();
+            for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
+                if (it->SignedIn)
+                    continue;
+                ++waiting;
+                if (it->Since < since) {
+                    since = it->Since;
+                    evicted = it.key();
+                }
             }
-            Drop(oldest);
+            if (Registry.size() >= Config.MaxConnections || waiting >= Config.MaxWaitingConnections) {
+                if (evicted == 0) {
+                    ::close(int(descriptor));
+                    return;
+                }
+                const auto it = Registry.find(evicted);
+                evictedNet = it->Net;
+                --evictedNet->Load;
+                Registry.erase(it);
+            } else {
+                evicted = 0;
+            }
+            for (const std::unique_ptr<TNet>& n : Nets) {
+                if (!net || n->Load < net->Load)
+                    net = n.get();
+            }
+            ++net->Load;
+            TEntry entry;
+            entry.Net = net;
+            entry.Since = TClock::now();
+            Registry.insert(key, entry);
         }
-        auto* tls = new QSslSocket(Context);
-        if (!tls->setSocketDescriptor(descriptor)) {
+        // Both run on their thread in the order given: a connection's start
+        // always comes before its end.
+        if (evictedNet)
+            QMetaObject::invokeMethod(evictedNet->Context, [this, evictedNet, evicted] { Drop(*evictedNet, evicted); });
+        QMetaObject::invokeMethod(net->Context, [this, net, key, descriptor] { Accept(*net, key, descriptor); });
+    }
+
+    // On the network thread: the TLS handshake of a new connection.
+    void Accept(TNet& net, quint64 key, qintptr descriptor)
+    {
+        auto* tls = new QSslSocket(net.Context);
+        if (StopRequested || !tls->setSocketDescriptor(descriptor)) {
             delete tls;
             ::close(int(descriptor));
+            Unregister(key);
             return;
         }
         // Answers go out as soon as they are written (no Nagle delay).
         tls->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        const quint64 key = ++NextConnection;
+        TNet* n = &net;
         TConnection c;
         c.Key = key;
         c.Tls = tls;
         c.Address = tls->peerAddress().toString();
         c.Since = TClock::now();
-        c.Deadline = new QTimer(Context);
+        c.Deadline = new QTimer(net.Context);
         c.Deadline->setSingleShot(true);
-        QObject::connect(c.Deadline, &QTimer::timeout, Context, [this, key] {
-            if (TConnection* conn = Find(key); conn && !conn->SignedIn)
+        QObject::connect(c.Deadline, &QTimer::timeout, net.Context, [this, n, key] {
+            if (TConnection* conn = Find(*n, key); conn && !conn->SignedIn)
                 qInfo("qumoserver: verbinding van %s gesloten: geen aanmelding op tijd", qPrintable(conn->Address));
-            Drop(key);
+            Drop(*n, key);
         });
         c.Deadline->start(Config.HandshakeTimeout);
-        Connections.insert(key, c);
-        ByPeer.insert(PeerKey(tls->peerAddress(), tls->peerPort()), key);
+        net.Connections.insert(key, c);
+        net.ByPeer.insert(PeerKey(tls->peerAddress(), tls->peerPort()), key);
         tls->setSslConfiguration(Ssl);
         // Nothing of the handshake is buffered beyond what TLS needs.
         tls->setReadBufferSize(64 * 1024);
-        QObject::connect(tls, &QSslSocket::encrypted, Context, [this, key, tls] {
-            if (!Find(key))
+        QObject::connect(tls, &QSslSocket::encrypted, net.Context, [this, n, key, tls] {
+            if (!Find(*n, key))
                 return;
             tls->setReadBufferSize(0);
             // The WebSocket upgrade follows, within the same deadline.
-            Upgrader->handleConnection(tls);
+            n->Upgrader->handleConnection(tls);
         });
-        QObject::connect(tls, &QSslSocket::disconnected, Context, [this, key] {
-            if (TConnection* conn = Find(key); conn && !conn->Socket)
-                Drop(key);
+        QObject::connect(tls, &QSslSocket::disconnected, net.Context, [this, n, key] {
+            if (TConnection* conn = Find(*n, key); conn && !conn->Socket)
+                Drop(*n, key);
         });
-        QObject::connect(tls, &QAbstractSocket::errorOccurred, Context, [this, key](QAbstractSocket::SocketError) {
-            if (TConnection* conn = Find(key); conn && !conn->Socket)
-                Drop(key);
+        QObject::connect(tls, &QAbstractSocket::errorOccurred, net.Context, [this, n, key](QAbstractSocket::SocketError) {
+            if (TConnection* conn = Find(*n, key); conn && !conn->Socket)
+                Drop(*n, key);
         });
         tls->startServerEncryption();
     }
 
-    void Upgraded()
+    void Upgraded(TNet& net)
     {
-        while (QWebSocket* socket = Upgrader->nextPendingConnection()) {
-            const quint64 key = ByPeer.take(PeerKey(socket->peerAddress(), socket->peerPort()));
-            TConnection* c = Find(key);
+        TNet* n = &net;
+        while (QWebSocket* socket = net.Upgrader->nextPendingConnection()) {
+            const quint64 key = net.ByPeer.take(PeerKey(socket->peerAddress(), socket->peerPort()));
+            TConnection* c = Find(net, key);
             if (!c || StopRequested) {
                 socket->abort();
                 socket->deleteLater();
@@ -589,37 +665,37 @@ struct TQumoService::TImpl
             }
             c->Socket = socket;
             c->Tls = nullptr;
-            socket->setParent(Context);
+            socket->setParent(net.Context);
             socket->setMaxAllowedIncomingFrameSize(quint64(Config.LoginMessageSize));
             socket->setMaxAllowedIncomingMessageSize(quint64(Config.LoginMessageSize));
             // The time to log in counts from the connection's start.
             const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - c->Since);
             c->Deadline->start(std::max(std::chrono::milliseconds(0), Config.LoginTimeout - used));
             qInfo("qumoserver: verbinding van %s", qPrintable(c->Address));
-            QObject::connect(socket, &QWebSocket::binaryFrameReceived, Context,
-                             [this, key](const QByteArray& frame, bool last) { Frame(key, frame.size(), last); });
-            QObject::connect(socket, &QWebSocket::binaryMessageReceived, Context,
-                             [this, key](const QByteArray& message) { Message(key, message); });
-            QObject::connect(socket, &QWebSocket::textMessageReceived, Context,
-                             [this, key](const QString&) { Refuse(key, -1, QStringLiteral("tekst in plaats van CBOR")); });
-            QObject::connect(socket, &QWebSocket::disconnected, Context, [this, key] { Drop(key); });
+            QObject::connect(socket, &QWebSocket::binaryFrameReceived, net.Context,
+                             [this, n, key](const QByteArray& frame, bool last) { Frame(*n, key, frame.size(), last); });
+            QObject::connect(socket, &QWebSocket::binaryMessageReceived, net.Context,
+                             [this, n, key](const QByteArray& message) { Message(*n, key, message); });
+            QObject::connect(socket, &QWebSocket::textMessageReceived, net.Context, [this, n, key](const QString&) {
+                Refuse(*n, key, -1, QStringLiteral("tekst in plaats van CBOR"));
+            });
+            QObject::connect(socket, &QWebSocket::disconnected, net.Context, [this, n, key] { Drop(*n, key); });
         }
     }
 
     // Counts what comes in of a message: all connections together stay
     // within the memory set for messages.
-    void Frame(quint64 key, qint64 size, bool last)
+    void Frame(TNet& net, quint64 key, qint64 size, bool last)
     {
-        TConnection* c = Find(key);
+        TConnection* c = Find(net, key);
         if (!c)
             return;
         c->Partial += size;
-        MessageBytes += size;
-        if (MessageBytes > Config.MessageMemory) {
+        if ((MessageBytes += size) > Config.MessageMemory) {
             qWarning("qumoserver: verbinding van %s gesloten: de berichten samen zijn te groot", qPrintable(c->Address));
             if (c->Socket)
                 c->Socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("te veel gegevens tegelijk"));
-            Drop(key);
+            Drop(net, key);
             return;
         }
         if (last) {
@@ -628,9 +704,9 @@ struct TQumoService::TImpl
         }
     }
 
-    void Message(quint64 key, const QByteArray& message)
+    void Message(TNet& net, quint64 key, const QByteArray& message)
     {
-        TConnection* c = Find(key);
+        TConnection* c = Find(net, key);
         if (!c || c->Closing)
             return;
         const qint64 size = message.size();
@@ -638,7 +714,7 @@ struct TQumoService::TImpl
         QString reason;
         if (!Appservercodec::DecodeRequest(message, request, reason)) {
             MessageBytes -= size;
-            Refuse(key, request.ID, reason);
+            Refuse(net, key, request.ID, reason);
             return;
         }
         if (StopRequested) {
@@ -660,50 +736,60 @@ struct TQumoService::TImpl
         task.NotBefore = TClock::now();
         QString loginName;
         const QString address = c->Address;
+        const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
         if (request.Op == QLatin1String("ValidateUser")) {
             loginName = request.Args.at(0).toString().trimmed().toLower();
-            task.NotBefore = Throttle->Turn(loginName, address);
+            {
+                std::lock_guard<std::mutex> guard(ThrottleLock);
+                task.NotBefore = Throttle->Turn(loginName, address);
+            }
             task.User = QStringLiteral("c%1").arg(key);
         } else {
-            const int user = request.Token.isEmpty() ? -1 : TokenUsers.value(TokenKey(request.Token), -1);
+            int user = -1;
+            if (!tokenKey.isEmpty()) {
+                std::lock_guard<std::mutex> guard(TokenLock);
+                user = TokenUsers.value(tokenKey, -1);
+            }
             task.User = user >= 0 ? QStringLiteral("u%1").arg(user) : QStringLiteral("c%1").arg(key);
         }
-        const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
         const qint64 id = request.ID;
-        task.Run = [this, key, size, loginName, address, tokenKey, request = std::move(request)] {
+        TNet* n = &net;
+        task.Run = [this, n, key, size, loginName, address, tokenKey, request = std::move(request)] {
             const TOutcome outcome = Handle(*Server, Config.SessionLifetime, request);
             const QString user = outcome.Issued.isEmpty() ? tokenKey : TokenKey(outcome.Issued);
-            QMetaObject::invokeMethod(Context, [this, key, size, outcome, loginName, address, user] {
-                Done(key, size, outcome, loginName, address, user);
+            QMetaObject::invokeMethod(n->Context, [this, n, key, size, outcome, loginName, address, user] {
+                Done(*n, key, size, outcome, loginName, address, user);
             });
         };
-        task.Drop = [this, key, size, id] {
-            QMetaObject::invokeMethod(Context, [this, key, size, id] {
+        task.Drop = [this, n, key, size, id] {
+            QMetaObject::invokeMethod(n->Context, [this, n, key, size, id] {
                 TOutcome outcome;
                 outcome.Reply = Appservercodec::EncodeRefusal(id, Appservercodec::KindServer, Stopping);
-                Done(key, size, outcome, QString(), QString(), QString());
+                Done(*n, key, size, outcome, QString(), QString(), QString());
             });
         };
         Scheduler.Add(std::move(task));
     }
 
-    // On Thread: a call is done; its answer goes out.
-    void Done(quint64 key, qint64 size, const TOutcome& outcome, const QString& loginName, const QString& address,
-              const QString& tokenKey)
+    // On the connection's thread: a call is done; its answer goes out.
+    void Done(TNet& net, quint64 key, qint64 size, const TOutcome& outcome, const QString& loginName,
+              const QString& address, const QString& tokenKey)
     {
         MessageBytes -= size;
         if (outcome.Login) {
+            std::lock_guard<std::mutex> guard(ThrottleLock);
             if (outcome.LoginFailed)
                 Throttle->Failed(loginName, address);
             else
                 Throttle->Succeeded(loginName);
         }
         if (outcome.UserID >= 0 && !tokenKey.isEmpty()) {
+            std::lock_guard<std::mutex> guard(TokenLock);
             if (TokenUsers.size() >= 100000)
                 TokenUsers.clear();
             TokenUsers.insert(tokenKey, outcome.UserID);
         }
-        TConnection* c = Find(key);
+        TConnection* c = Find(net, key);
         if (!c || !c->Socket)
             return;
         --c->Calls;
@@ -711,6 +797,11 @@ struct TQumoService::TImpl
             // Signed in: the configured limits hold from now on.
             c->SignedIn = true;
             c->Deadline->stop();
+            {
+                std::lock_guard<std::mutex> guard(RegistryLock);
+                if (const auto it = Registry.find(key); it != Registry.end())
+                    it->SignedIn = true;
+            }
             // Frames stay small (the client sends them of 512 KiB): what a
             // frame holds before it is counted is little.
             c->Socket->setMaxAllowedIncomingFrameSize(quint64(std::min<qint64>(Config.MaxMessageSize, 2 * 1024 * 1024)));
@@ -730,12 +821,27 @@ TQumoService::TQumoService(TEmbeddedServer& server, TServiceConfig config)
     F->Context = new QObject;
     F->Context->moveToThread(&F->Thread);
     F->Thread.start();
+    const int nets = F->Config.NetworkThreads > 0 ? F->Config.NetworkThreads
+                                                  : std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+    for (int i = 0; i < nets; ++i) {
+        auto net = std::make_unique<TImpl::TNet>();
+        net->Thread.setObjectName(QStringLiteral("qumo-net%1").arg(i));
+        net->Context = new QObject;
+        net->Context->moveToThread(&net->Thread);
+        net->Thread.start();
+        F->Nets.push_back(std::move(net));
+    }
 }
 
 TQumoService::~TQumoService()
 {
     Stop();
     F->Scheduler.Join();
+    for (const std::unique_ptr<TImpl::TNet>& net : F->Nets) {
+        net->Thread.quit();
+        net->Thread.wait();
+        delete net->Context;
+    }
     F->Thread.quit();
     F->Thread.wait();
     delete F->Context;
@@ -777,17 +883,20 @@ void TQumoService::Start()
     // Each call has a session of its own: on PostgreSQL they run at once.
     F->Server->SetConcurrentCalls(true);
 
+    F->StopRequested = false;
+    F->OnEachNet([this](TImpl::TNet& net) {
+        delete net.Upgrader;
+        // The upgrade runs over the TLS socket this service made.
+        net.Upgrader = new QWebSocketServer(QStringLiteral("qumoserver"), QWebSocketServer::NonSecureMode, net.Context);
+        net.Upgrader->setHandshakeTimeout(F->Config.HandshakeTimeout);
+        TImpl::TNet* n = &net;
+        QObject::connect(net.Upgrader, &QWebSocketServer::newConnection, net.Context, [this, n] { F->Upgraded(*n); });
+    });
     QString failure;
     QMetaObject::invokeMethod(
         F->Context,
         [this, &failure] {
-            F->StopRequested = false;
             delete F->Listener;
-            delete F->Upgrader;
-            // The upgrade runs over the TLS socket this service made.
-            F->Upgrader = new QWebSocketServer(QStringLiteral("qumoserver"), QWebSocketServer::NonSecureMode, F->Context);
-            F->Upgrader->setHandshakeTimeout(F->Config.HandshakeTimeout);
-            QObject::connect(F->Upgrader, &QWebSocketServer::newConnection, F->Context, [this] { F->Upgraded(); });
             F->Listener = new TListener(F->Context);
             F->Listener->OnIncoming = [this](qintptr descriptor) { F->Incoming(descriptor); };
             QHostAddress address;
@@ -815,58 +924,56 @@ void TQumoService::Stop()
         return;
     // No new connections and no new calls; connections still in their
     // handshake go.
+    F->StopRequested = true;
     QMetaObject::invokeMethod(
         F->Context,
         [this] {
-            F->StopRequested = true;
             if (F->Listener)
                 F->Listener->close();
             delete F->Listener;
             F->Listener = nullptr;
-            QList<quint64> upgrading;
-            for (const TImpl::TConnection& c : std::as_const(F->Connections)) {
-                if (!c.Socket)
-                    upgrading << c.Key;
-            }
-            for (quint64 key : std::as_const(upgrading))
-                F->Drop(key);
         },
         Qt::BlockingQueuedConnection);
+    F->OnEachNet([this](TImpl::TNet& net) {
+        QList<quint64> upgrading;
+        for (const TImpl::TConnection& c : std::as_const(net.Connections)) {
+            if (!c.Socket)
+                upgrading << c.Key;
+        }
+        for (quint64 key : std::as_const(upgrading))
+            F->Drop(net, key);
+    });
     // Calls that wait are told they were not done, and never run; the
     // running ones finish and their answers go out.
     F->Scheduler.DropWaiting();
     F->Scheduler.WaitIdle(F->Config.StopTimeout);
     // Every answer is on its way before the connections close.
-    QMetaObject::invokeMethod(
-        F->Context,
-        [this] {
-            for (TImpl::TConnection& c : F->Connections) {
-                c.Closing = true;
-                if (c.Socket)
-                    c.Socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("de server stopt"));
-            }
-        },
-        Qt::BlockingQueuedConnection);
+    F->OnEachNet([](TImpl::TNet& net) {
+        for (TImpl::TConnection& c : net.Connections) {
+            c.Closing = true;
+            if (c.Socket)
+                c.Socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("de server stopt"));
+        }
+    });
     const TClock::time_point closeBy = TClock::now() + std::chrono::seconds(2);
     for (;;) {
-        bool empty = false;
-        QMetaObject::invokeMethod(
-            F->Context, [this, &empty] { empty = F->Connections.isEmpty(); }, Qt::BlockingQueuedConnection);
+        bool empty = true;
+        F->OnEachNet([&empty](TImpl::TNet& net) { empty = empty && net.Connections.isEmpty(); });
         if (empty || TClock::now() >= closeBy)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    QMetaObject::invokeMethod(
-        F->Context,
-        [this] {
-            const QList<quint64> keys = F->Connections.keys();
-            for (quint64 key : keys)
-                F->Drop(key);
-            F->TokenUsers.clear();
-            delete F->Upgrader;
-            F->Upgrader = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
+    F->OnEachNet([this](TImpl::TNet& net) {
+        const QList<quint64> keys = net.Connections.keys();
+        for (quint64 key : keys)
+            F->Drop(net, key);
+        delete net.Upgrader;
+        net.Upgrader = nullptr;
+    });
+    {
+        std::lock_guard<std::mutex> guard(F->TokenLock);
+        F->TokenUsers.clear();
+    }
     // A call that ran longer than the wait still ends (and commits or
     // rolls back whole) before the server may go.
     F->Scheduler.Join();

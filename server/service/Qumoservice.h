@@ -30,8 +30,10 @@
 // calls that run finish and answer; calls still waiting are answered as
 // not done, and are never run.
 //
-// Threads: the listening socket and the client sockets live on a thread of
-// the service's own; Start and Stop may be called from any one thread.
+// Threads: the listening socket lives on a thread of the service's own,
+// and each client connection on one of its network threads (the one with
+// the fewest connections when it came), which does its TLS, WebSocket
+// frames and messages; Start and Stop may be called from any one thread.
 
 #include "qumoservice_export.h"
 #include "Postgressettings.h"
@@ -57,6 +59,9 @@ struct TServiceConfig
     // The school's PostgreSQL database instead, when its Database is set.
     TPostgresSettings Postgres;
     int Workers = 8;
+    // Threads that read and write the connections (0: half the processors,
+    // at most 4).
+    int NetworkThreads = 0;
     std::chrono::seconds SessionLifetime{std::chrono::hours(8)};
 
     // Connections at once, and those among them not signed in yet.

@@ -1,7 +1,8 @@
 // Many clients at once on one qumoserver over loopback TLS: each client
 // (a user of its own, on a server with 16 workers) signs in and, for the set time, reads the pupils (half of its calls),
 // adds a job row of its own (a quarter), changes one pupil that every client
-// changes (a tenth; the loser of a race gets the server's conflict message),
+// changes (a tenth; the loser of a race gets the server's conflict message
+// and reads the pupils again, a call of its own, before its next change),
 // and runs the class-list job (the rest). At the end every row a client was
 // told was written is there exactly once.
 //
@@ -99,6 +100,7 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
     config.Port = 0;
     config.DataFolder = dir.path();
     config.Workers = EnvInt("QUMO_LOAD_WORKERS", 16);
+    config.NetworkThreads = EnvInt("QUMO_LOAD_NETWORK_THREADS", 0);
     TQumoService service(server.Server(), config);
     service.Start();
     const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
@@ -159,31 +161,40 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
                             }
                         });
                     } else if (pick < 85) {
-                        timed([&] {
-                            if (name.isNull()) {
+                        // The pupil read again (at the start and after a
+                        // conflict) is a call of its own, timed as one.
+                        bool read = true;
+                        if (name.isNull()) {
+                            read = false;
+                            timed([&] {
                                 const TDataPacket packet = client.GetRecords(QStringLiteral("DSPLeerlingen"), {});
                                 for (const QVariantList& row : packet.Rows) {
                                     if (row.at(packet.FieldIndex(QStringLiteral("LL_ID"))).toLongLong() == pupil)
                                         name = row.at(packet.FieldIndex(QStringLiteral("LL_NAAM"))).toString();
                                 }
-                            }
-                            const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
-                            TUpdateRecord r;
-                            r.Kind = TUpdateKind::ukModify;
-                            r.OldValues = {{QStringLiteral("LL_ID"), pupil}, {QStringLiteral("LL_NAAM"), name}};
-                            r.NewValues = {{QStringLiteral("LL_NAAM"), next}};
-                            const TApplyResult result = client.ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {r}, -1);
-                            if (result.Errors.isEmpty()) {
-                                name = next;
-                                ++writes;
-                            } else if (result.Errors.first().Message == RowChanged) {
-                                // Another client changed it first: read again.
-                                name = QString();
-                                ++conflicts;
-                            } else {
-                                ++unexpected;
-                            }
-                        });
+                                read = true;
+                            });
+                        }
+                        if (read) {
+                            timed([&] {
+                                const QString next = QStringLiteral("Naam %1-%2").arg(c).arg(++changes);
+                                TUpdateRecord r;
+                                r.Kind = TUpdateKind::ukModify;
+                                r.OldValues = {{QStringLiteral("LL_ID"), pupil}, {QStringLiteral("LL_NAAM"), name}};
+                                r.NewValues = {{QStringLiteral("LL_NAAM"), next}};
+                                const TApplyResult result = client.ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {r}, -1);
+                                if (result.Errors.isEmpty()) {
+                                    name = next;
+                                    ++writes;
+                                } else if (result.Errors.first().Message == RowChanged) {
+                                    // Another client changed it first: read again.
+                                    name = QString();
+                                    ++conflicts;
+                                } else {
+                                    ++unexpected;
+                                }
+                            });
+                        }
                     } else {
                         timed([&] {
                             client.ExecuteJob(14, int(job), QVariantList{1, QDate(2025, 10, 1), 2});

@@ -184,6 +184,9 @@ protected:
         FConfig.Port = 0;
         FConfig.DataFolder = FDir.path();
         FConfig.Workers = 4;
+        // Connections spread over several network threads, as on a server
+        // with several processors: every limit holds across them.
+        FConfig.NetworkThreads = 3;
     }
 
     void Start()
