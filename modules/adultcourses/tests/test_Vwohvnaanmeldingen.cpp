@@ -4,7 +4,6 @@
 // over the elements, the placement's members and the check of its
 // organised module variant.
 
-#include "Testdata.h"
 #include "Vwohvnaanmeldingen.h"
 #include "rtl/Literal.h"
 
@@ -31,12 +30,6 @@ class VwohvnaanmeldingenTest : public TModuleTest
 {
 protected:
     VwohvnaanmeldingenTest() : TModuleTest("VwohvnaanmeldingenTest") {}
-
-    void PrepareServer() override
-    {
-        ASSERT_TRUE(Testdata::Laad("vwocursisten.sql", [this](const QString& sql) { Exec(sql); }));
-        ASSERT_TRUE(Testdata::Laad("hvnaanmeldingen.sql", [this](const QString& sql) { Exec(sql); }));
-    }
 
     // The registration's row through the provider of its screen.
     std::unique_ptr<TQumoClientDataSet> Fiche(const char* provider, int haID)

@@ -1,11 +1,10 @@
--- The participants of the adult-education centre "CVO Zonnedal" (ZCV) that
--- the tests of the participant lists add to the demo school (the demo's own
--- pupils stay as the other tests count them): a
+-- The participants of the adult-education centre "CVO Zonnedal" (ZCV): a
 -- second location, a training in Dutch as a second language and one in
 -- Spanish with their module variants in the centre's classes of both school
 -- years, three tariffs, and twenty participants with their stays in the
 -- centre, enrolments and careers: one stopped early, one on the waiting
--- list, one enrolled in the school year before only.
+-- list, one enrolled in the school year before only. The participants are
+-- pupils of the centre only: no class of the day school holds them.
 
 INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
     (97401, 7701, '002', '41', 'Filiaal Molenwijk');

@@ -1,5 +1,5 @@
--- What HVN passed to the adult-education centre "CVO Zonnedal", added by
--- the tests after the centre's participants (vwocursisten.sql): an
+-- What HVN passed to the adult-education centre "CVO Zonnedal", after the
+-- centre's participants (zz_vwocursisten_demo.sql): an
 -- applicant registered for two modules of Dutch as a second language, one
 -- applicant placed in the centre's NT2 class, one whom HVN reports as
 -- enrolled in Spanish (a participant of the centre already), and one
