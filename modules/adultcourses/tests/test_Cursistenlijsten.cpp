@@ -490,7 +490,7 @@ TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
             EXPECT_FALSE(param.startsWith(S("IS_ID="))) << param.toStdString();
         // The list without a shipped layout prints the participants.
         const QString tekst = Pdftext::Text(pdf);
-        for (const char* naam : {"Adriaensen", "Ceulemans", "Quintelier"})
+        for (const char* naam : {"Aydin", "Ceulemans", "Quintelier"})
             EXPECT_TRUE(tekst.contains(S(naam))) << naam << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(S("Bogaert"))) << tekst.toStdString();
     }
@@ -517,7 +517,7 @@ TEST_F(CursistenlijstenTest, TheInstitutionsListsPrintWithTheInstitutionAndThePe
         EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(S("Thys"))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(S("Adriaensen"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Aydin"))) << tekst.toStdString();
 }
 
 // --- per tariff -------------------------------------------------------------------
@@ -585,6 +585,8 @@ TEST_F(CursistenlijstenTest, EachListIsReadWithTheRightsOfItsScreen)
         {"DSPBrowseVWOCursistOoitInschool", "TBrowseVWOCursistenOoitInSchoolForm"},
         {"DSPBrowseVWOCursistPerTarief", "TBrowseVWOCursistenPerTariefForm"},
         {"DSPSelectVWOTarieven", "TBrowseVWOCursistenPerTariefForm"},
+        {"DSPBrowseVWOKlas", "TBrowseVWOKlasForm"},
+        {"DSPVWOZoekCursusNR", "TBrowseVWOKlasForm"},
     };
     FServer.CreateUser(S("zonder"));
     const auto zonder = FServer.Login(S("zonder"));
@@ -643,7 +645,7 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
         ASSERT_NE(instellingen, nullptr) << master->ClassName().toStdString();
         ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
     };
-    const QStringList iedereen{S("Adriaensen"), S("Bogaert"), S("Ceulemans"), S("Declercq"), S("Elst"),
+    const QStringList iedereen{S("Aydin"), S("Bogaert"), S("Ceulemans"), S("Declercq"), S("Elst"),
                                S("Francken"), S("Geerts"), S("Hendrickx"), S("Indekeu"), S("Jonckheere"),
                                S("Kums"), S("Lenaerts"), S("Michiels"), S("Nijs"), S("Op de Beeck"),
                                S("Proost"), S("Quintelier"), S("Raes"), S("Segers"), S("Thys")};
@@ -687,7 +689,7 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), cNT2Klas));
     ASSERT_TRUE(klas->CDSBrowse()->Active());
     EXPECT_EQ(Values(*klas->CDSBrowse(), "LL_NAAM"),
-              (QStringList{S("Adriaensen"), S("Ceulemans"), S("Elst"), S("Geerts"), S("Indekeu"), S("Kums"),
+              (QStringList{S("Aydin"), S("Ceulemans"), S("Elst"), S("Geerts"), S("Indekeu"), S("Kums"),
                            S("Michiels"), S("Op de Beeck"), S("Quintelier"), S("Segers")}));
     // Who stopped early in the Spanish class: Declercq.
     ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), cSpaansKlas));
@@ -707,7 +709,7 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     emit picker->activated(standaard);
     ASSERT_TRUE(tarief->CDSBrowse()->Active());
     EXPECT_EQ(Values(*tarief->CDSBrowse(), "LL_NAAM"),
-              (QStringList{S("Adriaensen"), S("Declercq"), S("Geerts"), S("Jonckheere"), S("Michiels"), S("Proost"),
+              (QStringList{S("Aydin"), S("Declercq"), S("Geerts"), S("Jonckheere"), S("Michiels"), S("Proost"),
                            S("Segers")}));
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_TRUE(main.CloseChildForms());

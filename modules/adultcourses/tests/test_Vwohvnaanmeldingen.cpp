@@ -23,7 +23,7 @@ namespace {
 constexpr int cTweeModulesMaart = 97501;   // Benali, desired start 1 March 2027
 constexpr int cTweeModulesFebruari = 97502; // Benali, desired start 1 February 2027
 constexpr int cGeplaatst = 97503;          // Nowak, placed in NT2 2026-2027
-constexpr int cIngeschreven = 97504;       // Adriaensen, enrolled in Spanish
+constexpr int cIngeschreven = 97504;       // Aydin, enrolled in Spanish
 constexpr int cZonderIMV = 97505;          // Nowak, placement without organised variant
 
 class VwohvnaanmeldingenTest : public TModuleTest
