@@ -350,4 +350,48 @@ TEST_F(VwoklasTest, ThePrintsGetTheInstitutionThePeriodAndTheListType)
     EXPECT_TRUE(tekst.contains(S("SPA-1-DI"))) << tekst.toStdString();
 }
 
+TEST_F(VwoklasTest, TheCitysOwnListsAreOfferedOnlyOnItsDatabase)
+{
+    const auto rapporten = [](const TQumoDBForm& form) {
+        QStringList names;
+        for (const TQumoReportDef& def : form.ReportDefs())
+            if (def.Name.startsWith(S("edusoper")))
+                names << def.Name + S("=") + def.FileName;
+        return names;
+    };
+    struct
+    {
+        bool Vendal;
+        QStringList Klassen;
+        QStringList Cursisten;
+    } const cases[] = {
+        {false, {}, {}},
+        {true,
+         {S("edusoperklas=LL_VWOEdusoperklas.arf")},
+         {S("edusoperklas=LL_VWOEdusoperklas.arf"), S("edusoperleerling=LL_VWOEdusoperleerling.arf")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Vendal);
+        if (c.Vendal) {
+            Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+                   "SELECT MAX(P_ID) + 1, 'DBPAR', 'MTWRK', 'CLASS' FROM PARMTAB"));
+            FDM->LoadDBParams();
+        }
+        auto* klassen = Open();
+        ASSERT_NE(klassen, nullptr);
+        EXPECT_EQ(rapporten(*klassen), c.Klassen);
+        ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), 7703));
+        TQumoForm* lijst = nullptr;
+        Qumodlg::RunAction([&] { lijst = klassen->OpenFormLink(S("Cursisten")); });
+        auto* cursisten = dynamic_cast<TBrowseVWOKlasCursistenForm*>(lijst);
+        ASSERT_NE(cursisten, nullptr);
+        EXPECT_EQ(rapporten(*cursisten), c.Cursisten);
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : std::as_const(open))
+            delete form.data();
+    }
+}
+
 } // namespace
