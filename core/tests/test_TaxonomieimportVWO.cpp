@@ -50,6 +50,12 @@ protected:
         // from the demo school's.
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
+        // Nor beside the demo centre's own trainings, modules, tariffs and codes
+        // (with what its participants and applicants hold of them).
+        for (const char* table : {"HVNAANMELDING", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOINGOPLEIDINGSVARIANT",
+                                  "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
+                                  "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "VWOPARAMS"})
+            Server.Session()->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         Server.Session()->Exec(QStringLiteral(
             "INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (501, '054321', 'CVO Test')"));
     }

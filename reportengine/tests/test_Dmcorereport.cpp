@@ -644,5 +644,5 @@ TEST_F(ClassListReport, ScriptsReachOnlyFreeSelectQueries)
     TQumoClientDataSet count(QStringLiteral("DSPReports"), server.Connection());
     count.SetCommandText(QStringLiteral("SELECT COUNT(*) AS N FROM LEERLING"));
     count.Open();
-    EXPECT_EQ(count.FieldByName(QStringLiteral("N"))->AsInteger(), 20);
+    EXPECT_EQ(count.FieldByName(QStringLiteral("N"))->AsInteger(), 40); // the pupils and the adult-education participants
 }

@@ -160,3 +160,29 @@ WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'
   AND (:LEEFTIJD < 0 OR ((VTA_MINIMUMLEEFTIJD IS NULL OR VTA_MINIMUMLEEFTIJD <= :LEEFTIJD)
                          AND (VTA_MAXIMUMLEEFTIJD IS NULL OR VTA_MAXIMUMLEEFTIJD >= :LEEFTIJD)))
 ORDER BY VTA_CODE, VTA_AANVANGSDATUM
+
+-- The adult-education classes of the school whose period overlaps the
+-- period, with their room and the school year they begin in.
+-- provider: DSPBrowseVWOKlas
+-- params: SC_ID integer default -1, EindDatum date, BeginDatum date
+-- rights: TBrowseVWOKlasForm
+SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, LK_CODE, LK_OMSCHRIJVING, IS_ID, IS_SCHOOL_FK AS SC_ID,
+       (SELECT MIN(SJ_ID) FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= VWK_VAN AND SJ_GELDIGEXT >= VWK_VAN) AS SJ_ID
+FROM VWOKLAS
+JOIN INSTELLING ON IS_ID = VWK_INSTELLING_FK
+LEFT JOIN LOKAAL ON LK_ID = VWK_LOKAAL_FK
+WHERE IS_SCHOOL_FK = :SC_ID
+  AND VWK_VAN <= :EindDatum
+  AND VWK_TOT >= :BeginDatum
+ORDER BY VWK_CODE, VWK_VAN, VWK_ID
+
+-- The organised module variant of a course number in the institution, with
+-- the class it is given in.
+-- provider: DSPVWOZoekCursusNR
+-- params: IMV_ID integer default -1, IS_ID integer default -1
+-- rights: TBrowseVWOKlasForm
+SELECT IMV_VWOKLAS_FK AS VWK_ID, IMV_ID
+FROM VWOINGMODULEVARIANT
+JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
+WHERE IMV_ID = :IMV_ID
+  AND VWK_INSTELLING_FK = :IS_ID

@@ -33,7 +33,7 @@ TEST_F(ServerTest, PupilBrowseFiltersOnInstitutionAndWorkDate)
         const char* FirstName;
     };
     const Case cases[] = {
-        {{}, 20, "Aerts"},
+        {{}, 40, "Aerts"}, // the pupils and the adult-education participants
         {Params({{"IS_ID", 1}, {"WERKDATUM", QDate(2025, 10, 1)}}), 12, "Claes"},
         {Params({{"IS_ID", 1}, {"WERKDATUM", QDate(2026, 10, 1)}}), 6, "Jacobs"},
         {Params({{"IS_ID", 2}, {"WERKDATUM", QDate(2026, 10, 1)}}), 10, "Aerts"},
@@ -121,14 +121,14 @@ TEST_F(ServerTest, InsertTakesIdFromGeneratorAndStampsTheRow)
             row = i;
     }
     ASSERT_GE(row, 0);
-    EXPECT_EQ(Value(all, row, QStringLiteral("LL_ID")).toInt(), 21); // the demo school ends at 20
+    EXPECT_EQ(Value(all, row, QStringLiteral("LL_ID")).toInt(), 97421); // the demo school ends at 97420 (its participants)
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_GEBOORTEDATUM")).toDate(), QDate(2015, 2, 28));
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_FLAGS")).toInt(), 1 << 19);
     EXPECT_TRUE(Value(all, row, QStringLiteral("LA_STRAAT")).isNull()); // no address row was made
     EXPECT_EQ(Value(all, row, QStringLiteral("LL_VERANDERDDOOR")).toString(), QStringLiteral("admin"));
     const QDateTime stamped = Value(all, row, QStringLiteral("LL_VERANDERDOP")).toDateTime();
     EXPECT_LE(qAbs(stamped.secsTo(QDateTime::currentDateTime())), 60);
-    EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPLeerlingen")), 22);
+    EXPECT_EQ(Session->GetNewID(QStringLiteral("DSPLeerlingen")), 97422);
 }
 
 // The marks of the declaration screen's lists are the job rows' J_BOOLEAN1,
@@ -258,7 +258,7 @@ TEST_F(ServerTest, DeleteAndRowErrors)
     Session->Exec(QStringLiteral("DELETE FROM LEERLINGADRES WHERE LA_LEERLING_FK = 20"));
     const TApplyResult removed = Session->ApplyUpdates(QStringLiteral("DSPLeerlingen"), {}, {Delete(Params({{"LL_ID", 20}}))}, 0);
     EXPECT_EQ(removed.Applied, 1);
-    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 19);
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 39);
 }
 
 TEST_F(ServerTest, MaxErrorsDecidesWhetherTheGoodRowsStay)
@@ -329,7 +329,7 @@ TEST_F(ServerTest, NamedCommandsAndQueries)
     const TDataPacket klas = Session->OpenQuery(QStringLiteral("LeerlingenInKlas"),
                                                 Params({{"KL_ID", 1}, {"DATUM", QDate(2026, 1, 15)}}));
     EXPECT_EQ(klas.Rows.size(), 6);
-    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 40);
     QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_EMAIL, LL_VERANDERDDOOR FROM LEERLING WHERE LL_ID = :ID"),
                                 Params({{"ID", 4}}));
     ASSERT_TRUE(q.next());
@@ -401,7 +401,7 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     EXPECT_FALSE(again.CreateDemoSchool()); // the school is already there
     auto session = again.NewSession();
     ASSERT_TRUE(session->ValidateUser(QStringLiteral("ADMIN"), QStringLiteral("geheim-123")).Valid);
-    EXPECT_EQ(session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    EXPECT_EQ(session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 40);
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), migrations);

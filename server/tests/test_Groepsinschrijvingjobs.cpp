@@ -131,12 +131,12 @@ TEST_F(ServerTest, GroupEnrolmentListsReadTheDemoSchool)
                             {"EINDESCHOOLJAAR2", QDate(2027, 6, 30)}})),
               QStringList());
     EXPECT_EQ(namen("DSPNietIngeschrevenLL", Params({{"werkdatum", QDate(2026, 9, 1)}})),
-              (QStringList{"Lambrechts", "Pauwels", "Van Damme", "Verstraete"}));
+              (QStringList{"Lambrechts", "Pauwels", "Thys", "Van Damme", "Verstraete"}));
     EXPECT_EQ(namen("DSPLeerlingGroepLeden", Params({{"LLG_ID", 2}})), (QStringList{"Van den Broeck", "Vermeulen"}));
     EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPBrowseActieveLeerling"),
                                   Params({{"Werkdatum", werkdatum}, {"Werkdatum2", werkdatum}}))
                   .Rows.size(),
-              16);
+              35); // 16 pupils and 19 participants of the centre
     EXPECT_EQ(namen("DSPOudLeerlingen", Params({{"Werkdatum", werkdatum}, {"JobID", -1}, {"IS_ID", 2}})),
               (QStringList{"Lambrechts", "Pauwels", "Van Damme", "Verstraete"}));
     EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPOudsteInInstelling"), Params({{"IS_ID", 1}, {"Werkdatum", werkdatum}}))

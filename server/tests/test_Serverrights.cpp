@@ -239,8 +239,8 @@ TEST_F(ServerRightsTest, ADemotedOrSwitchedOffUserLosesHisRightsAtOnce)
 {
     Server->CreateUser(QStringLiteral("oud"), Password(QStringLiteral("oud")), true);
     auto oud = UserSession(QStringLiteral("oud"));
-    EXPECT_EQ(oud->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
-    EXPECT_EQ(oud->OpenFreeSelect(QStringLiteral("SELECT COUNT(*) FROM LEERLING"), {}, 0).Rows.at(0).at(0).toInt(), 20);
+    EXPECT_EQ(oud->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 40); // the pupils and the adult-education participants
+    EXPECT_EQ(oud->OpenFreeSelect(QStringLiteral("SELECT COUNT(*) FROM LEERLING"), {}, 0).Rows.at(0).at(0).toInt(), 40);
 
     Session->Exec(QStringLiteral("UPDATE GEBRUIKER SET GB_ADMIN = '-' WHERE GB_NAAM = 'oud'"));
     const QString before = Snapshot();

@@ -138,7 +138,7 @@ TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
     Server->RegisterJobHandler(9100, guarded);
     auto els = UserSession(QStringLiteral("els"));
 
-    EXPECT_EQ(els->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    EXPECT_EQ(els->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 40);
     TUpdateRecord modify;
     modify.OldValues = Params({{"LL_ID", 5}});
     modify.NewValues = Params({{"LL_EMAIL", "fien@voorbeeld.be"}});
@@ -165,7 +165,7 @@ TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
     // Nothing of the refused calls reached the database.
     QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 20);
+    EXPECT_EQ(q.value(0).toInt(), 40); // the pupils and the adult-education participants
 
     Server->SetUserRights(QStringLiteral("els"), QStringLiteral("tleerlingficheform"), urEdit);
     EXPECT_EQ(els->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 5}})), 1);
@@ -223,7 +223,7 @@ TEST_F(ServerTest, FreeSelectReadsWithBoundParameters)
                        "WHERE LL_NAAM <> :NAAM GROUP BY LL_GESLACHT ORDER BY 1;  "),
         Params({{"NAAM", "Peeters"}}), 0);
     ASSERT_EQ(packet.Rows.size(), 2);
-    EXPECT_EQ(Column(packet, QStringLiteral("AANTAL")), (QStringList{"10", "9"}));
+    EXPECT_EQ(Column(packet, QStringLiteral("AANTAL")), (QStringList{"20", "19"}));
     EXPECT_EQ(packet.Fields.at(1).DataType, TFieldType::ftInteger);
 
     const TDataPacket with = Session->OpenFreeSelect(
@@ -259,7 +259,7 @@ TEST_F(ServerTest, FreeSelectRefusesAnythingButOneSelect)
     // A ";" inside a literal or comment is no separator.
     EXPECT_EQ(Session->OpenFreeSelect(QStringLiteral("SELECT 'a;b' /* ; */ AS X;"), {}, 10).Rows.at(0).at(0),
               QVariant(QStringLiteral("a;b")));
-    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 20);
+    EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.size(), 40);
     // The write connection is unaffected by the read-only one.
     EXPECT_EQ(Session->ExecuteCommand(QStringLiteral("WijzigLeerlingEmail"), Params({{"LL_ID", 1}})), 1);
 }
@@ -332,8 +332,8 @@ TEST_F(ServerTest, TwoThreadsDrawDistinctIdsFromOneGenerator)
 
     QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT LL_ID) FROM LEERLING"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 20 + 2 * perThread);
-    EXPECT_EQ(q.value(1).toInt(), 20 + 2 * perThread);
+    EXPECT_EQ(q.value(0).toInt(), 40 + 2 * perThread);
+    EXPECT_EQ(q.value(1).toInt(), 40 + 2 * perThread);
 }
 
 TEST_F(ServerTest, ThreadsThatEndTakeTheirConnectionsAlong)

@@ -121,7 +121,7 @@ TEST_F(ZoekenTest, PupilSearchFiltersOnlyOnTheCriteriaGiven)
     }
     // Nothing asked: every pupil, once, with the official address.
     const TDataPacket all = Session->OpenQuery(QStringLiteral("ZoekLeerling"), {});
-    EXPECT_EQ(all.Rows.size(), 20);
+    EXPECT_EQ(all.Rows.size(), 40); // the pupils and the adult-education participants
     const TDataPacket noor = Session->OpenQuery(QStringLiteral("ZoekLeerling"), Params({{"LL_ID", 3}}));
     ASSERT_EQ(noor.Rows.size(), 1);
     EXPECT_EQ(Value(noor, 0, QStringLiteral("LA_STRAATBUS")).toString(), QStringLiteral("A"));
@@ -156,7 +156,7 @@ TEST_F(ZoekenTest, WholeDatabaseSearchJoinsEnrolmentsOnlyForTheirCriteria)
         int Rows;
     };
     const Case cases[] = {
-        {"nothing asked: each pupil once", {}, 20},
+        {"nothing asked: each pupil and participant once", {}, 40},
         {"school 1 on a day after the first year", Params({{"SC_ID", 1}, {"WERKDATUM", QDate(2026, 10, 1)}}), 6},
         {"school 1, also who left", Params({{"SC_ID", 1}}), 12},
         {"class code in other case, two school years", Params({{"KL_CODE", "6a"}}), 12},

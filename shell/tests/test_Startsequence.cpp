@@ -292,7 +292,7 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     ASSERT_NE(grid, nullptr);
     TQumoClientDataSet pupils(QStringLiteral("DSPSelectLeerling"));
     pupils.Open();
-    EXPECT_EQ(pupils.RecordCount(), 20) << "the demo school was created on the first start";
+    EXPECT_EQ(pupils.RecordCount(), 40) << "the demo school (pupils and adult-education participants) was created on the first start";
     EXPECT_EQ(grid->model()->rowCount(), pupils.RecordCount());
     const int naam = grid->ColumnByName(QStringLiteral("LL_NAAM"));
     ASSERT_GE(naam, 0);

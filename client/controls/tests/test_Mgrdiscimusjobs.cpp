@@ -125,7 +125,7 @@ TEST_F(DiscimusJobsTest, InitDataModulePutsTheFramesDatasetsOnTheSessionFirst)
     EXPECT_EQ(leerlingen->OwnConnection(), server.Connection());
     EXPECT_EQ(frame.Inits, 1);
     leerlingen->Open();
-    EXPECT_EQ(leerlingen->RecordCount(), 20);
+    EXPECT_EQ(leerlingen->RecordCount(), 40); // the pupils and the adult-education participants
     EXPECT_TRUE(frame.JobDataReady());
     EXPECT_EQ(frame.WebserviceCalltype(), 600);
 }

@@ -446,7 +446,7 @@ TEST_F(ZoekTest, SiblingTakeOverListsTheSiblingsOrEveryPupil)
     EXPECT_EQ(form->GeboorteDatum(), QDate(2014, 8, 8));
 
     form->CBBroerZus()->setChecked(true);
-    EXPECT_EQ(form->CDSSelectBroerZus()->RecordCount(), 20);
+    EXPECT_EQ(form->CDSSelectBroerZus()->RecordCount(), 40); // every pupil and adult-education participant
     form->CBBroerZus()->setChecked(false);
     EXPECT_EQ(form->CDSSelectBroerZus()->RecordCount(), 1);
 

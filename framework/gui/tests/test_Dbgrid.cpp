@@ -103,7 +103,7 @@ TEST_F(DbGrid, AColumnShowsTheGridCaptionAndTheFieldLabelTheDisplayLabel)
 TEST_F(DbGrid, ShowsTheRowsAndVisibleFieldsWithTheirLabels)
 {
     ASSERT_EQ(FGrid.Model().rowCount(), FPupils.RecordCount());
-    EXPECT_EQ(FGrid.Model().rowCount(), 20);
+    EXPECT_EQ(FGrid.Model().rowCount(), 40); // the pupils and the adult-education participants
     EXPECT_EQ(FGrid.Model().columnCount(), FPupils.FieldCount());
 
     FPupils.Close();
@@ -218,7 +218,7 @@ TEST_F(DbGrid, EditsOfTheCurrentRowShowBeforeThePost)
     FPupils.FieldByName(QStringLiteral("LL_NAAM"))->SetAsString(QStringLiteral("Nieuw"));
     FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->SetAsString(QStringLiteral("Kind"));
     FPupils.Post();
-    EXPECT_EQ(FGrid.Model().rowCount(), 21);
+    EXPECT_EQ(FGrid.Model().rowCount(), 41);
     // The rows come again in the server's order (by the sort name the
     // server gave the new pupil).
     ASSERT_TRUE(FPupils.Locate(QStringLiteral("LL_NAAM"), QStringLiteral("Nieuw")));

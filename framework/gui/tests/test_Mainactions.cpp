@@ -231,7 +231,7 @@ TEST_F(MainActionsTest, EachActionFollowsItsRuleAndCallsTheScreen)
     form->Filter = 3;
     EXPECT_EQ(form->TQumoDBForm::FilterState(), 3) << "the selection is a filter of the user";
     Trigger("AClearSelection");
-    EXPECT_EQ(form->CDS->RecordCount(), 20);
+    EXPECT_EQ(form->CDS->RecordCount(), 40); // the pupils and the adult-education participants
     EXPECT_FALSE(form->CDS->HasSelection());
     EXPECT_EQ(form->TQumoDBForm::FilterState(), 1);
     EXPECT_EQ(FDialogs.Verify(), "");
@@ -251,7 +251,7 @@ TEST_F(MainActionsTest, FilterMenuSwitchesTheNamedFilters)
     EXPECT_FALSE(item->isChecked());
     item->trigger();
     EXPECT_TRUE(form->CDS->NamedFilterActive(QStringLiteral("Meisjes")));
-    EXPECT_LT(form->CDS->RecordCount(), 20);
+    EXPECT_LT(form->CDS->RecordCount(), 40);
     EXPECT_EQ(form->TQumoDBForm::FilterState(), 2);
     // The user's own filter: a condition that does not parse changes nothing.
     form->Filter = 1;
@@ -446,7 +446,7 @@ TEST_F(MainActionsTest, ExportsWriteTheListsRows)
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray data = rtf.readAll();
     EXPECT_TRUE(data.startsWith("{\\rtf1"));
-    EXPECT_GE(data.count("\\row"), 21) << "a header and twenty pupils";
+    EXPECT_GE(data.count("\\row"), 41) << "a header, twenty pupils and twenty participants";
 
     file = out.filePath(QStringLiteral("lijst.csv"));
     Trigger("AExport");
@@ -454,7 +454,7 @@ TEST_F(MainActionsTest, ExportsWriteTheListsRows)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     EXPECT_TRUE(lines.at(0).contains("\"LL_ID\""));
-    EXPECT_EQ(lines.size(), 22) << "header, twenty rows and the last line end";
+    EXPECT_EQ(lines.size(), 42) << "header, forty rows and the last line end";
     EXPECT_EQ(form->CDS->RecNo(), 1) << "the cursor returns";
     Qumodlg::SetSaveFileNameHandler(previous);
     EXPECT_EQ(FDialogs.Verify(), "");

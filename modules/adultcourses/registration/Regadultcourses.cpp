@@ -2,6 +2,7 @@
 
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmbrowsevwocursinstelling.h"
+#include "Frmbrowsevwoklas.h"
 #include "Frmbrowsevwocursistenooitinschool.h"
 #include "Frmbrowsevwocursistenpertarief.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
@@ -179,6 +180,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOCursistenPerTariefForm>());
     add(FormClass<TBrowseVWOCursInstellingForm>());
     add(FormClass<TBrowseVWOInstellingWizardForm>());
+    // The class list the participants of a class follow.
+    add(FormClass<TBrowseVWOKlasForm>());
     return classes;
 }
 

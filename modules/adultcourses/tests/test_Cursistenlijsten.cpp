@@ -11,8 +11,8 @@
 #include "Frmbrowsevwocursistenpertarief.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
+#include "Frmbrowsevwoklas.h"
 #include "Regadultcourses.h"
-#include "Testdata.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -22,6 +22,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAbstractItemModel>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -58,12 +60,6 @@ class CursistenlijstenTest : public TModuleTest
 protected:
     CursistenlijstenTest() : TModuleTest("CursistenlijstenTest") {}
 
-    // The centre's participants, before the session reads the database.
-    void PrepareServer() override
-    {
-        ASSERT_TRUE(Testdata::Laad("vwocursisten.sql", [this](const QString& sql) { Exec(sql); }));
-    }
-
     void SetUp() override
     {
         TModuleTest::SetUp();
@@ -81,9 +77,13 @@ protected:
         Qumodlg::RunAction([&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, T::StaticClassName()); });
         auto* result = dynamic_cast<T*>(form);
         EXPECT_NE(result, nullptr) << T::StaticClassName().toStdString();
-        if (result && result->MasterBrowserSource()) {
-            TDataSet* master = result->MasterBrowserSource()->DataSet();
-            EXPECT_TRUE(master->Locate(S("IS_ID"), cCentrum));
+        // The institution list at the head of the chain (a class list
+        // comes between for the participants of a class).
+        TQumoForm* master = result ? result->GetMasterBrowserForm() : nullptr;
+        while (master && master->GetMasterBrowserForm())
+            master = master->GetMasterBrowserForm();
+        if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(master)) {
+            EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
         }
         return result;
     }
@@ -370,7 +370,9 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     auto* cursisten = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(instellingen->OpenDefaultFormLink());
     ASSERT_NE(cursisten, nullptr);
     EXPECT_EQ(cursisten->CDSBrowse()->RecordCount(), 19);
-    EXPECT_EQ(instellingen->findChild<QAction*>(S("ALink_Klassen")), nullptr);
+    // The class list is there, the training variants not yet.
+    EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Klassen")), nullptr);
+    EXPECT_EQ(instellingen->findChild<QAction*>(S("ALink_Opleidingen")), nullptr);
     EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Ingeschreven cursisten")), nullptr);
     auto* wizard = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingWizardForm"));
     ASSERT_NE(wizard, nullptr);
@@ -488,7 +490,7 @@ TEST_F(CursistenlijstenTest, TheClassListsPrintsTellTheirListType)
             EXPECT_FALSE(param.startsWith(S("IS_ID="))) << param.toStdString();
         // The list without a shipped layout prints the participants.
         const QString tekst = Pdftext::Text(pdf);
-        for (const char* naam : {"Adriaensen", "Ceulemans", "Quintelier"})
+        for (const char* naam : {"Aydin", "Ceulemans", "Quintelier"})
             EXPECT_TRUE(tekst.contains(S(naam))) << naam << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(S("Bogaert"))) << tekst.toStdString();
     }
@@ -515,7 +517,7 @@ TEST_F(CursistenlijstenTest, TheInstitutionsListsPrintWithTheInstitutionAndThePe
         EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(S("Thys"))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(S("Adriaensen"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Aydin"))) << tekst.toStdString();
 }
 
 // --- per tariff -------------------------------------------------------------------
@@ -583,6 +585,8 @@ TEST_F(CursistenlijstenTest, EachListIsReadWithTheRightsOfItsScreen)
         {"DSPBrowseVWOCursistOoitInschool", "TBrowseVWOCursistenOoitInSchoolForm"},
         {"DSPBrowseVWOCursistPerTarief", "TBrowseVWOCursistenPerTariefForm"},
         {"DSPSelectVWOTarieven", "TBrowseVWOCursistenPerTariefForm"},
+        {"DSPBrowseVWOKlas", "TBrowseVWOKlasForm"},
+        {"DSPVWOZoekCursusNR", "TBrowseVWOKlasForm"},
     };
     FServer.CreateUser(S("zonder"));
     const auto zonder = FServer.Login(S("zonder"));
@@ -600,6 +604,115 @@ TEST_F(CursistenlijstenTest, EachListIsReadWithTheRightsOfItsScreen)
         EXPECT_NO_THROW(read.Open());
         EXPECT_TRUE(read.Active());
     }
+}
+
+// --- from the menu ------------------------------------------------------------------
+
+// The program's menu on the demo school: each list under "VWO" ›
+// "Cursisten", picked as the user picks it, opens with the list it follows;
+// the user puts that list on the centre (or its class) and the list shows
+// the centre's participants.
+TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
+{
+    TQumoMainForm main;
+    main.SetConnection(FServer.Connection());
+    main.ConstructMenu(FormManager().CreateMenuItems());
+    QMenu* menu = main.FindMenu(S("VWO|Cursisten"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
+                                    S("Ooit ingeschreven in school"), S("Per tarief")}));
+
+    // Picks the entry; the list it follows goes to the centre.
+    const auto kies = [&](const QString& formClass) -> TBrowseVWOCursistenForm* {
+        QAction* entry = main.FindScreenAction(formClass);
+        EXPECT_NE(entry, nullptr) << formClass.toStdString();
+        if (!entry)
+            return nullptr;
+        EXPECT_TRUE(menu->actions().contains(entry)) << formClass.toStdString();
+        entry->trigger();
+        auto* lijst = dynamic_cast<TBrowseVWOCursistenForm*>(main.GetCurrentForm());
+        EXPECT_NE(lijst, nullptr) << formClass.toStdString();
+        EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+        return lijst;
+    };
+    const auto opCentrum = [](TQumoForm* lijst) {
+        TQumoForm* master = lijst->GetMasterBrowserForm();
+        ASSERT_NE(master, nullptr);
+        auto* instellingen = dynamic_cast<TBrowseVWOCursInstellingForm*>(master);
+        ASSERT_NE(instellingen, nullptr) << master->ClassName().toStdString();
+        ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+    };
+    const QStringList iedereen{S("Aydin"), S("Bogaert"), S("Ceulemans"), S("Declercq"), S("Elst"),
+                               S("Francken"), S("Geerts"), S("Hendrickx"), S("Indekeu"), S("Jonckheere"),
+                               S("Kums"), S("Lenaerts"), S("Michiels"), S("Nijs"), S("Op de Beeck"),
+                               S("Proost"), S("Quintelier"), S("Raes"), S("Segers"), S("Thys")};
+
+    // Every participant of the demo school.
+    TBrowseVWOCursistenForm* alle = kies(S("TBrowseVWOAlleCursistenForm"));
+    ASSERT_NE(alle, nullptr);
+    EXPECT_EQ(alle->GetMasterBrowserForm(), nullptr);
+    EXPECT_EQ(Values(*alle->CDSBrowse(), "LL_NAAM"), iedereen);
+    EXPECT_EQ(alle->DBGBrowse()->model()->rowCount(), 20);
+
+    // Enrolled in the centre on the work date (17/12/2026): all but Thys,
+    // who left on 30 June.
+    TBrowseVWOCursistenForm* ingeschreven = kies(S("TBrowseVWOInstellingCursistenForm"));
+    ASSERT_NE(ingeschreven, nullptr);
+    opCentrum(ingeschreven);
+    QStringList zonderThys = iedereen;
+    zonderThys.removeAll(S("Thys"));
+    EXPECT_EQ(Values(*ingeschreven->CDSBrowse(), "LL_NAAM"), zonderThys);
+    // The year before: those of 2025-2026.
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    Kies(ingeschreven, 0);
+    EXPECT_EQ(Sorted(Values(*ingeschreven->CDSBrowse(), "LL_NAAM")),
+              (QStringList{S("Quintelier"), S("Raes"), S("Segers"), S("Thys")}));
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
+
+    // Ever in the centre: all twenty.
+    TBrowseVWOCursistenForm* ooit = kies(S("TBrowseVWOCursistenOoitInSchoolForm"));
+    ASSERT_NE(ooit, nullptr);
+    opCentrum(ooit);
+    EXPECT_EQ(Sorted(Values(*ooit->CDSBrowse(), "LL_NAAM")), iedereen);
+
+    // In a class: the class list comes between, the user picks the Dutch
+    // class of this school year.
+    TBrowseVWOCursistenForm* klas = kies(S("TBrowseVWOKlasCursistenForm"));
+    ASSERT_NE(klas, nullptr);
+    auto* klassen = dynamic_cast<TBrowseVWOKlasForm*>(klas->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    opCentrum(klassen);
+    ASSERT_TRUE(klassen->CDSBrowse()->Active());
+    ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), cNT2Klas));
+    ASSERT_TRUE(klas->CDSBrowse()->Active());
+    EXPECT_EQ(Values(*klas->CDSBrowse(), "LL_NAAM"),
+              (QStringList{S("Aydin"), S("Ceulemans"), S("Elst"), S("Geerts"), S("Indekeu"), S("Kums"),
+                           S("Michiels"), S("Op de Beeck"), S("Quintelier"), S("Segers")}));
+    // Who stopped early in the Spanish class: Declercq.
+    ASSERT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), cSpaansKlas));
+    Kies(klas, 5);
+    EXPECT_EQ(Values(*klas->CDSBrowse(), "LL_NAAM"), QStringList{S("Declercq")});
+
+    // Per tariff: nothing until the tariff is picked.
+    TBrowseVWOCursistenForm* tarief = kies(S("TBrowseVWOCursistenPerTariefForm"));
+    ASSERT_NE(tarief, nullptr);
+    opCentrum(tarief);
+    EXPECT_FALSE(tarief->CDSBrowse()->Active());
+    auto* picker = tarief->findChild<QComboBox*>(S("CBTarief"));
+    ASSERT_NE(picker, nullptr);
+    const int standaard = picker->findText(S("STD"));
+    ASSERT_GE(standaard, 0);
+    picker->setCurrentIndex(standaard);
+    emit picker->activated(standaard);
+    ASSERT_TRUE(tarief->CDSBrowse()->Active());
+    EXPECT_EQ(Values(*tarief->CDSBrowse(), "LL_NAAM"),
+              (QStringList{S("Aydin"), S("Declercq"), S("Geerts"), S("Jonckheere"), S("Michiels"), S("Proost"),
+                           S("Segers")}));
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_TRUE(main.CloseChildForms());
 }
 
 } // namespace

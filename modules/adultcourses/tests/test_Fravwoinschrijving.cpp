@@ -4,7 +4,6 @@
 // server), the title line and the reloading of lists.
 
 #include "Fravwoinschrijving.h"
-#include "Testdata.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -47,11 +46,6 @@ class FravwoinschrijvingTest : public TModuleTest
 {
 protected:
     FravwoinschrijvingTest() : TModuleTest("FravwoinschrijvingTest") {}
-
-    void PrepareServer() override
-    {
-        ASSERT_TRUE(Testdata::Laad("vwocursisten.sql", [this](const QString& sql) { Exec(sql); }));
-    }
 };
 
 TEST_F(FravwoinschrijvingTest, APageThatOverridesNothingKeepsBothActionsDisabled)

@@ -83,7 +83,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOKlasCursistenForm|Cursisten|In een klas|VWO"),
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
-                           S("TBrowseVWOCursInstellingForm||"), S("TBrowseVWOInstellingWizardForm||")}));
+                           S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
+                           S("TBrowseVWOInstellingWizardForm||")}));
     // The dialogs are not there yet.
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("adultcourses"))
@@ -143,7 +144,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 8);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -151,13 +152,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 8);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 8);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }

@@ -4,7 +4,6 @@
 // over the elements, the placement's members and the check of its
 // organised module variant.
 
-#include "Testdata.h"
 #include "Vwohvnaanmeldingen.h"
 #include "rtl/Literal.h"
 
@@ -24,19 +23,13 @@ namespace {
 constexpr int cTweeModulesMaart = 97501;   // Benali, desired start 1 March 2027
 constexpr int cTweeModulesFebruari = 97502; // Benali, desired start 1 February 2027
 constexpr int cGeplaatst = 97503;          // Nowak, placed in NT2 2026-2027
-constexpr int cIngeschreven = 97504;       // Adriaensen, enrolled in Spanish
+constexpr int cIngeschreven = 97504;       // Aydin, enrolled in Spanish
 constexpr int cZonderIMV = 97505;          // Nowak, placement without organised variant
 
 class VwohvnaanmeldingenTest : public TModuleTest
 {
 protected:
     VwohvnaanmeldingenTest() : TModuleTest("VwohvnaanmeldingenTest") {}
-
-    void PrepareServer() override
-    {
-        ASSERT_TRUE(Testdata::Laad("vwocursisten.sql", [this](const QString& sql) { Exec(sql); }));
-        ASSERT_TRUE(Testdata::Laad("hvnaanmeldingen.sql", [this](const QString& sql) { Exec(sql); }));
-    }
 
     // The registration's row through the provider of its screen.
     std::unique_ptr<TQumoClientDataSet> Fiche(const char* provider, int haID)

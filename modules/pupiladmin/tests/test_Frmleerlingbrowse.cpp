@@ -38,6 +38,16 @@
 
 #include <functional>
 
+// The grid row of the pupil with that surname; -1 when none.
+static int RowOf(TQumoDBgrid* grid, const QString& naam)
+{
+    const int column = grid->ColumnByName(QStringLiteral("LL_NAAM"));
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        if (grid->model()->index(row, column).data().toString() == naam)
+            return row;
+    return -1;
+}
+
 namespace {
 
 class LeerlingBrowseTest : public ::testing::Test
@@ -96,9 +106,9 @@ TEST_F(LeerlingBrowseTest, ShowsTheDemoPupilsSortedByName)
     // The grid shows what the server holds, row for row.
     TQumoClientDataSet all(QStringLiteral("DSPLeerlingen"));
     all.Open();
-    ASSERT_EQ(all.RecordCount(), 20);
+    ASSERT_EQ(all.RecordCount(), 40); // the pupils and the adult-education participants
     QAbstractItemModel* model = grid->model();
-    ASSERT_EQ(model->rowCount(), 20);
+    ASSERT_EQ(model->rowCount(), 40);
 
     const int naam = grid->ColumnByName(QStringLiteral("LL_NAAM"));
     const int voornaam = grid->ColumnByName(QStringLiteral("LL_VOORNAAM"));
@@ -141,16 +151,18 @@ TEST_F(LeerlingBrowseTest, DetailsEIDShowsTheReadsOfTheCurrentPupil)
     auto* grid = form->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
     TDataSet* pupils = grid->DataSource()->DataSet();
 
-    // Wout Janssens (the ninth by name) has two reads: the user clicks his
-    // row and the dialog shows the grid of reads.
+    // Wout Janssens has two reads: the user clicks his row and the dialog
+    // shows the grid of reads.
     form->show();
-    const QPoint cell = grid->visualRect(grid->model()->index(8, 1)).center();
+    const int janssens = RowOf(grid, QStringLiteral("Janssens"));
+    ASSERT_GE(janssens, 0);
+    const QPoint cell = grid->visualRect(grid->model()->index(janssens, 1)).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent click(type, cell, grid->viewport()->mapToGlobal(cell), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(grid->viewport(), &click);
     }
-    EXPECT_EQ(grid->currentIndex().row(), 8);
+    EXPECT_EQ(grid->currentIndex().row(), janssens);
     ASSERT_EQ(pupils->FieldByName(QStringLiteral("LL_ID"))->AsInteger(), 2);
     bool shown = false;
     bool severalReads = false;
@@ -186,7 +198,7 @@ TEST_F(LeerlingBrowseTest, TheDiscimusActionShowsThePupilsDepartmentCalls)
     EXPECT_EQ(action->text(), QStringLiteral("Discimus communicatie"));
     auto* grid = browse->findChild<TQumoDBgrid*>(QStringLiteral("GRLeerlingen"));
     // The user clicks Lotte Peeters's row.
-    const int row = 13;
+    const int row = RowOf(grid, QStringLiteral("Peeters"));
     ASSERT_EQ(grid->model()->index(row, grid->ColumnByName(QStringLiteral("LL_NAAM"))).data().toString(),
               QStringLiteral("Peeters"));
     grid->setCurrentIndex(grid->model()->index(row, 0));

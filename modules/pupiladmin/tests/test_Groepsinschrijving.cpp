@@ -300,8 +300,9 @@ TEST_F(GroepsinschrijvingTest, EnrolmentNeedsLanguageAndInstitutionAndTheServerE
     EXPECT_EQ(form->Inschrijvingsdatum(), QDate(2026, 9, 1));
     TQumoClientDataSet* ll = form->CDSSelectNietIngeschrevenLL;
     ASSERT_TRUE(ll->Active());
-    // Those who left in June and the one never enrolled.
-    EXPECT_EQ(ll->RecordCount(), 5);
+    // Those who left in June (Thys, the centre's participant, too) and the one
+    // never enrolled.
+    EXPECT_EQ(ll->RecordCount(), 6);
     auto* grid = Child<TQumoDBgrid>(form, "GRLeerlingen");
     Selecteer(grid, ll, "LL_ID", {17});
     EXPECT_FALSE(Enabled(form, "AInschrijven")); // no language
@@ -327,7 +328,7 @@ TEST_F(GroepsinschrijvingTest, EnrolmentNeedsLanguageAndInstitutionAndTheServerE
     Selecteer(grid, ll, "LL_ID", {500});
     Trigger(form, "AInschrijven");
     Child<QCheckBox>(form, "CBZonderInschrijving")->setChecked(false);
-    EXPECT_EQ(ll->RecordCount(), 5);
+    EXPECT_EQ(ll->RecordCount(), 6);
     // Nina got enrolled elsewhere meanwhile.
     Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING) VALUES (600, 500, 1, '2026-08-20')"));
 

@@ -293,7 +293,8 @@ TEST_F(LeerlingFotoTest, AnInstitutionWithoutPupilsLeavesTheTransferDisabled)
 {
     auto* form = Open<TLeerlingFotoInKastForm>(1);
     ASSERT_NE(form, nullptr);
-    form->LEInstelling->SetLookupID(7701);
+    // The arts academy (the adult-education centre has its participants).
+    form->LEInstelling->SetLookupID(7702);
     form->AFetch->trigger();
     ASSERT_TRUE(form->CDSLeerlingFotos->Active());
     EXPECT_EQ(form->Meldingen().value(3), S("[W] Geen leerlingrecords gevonden!"));

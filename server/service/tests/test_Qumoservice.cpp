@@ -386,7 +386,7 @@ TEST_F(QumoServiceTest, JobsAndFreeSelectsKeepTheirFencesOverTheNetwork)
     }
     QSqlQuery q = FServer->Session()->Exec(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 20);
+    EXPECT_EQ(q.value(0).toInt(), 40); // the pupils and the adult-education participants
 }
 
 TEST(NetAppServerAddress, ParsesHostAndPort)

@@ -71,10 +71,11 @@ TEST(Connection, NewIdsComeFromTheProvidersGenerator)
 {
     TTestServer server;
     auto& connection = *server.Connection();
-    // The demo school's pupils have ids up to 20; the generator continues.
+    // The demo school's pupils and adult-education participants have ids up
+    // to 97420; the generator continues.
     const qint64 first = connection.GetNewID(QStringLiteral("DSPLeerlingen"));
-    EXPECT_EQ(first, 21);
-    EXPECT_EQ(connection.GetNewID(QStringLiteral("GEN_LEERLING")), 22);
+    EXPECT_EQ(first, 97421);
+    EXPECT_EQ(connection.GetNewID(QStringLiteral("GEN_LEERLING")), 97422);
     EXPECT_THROW(connection.GetNewID(QStringLiteral("DSPSelectLeerling")), EServerError); // read-only provider
     EXPECT_THROW(connection.GetNewID(QStringLiteral("GEN_BESTAATNIET")), EServerError);
 }

@@ -161,17 +161,17 @@ TEST_F(ClientDataSetTest, LocateFilterAndSort)
     TQumoClientDataSet leerlingen(QStringLiteral("DSPSelectLeerling"));
     leerlingen.SetIDField(QStringLiteral("LL_ID"));
     leerlingen.Open();
-    ASSERT_EQ(leerlingen.RecordCount(), 20);
+    ASSERT_EQ(leerlingen.RecordCount(), 40); // the pupils and the adult-education participants
     EXPECT_TRUE(leerlingen.LocateID(7));
     EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_NAAM"))->AsString(), QStringLiteral("Claes"));
     EXPECT_FALSE(leerlingen.LocateID(999));
     EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_ID"))->AsInteger(), 7); // unmoved
 
     leerlingen.MaybeApplyFilter(QStringLiteral("LL_GESLACHT = 'V'"));
-    EXPECT_EQ(leerlingen.RecordCount(), 10);
+    EXPECT_EQ(leerlingen.RecordCount(), 20);
     EXPECT_FALSE(leerlingen.LocateID(2)); // Wout is filtered out
     leerlingen.MaybeApplyFilter(QString());
-    EXPECT_EQ(leerlingen.RecordCount(), 20);
+    EXPECT_EQ(leerlingen.RecordCount(), 40);
 
     leerlingen.Sort(QStringLiteral("LL_GEBOORTEDATUM DESC"));
     leerlingen.First();
@@ -191,12 +191,12 @@ TEST_F(ClientDataSetTest, NamedFiltersByGroupWithSessionValues)
     int changes = 0;
     leerlingen.OnNamedFiltersChanged = [&changes](TQumoClientDataSet&) { ++changes; };
     leerlingen.Open();
-    EXPECT_EQ(leerlingen.RecordCount(), 10);
+    EXPECT_EQ(leerlingen.RecordCount(), 20);
 
     // One filter of a group at a time; names without regard to case.
     leerlingen.SetNamedFilterActive(QStringLiteral("jongens"), true);
     EXPECT_FALSE(leerlingen.NamedFilterActive(QStringLiteral("Meisjes")));
-    EXPECT_EQ(leerlingen.RecordCount(), 10);
+    EXPECT_EQ(leerlingen.RecordCount(), 20);
     EXPECT_EQ(changes, 1);
 
     // Session values: a number as it is, a text quoted, none as NULL.
@@ -212,7 +212,7 @@ TEST_F(ClientDataSetTest, NamedFiltersByGroupWithSessionValues)
     EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_VOORNAAM"))->AsString(), QStringLiteral("Wout"));
     leerlingen.SetNamedFilterActive(QStringLiteral("Jongens"), false);
     leerlingen.SetNamedFilterActive(QStringLiteral("Gekozen"), false);
-    EXPECT_EQ(leerlingen.RecordCount(), 20);
+    EXPECT_EQ(leerlingen.RecordCount(), 40);
     leerlingen.SetNamedFilterActive(QStringLiteral("Naam"), true);
     EXPECT_EQ(leerlingen.RecordCount(), 0);
     Parameterhooks::UnRegisterParameterHook(QStringLiteral("GekozenLeerling"));
@@ -714,7 +714,7 @@ TEST(ClientDataSetPersistence, AppliedChangeIsInTheDatabaseFile)
         TTestServer server(path);
         TQumoClientDataSet leerlingen(QStringLiteral("DSPLeerlingen"), server.Connection());
         leerlingen.Open();
-        EXPECT_EQ(leerlingen.RecordCount(), 20); // the demo school was not added twice
+        EXPECT_EQ(leerlingen.RecordCount(), 40); // the demo school was not added twice
         ASSERT_TRUE(leerlingen.LocateID(12));
         EXPECT_EQ(leerlingen.FieldByName(QStringLiteral("LL_GSM"))->AsString(), QStringLiteral("050 12 34 56"));
     }

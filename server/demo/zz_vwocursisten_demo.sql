@@ -1,11 +1,10 @@
--- The participants of the adult-education centre "CVO Zonnedal" (ZCV) that
--- the tests of the participant lists add to the demo school (the demo's own
--- pupils stay as the other tests count them): a
+-- The participants of the adult-education centre "CVO Zonnedal" (ZCV): a
 -- second location, a training in Dutch as a second language and one in
 -- Spanish with their module variants in the centre's classes of both school
 -- years, three tariffs, and twenty participants with their stays in the
 -- centre, enrolments and careers: one stopped early, one on the waiting
--- list, one enrolled in the school year before only.
+-- list, one enrolled in the school year before only. The participants are
+-- pupils of the centre only: no class of the day school holds them.
 
 INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
     (97401, 7701, '002', '41', 'Filiaal Molenwijk');
@@ -69,7 +68,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
 
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
                       LL_RIJKSREGISTERNR, LL_EMAIL, LL_GSM) VALUES
-    (97401, 'Adriaensen', 'Sofie', 'adriaensen', 'sofie', 'V', '1985-04-12', '85.04.12-100.92', 'sofie.adriaensen@cursist.zonnedal.be', '0470 00 10 20'),
+    (97401, 'Aydin', 'Sofie', 'aydin', 'sofie', 'V', '1985-04-12', '85.04.12-100.92', 'sofie.aydin@cursist.zonnedal.be', '0470 00 10 20'),
     (97402, 'Bogaert', 'Tom', 'bogaert', 'tom', 'M', '1979-11-03', '79.11.03-103.88', 'tom.bogaert@cursist.zonnedal.be', '0470 01 11 21'),
     (97403, 'Ceulemans', 'Ines', 'ceulemans', 'ines', 'V', '1992-02-28', '92.02.28-104.32', 'ines.ceulemans@cursist.zonnedal.be', '0470 02 12 22'),
     (97404, 'Declercq', 'Bram', 'declercq', 'bram', 'M', '1988-07-19', '88.07.19-107.56', 'bram.declercq@cursist.zonnedal.be', '0470 03 13 23'),

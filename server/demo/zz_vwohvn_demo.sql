@@ -1,5 +1,5 @@
--- What HVN passed to the adult-education centre "CVO Zonnedal", added by
--- the tests after the centre's participants (vwocursisten.sql): an
+-- What HVN passed to the adult-education centre "CVO Zonnedal", after the
+-- centre's participants (zz_vwocursisten_demo.sql): an
 -- applicant registered for two modules of Dutch as a second language, one
 -- applicant placed in the centre's NT2 class, one whom HVN reports as
 -- enrolled in Spanish (a participant of the centre already), and one
@@ -19,7 +19,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VOH_ID) FROM VWOOPLEIDINGHIST)
 INSERT INTO KBIDOSSIER (KBD_ID, KBD_LEERLING_FK, KBD_INSZ, KBD_TELEFOON, KBD_EMAIL) VALUES
     (97501, NULL, '91.04.12-386.27', '0485 11 22 33', 'amira.benali@voorbeeld.be'),
     (97502, NULL, '88.10.02-215.04', '0486 44 55 66', 'jakub.nowak@voorbeeld.be'),
-    (97503, 97401, '85.04.12-100.92', '0470 00 10 20', 'sofie.adriaensen@cursist.zonnedal.be');
+    (97503, 97401, '85.04.12-100.92', '0470 00 10 20', 'sofie.aydin@cursist.zonnedal.be');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KBD_ID) FROM KBIDOSSIER) WHERE GEN_NAAM = 'GEN_KBIDOSSIER';
 
 -- Flags: 4 a placement, 2 converted into an enrolment, 32 educational
@@ -42,7 +42,7 @@ INSERT INTO HVNAANMELDING (HA_ID, HA_SCHOOL_FK, HA_LEERLING_FK, HA_KBIDOSSIER_FK
      'Gentbrugge', 'Krakow', '1988-10-02', '-', '4', 36, 2, 'CVO Zonnedal', '2026-09-07', '2026-06-20', 97401, 97401,
      128, 4200000000103, 5200000000103, 97403, 97403, NULL, 0, '2026-06-25', '2026-07-01', 97402,
      'Avondles gewenst'),
-    (97504, 7701, 97401, 97503, 'Adriaensen', 'Sofie', '85.04.12-100.92', 'V', '9000', 'Veldstraat', '5', NULL, 'Gent',
+    (97504, 7701, 97401, 97503, 'Aydin', 'Sofie', '85.04.12-100.92', 'V', '9000', 'Veldstraat', '5', NULL, 'Gent',
      'Gent', NULL, '+', '', 102, 1, 'CVO Zonnedal', '2026-09-08', '2026-06-10', 97402, 97402, 0, 4200000000104,
      5200000000104, 97404, 97404, '2026-09-01', 1.5, '2026-06-15', '2026-06-30', 97401, NULL),
     (97505, 7701, NULL, 97502, 'Nowak', 'Jakub', '88.10.02-215.04', 'M', '9050', 'Brusselsesteenweg', '301', 'B2',
