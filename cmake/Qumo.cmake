@@ -12,11 +12,22 @@ function(_qumo_common_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# A shared library's calls to its own functions are bound inside it when it
-# is linked, as Qt's own libraries are: the loader then looks up only what
-# the library takes from others, which shortens the program's start.
+# A shared library's references to its own functions are bound inside it
+# when it is linked, as Qt's own libraries are: the loader then looks up only
+# what the library takes from others, which shortens the program's start.
+# Our libraries (hidden visibility, used by programs compiled as
+# position-independent code, as Qt demands, so no program holds a copy of
+# their data) bind their own data too: the class descriptions' type
+# information and tables of virtual functions, thousands of look-ups at
+# each start otherwise. The feature modules keep every symbol visible for
+# their tests and each other, and bind only their functions.
 function(_qumo_shared_options target)
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+    cmake_parse_arguments(ARG "ALL_SYMBOLS" "" "" ${ARGN})
+    if(ARG_ALL_SYMBOLS)
+        target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
+    else()
+        target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+    endif()
 endfunction()
 
 # The precompiled header of a library: the Qt and standard headers nearly
@@ -39,7 +50,7 @@ function(qumo_add_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     _qumo_common_options(${name})
-    _qumo_shared_options(${name})
+    _qumo_shared_options(${name} ALL_SYMBOLS)
     _qumo_precompile(${name} "${ARG_PCH}")
     _qumo_register_target(${name} library)
 endfunction()
