@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 // --- TQumoRibbonGroup
 
 TQumoRibbonGroup::TQumoRibbonGroup(const QString& caption, QWidget* parent)
@@ -143,10 +145,27 @@ TQumoRibbonGroup* TQumoRibbon::AddGroup(const QString& tabCaption, const QString
     auto* row = static_cast<QHBoxLayout*>(page->layout());
     // Before the stretch that keeps the groups to the left.
     row->insertWidget(row->count() - 1, group);
+    if (isVisible())
+        FitHeight(page);
+    else if (!FUnfitted.contains(page))
+        FUnfitted.append(page);
+    return group;
+}
+
+void TQumoRibbon::FitHeight(QWidget* page)
+{
     // The groups' captions stay above the scroll bar.
     if (auto* scroll = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()))
         scroll->setFixedHeight(page->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
-    return group;
+}
+
+void TQumoRibbon::showEvent(QShowEvent* event)
+{
+    const QList<QPointer<QWidget>> pages = std::exchange(FUnfitted, {});
+    for (const QPointer<QWidget>& page : pages)
+        if (page)
+            FitHeight(page);
+    QWidget::showEvent(event);
 }
 
 TQumoRibbonGroup* TQumoRibbon::Group(const QString& groupName) const

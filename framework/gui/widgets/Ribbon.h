@@ -18,6 +18,8 @@
 #include <QFrame>
 #include <QString>
 #include <QStringList>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -67,11 +69,20 @@ public:
     bool SetActiveTab(const QString& tabCaption);
     QStringList TabCaptions() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* Tab(const QString& caption, bool make);
+    // Keeps the tab's group captions above its scroll bar.
+    static void FitHeight(QWidget* page);
 
     QToolBar* FQuickAccess = nullptr;
     QTabWidget* FTabs = nullptr;
+    // Tabs that gained groups while the ribbon was hidden: their height is
+    // fitted when it shows, once, rather than at every group (the main
+    // window builds the ribbon hidden when the menu bar is chosen).
+    QList<QPointer<QWidget>> FUnfitted;
 };
 
 namespace Basegui {

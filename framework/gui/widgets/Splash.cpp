@@ -170,10 +170,29 @@ void PreloadSplashPicture(const QString& name)
     prepared.Image = std::async(std::launch::async, ReadPicture, name);
 }
 
+namespace {
+
+// The reading PreloadFontConfiguration started; waited for when the program
+// ends, so nothing is torn down under it.
+std::future<void>& FontConfigurationReading()
+{
+    static std::future<void> reading;
+    return reading;
+}
+
+// Lets the reading finish before the first text is laid out: Qt's font
+// database would otherwise read the whole configuration once more itself.
+void AwaitFontConfiguration()
+{
+    if (FontConfigurationReading().valid())
+        FontConfigurationReading().wait();
+}
+
+} // namespace
+
 void PreloadFontConfiguration()
 {
-    // Waited for when the program ends, so nothing is torn down under it.
-    static std::future<void> reading;
+    std::future<void>& reading = FontConfigurationReading();
     if (reading.valid())
         return;
     reading = std::async(std::launch::async, [] {
@@ -192,6 +211,7 @@ void PreloadFontConfiguration()
 
 void StartSplash()
 {
+    AwaitFontConfiguration();
     StopSplash();
     TSplashForm* splash = SplashFormClass() ? SplashFormClass()() : new TSplashForm;
     Current() = splash;

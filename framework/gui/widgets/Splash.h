@@ -56,7 +56,8 @@ QUMOGUI_EXPORT void PreloadSplashPicture(const QString& name);
 // Reads the system's font configuration on a thread of its own, so the
 // first window that lays out a text finds it read: reading it is the
 // largest part of a start. May come before the application object; a
-// system without the font configuration library is left to Qt.
+// system without the font configuration library is left to Qt. The splash
+// waits for it before it lays out its texts.
 QUMOGUI_EXPORT void PreloadFontConfiguration();
 // Shows the splash (again, if it was already up: the old one goes).
 QUMOGUI_EXPORT void StartSplash();
