@@ -4,6 +4,8 @@
 #include "simulation/Frmbrowselesverdelinginstellingen.h"
 #include "simulation/Frmlesverdeling.h"
 #include "simulation/Frmlesverdelinggroepen.h"
+#include "simulation/Frmlesverdelingscholen.h"
+#include "simulation/Frmselectlesverdeling.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -57,6 +59,8 @@ TQumoFormClass ModuleClass(const QString& className)
     static const TQumoFormClass classes[] = {
         FormClass<TLesVerdelingForm>(),
         FormClass<TBrowseLesVerdelingInstellingenForm>(),
+        FormClass<TLesVerdelingScholenForm>(),
+        FormClass<TSelectLesVerdelingForm>(),
         FormClass<TLesVerdelingGroepForm>(),
         FormClass<TOverzettenGroepenDialoog>(),
     };

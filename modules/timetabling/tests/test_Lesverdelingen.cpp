@@ -6,6 +6,8 @@
 #include "Regtimetabling.h"
 #include "simulation/Dlgtoegangagenda.h"
 #include "simulation/Frmlesverdeling.h"
+#include "simulation/Frmlesverdelingscholen.h"
+#include "simulation/Frmselectlesverdeling.h"
 
 #include "Embeddedserver.h"
 #include "db/Qumoclientdataset.h"
@@ -13,6 +15,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dockform.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
 #include <QLabel>
@@ -347,13 +350,95 @@ TEST_F(LesverdelingenTest, TheLinksOpenTheirScreensOnlyWhenRegisteredAndTheImpor
     QStringList namen;
     for (const TQumoFormLink* link : form->OfferedFormLinks())
         namen << link->Name;
-    EXPECT_TRUE(namen.isEmpty()) << namen.join(S(", ")).toStdString();
+    EXPECT_EQ(namen, QStringList{S("Deelnemende scholen")});
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 2));
     EXPECT_FALSE(form->FindFormLink(S("Import weekrooster in agenda"))->Available);
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 1));
     EXPECT_TRUE(form->FindFormLink(S("Import weekrooster in agenda"))->Available);
     for (const char* naam : {"Uurverdeling", "Leerkrachtverdeling", "Vervangingen"})
         EXPECT_TRUE(form->FindFormLink(S(naam))->Snapshot) << naam;
+}
+
+TEST_F(LesverdelingenTest, TheOwnSchoolOfASimulationStaysAmongItsSchools)
+{
+    TLesVerdelingForm* overzicht = OpenOverzicht();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_TRUE(Rijen(overzicht)->Locate(S("LT_ID"), 1));
+    auto* form = dynamic_cast<TLesVerdelingScholenForm*>(overzicht->OpenFormLink(S("Deelnemende scholen")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSScholen->RecordCount(), 2);
+    ASSERT_TRUE(form->CDSScholen->Locate(S("LVS_INSTELLING_FK"), 2));
+    EXPECT_EQ(form->CDSScholen->FieldByName(S("LVS_INSTELLINGCODE"))->AsString(), S("SMZ"));
+    EXPECT_EQ(form->CDSScholen->FieldByName(S("LVS_INSTELLINGNAAM"))->AsString(), S("Sint-Michiels"));
+    EXPECT_FALSE(Enabled(form, "AVerwijderen"));
+    EXPECT_THROW(Exec(S("DELETE FROM LESVERDELINGSCHOOL WHERE LVS_ID = 1")), std::exception);
+
+    // De Zonnebloem takes part and may go.
+    ASSERT_TRUE(form->CDSScholen->Locate(S("LVS_INSTELLING_FK"), 1));
+    EXPECT_EQ(form->CDSScholen->FieldByName(S("LVS_INSTELLINGCODE"))->AsString(), S("BAZ"));
+    FDialogs.ExpectQuestion(mrYes, S("verwijderen"));
+    Trigger(form, "AVerwijderen");
+    EXPECT_EQ(Rows(S("SELECT LVS_INSTELLING_FK FROM LESVERDELINGSCHOOL WHERE LVS_LESVERDELING_FK = 1")),
+              QStringList{S("2")});
+
+    // And comes back through the look-up.
+    Trigger(form, "ANieuw");
+    form->findChild<TQumoLookupEdit*>(S("LUInstelling"))->SetLookupID(1);
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT LVS_INSTELLING_FK FROM LESVERDELINGSCHOOL WHERE LVS_LESVERDELING_FK = 1 "
+                     "ORDER BY LVS_INSTELLING_FK")),
+              (QStringList{S("1"), S("2")}));
+}
+
+TEST_F(LesverdelingenTest, TheSelectionLeavesOutTheCallersSimulationAndReloadsPerSchoolYear)
+{
+    LoadModule(Regtimetabling::ModuleName);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TSelectLesVerdelingForm")));
+    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    ASSERT_NE(keuze, nullptr);
+    const auto ids = [keuze] {
+        QStringList result;
+        for (keuze->CDSLesverdelingen->First(); !keuze->CDSLesverdelingen->Eof(); keuze->CDSLesverdelingen->Next())
+            result << keuze->CDSLesverdelingen->FieldByName(S("LT_ID"))->AsString();
+        return result;
+    };
+    keuze->SetISID(2);
+    keuze->SetHideID(1);
+    keuze->SetSJID(2);
+    // Sint-Michiels in 2026, without its own simulation 1.
+    EXPECT_EQ(keuze->CDSLesverdelingen->ParamByName(S("FilterSJ"))->Value().toInt(), 1);
+    EXPECT_EQ(ids(), QStringList{S("2")});
+    EXPECT_EQ(keuze->CDSLesverdelingen->FieldByName(S("LT_SCHOOLJAAR"))->AsString(), S("2026"));
+    // The other year offered first is the one before.
+    EXPECT_EQ(keuze->LUSchooljaar->GetLookupID(), 1);
+
+    keuze->SetAllowChangeSchooljaar(true);
+    auto* ander = keuze->findChild<QRadioButton*>(S("RBAnder"));
+    EXPECT_FALSE(keuze->LUSchooljaar->isEnabled());
+    ander->click();
+    EXPECT_TRUE(keuze->LUSchooljaar->isEnabled());
+    EXPECT_EQ(ids(), QStringList{S("4")});
+    keuze->findChild<QRadioButton*>(S("RBZelfde"))->click();
+    EXPECT_EQ(ids(), QStringList{S("2")});
+
+    // Every school year.
+    keuze->SetSJID(-1);
+    EXPECT_EQ(keuze->CDSLesverdelingen->ParamByName(S("FilterSJ"))->Value().toInt(), 0);
+    EXPECT_EQ(ids(), (QStringList{S("2"), S("4")}));
+    keuze->SetHideID(-1);
+    EXPECT_EQ(ids().size(), 3);
+
+    EXPECT_TRUE(keuze->findChild<QCheckBox*>(S("CBLeegmaken"))->isVisibleTo(keuze));
+    keuze->SetHideClear(true);
+    EXPECT_FALSE(keuze->findChild<QCheckBox*>(S("CBLeegmaken"))->isVisibleTo(keuze));
+
+    ASSERT_TRUE(keuze->CDSLesverdelingen->Locate(S("LT_ID"), 4));
+    keuze->findChild<QCheckBox*>(S("CBVervangers"))->click();
+    keuze->findChild<QPushButton*>(S("BOK"))->click();
+    EXPECT_EQ(keuze->LTID(), 4);
+    EXPECT_EQ(keuze->ModalResult(), mrOk);
+    EXPECT_TRUE(keuze->VervangersKopieren());
+    EXPECT_FALSE(keuze->HuidigeLeegmaken());
 }
 
 } // namespace
