@@ -121,6 +121,11 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     CDSLesverdelingen = CreateClientDataSet(S(cLesverdelingenProvider), S("CDSLesverdelingen"));
     CDSLesverdelingen->SetIDField(S("LT_ID"));
+    CDSLesverdelingen->AddCalcField(S("LT_DIDDIT"), TFieldType::ftBoolean);
+    CDSLesverdelingen->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LT_DIDDIT"))
+            ->SetAsBoolean((dataSet.FieldByName(S("LT_FLAGS"))->AsInteger() & (1 << cDidditBit)) != 0);
+    };
     CDSLesverdelingen->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LT_SCHOOLJAAR", "Schooljaar"},
                                   {"LT_SCHOOLJAAR_FK", "Schooljaar"},
@@ -128,9 +133,9 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"LT_VERSLEUTELD", "Vergrendeld"},
                                   {"LT_ACTIEF", "Actief"},
                                   {"LT_INAGENDA", "Agenda"},
-                                  {"LT_FLAGS", "Diddit"},
+                                  {"LT_DIDDIT", "Diddit"},
                                   {"LT_AANGEMAAKTOP", "Aangemaakt op"}});
-        dataSet.HideFields({"LT_ID", "LT_INSTELLING_FK", "LT_SCHOOLJAAR_FK", "LT_WEKENA", "LT_WEKENB",
+        dataSet.HideFields({"LT_ID", "LT_INSTELLING_FK", "LT_FLAGS", "LT_SCHOOLJAAR_FK", "LT_WEKENA", "LT_WEKENB",
                             "LT_AGENDAPERIODEVOOR", "LT_AGENDAPERIODENA", "LT_AANTALTIJDEN",
                             "LT_AANTALVERVANGINGEN", "LT_DATUMLAATSTEIMPORT", "LT_AGENDA_FK", "LT_VERANDERDDOOR",
                             "LT_VERANDERDOP"});
@@ -184,7 +189,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     GLesverdelingen->setObjectName(S("GLesverdelingen"));
     GLesverdelingen->SetDataSource(DSLesverdelingen);
     GLesverdelingen->SetColumnOrder({S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_VERSLEUTELD"), S("LT_ACTIEF"),
-                                     S("LT_INAGENDA"), S("LT_FLAGS"), S("LT_AANGEMAAKTOP")});
+                                     S("LT_INAGENDA"), S("LT_DIDDIT"), S("LT_AANGEMAAKTOP")});
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);
@@ -237,10 +242,13 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
                     WeekClick(column);
             }); });
     connect(GWeken, &QTableWidget::cellEntered, this, [this](int, int column) { WeekHover(column); });
-    LWeek = new QLabel(S("Week :"), weken);
+    auto* weekRegel = new QHBoxLayout();
+    weekRegel->addWidget(new QLabel(S("Week :"), weken));
+    LWeek = new QLabel(weken);
     LWeek->setObjectName(S("LWeek"));
+    weekRegel->addWidget(LWeek, 1);
     wekenLayout->addWidget(GWeken);
-    wekenLayout->addWidget(LWeek);
+    wekenLayout->addLayout(weekRegel);
     ficheLayout->addWidget(weken);
 
     auto* toegang = new QGroupBox(S("Toegang tot de agendas van de lesgroepen die je vervangt"), fiche);
@@ -371,8 +379,7 @@ void TLesVerdelingForm::WeekHover(int column)
     if (column < 1 || column > FWeken.size())
         return;
     const QDate maandag = FWeken.at(column - 1);
-    LWeek->setText(S("Week :") + S(" ")
-                   + QString::asprintf("Week %d : %s", column,
+    LWeek->setText(QString::asprintf("Week %d : %s", column,
                                        qPrintable(maandag.toString(S("dd/MM/yyyy")) + S(" - ")
                                                   + maandag.addDays(6).toString(S("dd/MM/yyyy")))));
 }

@@ -158,6 +158,7 @@ TEST_F(LesverdelingenTest, TheDidditBoxFollowsTheActiveFlagAndTheDatabaseOption)
             diddit->click();
             ASSERT_TRUE(form->PostRecord());
             EXPECT_EQ(Value(S("SELECT LT_FLAGS FROM LESVERDELING WHERE LT_ID = 2")).toInt(), 1);
+            EXPECT_TRUE(Rijen(form)->FieldByName(S("LT_DIDDIT"))->AsBoolean());
         }
         delete form->GetMasterBrowserForm();
     }
@@ -207,7 +208,7 @@ TEST_F(LesverdelingenTest, TheWeekGridShowsTheMarksAndChangesOnlyWeeksToCome)
         marks << grid->item(1, c)->text();
     EXPECT_EQ(marks, (QStringList{S("A"), S("B"), S("A"), S("B"), S("A"), S("B"), QString()}));
     form->WeekHover(1);
-    EXPECT_EQ(form->findChild<QLabel*>(S("LWeek"))->text(), S("Week : Week 1 : 31/08/2026 - 06/09/2026"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LWeek"))->text(), S("Week 1 : 31/08/2026 - 06/09/2026"));
 
     // The server's date of the demo: 17 December 2026 is in week 16.
     form->SetServerDatum(QDate(2026, 12, 17));
