@@ -17,6 +17,7 @@
 #include "widgets/Qumodlg.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,6 +143,12 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.FieldByName(S("LT_AANGEMAAKTOP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
         dataSet.FieldByName(S("LT_ACTIEF"))->OnChange = [this](TField&) { UpdateControls(); };
         dataSet.FieldByName(S("LT_SCHOOLJAAR_FK"))->OnChange = [this](TField&) { FillWeken(); };
+        // The columns' first order; the user's own arrangement follows it.
+        if (!FKolommenGeordend) {
+            FKolommenGeordend = true;
+            GLesverdelingen->SetColumnOrder({S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_VERSLEUTELD"),
+                                             S("LT_ACTIEF"), S("LT_INAGENDA"), S("LT_DIDDIT"), S("LT_AANGEMAAKTOP")});
+        }
         UpdateControls();
         FillWeken();
         ToonToegang();
@@ -188,8 +195,6 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     GLesverdelingen = new TQumoDBgrid(splitter);
     GLesverdelingen->setObjectName(S("GLesverdelingen"));
     GLesverdelingen->SetDataSource(DSLesverdelingen);
-    GLesverdelingen->SetColumnOrder({S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_VERSLEUTELD"), S("LT_ACTIEF"),
-                                     S("LT_INAGENDA"), S("LT_DIDDIT"), S("LT_AANGEMAAKTOP")});
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);
@@ -235,6 +240,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     GWeken->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GWeken->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GWeken->setMouseTracking(true);
+    GWeken->viewport()->installEventFilter(this);
     GWeken->setFixedHeight(GWeken->verticalHeader()->defaultSectionSize() * 2 + 4);
     connect(GWeken, &QTableWidget::cellClicked, this,
             [this](int row, int column) { RunUserAction([this, row, column] {
@@ -368,10 +374,11 @@ void TLesVerdelingForm::WeekWidths()
         GWeken->setColumnWidth(c, c < rest ? quotient : quotient - 1);
 }
 
-void TLesVerdelingForm::resizeEvent(QResizeEvent* event)
+bool TLesVerdelingForm::eventFilter(QObject* watched, QEvent* event)
 {
-    TQumoDBForm::resizeEvent(event);
-    WeekWidths();
+    if (watched == GWeken->viewport() && event->type() == QEvent::Resize)
+        WeekWidths();
+    return TQumoDBForm::eventFilter(watched, event);
 }
 
 void TLesVerdelingForm::WeekHover(int column)

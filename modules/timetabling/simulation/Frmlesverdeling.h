@@ -63,7 +63,7 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void NewRecord(TDataSet& dataSet);
@@ -92,4 +92,5 @@ private:
     QPushButton* BOpkuisen = nullptr;
     QList<QDate> FWeken;
     QDate FServerDatum;
+    bool FKolommenGeordend = false;
 };

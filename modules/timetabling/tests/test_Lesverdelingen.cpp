@@ -13,6 +13,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -77,6 +78,11 @@ TEST_F(LesverdelingenTest, TheStaffMenuOpensTheSimulationsOfTheChosenInstitution
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_SCHOOLJAAR"))->AsString(), S("2026 - 2027"));
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALVERVANGINGEN"))->AsLargeInt(), 1);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALTIJDEN"))->AsLargeInt(), 0);
+    auto* grid = form->findChild<TQumoDBgrid*>(S("GLesverdelingen"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->VisibleColumns(), (QStringList{S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_VERSLEUTELD"),
+                                                   S("LT_ACTIEF"), S("LT_INAGENDA"), S("LT_DIDDIT"),
+                                                   S("LT_AANGEMAAKTOP")}));
 }
 
 TEST_F(LesverdelingenTest, ANewSimulationGetsItsDefaultsAndIsStored)
