@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -236,6 +237,11 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     GWeken = new QTableWidget(2, 1, weken);
     GWeken->setObjectName(S("GWeken"));
     GWeken->horizontalHeader()->hide();
+    GWeken->horizontalHeader()->setMinimumSectionSize(1);
+    // Every week of the year in the width of the fiche: a smaller font.
+    QFont klein = GWeken->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.7);
+    GWeken->setFont(klein);
     GWeken->verticalHeader()->hide();
     GWeken->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GWeken->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
