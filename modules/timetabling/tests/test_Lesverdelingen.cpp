@@ -19,6 +19,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,6 +234,21 @@ TEST_F(LesverdelingenTest, TheWeekGridShowsTheMarksAndChangesOnlyWeeksToCome)
     form->WeekClick(20);
     ASSERT_TRUE(form->PostRecord());
     EXPECT_EQ(Rows(S("SELECT LT_WEKENA, LT_WEKENB FROM LESVERDELING WHERE LT_ID = 1")), QStringList{S("21|42")});
+}
+
+TEST_F(LesverdelingenTest, TheWeekColumnsShareTheGridsWidth)
+{
+    TLesVerdelingForm* form = OpenOverzicht();
+    ASSERT_NE(form, nullptr);
+    form->resize(1000, 700);
+    form->show();
+    QApplication::processEvents();
+    QTableWidget* grid = form->WeekGrid();
+    const int kolommen = grid->columnCount();
+    const int breedte = grid->viewport()->width();
+    ASSERT_GT(breedte, kolommen);
+    for (int c = 0; c < kolommen; ++c)
+        EXPECT_EQ(grid->columnWidth(c), c < breedte % kolommen ? breedte / kolommen : breedte / kolommen - 1) << c;
 }
 
 TEST(LesverdelingToegang, TheSentenceIsBuiltFromItsFourPieces)
