@@ -4,6 +4,7 @@
 #include "Editguard.h"
 #include "Afwezigheidscodes.h"
 #include "Uurverdelingfiche.h"
+#include "Lesverdelingregels.h"
 #include "Klaspuntenmodel.h"
 #include "Bezoldigingen.h"
 #include "Facturatieregels.h"
@@ -304,6 +305,7 @@ QString PostgresFault(const QString& state)
         // The server's own rules refuse with their own message.
         for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
                                    &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal,
+                                   &Lesverdelingregels::PostgresRefusal,
                                    &Bezoldigingen::PostgresRefusal, &Facturatieregels::PostgresRefusal})
             if (const QString refused = refusal(error); !refused.isEmpty())
                 RaiseServerError(refused);
@@ -659,6 +661,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Klaspuntenmodel::InstallTriggers(Handle(db));
         Afwezigheidscodes::InstallTriggers(Handle(db));
         Uurverdelingfiche::InstallTriggers(Handle(db));
+        Lesverdelingregels::InstallTriggers(Handle(db));
         Bezoldigingen::InstallTriggers(Handle(db));
         Facturatieregels::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
@@ -703,6 +706,7 @@ void TServerCore::PreparePostgres()
         Klaspuntenmodel::InstallPostgres(db);
         Afwezigheidscodes::InstallPostgres(db);
         Uurverdelingfiche::InstallPostgres(db);
+        Lesverdelingregels::InstallPostgres(db);
         Bezoldigingen::InstallPostgres(db);
         Facturatieregels::InstallPostgres(db);
         LoadPostgresDictionary();
@@ -879,6 +883,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Afwezigheidscodes::InstallFunction(handle);
         Klaspuntenmodel::InstallFunction(handle);
         Uurverdelingfiche::InstallFunction(handle);
+        Lesverdelingregels::InstallFunction(handle);
         Bezoldigingen::InstallFunction(handle);
         Facturatieregels::InstallFunction(handle);
         if (FGuarded) {
@@ -887,6 +892,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
             Klaspuntenmodel::InstallTriggers(handle);
             Afwezigheidscodes::InstallTriggers(handle);
             Uurverdelingfiche::InstallTriggers(handle);
+            Lesverdelingregels::InstallTriggers(handle);
             Bezoldigingen::InstallTriggers(handle);
             Facturatieregels::InstallTriggers(handle);
         }

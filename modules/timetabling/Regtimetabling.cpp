@@ -1,17 +1,100 @@
 #include "Regtimetabling.h"
 
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
+#include "simulation/Frmbrowselesverdelinginstellingen.h"
+#include "simulation/Frmlesverdeling.h"
 #include "simulation/Frmlesverdelinggroepen.h"
+#include "simulation/Frmlesverdelingscholen.h"
+#include "simulation/Frmselectlesverdeling.h"
 
 #include "widgets/Formmanager.h"
+#include "widgets/Qumoform.h"
+#include "rtl/Literal.h"
+
+#include <array>
 
 namespace Regtimetabling {
 
+namespace {
+
+constexpr auto cSchoolstructuur = "Schoolstructuur";
+constexpr auto cPersoneel = "Personeel";
+
+constexpr std::array<TRegistratie, 16> cRegistraties{{
+    {"TLesuurForm", "Keuzelijsten|Lesuren", cSchoolstructuur, false},
+    {"TLesEenheidForm", "Organisatie en studieaanbod|Leseenheden", cSchoolstructuur, false},
+    {"TLesEenheidInGroepForm", "Hulpschermen|Leseenheden in groep aanmaken", cSchoolstructuur, false},
+    {"TExportEDTForm", "Hulpschermen|Export gegevens naar EDT", cSchoolstructuur, false},
+    {"TImportEDTForm", "Hulpschermen|Import gegevens vanuit EDT", cSchoolstructuur, false},
+    {"TLesVerdelingForm", "Lesverdelingen|Lesverdelingen", cPersoneel, false},
+    {"TLesGroepForm", "Lesverdelingen|Lesgroepen", cPersoneel, false},
+    {"TLesEenheidPerKlasForm", "", "", false},
+    {"TLesActiviteitPerKlasForm", "", "", false},
+    {"TBrowseLesVerdelingInstellingenForm", "", "", false},
+    {"TLesVerdelingScholenForm", "", "", false},
+    {"TLesverdelingSimulatieForm", "", "", false},
+    {"TUurverdelingSimulatieForm", "", "", false},
+    {"TSelectLesVerdelingForm", "", "", false},
+    {"TLesVerdelingGroepForm", "", "", true},
+    {"TOverzettenGroepenDialoog", "", "", true},
+}};
+
+int InitCounter = 0;
+
+// The counter counts back when the module's library goes.
+struct TFinalization
+{
+    ~TFinalization() { --InitCounter; }
+} Finalization;
+
+} // namespace
+
+std::span<const TRegistratie> Registraties()
+{
+    return cRegistraties;
+}
+
+TQumoFormClass ModuleClass(const QString& className)
+{
+    static const TQumoFormClass classes[] = {
+        FormClass<TLesVerdelingForm>(),
+        FormClass<TBrowseLesVerdelingInstellingenForm>(),
+        FormClass<TLesVerdelingScholenForm>(),
+        FormClass<TSelectLesVerdelingForm>(),
+        FormClass<TLesVerdelingGroepForm>(),
+        FormClass<TOverzettenGroepenDialoog>(),
+    };
+    for (const TQumoFormClass& formClass : classes)
+        if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
+            return formClass;
+    return TQumoFormClass{};
+}
+
+int InitCount()
+{
+    return InitCounter;
+}
+
 void Register(TFormManager& manager)
 {
-    // The simulation screens open these; they have no menu place.
-    manager.RegisterDialog(FormClass<TLesVerdelingGroepForm>(), QString::fromLatin1(ModuleName));
-    manager.RegisterDialog(FormClass<TOverzettenGroepenDialoog>(), QString::fromLatin1(ModuleName));
+    // Once per load of the module: a manager that holds the module's
+    // registrations keeps them.
+    const QString module = QString::fromLatin1(ModuleName);
+    manager.SetModuleCaption(module, QString::fromUtf8(ModuleCaption));
+    ++InitCounter;
+    if (const TQumoFormDef* def = manager.FindFormDef(S("TLesVerdelingForm"));
+        def && def->Module.compare(module, Qt::CaseInsensitive) == 0)
+        return;
+    for (const TRegistratie& row : cRegistraties) {
+        const TQumoFormClass formClass = ModuleClass(QString::fromLatin1(row.ClassName));
+        if (!formClass.IsValid())
+            continue;
+        if (row.Dialog)
+            manager.RegisterDialog(formClass, module);
+        else
+            manager.RegisterModuleForm(formClass, module, QString::fromUtf8(row.MenuPath),
+                                       QString::fromUtf8(row.TopMenu));
+    }
 }
 
 } // namespace Regtimetabling

@@ -4,6 +4,7 @@
 #include "Beleidsinfojobs.h"
 #include "Beleidslijstjobs.h"
 #include "Vervangingjobs.h"
+#include "Lesverdelingjobs.h"
 #include "Toegewezenleerlingenjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
@@ -181,6 +182,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
 
     Dienstonderbrekingjobs::RegisterDienstonderbrekingJobs(server);
     Vervangingjobs::RegisterVervangingJobs(server);
+    Lesverdelingjobs::RegisterLesverdelingJobs(server);
     Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Studieaanbodjobs::RegisterStudieaanbodJobs(server);

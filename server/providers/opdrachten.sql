@@ -119,7 +119,7 @@ SELECT BA_ID, BA_CODE, BA_OMSCHRIJVING FROM BAREMA ORDER BY BA_CODE, BA_ID
 -- FilterSJ is 1).
 -- provider: DSPSelectLesverdeling
 -- params: IS_ID integer default -1, FilterSJ integer default 0, SJ_ID integer
--- rights: TLesVerdelingNaarOpdrachtForm
+-- rights: TLesVerdelingNaarOpdrachtForm|TLesVerdelingForm
 SELECT LT_ID, LT_OMSCHRIJVING, LT_FLAGS, LT_ACTIEF, LT_VERSLEUTELD, LT_SCHOOLJAAR_FK
 FROM LESVERDELING
 WHERE LT_INSTELLING_FK = :IS_ID AND (:FilterSJ = 0 OR LT_SCHOOLJAAR_FK = :SJ_ID)

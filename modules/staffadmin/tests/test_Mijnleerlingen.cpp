@@ -618,7 +618,7 @@ TEST_F(ToewijzenInGroepTest, PupilsInGroepSendOneJobPerTickedStaffMember)
     EXPECT_EQ(form->FSelected.Count(), 1);
 
     // Without an active distribution nothing is sent.
-    Exec(S("UPDATE LESVERDELING SET LT_ACTIEF = '-'"));
+    Exec(S("UPDATE LESVERDELING SET LT_ACTIEF = '-', LT_INAGENDA = '-'"));
     form->FOptions->SetOperatie(1 | 8);
     FDialogs.Clear();
     Trigger(form, "AActie");

@@ -344,8 +344,10 @@ TEST_F(LesverdelingGroepenTest, OneInstitutionWithOneLocationShowsTheClassesAsRo
     EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BInstelling"))->isEnabled());
     EXPECT_FALSE(FForm->findChild<QPushButton*>(S("BVestiging"))->isEnabled());
     EXPECT_TRUE(FForm->findChild<QPushButton*>(S("BKlasgroep"))->isEnabled());
-    // Its stored lesson group of the two halves.
+    // Its stored lesson groups: the two halves, and the class with its
+    // first half.
     EXPECT_EQ(Codes(Keuze("TLLesgroepen")),
-              QStringList({S("Lesgroep:"), S("Leseenheid:FR1"), S("Leseenheid:FR2")}));
+              QStringList({S("Lesgroep:"), S("Leseenheid:FR1"), S("Leseenheid:FR2"), S("Lesgroep:"), S("Klas:6A"),
+                           S("Leseenheid:FR1")}));
     EXPECT_TRUE(FDialogs.Texts().isEmpty());
 }

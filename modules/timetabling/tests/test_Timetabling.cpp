@@ -44,3 +44,69 @@ TEST_F(TimetablingTest, TheSimulationDialogsAreRegisteredWithoutAMenuPlace)
     EXPECT_EQ(FormManager().FindFormDef(S("TLesActiviteitPerPersForm")), nullptr);
     EXPECT_EQ(FormManager().FindFormDef(S("TStandaardRoosterForm")), nullptr);
 }
+
+// The module's screens in the order of their registration, each with its
+// menu place; a row whose class the module does not have yet stays out.
+TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
+{
+    struct TRij
+    {
+        const char* Naam;
+        const char* Pad;
+        const char* Menu;
+        bool Dialoog;
+    };
+    const TRij verwacht[] = {
+        {"TLesuurForm", "Keuzelijsten|Lesuren", "Schoolstructuur", false},
+        {"TLesEenheidForm", "Organisatie en studieaanbod|Leseenheden", "Schoolstructuur", false},
+        {"TLesEenheidInGroepForm", "Hulpschermen|Leseenheden in groep aanmaken", "Schoolstructuur", false},
+        {"TExportEDTForm", "Hulpschermen|Export gegevens naar EDT", "Schoolstructuur", false},
+        {"TImportEDTForm", "Hulpschermen|Import gegevens vanuit EDT", "Schoolstructuur", false},
+        {"TLesVerdelingForm", "Lesverdelingen|Lesverdelingen", "Personeel", false},
+        {"TLesGroepForm", "Lesverdelingen|Lesgroepen", "Personeel", false},
+        {"TLesEenheidPerKlasForm", "", "", false},
+        {"TLesActiviteitPerKlasForm", "", "", false},
+        {"TBrowseLesVerdelingInstellingenForm", "", "", false},
+        {"TLesVerdelingScholenForm", "", "", false},
+        {"TLesverdelingSimulatieForm", "", "", false},
+        {"TUurverdelingSimulatieForm", "", "", false},
+        {"TSelectLesVerdelingForm", "", "", false},
+        {"TLesVerdelingGroepForm", "", "", true},
+        {"TOverzettenGroepenDialoog", "", "", true},
+    };
+    const auto rijen = Regtimetabling::Registraties();
+    ASSERT_EQ(rijen.size(), std::size(verwacht));
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        SCOPED_TRACE(verwacht[i].Naam);
+        EXPECT_STREQ(rijen[i].ClassName, verwacht[i].Naam);
+        EXPECT_STREQ(rijen[i].MenuPath, verwacht[i].Pad);
+        EXPECT_STREQ(rijen[i].TopMenu, verwacht[i].Menu);
+        EXPECT_EQ(rijen[i].Dialog, verwacht[i].Dialoog);
+    }
+
+    LoadModule(Regtimetabling::ModuleName);
+    EXPECT_GE(Regtimetabling::InitCount(), 1);
+    // What the module registered stands as its row says, in the row order.
+    QStringList geregistreerd;
+    for (const Regtimetabling::TRegistratie& rij : rijen) {
+        const TQumoFormDef* def = FormManager().FindFormDef(S(rij.ClassName));
+        if (!Regtimetabling::ModuleClass(S(rij.ClassName)).IsValid()) {
+            EXPECT_EQ(def, nullptr) << rij.ClassName;
+            continue;
+        }
+        ASSERT_NE(def, nullptr) << rij.ClassName;
+        geregistreerd << S(rij.ClassName);
+        EXPECT_EQ(def->Module, S("timetabling"));
+        EXPECT_EQ(def->MenuPath, S(rij.MenuPath)) << rij.ClassName;
+        EXPECT_EQ(def->TopMenu, S(rij.TopMenu)) << rij.ClassName;
+        EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
+    }
+    EXPECT_EQ(geregistreerd, (QStringList{S("TLesVerdelingForm"), S("TBrowseLesVerdelingInstellingenForm"),
+                                          S("TLesVerdelingScholenForm"), S("TSelectLesVerdelingForm"),
+                                          S("TLesVerdelingGroepForm"), S("TOverzettenGroepenDialoog")}));
+    // A second run keeps what the first registered.
+    const int keren = Regtimetabling::InitCount();
+    Regtimetabling::Register(FormManager());
+    EXPECT_EQ(Regtimetabling::InitCount(), keren + 1);
+    EXPECT_EQ(FormManager().FindFormDef(S("TLesVerdelingForm"))->MenuPath, S("Lesverdelingen|Lesverdelingen"));
+}

@@ -1,0 +1,31 @@
+-- The simulations of an institution as their overview keeps them.
+
+-- The simulations of an institution: LT_SCHOOLJAAR the school year's
+-- calendar year and the next, the counts of the simulation's lesson times
+-- (none are kept yet) and of its substitutions.
+-- provider: DSPLesverdelingen
+-- params: IS_ID integer default -1
+-- table: LESVERDELING   key: LT_ID   generator: GEN_LESVERDELING   rights: TLesVerdelingForm
+-- fields: LT_SCHOOLJAAR varchar(12) readonly, LT_AANTALTIJDEN bigint readonly, LT_AANTALVERVANGINGEN bigint readonly
+SELECT LT_ID, LT_INSTELLING_FK, LT_SCHOOLJAAR_FK, LT_OMSCHRIJVING, LT_VERSLEUTELD, LT_ACTIEF, LT_INAGENDA, LT_FLAGS,
+       LT_AANGEMAAKTOP, LT_WEKENA, LT_WEKENB, LT_AGENDAPERIODEVOOR, LT_AGENDAPERIODENA,
+       CAST(0 AS BIGINT) AS LT_AANTALTIJDEN,
+       (SELECT COUNT(*) FROM LESVERDELINGVERVANGING
+        JOIN LESVERDELINGDETAIL ON LTD_ID = LTV_LESVERDELINGDETAIL_FK
+        WHERE LTD_LESVERDELING_FK = LT_ID) AS LT_AANTALVERVANGINGEN,
+       LT_DATUMLAATSTEIMPORT, LT_AGENDA_FK, LT_VERANDERDDOOR, LT_VERANDERDOP,
+       CASE WHEN SJ_CODE IS NULL THEN NULL
+            ELSE SJ_CODE || ' - ' || CAST(CAST(SJ_CODE AS INTEGER) + 1 AS VARCHAR(9)) END AS LT_SCHOOLJAAR
+FROM LESVERDELING
+LEFT JOIN SCHOOLJAAR ON SJ_ID = LT_SCHOOLJAAR_FK
+WHERE LT_INSTELLING_FK = :IS_ID
+ORDER BY SJ_CODE DESC, LT_OMSCHRIJVING, LT_ID
+
+-- The schools that take part in a simulation.
+-- provider: DSPLesVerdelingScholen
+-- params: LT_ID integer default -1
+-- table: LESVERDELINGSCHOOL   key: LVS_ID   generator: GEN_LESVERDELINGSCHOOL   rights: TLesVerdelingScholenForm
+SELECT LVS_ID, LVS_INSTELLING_FK, LVS_LESVERDELING_FK, LVS_VERANDERDDOOR, LVS_VERANDERDOP
+FROM LESVERDELINGSCHOOL
+WHERE LVS_LESVERDELING_FK = :LT_ID
+ORDER BY LVS_ID
