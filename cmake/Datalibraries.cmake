@@ -1,5 +1,6 @@
-# The outside libraries the framework's data library uses (besides Qt; libcurl
-# and libzip are opened when first needed, so only their headers are used here):
+# The outside libraries the framework's data library uses (besides Qt; libcurl,
+# libzip and libxlsxwriter are opened when first needed, so only their headers
+# are used here):
 # found once here for the main build and for the clang builds of the fuzz
 # targets that build the data library themselves.
 find_package(PkgConfig REQUIRED)

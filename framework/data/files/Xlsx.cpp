@@ -11,7 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <xlsxwriter.h>
+#include "files/Xlsxwriterapi.h"
 
 #include <cmath>
 
@@ -1280,7 +1280,7 @@ static void CheckLxw(lxw_error error, int row, int col)
 {
     if (error != LXW_NO_ERROR)
         Fail(QStringLiteral("Fout bij het schrijven van cel %s: %s"),
-             {Xlsx::CellName(row, col), QString::fromUtf8(lxw_strerror(error))});
+             {Xlsx::CellName(row, col), QString::fromUtf8(XlsxWriter().lxw_strerror(error))});
 }
 
 TXlsxWriter::TXlsxWriter(const QString& fileName)
@@ -1290,7 +1290,7 @@ TXlsxWriter::TXlsxWriter(const QString& fileName)
     D->TempName = fileName + QStringLiteral(".tmp");
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
-    D->Book = workbook_new_opt(QFile::encodeName(D->TempName).constData(), &options);
+    D->Book = XlsxWriter().workbook_new_opt(QFile::encodeName(D->TempName).constData(), &options);
     if (D->Book == nullptr)
         Fail(QStringLiteral("De Excel-werkmap \"%s\" kan niet aangemaakt worden"), {fileName});
 }
@@ -1310,10 +1310,10 @@ int TXlsxWriter::AddSheet(const QString& name)
 {
     if (D->Book == nullptr)
         Fail(QStringLiteral("De Excel-werkmap is al gesloten"), {});
-    if (workbook_validate_sheet_name(D->Book, name.toUtf8().constData()) != LXW_NO_ERROR)
+    if (XlsxWriter().workbook_validate_sheet_name(D->Book, name.toUtf8().constData()) != LXW_NO_ERROR)
         Fail(QStringLiteral("\"%s\" is geen geldige naam voor een werkblad (hoogstens 31 tekens, zonder [ ] : * ? / \\)"),
              {name});
-    lxw_worksheet* sheet = workbook_add_worksheet(D->Book, name.toUtf8().constData());
+    lxw_worksheet* sheet = XlsxWriter().workbook_add_worksheet(D->Book, name.toUtf8().constData());
     if (sheet == nullptr)
         Fail(QStringLiteral("Het werkblad \"%s\" kan niet toegevoegd worden"), {name});
     D->Sheets.append(sheet);
@@ -1324,26 +1324,26 @@ int TXlsxWriter::AddFormat(const TXlsxCellStyle& style)
 {
     if (D->Book == nullptr)
         Fail(QStringLiteral("De Excel-werkmap is al gesloten"), {});
-    lxw_format* format = workbook_add_format(D->Book);
+    lxw_format* format = XlsxWriter().workbook_add_format(D->Book);
     if (style.Bold)
-        format_set_bold(format);
+        XlsxWriter().format_set_bold(format);
     if (style.Italic)
-        format_set_italic(format);
+        XlsxWriter().format_set_italic(format);
     switch (style.HAlign) {
     case TXlsxHAlign::Left:
-        format_set_align(format, LXW_ALIGN_LEFT);
+        XlsxWriter().format_set_align(format, LXW_ALIGN_LEFT);
         break;
     case TXlsxHAlign::Center:
-        format_set_align(format, LXW_ALIGN_CENTER);
+        XlsxWriter().format_set_align(format, LXW_ALIGN_CENTER);
         break;
     case TXlsxHAlign::Right:
-        format_set_align(format, LXW_ALIGN_RIGHT);
+        XlsxWriter().format_set_align(format, LXW_ALIGN_RIGHT);
         break;
     case TXlsxHAlign::General:
         break;
     }
     if (!style.NumberFormat.isEmpty())
-        format_set_num_format(format, style.NumberFormat.toUtf8().constData());
+        XlsxWriter().format_set_num_format(format, style.NumberFormat.toUtf8().constData());
     D->Formats.append(format);
     return int(D->Formats.size()) - 1;
 }
@@ -1351,7 +1351,7 @@ int TXlsxWriter::AddFormat(const TXlsxCellStyle& style)
 void TXlsxWriter::WriteText(int sheet, int row, int col, const QString& text, int format)
 {
     CheckCell(row, col);
-    CheckLxw(worksheet_write_string(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(),
+    CheckLxw(XlsxWriter().worksheet_write_string(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(),
                                     D->Format(format)),
              row, col);
 }
@@ -1359,13 +1359,13 @@ void TXlsxWriter::WriteText(int sheet, int row, int col, const QString& text, in
 void TXlsxWriter::WriteNumber(int sheet, int row, int col, double value, int format)
 {
     CheckCell(row, col);
-    CheckLxw(worksheet_write_number(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), value, D->Format(format)), row, col);
+    CheckLxw(XlsxWriter().worksheet_write_number(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), value, D->Format(format)), row, col);
 }
 
 void TXlsxWriter::WriteBoolean(int sheet, int row, int col, bool value, int format)
 {
     CheckCell(row, col);
-    CheckLxw(worksheet_write_boolean(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), value ? 1 : 0, D->Format(format)),
+    CheckLxw(XlsxWriter().worksheet_write_boolean(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), value ? 1 : 0, D->Format(format)),
              row, col);
 }
 
@@ -1377,19 +1377,19 @@ void TXlsxWriter::WriteDate(int sheet, int row, int col, const QDateTime& value,
         const bool withTime = value.time() != QTime(0, 0);
         lxw_format*& cached = withTime ? D->DateTimeFormat : D->DateFormat;
         if (cached == nullptr) {
-            cached = workbook_add_format(D->Book);
-            format_set_num_format(cached, withTime ? "dd/mm/yyyy hh:mm:ss" : "dd/mm/yyyy");
+            cached = XlsxWriter().workbook_add_format(D->Book);
+            XlsxWriter().format_set_num_format(cached, withTime ? "dd/mm/yyyy hh:mm:ss" : "dd/mm/yyyy");
         }
         f = cached;
     }
-    CheckLxw(worksheet_write_number(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), Xlsx::DateTimeToSerial(value), f),
+    CheckLxw(XlsxWriter().worksheet_write_number(D->Sheet(sheet), lxw_row_t(row), lxw_col_t(col), Xlsx::DateTimeToSerial(value), f),
              row, col);
 }
 
 void TXlsxWriter::SetColumnWidth(int sheet, int col, double width)
 {
     CheckCell(0, col);
-    worksheet_set_column(D->Sheet(sheet), lxw_col_t(col), lxw_col_t(col), width, nullptr);
+    XlsxWriter().worksheet_set_column(D->Sheet(sheet), lxw_col_t(col), lxw_col_t(col), width, nullptr);
 }
 
 void TXlsxWriter::Close()
@@ -1400,11 +1400,11 @@ void TXlsxWriter::Close()
         AddSheet(QStringLiteral("Blad1"));
     lxw_workbook* book = D->Book;
     D->Book = nullptr;
-    const lxw_error error = workbook_close(book);
+    const lxw_error error = XlsxWriter().workbook_close(book);
     if (error != LXW_NO_ERROR) {
         QFile::remove(D->TempName);
         Fail(QStringLiteral("De Excel-werkmap \"%s\" kan niet geschreven worden: %s"),
-             {D->FileName, QString::fromUtf8(lxw_strerror(error))});
+             {D->FileName, QString::fromUtf8(XlsxWriter().lxw_strerror(error))});
     }
     QFile::remove(D->FileName);
     if (!QFile::rename(D->TempName, D->FileName)) {
