@@ -1,7 +1,10 @@
 #include "Rlzendingregels.h"
 
+#include "Zerozuzending.h"
 #include "files/Zending.h"
 #include "rtl/Literal.h"
+
+#include <QFileInfo>
 
 namespace Rlzending {
 
@@ -21,6 +24,29 @@ bool IsPilotInstelling(const QString& instellingsNr)
 bool KopijNaarGO(int isFlags)
 {
     return (isFlags & 4) != 0;
+}
+
+TZendingNamen MaakZendingNamen(const QString& folder, int isID, const QDate& datum, int docID)
+{
+    const QString extensie = S("RLZ");
+    return {Zerozuzending::MakeReferentie(datum, docID, extensie), Zerozuzending::MakeReferentieNr(datum, docID),
+            Zerozuzending::MakeReferentieFN(datum, docID, folder, QString::number(isID), extensie)};
+}
+
+int JobFlags(bool piloot)
+{
+    return piloot ? 1 : 0;
+}
+
+QVariantList JobData(int isID, int docID, bool commit, bool test, const QString& referentie, int flags,
+                     const QString& bestand)
+{
+    return {isID, docID, commit, test, referentie, flags, true, QFileInfo(bestand).fileName()};
+}
+
+QVariantList ResetJobData(int docID, bool nietGeschreven)
+{
+    return {docID, nietGeschreven};
 }
 
 QString DefaultMailInhoud()

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class TBericht;
 
@@ -20,6 +21,30 @@ bool IsPilotInstelling(const QString& instellingsNr);
 // True when the institution's flags ask for a copy of the file on the
 // community education network's server (bit value 4).
 bool KopijNaarGO(int isFlags);
+
+// The names of one institution's shipment, made from the date of the
+// preparation and the shipment's document id.
+struct TZendingNamen
+{
+    // "yyyymmdd" + the document id in nine digits + "RLZ".
+    QString Referentie;
+    // "yyyymmdd" + the document id in nine digits.
+    QString ReferentieNr;
+    // <folder>/<institution id>-yyyymmdd-<document id in nine digits>.RLZ
+    QString Bestand;
+};
+TZendingNamen MaakZendingNamen(const QString& folder, int isID, const QDate& datum, int docID);
+
+// The job flags of a shipment (bit value 1: a pilot shipment).
+int JobFlags(bool piloot);
+// The shipment job's data of its prepare, execute and commit calls, in its
+// order: institution id, document id, commit, test shipment, reference,
+// flags, true, and the file's name without its folder.
+QVariantList JobData(int isID, int docID, bool commit, bool test, const QString& referentie, int flags,
+                     const QString& bestand);
+// What the job cleans when the screen resets: the document id, and whether
+// the shipment was not written (its unwritten document goes too).
+QVariantList ResetJobData(int docID, bool nietGeschreven);
 
 // The mail body's default ("MailInhoud"): its two %s stand for the staff
 // member's name and first name.

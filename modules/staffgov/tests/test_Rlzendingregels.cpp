@@ -185,3 +185,35 @@ TEST(RlzendingAnalyse, CleanMessageAndMessageWithoutLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RlzendingNamen, FileReferenceAndNumberTakeTheInstitutionDateAndDocument)
+{
+    for (const char* folder : {"/data/zerozu/zend", "/data/zerozu/zend/"}) {
+        const Rlzending::TZendingNamen namen = Rlzending::MaakZendingNamen(S(folder), 7701, QDate(2026, 9, 1), 42);
+        EXPECT_EQ(namen.Bestand, S("/data/zerozu/zend/7701-20260901-000000042.RLZ")) << folder;
+        EXPECT_EQ(namen.Referentie, S("20260901000000042RLZ"));
+        EXPECT_EQ(namen.ReferentieNr, S("20260901000000042"));
+    }
+    EXPECT_EQ(Rlzending::MaakZendingNamen(S("z"), 2, QDate(2027, 1, 15), 123456789).Bestand,
+              S("z/2-20270115-123456789.RLZ"));
+}
+
+TEST(RlzendingJob, TheEightValuesInTheJobsOrder)
+{
+    const QVariantList data = Rlzending::JobData(7701, 42, false, true, S("20260901000000042RLZ"),
+                                                 Rlzending::JobFlags(true),
+                                                 S("/data/zerozu/zend/7701-20260901-000000042.RLZ"));
+    ASSERT_EQ(data.size(), 8);
+    const QList<int> types{QMetaType::Int, QMetaType::Int,  QMetaType::Bool, QMetaType::Bool,
+                           QMetaType::QString, QMetaType::Int, QMetaType::Bool, QMetaType::QString};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(data.at(i).metaType().id(), types.at(i)) << i;
+    EXPECT_EQ(data, (QVariantList{7701, 42, false, true, S("20260901000000042RLZ"), 1, true,
+                                  S("7701-20260901-000000042.RLZ")}));
+    EXPECT_EQ(Rlzending::JobFlags(false), 0);
+    EXPECT_EQ(Rlzending::ResetJobData(42, true), (QVariantList{42, true}));
+}
+
+} // namespace
