@@ -2,6 +2,7 @@
 
 #include "Frmbrowseinstelling.h"
 #include "rl/Frmrlwizard.h"
+#include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
 
@@ -42,7 +43,11 @@ const bool cWizardStart = [] {
 QHash<QString, TQumoFormClass> BuiltClasses()
 {
     return {{TRLWizardForm::StaticClassName(), FormClass<TRLWizardForm>()},
-            {TPersonaBrowseInstellingenForm::StaticClassName(), FormClass<TPersonaBrowseInstellingenForm>()}};
+            {TPersonaBrowseInstellingenForm::StaticClassName(), FormClass<TPersonaBrowseInstellingenForm>()},
+            {TZerozuBrowseInstellingenForm::StaticClassName(), FormClass<TZerozuBrowseInstellingenForm>()},
+            {TPSBrowseWebZerozuInstellingenForm::StaticClassName(), FormClass<TPSBrowseWebZerozuInstellingenForm>()},
+            {TZerozuBrowseInstellingsgroepForm::StaticClassName(), FormClass<TZerozuBrowseInstellingsgroepForm>()},
+            {TZerozuBrowseSGForm::StaticClassName(), FormClass<TZerozuBrowseSGForm>()}};
 }
 
 } // namespace

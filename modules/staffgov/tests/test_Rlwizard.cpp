@@ -109,7 +109,10 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
     for (const auto& row : rows)
         menus += QString::fromUtf8(row.MenuPath).isEmpty() ? 0 : 1;
     EXPECT_EQ(menus, 24);
-    EXPECT_EQ(Regstaffgov::RegisteredClasses(), (QStringList{S("TRLWizardForm"), S("TPersonaBrowseInstellingenForm")}));
+    EXPECT_EQ(Regstaffgov::RegisteredClasses(),
+              (QStringList{S("TRLWizardForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
+                           S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
+                           S("TPersonaBrowseInstellingenForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->MenuPath, S("Zerozu|Nieuwe RL aanmaken"));
