@@ -26,6 +26,16 @@ QString DocumentOgm(qint64 nummer)
     return tien + QString::number(Controles::GetNummerOgm(tien, true)).rightJustified(2, QLatin1Char('0'));
 }
 
+Afsluiting LaatsteAfsluiting(std::span<const Afsluiting> rijen)
+{
+    Afsluiting laatste;
+    for (const Afsluiting& rij : rijen) {
+        if (rij.Jaar * 12 + rij.Maand > laatste.Jaar * 12 + laatste.Maand)
+            laatste = rij;
+    }
+    return laatste;
+}
+
 bool IsAfgesloten(int jaar, int maand, const Afsluiting& afsluiting)
 {
     return jaar < afsluiting.Jaar || (jaar == afsluiting.Jaar && maand <= afsluiting.Maand);
@@ -80,6 +90,101 @@ bool MagBewerken(const DocumentToestand& doc)
 bool MagIdentificatieWijzigen(const DocumentToestand& doc)
 {
     return MagBewerken(doc) && !doc.GekoppeldeLevering;
+}
+
+QDate NieuweDocumentDatum(int jaar, int maand, const QDate& vandaag)
+{
+    if (jaar == vandaag.year() && maand == vandaag.month())
+        return vandaag;
+    return Omrekening::LaatsteDag(QDate(jaar, maand, 1));
+}
+
+QDate VervaldatumNaDatum(const QString& typeDetailboek, const QString& typeTerm, int dagen, int maanden,
+                         const QDate& datum, const QDate& huidig)
+{
+    if (typeDetailboek != S("5") && typeDetailboek != S("6"))
+        return datum;
+    if (typeTerm.isEmpty())
+        return huidig;
+    return Omrekening::Vervaldatum(typeTerm, dagen, maanden, datum);
+}
+
+bool DatumVerschiltVanPeriode(const QDate& datum, int jaar, int maand)
+{
+    return datum.year() != jaar || datum.month() != maand;
+}
+
+QString VergrendeldePeriodeMelding(const QString& maandTekst, const QString& jaarTekst)
+{
+    return S("Deze periode %1 is vergrendeld, er mogen geen nieuwe facturen/creditnota's in worden aangemaakt.")
+        .arg(maandTekst + QLatin1Char('/') + jaarTekst);
+}
+
+QString DubbeleFactuurMelding(bool hoofdgroepen, const QString& hoofdgroep, const QString& boek, int jaar, int maand,
+                              qint64 nummer)
+{
+    QString wie;
+    if (hoofdgroepen)
+        wie = hoofdgroep + QLatin1Char(' ');
+    wie += boek + QLatin1Char(' ') + Omrekening::PeriodeNaarTekst(jaar, maand) + QLatin1Char(' ')
+           + QString::number(nummer);
+    return S("Er bestaat reeds een factuur met zelfde nummer : %1").arg(wie);
+}
+
+QString DeelbetalingMelding(const QString& deeldossierDeelbetaling, const QString& deeldossierBoek)
+{
+    return S("Deelbetaling afkomstig van deeldossier %1 in plaats van %2").arg(deeldossierDeelbetaling, deeldossierBoek);
+}
+
+QVariantList VerwijderJobWaarden(int boek, int jaar, int maand, qint64 nummer, const QString& typeDetailboek)
+{
+    return {boek, jaar, maand, nummer, nummer, -1, typeDetailboek, 3};
+}
+
+QString AfdrukType(const QString& typeDetailboek, bool boekBoven, Currency totaal)
+{
+    if (!boekBoven && totaal < Currency())
+        return S("6");
+    return typeDetailboek;
+}
+
+QVariantList AfdrukJobWaarden(const QString& afdrukType, int boek, int jaar, int maand, int document,
+                              const QDateTime& geopend, const QDateTime& nu, const QString& rapport)
+{
+    QVariantList w(19);
+    w[0] = afdrukType;
+    w[1] = boek;
+    w[2] = jaar;
+    w[3] = maand;
+    w[4] = jaar;
+    w[5] = maand;
+    w[6] = 0;
+    w[7] = 0;
+    w[8] = -1;
+    w[9] = 1;
+    w[10] = document;
+    w[12] = -1;
+    w[13] = geopend;
+    w[14] = nu;
+    w[15] = 0;
+    w[16] = -1;
+    w[18] = rapport.contains(S("Afdruk detail")) ? 2 : 1;
+    return w;
+}
+
+bool NaAfdrukPom(const QVariantList& waarden, const QString& verkoopAankoop, bool pomAfzender,
+                 const QString& begunstigde)
+{
+    return waarden.size() == 19 && waarden[18].toInt() == 1 && verkoopAankoop == S("C")
+           && waarden[0].toString() == S("5") && pomAfzender && !begunstigde.isEmpty();
+}
+
+QVariantList PomJobWaarden(QVariantList waarden)
+{
+    waarden[17] = waarden[10];
+    waarden[11] = 0;
+    waarden[18] = 4;
+    return waarden;
 }
 
 QString IdentificatieProvider(const QString& typeIden, bool doelgroepen, bool snelingave)

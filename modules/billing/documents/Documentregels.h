@@ -9,7 +9,12 @@
 
 #include "rtl/Currency.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QVariantList>
+
+#include <span>
 
 namespace Documentregels {
 
@@ -38,6 +43,9 @@ struct Afsluiting
     int Jaar = 0;
     int Maand = 0;
 };
+
+// The latest of the book's locked periods (one per kind of lock).
+Afsluiting LaatsteAfsluiting(std::span<const Afsluiting> rijen);
 
 // True when the period lies at or before the locked period.
 bool IsAfgesloten(int jaar, int maand, const Afsluiting& afsluiting);
@@ -69,6 +77,48 @@ QString StatusTekst(const DocumentToestand& doc);
 bool MagBewerken(const DocumentToestand& doc);
 // The identification stays read-only also when deliveries are linked to it.
 bool MagIdentificatieWijzigen(const DocumentToestand& doc);
+
+// --- a new or changed document
+
+// The date of a new document of a period: today in the current month,
+// otherwise the last day of the period's month.
+QDate NieuweDocumentDatum(int jaar, int maand, const QDate& vandaag);
+
+// The due date after the document date changed: the date itself for books
+// other than invoices ("5") and credit notes ("6"); for those the payment
+// term's due date when the book has a term kind, otherwise `huidig`.
+QDate VervaldatumNaDatum(const QString& typeDetailboek, const QString& typeTerm, int dagen, int maanden,
+                         const QDate& datum, const QDate& huidig);
+
+// True when the date lies outside the document's period (the fiche then
+// warns "Opgelet, datum verschilt van periode").
+bool DatumVerschiltVanPeriode(const QDate& datum, int jaar, int maand);
+
+// The refusals of a post, with the texts the user sees.
+QString VergrendeldePeriodeMelding(const QString& maandTekst, const QString& jaarTekst);
+QString DubbeleFactuurMelding(bool hoofdgroepen, const QString& hoofdgroep, const QString& boek, int jaar, int maand,
+                              qint64 nummer);
+QString DeelbetalingMelding(const QString& deeldossierDeelbetaling, const QString& deeldossierBoek);
+
+// --- server jobs of a document
+
+// Job 199's values that delete one document.
+QVariantList VerwijderJobWaarden(int boek, int jaar, int maand, qint64 nummer, const QString& typeDetailboek);
+
+// The book type printed with a document: "6" for a document whose fiche has
+// no book above it and whose total is below 0.
+QString AfdrukType(const QString& typeDetailboek, bool boekBoven, Currency totaal);
+
+// Job 200's 19 values before a document prints: mode 2 for the report
+// "Afdruk detail", else 1.
+QVariantList AfdrukJobWaarden(const QString& afdrukType, int boek, int jaar, int maand, int document,
+                              const QDateTime& geopend, const QDateTime& nu, const QString& rapport);
+// Whether a mode-1 run is followed by the POM run (mode 4): a sales book
+// ("C") of invoices with a POM sender and a creditor name.
+bool NaAfdrukPom(const QVariantList& waarden, const QString& verkoopAankoop, bool pomAfzender,
+                 const QString& begunstigde);
+// The values of that second run: value 17 the document, 11 zero, mode 4.
+QVariantList PomJobWaarden(QVariantList waarden);
 
 // --- identifications
 

@@ -7,6 +7,8 @@
 #include "checks/Controles.h"
 #include "rtl/Literal.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace Documentregels;
@@ -312,4 +314,85 @@ TEST(Detaillijnen, TotalsABookRefuses)
     EXPECT_EQ(TotaalWeigering(S("6"), Currency()), QString());
     EXPECT_EQ(TotaalWeigering(S("6"), Bedrag("-12")), QString());
     EXPECT_EQ(TotaalWeigering(S("3"), Bedrag("-12")), QString());
+}
+
+TEST(Documenttoestand, LatestLockOverTheKindsOfLock)
+{
+    const Afsluiting rijen[] = {{2025, 3}, {2024, 12}, {2025, 11}, {2025, 2}};
+    const Afsluiting laatste = LaatsteAfsluiting(rijen);
+    EXPECT_EQ(laatste.Jaar, 2025);
+    EXPECT_EQ(laatste.Maand, 11);
+    const Afsluiting geen = LaatsteAfsluiting({});
+    EXPECT_EQ(geen.Jaar * 12 + geen.Maand, 0);
+}
+
+TEST(Nieuwdocument, DateDueDateAndPeriodWarning)
+{
+    const QDate vandaag(2026, 1, 3);
+    EXPECT_EQ(NieuweDocumentDatum(2026, 1, vandaag), vandaag);
+    EXPECT_EQ(NieuweDocumentDatum(2025, 12, vandaag), QDate(2025, 12, 31));
+    EXPECT_EQ(NieuweDocumentDatum(2024, 2, vandaag), QDate(2024, 2, 29));
+    EXPECT_EQ(NieuweDocumentDatum(2026, 2, vandaag), QDate(2026, 2, 28)); // a later period: its last day
+
+    const QDate datum(2025, 12, 10);
+    const QDate oud(2025, 1, 1);
+    // Deliveries and other books: the due date is the date.
+    EXPECT_EQ(VervaldatumNaDatum(S("3"), S("1"), 30, 0, datum, oud), datum);
+    // Invoices and credit notes follow the term: end of month + 30 days, or
+    // plain days, or the end of the following month.
+    EXPECT_EQ(VervaldatumNaDatum(S("5"), S("1"), 30, 0, datum, oud), QDate(2026, 1, 30));
+    EXPECT_EQ(VervaldatumNaDatum(S("6"), S("0"), 30, 0, datum, oud), QDate(2026, 1, 9));
+    EXPECT_EQ(VervaldatumNaDatum(S("5"), S("0"), 0, 1, datum, oud), QDate(2026, 1, 31));
+    // Without a term kind the due date stays.
+    EXPECT_EQ(VervaldatumNaDatum(S("5"), QString(), 30, 0, datum, oud), oud);
+
+    EXPECT_FALSE(DatumVerschiltVanPeriode(datum, 2025, 12));
+    EXPECT_TRUE(DatumVerschiltVanPeriode(datum, 2025, 11));
+    EXPECT_TRUE(DatumVerschiltVanPeriode(datum, 2024, 12));
+}
+
+TEST(Nieuwdocument, RefusalTexts)
+{
+    EXPECT_EQ(VergrendeldePeriodeMelding(S("9"), S("2025")),
+              S("Deze periode 9/2025 is vergrendeld, er mogen geen nieuwe facturen/creditnota's in worden aangemaakt."));
+    EXPECT_EQ(DubbeleFactuurMelding(true, S("SCH"), S("VF"), 2025, 3, 12250007),
+              S("Er bestaat reeds een factuur met zelfde nummer : SCH VF 2025-03 12250007"));
+    EXPECT_EQ(DubbeleFactuurMelding(false, S("SCH"), S("VF"), 2025, 11, 12250007),
+              S("Er bestaat reeds een factuur met zelfde nummer : VF 2025-11 12250007"));
+    EXPECT_EQ(DeelbetalingMelding(S("B"), S("A")), S("Deelbetaling afkomstig van deeldossier B in plaats van A"));
+}
+
+TEST(Documentjobs, DeleteAndPrintValues)
+{
+    EXPECT_EQ(VerwijderJobWaarden(4, 2025, 3, 12250007, S("5")),
+              (QVariantList{4, 2025, 3, qint64(12250007), qint64(12250007), -1, S("5"), 3}));
+
+    EXPECT_EQ(AfdrukType(S("5"), true, Currency(-5)), S("5"));
+    EXPECT_EQ(AfdrukType(S("5"), false, Currency(-5)), S("6"));
+    EXPECT_EQ(AfdrukType(S("5"), false, Currency()), S("5"));
+
+    const QDateTime geopend(QDate(2025, 3, 1), QTime(9, 0));
+    const QDateTime nu(QDate(2025, 3, 1), QTime(9, 5));
+    const QVariantList detail = AfdrukJobWaarden(S("5"), 4, 2025, 3, 77, geopend, nu, S("Afdruk detail"));
+    ASSERT_EQ(detail.size(), 19);
+    EXPECT_EQ(detail[18].toInt(), 2);
+    EXPECT_FALSE(NaAfdrukPom(detail, S("C"), true, S("School")));
+
+    const QVariantList doc = AfdrukJobWaarden(S("5"), 4, 2025, 3, 77, geopend, nu, S("Afdruk document"));
+    const QVariantList verwacht{S("5"), 4, 2025, 3, 2025, 3, 0, 0, -1, 1, 77, QVariant(), -1,
+                                geopend, nu, 0, -1, QVariant(), 1};
+    EXPECT_EQ(doc, verwacht);
+    EXPECT_TRUE(NaAfdrukPom(doc, S("C"), true, S("School")));
+    EXPECT_FALSE(NaAfdrukPom(doc, S("A"), true, S("School")));   // a purchase book
+    EXPECT_FALSE(NaAfdrukPom(doc, S("C"), false, S("School")));  // no POM sender
+    EXPECT_FALSE(NaAfdrukPom(doc, S("C"), true, QString()));     // no creditor
+    EXPECT_FALSE(NaAfdrukPom(AfdrukJobWaarden(S("6"), 4, 2025, 3, 77, geopend, nu, S("Afdruk document")), S("C"),
+                             true, S("School")));
+
+    const QVariantList pom = PomJobWaarden(doc);
+    EXPECT_EQ(pom[17].toInt(), 77);
+    EXPECT_EQ(pom[11].toInt(), 0);
+    EXPECT_TRUE(pom[11].isValid());
+    EXPECT_EQ(pom[18].toInt(), 4);
+    EXPECT_EQ(pom.mid(0, 11), doc.mid(0, 11));
 }
