@@ -210,6 +210,33 @@ QString IdentificatieProvider(const QString& typeIden, bool doelgroepen, bool sn
     return nummer == 0 ? S("DSPAIdenDoc") : S("DSPAIdenDoc") + QString::number(nummer);
 }
 
+IdentificatieParameters IdentificatieParametersVoor(const QString& typeIden, bool doelgroepen, int boekDoelgroep,
+                                                   int schooljaarId, const QDate& werkdatum, const QDateTime& nu)
+{
+    IdentificatieParameters p;
+    p.Doelgroep = doelgroepen ? boekDoelgroep : -1;
+    if (!doelgroepen && (typeIden == S("L") || typeIden == S("O") || typeIden == S("D")))
+        p.Schooljaar = schooljaarId;
+    p.Werkdatum1 = nu;
+    p.Werkdatum2 = nu;
+    if (!doelgroepen && typeIden == S("V")) {
+        const int jaar = Omrekening::ZoekSchooljaar(werkdatum);
+        p.Werkdatum1 = QDateTime(QDate(jaar + 1, 6, 30), QTime(0, 0));
+        p.Werkdatum2 = QDateTime(QDate(jaar, 9, 1), QTime(0, 0));
+    }
+    return p;
+}
+
+IdentificatieKolommen IdentificatieKolommenVoor(const QString& typeIden, bool snelingave)
+{
+    IdentificatieKolommen k;
+    k.Adres = !snelingave;
+    k.Klasgroep = typeIden != S("P");
+    k.Moeder = typeIden == S("L");
+    k.Inschrijving = typeIden == S("L") || typeIden == S("V");
+    return k;
+}
+
 QString GetalFormaat(int decimalen)
 {
     static const char* const formaten[] = {"##,###,###,##0", "##,###,###,##0.0", "##,###,###,##0.00",

@@ -127,6 +127,32 @@ QVariantList PomJobWaarden(QVariantList waarden);
 // switch and quick entry.
 QString IdentificatieProvider(const QString& typeIden, bool doelgroepen, bool snelingave);
 
+// The parameters of that provider.
+struct IdentificatieParameters
+{
+    int Doelgroep = -1;   // DB_TargetGroupI_FK: the book's target group, -1 without target groups
+    int Schooljaar = -1;  // KL_Schooljaar_FK
+    QDateTime Werkdatum1; // Werkdatum1
+    QDateTime Werkdatum2; // Werkdatum2
+};
+// `schooljaarId` is the school-year record of the work date. Pupils, CVO and
+// DKO pupils without target groups are those of that school year; VWO
+// participants without target groups those enrolled in the school year of
+// the work date (up to its 30 June, from its 1 September); the others those
+// enrolled now.
+IdentificatieParameters IdentificatieParametersVoor(const QString& typeIden, bool doelgroepen, int boekDoelgroep,
+                                                   int schooljaarId, const QDate& werkdatum, const QDateTime& nu);
+
+// Which columns of the identification list show.
+struct IdentificatieKolommen
+{
+    bool Adres = true;      // AD_STREET ... TW_MUNICIPALITY
+    bool Klasgroep = true;  // IG_CODE
+    bool Moeder = false;    // LL_MOEDERNAAM
+    bool Inschrijving = false; // LB_VAN, LB_TOT
+};
+IdentificatieKolommen IdentificatieKolommenVoor(const QString& typeIden, bool snelingave);
+
 // --- print parameters
 
 // The number format of the print parameters "FrmPrc" and "FrmQty" for a

@@ -396,3 +396,49 @@ TEST(Documentjobs, DeleteAndPrintValues)
     EXPECT_EQ(pom[18].toInt(), 4);
     EXPECT_EQ(pom.mid(0, 11), doc.mid(0, 11));
 }
+
+TEST(Identificaties, ParametersAndColumnsPerType)
+{
+    const QDate werkdatum(2025, 12, 10);
+    const QDateTime nu(QDate(2025, 12, 10), QTime(14, 30));
+    struct Geval
+    {
+        const char* Type;
+        bool Doelgroepen;
+        int Doelgroep;
+        int Schooljaar;
+        QDateTime Werkdatum1;
+        QDateTime Werkdatum2;
+    };
+    const QDateTime juni(QDate(2026, 6, 30), QTime(0, 0));
+    const QDateTime september(QDate(2025, 9, 1), QTime(0, 0));
+    const Geval gevallen[] = {
+        {"L", true, 8, -1, nu, nu},        {"L", false, -1, 31, nu, nu},
+        {"O", false, -1, 31, nu, nu},      {"D", false, -1, 31, nu, nu},
+        {"P", false, -1, -1, nu, nu},      {"P", true, 8, -1, nu, nu},
+        {"V", true, 8, -1, nu, nu},        {"V", false, -1, -1, juni, september},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.Type << " " << g.Doelgroepen);
+        const IdentificatieParameters p = IdentificatieParametersVoor(S(g.Type), g.Doelgroepen, 8, 31, werkdatum, nu);
+        EXPECT_EQ(p.Doelgroep, g.Doelgroep);
+        EXPECT_EQ(p.Schooljaar, g.Schooljaar);
+        EXPECT_EQ(p.Werkdatum1, g.Werkdatum1);
+        EXPECT_EQ(p.Werkdatum2, g.Werkdatum2);
+    }
+    // In the spring the school year is still the one that began the year before.
+    const IdentificatieParameters voorjaar =
+        IdentificatieParametersVoor(S("V"), false, 8, 31, QDate(2026, 3, 2), nu);
+    EXPECT_EQ(voorjaar.Werkdatum1, juni);
+    EXPECT_EQ(voorjaar.Werkdatum2, september);
+
+    const IdentificatieKolommen leerling = IdentificatieKolommenVoor(S("L"), false);
+    EXPECT_TRUE(leerling.Adres && leerling.Klasgroep && leerling.Moeder && leerling.Inschrijving);
+    const IdentificatieKolommen snel = IdentificatieKolommenVoor(S("L"), true);
+    EXPECT_FALSE(snel.Adres);
+    const IdentificatieKolommen personeel = IdentificatieKolommenVoor(S("P"), false);
+    EXPECT_FALSE(personeel.Klasgroep || personeel.Moeder || personeel.Inschrijving);
+    const IdentificatieKolommen vwo = IdentificatieKolommenVoor(S("V"), false);
+    EXPECT_TRUE(vwo.Inschrijving && vwo.Klasgroep);
+    EXPECT_FALSE(vwo.Moeder);
+}
