@@ -1,0 +1,28 @@
+-- The documents of the detail books one by one: what a new document's
+-- number and the post of an invoice look up.
+
+-- The highest document number of the book in a year, 0 when it has none
+-- there.
+-- provider: DSPDetLast2
+-- params: DB_ID integer default -1, CD_YEAR integer default -1
+-- rights: *
+-- fields: CD_DOCUMENT integer
+SELECT COALESCE(MAX(CD_DOCUMENT), 0) AS CD_DOCUMENT
+FROM COMMDOC
+WHERE CD_DETAILBOOK_FK = :DB_ID
+  AND CD_YEAR = :CD_YEAR
+
+-- Another invoice (a document of an invoice book, of any book of the
+-- dossier) with the same number, with its main group, book and period.
+-- provider: DSPTstFacNr
+-- params: CD_DOCUMENT integer default -1, CD_ID integer default -1
+-- rights: *
+SELECT CD_ID, MG_CODE, DB_CODE, CD_YEAR, CD_MONTH, CD_DOCUMENT
+FROM COMMDOC
+JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK
+JOIN PARMTAB T ON T.P_ID = DB_TYPE_FKP
+LEFT JOIN HOOFDGROEP ON MG_ID = DB_MAINGROUP_FK
+WHERE T.P_CODE = '5'
+  AND CD_DOCUMENT = :CD_DOCUMENT
+  AND CD_ID <> :CD_ID
+ORDER BY CD_ID
