@@ -26,3 +26,32 @@ WHERE T.P_CODE = '5'
   AND CD_DOCUMENT = :CD_DOCUMENT
   AND CD_ID <> :CD_ID
 ORDER BY CD_ID
+
+-- The lines of a document in their order, for browsing.
+-- provider: DSPCommDet
+-- params: CD_ID integer default -1
+-- rights: *
+SELECT CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, AR_CODE, AR_DESCRIPTION,
+       ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, CDT_DESCRIPTION, CDD_TEXTINVOICE_FK,
+       CDD_DATEDELIVERY, CDD_COMMDOCUMENT2_FK, CDD_CHANGEDBY, CDD_CHANGEDON
+FROM COMMDET
+WHERE CDD_COMMDOCUMENT_FK = :CD_ID
+ORDER BY CDD_SERIAL, CDD_ID
+
+-- The highest serial of a document's lines, 0 without lines.
+-- provider: DSPMaxSerial
+-- params: CD_ID integer default -1
+-- rights: *
+-- fields: CDD_SERIAL integer
+SELECT COALESCE(MAX(CDD_SERIAL), 0) AS CDD_SERIAL
+FROM COMMDET
+WHERE CDD_COMMDOCUMENT_FK = :CD_ID
+
+-- The base total of a document: the sum of its lines' amounts.
+-- provider: DSPCalcBasis
+-- params: CD_ID integer default -1, CD_ID2 integer default -1
+-- rights: *
+-- fields: TOTAAL currency
+SELECT COALESCE(SUM(CDD_AMOUNT), 0) AS TOTAAL
+FROM COMMDET
+WHERE CDD_COMMDOCUMENT_FK IN (:CD_ID, :CD_ID2)

@@ -1,6 +1,7 @@
-// A new document's number and the duplicate-invoice check read on the demo
-// school: the book's highest number of the period's year, the kengetal of
-// that year for its first one, and another invoice with the same number.
+// What a new document and its lines read on the demo school: the book's
+// highest number of the period's year (the kengetal of that year for its
+// first one), another invoice with the same number, and a document's lines
+// with their highest serial and base total.
 
 #include "Moduletest.h"
 #include "documents/Documentregels.h"
@@ -74,4 +75,48 @@ TEST_F(DocumentnummeringTest, AnotherInvoiceWithTheSameNumberIsFoundWithItsBookA
     dubbel.ParamByName(S("CD_ID"))->SetValue(-1);
     dubbel.Reopen();
     EXPECT_TRUE(dubbel.IsEmpty());
+}
+
+TEST_F(DocumentnummeringTest, ALinesSerialAndBaseTotalComeFromItsDocumentsLines)
+{
+    const auto lees = [this](const char* provider, int document, const char* veld) {
+        TQumoClientDataSet set(S(provider), FServer.Connection());
+        set.ParamByName(S("CD_ID"))->SetValue(document);
+        if (QByteArray(provider) == "DSPCalcBasis")
+            set.ParamByName(S("CD_ID2"))->SetValue(document);
+        set.Open();
+        return set.FieldByName(S(veld))->AsCurrency();
+    };
+    struct Geval
+    {
+        int Document;
+        int Volgende;
+        qint64 Totaal;
+    };
+    // The demo's lines add up to the documents' totals; a document without
+    // lines starts at 100.
+    for (const Geval& g : {Geval{1, 300, 4550000}, Geval{2, 200, 3200000}, Geval{3, 300, 1250000}, Geval{99, 100, 0}}) {
+        SCOPED_TRACE(g.Document);
+        EXPECT_EQ(Documentregels::VolgendVolgnummer(int(lees("DSPMaxSerial", g.Document, "CDD_SERIAL").Raw()
+                                                         / Currency::Scale)),
+                  g.Volgende);
+        EXPECT_EQ(lees("DSPCalcBasis", g.Document, "TOTAAL"), Currency::FromRaw(g.Totaal));
+    }
+    EXPECT_EQ(Rows(S("SELECT CD_ID FROM COMMDOC WHERE CD_SUMTOTAL <> (SELECT COALESCE(SUM(CDD_AMOUNT), 0) "
+                     "FROM COMMDET WHERE CDD_COMMDOCUMENT_FK = CD_ID)")),
+              QStringList());
+
+    TQumoClientDataSet lijnen(S("DSPCommDet"), FServer.Connection());
+    lijnen.ParamByName(S("CD_ID"))->SetValue(3);
+    lijnen.Open();
+    QStringList volgorde;
+    for (lijnen.First(); !lijnen.Eof(); lijnen.Next())
+        volgorde << lijnen.FieldByName(S("CDD_SERIAL"))->AsString();
+    EXPECT_EQ(volgorde, (QStringList{S("100"), S("250")}));
+    // Each stored amount is the rule's amount of its quantity, price and discount.
+    lijnen.First();
+    EXPECT_EQ(Documentregels::Lijnbedrag(lijnen.FieldByName(S("CDD_QTY"))->AsCurrency(),
+                                         lijnen.FieldByName(S("CDD_PRICE"))->AsCurrency(),
+                                         lijnen.FieldByName(S("CDD_REDUCTION"))->AsCurrency()),
+              lijnen.FieldByName(S("CDD_AMOUNT"))->AsCurrency());
 }
