@@ -55,3 +55,21 @@ WHERE CDD_COMMDOCUMENT_FK = :CD_ID
 SELECT COALESCE(SUM(CDD_AMOUNT), 0) AS TOTAAL
 FROM COMMDET
 WHERE CDD_COMMDOCUMENT_FK IN (:CD_ID, :CD_ID2)
+
+-- The last locked period of a book per kind of lock.
+-- provider: DSPDetailbookClosed
+-- params: OS_DETAILBOOK_FK integer default -1
+-- rights: *
+SELECT OS_TYPE, OS_LASTYEAR, OS_LASTMONTH
+FROM DETAILBOEKSLOT
+WHERE OS_DETAILBOOK_FK = :OS_DETAILBOOK_FK
+ORDER BY OS_TYPE
+
+-- The delivery a detail line was made from: its book, period and number.
+-- provider: DSPCommDetLink
+-- params: CDD_COMMDOCUMENT2_FK integer default -1
+-- rights: *
+SELECT CD_ID, DB_CODE, CD_YEAR, CD_MONTH, CD_DOCUMENT
+FROM COMMDOC
+JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK
+WHERE CD_ID = :CDD_COMMDOCUMENT2_FK

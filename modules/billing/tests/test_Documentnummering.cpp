@@ -1,7 +1,8 @@
 // What a new document and its lines read on the demo school: the book's
 // highest number of the period's year (the kengetal of that year for its
 // first one), another invoice with the same number, and a document's lines
-// with their highest serial and base total.
+// with their highest serial and base total, the delivery a line came from
+// and the lock that closes a book's documents.
 
 #include "Moduletest.h"
 #include "documents/Documentregels.h"
@@ -11,6 +12,8 @@
 #include "rtl/Literal.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -119,4 +122,43 @@ TEST_F(DocumentnummeringTest, ALinesSerialAndBaseTotalComeFromItsDocumentsLines)
                                          lijnen.FieldByName(S("CDD_PRICE"))->AsCurrency(),
                                          lijnen.FieldByName(S("CDD_REDUCTION"))->AsCurrency()),
               lijnen.FieldByName(S("CDD_AMOUNT"))->AsCurrency());
+}
+
+TEST_F(DocumentnummeringTest, ABooksLockClosesItsDocumentsUpToTheLatestLockedPeriod)
+{
+    const auto afsluiting = [this](int boek) {
+        TQumoClientDataSet slot(S("DSPDetailbookClosed"), FServer.Connection());
+        slot.ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(boek);
+        slot.Open();
+        std::vector<Documentregels::Afsluiting> rijen;
+        for (slot.First(); !slot.Eof(); slot.Next())
+            rijen.push_back({slot.FieldByName(S("OS_LASTYEAR"))->AsInteger(),
+                             slot.FieldByName(S("OS_LASTMONTH"))->AsInteger()});
+        return Documentregels::LaatsteAfsluiting(rijen);
+    };
+    // Book 2 is locked up to 2025-08 by one kind of lock and 2025-12 by the
+    // other: its invoices of 2025-11 are closed, January 2026 is open.
+    const Documentregels::Afsluiting boek2 = afsluiting(2);
+    EXPECT_EQ(boek2.Jaar, 2025);
+    EXPECT_EQ(boek2.Maand, 12);
+    Documentregels::DocumentToestand factuur;
+    factuur.TypeDetailboek = S("5");
+    factuur.Afgesloten = Documentregels::IsAfgesloten(2025, 11, boek2);
+    EXPECT_EQ(Documentregels::StatusTekst(factuur), S("Periode afgesloten"));
+    EXPECT_FALSE(Documentregels::MagBewerken(factuur));
+    EXPECT_FALSE(Documentregels::IsAfgesloten(2026, 1, boek2));
+    // A book without locks.
+    const Documentregels::Afsluiting boek3 = afsluiting(3);
+    EXPECT_FALSE(Documentregels::IsAfgesloten(2000, 1, boek3));
+}
+
+TEST_F(DocumentnummeringTest, ALineMadeFromADeliveryNamesIt)
+{
+    TQumoClientDataSet link(S("DSPCommDetLink"), FServer.Connection());
+    link.ParamByName(S("CDD_COMMDOCUMENT2_FK"))->SetValue(3);
+    link.Open();
+    ASSERT_FALSE(link.IsEmpty());
+    EXPECT_EQ(link.FieldByName(S("DB_CODE"))->AsString() + S(" ") + link.FieldByName(S("CD_YEAR"))->AsString() + S("-")
+                  + link.FieldByName(S("CD_MONTH"))->AsString() + S(" ") + link.FieldByName(S("CD_DOCUMENT"))->AsString(),
+              S("L1 2025-10 1"));
 }
