@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <pwd.h>
+#include <csignal>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +32,29 @@ QString FindBinFolder()
 
 } // namespace
 
+void TPgCluster::RemoveAbandoned(const QString& base)
+{
+    // A test program that was killed leaves its server running and its
+    // databases on the disk; the file "owner" names the program.
+    const QDir folder(base);
+    for (const QString& name : folder.entryList({QStringLiteral("qumo-pg-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = folder.filePath(name);
+        QFile owner(dir + QStringLiteral("/owner"));
+        if (!owner.open(QIODevice::ReadOnly))
+            continue; // being made, or not ours
+        bool ok = false;
+        const pid_t pid = pid_t(owner.readAll().trimmed().toLongLong(&ok));
+        owner.close();
+        if (!ok || pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        if (QFile::exists(dir + QStringLiteral("/data/postmaster.pid")))
+            Run({FBin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), dir + QStringLiteral("/data"),
+                 QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
+                nullptr, dir);
+        QDir(dir).removeRecursively();
+    }
+}
+
 TPgCluster::TPgCluster()
 {
     FBin = FindBinFolder();
@@ -45,10 +70,16 @@ TPgCluster::TPgCluster()
     // Under root the folder must be reachable for nobody: /tmp, whatever
     // TMPDIR says.
     const QString base = FAsNobody ? QStringLiteral("/tmp") : QDir::tempPath();
+    RemoveAbandoned(base);
     FDir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/qumo-pg-XXXXXX"));
     if (!FDir->isValid()) {
         FError = QStringLiteral("no temporary folder");
         return;
+    }
+    {
+        QFile owner(FDir->filePath(QStringLiteral("owner")));
+        if (owner.open(QIODevice::WriteOnly))
+            owner.write(QByteArray::number(qint64(getpid())));
     }
     if (FAsNobody) {
         const passwd* nobody = getpwnam("nobody");
@@ -97,11 +128,11 @@ QString TPgCluster::SocketFolder() const
     return FDir ? FDir->path() : QString();
 }
 
-bool TPgCluster::Run(const QStringList& command, QString* output)
+bool TPgCluster::Run(const QStringList& command, QString* output, const QString& workingFolder)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(FDir->path());
+    process.setWorkingDirectory(workingFolder.isEmpty() ? FDir->path() : workingFolder);
     if (FAsNobody)
         process.start(QStringLiteral("/usr/sbin/runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("nobody"),
                                                                        QStringLiteral("--")}

@@ -9,7 +9,8 @@
 //       GTEST_SKIP() << cluster.Error().toStdString();
 //   QSqlDatabase db = cluster.Open(QStringLiteral("pg_school"));
 //
-// Never throws: check Started(). Error() says why it did not start (no
+// A cluster left behind by a killed program is stopped and removed when the
+// next one starts. Never throws: check Started(). Error() says why it did not start (no
 // PostgreSQL installed, no QPSQL driver, initdb or the server failed).
 
 #include <QSqlDatabase>
@@ -38,8 +39,13 @@ public:
     // Drops a database Open made, ending the connections still open to it.
     void Drop(const QString& database);
 
+    // Stops and removes the clusters under base whose test program is gone
+    // (killed before it could stop its own); each cluster made here names
+    // its program in the file "owner".
+    void RemoveAbandoned(const QString& base);
+
 private:
-    bool Run(const QStringList& command, QString* output = nullptr);
+    bool Run(const QStringList& command, QString* output = nullptr, const QString& workingFolder = QString());
 
     std::unique_ptr<QTemporaryDir> FDir;
     QString FBin;

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -755,3 +757,33 @@ TEST_F(PostgresTest, AConnectionKeepsAFewStatementsPrepared)
 }
 
 } // namespace
+
+// A test program that was killed leaves its cluster behind; the next cluster
+// removes those whose program is gone, and only those.
+TEST_F(PostgresTest, AClusterOfAProgramThatIsGoneIsRemovedAndNoOther)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    // Above the largest process number Linux gives out.
+    const QByteArray gone = QByteArray::number(999999999);
+    struct Case { const char* Name; QByteArray Owner; bool Stays; };
+    const QList<Case> cases = {
+        {"qumo-pg-gone", gone, false},
+        {"qumo-pg-alive", QByteArray::number(qint64(getppid())), true},
+        {"qumo-pg-unnamed", QByteArray(), true},
+        {"qumo-pg-garbage", QByteArray("geen nummer"), true},
+        {"another-gone", gone, true},
+    };
+    for (const Case& c : cases) {
+        const QString dir = base.filePath(QString::fromLatin1(c.Name));
+        ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/data")));
+        if (!c.Owner.isEmpty()) {
+            QFile owner(dir + QStringLiteral("/owner"));
+            ASSERT_TRUE(owner.open(QIODevice::WriteOnly));
+            owner.write(c.Owner);
+        }
+    }
+    Cluster->RemoveAbandoned(base.path());
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(base.filePath(QString::fromLatin1(c.Name))), c.Stays) << c.Name;
+}
