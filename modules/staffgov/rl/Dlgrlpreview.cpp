@@ -32,12 +32,9 @@ TRLPreviewDlg::TRLPreviewDlg(TQumoForm* owner, const QString& reportName)
     SetPlacement(TDialogPlacement::Screen);
 }
 
-// Owns: the preview PDF of personal data, removed with the dialog.
-TRLPreviewDlg::~TRLPreviewDlg()
-{
-    if (!FFileName.isEmpty())
-        QFile::remove(FFileName);
-}
+// The private folder (FFolder) removes the preview PDF with itself; the
+// destructor is out of line only for the folder's incomplete type in the header.
+TRLPreviewDlg::~TRLPreviewDlg() = default;
 
 void TRLPreviewDlg::Init()
 {

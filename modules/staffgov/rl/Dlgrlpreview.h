@@ -19,7 +19,6 @@ class TRLPreviewDlg : public TQumoDlg
 {
 public:
     TRLPreviewDlg(TQumoForm* owner, const QString& reportName);
-    // Owns: the private folder of the preview PDF, removed with it.
     ~TRLPreviewDlg() override;
 
     // Makes the PDF and shows it; "Interne fout: FReport not assigned"
