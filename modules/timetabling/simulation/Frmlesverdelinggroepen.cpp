@@ -279,6 +279,11 @@ TLesVerdelingGroepForm::~TLesVerdelingGroepForm()
     HerstelFilters();
 }
 
+TdmLesVerdeling* TLesVerdelingGroepForm::SimulatieModule() const
+{
+    return FModule;
+}
+
 TQumoClientDataSet* TLesVerdelingGroepForm::CDSKlas() const
 {
     return FModule ? FModule->CDSSelectKlas() : nullptr;
@@ -303,7 +308,6 @@ void TLesVerdelingGroepForm::SetSimulatieModule(TdmLesVerdeling* value)
 {
     HerstelFilters();
     FModule = value;
-    FModuleLeeft = value;
     ZetFiltersUit();
     BouwStructuur();
     BouwLesgroepen();
@@ -338,7 +342,7 @@ void TLesVerdelingGroepForm::ZetFiltersUit()
 
 void TLesVerdelingGroepForm::HerstelFilters()
 {
-    if (!FModuleLeeft)
+    if (!FModule)
         FGefilterd.clear();
     for (TQumoClientDataSet* data : FGefilterd)
         data->SetFiltered(true);

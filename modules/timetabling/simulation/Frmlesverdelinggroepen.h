@@ -57,7 +57,7 @@ public:
     explicit TLesVerdelingGroepForm(QWidget* parent = nullptr);
     ~TLesVerdelingGroepForm() override;
 
-    TdmLesVerdeling* SimulatieModule() const { return FModule; }
+    TdmLesVerdeling* SimulatieModule() const;
     // Builds the structure and the lesson-group trees.
     void SetSimulatieModule(TdmLesVerdeling* value);
     int InstellingID() const { return FInstellingID; }
@@ -102,9 +102,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TdmLesVerdeling* FModule = nullptr;
     // Null once the module went (it is not owned).
-    QPointer<QObject> FModuleLeeft;
+    QPointer<TdmLesVerdeling> FModule;
     int FInstellingID = -1;
     int FPersoneelID = -1;
     TMijnGroepType FGroepType{};
