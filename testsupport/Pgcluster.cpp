@@ -1,5 +1,6 @@
 #include "Pgcluster.h"
 
+#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -145,35 +146,32 @@ bool TPgCluster::Run(const QStringList& command, QString* output, const QString&
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-void TPgCluster::Drop(const QString& database)
+void TPgCluster::ExecAsSuperUser(const QString& sql)
 {
-    const QString connection = QStringLiteral("pgcluster_drop");
+    static QAtomicInt serial;
+    const QString connection = QStringLiteral("pgcluster_admin_%1").arg(serial.fetchAndAddRelaxed(1));
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
         admin.setHostName(SocketFolder());
         admin.setUserName(SuperUser);
         admin.setDatabaseName(QStringLiteral("postgres"));
         if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+            QSqlQuery(admin).exec(sql);
         admin.close();
     }
     QSqlDatabase::removeDatabase(connection);
 }
 
+void TPgCluster::Drop(const QString& database)
+{
+    ExecAsSuperUser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+}
+
 QSqlDatabase TPgCluster::Open(const QString& connectionName, const QString& copyOf)
 {
     const QString name = QStringLiteral("school%1").arg(++FDatabases);
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName + QStringLiteral("_admin"));
-        admin.setHostName(SocketFolder());
-        admin.setUserName(SuperUser);
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(name)
-                                  + (copyOf.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + copyOf));
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName + QStringLiteral("_admin"));
+    ExecAsSuperUser(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(name)
+                    + (copyOf.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + copyOf));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(SocketFolder());
     db.setUserName(SuperUser);

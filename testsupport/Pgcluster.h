@@ -45,6 +45,9 @@ public:
     void RemoveAbandoned(const QString& base);
 
 private:
+    // One statement on the cluster's own database "postgres", as its
+    // superuser (making and dropping databases).
+    void ExecAsSuperUser(const QString& sql);
     bool Run(const QStringList& command, QString* output = nullptr, const QString& workingFolder = QString());
 
     std::unique_ptr<QTemporaryDir> FDir;
