@@ -947,19 +947,17 @@ void TServerCore::ApplyMigrations()
         SchemaVersion = q.next() ? q.value(0).toInt() : 0;
     };
     readVersion();
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
-    QList<std::pair<int, QString>> pending;
+    QList<Sqldialect::TSchemaFile> pending;
     const auto findPending = [&] {
         pending.clear();
-        for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            const QRegularExpressionMatch m = numbered.match(file);
-            if (!m.hasMatch())
-                RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {file});
-            const int version = m.captured(1).toInt();
-            if (version > SchemaVersion)
-                pending << std::pair{version, file};
-        }
+        QStringList unnumbered;
+        const QList<Sqldialect::TSchemaFile> files = Sqldialect::SchemaFiles(&unnumbered);
+        if (!unnumbered.isEmpty())
+            RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {unnumbered.first()});
+        for (const Sqldialect::TSchemaFile& schema : files)
+            if (schema.Version > SchemaVersion)
+                pending << schema;
     };
     findPending();
     if (pending.isEmpty())
@@ -986,7 +984,7 @@ void TServerCore::ApplyMigrations()
     try {
         ExecPatiently(handle, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Transactie"));
     } catch (const EServerError& e) {
-        failed(pending.first().second, e.Message());
+        failed(pending.first().File, e.Message());
     }
     try {
         readVersion();
@@ -1001,19 +999,21 @@ void TServerCore::ApplyMigrations()
     }
     int reached = SchemaVersion;
     try {
-        for (const auto& [version, file] : std::as_const(pending)) {
+        for (const Sqldialect::TSchemaFile& schema : std::as_const(pending)) {
+            const QString& file = schema.File;
+            const int version = schema.Version;
             run(ReadResource(dir.filePath(file)), file);
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (SV_VERSIE, SV_NAAM, SV_TOEGEPAST) VALUES (?, ?, ?)"));
             q.addBindValue(version);
-            q.addBindValue(numbered.match(file).captured(2));
+            q.addBindValue(schema.Name);
             q.addBindValue(QDateTime::currentDateTime().toString(DateTimeFormat));
             if (!q.exec())
                 failed(file, q.lastError().text());
             q.finish();
             reached = version;
         }
-        run(QStringLiteral("COMMIT"), pending.last().second);
+        run(QStringLiteral("COMMIT"), pending.last().File);
     } catch (...) {
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -1363,12 +1363,8 @@ std::optional<bool> TEmbeddedServer::PeekHasUsers(const QString& path)
     if (path.isEmpty() || path == QLatin1String(":memory:"))
         return std::nullopt;
     int newest = 0;
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)_.+\\.sql$"));
-    for (const QString& file : QDir(QStringLiteral(":/qumoserver/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-        const QRegularExpressionMatch m = numbered.match(file);
-        if (m.hasMatch())
-            newest = std::max(newest, m.captured(1).toInt());
-    }
+    for (const Sqldialect::TSchemaFile& schema : Sqldialect::SchemaFiles())
+        newest = std::max(newest, schema.Version);
     static QAtomicInt serial;
     const QString name = QStringLiteral("qumo_peek_%1").arg(serial.fetchAndAddRelaxed(1));
     std::optional<bool> answer;

@@ -200,9 +200,23 @@ $$)SQL"),
 
 } // namespace
 
-int ApplyPostgresMigrations(QSqlDatabase& db)
+QList<TSchemaFile> SchemaFiles(QStringList* unnumbered)
 {
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)_(.+)\\.sql$"));
+    QList<TSchemaFile> files;
+    const QDir dir(QStringLiteral(":/qumoserver/schema"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = numbered.match(file);
+        if (m.hasMatch())
+            files.append({m.captured(1).toInt(), m.captured(2), file});
+        else if (unnumbered)
+            unnumbered->append(file);
+    }
+    return files;
+}
+
+int ApplyPostgresMigrations(QSqlDatabase& db)
+{
     TPgTransaction transaction(db);
     int version = 0;
     {
@@ -223,10 +237,10 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
     }
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
     int reached = version;
-    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch m = numbered.match(file);
-        if (!m.hasMatch() || m.captured(1).toInt() <= version)
+    for (const TSchemaFile& schema : SchemaFiles()) {
+        if (schema.Version <= version)
             continue;
+        const QString& file = schema.File;
         try {
             RunScript(db, Translate(ReadResource(dir.filePath(file)), TDialect::PostgreSQL), file);
         } catch (const EServerError& e) {
@@ -236,12 +250,12 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
         }
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (SV_VERSIE, SV_NAAM, SV_TOEGEPAST) VALUES (?, ?, ?)"));
-        q.addBindValue(m.captured(1).toInt());
-        q.addBindValue(m.captured(2));
+        q.addBindValue(schema.Version);
+        q.addBindValue(schema.Name);
         q.addBindValue(QDateTime::currentDateTime());
         if (!q.exec())
             RaiseServerError(QStringLiteral("SCHEMA_VERSION: %s"), {q.lastError().databaseText()});
-        reached = m.captured(1).toInt();
+        reached = schema.Version;
     }
     if (reached != version)
         SyncIdentities(db, QStringLiteral("SCHEMA_VERSION"));

@@ -50,6 +50,18 @@ QUMOSERVER_EXPORT QString BuiltinPostgresType(const QString& name);
 // provider's file, when the database refuses the statement.
 QUMOSERVER_EXPORT QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& entry);
 
+// A schema migration of the server's resources (:/qumoserver/schema,
+// server/schema/NNN_name.sql).
+struct TSchemaFile
+{
+    int Version = 0;
+    QString Name; // what follows the number
+    QString File; // the file name in the resources
+};
+// The numbered migrations in the order of their file names; files without
+// a number go to unnumbered, when given.
+QUMOSERVER_EXPORT QList<TSchemaFile> SchemaFiles(QStringList* unnumbered = nullptr);
+
 // Brings a PostgreSQL database to the current schema: the migrations
 // (server/schema/NNN_name.sql) it has not had yet, in the order of their
 // numbers, recorded in SCHEMA_VERSION, all in one transaction (a failure
