@@ -49,6 +49,10 @@ def main():
         context.use_certificate_chain_file(args.cert)
         context.use_privatekey_file(args.key)
         context.set_session_id(b"qumo-ftp-peer")
+        # pyftpdlib loses the end of an upload now and then over TLS 1.3
+        # (it takes the data connection's close before reading what is
+        # still buffered); the client's side is the same over TLS 1.2.
+        context.set_max_proto_version(SSL.TLS1_2_VERSION)
         handler.ssl_context = context
         handler.dtp_handler = EagerTlsDTPHandler
         handler.certfile = args.cert
