@@ -18,6 +18,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Datadictionary.h"
+#include "db/Deferredappserver.h"
 #include "db/Netappserver.h"
 #include "net/Jwtmgr.h"
 #include "rtl/Datetime.h"
@@ -45,7 +46,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QIcon>
@@ -63,10 +66,12 @@
 #include <QUrl>
 
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -82,33 +87,125 @@ std::unique_ptr<TEmbeddedServer> MakeEmbeddedServer(const QString& path)
     return server;
 }
 
+// Holds the opening of the server back until the login window has been
+// drawn: on a machine with few cores the opening's threads would otherwise
+// take the processor from the first window. Whoever needs the server opens
+// the gate first; it opens once and stays open.
+class TOpeningGate
+{
+public:
+    void Open()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FOpen = true;
+        }
+        FOpened.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock lock(FMutex);
+        FOpened.wait(lock, [this] { return FOpen; });
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FOpened;
+    bool FOpen = false;
+};
+
+// Opens its gate when it goes, so no opening is left waiting for a window
+// that never comes (declared after the future that waits for the thread).
+class TGateKey
+{
+public:
+    TGateKey() = default;
+    explicit TGateKey(std::shared_ptr<TOpeningGate> gate)
+        : FGate(std::move(gate))
+    {
+    }
+    TGateKey(TGateKey&&) noexcept = default;
+    TGateKey& operator=(TGateKey&& other) noexcept
+    {
+        Open();
+        FGate = std::move(other.FGate);
+        return *this;
+    }
+    ~TGateKey() { Open(); }
+
+    void Open() const
+    {
+        if (FGate)
+            FGate->Open();
+    }
+    const std::shared_ptr<TOpeningGate>& Gate() const { return FGate; }
+
+private:
+    std::shared_ptr<TOpeningGate> FGate;
+};
+
 // An embedded server being opened ahead (StartOpeningDatabase), and whether
 // its database has users yet: the first question the start asks, answered
 // on the opening thread by a look at the file before the server is made
 // (TEmbeddedServer::PeekHasUsers), so the login need not wait for the
-// server. No answer where only the server can give it.
+// server. No answer where only the server can give it. With an answer, the
+// server itself is made once its gate opens.
 struct TOpening
 {
     std::future<std::optional<bool>> HasUsers;
     std::future<std::unique_ptr<TEmbeddedServer>> Server;
+    TGateKey Key;
 };
 
 TOpening OpenServerAhead(const QString& path)
 {
     auto hasUsers = std::make_shared<std::promise<std::optional<bool>>>();
+    auto gate = std::make_shared<TOpeningGate>();
     TOpening opening;
     opening.HasUsers = hasUsers->get_future();
-    opening.Server = std::async(std::launch::async, [path, hasUsers] {
+    opening.Key = TGateKey(gate);
+    opening.Server = std::async(std::launch::async, [path, hasUsers, gate] {
         std::optional<bool> answer;
         try {
             answer = TEmbeddedServer::PeekHasUsers(path);
         } catch (const std::exception&) {
         }
         hasUsers->set_value(answer);
+        // Without an answer the start waits for the server: no holding back.
+        if (answer)
+            gate->Wait();
         return MakeEmbeddedServer(path);
     });
     return opening;
 }
+
+// Opens the gate of an opening when the first dialog of the start (the
+// login, or the first start) has been drawn, and goes.
+class TOpenAtFirstDialog final : public QObject
+{
+public:
+    TOpenAtFirstDialog(std::weak_ptr<TOpeningGate> gate, QObject* parent)
+        : QObject(parent)
+        , FGate(std::move(gate))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched) && !FDone) {
+            FDone = true;
+            if (const auto gate = FGate.lock())
+                gate->Open();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::weak_ptr<TOpeningGate> FGate;
+    bool FDone = false;
+};
 
 // The server StartOpeningDatabase is opening, for the first OpenDatabase of
 // the same file.
@@ -128,6 +225,7 @@ TPreparedServer& PreparedServer()
 // became of its opening.
 void ForgetPreparedServer(TOpening& opening)
 {
+    opening.Key.Open();
     try {
         opening.Server.get();
     } catch (const std::exception& e) {
@@ -151,6 +249,7 @@ public:
     {
         FKnownHasUsers = opening.HasUsers.get();
         FPending = std::move(opening.Server);
+        FKey = std::move(opening.Key);
         if (!FKnownHasUsers)
             Server();
     }
@@ -169,7 +268,15 @@ public:
         Server().CreateUser(name, password, true);
     }
     bool CreateDemoSchool() override { return Server().CreateDemoSchool(); }
-    std::shared_ptr<IQumoAppServer> NewSession() override { return Server().NewSession(); }
+    std::shared_ptr<IQumoAppServer> NewSession() override
+    {
+        // The main window takes its session before the login shows; while
+        // the server still opens, the session is made at its first call
+        // (the sign-in) rather than now.
+        if (!FServer && !FFailure && FPending.valid())
+            return std::make_shared<TDeferredAppServer>([this] { return Server().NewSession(); });
+        return Server().NewSession();
+    }
 
 private:
     TEmbeddedServer& Server()
@@ -178,6 +285,7 @@ private:
             // An error of the opening comes out at each use.
             if (FFailure)
                 std::rethrow_exception(FFailure);
+            FKey.Open();
             try {
                 FServer = FPending.get();
             } catch (...) {
@@ -196,6 +304,8 @@ private:
 
     std::unique_ptr<TEmbeddedServer> FServer;
     std::future<std::unique_ptr<TEmbeddedServer>> FPending;
+    // After the future: opens the gate before the future waits for the thread.
+    TGateKey FKey;
     std::exception_ptr FFailure;
     std::optional<bool> FKnownHasUsers;
 };
@@ -925,6 +1035,10 @@ void StartOpeningDatabase()
         return;
     prepared.Path = config.EffectiveDatabaseFile();
     prepared.Opening = OpenServerAhead(prepared.Path);
+    if (qApp)
+        qApp->installEventFilter(new TOpenAtFirstDialog(prepared.Opening.Key.Gate(), qApp));
+    else
+        prepared.Opening.Key.Open();
 }
 
 void StopOpeningDatabase()
