@@ -152,7 +152,9 @@ public:
     // databasePath: a file (created when missing) or ":memory:" for a
     // database that lives as long as this server and its sessions.
     // databaseName: the one name GetDatabaseNames reports.
-    explicit TEmbeddedServer(const QString& databasePath, const QString& databaseName = QStringLiteral("QUMO"));
+    explicit TEmbeddedServer(const QString& databasePath, const QString& databaseName = DefaultDatabaseName());
+    // The database name a server reports unless it is given another.
+    static QString DefaultDatabaseName() { return QStringLiteral("QUMO"); }
     // The same server over a PostgreSQL database: every thread gets its own
     // connection; the start brings the schema up to date and installs the
     // edit rule, the name columns' routines and the free selects' reading

@@ -274,7 +274,8 @@ public:
         // the server still opens, the session is made at its first call
         // (the sign-in) rather than now.
         if (!FServer && !FFailure && FPending.valid())
-            return std::make_shared<TDeferredAppServer>([this] { return Server().NewSession(); });
+            return std::make_shared<TDeferredAppServer>([this] { return Server().NewSession(); },
+                                                        QStringList{TEmbeddedServer::DefaultDatabaseName()});
         return Server().NewSession();
     }
 

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-TDeferredAppServer::TDeferredAppServer(TFactory factory)
+TDeferredAppServer::TDeferredAppServer(TFactory factory, QStringList databaseNames)
     : FFactory(std::move(factory))
+    , FDatabaseNames(std::move(databaseNames))
 {
 }
 
@@ -72,7 +73,15 @@ TDataPacket TDeferredAppServer::OpenFreeSelect(const QString& selectText, const 
 {
     return Real().OpenFreeSelect(selectText, params, maxRows);
 }
-QStringList TDeferredAppServer::GetDatabaseNames() { return Real().GetDatabaseNames(); }
+QStringList TDeferredAppServer::GetDatabaseNames()
+{
+    {
+        const std::lock_guard lock(FMutex);
+        if (!FReal && !FDatabaseNames.isEmpty())
+            return FDatabaseNames;
+    }
+    return Real().GetDatabaseNames();
+}
 void TDeferredAppServer::SetDatabaseName(const QString& name) { Real().SetDatabaseName(name); }
 TLoginResult TDeferredAppServer::ValidateUser(const QString& user, const QString& password)
 {

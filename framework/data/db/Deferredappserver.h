@@ -3,7 +3,8 @@
 // hands the main window a session at once and lets the server open while
 // the user signs in. Every call waits for the real session, made once by
 // the factory (an error of making it comes out of each call); the expiry
-// handler set before is passed on.
+// handler set before is passed on. The database names, which the login
+// asks before anybody signs in, can be given ahead.
 
 #include "qumodata_export.h"
 #include "db/Appserver.h"
@@ -18,7 +19,7 @@ class QUMODATA_EXPORT TDeferredAppServer final : public IQumoAppServer
 public:
     using TFactory = std::function<std::shared_ptr<IQumoAppServer>()>;
 
-    explicit TDeferredAppServer(TFactory factory);
+    explicit TDeferredAppServer(TFactory factory, QStringList databaseNames = {});
     ~TDeferredAppServer() override;
 
     // Whether the real session has been made.
@@ -56,6 +57,7 @@ private:
 
     mutable std::mutex FMutex;
     TFactory FFactory;
+    QStringList FDatabaseNames;
     std::shared_ptr<IQumoAppServer> FReal;
     std::exception_ptr FFailure;
     std::function<void()> FExpiredHandler;

@@ -17,13 +17,17 @@ TEST(DeferredAppServer, MakesTheSessionAtTheFirstCallAndPassesTheExpiryHandlerOn
     TTestServer server;
     server.CreateUser(QStringLiteral("els"));
     int made = 0;
-    TDeferredAppServer session([&] {
-        ++made;
-        return server.Server().NewSession();
-    });
+    TDeferredAppServer session(
+        [&] {
+            ++made;
+            return server.Server().NewSession();
+        },
+        {TEmbeddedServer::DefaultDatabaseName()});
     int expired = 0;
     session.SetSessionExpiredHandler([&] { ++expired; });
     session.CloseSession(); // nothing to close yet: no session made for it
+    // What the login asks first is known ahead, and is what the server says.
+    EXPECT_EQ(session.GetDatabaseNames(), server.Server().NewSession()->GetDatabaseNames());
     EXPECT_EQ(made, 0);
     EXPECT_FALSE(session.IsMade());
 
