@@ -8,7 +8,7 @@
 -- Only his career line gets the codes: the other demo pupils stay as the
 -- other areas know them.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT MAX(P_ID) + 1, 'LVBS', '9999', 'Geen keuze' FROM PARMTAB
+SELECT N, 'LVBS', '9999', 'Geen keuze' FROM (SELECT MAX(P_ID) + 1 AS N FROM PARMTAB) M
  WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'LVBS' AND P_CODE = '9999');
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'ION', 'J', 'Ja' FROM PARMTAB;
