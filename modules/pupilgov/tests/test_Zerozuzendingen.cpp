@@ -1045,6 +1045,51 @@ TEST_F(ZendingTest, TheHospitalCountWritesEachPupilsPrimaryEnrolmentRecord)
     FDialogs.Clear();
 }
 
+// Which enrolment record follows a reported pupil's identification: the
+// main structure of the report decides.
+TEST_F(ZendingTest, TheMainStructureOfTheReportChoosesItsEnrolmentRecord)
+{
+    for (const char* hs : {"321", "316"})
+        Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+               "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '%1', '%1' FROM INSTELLINGPARMTAB")
+                 .arg(S(hs)));
+    const struct
+    {
+        int Instelling;
+        const char* HoofdStructuur;
+        const char* Record; // the record after the identification
+    } gevallen[] = {
+        {1, "211", "0250"}, {1, "111", "0250"}, {2, "311", "0251"}, {2, "312", "0251"}, {2, "321", "0251"},
+        {2, "316", "0230"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.HoofdStructuur);
+        FDialogs.Clear();
+        // Rune's report, or the same report of Lotte Peeters at De Zonnebloem,
+        // not sent yet.
+        Exec(S("UPDATE LEERLINGPROBAFW SET LP_INUIT_FK = %1, LP_STATUSVERZENDING_FKP = "
+               "(SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'EDST' AND P_CODE = 'X') WHERE LP_ID = 1")
+                 .arg(geval.Instelling == 2 ? 16 : 1));
+        auto* form = Open<TProbAfwZendingForm>(S("TProbAfwZendingForm"), geval.Instelling);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S(geval.HoofdStructuur)));
+        // Without the institution list the screen has no work date to start from.
+        if (!form->DEZending()->Date().isValid())
+            form->DEZending()->SetDate(QDate(2026, 3, 2));
+        Maak(*form);
+        const QStringList soorten = Rows(
+            S("SELECT substr(EZ_LIJN, 1, 4) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 ORDER BY EZ_VOLGNUMMER")
+                .arg(form->DocID()));
+        // The shipment's header, the message's, then the pupil.
+        ASSERT_GE(soorten.size(), 4);
+        EXPECT_EQ(soorten.at(2), S("0211"));
+        EXPECT_EQ(soorten.at(3), S(geval.Record)) << soorten.join(S(",")).toStdString();
+        EXPECT_EQ(soorten.count(S("0250")) + soorten.count(S("0251")), S(geval.Record) == S("0230") ? 0 : 1);
+        delete form;
+    }
+    FDialogs.Clear();
+}
+
 // A career line that lacks the department's codes keeps the file back: the
 // secretary sees what to fill in. (A missing group is written as 000000,
 // which the check reads back as a group it does not know.)
