@@ -43,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class ZendingTest : public TModuleTest
@@ -174,6 +176,26 @@ protected:
                    "SELECT MAX(SJ_ID) + 1, '%1', '%1-%2', '%1-09-01', '%2-06-30', '%2-08-31' FROM SCHOOLJAAR")
                      .arg(jaar)
                      .arg(jaar + 1));
+    }
+
+    // The department's codes on the career lines of De Zonnebloem's pupils,
+    // as the school fills them for its counts: the group of their class,
+    // fundable, no choice of philosophy course, external, French as second
+    // language in their subject package; and a register number for every
+    // enrolment without one.
+    void CodesDeZonnebloem()
+    {
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+               "SELECT MAX(P_ID) + 1, 'TWTL', '2', 'Frans' FROM PARMTAB"));
+        Exec(S("UPDATE VAKKENPAKKET SET VK_TWTL_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TWTL' AND P_CODE = '2') "
+               "WHERE VK_ID = 2101"));
+        Exec(S("UPDATE LOOPBAAN SET LB_ADMGROEP_FK = CASE LB_KLASGROEP_FK WHEN 1 THEN 9701 ELSE 9702 END, "
+               "LB_FINANCIEERBAARHEID_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'FINS' AND P_CODE = '01'), "
+               "LB_LEVENSBESCHOUWING_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'LVBS' AND P_CODE = '9999'), "
+               "LB_VERBLIJFSREGELING_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VBLR' AND P_CODE = '00') "
+               "WHERE LB_INUIT_FK IN (SELECT IU_ID FROM INUIT WHERE IU_SCHOOL_FK = 1)"));
+        Exec(S("UPDATE INUIT SET IU_STAMBOEKNUMMER = '25' || substr('00000' || IU_ID, -5) "
+               "WHERE IU_STAMBOEKNUMMER IS NULL"));
     }
 
     QList<QVariantList> FRuns;
@@ -705,8 +727,9 @@ TEST_F(ZendingTest, EachMemberPreparesCreatesAndSavesAsItsTableSays)
            "WHERE IU_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 1))"));
     Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
            "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '321', 'Buitengewoon secundair onderwijs' FROM INSTELLINGPARMTAB"));
-    // Every pupil with a register number, so that the files are written.
-    Exec(S("UPDATE INUIT SET IU_STAMBOEKNUMMER = '25' || substr('00000' || IU_ID, -5) WHERE IU_STAMBOEKNUMMER IS NULL"));
+    // Every pupil with a register number and the codes of his enrolment
+    // record, so that the files are written.
+    CodesDeZonnebloem();
     RecordJob(181);
     const TLid leden[] = {
         {"TTellingGONZendingForm", 2, "321", 133, 12, true, true, true},
@@ -802,12 +825,21 @@ TEST_F(ZendingTest, EachMemberWritesTheRecordsOfItsPupilsIntoTheFile)
     Exec(S("UPDATE LOOPBAAN SET LB_AANWEZIGHEDEN = 212 WHERE LB_INUIT_FK = (SELECT MIN(IU_ID) FROM INUIT "
            "WHERE IU_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 1))"));
     Exec(S("UPDATE INUIT SET IU_STAMBOEKNUMMER = '25' || substr('00000' || IU_ID, -5) WHERE IU_STAMBOEKNUMMER IS NULL"));
+    const std::string cBlanco97(97, ' ');
     const TLidRecords leden[] = {
-        // Rune De Backer's report: causes and parties (secondary: J/N flags,
-        // parties 18 to 25 N), counsellors, the responsible person in Gent.
+        // Rune De Backer's report: his secondary enrolment (establishment 10,
+        // group 311001, fundable, no philosophy choice, the first language
+        // regime, no foreign-language subject, no top sport, not inclusive,
+        // no reception class, ordinary education, external, no previous
+        // main structure, not unenrolled, no equal-opportunity data), causes
+        // and parties (secondary: J/N flags, parties 18 to 25 N),
+        // counsellors, the responsible person in Gent.
         {"TProbAfwZendingForm", "", 2, "311", QDate(2026, 3, 2), 0,
-         {"0005", "0211", "0230", "0231", "0232", "9995"},
-         {{"0230", {{5, "04"}, {31, "T"}, {32, "000"}, {35, "14.10.2026"}, {65, "NNNNNNNNNNNNNNNNNNNN"},
+         {"0005", "0211", "0251", "0230", "0231", "0232", "9995"},
+         {{"0251", {{5, "07"}, {13, "023456"}, {19, "311"}, {31, "010"}, {34, "311001"}, {40, "01"}, {42, "9999"},
+                    {46, "1"}, {47, "00000000000000000000"}, {67, " 00"}, {70, "N N"}, {73, "00"}, {75, "00"},
+                    {78, "999"}, {91, " 00"}, {94, "NNN"}, {97, "                "}, {114, cBlanco97.c_str()}}},
+          {"0230", {{5, "04"}, {31, "T"}, {32, "000"}, {35, "14.10.2026"}, {65, "NNNNNNNNNNNNNNNNNNNN"},
                     {115, "JNNNNNNNNNNNNNNNNNNNNNNNN"}, {170, "N"}}},
           {"0231", {{31, "Smets Ann"}, {61, "09 230 22 22"}, {76, "Wuyts Karen"}, {121, "20.10.2026"}}},
           {"0232", {{31, "De Backer"}, {81, "Luc"}, {111, "M"}, {112, "Kerkstraat"}, {145, "0012"},
@@ -920,6 +952,163 @@ TEST_F(ZendingTest, EachMemberWritesTheRecordsOfItsPupilsIntoTheFile)
                   1);
         delete form;
     }
+    FDialogs.Clear();
+}
+
+// --- the enrolment record of the hospital count, pupil by pupil
+
+struct TInschrijvingGeval
+{
+    int Inschrijving; // IU_ID
+    const char* Waarom;
+    std::initializer_list<TVeldWaarde> Velden;
+};
+
+TEST_F(ZendingTest, TheHospitalCountWritesEachPupilsPrimaryEnrolmentRecord)
+{
+    CodesDeZonnebloem();
+    // Wout Janssens was in the fifth year here last school year.
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_ADMGROEP_FK) "
+           "SELECT MAX(LB_ID) + 1, 2, '2024-09-01', '2025-06-30', 9701 FROM LOOPBAAN"));
+    // Noor Maes's career line names her last year's, at Sint-Michiels in a
+    // sixth year; a later line of hers elsewhere does not count.
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING) "
+           "SELECT MAX(IU_ID) + 1, 3, 2, '2024-09-01', '2025-06-30' FROM INUIT"));
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_ADMGROEP_FK) "
+           "SELECT MAX(LB_ID) + 1, (SELECT MAX(IU_ID) FROM INUIT), '2024-09-01', '2025-06-30', 9702 FROM LOOPBAAN"));
+    Exec(S("UPDATE LOOPBAAN SET LB_VORIGJAARLOOPBAAN_FK = (SELECT MAX(LB_ID) FROM LOOPBAAN) WHERE LB_ID = 3"));
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_ADMGROEP_FK) "
+           "SELECT MAX(LB_ID) + 1, 3, '2024-09-01', '2025-06-30', 9701 FROM LOOPBAAN"));
+    // Lars Jacobs's equal-opportunity data: available, his mother speaks
+    // Dutch with him, her education level is 2.
+    Exec(S("UPDATE LEERLING SET LL_GOK = 1 + 32 + 4194304 WHERE LL_ID = 4"));
+    // Fien Mertens follows a French language initiation, with another
+    // language (department code 70) beside it.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+           "SELECT MAX(P_ID) + 1, 'TIAT', '70', 'Taal 70' FROM PARMTAB"));
+    Exec(S("UPDATE LOOPBAAN SET LB_TAALINITIATIEFRANS = '+', LB_TAALINITIATIEANDERE_FKP = "
+           "(SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'TIAT' AND P_CODE = '70') WHERE LB_ID = 5"));
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
+    auto* form = OpenFromMenu<TTellingZiekenhuisZendingForm>(S("Zerozu|Basisonderwijs|Telling voor het ziekenhuis"), 1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S("211")));
+    Maak(*form);
+    ASSERT_NE(form->Zending(), nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+    QStringList alle;
+    form->ZendingFrame()->GetMediator()->GetAllErrors(alle, true);
+    EXPECT_EQ(form->Zending()->CheckErrorCount(), 0) << alle.join(S("|")).toStdString();
+    const QByteArray bytes = Bytes(form->Filename());
+    ExpectLines(bytes);
+    const QStringList lijnen = QString::fromLatin1(bytes).split(S("\r\n"), Qt::SkipEmptyParts);
+    // Every pupil: his identification, then his enrolment.
+    int leerlingen = 0;
+    for (int i = 1; i < lijnen.size(); ++i)
+        if (lijnen.at(i).startsWith(S("0211"))) {
+            ++leerlingen;
+            ASSERT_LT(i + 1, lijnen.size());
+            EXPECT_EQ(lijnen.at(i + 1).left(4), S("0250")) << i;
+            EXPECT_EQ(lijnen.at(i + 1).mid(21, 9), lijnen.at(i).mid(21, 9)) << i;
+        }
+    EXPECT_EQ(leerlingen, 12);
+
+    const std::string cBlanco122(122, ' ');
+    const TInschrijvingGeval gevallen[] = {
+        {1, "no earlier career: none as previous school and group",
+         {{5, "03"}, {13, "012345"}, {19, "211"}, {31, "030"}, {34, "1"}, {35, "211005"}, {41, "01"}, {43, "9999"},
+          {47, "2"}, {48, "00"}, {50, "0"}, {51, "0"}, {52, "999999"}, {58, "999999"}, {64, "0"}, {65, "9999"},
+          {69, "NNN"}, {72, "                "}, {89, cBlanco122.c_str()}}},
+        {2, "last year's career line here", {{52, "211005"}, {58, "012345"}}},
+        {3, "the career line named as last year's", {{52, "211006"}, {58, "023456"}}},
+        {4, "equal-opportunity data", {{69, "NNJ"}, {72, "JNNNNNNNNNNNNNNN"}, {88, "2"}}},
+        {5, "French initiation with another language", {{64, "1"}, {65, "0070"}}},
+        {7, "the sixth year", {{31, "030"}, {35, "211006"}, {52, "999999"}}},
+    };
+    for (const TInschrijvingGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Waarom);
+        const QString stamboek = S("%1").arg(2500000 + geval.Inschrijving, 9, 10, QLatin1Char('0'));
+        QString lijn;
+        for (const QString& l : lijnen)
+            if (l.startsWith(S("0250")) && l.mid(21, 9) == stamboek)
+                lijn = l;
+        ASSERT_FALSE(lijn.isEmpty()) << stamboek.toStdString();
+        for (const TVeldWaarde& veld : geval.Velden) {
+            const QString tekst = S(veld.Tekst);
+            EXPECT_EQ(lijn.mid(veld.Positie - 1, tekst.size()), tekst) << " @" << veld.Positie;
+        }
+    }
+    // The record carries the pupil, enrolment and career line.
+    EXPECT_EQ(Value(S("SELECT EZ_PRIVATE1 || '/' || EZ_PRIVATE2 || '/' || EZ_PRIVATE3 FROM ZEROZUZENDINGLIJN "
+                      "WHERE EZ_DOCUMENT_FK = %1 AND EZ_LIJN LIKE '0250%' AND substr(EZ_LIJN, 22, 9) = '002500001'")
+                        .arg(form->DocID()))
+                  .toString(),
+              S("1/1/1"));
+    FDialogs.Clear();
+}
+
+// Which enrolment record follows a reported pupil's identification: the
+// main structure of the report decides.
+TEST_F(ZendingTest, TheMainStructureOfTheReportChoosesItsEnrolmentRecord)
+{
+    for (const char* hs : {"321", "316"})
+        Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+               "SELECT MAX(IP_ID) + 1, 2, 'HOOF', '%1', '%1' FROM INSTELLINGPARMTAB")
+                 .arg(S(hs)));
+    const struct
+    {
+        int Instelling;
+        const char* HoofdStructuur;
+        const char* Record; // the record after the identification
+    } gevallen[] = {
+        {1, "211", "0250"}, {1, "111", "0250"}, {2, "311", "0251"}, {2, "312", "0251"}, {2, "321", "0251"},
+        {2, "316", "0230"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.HoofdStructuur);
+        FDialogs.Clear();
+        // Rune's report, or the same report of Lotte Peeters at De Zonnebloem,
+        // not sent yet.
+        Exec(S("UPDATE LEERLINGPROBAFW SET LP_INUIT_FK = %1, LP_STATUSVERZENDING_FKP = "
+               "(SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'EDST' AND P_CODE = 'X') WHERE LP_ID = 1")
+                 .arg(geval.Instelling == 2 ? 16 : 1));
+        auto* form = Open<TProbAfwZendingForm>(S("TProbAfwZendingForm"), geval.Instelling);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->LEHoofdStructuur()->LookupText(S(geval.HoofdStructuur)));
+        // Without the institution list the screen has no work date to start from.
+        if (!form->DEZending()->Date().isValid())
+            form->DEZending()->SetDate(QDate(2026, 3, 2));
+        Maak(*form);
+        const QStringList soorten = Rows(
+            S("SELECT substr(EZ_LIJN, 1, 4) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1 ORDER BY EZ_VOLGNUMMER")
+                .arg(form->DocID()));
+        // The shipment's header, the message's, then the pupil.
+        ASSERT_GE(soorten.size(), 4);
+        EXPECT_EQ(soorten.at(2), S("0211"));
+        EXPECT_EQ(soorten.at(3), S(geval.Record)) << soorten.join(S(",")).toStdString();
+        EXPECT_EQ(soorten.count(S("0250")) + soorten.count(S("0251")), S(geval.Record) == S("0230") ? 0 : 1);
+        delete form;
+    }
+    FDialogs.Clear();
+}
+
+// A career line that lacks the department's codes keeps the file back: the
+// secretary sees what to fill in. (A missing group is written as 000000,
+// which the check reads back as a group it does not know.)
+TEST_F(ZendingTest, AnEnrolmentWithoutTheDepartmentsCodesBlocksTheReport)
+{
+    Exec(S("UPDATE LOOPBAAN SET LB_LEVENSBESCHOUWING_FKP = NULL, LB_ION_FKP = NULL WHERE LB_ID = 16"));
+    Exec(S("UPDATE INUIT SET IU_TAALREGIME = NULL WHERE IU_ID = 16"));
+    auto* form = Open<TProbAfwZendingForm>(S("TProbAfwZendingForm"), 2);
+    ASSERT_NE(form, nullptr);
+    Maak(*form);
+    ASSERT_NE(form->Zending(), nullptr);
+    QStringList fouten;
+    form->ZendingFrame()->GetMediator()->GetAllErrors(fouten, false);
+    const QString tekst = fouten.join(S("|"));
+    EXPECT_EQ(form->Zending()->CheckErrorCount(), 3) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Levensbeschouwing: 0000"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Inclusief onderwijs is niet ingevuld"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("taalregime"))) << tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(form->Filename()));
     FDialogs.Clear();
 }
 

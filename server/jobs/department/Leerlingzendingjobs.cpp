@@ -1,6 +1,8 @@
 #include "department/Leerlingzendingjobs.h"
 
 #include "Aanwezigtelling.h"
+#include "Bericht0250.h"
+#include "Bericht0251.h"
 #include "Bericht0260.h"
 #include "Bericht0280.h"
 #include "Bericht0330.h"
@@ -357,6 +359,86 @@ constexpr auto cLoopbaanVan =
     "LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK "
     "WHERE IU_ID = :IU_ID";
 
+// The enrolment record that follows the identification of a pupil in a
+// problematic-absence report and in the hospital count: 0250 for basic
+// education, 0251 (current layout) for secondary education, from the career
+// line, its registration, its subject package (the class group's when the
+// career line names none) and the career line of the previous school year
+// (the one the career line points to, else the pupil's last one that ended
+// before the school year began). A pupil without any earlier career line
+// has the department's "none" (999999) as his previous school and group.
+void InschrijvingsRecord(const TLidContext& c, const std::array<int, 4>& ids)
+{
+    const THoofdStructuur hs = Admtypes::StringToHS(c.HoofdStructuur);
+    constexpr THoofdstructuurSet cSecundair = THoofdstructuurSet::Range(hs311, hs315) + THoofdstructuurSet{hs321};
+    const bool basis = Admtypes::HSKleuterOnderwijs.contains(hs) || Admtypes::HSLagerOnderWijs.contains(hs);
+    if (!basis && !cSecundair.contains(hs))
+        return;
+    const int jaar = SchooljaarVan(c.Datum);
+    QSqlQuery vorige = c.Session.Exec(
+        S("SELECT COALESCE((SELECT LB_VORIGJAARLOOPBAAN_FK FROM LOOPBAAN WHERE LB_ID = :LB_ID), "
+          "(SELECT V.LB_ID FROM LOOPBAAN V JOIN INUIT I ON I.IU_ID = V.LB_INUIT_FK "
+          " WHERE I.IU_LEERLING_FK = :LL_ID AND V.LB_TOT < :BEGIN ORDER BY V.LB_TOT DESC, V.LB_ID DESC LIMIT 1))"),
+        {{S("LB_ID"), ids[2]}, {S("LL_ID"), ids[0]}, {S("BEGIN"), QDate(jaar, 9, 1)}});
+    const QVariant vj = vorige.next() ? vorige.value(0) : QVariant();
+    TParamValues params = KopParams(c, ids);
+    params << TParamValues{{S("VJ"), vj.isNull() ? -1 : vj.toInt()}};
+    const QString velden =
+        S("VP_CODE, AG_CODE, ") + Code("LB_FINANCIEERBAARHEID_FKP") + S(" AS LB_FINANCIERBAARHEID, ")
+        + Code("LB_LEVENSBESCHOUWING_FKP") + S(" AS LB_LEVENSBESCHOUWING, ") + Code("LB_VERBLIJFSREGELING_FKP")
+        + S(" AS LB_VERBLIJFSREGELING, ") + Code("LB_DOELGROEPLEERLING_FKP")
+        + S(" AS LB_DOELGROEPLEERLING, "
+            "COALESCE((SELECT S.SC_INSTELLINGSNUMMER FROM LOOPBAAN V JOIN INUIT I ON I.IU_ID = V.LB_INUIT_FK "
+            "  JOIN SCHOOL S ON S.SC_ID = I.IU_SCHOOL_FK WHERE V.LB_ID = :VJ), "
+            "  CASE WHEN :VJ < 0 THEN '999999' END) AS SCVJ_INSTELLINGSNUMMER, "
+            "COALESCE((SELECT A.AG_CODE FROM LOOPBAAN V JOIN ADMGROEP A ON A.AG_ID = V.LB_ADMGROEP_FK "
+            "  WHERE V.LB_ID = :VJ), CASE WHEN :VJ < 0 THEN '999999' END) AS AGVJ_CODE, "
+            "(SELECT P.P_CODE FROM LOOPBAAN V JOIN ADMGROEP A ON A.AG_ID = V.LB_ADMGROEP_FK "
+            "  JOIN PARMTAB P ON P.P_ID = A.AG_HOOFDSTRUCTUUR_FKP WHERE V.LB_ID = :VJ) AS IU_VORIGEHOOFDSTRUCTUUR, "
+            "LL_GOK, ");
+    QString eigen;
+    if (basis) {
+        eigen = Code("IU_TAALINSCHRIJVING_FKP") + S(" AS IU_TAALINSCHRIJVING, ") + Code("VK_TWTL_FKP")
+                + S(" AS VK_TWTL, LB_ANDERSTALIGENIEUWKOMER, ") + Code("LB_TAALINITIATIEANDERE_FKP")
+                + S(" AS LB_TaalinitiatieAndere, LB_TAALINITIATIEFRANS AS LB_TaalinitiatieFrans");
+    } else {
+        eigen = S("IU_TAALREGIME, ");
+        for (int i = 1; i <= 5; ++i)
+            eigen += Code(qPrintable(S("VK_VREEMDETAAL%1_FKP").arg(i))) + S(" AS VK_VREEMDETAALVAK%1, ").arg(i);
+        // A career line without a kind of top sport has none (0).
+        eigen += Code("LB_TOPSPORTSTATUUT_FKP") + S(" AS LB_TOPSPORTSTATUUT, COALESCE(")
+                 + Code("LB_TOPSPORTSOORT_FKP") + S(", '0') AS LB_SOORTSPORT, ")
+                 + S("CAST(NULL AS VARCHAR(10)) AS LB_SOORTDEELTIJDS, CAST(NULL AS VARCHAR(10)) AS LB_SOORTCONTRACT, ")
+                 + Code("LB_TYPEBO_FKP") + S(" AS LB_TYPEBO, ") + Code("IU_REDENUITSCHRIJVING_FKP")
+                 + S(" AS IU_REDENUITSCHRIJVING, ") + Code("IU_SITUATIENAUITSCHRIJVING_FKP")
+                 + S(" AS IU_SITUATIENAUITSCHRIJVING, ") + Code("LB_STATUUTVERPLEEGKUNDE_FKP")
+                 + S(" AS LB_STATUUTVERPLEEGKUNDE, ") + Code("LB_SPREIDINGLESPROGRAMMA_FKP")
+                 + S(" AS LB_SPREIDINGLESPROGRAMMA, ") + Code("LB_OKAN_FKP") + S(" AS LB_OKAN, ") + Code("LB_ION_FKP")
+                 + S(" AS LB_ION, LB_TOT, ") + Code("LL_THUISTAAL_FKP") + S(" AS LL_ThuisTaal");
+    }
+    QSqlQuery q = c.Session.Exec(
+        Kop() + velden + eigen
+            + S(" FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                "LEFT JOIN LOOPBAAN ON LB_ID = :LB_ID "
+                "LEFT JOIN ADMGROEP ON AG_ID = LB_ADMGROEP_FK "
+                "LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                "LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                "LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK "
+                "LEFT JOIN VAKKENPAKKET ON VK_ID = COALESCE(LB_VAKKENPAKKET_FK, KG_VAKKENPAKKET_FK) "
+                "WHERE IU_ID = :IU_ID"),
+        params);
+    if (!q.next())
+        return;
+    auto rij = RijVan(q);
+    if (basis) {
+        TRecord250Vuller vuller;
+        Vul<TBOInschrijvingsLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+    } else {
+        TRecord251Vuller vuller;
+        Vul<TSOInschrijvingsLijn>(c.Zending, c.Bericht, vuller, *rij, ids);
+    }
+}
+
 // Problematic absences: the causes (0230), the counsellors (0231) and the
 // persons responsible for compulsory education (0232, and 0233 when a
 // second one is known) of the report.
@@ -501,6 +583,8 @@ void StudiebewijsRecord(const TLidContext& c, const std::array<int, 4>& ids)
 // The records of the member after the pupil's identification.
 void LidRecords(int job, const TLidContext& c, const std::array<int, 4>& ids)
 {
+    if (job == JobProbAfw || job == JobTellingZiekenhuis)
+        InschrijvingsRecord(c, ids);
     switch (job) {
     case JobProbAfw:
         ProbAfwRecords(c, ids);

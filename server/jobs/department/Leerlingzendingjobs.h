@@ -25,9 +25,10 @@
 // contact telephone, then per job what the screen adds) composes the lines
 // of the ticked rows (all rows where the screen sends all; the stage count
 // everyone with an internship in the school year) with the message class of
-// the submission: a header, per pupil the identification record 0211 and
-// the member's records, filled by the exchange library's line fillers
-// (problematic absences 0230, 0231, 0232 and 0233 for a second responsible
+// the submission: a header, per pupil the identification record 0211, for
+// problematic absences and the hospital count his enrolment record (0250 in
+// basic, 0251 in secondary education) and the member's records, filled by
+// the exchange library's line fillers (problematic absences 0230, 0231, 0232 and 0233 for a second responsible
 // person; integrated education 0300; stages one 0330 per internship; home
 // education 0400; nursery 0350 with the half days of the selection row;
 // study certificates 0260), every line tagged with pupil, enrolment and
