@@ -1,0 +1,367 @@
+// A weekly timetable import of Sint-Michiels' distribution of this school
+// year on the demo school: the model loaded through the import's providers
+// as the import screen loads it, then an EDT and a GP-Untis export of the
+// test data read into import lines.
+
+#include "import/Importlesverdelingtijden.h"
+
+#include "Moduletest.h"
+#include "Testpaths.h"
+#include "comn/Idlist.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Datetime.h"
+#include "rtl/Literal.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Importlesverdelingtijden;
+
+namespace {
+
+constexpr int cLTID = 1;
+
+QString Bestand(const char* naam)
+{
+    return Testpaths::Path(Testpaths::DataDir, "/weekrooster/") + S(naam);
+}
+
+QString Uur(TDateTime tijd)
+{
+    return Sysutils::DateTimeToQTime(tijd).toString(S("hh:mm"));
+}
+
+} // namespace
+
+class WeekroosterImportTest : public TModuleTest
+{
+protected:
+    WeekroosterImportTest() : TModuleTest("WeekroosterImportTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        FRun.SetLogger([this](const QString& text) { FLog << text; });
+    }
+
+    // Loads the model as the import screen does, for an import date.
+    void Laad(bool edt, const QDate& datum)
+    {
+        const auto open = [&](const char* provider, bool werkdatum) {
+            auto data = std::make_unique<TQumoClientDataSet>(S(provider));
+            data->ParamByName(S("LT_ID"))->SetAsInteger(cLTID);
+            if (werkdatum)
+                data->ParamByName(S("werkdatum"))->SetValue(datum);
+            data->Open();
+            FDatasets.push_back(std::move(data));
+            return FDatasets.back().get();
+        };
+        FPGR = std::make_unique<TQumoClientDataSet>(S("DSPiEDTPersoneelGroepen"));
+        FPGD = std::make_unique<TQumoClientDataSet>(S("DSPiEDTPersoneelGroepDetails"));
+        FRun.SetCDSPGR(FPGR.get());
+        FRun.SetCDSPGD(FPGD.get());
+        FRun.FLTID = cLTID;
+        FRun.SetEDT(edt);
+        TQumoClientDataSet* personeel = open("DSPiEDTpersoneel", true);
+        auto agendas = std::make_unique<TQumoClientDataSet>(S("DSPAgendaPS"));
+        agendas->Open();
+        FRun.ReadPersoneel(*personeel, *agendas);
+        FDatasets.push_back(std::move(agendas));
+        FRun.ReadVakken(*open("DSPiEDTvakken", true));
+        FRun.ReadLokalen(*open("DSPiEDTlokalen", true));
+        FRun.ReadKlassen(*open("DSPiEDTklassen", false));
+        FRun.ReadKlasgroepen(*open("DSPiEDTklasgroepen", false));
+        FRun.ReadLeseenheden(*open("DSPiEDTleseenheden", false));
+        FRun.ReadLesgroepen(*open("DSPiEDTlesgroepen", false), !edt);
+        FRun.ReadAgendaLesdata(*open("DSPiEDTAgendaLesdata", false));
+        FRun.ReadLesverdeling(*open("DSPiEDTLesverdelingVervanging", true));
+        auto punten = std::make_unique<TQumoClientDataSet>(S("DSPiEDTAgendaPunten"));
+        punten->ParamByName(S("LT_ID"))->SetAsInteger(cLTID);
+        punten->ParamByName(S("werkdatum"))->SetValue(datum.addDays(7));
+        FRun.ReadAgendaPunten(*punten);
+        FDatasets.push_back(std::move(punten));
+    }
+
+    TRoosterLijn* Lijn(const char* nr) const
+    {
+        for (int i = 0; i < FRun.rooster.Count(); ++i)
+            if (FRun.rooster.GetLijn(i)->FNr == S(nr))
+                return FRun.rooster.GetLijn(i);
+        return nullptr;
+    }
+
+    // The log from the first line that begins with the text on.
+    QStringList LogVanaf(const QString& begin) const
+    {
+        for (int i = 0; i < FLog.size(); ++i)
+            if (FLog.at(i).startsWith(begin))
+                return FLog.mid(i);
+        return {};
+    }
+
+    TTijdenImport FRun;
+    QStringList FLog;
+    std::unique_ptr<TQumoClientDataSet> FPGR;
+    std::unique_ptr<TQumoClientDataSet> FPGD;
+    std::vector<std::unique_ptr<TQumoClientDataSet>> FDatasets;
+};
+
+TEST_F(WeekroosterImportTest, TheModelLoadsTheDistributionAndItsAgendaFromTheServer)
+{
+    // Half of Katrien Van Acker's mathematics line taken over, as decimals.
+    Exec(S("UPDATE LESVERDELINGVERVANGING SET LTV_UREN = 25000 WHERE LTV_ID = 1"));
+    Laad(true, QDate(2026, 11, 9));
+
+    EXPECT_EQ(FRun.pers.FindID(1)->FAgendaFK, 2);
+    EXPECT_EQ(FRun.pers.FindID(2)->FAgendaFK, 0);
+    EXPECT_TRUE(FLog.contains(S("Geen agenda gevonden voor Bart De Wilde")));
+    EXPECT_EQ(FRun.vak.FindCode(S("SMZ WISK"))->FID, 13001);
+    EXPECT_EQ(FRun.lokaal.FindCode(S("A101"))->FAgendaFK, 8);
+    EXPECT_EQ(FRun.klas.FindCode(S("BAZ 6A"))->FISCode, S("BAZ"));
+    EXPECT_EQ(FRun.leseenheid.FindLeseenheid(S("6A"), nullptr, S("FR2"))->FPartitie, S("FRANS"));
+
+    // The lesson group of three parts, keyed as an EDT run keys them.
+    TLesGroep* talen = FRun.lesgroep.FindID(5);
+    ASSERT_NE(talen, nullptr);
+    EXPECT_EQ(talen->Leerlingen, (QStringList{S("1A"), S("2A^TAAL^DU"), S("2A^TAAL^SP")}));
+    EXPECT_EQ(talen->LeerlingObjecten.at(1), FRun.leseenheid.FindID(1));
+
+    // Line 1: 6 hours, 2.5 (as 2) taken over by Sofie Martens in November.
+    TUur* titularis = FRun.lesverdeling.FindUurFromLTD(1, 1);
+    TUur* vervanger = FRun.lesverdeling.FindUurFromLTD(1, 3);
+    ASSERT_NE(titularis, nullptr);
+    ASSERT_NE(vervanger, nullptr);
+    EXPECT_EQ(titularis->FAantal, 4);
+    EXPECT_EQ(vervanger->FAantal, 2);
+    EXPECT_TRUE(vervanger->FVervanging);
+    EXPECT_EQ(titularis->FVak, 13001);
+    // The last line (4, Pieter Coppens, lesson group 1A, 2A) keeps its 10 hours.
+    EXPECT_EQ(FRun.lesverdeling.FindUurFromLTD(4, 4)->FAantal, 10);
+
+    // The lesson data: the staff group read by its id, with its members.
+    TLesData* groepsles = FRun.Lesdata.FindID(2);
+    ASSERT_NE(groepsles, nullptr);
+    ASSERT_NE(groepsles->PersoneelGroep, nullptr);
+    EXPECT_EQ(groepsles->PersoneelGroep->FOmschrijving, S("Katrien Van Acker, Pieter Coppens"));
+    EXPECT_EQ(groepsles->PersoneelGroep->Count(), 2);
+    EXPECT_EQ(groepsles->FGroep, talen);
+    ASSERT_EQ(FRun.MultiPersoneel.size(), 1U);
+    EXPECT_EQ(groepsles->FLesuren.Count(), 1);
+    EXPECT_EQ(groepsles->FLesuren.Items(0)->FWeek, TWeektype::weekA);
+
+    // The mathematics point hangs under line 1; the geography point's line is gone.
+    ASSERT_EQ(titularis->FLesuren.Count(), 1);
+    EXPECT_EQ(titularis->FLesuren.Items(0)->FID, 1);
+    EXPECT_EQ(titularis->FLesuren.Items(0)->lokaalCode(), S("A101"));
+    EXPECT_TRUE(FLog.contains(S("ALD_ID:3: Lesverdeling detail ID 99 niet gevonden voor Pieter Coppens (ID 4)")));
+    ASSERT_EQ(FRun.FouteAgendapuntenIDs->Count(), 1);
+    EXPECT_EQ(FRun.FouteAgendapuntenIDs->GetID(0), 3);
+    EXPECT_EQ(FRun.FouteAgendapuntenIDs->GetObject(0), FRun.Lesdata.FindID(3));
+    EXPECT_EQ(LogVanaf(S("Inlezen agendapunten")), (QStringList{S("Inlezen agendapunten"),
+                                                                S("ALD_ID:3: Lesverdeling detail ID 99 niet gevonden "
+                                                                  "voor Pieter Coppens (ID 4)"),
+                                                                S("3 agendapunten ingelezen"), QString()}));
+}
+
+TEST_F(WeekroosterImportTest, AnEdtExportBecomesImportLines)
+{
+    // A room whose code fills the five characters the file keeps.
+    Exec(S("INSERT INTO LOKAAL (LK_ID, LK_VESTIGINGSPLAATS_FK, LK_CODE, LK_OMSCHRIJVING) "
+           "VALUES (60, 102, 'LABO1', 'Labo wetenschappen')"));
+    Laad(true, QDate(2026, 12, 21));
+    FLog.clear();
+    FRun.ReadExportEDT(Bestand("edt_weekrooster.csv"));
+
+    const struct
+    {
+        const char* Nr;
+        TWeektype Week;
+        int Dag;
+        const char* Begin;
+        const char* Einde;
+        int Duur;
+        const char* Groep; // the pupils' description
+        const char* Lokaal;
+    } lijnen[] = {
+        {"1", TWeektype::weekAB, 1, "08:25", "10:05", 2, "1A", "A101"},      // Wek, 1u40, maandag
+        {"2", TWeektype::weekA, 1, "10:20", "10:55", 1, "1A", ""},           // third character A, 0u35, Ma., [3]1A
+        {"3", TWeektype::weekAB, 7, "11:10", "11:40", 0, "2A 2A", ""},       // Wk, 0u30, MA, KLASGROEP
+        {"4", TWeektype::weekB, 2, "08:25", "08:25", 0, "2A DU", ""},        // 90: no time, partition
+        {"5", TWeektype::weekAB, 3, "09:15", "10:05", 1, "Talen 1A en 2A", ""},
+        {"6", TWeektype::weekAB, 4, "08:25", "09:15", 1, "1A", ""},
+        {"7", TWeektype::weekAB, 5, "13:00", "13:50", 1, "1A", "LABO1"},     // cut to five characters
+        {"8", TWeektype::weekAB, 5, "13:50", "14:40", 1, "1A", ""},          // unknown room
+        {"9", TWeektype::weekAB, 6, "08:25", "09:15", 1, "1A", ""},          // the same unknown room
+        {"11", TWeektype::weekAB, 1, "14:00", "14:50", 1, "1A, 2A", ""},     // 2A,1A: lesson group as a set
+        {"13", TWeektype::weekAB, 3, "08:25", "09:15", 1, "6A", "L1"},       // BAZ 6A
+        {"14", TWeektype::weekAB, 3, "10:20", "11:10", 1, "6A FR1", ""},
+        {"16", TWeektype::weekAB, 4, "15:00", "15:50", 1, "1A", ""},         // a101 is no room code
+    };
+    ASSERT_EQ(FRun.rooster.Count(), static_cast<int>(std::size(lijnen)));
+    for (const auto& c : lijnen) {
+        SCOPED_TRACE(c.Nr);
+        TRoosterLijn* lijn = Lijn(c.Nr);
+        ASSERT_NE(lijn, nullptr);
+        EXPECT_EQ(lijn->FWeek, c.Week);
+        EXPECT_EQ(lijn->FDag, c.Dag);
+        EXPECT_EQ(Uur(lijn->FBegin), S(c.Begin));
+        EXPECT_EQ(Uur(lijn->FEinde), S(c.Einde));
+        EXPECT_EQ(lijn->FDuur, c.Duur);
+        EXPECT_EQ(lijn->FLLGroep.Omschrijving(), S(c.Groep));
+        EXPECT_EQ(lijn->FLokaal, S(c.Lokaal));
+    }
+    EXPECT_EQ(Lijn("3")->FKenmerk, S("R"));
+    EXPECT_EQ(Lijn("1")->FVak, S("WISK"));
+    EXPECT_EQ(Lijn("4")->FLL, QStringList{S("2A^TAAL^DU")});
+
+    // Staff: one teacher, two giving their staff group and co-teaching, one
+    // of two found giving that member with co-teaching.
+    const struct
+    {
+        const char* Nr;
+        qint64 PS;  // -1: none
+        qint64 PGR; // -2: none
+        bool Coop;
+    } personeel[] = {{"1", 1, -2, false}, {"5", -1, 1, true}, {"6", 1, -2, true}, {"13", 2, -2, false}};
+    for (const auto& c : personeel) {
+        SCOPED_TRACE(c.Nr);
+        TRoosterLijn* lijn = Lijn(c.Nr);
+        EXPECT_EQ(lijn->FPers ? lijn->FPers->FID : -1, c.PS);
+        EXPECT_EQ(lijn->FPG ? lijn->FPG->FID : -2, c.PGR);
+        EXPECT_EQ(lijn->FCoop, c.Coop);
+    }
+    EXPECT_EQ(Lijn("5")->FPG->FOmschrijving, S("Katrien Van Acker, Pieter Coppens"));
+
+    EXPECT_EQ(FRun.LokaalNietGekend, (QStringList{S("a101"), S("X999")}));
+    EXPECT_EQ(FRun.cds, nullptr);
+
+    EXPECT_EQ(FLog, (QStringList{
+                        S("Inlezen EDT export bestand"),
+                        S("Lijn nr 3: Verkeerde inhoud in frequentie: Wk, we gebruiken normale, wekelijkse les"),
+                        S("3; MA; 11u10; 0u30; Wk; AARDR; Aardrijkskunde; Coppens; Pieter; \"<2A> <KLASGROEP> 2A\"; ; R; "),
+                        S("Lijn nr 4: \"90\" is geen tijd"),
+                        S("4; dinsdag; 8u25; 90; WkB; NED; Nederlands; \"Van Acker\"; Katrien; \"<2A> <TAAL> DU\"; ; ; "),
+                        S("Lijn nr 6: Personeelslid Niemand Onbekend niet gevonden"),
+                        S("6; Donderdag; 8u25; 0u50; Wek; WISK; Wiskunde; \"Van Acker,Onbekend\"; Katrien,Niemand; 1A; "
+                          "; ; "),
+                        S("Lijn nr 12: Klas \"4A\" niet gevonden in lesverdeling"),
+                        S("12; dinsdag; 14u00; 0u50; Wek; AARDR; Aardrijkskunde; Coppens; Pieter; 4A; ; ; "),
+                        S("Lijn nr 15: Geen bestaande lesgroep gevonden"),
+                        S("15; donderdag; 14u00; 0u50; Wek; AARDR; Aardrijkskunde; Coppens; Pieter; "
+                          "\"1A,<2A> <TAAL> DU\"; ; ; "),
+                        S("   Onderdelen lesgroep: "),
+                        S("      1A"),
+                        S("      2A / TAAL / DU"),
+                        S("13 roosterlijnen ingelezen"),
+                        QString(),
+                    }));
+}
+
+TEST_F(WeekroosterImportTest, AMissingExportIsLoggedAndGivesNoLines)
+{
+    Laad(true, QDate(2026, 12, 21));
+    const QString weg = Bestand("bestaat_niet.csv");
+    const struct
+    {
+        bool EDT;
+        const char* Titel;
+    } cases[] = {{true, "Inlezen EDT export bestand"}, {false, "Inlezen GP-Untis export bestand"}};
+    for (const auto& c : cases) {
+        FLog.clear();
+        if (c.EDT)
+            FRun.ReadExportEDT(weg);
+        else
+            FRun.ReadExportGPUntis(weg, QDate(2026, 12, 21));
+        EXPECT_EQ(FLog, (QStringList{S(c.Titel), S("Bestand \"%1\" niet gevonden").arg(weg)}));
+        EXPECT_EQ(FRun.rooster.Count(), 0);
+    }
+}
+
+TEST_F(WeekroosterImportTest, AGpUntisExportJoinsCoupledLessonsUnderTheirMainLesson)
+{
+    Laad(false, QDate(2026, 12, 21));
+    FLog.clear();
+    FRun.ReadExportGPUntis(Bestand("gpuntis_weekrooster.xml"), QDate(2026, 12, 21));
+
+    const struct
+    {
+        const char* Nr;
+        const char* Leraar;
+        const char* Groep;
+        const char* Vak;
+        TWeektype Week;
+        int Dag;
+        const char* Begin;
+        const char* Einde;
+        const char* Lokaal;
+        int Duur;
+    } lijnen[] = {
+        // 12302 (SMA, 6A) and 12301 (KVA, 1A) wait for 12300 (KVA, 2A), which
+        // has two times: each teacher gets a line at both.
+        {"12300.0", "SMA", "6A", "FR", TWeektype::weekAB, 1, "08:25", "09:15", "A101", 1},
+        {"12300.1", "SMA", "6A", "FR", TWeektype::weekAB, 3, "13:10", "14:00", "A102", 1},
+        {"12300.0", "KVA", "1A, 2A", "WISK", TWeektype::weekAB, 1, "08:25", "09:15", "A101", 1},
+        {"12300.1", "KVA", "1A, 2A", "WISK", TWeektype::weekAB, 3, "13:10", "14:00", "A102", 1},
+        // Student groups win over classes, before or after them.
+        {"200.0", "KVA", "2A DU", "NED", TWeektype::weekB, 5, "10:20", "12:00", "", 2},
+        {"300.0", "KVA", "2A SP", "NED", TWeektype::weekAB, 5, "08:25", "09:15", "", 1},
+        // Valid from the import date on; a time without room.
+        {"400.0", "PCO", "2A", "AARDR", TWeektype::weekA, 4, "10:20", "11:10", "", 1},
+        // Only the first of two rooms; the other time's start has three digits.
+        {"600.1", "PCO", "2A", "AARDR", TWeektype::weekAB, 3, "09:15", "10:05", "A101", 1},
+        // The coupled lesson of a main lesson whose teacher is unknown, at
+        // the main lesson's time, and not again at the next main lesson's.
+        {"700.0", "SMA", "6A", "FR", TWeektype::weekAB, 1, "09:00", "09:50", "", 1},
+        {"800.0", "KVA", "1A", "WISK", TWeektype::weekAB, 2, "10:20", "11:10", "A102", 1},
+    };
+    ASSERT_EQ(FRun.rooster.Count(), static_cast<int>(std::size(lijnen)));
+    for (int i = 0; i < FRun.rooster.Count(); ++i) {
+        const auto& c = lijnen[i];
+        SCOPED_TRACE(S("%1 %2").arg(S(c.Nr), S(c.Leraar)).toStdString());
+        const TRoosterLijn* lijn = FRun.rooster.GetLijn(i);
+        EXPECT_EQ(lijn->FNr, S(c.Nr));
+        ASSERT_NE(lijn->FPers, nullptr);
+        EXPECT_EQ(lijn->FPers->FCode, S(c.Leraar));
+        EXPECT_EQ(lijn->FPG, nullptr);
+        EXPECT_FALSE(lijn->FCoop);
+        EXPECT_EQ(lijn->FLLGroep.Omschrijving(), S(c.Groep));
+        EXPECT_EQ(lijn->FVak, S(c.Vak));
+        EXPECT_EQ(lijn->FWeek, c.Week);
+        EXPECT_EQ(lijn->FDag, c.Dag);
+        EXPECT_EQ(Uur(lijn->FBegin), S(c.Begin));
+        EXPECT_EQ(Uur(lijn->FEinde), S(c.Einde));
+        EXPECT_EQ(lijn->FLokaal, S(c.Lokaal));
+        EXPECT_EQ(lijn->FDuur, c.Duur);
+    }
+    EXPECT_EQ(FRun.rooster.GetLijn(2)->FLL, (QStringList{S("1A"), S("2A")}));
+    EXPECT_EQ(FRun.rooster.GetLijn(4)->FLL, QStringList{S("2A^DU")});
+
+    EXPECT_EQ(FLog, (QStringList{
+                        S("Inlezen GP-Untis export bestand"),
+                        S("Les 500 is niet meer geldig op opgegeven datum"),
+                        S("geen begintijd, eindtijd of dag opgegeven in les 600.0"),
+                        S("Personeelslid XX niet gevonden in lesverdeling voor les 700"),
+                        S("10 roosterlijnen ingelezen"),
+                        QString(),
+                    }));
+}
+
+TEST_F(WeekroosterImportTest, AGpUntisLessonNotYetValidOrMalformedIsRefused)
+{
+    Laad(false, QDate(2026, 12, 20));
+    FLog.clear();
+    FRun.ReadExportGPUntis(Bestand("gpuntis_weekrooster.xml"), QDate(2026, 12, 20));
+    // The day before lesson 400's begin date and on lesson 500's end date.
+    EXPECT_TRUE(FLog.contains(S("Les 400 is nog niet geldig op opgegeven datum")));
+    EXPECT_FALSE(FLog.contains(S("Les 500 is niet meer geldig op opgegeven datum")));
+
+    FLog.clear();
+    EXPECT_THROW(FRun.ReadExportGPUntis(Bestand("gpuntis_foutief_id.xml"), QDate(2026, 12, 20)), EConvertError);
+    EXPECT_EQ(FLog, QStringList{S("Inlezen GP-Untis export bestand")});
+}
