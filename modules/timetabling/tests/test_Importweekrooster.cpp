@@ -15,6 +15,8 @@
 #include "rtl/Rtlerrors.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -364,4 +366,31 @@ TEST_F(WeekroosterImportTest, AGpUntisLessonNotYetValidOrMalformedIsRefused)
     FLog.clear();
     EXPECT_THROW(FRun.ReadExportGPUntis(Bestand("gpuntis_foutief_id.xml"), QDate(2026, 12, 20)), EConvertError);
     EXPECT_EQ(FLog, QStringList{S("Inlezen GP-Untis export bestand")});
+
+    // A date of eight characters or a time of four that are not all digits,
+    // and a file that is no XML, end the read.
+    const char* const lessen[] = {
+        "<effectivebegindate>2026-9-1</effectivebegindate><times/>",
+        "<times><time><assigned_day>1</assigned_day><assigned_starttime>8u25</assigned_starttime>"
+        "<assigned_endtime>0915</assigned_endtime></time></times>",
+    };
+    QTemporaryDir map;
+    for (const char* les : lessen) {
+        SCOPED_TRACE(les);
+        const QString naam = map.filePath(S("fout.xml"));
+        QFile bestand(naam);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bestand.write("<?xml version=\"1.0\"?>\n<document><lessons><lesson id=\"LS_100\">"
+                      "<lesson_teacher id=\"TR_KVA\"/><lesson_subject id=\"SU_WISK\"/><lesson_classes id=\"CL_1A\"/>");
+        bestand.write(les);
+        bestand.write("</lesson></lessons></document>\n");
+        bestand.close();
+        EXPECT_THROW(FRun.ReadExportGPUntis(naam, QDate(2026, 12, 20)), EConvertError);
+    }
+    const QString geenXml = map.filePath(S("geen.xml"));
+    QFile bestand(geenXml);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("<document><lessons>");
+    bestand.close();
+    EXPECT_THROW(FRun.ReadExportGPUntis(geenXml, QDate(2026, 12, 20)), Exception);
 }
