@@ -394,3 +394,51 @@ TEST_F(WeekroosterImportTest, AGpUntisLessonNotYetValidOrMalformedIsRefused)
     bestand.close();
     EXPECT_THROW(FRun.ReadExportGPUntis(geenXml, QDate(2026, 12, 20)), Exception);
 }
+
+TEST_F(WeekroosterImportTest, TheImportsProvidersNeedTheRightsOfTheImportScreen)
+{
+    const char* const providers[] = {
+        "DSPiEDTpersoneel", "DSPAgendaPS", "DSPiEDTvakken", "DSPiEDTlokalen", "DSPiEDTklassen",
+        "DSPiEDTklasgroepen", "DSPiEDTleseenheden", "DSPiEDTlesgroepen", "DSPiEDTAgendaLesdata",
+        "DSPiEDTLesverdelingVervanging", "DSPiEDTAgendaPunten", "DSPiEDTPersoneelGroepen",
+        "DSPiEDTPersoneelGroepDetails",
+    };
+    FServer.CreateUser(S("zonder"));
+    FServer.CreateUser(S("lezer"), {{S("TImportLesverdelingTijdenForm"), TQumoDBForm::RightRead}});
+    const auto zonder = FServer.Login(S("zonder"));
+    const auto lezer = FServer.Login(S("lezer"));
+    for (const char* provider : providers) {
+        SCOPED_TRACE(provider);
+        TQumoClientDataSet refused(S(provider));
+        refused.SetConnection(zonder);
+        EXPECT_THROW(refused.Open(), Exception);
+        TQumoClientDataSet read(S(provider));
+        read.SetConnection(lezer);
+        read.ParamByName(S("LT_ID"))->SetAsInteger(cLTID);
+        EXPECT_NO_THROW(read.Open());
+        EXPECT_TRUE(read.Active());
+    }
+}
+
+TEST_F(WeekroosterImportTest, StaffGroupsAreReadByGroupOrByMemberAndNoneWithoutEither)
+{
+    const struct
+    {
+        int PS;
+        int PGR;
+        int Groepen;
+        int Leden;
+    } cases[] = {{-1, -1, 0, 0}, {-1, 1, 1, 2}, {4, -1, 1, 2}, {3, -1, 0, 0}, {4, 1, 1, 2}, {4, 2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S("PS %1 PGR %2").arg(c.PS).arg(c.PGR).toStdString());
+        TQumoClientDataSet groepen(S("DSPiEDTPersoneelGroepen"));
+        TQumoClientDataSet leden(S("DSPiEDTPersoneelGroepDetails"));
+        for (TQumoClientDataSet* data : {&groepen, &leden}) {
+            data->ParamByName(S("PS_ID"))->SetAsInteger(c.PS);
+            data->ParamByName(S("PGR_ID"))->SetAsInteger(c.PGR);
+            data->Open();
+        }
+        EXPECT_EQ(groepen.RecordCount(), c.Groepen);
+        EXPECT_EQ(leden.RecordCount(), c.Leden);
+    }
+}
