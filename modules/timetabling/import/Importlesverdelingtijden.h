@@ -11,6 +11,7 @@
 // first hit, so among equal items the one loaded last wins, unless the
 // look-up says otherwise.
 
+#include "timetablingimport_export.h"
 #include "rtl/Datetime.h"
 
 #include <QString>
@@ -36,15 +37,15 @@ constexpr int cApuABWeken = 0x0400;      // A or B weeks only
 constexpr int cApuBWeken = 0x0800;       // with 0x0400: B weeks
 constexpr int cApuOnregelmatig = 0x1000; // irregular weeks
 
-TWeektype GetWeekTypeFromFlags(int flags);
+TIMETABLINGIMPORT_EXPORT TWeektype GetWeekTypeFromFlags(int flags);
 
 // Whole lesson hours of a duration in minutes: the whole part of
 // (minutes / 50 + 0.3), so that a remainder of 35 minutes counts as an hour.
-int LesurenVoorMinuten(int minuten);
+TIMETABLINGIMPORT_EXPORT int LesurenVoorMinuten(int minuten);
 
 using TLogFunction = std::function<void(const QString& text)>;
 
-class TIDItem
+class TIMETABLINGIMPORT_EXPORT TIDItem
 {
 public:
     TIDItem() = default;
@@ -97,7 +98,7 @@ private:
     std::vector<std::unique_ptr<T>> FItems;
 };
 
-class TCodeItem : public TIDItem
+class TIMETABLINGIMPORT_EXPORT TCodeItem : public TIDItem
 {
 public:
     QString GetOmschrijving() const override { return FCode; }
@@ -149,7 +150,7 @@ public:
     }
 };
 
-class TVak : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TVak : public TCodeItem
 {
 public:
     QString GetOmschrijving() const override { return FOMschrijving; }
@@ -158,7 +159,7 @@ public:
 };
 using TVakList = TCodeCollection<TVak>;
 
-class TLokaal : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TLokaal : public TCodeItem
 {
 public:
     QString GetOmschrijving() const override { return FOmschrijving; }
@@ -167,14 +168,14 @@ public:
 };
 using TLokaalList = TCodeCollection<TLokaal>;
 
-class TKlas : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TKlas : public TCodeItem
 {
 public:
     QString ClassName() const override { return QStringLiteral("TKlas"); }
 };
 using TKlasList = TCodeCollection<TKlas>;
 
-class TKlasGroep : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TKlasGroep : public TCodeItem
 {
 public:
     QString GetOmschrijving() const override;
@@ -182,7 +183,7 @@ public:
     TKlas* FKlas = nullptr;
 };
 
-class TKlasgroepList : public TCodeCollection<TKlasGroep>
+class TIMETABLINGIMPORT_EXPORT TKlasgroepList : public TCodeCollection<TKlasGroep>
 {
 public:
     // The group of a class (its code as FindCode compares it) by its code,
@@ -190,7 +191,7 @@ public:
     TKlasGroep* FindKlasgroep(const QString& klas, const QString& code) const;
 };
 
-class TLeseenheid : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TLeseenheid : public TCodeItem
 {
 public:
     QString GetOmschrijving() const override;
@@ -199,7 +200,7 @@ public:
     TKlas* FKlas = nullptr;
 };
 
-class TLeseenheidList : public TCodeCollection<TLeseenheid>
+class TIMETABLINGIMPORT_EXPORT TLeseenheidList : public TCodeCollection<TLeseenheid>
 {
 public:
     // A lesson unit of a class by its code (case ignored) in the partition
@@ -207,7 +208,7 @@ public:
     TLeseenheid* FindLeseenheid(const QString& klas, const QString* partitie, const QString& code) const;
 };
 
-class TLesGroep : public TCodeItem
+class TIMETABLINGIMPORT_EXPORT TLesGroep : public TCodeItem
 {
 public:
     QString GetOmschrijving() const override { return FOmschrijving; }
@@ -222,13 +223,13 @@ public:
     QString FOmschrijving;
 };
 
-class TLesgroepList : public TCodeCollection<TLesGroep>
+class TIMETABLINGIMPORT_EXPORT TLesgroepList : public TCodeCollection<TLesGroep>
 {
 public:
     TLesGroep* FindGroep(const QStringList& keys) const;
 };
 
-class TPersoneel : public TIDItem
+class TIMETABLINGIMPORT_EXPORT TPersoneel : public TIDItem
 {
 public:
     QString GetOmschrijving() const override { return volledigenaam(); }
@@ -243,7 +244,7 @@ public:
     qint64 FAgendaFK = 0;
 };
 
-class TPersoneelList : public TIDCollection<TPersoneel>
+class TIMETABLINGIMPORT_EXPORT TPersoneelList : public TIDCollection<TPersoneel>
 {
 public:
     // By call name and name, then by first name and name, case ignored.
@@ -252,7 +253,7 @@ public:
     TPersoneel* FindCode(const QString& code) const;
 };
 
-class TPersoneelGroep : public TIDItem
+class TIMETABLINGIMPORT_EXPORT TPersoneelGroep : public TIDItem
 {
 public:
     TPersoneelGroep() { FList.reserve(8); }
@@ -273,7 +274,7 @@ public:
     QString FOmschrijving;
 };
 
-class TPersoneelGroepList : public TIDCollection<TPersoneelGroep>
+class TIMETABLINGIMPORT_EXPORT TPersoneelGroepList : public TIDCollection<TPersoneelGroep>
 {
 public:
     TPersoneelGroep* Add(qint64 id, const QString& omschrijving);
@@ -286,7 +287,7 @@ public:
 
 // The pupils of a lesson: 0 class, 1 class group, 2 lesson unit, 3 lesson
 // group.
-class TLeerlingGroep
+class TIMETABLINGIMPORT_EXPORT TLeerlingGroep
 {
 public:
     void setklas(TKlas* value);
@@ -306,7 +307,7 @@ public:
 
 class TRoosterLijn;
 
-class TLesuur : public TIDItem
+class TIMETABLINGIMPORT_EXPORT TLesuur : public TIDItem
 {
 public:
     QString ClassName() const override { return QStringLiteral("TLesuur"); }
@@ -325,14 +326,14 @@ public:
     TRoosterLijn* FRoosterlijn = nullptr;
 };
 
-class TLesuren : public TIDCollection<TLesuur>
+class TIMETABLINGIMPORT_EXPORT TLesuren : public TIDCollection<TLesuur>
 {
 public:
     TLesuur* Add(qint64 id, int dag, TDateTime begin, TDateTime einde, TWeektype week, TLokaal* lk);
     int Gebruikt() const;
 };
 
-class TUur
+class TIMETABLINGIMPORT_EXPORT TUur
 {
 public:
     int vrijeuren() const { return FAantal - FLesuren.Gebruikt(); }
@@ -345,7 +346,7 @@ public:
     TLesuren FLesuren;
 };
 
-class TUren
+class TIMETABLINGIMPORT_EXPORT TUren
 {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -357,7 +358,7 @@ private:
     std::vector<std::unique_ptr<TUur>> FItems;
 };
 
-class TDetail
+class TIMETABLINGIMPORT_EXPORT TDetail
 {
 public:
     TPersoneel* FPS = nullptr;
@@ -367,7 +368,7 @@ public:
     TUren FUren;
 };
 
-class TLesverdeling
+class TIMETABLINGIMPORT_EXPORT TLesverdeling
 {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -384,7 +385,7 @@ private:
     std::vector<std::unique_ptr<TDetail>> FItems;
 };
 
-class TLesData : public TIDItem
+class TIMETABLINGIMPORT_EXPORT TLesData : public TIDItem
 {
 public:
     QString ClassName() const override { return QStringLiteral("TLesData"); }
@@ -400,14 +401,14 @@ public:
     TLesuren FLesuren;
 };
 
-class TLesDataList : public TIDCollection<TLesData>
+class TIMETABLINGIMPORT_EXPORT TLesDataList : public TIDCollection<TLesData>
 {
 public:
     TLesData* Add(qint64 id, TPersoneelGroep* pg, TPersoneel* ps, TVak* vak, TCodeItem* groep, TLokaal* lokaal);
     TLesData* FindLesdata(TPersoneelGroep* pg, TPersoneel* ps, TVak* vak, TCodeItem* groep, TLokaal* lokaal) const;
 };
 
-class TRoosterLijn
+class TIMETABLINGIMPORT_EXPORT TRoosterLijn
 {
 public:
     QString FNr;
@@ -428,7 +429,7 @@ public:
     TLesuur* FLesuur = nullptr;
 };
 
-class TRooster
+class TIMETABLINGIMPORT_EXPORT TRooster
 {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -443,7 +444,7 @@ private:
 };
 
 // A GP-Untis teacher's coupled lessons that wait for their main lesson.
-class TLesItem
+class TIMETABLINGIMPORT_EXPORT TLesItem
 {
 public:
     QString PScode;
@@ -453,7 +454,7 @@ public:
     QStringList LL;
 };
 
-class TLesItemCollection
+class TIMETABLINGIMPORT_EXPORT TLesItemCollection
 {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -466,7 +467,7 @@ private:
     std::vector<std::unique_ptr<TLesItem>> FItems;
 };
 
-class TTijdenImport
+class TIMETABLINGIMPORT_EXPORT TTijdenImport
 {
 public:
     TTijdenImport();

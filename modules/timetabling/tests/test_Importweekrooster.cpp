@@ -5,8 +5,8 @@
 
 #include "import/Importlesverdelingtijden.h"
 
-#include "Moduletest.h"
 #include "Testpaths.h"
+#include "Testserver.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -28,6 +28,7 @@ using namespace Importlesverdelingtijden;
 namespace {
 
 constexpr int cLTID = 1;
+constexpr int cLeesrecht = 1; // the read bit of a rights key
 
 QString Bestand(const char* naam)
 {
@@ -41,16 +42,16 @@ QString Uur(TDateTime tijd)
 
 } // namespace
 
-class WeekroosterImportTest : public TModuleTest
+class WeekroosterImportTest : public ::testing::Test
 {
 protected:
-    WeekroosterImportTest() : TModuleTest("WeekroosterImportTest") {}
-
     void SetUp() override
     {
-        TModuleTest::SetUp();
+        FServer.MakeDefault();
         FRun.SetLogger([this](const QString& text) { FLog << text; });
     }
+
+    void Exec(const QString& sql) { FServer.Session()->Exec(sql); }
 
     // Loads the model as the import screen does, for an import date.
     void Laad(bool edt, const QDate& datum)
@@ -107,6 +108,7 @@ protected:
         return {};
     }
 
+    TTestServer FServer;
     TTijdenImport FRun;
     QStringList FLog;
     std::unique_ptr<TQumoClientDataSet> FPGR;
@@ -404,7 +406,7 @@ TEST_F(WeekroosterImportTest, TheImportsProvidersNeedTheRightsOfTheImportScreen)
         "DSPiEDTPersoneelGroepDetails",
     };
     FServer.CreateUser(S("zonder"));
-    FServer.CreateUser(S("lezer"), {{S("TImportLesverdelingTijdenForm"), TQumoDBForm::RightRead}});
+    FServer.CreateUser(S("lezer"), {{S("TImportLesverdelingTijdenForm"), cLeesrecht}});
     const auto zonder = FServer.Login(S("zonder"));
     const auto lezer = FServer.Login(S("lezer"));
     for (const char* provider : providers) {
