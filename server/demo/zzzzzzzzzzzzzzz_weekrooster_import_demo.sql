@@ -1,10 +1,10 @@
 -- The agenda of Sint-Michiels' distribution of this school year as a weekly
 -- timetable import finds it: agendas for the distribution, four teachers,
--- the classes 1A and 2A and room A101; a lesson group of three parts; the
--- staff group of Katrien Van Acker and Pieter Coppens; lesson data and
--- recurring points of mathematics in 1A (line 1, which Sofie Martens
--- substitutes in November), of the staff group with the lesson group in A
--- weeks, and of geography in 2A whose distribution line is gone.
+-- the classes 1A and 2A and room A101; the staff group of Katrien Van Acker
+-- and Pieter Coppens; lesson data and recurring points of mathematics in 1A
+-- (line 1, which Sofie Martens substitutes in November), of the staff group
+-- with the lesson group "2A talen" in A weeks, and of geography in 2A whose
+-- distribution line is gone.
 INSERT INTO AGENDA (A_ID, A_OMSCHRIJVING) VALUES
     (1, 'Lesverdeling 2026-2027 Sint-Michiels'),
     (2, 'Katrien Van Acker'), (3, 'Sofie Martens'), (4, 'Pieter Coppens'), (5, 'Ann Smets'),
@@ -19,16 +19,6 @@ UPDATE KLAS SET KL_AGENDA_FK = 6 WHERE KL_ID = 6;
 UPDATE KLAS SET KL_AGENDA_FK = 7 WHERE KL_ID = 7;
 UPDATE LOKAAL SET LK_AGENDA_FK = 8 WHERE LK_ID = 3;
 
-INSERT INTO LESGROEP (LG_ID, LG_INSTELLING_FK, LG_SCHOOLJAAR_FK, LG_OMSCHRIJVING) VALUES
-    (5, 2, 2, 'Talen 1A en 2A');
-UPDATE GENERATORS SET GEN_WAARDE = 5 WHERE GEN_NAAM = 'GEN_LESGROEP';
-INSERT INTO LESGROEPDETAIL (LSD_ID, LSD_LESGROEP_FK, LSD_TYPEGROEPDEEL, LSD_GROEPDEEL_FK, LSD_CODE, LSD_OMSCHRIJVING,
-                            LSD_KLASCODE) VALUES
-    (9, 5, 0, 6, '1A', 'Eerste jaar A-stroom', '1A'),
-    (10, 5, 2, 1, 'DU', '2A Duits', '2A'),
-    (11, 5, 2, 2, 'SP', '2A Spaans', '2A');
-UPDATE GENERATORS SET GEN_WAARDE = 11 WHERE GEN_NAAM = 'GEN_LESGROEPDETAIL';
-
 INSERT INTO PERSONEELGROEP (PGR_ID, PGR_OMSCHRIJVING) VALUES (1, 'Katrien Van Acker, Pieter Coppens');
 UPDATE GENERATORS SET GEN_WAARDE = 1 WHERE GEN_NAAM = 'GEN_PERSONEELGROEP';
 INSERT INTO PERSONEELGROEPDETAIL (PGD_ID, PGD_PERSONEELGROEP_FK, PGD_PERSONEEL_FK) VALUES (1, 1, 1), (2, 1, 4);
@@ -38,7 +28,7 @@ INSERT INTO AGENDALESDATA (ALD_ID, ALD_LESVERDELING_FK, ALD_FLAGS, ALD_GROEP, AL
                            ALD_PERSONEEL, ALD_PERSONEELTYPE, ALD_PERSONEEL_FK, ALD_VAK_FK, ALD_VAK, ALD_LOKAAL,
                            ALD_LOKAAL_FK) VALUES
     (1, 1, 0, '1A', 6, 1, 'Katrien Van Acker', 0, 1, 13001, 'Wiskunde', 'A101 Lokaal A101', 3),
-    (2, 1, 0, 'Talen 1A en 2A', 5, 4, 'Katrien Van Acker, Pieter Coppens', 1, 1, 13002, 'Nederlands', NULL, NULL),
+    (2, 1, 0, '2A talen', 2, 4, 'Katrien Van Acker, Pieter Coppens', 1, 1, 13002, 'Nederlands', NULL, NULL),
     (3, 1, 0, '2A 2A', 7, 2, 'Pieter Coppens', 0, 4, 13003, 'Aardrijkskunde', NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_AGENDALESDATA';
 

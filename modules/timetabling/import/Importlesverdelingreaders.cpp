@@ -133,6 +133,7 @@ void TTijdenImport::ReadEDTRecord(TDataSet& data)
     const QString duurTekst = data.FieldByName(S("duur"))->AsString();
     const QString frequentie = data.FieldByName(S("frequentie"))->AsString();
     const QString vakCode = data.FieldByName(S("vak_code"))->AsString();
+    // Looked up though not used: an export without the column is refused.
     data.FieldByName(S("vak_omschrijving"));
     const QString namen = data.FieldByName(S("leerkracht_naam"))->AsString();
     const QString voornamen = data.FieldByName(S("leerkracht_voornaam"))->AsString();

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Rtlerrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -632,7 +633,7 @@ void TTijdenImport::ReadLeseenheden(TDataSet& data)
             continue;
         }
         TLeseenheid* le = leseenheid.Add(leID, data.FieldByName(S("IS_ID"))->AsInteger(),
-                                         data.FieldByName(S("LE_Code"))->AsString(), k->FISCode,
+                                         data.FieldByName(S("LE_Code"))->AsString(), QString(),
                                          data.FieldByName(S("LE_Agenda_FK"))->AsLargeInt());
         le->FPartitie = data.FieldByName(S("KR_Code"))->AsString();
         le->FKlas = k;

@@ -49,6 +49,12 @@ protected:
     {
         FServer.MakeDefault();
         FRun.SetLogger([this](const QString& text) { FLog << text; });
+        // A lesson group of three parts: the class 1A and the two modern
+        // languages of 2A.
+        Exec(S("INSERT INTO LESGROEP (LG_ID, LG_INSTELLING_FK, LG_SCHOOLJAAR_FK, LG_OMSCHRIJVING) "
+               "VALUES (5, 2, 2, 'Talen 1A en 2A')"));
+        Exec(S("INSERT INTO LESGROEPDETAIL (LSD_ID, LSD_LESGROEP_FK, LSD_TYPEGROEPDEEL, LSD_GROEPDEEL_FK, LSD_CODE, "
+               "LSD_KLASCODE) VALUES (9, 5, 0, 6, '1A', '1A'), (10, 5, 2, 1, 'DU', '2A'), (11, 5, 2, 2, 'SP', '2A')"));
     }
 
     void Exec(const QString& sql) { FServer.Session()->Exec(sql); }
@@ -154,7 +160,8 @@ TEST_F(WeekroosterImportTest, TheModelLoadsTheDistributionAndItsAgendaFromTheSer
     ASSERT_NE(groepsles->PersoneelGroep, nullptr);
     EXPECT_EQ(groepsles->PersoneelGroep->FOmschrijving, S("Katrien Van Acker, Pieter Coppens"));
     EXPECT_EQ(groepsles->PersoneelGroep->Count(), 2);
-    EXPECT_EQ(groepsles->FGroep, talen);
+    EXPECT_EQ(groepsles->FGroep, FRun.lesgroep.FindID(2));
+    EXPECT_EQ(FRun.lesgroep.FindID(2)->Leerlingen, (QStringList{S("2A^TAAL^DU"), S("2A^TAAL^SP")}));
     ASSERT_EQ(FRun.MultiPersoneel.size(), 1U);
     EXPECT_EQ(groepsles->FLesuren.Count(), 1);
     EXPECT_EQ(groepsles->FLesuren.Items(0)->FWeek, TWeektype::weekA);
