@@ -451,3 +451,75 @@ TEST_F(WeekroosterImportTest, StaffGroupsAreReadByGroupOrByMemberAndNoneWithoutE
         EXPECT_EQ(leden.RecordCount(), c.Leden);
     }
 }
+
+TEST_F(WeekroosterImportTest, AStaffGroupOfTheFileComesWithTheGroupsOfItsFirstMemberOrIsMade)
+{
+    Exec(S("INSERT INTO PERSONEELGROEP (PGR_ID, PGR_OMSCHRIJVING) VALUES (2, 'Pieter Coppens, Ann Smets')"));
+    Exec(S("INSERT INTO PERSONEELGROEPDETAIL (PGD_ID, PGD_PERSONEELGROEP_FK, PGD_PERSONEEL_FK) VALUES (3, 2, 4), (4, 2, 5)"));
+    // A run that knows three staff members: Ann Smets is not among them.
+    TQumoClientDataSet personeel;
+    for (const char* veld : {"PS_ROEPNAAM", "PS_VOORNAAM", "PS_NAAM", "PS_CODE"})
+        personeel.FieldDefs().Add(S(veld), TFieldType::ftString, 50);
+    personeel.FieldDefs().Add(S("PS_ID"), TFieldType::ftInteger);
+    personeel.CreateDataSet();
+    const struct
+    {
+        int ID;
+        const char* Voornaam;
+        const char* Naam;
+        const char* Code;
+    } leden[] = {{1, "Katrien", "Van Acker", "KVA"}, {3, "Sofie", "Martens", "SMA"}, {4, "Pieter", "Coppens", "PCO"}};
+    for (const auto& lid : leden) {
+        personeel.Append();
+        personeel.FieldByName(S("PS_ID"))->SetAsInteger(lid.ID);
+        personeel.FieldByName(S("PS_VOORNAAM"))->SetAsString(S(lid.Voornaam));
+        personeel.FieldByName(S("PS_NAAM"))->SetAsString(S(lid.Naam));
+        personeel.FieldByName(S("PS_CODE"))->SetAsString(S(lid.Code));
+        personeel.Post();
+    }
+    TQumoClientDataSet agendas(S("DSPAgendaPS"));
+    FRun.ReadPersoneel(personeel, agendas);
+    FPGR = std::make_unique<TQumoClientDataSet>(S("DSPiEDTPersoneelGroepen"));
+    FPGD = std::make_unique<TQumoClientDataSet>(S("DSPiEDTPersoneelGroepDetails"));
+    FRun.SetCDSPGR(FPGR.get());
+    FRun.SetCDSPGD(FPGD.get());
+
+    // The groups of the first member are read: his group with Katrien Van
+    // Acker is the one, the other keeps the member the run knows.
+    TIDList ids;
+    ids.Add(4);
+    ids.Add(1);
+    FLog.clear();
+    TPersoneelGroep* groep = FRun.FindPersoneelGroep(ids);
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->FID, 1);
+    EXPECT_EQ(groep->FOmschrijving, S("Katrien Van Acker, Pieter Coppens"));
+    EXPECT_EQ(FLog, QStringList{S("Personeelslid met ID 5 niet teruggevonden in lesverdeling, maar zit in een "
+                                  "personeelgroep van een agendapunt")});
+    EXPECT_TRUE(FRun.PSingelezenPersgroepen->Contains(4));
+    ASSERT_EQ(FRun.PersGroepen.Count(), 2);
+    EXPECT_EQ(FRun.PersGroepen.FindID(2)->Count(), 1);
+    EXPECT_EQ(FRun.FindPersoneelGroep(2), FRun.PersGroepen.FindID(2));
+    EXPECT_FALSE(FPGR->Active());
+    EXPECT_FALSE(FPGD->Active());
+
+    // No stored group of these two: a new one, described by staff code.
+    TIDList nieuw;
+    nieuw.Add(4);
+    nieuw.Add(3);
+    TPersoneelGroep* gemaakt = FRun.FindPersoneelGroep(nieuw);
+    EXPECT_EQ(gemaakt->FID, -1);
+    EXPECT_EQ(gemaakt->FOmschrijving, S("Pieter Coppens, Sofie Martens"));
+    EXPECT_EQ(FRun.PersGroepen.Count(), 3);
+
+    // A group read by its id that the run does not know yet.
+    TTijdenImport tweede;
+    tweede.ReadPersoneel(personeel, agendas);
+    tweede.SetCDSPGR(FPGR.get());
+    tweede.SetCDSPGD(FPGD.get());
+    TPersoneelGroep* gelezen = tweede.FindPersoneelGroep(2);
+    ASSERT_NE(gelezen, nullptr);
+    EXPECT_EQ(gelezen->FOmschrijving, S("Pieter Coppens, Ann Smets"));
+    EXPECT_EQ(gelezen->Count(), 1);
+    EXPECT_EQ(tweede.FindPersoneelGroep(7), nullptr);
+}
