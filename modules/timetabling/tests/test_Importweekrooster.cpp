@@ -523,3 +523,21 @@ TEST_F(WeekroosterImportTest, AStaffGroupOfTheFileComesWithTheGroupsOfItsFirstMe
     EXPECT_EQ(gelezen->Count(), 1);
     EXPECT_EQ(tweede.FindPersoneelGroep(7), nullptr);
 }
+
+TEST_F(WeekroosterImportTest, AnEdtExportWithoutOneOfItsColumnsEndsTheRead)
+{
+    Laad(true, QDate(2026, 12, 21));
+    QTemporaryDir map;
+    const QString naam = map.filePath(S("zonder_begeleiding.csv"));
+    QFile bestand(naam);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("volgnummer;dag;begin-u;duur;frequentie;vak_code;vak_omschrijving;leerkracht_naam;"
+                  "leerkracht_voornaam;klas;lokaal;afwisseling\n"
+                  "1;maandag;8u25;0u50;Wek;WISK;Wiskunde;Van Acker;Katrien;1A;A101;\n");
+    bestand.close();
+    FLog.clear();
+    EXPECT_THROW(FRun.ReadExportEDT(naam), Exception);
+    EXPECT_EQ(FRun.cds, nullptr);
+    EXPECT_EQ(FRun.rooster.Count(), 0);
+    EXPECT_EQ(FLog, QStringList{S("Inlezen EDT export bestand")});
+}
