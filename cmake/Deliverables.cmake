@@ -15,6 +15,7 @@ set(QUMO_ALLOWED_LINKS_schoolcore    qumobase qumodata reportengine utilkit)
 set(QUMO_ALLOWED_LINKS_deptexchange  qumobase qumodata schoolcore)
 set(QUMO_ALLOWED_LINKS_tenantmodel   qumobase qumodata schoolcore)
 set(QUMO_ALLOWED_LINKS_cloudapi      qumobase qumodata utilkit)
+set(QUMO_ALLOWED_LINKS_timetablingimport qumobase qumodata)
 set(QUMO_ALLOWED_LINKS_reportbase    qumobase qumodata schoolcore utilkit)
 set(QUMO_ALLOWED_LINKS_serverjobs    qumobase qumodata qumoserver schoolcore reportbase deptexchange tenantmodel
                                      cloudapi utilkit)
@@ -49,6 +50,7 @@ set(QUMO_PLUGIN_EXTRA_LINKS_schoolorg     tenantmodel)
 set(QUMO_PLUGIN_EXTRA_LINKS_highered      pupiladmin schoolorg)
 set(QUMO_PLUGIN_EXTRA_LINKS_onlinereports reportcards)
 set(QUMO_PLUGIN_EXTRA_LINKS_cloudaccounts tenantmodel cloudapi)
+set(QUMO_PLUGIN_EXTRA_LINKS_timetabling   timetablingimport)
 # The loader's test modules: one derives from the other.
 set(QUMO_PLUGIN_EXTRA_LINKS_qumotestafgeleid qumotestbasis)
 
@@ -56,7 +58,7 @@ set(QUMO_PLUGIN_EXTRA_LINKS_qumotestafgeleid qumotestbasis)
 # Neither they nor anything they link (directly or through our libraries)
 # may bring in widgets.
 set(QUMO_NO_WIDGETS qumobase qumodata qumoserver qumoservice qumoserverd serverjobs schoolcore reportbase reportengine deptexchange
-                    tenantmodel cloudapi utilkit)
+                    tenantmodel cloudapi utilkit timetablingimport)
 set(QUMO_WIDGET_LINKS qumogui Qt6::Widgets Qt6::PrintSupport Qt6::PdfWidgets Qt6::OpenGLWidgets Qt6::SvgWidgets)
 # The Qt modules a library may use at all, where it is limited further.
 set(QUMO_QT_MODULES_qumobase Qt6::Core)
