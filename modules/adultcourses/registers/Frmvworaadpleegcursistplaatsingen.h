@@ -1,0 +1,52 @@
+#pragma once
+// "VWO: Cursist Davinci Plaatsingen", the tab "Plaatsingen" of a
+// participant list: the placements Davinci knows of the participant the
+// list stands on (job 483 on a worker thread, as the consult dialogs run
+// it). Each participant the list moves to is consulted again (his national
+// number, else his bis number, when it has 11 characters); the earlier
+// results are cleaned first. "Ophalen" consults again. The print
+// "Overzicht plaatsingen " gets the job's id and type ("J_JOBID",
+// "J_JOBTYPE").
+
+#include "Frmvworaadpleegbasis.h"
+
+class QLabel;
+class QPushButton;
+class TDataSource;
+class TQumoClientDataSet;
+class TQumoDBgrid;
+
+class TVWORaadpleegCursistPlaatsingenForm : public TVWORaadpleegBasisForm
+{
+    QUMO_FORM_CLASS(TVWORaadpleegCursistPlaatsingenForm)
+public:
+    static constexpr int JobRaadpleegPlaatsingen = 483;
+
+    explicit TVWORaadpleegCursistPlaatsingenForm(QWidget* parent = nullptr);
+
+    TQumoClientDataSet* CDSCursist() const { return FCursist; }
+    TQumoClientDataSet* CDSPlaatsingen() const { return FPlaatsingen; }
+    QString Kop() const;
+
+    // "Ophalen": cleans the results and consults again.
+    void Ophalen();
+
+protected:
+    bool StartOnActivate() const override { return false; }
+    QVariant GetJobdata() override;
+    void DoAfterJob() override;
+    void SetControlsEnabled(bool enabled) override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+
+private:
+    void CursistGewijzigd();
+    void Raadpleeg();
+
+    TQumoClientDataSet* FCursist = nullptr;
+    TQumoClientDataSet* FPlaatsingen = nullptr;
+    int FSCID = 0;
+    TQumoDBgrid* GRPlaatsingen = nullptr;
+    QLabel* LBKop = nullptr;
+    QPushButton* BOphalen = nullptr;
+};
