@@ -43,7 +43,9 @@ void TVWORaadpleegBasisForm::SetDataModule(TDMQumo* dataModule)
 
 QString TVWORaadpleegBasisForm::DatabaseName() const
 {
-    return FDataModule ? FDataModule->DatabaseName() : QString();
+    // The session's own module when the caller named none (a tab).
+    const TDMQumo* dataModule = FDataModule ? FDataModule : DMQumo();
+    return dataModule ? dataModule->DatabaseName() : QString();
 }
 
 void TVWORaadpleegBasisForm::RaiseGeenINSZ()

@@ -67,7 +67,8 @@ protected:
     // typeRecord >= 0, "TypeRecord".
     void OpenResult(TQumoClientDataSet* dataSet, int typeRecord);
 
-    // The session module the consult belongs to and its database name.
+    // The session module the consult belongs to (the session's own when
+    // none is set) and its database name.
     void SetDataModule(TDMQumo* dataModule);
     QString DatabaseName() const;
     // The INSZ error of GetJobdata.

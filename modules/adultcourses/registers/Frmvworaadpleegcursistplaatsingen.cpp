@@ -76,10 +76,17 @@ QString TVWORaadpleegCursistPlaatsingenForm::Kop() const
 
 void TVWORaadpleegCursistPlaatsingenForm::CursistGewijzigd()
 {
+    const int id = FCursist->Active() && !FCursist->IsEmpty() ? FCursist->FieldByName(S("LL_ID"))->AsInteger() : 0;
+    if (id == FGeraadpleegd)
+        return;
+    if (Running()) {
+        // The running job's rows are cleaned once it has ended.
+        FOpnieuw = true;
+        return;
+    }
     RunUserAction([this] {
         CleanResults();
-        if (!Running())
-            Raadpleeg();
+        Raadpleeg();
     });
 }
 
@@ -94,12 +101,15 @@ void TVWORaadpleegCursistPlaatsingenForm::Raadpleeg()
     FPlaatsingen->Close();
     FINSZ.clear();
     FLLID = -1;
+    FOpnieuw = false;
+    FGeraadpleegd = 0;
     if (FCursist->Active() && !FCursist->IsEmpty()) {
         const QString rr = FCursist->FieldByName(S("LL_RIJKSREGISTERNR"))->AsString();
         const QString bis = FCursist->FieldByName(S("LL_BISNUMMER"))->AsString();
         FINSZ = rr.size() == 11 ? rr : bis.size() == 11 ? bis : QString();
         const int id = FCursist->FieldByName(S("LL_ID"))->AsInteger();
         FLLID = id > 0 ? id : -1;
+        FGeraadpleegd = id;
     }
     StartConsult();
 }
@@ -113,6 +123,12 @@ QVariant TVWORaadpleegCursistPlaatsingenForm::GetJobdata()
 
 void TVWORaadpleegCursistPlaatsingenForm::DoAfterJob()
 {
+    if (FOpnieuw) {
+        // The list moved on meanwhile.
+        CleanResults();
+        QMetaObject::invokeMethod(this, [this] { RunUserAction([this] { Raadpleeg(); }); }, Qt::QueuedConnection);
+        return;
+    }
     OpenResult(FPlaatsingen, 0);
     const QString naam = FPlaatsingen->IsEmpty()
                              ? QString()

@@ -4,7 +4,8 @@
 // list stands on (job 483 on a worker thread, as the consult dialogs run
 // it). Each participant the list moves to is consulted again (his national
 // number, else his bis number, when it has 11 characters); the earlier
-// results are cleaned first. "Ophalen" consults again. The print
+// results are cleaned first. A move while a consult runs is consulted when
+// that one has ended, so the tab always ends on the list's participant. "Ophalen" consults again. The print
 // "Overzicht plaatsingen " gets the job's id and type ("J_JOBID",
 // "J_JOBTYPE").
 
@@ -46,6 +47,10 @@ private:
     TQumoClientDataSet* FCursist = nullptr;
     TQumoClientDataSet* FPlaatsingen = nullptr;
     int FSCID = 0;
+    // The participant of the last consult; a change while one runs is
+    // consulted once it has ended.
+    int FGeraadpleegd = 0;
+    bool FOpnieuw = false;
     TQumoDBgrid* GRPlaatsingen = nullptr;
     QLabel* LBKop = nullptr;
     QPushButton* BOphalen = nullptr;
