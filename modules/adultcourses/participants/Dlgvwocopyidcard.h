@@ -1,6 +1,6 @@
 #pragma once
-// "Gegevens EID kopiëren": the data of an existing participant beside the
-// data read from his identity card, with a box per group that differs
+// The data of an existing participant beside the data read from his
+// identity card ("Gegevens EID kopiëren"), with a box per group that differs
 // (ticked and enabled) and a disabled box per group that is equal. Texts
 // compare exactly, with regard to case.
 //

@@ -1,6 +1,6 @@
 #pragma once
-// "Uniek persoon": the person as the unique-person register knows it,
-// beside a tick box per group of fields that the participant page may take
+// The person as the unique-person register knows it ("Uniek persoon"),
+// with a tick box per group of fields that the participant page may take
 // over. A box is enabled only for what can be copied: a nationality the
 // look-up holds, a phone number or an e-mail address that is there, an
 // address whose post code, municipality and country match a municipality

@@ -1,7 +1,7 @@
 #pragma once
-// "Cursist zoeken": before an enrolment, finds whether the person typed (or
-// read from an identity card) is already a participant. The calling order
-// is fixed:
+// The participant search before an enrolment ("Cursist zoeken"), which
+// finds whether the person typed (or read from an identity card) is already
+// a participant. The calling order is fixed:
 //
 //     TVWOSearchCursistForm dialog(this);
 //     dialog.InitConnection(GetConnection());

@@ -1,6 +1,6 @@
 #pragma once
-// "Details cursist": the courses a candidate of the participant search
-// followed before, so that namesakes can be told apart. Shows the data
+// The courses a candidate of the participant search followed before
+// ("Details cursist"), so that namesakes can be told apart. Shows the data
 // source it is given; "&Sluiten" closes it.
 
 #include "widgets/Qumodlg.h"

@@ -20,9 +20,7 @@ TVWORaadpleegLijstForm::TVWORaadpleegLijstForm(QWidget* parent, int jobType, con
     : TVWORaadpleegBasisForm(parent, jobType)
 {
     FResultaat = CreateClientDataSet(S(provider), S("CDSResultaat"));
-    FResultaat->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LLID"});
-    };
+    FResultaat->AfterOpen = [](TDataSet& dataSet) { ZetResultaatLabels(dataSet); };
     DSResultaat = CreateDataSource(FResultaat);
     SetMainDataSource(DSResultaat);
 

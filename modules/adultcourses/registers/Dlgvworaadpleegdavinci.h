@@ -1,7 +1,6 @@
 #pragma once
-// The consult dialogs of Davinci with one list each: the placements (job
-// 483) and the exemptions (job 498) that Davinci knows of a participant,
-// opened by the courses page of the enrolment wizard, the participant file
+// The placements (job 483) and the exemptions (job 498) that Davinci knows
+// of a participant, each a consult dialog with one list, opened by the courses page of the enrolment wizard, the participant file
 // and the participant's enrolment screens:
 //
 //     TVWORaadpleegPlaatsingenForm dialog;

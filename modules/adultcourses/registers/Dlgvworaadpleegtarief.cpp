@@ -21,6 +21,7 @@ constexpr auto cTariefProvider = "DSPVWOLiveCallsTariefSuggestie";
 // The columns each record type fills; the rest is hidden.
 void ToonVelden(TDataSet& dataSet, const QStringList& velden)
 {
+    TVWORaadpleegBasisForm::ZetResultaatLabels(dataSet);
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         TField* field = dataSet.Fields(i);
         field->SetVisible(velden.contains(field->FieldName(), Qt::CaseInsensitive));
@@ -38,7 +39,6 @@ TVWORaadpleegTariefForm::TVWORaadpleegTariefForm(QWidget* parent)
         ToonVelden(dataSet, {S("J_SELECTED"), S("OPLEIDINGSVARIANT"), S("TARIEFCODE"), S("TARIEFOMSCHRIJVING"),
                              S("TARIEFVOLLEDIGHEID"), S("INSCHRIJFDATUM"), S("OPL_BET_INS_GELD_CODE"),
                              S("OPL_BET_INS_GELD_BEDRAG"), S("FOUT")});
-        dataSet.SetDisplayLabels({{"J_SELECTED", "Aanpassen"}});
     };
     FVolledig->AfterScroll = [this](TDataSet&) { UpdateVerwerken(); };
     FFouten = CreateClientDataSet(S(cTariefProvider), S("CDSTariefSuggestiesFouten"));
@@ -50,8 +50,8 @@ TVWORaadpleegTariefForm::TVWORaadpleegTariefForm(QWidget* parent)
     FBetaald->AfterOpen = [](TDataSet& dataSet) {
         ToonVelden(dataSet, {S("OPLEIDINGSVARIANT"), S("OPL_BET_INS_GELD_CODE"), S("OPL_BET_INS_GELD_BEDRAG")});
     };
+    // No main data source: a tick is no change to save when the dialog closes.
     TDataSource* dsVolledig = CreateDataSource(FVolledig);
-    SetMainDataSource(dsVolledig);
 
     auto* layout = new QVBoxLayout(this);
     LBKop = new QLabel(this);

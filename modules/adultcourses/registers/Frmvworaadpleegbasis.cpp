@@ -7,6 +7,7 @@
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +24,7 @@ TVWORaadpleegBasisForm::TVWORaadpleegBasisForm(QWidget* parent, int jobType)
     FProgress->setVisible(false);
 }
 
-// Owns: the worker thread of a consult, waited for.
+// Owns: the worker thread of a consult, waited for, and its wait cursor.
 TVWORaadpleegBasisForm::~TVWORaadpleegBasisForm()
 {
     // The screen refuses to close while the job runs; one deleted outright
@@ -32,6 +33,8 @@ TVWORaadpleegBasisForm::~TVWORaadpleegBasisForm()
         FJobThread->wait();
         delete FJobThread;
     }
+    if (FWachtCursor)
+        Qumostatus::PopCursor();
 }
 
 void TVWORaadpleegBasisForm::SetDataModule(TDMQumo* dataModule)
@@ -48,6 +51,57 @@ QString TVWORaadpleegBasisForm::DatabaseName() const
     return dataModule ? dataModule->DatabaseName() : QString();
 }
 
+void TVWORaadpleegBasisForm::ZetResultaatLabels(TDataSet& dataSet)
+{
+    static const std::pair<const char*, const char*> labels[] = {
+        {"J_SELECTED", "Aanpassen"},
+        {"INSCHRIJFDATUM", "Inschrijfdatum"},
+        {"INSCHRIJVINGSGELD", "Inschrijvingsgeld"},
+        {"EVALUATIERESULTAAT", "Evaluatieresultaat"},
+        {"INGOPLEIDINGSVARIANT", "Ingerichte opleidingsvariant"},
+        {"VOO_OMSCHRIJVING", "Opleidingsvariant"},
+        {"INGMODULEVARIANT", "Ingerichte modulevariant"},
+        {"VOM_OMSCHRIJVING", "Module"},
+        {"AANVANGSDATUM", "Aanvangsdatum"},
+        {"EINDDATUM", "Einddatum"},
+        {"REGISTRATIEMOMENT", "Registratiemoment"},
+        {"INSTELLINGSNUMMER", "Instellingsnummer"},
+        {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
+        {"SC_NAAM", "School"},
+        {"CENTRUM", "Centrum"},
+        {"PLAATSINGSSTATUS", "Plaatsingsstatus"},
+        {"VOO_CODE", "Code opleidingsvariant"},
+        {"VMV_CODE", "Code modulevariant"},
+        {"UITSCHRIJVINGSDATUM", "Uitschrijvingsdatum"},
+        {"STOPZETTINGSMOTIVATIE", "Stopzettingsmotivatie"},
+        {"TARIEFCODE", "Tariefcode"},
+        {"TARIEFOMSCHRIJVING", "Tarief"},
+        {"TARIEFVOLLEDIGHEID", "Volledigheid tarief"},
+        {"OPLEIDINGSVARIANT", "Opleidingsvariant"},
+        {"MODULEVARIANT", "Modulevariant"},
+        {"OPL_BET_INS_GELD_CODE", "Code betaald inschrijvingsgeld"},
+        {"OPL_BET_INS_GELD_BEDRAG", "Betaald inschrijvingsgeld"},
+        {"FOUT", "Fout"},
+        {"ARBEIDSSTATUUT", "Arbeidsstatuut"},
+        {"DIPLOMASECUNDAIRONDERWIJSSTATUS", "Diploma secundair onderwijs"},
+        {"PLAFONDOVERSCHREDEN", "Plafond overschreden"},
+        {"LEERLINGVOORNAAMENNAAM", "Cursist"},
+        {"TOEKENNINGSDATUM", "Toekenningsdatum"},
+        {"VRIJSTELLINGSGRONDCODE", "Vrijstellingsgrond"},
+        {"VRIJSTELLINGSGRONDOMSCHRIJVING", "Omschrijving vrijstellingsgrond"},
+        {"GEREGISTREERDPERSOON", "Geregistreerd persoon"},
+        {"DAVINCIOBJECTID", "Davinci id"},
+        {"INSZ", "INSZ"},
+    };
+    for (const auto& [field, label] : labels)
+        if (TField* f = dataSet.FindField(S(field)))
+            f->SetDisplayLabel(S(label));
+    for (const char* field : {"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LLID", "CIOID", "TARIEFID",
+                              "TARIEFVOLLEDIGHEIDID"})
+        if (TField* f = dataSet.FindField(S(field)))
+            f->SetVisible(false);
+}
+
 void TVWORaadpleegBasisForm::RaiseGeenINSZ()
 {
     Qumoutils::RaiseClientError(S("Er moet een geldig INSZ nummer beschikbaar zijn"));
@@ -56,6 +110,12 @@ void TVWORaadpleegBasisForm::RaiseGeenINSZ()
 void TVWORaadpleegBasisForm::SetControlsEnabled(bool enabled)
 {
     FProgress->setVisible(!enabled);
+    // The wait cursor while the register answers.
+    if (!enabled && !FWachtCursor)
+        Qumostatus::PushCursor();
+    else if (enabled && FWachtCursor)
+        Qumostatus::PopCursor();
+    FWachtCursor = !enabled;
 }
 
 void TVWORaadpleegBasisForm::showEvent(QShowEvent* event)

@@ -23,6 +23,7 @@
 #include <QVariant>
 
 class QProgressBar;
+class TDataSet;
 class TDMQumo;
 class TJobThread;
 class TQumoClientDataSet;
@@ -46,6 +47,10 @@ public:
 
     // What an activation does: starts the consult the first time only.
     void FormActivate();
+
+    // The captions of the result fields of the registers, those the dataset
+    // has; the job's own columns and the participant id are hidden.
+    static void ZetResultaatLabels(TDataSet& dataSet);
 
 protected:
     TVWORaadpleegBasisForm(QWidget* parent, int jobType);
@@ -93,6 +98,7 @@ private:
     bool FMayClose = true;
     bool FStarted = false;
     bool FJobFailed = false;
+    bool FWachtCursor = false;
     TDMQumo* FDataModule = nullptr;
     TJobThread* FJobThread = nullptr;
 };

@@ -35,7 +35,8 @@ TVWORaadpleegCursistPlaatsingenForm::TVWORaadpleegCursistPlaatsingenForm(QWidget
     CreateDataSource(FCursist);
     FPlaatsingen = CreateClientDataSet(S(cPlaatsingenProvider), S("CDSPlaatsingen"));
     FPlaatsingen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LLID", "LEERLINGVOORNAAMENNAAM"});
+        ZetResultaatLabels(dataSet);
+        dataSet.HideFields({"LEERLINGVOORNAAMENNAAM"});
     };
     TDataSource* dsPlaatsingen = CreateDataSource(FPlaatsingen);
     SetMainDataSource(dsPlaatsingen);

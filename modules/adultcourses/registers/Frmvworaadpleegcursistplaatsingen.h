@@ -1,13 +1,13 @@
 #pragma once
-// "VWO: Cursist Davinci Plaatsingen", the tab "Plaatsingen" of a
-// participant list: the placements Davinci knows of the participant the
-// list stands on (job 483 on a worker thread, as the consult dialogs run
-// it). Each participant the list moves to is consulted again (his national
-// number, else his bis number, when it has 11 characters); the earlier
-// results are cleaned first. A move while a consult runs is consulted when
-// that one has ended, so the tab always ends on the list's participant. "Ophalen" consults again. The print
-// "Overzicht plaatsingen " gets the job's id and type ("J_JOBID",
-// "J_JOBTYPE").
+// The placements Davinci knows of the participant a list stands on, in the
+// tab "Plaatsingen" of the participant lists; job 483 runs on a worker
+// thread as the consult dialogs run it. Each participant the
+// list moves to is consulted again (his national number, else his bis
+// number, when it has 11 characters); the earlier results are cleaned
+// first. A move while a consult runs is consulted when that one has ended,
+// so the tab always ends on the list's participant. "Ophalen" consults
+// again. The print "Overzicht plaatsingen " gets the job's id and type
+// ("J_JOBID", "J_JOBTYPE").
 
 #include "Frmvworaadpleegbasis.h"
 

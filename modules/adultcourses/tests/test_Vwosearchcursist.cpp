@@ -21,8 +21,8 @@
 namespace {
 
 // Raes has his national number; 97801 (his namesake) and 97802 ("Raas
-// Stein") share his birth date and have no number; Segers has only a bis
-// number.
+// Stein", added by the test) share his birth date and have no number;
+// Segers has only a bis number.
 constexpr int cRaes = 97418;
 constexpr int cRaesZonderNummer = 97801;
 constexpr int cSegers = 97419;
@@ -31,6 +31,14 @@ class VwosearchcursistTest : public TModuleTest
 {
 protected:
     VwosearchcursistTest() : TModuleTest("VwosearchcursistTest") {}
+
+    // Two persons without any number who share Raes's birth date: his
+    // namesake and one whose names only sound alike. Neither is enrolled.
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES "
+               "(97801, 'Raes', 'Stijn', 'M', '1984-09-13'), (97802, 'Raas', 'Stein', 'M', '1984-09-13')"));
+    }
 
     std::unique_ptr<TVWOSearchCursistForm> Zoek(const char* voornaam, const char* naam, QDate geboortedatum,
                                                 qint64 rr)
