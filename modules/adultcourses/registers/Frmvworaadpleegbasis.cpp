@@ -121,6 +121,11 @@ void TVWORaadpleegBasisForm::SetControlsEnabled(bool enabled)
 void TVWORaadpleegBasisForm::showEvent(QShowEvent* event)
 {
     TQumoDBForm::showEvent(event);
+    // A dialog shows in the middle of the screen.
+    if (StartOnActivate() && !FGecentreerd && isWindow()) {
+        FGecentreerd = true;
+        Qumodlg::CenterOnScreen(*this);
+    }
     // Started after the window painted itself.
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }

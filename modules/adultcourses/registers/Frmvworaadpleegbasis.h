@@ -99,6 +99,7 @@ private:
     bool FStarted = false;
     bool FJobFailed = false;
     bool FWachtCursor = false;
+    bool FGecentreerd = false;
     TDMQumo* FDataModule = nullptr;
     TJobThread* FJobThread = nullptr;
 };
