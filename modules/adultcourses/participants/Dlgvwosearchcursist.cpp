@@ -189,6 +189,11 @@ void TVWOSearchCursistForm::MaybeFilterLL()
     const bool beideNamen = !FFamilieNaam.isEmpty() && !FVoorNaam.isEmpty();
     const QString soundexVelden = S("LL_SOUNDEXNAAM;LL_SOUNDEXVOORNAAM");
     const QVariantList soundex{soundexNaam, soundexVoornaam};
+    // A search again starts from the rows as read.
+    if (!FBasisFilter.isEmpty()) {
+        FBasisFilter.clear();
+        ApplyFilter();
+    }
     QString filter;
     if (FRRNR.size() == 11) {
         if (FZoekCursist->Locate(S("LL_RIJKSREGISTERNR"), FRRNR) || FZoekCursist->Locate(S("LL_BISNUMMER"), FRRNR)) {

@@ -176,6 +176,16 @@ TEST_F(VwosearchcursistTest, TheQuickFilterNarrowsWithinTheBaseFilter)
     EXPECT_EQ(Zichtbaar(*namen->CDSZoekCursist()).size(), 3);
 }
 
+TEST_F(VwosearchcursistTest, ASearchAgainStartsFromTheRowsAsRead)
+{
+    auto dialog = Zoek("Stijn", "Raes", QDate(1984, 9, 13), 84091313541LL);
+    EXPECT_EQ(Zichtbaar(*dialog->CDSZoekCursist()), QList<int>{cRaes});
+    dialog->SetRijksRegisterNr(-1);
+    EXPECT_TRUE(dialog->DoSearch());
+    EXPECT_EQ(dialog->BasisFilter(), QString());
+    EXPECT_EQ(Zichtbaar(*dialog->CDSZoekCursist()), (QList<int>{97802, cRaes, cRaesZonderNummer}));
+}
+
 TEST_F(VwosearchcursistTest, ANewPersonIsRefusedAfterAMatchByNumber)
 {
     auto dialog = Zoek("Greet", "Segers", QDate(1972, 12, 1), 72521213672LL);
