@@ -1,5 +1,7 @@
 #include "Dlgannuleerdepartementobject.h"
 
+#include "Jobthread.h"
+
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Serverjobs.h"
@@ -16,42 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <exception>
-
-TJobThread::TJobThread(std::shared_ptr<TCustomQumoConnection> connection, QVariant args,
-                       TAnnuleerDepartementObjectDlg* ownerForm)
-    : FConnection(std::move(connection))
-    , FArgs(std::move(args))
-    , FOwnerForm(ownerForm)
-{
-}
-
-TJobThread::~TJobThread() = default;
-
-void TJobThread::run()
-{
-    const int jobType = TAnnuleerDepartementObjectDlg::JobAnnuleerObject;
-    try {
-        Serverjobs::ExecuteJob(*FConnection, jobType, FJOBID, FArgs);
-        Serverjobs::CleanJob(*FConnection, jobType, FJOBID, FArgs);
-    } catch (const Exception& error) {
-        FExceptionMsg = error.Message();
-    } catch (const std::exception& error) {
-        FExceptionMsg = QString::fromUtf8(error.what());
-    } catch (...) {
-        FExceptionMsg = QStringLiteral("Onbekende fout");
-    }
-    if (!FExceptionMsg.isEmpty() && FOwnerForm) {
-        // The warning waits for the user on the user-interface thread.
-        const QString message = FExceptionMsg;
-        QMetaObject::invokeMethod(
-            FOwnerForm.data(), [form = FOwnerForm, message] {
-                if (form)
-                    form->ShowJobError(message);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-}
 
 TAnnuleerDepartementObjectDlg::TAnnuleerDepartementObjectDlg(QWidget* parent)
     : TQumoDBForm(parent)
@@ -164,7 +130,11 @@ void TAnnuleerDepartementObjectDlg::StartAnnulatie()
     const QString database = FDataModule ? FDataModule->DatabaseName() : QString();
     const QVariant data = Serverjobs::CreateJobData(
         {FISID, FCallType, database, QVariant::fromValue<qint64>(FIDData), FObjectType});
-    FJobThread = new TJobThread(GetConnection(), data, this);
+    // The worker runs the job with job id -1 and cleans it.
+    FJobThread = new TJobThread(GetConnection(), JobAnnuleerObject, this,
+                                [this](const QString& message) { ShowJobError(message); });
+    FJobThread->SetArgs(data);
+    FJobThread->SetCleanAfterRun(true);
     connect(FJobThread, &QThread::finished, this, [this] { DoAfterJob(); }, Qt::QueuedConnection);
     FCanClose = false;
     FJobThread->start();

@@ -12,41 +12,13 @@
 
 #include "widgets/Qumodbform.h"
 
-#include <QPointer>
-#include <QThread>
-#include <QVariant>
-
-#include <memory>
-
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class TCustomQumoConnection;
 class TDMQumo;
-class TAnnuleerDepartementObjectDlg;
-
-// The worker: runs job 401 with job id -1 and cleans it, calling nothing but
-// the server; an error goes to the dialog on the user-interface thread.
-class BASESCREENS_EXPORT TJobThread : public QThread
-{
-public:
-    TJobThread(std::shared_ptr<TCustomQumoConnection> connection, QVariant args,
-               TAnnuleerDepartementObjectDlg* ownerForm);
-    ~TJobThread() override;
-
-    const QString& ExceptionMsg() const { return FExceptionMsg; }
-
-protected:
-    void run() override;
-
-private:
-    std::shared_ptr<TCustomQumoConnection> FConnection;
-    QVariant FArgs;
-    int FJOBID = -1;
-    QPointer<TAnnuleerDepartementObjectDlg> FOwnerForm;
-    QString FExceptionMsg;
-};
+class TJobThread;
 
 class BASESCREENS_EXPORT TAnnuleerDepartementObjectDlg : public TQumoDBForm
 {
@@ -79,7 +51,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    friend class TJobThread;
     void ShowJobError(const QString& message);
     void DoAfterJob();
     void UpdateActions();

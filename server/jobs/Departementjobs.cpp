@@ -50,6 +50,19 @@ void RegisterDepartementJobs(TEmbeddedServer& server)
     annuleer.RightsKey = QStringLiteral("TAnnuleerDepartementObjectDlg");
     server.RegisterJobHandler(JobAnnuleerObject, std::move(annuleer));
 
+    // The live consultations of Davinci and the LED database: no register
+    // is reachable from here. Cleaning removes the job's rows.
+    for (const int job : {JobRaadpleegTarief, JobRaadpleegLED, JobRaadpleegPlaatsingen, JobRaadpleegVrijstellingen}) {
+        TServerJobHandler raadpleeg;
+        raadpleeg.Execute = [](TEmbeddedSession&, int, const QVariant&) -> TJobResult {
+            Qumoutils::RaiseServerError(
+                QStringLiteral("De raadpleging van Davinci en de LED databank is niet beschikbaar op de ingebouwde server"));
+        };
+        raadpleeg.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+        raadpleeg.RightsKey = QStringLiteral("*");
+        server.RegisterJobHandler(job, std::move(raadpleeg));
+    }
+
     for (const int job : {JobWebZerozuZendingen, JobWebZerozuScheduler}) {
         TServerJobHandler webZerozu;
         const auto refuse = [](TEmbeddedSession&, int, const QVariant&) {

@@ -7,6 +7,7 @@
 #include "Frmbrowsevwocursistenpertarief.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
+#include "Frmvworaadpleegcursistplaatsingen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -182,6 +183,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOInstellingWizardForm>());
     // The class list the participants of a class follow.
     add(FormClass<TBrowseVWOKlasForm>());
+    // The placements Davinci knows of a participant, a tab of the lists.
+    add(FormClass<TVWORaadpleegCursistPlaatsingenForm>());
     return classes;
 }
 

@@ -84,7 +84,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
-                           S("TBrowseVWOInstellingWizardForm||")}));
+                           S("TBrowseVWOInstellingWizardForm||"),
+                           S("TVWORaadpleegCursistPlaatsingenForm||")}));
     // The dialogs are not there yet.
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("adultcourses"))
@@ -144,7 +145,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 8);
+    EXPECT_EQ(Registered().size(), 9);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -152,13 +153,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 8);
+    EXPECT_EQ(Registered().size(), 9);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 8);
+    EXPECT_EQ(Registered().size(), 9);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
