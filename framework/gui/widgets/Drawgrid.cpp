@@ -688,8 +688,10 @@ void TQumoDrawGrid::TellMouse(const QTableView* view, QEvent* event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint pos = view == this ? mouse->position().toPoint()
-                                    : viewport()->mapFrom(view->viewport(), mouse->position().toPoint());
+    // Through the grid, the one widget both viewports lie in.
+    const QPoint pos =
+        view == this ? mouse->position().toPoint()
+                     : viewport()->mapFrom(this, view->viewport()->mapTo(this, mouse->position().toPoint()));
     const auto& handler = type == QEvent::MouseButtonPress ? OnMouseDown
                           : type == QEvent::MouseMove     ? OnMouseMove
                                                           : OnMouseUp;

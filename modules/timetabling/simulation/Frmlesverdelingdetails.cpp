@@ -343,6 +343,7 @@ TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent)
     UpdateActions();
 }
 
+// Owns: the model's lines, columns and filters that the grid shows.
 TLesverdelingSimulatieForm::~TLesverdelingSimulatieForm()
 {
     SilenceData();
@@ -500,6 +501,16 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
     MOpmerking = new QPlainTextEdit(TSOpmerking);
     MOpmerking->setObjectName(S("MOpmerking"));
     opmerking->addWidget(MOpmerking);
+    // The remark goes to the current line as it is typed.
+    connect(MOpmerking, &QPlainTextEdit::textChanged, this, [this] {
+        TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+        if (!line || line->Opmerking() == MOpmerking->toPlainText())
+            return;
+        line->SetOpmerking(MOpmerking->toPlainText());
+        line->SetChanged(true);
+        InvalidateRow();
+        UpdateActions();
+    });
     PCDetail->addTab(TSOpmerking, S("Opmerking"));
     PCLesverdeling->addTab(simulatie, S("Simulatie"));
 
@@ -1124,6 +1135,19 @@ void TLesverdelingSimulatieForm::ToonDetail()
     UpdateActions();
 }
 
+int TLesverdelingSimulatieForm::HeaderSortRank(int col) const
+{
+    TLVKolom* kolom = col >= 1 && col - 1 < FUserKolommen->Count() ? FUserKolommen->Kolom(col - 1) : nullptr;
+    return kolom ? FSortKolommen->GetKolomIndex(kolom) : -1;
+}
+
+int TLesverdelingSimulatieForm::HeaderSortImage(int col) const
+{
+    if (HeaderSortRank(col) < 0)
+        return -1;
+    return FUserKolommen->Kolom(col - 1)->ReverseSort() ? 0 : 1;
+}
+
 void TLesverdelingSimulatieForm::TekenCel(QPainter& painter, int col, int row, const QRect& rect)
 {
     if (row == 0) {
@@ -1134,7 +1158,7 @@ void TLesverdelingSimulatieForm::TekenCel(QPainter& painter, int col, int row, c
         TLVKolom* kolom = col - 1 < FUserKolommen->Count() ? FUserKolommen->Kolom(col - 1) : nullptr;
         if (!kolom)
             return;
-        const int rang = FSortKolommen->GetKolomIndex(kolom);
+        const int rang = HeaderSortRank(col);
         painter.save();
         if (rang >= 0)
             painter.setPen(Qumodbgrid::SortColors(rang));
@@ -1142,7 +1166,7 @@ void TLesverdelingSimulatieForm::TekenCel(QPainter& painter, int col, int row, c
         painter.restore();
         if (rang >= 0)
             painter.drawPixmap(rect.right() - 15, rect.top() + (rect.height() - 9) / 2 - 2,
-                               SortPijl(kolom->ReverseSort() ? 0 : 1));
+                               SortPijl(HeaderSortImage(col)));
         return;
     }
     TLesVerdelingDetail* line = RowDetail(row);

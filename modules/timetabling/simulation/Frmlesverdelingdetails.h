@@ -62,7 +62,7 @@ class TLesverdelingSimulatieForm : public TQumoDBForm
     QUMO_FORM_CLASS(TLesverdelingSimulatieForm)
 public:
     explicit TLesverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the model's lines, columns and filters that the grid shows.
+    // Owns: the model's lines, columns and filters that the grid shows
     ~TLesverdelingSimulatieForm() override;
 
     using TQumoDBForm::SetReadOnly;
@@ -119,6 +119,11 @@ public:
     TLVKolomLijst& SortKolommen() const { return *FSortKolommen; }
     TLVKolomLijst& FilterList() const { return *FFilterList; }
     TQumoDrawGrid* Grid() const { return GDetails; }
+    // How the header of grid column `col` is drawn: the arrow image of its
+    // sort key (1 ascending, 0 descending, -1 when it is none) and its
+    // sort rank (-1 when none; the colour is Qumodbgrid::SortColors(rank)).
+    int HeaderSortImage(int col) const;
+    int HeaderSortRank(int col) const;
     void SorteerKolom(int positie, TSorteerRichting richting, bool toevoegen);
     void FilterDetails();
     void DoSortDetails();

@@ -16,6 +16,7 @@
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Formmanager.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -312,10 +314,15 @@ TEST_F(LesverdelingsimulatieTest, SavingWritesChangedAndNewLinesAndTheirRemarks)
     EXPECT_EQ(Rows(S("SELECT LVM_LESVERDELINGDETAIL_FK, LVM_MEMO FROM LESVERDELINGOPMERKING ORDER BY LVM_ID")),
               QStringList{S("2|Nieuwe opmerking")});
 
-    // Edited again: the remark row changes in place.
-    twee->SetOpmerking(S("Gewijzigde opmerking"));
-    twee->SetChanged(true);
-    form->SaveSimulatie();
+    // Typed again on the tab "Opmerking": the remark row changes in place.
+    form->SelectDetail(twee);
+    ASSERT_EQ(form->CurrentDetail(), twee);
+    auto* memo = form->findChild<QPlainTextEdit*>(S("MOpmerking"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), S("Nieuwe opmerking"));
+    memo->setPlainText(S("Gewijzigde opmerking"));
+    EXPECT_TRUE(twee->Changed());
+    Trigger(form, "ABewarenSimulatie");
     EXPECT_EQ(Rows(S("SELECT LVM_LESVERDELINGDETAIL_FK, LVM_MEMO FROM LESVERDELINGOPMERKING")),
               QStringList{S("2|Gewijzigde opmerking")});
 
@@ -466,9 +473,13 @@ TEST_F(LesverdelingsimulatieTest, HeaderClicksSortAndTheSortMenuAddsAKey)
     EXPECT_EQ(Sortering(form), (QStringList{S("Teller"), S("Sortering Coopdracht")}));
     TLVKolom* kolom = form->UserKolommen().Kolom(teller - 1);
     EXPECT_FALSE(kolom->ReverseSort());
+    EXPECT_EQ(form->HeaderSortImage(teller), 1);
+    EXPECT_EQ(form->HeaderSortRank(teller), 0);
+    EXPECT_EQ(form->HeaderSortImage(teller + 1), -1);
     EXPECT_LE(form->RowDetail(1)->UrenTeller(), form->RowDetail(2)->UrenTeller());
     Click(form, teller, 0);
     EXPECT_TRUE(kolom->ReverseSort());
+    EXPECT_EQ(form->HeaderSortImage(teller), 0);
     EXPECT_GE(form->RowDetail(1)->UrenTeller(), form->RowDetail(2)->UrenTeller());
 
     // The right button on "Graad", then "Opgaand toevoegen".
@@ -477,6 +488,10 @@ TEST_F(LesverdelingsimulatieTest, HeaderClicksSortAndTheSortMenuAddsAKey)
     Trigger(form, "ASortOpgaandToevoegen");
     EXPECT_EQ(Sortering(form), (QStringList{S("Teller"), S("Graad"), S("Sortering Coopdracht")}));
     EXPECT_TRUE(kolom->ReverseSort());
+    EXPECT_EQ(form->HeaderSortRank(graad), 1);
+    EXPECT_EQ(form->HeaderSortImage(graad), 1);
+    EXPECT_NE(Qumodbgrid::SortColors(0), Qumodbgrid::SortColors(1));
+    EXPECT_EQ(Qumodbgrid::SortColors(2), Qumodbgrid::SortColors(5));
     Trigger(form, "ASortVerwijderen");
     EXPECT_EQ(Sortering(form), QStringList{S("Sortering Coopdracht")});
     // Aimed at no data column, the items do nothing.
@@ -543,8 +558,14 @@ TEST_F(LesverdelingsimulatieTest, RememberedColumnsAreRestoredAndHidingOneKeepsT
         EXPECT_EQ(form->Grid()->ColWidths(c), breedtes.at(c)) << c;
     EXPECT_EQ(Sortering(form), (QStringList{S("Noemer"), S("Sortering Coopdracht")}));
 
-    // Hiding the second column: the others keep their own widths.
-    form->KolommenVerbergen({form->AlleKolommen().FindKolom(S("Groep type"))});
+    // Hiding the second column: the dialog ticks the hidden columns and
+    // that one; the others keep their own widths.
+    QList<const TLVKolom*> verborgen;
+    for (int i = 0; i < form->AlleKolommen().Count(); ++i)
+        if (form->UserKolommen().GetKolomIndex(form->AlleKolommen().Kolom(i)) < 0)
+            verborgen << form->AlleKolommen().Kolom(i);
+    verborgen << form->AlleKolommen().FindKolom(S("Groep type"));
+    form->KolommenVerbergen(verborgen);
     EXPECT_EQ(Kolommen(form), (QStringList{S("Teller"), S("Groep omschrijving"), S("Noemer"), S("Graad"), S("ATO")}));
     const QList<int> daarna{25, 61, 90, 63, 70, 65};
     for (int c = 0; c < daarna.size(); ++c)
