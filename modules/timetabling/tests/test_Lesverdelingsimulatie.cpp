@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,6 +182,17 @@ TEST_F(LesverdelingsimulatieTest, TheSimulationsListOpensTheLinesWithTheirRefere
     EXPECT_TRUE(form->findChild<QWidget*>(S("TSOpdracht"))->findChild<QWidget*>(S("EDLijn"))->isEnabled());
     EXPECT_TRUE(Enabled(form, "AWijzigen"));
     EXPECT_FALSE(Enabled(form, "ABewarenSimulatie"));
+    // Opened with the list's values: jobs work in the simulation's year.
+    EXPECT_EQ(form->GetWerkDatum(), QDate(2026, 9, 1));
+    EXPECT_EQ(form->DM()->ISID(), 2);
+
+    // The arrow keys move through the lines; the editor follows.
+    form->Grid()->setFocus();
+    TLesVerdelingDetail* tweede = form->RowDetail(2);
+    QKeyEvent omlaag(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->Grid(), &omlaag);
+    EXPECT_EQ(form->CurrentDetail(), tweede);
+    EXPECT_EQ(form->findChild<QPlainTextEdit*>(S("MOpmerking"))->toPlainText(), tweede->Opmerking());
 }
 
 TEST_F(LesverdelingsimulatieTest, AReferenceMissingFromItsLookupKeepsItsIdWithoutTexts)
@@ -570,6 +582,15 @@ TEST_F(LesverdelingsimulatieTest, RememberedColumnsAreRestoredAndHidingOneKeepsT
     const QList<int> daarna{25, 61, 90, 63, 70, 65};
     for (int c = 0; c < daarna.size(); ++c)
         EXPECT_EQ(form->Grid()->ColWidths(c), daarna.at(c)) << c;
+
+    // Shown again: the last column, of the grid's default width.
+    verborgen.removeAll(form->AlleKolommen().FindKolom(S("Groep type")));
+    form->KolommenVerbergen(verborgen);
+    EXPECT_EQ(Kolommen(form).last(), S("Groep type"));
+    EXPECT_EQ(form->Grid()->ColWidths(6), form->Grid()->DefaultColWidth());
+    EXPECT_EQ(form->Grid()->ColWidths(5), 65);
+    verborgen << form->AlleKolommen().FindKolom(S("Groep type"));
+    form->KolommenVerbergen(verborgen);
 
     // Closing keeps the arrangement.
     EXPECT_TRUE(form->CloseForm());
