@@ -642,17 +642,10 @@ void TLesverdelingSimulatieForm::TakeMaster(TDataSource* master, bool alsParams)
     FDM->SetLTID(ltID ? ltID->AsInteger() : -1);
     TField* isID = veld("IS_ID");
     int instelling = isID ? isID->AsInteger() : -1;
-    if (!isID) {
-        // The list of simulations names its institution as its parameter.
-        for (TDataSource* bron = master; bron && bron->DataSet();) {
-            auto* cds = dynamic_cast<TQumoClientDataSet*>(bron->DataSet());
-            if (TParam* p = cds ? cds->FindParam(S("IS_ID")) : nullptr) {
-                instelling = p->AsInteger();
-                break;
-            }
-            bron = nullptr;
-        }
-    }
+    // Else the list of simulations names its institution as its parameter.
+    if (auto* cds = !isID && master ? dynamic_cast<TQumoClientDataSet*>(master->DataSet()) : nullptr)
+        if (TParam* p = cds->FindParam(S("IS_ID")))
+            instelling = p->AsInteger();
     FDM->SetISID(instelling);
     TField* schooljaar = veld("LT_SCHOOLJAAR");
     if (alsParams) {
