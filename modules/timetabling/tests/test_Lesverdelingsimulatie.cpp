@@ -449,6 +449,26 @@ TEST_F(LesverdelingsimulatieTest, APrintSavesAndGivesTheCurrentLinesStaffMember)
     EXPECT_TRUE(Pdftext::Text(lijst).contains(S("13002"))) << Pdftext::Text(lijst).toStdString();
 }
 
+TEST_F(LesverdelingsimulatieTest, EveryReportOfTheScreenRendersToPdf)
+{
+    TLesverdelingSimulatieForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    const QStringList bestanden{S("LV_AlgLessenRooster.arf"), S("LV_OLKN.arf"), S("LV_OpdrachtPers.arf"),
+                                S("LV_LKO.arf"), S("LV_LKOAP.arf"), S("LV_Klas.arf"), S("LV_OpdrachtPersalle.arf"),
+                                S("PSLV_LKO.arf")};
+    ASSERT_EQ(form->ReportDefs().size(), bestanden.size());
+    QTemporaryDir dir;
+    for (int i = 0; i < bestanden.size(); ++i) {
+        const TQumoReportDef& def = form->ReportDefs().at(i);
+        SCOPED_TRACE(def.Name.toStdString());
+        EXPECT_EQ(def.FileName, bestanden.at(i));
+        const QString pdf = dir.filePath(S("rapport%1.pdf").arg(i));
+        form->ReportExport(def.Name, S("PDF"), pdf, false);
+        EXPECT_FALSE(Pdftext::Text(pdf).trimmed().isEmpty());
+    }
+    EXPECT_EQ(FDialogs.Count(), 0);
+}
+
 TEST_F(LesverdelingsimulatieTest, AFirstStartShowsTheDefaultColumnsSortedOnTheStaffMember)
 {
     TLesverdelingSimulatieForm* form = Open(1);
