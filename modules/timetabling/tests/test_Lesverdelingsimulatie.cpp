@@ -264,6 +264,38 @@ TEST_F(LesverdelingsimulatieTest, ALockedSimulationIsReadOnlyHereAndOnTheServer)
     lijn->SetChanged(false);
 }
 
+TEST_F(LesverdelingsimulatieTest, TheServerWritesLinesAndRemarksOnlyForUsersWithTheRight)
+{
+    const std::pair<const char*, int> gebruikers[] = {{"lezer", TQumoDBForm::RightRead},
+                                                      {"planner", TQumoDBForm::RightsAll}};
+    for (const auto& [naam, rechten] : gebruikers) {
+        SCOPED_TRACE(naam);
+        FServer.CreateUser(S(naam), {{S("TLesverdelingSimulatieForm"), rechten}});
+        auto connection = FServer.Login(S(naam));
+        ASSERT_NE(connection, nullptr);
+        for (const char* provider : {"DSPLesverdelingDetails", "DSPLesverdelingOpmerkingen"}) {
+            TQumoClientDataSet rijen{S(provider)};
+            rijen.SetConnection(connection);
+            rijen.SetAutoCommit(false);
+            rijen.ParamByName(S("LT_ID"))->SetAsInteger(1);
+            rijen.Open();
+            ASSERT_FALSE(rijen.IsEmpty()) << provider;
+            rijen.Edit();
+            if (S(provider) == S("DSPLesverdelingDetails"))
+                rijen.FieldByName(S("LTD_UREN"))->SetAsCurrency(Currency(8));
+            else
+                rijen.FieldByName(S("LVM_MEMO"))->SetAsString(S("Door ") + S(naam));
+            rijen.Post();
+            if (rechten == TQumoDBForm::RightRead)
+                EXPECT_THROW(rijen.ApplyUpdates(0), std::exception) << provider;
+            else
+                EXPECT_NO_THROW(rijen.ApplyUpdates(0)) << provider;
+        }
+    }
+    EXPECT_EQ(Rows(S("SELECT LTD_UREN FROM LESVERDELINGDETAIL WHERE LTD_ID = 1")), QStringList{S("80000")});
+    EXPECT_EQ(Rows(S("SELECT LVM_MEMO FROM LESVERDELINGOPMERKING WHERE LVM_ID = 1")), QStringList{S("Door planner")});
+}
+
 TEST_F(LesverdelingsimulatieTest, SavingWritesChangedAndNewLinesAndTheirRemarks)
 {
     TLesverdelingSimulatieForm* form = Open(1);
