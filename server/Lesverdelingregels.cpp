@@ -18,6 +18,7 @@ namespace {
 const QString AgendaState = QStringLiteral("QU241");
 const QString VerwijderState = QStringLiteral("QU242");
 const QString SchoolState = QStringLiteral("QU243");
+const QString VergrendeldState = QStringLiteral("QU244");
 
 QString Message(int rule)
 {
@@ -26,6 +27,8 @@ QString Message(int rule)
         return InAgendaZonderActief();
     case 2:
         return QString::fromUtf8(ActiefVerwijderen);
+    case 4:
+        return QString::fromUtf8(VergrendeldWijzigen);
     default:
         return QString::fromUtf8(EigenSchoolVerwijderen);
     }
@@ -71,7 +74,30 @@ void InstallTriggers(sqlite3* handle)
         "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvs_eigen BEFORE DELETE ON LESVERDELINGSCHOOL\n"
         "WHEN EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = OLD.LVS_LESVERDELING_FK\n"
         "  AND LT_INSTELLING_FK = OLD.LVS_INSTELLING_FK)\n"
-        "BEGIN SELECT qumo_lesverdeling_weiger(3); END;\n");
+        "BEGIN SELECT qumo_lesverdeling_weiger(3); END;\n"
+        // The lines and remarks of a locked simulation stay as they are.
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_ltd_vergrendeld_i BEFORE INSERT ON LESVERDELINGDETAIL\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = NEW.LTD_LESVERDELING_FK AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_ltd_vergrendeld_u BEFORE UPDATE ON LESVERDELINGDETAIL\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID IN (NEW.LTD_LESVERDELING_FK, OLD.LTD_LESVERDELING_FK)\n"
+        "  AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_ltd_vergrendeld_d BEFORE DELETE ON LESVERDELINGDETAIL\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = OLD.LTD_LESVERDELING_FK AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvm_vergrendeld_i BEFORE INSERT ON LESVERDELINGOPMERKING\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK\n"
+        "  WHERE LTD_ID = NEW.LVM_LESVERDELINGDETAIL_FK AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvm_vergrendeld_u BEFORE UPDATE ON LESVERDELINGOPMERKING\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK\n"
+        "  WHERE LTD_ID IN (NEW.LVM_LESVERDELINGDETAIL_FK, OLD.LVM_LESVERDELINGDETAIL_FK) AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvm_vergrendeld_d BEFORE DELETE ON LESVERDELINGOPMERKING\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK\n"
+        "  WHERE LTD_ID = OLD.LVM_LESVERDELINGDETAIL_FK AND LT_VERSLEUTELD = '+')\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n");
     Editguard::ExecTriggerScript(handle, sql, QString::fromLatin1(Failure));
 }
 
@@ -101,8 +127,32 @@ void InstallPostgres(QSqlDatabase& db)
             "  RETURN OLD;\n"
             "END $t$;\n"
             "CREATE OR REPLACE TRIGGER qumo_lvs_eigen BEFORE DELETE ON LESVERDELINGSCHOOL FOR EACH ROW\n"
-            "EXECUTE FUNCTION qumo_lvs_eigen();\n")
-            .arg(AgendaState, VerwijderState, SchoolState);
+            "EXECUTE FUNCTION qumo_lvs_eigen();\n"
+            "CREATE OR REPLACE FUNCTION qumo_ltd_vergrendeld() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+            "  IF (TG_OP <> 'DELETE' AND EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = NEW.LTD_LESVERDELING_FK\n"
+            "        AND LT_VERSLEUTELD = '+'))\n"
+            "     OR (TG_OP <> 'INSERT' AND EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = OLD.LTD_LESVERDELING_FK\n"
+            "        AND LT_VERSLEUTELD = '+')) THEN\n"
+            "    RAISE EXCEPTION 'qumo_ltd_vergrendeld' USING ERRCODE = '%4';\n"
+            "  END IF;\n"
+            "  IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
+            "  RETURN NEW;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_ltd_vergrendeld BEFORE INSERT OR UPDATE OR DELETE ON LESVERDELINGDETAIL\n"
+            "FOR EACH ROW EXECUTE FUNCTION qumo_ltd_vergrendeld();\n"
+            "CREATE OR REPLACE FUNCTION qumo_lvm_vergrendeld() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+            "  IF (TG_OP <> 'DELETE' AND EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING\n"
+            "        ON LT_ID = LTD_LESVERDELING_FK WHERE LTD_ID = NEW.LVM_LESVERDELINGDETAIL_FK AND LT_VERSLEUTELD = '+'))\n"
+            "     OR (TG_OP <> 'INSERT' AND EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING\n"
+            "        ON LT_ID = LTD_LESVERDELING_FK WHERE LTD_ID = OLD.LVM_LESVERDELINGDETAIL_FK AND LT_VERSLEUTELD = '+')) THEN\n"
+            "    RAISE EXCEPTION 'qumo_lvm_vergrendeld' USING ERRCODE = '%4';\n"
+            "  END IF;\n"
+            "  IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
+            "  RETURN NEW;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_lvm_vergrendeld BEFORE INSERT OR UPDATE OR DELETE ON LESVERDELINGOPMERKING\n"
+            "FOR EACH ROW EXECUTE FUNCTION qumo_lvm_vergrendeld();\n")
+            .arg(AgendaState, VerwijderState, SchoolState, VergrendeldState);
     QSqlQuery q(db);
     if (!q.exec(sql))
         Qumoutils::RaiseServerError(QString::fromLatin1(Failure), {q.lastError().databaseText()});
@@ -117,6 +167,8 @@ QString PostgresRefusal(const QSqlError& error)
         return Message(2);
     if (state == SchoolState)
         return Message(3);
+    if (state == VergrendeldState)
+        return Message(4);
     return {};
 }
 

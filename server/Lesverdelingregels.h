@@ -2,7 +2,8 @@
 // The server's rules on the simulations of the teaching load: a simulation
 // used in the agenda is active; an active or locked simulation is not
 // deleted; the school that owns a simulation stays among its participating
-// schools while the simulation exists.
+// schools while the simulation exists; the lines of a locked simulation
+// and their remarks are not written.
 //
 // The screens check the same before they write; triggers refuse the write
 // whatever its path (a provider's updates, a command, a job).
@@ -20,6 +21,8 @@ QUMOSERVER_EXPORT QString InAgendaZonderActief();
 inline constexpr const char* ActiefVerwijderen = "Een actieve of vergrendelde lesverdeling kan niet verwijderd worden.";
 inline constexpr const char* EigenSchoolVerwijderen =
     "De instelling van de lesverdeling zelf kan niet verwijderd worden uit de deelnemende scholen.";
+inline constexpr const char* VergrendeldWijzigen =
+    "De lesverdeling is vergrendeld: haar lijnen en opmerkingen kunnen niet gewijzigd worden.";
 
 // Registers the function the triggers call on a connection that writes.
 void InstallFunction(sqlite3* handle);

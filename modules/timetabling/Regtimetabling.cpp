@@ -4,6 +4,7 @@
 #include "simulation/Frmbrowselesverdelinginstellingen.h"
 #include "simulation/Frmlesverdeling.h"
 #include "simulation/Frmlesverdelinggroepen.h"
+#include "simulation/Frmlesverdelingdetails.h"
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
 
@@ -63,6 +64,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TSelectLesVerdelingForm>(),
         FormClass<TLesVerdelingGroepForm>(),
         FormClass<TOverzettenGroepenDialoog>(),
+        FormClass<TLesverdelingSimulatieForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -339,6 +340,50 @@ TEST_F(DrawGrid, RowGrowsByDraggingItsBorderInTheFixedColumnsOnlyWithRowSizing)
     EXPECT_EQ(FGrid.RowHeights(1), 55);
     EXPECT_EQ(left->rowHeight(1), 55);
     EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 1));
+}
+
+TEST_F(DrawGrid, MouseEventsOnHeadersAndCellsNameTheirCell)
+{
+    // Scrolled down one row: the fixed row still answers for row 0.
+    FGrid.SetRowCount(40);
+    FGrid.verticalScrollBar()->setValue(3);
+    QApplication::processEvents();
+    QList<std::tuple<QString, Qt::MouseButton, TCell>> heard;
+    const auto hear = [&](const char* what) {
+        return [&, what](Qt::MouseButton button, Qt::MouseButtons, const QPoint& pos) {
+            int col = -1;
+            int row = -1;
+            FGrid.MouseToCell(pos, col, row);
+            heard.append({QString::fromLatin1(what), button, TCell(col, row)});
+        };
+    };
+    FGrid.OnMouseDown = hear("down");
+    FGrid.OnMouseUp = hear("up");
+    const auto send = [](QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& pos) {
+        QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button,
+                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    QTableView* top = FGrid.findChild<QTableView*>(QStringLiteral("FixedRows"));
+    ASSERT_NE(top, nullptr);
+    const QPoint header = FGrid.CellRect(2, 0).center();
+    send(top->viewport(), QEvent::MouseButtonPress, Qt::RightButton, header);
+    send(top->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, header);
+    const int row = FGrid.rowAt(FGrid.viewport()->height() / 2);
+    const QPoint cell = FGrid.CellRect(3, row).center();
+    send(FGrid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, cell);
+    send(FGrid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, cell);
+    ASSERT_EQ(heard.size(), 4);
+    EXPECT_EQ(heard.at(0), std::make_tuple(QStringLiteral("down"), Qt::RightButton, TCell(2, 0)));
+    EXPECT_EQ(heard.at(1), std::make_tuple(QStringLiteral("up"), Qt::RightButton, TCell(2, 0)));
+    EXPECT_EQ(heard.at(2), std::make_tuple(QStringLiteral("down"), Qt::LeftButton, TCell(3, row)));
+    EXPECT_EQ(heard.at(3), std::make_tuple(QStringLiteral("up"), Qt::LeftButton, TCell(3, row)));
+    EXPECT_GT(row, 3);
+    // Outside every cell: none.
+    int col = 0;
+    int r = 0;
+    FGrid.MouseToCell(QPoint(FGrid.viewport()->width() - 1, FGrid.viewport()->height() + 50), col, r);
+    EXPECT_EQ(TCell(col, r), TCell(-1, -1));
 }
 
 TEST_F(DrawGrid, BeepTellsItsListener)

@@ -1697,3 +1697,14 @@ int TRecSelectionManager::UnSelectAll()
     }
     return removed;
 }
+
+namespace Qumodbgrid {
+
+QColor SortColors(int rank)
+{
+    // Dark blue, dark green, then dark red for the keys after the second.
+    static const QColor colors[] = {QColor(0, 0, 160), QColor(0, 120, 0), QColor(160, 0, 0)};
+    return colors[rank <= 0 ? 0 : rank == 1 ? 1 : 2];
+}
+
+} // namespace Qumodbgrid

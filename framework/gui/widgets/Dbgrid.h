@@ -97,6 +97,15 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace Qumodbgrid {
+
+// The font colour of a header that is a sort key, by the key's rank from 0:
+// the first key the first colour, the second key the second, every later
+// key the third. Grids that draw their own headers use the same colours.
+QUMOGUI_EXPORT QColor SortColors(int rank);
+
+} // namespace Qumodbgrid
+
 #include <functional>
 #include <memory>
 #include <utility>

@@ -661,25 +661,64 @@ bool TQumoDrawGrid::SizingMouse(const QTableView* view, QEvent* event)
 bool TQumoDrawGrid::eventFilter(QObject* object, QEvent* event)
 {
     for (const QTableView* view : {FFixedTop, FFixedLeft, FFixedCorner})
-        if (object == view->viewport())
-            return SizingMouse(view, event) || QTableView::eventFilter(object, event);
+        if (object == view->viewport()) {
+            if (SizingMouse(view, event))
+                return true;
+            TellMouse(view, event);
+            return QTableView::eventFilter(object, event);
+        }
     return QTableView::eventFilter(object, event);
+}
+
+void TQumoDrawGrid::MouseToCell(const QPoint& pos, int& col, int& row) const
+{
+    // The frozen parts lie over the viewport at its origin: their points are
+    // the viewport's.
+    col = pos.x() < std::min(FrozenWidth(), viewport()->width()) ? FFixedLeft->columnAt(pos.x()) : columnAt(pos.x());
+    row = pos.y() < std::min(FrozenHeight(), viewport()->height()) ? FFixedTop->rowAt(pos.y()) : rowAt(pos.y());
+    if (col < 0 || row < 0) {
+        col = -1;
+        row = -1;
+    }
+}
+
+void TQumoDrawGrid::TellMouse(const QTableView* view, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Through the grid, the one widget both viewports lie in.
+    const QPoint pos =
+        view == this ? mouse->position().toPoint()
+                     : viewport()->mapFrom(this, view->viewport()->mapTo(this, mouse->position().toPoint()));
+    const auto& handler = type == QEvent::MouseButtonPress ? OnMouseDown
+                          : type == QEvent::MouseMove     ? OnMouseMove
+                                                          : OnMouseUp;
+    if (handler)
+        handler(mouse->button(), mouse->buttons(), pos);
 }
 
 void TQumoDrawGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (!SizingMouse(this, event))
-        QTableView::mousePressEvent(event);
+    if (SizingMouse(this, event))
+        return;
+    QTableView::mousePressEvent(event);
+    TellMouse(this, event);
 }
 
 void TQumoDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!SizingMouse(this, event))
-        QTableView::mouseMoveEvent(event);
+    if (SizingMouse(this, event))
+        return;
+    QTableView::mouseMoveEvent(event);
+    TellMouse(this, event);
 }
 
 void TQumoDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!SizingMouse(this, event))
-        QTableView::mouseReleaseEvent(event);
+    if (SizingMouse(this, event))
+        return;
+    QTableView::mouseReleaseEvent(event);
+    TellMouse(this, event);
 }

@@ -118,6 +118,10 @@ public:
     // Sounds the bell (refused input) and tells OnBeep.
     void Beep();
 
+    // The cell under a point of the viewport (fixed rows and columns
+    // included, as they are shown); -1, -1 when there is none.
+    void MouseToCell(const QPoint& pos, int& col, int& row) const;
+
     // --- events
     // Paints the cell's contents; the background (header, current cell) and
     // the grid lines are already drawn. `selected`: the current cell.
@@ -137,6 +141,13 @@ public:
     // true when handled.
     std::function<bool(QKeyEvent& event)> OnKeyDown;
     std::function<void()> OnBeep;
+    // The mouse on any cell, fixed ones included (after a border drag that
+    // sizes a column or row had its turn): the button pressed or released
+    // (NoButton on a move), the buttons held and the point in viewport
+    // coordinates (MouseToCell finds its cell).
+    std::function<void(Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos)> OnMouseDown;
+    std::function<void(Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos)> OnMouseMove;
+    std::function<void(Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos)> OnMouseUp;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -166,6 +177,8 @@ private:
     int FrozenWidth() const;
     int FrozenHeight() const;
     bool KeyDown(QKeyEvent& event);
+    // Hands a mouse event of a view's viewport to OnMouseDown/Move/Up.
+    void TellMouse(const QTableView* view, QEvent* event);
 
     TQumoDrawGridModel* FModel;
     TQumoDrawGridDelegate* FDelegate;

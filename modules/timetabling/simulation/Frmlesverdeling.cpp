@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgtoegangagenda.h"
+#include "Frmlesverdelingdetails.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -293,6 +294,13 @@ void TLesVerdelingForm::DoSetMasterBrowser(TDataSource* master)
     if (auto connection = GetConnection())
         FServerDatum = connection->GetServerDateTime().date();
     TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+void TLesVerdelingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
+{
+    if (auto* simulatie = dynamic_cast<TLesverdelingSimulatieForm*>(&form))
+        simulatie->SetMasterParams(DSLesverdelingen);
+    TQumoDBForm::DoCreateLinkForm(form, link);
 }
 
 void TLesVerdelingForm::SetServerDatum(const QDate& date)

@@ -63,6 +63,8 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The teacher view gets the chosen simulation as its master's values.
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -102,7 +102,8 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesVerdelingForm"), S("TBrowseLesVerdelingInstellingenForm"),
-                                          S("TLesVerdelingScholenForm"), S("TSelectLesVerdelingForm"),
+                                          S("TLesVerdelingScholenForm"), S("TLesverdelingSimulatieForm"),
+                                          S("TSelectLesVerdelingForm"),
                                           S("TLesVerdelingGroepForm"), S("TOverzettenGroepenDialoog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
