@@ -18,6 +18,7 @@ namespace {
 const QString AgendaState = QStringLiteral("QU241");
 const QString VerwijderState = QStringLiteral("QU242");
 const QString SchoolState = QStringLiteral("QU243");
+const QString LesgroepState = QStringLiteral("QU244");
 
 QString Message(int rule)
 {
@@ -26,6 +27,8 @@ QString Message(int rule)
         return InAgendaZonderActief();
     case 2:
         return QString::fromUtf8(ActiefVerwijderen);
+    case 4:
+        return QString::fromUtf8(LesgroepInGebruik);
     default:
         return QString::fromUtf8(EigenSchoolVerwijderen);
     }
@@ -71,7 +74,10 @@ void InstallTriggers(sqlite3* handle)
         "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvs_eigen BEFORE DELETE ON LESVERDELINGSCHOOL\n"
         "WHEN EXISTS (SELECT 1 FROM LESVERDELING WHERE LT_ID = OLD.LVS_LESVERDELING_FK\n"
         "  AND LT_INSTELLING_FK = OLD.LVS_INSTELLING_FK)\n"
-        "BEGIN SELECT qumo_lesverdeling_weiger(3); END;\n");
+        "BEGIN SELECT qumo_lesverdeling_weiger(3); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lg_gebruikt BEFORE DELETE ON LESGROEP\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL WHERE LTD_GROEPTYPE = 3 AND LTD_GROEP_FK = OLD.LG_ID)\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n");
     Editguard::ExecTriggerScript(handle, sql, QString::fromLatin1(Failure));
 }
 
@@ -101,8 +107,16 @@ void InstallPostgres(QSqlDatabase& db)
             "  RETURN OLD;\n"
             "END $t$;\n"
             "CREATE OR REPLACE TRIGGER qumo_lvs_eigen BEFORE DELETE ON LESVERDELINGSCHOOL FOR EACH ROW\n"
-            "EXECUTE FUNCTION qumo_lvs_eigen();\n")
-            .arg(AgendaState, VerwijderState, SchoolState);
+            "EXECUTE FUNCTION qumo_lvs_eigen();\n"
+            "CREATE OR REPLACE FUNCTION qumo_lg_gebruikt() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+            "  IF EXISTS (SELECT 1 FROM LESVERDELINGDETAIL WHERE LTD_GROEPTYPE = 3 AND LTD_GROEP_FK = OLD.LG_ID) THEN\n"
+            "    RAISE EXCEPTION 'qumo_lg_gebruikt: in gebruik' USING ERRCODE = '%4';\n"
+            "  END IF;\n"
+            "  RETURN OLD;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_lg_gebruikt BEFORE DELETE ON LESGROEP FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_lg_gebruikt();\n")
+            .arg(AgendaState, VerwijderState, SchoolState, LesgroepState);
     QSqlQuery q(db);
     if (!q.exec(sql))
         Qumoutils::RaiseServerError(QString::fromLatin1(Failure), {q.lastError().databaseText()});
@@ -117,6 +131,8 @@ QString PostgresRefusal(const QSqlError& error)
         return Message(2);
     if (state == SchoolState)
         return Message(3);
+    if (state == LesgroepState)
+        return Message(4);
     return {};
 }
 

@@ -4,6 +4,8 @@
 // deleted; the school that owns a simulation stays among its participating
 // schools while the simulation exists.
 //
+// A lesson group that lines of a simulation still use is not deleted.
+//
 // The screens check the same before they write; triggers refuse the write
 // whatever its path (a provider's updates, a command, a job).
 
@@ -20,6 +22,8 @@ QUMOSERVER_EXPORT QString InAgendaZonderActief();
 inline constexpr const char* ActiefVerwijderen = "Een actieve of vergrendelde lesverdeling kan niet verwijderd worden.";
 inline constexpr const char* EigenSchoolVerwijderen =
     "De instelling van de lesverdeling zelf kan niet verwijderd worden uit de deelnemende scholen.";
+
+inline constexpr const char* LesgroepInGebruik = "Een lesgroep die nog gebruikt wordt kan niet verwijderd worden.";
 
 // Registers the function the triggers call on a connection that writes.
 void InstallFunction(sqlite3* handle);

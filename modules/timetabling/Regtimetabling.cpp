@@ -6,6 +6,7 @@
 #include "simulation/Frmlesverdelinggroepen.h"
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
+#include "structure/Frmlesuur.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -63,6 +64,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TSelectLesVerdelingForm>(),
         FormClass<TLesVerdelingGroepForm>(),
         FormClass<TOverzettenGroepenDialoog>(),
+        FormClass<TLesuurForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

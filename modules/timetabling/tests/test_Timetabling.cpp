@@ -101,9 +101,10 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->TopMenu, S(rij.TopMenu)) << rij.ClassName;
         EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
     }
-    EXPECT_EQ(geregistreerd, (QStringList{S("TLesVerdelingForm"), S("TBrowseLesVerdelingInstellingenForm"),
-                                          S("TLesVerdelingScholenForm"), S("TSelectLesVerdelingForm"),
-                                          S("TLesVerdelingGroepForm"), S("TOverzettenGroepenDialoog")}));
+    EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesVerdelingForm"),
+                                          S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
+                                          S("TSelectLesVerdelingForm"), S("TLesVerdelingGroepForm"),
+                                          S("TOverzettenGroepenDialoog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
     Regtimetabling::Register(FormManager());
