@@ -6,6 +6,8 @@
 #include "simulation/Frmlesverdelinggroepen.h"
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
+#include "structure/Frmlesactiviteitperklas.h"
+#include "structure/Frmlesactiviteitperpers.h"
 #include "structure/Frmlesuur.h"
 
 #include "widgets/Formmanager.h"
@@ -65,6 +67,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesVerdelingGroepForm>(),
         FormClass<TOverzettenGroepenDialoog>(),
         FormClass<TLesuurForm>(),
+        FormClass<TLesActiviteitPerKlasForm>(),
+        FormClass<TLesActiviteitPerPersForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
@@ -97,6 +101,9 @@ void Register(TFormManager& manager)
             manager.RegisterModuleForm(formClass, module, QString::fromUtf8(row.MenuPath),
                                        QString::fromUtf8(row.TopMenu));
     }
+    // Opened only as the link "Lesactiviteiten" of the staff list per main
+    // institution: no menu place.
+    manager.RegisterModuleForm(FormClass<TLesActiviteitPerPersForm>(), module, QString(), QString());
 }
 
 } // namespace Regtimetabling
