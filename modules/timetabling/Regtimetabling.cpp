@@ -8,6 +8,9 @@
 #include "simulation/Frmselectlesverdeling.h"
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
+#include "structure/Frmleseenheid.h"
+#include "structure/Frmleseenheidingroep.h"
+#include "structure/Frmlesgroep.h"
 #include "structure/Frmlesuur.h"
 
 #include "widgets/Formmanager.h"
@@ -69,6 +72,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesuurForm>(),
         FormClass<TLesActiviteitPerKlasForm>(),
         FormClass<TLesActiviteitPerPersForm>(),
+        FormClass<TLesEenheidForm>(),
+        FormClass<TLesEenheidPerKlasForm>(),
+        FormClass<TLesEenheidInGroepForm>(),
+        FormClass<TLesGroepForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -169,7 +169,12 @@ void RegisterLesstructuurJobs(TEmbeddedServer& server)
     TServerJobHandler eenheden;
     eenheden.Prepare = &PrepareLeseenheden;
     eenheden.Execute = &ExecuteLeseenheden;
-    eenheden.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    // The class selection of job 14 under the same id goes with the job.
+    eenheden.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        if (jobID > 0)
+            session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
+                         {{Q("JOBID"), jobID}, {Q("TYPE"), cJobKlasSelectie}});
+    };
     eenheden.RightsKey = Q("TLesEenheidInGroepForm");
     server.RegisterJobHandler(JobLeseenhedenInGroep, std::move(eenheden));
 

@@ -106,7 +106,9 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->TopMenu, S(rij.TopMenu)) << rij.ClassName;
         EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
     }
-    EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesVerdelingForm"), S("TLesActiviteitPerKlasForm"),
+    EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
+                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TLesEenheidPerKlasForm"),
+                                          S("TLesActiviteitPerKlasForm"),
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
                                           S("TSelectLesVerdelingForm"), S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog")}));
