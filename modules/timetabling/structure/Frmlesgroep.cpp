@@ -68,6 +68,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     CDSLesGroepen->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LG_OMSCHRIJVING", "Omschrijving"}, {"LG_AANTALGEBRUIKT", "Aantal keer gebruikt"}});
         dataSet.HideFields({"LG_ID", "LG_INSTELLING_FK", "LG_SCHOOLJAAR_FK", "LG_VERANDERDDOOR", "LG_VERANDERDOP"});
+        dataSet.FieldByName(S("LG_OMSCHRIJVING"))->SetDisplayWidth(40);
         // The parts open and close with the groups.
         if (!CDSDetails->Active())
             CDSDetails->Open();

@@ -170,8 +170,8 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     rooster->setContentsMargins(0, 0, 0, 0);
     GLesRooster = new QTableWidget(PRooster);
     GLesRooster->setObjectName(S("GLesRooster"));
-    GLesRooster->horizontalHeader()->hide();
     GLesRooster->verticalHeader()->hide();
+    GLesRooster->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GLesRooster->setItemDelegate(new TTijdDelegate(GLesRooster));
     GLesRooster->setSelectionMode(QAbstractItemView::SingleSelection);
     GLesRooster->installEventFilter(this);
@@ -288,7 +288,9 @@ void TLesuurForm::Schikken()
     ToonRooster();
     const int rijen = FMaxLesuur + 1;
     const int kolommen = 2 * FMaxDag + 1;
-    GLesRooster->setFixedSize(kolommen * (cKolomBreedte + 2), rijen * (GLesRooster->verticalHeader()->defaultSectionSize() + 2));
+    GLesRooster->setFixedSize(kolommen * (cKolomBreedte + 2),
+                              GLesRooster->horizontalHeader()->sizeHint().height()
+                                  + rijen * (GLesRooster->verticalHeader()->defaultSectionSize() + 2));
 }
 
 void TLesuurForm::ToonRooster()
@@ -305,8 +307,13 @@ void TLesuurForm::ToonRooster()
         return item;
     };
     GLesRooster->setItem(0, 0, vast(QString()));
+    // The day names stand above their two columns.
+    QStringList dagen{QString()};
+    for (int dag = 1; dag <= FMaxDag; ++dag)
+        dagen << Frmlesuur::NaamDag(dag) << QString();
+    GLesRooster->setHorizontalHeaderLabels(dagen);
     for (int dag = 1; dag <= FMaxDag; ++dag) {
-        GLesRooster->setItem(0, 2 * dag - 1, vast(Frmlesuur::NaamDag(dag) + S(" van")));
+        GLesRooster->setItem(0, 2 * dag - 1, vast(S("van")));
         GLesRooster->setItem(0, 2 * dag, vast(S("tot")));
         GLesRooster->setColumnWidth(2 * dag - 1, cKolomBreedte);
         GLesRooster->setColumnWidth(2 * dag, cKolomBreedte);

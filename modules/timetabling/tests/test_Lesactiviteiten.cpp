@@ -8,6 +8,7 @@
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 
+#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dockform.h"
@@ -16,6 +17,8 @@
 #include "widgets/Qumodlg.h"
 
 #include <QPushButton>
+
+#include <memory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,6 +170,30 @@ TEST_F(LesactiviteitenTest, UitLesgroepenNeedsItsFieldsAndMakesTheActivitiesWith
                      "WHERE LV_PERSONEELSLID_FK = 3 AND LV_LESUUR_FK = 3 ORDER BY 1")),
               (QStringList{S("1|13002|3|-1|-1|2"), S("2|13002|3|-1|-1|2")}));
     EXPECT_EQ(form->CDSLesActiviteitPerPS->RecordCount(), 3);
+}
+
+TEST_F(LesactiviteitenTest, AMasterWithoutInstitutionOrStaffMemberIsRefused)
+{
+    LoadModule(Regtimetabling::ModuleName);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TLesActiviteitPerPersForm")));
+    auto* form = dynamic_cast<TLesActiviteitPerPersForm*>(made.get());
+    ASSERT_NE(form, nullptr);
+    // School years carry neither IS_ID nor PS_ID.
+    TDataSource jaren(form->CDSSchooljaren);
+    const auto fout = [&]() {
+        try {
+            form->SetMasterBrowser(&jaren);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(fout(), S("Geen instellings ID gevonden"));
+    // Assignments carry the institution but no staff member.
+    form->CDSOpdrachten->Open();
+    jaren.SetDataSet(form->CDSOpdrachten);
+    EXPECT_EQ(fout(), S("Geen personeels ID gevonden"));
+    EXPECT_FALSE(form->CDSLesActiviteitPerPS->Active());
 }
 
 TEST_F(LesactiviteitenTest, TheClassPrintListsItsActivities)

@@ -181,7 +181,9 @@ TEST_F(LesurenTest, TheMenuOpensTheStandardSchemaOfTheInstitution)
     EXPECT_EQ(form->MaxDag(), 7);
     EXPECT_EQ(form->MaxLesuur(), 4);
     EXPECT_EQ(grid->columnCount(), 15);
-    EXPECT_EQ(grid->item(0, 13)->text(), S("Zondag van"));
+    EXPECT_EQ(grid->horizontalHeaderItem(13)->text(), S("Zondag"));
+    EXPECT_EQ(grid->item(0, 13)->text(), S("van"));
+    EXPECT_EQ(grid->item(0, 14)->text(), S("tot"));
 }
 
 TEST_F(LesurenTest, ATypedStartMovesTheStopAndEscapeThenSaveDeletesTheHour)
