@@ -10,6 +10,7 @@
 #include "structure/Frmlesgroep.h"
 
 #include "Adminprefs.h"
+#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dockform.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +200,40 @@ TEST_F(LeseenhedenTest, UnitsInGroupArePreparedTickedAndMadeThroughJobs14And112)
     EXPECT_EQ(form->JobID(), -1);
     EXPECT_EQ(voorbereiden->text(), S("Voorberei&den"));
     EXPECT_EQ(form->findChild<TQumoLookupEdit*>(S("LUPartitie"))->GetLookupID(), -1);
+}
+
+TEST_F(LeseenhedenTest, OneInstitutionInTheListIsChosenAtOnceSeveralWithoutPreferenceNone)
+{
+    auto* form = OpenMenu<TLesEenheidInGroepForm>("TLesEenheidInGroepForm", "TISHulpschermenForm", 0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->ISID(), -1);
+    auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(lijst, nullptr);
+    lijst->MainDataSet()->SetFilter(S("IS_ID = 1"));
+    lijst->MainDataSet()->SetFiltered(true);
+    ASSERT_EQ(lijst->MainDataSet()->RecordCount(), 1);
+    form->SetMasterBrowser(lijst->MainDataSource());
+    EXPECT_EQ(form->ISID(), 1);
+    EXPECT_EQ(form->CDSPartities->RecordCount(), 1);
+    EXPECT_EQ(form->CDSPartities->FieldByName(S("KR_CODE"))->AsString(), S("FRANS"));
+}
+
+TEST_F(LeseenhedenTest, TheUnitsOfAClassNeedTheInstitutionOfTheirMaster)
+{
+    LoadModule(Regtimetabling::ModuleName);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TLesEenheidPerKlasForm")));
+    auto* form = dynamic_cast<TLesEenheidPerKlasForm*>(made.get());
+    ASSERT_NE(form, nullptr);
+    form->CDSPartities->Open();
+    TDataSource partities(form->CDSPartities);
+    QString fout;
+    try {
+        form->SetMasterBrowser(&partities);
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(fout, S("Field IS_ID not found"));
+    EXPECT_FALSE(form->CDSLesEenheden->Active());
 }
 
 TEST_F(LeseenhedenTest, AnotherSchoolYearOrCancelCleansThePreparedJob)

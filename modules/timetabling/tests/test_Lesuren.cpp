@@ -256,6 +256,17 @@ TEST_F(LesurenTest, ChangingTheSchemaAsksToSaveTheChanges)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESUUR WHERE LU_STOP = '09:40'")).toInt(), 0);
 }
 
+TEST_F(LesurenTest, ClosingWithChangesAsksAndYesSaves)
+{
+    TLesuurForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Grid(form)->item(2, 4)->setText(S("10:05"));
+    FDialogs.ExpectQuestion(mrYes, S("Wenst u deze te bewaren?"));
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(Rows(S("SELECT LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 2 AND LU_UUR = 2")),
+              QStringList{S("10:05")});
+}
+
 TEST_F(LesurenTest, TheStandardTimetableOnAFilledSchemaKeepsOneHourPerPeriod)
 {
     TLesuurForm* form = Open();
