@@ -112,7 +112,8 @@ TEST_F(LeseenhedenTest, AUnitOfAPlatformInstitutionIsQueued)
     diddit->trigger();
     EXPECT_EQ(FDialogs.Last().Text,
               S("Synchronisatie actie is aangemaakt om alle studiegroepen van deze leseenheid op te sturen"));
-    EXPECT_EQ(Rows(S("SELECT SQA_ACTION, SQA_SOURCETYPE, SQA_SOURCE_FK, SQA_EXTRAINT1, SQA_PROCESSTIMESTAMP IS NOT NULL "
+    EXPECT_EQ(Rows(S("SELECT SQA_ACTION, SQA_SOURCETYPE, SQA_SOURCE_FK, SQA_EXTRAINT1, "
+                     "CASE WHEN SQA_PROCESSTIMESTAMP IS NULL THEN 0 ELSE 1 END "
                      "FROM SYNCQUEUEACTION")),
               QStringList{S("I|5|2|2|1")});
 }

@@ -281,7 +281,7 @@ TEST_F(LesurenTest, TheStandardTimetableOnAFilledSchemaKeepsOneHourPerPeriod)
     });
     form->findChild<QAction*>(S("AStandaardRooster"))->trigger();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM (SELECT LU_DAG, LU_UUR FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 "
-                      "GROUP BY LU_DAG, LU_UUR HAVING COUNT(*) > 1)")).toInt(), 0);
+                      "GROUP BY LU_DAG, LU_UUR HAVING COUNT(*) > 1) AS DUBBEL")).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111")).toInt(), 35);
     EXPECT_EQ(Rows(S("SELECT LU_UUR || ' ' || LU_START || '-' || LU_STOP FROM LESUUR "
                      "WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 6 ORDER BY LU_UUR")),
