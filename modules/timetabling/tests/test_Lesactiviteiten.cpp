@@ -172,6 +172,35 @@ TEST_F(LesactiviteitenTest, UitLesgroepenNeedsItsFieldsAndMakesTheActivitiesWith
     EXPECT_EQ(form->CDSLesActiviteitPerPS->RecordCount(), 3);
 }
 
+TEST_F(LesactiviteitenTest, TheStaffPrintListsHerActivities)
+{
+    TLesActiviteitPerPersForm* form = OpenPersoneel();
+    ASSERT_NE(form, nullptr);
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(form->ReportDefs().size(), 1);
+    EXPECT_EQ(form->ReportDefs().at(0).FileName, S("oleaps.arf"));
+    form->ReportExport(S("Overzicht lesactiviteiten"), S("PDF"), dir.filePath(S("ps.pdf")), false);
+    for (const QString& p : {S("IS_ID=2"), S("SJ_ID=2"), S("PS_ID=3")})
+        EXPECT_TRUE(params.contains(p)) << p.toStdString();
+    const QString tekst = Pdftext::Text(dir.filePath(S("ps.pdf")));
+    EXPECT_TRUE(tekst.contains(S("WISK"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Woensdag, 2e uur"))) << tekst.toStdString();
+}
+
+TEST_F(LesactiviteitenTest, Job113RefusesAGroupOfAnotherInstitution)
+{
+    TLesActiviteitPerPersForm* form = OpenPersoneel();
+    ASSERT_NE(form, nullptr);
+    // Group 3 belongs to De Zonnebloem.
+    Qumodlg::RunAction([&] { form->MaakUitLesgroep(3, 13002, 3, -1, -1); });
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Serverjob 113: lesgroep 3 hoort niet bij instelling 2")});
+    FDialogs.Clear();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESACTIVITEIT")).toInt(), 3);
+}
+
 TEST_F(LesactiviteitenTest, AMasterWithoutInstitutionOrStaffMemberIsRefused)
 {
     LoadModule(Regtimetabling::ModuleName);

@@ -99,6 +99,29 @@ TEST_F(LeseenhedenTest, TheUnitsOfTheInstitutionInTheWorkYearAreKeptAndQueued)
     ASSERT_TRUE(form->PostRecord());
     EXPECT_EQ(Rows(S("SELECT LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS FROM LESEENHEID WHERE LE_CODE = 'ISL'")),
               QStringList{S("7|2|0")});
+    // The print of the institution's units.
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    form->ReportExport(S("Overzicht leseenheden"), S("PDF"), dir.filePath(S("olei.pdf")), false);
+    EXPECT_TRUE(params.contains(S("IS_ID=2")));
+    EXPECT_TRUE(params.contains(S("SJ_ID=2")));
+    const QString tekst = Pdftext::Text(dir.filePath(S("olei.pdf")));
+    EXPECT_TRUE(tekst.contains(S("Islamitische godsdienst"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Niet-confessionele zedenleer"))) << tekst.toStdString();
+}
+
+TEST_F(LeseenhedenTest, Job112RefusesAPartitionOfAnotherInstitution)
+{
+    Adminprefs::VoorkeurInstelling() = 2;
+    auto* form = OpenMenu<TLesEenheidInGroepForm>("TLesEenheidInGroepForm", "TISHulpschermenForm", 0);
+    ASSERT_NE(form, nullptr);
+    const int job = form->GetJobID();
+    // Partition 3 is De Zonnebloem's.
+    Qumodlg::RunAction([&] { form->PrepareJob(112, job, TQumoForm::CreateJobData({2, 2, 0, QString(), QString(), 3})); });
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Serverjob 112: partitie 3 hoort niet bij instelling 2")});
+    FDialogs.Clear();
 }
 
 TEST_F(LeseenhedenTest, AUnitOfAPlatformInstitutionIsQueued)

@@ -3,6 +3,7 @@
 
 #include "Moduletest.h"
 #include "Modaldialogs.h"
+#include "Pdftext.h"
 #include "Regtimetabling.h"
 #include "Typing.h"
 #include "structure/Frmlesuur.h"
@@ -27,6 +28,8 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -339,9 +342,16 @@ TEST_F(LesurenTest, ThePrintsListTheLessonHours)
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    form->ReportExport(S("Overzicht lesuren"), S("PDF"), dir.filePath(S("lesuren.pdf")), false);
-    EXPECT_TRUE(params.contains(S("IS_ID=2"))) << params.join(u',').toStdString();
-    EXPECT_TRUE(QFileInfo(dir.filePath(S("lesuren.pdf"))).size() > 0);
+    for (const char* rapport : {"Overzicht lesuren", "Lesuren in roosterformaat"}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = dir.filePath(S(rapport) + S(".pdf"));
+        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        EXPECT_TRUE(params.contains(S("IS_ID=2"))) << params.join(u',').toStdString();
+        EXPECT_TRUE(std::any_of(params.cbegin(), params.cend(), [](const QString& p) { return p.startsWith(S("LU_ID=")); }));
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S("Woensdag"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("14:40"))) << tekst.toStdString();
+    }
 }
 
 } // namespace
