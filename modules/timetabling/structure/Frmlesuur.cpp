@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -448,6 +449,11 @@ void TLesuurForm::Bewaren()
 {
     if (!CDSLesuren->Active())
         return;
+    // A refused row leaves the dataset as read; its cell stays changed.
+    const auto annuleer = qScopeGuard([this] {
+        if (CDSLesuren->State() == dsEdit || CDSLesuren->State() == dsInsert)
+            CDSLesuren->Cancel();
+    });
     const int instelling = Instelling();
     for (int dag = 1; dag <= Frmlesuur::MaxDagen; ++dag)
         for (int uur = 1; uur <= FMaxLesuur; ++uur) {
@@ -492,6 +498,13 @@ void TLesuurForm::StandaardRooster()
     TStandaardRoosterForm dialoog(this);
     const bool ok = dialoog.exec() == QDialog::Accepted;
     if (ok && CDSLesuren->Active()) {
+        const auto annuleer = qScopeGuard([this] {
+            if (CDSLesuren->State() == dsEdit || CDSLesuren->State() == dsInsert)
+                CDSLesuren->Cancel();
+            VulRooster();
+            Schikken();
+            UpdateActions();
+        });
         const int instelling = Instelling();
         for (const Frmstandaardrooster::TLesuur& lesuur : Frmstandaardrooster::Lesuren(dialoog.Patroon())) {
             // A period the schema has already is updated, never doubled.
