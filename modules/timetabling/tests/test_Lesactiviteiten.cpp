@@ -8,6 +8,7 @@
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 
+#include "Embeddedserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -188,6 +189,39 @@ TEST_F(LesactiviteitenTest, TheStaffPrintListsHerActivities)
     const QString tekst = Pdftext::Text(dir.filePath(S("ps.pdf")));
     EXPECT_TRUE(tekst.contains(S("WISK"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Woensdag, 2e uur"))) << tekst.toStdString();
+}
+
+TEST_F(LesactiviteitenTest, UitLesgroepenSendsItsEightValuesWithoutJobID)
+{
+    TLesActiviteitPerPersForm* form = OpenPersoneel();
+    ASSERT_NE(form, nullptr);
+    // What the server receives, in place of the job itself.
+    QVariantList ontvangen;
+    int jobID = 0;
+    TServerJobHandler opnemer;
+    opnemer.Execute = [&](TEmbeddedSession&, int id, const QVariant& data) {
+        jobID = id;
+        ontvangen = data.toList();
+        return TJobResult{};
+    };
+    opnemer.RightsKey = S("*");
+    opnemer.RunsWithoutJobID = true;
+    FServer.Server().RegisterJobHandler(113, std::move(opnemer));
+    Modaldialogs::OnModal<TLesActPerPersUitLesgroepForm>([](TLesActPerPersUitLesgroepForm& dialoog) {
+        dialoog.LULesgroep->SetLookupID(1);
+        dialoog.LUIngerichtVak->SetLookupID(13001);
+        dialoog.LULesuur->SetLookupID(4);
+        dialoog.LUOpdracht->SetLookupID(105);
+        dialoog.findChild<QPushButton*>(S("BAanmaken"))->click();
+    });
+    form->findChild<QPushButton*>(S("BUitLesgroepen"))->click();
+    EXPECT_EQ(jobID, -1);
+    QStringList waarden;
+    for (const QVariant& v : std::as_const(ontvangen))
+        waarden << v.toString();
+    // School year, staff member, institution, group, subject, hour,
+    // assignment and no room.
+    EXPECT_EQ(waarden, (QStringList{S("2"), S("3"), S("2"), S("1"), S("13001"), S("4"), S("105"), S("-1")}));
 }
 
 TEST_F(LesactiviteitenTest, Job113RefusesAGroupOfAnotherInstitution)
