@@ -10,6 +10,7 @@
 #include "structure/Frmlesgroep.h"
 
 #include "Adminprefs.h"
+#include "Embeddedserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -110,6 +111,37 @@ TEST_F(LeseenhedenTest, TheUnitsOfTheInstitutionInTheWorkYearAreKeptAndQueued)
     const QString tekst = Pdftext::Text(dir.filePath(S("olei.pdf")));
     EXPECT_TRUE(tekst.contains(S("Islamitische godsdienst"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Niet-confessionele zedenleer"))) << tekst.toStdString();
+}
+
+TEST_F(LeseenhedenTest, Job112GetsItsSixValuesUnderTheIdOfTheSelection)
+{
+    QStringList stappen;
+    const auto tekst = [](int id, const QVariant& data) {
+        QStringList waarden;
+        for (const QVariant& v : data.toList())
+            waarden << v.toString();
+        return QString::number(id) + S(":") + waarden.join(u',');
+    };
+    TServerJobHandler opnemer;
+    opnemer.Prepare = [&](TEmbeddedSession&, int id, const QVariant& data) { stappen << S("P") + tekst(id, data); };
+    opnemer.Execute = [&](TEmbeddedSession&, int id, const QVariant& data) {
+        stappen << S("E") + tekst(id, data);
+        return TJobResult{};
+    };
+    opnemer.Clean = [&](TEmbeddedSession&, int id, const QVariant&) { stappen << S("C%1").arg(id); };
+    opnemer.RightsKey = S("*");
+    FServer.Server().RegisterJobHandler(112, std::move(opnemer));
+    Adminprefs::VoorkeurInstelling() = 2;
+    auto* form = OpenMenu<TLesEenheidInGroepForm>("TLesEenheidInGroepForm", "TISHulpschermenForm", 0);
+    ASSERT_NE(form, nullptr);
+    form->findChild<TQumoLookupEdit*>(S("LUPartitie"))->SetLookupID(2);
+    form->findChild<QPushButton*>(S("BVoorbereiden"))->click();
+    const int job = form->JobID();
+    form->findChild<QPushButton*>(S("BAlleKlassen"))->click();
+    EXPECT_EQ(form->CDSKlasSelector->GetCheckedCount(), 2);
+    form->findChild<QPushButton*>(S("BVoorbereiden"))->click();
+    const QString waarden = S("%1:2,2,0,,,2").arg(job);
+    EXPECT_EQ(stappen, (QStringList{S("P") + waarden, S("E") + waarden, S("C%1").arg(job)}));
 }
 
 TEST_F(LeseenhedenTest, Job112RefusesAPartitionOfAnotherInstitution)
