@@ -62,24 +62,27 @@ TPartitie Partitie(TEmbeddedSession& session, const QVariant& jobData)
 void PrepareLeseenheden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     if (jobID <= 0)
-        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobLeseenhedenInGroep});
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"),
+                                    {JobLeseenhedenInGroep});
     Partitie(session, jobData);
 }
 
 TJobResult ExecuteLeseenheden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     if (jobID <= 0)
-        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobLeseenhedenInGroep});
+        Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"),
+                                    {JobLeseenhedenInGroep});
     const TPartitie partitie = Partitie(session, jobData);
     const int instelling = jobData.toList().at(1).toInt();
     const QString code = partitie.Code.left(10);
     QList<int> klassen;
     {
         // Only classes of the institution count, whatever the rows say.
-        QSqlQuery q = session.Exec(Q("SELECT J_INTEGER1 FROM JOBDATA JOIN KLAS ON KL_ID = J_INTEGER1 "
-                                     "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE AND J_TYPERECORD = 0 "
-                                     "AND J_BOOLEAN1 = '+' AND KL_INSTELLING_FK = :IS_ID ORDER BY J_SHORTTEXT1"),
-                                   {{Q("JOBID"), jobID}, {Q("TYPE"), cJobKlasSelectie}, {Q("IS_ID"), instelling}});
+        QSqlQuery q =
+            session.Exec(Q("SELECT J_INTEGER1 FROM JOBDATA JOIN KLAS ON KL_ID = J_INTEGER1 "
+                           "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE AND J_TYPERECORD = 0 "
+                           "AND J_BOOLEAN1 = '+' AND KL_INSTELLING_FK = :IS_ID ORDER BY J_SHORTTEXT1"),
+                         {{Q("JOBID"), jobID}, {Q("TYPE"), cJobKlasSelectie}, {Q("IS_ID"), instelling}});
         while (q.next())
             klassen << q.value(0).toInt();
     }
@@ -90,14 +93,15 @@ TJobResult ExecuteLeseenheden(TEmbeddedSession& session, int jobID, const QVaria
                                          {{Q("KL_ID"), klas}, {Q("KR_ID"), partitie.ID}, {Q("CODE"), code}});
         if (bestaat.next())
             continue;
-        session.Exec(Q("INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING, "
-                       "LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP) "
-                       "VALUES (:ID, :KL_ID, :KR_ID, :CODE, :OMS, 0, :QUMO_USER, :QUMO_NOW)"),
-                     {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESEENHEID"))},
-                      {Q("KL_ID"), klas},
-                      {Q("KR_ID"), partitie.ID},
-                      {Q("CODE"), code},
-                      {Q("OMS"), partitie.Omschrijving.left(80)}});
+        session.Exec(
+            Q("INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING, "
+              "LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP) "
+              "VALUES (:ID, :KL_ID, :KR_ID, :CODE, :OMS, 0, :QUMO_USER, :QUMO_NOW)"),
+            {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESEENHEID"))},
+             {Q("KL_ID"), klas},
+             {Q("KR_ID"), partitie.ID},
+             {Q("CODE"), code},
+             {Q("OMS"), partitie.Omschrijving.left(80)}});
         ++gemaakt;
     }
     return {};
@@ -111,50 +115,56 @@ TJobResult ExecuteLesactiviteiten(TEmbeddedSession& session, int, const QVariant
     int v[8];
     for (int i = 0; i < 8; ++i)
         v[i] = IntAt(data, i, JobLesactiviteitVoorLesgroep);
-    const int schooljaar = v[0], personeel = v[1], instelling = v[2], lesgroep = v[3], vak = v[4], lesuur = v[5];
+    const int schooljaar = v[0], personeel = v[1], instelling = v[2], lesgroep = v[3], vak = v[4],
+              lesuur = v[5];
     const QVariant opdracht = v[6] > 0 ? QVariant(v[6]) : QVariant();
     const QVariant lokaal = v[7] > 0 ? QVariant(v[7]) : QVariant();
     {
-        QSqlQuery q = session.Exec(Q("SELECT 1 FROM LESGROEP WHERE LG_ID = :LG_ID AND LG_INSTELLING_FK = :IS_ID"),
-                                   {{Q("LG_ID"), lesgroep}, {Q("IS_ID"), instelling}});
+        QSqlQuery q =
+            session.Exec(Q("SELECT 1 FROM LESGROEP WHERE LG_ID = :LG_ID AND LG_INSTELLING_FK = :IS_ID"),
+                         {{Q("LG_ID"), lesgroep}, {Q("IS_ID"), instelling}});
         if (!q.next())
-            Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: lesgroep %d hoort niet bij instelling %d"),
-                                        {JobLesactiviteitVoorLesgroep, lesgroep, instelling});
+            Qumoutils::RaiseServerError(
+                QStringLiteral("Serverjob %d: lesgroep %d hoort niet bij instelling %d"),
+                {JobLesactiviteitVoorLesgroep, lesgroep, instelling});
     }
     QList<int> eenheden;
     {
-        QSqlQuery q = session.Exec(
-            Q("SELECT DISTINCT LE_ID FROM LESGROEPDETAIL "
-              "JOIN LESEENHEID ON (LSD_TYPEGROEPDEEL = 2 AND LE_ID = LSD_GROEPDEEL_FK) "
-              "  OR (LSD_TYPEGROEPDEEL = 0 AND LE_KLAS_FK = LSD_GROEPDEEL_FK) "
-              "  OR (LSD_TYPEGROEPDEEL = 1 AND LE_KLAS_FK = (SELECT KG_KLAS_FK FROM KLASGROEP WHERE KG_ID = LSD_GROEPDEEL_FK)) "
-              "WHERE LSD_LESGROEP_FK = :LG_ID ORDER BY LE_ID"),
-            {{Q("LG_ID"), lesgroep}});
+        QSqlQuery q =
+            session.Exec(Q("SELECT DISTINCT LE_ID FROM LESGROEPDETAIL "
+                           "JOIN LESEENHEID ON (LSD_TYPEGROEPDEEL = 2 AND LE_ID = LSD_GROEPDEEL_FK) "
+                           "  OR (LSD_TYPEGROEPDEEL = 0 AND LE_KLAS_FK = LSD_GROEPDEEL_FK) "
+                           "  OR (LSD_TYPEGROEPDEEL = 1 AND LE_KLAS_FK = (SELECT KG_KLAS_FK FROM KLASGROEP "
+                           "WHERE KG_ID = LSD_GROEPDEEL_FK)) "
+                           "WHERE LSD_LESGROEP_FK = :LG_ID ORDER BY LE_ID"),
+                         {{Q("LG_ID"), lesgroep}});
         while (q.next())
             eenheden << q.value(0).toInt();
     }
     [[maybe_unused]] int gemaakt = 0;
     for (const int eenheid : std::as_const(eenheden)) {
-        QSqlQuery bestaat = session.Exec(Q("SELECT 1 FROM LESACTIVITEIT WHERE LV_LESEENHEID_FK = :LE_ID "
-                                           "AND LV_LESUUR_FK = :LU_ID AND LV_PERSONEELSLID_FK = :PS_ID "
-                                           "AND LV_INGERICHTVAK_FK = :IV_ID"),
-                                         {{Q("LE_ID"), eenheid}, {Q("LU_ID"), lesuur}, {Q("PS_ID"), personeel},
-                                          {Q("IV_ID"), vak}});
+        QSqlQuery bestaat = session.Exec(
+            Q("SELECT 1 FROM LESACTIVITEIT WHERE LV_LESEENHEID_FK = :LE_ID "
+              "AND LV_LESUUR_FK = :LU_ID AND LV_PERSONEELSLID_FK = :PS_ID "
+              "AND LV_INGERICHTVAK_FK = :IV_ID"),
+            {{Q("LE_ID"), eenheid}, {Q("LU_ID"), lesuur}, {Q("PS_ID"), personeel}, {Q("IV_ID"), vak}});
         if (bestaat.next())
             continue;
-        session.Exec(Q("INSERT INTO LESACTIVITEIT (LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, "
-                       "LV_LOKAAL_FK, LV_OPDRACHT_FK, LV_PERSONEELSLID_FK, LV_INSTELLING_FK, LV_SCHOOLJAAR_FK, "
-                       "LV_VERANDERDDOOR, LV_VERANDERDOP) "
-                       "VALUES (:ID, :IV_ID, :LE_ID, :LU_ID, :LK_ID, :OP_ID, :PS_ID, :IS_ID, :SJ_ID, :QUMO_USER, :QUMO_NOW)"),
-                     {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESACTIVITEIT"))},
-                      {Q("IV_ID"), vak},
-                      {Q("LE_ID"), eenheid},
-                      {Q("LU_ID"), lesuur},
-                      {Q("LK_ID"), lokaal},
-                      {Q("OP_ID"), opdracht},
-                      {Q("PS_ID"), personeel},
-                      {Q("IS_ID"), instelling},
-                      {Q("SJ_ID"), schooljaar}});
+        session.Exec(
+            Q("INSERT INTO LESACTIVITEIT (LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, "
+              "LV_LOKAAL_FK, LV_OPDRACHT_FK, LV_PERSONEELSLID_FK, LV_INSTELLING_FK, LV_SCHOOLJAAR_FK, "
+              "LV_VERANDERDDOOR, LV_VERANDERDOP) "
+              "VALUES (:ID, :IV_ID, :LE_ID, :LU_ID, :LK_ID, :OP_ID, :PS_ID, :IS_ID, :SJ_ID, :QUMO_USER, "
+              ":QUMO_NOW)"),
+            {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESACTIVITEIT"))},
+             {Q("IV_ID"), vak},
+             {Q("LE_ID"), eenheid},
+             {Q("LU_ID"), lesuur},
+             {Q("LK_ID"), lokaal},
+             {Q("OP_ID"), opdracht},
+             {Q("PS_ID"), personeel},
+             {Q("IS_ID"), instelling},
+             {Q("SJ_ID"), schooljaar}});
         ++gemaakt;
     }
     return {};

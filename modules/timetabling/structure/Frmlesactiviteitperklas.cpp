@@ -38,8 +38,9 @@ QString LesuurOmschrijving(int dag, int uur, const QString& start, const QString
 
 QString LesuurOmschrijving(const TDataSet& lesuren)
 {
-    return LesuurOmschrijving(lesuren.FieldByName(S("LU_DAG"))->AsInteger(), lesuren.FieldByName(S("LU_UUR"))->AsInteger(),
-                              lesuren.FieldByName(S("LU_START"))->AsString(), lesuren.FieldByName(S("LU_STOP"))->AsString());
+    return LesuurOmschrijving(
+        lesuren.FieldByName(S("LU_DAG"))->AsInteger(), lesuren.FieldByName(S("LU_UUR"))->AsInteger(),
+        lesuren.FieldByName(S("LU_START"))->AsString(), lesuren.FieldByName(S("LU_STOP"))->AsString());
 }
 
 QString OpdrachtOmschrijving(const TDataSet& opdrachten)
@@ -62,19 +63,22 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
     CDSLesuren = CreateClientDataSet(S("DSPSelectLesUur"), S("CDSLesuren"));
     CDSLesuren->AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
     CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_OMSCHRIJVING"))->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
+        dataSet.FieldByName(S("LU_OMSCHRIJVING"))
+            ->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
     };
     CDSLokalen = CreateClientDataSet(S("DSPSelectLK"), S("CDSLokalen"));
     CDSPersoneel = CreateClientDataSet(S("DSPSelectPersoneelInDienst"), S("CDSPersoneel"));
     CDSPersoneel->AddCalcField(S("PS_VOLLEDIGENAAM"), TFieldType::ftString, 101);
     CDSPersoneel->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("PS_VOLLEDIGENAAM"))
-            ->SetAsString(dataSet.FieldByName(S("PS_VOORNAAM"))->AsString() + S(" ") + dataSet.FieldByName(S("PS_NAAM"))->AsString());
+            ->SetAsString(dataSet.FieldByName(S("PS_VOORNAAM"))->AsString() + S(" ") +
+                          dataSet.FieldByName(S("PS_NAAM"))->AsString());
     };
     CDSOpdrachten = CreateClientDataSet(S("DSPSelectOpdrachtIS"), S("CDSOpdrachten"));
     CDSOpdrachten->AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, cOpdrachtLengte);
     CDSOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("OP_OMSCHRIJVING"))->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
+        dataSet.FieldByName(S("OP_OMSCHRIJVING"))
+            ->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
     };
 
     CDSSJIS = CreateClientDataSet(S("DSPSJISFromKlas"), S("CDSSJIS"));
@@ -82,9 +86,10 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
 
     CDSLesActiviteitPerKlas = CreateClientDataSet(S(cProvider), S("CDSLesActiviteitPerKlas"));
     CDSLesActiviteitPerKlas->SetIDField(S("LV_ID"));
-    const auto opzoeken = [this](const char* naam, TQumoClientDataSet* lijst, const char* sleutel, const char* veld,
-                                 const char* resultaat) {
-        CDSLesActiviteitPerKlas->AddLookupField(S(naam), TFieldType::ftString, 120, S(sleutel), lijst, S(veld), S(resultaat));
+    const auto opzoeken = [this](const char* naam, TQumoClientDataSet* lijst, const char* sleutel,
+                                 const char* veld, const char* resultaat) {
+        CDSLesActiviteitPerKlas->AddLookupField(S(naam), TFieldType::ftString, 120, S(sleutel), lijst,
+                                                S(veld), S(resultaat));
     };
     opzoeken("IV_CODE", CDSIngVak, "LV_INGERICHTVAK_FK", "IV_ID", "IV_CODE");
     opzoeken("LE_CODE", CDSLesEenheden, "LV_LESEENHEID_FK", "LE_ID", "LE_CODE");
@@ -108,8 +113,8 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
                             "LV_OPDRACHT_FK", "LV_PERSONEELSLID_FK", "LV_INSTELLING_FK", "LV_SCHOOLJAAR_FK",
                             "LV_VERANDERDDOOR", "LV_VERANDERDOP", "OV_CODE"});
         dataSet.FieldByName(S("LV_PERSONEELSLID_FK"))->OnChange = [this](TField&) { OpdrachtenVolgen(true); };
-        GLesActiviteiten->SetColumnOrder({S("IV_CODE"), S("LE_CODE"), S("LU_OMSCHRIJVING"), S("PS_VOLLEDIGENAAM"),
-                                          S("OV_OMSCHRIJVING"), S("LK_CODE")});
+        GLesActiviteiten->SetColumnOrder({S("IV_CODE"), S("LE_CODE"), S("LU_OMSCHRIJVING"),
+                                          S("PS_VOLLEDIGENAAM"), S("OV_OMSCHRIJVING"), S("LK_CODE")});
         OpdrachtenVolgen(false);
     };
     CDSLesActiviteitPerKlas->AfterScroll = [this](TDataSet&) { OpdrachtenVolgen(false); };
@@ -123,7 +128,8 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
     SetMasterKey(CDSLesActiviteitPerKlas, S("KL_ID"));
     CDSLesEenheden->BeforeOpen = [this](TDataSet&) {
         if (TDataSource* klas = FindDataSourceWithField(MasterBrowserSource(), S("KL_ID")))
-            CDSLesEenheden->ParamByName(S("KL_ID"))->SetValue(klas->DataSet()->FieldByName(S("KL_ID"))->Value());
+            CDSLesEenheden->ParamByName(S("KL_ID"))
+                ->SetValue(klas->DataSet()->FieldByName(S("KL_ID"))->Value());
     };
 
     AddReportDef(S("Overzicht lesactiviteiten"), S("olesakl.arf"), true);
@@ -141,8 +147,8 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
     GLesActiviteiten->SetDataSource(DSLesActiviteit);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst, const char* sleutel,
-                            const char* tonen, const char* veld) {
+    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
+                            const char* sleutel, const char* tonen, const char* veld) {
         auto* edit = new TQumoLookupEdit(paneel);
         edit->setObjectName(S(naam));
         edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
@@ -155,7 +161,8 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
     lookup("LULesuur", "Le&suur", CDSLesuren, "LU_ID", "LU_OMSCHRIJVING", "LV_LESUUR_FK");
     lookup("LULokaal", "Lo&kaal", CDSLokalen, "LK_ID", "LK_CODE", "LV_LOKAAL_FK");
     lookup("LUOpdracht", "&Opdracht", CDSOpdrachten, "OP_ID", "OP_OMSCHRIJVING", "LV_OPDRACHT_FK");
-    lookup("LUPersoneelslid", "&Personeelslid", CDSPersoneel, "PS_ID", "PS_VOLLEDIGENAAM", "LV_PERSONEELSLID_FK");
+    lookup("LUPersoneelslid", "&Personeelslid", CDSPersoneel, "PS_ID", "PS_VOLLEDIGENAAM",
+           "LV_PERSONEELSLID_FK");
 }
 
 void TLesActiviteitPerKlasForm::InitDataModule()

@@ -38,27 +38,30 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     CDSLesEenheden->AddCalcField(S("LE_OMSCHRIJVINGKLAS"), TFieldType::ftString, 100);
     CDSLesEenheden->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("LE_OMSCHRIJVINGKLAS"))
-            ->SetAsString(dataSet.FieldByName(S("LE_OMSCHRIJVING"))->AsString() + S(" (Klas ")
-                          + dataSet.FieldByName(S("KL_CODE"))->AsString() + S(")"));
+            ->SetAsString(dataSet.FieldByName(S("LE_OMSCHRIJVING"))->AsString() + S(" (Klas ") +
+                          dataSet.FieldByName(S("KL_CODE"))->AsString() + S(")"));
     };
     CDSLesuren = CreateClientDataSet(S("DSPSelectLesUur"), S("CDSLesuren"));
     CDSLesuren->AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
     CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_OMSCHRIJVING"))->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
+        dataSet.FieldByName(S("LU_OMSCHRIJVING"))
+            ->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
     };
     CDSLokalen = CreateClientDataSet(S("DSPSelectLK"), S("CDSLokalen"));
     CDSOpdrachten = CreateClientDataSet(S("DSPSelectOpdracht"), S("CDSOpdrachten"));
     CDSOpdrachten->AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, 250);
     CDSOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("OP_OMSCHRIJVING"))->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
+        dataSet.FieldByName(S("OP_OMSCHRIJVING"))
+            ->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
     };
     CDSLesgroepen = CreateClientDataSet(S("DSPSelectLesgroep"), S("CDSLesgroepen"));
 
     CDSLesActiviteitPerPS = CreateClientDataSet(S(cProvider), S("CDSLesActiviteitPerPS"));
     CDSLesActiviteitPerPS->SetIDField(S("LV_ID"));
-    const auto opzoeken = [this](const char* naam, TQumoClientDataSet* lijst, const char* sleutel, const char* veld,
-                                 const char* resultaat) {
-        CDSLesActiviteitPerPS->AddLookupField(S(naam), TFieldType::ftString, 120, S(sleutel), lijst, S(veld), S(resultaat));
+    const auto opzoeken = [this](const char* naam, TQumoClientDataSet* lijst, const char* sleutel,
+                                 const char* veld, const char* resultaat) {
+        CDSLesActiviteitPerPS->AddLookupField(S(naam), TFieldType::ftString, 120, S(sleutel), lijst, S(veld),
+                                              S(resultaat));
     };
     opzoeken("IV_CODE", CDSIngVak, "LV_INGERICHTVAK_FK", "IV_ID", "IV_CODE");
     opzoeken("LE_OMSCHRIJVINGKLAS", CDSLesEenheden, "LV_LESEENHEID_FK", "LE_ID", "LE_OMSCHRIJVINGKLAS");
@@ -79,13 +82,15 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
         dataSet.HideFields({"LV_ID", "LV_INGERICHTVAK_FK", "LV_LESEENHEID_FK", "LV_LESUUR_FK", "LV_LOKAAL_FK",
                             "LV_OPDRACHT_FK", "LV_PERSONEELSLID_FK", "LV_INSTELLING_FK", "LV_SCHOOLJAAR_FK",
                             "LV_VERANDERDDOOR", "LV_VERANDERDOP", "OV_CODE"});
-        GLesActiviteiten->SetColumnOrder(
-            {S("IV_CODE"), S("LE_OMSCHRIJVINGKLAS"), S("LU_OMSCHRIJVING"), S("OV_OMSCHRIJVING"), S("LK_CODE")});
+        GLesActiviteiten->SetColumnOrder({S("IV_CODE"), S("LE_OMSCHRIJVINGKLAS"), S("LU_OMSCHRIJVING"),
+                                          S("OV_OMSCHRIJVING"), S("LK_CODE")});
     };
     CDSLesActiviteitPerPS->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("LV_SCHOOLJAAR_FK"))->SetAsInteger(FSJID);
-        dataSet.FieldByName(S("LV_INSTELLING_FK"))->SetValue(CDSLesActiviteitPerPS->ParamByName(S("IS_ID"))->Value());
-        dataSet.FieldByName(S("LV_PERSONEELSLID_FK"))->SetValue(CDSLesActiviteitPerPS->ParamByName(S("PS_ID"))->Value());
+        dataSet.FieldByName(S("LV_INSTELLING_FK"))
+            ->SetValue(CDSLesActiviteitPerPS->ParamByName(S("IS_ID"))->Value());
+        dataSet.FieldByName(S("LV_PERSONEELSLID_FK"))
+            ->SetValue(CDSLesActiviteitPerPS->ParamByName(S("PS_ID"))->Value());
     };
     DSLesActiviteit = CreateDataSource(CDSLesActiviteitPerPS);
     SetMainDataSource(DSLesActiviteit);
@@ -116,8 +121,8 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     GLesActiviteiten->SetDataSource(DSLesActiviteit);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst, const char* sleutel,
-                            const char* tonen, const char* veld) {
+    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
+                            const char* sleutel, const char* tonen, const char* veld) {
         auto* edit = new TQumoLookupEdit(paneel);
         edit->setObjectName(S(naam));
         edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
@@ -163,7 +168,8 @@ void TLesActiviteitPerPersForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    CDSLesActiviteitPerPS->SetMasterdataSource(FindDataSourceWithField(master, S("PS_ID"), false), S("PS_ID"));
+    CDSLesActiviteitPerPS->SetMasterdataSource(FindDataSourceWithField(master, S("PS_ID"), false),
+                                               S("PS_ID"));
     if (FSJID > 0 && !CDSLesActiviteitPerPS->Active())
         CDSLesActiviteitPerPS->Open();
 }
@@ -215,8 +221,9 @@ void TLesActiviteitPerPersForm::UitLesgroepen()
 
 void TLesActiviteitPerPersForm::MaakUitLesgroep(int lesgroep, int vak, int lesuur, int opdracht, int lokaal)
 {
-    const QVariant data = CreateJobData({FSJID, MasterWaarde(S("PS_ID")).toInt(), MasterWaarde(S("IS_ID")).toInt(),
-                                         lesgroep, vak, lesuur, opdracht < 0 ? -1 : opdracht, lokaal < 0 ? -1 : lokaal});
+    const QVariant data =
+        CreateJobData({FSJID, MasterWaarde(S("PS_ID")).toInt(), MasterWaarde(S("IS_ID")).toInt(), lesgroep,
+                       vak, lesuur, opdracht < 0 ? -1 : opdracht, lokaal < 0 ? -1 : lokaal});
     ExecuteJob(cJobLesactiviteitVoorLesgroep, -1, data);
     CDSLesActiviteitPerPS->Refresh();
 }
@@ -237,8 +244,8 @@ TLesActPerPersUitLesgroepForm::TLesActPerPersUitLesgroepForm(TLesActiviteitPerPe
     setWindowTitle(S("Lesactiviteiten per personeelslid aanmaken dmv lesgroep"));
     auto* layout = new QVBoxLayout(this);
     auto* velden = new QFormLayout();
-    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst, const char* sleutel,
-                            const char* tonen) {
+    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
+                            const char* sleutel, const char* tonen) {
         auto* edit = new TQumoLookupEdit(this);
         edit->setObjectName(S(naam));
         edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));

@@ -35,16 +35,16 @@ void EenheidVelden(TDataSet& dataSet)
                               {"LE_KLASPARTITIE", "Partitie omschrijving"},
                               {"LE_KLASPARTITIECODE", "Partitie"}});
     dataSet.SetGridCaptions({{"LE_CODE", "Code"}, {"LE_OMSCHRIJVING", "Omschrijving"}});
-    dataSet.HideFields({"LE_ID", "LE_KLAS_FK", "LE_KLASPARTITIE_FK", "LE_FLAGS", "LE_VERANDERDDOOR", "LE_VERANDERDOP",
-                        "KR_CODE", "LE_KLASPARTITIECODE"});
+    dataSet.HideFields({"LE_ID", "LE_KLAS_FK", "LE_KLASPARTITIE_FK", "LE_FLAGS", "LE_VERANDERDDOOR",
+                        "LE_VERANDERDOP", "KR_CODE", "LE_KLASPARTITIECODE"});
 }
 
 void EenheidOpzoekvelden(TQumoClientDataSet* eenheden, TQumoClientDataSet* partities)
 {
-    eenheden->AddLookupField(S("LE_KLASPARTITIE"), TFieldType::ftString, 80, S("LE_KLASPARTITIE_FK"), partities,
-                             S("KR_ID"), S("KR_OMSCHRIJVING"));
-    eenheden->AddLookupField(S("LE_KLASPARTITIECODE"), TFieldType::ftString, 10, S("LE_KLASPARTITIE_FK"), partities,
-                             S("KR_ID"), S("KR_CODE"));
+    eenheden->AddLookupField(S("LE_KLASPARTITIE"), TFieldType::ftString, 80, S("LE_KLASPARTITIE_FK"),
+                             partities, S("KR_ID"), S("KR_OMSCHRIJVING"));
+    eenheden->AddLookupField(S("LE_KLASPARTITIECODE"), TFieldType::ftString, 10, S("LE_KLASPARTITIE_FK"),
+                             partities, S("KR_ID"), S("KR_CODE"));
 }
 
 TQumoLookupEdit* Lookup(QWidget* parent, QFormLayout* form, const char* naam, const char* caption,
@@ -59,8 +59,8 @@ TQumoLookupEdit* Lookup(QWidget* parent, QFormLayout* form, const char* naam, co
     return edit;
 }
 
-TQumoDBEdit* Edit(QWidget* parent, QFormLayout* form, const char* naam, const char* caption, TDataSource* bron,
-                  const char* veld)
+TQumoDBEdit* Edit(QWidget* parent, QFormLayout* form, const char* naam, const char* caption,
+                  TDataSource* bron, const char* veld)
 {
     auto* edit = new TQumoDBEdit(parent);
     edit->setObjectName(S(naam));
@@ -82,7 +82,9 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
 
     CDSKlassen = CreateClientDataSet(S("DSPSelectKlasPerIS"), S("CDSKlassen"));
     CDSKlassen->BeforeOpen = [](TDataSet& dataSet) {
-        static_cast<TQumoClientDataSet&>(dataSet).ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
+        static_cast<TQumoClientDataSet&>(dataSet)
+            .ParamByName(S("WERKDATUM"))
+            ->SetValue(Adminprefs::WerkDatum().date());
     };
     CDSPartities = CreateClientDataSet(S("DSPSelectKlasPartitie"), S("CDSPartities"));
     CDSDidditActions = CreateClientDataSet(S(cDidditProvider), S("CDSDidditActions"));
@@ -98,7 +100,9 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
         UpdateActions();
     };
     CDSLesEenheden->AfterScroll = [this](TDataSet&) { UpdateActions(); };
-    CDSLesEenheden->OnNewRecord = [](TDataSet& dataSet) { dataSet.FieldByName(S("LE_FLAGS"))->SetAsInteger(0); };
+    CDSLesEenheden->OnNewRecord = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LE_FLAGS"))->SetAsInteger(0);
+    };
     DSLesEenheden = CreateDataSource(CDSLesEenheden);
     SetMainDataSource(DSLesEenheden);
     SetMasterKey(CDSLesEenheden, S("IS_ID"));
@@ -141,7 +145,8 @@ void TLesEenheidForm::DoSetMasterBrowser(TDataSource* master)
 
 QString TLesEenheidForm::MasterTekst(const char* field) const
 {
-    if (!FMasterIS || !FMasterIS->DataSet() || !FMasterIS->DataSet()->Active() || FMasterIS->DataSet()->IsEmpty())
+    if (!FMasterIS || !FMasterIS->DataSet() || !FMasterIS->DataSet()->Active() ||
+        FMasterIS->DataSet()->IsEmpty())
         return QString();
     return FMasterIS->DataSet()->FieldByName(S(field))->AsString();
 }
@@ -162,8 +167,8 @@ void TLesEenheidForm::VoorOpenen()
 
 void TLesEenheidForm::UpdateActions()
 {
-    ADiddit->setEnabled(MasterTekst("IS_HEEFTDIDDIT") == S("+") && CDSLesEenheden->Active()
-                        && !CDSLesEenheden->IsEmpty());
+    ADiddit->setEnabled(MasterTekst("IS_HEEFTDIDDIT") == S("+") && CDSLesEenheden->Active() &&
+                        !CDSLesEenheden->IsEmpty());
 }
 
 void TLesEenheidForm::NaarDiddit()
@@ -180,7 +185,8 @@ void TLesEenheidForm::NaarDiddit()
     queue->FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(cBronLeseenheid);
     queue->FieldByName(S("SQA_SOURCE_FK"))->SetValue(CDSLesEenheden->FieldByName(S("LE_ID"))->Value());
     queue->Post();
-    Qumodlg::ShowMessage(S("Synchronisatie actie is aangemaakt om alle studiegroepen van deze leseenheid op te sturen"));
+    Qumodlg::ShowMessage(
+        S("Synchronisatie actie is aangemaakt om alle studiegroepen van deze leseenheid op te sturen"));
 }
 
 void TLesEenheidForm::DoOnGetPrintParams(QStringList& params)
@@ -246,8 +252,9 @@ void TLesEenheidPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 
 void TLesEenheidPerKlasForm::DoOnGetPrintParams(QStringList& params)
 {
-    const QString instelling =
-        FMasterIS && FMasterIS->DataSet() ? FMasterIS->DataSet()->FieldByName(S("IS_ID"))->AsString() : QString();
+    const QString instelling = FMasterIS && FMasterIS->DataSet()
+                                   ? FMasterIS->DataSet()->FieldByName(S("IS_ID"))->AsString()
+                                   : QString();
     params << S("IS_ID=") + instelling << S("SJ_ID=%1").arg(Adminprefs::WerkJaarID());
     TQumoDBForm::DoOnGetPrintParams(params);
 }

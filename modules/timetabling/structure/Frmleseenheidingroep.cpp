@@ -174,7 +174,8 @@ void TLesEenheidInGroepForm::AlleKlassen(bool selected)
 
 void TLesEenheidInGroepForm::Aanmaken()
 {
-    if (!Voorbereid() || CDSKlasSelector->IsEmpty() || FISID <= 0 || FSJID <= 0 || LUPartitie->GetLookupID() <= 0)
+    if (!Voorbereid() || CDSKlasSelector->IsEmpty() || FISID <= 0 || FSJID <= 0 ||
+        LUPartitie->GetLookupID() <= 0)
         return;
     if (CDSKlasSelector->State() == dsEdit || CDSKlasSelector->State() == dsInsert)
         CDSKlasSelector->Post();

@@ -66,8 +66,10 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     CDSLesGroepen = CreateClientDataSet(S("DSPLesGroepen"), S("CDSLesGroepen"));
     CDSLesGroepen->SetIDField(S("LG_ID"));
     CDSLesGroepen->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LG_OMSCHRIJVING", "Omschrijving"}, {"LG_AANTALGEBRUIKT", "Aantal keer gebruikt"}});
-        dataSet.HideFields({"LG_ID", "LG_INSTELLING_FK", "LG_SCHOOLJAAR_FK", "LG_VERANDERDDOOR", "LG_VERANDERDOP"});
+        dataSet.SetDisplayLabels(
+            {{"LG_OMSCHRIJVING", "Omschrijving"}, {"LG_AANTALGEBRUIKT", "Aantal keer gebruikt"}});
+        dataSet.HideFields(
+            {"LG_ID", "LG_INSTELLING_FK", "LG_SCHOOLJAAR_FK", "LG_VERANDERDDOOR", "LG_VERANDERDOP"});
         dataSet.FieldByName(S("LG_OMSCHRIJVING"))->SetDisplayWidth(40);
         // The parts open and close with the groups.
         if (!CDSDetails->Active())
@@ -92,15 +94,16 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     CDSDetails->AddCalcField(S("LSD_TypeOmschrijving"), TFieldType::ftString, 15);
     CDSDetails->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("LSD_TypeOmschrijving"))
-            ->SetAsString(Frmlesgroep::TypeOmschrijving(dataSet.FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger()));
+            ->SetAsString(
+                Frmlesgroep::TypeOmschrijving(dataSet.FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger()));
     };
     CDSDetails->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LSD_TypeOmschrijving", "Type"},
                                   {"LSD_CODE", "Code"},
                                   {"LSD_OMSCHRIJVING", "Omschrijving"},
                                   {"LSD_KLASCODE", "Klas"}});
-        dataSet.HideFields({"LSD_ID", "LSD_LESGROEP_FK", "LSD_GROEPDEEL_FK", "LSD_TYPEGROEPDEEL", "LSD_VERANDERDDOOR",
-                            "LSD_VERANDERDOP"});
+        dataSet.HideFields({"LSD_ID", "LSD_LESGROEP_FK", "LSD_GROEPDEEL_FK", "LSD_TYPEGROEPDEEL",
+                            "LSD_VERANDERDDOOR", "LSD_VERANDERDOP"});
     };
     CDSDetails->SetMasterdataSource(DSLesGroepen, S("LG_ID"));
     DSDetails = CreateDataSource(CDSDetails);
@@ -108,8 +111,8 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     // No new groups here; a group still in use stays.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [this](TQumoDBForm&) {
-        return CDSLesGroepen->Active() && !CDSLesGroepen->IsEmpty()
-               && CDSLesGroepen->FieldByName(S("LG_AANTALGEBRUIKT"))->AsInteger() == 0;
+        return CDSLesGroepen->Active() && !CDSLesGroepen->IsEmpty() &&
+               CDSLesGroepen->FieldByName(S("LG_AANTALGEBRUIKT"))->AsInteger() == 0;
     };
 
     AddReportDef(S("Overzicht lesgroepen"), S("olgi.arf"), true);
@@ -181,15 +184,16 @@ void TLesGroepForm::SchooljaarGekozen()
 
 QString TLesGroepForm::MasterDiddit() const
 {
-    if (!FMasterIS || !FMasterIS->DataSet() || !FMasterIS->DataSet()->Active() || FMasterIS->DataSet()->IsEmpty())
+    if (!FMasterIS || !FMasterIS->DataSet() || !FMasterIS->DataSet()->Active() ||
+        FMasterIS->DataSet()->IsEmpty())
         return QString();
     return FMasterIS->DataSet()->FieldByName(S("IS_HEEFTDIDDIT"))->AsString();
 }
 
 void TLesGroepForm::UpdateActions()
 {
-    ADiddit->setEnabled(CDSLesGroepen->Active() && !CDSLesGroepen->IsEmpty() && CDSLesGroepen->State() == dsBrowse
-                        && MasterDiddit() == S("+"));
+    ADiddit->setEnabled(CDSLesGroepen->Active() && !CDSLesGroepen->IsEmpty() &&
+                        CDSLesGroepen->State() == dsBrowse && MasterDiddit() == S("+"));
 }
 
 void TLesGroepForm::NaarDiddit()
@@ -201,10 +205,12 @@ void TLesGroepForm::NaarDiddit()
     CDSDidditActions->Open();
     CDSDidditActions->Append();
     CDSDidditActions->FieldByName(S("SQA_ACTION"))->SetAsString(S("I"));
-    CDSDidditActions->FieldByName(S("SQA_EXTRAINT1"))->SetValue(CDSLesGroepen->FieldByName(S("LG_INSTELLING_FK"))->Value());
+    CDSDidditActions->FieldByName(S("SQA_EXTRAINT1"))
+        ->SetValue(CDSLesGroepen->FieldByName(S("LG_INSTELLING_FK"))->Value());
     CDSDidditActions->FieldByName(S("SQA_PROCESSTIMESTAMP"))->SetAsDateTime(Sysutils::Now());
     CDSDidditActions->FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(cBronLesgroep);
-    CDSDidditActions->FieldByName(S("SQA_SOURCE_FK"))->SetValue(CDSLesGroepen->FieldByName(S("LG_ID"))->Value());
+    CDSDidditActions->FieldByName(S("SQA_SOURCE_FK"))
+        ->SetValue(CDSLesGroepen->FieldByName(S("LG_ID"))->Value());
     CDSDidditActions->Post();
     Qumodlg::ShowMessage(S("Synchronisatie actie is aangemaakt om deze lesgroep op te sturen"));
 }
@@ -232,7 +238,8 @@ void TLesGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString
     const QString velden = ini.ReadString(eigen, S(cSortKey), QString());
     if (velden.isEmpty())
         return;
-    const QStringList aflopend = ini.ReadString(eigen, S(cSortDescKey), QString()).split(u';', Qt::SkipEmptyParts);
+    const QStringList aflopend =
+        ini.ReadString(eigen, S(cSortDescKey), QString()).split(u';', Qt::SkipEmptyParts);
     QStringList index;
     for (const QString& veld : velden.split(u';', Qt::SkipEmptyParts)) {
         if (!CDSDetails->Active() || CDSDetails->FindField(veld))

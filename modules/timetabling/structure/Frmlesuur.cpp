@@ -32,7 +32,8 @@ constexpr auto cStandaardSchema = "STD";
 constexpr int cAgendaBit = 29;
 constexpr int cKolomBreedte = 64;
 
-constexpr const char* cDagen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+constexpr const char* cDagen[] = {"Maandag", "Dinsdag",  "Woensdag", "Donderdag",
+                                  "Vrijdag", "Zaterdag", "Zondag"};
 
 // The data cells edit as times.
 class TTijdDelegate : public QStyledItemDelegate
@@ -105,7 +106,8 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     CDSLesuren->SetIDField(S("LU_ID"));
     CDSLesuren->AddCalcField(S("LU_NAAMDAG"), TFieldType::ftString, 20);
     CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_NAAMDAG"))->SetAsString(Frmlesuur::NaamDag(dataSet.FieldByName(S("LU_DAG"))->AsInteger()));
+        dataSet.FieldByName(S("LU_NAAMDAG"))
+            ->SetAsString(Frmlesuur::NaamDag(dataSet.FieldByName(S("LU_DAG"))->AsInteger()));
     };
     CDSLesuren->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("LU_INSTELLING_FK"))->SetValue(CDSLesuren->ParamByName(S("IS_ID"))->Value());
@@ -120,8 +122,9 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"LU_AGENDATEKST", "Agenda tekst"}});
         dataSet.HideFields({"LU_ID", "LU_INSTELLING_FK", "LU_UURSCHEMA_FKP", "LU_DAG", "LU_VERANDERDDOOR",
                             "LU_VERANDERDOP"});
-        const bool agenda = FMaster && FMaster->DataSet() && FMaster->DataSet()->FindField(S("IS_FLAGS"))
-                            && (FMaster->DataSet()->FieldByName(S("IS_FLAGS"))->AsInteger() & (1 << cAgendaBit)) != 0;
+        const bool agenda =
+            FMaster && FMaster->DataSet() && FMaster->DataSet()->FindField(S("IS_FLAGS")) &&
+            (FMaster->DataSet()->FieldByName(S("IS_FLAGS"))->AsInteger() & (1 << cAgendaBit)) != 0;
         EDAgendaTekst->setVisible(agenda);
         if (auto* label = findChild<QLabel*>(S("LAgendaTekst")))
             label->setVisible(agenda);
@@ -176,8 +179,9 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     GLesRooster->setItemDelegate(new TTijdDelegate(GLesRooster));
     GLesRooster->setSelectionMode(QAbstractItemView::SingleSelection);
     GLesRooster->installEventFilter(this);
-    connect(GLesRooster, &QTableWidget::cellChanged, this,
-            [this](int row, int column) { RunUserAction([this, row, column] { CelGewijzigd(row, column); }); });
+    connect(GLesRooster, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        RunUserAction([this, row, column] { CelGewijzigd(row, column); });
+    });
     connect(GLesRooster, &QTableWidget::currentCellChanged, this, [this] { CelGekozen(); });
     rooster->addWidget(GLesRooster, 0, Qt::AlignLeft | Qt::AlignTop);
     auto* agenda = new QFormLayout();
@@ -195,9 +199,7 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActions();
 }
 
-void TLesuurForm::InitDataModule()
-{
-}
+void TLesuurForm::InitDataModule() {}
 
 int TLesuurForm::Instelling() const
 {
@@ -222,9 +224,9 @@ bool TLesuurForm::VraagBewaren()
 {
     if (!FHasChanges)
         return false;
-    return Qumodlg::QuestionDlg(Caption(), S("Dit scherm bevat gewijzigde gegevens.\nWenst u deze te bewaren?"),
-                                mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Nee")}})
-           == mrYes;
+    return Qumodlg::QuestionDlg(Caption(),
+                                S("Dit scherm bevat gewijzigde gegevens.\nWenst u deze te bewaren?"),
+                                mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Nee")}}) == mrYes;
 }
 
 void TLesuurForm::SchemaGekozen()
@@ -290,8 +292,8 @@ void TLesuurForm::Schikken()
     const int rijen = FMaxLesuur + 1;
     const int kolommen = 2 * FMaxDag + 1;
     GLesRooster->setFixedSize(kolommen * (cKolomBreedte + 2),
-                              GLesRooster->horizontalHeader()->sizeHint().height()
-                                  + rijen * (GLesRooster->verticalHeader()->defaultSectionSize() + 2));
+                              GLesRooster->horizontalHeader()->sizeHint().height() +
+                                  rijen * (GLesRooster->verticalHeader()->defaultSectionSize() + 2));
 }
 
 void TLesuurForm::ToonRooster()
@@ -393,9 +395,9 @@ void TLesuurForm::WisCel(int dag, int uur)
 
 bool TLesuurForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == GLesRooster && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
-        && !GLesRooster->isPersistentEditorOpen(GLesRooster->currentItem())) {
+    if (watched == GLesRooster && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !GLesRooster->isPersistentEditorOpen(GLesRooster->currentItem())) {
         const int row = GLesRooster->currentRow();
         const int column = GLesRooster->currentColumn();
         if (row >= 1 && column >= 1) {
@@ -510,8 +512,8 @@ void TLesuurForm::StandaardRooster()
             // A period the schema has already is updated, never doubled.
             bool gevonden = false;
             for (CDSLesuren->First(); !CDSLesuren->Eof(); CDSLesuren->Next())
-                if (CDSLesuren->FieldByName(S("LU_DAG"))->AsInteger() == lesuur.Dag
-                    && CDSLesuren->FieldByName(S("LU_UUR"))->AsInteger() == lesuur.Uur) {
+                if (CDSLesuren->FieldByName(S("LU_DAG"))->AsInteger() == lesuur.Dag &&
+                    CDSLesuren->FieldByName(S("LU_UUR"))->AsInteger() == lesuur.Uur) {
                     gevonden = true;
                     break;
                 }

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr auto cTijdMasker = "90:00;_";
-constexpr const char* cDagen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+constexpr const char* cDagen[] = {"Maandag", "Dinsdag",  "Woensdag", "Donderdag",
+                                  "Vrijdag", "Zaterdag", "Zondag"};
 constexpr int cMinutenPerDag = 24 * 60;
 
 } // namespace
@@ -87,7 +88,10 @@ QList<TLesuur> Lesuren(const TPatroon& p)
             int Van;
             int Tot;
             int Start;
-        } blokken[] = {{1, pOchtend, ochtend}, {pOchtend + 1, v, naVM}, {v + 1, v + qMiddag, middag}, {v + qMiddag + 1, n, naNM}};
+        } blokken[] = {{1, pOchtend, ochtend},
+                       {pOchtend + 1, v, naVM},
+                       {v + 1, v + qMiddag, middag},
+                       {v + qMiddag + 1, n, naNM}};
         for (const auto& blok : blokken) {
             int start = blok.Start;
             for (int uur = blok.Van; uur <= blok.Tot && uur <= n; ++uur) {
@@ -169,7 +173,7 @@ void TStandaardRoosterForm::UpdateControls()
         SEAantal[d]->setEnabled(CBDagen[d]->isChecked());
     const bool uren = CBUrenInvullen->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{SELengte, SEUrenVM, EDStartOchtend, EDStartNaVMPauze,
-                                                     EDStartNaMiddag, EDStartNaNMPauze})
+                                                      EDStartNaMiddag, EDStartNaNMPauze})
         w->setEnabled(uren);
 }
 
@@ -194,7 +198,9 @@ void TStandaardRoosterForm::BOKClick()
 {
     const Frmstandaardrooster::TFout fout = Frmstandaardrooster::Controleer(Patroon());
     if (!fout.Tekst.isEmpty()) {
-        QLineEdit* veld = fout.Veld == 1 ? EDStartNaVMPauze : fout.Veld == 2 ? EDStartNaMiddag : EDStartNaNMPauze;
+        QLineEdit* veld = fout.Veld == 1   ? EDStartNaVMPauze
+                          : fout.Veld == 2 ? EDStartNaMiddag
+                                           : EDStartNaNMPauze;
         veld->setFocus();
         Qumoutils::RaiseClientError(fout.Tekst);
     }

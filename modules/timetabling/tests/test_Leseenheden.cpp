@@ -34,8 +34,7 @@ class LeseenhedenTest : public TModuleTest
 protected:
     LeseenhedenTest() : TModuleTest("LeseenhedenTest") {}
 
-    template <class T>
-    T* OpenMenu(const char* naam, const char* browser, int instelling)
+    template <class T> T* OpenMenu(const char* naam, const char* browser, int instelling)
     {
         LoadModule("schoolorg");
         LoadModule(Regtimetabling::ModuleName);
@@ -73,7 +72,8 @@ TEST_F(LeseenhedenTest, TheMenusOfTheScreens)
 {
     LoadModule(Regtimetabling::ModuleName);
     EXPECT_EQ(MenuPad("TLesEenheidForm"), S("Schoolstructuur:Organisatie en studieaanbod|Leseenheden"));
-    EXPECT_EQ(MenuPad("TLesEenheidInGroepForm"), S("Schoolstructuur:Hulpschermen|Leseenheden in groep aanmaken"));
+    EXPECT_EQ(MenuPad("TLesEenheidInGroepForm"),
+              S("Schoolstructuur:Hulpschermen|Leseenheden in groep aanmaken"));
     EXPECT_EQ(MenuPad("TLesGroepForm"), S("Personeel:Lesverdelingen|Lesgroepen"));
 }
 
@@ -98,8 +98,9 @@ TEST_F(LeseenhedenTest, TheUnitsOfTheInstitutionInTheWorkYearAreKeptAndQueued)
     form->findChild<TQumoLookupEdit*>(S("LUKlas"))->SetLookupID(7);
     form->findChild<TQumoLookupEdit*>(S("LUPartitie"))->SetLookupID(2);
     ASSERT_TRUE(form->PostRecord());
-    EXPECT_EQ(Rows(S("SELECT LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS FROM LESEENHEID WHERE LE_CODE = 'ISL'")),
-              QStringList{S("7|2|0")});
+    EXPECT_EQ(
+        Rows(S("SELECT LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS FROM LESEENHEID WHERE LE_CODE = 'ISL'")),
+        QStringList{S("7|2|0")});
     // The print of the institution's units.
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
@@ -123,7 +124,9 @@ TEST_F(LeseenhedenTest, Job112GetsItsSixValuesUnderTheIdOfTheSelection)
         return QString::number(id) + S(":") + waarden.join(u',');
     };
     TServerJobHandler opnemer;
-    opnemer.Prepare = [&](TEmbeddedSession&, int id, const QVariant& data) { stappen << S("P") + tekst(id, data); };
+    opnemer.Prepare = [&](TEmbeddedSession&, int id, const QVariant& data) {
+        stappen << S("P") + tekst(id, data);
+    };
     opnemer.Execute = [&](TEmbeddedSession&, int id, const QVariant& data) {
         stappen << S("E") + tekst(id, data);
         return TJobResult{};
@@ -151,7 +154,9 @@ TEST_F(LeseenhedenTest, Job112RefusesAPartitionOfAnotherInstitution)
     ASSERT_NE(form, nullptr);
     const int job = form->GetJobID();
     // Partition 3 is De Zonnebloem's.
-    Qumodlg::RunAction([&] { form->PrepareJob(112, job, TQumoForm::CreateJobData({2, 2, 0, QString(), QString(), 3})); });
+    Qumodlg::RunAction([&] {
+        form->PrepareJob(112, job, TQumoForm::CreateJobData({2, 2, 0, QString(), QString(), 3}));
+    });
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Serverjob 112: partitie 3 hoort niet bij instelling 2")});
     FDialogs.Clear();
 }
@@ -205,7 +210,8 @@ TEST_F(LeseenhedenTest, TheClassFicheOpensTheUnitsOfTheClass)
     form->CDSLesEenheden->FieldByName(S("LE_CODE"))->SetAsString(S("FR"));
     form->findChild<TQumoLookupEdit*>(S("LUPartitie"))->SetLookupID(1);
     ASSERT_TRUE(form->PostRecord());
-    EXPECT_EQ(Rows(S("SELECT LE_KLAS_FK, LE_FLAGS FROM LESEENHEID WHERE LE_CODE = 'FR'")), QStringList{S("7|0")});
+    EXPECT_EQ(Rows(S("SELECT LE_KLAS_FK, LE_FLAGS FROM LESEENHEID WHERE LE_CODE = 'FR'")),
+              QStringList{S("7|0")});
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
@@ -247,9 +253,11 @@ TEST_F(LeseenhedenTest, UnitsInGroupArePreparedTickedAndMadeThroughJobs14And112)
     EXPECT_TRUE(form->Voorbereid());
     form->findChild<TQumoLookupEdit*>(S("LUPartitie"))->SetLookupID(1);
     voorbereiden->click();
-    EXPECT_EQ(Rows(S("SELECT LE_CODE, LE_OMSCHRIJVING, LE_KLASPARTITIE_FK FROM LESEENHEID WHERE LE_KLAS_FK = 6")),
-              QStringList{S("TAAL|Moderne vreemde taal|1")});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID WHERE LE_KLAS_FK = 7 AND LE_CODE = 'TAAL'")).toInt(), 0);
+    EXPECT_EQ(
+        Rows(S("SELECT LE_CODE, LE_OMSCHRIJVING, LE_KLASPARTITIE_FK FROM LESEENHEID WHERE LE_KLAS_FK = 6")),
+        QStringList{S("TAAL|Moderne vreemde taal|1")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID WHERE LE_KLAS_FK = 7 AND LE_CODE = 'TAAL'")).toInt(),
+              0);
     // Done: the job is cleaned and the screen ready to prepare again.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
     EXPECT_FALSE(form->Voorbereid());
@@ -339,8 +347,9 @@ TEST_F(LeseenhedenTest, AGroupInUseStaysAndAnUnusedOneIsDeleted)
 TEST_F(LeseenhedenTest, AGroupOfAPlatformInstitutionIsQueuedOnlyWhileBrowsing)
 {
     Exec(S("UPDATE INSTELLING SET IS_DIDDITKEY = 'sleutel' WHERE IS_ID = 1"));
-    Exec(S("INSERT INTO LESGROEPDETAIL (LSD_ID, LSD_LESGROEP_FK, LSD_TYPEGROEPDEEL, LSD_GROEPDEEL_FK, LSD_CODE) "
-           "VALUES (90, 4, 4, 1, 'X')"));
+    Exec(S(
+        "INSERT INTO LESGROEPDETAIL (LSD_ID, LSD_LESGROEP_FK, LSD_TYPEGROEPDEEL, LSD_GROEPDEEL_FK, LSD_CODE) "
+        "VALUES (90, 4, 4, 1, 'X')"));
     auto* form = OpenMenu<TLesGroepForm>("TLesGroepForm", "TISOrganisatieForm", 1);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->CDSLesGroepen->Locate(S("LG_ID"), 4));

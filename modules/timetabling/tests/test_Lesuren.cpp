@@ -45,7 +45,8 @@ QStringList Tijden(const QList<Frmstandaardrooster::TLesuur>& lesuren, int dag)
     QStringList tijden;
     for (const auto& l : lesuren)
         if (l.Dag == dag)
-            tijden << QString::number(l.Uur) + S(" ") + (l.Start || l.Stop ? Tijd(l.Start) + S("-") + Tijd(l.Stop) : QString());
+            tijden << QString::number(l.Uur) + S(" ") +
+                          (l.Start || l.Stop ? Tijd(l.Start) + S("-") + Tijd(l.Stop) : QString());
     return tijden;
 }
 
@@ -103,8 +104,8 @@ TEST(LesurenPatroon, BlocksFollowTheBreaksAndWrapPastMidnight)
     p.UrenVM = 4;
     const QStringList maandag = Tijden(Frmstandaardrooster::Lesuren(p), 1);
     ASSERT_EQ(maandag.size(), 7);
-    EXPECT_EQ(maandag.mid(0, 4), (QStringList{S("1 08:00-08:50"), S("2 08:50-09:40"), S("3 09:40-10:30"),
-                                              S("4 10:30-11:20")}));
+    EXPECT_EQ(maandag.mid(0, 4),
+              (QStringList{S("1 08:00-08:50"), S("2 08:50-09:40"), S("3 09:40-10:30"), S("4 10:30-11:20")}));
     // An evening school runs past midnight.
     p.StartOchtend = S("21:30");
     p.StartNaVMPauze = S("23:10");
@@ -211,12 +212,15 @@ TEST_F(LesurenTest, ATypedStartMovesTheStopAndEscapeThenSaveDeletesTheHour)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(grid, &escape);
     EXPECT_EQ(CelTekst(form, 2, 1, true), QString());
-    const int dinsdag = Value(S("SELECT LU_ID FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 2 AND LU_UUR = 1")).toInt();
+    const int dinsdag =
+        Value(S("SELECT LU_ID FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 2 AND LU_UUR = 1"))
+            .toInt();
     ASSERT_GT(dinsdag, 0);
     bewaren->trigger();
     EXPECT_FALSE(form->HasChanges());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESUUR WHERE LU_ID = %1").arg(dinsdag)).toInt(), 0);
-    EXPECT_EQ(Rows(S("SELECT LU_START, LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND LU_UUR = 3")),
+    EXPECT_EQ(Rows(S("SELECT LU_START, LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND "
+                     "LU_UUR = 3")),
               QStringList{S("10:15|11:00")});
     // A new period below the last one is inserted in the chosen schema.
     form->findChild<QAction*>(S("ALesuurToevoegen"))->trigger();
@@ -224,7 +228,8 @@ TEST_F(LesurenTest, ATypedStartMovesTheStopAndEscapeThenSaveDeletesTheHour)
     grid->item(8, 1)->setText(S("15:30"));
     grid->item(8, 2)->setText(S("16:20"));
     bewaren->trigger();
-    EXPECT_EQ(Rows(S("SELECT LU_INSTELLING_FK, LU_UURSCHEMA_FKP, LU_START, LU_STOP FROM LESUUR WHERE LU_DAG = 1 AND LU_UUR = 8")),
+    EXPECT_EQ(Rows(S("SELECT LU_INSTELLING_FK, LU_UURSCHEMA_FKP, LU_START, LU_STOP FROM LESUUR WHERE LU_DAG "
+                     "= 1 AND LU_UUR = 8")),
               QStringList{S("2|2111|15:30|16:20")});
 }
 
@@ -248,8 +253,9 @@ TEST_F(LesurenTest, ChangingTheSchemaAsksToSaveTheChanges)
     FDialogs.ExpectQuestion(mrYes);
     Schema(form)->SetLookupID(cZaterdag);
     EXPECT_EQ(FDialogs.Last().Text, S("Dit scherm bevat gewijzigde gegevens.\nWenst u deze te bewaren?"));
-    EXPECT_EQ(Rows(S("SELECT LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND LU_UUR = 1")),
-              QStringList{S("09:25")});
+    EXPECT_EQ(
+        Rows(S("SELECT LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND LU_UUR = 1")),
+        QStringList{S("09:25")});
     // "Nee" drops them.
     Grid(form)->item(1, 2)->setText(S("09:40"));
     FDialogs.ExpectQuestion(mrNo);
@@ -266,8 +272,9 @@ TEST_F(LesurenTest, ClosingWithChangesAsksAndYesSaves)
     Grid(form)->item(2, 4)->setText(S("10:05"));
     FDialogs.ExpectQuestion(mrYes, S("Wenst u deze te bewaren?"));
     EXPECT_TRUE(form->CloseForm());
-    EXPECT_EQ(Rows(S("SELECT LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 2 AND LU_UUR = 2")),
-              QStringList{S("10:05")});
+    EXPECT_EQ(
+        Rows(S("SELECT LU_STOP FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 2 AND LU_UUR = 2")),
+        QStringList{S("10:05")});
 }
 
 TEST_F(LesurenTest, TheStandardTimetableOnAFilledSchemaKeepsOneHourPerPeriod)
@@ -284,7 +291,9 @@ TEST_F(LesurenTest, TheStandardTimetableOnAFilledSchemaKeepsOneHourPerPeriod)
     });
     form->findChild<QAction*>(S("AStandaardRooster"))->trigger();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM (SELECT LU_DAG, LU_UUR FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 "
-                      "GROUP BY LU_DAG, LU_UUR HAVING COUNT(*) > 1) AS DUBBEL")).toInt(), 0);
+                      "GROUP BY LU_DAG, LU_UUR HAVING COUNT(*) > 1) AS DUBBEL"))
+                  .toInt(),
+              0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111")).toInt(), 35);
     EXPECT_EQ(Rows(S("SELECT LU_UUR || ' ' || LU_START || '-' || LU_STOP FROM LESUUR "
                      "WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 6 ORDER BY LU_UUR")),
@@ -326,8 +335,10 @@ TEST_F(LesurenTest, TheAgendaTextShowsWithBit29AndIsSaved)
     Typing::Type(agenda, S("Onthaal"));
     EXPECT_TRUE(form->HasChanges());
     form->Bewaren();
-    EXPECT_EQ(Rows(S("SELECT LU_AGENDATEKST FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND LU_UUR = 1")),
-              QStringList{S("Onthaal")});
+    EXPECT_EQ(
+        Rows(S(
+            "SELECT LU_AGENDATEKST FROM LESUUR WHERE LU_UURSCHEMA_FKP = 2111 AND LU_DAG = 1 AND LU_UUR = 1")),
+        QStringList{S("Onthaal")});
 }
 
 TEST_F(LesurenTest, ThePrintsListTheLessonHours)
@@ -337,7 +348,8 @@ TEST_F(LesurenTest, ThePrintsListTheLessonHours)
     QStringList reports;
     for (const TQumoReportDef& def : form->ReportDefs())
         reports << def.Name + S("=") + def.FileName + (def.IsDefault ? S("*") : QString());
-    EXPECT_EQ(reports, (QStringList{S("Overzicht lesuren=olesuren.arf"), S("Lesuren in roosterformaat=lrooster.arf*")}));
+    EXPECT_EQ(reports, (QStringList{S("Overzicht lesuren=olesuren.arf"),
+                                    S("Lesuren in roosterformaat=lrooster.arf*")}));
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
@@ -347,7 +359,8 @@ TEST_F(LesurenTest, ThePrintsListTheLessonHours)
         const QString pdf = dir.filePath(S(rapport) + S(".pdf"));
         form->ReportExport(S(rapport), S("PDF"), pdf, false);
         EXPECT_TRUE(params.contains(S("IS_ID=2"))) << params.join(u',').toStdString();
-        EXPECT_TRUE(std::any_of(params.cbegin(), params.cend(), [](const QString& p) { return p.startsWith(S("LU_ID=")); }));
+        EXPECT_TRUE(std::any_of(params.cbegin(), params.cend(),
+                                [](const QString& p) { return p.startsWith(S("LU_ID=")); }));
         const QString tekst = Pdftext::Text(pdf);
         EXPECT_TRUE(tekst.contains(S("Woensdag"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(S("14:40"))) << tekst.toStdString();
