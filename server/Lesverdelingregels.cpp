@@ -19,6 +19,7 @@ const QString AgendaState = QStringLiteral("QU241");
 const QString VerwijderState = QStringLiteral("QU242");
 const QString SchoolState = QStringLiteral("QU243");
 const QString VergrendeldState = QStringLiteral("QU244");
+const QString LesgroepState = QStringLiteral("QU245");
 
 QString Message(int rule)
 {
@@ -29,6 +30,8 @@ QString Message(int rule)
         return QString::fromUtf8(ActiefVerwijderen);
     case 4:
         return QString::fromUtf8(VergrendeldWijzigen);
+    case 5:
+        return QString::fromUtf8(LesgroepInGebruik);
     default:
         return QString::fromUtf8(EigenSchoolVerwijderen);
     }
@@ -97,7 +100,10 @@ void InstallTriggers(sqlite3* handle)
         "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lvm_vergrendeld_d BEFORE DELETE ON LESVERDELINGOPMERKING\n"
         "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL JOIN LESVERDELING ON LT_ID = LTD_LESVERDELING_FK\n"
         "  WHERE LTD_ID = OLD.LVM_LESVERDELINGDETAIL_FK AND LT_VERSLEUTELD = '+')\n"
-        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n");
+        "BEGIN SELECT qumo_lesverdeling_weiger(4); END;\n"
+        "CREATE TEMP TRIGGER IF NOT EXISTS qumo_lg_gebruikt BEFORE DELETE ON LESGROEP\n"
+        "WHEN EXISTS (SELECT 1 FROM LESVERDELINGDETAIL WHERE LTD_GROEPTYPE = 3 AND LTD_GROEP_FK = OLD.LG_ID)\n"
+        "BEGIN SELECT qumo_lesverdeling_weiger(5); END;\n");
     Editguard::ExecTriggerScript(handle, sql, QString::fromLatin1(Failure));
 }
 
@@ -151,8 +157,16 @@ void InstallPostgres(QSqlDatabase& db)
             "  RETURN NEW;\n"
             "END $t$;\n"
             "CREATE OR REPLACE TRIGGER qumo_lvm_vergrendeld BEFORE INSERT OR UPDATE OR DELETE ON LESVERDELINGOPMERKING\n"
-            "FOR EACH ROW EXECUTE FUNCTION qumo_lvm_vergrendeld();\n")
-            .arg(AgendaState, VerwijderState, SchoolState, VergrendeldState);
+            "FOR EACH ROW EXECUTE FUNCTION qumo_lvm_vergrendeld();\n"
+            "CREATE OR REPLACE FUNCTION qumo_lg_gebruikt() RETURNS trigger LANGUAGE plpgsql AS $t$ BEGIN\n"
+            "  IF EXISTS (SELECT 1 FROM LESVERDELINGDETAIL WHERE LTD_GROEPTYPE = 3 AND LTD_GROEP_FK = OLD.LG_ID) THEN\n"
+            "    RAISE EXCEPTION 'qumo_lg_gebruikt: in gebruik' USING ERRCODE = '%5';\n"
+            "  END IF;\n"
+            "  RETURN OLD;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_lg_gebruikt BEFORE DELETE ON LESGROEP FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_lg_gebruikt();\n")
+            .arg(AgendaState, VerwijderState, SchoolState, VergrendeldState, LesgroepState);
     QSqlQuery q(db);
     if (!q.exec(sql))
         Qumoutils::RaiseServerError(QString::fromLatin1(Failure), {q.lastError().databaseText()});
@@ -169,6 +183,8 @@ QString PostgresRefusal(const QSqlError& error)
         return Message(3);
     if (state == VergrendeldState)
         return Message(4);
+    if (state == LesgroepState)
+        return Message(5);
     return {};
 }
 

@@ -5,6 +5,8 @@
 // schools while the simulation exists; the lines of a locked simulation
 // and their remarks are not written.
 //
+// A lesson group that lines of a simulation still use is not deleted.
+//
 // The screens check the same before they write; triggers refuse the write
 // whatever its path (a provider's updates, a command, a job).
 
@@ -23,6 +25,8 @@ inline constexpr const char* EigenSchoolVerwijderen =
     "De instelling van de lesverdeling zelf kan niet verwijderd worden uit de deelnemende scholen.";
 inline constexpr const char* VergrendeldWijzigen =
     "De lesverdeling is vergrendeld: haar lijnen en opmerkingen kunnen niet gewijzigd worden.";
+
+inline constexpr const char* LesgroepInGebruik = "Een lesgroep die nog gebruikt wordt kan niet verwijderd worden.";
 
 // Registers the function the triggers call on a connection that writes.
 void InstallFunction(sqlite3* handle);

@@ -7,6 +7,12 @@
 #include "simulation/Frmlesverdelingdetails.h"
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
+#include "structure/Frmlesactiviteitperklas.h"
+#include "structure/Frmlesactiviteitperpers.h"
+#include "structure/Frmleseenheid.h"
+#include "structure/Frmleseenheidingroep.h"
+#include "structure/Frmlesgroep.h"
+#include "structure/Frmlesuur.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -65,6 +71,13 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesVerdelingGroepForm>(),
         FormClass<TOverzettenGroepenDialoog>(),
         FormClass<TLesverdelingSimulatieForm>(),
+        FormClass<TLesuurForm>(),
+        FormClass<TLesActiviteitPerKlasForm>(),
+        FormClass<TLesActiviteitPerPersForm>(),
+        FormClass<TLesEenheidForm>(),
+        FormClass<TLesEenheidPerKlasForm>(),
+        FormClass<TLesEenheidInGroepForm>(),
+        FormClass<TLesGroepForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
@@ -97,6 +110,9 @@ void Register(TFormManager& manager)
             manager.RegisterModuleForm(formClass, module, QString::fromUtf8(row.MenuPath),
                                        QString::fromUtf8(row.TopMenu));
     }
+    // Opened only as the link "Lesactiviteiten" of the staff list per main
+    // institution: no menu place.
+    manager.RegisterModuleForm(FormClass<TLesActiviteitPerPersForm>(), module, QString(), QString());
 }
 
 } // namespace Regtimetabling

@@ -54,6 +54,7 @@
 #include "Structuurschemajobs.h"
 
 #include "Embeddedserver.h"
+#include "Lesstructuurjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -234,6 +235,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Personeelloginjobs::RegisterPersoneelLoginJobs(server);
     // The modules of the trainings placed on an adult-education structure schema.
     Structuurschemajobs::RegisterStructuurschemaJobs(server);
+    // The lesson units made for many classes at once and the lesson activities of a lesson group.
+    Lesstructuurjobs::RegisterLesstructuurJobs(server);
 }
 
 } // namespace Builtinjobs

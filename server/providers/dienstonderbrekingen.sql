@@ -32,7 +32,7 @@ ORDER BY OD_ID
 -- codes and names their description shows.
 -- provider: DSPSelectOpdracht
 -- params: PS_ID integer default -1, BeginDatum date default '1900-01-01', EindDatum date default '2999-12-31'
--- rights: TPersoneelDOForm
+-- rights: TPersoneelDOForm|TLesActiviteitPerPersForm
 -- fields: OP_GRAAD varchar(10), OP_ONDERWIJSVORM varchar(10), OP_ADMTOESTAND varchar(10), OP_HOOFDSTRUCTUUR varchar(10), OP_OPLEIDINGSVORM varchar(10), OP_RICHTGRAAD varchar(10), OV_RUBRICERING varchar(10), OG_RUBRICERING varchar(10), OG_OMSCHRIJVING varchar(120), IS_ID integer, OG_CODE varchar(20), OP_LEERJAAR varchar(10), OOM_CODE varchar(10), DV_SCHOOL_FK integer
 SELECT OP_ID, OP_BEGINDATUM, OP_EINDDATUM, OP_AANTALUREN, OP_VOLLEDIGEUREN,
        GR.P_CODE AS OP_GRAAD, RG.P_CODE AS OP_RICHTGRAAD, ONV.P_CODE AS OP_ONDERWIJSVORM, ATO.P_CODE AS OP_ADMTOESTAND,

@@ -40,8 +40,13 @@ TEST_F(TimetablingTest, TheSimulationDialogsAreRegisteredWithoutAMenuPlace)
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->ClassName(), S(naam));
     }
-    // The other screens of the module come with their own registrations.
-    EXPECT_EQ(FormManager().FindFormDef(S("TLesActiviteitPerPersForm")), nullptr);
+    // The staff member's lesson activities open only through the staff
+    // list's link: registered without a menu place.
+    const TQumoFormDef* perPersoneel = FormManager().FindFormDef(S("TLesActiviteitPerPersForm"));
+    ASSERT_NE(perPersoneel, nullptr);
+    EXPECT_TRUE(perPersoneel->MenuPath.isEmpty());
+    EXPECT_TRUE(perPersoneel->TopMenu.isEmpty());
+    // The standard-pattern dialog is created directly by its screen.
     EXPECT_EQ(FormManager().FindFormDef(S("TStandaardRoosterForm")), nullptr);
 }
 
@@ -101,10 +106,13 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->TopMenu, S(rij.TopMenu)) << rij.ClassName;
         EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
     }
-    EXPECT_EQ(geregistreerd, (QStringList{S("TLesVerdelingForm"), S("TBrowseLesVerdelingInstellingenForm"),
-                                          S("TLesVerdelingScholenForm"), S("TLesverdelingSimulatieForm"),
-                                          S("TSelectLesVerdelingForm"),
-                                          S("TLesVerdelingGroepForm"), S("TOverzettenGroepenDialoog")}));
+    EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
+                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TLesEenheidPerKlasForm"),
+                                          S("TLesActiviteitPerKlasForm"),
+                                          S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
+                                          S("TLesverdelingSimulatieForm"),
+                                          S("TSelectLesVerdelingForm"), S("TLesVerdelingGroepForm"),
+                                          S("TOverzettenGroepenDialoog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
     Regtimetabling::Register(FormManager());

@@ -1,0 +1,155 @@
+-- The lesson hours of one hour schema of an institution, as the week grid of
+-- the lesson-hours screen keeps them.
+-- provider: DSPLesurenPerschema
+-- params: IS_ID integer default -1, IP_ID integer default -1
+-- table: LESUUR   key: LU_ID   generator: GEN_LESUUR   rights: TLesuurForm
+SELECT LU_ID, LU_INSTELLING_FK, LU_UURSCHEMA_FKP, LU_DAG, LU_UUR, LU_START, LU_STOP, LU_AGENDATEKST,
+       LU_VERANDERDDOOR, LU_VERANDERDOP
+FROM LESUUR
+WHERE LU_INSTELLING_FK = :IS_ID AND LU_UURSCHEMA_FKP = :IP_ID
+ORDER BY LU_DAG, LU_UUR, LU_ID
+
+-- The lesson hours of an institution to choose from, every schema.
+-- provider: DSPSelectLesUur
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT LU_ID, LU_UUR, LU_DAG, LU_START, LU_STOP, LU_UURSCHEMA_FKP, IP_CODE AS LU_UURSCHEMA
+FROM LESUUR
+LEFT JOIN INSTELLINGPARMTAB ON IP_ID = LU_UURSCHEMA_FKP
+WHERE LU_INSTELLING_FK = :IS_ID
+ORDER BY LU_DAG, LU_UUR, IP_CODE, LU_ID
+
+-- The institution and school year of a class, with the year's bounds.
+-- provider: DSPSJISFromKlas
+-- params: KL_ID integer default -1
+-- rights: *
+SELECT KL_ID, KL_INSTELLING_FK AS IS_ID, KL_SCHOOLJAAR_FK AS SJ_ID, SJ_CODE, SJ_GELDIGVAN, SJ_GELDIGTOT
+FROM KLAS
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+WHERE KL_ID = :KL_ID
+
+-- The lesson activities of the lesson units of one class.
+-- provider: DSPLesActiviteitPerKlas
+-- params: KL_ID integer default -1
+-- table: LESACTIVITEIT   key: LV_ID   generator: GEN_LESACTIVITEIT   rights: TLesActiviteitPerKlasForm   owner: TLesActiviteitPerKlasForm
+-- fields: OV_CODE varchar(10) readonly, OV_OMSCHRIJVING varchar(120) readonly
+SELECT LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, LV_LOKAAL_FK, LV_OPDRACHT_FK, LV_PERSONEELSLID_FK,
+       LV_INSTELLING_FK, LV_SCHOOLJAAR_FK, LV_VERANDERDDOOR, LV_VERANDERDOP, OV_CODE, OV_OMSCHRIJVING
+FROM LESACTIVITEIT
+JOIN LESEENHEID ON LE_ID = LV_LESEENHEID_FK
+LEFT JOIN OPDRACHT ON OP_ID = LV_OPDRACHT_FK
+LEFT JOIN OFFICIEELVAK ON OV_ID = OP_VAK_FK
+WHERE LE_KLAS_FK = :KL_ID
+ORDER BY LV_LESUUR_FK, LV_ID
+
+-- The lesson activities of one staff member in one institution and school
+-- year.
+-- provider: DSPLesActiviteitPerPS
+-- params: PS_ID integer default -1, SJ_ID integer default -1, IS_ID integer default -1
+-- table: LESACTIVITEIT   key: LV_ID   generator: GEN_LESACTIVITEIT   rights: TLesActiviteitPerPersForm   owner: TLesActiviteitPerKlasForm
+-- fields: OV_CODE varchar(10) readonly, OV_OMSCHRIJVING varchar(120) readonly
+SELECT LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, LV_LOKAAL_FK, LV_OPDRACHT_FK, LV_PERSONEELSLID_FK,
+       LV_INSTELLING_FK, LV_SCHOOLJAAR_FK, LV_VERANDERDDOOR, LV_VERANDERDOP, OV_CODE, OV_OMSCHRIJVING
+FROM LESACTIVITEIT
+LEFT JOIN OPDRACHT ON OP_ID = LV_OPDRACHT_FK
+LEFT JOIN OFFICIEELVAK ON OV_ID = OP_VAK_FK
+WHERE LV_PERSONEELSLID_FK = :PS_ID AND LV_SCHOOLJAAR_FK = :SJ_ID AND LV_INSTELLING_FK = :IS_ID
+ORDER BY LV_LESUUR_FK, LV_ID
+
+-- The lesson units of one class to choose from.
+-- provider: DSPSelectLesEenheidInKlas
+-- params: KL_ID integer default -1
+-- rights: *
+SELECT LE_ID, LE_CODE, LE_OMSCHRIJVING, LE_KLAS_FK, LE_KLASPARTITIE_FK
+FROM LESEENHEID
+WHERE LE_KLAS_FK = :KL_ID
+ORDER BY LE_CODE, LE_ID
+
+-- The rooms of the school to choose from.
+-- provider: DSPSelectLK
+-- rights: *
+SELECT LK_ID, LK_CODE, LK_OMSCHRIJVING
+FROM LOKAAL
+ORDER BY LK_CODE, LK_ID
+
+-- The lesson groups of an institution and school year to choose from.
+-- provider: DSPSelectLesgroep
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- rights: *
+-- fields: LG_CODE varchar(10) readonly
+SELECT LG_ID, CAST(LG_ID AS VARCHAR(10)) AS LG_CODE, LG_OMSCHRIJVING
+FROM LESGROEP
+WHERE LG_INSTELLING_FK = :IS_ID AND LG_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY LG_OMSCHRIJVING, LG_ID
+
+-- The lesson units of an institution in one school year.
+-- provider: DSPLesEenheden
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: LESEENHEID   key: LE_ID   generator: GEN_LESEENHEID   rights: TLesEenheidForm   owner: TLesEenheidForm
+-- fields: KL_CODE varchar(10) readonly, KR_CODE varchar(10) readonly
+SELECT LE_ID, LE_CODE, LE_OMSCHRIJVING, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP,
+       KL_CODE, KR_CODE
+FROM LESEENHEID
+JOIN KLAS ON KL_ID = LE_KLAS_FK
+LEFT JOIN KLASPARTITIE ON KR_ID = LE_KLASPARTITIE_FK
+WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY LE_CODE, KL_CODE, LE_ID
+
+-- The lesson units of one class.
+-- provider: DSPLesEenhedenPerKlas
+-- params: KL_ID integer default -1
+-- table: LESEENHEID   key: LE_ID   generator: GEN_LESEENHEID   rights: TLesEenheidPerKlasForm   owner: TLesEenheidForm
+-- fields: KL_CODE varchar(10) readonly, KR_CODE varchar(10) readonly
+SELECT LE_ID, LE_CODE, LE_OMSCHRIJVING, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP,
+       KL_CODE, KR_CODE
+FROM LESEENHEID
+JOIN KLAS ON KL_ID = LE_KLAS_FK
+LEFT JOIN KLASPARTITIE ON KR_ID = LE_KLASPARTITIE_FK
+WHERE LE_KLAS_FK = :KL_ID
+ORDER BY LE_CODE, LE_ID
+
+-- The lesson groups of an institution in one school year, with how often the
+-- simulations' lines use each.
+-- provider: DSPLesGroepen
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: LESGROEP   key: LG_ID   generator: GEN_LESGROEP   rights: TLesGroepForm   owner: TLesVerdelingGroepForm
+-- fields: LG_AANTALGEBRUIKT integer readonly
+SELECT LG_ID, LG_INSTELLING_FK, LG_SCHOOLJAAR_FK, LG_OMSCHRIJVING, LG_VERANDERDDOOR, LG_VERANDERDOP,
+       (SELECT COUNT(*) FROM LESVERDELINGDETAIL WHERE LTD_GROEPTYPE = 3 AND LTD_GROEP_FK = LG_ID) AS LG_AANTALGEBRUIKT
+FROM LESGROEP
+WHERE LG_INSTELLING_FK = :IS_ID AND LG_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY LG_OMSCHRIJVING, LG_ID
+
+-- The assignments of a staff member in one institution within a period, as
+-- the lesson activities of a class choose them.
+-- provider: DSPSelectOpdrachtIS
+-- params: PS_ID integer default -1, IS_ID integer default -1, BeginDatum date default '1900-01-01', EindDatum date default '2999-12-31'
+-- rights: TLesActiviteitPerKlasForm|TLesActiviteitPerPersForm
+-- fields: OP_GRAAD varchar(10), OP_ONDERWIJSVORM varchar(10), OP_ADMTOESTAND varchar(10), OP_HOOFDSTRUCTUUR varchar(10), OP_OPLEIDINGSVORM varchar(10), OP_RICHTGRAAD varchar(10), OV_RUBRICERING varchar(10), OG_RUBRICERING varchar(10), OG_OMSCHRIJVING varchar(120), IS_ID integer, OG_CODE varchar(20), OP_LEERJAAR varchar(10), OOM_CODE varchar(10), DV_SCHOOL_FK integer
+SELECT OP_ID, OP_BEGINDATUM, OP_EINDDATUM, OP_AANTALUREN, OP_VOLLEDIGEUREN,
+       GR.P_CODE AS OP_GRAAD, RG.P_CODE AS OP_RICHTGRAAD, ONV.P_CODE AS OP_ONDERWIJSVORM, ATO.P_CODE AS OP_ADMTOESTAND,
+       HS.P_CODE AS OP_HOOFDSTRUCTUUR, OV2.P_CODE AS OP_OPLEIDINGSVORM, AM_CODE, AM_OMSCHRIJVING,
+       V.OV_CODE, V.OV_OMSCHRIJVING, RU.P_CODE AS OV_RUBRICERING, G.OV_OMSCHRIJVING AS OG_OMSCHRIJVING,
+       GRU.P_CODE AS OG_RUBRICERING, DV_INSTELLING_FK AS IS_ID, SC_INSTELLINGSNUMMER, OP_HOOFDSTRUCTUUR_FKP,
+       OP_VWOMODULE_FK, OP_VWOSTUDIEGEBIED_FK, OP_OFFOSPOPLEIDING_FK, G.OV_CODE AS OG_CODE, LJ.P_CODE AS OP_LEERJAAR,
+       OOM.P_CODE AS OOM_CODE, OP_SCHOOL_FK AS DV_SCHOOL_FK
+FROM OPDRACHT
+LEFT JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK
+LEFT JOIN INSTELLING ON IS_ID = DV_INSTELLING_FK
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+LEFT JOIN AMBT ON AM_ID = OP_AMBT_FK
+LEFT JOIN OFFICIEELVAK V ON V.OV_ID = OP_VAK_FK
+LEFT JOIN OFFICIEELVAK G ON G.OV_ID = OP_GELIJKSTELVAK_FK
+LEFT JOIN PARMTAB RU ON RU.P_ID = V.OV_RUBRICERING_FKP
+LEFT JOIN PARMTAB GRU ON GRU.P_ID = G.OV_RUBRICERING_FKP
+LEFT JOIN PARMTAB GR ON GR.P_ID = OP_GRAAD_FKP
+LEFT JOIN PARMTAB RG ON RG.P_ID = OP_RICHTGRAAD_FKP
+LEFT JOIN PARMTAB ONV ON ONV.P_ID = OP_ONDERWIJSVORM_FKP
+LEFT JOIN PARMTAB ATO ON ATO.P_ID = OP_ADMTOESTAND_FKP
+LEFT JOIN PARMTAB HS ON HS.P_ID = OP_HOOFDSTRUCTUUR_FKP
+LEFT JOIN PARMTAB OV2 ON OV2.P_ID = OP_OPLEIDINGSVORM_FKP
+LEFT JOIN PARMTAB LJ ON LJ.P_ID = OP_LEERJAAR_FKP
+LEFT JOIN PARMTAB OOM ON OOM.P_ID = OP_TIVOLI_FKP
+WHERE OP_PERSONEEL_FK = :PS_ID AND DV_INSTELLING_FK = :IS_ID AND OP_BEGINDATUM <= :EindDatum AND OP_EINDDATUM >= :BeginDatum
+ORDER BY OP_BEGINDATUM DESC, OP_ID DESC
+
