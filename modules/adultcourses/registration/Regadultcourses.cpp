@@ -7,6 +7,8 @@
 #include "Frmbrowsevwocursistenpertarief.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
+#include "Frmvwobegeleidingtypes.h"
+#include "Frmvworollen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -182,6 +184,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOInstellingWizardForm>());
     // The class list the participants of a class follow.
     add(FormClass<TBrowseVWOKlasForm>());
+    // The follow-up system.
+    add(FormClass<TVWORollenForm>());
+    add(FormClass<TVWOBegeleidingTypesForm>());
     return classes;
 }
 
