@@ -9,6 +9,7 @@
 #include "Frmbrowsevwoklascursisten.h"
 #include "Frmvwobegeleidingtypes.h"
 #include "Frmvworollen.h"
+#include "Frmvwomijngroepen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -187,6 +188,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The follow-up system.
     add(FormClass<TVWORollenForm>());
     add(FormClass<TVWOBegeleidingTypesForm>());
+    add(FormClass<TVWOMijnGroepenForm>());
     return classes;
 }
 
