@@ -429,6 +429,8 @@ void TVWOMijnGroepenFrame::AddAll()
 
 void TVWOMijnGroepenFrame::Verwijder()
 {
+    if (!HeeftRijen(CDSMijnGroepen))
+        return;
     const int id = CDSMijnGroepen->FieldByName(S("VLF_ID"))->AsInteger();
     if (!FVerwijderd.Contains(id))
         FVerwijderd.Add(id);

@@ -10,6 +10,7 @@
 #include "Frmvwobegeleidingtypes.h"
 #include "Frmvworollen.h"
 #include "Frmvwomijngroepen.h"
+#include "Frmvwomijncursisten.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -189,6 +190,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWORollenForm>());
     add(FormClass<TVWOBegeleidingTypesForm>());
     add(FormClass<TVWOMijnGroepenForm>());
+    add(FormClass<TVWOMijnCursistenForm>());
     return classes;
 }
 
