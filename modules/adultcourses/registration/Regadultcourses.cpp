@@ -11,6 +11,7 @@
 #include "Frmvworollen.h"
 #include "Frmvwomijngroepen.h"
 #include "Frmvwomijncursisten.h"
+#include "Dlgvwovolgjobs.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -191,6 +192,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOBegeleidingTypesForm>());
     add(FormClass<TVWOMijnGroepenForm>());
     add(FormClass<TVWOMijnCursistenForm>());
+    add(FormClass<TSyncCursistenMijnGroepenForm>());
+    add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
     return classes;
 }
 
