@@ -1,9 +1,8 @@
 -- The follow-up system of the adult-education centre CVO Zonnedal: the
 -- sixteen roles (the first four official), three guidance types, the
--- motives ("TPMI") and statuses ("LIST") they choose from, and the
--- centre's course counsellor Tom Wouters with a login (no password, as the
--- other demo logins) who follows the NT2 class and one participant of the
--- Spanish class.
+-- motives ("TPMI") and statuses ("LIST") they choose from, and Sofie
+-- Martens (of the demo logins) in service at the centre too, following the
+-- NT2 class and one participant of the Spanish class.
 
 INSERT INTO VWOLVSROLLEN (VLR_ID, VLR_CODE, VLR_OMSCHRIJVING, VLR_TYPERECORD, VLR_USERNIVEAU, VLR_READONLY) VALUES
     (1, 'LKR', 'Leerkracht', 'O', 1, 1),
@@ -48,28 +47,19 @@ INSERT INTO VWOLVSCOMBINATIE (LVC_ID, LVC_PARENT_FK, LVC_CHILD_FK, LVC_TYPERECOR
     (98102, 98102, 98103, 1);
 UPDATE GENERATORS SET GEN_WAARDE = 98102 WHERE GEN_NAAM = 'GEN_VWOLVSCOMBINATIE';
 
-INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, PS_GEBOORTEDATUM,
-                       PS_STAMBOEKNUMMER, PS_EMAIL, PS_FLAGS) VALUES
-    (98101, 'WT79T', 'Wouters', 'Tom', 'wouters', 'tom', 'M', '1979-03-14', '07903140155', 'tom.wouters@zonnedal.be', 0);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PS_ID) FROM PERSONEEL)
- WHERE GEN_NAAM = 'GEN_PERSONEEL' AND GEN_WAARDE < (SELECT MAX(PS_ID) FROM PERSONEEL);
+-- Sofie Martens (staff member 3, login 901) also works at the centre.
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (98101, 98101, 7701, 7701, '2020-09-01', NULL);
+    (98101, 3, 7701, 7701, '2020-09-01', NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND)
  WHERE GEN_NAAM = 'GEN_DIENSTVERBAND' AND GEN_WAARDE < (SELECT MAX(DV_ID) FROM DIENSTVERBAND);
-INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_NAAMVOLLEDIG, GB_EMAIL,
-                       GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP) VALUES
-    (98101, 'twouters', '', '', 0, '-', '+', 'Tom Wouters', 'tom.wouters@zonnedal.be', '+', 0, 'demo',
-     '2026-08-25 09:00:00');
-UPDATE PERSONEEL SET PS_USER_FK = 98101 WHERE PS_ID = 98101;
 
--- Tom follows the NT2 class of 2026-2027 as its trajectory counsellor
+-- Sofie follows the NT2 class of 2026-2027 as its trajectory counsellor
 -- (role 2) and the first participant of the Spanish class (career 97402)
--- as counsellor and language coach; his own participant list holds that
+-- as counsellor and language coach; her own participant list holds that
 -- participant too.
 INSERT INTO VWOLVSFAVOURITES (VLF_ID, VLF_USER_FK, VLF_TYPE, VLF_SOURCE_FK, VLF_SOURCE2_FK, VLF_SOURCE3_FK,
                               VLF_ROLLEN) VALUES
-    (98101, 98101, 2, 7703, 7701, 0, 4),
-    (98102, 98101, 2, 97402, 7701, 1, 2052),
-    (98103, 98101, 1, 97402, 97402, 97402, 2052);
+    (98101, 901, 2, 7703, 7701, 0, 4),
+    (98102, 901, 2, 97402, 7701, 1, 2052),
+    (98103, 901, 1, 97402, 97402, 97402, 2052);
 UPDATE GENERATORS SET GEN_WAARDE = 98103 WHERE GEN_NAAM = 'GEN_VWOLVSFAVOURITES';

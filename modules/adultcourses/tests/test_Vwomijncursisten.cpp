@@ -1,5 +1,5 @@
 // A staff member's assigned participants in adult education ("Mijn
-// Cursisten"), opened as the menu opens it on Tom Wouters of the demo
+// Cursisten"), opened as the menu opens it on Sofie Martens at the demo
 // centre: adding a listed participant with roles he has, with a new role,
 // removing and adding back, a participant with two rows, removing all with
 // and without the question, a role box by hand, and job 180.
@@ -25,8 +25,9 @@
 namespace {
 
 constexpr int cCentrum = 7701;
-constexpr int cTom = 98101;
-constexpr int cRij = 98103;     // Tom's row of participant 97402
+constexpr int cUser = 901; // Sofie Martens's login
+constexpr int cPS = 3;
+constexpr int cRij = 98103;     // Sofie's row of participant 97402
 constexpr int cCursist = 97402; // enrolment, participant and career line alike
 
 class VwomijncursistenTest : public TModuleTest
@@ -51,7 +52,7 @@ protected:
             Mgrdock::NewQumoForm(scholen, S("TPersoneelMetLoginForm"), scholen->MainDataSource()));
         if (!login)
             return nullptr;
-        EXPECT_TRUE(login->MainDataSet()->Locate(S("PS_ID"), cTom));
+        EXPECT_TRUE(login->MainDataSet()->Locate(S("PS_ID"), cPS));
         auto* form = dynamic_cast<TVWOMijnCursistenForm*>(
             Mgrdock::NewQumoForm(login, TVWOMijnCursistenForm::StaticClassName(), login->MainDataSource()));
         EXPECT_NE(form, nullptr);
@@ -66,7 +67,7 @@ protected:
     QStringList Server()
     {
         return Rows(S("SELECT VLF_ID, VLF_SOURCE_FK, VLF_SOURCE2_FK, VLF_SOURCE3_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES "
-                      "WHERE VLF_USER_FK = 98101 AND VLF_TYPE = 1 ORDER BY VLF_ID"));
+                      "WHERE VLF_USER_FK = 901 AND VLF_TYPE = 1 ORDER BY VLF_ID"));
     }
 };
 
@@ -143,7 +144,7 @@ TEST_F(VwomijncursistenTest, ARemovedParticipantAddedBackGetsThePickersRoles)
 TEST_F(VwomijncursistenTest, AParticipantWithTwoRowsLosesOnlyTheFirstOnSaving)
 {
     Exec(S("INSERT INTO VWOLVSFAVOURITES (VLF_ID, VLF_USER_FK, VLF_TYPE, VLF_SOURCE_FK, VLF_SOURCE2_FK, VLF_SOURCE3_FK, "
-           "VLF_ROLLEN) VALUES (98110, 98101, 1, 97402, 97402, NULL, 2)"));
+           "VLF_ROLLEN) VALUES (98110, 901, 1, 97402, 97402, NULL, 2)"));
     TVWOMijnCursistenForm* form = Open();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* lijst = form->CDSMijnCursisten;
@@ -222,11 +223,11 @@ TEST_F(VwomijncursistenTest, GenerateRunsJob180WithItsTenValues)
     Trigger(form, "ADelete");
     Trigger(form, "AModify");
     ASSERT_EQ(ontvangen.size(), 10);
-    EXPECT_EQ(ontvangen.at(0).toInt(), cTom);
+    EXPECT_EQ(ontvangen.at(0).toInt(), cUser);
     EXPECT_EQ(ontvangen.at(1).toInt(), cCentrum);
     EXPECT_EQ(ontvangen.at(2).toInt(), cCentrum);
-    EXPECT_EQ(ontvangen.at(3).toInt(), cTom);
-    EXPECT_EQ(ontvangen.at(4).toInt(), cTom);
+    EXPECT_EQ(ontvangen.at(3).toInt(), cPS);
+    EXPECT_EQ(ontvangen.at(4).toInt(), cPS);
     EXPECT_EQ(ontvangen.at(5).toInt(), 49);
     EXPECT_EQ(ontvangen.at(6).toDateTime(), QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
     EXPECT_EQ(ontvangen.at(7).toString(), QString());

@@ -27,7 +27,9 @@
 namespace {
 
 constexpr int cCentrum = 7701;
-constexpr int cTom = 98101; // staff id, service record and login
+constexpr int cUser = 901; // Sofie Martens's login
+constexpr int cPS = 3;
+constexpr int cDV = 98101; // her service record at the centre
 
 class VwomijngroepenTest : public TModuleTest
 {
@@ -51,7 +53,7 @@ protected:
             Mgrdock::NewQumoForm(scholen, S("TPersoneelMetLoginForm"), scholen->MainDataSource()));
         if (!login)
             return nullptr;
-        EXPECT_TRUE(login->MainDataSet()->Locate(S("PS_ID"), cTom));
+        EXPECT_TRUE(login->MainDataSet()->Locate(S("DV_ID"), cDV));
         auto* form = dynamic_cast<TVWOMijnGroepenForm*>(
             Mgrdock::NewQumoForm(login, TVWOMijnGroepenForm::StaticClassName(), login->MainDataSource()));
         EXPECT_NE(form, nullptr);
@@ -61,7 +63,7 @@ protected:
     QStringList Server()
     {
         return Rows(S("SELECT VLF_ID, VLF_SOURCE_FK, VLF_SOURCE2_FK, VLF_SOURCE3_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES "
-                      "WHERE VLF_USER_FK = 98101 AND VLF_TYPE = 2 ORDER BY VLF_ID"));
+                      "WHERE VLF_USER_FK = 901 AND VLF_TYPE = 2 ORDER BY VLF_ID"));
     }
 };
 
@@ -77,7 +79,7 @@ TEST_F(VwomijngroepenTest, TheListShowsTheGroupsWithTheirRoles)
     ASSERT_EQ(lijst->RecordCount(), 2);
     // Every pair of parameters reads the login and the institution.
     for (const char* paar : {"", "2", "3", "4", "5"}) {
-        EXPECT_EQ(lijst->ParamByName(S("U%1_ID").arg(S(paar)))->AsInteger(), cTom) << paar;
+        EXPECT_EQ(lijst->ParamByName(S("U%1_ID").arg(S(paar)))->AsInteger(), cUser) << paar;
         EXPECT_EQ(lijst->ParamByName(S("IS%1_ID").arg(S(paar)))->AsInteger(), cCentrum) << paar;
     }
     ASSERT_TRUE(lijst->Locate(S("VLF_ID"), 98101));
@@ -178,7 +180,7 @@ TEST_F(VwomijngroepenTest, RemovingTheLastDisablesTheRoleBoxes)
     EXPECT_FALSE(Enabled(form, "ADeleteAll"));
     fg->SaveData();
     EXPECT_TRUE(Server().isEmpty());
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 98101 AND VLF_TYPE = 1")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 901 AND VLF_TYPE = 1")).toInt(), 1);
 }
 
 TEST_F(VwomijngroepenTest, TheButtonsFollowTheRightsAndTheLists)
@@ -229,10 +231,10 @@ TEST_F(VwomijngroepenTest, GenerateRunsJob300WithItsEightValuesAndKeepsTheSettin
     Trigger(form, "ADelete");
     Trigger(form, "AModify");
     ASSERT_EQ(ontvangen.size(), 8);
-    EXPECT_EQ(ontvangen.at(0).toInt(), cTom);
+    EXPECT_EQ(ontvangen.at(0).toInt(), cUser);
     EXPECT_EQ(ontvangen.at(1).toInt(), cCentrum);
     EXPECT_EQ(ontvangen.at(2).toInt(), cCentrum);
-    EXPECT_EQ(ontvangen.at(3).toInt(), cTom);
+    EXPECT_EQ(ontvangen.at(3).toInt(), cPS);
     EXPECT_EQ(ontvangen.at(4).toInt(), 98101);
     EXPECT_EQ(ontvangen.at(5).toInt(), 42);
     EXPECT_EQ(ontvangen.at(6).toDateTime(), QDateTime(QDate(2026, 12, 17), QTime(8, 0)));

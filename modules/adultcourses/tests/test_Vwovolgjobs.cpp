@@ -39,15 +39,15 @@ protected:
 
     void Job(int job, const QVariantList& data) { FServer.Session()->ExecuteJob(job, -1, TQumoForm::CreateJobData(data)); }
 
-    // Tom's participants: participant and roles.
+    // Sofie's participants: participant and roles.
     QStringList Cursisten()
     {
-        return Rows(S("SELECT VLF_SOURCE2_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 98101 "
+        return Rows(S("SELECT VLF_SOURCE2_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 901 "
                       "AND VLF_TYPE = 1 ORDER BY VLF_SOURCE2_FK"));
     }
 
     // The participants of the NT2 class of 2026-2027 on the work date, each
-    // with the class's role 2 (mask 4), and participant 97402 of Tom's own
+    // with the class's role 2 (mask 4), and participant 97402 of Sofie's own
     // group with his 2052.
     QStringList VerwachteCursisten()
     {
@@ -132,17 +132,17 @@ TEST_F(VwovolgjobsTest, TheUnreadMarksKeepAtMostSixtyDays)
 TEST_F(VwovolgjobsTest, Job180FillsTheParticipantsOfTheGroupsOfAnAdultEducationInstitution)
 {
     const QDateTime werkdatum(QDate(2026, 12, 17), QTime(8, 0));
-    Job(180, {98101, 7701, 7701, 98101, 98101, 16 + 32, werkdatum, QString(), QString(), false});
+    Job(180, {901, 7701, 7701, 3, 3, 16 + 32, werkdatum, QString(), QString(), false});
     const QStringList verwacht = VerwachteCursisten();
     ASSERT_GT(verwacht.size(), 2);
     EXPECT_EQ(Cursisten(), verwacht);
     // Again: nobody twice, the roles stay.
-    Job(180, {98101, 7701, 7701, 98101, 98101, 16 + 32, werkdatum, QString(), QString(), false});
+    Job(180, {901, 7701, 7701, 3, 3, 16 + 32, werkdatum, QString(), QString(), false});
     EXPECT_EQ(Cursisten(), verwacht);
     // Emptied first: a participant of no group goes.
     Exec(S("INSERT INTO VWOLVSFAVOURITES (VLF_ID, VLF_USER_FK, VLF_TYPE, VLF_SOURCE_FK, VLF_SOURCE2_FK, VLF_SOURCE3_FK, "
-           "VLF_ROLLEN) VALUES (98150, 98101, 1, 97404, 97404, 97404, 8)"));
-    Job(180, {98101, 7701, 7701, 98101, 98101, 1, werkdatum, QString(), QString(), false});
+           "VLF_ROLLEN) VALUES (98150, 901, 1, 97404, 97404, 97404, 8)"));
+    Job(180, {901, 7701, 7701, 3, 3, 1, werkdatum, QString(), QString(), false});
     EXPECT_TRUE(Cursisten().isEmpty());
     // The scheduled fill does the same for every login of the centre.
     Job(511, {-1, 7701, 7701, -1, -1, 16 + 32, 0, QString(), QString(), false});
@@ -155,17 +155,17 @@ TEST_F(VwovolgjobsTest, Job300AssignsTheClassesOfWhichTheStaffMemberIsAContact)
 {
     const QDateTime werkdatum(QDate(2026, 12, 17), QTime(8, 0));
     Exec(S("INSERT INTO VWOKLASCP (VKC_ID, VKC_VWOKLAS_FK, VKC_PERSONEEL_FK, VKC_TYPE_FKP) VALUES "
-           "(98101, 7704, 98101, 8301), (98102, 7702, 98101, 8301)"));
+           "(98101, 7704, 3, 8301), (98102, 7702, 3, 8301)"));
     const auto groepen = [this] {
-        return Rows(S("SELECT VLF_SOURCE_FK, VLF_SOURCE3_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 98101 "
+        return Rows(S("SELECT VLF_SOURCE_FK, VLF_SOURCE3_FK, VLF_ROLLEN FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = 901 "
                       "AND VLF_TYPE = 2 ORDER BY VLF_SOURCE3_FK, VLF_SOURCE_FK"));
     };
     // The class of the year before does not run on the date.
-    Job(300, {98101, 7701, 7701, 98101, 98101, 2, werkdatum, QString()});
+    Job(300, {901, 7701, 7701, 3, 3, 2, werkdatum, QString()});
     EXPECT_EQ(groepen(), (QStringList{S("7703|0|4"), S("7704|0|2"), S("97402|1|2052")}));
-    Job(300, {98101, 7701, 7701, 98101, 98101, 2, werkdatum, QString()});
+    Job(300, {901, 7701, 7701, 3, 3, 2, werkdatum, QString()});
     EXPECT_EQ(groepen().size(), 3);
-    Job(300, {98101, 7701, 7701, 98101, 98101, 1, werkdatum, QString()});
+    Job(300, {901, 7701, 7701, 3, 3, 1, werkdatum, QString()});
     EXPECT_TRUE(groepen().isEmpty());
 }
 
@@ -191,8 +191,8 @@ TEST_F(VwovolgjobsTest, Job515RemovesTheUnreadMarksOlderThanTheDays)
 {
     FServer.Server().SetServerDateTime(QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
     Exec(S("INSERT INTO VWOCURSISTINTERVENTIEUSER (VCU_ID, VCU_USER_FK, VCU_INTERVENTIE_FK, VCU_DATUM) VALUES "
-           "(1, 98101, 1, '2026-10-01T09:00:00.000'), (2, 98101, 2, '2026-11-18T09:00:00.000'), "
-           "(3, 98101, 3, '2026-12-10T09:00:00.000')"));
+           "(1, 901, 1, '2026-10-01T09:00:00.000'), (2, 901, 2, '2026-11-18T09:00:00.000'), "
+           "(3, 901, 3, '2026-12-10T09:00:00.000')"));
     Job(515, {30});
     EXPECT_EQ(Rows(S("SELECT VCU_ID FROM VWOCURSISTINTERVENTIEUSER ORDER BY VCU_ID")), (QStringList{S("2"), S("3")}));
     Job(515, {0});
