@@ -261,17 +261,23 @@ void TVWOMijnCursistenForm::DoSetMasterBrowser(TDataSource* master)
     FDSSCID = FindDataSourceWithField(master, S("SC_ID"));
     if (!FDSSCID)
         Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    // Both lists follow their master rows; they open with the school even
+    // while no staff member is chosen yet.
     const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
         if (!source)
             return;
         detail->SetMasterdataSource(source, S(field));
-        if (HeeftRijen(source->DataSet()) && !detail->Active()) {
+        if (HeeftRijen(source->DataSet()))
             detail->ParamByName(S(field))->SetValue(source->DataSet()->FieldByName(S(field))->Value());
-            detail->Open();
-        }
     };
     volg(CDSLLPerInstelling, InstellingSource(), "IS_ID");
     volg(CDSMijnCursisten, FindDataSourceWithField(master, S("U_ID")), "U_ID");
+    if (HeeftRijen(FDSSCID->DataSet())) {
+        if (!CDSLLPerInstelling->Active())
+            CDSLLPerInstelling->Open();
+        if (!CDSMijnCursisten->Active())
+            CDSMijnCursisten->Open();
+    }
     SetRolCaptions();
     UpdateActions();
 }

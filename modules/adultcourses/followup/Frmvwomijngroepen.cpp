@@ -78,6 +78,9 @@ void TVWOMijnGroepenFrame::InitFrame()
         QVariant instelling = -1;
         if (FDSSCID && HeeftRijen(FDSSCID->DataSet()))
             instelling = FDSSCID->DataSet()->FieldByName(S("IS_ID"))->Value();
+        // The login as the master row has it now: the pairs all read it.
+        if (FDSLogin && HeeftRijen(FDSLogin->DataSet()))
+            CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(FDSLogin->DataSet()->FieldByName(S("U_ID"))->Value());
         const QVariant user = CDSMijnGroepen->ParamByName(S("U_ID"))->Value();
         CDSMijnGroepen->ParamByName(S("IS_ID"))->SetValue(instelling);
         for (int i = 2; i <= 5; ++i) {
@@ -259,6 +262,12 @@ void TVWOMijnGroepenFrame::SetDSSCID(TDataSource* source)
     FDSSCID = source;
     for (TQumoClientDataSet* lijst : {CDSKlassen, CDSCursisten})
         lijst->SetMasterdataSource(source, source ? S("IS_ID") : QString());
+}
+
+void TVWOMijnGroepenFrame::SetLoginSource(TDataSource* source)
+{
+    FDSLogin = source;
+    CDSMijnGroepen->SetMasterdataSource(source, source ? S("U_ID") : QString());
 }
 
 void TVWOMijnGroepenFrame::SetRechten(bool insert, bool del)
@@ -563,7 +572,7 @@ void TVWOMijnGroepenForm::DoSetMasterBrowser(TDataSource* master)
     FG->SetDSSCID(school);
     FG->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
     if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
-        FG->CDSMijnGroepen->SetMasterdataSource(login, S("U_ID"));
+        FG->SetLoginSource(login);
         if (HeeftRijen(login->DataSet()))
             FG->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
     }

@@ -40,6 +40,8 @@ public:
     // institution.
     TDataSource* DSSCID() const { return FDSSCID; }
     void SetDSSCID(TDataSource* source);
+    // The master row with the login (U_ID) whose groups the list shows.
+    void SetLoginSource(TDataSource* source);
     void SetRechten(bool insert, bool del);
     void SetRolCaptions();
     void OpenDatasets();
@@ -83,6 +85,7 @@ private:
     TQumoDBForm* FOwner;
     TDataSource* FDSMijnGroepen = nullptr;
     TDataSource* FDSSCID = nullptr;
+    TDataSource* FDSLogin = nullptr;
     TQumoClientDataSet* FCDSRollen = nullptr;
     TVWORollen FRollen;
     TSimpleLookupFilterFrame* FZoek = nullptr;

@@ -5,6 +5,7 @@
 // rights, the settings and the job that assigns the classes.
 
 #include "Fraselectvworollen.h"
+#include "Frmvwomijncursisten.h"
 #include "Frmvwomijngroepen.h"
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
@@ -16,6 +17,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Qumodlg.h"
 #include "widgets/Simplelookupfilter.h"
 
 #include <QAction>
@@ -251,6 +253,35 @@ TEST_F(VwomijngroepenTest, GenerateRunsJob300WithItsEightValuesAndKeepsTheSettin
     form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->FG->Operatie(), 42);
+}
+
+// As the menu opens them: the institutions, the staff with a login, the
+// screen; the lists follow the choices made in the lists above.
+TEST_F(VwomijngroepenTest, BothScreensOpenFromTheMenuUnderTheStaffWithALogin)
+{
+    for (const QString& klasse : {TVWOMijnGroepenForm::StaticClassName(), TVWOMijnCursistenForm::StaticClassName()}) {
+        SCOPED_TRACE(klasse.toStdString());
+        TQumoForm* form = nullptr;
+        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, klasse); });
+        auto* scherm = dynamic_cast<TQumoDBForm*>(form);
+        ASSERT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* login = dynamic_cast<TQumoDBForm*>(scherm->GetMasterBrowserForm());
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->ClassName(), S("TPersoneelMetLoginForm"));
+        auto* scholen = dynamic_cast<TQumoDBForm*>(login->GetMasterBrowserForm());
+        ASSERT_NE(scholen, nullptr);
+        ASSERT_TRUE(scholen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+        ASSERT_TRUE(login->MainDataSet()->Locate(S("DV_ID"), cDV));
+        TDataSet* lijst = scherm->MainDataSet();
+        ASSERT_TRUE(lijst->Active());
+        EXPECT_EQ(lijst->RecordCount(), klasse == TVWOMijnGroepenForm::StaticClassName() ? 2 : 1);
+        EXPECT_TRUE(lijst->Locate(S("VLF_SOURCE_FK"), 97402));
+        // Closed as the user closes them, the newest first.
+        ASSERT_TRUE(scherm->CloseForm());
+        delete scherm;
+        delete login;
+        delete scholen;
+    }
 }
 
 } // namespace
