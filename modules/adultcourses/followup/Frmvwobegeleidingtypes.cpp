@@ -5,6 +5,8 @@
 #include "db/Booleanfields.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -349,4 +351,13 @@ void TVWOBegeleidingTypesForm::Kies(int eerste, int item)
     for (int i = 0; i < 3; ++i)
         combinaties = TBitBooleanField::WithBit(combinaties, eerste + i, false);
     field->SetValue(TBitBooleanField::WithBit(combinaties, bit, true));
+}
+
+// The report folder's layout, else the one shipped with the module.
+QString TVWOBegeleidingTypesForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/followup/reports")) : fileName;
 }

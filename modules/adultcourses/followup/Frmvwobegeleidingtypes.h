@@ -54,6 +54,7 @@ public:
 
 protected:
     void InitDataModule() override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void Kies(int eerste, int item);

@@ -4,6 +4,8 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -110,4 +112,13 @@ void TVWORollenForm::UpdateCodeReadOnly()
 {
     if (FCode)
         FCode->Link().SetReadOnly(Officieel(*CDSRollen));
+}
+
+// The report folder's layout, else the one shipped with the module.
+QString TVWORollenForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/followup/reports")) : fileName;
 }

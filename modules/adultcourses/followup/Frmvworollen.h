@@ -22,6 +22,7 @@ public:
 
 protected:
     void InitDataModule() override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void UpdateCodeReadOnly();

@@ -277,13 +277,14 @@ TEST_F(VwovolgrollenTest, BothPrintsListTheirRows)
     ASSERT_NE(rollen, nullptr);
     rollen->ReportExport(S("Overzicht rollen"), S("PDF"), dir.filePath(S("rollen.pdf")), false);
     const QString tekst = Pdftext::Text(dir.filePath(S("rollen.pdf")));
-    for (const char* verwacht : {"Trajectbegeleider", "LKR", "Vrije rol 2"})
+    for (const char* verwacht : {"Overzicht rollen cursisten volgsysteem", "Trajectbegeleider", "LKR", "Vrije rol 2"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
     auto* types = Open<TVWOBegeleidingTypesForm>();
     ASSERT_NE(types, nullptr);
     types->ReportExport(S("Overzicht interventietypes"), S("PDF"), dir.filePath(S("types.pdf")), false);
     const QString typesTekst = Pdftext::Text(dir.filePath(S("types.pdf")));
-    for (const char* verwacht : {"Trajectbegeleiding", "Opvolging afwezigheden", "TAAL"})
+    for (const char* verwacht : {"Overzicht begeleidings- en interventietypes", "Trajectbegeleiding",
+                                 "Opvolging afwezigheden", "Stand van zaken", "TAAL"})
         EXPECT_TRUE(typesTekst.contains(S(verwacht))) << verwacht << ": " << typesTekst.toStdString();
 }
 
