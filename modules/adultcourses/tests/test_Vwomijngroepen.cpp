@@ -284,4 +284,21 @@ TEST_F(VwomijngroepenTest, BothScreensOpenFromTheMenuUnderTheStaffWithALogin)
     }
 }
 
+// A master without a school is an internal error of the program.
+TEST_F(VwomijngroepenTest, AMasterWithoutASchoolIsRefused)
+{
+    TQumoClientDataSet rollen(S("DSPVWOSelectRol"), FServer.Connection());
+    rollen.Open();
+    TDataSource source;
+    source.SetDataSet(&rollen);
+    for (const QString& klasse : {TVWOMijnGroepenForm::StaticClassName(), TVWOMijnCursistenForm::StaticClassName()}) {
+        SCOPED_TRACE(klasse.toStdString());
+        TQumoForm* form = nullptr;
+        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, klasse, &source); });
+        EXPECT_EQ(form, nullptr);
+        ASSERT_FALSE(FDialogs.Records().isEmpty());
+        EXPECT_EQ(FDialogs.Last().Text, S("Interne fout: Geen datasource met school ID gevonden."));
+    }
+}
+
 } // namespace
