@@ -3,11 +3,15 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "pupils/Mijnvwoleerlingen.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariantList>
+
+#include <memory>
 
 namespace {
 
@@ -94,28 +98,57 @@ std::pair<QString, QString> Periode(TEmbeddedSession& session, const QDate& datu
             qMax(Builtinjobs::DateOf(q.value(1)), datum).toString(Qt::ISODate)};
 }
 
-// The participant joins the login's list, or gains the roles when listed.
-void VoegCursistToe(TEmbeddedSession& session, int user, int cursist, int inschrijving, int loopbaan, int mask)
+// The login's participants in the school, as the participant list reads
+// them: one TMijnVWOLeerling per participant.
+void LaadCursisten(TEmbeddedSession& session, const TDoel& doel, const QDate& datum, TMijnVWOLeerlingen& lijst)
 {
-    QSqlQuery q = session.Exec(S("SELECT VLF_ID FROM VWOLVSFAVOURITES WHERE VLF_USER_FK = :U AND VLF_TYPE = 1 "
-                                 "AND VLF_SOURCE2_FK = :LL ORDER BY VLF_ID"),
-                               {{S("U"), user}, {S("LL"), cursist}});
-    if (q.next()) {
-        session.Exec(S("UPDATE VWOLVSFAVOURITES SET VLF_SOURCE_FK = :IU, VLF_SOURCE3_FK = :VL, "
-                       "VLF_ROLLEN = VLF_ROLLEN | :M, VLF_VERANDERDDOOR = :QUMO_USER, VLF_VERANDERDOP = :QUMO_NOW "
-                       "WHERE VLF_ID = :ID"),
-                     {{S("IU"), inschrijving}, {S("VL"), loopbaan}, {S("M"), mask}, {S("ID"), q.value(0)}});
+    TDataSet rijen;
+    rijen.LoadFromPacket(session.GetRecords(S("DSPVWOMijnLeerlingenInschool"),
+                                            {{S("U_ID"), doel.User}, {S("SC_ID"), doel.SC}, {S("WerkDatum"), datum}}));
+    rijen.First();
+    lijst.LoadFromDataset(&rijen, TMijnLeerlingKey::lkLLID);
+}
+
+// The participant joins the list, or gains the roles when listed; his row
+// points at this enrolment and career line.
+void VoegCursistToe(TMijnVWOLeerlingen& lijst, int cursist, int inschrijving, int loopbaan, int mask)
+{
+    if (TMijnVWOLeerling* leerling = lijst.FindByKey(cursist)) {
+        leerling->UpdateData(inschrijving, loopbaan, mask);
         return;
     }
-    session.Exec(S("INSERT INTO VWOLVSFAVOURITES (VLF_ID, VLF_USER_FK, VLF_TYPE, VLF_SOURCE_FK, VLF_SOURCE2_FK, "
-                   "VLF_SOURCE3_FK, VLF_ROLLEN, VLF_VERANDERDDOOR, VLF_VERANDERDOP) "
-                   "VALUES (:ID, :U, 1, :IU, :LL, :VL, :M, :QUMO_USER, :QUMO_NOW)"),
-                 {{S("ID"), session.NextGeneratorValue(S("GEN_VWOLVSFAVOURITES"))},
-                  {S("U"), user},
-                  {S("IU"), inschrijving},
-                  {S("LL"), cursist},
-                  {S("VL"), loopbaan},
-                  {S("M"), mask}});
+    auto leerling = std::make_unique<TMijnVWOLeerling>();
+    leerling->SetLLID(cursist);
+    leerling->SetIUID(inschrijving);
+    leerling->SetLBID(loopbaan);
+    leerling->SetExtraData(mask);
+    leerling->SetStatus(TMijnLeerlingStatus::lsNew);
+    lijst.AddObject(cursist, leerling.release());
+}
+
+// What changed in the list goes to the table.
+void BewaarCursisten(TEmbeddedSession& session, int user, const TMijnVWOLeerlingen& lijst)
+{
+    for (int i = 0; i < lijst.Count(); ++i) {
+        const TMijnVWOLeerling* leerling = lijst.GetLLFromIndex(i);
+        if (leerling->Status() == TMijnLeerlingStatus::lsModified)
+            session.Exec(S("UPDATE VWOLVSFAVOURITES SET VLF_SOURCE_FK = :IU, VLF_SOURCE3_FK = :VL, VLF_ROLLEN = :M, "
+                           "VLF_VERANDERDDOOR = :QUMO_USER, VLF_VERANDERDOP = :QUMO_NOW WHERE VLF_ID = :ID"),
+                         {{S("IU"), leerling->IUID()},
+                          {S("VL"), leerling->LBID()},
+                          {S("M"), leerling->ExtraData()},
+                          {S("ID"), leerling->ID()}});
+        else if (leerling->Status() == TMijnLeerlingStatus::lsNew)
+            session.Exec(S("INSERT INTO VWOLVSFAVOURITES (VLF_ID, VLF_USER_FK, VLF_TYPE, VLF_SOURCE_FK, VLF_SOURCE2_FK, "
+                           "VLF_SOURCE3_FK, VLF_ROLLEN, VLF_VERANDERDDOOR, VLF_VERANDERDOP) "
+                           "VALUES (:ID, :U, 1, :IU, :LL, :VL, :M, :QUMO_USER, :QUMO_NOW)"),
+                         {{S("ID"), session.NextGeneratorValue(S("GEN_VWOLVSFAVOURITES"))},
+                          {S("U"), user},
+                          {S("IU"), leerling->IUID()},
+                          {S("LL"), leerling->LLID()},
+                          {S("VL"), leerling->LBID()},
+                          {S("M"), leerling->ExtraData()}});
+    }
 }
 
 void VulCursisten(TEmbeddedSession& session, const TDoel& doel, int opties, const QDate& datum)
@@ -127,6 +160,8 @@ void VulCursisten(TEmbeddedSession& session, const TDoel& doel, int opties, cons
     if (!(opties & opMijnGroepen))
         return;
     const auto [van, tot] = Periode(session, datum, opties & opWerkdatum);
+    TMijnVWOLeerlingen lijst;
+    LaadCursisten(session, doel, datum, lijst);
     // The careers of each group: a class's careers in the period, or the
     // group's own career line.
     QSqlQuery q = session.Exec(S("SELECT VWI_LEERLING_FK, VWI_INUIT_FK, VL_ID, VLF_ROLLEN FROM VWOLVSFAVOURITES "
@@ -138,11 +173,9 @@ void VulCursisten(TEmbeddedSession& session, const TDoel& doel, int opties, cons
                                  "WHERE VLF_USER_FK = :U AND VLF_TYPE = 2 AND VLF_SOURCE2_FK = :IS "
                                  "ORDER BY VLF_ID, VWI_LEERLING_FK, VL_VAN, VL_ID"),
                                {{S("U"), doel.User}, {S("IS"), doel.IS}, {S("VAN"), van}, {S("TOT"), tot}});
-    QList<QVariantList> rijen;
     while (q.next())
-        rijen << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)};
-    for (const QVariantList& rij : rijen)
-        VoegCursistToe(session, doel.User, rij.at(0).toInt(), rij.at(1).toInt(), rij.at(2).toInt(), rij.at(3).toInt());
+        VoegCursistToe(lijst, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt());
+    BewaarCursisten(session, doel.User, lijst);
 }
 
 // The ten values of 180 and 511 for the adult-education institutions.

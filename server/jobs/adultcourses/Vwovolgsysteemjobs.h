@@ -12,7 +12,8 @@
 //         module variants, or the career line itself) with the group's
 //         roles, 16 looks at the date only (else at its school year). A
 //         participant found again keeps his roles and gains the new ones;
-//         his row points at his enrolment and career line.
+//         his row points at his enrolment and career line (the list is
+//         read into the adult-education model, TMijnVWOLeerlingen).
 //     300 [U_ID, IS_ID, SC_ID, PS_ID, DV_ID, options, date, ""]: option 1
 //         empties the login's groups of the institution, 2 adds the classes
 //         of which he is a contact person that run on the date, each once,
