@@ -122,6 +122,7 @@ TVWOBegeleidingTypesForm::TVWOBegeleidingTypesForm(QWidget* parent)
     grid->setObjectName(S("GRTypes"));
     grid->SetDataSource(FDSTypes);
     grid->SetReadOnly(true);
+    FGrid = grid;
 
     // The page "Info": the type's own fields and its four role masks.
     auto* info = new QWidget(this);
@@ -266,6 +267,12 @@ void TVWOBegeleidingTypesForm::InitDataModule()
                           "VLT_LEESROLLENINTERVENTIE", "VLT_COMBINATIES", "VLT_PARENT_FK", "VLT_VERANDERDDOOR",
                           "VLT_VERANDERDOP"});
     SetVWORolCaptions(this, *CDSRollen, *CDSTypes);
+    // The roles and "Actief" between the description and the labels.
+    QStringList kolommen{S("VLT_CODE"), S("VLT_OMSCHRIJVING")};
+    for (int rol = 1; rol <= Volgrollen::RolCount; ++rol)
+        kolommen << S("VLT_ROLLEN%1").arg(rol);
+    kolommen << S("VLT_ACTIEF") << S("VLT_ALTMOTIEF") << S("VLT_ALTSTATUS");
+    FGrid->SetColumnOrder(kolommen);
     for (TQumoClientDataSet* combinaties : {CDSMotieven, CDSStatussen}) {
         combinaties->ParamByName(S("PARENT_ID"))->SetValue(CDSTypes->FieldByName(S("VLT_ID"))->AsInteger());
         combinaties->Open();

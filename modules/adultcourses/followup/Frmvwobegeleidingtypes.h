@@ -64,6 +64,7 @@ private:
                                 TRecSelectionManager& manager, const QString& hint, QList<QAction*>& acties);
 
     TDataSource* FDSTypes = nullptr;
+    TQumoDBgrid* FGrid = nullptr;
     QComboBox* FMotief = nullptr;
     QComboBox* FStatus = nullptr;
     QTabWidget* FPages = nullptr;

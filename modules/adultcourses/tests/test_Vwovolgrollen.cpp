@@ -170,6 +170,12 @@ TEST_F(VwovolgrollenTest, GuidanceTypesTakeTheRoleCaptionsAndStartWithTheirDefau
     EXPECT_EQ(types->FieldByName(S("VLT_ACTIEF"))->DisplayLabel(), S("Actief"));
     EXPECT_EQ(form->findChild<QCheckBox*>(S("CBBegSchrijven2"))->text(), QString());
     EXPECT_EQ(form->findChild<QCheckBox*>(S("CBIntSchrijven2"))->text(), S("Trajectbegeleider"));
+    auto* grid = form->findChild<TQumoDBgrid*>(S("GRTypes"));
+    ASSERT_NE(grid, nullptr);
+    const QStringList kolommen = grid->VisibleColumns();
+    ASSERT_EQ(kolommen.size(), 21);
+    EXPECT_EQ(kolommen.mid(0, 3), (QStringList{S("VLT_CODE"), S("VLT_OMSCHRIJVING"), S("VLT_ROLLEN1")}));
+    EXPECT_EQ(kolommen.mid(17), (QStringList{S("VLT_ROLLEN16"), S("VLT_ACTIEF"), S("VLT_ALTMOTIEF"), S("VLT_ALTSTATUS")}));
     // The pages of the motives and statuses are made, not shown.
     EXPECT_EQ(form->Pages()->count(), 3);
     EXPECT_FALSE(form->Pages()->isTabVisible(1));
