@@ -8,6 +8,11 @@
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
 #include "Frmvworaadpleegcursistplaatsingen.h"
+#include "Frmvwobegeleidingtypes.h"
+#include "Frmvworollen.h"
+#include "Frmvwomijngroepen.h"
+#include "Frmvwomijncursisten.h"
+#include "Dlgvwovolgjobs.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -185,6 +190,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasForm>());
     // The placements Davinci knows of a participant, a tab of the lists.
     add(FormClass<TVWORaadpleegCursistPlaatsingenForm>());
+    // The follow-up system.
+    add(FormClass<TVWORollenForm>());
+    add(FormClass<TVWOBegeleidingTypesForm>());
+    add(FormClass<TVWOMijnGroepenForm>());
+    add(FormClass<TVWOMijnCursistenForm>());
+    add(FormClass<TSyncCursistenMijnGroepenForm>());
+    add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
     return classes;
 }
 

@@ -83,13 +83,19 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOKlasCursistenForm|Cursisten|In een klas|VWO"),
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
+                           S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
+                           S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
+                           S("TVWOMijnGroepenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling|VWO"),
+                           S("TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||")}));
-    // The dialogs are not there yet.
+    // Of the dialogs, those of the follow-up system are there.
+    QStringList dialogen;
     for (TQumoFormDef* def : FormManager().FormDefs())
-        if (def->Module == S("adultcourses"))
-            EXPECT_NE(def->Kind, TQumoFormKind::fkDialog) << def->ClassName().toStdString();
+        if (def->Module == S("adultcourses") && def->Kind == TQumoFormKind::fkDialog)
+            dialogen << def->ClassName() + S("=%1").arg(def->Number);
+    EXPECT_EQ(dialogen, (QStringList{S("TSyncCursistenMijnGroepenForm=511"), S("TVWOMijnUnreadCursistConfigDialog=515")}));
 }
 
 TEST_F(RegadultcoursesTest, EveryRowSearchScreenAndDialogIsRegisteredInOrderOnceItsClassExists)
@@ -145,7 +151,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 9);
+    EXPECT_EQ(Registered().size(), 13);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -153,13 +159,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 9);
+    EXPECT_EQ(Registered().size(), 13);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 9);
+    EXPECT_EQ(Registered().size(), 13);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -175,7 +181,11 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Ingeschreven in school (op werkdatum)=TBrowseVWOInstellingCursistenForm"),
                                  S("VWO|Cursisten|In een klas=TBrowseVWOKlasCursistenForm"),
                                  S("VWO|Cursisten|Ooit ingeschreven in school=TBrowseVWOCursistenOoitInSchoolForm"),
-                                 S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm")}));
+                                 S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
+                                 S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
+                                 S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
+                                 S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),
+                                 S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten=TVWOMijnCursistenForm")}));
     // Unloading finalises the plug-in's initialisation: loading it again
     // registers again.
     ASSERT_TRUE(FormManager().UnloadModule(S("adultcourses")));

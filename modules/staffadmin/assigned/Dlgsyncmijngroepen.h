@@ -7,43 +7,13 @@
 //     jobs.Edit(this, 180);   // "Mijn leerlingen opvullen uit mijn groepen"
 //     jobs.Edit(this, 448);   // "Mijn groepen Vakleerkracht opvullen uit lesverdeling"
 
-#include "widgets/Scheduledjobform.h"
+#include "Dlgsyncmijnlijst.h"
 
-#include <memory>
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
-class TQumoClientDataSet;
-class TQumoLookupEdit;
-
-class TSyncMijnGroepenBaseForm : public TQumoScheduledJobForm
-{
-public:
-    explicit TSyncMijnGroepenBaseForm(QWidget* parent = nullptr);
-    ~TSyncMijnGroepenBaseForm() override;
-
-    int GekozenIS() const;
-    int GekozenSC() const;
-    void UpdateOK();
-    void RadioClick();
-
-    QRadioButton* RBAlle = nullptr;
-    QRadioButton* RBAlleen = nullptr;
-    TQumoLookupEdit* LEInstelling = nullptr;
-    QPushButton* BOK = nullptr;
-    TQumoClientDataSet* CDSInstellingen = nullptr;
-
-protected:
-    QWidget* FExtra = nullptr;
-};
-
-class TSyncLeerlingenMijnGroepenForm : public TSyncMijnGroepenBaseForm
+class TSyncLeerlingenMijnGroepenForm : public TSyncMijnLijstForm
 {
     QUMO_FORM_CLASS(TSyncLeerlingenMijnGroepenForm)
 public:
     explicit TSyncLeerlingenMijnGroepenForm(QWidget* parent = nullptr);
-    QCheckBox* CBClear = nullptr;
 };
 
 class TSyncMijnGroepenUitLesverdelingForm : public TSyncMijnGroepenBaseForm

@@ -6,6 +6,7 @@
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
 #include "Rolvelden.h"
+#include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -186,14 +187,7 @@ void TMijnGroepenFrame::InitFrame()
     auto* omschrijving = new QLabel(FPanelRollen);
     rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
     rolLayout->addWidget(omschrijving, 0, 1);
-    for (int rol = 1; rol <= cRolCount; ++rol) {
-        auto* box = new TQumoDBCheckFlags(FPanelRollen);
-        box->setObjectName(QStringLiteral("CBRol%1").arg(rol));
-        box->setText(QStringLiteral("Rol %1").arg(rol));
-        box->Bind(FDSMijnGroepen, S("FA_EXTRADATA"), rol);
-        rolLayout->addWidget(box, 1 + (rol - 1) % 8, (rol - 1) / 8);
-        FRolBoxes << box;
-    }
+    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnGroepen, S("FA_EXTRADATA"));
     rolLayout->setColumnStretch(0, 1);
     rolLayout->setColumnStretch(1, 1);
     FDSMijnGroepen->OnDataChange = [this, omschrijving](TDataSource&, TField*) {
@@ -344,11 +338,7 @@ void TMijnGroepenFrame::SetRolCaptions(TLVSRollen* rollen)
 {
     if (!rollen)
         return;
-    for (int i = 0; i < rollen->Count(); ++i) {
-        const TLVSRol* rol = rollen->GetR(i);
-        if (rol->LVRID() >= 1 && rol->LVRID() <= cRolCount)
-            FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
-    }
+    Volgrollen::SetBoxCaptions(FRolBoxes, rollen);
     Rolvelden::Captions(*CDSMijnGroepen, rollen);
     FraRollen->InitRollen(rollen);
 }

@@ -7,6 +7,7 @@
 #include "pupils/Mijnleerlingen.h"
 #include "Pickerbasis.h"
 #include "Rolvelden.h"
+#include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -182,14 +183,7 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     omschrijving->setObjectName(S("LBOmschrijving"));
     rolLayout->addWidget(rollenVoor, 0, 0);
     rolLayout->addWidget(omschrijving, 0, 1);
-    for (int rol = 1; rol <= cRolCount; ++rol) {
-        auto* box = new TQumoDBCheckFlags(FPanelRollen);
-        box->setObjectName(S("CBRol%1").replace(S("%1"), QString::number(rol)));
-        box->setText(QStringLiteral("Rol %1").arg(rol));
-        box->Bind(FDSMijnLeerlingen, S("FA_EXTRADATA"), rol);
-        rolLayout->addWidget(box, 1 + (rol - 1) % 8, (rol - 1) / 8);
-        FRolBoxes << box;
-    }
+    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnLeerlingen, S("FA_EXTRADATA"));
     rolLayout->setColumnStretch(0, 1);
     rolLayout->setColumnStretch(1, 1);
     auto bovenOmschrijving = FDSMijnLeerlingen->OnDataChange;
@@ -295,12 +289,7 @@ void TMijnLeerlingenForm::SetRolCaptions(TLVSRollen* rollen)
 {
     if (!rollen)
         return;
-    for (int i = 0; i < rollen->Count(); ++i) {
-        const TLVSRol* rol = rollen->GetR(i);
-        if (rol->LVRID() < 1 || rol->LVRID() > cRolCount)
-            continue;
-        FRolBoxes.at(rol->LVRID() - 1)->setText(rol->Description());
-    }
+    Volgrollen::SetBoxCaptions(FRolBoxes, rollen);
     Rolvelden::Captions(*CDSMijnLeerlingen, rollen);
     FraRollen->InitRollen(rollen);
 }

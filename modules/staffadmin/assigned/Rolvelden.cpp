@@ -1,6 +1,6 @@
 #include "Rolvelden.h"
 
-#include "db/Booleanfields.h"
+#include "Volgrollen.h"
 #include "db/Db.h"
 #include "pupils/Mijnleerlingen.h"
 
@@ -8,12 +8,7 @@ namespace Rolvelden {
 
 void Voegtoe(TDataSet& dataSet)
 {
-    for (int rol = 1; rol <= RolCount; ++rol) {
-        TField* field = TBitBooleanField::Create(dataSet, QStringLiteral("FA_ROL%1").arg(rol), QStringLiteral("FA_EXTRADATA"), rol);
-        field->SetDisplayLabel(QStringLiteral("Rol %1").arg(rol));
-        field->SetDisplayWidth(4);
-        field->OnGetText = [](TField& veld, QString& text, bool) { text = veld.AsBoolean() ? QStringLiteral("X") : QString(); };
-    }
+    Volgrollen::AddFields(dataSet, QStringLiteral("FA_ROL"), QStringLiteral("FA_EXTRADATA"));
 }
 
 void Captions(TDataSet& dataSet, TLVSRollen* rollen)

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "absences/Kleuteraanwezigheidjobs.h"
+#include "adultcourses/Vwovolgsysteemjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -55,6 +56,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
+    // Last: it wraps the jobs of the assigned lists registered before.
+    Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
 
 } // namespace Schooljobs

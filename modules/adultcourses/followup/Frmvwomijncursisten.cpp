@@ -1,0 +1,543 @@
+#include "Frmvwomijncursisten.h"
+
+#include "Adminprefs.h"
+#include "Fraselectvworollen.h"
+#include "Pickerbasis.h"
+#include "Volgrollen.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+#include "widgets/Simplelookupfilter.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cLijstProvider = "DSPVWOMijnLeerlingenInschool";
+constexpr auto cLeerlingenProvider = "DSPBrowseVWOLLPerInstelling";
+constexpr auto cRollenProvider = "DSPVWORollen";
+constexpr auto cRights = "TVWOMijnCursistenForm";
+constexpr int cJobMijnLeerlingen = 180;
+constexpr int cCursist = 1;
+
+bool HeeftRijen(TDataSet* dataSet)
+{
+    return dataSet && dataSet->Active() && !dataSet->IsEmpty();
+}
+
+bool Bewerkt(TDataSet* dataSet)
+{
+    return dataSet->State() == dsEdit || dataSet->State() == dsInsert;
+}
+
+// The fields a row takes from the enrolled participant it points at.
+const std::pair<const char*, const char*> cKopie[] = {
+    {"VLF_SOURCE_FK", "IU_ID"},        {"VLF_SOURCE3_FK", "VL_ID"},       {"LL_NAAM", "LL_NAAM"},
+    {"LL_VOORNAAM", "LL_VOORNAAM"},    {"VL_VAN", "IU_DATUMINSCHRIJVING"}, {"VL_TOT", "IU_DATUMUITSCHRIJVING"},
+    {"VWK_CODE", "VWK_CODE"},
+};
+
+} // namespace
+
+TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("VWO Hulpschermen: Pers Toegewezen Cursisten"));
+    SetTabCaption(S("Toegewezen Cursisten"));
+    SetGroup(S("Personeel"));
+    SetDefaultBrowserForm(S("TPersoneelMetLoginForm"));
+    SetRightsKey(S(cRights));
+    FIDs.SetSorted(true);
+    FIDs.SetDuplicates(dupIgnore);
+    FVerwijderd.SetSorted(false);
+
+    FCDSRollen = CreateClientDataSet(S(cRollenProvider), S("CDSVWORollen"));
+    FCDSRollen->SetReadOnly(true);
+
+    CDSLLPerInstelling = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLLPerInstelling"));
+    CDSLLPerInstelling->SetReadOnly(true);
+    CDSLLPerInstelling->SetIndexFieldNames(S("VWK_CODE;LL_NAAM;LL_VOORNAAM"));
+    CDSLLPerInstelling->BeforeOpen = [this](TDataSet&) {
+        TDataSource* instelling = InstellingSource();
+        if (!instelling || !HeeftRijen(instelling->DataSet()))
+            Qumoutils::RaiseClientError(S("Interne fout: kon de school niet bepalen"));
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        CDSLLPerInstelling->ParamByName(S("IS_ID"))->SetValue(instelling->DataSet()->FieldByName(S("IS_ID"))->Value());
+        CDSLLPerInstelling->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
+        CDSLLPerInstelling->ParamByName(S("WerkDatum2"))->SetValue(werkdatum);
+    };
+    CDSLLPerInstelling->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"VWK_CODE", "Klas"},
+                                  {"IS_CODE", "Instelling"},
+                                  {"IMV_AFKORTING", "Module Afkorting"},
+                                  {"IU_DATUMINSCHRIJVING", "Datum inschrijving"},
+                                  {"IU_DATUMUITSCHRIJVING", "Datum uitschrijving"}});
+        dataSet.HideFields({"IU_ID", "LL_ID", "VL_ID", "IS_ID", "SC_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT",
+                            "IU_STAMBOEKNUMMER", "VL_VAN", "VL_TOT"});
+    };
+    FDSLLPerInstelling = CreateDataSource(CDSLLPerInstelling);
+    FDSLLPerInstelling->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    FDSLLPerInstelling->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
+
+    CDSMijnCursisten = CreateClientDataSet(S(cLijstProvider), S("CDSMijnCursisten"));
+    CDSMijnCursisten->SetIDField(S("VLF_ID"));
+    CDSMijnCursisten->SetChangedByField(S("VLF_VERANDERDDOOR"));
+    CDSMijnCursisten->SetChangedOnField(S("VLF_VERANDERDOP"));
+    CDSMijnCursisten->SetAutoCommit(false);
+    CDSMijnCursisten->SetIndexFieldNames(S("VWK_CODE;LL_NAAM;LL_VOORNAAM"));
+    CDSMijnCursisten->AddCalcField(S("LL_OMSCHRIJVING"), TFieldType::ftString, 120);
+    CDSMijnCursisten->OnCalcFields = [](TDataSet& dataSet) {
+        const QString tekst = dataSet.FieldByName(S("LL_VOORNAAM"))->AsString() + S(" ")
+                              + dataSet.FieldByName(S("LL_NAAM"))->AsString() + S(" (")
+                              + dataSet.FieldByName(S("VWK_CODE"))->AsString() + S(")");
+        dataSet.FieldByName(S("LL_OMSCHRIJVING"))->SetValue(tekst.left(120));
+    };
+    Volgrollen::AddFields(*CDSMijnCursisten, S("VLF_ROL"), S("VLF_ROLLEN"));
+    CDSMijnCursisten->BeforeOpen = [this](TDataSet&) {
+        QVariant school = -1;
+        if (FDSSCID && HeeftRijen(FDSSCID->DataSet()))
+            school = FDSSCID->DataSet()->FieldByName(S("SC_ID"))->Value();
+        CDSMijnCursisten->ParamByName(S("SC_ID"))->SetValue(school);
+        CDSMijnCursisten->ParamByName(S("WerkDatum"))->SetValue(Adminprefs::WerkDatum().date());
+    };
+    CDSMijnCursisten->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"VLF_SOURCE_FK", "Inuit ID"},
+                                  {"VLF_SOURCE2_FK", "Cursist ID"},
+                                  {"VLF_SOURCE3_FK", "VWOLOOPBAAN ID"},
+                                  {"VLF_ROLLEN", "Rollen"},
+                                  {"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"VL_VAN", "Van"},
+                                  {"VL_TOT", "Tot"},
+                                  {"VWK_CODE", "Klas"},
+                                  {"IU_SCHOOL_FK", "School"},
+                                  {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+                                  {"IMV_AFKORTING", "Module Afkorting"},
+                                  {"LL_OMSCHRIJVING", "Omschrijving"}});
+        dataSet.HideFields({"VLF_ID", "VLF_USER_FK", "VLF_TYPE", "VLF_SOURCE_FK", "VLF_SOURCE2_FK", "VLF_SOURCE3_FK",
+                            "VLF_ROLLEN", "VLF_VERANDERDDOOR", "VLF_VERANDERDOP", "IU_SCHOOL_FK", "LL_OMSCHRIJVING"});
+        FIDs.Clear();
+        FVerwijderd.Clear();
+        QList<int> ids;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+            ids << dataSet.FieldByName(S("VLF_SOURCE2_FK"))->AsInteger();
+        dataSet.First();
+        for (int id : ids)
+            FIDs.Add(id);
+        RenewFilter();
+    };
+    CDSMijnCursisten->BeforeClose = [this](TDataSet&) { SaveData(); };
+    CDSMijnCursisten->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("VLF_USER_FK"))->SetValue(CDSMijnCursisten->ParamByName(S("U_ID"))->Value());
+        dataSet.FieldByName(S("VLF_TYPE"))->SetValue(cCursist);
+        dataSet.FieldByName(S("VLF_ROLLEN"))->SetValue(0);
+    };
+    // A change by hand (a role box) takes the participant's enrolment as it
+    // is now.
+    CDSMijnCursisten->AfterEdit = [this](TDataSet&) {
+        if (!FAdding && CDSLLPerInstelling->Active()
+            && CDSLLPerInstelling->Locate(S("IU_ID"), CDSMijnCursisten->FieldByName(S("VLF_SOURCE_FK"))->Value()))
+            CopyCursistenFields();
+    };
+    FDSMijnCursisten = CreateDataSource(CDSMijnCursisten);
+    FDSMijnCursisten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+    SetMainDataSource(FDSMijnCursisten);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+
+    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { RunUserAction([this] { AddSelected(); }); });
+    FAAdd->setToolTip(S("Geselecteerde Cursist toevoegen"));
+    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
+    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { RunUserAction([this] { DeleteSelected(); }); });
+    FADelete->setToolTip(S("Geselecteerde Cursist verwijderen"));
+    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
+    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { RunUserAction([this] { AddAll(); }); });
+    FAAddAll->setToolTip(S("Alle Cursisten toevoegen"));
+    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
+    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { RunUserAction([this] { DeleteAll(); }); });
+    FADeleteAll->setToolTip(S("Alle Cursisten verwijderen"));
+    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
+    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"),
+                                      [this] { RunUserAction([this] { GenerateVWOMijnCursisten(); }); });
+    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+
+    FGRMijnCursisten = new TQumoDBgrid(this);
+    FGRMijnCursisten->setObjectName(S("GRMijnCursisten"));
+    FGRMijnCursisten->SetDataSource(FDSMijnCursisten);
+    FGRMijnCursisten->SetReadOnly(true);
+    FGRMijnCursisten->SetCheckList(&FTickLijst, S("VLF_ID"));
+    FGRMijnCursisten->OnDblClick = [this] {
+        if (HeeftRijen(CDSMijnCursisten) && (RightsMask() & RightDelete) != 0)
+            RunUserAction([this] { Deletecurrent(); });
+    };
+
+    FraRollen = new TSelectVWORollenFrame(this);
+    FPanelRollen = new QWidget(this);
+    FPanelRollen->setObjectName(S("PNRollen"));
+    auto* rolLayout = new QGridLayout(FPanelRollen);
+    FOmschrijving = new QLabel(FPanelRollen);
+    FOmschrijving->setObjectName(S("LBOmschrijving"));
+    rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
+    rolLayout->addWidget(FOmschrijving, 0, 1);
+    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnCursisten, S("VLF_ROLLEN"));
+    FDSMijnCursisten->OnDataChange = [this](TDataSource&, TField*) {
+        const bool rijen = HeeftRijen(CDSMijnCursisten);
+        FPanelRollen->setEnabled(rijen);
+        FOmschrijving->setText(rijen ? CDSMijnCursisten->FieldByName(S("LL_OMSCHRIJVING"))->AsString() : QString());
+        UpdateActions();
+    };
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCRollen"));
+    tabs->addTab(FraRollen, S("Rollen bij toewijzing Cursist"));
+    tabs->addTab(FPanelRollen, S("Rollen geselecteerde Cursist"));
+
+    FZoek = new TSimpleLookupFilterFrame(this);
+    FZoek->SetCaption(S("&Zoeken:"));
+    FZoek->SetDataSet(CDSLLPerInstelling);
+    FZoek->SetLocateFieldName(S("LL_NAAM"));
+    FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("VWK_CODE")});
+    FGRLeerlingen = new TQumoDBgrid(this);
+    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen->SetDataSource(FDSLLPerInstelling);
+    FGRLeerlingen->SetReadOnly(true);
+    FGRLeerlingen->SetCheckList(&FTickLeerlingen, S("VL_ID"));
+    FGRLeerlingen->OnDblClick = [this] {
+        if (FAAdd->isEnabled())
+            FAAdd->trigger();
+    };
+
+    auto* links = new QWidget(this);
+    auto* linksLayout = new QVBoxLayout(links);
+    linksLayout->addWidget(new QLabel(S("Toegewezen Cursisten ('Mijn Cursisten'):"), links));
+    auto* knoppen = new QHBoxLayout();
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
+    knoppen->addStretch(1);
+    linksLayout->addLayout(knoppen);
+    linksLayout->addWidget(FGRMijnCursisten, 2);
+    linksLayout->addWidget(tabs, 1);
+    auto* rechts = new QWidget(this);
+    auto* rechtsLayout = new QVBoxLayout(rechts);
+    rechtsLayout->addWidget(new QLabel(S("Ingeschreven Cursisten in de instelling:"), rechts));
+    rechtsLayout->addWidget(FZoek);
+    rechtsLayout->addWidget(FGRLeerlingen, 1);
+    FSplitter = new QSplitter(this);
+    FSplitter->setObjectName(S("Splitter"));
+    FSplitter->addWidget(links);
+    FSplitter->addWidget(rechts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FSplitter);
+    resize(1100, 640);
+    FSplitter->setSizes({600, 500});
+    FPanelRollen->setEnabled(false);
+    UpdateActions();
+}
+
+TVWOMijnCursistenForm::~TVWOMijnCursistenForm() = default;
+
+TDataSource* TVWOMijnCursistenForm::InstellingSource() const
+{
+    return FindDataSourceWithField(MasterBrowserSource(), S("IS_ID"));
+}
+
+void TVWOMijnCursistenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    FDSSCID = FindDataSourceWithField(master, S("SC_ID"));
+    if (!FDSSCID)
+        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    // Both lists follow their master rows; they open with the school even
+    // while no staff member is chosen yet.
+    const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
+        if (!source)
+            return;
+        detail->SetMasterdataSource(source, S(field));
+        if (HeeftRijen(source->DataSet()))
+            detail->ParamByName(S(field))->SetValue(source->DataSet()->FieldByName(S(field))->Value());
+    };
+    volg(CDSLLPerInstelling, InstellingSource(), "IS_ID");
+    volg(CDSMijnCursisten, FindDataSourceWithField(master, S("U_ID")), "U_ID");
+    if (HeeftRijen(FDSSCID->DataSet())) {
+        if (!CDSLLPerInstelling->Active())
+            CDSLLPerInstelling->Open();
+        if (!CDSMijnCursisten->Active())
+            CDSMijnCursisten->Open();
+    }
+    SetRolCaptions();
+    UpdateActions();
+}
+
+void TVWOMijnCursistenForm::SetRolCaptions()
+{
+    if (!FRollenGeladen) {
+        FCDSRollen->Open();
+        FCDSRollen->First();
+        FRollen.LoadFromDataset(FCDSRollen);
+        FCDSRollen->Close();
+        FRollenGeladen = true;
+    }
+    Volgrollen::SetCaptions(*CDSMijnCursisten, S("VLF_ROL"), &FRollen);
+    Volgrollen::SetBoxCaptions(FRolBoxes, &FRollen);
+    FraRollen->InitRollen(&FRollen);
+}
+
+void TVWOMijnCursistenForm::UpdateActions()
+{
+    if (!FAModify)
+        return;
+    const bool leerlingen = HeeftRijen(CDSLLPerInstelling) && CDSMijnCursisten->Active();
+    const bool lijst = HeeftRijen(CDSMijnCursisten);
+    const bool invoegen = (RightsMask() & RightInsert) != 0;
+    const bool verwijderen = (RightsMask() & RightDelete) != 0;
+    FAAdd->setEnabled(leerlingen && invoegen);
+    FAAddAll->setEnabled(leerlingen && invoegen);
+    FADelete->setEnabled(lijst && verwijderen);
+    FADeleteAll->setEnabled(lijst && verwijderen);
+    FAModify->setEnabled(CDSMijnCursisten->Active());
+}
+
+void TVWOMijnCursistenForm::RenewFilter()
+{
+    if (FVerwijderd.IsEmpty()) {
+        CDSMijnCursisten->SetFiltered(false);
+        CDSMijnCursisten->SetFilter(QString());
+    } else {
+        CDSMijnCursisten->SetFilter(S("NOT ( VLF_SOURCE2_FK IN (%1))").arg(FVerwijderd.GetAsString()));
+        CDSMijnCursisten->SetFiltered(true);
+    }
+    UpdateActions();
+}
+
+void TVWOMijnCursistenForm::CopyCursistenFields()
+{
+    for (const auto& [veld, bron] : cKopie)
+        CDSMijnCursisten->FieldByName(S(veld))->SetValue(CDSLLPerInstelling->FieldByName(S(bron))->Value());
+}
+
+// The current enrolled row joins the list with the picker's roles.
+void TVWOMijnCursistenForm::AddCurrent()
+{
+    TQumoClientDataSet* lijst = CDSMijnCursisten;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    const int cursist = ll->FieldByName(S("LL_ID"))->AsInteger();
+    const int mask = FraRollen->GetSelected();
+    const bool listed = FIDs.Contains(cursist);
+    const bool removed = !listed && FVerwijderd.Contains(cursist);
+    if (!listed && !removed) {
+        lijst->Append();
+    } else {
+        if (removed) {
+            FVerwijderd.Remove(cursist);
+            RenewFilter();
+        }
+        if (!lijst->Locate(S("VLF_SOURCE2_FK"), cursist))
+            Qumoutils::RaiseClientError(S("Interne fout: Cursist ID %1 niet in mijn Cursisten gevonden").arg(cursist));
+        // A removed row always takes the roles chosen now.
+        const bool zelfde = lijst->FieldByName(S("VLF_SOURCE_FK"))->AsInteger() == ll->FieldByName(S("IU_ID"))->AsInteger()
+                            && lijst->FieldByName(S("VLF_SOURCE3_FK"))->AsInteger() == ll->FieldByName(S("VL_ID"))->AsInteger()
+                            && (lijst->FieldByName(S("VLF_ROLLEN"))->AsInteger() & mask) == mask;
+        if (removed || !zelfde)
+            lijst->Edit();
+    }
+    try {
+        if (!listed) {
+            lijst->FieldByName(S("VLF_ROLLEN"))->SetValue(mask);
+            lijst->FieldByName(S("VLF_TYPE"))->SetValue(cCursist);
+            lijst->FieldByName(S("VLF_SOURCE2_FK"))->SetValue(cursist);
+        }
+        if (Bewerkt(lijst)) {
+            CopyCursistenFields();
+            lijst->FieldByName(S("VLF_ROLLEN"))->SetValue(lijst->FieldByName(S("VLF_ROLLEN"))->AsInteger() | mask);
+            lijst->Post();
+        }
+        if (!listed)
+            FIDs.Add(cursist);
+        FTickLijst.Clear();
+    } catch (const std::exception&) {
+        // One participant that cannot be added does not stop the others.
+        if (Bewerkt(lijst))
+            lijst->Cancel();
+    }
+}
+
+void TVWOMijnCursistenForm::AddSelected()
+{
+    if (!FAAdd->isEnabled())
+        return;
+    TCursorGuard wacht;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    const TBookmark plaats = ll->GetBookmark();
+    FAdding = true;
+    try {
+        const QList<int> aangevinkt = FTickLeerlingen.IDs();
+        if (aangevinkt.isEmpty()) {
+            AddCurrent();
+        } else {
+            for (int loopbaan : aangevinkt)
+                if (ll->Locate(S("VL_ID"), loopbaan))
+                    AddCurrent();
+        }
+    } catch (...) {
+        FAdding = false;
+        throw;
+    }
+    FAdding = false;
+    FTickLeerlingen.Clear();
+    if (ll->BookmarkValid(plaats))
+        ll->GotoBookmark(plaats);
+    UpdateActions();
+}
+
+void TVWOMijnCursistenForm::AddAll()
+{
+    if (!FAAddAll->isEnabled())
+        return;
+    TCursorGuard wacht;
+    TQumoClientDataSet* ll = CDSLLPerInstelling;
+    FAdding = true;
+    ll->DisableControls();
+    try {
+        for (ll->First(); !ll->Eof(); ll->Next())
+            AddCurrent();
+    } catch (...) {
+        FAdding = false;
+        ll->EnableControls();
+        throw;
+    }
+    FAdding = false;
+    ll->First();
+    ll->EnableControls();
+    UpdateActions();
+}
+
+// The current row's participant leaves the list; his rows stay hidden until
+// the save.
+void TVWOMijnCursistenForm::Verwijder()
+{
+    if (!HeeftRijen(CDSMijnCursisten))
+        return;
+    const int cursist = CDSMijnCursisten->FieldByName(S("VLF_SOURCE2_FK"))->AsInteger();
+    if (FVerwijderd.Contains(cursist))
+        return;
+    FVerwijderd.Add(cursist);
+    FIDs.Remove(cursist);
+}
+
+void TVWOMijnCursistenForm::Deletecurrent()
+{
+    Verwijder();
+    RenewFilter();
+}
+
+void TVWOMijnCursistenForm::DeleteSelected()
+{
+    if (!FADelete->isEnabled())
+        return;
+    const QList<int> aangevinkt = FTickLijst.IDs();
+    if (aangevinkt.isEmpty()) {
+        Verwijder();
+    } else {
+        for (int id : aangevinkt)
+            if (CDSMijnCursisten->Locate(S("VLF_ID"), id))
+                Verwijder();
+        FTickLijst.Clear();
+    }
+    RenewFilter();
+}
+
+void TVWOMijnCursistenForm::DeleteAll()
+{
+    if (!FADeleteAll->isEnabled())
+        return;
+    if (Qumoclientdataset::ConfirmDeletion()
+        && Qumodlg::MessageDlg(S("Alle Cursisten uit de groep halen, bent U zeker ?"), mtWarning, {mbYes, mbNo}, 0)
+               != mrYes)
+        return;
+    TQumoClientDataSet* lijst = CDSMijnCursisten;
+    lijst->DisableControls();
+    for (lijst->First(); !lijst->Eof(); lijst->Next())
+        Verwijder();
+    lijst->EnableControls();
+    FTickLijst.Clear();
+    RenewFilter();
+}
+
+// Each removed participant's first row is deleted, from the last removed
+// back; then every change goes to the server at once.
+void TVWOMijnCursistenForm::SaveData()
+{
+    TQumoClientDataSet* lijst = CDSMijnCursisten;
+    if (!lijst->Active())
+        return;
+    if (Bewerkt(lijst))
+        lijst->Post();
+    lijst->SetFiltered(false);
+    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
+        if (lijst->Locate(S("VLF_SOURCE2_FK"), FVerwijderd.GetID(i)))
+            lijst->Delete();
+        FVerwijderd.Delete(i);
+    }
+    lijst->SetFilter(QString());
+    if (lijst->ChangeCount() > 0)
+        lijst->ApplyUpdates(0);
+}
+
+void TVWOMijnCursistenForm::GenerateVWOMijnCursisten()
+{
+    SaveData();
+    TDataSource* instelling = InstellingSource();
+    if (!instelling || !HeeftRijen(instelling->DataSet()))
+        Qumoutils::RaiseClientError(S("Interne fout: kon de school niet bepalen"));
+    TDataSource* personeel = FindDataSourceWithField(MasterBrowserSource(), S("PS_ID"));
+    if (!personeel || !HeeftRijen(personeel->DataSet()))
+        Qumoutils::RaiseClientError(S("Interne fout: kon het personeelslid niet bepalen"));
+    TDataSet* is = instelling->DataSet();
+    const QVariant ps = personeel->DataSet()->FieldByName(S("PS_ID"))->Value();
+    ExecuteJob(cJobMijnLeerlingen, -1,
+               CreateJobData({CDSMijnCursisten->ParamByName(S("U_ID"))->Value(), is->FieldByName(S("IS_ID"))->Value(),
+                              is->FindField(S("SC_ID")) ? is->FieldByName(S("SC_ID"))->Value() : QVariant(-1), ps, ps,
+                              FOperatie, Adminprefs::WerkDatum(), QString(), QString(), false}));
+    CDSMijnCursisten->Close();
+    CDSMijnCursisten->Open();
+}
+
+TCloseQueryResult TVWOMijnCursistenForm::CloseQuery()
+{
+    bool bewaard = false;
+    RunUserAction([this, &bewaard] {
+        CDSMijnCursisten->Close();
+        bewaard = true;
+    });
+    return bewaard ? TCloseQueryResult::cqDiscard : TCloseQueryResult::cqCancel;
+}
+
+void TVWOMijnCursistenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FOperatie);
+    ini.WriteInteger(section + S(".Prefs"), S("Splitter"), FSplitter->sizes().value(0));
+}
+
+void TVWOMijnCursistenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
+    FOperatie = ini.ReadInteger(section + S(".Prefs"), S("Operation"), FOperatie);
+    const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
+    FSplitter->setSizes({breedte, qMax(100, width() - breedte)});
+}
