@@ -4,6 +4,7 @@
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
+#include "documents/Frmfdetaillijnen.h"
 #include "documents/Frmfdocument.h"
 #include "documents/Frmodocumenten.h"
 #include "documents/Frmfvastgrecht.h"
@@ -213,6 +214,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfDDocSCv3Form>(),
         FormClass<TfDDocSCv5Form>(),
         FormClass<TfDDocSCv6Form>(),
+        FormClass<TfDDetSCv3Form>(),
+        FormClass<TfDDetSCv5Form>(),
+        FormClass<TfDDetSCv6Form>(),
         FormClass<ToTempDetailSCForm>(),
         FormClass<TfTempDetailSCForm>(),
         FormClass<TfVastgRechtForm>(),

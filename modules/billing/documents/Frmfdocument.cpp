@@ -1,4 +1,5 @@
 #include "documents/Frmfdocument.h"
+#include "documents/Frmfdetaillijnen.h"
 
 #include "checks/Controles.h"
 #include "comn/Qumoutils.h"
@@ -105,7 +106,10 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
     CDSDocument->BeforeDelete = [this](TDataSet& dataSet) { VoorVerwijderen(dataSet); };
+    CDSDocument->BeforeInsert = [this](TDataSet&) { FNieuwGemaakt = false; };
     CDSDocument->AfterPost = [this](TDataSet& dataSet) {
+        FNieuwGemaakt = dataSet.FieldByName(S("CD_ID"))->AsLargeInt() > 0 && FNummerGewijzigd
+                        && dataSet.FieldByName(S("CD_SUMTOTAL"))->AsCurrency() == Currency();
         FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         FNummerGewijzigd = false;
         WerkStatusBij();
@@ -115,7 +119,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     SetMasterKey(CDSDocument, S("CD_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return MagBewerken(); };
     OnCanDelete = [this](TQumoDBForm&) { return MagBewerken(); };
-    AddFormLink(S("Detail"), S("&Detail"), S("TfDDetSCvForm"));
+    AddFormLink(S("Detail"), S("&Detail"), S("TfDDetSCv6Form"));
     AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
     AddReportDef(S(cAfdrukDetail), S("DocDet.arf"));
 
@@ -190,6 +194,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
 void TfDDocSCvForm::ZetDocumentWaarden(const TDocumentDoorgave& waarden)
 {
     FWaarden = waarden;
+    KiesDetailKlasse();
     OpenIdentificaties();
 }
 
@@ -234,6 +239,7 @@ void TfDDocSCvForm::DoSetMasterBrowser(TDataSource* master)
     CDSRekeningen->ParamByName(S("MG_ID"))->SetValue(hoofdgroep ? Veld(hoofdgroep->DataSet(), "MG_ID").toInt() : 0);
     CDSRekeningen->Open();
     TQumoDBForm::DoSetMasterBrowser(master);
+    KiesDetailKlasse();
 }
 
 void TfDDocSCvForm::showEvent(QShowEvent* event)
@@ -593,15 +599,36 @@ void TfDDocSCvForm::DoOnGetPrintParams(QStringList& params)
     params << S("db_typeiden=") + BoekWaarde("DB_TYPEIDEN");
 }
 
-void TfDDocSCvForm::DoBeforeCreateLinkForm(const TQumoFormLink& link)
+void TfDDocSCvForm::KiesDetailKlasse()
 {
-    TQumoDBForm::DoBeforeCreateLinkForm(link);
     if (TQumoFormLink* detail = FindFormLink(S("Detail"))) {
         const QString type = TypeDetailboek();
         detail->FormClassName = type == QLatin1String("3")   ? S("TfDDetSCv3Form")
                                 : type == QLatin1String("5") ? S("TfDDetSCv5Form")
                                                              : S("TfDDetSCv6Form");
     }
+}
+
+void TfDDocSCvForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
+{
+    TQumoDBForm::DoCreateLinkForm(form, link);
+    auto* detail = dynamic_cast<TfDDetSCvForm*>(&form);
+    if (!detail)
+        return;
+    const Documentregels::DocumentToestand doc = Toestand();
+    TDetailWaarden waarden;
+    waarden.TypeDetailboek = TypeDetailboek();
+    waarden.UseTargetGroupIG = FWaarden.Boek.UseTargetGroupIG;
+    waarden.UseTargetGroupAR = FWaarden.Boek.UseTargetGroupAR;
+    waarden.Verwijzing = doc.Verwerkt ? S("+") : S("-");
+    waarden.VsNo = doc.HeeftVsNo ? S("+") : S("-");
+    waarden.Registratie = doc.Registratie != 0 ? S("+") : S("-");
+    waarden.JaarAfs = FAfsluiting.Jaar;
+    waarden.MaandAfs = FAfsluiting.Maand;
+    waarden.RekeningVergrendeld = doc.RekeningVergrendeld;
+    waarden.NieuwDocument = FNieuwGemaakt;
+    FNieuwGemaakt = false;
+    detail->ZetDetailWaarden(waarden);
 }
 
 TfDDocSCv3Form::TfDDocSCv3Form(QWidget* parent)

@@ -70,12 +70,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    void DoBeforeCreateLinkForm(const TQumoFormLink& link) override;
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     QString GetReportFileName(const QString& reportName) override;
 
 private:
     QString BoekWaarde(const char* field);
     QString DossierWaarde(const char* field);
+    // The lines screen of the book's type: deliveries, invoices or the others.
+    void KiesDetailKlasse();
     void LeesAfsluiting();
     void NieuwDocument(TDataSet& dataSet);
     void VoorBewaren(TDataSet& dataSet);
@@ -100,6 +102,8 @@ private:
     // The identification of the document as last scrolled to (this fiche's).
     qint64 FIdenSav = -1;
     bool FNummerGewijzigd = false;
+    // The document was just made here: its lines screen starts a batch.
+    bool FNieuwGemaakt = false;
     bool FCorrectie = false;
     int FJobID = 0;
     QVariantList FAfdrukWaarden;
