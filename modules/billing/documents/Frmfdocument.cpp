@@ -6,6 +6,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Adminprefs.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -35,6 +37,7 @@ constexpr int cJobDetaillijnen = 199;
 constexpr int cJobAfdruk = 200;
 constexpr auto cAfdrukDocument = "Afdruk document";
 constexpr auto cAfdrukDetail = "Afdruk detail";
+constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cRekeningVergrendeld =
     "De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden.";
 constexpr auto cAndereLeerling =
@@ -79,6 +82,13 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSSchooljaar = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaar"));
     CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
     CDSRekeningen->SetReadOnly(true);
+    CDSAfdrukLijnen = CreateClientDataSet(S("DSPCommDet"), S("CDSAfdrukLijnen"));
+    CDSAfdrukLijnen->SetReadOnly(true);
+    CDSAfdrukLijnen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CDD_QTY"))->SetDisplayFormat(S(",0.####"));
+        dataSet.FieldByName(S("CDD_PRICE"))->SetDisplayFormat(S(",0.00##"));
+        dataSet.FieldByName(S("CDD_AMOUNT"))->SetDisplayFormat(S("0.00"));
+    };
     CDSIdentificaties = CreateClientDataSet(S("DSPAIdenDoc"), S("CDSIdentificaties"));
     CDSIdentificaties->SetReadOnly(true);
 
@@ -95,13 +105,16 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
                                   {"CD_DELIVERYADDRESS_FK", "Adres deelbetaling"},
                                   {"CD_STATUS", "Status"},
                                   {"CD_MEMO", "Memo"}});
+        dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
         LeesAfsluiting();
         WerkStatusBij();
+        LeesAfdrukLijnen();
     };
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         WerkStatusBij();
+        LeesAfdrukLijnen();
     };
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
@@ -531,6 +544,18 @@ void TfDDocSCvForm::VoorVerwijderen(TDataSet& dataSet)
     throw EAbort();
 }
 
+void TfDDocSCvForm::LeesAfdrukLijnen()
+{
+    if (CDSDocument->State() != dsBrowse)
+        return;
+    const qint64 id = CDSDocument->IsEmpty() ? -1 : CDSDocument->FieldByName(S("CD_ID"))->AsLargeInt();
+    if (CDSAfdrukLijnen->Active() && CDSAfdrukLijnen->ParamByName(S("CD_ID"))->Value().toLongLong() == id)
+        return;
+    CDSAfdrukLijnen->Close();
+    CDSAfdrukLijnen->ParamByName(S("CD_ID"))->SetValue(id);
+    CDSAfdrukLijnen->Open();
+}
+
 void TfDDocSCvForm::BereidAfdrukVoor(const QString& reportName)
 {
     if (FJobID == 0)
@@ -544,6 +569,7 @@ void TfDDocSCvForm::BereidAfdrukVoor(const QString& reportName)
     QVariantList waarden = Documentregels::AfdrukJobWaarden(
         type, BoekWaarde("DB_ID").toInt(), ok ? jaar : 0, maand, CDSDocument->FieldByName(S("CD_ID"))->AsInteger(),
         FDatum, QDateTime::currentDateTime(), reportName);
+    LeesAfdrukLijnen();
     CleanJob(cJobAfdruk, FJobID, CreateJobData(waarden));
     ExecuteJob(cJobAfdruk, FJobID, CreateJobData(waarden));
     FAfdrukWaarden = waarden;
@@ -565,12 +591,20 @@ bool TfDDocSCvForm::DoBeforePrint(const QString& reportName)
 
 QString TfDDocSCvForm::GetReportFileName(const QString& reportName)
 {
+    QString bestand = TQumoDBForm::GetReportFileName(reportName);
     if (reportName == QLatin1String(cAfdrukDocument)) {
         const QString eigen = BoekWaarde("DB_NAMEWRP").trimmed();
         if (!eigen.isEmpty())
-            return eigen;
+            bestand = eigen;
     }
-    return TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+}
+
+QList<TDataSet*> TfDDocSCvForm::ExtraReportDataSets() const
+{
+    return {CDSAfdrukLijnen};
 }
 
 void TfDDocSCvForm::DoOnGetPrintParams(QStringList& params)

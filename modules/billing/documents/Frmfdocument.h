@@ -52,6 +52,8 @@ public:
     TQumoClientDataSet* CDSDocument = nullptr;
     TQumoClientDataSet* CDSRekeningen = nullptr;
     TQumoClientDataSet* CDSIdentificaties = nullptr;
+    // The document's lines for the shipped layouts.
+    TQumoClientDataSet* CDSAfdrukLijnen = nullptr;
     TQumoDBEdit* EDDocument = nullptr;
     TQumoDBEdit* EDJaar = nullptr;
     TQumoDBEdit* EDMaand = nullptr;
@@ -72,6 +74,7 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     QString BoekWaarde(const char* field);
@@ -79,6 +82,7 @@ private:
     // The lines screen of the book's type: deliveries, invoices or the others.
     void KiesDetailKlasse();
     void LeesAfsluiting();
+    void LeesAfdrukLijnen();
     void NieuwDocument(TDataSet& dataSet);
     void VoorBewaren(TDataSet& dataSet);
     void VoorVerwijderen(TDataSet& dataSet);

@@ -6,6 +6,7 @@
 // server; deleting through job 199; job 200 before a print.
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "books/Frmodbk.h"
 #include "documents/Frmfdocument.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,20 @@ TEST_F(DocumentficheTest, APomInvoiceBookPrintsInModes1And4)
     EXPECT_EQ(fiche->AfdrukWaarden().at(17).toInt(), 2);
     EXPECT_EQ(Rows(S("SELECT TN_MODE, TN_POM FROM FACTAFDRUK WHERE TN_JOBID = %1").arg(fiche->JobID())),
               QStringList{S("1|+")});
+}
+
+TEST_F(DocumentficheTest, ThePrintedDocumentShowsItsNumberPaymentMessageAndAccount)
+{
+    OpenBoek<ToDBkV5SCForm>("D1");
+    auto* fiche = Find<TfDDocSCv5Form>();
+    ASSERT_NE(fiche, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("factuur.pdf"));
+    fiche->ReportExport(S("Afdruk document"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* deel : {"2025120002", "202512000277", "BE68 5390 0754 7034", "539-0075470-34", "Middagmalen",
+                             "De Zonnebloem", "Wout"})
+        EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
+    // The print prepared the document's row with job 200 first.
+    EXPECT_EQ(Rows(S("SELECT TN_MODE FROM FACTAFDRUK WHERE TN_JOBID = %1").arg(fiche->JobID())), QStringList{S("1")});
 }
