@@ -82,6 +82,14 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSSchooljaar = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaar"));
     CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
     CDSRekeningen->SetReadOnly(true);
+    CDSDeelbetaling = CreateClientDataSet(S("DSPDeelbetaling"), S("CDSDeelbetaling"));
+    CDSDeelbetaling->SetReadOnly(true);
+    CDSDeelbetaling->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"BT_SERIAL", "Volgnr"}, {"DSA_CODE", "Deeldossier"}});
+        dataSet.FieldByName(S("DSA_CODE"))->SetVisible(DossierWaarde("DS_PARTACC") == QLatin1String("+"));
+    };
+    CDSDeelbetalingAlle = CreateClientDataSet(S("DSPDeelbetaling"), S("CDSDeelbetalingAlle"));
+    CDSDeelbetalingAlle->SetReadOnly(true);
     CDSAfdrukLijnen = CreateClientDataSet(S("DSPCommDet"), S("CDSAfdrukLijnen"));
     CDSAfdrukLijnen->SetReadOnly(true);
     CDSAfdrukLijnen->AfterOpen = [](TDataSet& dataSet) {
@@ -109,12 +117,16 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
         LeesAfsluiting();
         WerkStatusBij();
         LeesAfdrukLijnen();
+        if (dataSet.State() == dsBrowse)
+            LeesDeelbetalingen(*CDSDeelbetaling, false);
     };
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         WerkStatusBij();
         LeesAfdrukLijnen();
+        if (dataSet.State() == dsBrowse)
+            LeesDeelbetalingen(*CDSDeelbetaling, false);
     };
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
@@ -125,6 +137,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
                         && dataSet.FieldByName(S("CD_SUMTOTAL"))->AsCurrency() == Currency();
         FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         FNummerGewijzigd = false;
+        NaBewaren(dataSet);
         WerkStatusBij();
     };
     auto* source = CreateDataSource(CDSDocument);
@@ -191,6 +204,12 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LURekening->Bind(source, S("CD_ACCOUNT_FK"));
     LURekening->OnChange = [this] { RekeningGekozen(); };
     rij(LURekening, "CD_ACCOUNT_FK");
+    LUDeelbetaling = new TQumoLookupEdit(this);
+    LUDeelbetaling->setObjectName(S("LUDeelbetaling"));
+    LUDeelbetaling->SetLookupDataSet(CDSDeelbetaling, S("BT_ID"), S("BT_SERIAL"));
+    LUDeelbetaling->Bind(source, S("CD_DELIVERYADDRESS_FK"));
+    rij(LUDeelbetaling, "CD_DELIVERYADDRESS_FK");
+    FDeelbetalingLabel = form->labelForField(LUDeelbetaling);
     EDStatus = new TQumoDBEdit(this);
     EDStatus->setObjectName(S("EDStatus"));
     EDStatus->Bind(source, S("CD_STATUS"));
@@ -485,6 +504,37 @@ void TfDDocSCvForm::IdentificatieGekozen()
         CDSDocument->FieldByName(S("CD_INUIT_FK"))->Clear();
     else
         CDSDocument->FieldByName(S("CD_INUIT_FK"))->SetValue(inschrijving.toLongLong());
+    LeesDeelbetalingen(*CDSDeelbetaling, false);
+}
+
+void TfDDocSCvForm::LeesDeelbetalingen(TQumoClientDataSet& dataSet, bool alleDeeldossiers)
+{
+    const QString iden = Veld(CDSDocument, "CD_IDEN_FK");
+    const QString hoofdgroep = FBoekBron && !alleDeeldossiers ? BoekWaarde("DB_MAINGROUP_FK") : QString();
+    const QString deeldossier = FBoekBron && !alleDeeldossiers && DossierWaarde("DS_PARTACC") == QLatin1String("+")
+                                    ? BoekWaarde("DB_PARTACC_FK")
+                                    : QString();
+    dataSet.Close();
+    dataSet.ParamByName(S("ID_ID"))->SetValue(iden.isEmpty() ? -1 : iden.toLongLong());
+    for (const char* param : {"DB_MAINGROUP_FK", "DB_MAINGROUP_FK2"})
+        dataSet.ParamByName(S(param))->SetValue(hoofdgroep.isEmpty() ? -1 : hoofdgroep.toInt());
+    for (const char* param : {"DB_PARTACC_FK", "DB_PARTACC_FK2"})
+        dataSet.ParamByName(S(param))->SetValue(deeldossier.isEmpty() ? -1 : deeldossier.toInt());
+    dataSet.Open();
+    if (&dataSet == CDSDeelbetaling)
+        ToonDeelbetaling();
+}
+
+void TfDDocSCvForm::ToonDeelbetaling()
+{
+    const QString type = TypeDetailboek();
+    const bool boekLaatToe = !FBoekBron || BoekWaarde("DB_SHAREPAYMENT") == QLatin1String("+");
+    const bool heeftEen = CDSDocument->Active() && !CDSDocument->IsEmpty()
+                          && !CDSDocument->FieldByName(S("CD_DELIVERYADDRESS_FK"))->IsNull();
+    const bool tonen = heeftEen || (boekLaatToe && (type == QLatin1String("5") || type == QLatin1String("6")));
+    LUDeelbetaling->setVisible(tonen);
+    if (FDeelbetalingLabel)
+        FDeelbetalingLabel->setVisible(tonen);
 }
 
 void TfDDocSCvForm::VoorBewaren(TDataSet& dataSet)
@@ -525,6 +575,39 @@ void TfDDocSCvForm::VoorBewaren(TDataSet& dataSet)
     }
     // 5. the payment message
     dataSet.FieldByName(S("CD_OGM"))->SetValue(Documentregels::DocumentOgm(nummer.toLongLong()));
+    // 6. a part payment of another sub-dossier
+    if (!dataSet.FieldByName(S("CD_DELIVERYADDRESS_FK"))->IsNull() && FBoekBron) {
+        LeesDeelbetalingen(*CDSDeelbetalingAlle, true);
+        if (CDSDeelbetalingAlle->Locate(S("BT_ID"), dataSet.FieldByName(S("CD_DELIVERYADDRESS_FK"))->Value())) {
+            const QString vanDeelbetaling = Veld(CDSDeelbetalingAlle, "DSA_CODE");
+            const QString vanBoek = BoekWaarde("DSA_CODE");
+            if (vanDeelbetaling != vanBoek)
+                Qumoutils::RaiseClientError(Documentregels::DeelbetalingMelding(vanDeelbetaling, vanBoek));
+        }
+    }
+}
+
+void TfDDocSCvForm::NaBewaren(TDataSet& dataSet)
+{
+    // A document of another period than the list's current one: the periods
+    // are read again and stand on its period, the documents on it.
+    TQumoClientDataSet* periodes = FWaarden.DataPer;
+    if (!periodes || !periodes->Active())
+        return;
+    const int jaar = dataSet.FieldByName(S("CD_YEAR"))->AsInteger();
+    const int maand = dataSet.FieldByName(S("CD_MONTH"))->AsInteger();
+    const qint64 id = dataSet.FieldByName(S("CD_ID"))->AsLargeInt();
+    const auto opPeriode = [&] {
+        return !periodes->IsEmpty() && periodes->FieldByName(S("CD_YEAR"))->AsInteger() == jaar
+               && periodes->FieldByName(S("CD_MONTH"))->AsInteger() == maand;
+    };
+    if (opPeriode())
+        return;
+    periodes->Reopen();
+    for (periodes->First(); !periodes->Eof() && !opPeriode(); periodes->Next()) {
+    }
+    if (FWaarden.DataDocs && FWaarden.DataDocs->Active())
+        FWaarden.DataDocs->LocateID(id);
 }
 
 void TfDDocSCvForm::VoorVerwijderen(TDataSet& dataSet)

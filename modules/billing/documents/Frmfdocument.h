@@ -63,6 +63,8 @@ public:
     TQumoDBMemo* MEMemo = nullptr;
     TQumoLookupEdit* LURekening = nullptr;
     TQumoLookupEdit* LUIdentificatie = nullptr;
+    TQumoLookupEdit* LUDeelbetaling = nullptr;
+    TQumoClientDataSet* CDSDeelbetaling = nullptr;
     QLabel* LBStatus = nullptr;
 
 protected:
@@ -83,9 +85,15 @@ private:
     void KiesDetailKlasse();
     void LeesAfsluiting();
     void LeesAfdrukLijnen();
+    // The identification's part payments of the book's main group and
+    // sub-dossier (`alleDeeldossiers`: all of them), and whether the field
+    // shows.
+    void LeesDeelbetalingen(TQumoClientDataSet& dataSet, bool alleDeeldossiers);
+    void ToonDeelbetaling();
     void NieuwDocument(TDataSet& dataSet);
     void VoorBewaren(TDataSet& dataSet);
     void VoorVerwijderen(TDataSet& dataSet);
+    void NaBewaren(TDataSet& dataSet);
     void DatumGewijzigd();
     void RekeningGekozen();
     void IdentificatieGekozen();
@@ -100,6 +108,8 @@ private:
     TQumoClientDataSet* CDSBoekSel = nullptr;
     TQumoClientDataSet* CDSDossier = nullptr;
     TQumoClientDataSet* CDSSchooljaar = nullptr;
+    TQumoClientDataSet* CDSDeelbetalingAlle = nullptr;
+    QWidget* FDeelbetalingLabel = nullptr;
     Documentregels::Afsluiting FAfsluiting;
     qint64 FAfsluitingBoek = -2;
     qint64 FSavRekening = -1;

@@ -18,6 +18,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,12 +90,12 @@ protected:
     // The entry overview of the menu on main group 1, on the book, and the
     // chain "Periodes" opens from it.
     template <class Overzicht>
-    void OpenBoek(const char* code)
+    void OpenBoek(const char* code, int hoofdgroep = 1)
     {
         auto* overzicht = Open<Overzicht>();
         ASSERT_NE(overzicht, nullptr);
         if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
-            ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 1));
+            ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
         ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S(code))) << code;
         overzicht->OpenFormLink(S("Periodes"));
     }
@@ -257,4 +258,71 @@ TEST_F(DocumentficheTest, ThePrintedDocumentShowsItsNumberPaymentMessageAndAccou
         EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
     // The print prepared the document's row with job 200 first.
     EXPECT_EQ(Rows(S("SELECT TN_MODE FROM FACTAFDRUK WHERE TN_JOBID = %1").arg(fiche->JobID())), QStringList{S("1")});
+}
+
+TEST_F(DocumentficheTest, AnInvoiceIsRefusedForADuplicateNumberALockedAccountOrAnotherSubDossier)
+{
+    OpenBoek<ToDBkV5SCForm>("D3", 2);
+    auto* fiche = Find<TfDDocSCv5Form>();
+    ASSERT_NE(fiche, nullptr);
+    TDataSet& doc = *fiche->CDSDocument;
+    ASSERT_EQ(doc.FieldByName(S("CD_ID"))->AsInteger(), 7);
+    EXPECT_TRUE(fiche->LUDeelbetaling->isVisibleTo(fiche));
+
+    // Another pupil asks first; "Neen" keeps the edit as it is.
+    Trigger(fiche, "AWijzigen");
+    doc.FieldByName(S("CD_IDEN_FK"))->SetValue(1);
+    FDialogs.ExpectQuestion(mrNo, S("andere leerling"));
+    EXPECT_FALSE(fiche->PostRecord());
+    EXPECT_EQ(doc.State(), dsEdit);
+    EXPECT_EQ(doc.FieldByName(S("CD_IDEN_FK"))->AsInteger(), 1);
+    fiche->CancelRecord();
+
+    // A locked account period is not taken.
+    Trigger(fiche, "AWijzigen");
+    FDialogs.Clear();
+    fiche->LURekening->SetLookupID(5);
+    EXPECT_EQ(FDialogs.Last().Text, S("De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden."));
+    EXPECT_EQ(doc.FieldByName(S("CD_ACCOUNT_FK"))->AsInteger(), 4);
+    fiche->CancelRecord();
+
+    // A new invoice with the number of another is refused with that one.
+    Trigger(fiche, "ANieuw");
+    EXPECT_EQ(doc.FieldByName(S("CD_DOCUMENT"))->AsLargeInt(), 2025210002);
+    doc.FieldByName(S("CD_IDEN_FK"))->SetValue(2);
+    doc.FieldByName(S("CD_ACCOUNT_FK"))->SetValue(4);
+    doc.FieldByName(S("CD_DOCUMENT"))->SetValue(2025210001);
+    FDialogs.Clear();
+    EXPECT_FALSE(fiche->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text, S("Er bestaat reeds een factuur met zelfde nummer : SMZ D3 2025-12 2025210001"));
+
+    // A part payment of De Zonnebloem's sub-dossier does not belong here.
+    doc.FieldByName(S("CD_DOCUMENT"))->SetValue(2025210002);
+    doc.FieldByName(S("CD_DELIVERYADDRESS_FK"))->SetValue(2);
+    FDialogs.Clear();
+    EXPECT_FALSE(fiche->PostRecord());
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Deelbetaling afkomstig van deeldossier ")))
+        << FDialogs.Last().Text.toStdString();
+    doc.FieldByName(S("CD_DELIVERYADDRESS_FK"))->SetValue(1);
+    EXPECT_TRUE(fiche->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT CD_OGM, CD_DELIVERYADDRESS_FK FROM COMMDOC WHERE CD_DOCUMENT = 2025210002")),
+              QStringList{S("202521000261|1")});
+}
+
+TEST_F(DocumentficheTest, ADocumentPostedInAnotherPeriodMovesTheListsThere)
+{
+    OpenBoek<ToDBkV6SCForm>("C1");
+    auto* periodes = Find<ToDPerV6SCForm>();
+    auto* documenten = Find<ToDDocSCv6Form>();
+    auto* fiche = Find<TfDDocSCv6Form>();
+    ASSERT_NE(fiche, nullptr);
+    Trigger(fiche, "ANieuw");
+    TDataSet& doc = *fiche->CDSDocument;
+    doc.FieldByName(S("CD_MONTH"))->SetValue(11);
+    doc.FieldByName(S("CD_DATE"))->SetValue(QDate(2025, 11, 30));
+    doc.FieldByName(S("CD_IDEN_FK"))->SetValue(1);
+    doc.FieldByName(S("CD_ACCOUNT_FK"))->SetValue(1);
+    EXPECT_TRUE(fiche->PostRecord());
+    EXPECT_EQ(periodes->CDSPeriodes->FieldByName(S("CD_MONTH"))->AsInteger(), 11);
+    EXPECT_EQ(documenten->CDSDocumenten->FieldByName(S("CD_DOCUMENT"))->AsLargeInt(), 2025140004);
 }
