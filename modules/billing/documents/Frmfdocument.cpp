@@ -13,6 +13,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QShowEvent>
@@ -99,6 +100,11 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     };
     CDSIdentificaties = CreateClientDataSet(S("DSPAIdenDoc"), S("CDSIdentificaties"));
     CDSIdentificaties->SetReadOnly(true);
+    CDSIdentificaties->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        accept = dataSet.FieldByName(S("LB_VAN"))->AsDate() <= werkdatum
+                 && dataSet.FieldByName(S("LB_TOT"))->AsDate() >= werkdatum;
+    };
 
     CDSDocument = CreateClientDataSet(S(cDocumentProvider), S("CDSDocument"));
     CDSDocument->SetIDField(S("CD_ID"));
@@ -198,6 +204,14 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LUIdentificatie->Bind(source, S("CD_IDEN_FK"));
     LUIdentificatie->OnChange = [this] { IdentificatieGekozen(); };
     rij(LUIdentificatie, "CD_IDEN_FK");
+    CBWerkdatum = new QCheckBox(S("Leerlingen op werkdatum"), this);
+    CBWerkdatum->setObjectName(S("CBWerkdatum"));
+    CBWerkdatum->setChecked(true);
+    connect(CBWerkdatum, &QCheckBox::toggled, this, Guarded([this] {
+                if (CDSIdentificaties->Active())
+                    CDSIdentificaties->SetFiltered(CBWerkdatum->isChecked() && CBWerkdatum->isVisibleTo(this));
+            }));
+    form->addRow(QString(), CBWerkdatum);
     LURekening = new TQumoLookupEdit(this);
     LURekening->setObjectName(S("LURekening"));
     LURekening->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
@@ -323,6 +337,10 @@ void TfDDocSCvForm::OpenIdentificaties()
     CDSIdentificaties->FieldByName(S("LB_VAN"))->SetVisible(kolommen.Inschrijving);
     CDSIdentificaties->FieldByName(S("LB_TOT"))->SetVisible(kolommen.Inschrijving);
     CDSIdentificaties->HideFields({"ID_ID", "IU_ID"});
+    // The work-date filter is for pupils; the other kinds keep the box's state.
+    const bool leerlingen = typeIden.isEmpty() || typeIden == QLatin1String("L");
+    CBWerkdatum->setVisible(leerlingen);
+    CDSIdentificaties->SetFiltered(leerlingen && CBWerkdatum->isChecked());
 }
 
 void TfDDocSCvForm::LeesAfsluiting()

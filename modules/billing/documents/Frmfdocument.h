@@ -66,6 +66,9 @@ public:
     TQumoLookupEdit* LUDeelbetaling = nullptr;
     TQumoClientDataSet* CDSDeelbetaling = nullptr;
     QLabel* LBStatus = nullptr;
+    // "Leerlingen op werkdatum": only the career lines that run on the work
+    // date (pupils' books only).
+    QCheckBox* CBWerkdatum = nullptr;
 
 protected:
     TfDDocSCvForm(QWidget* parent, const QString& caption, const QString& group, bool vervaldatum);

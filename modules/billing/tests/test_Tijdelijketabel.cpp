@@ -5,6 +5,8 @@
 // without its numbers is refused.
 
 #include "Moduletest.h"
+#include "Facturatieregels.h"
+#include "jobs/school/Schooljobs.h"
 #include "Typing.h"
 #include "documents/Frmfvastgrecht.h"
 #include "documents/Frmtempdetail.h"
@@ -87,4 +89,38 @@ TEST_F(TijdelijketabelTest, ANewEstablishedRightTakesItsAccountPeriod)
     EXPECT_EQ(Rows(S("SELECT VS_ACCOUNT_FK, VS_NO, VS_CHANGEDBY IS NOT NULL FROM VASTGRECHT WHERE VS_INTERNNO = 102")),
               QStringList{S("1|250003|1")});
     delete rechten;
+}
+
+TEST_F(TijdelijketabelTest, TheServerKeepsABatchToItsUserAndItsRemovalToTheRepairRight)
+{
+    Schooljobs::RegisterSchoolJobs(FServer.Server());
+    const auto waarden = [](qint64 document, int actie) {
+        return QVariantList{-1, -1, -1, -1, -1, document, S("6"), actie};
+    };
+    // Another user's open batch of credit note 5.
+    try {
+        FServer.Session()->PrepareJob(199, 1, waarden(5, 0));
+        ADD_FAILURE() << "prepared";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Het document wordt bewerkt door secretariaat2."));
+    }
+    // Saving without a batch of one's own.
+    try {
+        FServer.Session()->ExecuteJob(199, 1, waarden(6, 1));
+        ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S(Facturatieregels::BatchRefused));
+    }
+    // A user who may edit lines but not repair cannot remove the other batch.
+    FServer.CreateUser(S("boekhouding"), {{S("TfDDetSCvForm"), 15}, {S("TfTempDetailSCForm"), 1}});
+    auto verbinding = FServer.Login(S("boekhouding"));
+    TQumoClientDataSet batch(S("DSPTempDetail"), verbinding);
+    batch.ParamByName(S("CDDI_COMMDOCUMENT_FK"))->SetValue(5);
+    batch.Open();
+    ASSERT_FALSE(batch.IsEmpty());
+    EXPECT_ANY_THROW({
+        batch.Delete();
+        batch.ApplyUpdates(0);
+    });
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK = 5")), QStringList{S("1")});
 }
