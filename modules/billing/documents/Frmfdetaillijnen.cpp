@@ -59,6 +59,7 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSTypes = CreateClientDataSet(S(cTypesProvider), S("CDSTypes"));
     CDSMaxSerial = CreateClientDataSet(S(cMaxSerialProvider), S("CDSMaxSerial"));
     CDSBasis = CreateClientDataSet(S(cBasisProvider), S("CDSBasis"));
+    CDSVerwijzing = CreateClientDataSet(S("DSPCommDetLink"), S("CDSVerwijzing"));
     CDSArtikelen = CreateClientDataSet(S(cArtikelProvider2), S("CDSArtikelen"));
     CDSArtikelen->SetReadOnly(true);
 
@@ -109,6 +110,7 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
         LBBasistotaal->setText(Bedragtekst(FSavBedrag));
     };
     CDSLijnen->AfterCancel = [this](TDataSet&) { FVorigGezet = false; };
+    CDSLijnen->AfterScroll = [this](TDataSet&) { LeesVerwijzing(); };
     auto* source = CreateDataSource(CDSLijnen);
     SetMainDataSource(source);
     SetMasterKey(CDSLijnen, S("CD_ID"));
@@ -185,6 +187,10 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     form->addRow(S("Basistotaal"), LBBasistotaal);
     GBVerwijzing = new QGroupBox(S("Detaillijn gebaseerd op"), this);
     GBVerwijzing->setObjectName(S("GBVerwijzing"));
+    LBVerwijzing = new QLabel(GBVerwijzing);
+    LBVerwijzing->setObjectName(S("LBVerwijzing"));
+    auto* verwijzing = new QVBoxLayout(GBVerwijzing);
+    verwijzing->addWidget(LBVerwijzing);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -253,6 +259,27 @@ void TfDDetSCvForm::showEvent(QShowEvent* event)
     // A document just made without lines is edited at once.
     if (FWaarden.NieuwDocument && CDSLijnen->Active() && CDSLijnen->IsEmpty() && KanBewerken())
         StartBewerking();
+}
+
+void TfDDetSCvForm::LeesVerwijzing()
+{
+    if (!LBVerwijzing || !GBVerwijzing->isVisibleTo(this))
+        return;
+    TField* levering = CDSLijnen->Active() && !CDSLijnen->IsEmpty() ? CDSLijnen->FindField(S("CDD_COMMDOCUMENT2_FK"))
+                                                                     : nullptr;
+    if (!levering || levering->IsNull()) {
+        LBVerwijzing->clear();
+        return;
+    }
+    CDSVerwijzing->Close();
+    CDSVerwijzing->ParamByName(S("CDD_COMMDOCUMENT2_FK"))->SetValue(levering->AsLargeInt());
+    CDSVerwijzing->Open();
+    LBVerwijzing->setText(CDSVerwijzing->IsEmpty()
+                              ? QString()
+                              : CDSVerwijzing->FieldByName(S("DB_CODE"))->AsString() + S(" ")
+                                    + CDSVerwijzing->FieldByName(S("CD_YEAR"))->AsString() + S("-")
+                                    + CDSVerwijzing->FieldByName(S("CD_MONTH"))->AsString().rightJustified(2, QLatin1Char('0'))
+                                    + S(" ") + CDSVerwijzing->FieldByName(S("CD_DOCUMENT"))->AsString());
 }
 
 void TfDDetSCvForm::LeesBasistotaal()

@@ -79,6 +79,8 @@ public:
     TQumoDBDateEdit* EDLeveringsdatum = nullptr;
     QLabel* LBBasistotaal = nullptr;
     QGroupBox* GBVerwijzing = nullptr;
+    // The delivery the current line was made from: book, period, number.
+    QLabel* LBVerwijzing = nullptr;
     QAction* ABewerken = nullptr;
     QAction* AAnnulerenBewerking = nullptr;
 
@@ -101,12 +103,14 @@ private:
     void VoorBewaren(TDataSet& dataSet);
     void NaBewaren(TDataSet& dataSet);
     void WerkActiesBij();
+    void LeesVerwijzing();
 
     TDetailWaarden FWaarden;
     TDataSource* FDocumentBron = nullptr;
     TQumoClientDataSet* CDSTypes = nullptr;
     TQumoClientDataSet* CDSMaxSerial = nullptr;
     TQumoClientDataSet* CDSBasis = nullptr;
+    TQumoClientDataSet* CDSVerwijzing = nullptr;
     QHash<qint64, QString> FTypes;
     qint64 FSavTypeLijn = -1;
     int FSavSerial = 100;

@@ -170,6 +170,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     EDMaand->setObjectName(S("EDMaand"));
     EDMaand->Bind(source, S("CD_MONTH"));
     auto* periode = new QHBoxLayout;
+    periode->setContentsMargins(0, 0, 0, 0);
     periode->addWidget(EDJaar);
     periode->addWidget(EDMaand);
     auto* periodeRij = new QWidget(this);
@@ -187,6 +188,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LBStatus = new QLabel(this);
     LBStatus->setObjectName(S("LBStatus"));
     auto* datum = new QHBoxLayout;
+    datum->setContentsMargins(0, 0, 0, 0);
     datum->addWidget(EDDatum);
     datum->addWidget(LBStatus, 1);
     auto* datumRij = new QWidget(this);
@@ -204,6 +206,22 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LUIdentificatie->Bind(source, S("CD_IDEN_FK"));
     LUIdentificatie->OnChange = [this] { IdentificatieGekozen(); };
     rij(LUIdentificatie, "CD_IDEN_FK");
+    // The name as the document keeps it, also of one no longer listed.
+    EDNaam = new TQumoDBEdit(this);
+    EDNaam->setObjectName(S("EDNaam"));
+    EDNaam->Bind(source, S("ID_NAME"));
+    EDNaam->setReadOnly(true);
+    EDVoornaam = new TQumoDBEdit(this);
+    EDVoornaam->setObjectName(S("EDVoornaam"));
+    EDVoornaam->Bind(source, S("ID_FIRSTNAME"));
+    EDVoornaam->setReadOnly(true);
+    auto* naam = new QHBoxLayout;
+    naam->setContentsMargins(0, 0, 0, 0);
+    naam->addWidget(EDNaam);
+    naam->addWidget(EDVoornaam);
+    auto* naamRij = new QWidget(this);
+    naamRij->setLayout(naam);
+    form->addRow(QString(), naamRij);
     CBWerkdatum = new QCheckBox(S("Leerlingen op werkdatum"), this);
     CBWerkdatum->setObjectName(S("CBWerkdatum"));
     CBWerkdatum->setChecked(true);
@@ -224,10 +242,11 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LUDeelbetaling->Bind(source, S("CD_DELIVERYADDRESS_FK"));
     rij(LUDeelbetaling, "CD_DELIVERYADDRESS_FK");
     FDeelbetalingLabel = form->labelForField(LUDeelbetaling);
-    EDStatus = new TQumoDBEdit(this);
-    EDStatus->setObjectName(S("EDStatus"));
-    EDStatus->Bind(source, S("CD_STATUS"));
-    rij(EDStatus, "CD_STATUS");
+    CBStatus = new TQumoDBComboBox(this);
+    CBStatus->setObjectName(S("CBStatus"));
+    CBStatus->SetItems({S("Aangemaakt"), S("Behandeld"), S("In wacht")}, {S("1"), S("2"), S("3")});
+    CBStatus->Bind(source, S("CD_STATUS"));
+    rij(CBStatus, "CD_STATUS");
     MEMemo = new TQumoDBMemo(this);
     MEMemo->setObjectName(S("MEMemo"));
     MEMemo->Bind(source, S("CD_MEMO"));
@@ -402,8 +421,9 @@ void TfDDocSCvForm::WerkStatusBij()
     const Documentregels::DocumentToestand doc = Toestand();
     LBStatus->setText(Documentregels::StatusTekst(doc));
     const bool vast = !Documentregels::MagBewerken(doc);
-    for (QLineEdit* editor : std::initializer_list<QLineEdit*>{EDDatum, EDDocument, EDJaar, EDMaand, EDStatus})
+    for (QLineEdit* editor : std::initializer_list<QLineEdit*>{EDDatum, EDDocument, EDJaar, EDMaand})
         editor->setReadOnly(vast);
+    CBStatus->setEnabled(!vast);
     if (EDVervaldatum)
         EDVervaldatum->setReadOnly(vast);
     MEMemo->setReadOnly(vast);

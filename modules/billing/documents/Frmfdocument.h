@@ -23,6 +23,7 @@ class QLabel;
 class QShowEvent;
 class TDataSet;
 class TQumoClientDataSet;
+class TQumoDBComboBox;
 class TQumoDBDateEdit;
 class TQumoDBEdit;
 class TQumoDBMemo;
@@ -59,7 +60,9 @@ public:
     TQumoDBEdit* EDMaand = nullptr;
     TQumoDBDateEdit* EDDatum = nullptr;
     TQumoDBDateEdit* EDVervaldatum = nullptr;
-    TQumoDBEdit* EDStatus = nullptr;
+    TQumoDBComboBox* CBStatus = nullptr;
+    TQumoDBEdit* EDNaam = nullptr;
+    TQumoDBEdit* EDVoornaam = nullptr;
     TQumoDBMemo* MEMemo = nullptr;
     TQumoLookupEdit* LURekening = nullptr;
     TQumoLookupEdit* LUIdentificatie = nullptr;

@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -210,4 +211,19 @@ TEST_F(DetaillijnenTest, LockedAndProcessedDocumentsEnterNoBatchNorDoesTheServer
     // A client that asks anyway is refused by job 199.
     EXPECT_ANY_THROW(FServer.Session()->PrepareJob(199, 1, QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                                              3, S("3"), QVariant()}));
+}
+
+TEST_F(DetaillijnenTest, AnInvoiceLineNamesTheDeliveryItWasMadeFrom)
+{
+    TfDDetSCvForm* lijnen = Lijnen<ToDBkV5SCForm>("D1");
+    ASSERT_NE(lijnen, nullptr);
+    auto* fiche = Find<TfDDocSCvForm>();
+    // Back to the first invoice, whose workbooks came from delivery 1 of L1.
+    ASSERT_TRUE(fiche->CDSDocument->Active());
+    auto* documenten = dynamic_cast<TQumoDBForm*>(fiche->GetMasterBrowserForm());
+    ASSERT_NE(documenten, nullptr);
+    ASSERT_TRUE(documenten->MainDataSet()->Locate(S("CD_ID"), 1));
+    ASSERT_TRUE(lijnen->CDSLijnen->Locate(S("CDD_SERIAL"), 200));
+    EXPECT_EQ(lijnen->LBVerwijzing->text(), S("L1 2025-10 1"));
+    EXPECT_TRUE(lijnen->GBVerwijzing->isVisibleTo(lijnen));
 }
