@@ -62,6 +62,16 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSVerwijzing = CreateClientDataSet(S("DSPCommDetLink"), S("CDSVerwijzing"));
     CDSArtikelen = CreateClientDataSet(S(cArtikelProvider2), S("CDSArtikelen"));
     CDSArtikelen->SetReadOnly(true);
+    CDSArtikelen->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
+        const QString rubriek = CDSLijnen->Active() && !CDSLijnen->IsEmpty()
+                                    ? CDSLijnen->FieldByName(S("ARTIKELGROEP_ID"))->AsString()
+                                    : QString();
+        accept = rubriek.isEmpty() || dataSet.FieldByName(S("AR_ARTICLEGROUP_FK"))->AsString() == rubriek;
+    };
+    CDSRubrieken = CreateClientDataSet(S("DSPRubrieken"), S("CDSRubrieken"));
+    CDSRubrieken->SetReadOnly(true);
+    CDSTeksten = CreateClientDataSet(S("DSPTextInvoices"), S("CDSTeksten"));
+    CDSTeksten->SetReadOnly(true);
 
     CDSLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSLijnen"));
     CDSLijnen->SetIDField(S("CDD_ID"));
@@ -110,7 +120,11 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
         LBBasistotaal->setText(Bedragtekst(FSavBedrag));
     };
     CDSLijnen->AfterCancel = [this](TDataSet&) { FVorigGezet = false; };
-    CDSLijnen->AfterScroll = [this](TDataSet&) { LeesVerwijzing(); };
+    CDSLijnen->AfterScroll = [this](TDataSet&) {
+        LeesVerwijzing();
+        BeperkArtikelen();
+        WerkActiesBij();
+    };
     auto* source = CreateDataSource(CDSLijnen);
     SetMainDataSource(source);
     SetMasterKey(CDSLijnen, S("CD_ID"));
@@ -151,6 +165,12 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     CBTypeLijn->SetParamType(S("DTPE"));
     CBTypeLijn->Bind(source, S("CDD_DETAILTYPE_FKP"));
     rij(CBTypeLijn, "CDD_DETAILTYPE_FKP");
+    LURubriek = new TQumoLookupEdit(this);
+    LURubriek->setObjectName(S("LURubriek"));
+    LURubriek->SetLookupDataSet(CDSRubrieken, S("AG_ID"), S("AG_CODE"));
+    LURubriek->Bind(source, S("ARTIKELGROEP_ID"));
+    LURubriek->OnChange = [this] { BeperkArtikelen(); };
+    form->addRow(S("Rubriek"), LURubriek);
     LUArtikel = new TQumoLookupEdit(this);
     LUArtikel->setObjectName(S("LUArtikel"));
     LUArtikel->SetLookupDataSet(CDSArtikelen, S("AR_ID"), S("AR_CODE"));
@@ -161,6 +181,11 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     EDOmschrijving->setObjectName(S("EDOmschrijving"));
     EDOmschrijving->Bind(source, S("CDT_DESCRIPTION"));
     rij(EDOmschrijving, "CDT_DESCRIPTION");
+    LUTekst = new TQumoLookupEdit(this);
+    LUTekst->setObjectName(S("LUTekst"));
+    LUTekst->SetLookupDataSet(CDSTeksten, S("TX_ID"), S("TX_DESCRIPTION"));
+    LUTekst->Bind(source, S("CDD_TEXTINVOICE_FK"));
+    rij(LUTekst, "CDD_TEXTINVOICE_FK");
     EDAantal = new TQumoDBEdit(this);
     EDAantal->setObjectName(S("EDAantal"));
     EDAantal->Bind(source, S("CDD_QTY"));
@@ -235,6 +260,11 @@ void TfDDetSCvForm::DoSetMasterBrowser(TDataSource* master)
         CDSArtikelen->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(-1);
     }
     CDSArtikelen->Open();
+    for (TQumoClientDataSet* lijst : {CDSRubrieken, CDSTeksten}) {
+        lijst->Close();
+        lijst->ParamByName(S("MG_ID"))->SetValue(mg);
+        lijst->Open();
+    }
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 
@@ -282,6 +312,18 @@ void TfDDetSCvForm::LeesVerwijzing()
                                     + S(" ") + CDSVerwijzing->FieldByName(S("CD_DOCUMENT"))->AsString());
 }
 
+void TfDDetSCvForm::BeperkArtikelen()
+{
+    if (!CDSArtikelen->Active())
+        return;
+    const bool beperkt = CDSLijnen->Active() && !CDSLijnen->IsEmpty()
+                         && !CDSLijnen->FieldByName(S("ARTIKELGROEP_ID"))->IsNull();
+    if (CDSArtikelen->Filtered() != beperkt)
+        CDSArtikelen->SetFiltered(beperkt);
+    else if (beperkt)
+        CDSArtikelen->RefreshFilter();
+}
+
 void TfDDetSCvForm::LeesBasistotaal()
 {
     const qint64 document = DocumentID();
@@ -319,10 +361,15 @@ void TfDDetSCvForm::WerkActiesBij()
     ABewerken->setText(FInBewerking ? S("Be&waren") : S("Be&werken"));
     ABewerken->setEnabled(FInBewerking ? !bewerkt : (CDSLijnen->Active() && KanBewerken()));
     AAnnulerenBewerking->setEnabled(FInBewerking);
-    for (QWidget* editor : std::initializer_list<QWidget*>{CBTypeLijn, EDOmschrijving, EDAantal, EDPrijs, EDKorting,
-                                                            EDLeveringsdatum})
+    // In a batch the line type decides what the line has.
+    const QString code = CDSLijnen->Active() && !CDSLijnen->IsEmpty() ? TypeCode(*CDSLijnen) : QString();
+    for (QWidget* editor : std::initializer_list<QWidget*>{CBTypeLijn, EDLeveringsdatum, LUTekst})
         editor->setEnabled(FInBewerking);
-    LUArtikel->setEnabled(FInBewerking);
+    EDOmschrijving->setEnabled(FInBewerking && Documentregels::HeeftOmschrijving(code));
+    for (QWidget* editor : std::initializer_list<QWidget*>{EDAantal, EDPrijs, EDKorting})
+        editor->setEnabled(FInBewerking && Documentregels::BedragenBewerkbaar(code));
+    LUArtikel->setEnabled(FInBewerking && Documentregels::HeeftArtikel(code));
+    LURubriek->setEnabled(FInBewerking && Documentregels::HeeftArtikel(code));
     UpdateRecordActions();
 }
 
@@ -476,6 +523,7 @@ void TfDDetSCvForm::NieuweLijn(TDataSet& dataSet)
     dataSet.FieldByName(S("CDD_DETAILTYPE_FKP"))->OnChange = [this](TField& field) {
         if (!FLaden)
             FSavTypeLijn = field.AsLargeInt();
+        WerkActiesBij();
     };
 }
 

@@ -71,6 +71,10 @@ public:
     TQumoDBgrid* GRLijnen = nullptr;
     TQumoParamLookupCombo* CBTypeLijn = nullptr;
     TQumoLookupEdit* LUArtikel = nullptr;
+    TQumoLookupEdit* LURubriek = nullptr;
+    TQumoLookupEdit* LUTekst = nullptr;
+    TQumoClientDataSet* CDSRubrieken = nullptr;
+    TQumoClientDataSet* CDSTeksten = nullptr;
     TQumoDBEdit* EDOmschrijving = nullptr;
     TQumoDBEdit* EDAantal = nullptr;
     TQumoDBEdit* EDPrijs = nullptr;
@@ -104,6 +108,8 @@ private:
     void NaBewaren(TDataSet& dataSet);
     void WerkActiesBij();
     void LeesVerwijzing();
+    // The article list narrowed to the current line's rubric (none: all).
+    void BeperkArtikelen();
 
     TDetailWaarden FWaarden;
     TDataSource* FDocumentBron = nullptr;

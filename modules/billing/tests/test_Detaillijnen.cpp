@@ -168,7 +168,12 @@ TEST_F(DetaillijnenTest, TheAmountOfALineFollowsItsQuantityPriceAndDiscount)
         lijn.FieldByName(S("CDD_REDUCTION"))->SetAsCurrency(Bedrag(g.Korting));
         EXPECT_EQ(lijn.FieldByName(S("CDD_AMOUNT"))->AsCurrency(), Bedrag(g.Bedrag));
     }
-    // An article brings its code, name and price.
+    // A rubric narrows the articles; an article brings its code, name and price.
+    lijn.FieldByName(S("CDD_DETAILTYPE_FKP"))->SetValue(TypeID("6"));
+    EXPECT_TRUE(lijnen->LUArtikel->isEnabled());
+    EXPECT_FALSE(lijnen->EDOmschrijving->isEnabled());
+    lijnen->LURubriek->SetLookupID(2);
+    EXPECT_EQ(lijnen->CDSArtikelen->RecordCount(), 2);
     lijnen->LUArtikel->SetLookupID(4);
     EXPECT_EQ(lijn.FieldByName(S("AR_CODE"))->AsString(), S("WARM"));
     EXPECT_EQ(lijn.FieldByName(S("CDD_PRICE"))->AsCurrency(), Bedrag("4.1"));
