@@ -2,6 +2,8 @@
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 
@@ -19,6 +21,8 @@ constexpr auto cLinkDocumenten = "Documenten";
 constexpr auto cLinkFiche = "Fiche";
 constexpr auto cLinkBetalingen = "Betalingen";
 constexpr auto cBetalingenForm = "ToPaymDetailForm";
+constexpr auto cMeegeleverd = ":/billing/reports";
+constexpr auto cOpNaam = "Overzicht documenten periode gesorteerd op naam";
 
 // A list stands on its last row unless the user sorted it.
 void NaarLaatste(TDataSet& dataSet)
@@ -61,6 +65,11 @@ ToDPerForm::ToDPerForm(QWidget* parent, const QString& caption, const QString& g
     auto* source = CreateDataSource(CDSPeriodes);
     SetMainDataSource(source);
     SetMasterKey(CDSPeriodes, S("DB_ID"));
+    CDSRapport = CreateClientDataSet(S(cSnelProvider), S("CDSRapport"));
+    CDSRapport->SetReadOnly(true);
+    CDSRapport->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
+    };
     SetStatusFields({S("DB_CODE"), S("DB_DESCRIPTION"), S("CD_YEAR"), S("CD_MONTH")});
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
@@ -119,7 +128,28 @@ void ToDPerForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 bool ToDPerForm::DoBeforePrint(const QString& reportName)
 {
     FRapport = reportName;
+    CDSRapport->Close();
+    for (const char* name : {"CD_DETAILBOOK_FK", "CD_YEAR", "CD_MONTH"}) {
+        const QString waarde = Waarde(CDSPeriodes, name);
+        CDSRapport->ParamByName(S(name))->SetValue(waarde.isEmpty() ? -1 : waarde.toLongLong());
+    }
+    CDSRapport->Open();
+    CDSRapport->SetIndexFieldNames(reportName == QLatin1String(cOpNaam) ? S("LL_NAAM;LL_VOORNAAM;CD_DOCUMENT")
+                                                                       : S("CD_DOCUMENT"));
     return TQumoDBForm::DoBeforePrint(reportName);
+}
+
+QString ToDPerForm::GetReportFileName(const QString& reportName)
+{
+    const QString bestand = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+}
+
+QList<TDataSet*> ToDPerForm::ExtraReportDataSets() const
+{
+    return {CDSRapport};
 }
 
 void ToDPerForm::DoOnGetPrintParams(QStringList& params)

@@ -57,11 +57,15 @@ protected:
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void OpenAutomatisch();
 
     TDetailboekDoorgave FWaarden;
+    // The documents of the current period, for the period reports.
+    TQumoClientDataSet* CDSRapport = nullptr;
     QString FRapport;
 };
 

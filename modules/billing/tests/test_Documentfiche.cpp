@@ -326,3 +326,20 @@ TEST_F(DocumentficheTest, ADocumentPostedInAnotherPeriodMovesTheListsThere)
     EXPECT_EQ(periodes->CDSPeriodes->FieldByName(S("CD_MONTH"))->AsInteger(), 11);
     EXPECT_EQ(documenten->CDSDocumenten->FieldByName(S("CD_DOCUMENT"))->AsLargeInt(), 2025140004);
 }
+
+TEST_F(DocumentficheTest, ThePeriodReportListsTheDocumentsOfThePeriod)
+{
+    OpenBoek<ToDBkV6SCForm>("C1");
+    auto* periodes = Find<ToDPerV6SCForm>();
+    ASSERT_NE(periodes, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("periode.pdf"));
+    periodes->ReportExport(S("Overzicht documenten periode gesorteerd op naam"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Overzicht documenten periode gesorteerd op naam - Creditnota´s leerlingen (C1)")))
+        << tekst.toStdString();
+    // December's two credit notes, Janssens before Peeters; not November's.
+    EXPECT_LT(tekst.indexOf(S("2025140002")), tekst.indexOf(S("2025140003"))) << tekst.toStdString();
+    EXPECT_GE(tekst.indexOf(S("2025140002")), 0);
+    EXPECT_FALSE(tekst.contains(S("2025140001")));
+}
