@@ -235,6 +235,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     LURekening->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
     LURekening->Bind(source, S("CD_ACCOUNT_FK"));
     LURekening->OnChange = [this] { RekeningGekozen(); };
+    LURekening->SetRecordForm(S("TfRekeningForm"));
     rij(LURekening, "CD_ACCOUNT_FK");
     LUDeelbetaling = new TQumoLookupEdit(this);
     LUDeelbetaling->setObjectName(S("LUDeelbetaling"));
@@ -356,6 +357,13 @@ void TfDDocSCvForm::OpenIdentificaties()
     CDSIdentificaties->FieldByName(S("LB_VAN"))->SetVisible(kolommen.Inschrijving);
     CDSIdentificaties->FieldByName(S("LB_TOT"))->SetVisible(kolommen.Inschrijving);
     CDSIdentificaties->HideFields({"ID_ID", "IU_ID"});
+    // The record screen of the identification, by its kind.
+    const QString fiche = typeIden == QLatin1String("P")   ? S("TPERSONEELFICHEFORM")
+                          : typeIden == QLatin1String("O") ? S("TBROWSEALLECURSISTENFORM")
+                          : typeIden == QLatin1String("V") ? S("TBROWSEVWOALLECURSISTENFORM")
+                          : typeIden == QLatin1String("D") ? S("TDKOINGESCHREVENLEERLINGENFORM")
+                                                           : S("TLEERLINGFICHEFORM");
+    LUIdentificatie->SetRecordForm(fiche);
     // The work-date filter is for pupils; the other kinds keep the box's state.
     const bool leerlingen = typeIden.isEmpty() || typeIden == QLatin1String("L");
     CBWerkdatum->setVisible(leerlingen);

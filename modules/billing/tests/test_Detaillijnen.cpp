@@ -232,3 +232,18 @@ TEST_F(DetaillijnenTest, AnInvoiceLineNamesTheDeliveryItWasMadeFrom)
     EXPECT_EQ(lijnen->LBVerwijzing->text(), S("L1 2025-10 1"));
     EXPECT_TRUE(lijnen->GBVerwijzing->isVisibleTo(lijnen));
 }
+
+TEST_F(DetaillijnenTest, Job199DeletesARangeOfDocumentsButNotAProcessedOne)
+{
+    const auto verwijder = [this](int boek, int jaar, int maand, qint64 van, qint64 tot, int actie) {
+        FServer.Session()->ExecuteJob(199, 1, QVariantList{boek, jaar, maand, van, tot, -1, S("3"), actie});
+    };
+    // The processed delivery stays.
+    EXPECT_ANY_THROW(verwijder(1, 2025, 10, 1, 1, 3));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDOC WHERE CD_ID = 3")), QStringList{S("1")});
+    // December's credit notes go with their lines and open batch.
+    verwijder(4, 2025, 12, 2025140002, 2025140003, 4);
+    EXPECT_EQ(Rows(S("SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 4")), QStringList{S("4")});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDET WHERE CDD_COMMDOCUMENT_FK IN (5, 6)")), QStringList{S("0")});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDOCIMPORT")), QStringList{S("0")});
+}
