@@ -628,3 +628,47 @@ SELECT VS_ID, VS_ACCOUNT_FK, VS_INTERNNO, VS_NO, VS_CHANGEDBY, VS_CHANGEDON
 FROM VASTGRECHT
 WHERE VS_ACCOUNT_FK = :AC_ID
 ORDER BY VS_INTERNNO, VS_ID
+
+-- A pupil's brothers and sisters, older or younger, with the pupil's
+-- mother's name (what the document fiche shows beside quick entry).
+-- provider: DSPFicheIden
+-- params: ID_ID integer default -1
+-- rights: *
+-- fields: RELATIE varchar(10), MOEDER varchar(80)
+SELECT B.LL_ID, B.LL_NAAM, B.LL_VOORNAAM, B.LL_GEBOORTEDATUM,
+       CASE WHEN B.LL_GEBOORTEDATUM < L.LL_GEBOORTEDATUM THEN 'Ouder' ELSE 'Jonger' END AS RELATIE,
+       L.LL_MOEDERNAAM AS MOEDER
+FROM LEERLING L
+JOIN LEERLINGBROERZUS ON BZ_VANLL_FK = L.LL_ID
+JOIN LEERLING B ON B.LL_ID = BZ_NAARLL_FK
+WHERE L.LL_ID = :ID_ID
+ORDER BY B.LL_GEBOORTEDATUM, B.LL_ID
+
+-- A pupil's career lines that run on a date, with class and class group.
+-- provider: DSPDLoopbaan
+-- params: ID_ID integer default -1, DATUM date
+-- rights: *
+SELECT LB_ID, LB_VAN, LB_TOT, KL_CODE, KG_CODE
+FROM INUIT
+JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID
+JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+JOIN KLAS ON KL_ID = KG_KLAS_FK
+WHERE IU_LEERLING_FK = :ID_ID
+  AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM
+ORDER BY LB_VAN, LB_ID
+
+-- The institution, class, class group and school year of a pupil's
+-- career lines on a date.
+-- provider: DSPDKlasgroep
+-- params: ID_ID integer default -1, DATUM date
+-- rights: *
+SELECT LB_ID, IS_CODE, KL_CODE, KL_OMSCHRIJVING, KG_CODE, KG_OMSCHRIJVING, SJ_CODE
+FROM INUIT
+JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID
+JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+JOIN KLAS ON KL_ID = KG_KLAS_FK
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+LEFT JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK
+WHERE IU_LEERLING_FK = :ID_ID
+  AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM
+ORDER BY LB_VAN, LB_ID

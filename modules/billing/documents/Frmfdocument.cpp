@@ -10,11 +10,14 @@
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolBar>
@@ -123,16 +126,22 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
         LeesAfsluiting();
         WerkStatusBij();
         LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse)
+        if (dataSet.State() == dsBrowse) {
             LeesDeelbetalingen(*CDSDeelbetaling, false);
+            if (FGegevens)
+                ToonGegevens(true);
+        }
     };
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         WerkStatusBij();
         LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse)
+        if (dataSet.State() == dsBrowse) {
             LeesDeelbetalingen(*CDSDeelbetaling, false);
+            if (FGegevens)
+                ToonGegevens(true);
+        }
     };
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
@@ -252,9 +261,45 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     MEMemo->setObjectName(S("MEMemo"));
     MEMemo->Bind(source, S("CD_MEMO"));
     rij(MEMemo, "CD_MEMO");
+    CDSFamilie = CreateClientDataSet(S("DSPFicheIden"), S("CDSFamilie"));
+    CDSLoopbaan = CreateClientDataSet(S("DSPDLoopbaan"), S("CDSLoopbaan"));
+    CDSKlasgroep = CreateClientDataSet(S("DSPDKlasgroep"), S("CDSKlasgroep"));
+    GBGegevens = new QGroupBox(S("Gegevens"), this);
+    GBGegevens->setObjectName(S("GBGegevens"));
+    auto* gegevens = new QVBoxLayout(GBGegevens);
+    BTGegevens = new QPushButton(S("&Toon gegevens"), GBGegevens);
+    BTGegevens->setObjectName(S("BTGegevens"));
+    connect(BTGegevens, &QPushButton::clicked, this, Guarded([this] { ToonGegevens(!FGegevens); }));
+    gegevens->addWidget(BTGegevens);
+    for (TQumoClientDataSet* set : {CDSFamilie, CDSLoopbaan, CDSKlasgroep}) {
+        set->SetReadOnly(true);
+        auto* grid = new TQumoDBgrid(GBGegevens);
+        grid->setObjectName(S("GR") + set->Name().mid(3));
+        grid->SetDataSource(CreateDataSource(set));
+        grid->setVisible(false);
+        gegevens->addWidget(grid);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addLayout(form, 1);
+    layout->addWidget(GBGegevens);
+}
+
+void TfDDocSCvForm::ToonGegevens(bool tonen)
+{
+    FGegevens = tonen && GBGegevens->isVisibleTo(this);
+    BTGegevens->setText(FGegevens ? S("Terug naar &snelingave") : S("&Toon gegevens"));
+    for (QWidget* grid : GBGegevens->findChildren<TQumoDBgrid*>())
+        grid->setVisible(FGegevens);
+    for (TQumoClientDataSet* set : {CDSFamilie, CDSLoopbaan, CDSKlasgroep}) {
+        set->Close();
+        if (!FGegevens || !CDSDocument->Active() || CDSDocument->IsEmpty())
+            continue;
+        set->ParamByName(S("ID_ID"))->SetValue(CDSDocument->FieldByName(S("CD_IDEN_FK"))->AsLargeInt());
+        if (set != CDSFamilie)
+            set->ParamByName(S("DATUM"))->SetValue(CDSDocument->FieldByName(S("CD_DATE"))->AsDate());
+        set->Open();
+    }
 }
 
 void TfDDocSCvForm::ZetDocumentWaarden(const TDocumentDoorgave& waarden)
@@ -367,6 +412,9 @@ void TfDDocSCvForm::OpenIdentificaties()
     // The work-date filter is for pupils; the other kinds keep the box's state.
     const bool leerlingen = typeIden.isEmpty() || typeIden == QLatin1String("L");
     CBWerkdatum->setVisible(leerlingen);
+    GBGegevens->setVisible(leerlingen);
+    if (!leerlingen)
+        ToonGegevens(false);
     CDSIdentificaties->SetFiltered(leerlingen && CBWerkdatum->isChecked());
 }
 
@@ -551,6 +599,8 @@ void TfDDocSCvForm::IdentificatieGekozen()
     else
         CDSDocument->FieldByName(S("CD_INUIT_FK"))->SetValue(inschrijving.toLongLong());
     LeesDeelbetalingen(*CDSDeelbetaling, false);
+    if (FGegevens)
+        ToonGegevens(true);
 }
 
 void TfDDocSCvForm::LeesDeelbetalingen(TQumoClientDataSet& dataSet, bool alleDeeldossiers)

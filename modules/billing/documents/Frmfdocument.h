@@ -19,6 +19,8 @@
 #include <QVariantList>
 
 class QCheckBox;
+class QGroupBox;
+class QPushButton;
 class QLabel;
 class QShowEvent;
 class TDataSet;
@@ -72,6 +74,15 @@ public:
     // "Leerlingen op werkdatum": only the career lines that run on the work
     // date (pupils' books only).
     QCheckBox* CBWerkdatum = nullptr;
+    // "&Toon gegevens" / "Terug naar &snelingave": the pupil's family,
+    // career and class group at the document date.
+    QGroupBox* GBGegevens = nullptr;
+    QPushButton* BTGegevens = nullptr;
+    TQumoClientDataSet* CDSFamilie = nullptr;
+    TQumoClientDataSet* CDSLoopbaan = nullptr;
+    TQumoClientDataSet* CDSKlasgroep = nullptr;
+    bool GegevensGetoond() const { return FGegevens; }
+    void ToonGegevens(bool tonen);
 
 protected:
     TfDDocSCvForm(QWidget* parent, const QString& caption, const QString& group, bool vervaldatum);
@@ -125,6 +136,7 @@ private:
     // The document was just made here: its lines screen starts a batch.
     bool FNieuwGemaakt = false;
     bool FCorrectie = false;
+    bool FGegevens = false;
     int FJobID = 0;
     QVariantList FAfdrukWaarden;
     QDateTime FDatum;

@@ -21,7 +21,9 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -342,4 +344,22 @@ TEST_F(DocumentficheTest, ThePeriodReportListsTheDocumentsOfThePeriod)
     EXPECT_LT(tekst.indexOf(S("2025140002")), tekst.indexOf(S("2025140003"))) << tekst.toStdString();
     EXPECT_GE(tekst.indexOf(S("2025140002")), 0);
     EXPECT_FALSE(tekst.contains(S("2025140001")));
+}
+
+TEST_F(DocumentficheTest, ThePupilsDataShowsBesideQuickEntry)
+{
+    OpenBoek<ToDBkV5SCForm>("D3", 2);
+    auto* fiche = Find<TfDDocSCv5Form>();
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->GBGegevens->isVisibleTo(fiche));
+    fiche->BTGegevens->click();
+    EXPECT_TRUE(fiche->GegevensGetoond());
+    EXPECT_EQ(fiche->BTGegevens->text(), S("Terug naar &snelingave"));
+    EXPECT_EQ(QString::number(fiche->CDSLoopbaan->RecordCount()),
+              Rows(S("SELECT COUNT(*) FROM INUIT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID WHERE IU_LEERLING_FK = 2 "
+                     "AND LB_VAN <= '2025-12-10' AND LB_TOT >= '2025-12-10'"))
+                  .value(0));
+    fiche->BTGegevens->click();
+    EXPECT_FALSE(fiche->CDSLoopbaan->Active());
+    EXPECT_EQ(fiche->BTGegevens->text(), S("&Toon gegevens"));
 }
