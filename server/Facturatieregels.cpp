@@ -63,8 +63,8 @@ const QString KengetalDubbel = QStringLiteral(
     "NEW.DB_SALESPURCH AND D.DB_TYPE_FKP = NEW.DB_TYPE_FKP AND D.DB_NUMBER = NEW.DB_NUMBER)");
 
 // A document that keeps its contents: processed, booked, locked (the book
-// up to its period, or its account period); %1 is the document's row (OLD
-// or NEW), %2 the dialect's text concatenation is not needed.
+// up to its period, or its account period); `row` names the document's row
+// (OLD, NEW or an alias).
 QString DocumentVast(const QString& row)
 {
     return QStringLiteral(
