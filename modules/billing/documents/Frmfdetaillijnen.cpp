@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -220,8 +221,19 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(GRLijnen, 1);
-    layout->addLayout(form);
-    layout->addWidget(GBVerwijzing);
+    // The line on the general tab, the delivery it came from on "Verwijzing".
+    TCPagina = new QTabWidget(this);
+    TCPagina->setObjectName(S("TCPagina"));
+    auto* algemeen = new QWidget(TCPagina);
+    algemeen->setLayout(form);
+    TCPagina->addTab(algemeen, S("Algemeen"));
+    auto* verwijzingPagina = new QWidget(TCPagina);
+    auto* verwijzingLayout = new QVBoxLayout(verwijzingPagina);
+    verwijzingLayout->addWidget(GBVerwijzing);
+    verwijzingLayout->addStretch(1);
+    TCPagina->addTab(verwijzingPagina, S("Verwijzing"));
+    connect(TCPagina, &QTabWidget::currentChanged, this, Guarded([this] { PaginaGewisseld(); }));
+    layout->addWidget(TCPagina);
     WerkActiesBij();
 }
 
@@ -230,6 +242,7 @@ void TfDDetSCvForm::ZetDetailWaarden(const TDetailWaarden& waarden)
     FWaarden = waarden;
     FKorting = waarden.Korting;
     GBVerwijzing->setVisible(waarden.TypeDetailboek != QLatin1String("3"));
+    TCPagina->setTabVisible(1, waarden.TypeDetailboek != QLatin1String("3"));
     WerkActiesBij();
 }
 
@@ -293,7 +306,7 @@ void TfDDetSCvForm::showEvent(QShowEvent* event)
 
 void TfDDetSCvForm::LeesVerwijzing()
 {
-    if (!LBVerwijzing || !GBVerwijzing->isVisibleTo(this))
+    if (!LBVerwijzing || !TCPagina->isTabVisible(1))
         return;
     TField* levering = CDSLijnen->Active() && !CDSLijnen->IsEmpty() ? CDSLijnen->FindField(S("CDD_COMMDOCUMENT2_FK"))
                                                                      : nullptr;
@@ -418,6 +431,10 @@ bool TfDDetSCvForm::StartBewerking()
     if (FDocumentBron)
         FDocumentBron->SetEnabled(false);
     WerkActiesBij();
+    FWisselen = true;
+    TCPagina->setCurrentIndex(0);
+    FPagina = 0;
+    FWisselen = false;
     CBTypeLijn->setFocus();
     return true;
 }
@@ -481,19 +498,50 @@ bool TfDDetSCvForm::Annuleren()
     return true;
 }
 
+bool TfDDetSCvForm::VraagBijVerlaten(bool sluiten)
+{
+    switch (Qumodlg::MessageDlg(S(cVraagBewaren), mtWarning, mbYesNoCancel)) {
+    case mrYes:
+        return Bewaren();
+    case mrNo:
+        if (sluiten) {
+            // Closing: the batch goes, the lines need not open again.
+            if (CDSLijnen->State() == dsEdit || CDSLijnen->State() == dsInsert)
+                CDSLijnen->Cancel();
+            CleanJob(cJobDetaillijnen, FJobID, CreateJobData(JobWaarden(0)));
+            FInBewerking = false;
+            if (FDocumentBron)
+                FDocumentBron->SetEnabled(true);
+            return true;
+        }
+        return Annuleren();
+    default:
+        return false;
+    }
+}
+
+void TfDDetSCvForm::PaginaGewisseld()
+{
+    const int nieuw = TCPagina->currentIndex();
+    if (FWisselen || !FInBewerking) {
+        FPagina = nieuw;
+        return;
+    }
+    if (!VraagBijVerlaten(false)) {
+        // Staying: back on the tab the user came from.
+        FWisselen = true;
+        TCPagina->setCurrentIndex(FPagina);
+        FWisselen = false;
+        return;
+    }
+    FPagina = nieuw;
+}
+
 TCloseQueryResult TfDDetSCvForm::CloseQuery()
 {
     if (!FInBewerking)
         return TQumoDBForm::CloseQuery();
-    switch (Qumodlg::MessageDlg(S(cVraagBewaren), mtWarning, mbYesNoCancel)) {
-    case mrYes:
-        return Bewaren() ? TCloseQueryResult::cqDiscard : TCloseQueryResult::cqCancel;
-    case mrNo:
-        Annuleren();
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return VraagBijVerlaten(true) ? TCloseQueryResult::cqDiscard : TCloseQueryResult::cqCancel;
 }
 
 void TfDDetSCvForm::NieuweLijn(TDataSet& dataSet)

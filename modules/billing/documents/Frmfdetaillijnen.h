@@ -19,6 +19,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QShowEvent;
+class QTabWidget;
 class TDataSet;
 class TField;
 class TQumoClientDataSet;
@@ -82,6 +83,7 @@ public:
     TQumoDBEdit* EDBedrag = nullptr;
     TQumoDBDateEdit* EDLeveringsdatum = nullptr;
     QLabel* LBBasistotaal = nullptr;
+    QTabWidget* TCPagina = nullptr;
     QGroupBox* GBVerwijzing = nullptr;
     // The delivery the current line was made from: book, period, number.
     QLabel* LBVerwijzing = nullptr;
@@ -108,6 +110,10 @@ private:
     void NaBewaren(TDataSet& dataSet);
     void WerkActiesBij();
     void LeesVerwijzing();
+    // "Document is in bewerking. Bewaren ?" when the user leaves the batch
+    // (closing or another tab): whether he may leave.
+    bool VraagBijVerlaten(bool sluiten);
+    void PaginaGewisseld();
     // The article list narrowed to the current line's rubric (none: all).
     void BeperkArtikelen();
 
@@ -126,6 +132,8 @@ private:
     bool FVorigGezet = false;
     bool FInBewerking = false;
     bool FLaden = false;
+    bool FWisselen = false;
+    int FPagina = 0;
     int FJobID = 0;
     mutable QVariantList FJobData;
 };

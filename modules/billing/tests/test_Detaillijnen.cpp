@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(DetaillijnenTest, AnInvoiceLineNamesTheDeliveryItWasMadeFrom)
     ASSERT_TRUE(documenten->MainDataSet()->Locate(S("CD_ID"), 1));
     ASSERT_TRUE(lijnen->CDSLijnen->Locate(S("CDD_SERIAL"), 200));
     EXPECT_EQ(lijnen->LBVerwijzing->text(), S("L1 2025-10 1"));
-    EXPECT_TRUE(lijnen->GBVerwijzing->isVisibleTo(lijnen));
+    EXPECT_TRUE(lijnen->TCPagina->isTabVisible(1));
 }
 
 TEST_F(DetaillijnenTest, Job199DeletesARangeOfDocumentsButNotAProcessedOne)
@@ -246,4 +247,20 @@ TEST_F(DetaillijnenTest, Job199DeletesARangeOfDocumentsButNotAProcessedOne)
     EXPECT_EQ(Rows(S("SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 4")), QStringList{S("4")});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDET WHERE CDD_COMMDOCUMENT_FK IN (5, 6)")), QStringList{S("0")});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDOCIMPORT")), QStringList{S("0")});
+}
+
+TEST_F(DetaillijnenTest, ChangingTabDuringABatchAsksAndSavesOnYes)
+{
+    TfDDetSCvForm* lijnen = Lijnen<ToDBkV6SCForm>("C1");
+    ASSERT_NE(lijnen, nullptr);
+    ASSERT_TRUE(lijnen->StartBewerking());
+    FDialogs.ExpectQuestion(mrCancel, S("Document is in bewerking. Bewaren ?"));
+    lijnen->TCPagina->setCurrentIndex(1);
+    EXPECT_EQ(lijnen->TCPagina->currentIndex(), 0);
+    EXPECT_TRUE(lijnen->InBewerking());
+    FDialogs.ExpectQuestion(mrYes, S("Document is in bewerking. Bewaren ?"));
+    lijnen->TCPagina->setCurrentIndex(1);
+    EXPECT_EQ(lijnen->TCPagina->currentIndex(), 1);
+    EXPECT_FALSE(lijnen->InBewerking());
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK = 6")), QStringList{S("0")});
 }
