@@ -123,6 +123,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
                                   {"CD_STATUS", "Status"},
                                   {"CD_MEMO", "Memo"}});
         dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
+        VolgBoek();
         LeesAfsluiting();
         WerkStatusBij();
         LeesAfdrukLijnen();
@@ -135,6 +136,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
+        VolgBoek();
         WerkStatusBij();
         LeesAfdrukLijnen();
         if (dataSet.State() == dsBrowse) {
@@ -363,11 +365,22 @@ void TfDDocSCvForm::showEvent(QShowEvent* event)
     WerkStatusBij();
 }
 
+void TfDDocSCvForm::VolgBoek()
+{
+    // The book above moved to one of another kind or target group: the
+    // identifications are read anew.
+    if (FBoekBron && CDSIdentificaties->Active()
+        && Veld(FBoekBron->DataSet(), "DB_TYPEIDEN") + S("|") + Veld(FBoekBron->DataSet(), "DB_TARGETGROUPI_FK")
+               != FIdentificatieBoek)
+        OpenIdentificaties();
+}
+
 void TfDDocSCvForm::OpenIdentificaties()
 {
     if (!FBoekBron)
         return;
     const QString typeIden = Veld(FBoekBron->DataSet(), "DB_TYPEIDEN").trimmed();
+    FIdentificatieBoek = Veld(FBoekBron->DataSet(), "DB_TYPEIDEN") + S("|") + Veld(FBoekBron->DataSet(), "DB_TARGETGROUPI_FK");
     const bool doelgroepen = FWaarden.Boek.UseTargetGroupIG;
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     if (!CDSSchooljaar->Active()) {

@@ -115,6 +115,7 @@ private:
     void RekeningGekozen();
     void IdentificatieGekozen();
     void OpenIdentificaties();
+    void VolgBoek();
     void WerkStatusBij();
 
     TDocumentDoorgave FWaarden;
@@ -137,6 +138,8 @@ private:
     bool FNieuwGemaakt = false;
     bool FCorrectie = false;
     bool FGegevens = false;
+    // The book kind and target group the identifications were read for.
+    QString FIdentificatieBoek;
     int FJobID = 0;
     QVariantList FAfdrukWaarden;
     QDateTime FDatum;

@@ -363,3 +363,15 @@ TEST_F(DocumentficheTest, ThePupilsDataShowsBesideQuickEntry)
     EXPECT_FALSE(fiche->CDSLoopbaan->Active());
     EXPECT_EQ(fiche->BTGegevens->text(), S("&Toon gegevens"));
 }
+
+TEST_F(DocumentficheTest, AnotherBookAboveReadsItsIdentificationsAnew)
+{
+    OpenBoek<ToDBkV5SCForm>("D1");
+    auto* fiche = Find<TfDDocSCv5Form>();
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->CDSIdentificaties->ProvName(), S("DSPAIdenDoc"));
+    // The overview moves to the staff invoices of D2 (no documents yet).
+    auto* overzicht = Find<ToDBkV5SCForm>();
+    ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S("D2")));
+    EXPECT_EQ(fiche->CDSIdentificaties->ProvName(), S("DSPAIdenDoc5"));
+}
