@@ -68,6 +68,12 @@ ToDPerForm::ToDPerForm(QWidget* parent, const QString& caption, const QString& g
     CDSRapport = CreateClientDataSet(S(cSnelProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
     CDSRapport->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"CD_DOCUMENT", "Document"},
+                                  {"CD_DATE", "Datum"},
+                                  {"CD_SUMTOTAL", "Totaal"},
+                                  {"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"}});
+        dataSet.HideFields({"CD_ID", "CD_YEAR", "CD_MONTH", "DB_CODE", "DB_DESCRIPTION"});
         dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
     };
     SetStatusFields({S("DB_CODE"), S("DB_DESCRIPTION"), S("CD_YEAR"), S("CD_MONTH")});
@@ -150,6 +156,12 @@ QString ToDPerForm::GetReportFileName(const QString& reportName)
 QList<TDataSet*> ToDPerForm::ExtraReportDataSets() const
 {
     return {CDSRapport};
+}
+
+TDataSet* ToDPerForm::ListReportDataSet(const QString& reportName)
+{
+    Q_UNUSED(reportName);
+    return CDSRapport;
 }
 
 void ToDPerForm::DoOnGetPrintParams(QStringList& params)

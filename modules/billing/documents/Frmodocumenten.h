@@ -59,6 +59,8 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
+    // The Intrastat reports ship no layout: they list the period's documents.
+    TDataSet* ListReportDataSet(const QString& reportName) override;
 
 private:
     void OpenAutomatisch();

@@ -375,3 +375,17 @@ TEST_F(DocumentficheTest, AnotherBookAboveReadsItsIdentificationsAnew)
     ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S("D2")));
     EXPECT_EQ(fiche->CDSIdentificaties->ProvName(), S("DSPAIdenDoc5"));
 }
+
+TEST_F(DocumentficheTest, TheIntrastatReportListsThePeriodsDocuments)
+{
+    OpenBoek<ToDBkV6SCForm>("C1");
+    auto* periodes = Find<ToDPerV6SCForm>();
+    ASSERT_NE(periodes, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("intrastat.pdf"));
+    periodes->ReportExport(S("Intrastat"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("2025140003"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Peeters"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("2025140001")));
+}
