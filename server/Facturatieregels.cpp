@@ -62,6 +62,46 @@ const QString KengetalDubbel = QStringLiteral(
     "NEW.DB_NUMBER <> 0 AND EXISTS (SELECT 1 FROM DETAILBOEK D WHERE D.DB_ID <> NEW.DB_ID AND D.DB_SALESPURCH = "
     "NEW.DB_SALESPURCH AND D.DB_TYPE_FKP = NEW.DB_TYPE_FKP AND D.DB_NUMBER = NEW.DB_NUMBER)");
 
+// A document that keeps its contents: processed, booked, locked (the book
+// up to its period, or its account period); `row` names the document's row
+// (OLD, NEW or an alias).
+QString DocumentVast(const QString& row)
+{
+    return QStringLiteral(
+               "(%1.CD_REGISTRATION IS NOT NULL OR %1.CD_NO = -1"
+               " OR EXISTS (SELECT 1 FROM VASTGRECHT WHERE VS_ACCOUNT_FK = %1.CD_ACCOUNT_FK AND VS_INTERNNO = %1.CD_NO)"
+               " OR EXISTS (SELECT 1 FROM COMMDET V WHERE V.CDD_COMMDOCUMENT2_FK = %1.CD_ID)"
+               " OR EXISTS (SELECT 1 FROM DETAILBOEKSLOT WHERE OS_DETAILBOOK_FK = %1.CD_DETAILBOOK_FK"
+               " AND OS_LASTYEAR * 12 + OS_LASTMONTH >= %1.CD_YEAR * 12 + %1.CD_MONTH)"
+               " OR EXISTS (SELECT 1 FROM REKENINGPERIODE WHERE AC_ID = %1.CD_ACCOUNT_FK AND AC_LOCKED = '+'))")
+        .arg(row);
+}
+
+// The same for the document a line belongs to.
+QString LijnDocumentVast(const QString& row)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM COMMDOC D WHERE D.CD_ID = %1.CDD_COMMDOCUMENT_FK AND %2)")
+        .arg(row, DocumentVast(QStringLiteral("D")));
+}
+
+// A change of what the document says (not of its registration or series
+// number, which the accounting writes).
+const QString DocumentGewijzigd = QStringLiteral(
+    "(OLD.CD_DETAILBOOK_FK IS NOT NEW.CD_DETAILBOOK_FK OR OLD.CD_YEAR IS NOT NEW.CD_YEAR OR OLD.CD_MONTH IS NOT "
+    "NEW.CD_MONTH OR OLD.CD_DOCUMENT IS NOT NEW.CD_DOCUMENT OR OLD.CD_DATE IS NOT NEW.CD_DATE OR OLD.CD_DUEDATE IS "
+    "NOT NEW.CD_DUEDATE OR OLD.CD_SUMTOTAL IS NOT NEW.CD_SUMTOTAL OR OLD.CD_OGM IS NOT NEW.CD_OGM OR OLD.CD_IDEN_FK "
+    "IS NOT NEW.CD_IDEN_FK OR OLD.CD_ACCOUNT_FK IS NOT NEW.CD_ACCOUNT_FK OR OLD.CD_STATUS IS NOT NEW.CD_STATUS OR "
+    "OLD.CD_MEMO IS NOT NEW.CD_MEMO OR OLD.CD_DELIVERYADDRESS_FK IS NOT NEW.CD_DELIVERYADDRESS_FK)");
+
+// A new document in a locked period or account period.
+const QString NieuwVergrendeld = QStringLiteral(
+    "(EXISTS (SELECT 1 FROM DETAILBOEKSLOT WHERE OS_DETAILBOOK_FK = NEW.CD_DETAILBOOK_FK"
+    " AND OS_LASTYEAR * 12 + OS_LASTMONTH >= NEW.CD_YEAR * 12 + NEW.CD_MONTH)"
+    " OR EXISTS (SELECT 1 FROM REKENINGPERIODE WHERE AC_ID = NEW.CD_ACCOUNT_FK AND AC_LOCKED = '+'))");
+
+const QString ZonderBatch =
+    QStringLiteral("NOT EXISTS (SELECT 1 FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK = NEW.CDD_COMMDOCUMENT_FK)");
+
 // qumo_facturatie_weiger(text): an error with the text for a user's write,
 // NULL for the server's own.
 void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -122,6 +162,32 @@ void InstallTriggers(sqlite3* handle)
                   .arg(QString::fromUtf8(DetailboekTypeRefused));
     Editguard::ExecTriggerScript(handle, boeken,
                                  QStringLiteral("De controle van de detailboeken kan niet ingesteld worden: %s"));
+
+    const QString weigerDocument = QString::fromUtf8(DocumentRefused);
+    QString documenten =
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_cd_i BEFORE INSERT ON COMMDOC\n"
+                       "WHEN %1 BEGIN SELECT qumo_facturatie_weiger('%2'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_cd_u BEFORE UPDATE ON COMMDOC\n"
+                       "WHEN %3 AND %4 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_cd_d BEFORE DELETE ON COMMDOC\n"
+                       "WHEN %6 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n")
+            .arg(NieuwVergrendeld, QString::fromUtf8(PeriodeRefused), DocumentGewijzigd,
+                 DocumentVast(QStringLiteral("OLD")), weigerDocument, DocumentVast(QStringLiteral("OLD")));
+    documenten += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_cdd_i BEFORE INSERT ON COMMDET\n"
+                                 "WHEN %1 BEGIN SELECT qumo_facturatie_weiger('%3'); END;\n"
+                                 "CREATE TEMP TRIGGER IF NOT EXISTS qumo_cdd_u BEFORE UPDATE ON COMMDET\n"
+                                 "WHEN %1 OR %2 BEGIN SELECT qumo_facturatie_weiger('%3'); END;\n"
+                                 "CREATE TEMP TRIGGER IF NOT EXISTS qumo_cdd_d BEFORE DELETE ON COMMDET\n"
+                                 "WHEN %2 BEGIN SELECT qumo_facturatie_weiger('%3'); END;\n")
+                      .arg(LijnDocumentVast(QStringLiteral("NEW")), LijnDocumentVast(QStringLiteral("OLD")),
+                           weigerDocument);
+    documenten += QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_cddi_i BEFORE INSERT ON COMMDETIMPORT\n"
+                                 "WHEN %1 BEGIN SELECT qumo_facturatie_weiger('%2'); END;\n"
+                                 "CREATE TEMP TRIGGER IF NOT EXISTS qumo_cddi_u BEFORE UPDATE ON COMMDETIMPORT\n"
+                                 "WHEN %1 BEGIN SELECT qumo_facturatie_weiger('%2'); END;\n")
+                      .arg(ZonderBatch, QString::fromUtf8(BatchRefused));
+    Editguard::ExecTriggerScript(handle, documenten,
+                                 QStringLiteral("De controle van de documenten kan niet ingesteld worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)
@@ -182,6 +248,43 @@ void InstallPostgres(QSqlDatabase& db)
                  KengetalDubbelText(nl), KengetalBuitenBereik(Nummering), KengetalBereikText(Nummering, nl));
     if (!q.exec(boeken))
         Qumoutils::RaiseServerError(QStringLiteral("De controle van de detailboeken kan niet ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
+
+    // The documents and their lines, with the rule's own text (the state of
+    // the detail books).
+    QString pgGewijzigd = DocumentGewijzigd;
+    pgGewijzigd.replace(QLatin1String(" IS NOT "), QLatin1String(" IS DISTINCT FROM "));
+    const QString documenten =
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION qumo_document() RETURNS trigger LANGUAGE plpgsql AS $t$\n"
+            "BEGIN\n"
+            "  IF current_setting('qumo.gebruiker', true) IS DISTINCT FROM '1' THEN\n"
+            "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW;\n"
+            "  END IF;\n"
+            "  IF TG_TABLE_NAME = 'commdoc' THEN\n"
+            "    IF TG_OP = 'INSERT' AND %1 THEN RAISE EXCEPTION '%', '%2' USING ERRCODE = '%3'; END IF;\n"
+            "    IF TG_OP = 'UPDATE' AND %4 AND %5 THEN RAISE EXCEPTION '%', '%6' USING ERRCODE = '%3'; END IF;\n"
+            "    IF TG_OP = 'DELETE' AND %5 THEN RAISE EXCEPTION '%', '%6' USING ERRCODE = '%3'; END IF;\n"
+            "  ELSIF TG_TABLE_NAME = 'commdet' THEN\n"
+            "    IF TG_OP <> 'DELETE' AND %7 THEN RAISE EXCEPTION '%', '%6' USING ERRCODE = '%3'; END IF;\n"
+            "    IF TG_OP <> 'INSERT' AND %8 THEN RAISE EXCEPTION '%', '%6' USING ERRCODE = '%3'; END IF;\n"
+            "  ELSIF %9 THEN\n"
+            "    RAISE EXCEPTION '%', '%10' USING ERRCODE = '%3';\n"
+            "  END IF;\n"
+            "  IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_cd_regels BEFORE INSERT OR UPDATE OR DELETE ON COMMDOC FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_document();\n"
+            "CREATE OR REPLACE TRIGGER qumo_cdd_regels BEFORE INSERT OR UPDATE OR DELETE ON COMMDET FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_document();\n"
+            "CREATE OR REPLACE TRIGGER qumo_cddi_regels BEFORE INSERT OR UPDATE ON COMMDETIMPORT FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_document();\n")
+            .arg(NieuwVergrendeld, QString::fromUtf8(PeriodeRefused), DetailboekState, pgGewijzigd,
+                 DocumentVast(QStringLiteral("OLD")), QString::fromUtf8(DocumentRefused),
+                 LijnDocumentVast(QStringLiteral("NEW")), LijnDocumentVast(QStringLiteral("OLD")), ZonderBatch)
+            .arg(QString::fromUtf8(BatchRefused));
+    if (!q.exec(documenten))
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de documenten kan niet ingesteld worden: %s"),
                                     {q.lastError().databaseText()});
 }
 

@@ -12,6 +12,13 @@
 // "1": 1 to 2146, else 1 to 213) and no other invoice book of its side
 // uses it (0 excepted); a book with documents keeps its type and its kind
 // of identifications. The refusals are the texts the fiche shows.
+//
+// Documents: a document that is processed (a line of another document was
+// made from it), booked (an established right or a registration moment),
+// in a period up to which its book is locked or in a locked account period
+// keeps its contents and its lines and is not deleted; no document is made
+// in such a period. The lines of an entry batch are written only while the
+// document's batch is open.
 
 #include "qumoserver_export.h"
 
@@ -28,6 +35,11 @@ inline constexpr const char* HoofdgroepRefused = "De hoofdgroep 0 kan niet verwi
 inline constexpr const char* DeeldossierRefused = "Het deeldossier 0 kan niet verwijderd worden.";
 inline constexpr const char* DetailboekTypeRefused =
     "Het type van een detailboek met documenten kan niet gewijzigd worden.";
+inline constexpr const char* DocumentRefused =
+    "Dit document is verwerkt, geboekt of ligt in een vergrendelde periode en kan niet gewijzigd of verwijderd worden.";
+inline constexpr const char* PeriodeRefused =
+    "In een vergrendelde periode of rekeningperiode kunnen geen documenten aangemaakt worden.";
+inline constexpr const char* BatchRefused = "Dit document is niet in bewerking: de detaillijnen kunnen niet bewaard worden.";
 
 // Registers the function the triggers call on a connection that writes.
 void InstallFunction(sqlite3* handle);

@@ -4,6 +4,11 @@
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
+#include "documents/Frmfdetaillijnen.h"
+#include "documents/Frmfdocument.h"
+#include "documents/Frmodocumenten.h"
+#include "documents/Frmfvastgrecht.h"
+#include "documents/Frmtempdetail.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -199,6 +204,22 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDBk9Form>(),
         FormClass<ToDBkV3SCimportForm>(),
         FormClass<TfDetailboekSCForm>(),
+        FormClass<ToDPerV3SCForm>(),
+        FormClass<ToDPerV5SCForm>(),
+        FormClass<ToDPerV6SCForm>(),
+        FormClass<ToDDocSCv3Form>(),
+        FormClass<ToDDocSCv5Form>(),
+        FormClass<ToDDocSCv6Form>(),
+        FormClass<TfDDocSCvForm>(),
+        FormClass<TfDDocSCv3Form>(),
+        FormClass<TfDDocSCv5Form>(),
+        FormClass<TfDDocSCv6Form>(),
+        FormClass<TfDDetSCv3Form>(),
+        FormClass<TfDDetSCv5Form>(),
+        FormClass<TfDDetSCv6Form>(),
+        FormClass<ToTempDetailSCForm>(),
+        FormClass<TfTempDetailSCForm>(),
+        FormClass<TfVastgRechtForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

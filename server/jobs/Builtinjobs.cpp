@@ -29,6 +29,7 @@
 #include "Stakingvoordeeljobs.h"
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
+#include "Afdrukdocumentjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -170,6 +171,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The bulk assignments of the billing master data.
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
+    Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

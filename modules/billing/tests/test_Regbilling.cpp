@@ -96,15 +96,18 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
+                        S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                     }));
     // Screens without a path are registered to be opened by their links.
-    for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm"}) {
+    for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
+                             "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
     }
     // The bases are no screens of their own.
-    for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm"})
+    for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
+                             "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 

@@ -26,6 +26,7 @@
 #include "attendance/Nlpkleuterjobs.h"
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
+#include "billing/Detaillijnjobs.h"
 
 namespace Schooljobs {
 
@@ -54,6 +55,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
     Serverconversiejobs::RegisterServerconversieJobs(server);
+    Detaillijnjobs::RegisterDetaillijnJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.

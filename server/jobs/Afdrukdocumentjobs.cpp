@@ -1,0 +1,82 @@
+#include "jobs/Afdrukdocumentjobs.h"
+
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+
+using Afdrukdocumentjobs::JobAfdrukDocumenten;
+
+void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode)
+{
+    session.Exec(S("DELETE FROM FACTAFDRUK WHERE TN_JOBID = :JOBID AND TN_COMMDOCUMENT_FK = :CD_ID"),
+                 {{S("JOBID"), jobID}, {S("CD_ID"), document}});
+    session.Exec(
+        S("INSERT INTO FACTAFDRUK (TN_ID, TN_JOBID, TN_MODE, TN_COMMDOCUMENT_FK, TN_DOCUMENT, TN_DATE, TN_DUEDATE, "
+          "TN_OGM, TN_SUMTOTAL, TN_NAME, TN_FIRSTNAME, TN_STREET, TN_TOWN, TN_ACCOUNTDESCRIPTION, TN_MAILRECIPIENT1, "
+          "TN_EMAIL, TN_CREATEDON) "
+          "SELECT :TN_ID, :JOBID, :MODE, CD_ID, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_OGM, CD_SUMTOTAL, ID_NAME, "
+          "ID_FIRSTNAME, CASE WHEN LA_STRAAT IS NULL THEN NULL ELSE LA_STRAAT || ' ' || COALESCE(LA_STRAATNR, '') END, "
+          "CASE WHEN LA_GEMEENTE IS NULL THEN NULL ELSE COALESCE(LA_POSTNUMMER, '') || ' ' || LA_GEMEENTE END, "
+          "AC_DESCRIPTION, LL_EMAIL, DB_ELECTRONICINVOICE, :QUMO_NOW "
+          "FROM COMMDOC JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK "
+          "LEFT JOIN REKENINGPERIODE ON AC_ID = CD_ACCOUNT_FK "
+          "LEFT JOIN LEERLING ON LL_ID = CD_IDEN_FK AND CD_TYPEIDEN <> 'P' "
+          "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A JOIN PARMTAB T ON T.P_ID = "
+          "A.LA_TYPEADRES_FKP WHERE A.LA_LEERLING_FK = LL_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O') "
+          "WHERE CD_ID = :CD_ID"),
+        {{S("TN_ID"), session.NextGeneratorValue(S("GEN_FACTAFDRUK"))},
+         {S("JOBID"), jobID},
+         {S("MODE"), mode},
+         {S("CD_ID"), document}});
+}
+
+TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 19)
+        Builtinjobs::RaiseBadJobData(JobAfdrukDocumenten);
+    session.RequireRight(S("TfDDocSCvForm"), urRead);
+    const int mode = Builtinjobs::JobInt(data, 18, JobAfdrukDocumenten);
+    if (mode == Afdrukdocumentjobs::ModeDocument || mode == Afdrukdocumentjobs::ModeDetail) {
+        const qint64 document = Builtinjobs::JobInt(data, 10, JobAfdrukDocumenten);
+        SchrijfRij(session, jobID, document, mode);
+    } else if (mode == Afdrukdocumentjobs::ModePom) {
+        for (const QString& part : data.at(17).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const qint64 document = part.trimmed().toLongLong(&ok);
+            if (!ok)
+                Builtinjobs::RaiseBadJobData(JobAfdrukDocumenten);
+            session.Exec(S("UPDATE FACTAFDRUK SET TN_POM = '+' WHERE TN_JOBID = :JOBID AND TN_COMMDOCUMENT_FK = :CD_ID"),
+                         {{S("JOBID"), jobID}, {S("CD_ID"), document}});
+        }
+    } else {
+        Builtinjobs::RaiseBadJobData(JobAfdrukDocumenten);
+    }
+    return TJobResult{};
+}
+
+void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
+{
+    session.Exec(S("DELETE FROM FACTAFDRUK WHERE TN_JOBID = :JOBID"), {{S("JOBID"), jobID}});
+}
+
+} // namespace
+
+namespace Afdrukdocumentjobs {
+
+void RegisterAfdrukdocumentJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Execute = &Execute;
+    handler.Clean = &Clean;
+    handler.RightsKey = S("*");
+    server.RegisterJobHandler(JobAfdrukDocumenten, std::move(handler));
+}
+
+} // namespace Afdrukdocumentjobs

@@ -1,0 +1,27 @@
+#pragma once
+// Job 200 "Voorbereiding afdruk documenten": the print rows of documents
+// (FACTAFDRUK, by job id), which the document prints and the mail screens
+// read.
+//
+// Job data of 19 values; those read here: 10 the document id, 17 the ids
+// of the POM run (";"-separated), 18 the mode: 1 a document, 2 a document
+// with its detail list, 4 the POM registration of the documents of value
+// 17 (their rows are marked TN_POM "+"). Modes 1 and 2 write one row per
+// document (an earlier row of the job for it is replaced). Clean removes
+// the job's rows. Needs the read right of the document fiche
+// (TfDDocSCvForm).
+
+#include "qumoserver_export.h"
+
+class TEmbeddedServer;
+
+namespace Afdrukdocumentjobs {
+
+inline constexpr int JobAfdrukDocumenten = 200;
+inline constexpr int ModeDocument = 1;
+inline constexpr int ModeDetail = 2;
+inline constexpr int ModePom = 4;
+
+QUMOSERVER_EXPORT void RegisterAfdrukdocumentJobs(TEmbeddedServer& server);
+
+} // namespace Afdrukdocumentjobs
