@@ -101,6 +101,19 @@ public:
     int ReadBinaryStream(const QString& section, const QString& ident, QIODevice& value);
     void WriteBinaryStream(const QString& section, const QString& ident, QIODevice& value);
 
+    // A text that may hold line breaks or start or end in blanks (a mail body
+    // typed in a memo). A value a file line holds as it stands is stored raw,
+    // as WriteString stores it. Any other value is stored escaped behind the
+    // marker "\:": "\\" for a backslash, "\r" and "\n" for the line-break
+    // characters, and "\s" and "\t" for each blank and tab at its end.
+    // Reading undoes the escape of a marked value and gives every other value
+    // as it stands, so values stored raw before read as they always did.
+    QString ReadMultilineString(const QString& section, const QString& ident, const QString& defaultValue);
+    void WriteMultilineString(const QString& section, const QString& ident, const QString& value);
+    // The stored form of a text and its reverse.
+    static QString EscapeMultiline(const QString& value);
+    static QString UnescapeMultiline(const QString& stored);
+
 protected:
     void SetFileNameInternal(const QString& fileName) { FFileName = fileName; }
 
