@@ -416,6 +416,23 @@ void TRLZendingForm::DoSetMasterBrowser(TDataSource* master)
 
 void TRLZendingForm::InstellingChange()
 {
+    // The pilot box and the copy for the network follow what the screen
+    // holds, also when the folder of a new institution cannot be found.
+    struct TBoxes
+    {
+        TRLZendingForm* Form;
+        ~TBoxes()
+        {
+            const bool piloot = Rlzending::IsPilotInstelling(Form->FInstellingsNR);
+            Form->FCBPiloot->setVisible(piloot);
+            if (!piloot)
+                Form->FCBPiloot->setChecked(false);
+            const bool go = Rlzending::KopijNaarGO(Form->FISFlags);
+            Form->FCBGOZending->setVisible(go);
+            Form->FCBGOZending->setChecked(go);
+            Form->UpdateActions();
+        }
+    } boxes{this};
     const int id = int(FLEInstelling->GetLookupID());
     if (FCDSSelectInstelling->Active() && id != -1)
         FCDSSelectInstelling->Locate(S("IS_ID"), id);
@@ -425,6 +442,7 @@ void TRLZendingForm::InstellingChange()
         Reset();
         FISZerozuMap.clear();
         FEZerozuMap->clear();
+        FLInstelling->clear();
         FISID = id;
         if (id != -1) {
             const bool found = FCDSSelectInstelling->Active()
@@ -432,11 +450,11 @@ void TRLZendingForm::InstellingChange()
             const QString nummer = found ? FieldText(FCDSSelectInstelling, "SC_INSTELLINGSNUMMER") : QString();
             const int flags = found ? FCDSSelectInstelling->FieldByName(S("IS_FLAGS"))->AsInteger() : 0;
             const int flags2 = found ? FCDSSelectInstelling->FieldByName(S("IS_FLAGS2"))->AsInteger() : 0;
-            FLInstelling->setText(found ? FieldText(FCDSSelectInstelling, "IS_NAAMGEBRUIKER") : QString());
             BepaalZerozuMap();
             FISFlags = flags;
             FISFlags2 = flags2;
             FInstellingsNR = nummer;
+            FLInstelling->setText(found ? FieldText(FCDSSelectInstelling, "IS_NAAMGEBRUIKER") : QString());
         }
     }
     if (id == -1) {
@@ -445,14 +463,6 @@ void TRLZendingForm::InstellingChange()
         FInstellingsNR.clear();
         FLInstelling->clear();
     }
-    const bool piloot = Rlzending::IsPilotInstelling(FInstellingsNR);
-    FCBPiloot->setVisible(piloot);
-    if (!piloot)
-        FCBPiloot->setChecked(false);
-    const bool go = Rlzending::KopijNaarGO(FISFlags);
-    FCBGOZending->setVisible(go);
-    FCBGOZending->setChecked(go);
-    UpdateActions();
 }
 
 void TRLZendingForm::BepaalZerozuMap()
@@ -988,6 +998,7 @@ void TRLZendingForm::Reset()
     FCBTestZending->setEnabled(true);
     FInstellingsNR.clear();
     FISFlags = 0;
+    FISFlags2 = 0;
     FReferentie.clear();
     FReferentieNr.clear();
     FZendingFilename.clear();

@@ -269,4 +269,264 @@ TEST_F(RlZendingTest, FromTheMenuAWarningsOnlyShipmentIsWrittenZippedAndCommitte
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(), 16);
 }
 
+TEST_F(RlZendingTest, CheckErrorsMarkTheRowsAndNothingIsWrittenOrCommitted)
+{
+    // Sofie's dismissal code does not exist.
+    Exec(S("UPDATE RLDETAIL SET RLD_CODE = '9' WHERE RLD_RL_FK IN (SELECT RL_ID FROM RLPERPERSONEEL "
+           "WHERE RL_PERSONEEL_FK = 3 AND RL_TYPE = 4 AND RL_STATUSVERZENDING = 'X')"));
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    FDialogs.Clear();
+    Create(form);
+    EXPECT_GT(form->ECount(), 0);
+    EXPECT_EQ(form->WCount(), 1);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De zerozu zending kon niet aangemaakt worden,\r\ner zijn 1 waarschuwingen "
+                                              "en %1 fouten.").arg(form->ECount())});
+    TQumoClientDataSet* rows = form->CDSZendingRL();
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Martens")));
+    EXPECT_EQ(rows->FieldByName(S("J_INTEGER6"))->AsInteger(), form->ECount());
+    const QStringList memo = rows->FieldByName(S("J_MEMO"))->AsString().split(S("\r\n"));
+    ASSERT_FALSE(memo.isEmpty());
+    EXPECT_TRUE(memo.first().startsWith(S("%1 fout(en) in lijn 1: ").arg(form->ECount()))) << memo.first().toStdString();
+    EXPECT_TRUE(memo.first().contains(S("Ontslagcode"))) << memo.first().toStdString();
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Smets")));
+    EXPECT_EQ(rows->FieldByName(S("J_INTEGER6"))->AsInteger(), 0);
+    EXPECT_EQ(rows->FieldByName(S("J_INTEGER7"))->AsInteger(), 1);
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Coppens")));
+    EXPECT_TRUE(rows->FieldByName(S("J_INTEGER7"))->IsNull());
+    // No file, no commit: the job stays prepared.
+    EXPECT_FALSE(QFile::exists(ZipOf(form)));
+    EXPECT_FALSE(form->ZendingWritten());
+    EXPECT_EQ(FCalls.size(), 2);
+    EXPECT_EQ(Child<QPushButton>(form, "BMain")->text(), S("Aanma&ken"));
+    EXPECT_TRUE(Child<QPushButton>(form, "BMain")->isEnabled());
+    for (const QString& status : Statuses())
+        EXPECT_TRUE(status.contains(S(":X:"))) << status.toStdString();
+    // Leaving drops the unwritten document.
+    const int docID = form->DocID();
+    Child<QPushButton>(form, "BClear")->click();
+    EXPECT_EQ(FCalls.last().Data, (QVariantList{docID, true}));
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = %1").arg(docID)).toInt(), 0);
+    EXPECT_EQ(Child<QPushButton>(form, "BMain")->text(), S("V&oorbereiden"));
+    EXPECT_TRUE(Child<QCheckBox>(form, "CBTestZending")->isEnabled());
+}
+
+TEST_F(RlZendingTest, AReadErrorFillsTheMemoAndWritesNothing)
+{
+    // The stored lines come back one too short.
+    FAfterExecute = S("UPDATE ZEROZUZENDINGLIJN SET EZ_LIJN = substr(EZ_LIJN, 1, 100) WHERE EZ_VOLGNUMMER = 2 "
+                      "AND EZ_DOCUMENT_FK = (SELECT MAX(EZ_DOCUMENT_FK) FROM ZEROZUZENDINGLIJN)");
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    FDialogs.Clear();
+    Create(form);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr wordt "
+                                              "geen zendingsbestand aangemaakt.")});
+    EXPECT_TRUE(Child<QWidget>(form, "PNFouten")->isVisible());
+    EXPECT_FALSE(Child<QPlainTextEdit>(form, "MFouten")->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(QFile::exists(ZipOf(form)));
+    EXPECT_EQ(FCalls.size(), 2) << "no commit";
+    for (const QString& status : Statuses())
+        EXPECT_TRUE(status.contains(S(":X:"))) << status.toStdString();
+}
+
+TEST_F(RlZendingTest, AFolderThatCannotBeWrittenAsksAgainAndNoLeavesNoCommit)
+{
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    // A file stands where the folder must come.
+    QDir().mkpath(FConfig.path() + S("/zerozu/SMZ"));
+    {
+        QFile blocker(FConfig.path() + S("/zerozu/SMZ/ZEND"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    FDialogs.ExpectQuestion(mrYes, S("Er is een fout opgetreden bij het schrijven van de zending:\r\n"));
+    FDialogs.ExpectQuestion(mrNo, S("Wilt u opnieuw proberen?"));
+    FDialogs.Clear();
+    Create(form);
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_GE(texts.size(), 2) << texts.join(S(" / ")).toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(S("Er is een fout opgetreden bij het schrijven van de zending:\r\n")));
+    EXPECT_TRUE(texts.at(0).endsWith(S("\r\nWilt u opnieuw proberen?")));
+    EXPECT_EQ(texts.at(1), texts.at(0));
+    EXPECT_FALSE(form->ZendingWritten());
+    EXPECT_EQ(FCalls.size(), 2) << "no commit";
+    for (const QString& status : Statuses())
+        EXPECT_TRUE(status.contains(S(":X:"))) << status.toStdString();
+}
+
+TEST_F(RlZendingTest, AnInstitutionWithoutFolderKeepsNothingOfThePreviousOne)
+{
+    // A Zerozu school the server no longer knows by the time it is chosen.
+    Exec(S("INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_ZEROZUSCHOOL) VALUES "
+           "(77, 'ZZZ', 'Verdwenen school', 2, '+')"));
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    const int docID = form->DocID();
+    EXPECT_EQ(form->ISFlags() & 4, 4);
+    Exec(S("DELETE FROM INSTELLING WHERE IS_ID = 77"));
+    FDialogs.Clear();
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(77);
+    ASSERT_FALSE(FDialogs.Texts().isEmpty());
+    EXPECT_EQ(FDialogs.Texts().first(), S("Kon geen zerozumap bepalen voor instelling 77"));
+    // The prepared shipment of Sint-Michiels was cleaned first.
+    EXPECT_EQ(FCalls.last().Data, (QVariantList{docID, true})) << FCalls.last().Step.toStdString();
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_FALSE(form->CDSZendingRL()->Active());
+    if (form->ISID() == 77) {
+        EXPECT_TRUE(form->InstellingsNR().isEmpty());
+        EXPECT_EQ(form->ISFlags(), 0);
+        EXPECT_TRUE(form->ISZerozuMap().isEmpty());
+        EXPECT_TRUE(Child<QLineEdit>(form, "EZerozuMap")->text().isEmpty());
+        EXPECT_TRUE(Child<QCheckBox>(form, "CBGOZending")->isHidden());
+    } else {
+        // The look-up went back to Sint-Michiels: what the screen holds is
+        // Sint-Michiels' own.
+        EXPECT_EQ(form->ISID(), 2);
+        EXPECT_EQ(form->InstellingsNR(), S("023456"));
+    }
+}
+
+TEST_F(RlZendingTest, ThePilotBoxAndTheCopyForTheNetworkFollowTheInstitution)
+{
+    const struct
+    {
+        const char* Nummer;
+        bool Piloot;
+    } cases[] = {{"115444", true}, {"28531", true}, {" 46532", true}, {"023456", false}, {"115445", false},
+                 {"ABC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Nummer);
+        Exec(S("UPDATE SCHOOL SET SC_INSTELLINGSNUMMER = '%1' WHERE SC_ID = 2").arg(S(c.Nummer)));
+        TRLZendingForm* form = OpenFromMenu();
+        ASSERT_NE(form, nullptr);
+        Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+        auto* piloot = Child<QCheckBox>(form, "CBPiloot");
+        EXPECT_EQ(!piloot->isHidden(), c.Piloot);
+        if (c.Piloot) {
+            piloot->setChecked(true);
+            Child<QPushButton>(form, "BMain")->click();
+            EXPECT_EQ(FCalls.last().Data.value(5).toInt(), 1) << "a pilot shipment";
+        } else {
+            EXPECT_FALSE(piloot->isChecked());
+        }
+        delete form;
+    }
+    // Another Zerozu school without the network's bit hides and unticks the copy.
+    Exec(S("UPDATE INSTELLING SET IS_ZEROZUSCHOOL = '+' WHERE IS_ID = 7701"));
+    TRLZendingForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+    auto* go = Child<QCheckBox>(form, "CBGOZending");
+    EXPECT_FALSE(go->isHidden());
+    EXPECT_TRUE(go->isChecked());
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(7701);
+    EXPECT_EQ(form->ISID(), 7701);
+    EXPECT_TRUE(go->isHidden());
+    EXPECT_FALSE(go->isChecked());
+}
+
+TEST_F(RlZendingTest, OnlyTickedRowsWithAValidAddressMarkedForSigningAreSigned)
+{
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    Exec(S("UPDATE JOBDATA SET J_EXTRALONGTEXT1 = 'geen adres' WHERE J_JOBID = %1 AND J_TEXT1 = 'Smets'")
+             .arg(form->JobID()));
+    TQumoClientDataSet* rows = form->CDSZendingRL();
+    rows->Close();
+    rows->Open();
+    const struct
+    {
+        const char* Naam;
+        const char* Tick;
+        const char* Tekenen;
+        bool Process;
+    } cases[] = {{"Coppens", "+", "+", true},
+                 {"Coppens", "+", "-", false},
+                 {"Coppens", "-", "+", false},
+                 {"Smets", "+", "+", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Naam) + c.Tick + c.Tekenen);
+        ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S(c.Naam)));
+        rows->Edit();
+        rows->FieldByName(S("J_BOOLEAN1"))->SetAsString(S(c.Tick));
+        rows->FieldByName(S("J_BOOLEAN4"))->SetAsString(S(c.Tekenen));
+        rows->Post();
+        EXPECT_EQ(form->GetDoProcessRecord(), c.Process);
+    }
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Coppens")));
+    EXPECT_EQ(form->GetEmailAdres(), S("pieter.coppens@zonnedal.be"));
+    EXPECT_EQ(form->GetLogNaamVoornaam(), S("Pieter Coppens"));
+    EXPECT_EQ(form->GetPersoonID(), 4);
+    EXPECT_EQ(form->GetDocumentSourceId(), rows->FieldByName(S("RL_ID"))->AsInteger());
+    EXPECT_EQ(form->GetDialogClass(), S("TDocSignPsSingleDlg"));
+    EXPECT_EQ(form->GetInstellingIDField()->AsInteger(), 2);
+    EXPECT_TRUE(form->DocumentName(S("RL")).startsWith(S("RL ")));
+}
+
+// The settings page edits the screen's kept values; the mail text keeps its
+// lines through the settings file.
+TEST_F(RlZendingTest, TheSettingsPageAndTheKeptSettings)
+{
+    TRLZendingForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->MailInhoud(), S("Beste,\r\n\r\nGelieve in bijlage de RL voor %s %s te vinden."));
+    TRLZendingSettingsFrame frame;
+    EXPECT_EQ(frame.GetTabCaption(), S("RL Zending"));
+    EXPECT_EQ(frame.MailText(), S("Beste,\r\n\r\nGelieve in bijlage de RL voor %s %s te vinden.\r\n    "))
+        << "the design text";
+    frame.SetForm(form);
+    form->SetPrintRL(true);
+    form->SetCopies(3);
+    frame.Load();
+    EXPECT_FALSE(frame.Modified());
+    auto* copies = Child<QSpinBox>(&frame, "SECopies");
+    EXPECT_EQ(copies->value(), 3);
+    EXPECT_EQ(copies->minimum(), 1);
+    EXPECT_EQ(copies->maximum(), 10);
+    EXPECT_TRUE(copies->isEnabled());
+    auto* printRL = Child<QCheckBox>(&frame, "CBPrintRL");
+    printRL->click();
+    EXPECT_FALSE(copies->isEnabled());
+    EXPECT_TRUE(frame.Modified());
+    printRL->click();
+    EXPECT_TRUE(copies->isEnabled());
+    Child<QCheckBox>(&frame, "CBMailRL")->click();
+    EXPECT_TRUE(copies->isEnabled()) << "the mail box follows the official-print box";
+    Child<QCheckBox>(&frame, "CBMailRL")->click();
+    EXPECT_FALSE(frame.Modified());
+    // Only the mail text changes.
+    Child<QPlainTextEdit>(&frame, "MMailInhoud")->setPlainText(S("Dag %s %s,\n\nin bijlage je RL.\n  "));
+    EXPECT_TRUE(frame.Modified());
+    frame.Save();
+    EXPECT_EQ(form->MailInhoud(), S("Dag %s %s,\r\n\r\nin bijlage je RL.\r\n  "));
+    EXPECT_FALSE(frame.Modified());
+    // A page on another screen does nothing.
+    TRLZendingSettingsFrame other;
+    QWidget notAShipment;
+    other.SetForm(&notAShipment);
+    other.Load();
+    other.Save();
+    EXPECT_FALSE(other.Modified());
+
+    // Through the settings file: the text with its line breaks; without the
+    // official print no copies.
+    form->SetMailRL(true);
+    form->SetCopies(4);
+    form->SaveFormSettings();
+    form->SetPrintRL(false);
+    form->SetCopies(7);
+    form->SaveFormSettings();
+    delete form;
+    TRLZendingForm* again = OpenFromMenu();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->MailInhoud(), S("Dag %s %s,\r\n\r\nin bijlage je RL.\r\n  "));
+    EXPECT_TRUE(again->MailRL());
+    EXPECT_FALSE(again->PrintRL());
+    EXPECT_EQ(again->Copies(), 1) << "Copies is neither written nor read without the official print";
+    EXPECT_EQ(again->PrintCopies(), 1);
+}
+
 } // namespace
