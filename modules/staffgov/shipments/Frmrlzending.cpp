@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <utility>
 #include <cstring>
 
 namespace {
@@ -863,7 +864,17 @@ void TRLZendingForm::DoPrint(const QString& reportName, TPrintMode mode, const Q
         TQumoDBForm::DoPrint(reportName, mode, format, fileName);
         return;
     }
+    // The request itself is replaced by one print per row: it has no
+    // after-print of its own.
     PrintLoop(mode, fileName);
+    FPrintReplaced = true;
+}
+
+void TRLZendingForm::DoAfterPrint(const QString& reportName)
+{
+    if (std::exchange(FPrintReplaced, false))
+        return;
+    TQumoDBForm::DoAfterPrint(reportName);
 }
 
 void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)

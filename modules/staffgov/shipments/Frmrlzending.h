@@ -121,6 +121,7 @@ protected:
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                  const QString& fileName) override;
+    void DoAfterPrint(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -173,6 +174,7 @@ private:
     bool FPrintLoop = false;
     bool FSignLoop = false;
     bool FMailing = false;
+    bool FPrintReplaced = false;
     int FCurrentDSDID = -1;
     int FDocSignTemplateID = -1;
 

@@ -158,8 +158,66 @@ protected:
                       "WHERE RL_INSTELLING_FK = 2 AND RL_STATUSVERZENDING IN ('X', 'Z') ORDER BY PS_NAAM, RL_TYPE"));
     }
 
+    // A loopback mail server (STARTTLS, a user and a password) as the
+    // program's mail server; its mails land in FMailDir as JSON files.
+    bool StartMailServer()
+    {
+        TestCertificate cert;
+        QString error;
+        if (!TestCertificate::Make(FMailCerts.path(), S("smtp"), cert, &error)) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
+        }
+        FMailDir = FMailCerts.filePath(S("out"));
+        QDir().mkpath(FMailDir);
+        const QString user = S("secretariaat@sintmichiels.test");
+        const QString password = S("SintMichiels-Geheim-2718");
+        FPeer = std::make_unique<PeerProcess>(
+            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
+            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
+                        S("starttls"), S("--user"), user, S("--password"), password});
+        if (!FPeer->Started()) {
+            ADD_FAILURE() << FPeer->Error().toStdString();
+            return false;
+        }
+        TSMTPSettings smtp;
+        smtp.Host = S("127.0.0.1");
+        smtp.Port = FPeer->Port();
+        smtp.UserName = user;
+        smtp.Password = password;
+        smtp.CAFile = cert.CertFile;
+        Screenmailer::SaveSettings(smtp);
+        return true;
+    }
+
+    // The mails the server received, in the order it got them.
+    QList<QJsonObject> Mails(int count)
+    {
+        QList<QJsonObject> mails;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray line = FPeer->WaitForLine("RECEIVED", 8000);
+            if (line.isEmpty())
+                break;
+            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
+            if (json.open(QIODevice::ReadOnly))
+                mails << QJsonDocument::fromJson(json.readAll()).object();
+        }
+        return mails;
+    }
+
+    static QStringList AttachmentNames(const QJsonObject& mail)
+    {
+        QStringList names;
+        for (const QJsonValue& a : mail.value(S("attachments")).toArray())
+            names << a.toObject().value(S("filename")).toString();
+        return names;
+    }
+
     QList<TJobCall> FCalls;
     QString FAfterExecute;
+    QTemporaryDir FMailCerts;
+    QString FMailDir;
+    std::unique_ptr<PeerProcess> FPeer;
 };
 
 TEST_F(RlZendingTest, FromTheMenuAWarningsOnlyShipmentIsWrittenZippedAndCommitted)
@@ -464,6 +522,166 @@ TEST_F(RlZendingTest, OnlyTickedRowsWithAValidAddressMarkedForSigningAreSigned)
     EXPECT_EQ(form->GetDialogClass(), S("TDocSignPsSingleDlg"));
     EXPECT_EQ(form->GetInstellingIDField()->AsInteger(), 2);
     EXPECT_TRUE(form->DocumentName(S("RL")).startsWith(S("RL ")));
+}
+
+TEST_F(RlZendingTest, EachStaffMemberGetsOneMailWithHisRLsAndTheInstitutionsText)
+{
+    ASSERT_TRUE(StartMailServer());
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    form->SetMailRL(true);
+    // Sofie's RL stays out of the shipment.
+    TQumoClientDataSet* rows = form->CDSZendingRL();
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Martens")));
+    rows->Edit();
+    rows->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("-"));
+    rows->Post();
+    FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
+    FDialogs.Clear();
+    Create(form);
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
+    // The mails go in the order of the addresses: the example is Ann's.
+    EXPECT_TRUE(texts.at(0).contains(S("ann.smets@zonnedal.be"))) << texts.at(0).toStdString();
+    EXPECT_TRUE(texts.at(1).startsWith(S("Afdruk RL_SMZ\n"))) << texts.at(1).toStdString();
+    EXPECT_TRUE(texts.at(2).startsWith(S("De zending met ")));
+    const QList<QJsonObject> mails = Mails(2);
+    ASSERT_EQ(mails.size(), 2);
+    const QString today = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    const QJsonObject& ann = mails.at(0);
+    const QJsonObject& pieter = mails.at(1);
+    EXPECT_EQ(pieter.value(S("subject")).toString(), S("Zerozu zending - %1 - Coppens Pieter").arg(today));
+    EXPECT_TRUE(pieter.value(S("to")).toString().contains(S("pieter.coppens@zonnedal.be")));
+    // The institution's own text, its lower-case placeholder filled too.
+    const QString body = pieter.value(S("plain")).toString();
+    EXPECT_TRUE(body.startsWith(S("Beste Pieter,"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(S("In bijlage vind je de RL's van Coppens Pieter voor de zending van Sint-Michiels.")))
+        << body.toStdString();
+    QStringList names = AttachmentNames(pieter);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{S("Zending_20270620_RL10-20270915-Coppens-Pieter.pdf"),
+                                  S("Zending_20270620_RL11-20270901-Coppens-Pieter.pdf"),
+                                  S("Zending_20270620_RL16-20270901-Coppens-Pieter.pdf")}));
+    EXPECT_EQ(AttachmentNames(ann), QStringList{S("Zending_20270620_RL14-20271001-Smets-Ann.pdf")});
+    EXPECT_TRUE(ann.value(S("to")).toString().contains(S("ann.smets@zonnedal.be")));
+}
+
+TEST_F(RlZendingTest, ABlankInstitutionTextFallsBackOnTheSettingWithEveryOtherPercentAsTyped)
+{
+    ASSERT_TRUE(StartMailServer());
+    Exec(S("UPDATE INSTELLING SET IS_MAILTEKSTRL = '   ' WHERE IS_ID = 2"));
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    form->SetMailRL(true);
+    form->SetMailInhoud(S("Beste %s %s,\r\n\r\nUw RL is voor 100%d in orde (%s)."));
+    OnlyFor(form, S("Martens"));
+    FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
+    Create(form);
+    const QList<QJsonObject> mails = Mails(1);
+    ASSERT_EQ(mails.size(), 1);
+    const QString body = mails.at(0).value(S("plain")).toString();
+    EXPECT_TRUE(body.startsWith(S("Beste Martens Sofie,"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(S("Uw RL is voor 100%d in orde (%s)."))) << body.toStdString();
+}
+
+TEST_F(RlZendingTest, AnUnconfirmedExampleSendsNothingAndStillShowsTheResult)
+{
+    ASSERT_TRUE(StartMailServer());
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    form->SetMailRL(true);
+    FDialogs.ExpectQuestion(mrNo, S("Deze mail versturen?"));
+    FDialogs.Clear();
+    Create(form);
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(S(" / ")).toStdString();
+    EXPECT_TRUE(texts.at(1).startsWith(S("Afdruk RL_SMZ"))) << texts.at(1).toStdString();
+    EXPECT_TRUE(FPeer->WaitForLine("RECEIVED", 1500).isEmpty());
+    EXPECT_TRUE(QDir(FMailDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(form->ZendingWritten()) << "the shipment stays committed";
+}
+
+TEST_F(RlZendingTest, WithoutAMailServerNothingIsMailed)
+{
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    form->SetMailRL(true);
+    FDialogs.Clear();
+    Create(form);
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(S("Elektronisch versturen van RL's kan enkel via:"))) << texts.at(0).toStdString();
+}
+
+TEST_F(RlZendingTest, TheOfficialPrintFromThePrintMenuGivesOnePDFPerTickedRow)
+{
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    OnlyFor(form, S("Coppens"));
+    TQumoClientDataSet* rows = form->CDSZendingRL();
+    ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Smets")));
+    rows->Edit();
+    rows->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+    rows->Post();
+    QTemporaryDir out;
+    const auto former = Qumodlg::SetSaveFileNameHandler(
+        [&](const QString&, const QString&, const QString&) { return out.filePath(S("gekozen.pdf")); });
+    form->PrintAction(2, TRLZendingForm::OfficieleAfdrukReport());
+    Qumodlg::SetSaveFileNameHandler(former);
+    QStringList files = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{S("Zending_20270620_RL10-20270915-Coppens-Pieter.pdf"),
+                                  S("Zending_20270620_RL11-20270901-Coppens-Pieter.pdf"),
+                                  S("Zending_20270620_RL14-20271001-Smets-Ann.pdf"),
+                                  S("Zending_20270620_RL16-20270901-Coppens-Pieter.pdf")}));
+    // Each with the layout of its own type.
+    const struct
+    {
+        const char* File;
+        const char* Title;
+        const char* Detail;
+    } cases[] = {{"Zending_20270620_RL10-20270915-Coppens-Pieter.pdf", "RL 10 - Melding plage uren", "Coppens"},
+                 {"Zending_20270620_RL14-20271001-Smets-Ann.pdf", "RL 14 - Wijziging IBAN en BIC", "BE71063123456700"},
+                 {"Zending_20270620_RL11-20270901-Coppens-Pieter.pdf", "RL 11", "30/06/2028"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString text = Pdftext::Text(out.filePath(S(c.File)));
+        EXPECT_TRUE(text.contains(S(c.Title))) << text.toStdString();
+        EXPECT_TRUE(text.contains(S(c.Detail))) << text.toStdString();
+    }
+}
+
+TEST_F(RlZendingTest, AfterTheShipmentTheOverviewAndOneCopyPerRowArePrinted)
+{
+    TRLZendingForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    OnlyFor(form, S("Coppens"));
+    form->SetPrintContents(true);
+    form->SetPrintRL(true);
+    form->SetCopies(0);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    QTemporaryDir out;
+    pm->Options().OutputFileName = out.filePath(S("afdruk.pdf"));
+    QStringList printed;
+    QString overview;
+    form->OnAfterPrint = [&](TQumoForm&, const QString& report) {
+        printed << report;
+        if (report == TRLZendingForm::OverzichtReport())
+            overview = Pdftext::Text(out.filePath(S("afdruk.pdf")));
+    };
+    Create(form);
+    pm->PopPrintOptions();
+    // "Copies" 0 prints one of each.
+    EXPECT_EQ(printed, (QStringList{TRLZendingForm::OverzichtReport(), TRLZendingForm::OfficieleAfdrukReport(),
+                                    TRLZendingForm::OfficieleAfdrukReport(), TRLZendingForm::OfficieleAfdrukReport()}));
+    EXPECT_EQ(form->PrintCopies(), 1);
+    // The overview lists the messages taken into the shipment.
+    EXPECT_TRUE(overview.contains(S("Overzicht opgenomen berichten"))) << overview.toStdString();
+    EXPECT_TRUE(overview.contains(form->Referentie())) << overview.toStdString();
+    EXPECT_TRUE(overview.contains(S("Coppens"))) << overview.toStdString();
+    EXPECT_FALSE(overview.contains(S("Martens"))) << overview.toStdString();
 }
 
 // The settings page edits the screen's kept values; the mail text keeps its
