@@ -128,6 +128,8 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActions();
 }
 
+// Owns: the shipment's server job, cleaned with the not-written flag so an
+// unwritten document goes with it.
 TRLZendingForm::~TRLZendingForm()
 {
     SilenceData();
