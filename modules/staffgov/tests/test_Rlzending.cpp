@@ -42,6 +42,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -682,6 +684,77 @@ TEST_F(RlZendingTest, AfterTheShipmentTheOverviewAndOneCopyPerRowArePrinted)
     EXPECT_TRUE(overview.contains(form->Referentie())) << overview.toStdString();
     EXPECT_TRUE(overview.contains(S("Coppens"))) << overview.toStdString();
     EXPECT_FALSE(overview.contains(S("Martens"))) << overview.toStdString();
+}
+
+TEST_F(RlZendingTest, TheTestShipmentTheTicksAndTheZerozuProgram)
+{
+    // The department's program: a script that notes the folder it runs in.
+    const QString zerozu = FConfig.path() + S("/zerozu/");
+    QDir().mkpath(zerozu);
+    const QString program = FConfig.path() + S("/zerozuprogramma.sh");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\npwd > \"$0.map\"\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Adminprefs::ZerozuProgram() = program;
+    TRLZendingForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    auto* start = Child<QToolButton>(form, "SBZerozu");
+    EXPECT_EQ(start->toolTip(), S("Zerozu programma starten"));
+    ASSERT_TRUE(start->isEnabled());
+    start->click();
+    QString map;
+    for (int i = 0; i < 100 && map.isEmpty(); ++i) {
+        QFile noted(program + S(".map"));
+        if (noted.open(QIODevice::ReadOnly))
+            map = QString::fromLocal8Bit(noted.readAll()).trimmed();
+        if (map.isEmpty())
+            QThread::msleep(50);
+    }
+    EXPECT_EQ(QDir::cleanPath(map), QDir::cleanPath(zerozu));
+
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+    Child<QCheckBox>(form, "CBTestZending")->setChecked(true);
+    Child<QPushButton>(form, "BMain")->click();
+    EXPECT_TRUE(FCalls.last().Data.value(3).toBool()) << "a test shipment";
+    Child<QPushButton>(form, "BSelectNone")->click();
+    TQumoClientDataSet* rows = form->CDSZendingRL();
+    int ticked = 0;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        ticked += rows->FieldByName(S("J_BOOLEAN1"))->AsString() == S("+") ? 1 : 0;
+    EXPECT_EQ(ticked, 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(),
+              0)
+        << "each tick reaches the server";
+    Child<QPushButton>(form, "BSelectAll")->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(),
+              5);
+}
+
+TEST_F(RlZendingTest, SigningAndTheCopyForTheNetworkComeAfterTheCommit)
+{
+    TRLZendingForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+    ASSERT_TRUE(Child<QCheckBox>(form, "CBGOZending")->isChecked());
+    form->SetSignRl(true);
+    Child<QPushButton>(form, "BMain")->click();
+    // The sign column shows with the setting.
+    EXPECT_TRUE(form->CDSZendingRL()->FieldByName(S("J_BOOLEAN4"))->Visible());
+    EXPECT_FALSE(form->CDSZendingRL()->FieldByName(S("J_BOOLEAN2"))->Visible());
+    FDialogs.Clear();
+    Child<QPushButton>(form, "BMain")->click();
+    const QStringList texts = FDialogs.Texts();
+    // The signing stand-in, then the network without a server configured,
+    // which stops what follows (the success message) but keeps the commit.
+    ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(S("Digitaal tekenen is niet beschikbaar op dit platform"))) << texts.at(0).toStdString();
+    EXPECT_TRUE(texts.at(1).contains(S("FTPHost"))) << texts.at(1).toStdString();
+    EXPECT_TRUE(form->ZendingWritten());
+    for (const QString& status : Statuses())
+        EXPECT_TRUE(status.contains(S(":Z:"))) << status.toStdString();
 }
 
 // The settings page edits the screen's kept values; the mail text keeps its
