@@ -934,14 +934,13 @@ void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)
 void TRLZendingForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
-    const int psID = FCDSZendingRL->Active() && !FCDSZendingRL->IsEmpty()
-                         ? FCDSZendingRL->FieldByName(S("PS_ID"))->AsInteger()
-                         : -1;
-    const int rlID = FCDSZendingRL->Active() && !FCDSZendingRL->IsEmpty()
-                         ? FCDSZendingRL->FieldByName(S("RL_ID"))->AsInteger()
-                         : -1;
-    params << S("Referentie=%1").arg(FLReferentie->text()) << S("IS_ID=%1").arg(FISID) << S("PS_ID=%1").arg(psID)
-           << S("RL_ID=%1").arg(rlID) << S("JobID=%1").arg(FJobID) << S("DSD_ID=%1").arg(FCurrentDSDID)
+    const bool row = FCDSZendingRL->Active() && !FCDSZendingRL->IsEmpty();
+    const auto value = [this, row](const char* field) {
+        return row ? FCDSZendingRL->FieldByName(S(field))->AsInteger() : -1;
+    };
+    params << S("Referentie=%1").arg(FLReferentie->text()) << S("IS_ID=%1").arg(FISID)
+           << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID) << S("DSD_ID=%1").arg(FCurrentDSDID)
            << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 

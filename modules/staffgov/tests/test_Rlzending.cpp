@@ -17,6 +17,7 @@
 #include "Testpaths.h"
 #include "Testtools.h"
 #include "db/Db.h"
+#include "db/Serverjobs.h"
 #include "db/Qumoclientdataset.h"
 #include "department/Rlzendingjobs.h"
 #include "net/Massmailer.h"
@@ -755,6 +756,39 @@ TEST_F(RlZendingTest, SigningAndTheCopyForTheNetworkComeAfterTheCommit)
     EXPECT_TRUE(form->ZendingWritten());
     for (const QString& status : Statuses())
         EXPECT_TRUE(status.contains(S(":Z:"))) << status.toStdString();
+}
+
+// Job 66 runs for a user with the edit right of a shipment screen only, and
+// writes into no document but its own.
+TEST_F(RlZendingTest, TheServerChecksTheRightAndTheDocument)
+{
+    const auto run = [&](const char* user, int docID) {
+        const auto connection = FServer.Login(S(user));
+        const int jobID = Serverjobs::GetJobID(*connection);
+        const QVariant data =
+            Serverjobs::CreateJobData(Rlzending::JobData(2, docID, false, false, S("20270101000000999RLZ"), 0, S("x.RLZ")));
+        QString message;
+        try {
+            Serverjobs::PrepareJob(*connection, Rlzendingjobs::JobRLZending, jobID, data);
+            Serverjobs::ExecuteJob(*connection, Rlzendingjobs::JobRLZending, jobID, data);
+        } catch (const EQumoError& e) {
+            message = e.Message();
+        }
+        Serverjobs::CleanJob(*connection, Rlzendingjobs::JobRLZending, jobID);
+        return message;
+    };
+    FServer.CreateUser(S("lezer"), {{S("TRLZendingForm"), 1}});
+    FServer.CreateUser(S("zender"), {{S("TRLZendingForm"), 1 | 4}});
+    EXPECT_TRUE(run("lezer", 999999).contains(S("Onvoldoende rechten"))) << run("lezer", 999999).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = 999999")).toInt(), 0);
+    // An RL's own document row is no shipment.
+    const int rlDoc = Value(S("SELECT MIN(DC_ID) FROM INSTELLINGDOCUMENT WHERE DC_RL_FK IS NOT NULL AND "
+                              "DC_INSTELLING_FK = 2")).toInt();
+    EXPECT_TRUE(run("zender", rlDoc).contains(S("geen RL zending"))) << run("zender", rlDoc).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = %1 AND DC_RL_FK IS NOT NULL").arg(rlDoc)).toInt(),
+              1);
+    EXPECT_EQ(run("zender", 999999), QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = 999999")).toInt(), 16);
 }
 
 // The settings page edits the screen's kept values; the mail text keeps its

@@ -335,6 +335,14 @@ void Aanmaken(TEmbeddedSession& session, int jobID, const TZendingData& data)
                                 {{S("IS_ID"), data.ISID}});
     if (!is.next())
         Qumoutils::RaiseServerError(S("Instelling %d bestaat niet."), {data.ISID});
+    // The document id is a new one, or that of this institution's own
+    // shipment written before; never another document.
+    QSqlQuery doc = session.Exec(S("SELECT DC_INSTELLING_FK, DC_RL_FK, DC_REFERENTIE FROM INSTELLINGDOCUMENT "
+                                   "WHERE DC_ID = :DC_ID"),
+                                 {{S("DC_ID"), data.DocID}});
+    if (doc.next() && (doc.value(0).toInt() != data.ISID || !doc.value(1).isNull()
+                       || !doc.value(2).toString().endsWith(S("RLZ"))))
+        Qumoutils::RaiseServerError(S("Document %d is geen RL zending van instelling %d."), {data.DocID, data.ISID});
 
     TRLZending zending;
     zending.SetInstellingsNummer(int(NumberOf(is.value(0))));
@@ -430,9 +438,14 @@ void Opruimen(TEmbeddedSession& session, int, const QVariant& jobData)
                                      {{S("DC_ID"), docID}});
     if (shipped.next())
         return;
+    // Only an RL shipment that was not sent goes.
+    QSqlQuery doc = session.Exec(S("SELECT 1 FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID AND DC_RL_FK IS NULL "
+                                   "AND DC_VERZONDEN = '-' AND DC_REFERENTIE LIKE '%RLZ'"),
+                                 {{S("DC_ID"), docID}});
+    if (!doc.next())
+        return;
     session.Exec(S("DELETE FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = :DC_ID"), {{S("DC_ID"), docID}});
-    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID AND DC_RL_FK IS NULL AND DC_VERZONDEN = '-'"),
-                 {{S("DC_ID"), docID}});
+    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}});
 }
 
 } // namespace
