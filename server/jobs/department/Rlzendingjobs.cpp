@@ -85,32 +85,36 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
           "WHERE RL_INSTELLING_FK = :IS_ID AND RL_STATUSVERZENDING = 'X' "
           "ORDER BY PS_NAAM, PS_VOORNAAM, RL_GELDIGHEIDSDATUM, RL_ID"),
         {{S("IS_ID"), data.ISID}});
+    // All rows are read before the first is written: a connection reads
+    // one result at a time.
+    QList<TParamValues> rows;
     while (q.next()) {
         const QString email = q.value(12).toString().trimmed();
         const bool tekenaar = !q.value(14).isNull();
-        session.InsertJobRow(JobRLZending, jobID, RecordRL,
-                             {{S("J_BOOLEAN1"), S("+")},
-                              {S("J_INTEGER1"), q.value(0)},
-                              {S("J_INTEGER2"), q.value(1)},
-                              {S("J_INTEGER3"), q.value(2)},
-                              {S("J_INTEGER4"), q.value(3)},
-                              {S("J_INTEGER5"), q.value(4)},
-                              {S("J_DATE2"), DateOf(q.value(5))},
-                              {S("J_DATE1"), DateOf(q.value(6))},
-                              {S("J_LONGTEXT1"), q.value(7)},
-                              {S("J_SHORTTEXT1"), q.value(8)},
-                              {S("J_TEXT3"), q.value(9)},
-                              {S("J_TEXT1"), q.value(10)},
-                              {S("J_TEXT2"), q.value(11)},
-                              {S("J_EXTRALONGTEXT1"), email},
-                              {S("J_SHORTTEXT2"), q.value(13)},
-                              {S("J_BOOLEAN2"), email.isEmpty() ? S("-") : S("+")},
-                              {S("J_BOOLEAN3"), S("-")},
-                              {S("J_BOOLEAN4"), tekenaar ? S("+") : S("-")},
-                              {S("J_BOOLEAN5"), S("-")},
-                              {S("J_INTEGER8"), data.ISID},
-                              {S("J_INTEGER9"), q.value(14)}});
+        rows.append({{S("J_BOOLEAN1"), S("+")},
+                     {S("J_INTEGER1"), q.value(0)},
+                     {S("J_INTEGER2"), q.value(1)},
+                     {S("J_INTEGER3"), q.value(2)},
+                     {S("J_INTEGER4"), q.value(3)},
+                     {S("J_INTEGER5"), q.value(4)},
+                     {S("J_DATE2"), DateOf(q.value(5))},
+                     {S("J_DATE1"), DateOf(q.value(6))},
+                     {S("J_LONGTEXT1"), q.value(7)},
+                     {S("J_SHORTTEXT1"), q.value(8)},
+                     {S("J_TEXT3"), q.value(9)},
+                     {S("J_TEXT1"), q.value(10)},
+                     {S("J_TEXT2"), q.value(11)},
+                     {S("J_EXTRALONGTEXT1"), email},
+                     {S("J_SHORTTEXT2"), q.value(13)},
+                     {S("J_BOOLEAN2"), email.isEmpty() ? S("-") : S("+")},
+                     {S("J_BOOLEAN3"), S("-")},
+                     {S("J_BOOLEAN4"), tekenaar ? S("+") : S("-")},
+                     {S("J_BOOLEAN5"), S("-")},
+                     {S("J_INTEGER8"), data.ISID},
+                     {S("J_INTEGER9"), q.value(14)}});
     }
+    for (const TParamValues& row : std::as_const(rows))
+        session.InsertJobRow(JobRLZending, jobID, RecordRL, row);
 }
 
 // One query row as a dataset of one record, the types taken from the values
