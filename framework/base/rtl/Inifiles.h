@@ -14,7 +14,8 @@
 // File rules: sections and keys are found without regard to case, the first
 // of duplicates wins, the order of sections and keys is kept. Each line is
 // trimmed; "[name]" opens a section; in a section, blanks around the first
-// "=" are dropped; values are raw text (no quotes, no escapes). Lines that
+// "=" are dropped; values are raw text (no quotes, no escapes; a text with
+// line breaks goes through WriteMultilineString's marked escape). Lines that
 // start with ';' are comments and are written back where they were; a line
 // without a name (no "=", or nothing before it) is a bare value that no key
 // finds and that is written back after an "="; blank lines are dropped and

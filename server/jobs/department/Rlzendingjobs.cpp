@@ -192,7 +192,7 @@ const QList<TRLSoort>& Soorten()
     static const QList<TRLSoort> soorten{
         Soort<TRL1Lijn, TRL1Vuller>(
             1,
-            "NULL AS RL1_ATO, NULL AS RL1_MeldingTAO, NULL AS RL1_KandidaatVevo, NULL AS RL1_KandidaatHoofdAmbt, "
+            "D.RLD_CODE AS RL1_ATO, NULL AS RL1_MeldingTAO, NULL AS RL1_KandidaatVevo, NULL AS RL1_KandidaatHoofdAmbt, "
             "NULL AS RL1_KandidaatTaal, NULL AS RL1_AANSTELLING, NULL AS RL1_Graad, NULL AS RL1_MeldingRW, "
             "D.RLD_UREN / 10000.0 AS RL1_uren, NULL AS RL1_TBSOBAfstand, NULL AS RL1_DOUren, NULL AS RL1_TBSOB, "
             "NULL AS RL1_VervangtPErsoneel, AM.AM_CODE AS RL1_Ambt, VK.OV_CODE AS RL1_VakCode, "
