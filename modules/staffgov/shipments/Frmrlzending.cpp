@@ -113,6 +113,15 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FCDSZendingRL->BeforeInsert = [](TDataSet&) { Qumoutils::RaiseClientError(S("Nieuwe rijen kunnen hier niet.")); };
     FCDSZendingRL->BeforeDelete = [](TDataSet&) { Qumoutils::RaiseClientError(S("Rijen verwijderen kan hier niet.")); };
+    // The choices typed in the grid are "+" or "-".
+    FCDSZendingRL->BeforePost = [](TDataSet& dataSet) {
+        for (const char* name : {"J_BOOLEAN1", "J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"}) {
+            TField* field = dataSet.FieldByName(S(name));
+            const QString value = field->AsString();
+            if (value != S("+") && value != S("-"))
+                Qumoutils::RaiseClientError(S("Vul \"+\" of \"-\" in bij \"%s\"."), {field->DisplayLabel()});
+        }
+    };
     FCDSZending = CreateClientDataSet(S(cZendingProvider), S("CDSZending"));
     FCDSZerozuMap = CreateClientDataSet(S(cZerozuMapProvider), S("CDSZerozuMap"));
     FCDSShowRL = CreateClientDataSet(S(cShowRLProvider), S("CDSShowRL"));

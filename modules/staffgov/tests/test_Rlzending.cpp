@@ -732,6 +732,18 @@ TEST_F(RlZendingTest, TheTestShipmentTheTicksAndTheZerozuProgram)
     Child<QPushButton>(form, "BSelectAll")->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(),
               5);
+    // A choice is "+" or "-"; anything else stays as typed and is refused.
+    rows->First();
+    rows->Edit();
+    rows->FieldByName(S("J_BOOLEAN2"))->SetAsString(S("j"));
+    try {
+        rows->Post();
+        ADD_FAILURE() << "posted";
+    } catch (const EQumoError& e) {
+        EXPECT_EQ(e.Message(), S("Vul \"+\" of \"-\" in bij \"RL Mailen\"."));
+    }
+    EXPECT_EQ(rows->State(), dsEdit);
+    rows->Cancel();
 }
 
 TEST_F(RlZendingTest, SigningAndTheCopyForTheNetworkComeAfterTheCommit)
