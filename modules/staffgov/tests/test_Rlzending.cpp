@@ -10,6 +10,8 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "comn/Cliconf.h"
+#include "Dmgotransfer.h"
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -768,6 +770,52 @@ TEST_F(RlZendingTest, SigningAndTheCopyForTheNetworkComeAfterTheCommit)
     EXPECT_TRUE(form->ZendingWritten());
     for (const QString& status : Statuses())
         EXPECT_TRUE(status.contains(S(":Z:"))) << status.toStdString();
+}
+
+TEST_F(RlZendingTest, TheWrittenFileIsCopiedToTheNetworksServer)
+{
+    // The network's server: FTP over explicit TLS on loopback.
+    QTemporaryDir ftp;
+    QDir(ftp.path()).mkpath(S("root/zerozu"));
+    TestCertificate cert;
+    QString error;
+    ASSERT_TRUE(TestCertificate::Make(ftp.path(), S("ftp"), cert, &error)) << error.toStdString();
+    const QString password = S("Go-Geheim-2718");
+    PeerProcess peer(Testpaths::Path(Testpaths::FtpPeer),
+                     {S("--root"), ftp.filePath(S("root")), S("--user"), S("qumo"), S("--password"), password,
+                      S("--cert"), cert.CertFile, S("--key"), cert.KeyFile});
+    ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();
+    {
+        const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), false);
+        const QString section = TGOTransferDataModule::SettingsSection();
+        ini->WriteString(section, S("FTPHost"), S("127.0.0.1"));
+        ini->WriteInteger(section, S("FTPPort"), peer.Port());
+        ini->WriteString(section, S("FTPPassword"), password);
+        ini->WriteString(section, S("FTPCAFile"), cert.CertFile);
+        ini->WriteString(section, S("FTPDir"), S("zerozu"));
+        ini->UpdateFile();
+    }
+    TRLZendingForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LEInstelling")->SetLookupID(2);
+    ASSERT_TRUE(Child<QCheckBox>(form, "CBGOZending")->isChecked());
+    Child<QPushButton>(form, "BMain")->click();
+    FDialogs.Clear();
+    Child<QPushButton>(form, "BMain")->click();
+    EXPECT_EQ(FDialogs.Texts(),
+              (QStringList{S("Het zendingsbestand werd met succes naar de server gekopieerd"),
+                           S("De zending met %1 werd met succes aangemaakt(met 1 waarschuwingen).").arg(form->ReferentieNr())}))
+        << FDialogs.Texts().join(S(" / ")).toStdString();
+    // The zip file in the institution's folder, named after the moment it went.
+    const QString folder = ftp.filePath(S("root/zerozu/023456"));
+    QStringList sent;
+    for (int i = 0; i < 200 && sent.isEmpty(); ++i) {
+        sent = QDir(folder).entryList(QDir::Files);
+        if (sent.isEmpty())
+            QThread::msleep(25);
+    }
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.at(0).endsWith(QFileInfo(ZipOf(form)).fileName())) << sent.at(0).toStdString();
 }
 
 // Job 66 runs for a user with the edit right of a shipment screen only, and
