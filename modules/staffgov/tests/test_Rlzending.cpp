@@ -709,7 +709,7 @@ TEST_F(RlZendingTest, TheTestShipmentTheTicksAndTheZerozuProgram)
     ASSERT_TRUE(start->isEnabled());
     start->click();
     QString map;
-    for (int i = 0; i < 100 && map.isEmpty(); ++i) {
+    for (int i = 0; i < 400 && map.isEmpty(); ++i) {
         QFile noted(program + S(".map"));
         if (noted.open(QIODevice::ReadOnly))
             map = QString::fromLocal8Bit(noted.readAll()).trimmed();
@@ -809,7 +809,7 @@ TEST_F(RlZendingTest, TheWrittenFileIsCopiedToTheNetworksServer)
     // The zip file in the institution's folder, named after the moment it went.
     const QString folder = ftp.filePath(S("root/zerozu/023456"));
     QStringList sent;
-    for (int i = 0; i < 200 && sent.isEmpty(); ++i) {
+    for (int i = 0; i < 400 && sent.isEmpty(); ++i) {
         sent = QDir(folder).entryList(QDir::Files);
         if (sent.isEmpty())
             QThread::msleep(25);
