@@ -106,7 +106,8 @@ bool TRLZendingSettingsFrame::Modified()
     TRLZendingForm* form = FormAs<TRLZendingForm>();
     if (!form)
         return false;
-    return FCBPrintContents->isChecked() != form->PrintContents() || FCBPrintRL->isChecked() != form->PrintRL()
-           || FSECopies->value() != form->Copies() || FCBMailRL->isChecked() != form->MailRL()
-           || MailText() != form->MailInhoud() || FCBSignRl->isChecked() != form->SignRl();
+    return FCBPrintContents->isChecked() != form->PrintContents() ||
+           FCBPrintRL->isChecked() != form->PrintRL() || FSECopies->value() != form->Copies() ||
+           FCBMailRL->isChecked() != form->MailRL() || MailText() != form->MailInhoud() ||
+           FCBSignRl->isChecked() != form->SignRl();
 }

@@ -111,8 +111,12 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSZendingRL->OnCalcFields = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("IS_ID"))->SetAsInteger(FISID);
     };
-    FCDSZendingRL->BeforeInsert = [](TDataSet&) { Qumoutils::RaiseClientError(S("Nieuwe rijen kunnen hier niet.")); };
-    FCDSZendingRL->BeforeDelete = [](TDataSet&) { Qumoutils::RaiseClientError(S("Rijen verwijderen kan hier niet.")); };
+    FCDSZendingRL->BeforeInsert = [](TDataSet&) {
+        Qumoutils::RaiseClientError(S("Nieuwe rijen kunnen hier niet."));
+    };
+    FCDSZendingRL->BeforeDelete = [](TDataSet&) {
+        Qumoutils::RaiseClientError(S("Rijen verwijderen kan hier niet."));
+    };
     // The choices typed in the grid are "+" or "-".
     FCDSZendingRL->BeforePost = [](TDataSet& dataSet) {
         for (const char* name : {"J_BOOLEAN1", "J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"}) {
@@ -350,7 +354,8 @@ void TRLZendingForm::InitDataModule()
                                             {"IS_NAAMGEBRUIKER", "Naam"},
                                             {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
                                             {"SC_NAAM", "Naam school"}});
-    FCDSSelectInstelling->HideFields({"IS_ID", "SC_ID", "IS_HOOFDSTRUCTUUR", "IS_FLAGS", "IS_FLAGS2", "IS_MAILTEKSTRL"});
+    FCDSSelectInstelling->HideFields(
+        {"IS_ID", "SC_ID", "IS_HOOFDSTRUCTUUR", "IS_FLAGS", "IS_FLAGS2", "IS_MAILTEKSTRL"});
     // The rows of the job: the fields as the server gives them, the
     // institution as a calculated field.
     FCDSZendingRL->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
@@ -374,8 +379,8 @@ void TRLZendingForm::InitDataModule()
                              {"HOOFDSTRUCTUUR", "Hoofdstructuur"},
                              {"J_BOOLEAN4", "Digitaal tekenen?"},
                              {"J_BOOLEAN5", "Aanstellingsdoc Digitaal tekenen"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "RL_ID", "PS_ID", "DC_ID", "J_TEXT3", "J_MEMO",
-                       "J_INTEGER8", "RL_HANDTEKENINGVAN_FK", "IS_ID"});
+        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "RL_ID", "PS_ID", "DC_ID", "J_TEXT3",
+                       "J_MEMO", "J_INTEGER8", "RL_HANDTEKENINGVAN_FK", "IS_ID"});
         for (const char* name : {"J_DATE1", "J_DATE2"})
             ds.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
@@ -384,10 +389,10 @@ void TRLZendingForm::InitDataModule()
         ds.FieldByName(S("J_BOOLEAN4"))->SetVisible(FSAC);
         ds.FieldByName(S("J_BOOLEAN3"))->SetVisible(maatwerk);
         ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
-        FGZendingRL->SetColumnOrder({S("J_BOOLEAN1"), S("J_INTEGER4"), S("J_INTEGER5"), S("J_DATE2"), S("J_DATE1"),
-                                     S("J_LONGTEXT1"), S("J_BOOLEAN2"), S("J_BOOLEAN3"), S("J_SHORTTEXT1"),
-                                     S("J_TEXT1"), S("J_TEXT2"), S("J_INTEGER6"), S("J_INTEGER7"),
-                                     S("J_EXTRALONGTEXT1"), S("HOOFDSTRUCTUUR"), S("J_BOOLEAN4"), S("J_BOOLEAN5")});
+        FGZendingRL->SetColumnOrder(
+            {S("J_BOOLEAN1"), S("J_INTEGER4"), S("J_INTEGER5"), S("J_DATE2"), S("J_DATE1"), S("J_LONGTEXT1"),
+             S("J_BOOLEAN2"), S("J_BOOLEAN3"), S("J_SHORTTEXT1"), S("J_TEXT1"), S("J_TEXT2"), S("J_INTEGER6"),
+             S("J_INTEGER7"), S("J_EXTRALONGTEXT1"), S("HOOFDSTRUCTUUR"), S("J_BOOLEAN4"), S("J_BOOLEAN5")});
         UpdateActions();
     };
 }
@@ -457,9 +462,10 @@ void TRLZendingForm::InstellingChange()
         FLInstelling->clear();
         FISID = id;
         if (id != -1) {
-            const bool found = FCDSSelectInstelling->Active()
-                               && FCDSSelectInstelling->FieldByName(S("IS_ID"))->AsInteger() == id;
-            const QString nummer = found ? FieldText(FCDSSelectInstelling, "SC_INSTELLINGSNUMMER") : QString();
+            const bool found = FCDSSelectInstelling->Active() &&
+                               FCDSSelectInstelling->FieldByName(S("IS_ID"))->AsInteger() == id;
+            const QString nummer =
+                found ? FieldText(FCDSSelectInstelling, "SC_INSTELLINGSNUMMER") : QString();
             const int flags = found ? FCDSSelectInstelling->FieldByName(S("IS_FLAGS"))->AsInteger() : 0;
             const int flags2 = found ? FCDSSelectInstelling->FieldByName(S("IS_FLAGS2"))->AsInteger() : 0;
             BepaalZerozuMap();
@@ -485,8 +491,8 @@ void TRLZendingForm::BepaalZerozuMap()
     FCDSZerozuMap->Open();
     if (FCDSZerozuMap->IsEmpty())
         Qumoutils::RaiseClientError(S("Kon geen zerozumap bepalen voor instelling %d"), {FISID});
-    FISZerozuMap = Adminprefs::WithTrailingSeparator(
-        Qumoutils::ExpandFilenameBaseDir(FieldText(FCDSZerozuMap, "IS_ZEROZUTOSEND"), Adminprefs::ZerozuMap()));
+    FISZerozuMap = Adminprefs::WithTrailingSeparator(Qumoutils::ExpandFilenameBaseDir(
+        FieldText(FCDSZerozuMap, "IS_ZEROZUTOSEND"), Adminprefs::ZerozuMap()));
     FEZerozuMap->setText(FISZerozuMap);
 }
 
@@ -577,8 +583,8 @@ void TRLZendingForm::ReadBack()
         FPNFouten->show();
         for (const QString& error : FZending->Errors())
             FMFouten->appendPlainText(error);
-        Qumoutils::RaiseClientError(
-            S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr wordt geen zendingsbestand aangemaakt."));
+        Qumoutils::RaiseClientError(S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr "
+                                      "wordt geen zendingsbestand aangemaakt."));
     }
     if (Analyse()) {
         Write();
@@ -642,9 +648,10 @@ void TRLZendingForm::Write()
             break;
         } catch (const EQumoError& e) {
             const int code = errno;
-            const QString text = S("Er is een fout opgetreden bij het schrijven van de zending:\r\n%1%2\r\nWilt u opnieuw "
-                                   "proberen?")
-                                     .arg(e.Message(), SystemErrorText(code));
+            const QString text =
+                S("Er is een fout opgetreden bij het schrijven van de zending:\r\n%1%2\r\nWilt u opnieuw "
+                  "proberen?")
+                    .arg(e.Message(), SystemErrorText(code));
             if (Qumodlg::MessageDlg(text, mtError, {mbYes, mbNo}) != mrYes)
                 throw;
         }
@@ -722,12 +729,13 @@ void TRLZendingForm::MailLoop(TQumoMassMailer& mailer)
             mailer.SetBody(Rlzending::MailBody(instellingTekst, FMailInhoud, naam, voornaam)
                                .split(QRegularExpression(S("\r\n|\n|\r"))));
             const auto attach = [&] {
-                mailer.CreateAtt(OfficieleAfdrukReport(), S("PDF"), true, S("pdf"),
-                                 Rlzending::ExportFilename(FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
-                                                           FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
-                                                           FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(),
-                                                           FieldText(FCDSZendingRL, "J_TEXT1"),
-                                                           FieldText(FCDSZendingRL, "J_TEXT2")));
+                mailer.CreateAtt(
+                    OfficieleAfdrukReport(), S("PDF"), true, S("pdf"),
+                    Rlzending::ExportFilename(FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
+                                              FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
+                                              FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(),
+                                              FieldText(FCDSZendingRL, "J_TEXT1"),
+                                              FieldText(FCDSZendingRL, "J_TEXT2")));
             };
             attach();
             const int psID = FCDSZendingRL->FieldByName(S("PS_ID"))->AsInteger();
@@ -767,8 +775,9 @@ void TRLZendingForm::Sign()
 
 bool TRLZendingForm::GetDoProcessRecord()
 {
-    return Ticked(FCDSZendingRL, "J_BOOLEAN1") && TQumoEmail::ValidEmail(FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1"))
-           && Ticked(FCDSZendingRL, "J_BOOLEAN4");
+    return Ticked(FCDSZendingRL, "J_BOOLEAN1") &&
+           TQumoEmail::ValidEmail(FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1")) &&
+           Ticked(FCDSZendingRL, "J_BOOLEAN4");
 }
 
 QString TRLZendingForm::GetEmailAdres()
@@ -791,9 +800,9 @@ QString TRLZendingForm::PackageName(const QString&)
     QString naamGebruiker;
     if (FCDSSelectInstelling->Active() && FCDSSelectInstelling->Locate(S("IS_ID"), FISID))
         naamGebruiker = FieldText(FCDSSelectInstelling, "IS_NAAMGEBRUIKER");
-    return TQumoDocsignUtils::RLDescription(FieldText(FCDSZendingRL, "J_LONGTEXT1"), FInstellingsNR,
-                                            FieldText(FCDSZendingRL, "J_DATE2"), naamGebruiker,
-                                            FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"));
+    return TQumoDocsignUtils::RLDescription(
+        FieldText(FCDSZendingRL, "J_LONGTEXT1"), FInstellingsNR, FieldText(FCDSZendingRL, "J_DATE2"),
+        naamGebruiker, FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"));
 }
 
 QString TRLZendingForm::DocumentName(const QString&)
@@ -932,8 +941,8 @@ void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)
                          QDir(folder).filePath(Rlzending::ExportFilename(
                              FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
                              FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
-                             FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(), FieldText(FCDSZendingRL, "J_TEXT1"),
-                             FieldText(FCDSZendingRL, "J_TEXT2"))),
+                             FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(),
+                             FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"))),
                          false);
             break;
         }
@@ -949,8 +958,8 @@ void TRLZendingForm::DoOnGetPrintParams(QStringList& params)
     };
     params << S("Referentie=%1").arg(FLReferentie->text()) << S("IS_ID=%1").arg(FISID)
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
-           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
+           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
 // The official print of a row takes the layout of its RL type: the report
@@ -960,11 +969,14 @@ QString TRLZendingForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     if (reportName == OfficieleAfdrukReport()) {
-        const QString file = S("rl%1.arf").arg(FCDSZendingRL->Active() ? FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger() : 0);
+        const QString file =
+            S("rl%1.arf")
+                .arg(FCDSZendingRL->Active() ? FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger() : 0);
         return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
     }
     if (reportName == OverzichtReport())
-        return manager ? manager->ReportFileOrShipped(S("orlzend.arf"), S(":/staffgov/reports")) : S("orlzend.arf");
+        return manager ? manager->ReportFileOrShipped(S("orlzend.arf"), S(":/staffgov/reports"))
+                       : S("orlzend.arf");
     return TQumoDBForm::GetReportFileName(reportName);
 }
 
@@ -998,8 +1010,8 @@ void TRLZendingForm::CopyToGO()
         QProgressBar* Bar;
         ~THide() { Bar->hide(); }
     } hide{FPBProgress};
-    transfer.TransferFile(FInstellingsNR, QFileInfo(FZendingFilename).path() + S("/")
-                                              + QFileInfo(FZendingFilename).completeBaseName() + S(".zip"));
+    transfer.TransferFile(FInstellingsNR, QFileInfo(FZendingFilename).path() + S("/") +
+                                              QFileInfo(FZendingFilename).completeBaseName() + S(".zip"));
     Qumodlg::ShowMessage(S("Het zendingsbestand werd met succes naar de server gekopieerd"));
 }
 

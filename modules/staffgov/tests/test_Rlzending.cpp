@@ -52,8 +52,7 @@
 
 namespace {
 
-template <class T>
-T* Child(QWidget* parent, const char* name)
+template <class T> T* Child(QWidget* parent, const char* name)
 {
     T* child = parent->findChild<T*>(QString::fromUtf8(name));
     EXPECT_NE(child, nullptr) << name;
@@ -111,7 +110,8 @@ protected:
     {
         QString className;
         for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
-            if (item.TopMenu == S("Personeel") && item.MenuPath == S("Zerozu|Nieuwe zending aanmaken|per instelling"))
+            if (item.TopMenu == S("Personeel") &&
+                item.MenuPath == S("Zerozu|Nieuwe zending aanmaken|per instelling"))
                 className = item.FormClassName;
         EXPECT_EQ(className, S("TRLZendingForm"));
         auto* form = dynamic_cast<TRLZendingForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
@@ -143,8 +143,8 @@ protected:
         TQumoClientDataSet* rows = form->CDSZendingRL();
         for (rows->First(); !rows->Eof(); rows->Next()) {
             rows->Edit();
-            rows->FieldByName(S("J_BOOLEAN1"))->SetAsString(rows->FieldByName(S("J_TEXT1"))->AsString() == naam ? S("+")
-                                                                                                            : S("-"));
+            rows->FieldByName(S("J_BOOLEAN1"))
+                ->SetAsString(rows->FieldByName(S("J_TEXT1"))->AsString() == naam ? S("+") : S("-"));
             rows->Post();
         }
         rows->First();
@@ -158,9 +158,11 @@ protected:
 
     QStringList Statuses()
     {
-        return Rows(S("SELECT PS_NAAM || ':' || RL_TYPE || ':' || RL_STATUSVERZENDING || ':' || COALESCE(RL_ZENDING, '') "
-                      "FROM RLPERPERSONEEL JOIN PERSONEEL ON PS_ID = RL_PERSONEEL_FK "
-                      "WHERE RL_INSTELLING_FK = 2 AND RL_STATUSVERZENDING IN ('X', 'Z') ORDER BY PS_NAAM, RL_TYPE"));
+        return Rows(
+            S("SELECT PS_NAAM || ':' || RL_TYPE || ':' || RL_STATUSVERZENDING || ':' || COALESCE(RL_ZENDING, "
+              "'') "
+              "FROM RLPERPERSONEEL JOIN PERSONEEL ON PS_ID = RL_PERSONEEL_FK "
+              "WHERE RL_INSTELLING_FK = 2 AND RL_STATUSVERZENDING IN ('X', 'Z') ORDER BY PS_NAAM, RL_TYPE"));
     }
 
     // A loopback mail server (STARTTLS, a user and a password) as the
@@ -179,8 +181,8 @@ protected:
         const QString password = S("SintMichiels-Geheim-2718");
         FPeer = std::make_unique<PeerProcess>(
             Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
-            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
-                        S("starttls"), S("--user"), user, S("--password"), password});
+            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile,
+                        S("--mode"), S("starttls"), S("--user"), user, S("--password"), password});
         if (!FPeer->Started()) {
             ADD_FAILURE() << FPeer->Error().toStdString();
             return false;
@@ -259,12 +261,12 @@ TEST_F(RlZendingTest, FromTheMenuAWarningsOnlyShipmentIsWrittenZippedAndCommitte
     // The new job is not cleaned first; the prepare call has the eight values.
     ASSERT_EQ(FCalls.size(), 1);
     EXPECT_EQ(FCalls.at(0).Step, S("prepare"));
-    EXPECT_EQ(FCalls.at(0).Data,
-              (QVariantList{2, form->DocID(), false, false, form->Referentie(), 0, true,
-                            QFileInfo(form->ZendingFilename()).fileName()}));
+    EXPECT_EQ(FCalls.at(0).Data, (QVariantList{2, form->DocID(), false, false, form->Referentie(), 0, true,
+                                               QFileInfo(form->ZendingFilename()).fileName()}));
     // The five RL's of Sint-Michiels waiting for a shipment, ticked, with
     // the staff members' addresses and the mail choice.
-    EXPECT_EQ(Rows(S("SELECT J_TEXT1 || ' ' || J_TEXT2 || ':' || J_INTEGER4 || ':' || J_INTEGER5 || ':' || J_BOOLEAN1 "
+    EXPECT_EQ(Rows(S("SELECT J_TEXT1 || ' ' || J_TEXT2 || ':' || J_INTEGER4 || ':' || J_INTEGER5 || ':' || "
+                     "J_BOOLEAN1 "
                      "|| ':' || J_BOOLEAN2 || ':' || J_EXTRALONGTEXT1 || ':' || J_SHORTTEXT2 FROM JOBDATA "
                      "WHERE J_JOBID = %1 AND J_JOBTYPE = 66 ORDER BY J_TEXT1, J_DATE2, J_INTEGER4")
                        .arg(form->JobID())),
@@ -278,7 +280,9 @@ TEST_F(RlZendingTest, FromTheMenuAWarningsOnlyShipmentIsWrittenZippedAndCommitte
     Create(form);
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(S(" / ")).toStdString();
-    EXPECT_EQ(texts.at(0), S("De zending met %1 werd met succes aangemaakt(met 1 waarschuwingen).").arg(form->ReferentieNr()));
+    EXPECT_EQ(
+        texts.at(0),
+        S("De zending met %1 werd met succes aangemaakt(met 1 waarschuwingen).").arg(form->ReferentieNr()));
     EXPECT_TRUE(form->ZendingWritten());
     EXPECT_FALSE(Child<QPushButton>(form, "BMain")->isEnabled());
     ASSERT_EQ(FCalls.size(), 3);
@@ -322,14 +326,16 @@ TEST_F(RlZendingTest, FromTheMenuAWarningsOnlyShipmentIsWrittenZippedAndCommitte
 
     // The RL's went out with the reference.
     const QString ref = form->Referentie();
-    EXPECT_EQ(Statuses(), (QStringList{S("Coppens:10:Z:") + ref, S("Coppens:11:Z:") + ref, S("Coppens:16:Z:") + ref,
-                                       S("Martens:4:Z:") + ref, S("Smets:14:Z:") + ref}));
+    EXPECT_EQ(Statuses(),
+              (QStringList{S("Coppens:10:Z:") + ref, S("Coppens:11:Z:") + ref, S("Coppens:16:Z:") + ref,
+                           S("Martens:4:Z:") + ref, S("Smets:14:Z:") + ref}));
     // Leaving the screen cleans the job and keeps the written document.
     const int docID = form->DocID();
     delete form;
     EXPECT_EQ(FCalls.last().Step, S("clean"));
     EXPECT_EQ(FCalls.last().Data, (QVariantList{docID, false}));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(), 16);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(),
+              16);
 }
 
 TEST_F(RlZendingTest, CheckErrorsMarkTheRowsAndNothingIsWrittenOrCommitted)
@@ -343,14 +349,17 @@ TEST_F(RlZendingTest, CheckErrorsMarkTheRowsAndNothingIsWrittenOrCommitted)
     Create(form);
     EXPECT_GT(form->ECount(), 0);
     EXPECT_EQ(form->WCount(), 1);
-    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De zerozu zending kon niet aangemaakt worden,\r\ner zijn 1 waarschuwingen "
-                                              "en %1 fouten.").arg(form->ECount())});
+    EXPECT_EQ(FDialogs.Texts(),
+              QStringList{S("De zerozu zending kon niet aangemaakt worden,\r\ner zijn 1 waarschuwingen "
+                            "en %1 fouten.")
+                              .arg(form->ECount())});
     TQumoClientDataSet* rows = form->CDSZendingRL();
     ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Martens")));
     EXPECT_EQ(rows->FieldByName(S("J_INTEGER6"))->AsInteger(), form->ECount());
     const QStringList memo = rows->FieldByName(S("J_MEMO"))->AsString().split(S("\r\n"));
     ASSERT_FALSE(memo.isEmpty());
-    EXPECT_TRUE(memo.first().startsWith(S("%1 fout(en) in lijn 1: ").arg(form->ECount()))) << memo.first().toStdString();
+    EXPECT_TRUE(memo.first().startsWith(S("%1 fout(en) in lijn 1: ").arg(form->ECount())))
+        << memo.first().toStdString();
     EXPECT_TRUE(memo.first().contains(S("Ontslagcode"))) << memo.first().toStdString();
     ASSERT_TRUE(rows->Locate(S("J_TEXT1"), S("Smets")));
     EXPECT_EQ(rows->FieldByName(S("J_INTEGER6"))->AsInteger(), 0);
@@ -370,7 +379,8 @@ TEST_F(RlZendingTest, CheckErrorsMarkTheRowsAndNothingIsWrittenOrCommitted)
     Child<QPushButton>(form, "BClear")->click();
     EXPECT_EQ(FCalls.last().Data, (QVariantList{docID, true}));
     EXPECT_EQ(form->JobID(), -1);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = %1").arg(docID)).toInt(),
+              0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = %1").arg(docID)).toInt(), 0);
     EXPECT_EQ(Child<QPushButton>(form, "BMain")->text(), S("V&oorbereiden"));
     EXPECT_TRUE(Child<QCheckBox>(form, "CBTestZending")->isEnabled());
@@ -379,14 +389,16 @@ TEST_F(RlZendingTest, CheckErrorsMarkTheRowsAndNothingIsWrittenOrCommitted)
 TEST_F(RlZendingTest, AReadErrorFillsTheMemoAndWritesNothing)
 {
     // The stored lines come back one too short.
-    FAfterExecute = S("UPDATE ZEROZUZENDINGLIJN SET EZ_LIJN = substr(EZ_LIJN, 1, 100) WHERE EZ_VOLGNUMMER = 2 "
-                      "AND EZ_DOCUMENT_FK = (SELECT MAX(EZ_DOCUMENT_FK) FROM ZEROZUZENDINGLIJN)");
+    FAfterExecute =
+        S("UPDATE ZEROZUZENDINGLIJN SET EZ_LIJN = substr(EZ_LIJN, 1, 100) WHERE EZ_VOLGNUMMER = 2 "
+          "AND EZ_DOCUMENT_FK = (SELECT MAX(EZ_DOCUMENT_FK) FROM ZEROZUZENDINGLIJN)");
     TRLZendingForm* form = Prepared();
     ASSERT_NE(form, nullptr);
     FDialogs.Clear();
     Create(form);
-    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr wordt "
-                                              "geen zendingsbestand aangemaakt.")});
+    EXPECT_EQ(FDialogs.Texts(),
+              QStringList{S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr wordt "
+                            "geen zendingsbestand aangemaakt.")});
     EXPECT_TRUE(Child<QWidget>(form, "PNFouten")->isVisible());
     EXPECT_FALSE(Child<QPlainTextEdit>(form, "MFouten")->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(QFile::exists(ZipOf(form)));
@@ -458,8 +470,8 @@ TEST_F(RlZendingTest, ThePilotBoxAndTheCopyForTheNetworkFollowTheInstitution)
     {
         const char* Nummer;
         bool Piloot;
-    } cases[] = {{"115444", true}, {"28531", true}, {" 46532", true}, {"023456", false}, {"115445", false},
-                 {"ABC", false}};
+    } cases[] = {{"115444", true},  {"28531", true},   {" 46532", true},
+                 {"023456", false}, {"115445", false}, {"ABC", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Nummer);
         Exec(S("UPDATE SCHOOL SET SC_INSTELLINGSNUMMER = '%1' WHERE SC_ID = 2").arg(S(c.Nummer)));
@@ -560,7 +572,8 @@ TEST_F(RlZendingTest, EachStaffMemberGetsOneMailWithHisRLsAndTheInstitutionsText
     // The institution's own text, its lower-case placeholder filled too.
     const QString body = pieter.value(S("plain")).toString();
     EXPECT_TRUE(body.startsWith(S("Beste Pieter,"))) << body.toStdString();
-    EXPECT_TRUE(body.contains(S("In bijlage vind je de RL's van Coppens Pieter voor de zending van Sint-Michiels.")))
+    EXPECT_TRUE(
+        body.contains(S("In bijlage vind je de RL's van Coppens Pieter voor de zending van Sint-Michiels.")))
         << body.toStdString();
     QStringList names = AttachmentNames(pieter);
     names.sort();
@@ -615,7 +628,8 @@ TEST_F(RlZendingTest, WithoutAMailServerNothingIsMailed)
     Create(form);
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
-    EXPECT_TRUE(texts.at(0).startsWith(S("Elektronisch versturen van RL's kan enkel via:"))) << texts.at(0).toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(S("Elektronisch versturen van RL's kan enkel via:")))
+        << texts.at(0).toStdString();
 }
 
 TEST_F(RlZendingTest, TheOfficialPrintFromThePrintMenuGivesOnePDFPerTickedRow)
@@ -644,9 +658,10 @@ TEST_F(RlZendingTest, TheOfficialPrintFromThePrintMenuGivesOnePDFPerTickedRow)
         const char* File;
         const char* Title;
         const char* Detail;
-    } cases[] = {{"Zending_20270620_RL10-20270915-Coppens-Pieter.pdf", "RL 10 - Melding plage uren", "Coppens"},
-                 {"Zending_20270620_RL14-20271001-Smets-Ann.pdf", "RL 14 - Wijziging IBAN en BIC", "BE71063123456700"},
-                 {"Zending_20270620_RL11-20270901-Coppens-Pieter.pdf", "RL 11", "30/06/2028"}};
+    } cases[] = {
+        {"Zending_20270620_RL10-20270915-Coppens-Pieter.pdf", "RL 10 - Melding plage uren", "Coppens"},
+        {"Zending_20270620_RL14-20271001-Smets-Ann.pdf", "RL 14 - Wijziging IBAN en BIC", "BE71063123456700"},
+        {"Zending_20270620_RL11-20270901-Coppens-Pieter.pdf", "RL 11", "30/06/2028"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         const QString text = Pdftext::Text(out.filePath(S(c.File)));
@@ -679,8 +694,10 @@ TEST_F(RlZendingTest, AfterTheShipmentTheOverviewAndOneCopyPerRowArePrinted)
     Create(form);
     pm->PopPrintOptions();
     // "Copies" 0 prints one of each.
-    EXPECT_EQ(printed, (QStringList{TRLZendingForm::OverzichtReport(), TRLZendingForm::OfficieleAfdrukReport(),
-                                    TRLZendingForm::OfficieleAfdrukReport(), TRLZendingForm::OfficieleAfdrukReport()}));
+    EXPECT_EQ(
+        printed,
+        (QStringList{TRLZendingForm::OverzichtReport(), TRLZendingForm::OfficieleAfdrukReport(),
+                     TRLZendingForm::OfficieleAfdrukReport(), TRLZendingForm::OfficieleAfdrukReport()}));
     EXPECT_EQ(form->PrintCopies(), 1);
     // The overview lists the messages taken into the shipment.
     EXPECT_TRUE(overview.contains(S("Overzicht opgenomen berichten"))) << overview.toStdString();
@@ -728,12 +745,16 @@ TEST_F(RlZendingTest, TheTestShipmentTheTicksAndTheZerozuProgram)
     for (rows->First(); !rows->Eof(); rows->Next())
         ticked += rows->FieldByName(S("J_BOOLEAN1"))->AsString() == S("+") ? 1 : 0;
     EXPECT_EQ(ticked, 0);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(),
-              0)
+    EXPECT_EQ(
+        Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID()))
+            .toInt(),
+        0)
         << "each tick reaches the server";
     Child<QPushButton>(form, "BSelectAll")->click();
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(),
-              5);
+    EXPECT_EQ(
+        Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID()))
+            .toInt(),
+        5);
     // A choice is "+" or "-"; anything else stays as typed and is refused.
     rows->First();
     rows->Edit();
@@ -765,7 +786,8 @@ TEST_F(RlZendingTest, SigningAndTheCopyForTheNetworkComeAfterTheCommit)
     // The signing stand-in, then the network without a server configured,
     // which stops what follows (the success message) but keeps the commit.
     ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
-    EXPECT_TRUE(texts.at(0).startsWith(S("Digitaal tekenen is niet beschikbaar op dit platform"))) << texts.at(0).toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(S("Digitaal tekenen is niet beschikbaar op dit platform")))
+        << texts.at(0).toStdString();
     EXPECT_TRUE(texts.at(1).contains(S("FTPHost"))) << texts.at(1).toStdString();
     EXPECT_TRUE(form->ZendingWritten());
     for (const QString& status : Statuses())
@@ -804,7 +826,8 @@ TEST_F(RlZendingTest, TheWrittenFileIsCopiedToTheNetworksServer)
     Child<QPushButton>(form, "BMain")->click();
     EXPECT_EQ(FDialogs.Texts(),
               (QStringList{S("Het zendingsbestand werd met succes naar de server gekopieerd"),
-                           S("De zending met %1 werd met succes aangemaakt(met 1 waarschuwingen).").arg(form->ReferentieNr())}))
+                           S("De zending met %1 werd met succes aangemaakt(met 1 waarschuwingen).")
+                               .arg(form->ReferentieNr())}))
         << FDialogs.Texts().join(S(" / ")).toStdString();
     // The zip file in the institution's folder, named after the moment it went.
     const QString folder = ftp.filePath(S("root/zerozu/023456"));
@@ -825,8 +848,8 @@ TEST_F(RlZendingTest, TheServerChecksTheRightAndTheDocument)
     const auto run = [&](const char* user, int docID) {
         const auto connection = FServer.Login(S(user));
         const int jobID = Serverjobs::GetJobID(*connection);
-        const QVariant data =
-            Serverjobs::CreateJobData(Rlzending::JobData(2, docID, false, false, S("20270101000000999RLZ"), 0, S("x.RLZ")));
+        const QVariant data = Serverjobs::CreateJobData(
+            Rlzending::JobData(2, docID, false, false, S("20270101000000999RLZ"), 0, S("x.RLZ")));
         QString message;
         try {
             Serverjobs::PrepareJob(*connection, Rlzendingjobs::JobRLZending, jobID, data);
@@ -839,14 +862,19 @@ TEST_F(RlZendingTest, TheServerChecksTheRightAndTheDocument)
     };
     FServer.CreateUser(S("lezer"), {{S("TRLZendingForm"), 1}});
     FServer.CreateUser(S("zender"), {{S("TRLZendingForm"), 1 | 4}});
-    EXPECT_TRUE(run("lezer", 999999).contains(S("Onvoldoende rechten"))) << run("lezer", 999999).toStdString();
+    EXPECT_TRUE(run("lezer", 999999).contains(S("Onvoldoende rechten")))
+        << run("lezer", 999999).toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = 999999")).toInt(), 0);
     // An RL's own document row is no shipment.
     const int rlDoc = Value(S("SELECT MIN(DC_ID) FROM INSTELLINGDOCUMENT WHERE DC_RL_FK IS NOT NULL AND "
-                              "DC_INSTELLING_FK = 2")).toInt();
+                              "DC_INSTELLING_FK = 2"))
+                          .toInt();
     EXPECT_TRUE(run("zender", rlDoc).contains(S("geen RL zending"))) << run("zender", rlDoc).toStdString();
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = %1 AND DC_RL_FK IS NOT NULL").arg(rlDoc)).toInt(),
-              1);
+    EXPECT_EQ(
+        Value(
+            S("SELECT COUNT(*) FROM INSTELLINGDOCUMENT WHERE DC_ID = %1 AND DC_RL_FK IS NOT NULL").arg(rlDoc))
+            .toInt(),
+        1);
     EXPECT_EQ(run("zender", 999999), QString());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = 999999")).toInt(), 16);
 }
