@@ -2,6 +2,7 @@
 
 #include "Frmbrowseinstelling.h"
 #include "rl/Frmrlwizard.h"
+#include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
@@ -47,7 +48,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TZerozuBrowseInstellingenForm::StaticClassName(), FormClass<TZerozuBrowseInstellingenForm>()},
             {TPSBrowseWebZerozuInstellingenForm::StaticClassName(), FormClass<TPSBrowseWebZerozuInstellingenForm>()},
             {TZerozuBrowseInstellingsgroepForm::StaticClassName(), FormClass<TZerozuBrowseInstellingsgroepForm>()},
-            {TZerozuBrowseSGForm::StaticClassName(), FormClass<TZerozuBrowseSGForm>()}};
+            {TZerozuBrowseSGForm::StaticClassName(), FormClass<TZerozuBrowseSGForm>()},
+            {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()}};
 }
 
 } // namespace

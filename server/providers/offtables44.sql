@@ -117,11 +117,12 @@ ORDER BY IM_CODE
 -- The school's institutions with the register rows they are: the import
 -- finds the main structure of each (locked with the sign bit of the flags),
 -- the screens that prepare submission files choose an institution with its
--- number and flag words. The unknown institution (id 0) is none of them.
+-- number and flag words (and, for the RL shipment, the institution's own
+-- text of its RL mails). The unknown institution (id 0) is none of them.
 -- provider: DSPSelectInstellingSchool
 -- rights: *
 SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, SC_ID, IS_HOOFDSTRUCTUUR, SC_INSTELLINGSNUMMER, SC_NAAM,
-       IS_FLAGS, IS_FLAGS2
+       IS_FLAGS, IS_FLAGS2, IS_MAILTEKSTRL
 FROM INSTELLING
 LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 WHERE IS_ID <> 0

@@ -197,6 +197,83 @@ void TCustomIniFile::WriteBinaryStream(const QString& section, const QString& id
     WriteString(section, ident, QString::fromLatin1(value.readAll().toHex().toUpper()));
 }
 
+namespace {
+
+QLatin1StringView MultilineMarker()
+{
+    return QLatin1StringView("\\:");
+}
+
+} // namespace
+
+QString TCustomIniFile::EscapeMultiline(const QString& value)
+{
+    const bool raw = !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'))
+                     && value == value.trimmed() && !value.startsWith(MultilineMarker());
+    if (raw)
+        return value;
+    qsizetype end = value.size();
+    while (end > 0 && (value.at(end - 1) == QLatin1Char(' ') || value.at(end - 1) == QLatin1Char('\t')))
+        --end;
+    QString result = MultilineMarker();
+    result.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\'))
+            result += QLatin1StringView("\\\\");
+        else if (c == QLatin1Char('\r'))
+            result += QLatin1StringView("\\r");
+        else if (c == QLatin1Char('\n'))
+            result += QLatin1StringView("\\n");
+        else
+            result += c;
+    }
+    for (qsizetype i = end; i < value.size(); ++i)
+        result += value.at(i) == QLatin1Char('\t') ? QLatin1StringView("\\t") : QLatin1StringView("\\s");
+    return result;
+}
+
+QString TCustomIniFile::UnescapeMultiline(const QString& stored)
+{
+    if (!stored.startsWith(MultilineMarker()))
+        return stored;
+    QString result;
+    result.reserve(stored.size());
+    for (qsizetype i = MultilineMarker().size(); i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= stored.size()) {
+            result += c;
+            continue;
+        }
+        const QChar next = stored.at(++i);
+        if (next == QLatin1Char('r'))
+            result += QLatin1Char('\r');
+        else if (next == QLatin1Char('n'))
+            result += QLatin1Char('\n');
+        else if (next == QLatin1Char('s'))
+            result += QLatin1Char(' ');
+        else if (next == QLatin1Char('t'))
+            result += QLatin1Char('\t');
+        else if (next == QLatin1Char('\\'))
+            result += QLatin1Char('\\');
+        else
+            result += QLatin1Char('\\') + QString(next);  // an unknown escape stays as written
+    }
+    return result;
+}
+
+QString TCustomIniFile::ReadMultilineString(const QString& section, const QString& ident, const QString& defaultValue)
+{
+    if (!ValueExists(section, ident))
+        return defaultValue;
+    return UnescapeMultiline(ReadString(section, ident, defaultValue));
+}
+
+void TCustomIniFile::WriteMultilineString(const QString& section, const QString& ident, const QString& value)
+{
+    WriteString(section, ident, EscapeMultiline(value));
+}
+
 // --- TMemIniFile
 
 TMemIniFile::TMemIniFile(const QString& fileName)

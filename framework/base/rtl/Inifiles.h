@@ -14,7 +14,8 @@
 // File rules: sections and keys are found without regard to case, the first
 // of duplicates wins, the order of sections and keys is kept. Each line is
 // trimmed; "[name]" opens a section; in a section, blanks around the first
-// "=" are dropped; values are raw text (no quotes, no escapes). Lines that
+// "=" are dropped; values are raw text (no quotes, no escapes; a text with
+// line breaks goes through WriteMultilineString's marked escape). Lines that
 // start with ';' are comments and are written back where they were; a line
 // without a name (no "=", or nothing before it) is a bare value that no key
 // finds and that is written back after an "="; blank lines are dropped and
@@ -100,6 +101,19 @@ public:
     // writing stores the stream from its position to its end.
     int ReadBinaryStream(const QString& section, const QString& ident, QIODevice& value);
     void WriteBinaryStream(const QString& section, const QString& ident, QIODevice& value);
+
+    // A text that may hold line breaks or start or end in blanks (a mail body
+    // typed in a memo). A value a file line holds as it stands is stored raw,
+    // as WriteString stores it. Any other value is stored escaped behind the
+    // marker "\:": "\\" for a backslash, "\r" and "\n" for the line-break
+    // characters, and "\s" and "\t" for each blank and tab at its end.
+    // Reading undoes the escape of a marked value and gives every other value
+    // as it stands, so values stored raw before read as they always did.
+    QString ReadMultilineString(const QString& section, const QString& ident, const QString& defaultValue);
+    void WriteMultilineString(const QString& section, const QString& ident, const QString& value);
+    // The stored form of a text and its reverse.
+    static QString EscapeMultiline(const QString& value);
+    static QString UnescapeMultiline(const QString& stored);
 
 protected:
     void SetFileNameInternal(const QString& fileName) { FFileName = fileName; }

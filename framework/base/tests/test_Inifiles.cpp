@@ -236,3 +236,48 @@ TEST(TCustomIniFile, TypedValuesGoThroughTheTextOperations)
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("S"), QStringLiteral("X")));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("T")));
 }
+
+TEST(TCustomIniFile, MultilineTextsSurviveTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("teksten.ini"));
+    const QString key = QStringLiteral("Tekst");
+    // value written, and the line the file holds for it
+    const struct
+    {
+        QString Value;
+        QString Stored;
+    } cases[] = {
+        {QStringLiteral("Gewone tekst"), QStringLiteral("Gewone tekst")},
+        {QStringLiteral("C:\\map\\bestand"), QStringLiteral("C:\\map\\bestand")},
+        {QStringLiteral("Beste,\r\n\r\nGelieve %s %s te vinden.\r\n    "),
+         QStringLiteral("\\:Beste,\\r\\n\\r\\nGelieve %s %s te vinden.\\r\\n\\s\\s\\s\\s")},
+        {QStringLiteral("a\nb\\n"), QStringLiteral("\\:a\\nb\\\\n")},
+        {QStringLiteral("  ingesprongen"), QStringLiteral("\\:  ingesprongen")},
+        {QStringLiteral("eind\t "), QStringLiteral("\\:eind\\t\\s")},
+        {QStringLiteral("\\:begint met de merker"), QStringLiteral("\\:\\\\:begint met de merker")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        {
+            TMemIniFile ini(path);
+            ini.WriteMultilineString(S, key, c.Value);
+            EXPECT_EQ(ini.ReadString(S, key, QStringLiteral("?")), c.Stored) << c.Value.toStdString();
+            ini.UpdateFile();
+        }
+        TMemIniFile again(path);
+        EXPECT_EQ(again.ReadMultilineString(S, key, QStringLiteral("?")), c.Value) << c.Value.toStdString();
+    }
+}
+
+TEST(TCustomIniFile, MultilineReadKeepsValuesStoredRaw)
+{
+    TMemIniFile ini{QString()};
+    ini.SetText(QStringLiteral("[Venster]\r\nOud=Beste,\r\nPad=\\\\server\\deel\\n\r\nOnbekend=\\:a\\qb\r\n"));
+    EXPECT_EQ(ini.ReadMultilineString(S, QStringLiteral("Oud"), QString()), QStringLiteral("Beste,"));
+    EXPECT_EQ(ini.ReadMultilineString(S, QStringLiteral("Pad"), QString()), QStringLiteral("\\\\server\\deel\\n"));
+    EXPECT_EQ(ini.ReadMultilineString(S, QStringLiteral("Onbekend"), QString()), QStringLiteral("a\\qb"));
+    EXPECT_EQ(ini.ReadMultilineString(S, QStringLiteral("Geen"), QStringLiteral("standaard\r\n")),
+              QStringLiteral("standaard\r\n"));
+}

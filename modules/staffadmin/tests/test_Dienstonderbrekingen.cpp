@@ -55,6 +55,10 @@
 
 namespace {
 
+// The demo school's RL documents that wait for a shipment are not the ones
+// these tests make.
+constexpr auto cNotTheDemosShipment = "COALESCE(RL_VERANDERDDOOR, '') <> 'demo'";
+
 // The staff exchange's screens, which live in another module.
 class TRLWizardForm : public TQumoForm
 {
@@ -631,7 +635,8 @@ TEST_F(DienstonderbrekingenTest, ExtendingInOneInstitutionMovesTheEndsAndMakesTh
     // The member's RL 2 and one RL 1 for Sofie; Pieter's failed.
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_GEBEURTENISCODE, RL_INSTELLING_FK, RL_HOOFDSTRUCTUUR_FKP, "
                      "RL_CONTACTPERSOON_FK, RL_HANDTEKENINGNAAM, RL_GELDIGHEIDSDATUM, RL_DIENSTONDERBREKING_FK "
-                     "FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V' ORDER BY RL_ID")),
+                     "FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V' AND %1 ORDER BY RL_ID")
+                       .arg(S(cNotTheDemosShipment))),
               (QStringList{S("1|2|23001|2|%1|2|Verbruggen|2026-11-29|1").arg(hs311),
                            S("3|1|22001|2|%1|2|Verbruggen|2026-11-29|").arg(hs311)}));
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 83")), QStringList{"0"});
@@ -710,7 +715,8 @@ TEST_F(DienstonderbrekingenTest, ExtendingInAllInstitutionsTakesTheRLDetailsPerI
     // RL 1 in Sint-Michiels.
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_INSTELLING_FK, RL_CONTACTPERSOON_FK, "
                      "RL_HANDTEKENINGPERSONEEL_FK, RL_HANDTEKENINGNAAM FROM RLPERPERSONEEL "
-                     "WHERE RL_STATUSVERZENDING <> 'V' ORDER BY RL_ID")),
+                     "WHERE RL_STATUSVERZENDING <> 'V' AND %1 ORDER BY RL_ID")
+                       .arg(S(cNotTheDemosShipment))),
               (QStringList{"1|2|1|1|2|De Wilde", "1|2|2|3|-1|Verbruggen", "3|1|2|3|-1|Verbruggen"}));
 }
 
@@ -735,7 +741,8 @@ TEST_F(DienstonderbrekingenTest, AnRL2CarriesTheEventCodeOfTheInterruption)
     FDialogs.ExpectQuestion(mrNo, S("verlengen voor alle instellingen"));
     tab->AVerlengenExecute();
     EXPECT_EQ(Rows(S("SELECT RL_PERSONEEL_FK, RL_TYPE, RL_GEBEURTENISCODE, RL_DIENSTONDERBREKING_FK, "
-                     "RL_HOOFDSTRUCTUUR_FKP FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V'")),
+                     "RL_HOOFDSTRUCTUUR_FKP FROM RLPERPERSONEEL WHERE RL_STATUSVERZENDING <> 'V' AND %1")
+                       .arg(S(cNotTheDemosShipment))),
               QStringList{S("2|2|23050|30|%1").arg(hs211)});
     EXPECT_EQ(Rows(S("SELECT DO_EINDDATUM FROM DIENSTONDERBREKING WHERE DO_ID = 30")), QStringList{"2026-12-05"});
 }

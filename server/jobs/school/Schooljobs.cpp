@@ -10,6 +10,7 @@
 #include "attendance/Registratiefichejobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
+#include "department/Rlzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -41,6 +42,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
+    Rlzendingjobs::RegisterRlzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);

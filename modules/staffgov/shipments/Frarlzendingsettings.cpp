@@ -1,0 +1,113 @@
+#include "Frarlzendingsettings.h"
+
+#include "Frmrlzending.h"
+#include "rtl/Literal.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TRLZendingSettingsFrame::TRLZendingSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+{
+    setObjectName(S("TRLZendingSettingsFrame"));
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(S("Na foutloze aanmaak zending"), this);
+    group->setObjectName(S("GBNaAanmaak"));
+    auto* box = new QVBoxLayout(group);
+    const auto check = [group, box](const char* name, const QString& text) {
+        auto* cb = new QCheckBox(text, group);
+        cb->setObjectName(S(name));
+        box->addWidget(cb);
+        return cb;
+    };
+    FCBPrintContents = check("CBPrintContents", S("&Overzicht opgenomen berichten afdrukken"));
+    FCBPrintRL = check("CBPrintRL", S("Officiele &layout opgenomen berichten afdrukken"));
+    FSECopies = new QSpinBox(group);
+    FSECopies->setObjectName(S("SECopies"));
+    FSECopies->setRange(1, 10);
+    FSECopies->setValue(1);
+    auto* copiesLabel = new QLabel(S("&Aantal exemplaren"), group);
+    copiesLabel->setBuddy(FSECopies);
+    auto* copiesRow = new QHBoxLayout;
+    copiesRow->addWidget(copiesLabel);
+    copiesRow->addWidget(FSECopies);
+    copiesRow->addStretch(1);
+    box->addLayout(copiesRow);
+    FCBMailRL = check("CBMailRL", S("RL's mailen"));
+    auto* mailLabel = new QLabel(S("Inhoud mail (%s %s is de naam van het personeelslid)"), group);
+    FMMailInhoud = new QPlainTextEdit(group);
+    FMMailInhoud->setObjectName(S("MMailInhoud"));
+    FMMailInhoud->setPlainText(S("Beste,\n\nGelieve in bijlage de RL voor %s %s te vinden.\n    "));
+    mailLabel->setBuddy(FMMailInhoud);
+    box->addWidget(mailLabel);
+    box->addWidget(FMMailInhoud, 1);
+    FCBSignRl = check("CBSignRl", S("RL versturen voor digitale ondertekening"));
+    layout->addWidget(group, 1);
+    connect(FCBPrintRL, &QCheckBox::clicked, this, [this] { EnableCopies(); });
+    connect(FCBMailRL, &QCheckBox::clicked, this, [this] { EnableCopies(); });
+}
+
+TRLZendingSettingsFrame::~TRLZendingSettingsFrame() = default;
+
+QString TRLZendingSettingsFrame::GetTabCaption()
+{
+    return S("RL Zending");
+}
+
+void TRLZendingSettingsFrame::EnableCopies()
+{
+    FSECopies->setEnabled(FCBPrintRL->isChecked());
+}
+
+QString TRLZendingSettingsFrame::MailText() const
+{
+    QString text = FMMailInhoud->toPlainText();
+    text.replace(QLatin1Char('\n'), S("\r\n"));
+    return text;
+}
+
+void TRLZendingSettingsFrame::Load()
+{
+    TFormSettingsFrame::Load();
+    TRLZendingForm* form = FormAs<TRLZendingForm>();
+    if (!form)
+        return;
+    FCBPrintContents->setChecked(form->PrintContents());
+    FCBPrintRL->setChecked(form->PrintRL());
+    FSECopies->setValue(form->Copies());
+    FCBMailRL->setChecked(form->MailRL());
+    QString text = form->MailInhoud();
+    text.replace(S("\r\n"), S("\n"));
+    FMMailInhoud->setPlainText(text);
+    FCBSignRl->setChecked(form->SignRl());
+    EnableCopies();
+}
+
+void TRLZendingSettingsFrame::Save()
+{
+    TFormSettingsFrame::Save();
+    TRLZendingForm* form = FormAs<TRLZendingForm>();
+    if (!form)
+        return;
+    form->SetPrintContents(FCBPrintContents->isChecked());
+    form->SetPrintRL(FCBPrintRL->isChecked());
+    form->SetCopies(FSECopies->value());
+    form->SetMailRL(FCBMailRL->isChecked());
+    form->SetMailInhoud(MailText());
+    form->SetSignRl(FCBSignRl->isChecked());
+}
+
+bool TRLZendingSettingsFrame::Modified()
+{
+    TRLZendingForm* form = FormAs<TRLZendingForm>();
+    if (!form)
+        return false;
+    return FCBPrintContents->isChecked() != form->PrintContents() ||
+           FCBPrintRL->isChecked() != form->PrintRL() || FSECopies->value() != form->Copies() ||
+           FCBMailRL->isChecked() != form->MailRL() || MailText() != form->MailInhoud() ||
+           FCBSignRl->isChecked() != form->SignRl();
+}
