@@ -9,6 +9,7 @@
 #include "Builtinjobs.h"
 #include "Dbzerozull.h"
 #include "Embeddedserver.h"
+#include "department/Zendingrij.h"
 #include "Gontelling.h"
 #include "Probafw.h"
 #include "Zerozuleerlingentelling.h"
@@ -36,6 +37,7 @@ using namespace Leerlingzendingjobs;
 
 using Builtinjobs::DateOf;
 using Builtinjobs::RaiseBadJobData;
+using Zendingrij::RijVan;
 
 // The selection rows of a job.
 constexpr int RecordSelectie = 1;
@@ -255,54 +257,6 @@ QString Code(const char* column)
     return S("(SELECT P_CODE FROM PARMTAB WHERE P_ID = %1)").arg(QLatin1String(column));
 }
 
-// The current row of the query as a dataset of one row: numbers as whole
-// or real numbers, dates ("yyyy-mm-dd") as dates, anything else as text.
-std::unique_ptr<TDataSet> RijVan(const QSqlQuery& q)
-{
-    static const QRegularExpression cDatum(S("^\\d{4}-\\d{2}-\\d{2}([ T].*)?$"));
-    const QSqlRecord record = q.record();
-    QList<QVariant> waarden;
-    auto rij = std::make_unique<TDataSet>();
-    for (int i = 0; i < record.count(); ++i) {
-        QVariant waarde = q.value(i);
-        TFieldType type = TFieldType::ftString;
-        switch (waarde.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-            type = TFieldType::ftLargeint;
-            waarde = waarde.toLongLong();
-            break;
-        case QMetaType::Double:
-            type = TFieldType::ftFloat;
-            break;
-        case QMetaType::QDate:
-        case QMetaType::QDateTime:
-            type = TFieldType::ftDate;
-            waarde = DateOf(waarde);
-            break;
-        default:
-            if (!waarde.isNull() && cDatum.match(waarde.toString()).hasMatch()) {
-                type = TFieldType::ftDate;
-                waarde = DateOf(waarde);
-            } else if (!waarde.isNull()) {
-                waarde = waarde.toString();
-            }
-            break;
-        }
-        rij->FieldDefs().Add(record.fieldName(i), type, type == TFieldType::ftString ? 255 : 0);
-        waarden.append(waarde);
-    }
-    rij->CreateDataSet();
-    rij->Append();
-    for (int i = 0; i < waarden.size(); ++i)
-        if (!waarden.at(i).isNull())
-            rij->Fields(i)->SetValue(waarden.at(i));
-    rij->Post();
-    rij->First();
-    return rij;
-}
 
 // A new line of class T in the message, filled from the row and tagged
 // with the pupil, enrolment and career line of his identification.

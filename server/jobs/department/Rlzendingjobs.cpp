@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "department/Zendingrij.h"
 #include "Zerozurl.h"
 #include "Zerozurldetail.h"
 #include "Zerozurlvullers.h"
@@ -26,6 +27,7 @@ using namespace Rlzendingjobs;
 
 using Builtinjobs::DateOf;
 using Builtinjobs::RaiseBadJobData;
+using Zendingrij::RijVan;
 
 // The job's eight values.
 struct TZendingData
@@ -107,54 +109,6 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         session.InsertJobRow(JobRLZending, jobID, RecordRL, row);
 }
 
-// One query row as a dataset of one record, the types taken from the values
-// (a text that reads as an ISO date is a date).
-std::unique_ptr<TDataSet> RijVan(const QSqlQuery& q)
-{
-    static const QRegularExpression cDatum(S("^\\d{4}-\\d{2}-\\d{2}([ T].*)?$"));
-    const QSqlRecord record = q.record();
-    QList<QVariant> waarden;
-    auto rij = std::make_unique<TDataSet>();
-    for (int i = 0; i < record.count(); ++i) {
-        QVariant waarde = q.value(i);
-        TFieldType type = TFieldType::ftString;
-        switch (waarde.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-            type = TFieldType::ftLargeint;
-            waarde = waarde.toLongLong();
-            break;
-        case QMetaType::Double:
-            type = TFieldType::ftFloat;
-            break;
-        case QMetaType::QDate:
-        case QMetaType::QDateTime:
-            type = TFieldType::ftDate;
-            waarde = DateOf(waarde);
-            break;
-        default:
-            if (!waarde.isNull() && cDatum.match(waarde.toString()).hasMatch()) {
-                type = TFieldType::ftDate;
-                waarde = DateOf(waarde);
-            } else if (!waarde.isNull()) {
-                waarde = waarde.toString();
-            }
-            break;
-        }
-        rij->FieldDefs().Add(record.fieldName(i), type, type == TFieldType::ftString ? 255 : 0);
-        waarden.append(waarde);
-    }
-    rij->CreateDataSet();
-    rij->Append();
-    for (int i = 0; i < waarden.size(); ++i)
-        if (!waarden.at(i).isNull())
-            rij->Fields(i)->SetValue(waarden.at(i));
-    rij->Post();
-    rij->First();
-    return rij;
-}
 
 // What one RL type reports: the line class and filler, and the values the
 // filler reads (alias = expression over the RL, its detail row D, the staff
