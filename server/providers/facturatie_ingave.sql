@@ -629,18 +629,22 @@ FROM VASTGRECHT
 WHERE VS_ACCOUNT_FK = :AC_ID
 ORDER BY VS_INTERNNO, VS_ID
 
--- A pupil's brothers and sisters, older or younger, with the pupil's
--- mother's name (what the document fiche shows beside quick entry).
+-- A pupil's family: his brothers and sisters, older or younger, whether he
+-- is a staff member's child, and his mother's name (what the document fiche
+-- shows beside quick entry). A pupil without brothers or sisters gives one
+-- row without a sibling.
 -- provider: DSPFicheIden
 -- params: ID_ID integer default -1
 -- rights: *
--- fields: RELATIE varchar(10), MOEDER varchar(80)
+-- fields: RELATIE varchar(10), KINDPERSONEELSLID varchar(3), MOEDER varchar(80)
 SELECT B.LL_ID, B.LL_NAAM, B.LL_VOORNAAM, B.LL_GEBOORTEDATUM,
-       CASE WHEN B.LL_GEBOORTEDATUM < L.LL_GEBOORTEDATUM THEN 'Ouder' ELSE 'Jonger' END AS RELATIE,
+       CASE WHEN B.LL_ID IS NULL THEN NULL
+            WHEN B.LL_GEBOORTEDATUM < L.LL_GEBOORTEDATUM THEN 'Ouder' ELSE 'Jonger' END AS RELATIE,
+       CASE WHEN L.LL_KINDPERSONEELSLID = '+' THEN 'Ja' ELSE 'Nee' END AS KINDPERSONEELSLID,
        L.LL_MOEDERNAAM AS MOEDER
 FROM LEERLING L
-JOIN LEERLINGBROERZUS ON BZ_VANLL_FK = L.LL_ID
-JOIN LEERLING B ON B.LL_ID = BZ_NAARLL_FK
+LEFT JOIN LEERLINGBROERZUS ON BZ_VANLL_FK = L.LL_ID
+LEFT JOIN LEERLING B ON B.LL_ID = BZ_NAARLL_FK
 WHERE L.LL_ID = :ID_ID
 ORDER BY B.LL_GEBOORTEDATUM, B.LL_ID
 

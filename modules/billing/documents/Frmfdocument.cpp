@@ -264,6 +264,16 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     MEMemo->Bind(source, S("CD_MEMO"));
     rij(MEMemo, "CD_MEMO");
     CDSFamilie = CreateClientDataSet(S("DSPFicheIden"), S("CDSFamilie"));
+    CDSFamilie->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"LL_NAAM", "Broer of zus"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"LL_GEBOORTEDATUM", "Geboortedatum"},
+                                  {"RELATIE", "Ouder of jonger"},
+                                  {"KINDPERSONEELSLID", "Kind van personeelslid"},
+                                  {"MOEDER", "Moeder"}});
+        if (TField* id = dataSet.FindField(S("LL_ID")))
+            id->SetVisible(false);
+    };
     CDSLoopbaan = CreateClientDataSet(S("DSPDLoopbaan"), S("CDSLoopbaan"));
     CDSKlasgroep = CreateClientDataSet(S("DSPDKlasgroep"), S("CDSKlasgroep"));
     GBGegevens = new QGroupBox(S("Gegevens"), this);

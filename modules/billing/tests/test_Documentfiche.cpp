@@ -355,6 +355,17 @@ TEST_F(DocumentficheTest, ThePupilsDataShowsBesideQuickEntry)
     fiche->BTGegevens->click();
     EXPECT_TRUE(fiche->GegevensGetoond());
     EXPECT_EQ(fiche->BTGegevens->text(), S("Terug naar &snelingave"));
+    // The family: a pupil without brothers or sisters still shows whether
+    // he is a staff member's child and his mother's name.
+    ASSERT_TRUE(fiche->CDSFamilie->Active());
+    EXPECT_EQ(QString::number(qMax(1, fiche->CDSFamilie->RecordCount())),
+              Rows(S("SELECT MAX(1, COUNT(*)) FROM LEERLINGBROERZUS WHERE BZ_VANLL_FK = 2")).value(0));
+    EXPECT_EQ(fiche->CDSFamilie->FieldByName(S("KINDPERSONEELSLID"))->AsString(),
+              Rows(S("SELECT CASE WHEN LL_KINDPERSONEELSLID = '+' THEN 'Ja' ELSE 'Nee' END FROM LEERLING "
+                     "WHERE LL_ID = 2")).value(0));
+    EXPECT_EQ(fiche->CDSFamilie->FieldByName(S("MOEDER"))->AsString(),
+              Rows(S("SELECT COALESCE(LL_MOEDERNAAM, '') FROM LEERLING WHERE LL_ID = 2")).value(0));
+    EXPECT_EQ(fiche->CDSFamilie->FieldByName(S("KINDPERSONEELSLID"))->DisplayLabel(), S("Kind van personeelslid"));
     EXPECT_EQ(QString::number(fiche->CDSLoopbaan->RecordCount()),
               Rows(S("SELECT COUNT(*) FROM INUIT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID WHERE IU_LEERLING_FK = 2 "
                      "AND LB_VAN <= '2025-12-10' AND LB_TOT >= '2025-12-10'"))
