@@ -27,24 +27,11 @@ const char* const ProtectedChange =
     "  OR NEW.AC_VERIFICATIEREGISTER IS DISTINCT FROM OLD.AC_VERIFICATIEREGISTER\n"
     "  OR NEW.AC_INSTELLING_FK IS DISTINCT FROM OLD.AC_INSTELLING_FK";
 
-// qumo_afwezigheidscode_weiger(text): an error with the text for a user's
-// write, NULL for the server's own.
-void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    sqlite3_result_null(context);
-    if (argc != 1 || !Editguard::InScope())
-        return;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QString message = QString::fromUtf8(text ? text : "");
-    Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
-}
-
 } // namespace
 
 void InstallFunction(sqlite3* handle)
 {
-    sqlite3_create_function_v2(handle, "qumo_afwezigheidscode_weiger", 1, SQLITE_UTF8, nullptr, &Refuse, nullptr,
+    sqlite3_create_function_v2(handle, "qumo_afwezigheidscode_weiger", 1, SQLITE_UTF8, nullptr, &Editguard::RefuseUsersWrite, nullptr,
                                nullptr, nullptr);
 }
 

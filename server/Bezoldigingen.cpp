@@ -24,9 +24,7 @@ void Refuse(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_null(context);
     if (!Editguard::InScope() || Editguard::InAdministratorScope())
         return;
-    const QString message = QString::fromUtf8(BetaaldGeweigerd);
-    Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
+    Editguard::RefuseStatement(context, QString::fromUtf8(BetaaldGeweigerd));
 }
 
 } // namespace

@@ -463,6 +463,23 @@ void SetRefusal(const QString& message)
     Refusal = message;
 }
 
+void RefuseStatement(sqlite3_context* context, const QString& message)
+{
+    if (InScope())
+        SetRefusal(message);
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(context, utf8.constData(), int(utf8.size()));
+}
+
+void RefuseUsersWrite(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    sqlite3_result_null(context);
+    if (argc != 1 || !InScope())
+        return;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    RefuseStatement(context, QString::fromUtf8(text ? text : ""));
+}
+
 
 // --- PostgreSQL
 //

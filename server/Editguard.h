@@ -38,6 +38,8 @@
 class QSqlDatabase;
 class QSqlError;
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace Editguard {
 
@@ -106,5 +108,14 @@ bool InScope();
 // True while the innermost TEditScope is an administrator's.
 bool InAdministratorScope();
 void SetRefusal(const QString& message);
+
+// What a rule's SQL function does to refuse the statement that called it:
+// a user's write (in scope) also hands the message to the session, and the
+// statement fails with it.
+void RefuseStatement(sqlite3_context* context, const QString& message);
+// The SQL function "qumo_..._weiger(text)" of a rule that refuses users'
+// writes only: the statement fails with the text in a user's write and goes
+// on (NULL) in the server's own.
+void RefuseUsersWrite(sqlite3_context* context, int argc, sqlite3_value** argv);
 
 } // namespace Editguard

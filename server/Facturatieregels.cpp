@@ -102,24 +102,11 @@ const QString NieuwVergrendeld = QStringLiteral(
 const QString ZonderBatch =
     QStringLiteral("NOT EXISTS (SELECT 1 FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK = NEW.CDD_COMMDOCUMENT_FK)");
 
-// qumo_facturatie_weiger(text): an error with the text for a user's write,
-// NULL for the server's own.
-void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    sqlite3_result_null(context);
-    if (argc != 1 || !Editguard::InScope())
-        return;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QString message = QString::fromUtf8(text ? text : "");
-    Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
-}
-
 } // namespace
 
 void InstallFunction(sqlite3* handle)
 {
-    sqlite3_create_function_v2(handle, "qumo_facturatie_weiger", 1, SQLITE_UTF8, nullptr, &Refuse, nullptr, nullptr,
+    sqlite3_create_function_v2(handle, "qumo_facturatie_weiger", 1, SQLITE_UTF8, nullptr, &Editguard::RefuseUsersWrite, nullptr, nullptr,
                                nullptr);
 }
 

@@ -23,19 +23,6 @@ const char* const ModelsChanged =
     "NEW.MU_VAKKENMODEL_FK IS DISTINCT FROM OLD.MU_VAKKENMODEL_FK"
     " OR NEW.MU_PERIODEMODEL_FK IS DISTINCT FROM OLD.MU_PERIODEMODEL_FK";
 
-// qumo_puntenmodel_weiger(text): an error with the text for a user's write,
-// NULL for the server's own.
-void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    sqlite3_result_null(context);
-    if (argc != 1 || !Editguard::InScope())
-        return;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QString message = QString::fromUtf8(text ? text : "");
-    Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
-}
-
 void InstallInUseTriggers(sqlite3* handle)
 {
     const QString sql =
@@ -56,7 +43,7 @@ void InstallInUseTriggers(sqlite3* handle)
 
 void InstallFunction(sqlite3* handle)
 {
-    sqlite3_create_function_v2(handle, "qumo_puntenmodel_weiger", 1, SQLITE_UTF8, nullptr, &Refuse, nullptr,
+    sqlite3_create_function_v2(handle, "qumo_puntenmodel_weiger", 1, SQLITE_UTF8, nullptr, &Editguard::RefuseUsersWrite, nullptr,
                                nullptr, nullptr);
 }
 

@@ -42,9 +42,7 @@ QString Message(int rule)
 void Refuse(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     const QString message = Message(argc > 0 ? sqlite3_value_int(argv[0]) : 0);
-    if (Editguard::InScope())
-        Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
+    Editguard::RefuseStatement(context, message);
 }
 
 const char* const Failure = "De controle op de lesverdelingen kan niet ingesteld worden: %s";

@@ -29,9 +29,7 @@ const char* const AndereActieveFiche =
 void Refuse(sqlite3_context* context, int, sqlite3_value**)
 {
     const QString message = QString::fromUtf8(TweedeActieveFiche);
-    if (Editguard::InScope())
-        Editguard::SetRefusal(message);
-    sqlite3_result_error(context, message.toUtf8().constData(), -1);
+    Editguard::RefuseStatement(context, message);
 }
 
 } // namespace
