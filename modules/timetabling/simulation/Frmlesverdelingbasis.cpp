@@ -293,10 +293,11 @@ void TLesverdelingBasisForm::MaakGrid(QWidget* parent)
     connect(GDetails->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) {
                 RunUserAction([this] {
-                    // The line added last keeps its place until another
-                    // row is selected.
+                    // The line added last takes its place by filter and
+                    // sort on the next cell change (in the hour view: once
+                    // another row is selected).
                     TLesVerdelingDetail* huidig = CurrentDetail();
-                    if (FNewDetail && huidig != FNewDetail) {
+                    if (FNewDetail && (!FNieuweLijnTotAndereRij || huidig != FNewDetail)) {
                         FNewDetail = nullptr;
                         FilterDetails();
                         DoSortDetails();

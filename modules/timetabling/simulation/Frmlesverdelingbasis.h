@@ -225,6 +225,8 @@ protected:
     bool FSavingSimulatie = false;
     bool FUserIsChanging = true;
     TLesVerdelingDetail* FNewDetail = nullptr;
+    // The line added last keeps its row while it is the selected one.
+    bool FNieuweLijnTotAndereRij = false;
     int FNieuwID = 0;
     QString FSchooljaar;
     bool FHeeftSchooljaar = false;

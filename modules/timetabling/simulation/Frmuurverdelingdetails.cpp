@@ -82,6 +82,7 @@ TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesve
 {
     SetCaption(S("Pers Uurverdeling simulatie"));
     SetTabCaption(S("Uurverdeling simulatie"));
+    FNieuweLijnTotAndereRij = true;
     // The navigation's changes of the lines dataset become line operations;
     // only the screen's own writes reach the dataset.
     CDSLesVerdeling->BeforeEdit = [this](TDataSet&) {
