@@ -151,6 +151,11 @@ TEST_F(UurverdelingsimulatieTest, TheListOpensTheLinesWithTheHourColumnsAndTheSt
     EXPECT_NE(form->CurrentDetail(), nullptr);
     EXPECT_FALSE(Enabled(form, "BBewaren"));
     EXPECT_TRUE(form->CanEdit());
+    // The navigation's edit is the editor's business: the dataset stays.
+    Trigger(form, "AWijzigen");
+    EXPECT_EQ(FDialogs.Count(), 0);
+    EXPECT_EQ(form->CDSLesVerdeling->State(), dsBrowse);
+    EXPECT_FALSE(Enabled(form, "BBewaren"));
 }
 
 TEST_F(UurverdelingsimulatieTest, AnEmptySimulationShowsTheHeaderAndOneEmptyRow)
