@@ -7,6 +7,7 @@
 #include "simulation/Frmlesverdelingdetails.h"
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
+#include "simulation/Frmuurverdelingdetails.h"
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 #include "structure/Frmleseenheid.h"
@@ -78,6 +79,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesEenheidPerKlasForm>(),
         FormClass<TLesEenheidInGroepForm>(),
         FormClass<TLesGroepForm>(),
+        FormClass<TUurverdelingSimulatieForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -1,4 +1,5 @@
 #include "Qumoclientdataset.h"
+#include "Confirminsert.h"
 
 #include "db/Datadictionary.h"
 #include "comn/Idlist.h"
@@ -1419,6 +1420,12 @@ bool& DisableParamFields()
 bool& ConfirmDeletion()
 {
     static bool confirm = true;
+    return confirm;
+}
+
+bool& ConfirmInsert()
+{
+    static bool confirm = false;
     return confirm;
 }
 

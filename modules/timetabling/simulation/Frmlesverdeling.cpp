@@ -298,7 +298,7 @@ void TLesVerdelingForm::DoSetMasterBrowser(TDataSource* master)
 
 void TLesVerdelingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    if (auto* simulatie = dynamic_cast<TLesverdelingSimulatieForm*>(&form))
+    if (auto* simulatie = dynamic_cast<TLesverdelingBasisForm*>(&form))
         simulatie->SetMasterParams(DSLesverdelingen);
     TQumoDBForm::DoCreateLinkForm(form, link);
 }

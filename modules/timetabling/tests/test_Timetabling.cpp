@@ -111,6 +111,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TLesActiviteitPerKlasForm"),
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
                                           S("TLesverdelingSimulatieForm"),
+                                          S("TUurverdelingSimulatieForm"),
                                           S("TSelectLesVerdelingForm"), S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog")}));
     // A second run keeps what the first registered.

@@ -1,0 +1,250 @@
+#pragma once
+// What the two editors of a simulation's lines share: the lines read from the simulation into model lines, the owner-drawn grid of the columns the user picks, moves, sizes and sorts on, the selection ticked in its first column, the filter list, the settings of the columns and the save of the changed lines.
+//
+// The teacher view (TLesverdelingSimulatieForm) and the hour view
+// (TUurverdelingSimulatieForm) derive from it; each builds its own column
+// catalogue, filter panel, pages and dataset rules.
+
+#include "widgets/Qumodbform.h"
+
+#include <QDate>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <span>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TIDList;
+class TLesVerdelingDetail;
+class TLesverdelingDetails;
+class TLVFilterDetail;
+class TLVFilterReference;
+class TLVKolom;
+class TLVKolomLijst;
+class TQumoClientDataSet;
+class TQumoDrawGrid;
+class TQumoLookupEdit;
+class TSortList;
+class TdmLesVerdeling;
+
+// How SorteerKolom orders the column.
+enum class TSorteerRichting : quint8 { srToggle, srOpgaand, srNeergaand };
+
+namespace Frmlesverdelingdetails {
+
+// The restored column list with the old caption "klas/groep" turned into
+// "Groep type" (60) and "Groep omschrijving" (its own width).
+void ConverteerKlasGroep(QStringList& kolommen);
+// The width of an item "caption,width": 70 when not a whole number.
+int KolomBreedte(const QString& item);
+
+} // namespace Frmlesverdelingdetails
+
+// One column of a view's catalogue: its kind (0 reference code,
+// 1 reference description, 2 currency, 3 currency or empty, 4 text,
+// 5 co-lesson, 6 yes/no, 7 integer), caption, size and line property.
+struct TKolomDef
+{
+    const char* Caption;
+    int Soort;
+    int Size;
+    const char* Property;
+};
+
+class TLesverdelingBasisForm : public TQumoDBForm
+{
+public:
+    // Owns: the model's lines, columns and filters that the grid shows
+    ~TLesverdelingBasisForm() override;
+
+    using TQumoDBForm::SetReadOnly;
+
+    TQumoClientDataSet* CDSLesVerdeling = nullptr;
+    TQumoClientDataSet* CDSOpmerkingen = nullptr;
+    // Only the teacher view reads which lines have a score sheet.
+    TQumoClientDataSet* CDSCheckExistingPuntenblad = nullptr;
+
+    TdmLesVerdeling* DM() const { return FDM; }
+
+    // --- opening
+    // The simulation of the master chain's row (LT_ID, IS_ID, LT_SCHOOLJAAR):
+    // the screen reads it at once.
+    void SetMasterParams(TDataSource* master);
+    // Reads everything again: look-ups, datasets, header and lines.
+    void OpenLesverdeling();
+    // Reads the lines, filters, sorts and selects the first.
+    void ReadLesverderling();
+    // The date server jobs get: the master's school year, else the stored
+    // start date, else the work date.
+    QDate GetWerkDatum() const;
+
+    // --- saving
+    void SaveSimulatie();
+    // Saves the changes (with the question when asking); false when the
+    // user said no or there was nothing to save.
+    bool MaybeSave(bool vragen);
+    int AantalDeletes() const { return FAantalDeletes; }
+    // Removes a line from memory; a stored one is deleted with the next save.
+    virtual void DeleteDetail(TLesVerdelingDetail* line);
+    // Appends a new line (id below 1) and places it by filter and sort.
+    TLesVerdelingDetail* AddDetail();
+    bool AutoSave() const { return FAutoSave; }
+    TLesVerdelingDetail* NewDetail() const { return FNewDetail; }
+
+    // --- the lines
+    TLesverdelingDetails& AlleDetails() const { return *FAlleDetails; }
+    TLesverdelingDetails& ToonDetails() const { return *FToonDetails; }
+    TSortList& SortedDetails() const { return *FSortedDetails; }
+    const QList<TLesVerdelingDetail*>& Selection() const { return FSelection; }
+    // The line of the grid's selected row; nullptr when none.
+    TLesVerdelingDetail* CurrentDetail() const;
+    // The line shown in a grid row (row 1 the first); nullptr for the
+    // header and rows past the end.
+    TLesVerdelingDetail* RowDetail(int row) const;
+    void SelectDetail(TLesVerdelingDetail* line);
+    void InvalidateRow();
+    bool Versleuteld() const;
+
+    // --- columns, sort and filters
+    TLVKolomLijst& AlleKolommen() const { return *FAlleKolommen; }
+    TLVKolomLijst& UserKolommen() const { return *FUserKolommen; }
+    TLVKolomLijst& SortKolommen() const { return *FSortKolommen; }
+    TLVKolomLijst& FilterList() const { return *FFilterList; }
+    TQumoDrawGrid* Grid() const { return GDetails; }
+    // How the header of grid column `col` is drawn: the arrow image of its
+    // sort key (1 ascending, 0 descending, -1 when it is none) and its
+    // sort rank (-1 when none; the colour is Qumodbgrid::SortColors(rank)).
+    int HeaderSortImage(int col) const;
+    int HeaderSortRank(int col) const;
+    void SorteerKolom(int positie, TSorteerRichting richting, bool toevoegen);
+    void FilterDetails();
+    void DoSortDetails();
+    void Refilter();
+    void FilterLeegmaken();
+    void HintFilterChecks();
+    // Moves the visible column at `van` to `naar` (positions from 0); every
+    // column keeps its width.
+    void MoveKolom(int van, int naar);
+    // The hide-columns dialog's answer: the ticked columns are hidden.
+    void KolommenVerbergen(const QList<const TLVKolom*>& verborgen);
+
+    // Makes every control inside the container read only (or editable);
+    // disabled editors keep the colours of enabled ones.
+    static void SetReadOnly(QWidget* container, bool readOnly);
+
+protected:
+    // `beheertCoOpdracht`: the view writes the co-lesson link, the co-teacher
+    // bit and the extra and plage hours of a line; the other view keeps them
+    // as stored.
+    TLesverdelingBasisForm(QWidget* parent, bool beheertCoOpdracht);
+
+    TCloseQueryResult CloseQuery() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    QString GetReportFileName(const QString& reportName) override;
+    void showEvent(QShowEvent* event) override;
+
+    // --- what a view adds
+    // The simulation's record is read; the lines follow.
+    virtual void LesverdelingGeopend() {}
+    // Empties the view's filter controls without their change events.
+    virtual void LeegFilterEdits() = 0;
+    // Fills the editor pages from the current line (none: empties them).
+    virtual void ToonDetail();
+    virtual void UpdateActions();
+    virtual void ApplyReadOnly();
+
+    // --- building blocks of the views
+    // All columns of the view, in catalogue order; "ID" for the user 0.
+    void MaakCatalogus(std::span<const TKolomDef> catalogus);
+    // The grid with its drawing, mouse handling and row changes.
+    void MaakGrid(QWidget* parent);
+    // The submenu "Sortering" of the grid's pop-up menu.
+    void MaakSorteerMenu(QMenu* menu);
+    // The remark page's editor, writing into the current line.
+    void MaakOpmerking(QWidget* page);
+    // A filter look-up in the filter panel.
+    TQumoLookupEdit* FilterLookup(QWidget* parent, const char* naam, TQumoClientDataSet* data, const char* id,
+                                  const char* display, TLVFilterReference* filter);
+    void FilterAan(TLVFilterDetail* filter, bool aan);
+    void LookupFilter(TQumoLookupEdit* edit, TLVFilterReference* filter);
+    void SorteerMenu(TSorteerRichting richting, bool toevoegen);
+    void KiesKolommen();
+    void SetRowCount();
+    // Sets the grid's shown and sort columns from saved lists.
+    void BouwKolommen(const QStringList& kolommen, const QStringList& sortering);
+    // The column and sort lists of the settings, converted, with the
+    // defaults when none were saved.
+    void LeesKolomInstellingen(TCustomIniFile& ini, const QString& section, const QStringList& defaultKolommen,
+                               const QStringList& defaultSortering, QStringList& kolommen, QStringList& sortering);
+    void SchrijfKolomInstellingen(TCustomIniFile& ini, const QString& section);
+    // Sets a print parameter "naam=waarde", replacing one of that name.
+    static void ZetParam(QStringList& params, const QString& naam, const QString& waarde);
+    // Fills a line from the current row of the lines dataset.
+    void VulLijn(TLesVerdelingDetail& line);
+    void SchrijfLijn(TLesVerdelingDetail& line);
+
+    TdmLesVerdeling* FDM = nullptr;
+    TDataSource* DSLesverdeling = nullptr;
+    TQumoDrawGrid* GDetails = nullptr;
+    QWidget* PTop = nullptr;
+    QTabWidget* PCLesverdeling = nullptr;
+    QTabWidget* PCDetail = nullptr;
+    QWidget* TSOpdracht = nullptr;
+    QWidget* TSOpmerking = nullptr;
+    QPlainTextEdit* MOpmerking = nullptr;
+    QMenu* PMLijnen = nullptr;
+    QAction* ABewaren = nullptr;
+    QAction* AFilter = nullptr;
+    QAction* AFilterLeegmaken = nullptr;
+    QList<QCheckBox*> FStatistiekChecks;
+    QList<QPushButton*> FImportKnoppen;
+
+    std::unique_ptr<TLesverdelingDetails> FAlleDetails;
+    std::unique_ptr<TLesverdelingDetails> FFilterDetails;
+    TLesverdelingDetails* FToonDetails = nullptr;
+    std::unique_ptr<TSortList> FSortedDetails;
+    QList<TLesVerdelingDetail*> FSelection;
+    std::unique_ptr<TLVKolomLijst> FAlleKolommen;
+    std::unique_ptr<TLVKolomLijst> FUserKolommen;
+    std::unique_ptr<TLVKolomLijst> FSortKolommen;
+    std::unique_ptr<TLVKolomLijst> FFilterList;
+    std::unique_ptr<TIDList> FReadCoopdrachten;
+    QList<std::pair<int, TLesVerdelingDetail*>> FCoopdrachten;
+
+    const bool FBeheertCoOpdracht;
+    int FAantalDeletes = 0;
+    bool FSavingSimulatie = false;
+    bool FUserIsChanging = true;
+    TLesVerdelingDetail* FNewDetail = nullptr;
+    // The line added last keeps its row while it is the selected one.
+    bool FNieuweLijnTotAndereRij = false;
+    int FNieuwID = 0;
+    QString FSchooljaar;
+    bool FHeeftSchooljaar = false;
+    QDate FWerkdatum;
+    bool FAutoSave = false;
+    bool LLgroepenZonderIS = false;
+    int FLastClickedX = -1;
+    int FLastClickedY = -1;
+    int FLastClickedRow = -1;
+    int FLastClickedCol = -1;
+    int FDragKolom = -1;
+    bool FDragging = false;
+    int FCheckSize = 30;
+
+private:
+    void TakeMaster(TDataSource* master, bool alsParams);
+    void TekenCel(QPainter& painter, int col, int row, const QRect& rect);
+    void MouseDown(Qt::MouseButton button, const QPoint& pos);
+    void MouseMove(Qt::MouseButtons buttons, const QPoint& pos);
+    void MouseUp(Qt::MouseButton button, const QPoint& pos);
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The hour view of one teaching-load simulation: the same lines as the teacher view, organised by institution, location, subject, kind of hour, grade, year, form of education and pupil group, in the shared owner-drawn grid with its columns, sorting and filters; staff member, titular, co-teaching, extra and plage hours of a line stay as they are stored.
+//
+// The screen opens from the simulations list (link "Uurverdeling"). The
+// navigation of the lines dataset is turned into line operations: an
+// insert adds a line, a delete removes the current or the ticked lines,
+// nothing is written before "Sim&ulatie bewaren". A locked simulation is
+// read only here and on the server.
+
+#include "Frmlesverdelingbasis.h"
+
+#include <memory>
+
+class TLVFilterKlas;
+class TLVFilterReference;
+class TQumoLookupEdit;
+
+namespace Frmuurverdelingdetails {
+
+// The default visible columns as the settings keep them ("caption,width").
+QStringList DefaultKolommen();
+
+} // namespace Frmuurverdelingdetails
+
+class TUurverdelingSimulatieForm : public TLesverdelingBasisForm
+{
+    QUMO_FORM_CLASS(TUurverdelingSimulatieForm)
+public:
+    explicit TUurverdelingSimulatieForm(QWidget* parent = nullptr);
+    // Owns: the filters that the shared filter list points to
+    ~TUurverdelingSimulatieForm() override;
+
+    // Appends a line, a copy of `bron` when given (without its id,
+    // co-teacher flag, co-lesson link, extra and plage hours and the lists
+    // derived from its group); with `selecteren` it is sorted in and
+    // selected. It stays visible under the filters until another row is
+    // selected.
+    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr);
+    // A co-lesson line and a line with co-assignment lines are changed in
+    // the teacher view only: deleting one is refused.
+    void DeleteDetail(TLesVerdelingDetail* line) override;
+
+protected:
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    bool ConfirmDelete(TDataSet& dataSet) override;
+    void LeegFilterEdits() override;
+
+private:
+    void MaakFilters();
+    void MaakSchermdelen();
+    void MaakFilterPaneel(QWidget* parent);
+    void VoorInsert();
+    void VoorDelete();
+
+    QList<TQumoLookupEdit*> FFilterEdits;
+    std::unique_ptr<TLVFilterReference> FFilterInstelling;
+    std::unique_ptr<TLVFilterReference> FFilterVestigingsplaats;
+    std::unique_ptr<TLVFilterReference> FFilterGraad;
+    std::unique_ptr<TLVFilterReference> FFilterJaar;
+    std::unique_ptr<TLVFilterReference> FFilterOndVorm;
+    std::unique_ptr<TLVFilterKlas> FFilterKlas;
+    std::unique_ptr<TLVFilterReference> FFilterIngVak;
+    std::unique_ptr<TLVFilterReference> FFilterOffVak;
+};
