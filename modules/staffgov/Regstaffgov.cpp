@@ -1,6 +1,7 @@
 #include "Regstaffgov.h"
 
 #include "Frmbrowseinstelling.h"
+#include "rl/Frmrllijsten.h"
 #include "rl/Frmrlwizard.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -49,7 +50,10 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSBrowseWebZerozuInstellingenForm::StaticClassName(), FormClass<TPSBrowseWebZerozuInstellingenForm>()},
             {TZerozuBrowseInstellingsgroepForm::StaticClassName(), FormClass<TZerozuBrowseInstellingsgroepForm>()},
             {TZerozuBrowseSGForm::StaticClassName(), FormClass<TZerozuBrowseSGForm>()},
-            {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()}};
+            {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()},
+            {TRLPerPersoneelForm::StaticClassName(), FormClass<TRLPerPersoneelForm>()},
+            {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
+            {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()}};
 }
 
 } // namespace
