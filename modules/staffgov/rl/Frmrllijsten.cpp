@@ -84,7 +84,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
         FRL->AddNamedFilter(S(status.Name), S("RL_STATUSVERZENDING = '%1'").arg(S(status.Status)), true, 2);
 
     FRL->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"RL_TYPE", "Type"},
+        const std::pair<const char*, const char*> labels[] = {{"RL_TYPE", "Type"},
                                   {"DC_OMSCHRIJVING", "Omschrijving"},
                                   {"RL_DATUMGELDIGHEID", "Geldig"},
                                   {"PS_CODE", "Code"},
@@ -105,7 +105,10 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
                                   {"IC_NAAM", "Contactpersoon naam"},
                                   {"IC_VOORNAAM", "Contactpersoon voornaam"},
                                   {"IC_TELEFOON", "Contactpersoon tel."},
-                                  {"DigiSign", "DigiSign"}});
+                                  {"DigiSign", "DigiSign"}};
+        for (const auto& [name, label] : labels)
+            if (TField* field = dataSet.FindField(S(name)))
+                field->SetDisplayLabel(S(label));
         QStringList columns{S("RL_TYPE"), S("DC_OMSCHRIJVING"), S("RL_DATUMGELDIGHEID")};
         if (!FDef.PerPersoneel)
             columns << S("PS_CODE") << S("PS_STAMBOEKNUMMER") << S("PS_VOORNAAM") << S("PS_NAAM");
@@ -524,7 +527,6 @@ void TRLPerPersoneelForm::HandWizardValues(TRLWizardForm& wizard)
 
 TRLPerISLijstForm::TRLPerISLijstForm(QWidget* parent, const TListDef& def) : TRLLijstForm(parent, def)
 {
-    SetDefaultBrowserFilters({S("zerozuschool")});
     AddReportDef(S("Overzicht alle RLs"), S("oirl.arf"), true);
     AddReportDef(S("Overzicht alle RLs van dit type"), S("oirlt.arf"));
     AddReportDef(S(cReportOfficieel), S("rl.arf"));
@@ -554,6 +556,7 @@ TRLPerInstellingForm::TRLPerInstellingForm(QWidget* parent)
     SetTabCaption(S("Overzicht RLs"));
     SetHelpContext(900200);
     SetDefaultBrowserForm(S("TZerozuBrowseInstellingenForm"));
+    SetDefaultBrowserFilters({S("zerozuschool")});
 }
 
 void TRLPerInstellingForm::HandWizardValues(TRLWizardForm& wizard)

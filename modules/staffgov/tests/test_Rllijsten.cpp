@@ -1,0 +1,445 @@
+// The RL document lists on the demo school, opened from the staff card and
+// from the menu: the period menu and its caption, the school filter of the
+// staff list, the shortened menu of the institution list, the wizard link;
+// and the window of the errors the department returned for a document.
+
+#include "Frmrlfoutdetails.h"
+#include "Frmrllijsten.h"
+#include "Frmrlwizard.h"
+#include "Regstaffgov.h"
+
+#include "Adminprefs.h"
+#include "Frmdaterange.h"
+#include "Moduletest.h"
+#include "Schoolfilteritem.h"
+#include "Typing.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Formmanager.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal date-range dialog as the user would.
+void OnModalDateRange(std::function<void(TDateRangeForm&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* form = dynamic_cast<TDateRangeForm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*form);
+    });
+    timer->start();
+}
+
+QStringList Values(TDataSet& dataSet, const char* field)
+{
+    QStringList values;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        values << dataSet.FieldByName(QString::fromLatin1(field))->AsString();
+    return values;
+}
+
+QAction* MenuItem(QWidget& form, const char* name)
+{
+    auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+QStringList MenuTexts(QMenu& menu)
+{
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+class RlLijstenTest : public TModuleTest
+{
+protected:
+    RlLijstenTest() : TModuleTest("RlLijstenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FWerkDatum = Adminprefs::WerkDatum();
+        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 5), QTime());
+        LoadModule("staffadmin");
+        LoadModule("staffgov");
+    }
+
+    void TearDown() override
+    {
+        Adminprefs::WerkDatum() = FWerkDatum;
+        TModuleTest::TearDown();
+    }
+
+    // Pieter Coppens's RL documents, as the staff card's link opens them.
+    TRLPerPersoneelForm* OpenFromStaffCard()
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelOverzichtForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst)
+            return nullptr;
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("PS_ID"), 4));
+        auto* form = dynamic_cast<TRLPerPersoneelForm*>(lijst->OpenFormLink(S("Zerozu RL berichten")));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    TQumoDBForm* OpenFromMenu(const char* path)
+    {
+        QString className;
+        for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+            if (item.TopMenu == S("Personeel") && item.MenuPath == S(path))
+                className = item.FormClassName;
+        EXPECT_FALSE(className.isEmpty()) << path;
+        auto* form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
+        EXPECT_NE(form, nullptr) << path;
+        return form;
+    }
+
+    int DemoRL(int type, const char* status)
+    {
+        return Value(S("SELECT MIN(RL_ID) FROM RLPERPERSONEEL WHERE RL_PERSONEEL_FK = 4 AND RL_INSTELLING_FK = 1 "
+                       "AND RL_TYPE = %1 AND RL_STATUSVERZENDING = '%2'")
+                         .arg(type)
+                         .arg(S(status)))
+            .toInt();
+    }
+
+    QDateTime FWerkDatum;
+};
+
+TEST_F(RlLijstenTest, TheStaffCardTabListsTheDocumentsOfAllPeriodsWithTheirColumns)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TabCaption(), S("RLs"));
+    EXPECT_EQ(form->Caption(), S("PS Steekkaart Overzicht RL's per personeelslid"));
+    EXPECT_EQ(form->HelpContext(), 900199);
+    EXPECT_EQ(form->Periode(), opAlle);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LCaption"))->text(), S("Alle RL-documenten"));
+    TQumoClientDataSet* rl = form->CDSRL();
+    // Ordered on the validity date (the newer of two on one day first):
+    // De Zonnebloem's first, then Sint-Michiels'.
+    EXPECT_EQ(Values(*rl, "RL_TYPE"), (QStringList{S("2"), S("5"), S("13"), S("2"), S("7"), S("16"), S("11"),
+                                                  S("10"), S("1")}));
+    rl->First();
+    EXPECT_EQ(rl->FieldByName(S("DC_OMSCHRIJVING"))->AsString(), S("RL 2 - Melding dienstonderbreking"));
+    EXPECT_TRUE(rl->FieldByName(S("DigiSign"))->AsBoolean());
+    EXPECT_EQ(rl->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(), S("012345"));
+    rl->Next();
+    EXPECT_FALSE(rl->FieldByName(S("DigiSign"))->AsBoolean());
+    EXPECT_EQ(rl->FindField(S("PS_CODE")), nullptr);
+    const TDataSet& fields = *rl;
+    EXPECT_EQ(fields.FieldByName(S("RL_DATUMVERZENDING"))->DisplayLabel(), S("Verzonden"));
+    EXPECT_EQ(fields.FieldByName(S("IC_TELEFOON"))->DisplayLabel(), S("Contactpersoon tel."));
+    EXPECT_FALSE(fields.FieldByName(S("RL_ID"))->Visible());
+
+    // The named filters by type and status.
+    rl->SetNamedFilterActive(S("Foute berichten"), true);
+    EXPECT_EQ(Values(*rl, "RL_TYPE"), QStringList{S("13")});
+    rl->SetNamedFilterActive(S("Foute berichten"), false);
+    rl->SetNamedFilterActive(S("RL 2"), true);
+    EXPECT_EQ(Values(*rl, "RL_STATUSVERZENDING"), (QStringList{S("V"), S("V")}));
+    rl->SetNamedFilterActive(S("RL 2"), false);
+}
+
+TEST_F(RlLijstenTest, TheSchoolFilterOffersTheInstitutionsInTheOrderTheyFirstAppear)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    QMenu* menu = form->FilterMenu();
+    EXPECT_EQ(MenuTexts(*menu), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Volledig schooljaar"),
+                                             S("&Huidig"), S("&Periode"), S("Alle scholen"),
+                                             S("Alleen school: 012345 (BAZ De Zonnebloem)"),
+                                             S("Alleen school: 023456 (SMZ Sint-Michiels)")}));
+    EXPECT_TRUE(form->findChild<QToolButton*>(S("SBFilter"))->isEnabled());
+    EXPECT_EQ(form->findChild<QToolButton*>(S("SBFilter"))->toolTip(), S("Filter RL-documenten"));
+
+    MenuItem(*form, "miSchool2")->trigger();
+    EXPECT_EQ(form->InstellingID(), 2);
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("16"), S("11"), S("10"), S("1")}));
+    EXPECT_EQ(form->CaptionText(), S("Alle RL-documenten -  school: 023456 (SMZ Sint-Michiels)"));
+    EXPECT_EQ(form->LocalFilterText(),
+              S("RL_DATUMGELDIGHEID >= '01/01/1900' AND RL_DATUMGELDIGHEID <= '31/12/2999' AND IS_ID = 2"));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(MenuItem(*form, "miSchool2")->isChecked());
+    EXPECT_FALSE(form->AlleScholenItem()->isChecked());
+
+    MenuItem(*form, "miAlleScholen")->trigger();
+    EXPECT_EQ(form->InstellingID(), -1);
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 9);
+    EXPECT_EQ(form->CaptionText(), S("Alle RL-documenten"));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(form->AlleScholenItem()->isChecked());
+}
+
+TEST_F(RlLijstenTest, TheCurrentPeriodShowsTheDocumentsValidOnTheWorkDate)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    MenuItem(*form, "miHuidig")->trigger();
+    EXPECT_EQ(form->Periode(), opHuidig);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LCaption"))->text(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_GEBEURTENISCODE"), QStringList{S("23012")});
+    emit form->FilterMenu()->aboutToShow();
+    EXPECT_TRUE(MenuItem(*form, "miHuidig")->isChecked());
+
+    MenuItem(*form, "miVolledigSchooljaar")->trigger();
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/09/2026 tot 31/08/2027"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 5);
+    MenuItem(*form, "miBeginSchooljaar")->trigger();
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/09/2026 tot 05/10/2026"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 1);
+}
+
+TEST_F(RlLijstenTest, ACustomPeriodAppliesOnlyWhenTheDialogIsConfirmed)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    MenuItem(*form, "miHuidig")->trigger();
+    const QString filter = form->CDSRL()->Filter();
+
+    QString caption;
+    QDate shown;
+    OnModalDateRange([&](TDateRangeForm& dialog) {
+        caption = dialog.Caption();
+        shown = dialog.GetDatum(0);
+        dialog.BAnnuleren()->click();
+    });
+    MenuItem(*form, "miPeriode")->trigger();
+    EXPECT_EQ(caption, S("Periode voor RL-documenten"));
+    EXPECT_EQ(shown, QDate(2026, 10, 5));
+    EXPECT_EQ(form->Periode(), opHuidig);
+    EXPECT_EQ(form->CDSRL()->Filter(), filter);
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 1);
+
+    OnModalDateRange([](TDateRangeForm& dialog) {
+        Typing::Type(dialog.EDBegindatum(), S("01/11/2026"));
+        Typing::Type(dialog.EDEinddatum(), S("31/01/2027"));
+        dialog.BOK()->click();
+    });
+    MenuItem(*form, "miPeriode")->trigger();
+    EXPECT_EQ(form->Periode(), opCustom);
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/11/2026 tot 31/01/2027"));
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("5"), S("13"), S("2")}));
+}
+
+TEST_F(RlLijstenTest, TheInstitutionListFromTheMenuOffersTheShortenedPeriodMenu)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TabCaption(), S("Overzicht RLs"));
+    EXPECT_EQ(form->HelpContext(), 900200);
+    EXPECT_EQ(MenuTexts(*form->FilterMenu()), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Huidig")}));
+    // On Sint-Michiels in the (Zerozu) institution list: its documents with
+    // their staff members.
+    ASSERT_NE(form->MasterBrowserSource(), nullptr);
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    EXPECT_EQ(form->CDSRL()->RecordCount(),
+              Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_INSTELLING_FK = 2")).toInt());
+    form->CDSRL()->First();
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("PS_CODE"))->DisplayLabel(), S("Code"));
+    EXPECT_TRUE(form->CDSRL()->FieldByName(S("PS_STAMBOEKNUMMER"))->Visible());
+    Adminprefs::WerkDatum() = QDateTime(QDate(2027, 9, 1), QTime());
+    MenuItem(*form, "miHuidig")->trigger();
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("11"), S("16")}));
+
+    auto* groep = dynamic_cast<TRLPerInstellingsgroepForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per entiteit"));
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->Caption(), S("PS Zerozu Overzicht RL documenten per entiteit"));
+    EXPECT_EQ(MenuTexts(*groep->FilterMenu()), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Huidig")}));
+}
+
+// The institution list with its settings hooks at hand.
+class TInstellingLijst : public TRLPerInstellingForm
+{
+public:
+    using TRLPerInstellingForm::DoRestoreQumoFormSettings;
+    using TRLPerInstellingForm::DoSaveQumoFormSettings;
+};
+
+TEST_F(RlLijstenTest, TheKeptPeriodIsRestoredWithItsCaption)
+{
+    TMemIniFile ini{QString()};
+    ini.WriteString(S("TRLPerInstellingForm"), S("Periode"), S("opHuidig"));
+    TInstellingLijst form;
+    EXPECT_EQ(form.Periode(), opAlle);
+    form.DoRestoreQumoFormSettings(ini, S("TRLPerInstellingForm"));
+    EXPECT_EQ(form.Periode(), opHuidig);
+    EXPECT_EQ(form.CaptionText(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+
+    form.SetCustomPeriode(QDate(2026, 1, 1), QDate(2026, 2, 1));
+    form.SetPeriode(opCustom);
+    TMemIniFile saved{QString()};
+    form.DoSaveQumoFormSettings(saved, S("TRLPerInstellingForm"));
+    EXPECT_EQ(saved.ReadString(S("TRLPerInstellingForm"), S("Periode"), QString()), S("opCustom"));
+    TInstellingLijst again;
+    again.DoRestoreQumoFormSettings(saved, S("TRLPerInstellingForm"));
+    EXPECT_EQ(again.CaptionText(), S("RL-documenten met geldigheidsdatum van 01/01/2026 tot 01/02/2026"));
+}
+
+TEST_F(RlLijstenTest, NieuweRLOpensTheWizardForTheStaffMemberAndTheListFollowsTheNewDocument)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    const TQumoFormLink* link = form->FindFormLink(S("Nieuwe RL"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->Snapshot);
+    EXPECT_TRUE(link->Modal);
+    EXPECT_TRUE(form->FindFormLink(S("Details"))->IsDefault);
+
+    // The wizard opens modally: the scripted step checks what it got and
+    // makes a document as the wizard's job would, then tells the list.
+    int psID = -1;
+    int isID = -1;
+    int nieuw = -1;
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* wizard = dynamic_cast<TRLWizardForm*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        psID = wizard->PSID();
+        isID = wizard->ISID();
+        ASSERT_TRUE(wizard->OnNewRL);
+        Exec(S("INSERT INTO RLPERPERSONEEL (RL_ID, RL_PERSONEEL_FK, RL_INSTELLING_FK, RL_TYPE, RL_GEBEURTENISCODE, "
+               "RL_GELDIGHEIDSDATUM, RL_STATUS, RL_STATUSVERZENDING) VALUES (9001, 4, 1, 2, 23012, '2026-10-05', 0, 'X')"));
+        nieuw = 9001;
+        wizard->OnNewRL(*wizard);
+        wizard->close();
+    });
+    timer->start();
+    ASSERT_TRUE(form->CDSRL()->Locate(S("IS_ID"), 2));
+    form->OpenFormLink(S("Nieuwe RL"));
+    EXPECT_EQ(psID, 4);
+    EXPECT_EQ(isID, 2);
+    EXPECT_EQ(nieuw, 9001);
+    // The wizard's RLId is that of the document it made; one made outside it
+    // leaves the list reopened with the new row in it.
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 10);
+}
+
+// --- the errors of a return shipment
+
+class RlFoutDetailsTest : public RlLijstenTest
+{
+protected:
+    QTableWidget* Show(int rlID, int isID)
+    {
+        FRL = std::make_unique<TQumoClientDataSet>();
+        FRL->SetConnection(FServer.Connection());
+        FRL->SetProvName(S("DSPShowRL"));
+        FRL->ParamByName(S("RL_ID"))->SetValue(rlID);
+        FRL->Open();
+        FSource = std::make_unique<TDataSource>();
+        FSource->SetDataSet(FRL.get());
+        FForm = new TRLFoutDetailsForm;
+        FForm->SetConnection(FServer.Connection());
+        FForm->Initialize(isID, FSource.get());
+        FForm->show();
+        return FForm->Fouten();
+    }
+    void TearDown() override
+    {
+        delete FForm.data();
+        FSource.reset();
+        FRL.reset();
+        RlLijstenTest::TearDown();
+    }
+
+    static QString Cell(QTableWidget* grid, int row, int column)
+    {
+        QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    static QString Header(QTableWidget* grid, int column)
+    {
+        QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+        return item ? item->text() : QString();
+    }
+
+    std::unique_ptr<TQumoClientDataSet> FRL;
+    std::unique_ptr<TDataSource> FSource;
+    QPointer<TRLFoutDetailsForm> FForm;
+};
+
+TEST_F(RlFoutDetailsTest, EachPairOfLinesIsOneRowCutAtItsPositions)
+{
+    QTableWidget* grid = Show(DemoRL(13, "F"), 1);
+    EXPECT_EQ(FForm->windowTitle(), S("RL Fouten Terugzending"));
+    EXPECT_TRUE(FForm->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ((QStringList{Header(grid, 0), Header(grid, 1), Header(grid, 2), Header(grid, 3)}),
+              (QStringList{S("Foutcode"), S("Veldnaam"), S("Waarde"), S("Omschrijving")}));
+    EXPECT_EQ(grid->columnWidth(0), 82);
+    EXPECT_EQ(grid->columnWidth(3), 311);
+    EXPECT_EQ(Cell(grid, 0, 0), S("E130021"));
+    // Trailing blanks stay as cut from the line.
+    EXPECT_EQ(Cell(grid, 0, 1), S("RL13_BEDRAGPREMIE").leftJustified(30));
+    EXPECT_EQ(Cell(grid, 0, 3), S("Bedrag premie groter dan toegelaten maximum").leftJustified(125));
+    EXPECT_EQ(Cell(grid, 0, 2), S("0000125000").leftJustified(70));
+    EXPECT_EQ(Cell(grid, 1, 0), S("E130007"));
+    EXPECT_EQ(Cell(grid, 1, 2), S("99").leftJustified(70));
+}
+
+TEST_F(RlFoutDetailsTest, AnOddLastLineIsNotShownAndNoLinesSayThereAreNone)
+{
+    const int rl = DemoRL(2, "V");
+    const QString first = S("0001").leftJustified(43) + S("RL2_CODE").leftJustified(30) + S("E020001")
+                          + S("Code onbekend").leftJustified(125) + S("     ");
+    const QString second = S("RL02").leftJustified(132) + S("XYZ").leftJustified(70) + S("        ");
+    const struct
+    {
+        int Nummer;
+        QString Lijn;
+    } lines[] = {{1, first}, {2, second}, {3, first}};
+    for (const auto& line : lines)
+        Exec(S("INSERT INTO RLTERUGZENDINGLIJN (EZ_ID, EZ_RL_FK, EZ_INSTELLING_FK, EZ_LIJN, EZ_VOLGNUMMER) "
+               "VALUES (%1, %2, 1, '%3', %4)")
+                 .arg(9000 + line.Nummer)
+                 .arg(rl)
+                 .arg(line.Lijn)
+                 .arg(line.Nummer));
+    QTableWidget* grid = Show(rl, 1);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(Cell(grid, 0, 0), S("E020001"));
+    EXPECT_EQ(Cell(grid, 0, 2), S("XYZ").leftJustified(70));
+    // The lines of another institution are not this document's.
+    delete FForm.data();
+    grid = Show(rl, 2);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ((QStringList{Header(grid, 0), Header(grid, 1), Header(grid, 2), Header(grid, 3)}),
+              (QStringList{QString(), QString(), QString(), S("Omschrijving")}));
+    EXPECT_EQ(Cell(grid, 0, 3), S("Geen fouten terugzending gevonden"));
+    EXPECT_EQ(Cell(grid, 0, 0), QString());
+}
+
+} // namespace
