@@ -1,6 +1,7 @@
 #include "Regstaffgov.h"
 
 #include "Frmbrowseinstelling.h"
+#include "rl/Frmrldetails.h"
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlwizard.h"
 #include "shipments/Frmrlzending.h"
@@ -53,7 +54,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()},
             {TRLPerPersoneelForm::StaticClassName(), FormClass<TRLPerPersoneelForm>()},
             {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
-            {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()}};
+            {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
+            {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()}};
 }
 
 } // namespace

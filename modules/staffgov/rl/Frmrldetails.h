@@ -5,6 +5,7 @@
 // errors the department returned for it (TRLFoutDetailsForm), its official
 // print and its signing. The lists open it on RL_ID.
 
+#include "Frmrlfoutdetails.h"
 #include "Qumodocsign.h"
 #include "widgets/Qumodbform.h"
 
@@ -16,7 +17,6 @@ class QPushButton;
 class QStackedWidget;
 class TDataSet;
 class TQumoClientDataSet;
-class TRLFoutDetailsForm;
 
 class TRLDetailsForm : public TQumoDBForm, public IQumoDocSignParent
 {

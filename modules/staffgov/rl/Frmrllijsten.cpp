@@ -64,7 +64,12 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     FDSRL = CreateDataSource(FRL);
     SetMainDataSource(FDSRL);
     SetMasterKey(FRL, S(def.Param));
-    SetReadOnly(true);
+    // The list itself changes nothing; the details screen it opens keeps
+    // the user's rights (a document is deleted there).
+    FRL->SetReadOnly(true);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     const struct
     {

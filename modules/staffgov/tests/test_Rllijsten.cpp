@@ -3,6 +3,7 @@
 // staff list, the shortened menu of the institution list, the wizard link;
 // and the window of the errors the department returned for a document.
 
+#include "Frmrldetails.h"
 #include "Frmrlfoutdetails.h"
 #include "Frmrllijsten.h"
 #include "Frmrlwizard.h"
@@ -17,10 +18,14 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QPointer>
 #include <QTableWidget>
@@ -440,6 +445,200 @@ TEST_F(RlFoutDetailsTest, AnOddLastLineIsNotShownAndNoLinesSayThereAreNone)
               (QStringList{QString(), QString(), QString(), S("Omschrijving")}));
     EXPECT_EQ(Cell(grid, 0, 3), S("Geen fouten terugzending gevonden"));
     EXPECT_EQ(Cell(grid, 0, 0), QString());
+}
+
+} // namespace
+
+// --- the details of one document
+
+namespace {
+
+class RlDetailsTest : public RlLijstenTest
+{
+protected:
+    // The details of the document, as a double click on its row in the
+    // staff card's RL list opens them.
+    TRLDetailsForm* OpenDetails(int rlID)
+    {
+        FLijst = OpenFromStaffCard();
+        if (!FLijst)
+            return nullptr;
+        EXPECT_TRUE(FLijst->CDSRL()->Locate(S("RL_ID"), rlID));
+        auto* grid = FLijst->findChild<TQumoDBgrid*>(S("GRRL"));
+        EXPECT_NE(grid, nullptr);
+        grid->OnDblClick();
+        TRLDetailsForm* form = nullptr;
+        QList<QWidget*> widgets = FLijst->findChildren<QWidget*>();
+        widgets << QApplication::topLevelWidgets();
+        for (QWidget* widget : std::as_const(widgets))
+            if ((form = dynamic_cast<TRLDetailsForm*>(widget)))
+                break;
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    static QString EditText(QWidget* form, const char* name)
+    {
+        auto* edit = form->findChild<QLineEdit*>(S(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit ? edit->text() : QString();
+    }
+    static QPushButton* Button(QWidget* form, const char* name)
+    {
+        auto* button = form->findChild<QPushButton*>(S(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+
+    void Reopen(TRLDetailsForm* form)
+    {
+        form->CDSShowRL()->Close();
+        form->CDSShowRL()->Open();
+    }
+
+    TRLPerPersoneelForm* FLijst = nullptr;
+};
+
+TEST_F(RlDetailsTest, TheHeaderShowsTheCalculatedTexts)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(2, "V"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("PS Steekkaart/Zerozu Bekijken details RL"));
+    EXPECT_EQ(form->TabCaption(), S("RL Details"));
+    EXPECT_EQ(EditText(form, "EZending"), S(" 2 - 23012 - RL 2 - Melding dienstonderbreking "));
+    EXPECT_EQ(EditText(form, "EStatus"), S("V - Verzonden"));
+    const QString code = Value(S("SELECT PS_CODE FROM PERSONEEL WHERE PS_ID = 4")).toString();
+    const QString stamboek = Value(S("SELECT PS_STAMBOEKNUMMER FROM PERSONEEL WHERE PS_ID = 4")).toString();
+    EXPECT_EQ(EditText(form, "EPersoneel"), code.rightJustified(5) + S(" - ") + stamboek + S(" - Pieter Coppens"));
+    EXPECT_EQ(EditText(form, "EInstelling"), S("BAZ - 012345 De Zonnebloem ()"));
+    EXPECT_EQ(EditText(form, "ERefZending"), S("20261006000000001"));
+    EXPECT_FALSE(Button(form, "BToonFouten")->isEnabled());
+    EXPECT_EQ(form->CurrentRLDataset()->ProvName(), S("DSPShowRL2"));
+
+    const struct
+    {
+        const char* Status;
+        const char* Text;
+    } statussen[] = {{"B", "B - Bevestigd"},    {"f", "f - Fout bericht"}, {"O", "O - In opmaak"},
+                     {"X", "X - Te verzenden"}, {"Z", "Z - Zending aangemaakt"}, {"P", "P - Onbekende status"},
+                     {"VV", "VV - Onbekende status"}};
+    for (const auto& s : statussen)
+        EXPECT_EQ(TRLDetailsForm::StatusOmschrijving(S(s.Status)), S(s.Text)) << s.Status;
+    for (int code : {0, 6, 12})
+        EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(code), QString()) << code;
+    EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(2), S("Gehuwd"));
+    EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(7), S("Geestelijke : ongehuwd"));
+}
+
+TEST_F(RlDetailsTest, AnRL2CancellationSendsTheCancellingEventOnceAPerOpening)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    QPushButton* annulatie = Button(form, "BAnnulatieRL2");
+    ASSERT_TRUE(annulatie->isEnabled());
+    annulatie->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(FDialogs.Last().Text, S("Met succes annulatie RL 2 aangemaakt."));
+    EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_INSTELLING_FK, RLD_GEANNULEERDRL_FK "
+                     "FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RLD_GEANNULEERDRL_FK = %1")
+                       .arg(rl)),
+              QStringList{S("2|25012|X|1|%1").arg(rl)});
+    EXPECT_TRUE(form->AnnulatieGemaakt());
+    EXPECT_FALSE(annulatie->isEnabled());
+    // Still on the document it was opened on; reopened, it may cancel again.
+    EXPECT_EQ(form->CDSShowRL()->FieldByName(S("RL_ID"))->AsInteger(), rl);
+    Reopen(form);
+    EXPECT_TRUE(annulatie->isEnabled());
+
+    // A supplement or a cancellation itself offers none.
+    for (int event : {24012, 25012}) {
+        Exec(S("UPDATE RLPERPERSONEEL SET RL_GEBEURTENISCODE = %1 WHERE RL_ID = %2").arg(event).arg(rl));
+        Reopen(form);
+        EXPECT_FALSE(annulatie->isEnabled()) << event;
+    }
+}
+
+TEST_F(RlDetailsTest, AnRL2CancelledBeforeAsksFirstAndNoSendsNothing)
+{
+    const int rl = Value(S("SELECT RL_ID FROM RLPERPERSONEEL WHERE RL_PERSONEEL_FK = 4 AND RL_INSTELLING_FK = 1 "
+                           "AND RL_TYPE = 2 AND RL_FLAGS = 2"))
+                       .toInt();
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    const QVariant voor = Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL"));
+    FDialogs.ExpectQuestion(mrNo, S("Deze RL2 werd reeds eerder geannuleerd.  Wenst U hem nogmaals te annuleren ?"));
+    Button(form, "BAnnulatieRL2")->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL")), voor);
+    EXPECT_FALSE(form->AnnulatieGemaakt());
+    EXPECT_TRUE(Button(form, "BAnnulatieRL2")->isEnabled());
+}
+
+TEST_F(RlDetailsTest, DeletingDependsOnTheStatus)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* Status;
+        const char* Changed;
+        bool Deletable;
+    } cases[] = {{"X", "2026-09-20T09:00:00.000", true},  {"F", "2026-09-20T09:00:00.000", true},
+                 {"P", "2026-09-20T09:00:00.000", true},  {"V", "2026-09-20T09:00:00.000", false},
+                 {"B", "2026-09-20T09:00:00.000", false}, {"Z", "2026-09-20T09:00:00.000", false},
+                 {"O", "2026-09-20T09:00:00.000", true}};
+    for (const auto& c : cases) {
+        Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = '%1', RL_VERANDERDOP = '%2' WHERE RL_ID = %3")
+                 .arg(S(c.Status), S(c.Changed))
+                 .arg(rl));
+        Reopen(form);
+        EXPECT_EQ(form->MagVerwijderen(), c.Deletable) << c.Status;
+        EXPECT_EQ(form->CanDelete(), c.Deletable && form->RightsMask() & TQumoDBForm::RightDelete) << c.Status;
+    }
+    // A document being made just now stays.
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'O', RL_VERANDERDOP = '%1' WHERE RL_ID = %2")
+             .arg(QDateTime::currentDateTime().toString(S("yyyy-MM-ddTHH:mm:ss.zzz")))
+             .arg(rl));
+    Reopen(form);
+    EXPECT_FALSE(form->MagVerwijderen());
+    EXPECT_EQ(EditText(form, "EStatus"), S("O - In opmaak"));
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'P' WHERE RL_ID = %1").arg(rl));
+    Reopen(form);
+    EXPECT_EQ(EditText(form, "EStatus"), S("P - Onbekende status"));
+}
+
+TEST_F(RlDetailsTest, ARefusedDocumentShowsItsErrorsWithoutWaiting)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(13, "F"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Button(form, "BAnnulatieRL13")->isEnabled());
+    QPushButton* fouten = Button(form, "BToonFouten");
+    ASSERT_TRUE(fouten->isEnabled());
+    fouten->click();
+    ASSERT_NE(form->FoutenForm(), nullptr);
+    EXPECT_TRUE(form->FoutenForm()->isVisible());
+    EXPECT_EQ(form->FoutenForm()->Fouten()->rowCount(), 2);
+    // Closing frees the window and the screen forgets it.
+    form->FoutenForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->FoutenForm(), nullptr);
+}
+
+TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_TYPE = 3 WHERE RL_ID = %1").arg(rl));
+    form->CDSShowRL()->Close();
+    try {
+        form->CDSShowRL()->Open();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Interne fout : Onbekend RL type 3."));
+    }
 }
 
 } // namespace
