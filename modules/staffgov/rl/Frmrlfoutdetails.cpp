@@ -72,6 +72,7 @@ void TRLFoutDetailsForm::FillGrid(TDataSet& dataSet)
     if (pairs == 0) {
         FFouten->setRowCount(1);
         for (int column = fkFoutcode; column <= fkWaarde; ++column)
+            // Not a dataset: the header of the pieces of return-shipment lines.
             FFouten->setHorizontalHeaderItem(column, new QTableWidgetItem(QString()));
         cell(0, fkOmschrijving, S("Geen fouten terugzending gevonden"));
         return;
