@@ -8,6 +8,8 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "staff/Rljobdata.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr auto cShowRLProvider = "DSPShowRL";
 constexpr auto cRLGenerator = "DSPRLPerPersoneel";
 constexpr auto cDocumentTypes = "DSDT";
+constexpr auto cRLDetailProvider = "DSPRLDetail";
 constexpr auto cReportFiche = "Fiche RL";
 
 // The type datasets: RL_TYPE and provider.
@@ -76,6 +79,8 @@ TRLDetailsForm::TRLDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     FDSShowRL = CreateDataSource(FShowRL);
     SetMainDataSource(FDSShowRL);
     SetMasterKey(FShowRL, S("RL_ID"));
+    // What the document reports, for its print.
+    FRLDetail = CreateClientDataSet(S(cRLDetailProvider), S("CDSRLDetail"));
 
     for (const auto& def : cTypeDataSets) {
         TQumoClientDataSet*& dataSet = FTypeDataSets[def.Type];
@@ -449,9 +454,32 @@ void TRLDetailsForm::DoOnGetPrintParams(QStringList& params)
 
 QString TRLDetailsForm::GetReportFileName(const QString& reportName)
 {
-    if (reportName == S(cReportFiche) && FShowRL->Active() && !FShowRL->IsEmpty())
-        return S("rl%1.arf").arg(FShowRL->FieldByName(S("RL_TYPE"))->AsInteger());
+    if (reportName == S(cReportFiche) && FShowRL->Active() && !FShowRL->IsEmpty()) {
+        // Each type prints its own layout: the report folder's, else the
+        // one the module ships.
+        const QString file = S("rl%1.arf").arg(FShowRL->FieldByName(S("RL_TYPE"))->AsInteger());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* manager = Printmanager::PrintManager();
+        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
+    }
     return TQumoDBForm::GetReportFileName(reportName);
+}
+
+TDataSet* TRLDetailsForm::ListReportDataSet(const QString& reportName)
+{
+    if (reportName == S(cReportFiche))
+        return FShowRL;
+    return TQumoDBForm::ListReportDataSet(reportName);
+}
+
+QList<TDataSet*> TRLDetailsForm::ExtraReportDataSets() const
+{
+    if (!FShowRL->Active() || FShowRL->IsEmpty())
+        return {};
+    FRLDetail->Close();
+    FRLDetail->ParamByName(S("RL_ID"))->SetAsInteger(FShowRL->FieldByName(S("RL_ID"))->AsInteger());
+    FRLDetail->Open();
+    return {FShowRL, FRLDetail};
 }
 
 // --- signing

@@ -54,6 +54,8 @@ protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     struct TAnnulatie
@@ -74,6 +76,7 @@ private:
     QPointer<TRLFoutDetailsForm> FFoutenForm;
     TQumoClientDataSet* FShowRL = nullptr;
     TDataSource* FDSShowRL = nullptr;
+    TQumoClientDataSet* FRLDetail = nullptr;
     TQumoClientDataSet* FCurrentRLDataset = nullptr;
     QHash<int, TQumoClientDataSet*> FTypeDataSets;
     QHash<int, int> FTypePages;

@@ -12,6 +12,9 @@
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "Schoolfilteritem.h"
 #include "Typing.h"
 #include "db/Db.h"
@@ -23,6 +26,7 @@
 #include "widgets/Qumodlg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -624,6 +628,27 @@ TEST_F(RlDetailsTest, ARefusedDocumentShowsItsErrorsWithoutWaiting)
     form->FoutenForm()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->FoutenForm(), nullptr);
+}
+
+TEST_F(RlDetailsTest, TheFichePrintsTheDocumentInTheLayoutOfItsType)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(2, "V"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->DefaultReportDef(), nullptr);
+    EXPECT_EQ(form->DefaultReportDef()->Name, S("Fiche RL"));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/fiche.pdf");
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Fiche RL"));
+    pm->PopPrintOptions();
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("23012"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
 TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
