@@ -10,6 +10,8 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -62,6 +64,8 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
         dataSet.FieldByName(S("DigiSign"))->SetAsBoolean((dataSet.FieldByName(S("DC_FLAGS"))->AsInteger() & 1) != 0);
     };
     FDSRL = CreateDataSource(FRL);
+    FShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
+    FRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
     SetMainDataSource(FDSRL);
     SetMasterKey(FRL, S(def.Param));
     // The list itself changes nothing; the details screen it opens keeps
@@ -365,9 +369,37 @@ void TRLLijstForm::DoOnGetPrintParams(QStringList& params)
 
 QString TRLLijstForm::GetReportFileName(const QString& reportName)
 {
-    if (reportName == S(cReportOfficieel) && FRL->Active() && !FRL->IsEmpty())
-        return S("rl%1.arf").arg(FRL->FieldByName(S("RL_TYPE"))->AsInteger());
+    if (reportName == S(cReportOfficieel) && FRL->Active() && !FRL->IsEmpty()) {
+        // The layout of the row's type: the report folder's, else the one
+        // the module ships.
+        const QString file = S("rl%1.arf").arg(FRL->FieldByName(S("RL_TYPE"))->AsInteger());
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* manager = Printmanager::PrintManager();
+        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
+    }
     return TQumoDBForm::GetReportFileName(reportName);
+}
+
+TDataSet* TRLLijstForm::ListReportDataSet(const QString& reportName)
+{
+    if (reportName == S(cReportOfficieel)) {
+        ExtraReportDataSets();
+        return FShowRL;
+    }
+    return TQumoDBForm::ListReportDataSet(reportName);
+}
+
+QList<TDataSet*> TRLLijstForm::ExtraReportDataSets() const
+{
+    if (!FRL->Active() || FRL->IsEmpty())
+        return {};
+    const int id = FRL->FieldByName(S("RL_ID"))->AsInteger();
+    for (TQumoClientDataSet* dataSet : {FShowRL, FRLDetail}) {
+        dataSet->Close();
+        dataSet->ParamByName(S("RL_ID"))->SetAsInteger(id);
+        dataSet->Open();
+    }
+    return {FShowRL, FRLDetail};
 }
 
 // --- signing

@@ -68,6 +68,8 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
 
     // The values the wizard gets from this list.
@@ -97,6 +99,9 @@ protected:
 
     TQumoClientDataSet* FRL = nullptr;
     TDataSource* FDSRL = nullptr;
+    // The current row's document and what it reports, for the official print.
+    TQumoClientDataSet* FShowRL = nullptr;
+    TQumoClientDataSet* FRLDetail = nullptr;
     TQumoDBgrid* FGrid = nullptr;
     QLabel* FCaption = nullptr;
     QToolButton* FFilterButton = nullptr;

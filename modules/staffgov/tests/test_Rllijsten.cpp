@@ -312,6 +312,30 @@ TEST_F(RlLijstenTest, TheKeptPeriodIsRestoredWithItsCaption)
     EXPECT_EQ(again.CaptionText(), S("RL-documenten met geldigheidsdatum van 01/01/2026 tot 01/02/2026"));
 }
 
+TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    QStringList names;
+    for (const TQumoReportDef& def : form->ReportDefs())
+        names << def.Name + S("=") + def.FileName;
+    EXPECT_EQ(names, (QStringList{S("Overzicht RLs=oprl.arf"), S("Overzicht RLs van dit type=oprlt.arf"),
+                                  S("Officiële afdruk=rl.arf")}));
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 10));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/officieel.pdf");
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Officiële afdruk"));
+    pm->PopPrintOptions();
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    EXPECT_TRUE(text.contains(S("RL 10 - Melding plage-uren"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+}
+
 TEST_F(RlLijstenTest, NieuweRLOpensTheWizardForTheStaffMemberAndTheListFollowsTheNewDocument)
 {
     TRLPerPersoneelForm* form = OpenFromStaffCard();
