@@ -336,6 +336,32 @@ TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
+TEST_F(RlLijstenTest, TheSigningAnswersAreAboutTheCurrentRow)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    const int rl = DemoRL(2, "V");
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), rl));
+    EXPECT_EQ(form->GetDialogClass(), S("TDocSignPsSingleDlg"));
+    // The staff list has no names of its own: the staff card's are taken.
+    const QString package = form->PackageName(S("Officiële afdruk"));
+    EXPECT_TRUE(package.startsWith(S("RL 2 - Melding dienstonderbreking - De Zonnebloem - "))) << package.toStdString();
+    EXPECT_TRUE(package.endsWith(S(" - Coppens Pieter "))) << package.toStdString();
+    EXPECT_TRUE(form->DocumentName(QString()).startsWith(S("RL 2 - Geldigheidsdatum: ")));
+    EXPECT_EQ(form->GetPersoonID(), 4);
+    EXPECT_EQ(form->GetDocumentSourceId(), rl);
+    EXPECT_EQ(form->GetInstellingIDField()->AsInteger(), 1);
+    EXPECT_TRUE(form->GetNeedNewPreviewOnTemplateSwitch());
+
+    // The institution list names the row's staff member.
+    auto* lijst = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(lijst->CDSRL()->Locate(S("RL_TYPE"), 14));
+    EXPECT_TRUE(lijst->PackageName(QString()).endsWith(S(" - Smets Ann "))) << lijst->PackageName(QString()).toStdString();
+    EXPECT_EQ(lijst->GetPersoonID(), 5);
+}
+
 TEST_F(RlLijstenTest, NieuweRLOpensTheWizardForTheStaffMemberAndTheListFollowsTheNewDocument)
 {
     TRLPerPersoneelForm* form = OpenFromStaffCard();
