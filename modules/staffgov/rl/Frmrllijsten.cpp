@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -309,7 +310,12 @@ void TRLLijstForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
     TQumoDBForm::DoCreateLinkForm(form, link);
     if (auto* wizard = dynamic_cast<TRLWizardForm*>(&form)) {
-        wizard->OnNewRL = [this](TRLWizardForm& sender) { NewRL(sender); };
+        // The wizard of a snapshot link outlives this list.
+        QPointer<TRLLijstForm> lijst(this);
+        wizard->OnNewRL = [lijst](TRLWizardForm& sender) {
+            if (lijst)
+                lijst->NewRL(sender);
+        };
         HandWizardValues(*wizard);
     }
 }

@@ -336,6 +336,21 @@ TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
+TEST_F(RlLijstenTest, TheInstitutionListsWizardOutlivesTheList)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    QPointer<TRLWizardForm> wizard = dynamic_cast<TRLWizardForm*>(form->OpenFormLink(S("Nieuwe RL")));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->ISID(), 2);
+    ASSERT_TRUE(wizard->OnNewRL);
+    delete form;
+    // The list is gone: telling it of a new document does nothing.
+    wizard->OnNewRL(*wizard);
+    delete wizard.data();
+}
+
 TEST_F(RlLijstenTest, TheSigningAnswersAreAboutTheCurrentRow)
 {
     TRLPerPersoneelForm* form = OpenFromStaffCard();
