@@ -171,14 +171,6 @@ QString PeriodeCaption(TLoopbaanPeriode periode, const QDate& begin, const QDate
 
 using namespace Frmpersoneelopdrachten;
 
-TSchoolFilterItem::TSchoolFilterItem(QObject* parent, int isID, const QString& descr)
-    : QAction(S("Alleen school: %1").arg(descr), parent)
-    , FISID(isID)
-    , FDescr(descr)
-{
-    setCheckable(true);
-}
-
 // The in-memory list: it opens only from a fill; opened any other way
 // (Vernieuwen, a reopen) it has the screen read the source again, which
 // fills it.

@@ -18,6 +18,7 @@
 // and three preferences shared by every assignments screen (OfferRL1,
 // NieuweOpdracht, IDLHoofdstructuren) are edited in its preference page.
 
+#include "Schoolfilteritem.h"
 #include "widgets/Qumodbform.h"
 #include "db/Db.h"
 #include "rtl/Currency.h"
@@ -59,15 +60,6 @@ TIDList& IDLHoofdstructuren();
 // dates (dd/mm/yyyy; one date when they are equal).
 QString PeriodeCaption(TLoopbaanPeriode periode, const QDate& begin, const QDate& end);
 } // namespace Frmpersoneelopdrachten
-
-// One institution of the school filter menu.
-class TSchoolFilterItem : public QAction
-{
-public:
-    TSchoolFilterItem(QObject* parent, int isID, const QString& descr);
-    int FISID;
-    QString FDescr;
-};
 
 // A sum of weights (fractions of a full-time job) and the number of
 // assignments in it.

@@ -1,6 +1,8 @@
 #include "Regstaffgov.h"
 
 #include "Frmbrowseinstelling.h"
+#include "rl/Frmrldetails.h"
+#include "rl/Frmrllijsten.h"
 #include "rl/Frmrlwizard.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -49,7 +51,11 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSBrowseWebZerozuInstellingenForm::StaticClassName(), FormClass<TPSBrowseWebZerozuInstellingenForm>()},
             {TZerozuBrowseInstellingsgroepForm::StaticClassName(), FormClass<TZerozuBrowseInstellingsgroepForm>()},
             {TZerozuBrowseSGForm::StaticClassName(), FormClass<TZerozuBrowseSGForm>()},
-            {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()}};
+            {TRLZendingForm::StaticClassName(), FormClass<TRLZendingForm>()},
+            {TRLPerPersoneelForm::StaticClassName(), FormClass<TRLPerPersoneelForm>()},
+            {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
+            {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
+            {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()}};
 }
 
 } // namespace

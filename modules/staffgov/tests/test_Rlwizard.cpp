@@ -110,7 +110,8 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
         menus += QString::fromUtf8(row.MenuPath).isEmpty() ? 0 : 1;
     EXPECT_EQ(menus, 24);
     EXPECT_EQ(Regstaffgov::RegisteredClasses(),
-              (QStringList{S("TRLWizardForm"), S("TRLZendingForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
+              (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
+                           S("TRLWizardForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TPersonaBrowseInstellingenForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));

@@ -1,0 +1,734 @@
+// The RL document lists on the demo school, opened from the staff card and
+// from the menu: the period menu and its caption, the school filter of the
+// staff list, the shortened menu of the institution list, the wizard link;
+// and the window of the errors the department returned for a document.
+
+#include "Frmrldetails.h"
+#include "Frmrlfoutdetails.h"
+#include "Frmrllijsten.h"
+#include "Frmrlwizard.h"
+#include "Regstaffgov.h"
+
+#include "Adminprefs.h"
+#include "Frmdaterange.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "Schoolfilteritem.h"
+#include "Typing.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal date-range dialog as the user would.
+void OnModalDateRange(std::function<void(TDateRangeForm&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* form = dynamic_cast<TDateRangeForm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*form);
+    });
+    timer->start();
+}
+
+QStringList Values(TDataSet& dataSet, const char* field)
+{
+    QStringList values;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        values << dataSet.FieldByName(QString::fromLatin1(field))->AsString();
+    return values;
+}
+
+QAction* MenuItem(QWidget& form, const char* name)
+{
+    auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+QStringList MenuTexts(QMenu& menu)
+{
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+class RlLijstenTest : public TModuleTest
+{
+protected:
+    RlLijstenTest() : TModuleTest("RlLijstenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FWerkDatum = Adminprefs::WerkDatum();
+        Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 5), QTime());
+        LoadModule("staffadmin");
+        LoadModule("staffgov");
+    }
+
+    void TearDown() override
+    {
+        Adminprefs::WerkDatum() = FWerkDatum;
+        TModuleTest::TearDown();
+    }
+
+    // Pieter Coppens's RL documents, as the staff card's link opens them.
+    TRLPerPersoneelForm* OpenFromStaffCard()
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelOverzichtForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst)
+            return nullptr;
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("PS_ID"), 4));
+        auto* form = dynamic_cast<TRLPerPersoneelForm*>(lijst->OpenFormLink(S("Zerozu RL berichten")));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    TQumoDBForm* OpenFromMenu(const char* path)
+    {
+        QString className;
+        for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+            if (item.TopMenu == S("Personeel") && item.MenuPath == S(path))
+                className = item.FormClassName;
+        EXPECT_FALSE(className.isEmpty()) << path;
+        auto* form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
+        EXPECT_NE(form, nullptr) << path;
+        return form;
+    }
+
+    int DemoRL(int type, const char* status)
+    {
+        return Value(S("SELECT MIN(RL_ID) FROM RLPERPERSONEEL WHERE RL_PERSONEEL_FK = 4 AND RL_INSTELLING_FK = 1 "
+                       "AND RL_TYPE = %1 AND RL_STATUSVERZENDING = '%2'")
+                         .arg(type)
+                         .arg(S(status)))
+            .toInt();
+    }
+
+    QDateTime FWerkDatum;
+};
+
+TEST_F(RlLijstenTest, TheStaffCardTabListsTheDocumentsOfAllPeriodsWithTheirColumns)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TabCaption(), S("RLs"));
+    EXPECT_EQ(form->Caption(), S("PS Steekkaart Overzicht RL's per personeelslid"));
+    EXPECT_EQ(form->HelpContext(), 900199);
+    EXPECT_EQ(form->Periode(), opAlle);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LCaption"))->text(), S("Alle RL-documenten"));
+    TQumoClientDataSet* rl = form->CDSRL();
+    // Ordered on the validity date (the newer of two on one day first):
+    // De Zonnebloem's first, then Sint-Michiels'.
+    EXPECT_EQ(Values(*rl, "RL_TYPE"), (QStringList{S("2"), S("5"), S("13"), S("2"), S("7"), S("16"), S("11"),
+                                                  S("10"), S("1")}));
+    rl->First();
+    EXPECT_EQ(rl->FieldByName(S("DC_OMSCHRIJVING"))->AsString(), S("RL 2 - Melding dienstonderbreking"));
+    EXPECT_TRUE(rl->FieldByName(S("DigiSign"))->AsBoolean());
+    EXPECT_EQ(rl->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(), S("012345"));
+    rl->Next();
+    EXPECT_FALSE(rl->FieldByName(S("DigiSign"))->AsBoolean());
+    EXPECT_EQ(rl->FindField(S("PS_CODE")), nullptr);
+    const TDataSet& fields = *rl;
+    EXPECT_EQ(fields.FieldByName(S("RL_DATUMVERZENDING"))->DisplayLabel(), S("Verzonden"));
+    EXPECT_EQ(fields.FieldByName(S("IC_TELEFOON"))->DisplayLabel(), S("Contactpersoon tel."));
+    EXPECT_FALSE(fields.FieldByName(S("RL_ID"))->Visible());
+
+    // The named filters by type and status.
+    rl->SetNamedFilterActive(S("Foute berichten"), true);
+    EXPECT_EQ(Values(*rl, "RL_TYPE"), QStringList{S("13")});
+    rl->SetNamedFilterActive(S("Foute berichten"), false);
+    rl->SetNamedFilterActive(S("RL 2"), true);
+    EXPECT_EQ(Values(*rl, "RL_STATUSVERZENDING"), (QStringList{S("V"), S("V")}));
+    rl->SetNamedFilterActive(S("RL 2"), false);
+}
+
+TEST_F(RlLijstenTest, TheSchoolFilterOffersTheInstitutionsInTheOrderTheyFirstAppear)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    QMenu* menu = form->FilterMenu();
+    EXPECT_EQ(MenuTexts(*menu), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Volledig schooljaar"),
+                                             S("&Huidig"), S("&Periode"), S("Alle scholen"),
+                                             S("Alleen school: 012345 (BAZ De Zonnebloem)"),
+                                             S("Alleen school: 023456 (SMZ Sint-Michiels)")}));
+    EXPECT_TRUE(form->findChild<QToolButton*>(S("SBFilter"))->isEnabled());
+    EXPECT_EQ(form->findChild<QToolButton*>(S("SBFilter"))->toolTip(), S("Filter RL-documenten"));
+
+    MenuItem(*form, "miSchool2")->trigger();
+    EXPECT_EQ(form->InstellingID(), 2);
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("16"), S("11"), S("10"), S("1")}));
+    EXPECT_EQ(form->CaptionText(), S("Alle RL-documenten -  school: 023456 (SMZ Sint-Michiels)"));
+    EXPECT_EQ(form->LocalFilterText(),
+              S("RL_DATUMGELDIGHEID >= '01/01/1900' AND RL_DATUMGELDIGHEID <= '31/12/2999' AND IS_ID = 2"));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(MenuItem(*form, "miSchool2")->isChecked());
+    EXPECT_FALSE(form->AlleScholenItem()->isChecked());
+
+    MenuItem(*form, "miAlleScholen")->trigger();
+    EXPECT_EQ(form->InstellingID(), -1);
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 9);
+    EXPECT_EQ(form->CaptionText(), S("Alle RL-documenten"));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(form->AlleScholenItem()->isChecked());
+}
+
+TEST_F(RlLijstenTest, TheCurrentPeriodShowsTheDocumentsValidOnTheWorkDate)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    MenuItem(*form, "miHuidig")->trigger();
+    EXPECT_EQ(form->Periode(), opHuidig);
+    EXPECT_EQ(form->findChild<QLabel*>(S("LCaption"))->text(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_GEBEURTENISCODE"), QStringList{S("23012")});
+    emit form->FilterMenu()->aboutToShow();
+    EXPECT_TRUE(MenuItem(*form, "miHuidig")->isChecked());
+
+    MenuItem(*form, "miVolledigSchooljaar")->trigger();
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/09/2026 tot 31/08/2027"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 5);
+    MenuItem(*form, "miBeginSchooljaar")->trigger();
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/09/2026 tot 05/10/2026"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 1);
+}
+
+TEST_F(RlLijstenTest, ACustomPeriodAppliesOnlyWhenTheDialogIsConfirmed)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    MenuItem(*form, "miHuidig")->trigger();
+    const QString filter = form->CDSRL()->Filter();
+
+    QString caption;
+    QDate shown;
+    OnModalDateRange([&](TDateRangeForm& dialog) {
+        caption = dialog.Caption();
+        shown = dialog.GetDatum(0);
+        dialog.BAnnuleren()->click();
+    });
+    MenuItem(*form, "miPeriode")->trigger();
+    EXPECT_EQ(caption, S("Periode voor RL-documenten"));
+    EXPECT_EQ(shown, QDate(2026, 10, 5));
+    EXPECT_EQ(form->Periode(), opHuidig);
+    EXPECT_EQ(form->CDSRL()->Filter(), filter);
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 1);
+
+    OnModalDateRange([](TDateRangeForm& dialog) {
+        Typing::Type(dialog.EDBegindatum(), S("01/11/2026"));
+        Typing::Type(dialog.EDEinddatum(), S("31/01/2027"));
+        dialog.BOK()->click();
+    });
+    MenuItem(*form, "miPeriode")->trigger();
+    EXPECT_EQ(form->Periode(), opCustom);
+    EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/11/2026 tot 31/01/2027"));
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("5"), S("13"), S("2")}));
+}
+
+TEST_F(RlLijstenTest, TheInstitutionListFromTheMenuOffersTheShortenedPeriodMenu)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TabCaption(), S("Overzicht RLs"));
+    EXPECT_EQ(form->HelpContext(), 900200);
+    EXPECT_EQ(MenuTexts(*form->FilterMenu()), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Huidig")}));
+    // On Sint-Michiels in the (Zerozu) institution list: its documents with
+    // their staff members.
+    ASSERT_NE(form->MasterBrowserSource(), nullptr);
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    EXPECT_EQ(form->CDSRL()->RecordCount(),
+              Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_INSTELLING_FK = 2")).toInt());
+    form->CDSRL()->First();
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("PS_CODE"))->DisplayLabel(), S("Code"));
+    EXPECT_TRUE(form->CDSRL()->FieldByName(S("PS_STAMBOEKNUMMER"))->Visible());
+    Adminprefs::WerkDatum() = QDateTime(QDate(2027, 9, 1), QTime());
+    MenuItem(*form, "miHuidig")->trigger();
+    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("11"), S("16")}));
+
+    auto* groep = dynamic_cast<TRLPerInstellingsgroepForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per entiteit"));
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->Caption(), S("PS Zerozu Overzicht RL documenten per entiteit"));
+    EXPECT_EQ(MenuTexts(*groep->FilterMenu()), (QStringList{S("&Alle"), S("&Begin schooljaar"), S("&Huidig")}));
+}
+
+// The institution list with its settings hooks at hand.
+class TInstellingLijst : public TRLPerInstellingForm
+{
+public:
+    using TRLPerInstellingForm::DoRestoreQumoFormSettings;
+    using TRLPerInstellingForm::DoSaveQumoFormSettings;
+};
+
+TEST_F(RlLijstenTest, TheKeptPeriodIsRestoredWithItsCaption)
+{
+    TMemIniFile ini{QString()};
+    ini.WriteString(S("TRLPerInstellingForm"), S("Periode"), S("opHuidig"));
+    TInstellingLijst form;
+    EXPECT_EQ(form.Periode(), opAlle);
+    form.DoRestoreQumoFormSettings(ini, S("TRLPerInstellingForm"));
+    EXPECT_EQ(form.Periode(), opHuidig);
+    EXPECT_EQ(form.CaptionText(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
+
+    form.SetCustomPeriode(QDate(2026, 1, 1), QDate(2026, 2, 1));
+    form.SetPeriode(opCustom);
+    TMemIniFile saved{QString()};
+    form.DoSaveQumoFormSettings(saved, S("TRLPerInstellingForm"));
+    EXPECT_EQ(saved.ReadString(S("TRLPerInstellingForm"), S("Periode"), QString()), S("opCustom"));
+    TInstellingLijst again;
+    again.DoRestoreQumoFormSettings(saved, S("TRLPerInstellingForm"));
+    EXPECT_EQ(again.CaptionText(), S("RL-documenten met geldigheidsdatum van 01/01/2026 tot 01/02/2026"));
+}
+
+TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    QStringList names;
+    for (const TQumoReportDef& def : form->ReportDefs())
+        names << def.Name + S("=") + def.FileName;
+    EXPECT_EQ(names, (QStringList{S("Overzicht RLs=oprl.arf"), S("Overzicht RLs van dit type=oprlt.arf"),
+                                  S("Officiële afdruk=rl.arf")}));
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 10));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/officieel.pdf");
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Officiële afdruk"));
+    pm->PopPrintOptions();
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    EXPECT_TRUE(text.contains(S("RL 10 - Melding plage-uren"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+}
+
+TEST_F(RlLijstenTest, TheInstitutionListsWizardOutlivesTheList)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    QPointer<TRLWizardForm> wizard = dynamic_cast<TRLWizardForm*>(form->OpenFormLink(S("Nieuwe RL")));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->ISID(), 2);
+    ASSERT_TRUE(wizard->OnNewRL);
+    delete form;
+    // The list is gone: telling it of a new document does nothing.
+    wizard->OnNewRL(*wizard);
+    delete wizard.data();
+}
+
+TEST_F(RlLijstenTest, TheSigningAnswersAreAboutTheCurrentRow)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    const int rl = DemoRL(2, "V");
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), rl));
+    EXPECT_EQ(form->GetDialogClass(), S("TDocSignPsSingleDlg"));
+    // The staff list has no names of its own: the staff card's are taken.
+    const QString package = form->PackageName(S("Officiële afdruk"));
+    EXPECT_TRUE(package.startsWith(S("RL 2 - Melding dienstonderbreking - De Zonnebloem - "))) << package.toStdString();
+    EXPECT_TRUE(package.endsWith(S(" - Coppens Pieter "))) << package.toStdString();
+    EXPECT_TRUE(form->DocumentName(QString()).startsWith(S("RL 2 - Geldigheidsdatum: ")));
+    EXPECT_EQ(form->GetPersoonID(), 4);
+    EXPECT_EQ(form->GetDocumentSourceId(), rl);
+    EXPECT_EQ(form->GetInstellingIDField()->AsInteger(), 1);
+    EXPECT_TRUE(form->GetNeedNewPreviewOnTemplateSwitch());
+
+    // The institution list names the row's staff member.
+    auto* lijst = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(lijst->CDSRL()->Locate(S("RL_TYPE"), 14));
+    EXPECT_TRUE(lijst->PackageName(QString()).endsWith(S(" - Smets Ann "))) << lijst->PackageName(QString()).toStdString();
+    EXPECT_EQ(lijst->GetPersoonID(), 5);
+}
+
+TEST_F(RlLijstenTest, NieuweRLOpensTheWizardForTheStaffMemberAndTheListFollowsTheNewDocument)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    const TQumoFormLink* link = form->FindFormLink(S("Nieuwe RL"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->Snapshot);
+    EXPECT_TRUE(link->Modal);
+    EXPECT_TRUE(form->FindFormLink(S("Details"))->IsDefault);
+
+    // The wizard opens modally: the scripted step checks what it got and
+    // makes a document as the wizard's job would, then tells the list.
+    int psID = -1;
+    int isID = -1;
+    int nieuw = -1;
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* wizard = dynamic_cast<TRLWizardForm*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        psID = wizard->PSID();
+        isID = wizard->ISID();
+        ASSERT_TRUE(wizard->OnNewRL);
+        Exec(S("INSERT INTO RLPERPERSONEEL (RL_ID, RL_PERSONEEL_FK, RL_INSTELLING_FK, RL_TYPE, RL_GEBEURTENISCODE, "
+               "RL_GELDIGHEIDSDATUM, RL_STATUS, RL_STATUSVERZENDING) VALUES (9001, 4, 1, 2, 23012, '2026-10-05', 0, 'X')"));
+        nieuw = 9001;
+        wizard->OnNewRL(*wizard);
+        wizard->close();
+    });
+    timer->start();
+    ASSERT_TRUE(form->CDSRL()->Locate(S("IS_ID"), 2));
+    form->OpenFormLink(S("Nieuwe RL"));
+    EXPECT_EQ(psID, 4);
+    EXPECT_EQ(isID, 2);
+    EXPECT_EQ(nieuw, 9001);
+    // The wizard's RLId is that of the document it made; one made outside it
+    // leaves the list reopened with the new row in it.
+    EXPECT_EQ(form->CDSRL()->RecordCount(), 10);
+}
+
+// --- the errors of a return shipment
+
+class RlFoutDetailsTest : public RlLijstenTest
+{
+protected:
+    QTableWidget* Show(int rlID, int isID)
+    {
+        FRL = std::make_unique<TQumoClientDataSet>();
+        FRL->SetConnection(FServer.Connection());
+        FRL->SetProvName(S("DSPShowRL"));
+        FRL->ParamByName(S("RL_ID"))->SetValue(rlID);
+        FRL->Open();
+        FSource = std::make_unique<TDataSource>();
+        FSource->SetDataSet(FRL.get());
+        FForm = new TRLFoutDetailsForm;
+        FForm->SetConnection(FServer.Connection());
+        FForm->Initialize(isID, FSource.get());
+        FForm->show();
+        return FForm->Fouten();
+    }
+    void TearDown() override
+    {
+        delete FForm.data();
+        FSource.reset();
+        FRL.reset();
+        RlLijstenTest::TearDown();
+    }
+
+    static QString Cell(QTableWidget* grid, int row, int column)
+    {
+        QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    static QString Header(QTableWidget* grid, int column)
+    {
+        QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+        return item ? item->text() : QString();
+    }
+
+    std::unique_ptr<TQumoClientDataSet> FRL;
+    std::unique_ptr<TDataSource> FSource;
+    QPointer<TRLFoutDetailsForm> FForm;
+};
+
+TEST_F(RlFoutDetailsTest, EachPairOfLinesIsOneRowCutAtItsPositions)
+{
+    QTableWidget* grid = Show(DemoRL(13, "F"), 1);
+    EXPECT_EQ(FForm->windowTitle(), S("RL Fouten Terugzending"));
+    EXPECT_TRUE(FForm->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ((QStringList{Header(grid, 0), Header(grid, 1), Header(grid, 2), Header(grid, 3)}),
+              (QStringList{S("Foutcode"), S("Veldnaam"), S("Waarde"), S("Omschrijving")}));
+    EXPECT_EQ(grid->columnWidth(0), 82);
+    EXPECT_EQ(grid->columnWidth(3), 311);
+    EXPECT_EQ(Cell(grid, 0, 0), S("E130021"));
+    // Trailing blanks stay as cut from the line.
+    EXPECT_EQ(Cell(grid, 0, 1), S("RL13_BEDRAGPREMIE").leftJustified(30));
+    EXPECT_EQ(Cell(grid, 0, 3), S("Bedrag premie groter dan toegelaten maximum").leftJustified(125));
+    EXPECT_EQ(Cell(grid, 0, 2), S("0000125000").leftJustified(70));
+    EXPECT_EQ(Cell(grid, 1, 0), S("E130007"));
+    EXPECT_EQ(Cell(grid, 1, 2), S("99").leftJustified(70));
+}
+
+TEST_F(RlFoutDetailsTest, AnOddLastLineIsNotShownAndNoLinesSayThereAreNone)
+{
+    const int rl = DemoRL(2, "V");
+    const QString first = S("0001").leftJustified(43) + S("RL2_CODE").leftJustified(30) + S("E020001")
+                          + S("Code onbekend").leftJustified(125) + S("     ");
+    const QString second = S("RL02").leftJustified(132) + S("XYZ").leftJustified(70) + S("        ");
+    const struct
+    {
+        int Nummer;
+        QString Lijn;
+    } lines[] = {{1, first}, {2, second}, {3, first}};
+    for (const auto& line : lines)
+        Exec(S("INSERT INTO RLTERUGZENDINGLIJN (EZ_ID, EZ_RL_FK, EZ_INSTELLING_FK, EZ_LIJN, EZ_VOLGNUMMER) "
+               "VALUES (%1, %2, 1, '%3', %4)")
+                 .arg(9000 + line.Nummer)
+                 .arg(rl)
+                 .arg(line.Lijn)
+                 .arg(line.Nummer));
+    QTableWidget* grid = Show(rl, 1);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(Cell(grid, 0, 0), S("E020001"));
+    EXPECT_EQ(Cell(grid, 0, 2), S("XYZ").leftJustified(70));
+    // The lines of another institution are not this document's.
+    delete FForm.data();
+    grid = Show(rl, 2);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ((QStringList{Header(grid, 0), Header(grid, 1), Header(grid, 2), Header(grid, 3)}),
+              (QStringList{QString(), QString(), QString(), S("Omschrijving")}));
+    EXPECT_EQ(Cell(grid, 0, 3), S("Geen fouten terugzending gevonden"));
+    EXPECT_EQ(Cell(grid, 0, 0), QString());
+}
+
+} // namespace
+
+// --- the details of one document
+
+namespace {
+
+class RlDetailsTest : public RlLijstenTest
+{
+protected:
+    // The details of the document, as a double click on its row in the
+    // staff card's RL list opens them.
+    TRLDetailsForm* OpenDetails(int rlID)
+    {
+        FLijst = OpenFromStaffCard();
+        if (!FLijst)
+            return nullptr;
+        EXPECT_TRUE(FLijst->CDSRL()->Locate(S("RL_ID"), rlID));
+        auto* grid = FLijst->findChild<TQumoDBgrid*>(S("GRRL"));
+        EXPECT_NE(grid, nullptr);
+        grid->OnDblClick();
+        TRLDetailsForm* form = nullptr;
+        QList<QWidget*> widgets = FLijst->findChildren<QWidget*>();
+        widgets << QApplication::topLevelWidgets();
+        for (QWidget* widget : std::as_const(widgets))
+            if ((form = dynamic_cast<TRLDetailsForm*>(widget)))
+                break;
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    static QString EditText(QWidget* form, const char* name)
+    {
+        auto* edit = form->findChild<QLineEdit*>(S(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit ? edit->text() : QString();
+    }
+    static QPushButton* Button(QWidget* form, const char* name)
+    {
+        auto* button = form->findChild<QPushButton*>(S(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+
+    void Reopen(TRLDetailsForm* form)
+    {
+        form->CDSShowRL()->Close();
+        form->CDSShowRL()->Open();
+    }
+
+    TRLPerPersoneelForm* FLijst = nullptr;
+};
+
+TEST_F(RlDetailsTest, TheHeaderShowsTheCalculatedTexts)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(2, "V"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("PS Steekkaart/Zerozu Bekijken details RL"));
+    EXPECT_EQ(form->TabCaption(), S("RL Details"));
+    EXPECT_EQ(EditText(form, "EZending"), S(" 2 - 23012 - RL 2 - Melding dienstonderbreking "));
+    EXPECT_EQ(EditText(form, "EStatus"), S("V - Verzonden"));
+    const QString code = Value(S("SELECT PS_CODE FROM PERSONEEL WHERE PS_ID = 4")).toString();
+    const QString stamboek = Value(S("SELECT PS_STAMBOEKNUMMER FROM PERSONEEL WHERE PS_ID = 4")).toString();
+    EXPECT_EQ(EditText(form, "EPersoneel"), code.rightJustified(5) + S(" - ") + stamboek + S(" - Pieter Coppens"));
+    EXPECT_EQ(EditText(form, "EInstelling"), S("BAZ - 012345 De Zonnebloem ()"));
+    EXPECT_EQ(EditText(form, "ERefZending"), S("20261006000000001"));
+    EXPECT_FALSE(Button(form, "BToonFouten")->isEnabled());
+    EXPECT_EQ(form->CurrentRLDataset()->ProvName(), S("DSPShowRL2"));
+
+    const struct
+    {
+        const char* Status;
+        const char* Text;
+    } statussen[] = {{"B", "B - Bevestigd"},    {"f", "f - Fout bericht"}, {"O", "O - In opmaak"},
+                     {"X", "X - Te verzenden"}, {"Z", "Z - Zending aangemaakt"}, {"P", "P - Onbekende status"},
+                     {"VV", "VV - Onbekende status"}};
+    for (const auto& s : statussen)
+        EXPECT_EQ(TRLDetailsForm::StatusOmschrijving(S(s.Status)), S(s.Text)) << s.Status;
+    for (int code : {0, 6, 12})
+        EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(code), QString()) << code;
+    EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(2), S("Gehuwd"));
+    EXPECT_EQ(TRLDetailsForm::BurgerlijkeStaat(7), S("Geestelijke : ongehuwd"));
+}
+
+TEST_F(RlDetailsTest, AnRL2CancellationSendsTheCancellingEventOnceAPerOpening)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    QPushButton* annulatie = Button(form, "BAnnulatieRL2");
+    ASSERT_TRUE(annulatie->isEnabled());
+    annulatie->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(FDialogs.Last().Text, S("Met succes annulatie RL 2 aangemaakt."));
+    EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_INSTELLING_FK, RLD_GEANNULEERDRL_FK "
+                     "FROM RLPERPERSONEEL JOIN RLDETAIL ON RLD_RL_FK = RL_ID WHERE RLD_GEANNULEERDRL_FK = %1")
+                       .arg(rl)),
+              QStringList{S("2|25012|X|1|%1").arg(rl)});
+    EXPECT_TRUE(form->AnnulatieGemaakt());
+    EXPECT_FALSE(annulatie->isEnabled());
+    // Still on the document it was opened on; reopened, it may cancel again.
+    EXPECT_EQ(form->CDSShowRL()->FieldByName(S("RL_ID"))->AsInteger(), rl);
+    Reopen(form);
+    EXPECT_TRUE(annulatie->isEnabled());
+
+    // A supplement or a cancellation itself offers none.
+    for (int event : {24012, 25012}) {
+        Exec(S("UPDATE RLPERPERSONEEL SET RL_GEBEURTENISCODE = %1 WHERE RL_ID = %2").arg(event).arg(rl));
+        Reopen(form);
+        EXPECT_FALSE(annulatie->isEnabled()) << event;
+    }
+}
+
+TEST_F(RlDetailsTest, AnRL2CancelledBeforeAsksFirstAndNoSendsNothing)
+{
+    const int rl = Value(S("SELECT RL_ID FROM RLPERPERSONEEL WHERE RL_PERSONEEL_FK = 4 AND RL_INSTELLING_FK = 1 "
+                           "AND RL_TYPE = 2 AND RL_FLAGS = 2"))
+                       .toInt();
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    const QVariant voor = Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL"));
+    FDialogs.ExpectQuestion(mrNo, S("Deze RL2 werd reeds eerder geannuleerd.  Wenst U hem nogmaals te annuleren ?"));
+    Button(form, "BAnnulatieRL2")->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL")), voor);
+    EXPECT_FALSE(form->AnnulatieGemaakt());
+    EXPECT_TRUE(Button(form, "BAnnulatieRL2")->isEnabled());
+}
+
+TEST_F(RlDetailsTest, DeletingDependsOnTheStatus)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* Status;
+        const char* Changed;
+        bool Deletable;
+    } cases[] = {{"X", "2026-09-20T09:00:00.000", true},  {"F", "2026-09-20T09:00:00.000", true},
+                 {"P", "2026-09-20T09:00:00.000", true},  {"V", "2026-09-20T09:00:00.000", false},
+                 {"B", "2026-09-20T09:00:00.000", false}, {"Z", "2026-09-20T09:00:00.000", false},
+                 {"O", "2026-09-20T09:00:00.000", true}};
+    for (const auto& c : cases) {
+        Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = '%1', RL_VERANDERDOP = '%2' WHERE RL_ID = %3")
+                 .arg(S(c.Status), S(c.Changed))
+                 .arg(rl));
+        Reopen(form);
+        EXPECT_EQ(form->MagVerwijderen(), c.Deletable) << c.Status;
+        EXPECT_EQ(form->CanDelete(), c.Deletable && form->RightsMask() & TQumoDBForm::RightDelete) << c.Status;
+    }
+    // A document being made just now stays.
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'O', RL_VERANDERDOP = '%1' WHERE RL_ID = %2")
+             .arg(QDateTime::currentDateTime().toString(S("yyyy-MM-ddTHH:mm:ss.zzz")))
+             .arg(rl));
+    Reopen(form);
+    EXPECT_FALSE(form->MagVerwijderen());
+    EXPECT_EQ(EditText(form, "EStatus"), S("O - In opmaak"));
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'P' WHERE RL_ID = %1").arg(rl));
+    Reopen(form);
+    EXPECT_EQ(EditText(form, "EStatus"), S("P - Onbekende status"));
+}
+
+TEST_F(RlDetailsTest, ARefusedDocumentShowsItsErrorsWithoutWaiting)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(13, "F"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Button(form, "BAnnulatieRL13")->isEnabled());
+    QPushButton* fouten = Button(form, "BToonFouten");
+    ASSERT_TRUE(fouten->isEnabled());
+    fouten->click();
+    ASSERT_NE(form->FoutenForm(), nullptr);
+    EXPECT_TRUE(form->FoutenForm()->isVisible());
+    EXPECT_EQ(form->FoutenForm()->Fouten()->rowCount(), 2);
+    // Closing frees the window and the screen forgets it.
+    form->FoutenForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->FoutenForm(), nullptr);
+}
+
+TEST_F(RlDetailsTest, TheFichePrintsTheDocumentInTheLayoutOfItsType)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRL(2, "V"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->DefaultReportDef(), nullptr);
+    EXPECT_EQ(form->DefaultReportDef()->Name, S("Fiche RL"));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    pm->PushPrintOptions(true);
+    const QString printed = FConfig.path() + S("/fiche.pdf");
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Fiche RL"));
+    pm->PopPrintOptions();
+    ASSERT_TRUE(QFile::exists(printed));
+    const QString text = Pdftext::Text(printed);
+    EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("23012"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+}
+
+TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
+{
+    const int rl = DemoRL(2, "V");
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_TYPE = 3 WHERE RL_ID = %1").arg(rl));
+    form->CDSShowRL()->Close();
+    try {
+        form->CDSShowRL()->Open();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Interne fout : Onbekend RL type 3."));
+    }
+}
+
+} // namespace
