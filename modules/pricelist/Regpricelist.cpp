@@ -2,9 +2,12 @@
 
 #include "Frmdoelgroep.h"
 #include "Frmdoelgroeptoewijzing.h"
+#include "Frmbetaalvoorwaarde.h"
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
 #include "Frmpersgroep.h"
+#include "Frmrekening.h"
+#include "Frmtekst.h"
 #include "Pricelistconst.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -119,6 +122,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfARDoelgroepForm>(),   FormClass<ToDoelgroepOspForm>(),  FormClass<ToDoelgroepVwoForm>(),
         FormClass<ToDoelgroepDkoForm>(),  FormClass<TArtToTGSCForm>(),      FormClass<TGrpToTGSCForm>(),
         FormClass<TGrpToTGSCKForm>(),     FormClass<TGrpToTGSCVForm>(),     FormClass<TGrpToTGSCDForm>(),
+        FormClass<ToRekeningForm>(),      FormClass<TfRekeningForm>(),
+        FormClass<ToTextInvoiceForm>(),   FormClass<TfTextInvoiceForm>(),   FormClass<TfTextInvoiceDetailForm>(),
+        FormClass<ToTermPaymentSCForm>(), FormClass<TfTermPaymentSCForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

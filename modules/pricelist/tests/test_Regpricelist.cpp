@@ -92,7 +92,8 @@ const QStringList cGebouwd{
     S("TArtToTGSCForm"),      S("TGrpToTGSCForm"),      S("TGrpToTGSCKForm"),     S("TGrpToTGSCVForm"),
     S("TGrpToTGSCDForm"),     S("TfPersGroepForm"),     S("TfPersGroepLidForm"),  S("TPrsToGrpForm"),
     S("TfDoelgroepIGPSForm"), S("TfAPartAccForm"),      S("ToDoelgroepOspForm"),  S("ToDoelgroepVwoForm"),
-    S("ToDoelgroepDkoForm"),
+    S("ToDoelgroepDkoForm"),  S("ToRekeningForm"),      S("TfRekeningForm"),      S("ToTextInvoiceForm"),
+    S("TfTextInvoiceForm"),   S("TfTextInvoiceDetailForm"), S("ToTermPaymentSCForm"), S("TfTermPaymentSCForm"),
 };
 
 using RegpricelistTest = TPricelistTest;
@@ -134,7 +135,8 @@ TEST_F(RegpricelistTest, TheBuiltScreensAreRegisteredInTheOrderOfTheTable)
             menu << item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("TfDossierSCForm"), S("ToHoofdGroepSCForm"), S("ToPersGroepForm"),
                                  S("ToDoelgroep1SCForm"), S("ToDoelgroep3SCForm"), S("ToDoelgroep4SCForm"),
-                                 S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm")}));
+                                 S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm"),
+                                 S("ToRekeningForm"), S("ToTextInvoiceForm"), S("ToTermPaymentSCForm")}));
     // The base classes are no screens of their own.
     for (const char* base : {"ToDoelgroepForm", "ToDoelgroepSCForm", "TfDoelgroepForm", "TfDoelgroepIGForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(base)), nullptr) << base;

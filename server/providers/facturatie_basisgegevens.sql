@@ -1,0 +1,60 @@
+-- The invoicing master data's account periods, invoice texts with their
+-- lines and payment terms: one row each for the fiches, and the list of
+-- payment terms (the lists of account periods and texts per main group are
+-- DSPRekeningen and DSPTextInvoices).
+
+-- One account period.
+-- provider: DSPRekening
+-- params: AC_ID integer default -1
+-- table: REKENINGPERIODE   key: AC_ID   generator: GEN_REKENINGPERIODE   rights: TfRekeningForm   owner: TfRekeningForm
+SELECT AC_ID, AC_YEAR, AC_CODE, AC_DESCRIPTION, AC_LOCKED, AC_MAINGROUP_FK, AC_CHANGEDBY, AC_CHANGEDON
+FROM REKENINGPERIODE
+WHERE AC_ID = :AC_ID
+
+-- One invoice text.
+-- provider: DSPTextInvoice
+-- params: TX_ID integer default -1
+-- table: FACTTEKST   key: TX_ID   generator: GEN_FACTTEKST   rights: TfTextInvoiceForm   owner: TfTextInvoiceForm
+SELECT TX_ID, TX_CODE, TX_DESCRIPTION, TX_TYPETEXT_FKP, TX_MAINGROUP_FK, TX_CHANGEDBY, TX_CHANGEDON
+FROM FACTTEKST
+WHERE TX_ID = :TX_ID
+
+-- The lines of an invoice text, per language in their order.
+-- provider: DSPTextInvoiceDetail
+-- params: TX_ID integer default -1
+-- table: FACTTEKSTLIJN   key: TID_ID   generator: GEN_FACTTEKSTLIJN   rights: TfTextInvoiceDetailForm   owner: TfTextInvoiceDetailForm
+SELECT TID_ID, TID_TEXTINVOICE_FK, TID_LANGUAGE_FKP, TID_SERIAL, TID_DESCRIPTION, TID_CHANGEDBY, TID_CHANGEDON
+FROM FACTTEKSTLIJN
+WHERE TID_TEXTINVOICE_FK = :TX_ID
+ORDER BY TID_LANGUAGE_FKP, TID_SERIAL, TID_ID
+
+-- One payment term.
+-- provider: DSPTermPayment
+-- params: TO_ID integer default -1
+-- table: BETAALVOORWAARDE   key: TO_ID   generator: GEN_BETAALVOORWAARDE   rights: TfTermPaymentSCForm   owner: TfTermPaymentSCForm
+SELECT TO_ID, TO_CODE, TO_DESCRIPTION, TO_TYPE_FKP, TO_CALCUL_FKP, TO_DISCOUNTTOSUBTRACT, TO_TYPETERM_FKP,
+       TO_DUEDATEDAYS, TO_DUEDATEMONTHS, TO_DISCOUNTDAYS, TO_PERCENT, TO_DOMICIL, TO_CHANGEDBY, TO_CHANGEDON
+FROM BETAALVOORWAARDE
+WHERE TO_ID = :TO_ID
+
+-- Every payment term.
+-- provider: DSPTermPayments
+-- rights: *
+SELECT TO_ID, TO_CODE, TO_DESCRIPTION, TO_TYPE_FKP, TO_CALCUL_FKP, TO_DISCOUNTTOSUBTRACT, TO_TYPETERM_FKP,
+       TO_DUEDATEDAYS, TO_DUEDATEMONTHS, TO_DISCOUNTDAYS, TO_PERCENT, TO_DOMICIL
+FROM BETAALVOORWAARDE
+ORDER BY TO_CODE, TO_ID
+
+-- The payments booked in an account period: the documents of the
+-- financial detail books (book type "9") that name the period.
+-- provider: DSPBetaaldInRekeningperiode
+-- params: AC_ID integer default -1
+-- rights: ToRekeningForm
+-- fields: CD_NAME varchar(90) readonly
+SELECT CD_ID, CD_DOCUMENT, CD_DATE, TRIM(COALESCE(ID_NAME, '') || ' ' || COALESCE(ID_FIRSTNAME, '')) AS CD_NAME,
+       CD_SUMTOTAL, DB_CODE
+FROM COMMDOC
+JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK
+JOIN PARMTAB ON P_ID = DB_TYPE_FKP AND P_TYPE = 'DBCM' AND P_CODE = '9'
+WHERE CD_ACCOUNT_FK = :AC_ID
+ORDER BY CD_DATE, CD_DOCUMENT, CD_ID
