@@ -2,6 +2,7 @@
 
 #include "Frmdoelgroep.h"
 #include "Frmdoelgroeptoewijzing.h"
+#include "Frmartikel.h"
 #include "Frmbetaalvoorwaarde.h"
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
@@ -125,6 +126,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToRekeningForm>(),      FormClass<TfRekeningForm>(),
         FormClass<ToTextInvoiceForm>(),   FormClass<TfTextInvoiceForm>(),   FormClass<TfTextInvoiceDetailForm>(),
         FormClass<ToTermPaymentSCForm>(), FormClass<TfTermPaymentSCForm>(),
+        FormClass<ToRubriekSCForm>(),     FormClass<TfRubriekSCForm>(),
+        FormClass<ToArtikelSCForm>(),     FormClass<TfArtikelForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -94,6 +94,7 @@ const QStringList cGebouwd{
     S("TfDoelgroepIGPSForm"), S("TfAPartAccForm"),      S("ToDoelgroepOspForm"),  S("ToDoelgroepVwoForm"),
     S("ToDoelgroepDkoForm"),  S("ToRekeningForm"),      S("TfRekeningForm"),      S("ToTextInvoiceForm"),
     S("TfTextInvoiceForm"),   S("TfTextInvoiceDetailForm"), S("ToTermPaymentSCForm"), S("TfTermPaymentSCForm"),
+    S("ToRubriekSCForm"),     S("TfRubriekSCForm"),     S("ToArtikelSCForm"),     S("TfArtikelForm"),
 };
 
 using RegpricelistTest = TPricelistTest;
@@ -136,7 +137,8 @@ TEST_F(RegpricelistTest, TheBuiltScreensAreRegisteredInTheOrderOfTheTable)
     EXPECT_EQ(menu, (QStringList{S("TfDossierSCForm"), S("ToHoofdGroepSCForm"), S("ToPersGroepForm"),
                                  S("ToDoelgroep1SCForm"), S("ToDoelgroep3SCForm"), S("ToDoelgroep4SCForm"),
                                  S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm"),
-                                 S("ToRekeningForm"), S("ToTextInvoiceForm"), S("ToTermPaymentSCForm")}));
+                                 S("ToRubriekSCForm"), S("ToArtikelSCForm"), S("ToRekeningForm"),
+                                 S("ToTextInvoiceForm"), S("ToTermPaymentSCForm")}));
     // The base classes are no screens of their own.
     for (const char* base : {"ToDoelgroepForm", "ToDoelgroepSCForm", "TfDoelgroepForm", "TfDoelgroepIGForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(base)), nullptr) << base;
