@@ -206,6 +206,9 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     AddFormLink(S("Fiche"), S("&Fiche"), TfArtikelForm::StaticClassName(), true);
     AddFormLink(S("Doelgroepen"), S("&Doelgroepen"), S(cDoelgroepenForm));
+    AddFormLink(S("Leveringen"), S("&Leveringen"), S("ToSumYearSCv3Form"));
+    AddFormLink(S("Facturen"), S("F&acturen"), S("ToSumYearSCv5Form"));
+    AddFormLink(S("Creditnota's"), S("&Creditnota's"), S("ToSumYearSCv6Form"));
     AddReportDef(S("Overzicht artikelen"), S("Overzicht_Artikelen.arf"), true);
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
         params << S("MG_ID=") + QString::number(Hoofdgroepbasis::MasterMainGroupID(*this));

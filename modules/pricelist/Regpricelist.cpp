@@ -3,6 +3,7 @@
 #include "Frmdoelgroep.h"
 #include "Frmdoelgroeptoewijzing.h"
 #include "Frmartikel.h"
+#include "Frmartikelverkoop.h"
 #include "Frmbetaalvoorwaarde.h"
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
@@ -128,6 +129,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToTermPaymentSCForm>(), FormClass<TfTermPaymentSCForm>(),
         FormClass<ToRubriekSCForm>(),     FormClass<TfRubriekSCForm>(),
         FormClass<ToArtikelSCForm>(),     FormClass<TfArtikelForm>(),
+        FormClass<ToSumYearSCv3Form>(),   FormClass<ToSumYearSCv5Form>(),   FormClass<ToSumYearSCv6Form>(),
+        FormClass<ToSumMonthSCv3Form>(),  FormClass<ToSumMonthSCv5Form>(),  FormClass<ToSumMonthSCv6Form>(),
+        FormClass<ToLineYearSCv3Form>(),  FormClass<ToLineYearSCv5Form>(),  FormClass<ToLineYearSCv6Form>(),
+        FormClass<ToLineMonthSCv3Form>(), FormClass<ToLineMonthSCv5Form>(), FormClass<ToLineMonthSCv6Form>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -95,6 +95,9 @@ const QStringList cGebouwd{
     S("ToDoelgroepDkoForm"),  S("ToRekeningForm"),      S("TfRekeningForm"),      S("ToTextInvoiceForm"),
     S("TfTextInvoiceForm"),   S("TfTextInvoiceDetailForm"), S("ToTermPaymentSCForm"), S("TfTermPaymentSCForm"),
     S("ToRubriekSCForm"),     S("TfRubriekSCForm"),     S("ToArtikelSCForm"),     S("TfArtikelForm"),
+    S("ToSumYearSCv3Form"),   S("ToSumYearSCv5Form"),   S("ToSumYearSCv6Form"),   S("ToSumMonthSCv3Form"),
+    S("ToSumMonthSCv5Form"),  S("ToSumMonthSCv6Form"),  S("ToLineYearSCv3Form"),  S("ToLineYearSCv5Form"),
+    S("ToLineYearSCv6Form"),  S("ToLineMonthSCv3Form"), S("ToLineMonthSCv5Form"), S("ToLineMonthSCv6Form"),
 };
 
 using RegpricelistTest = TPricelistTest;
