@@ -210,9 +210,6 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
     AddFormLink(S("Facturen"), S("F&acturen"), S("ToSumYearSCv5Form"));
     AddFormLink(S("Creditnota's"), S("&Creditnota's"), S("ToSumYearSCv6Form"));
     AddReportDef(S("Overzicht artikelen"), S("Overzicht_Artikelen.arf"), true);
-    OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
-        params << S("MG_ID=") + QString::number(Hoofdgroepbasis::MasterMainGroupID(*this));
-    };
 
     GRArtikelen = new TQumoDBgrid(this);
     GRArtikelen->setObjectName(S("GRArtikelen"));
@@ -226,6 +223,12 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
 void ToArtikelSCForm::InitDataModule()
 {
     CDSArtikelen->Open();
+}
+
+void ToArtikelSCForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("MG_ID=") + QString::number(Hoofdgroepbasis::MasterMainGroupID(*this));
+    THoofdGroepOverzichtForm::DoOnGetPrintParams(params);
 }
 
 TfArtikelForm::TfArtikelForm(QWidget* parent)

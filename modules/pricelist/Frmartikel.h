@@ -56,6 +56,7 @@ public:
 
 protected:
     void InitDataModule() override;
+    void DoOnGetPrintParams(QStringList& params) override;
 };
 
 class TfArtikelForm : public TQumoDBForm

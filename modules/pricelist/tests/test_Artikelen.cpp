@@ -8,6 +8,7 @@
 
 #include "Frmartikel.h"
 #include "Frmhoofdgroep.h"
+#include "Pdftext.h"
 #include "Typing.h"
 
 #include "Dmqumoadmin.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -156,6 +158,22 @@ TEST_F(ArtikelenTest, WithAncoartTheAnalyticCodeShowsAndTakesNoAsterisk)
     C<QPlainTextEdit>(fiche, "MEMemo")->setPlainText(S("Nieuwe uitgave"));
     Trigger(fiche, "ABewaren");
     EXPECT_EQ(Rows(S("SELECT AR_ANALYTICAL FROM ARTIKEL WHERE AR_ID = 6")), QStringList{S("AN1")});
+}
+
+TEST_F(ArtikelenTest, TheArticleOverviewPrintsTheMainGroupsArticles)
+{
+    auto* overzicht = Overzicht<ToArtikelSCForm>(1);
+    ASSERT_NE(overzicht, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("artikelen.pdf"));
+    QStringList params;
+    overzicht->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    overzicht->ReportExport(S("Overzicht artikelen"), S("PDF"), pdf, false);
+    EXPECT_TRUE(params.contains(S("MG_ID=1"))) << params.join(S("\n")).toStdString();
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Fact : Basisgegevens-Artikelen : overzicht"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Warme maaltijd")));
+    EXPECT_FALSE(tekst.contains(S("Handboek wiskunde 1")));
 }
 
 } // namespace
