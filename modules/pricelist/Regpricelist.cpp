@@ -2,9 +2,14 @@
 
 #include "Frmdoelgroep.h"
 #include "Frmdoelgroeptoewijzing.h"
+#include "Frmartikel.h"
+#include "Frmartikelverkoop.h"
+#include "Frmbetaalvoorwaarde.h"
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
 #include "Frmpersgroep.h"
+#include "Frmrekening.h"
+#include "Frmtekst.h"
 #include "Pricelistconst.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -119,6 +124,15 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfARDoelgroepForm>(),   FormClass<ToDoelgroepOspForm>(),  FormClass<ToDoelgroepVwoForm>(),
         FormClass<ToDoelgroepDkoForm>(),  FormClass<TArtToTGSCForm>(),      FormClass<TGrpToTGSCForm>(),
         FormClass<TGrpToTGSCKForm>(),     FormClass<TGrpToTGSCVForm>(),     FormClass<TGrpToTGSCDForm>(),
+        FormClass<ToRekeningForm>(),      FormClass<TfRekeningForm>(),
+        FormClass<ToTextInvoiceForm>(),   FormClass<TfTextInvoiceForm>(),   FormClass<TfTextInvoiceDetailForm>(),
+        FormClass<ToTermPaymentSCForm>(), FormClass<TfTermPaymentSCForm>(),
+        FormClass<ToRubriekSCForm>(),     FormClass<TfRubriekSCForm>(),
+        FormClass<ToArtikelSCForm>(),     FormClass<TfArtikelForm>(),
+        FormClass<ToSumYearSCv3Form>(),   FormClass<ToSumYearSCv5Form>(),   FormClass<ToSumYearSCv6Form>(),
+        FormClass<ToSumMonthSCv3Form>(),  FormClass<ToSumMonthSCv5Form>(),  FormClass<ToSumMonthSCv6Form>(),
+        FormClass<ToLineYearSCv3Form>(),  FormClass<ToLineYearSCv5Form>(),  FormClass<ToLineYearSCv6Form>(),
+        FormClass<ToLineMonthSCv3Form>(), FormClass<ToLineMonthSCv5Form>(), FormClass<ToLineMonthSCv6Form>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

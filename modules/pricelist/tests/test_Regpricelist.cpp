@@ -92,7 +92,12 @@ const QStringList cGebouwd{
     S("TArtToTGSCForm"),      S("TGrpToTGSCForm"),      S("TGrpToTGSCKForm"),     S("TGrpToTGSCVForm"),
     S("TGrpToTGSCDForm"),     S("TfPersGroepForm"),     S("TfPersGroepLidForm"),  S("TPrsToGrpForm"),
     S("TfDoelgroepIGPSForm"), S("TfAPartAccForm"),      S("ToDoelgroepOspForm"),  S("ToDoelgroepVwoForm"),
-    S("ToDoelgroepDkoForm"),
+    S("ToDoelgroepDkoForm"),  S("ToRekeningForm"),      S("TfRekeningForm"),      S("ToTextInvoiceForm"),
+    S("TfTextInvoiceForm"),   S("TfTextInvoiceDetailForm"), S("ToTermPaymentSCForm"), S("TfTermPaymentSCForm"),
+    S("ToRubriekSCForm"),     S("TfRubriekSCForm"),     S("ToArtikelSCForm"),     S("TfArtikelForm"),
+    S("ToSumYearSCv3Form"),   S("ToSumYearSCv5Form"),   S("ToSumYearSCv6Form"),   S("ToSumMonthSCv3Form"),
+    S("ToSumMonthSCv5Form"),  S("ToSumMonthSCv6Form"),  S("ToLineYearSCv3Form"),  S("ToLineYearSCv5Form"),
+    S("ToLineYearSCv6Form"),  S("ToLineMonthSCv3Form"), S("ToLineMonthSCv5Form"), S("ToLineMonthSCv6Form"),
 };
 
 using RegpricelistTest = TPricelistTest;
@@ -134,7 +139,9 @@ TEST_F(RegpricelistTest, TheBuiltScreensAreRegisteredInTheOrderOfTheTable)
             menu << item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("TfDossierSCForm"), S("ToHoofdGroepSCForm"), S("ToPersGroepForm"),
                                  S("ToDoelgroep1SCForm"), S("ToDoelgroep3SCForm"), S("ToDoelgroep4SCForm"),
-                                 S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm")}));
+                                 S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm"),
+                                 S("ToRubriekSCForm"), S("ToArtikelSCForm"), S("ToRekeningForm"),
+                                 S("ToTextInvoiceForm"), S("ToTermPaymentSCForm")}));
     // The base classes are no screens of their own.
     for (const char* base : {"ToDoelgroepForm", "ToDoelgroepSCForm", "TfDoelgroepForm", "TfDoelgroepIGForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(base)), nullptr) << base;

@@ -1,0 +1,177 @@
+#include "Frmtekst.h"
+
+#include "Pricelistconst.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+
+#include <QFormLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cTekstenProvider = "DSPTextInvoices";
+constexpr auto cTekstProvider = "DSPTextInvoice";
+constexpr auto cLijnenProvider = "DSPTextInvoiceDetail";
+constexpr auto cTypeTekst = "TINV";
+
+void SetTekstLabels(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"TX_CODE", "Code"}, {"TX_DESCRIPTION", "Omschrijving"}});
+    // The list has the kind's code instead of its id, and no change stamps.
+    for (const char* field : {"TX_ID", "TX_MAINGROUP_FK", "TX_CHANGEDBY", "TX_CHANGEDON"})
+        if (TField* f = dataSet.FindField(S(field)))
+            f->SetVisible(false);
+}
+
+QToolBar* RecordBar(TQumoDBForm* form, const char* name)
+{
+    auto* tools = new QToolBar(form);
+    tools->setObjectName(S(name));
+    tools->addActions(form->RecordActions());
+    return tools;
+}
+
+} // namespace
+
+// --- overview
+
+ToTextInvoiceForm::ToTextInvoiceForm(QWidget* parent)
+    : THoofdGroepOverzichtForm(parent)
+{
+    SetCaption(S("Fact : Basisgegevens-Teksten : overzicht"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSTeksten = CreateClientDataSet(S(cTekstenProvider), S("CDSTeksten"));
+    CDSTeksten->SetIDField(S("TX_ID"));
+    CDSTeksten->AfterOpen = [](TDataSet& dataSet) {
+        SetTekstLabels(dataSet);
+        dataSet.SetDisplayLabels({{"TYPETEKST", "Type tekst"},
+                                  {"MG_CODE", "Hoofdgroep"},
+                                  {"MG_DESCRIPTION", "Omschrijving hoofdgroep"}});
+    };
+    SetHoofdGroepDataSet(CDSTeksten, S("TX_CODE;TX_Description"));
+    auto* source = CreateDataSource(CDSTeksten);
+    SetMainDataSource(source);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    AddFormLink(S("Fiche"), S("&Fiche"), TfTextInvoiceForm::StaticClassName(), true);
+
+    GRTeksten = new TQumoDBgrid(this);
+    GRTeksten->setObjectName(S("GRTeksten"));
+    GRTeksten->SetDataSource(source);
+    GRTeksten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RecordBar(this, "TBTeksten"));
+    layout->addWidget(GRTeksten, 1);
+}
+
+void ToTextInvoiceForm::InitDataModule()
+{
+    CDSTeksten->Open();
+}
+
+// --- one text
+
+TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Basisgegevens-Teksten : fiche"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSTekst = CreateClientDataSet(S(cTekstProvider), S("CDSTekst"));
+    CDSTekst->SetIDField(S("TX_ID"));
+    CDSTekst->AfterOpen = [](TDataSet& dataSet) {
+        SetTekstLabels(dataSet);
+        dataSet.FieldByName(S("TX_TYPETEXT_FKP"))->SetDisplayLabel(S("Type tekst"));
+    };
+    CDSTekst->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("TX_MAINGROUP_FK"))->SetValue(Hoofdgroepbasis::MasterMainGroupID(*this));
+    };
+    CDSTekst->BeforePost = [](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("TX_CODE"))->AsString().trimmed().isEmpty())
+            Qumoutils::RaiseClientError(S("De code van de tekst is verplicht."));
+        if (dataSet.FieldByName(S("TX_DESCRIPTION"))->AsString().trimmed().isEmpty())
+            Qumoutils::RaiseClientError(S("De omschrijving van de tekst is verplicht."));
+        if (dataSet.FieldByName(S("TX_TYPETEXT_FKP"))->IsNull())
+            Qumoutils::RaiseClientError(S("Kies het type tekst."));
+    };
+    auto* source = CreateDataSource(CDSTekst);
+    SetMainDataSource(source);
+    SetMasterKey(CDSTekst, S("TX_ID"));
+    AddFormLink(S("Detail"), S("&Detail"), TfTextInvoiceDetailForm::StaticClassName(), true);
+
+    auto* form = new QFormLayout;
+    for (const auto& [field, name] : {std::pair{"TX_CODE", "EDCode"}, std::pair{"TX_DESCRIPTION", "EDOmschrijving"}}) {
+        auto* edit = new TQumoDBEdit(this);
+        edit->setObjectName(S(name));
+        edit->Bind(source, S(field));
+        auto* label = new TQumoFieldLabel(this);
+        label->Bind(source, S(field));
+        form->addRow(label, edit);
+    }
+    CBTypeTekst = new TQumoParamLookupCombo(this);
+    CBTypeTekst->setObjectName(S("CBTypeTekst"));
+    CBTypeTekst->SetParamType(S(cTypeTekst));
+    CBTypeTekst->Bind(source, S("TX_TYPETEXT_FKP"));
+    auto* label = new TQumoFieldLabel(this);
+    label->Bind(source, S("TX_TYPETEXT_FKP"));
+    form->addRow(label, CBTypeTekst);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RecordBar(this, "TBTekst"));
+    layout->addLayout(form);
+    layout->addStretch(1);
+}
+
+// --- its lines
+
+TfTextInvoiceDetailForm::TfTextInvoiceDetailForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Basisgegevens-Teksten : detail"));
+    SetGroup(S(Pricelistconst::Groep));
+    CDSLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSLijnen"));
+    CDSLijnen->SetIDField(S("TID_ID"));
+    CDSLijnen->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"TID_SERIAL", "Volgorde"}, {"TID_DESCRIPTION", "Tekst"}});
+        dataSet.HideFields({"TID_ID", "TID_TEXTINVOICE_FK", "TID_LANGUAGE_FKP", "TID_CHANGEDBY", "TID_CHANGEDON"});
+        dataSet.FieldByName(S("TID_SERIAL"))->OnChange = [this](TField& field) {
+            if (!field.IsNull())
+                FNextSerial = field.AsInteger() + 1;
+        };
+        // The counter starts after the last line.
+        dataSet.Last();
+        FNextSerial = dataSet.IsEmpty() ? 1 : dataSet.FieldByName(S("TID_SERIAL"))->AsInteger() + 1;
+    };
+    CDSLijnen->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("TID_TEXTINVOICE_FK"))->SetValue(CDSLijnen->ParamByName(S("TX_ID"))->Value());
+        const int serial = FNextSerial;
+        dataSet.FieldByName(S("TID_SERIAL"))->SetValue(serial);
+    };
+    CDSLijnen->BeforePost = [](TDataSet& dataSet) {
+        if (dataSet.FieldByName(S("TID_SERIAL"))->IsNull())
+            Qumoutils::RaiseClientError(S("De volgorde van de lijn is verplicht."));
+    };
+    auto* source = CreateDataSource(CDSLijnen);
+    SetMainDataSource(source);
+    SetMasterKey(CDSLijnen, S("TX_ID"));
+
+    GRLijnen = new TQumoDBgrid(this);
+    GRLijnen->setObjectName(S("GRLijnen"));
+    GRLijnen->SetDataSource(source);
+    auto* form = new QFormLayout;
+    for (const auto& [field, name] : {std::pair{"TID_SERIAL", "EDVolgorde"}, std::pair{"TID_DESCRIPTION", "EDTekst"}}) {
+        auto* edit = new TQumoDBEdit(this);
+        edit->setObjectName(S(name));
+        edit->Bind(source, S(field));
+        auto* label = new TQumoFieldLabel(this);
+        label->Bind(source, S(field));
+        form->addRow(label, edit);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RecordBar(this, "TBLijnen"));
+    layout->addWidget(GRLijnen, 1);
+    layout->addLayout(form);
+}
