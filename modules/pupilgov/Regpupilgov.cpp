@@ -3,6 +3,8 @@
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
 #include "zerozu/Frmllzerozuzendingen.h"
+#include "discimus/Frmbrowsediscimusraadplegingen.h"
+#include "discimus/Frmdiscimusjobwizard.h"
 
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
@@ -136,6 +138,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TProbAfwZendingForm>());
     add(FormClass<TTellingGONZendingForm>());
     add(FormClass<TStudiebewijzenZendingForm>());
+    add(FormClass<TBrowseDiscimusRaadplegingenForm>());
+    add(FormClass<TDiscimusJobWizardForm>());
     return classes;
 }
 
