@@ -72,6 +72,8 @@ TBrowseDiscimusRaadplegingenForm::TBrowseDiscimusRaadplegingenForm(QWidget* pare
         row.FieldByName(S("DJ_CALLFOUTCODE"))->SetValue(TDepUtils::FoutcodeString(Veld(row, "WC_CALLFOUTCODE")));
     };
     ds->AfterScroll = [this](TDataSet&) { ZetDetailsScherm(); };
+    // The queries of the institution the list stands on.
+    SetMasterKey(ds, S("IS_ID"));
 
     AddFormLink(S(cDetails), S(cDetails), QString(), true);
     AddFormLink(S(cNieuw), S(cNieuw), S("TDiscimusJobWizardForm"));
@@ -215,10 +217,6 @@ void TBrowseDiscimusRaadplegingenForm::DoBeforeOpen()
     // The list reads up to the day after the last day.
     if (TParam* p = ds->FindParam(S("EINDDATUM")))
         p->SetValue(FLaatste.addDays(1));
-    if (TDataSource* master = MasterBrowserSource())
-        if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
-            if (TParam* p = ds->FindParam(S("IS_ID")))
-                p->SetValue(instelling->DataSet()->FieldByName(S("IS_ID"))->AsInteger());
 }
 
 QList<int> TBrowseDiscimusRaadplegingenForm::Types() const

@@ -44,11 +44,13 @@ public:
     // for a row of an unknown kind.
     TQumoForm* OpenDetails();
 
-protected:
-    void DoBeforeOpen() override;
-    void DoOnGetPrintParams(QStringList& params) override;
+    // The kept period and kinds, in the screen's section + ".Prefs".
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+
+protected:
+    void DoBeforeOpen() override;
 
 private:
     void PasPeriodeToe(TPeriode periode, const QDate& eerste, const QDate& laatste);

@@ -71,8 +71,11 @@ TDiscimusJobForm::TDiscimusJobForm(QWidget* parent)
         ds.FieldByName(S("DJ_CALLSTATUS"))->SetValue(TDepUtils::StatusString(status.isEmpty() ? S("V") : status));
         ds.FieldByName(S("DJ_CALLFOUTCODE"))->SetValue(TDepUtils::FoutcodeString(code.isEmpty() ? S("F") : code));
     };
+    FCDSJob->AfterOpen = [this](TDataSet&) { Beoordeel(); };
     FDSJob = CreateDataSource(FCDSJob);
     SetMainDataSource(FDSJob);
+    // The query of the overview's current row.
+    SetMasterKey(FCDSJob, S("DJ_ID"));
 
     auto* layout = new QVBoxLayout(this);
     auto* header = new QGroupBox(this);
@@ -108,17 +111,6 @@ int TDiscimusJobForm::QueryID() const
     return param ? param->Value().toInt() : -1;
 }
 
-void TDiscimusJobForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSource* source = master ? FindDataSourceWithField(master, S("DJ_ID")) : nullptr;
-    if (!source)
-        return;
-    FCDSJob->Close();
-    FCDSJob->ParamByName(S("DJ_ID"))->SetValue(source->DataSet()->FieldByName(S("DJ_ID"))->AsInteger());
-    ToonResultaat();
-}
-
 void TDiscimusJobForm::VulHeader()
 {
     for (int i = 0; i < FHeader.size(); ++i) {
@@ -132,6 +124,10 @@ void TDiscimusJobForm::ToonResultaat()
     if (FCDSJob->Active())
         FCDSJob->Close();
     FCDSJob->Open();
+}
+
+void TDiscimusJobForm::Beoordeel()
+{
     VulHeader();
     if (FCDSJob->IsEmpty()) {
         Qumodlg::ShowMessage(Sysutils::Format(S("Fout: Geen gegevens beschikbaar voor discimus job %d."),

@@ -42,13 +42,13 @@ public:
 
 protected:
     void InitDataModule() override;
-    void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     // The space below the header that the kind's screen fills.
     QVBoxLayout* BodyLayout() const { return FBody; }
 
 private:
     void VulHeader();
+    void Beoordeel();
     int QueryID() const;
 
     TQumoClientDataSet* FCDSJob = nullptr;
