@@ -3,6 +3,8 @@
 #include "Dlgperiode.h"
 #include "Mgrdiscimusjobs.h"
 #include "comn/Idlist.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -13,6 +15,7 @@
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -315,6 +318,17 @@ void TBrowseDiscimusRaadplegingenForm::DoOnGetPrintParams(QStringList& params)
            << S("TypeFilter=") + (types.isEmpty() ? QString() : S("AND (DJ_TYPEJOB IN (%1))").arg(tekst.join(S(","))))
            << S("TypeFilterTekst=") + TypeNamen() << S("Types=") + tekst.join(S(","));
     TBrowseBasisForm::DoOnGetPrintParams(params);
+}
+
+QString TBrowseDiscimusRaadplegingenForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TBrowseBasisForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
 }
 
 void TBrowseDiscimusRaadplegingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

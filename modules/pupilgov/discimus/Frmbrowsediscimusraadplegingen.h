@@ -51,6 +51,8 @@ public:
 
 protected:
     void DoBeforeOpen() override;
+    // The shipped layout while the report folder has none of that name.
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void PasPeriodeToe(TPeriode periode, const QDate& eerste, const QDate& laatste);

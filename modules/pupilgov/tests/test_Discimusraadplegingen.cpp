@@ -4,6 +4,7 @@
 
 #include "Mgrdiscimusjobs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "department/Discimusraadplegingjobs.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -330,6 +332,79 @@ TEST_F(DiscimusOverzichtTest, ARestoredCustomPeriodKeepsItsLastDay)
     EXPECT_EQ(ini.ReadString(S("T.Prefs"), S("Tot"), QString()), S("2026-01-31"));
     // None of the rows of today lies in January.
     EXPECT_EQ(form->CDSBrowse()->RecordCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DiscimusOverzichtTest, ThePrintListsTheShownQueriesAndNamesTheKinds)
+{
+    QTemporaryDir dir;
+    TBrowseDiscimusRaadplegingenForm* form = Overzicht();
+    ASSERT_NE(form, nullptr);
+    form->TypeAction(3)->trigger();
+    QStringList params;
+    form->DoOnGetPrintParams(params);
+    EXPECT_TRUE(params.contains(S("IS_ID=2"))) << params.join(S(";")).toStdString();
+    EXPECT_TRUE(params.contains(S("TypeFilter=AND (DJ_TYPEJOB IN (3))")));
+    EXPECT_TRUE(params.contains(S("TypeFilterTekst=Aanwezigheidsinformatie")));
+    EXPECT_TRUE(params.contains(S("Types=3")));
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht"));
+    const QString pdf = dir.filePath(S("odiscimusjobs.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Overzicht Discimus raadplegingen"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Peeters Jan")));
+    EXPECT_TRUE(tekst.contains(S("Types: Aanwezigheidsinformatie")));
+    // Only the kind shown.
+    EXPECT_FALSE(tekst.contains(S("Leerlingen met ondersteuning")));
+}
+
+// A result screen of the test: records what the base hands it.
+class TTestResultaatForm : public TDiscimusJobForm
+{
+    QUMO_FORM_CLASS(TTestResultaatForm)
+public:
+    explicit TTestResultaatForm(QWidget* parent = nullptr) : TDiscimusJobForm(parent) {}
+    static inline QStringList Gekregen;
+    void ShowJobDetails(int jobID, int instellingID, const QStringList& params, QIODevice& details) override
+    {
+        Gekregen = QStringList{QString::number(jobID), QString::number(instellingID), params.join(S(";")),
+                               QString::fromUtf8(details.readAll())};
+    }
+};
+
+TEST_F(DiscimusOverzichtTest, DetailsOpensTheAnswerInTheKindsScreenOnlyWhenTheCallIsDone)
+{
+    FormManager().RegisterForm(FormClass<TTestResultaatForm>(), S("pupilgov"), QString());
+    Mgrdiscimusjobs::RegisterDiscimusJobType(3, S("TTestResultaatForm"),
+                                             &CreateDiscimusJobParamsFrame<TTestParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(5, S("TTestResultaatForm"),
+                                             &CreateDiscimusJobParamsFrame<TTestParamsFrame>);
+    Exec(S("UPDATE DISCIMUSJOB SET DJ_PARAMS = 'Schooljaar=2025' || char(13) || char(10) || 'Leerling=Peeters Jan' "
+           "WHERE DJ_ID = 801"));
+    Exec(S("INSERT INTO WEBSERVICECALLDETAIL (WCD_ID, WCD_WEBSERVICECALL_FK, WCD_DETAILS) VALUES "
+           "(9101, 9001, 'antwoord')"));
+    TBrowseDiscimusRaadplegingenForm* form = Overzicht();
+    ASSERT_NE(form, nullptr);
+    TTestResultaatForm::Gekregen.clear();
+    ASSERT_TRUE(form->CDSBrowse()->Locate(S("DJ_ID"), 801));
+    auto* scherm = dynamic_cast<TTestResultaatForm*>(form->OpenDetails());
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_EQ(TTestResultaatForm::Gekregen,
+              (QStringList{S("801"), S("2"), S("Schooljaar=2025;Leerling=Peeters Jan"), S("antwoord")}));
+    EXPECT_EQ(scherm->HeaderLabel(S("Type raadpleging"))->text(), S("Aanwezigheidsinformatie"));
+    EXPECT_EQ(scherm->HeaderLabel(S("Status raadpleging"))->text(), S("Verwerkt"));
+    scherm->CloseForm();
+    // A query still to be sent says so and shows nothing.
+    TTestResultaatForm::Gekregen.clear();
+    ASSERT_TRUE(form->CDSBrowse()->Locate(S("DJ_ID"), 802));
+    FDialogs.Clear();
+    form->OpenDetails();
+    EXPECT_TRUE(TTestResultaatForm::Gekregen.isEmpty());
+    EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("De discimus raadpleging is nog niet verwerkt.")))
+        << FDialogs.Texts().join(S("|")).toStdString();
 }
 
 } // namespace
