@@ -5,6 +5,7 @@
 #include "Mgrdiscimusjobs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Testserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "department/Discimusraadplegingjobs.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,8 @@ protected:
                                                  &CreateDiscimusJobParamsFrame<TTestParamsFrame>);
         Mgrdiscimusjobs::RegisterDiscimusJobType(5, S("TRaadpleegLLOndersteuningForm"),
                                                  &CreateDiscimusJobParamsFrame<TTestParamsFrame>);
+        // The demo school's own queries stay out of the counts.
+        Exec(S("DELETE FROM DISCIMUSJOB"));
         TTestParamsFrame::CallType = 103;
         TTestParamsFrame::Params.clear();
         TTestParamsFrame::Kept.clear();
@@ -234,6 +238,21 @@ TEST_F(DiscimusRaadplegingTest, SwitchingKindsKeepsTheFramesSettings)
     wizard->LEinstelling()->SetLookupID(-1);
     wizard->UpdateRaadpleeg();
     EXPECT_FALSE(wizard->BRaadpleeg()->isEnabled());
+}
+
+TEST(DiscimusDemo, TheDemoSchoolHasAnsweredPendingAndFailedQueries)
+{
+    TTestServer server;
+    const auto rows = [&server](const QString& sql) {
+        QStringList result;
+        QSqlQuery q = server.Session()->Exec(sql);
+        while (q.next())
+            result << q.value(0).toString() + S("|") + q.value(1).toString() + S("|") + q.value(2).toString();
+        return result;
+    };
+    EXPECT_EQ(rows(S("SELECT DJ_TYPEJOB, WC_CALLSTATUS, WC_CALLFOUTCODE FROM DISCIMUSJOB "
+                     "JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK ORDER BY DJ_ID")),
+              (QStringList{S("3|V|O"), S("5|V|O"), S("2|V|O"), S("9|B|X"), S("11|V|F")}));
 }
 
 TEST_F(DiscimusRaadplegingTest, TheServerRefusesAQueryOfAnUnknownKind)
