@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "department/Discimusraadplegingjobs.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
+#include "discimus/Fradiscimusllselectie.h"
 #include "discimus/Frmdiscimusjob.h"
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "rtl/Inifiles.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -424,6 +426,112 @@ TEST_F(DiscimusOverzichtTest, DetailsOpensTheAnswerInTheKindsScreenOnlyWhenTheCa
     EXPECT_TRUE(TTestResultaatForm::Gekregen.isEmpty());
     EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("De discimus raadpleging is nog niet verwerkt.")))
         << FDialogs.Texts().join(S("|")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class TTestSelectieFrame : public TDiscimusLLSelectieParamsFrame
+{
+public:
+    explicit TTestSelectieFrame(QWidget* owner) : TDiscimusLLSelectieParamsFrame(owner) {}
+    int GetWebserviceCalltype() override { return 751; }
+};
+
+class DiscimusSelectieTest : public DiscimusRaadplegingTest
+{
+protected:
+    void SetUp() override
+    {
+        DiscimusRaadplegingTest::SetUp();
+        Mgrdiscimusjobs::RegisterDiscimusJobType(8, S("TRaadpleegCLBForm"),
+                                                 &CreateDiscimusJobParamsFrame<TTestSelectieFrame>);
+    }
+    void TearDown() override
+    {
+        Mgrdiscimusjobs::UnRegisterDiscimusJobType(8);
+        DiscimusRaadplegingTest::TearDown();
+    }
+
+    static void Vink(TQumoClientDataSet* ds, int llID, bool aan)
+    {
+        ASSERT_TRUE(ds->Locate(S("LL_ID"), llID)) << llID;
+        ds->Edit();
+        ds->FieldByName(S("J_BOOLEAN1"))->SetValue(aan ? S("+") : S("-"));
+        ds->Post();
+    }
+};
+
+TEST_F(DiscimusSelectieTest, TheTickedPupilsAreWrittenInAscendingIdOrder)
+{
+    TDiscimusJobWizardForm* wizard = Wizard(8);
+    ASSERT_NE(wizard, nullptr);
+    auto* frame = dynamic_cast<TDiscimusLLSelectieParamsFrame*>(wizard->Frame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Schooljaar(), 2026);
+    ASSERT_TRUE(frame->CDSKlassen()->Active());
+    ASSERT_GT(frame->CDSKlassen()->RecordCount(), 0);
+    EXPECT_EQ(frame->PCSelectie()->currentIndex(), 0);
+    EXPECT_FALSE(frame->JobDataReady());
+    frame->BSelectieAlles()->click();
+    frame->PCSelectie()->setCurrentIndex(1);
+    TQumoClientDataSet* leerlingen = frame->CDSLeerlingen();
+    ASSERT_TRUE(leerlingen->Active());
+    ASSERT_GE(leerlingen->RecordCount(), 3) << FDialogs.Texts().join(S("|")).toStdString();
+    frame->BSelectieNiets()->click();
+    QList<int> ids;
+    for (leerlingen->First(); !leerlingen->Eof(); leerlingen->Next())
+        ids << leerlingen->FieldByName(S("LL_ID"))->AsInteger();
+    std::sort(ids.begin(), ids.end());
+    // Ticked in the order middle, lowest, highest.
+    const QList<int> gekozen{ids.at(1), ids.at(0), ids.last()};
+    for (int id : gekozen)
+        Vink(leerlingen, id, true);
+    EXPECT_TRUE(frame->JobDataReady());
+    wizard->UpdateRaadpleeg();
+    ASSERT_TRUE(wizard->BRaadpleeg()->isEnabled());
+    wizard->BRaadpleeg()->click();
+    EXPECT_EQ(Value(S("SELECT DJ_PARAMS FROM DISCIMUSJOB")).toString(),
+              S("Schooljaar=2026\r\nLLID001=%1\r\nLLID002=%2\r\nLLID003=%3").arg(ids.at(0)).arg(ids.at(1)).arg(ids.last()));
+    EXPECT_EQ(Value(S("SELECT DJ_EXTRAINFO FROM DISCIMUSJOB")).toString(), S("2026"));
+    // Back on the classes the query is not ready, ticks or not.
+    frame->PCSelectie()->setCurrentIndex(0);
+    EXPECT_FALSE(frame->JobDataReady());
+}
+
+TEST_F(DiscimusSelectieTest, TheSameInstitutionKeepsTheClassListAnotherRebuildsIt)
+{
+    TDiscimusJobWizardForm* wizard = Wizard(8);
+    ASSERT_NE(wizard, nullptr);
+    auto* frame = dynamic_cast<TDiscimusLLSelectieParamsFrame*>(wizard->Frame());
+    ASSERT_NE(frame, nullptr);
+    const int gebouwd = frame->KlassenGebouwd();
+    frame->BSelectieAlles()->click();
+    frame->PCSelectie()->setCurrentIndex(1);
+    frame->SelectInstelling(2, 2);
+    EXPECT_EQ(frame->KlassenGebouwd(), gebouwd);
+    EXPECT_EQ(frame->PCSelectie()->currentIndex(), 1);
+    wizard->LEinstelling()->SetLookupID(1);
+    EXPECT_EQ(frame->KlassenGebouwd(), gebouwd + 1);
+    EXPECT_EQ(frame->PCSelectie()->currentIndex(), 0);
+}
+
+TEST_F(DiscimusSelectieTest, WithoutTickedPupilsNothingIsPlaced)
+{
+    TDiscimusJobWizardForm* wizard = Wizard(8);
+    ASSERT_NE(wizard, nullptr);
+    auto* frame = dynamic_cast<TDiscimusLLSelectieParamsFrame*>(wizard->Frame());
+    ASSERT_NE(frame, nullptr);
+    frame->BSelectieAlles()->click();
+    frame->PCSelectie()->setCurrentIndex(1);
+    frame->BSelectieNiets()->click();
+    wizard->UpdateRaadpleeg();
+    ASSERT_TRUE(wizard->BRaadpleeg()->isEnabled());
+    wizard->BRaadpleeg()->click();
+    EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("Geen leerlingen geselecteerd")))
+        << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DISCIMUSJOB")).toInt(), 0);
 }
 
 } // namespace
