@@ -13,6 +13,7 @@
 #include "types/Dbchecks.h"
 #include "types/Departementutils.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -300,6 +301,9 @@ TQumoForm* TBrowseDiscimusRaadplegingenForm::OpenDetails()
     ZetDetailsScherm();
     TQumoFormLink* link = FindFormLink(S(cDetails));
     if (!link || link->FormClassName.isEmpty() || !CDSBrowse()->Active() || CDSBrowse()->IsEmpty())
+        return nullptr;
+    // A kind whose screen no loaded module holds opens nothing either.
+    if (!FormManager().FindFormDef(link->FormClassName))
         return nullptr;
     return OpenFormLink(S(cDetails));
 }

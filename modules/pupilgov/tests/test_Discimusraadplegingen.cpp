@@ -74,8 +74,9 @@ protected:
 
     void TearDown() override
     {
-        Mgrdiscimusjobs::UnRegisterDiscimusJobType(3);
-        Mgrdiscimusjobs::UnRegisterDiscimusJobType(5);
+        // Back to the module's own registration.
+        Mgrdiscimusjobs::RegisterDiscimusJobType(3, S("TRaadpleegAanwezigheidsInfoForm"), nullptr);
+        Mgrdiscimusjobs::RegisterDiscimusJobType(5, S("TRaadpleegLLOndersteuningForm"), nullptr);
         TModuleTest::TearDown();
     }
 
@@ -450,7 +451,7 @@ protected:
     }
     void TearDown() override
     {
-        Mgrdiscimusjobs::UnRegisterDiscimusJobType(8);
+        Mgrdiscimusjobs::RegisterDiscimusJobType(8, S("TRaadpleegCLBForm"), nullptr);
         DiscimusRaadplegingTest::TearDown();
     }
 
