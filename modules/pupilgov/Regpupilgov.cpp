@@ -3,7 +3,10 @@
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
 #include "zerozu/Frmllzerozuzendingen.h"
+#include "discimus/Frmbrowsediscimusraadplegingen.h"
+#include "discimus/Frmdiscimusjobwizard.h"
 
+#include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -136,14 +139,19 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TProbAfwZendingForm>());
     add(FormClass<TTellingGONZendingForm>());
     add(FormClass<TStudiebewijzenZendingForm>());
+    add(FormClass<TBrowseDiscimusRaadplegingenForm>());
+    add(FormClass<TDiscimusJobWizardForm>());
     return classes;
 }
 
 // The Discimus job types whose screens the module holds so far.
 void RegisterJobTypes()
 {
-    // Their details screens and parameter frames come with the Discimus
-    // queries; the types keep this order then.
+    // Every type with its details screen, in the table's order, so the
+    // overview names every query; a type gets its parameter frame with its
+    // screens (until then the wizard offers it without one).
+    for (const TJobType& type : cJobTypes)
+        Mgrdiscimusjobs::RegisterDiscimusJobType(type.Type, QString::fromLatin1(type.DetailsForm), nullptr);
 }
 
 bool TestZerozu()

@@ -8,6 +8,7 @@
 #include "attendance/Afwezigheidsverzameljobs.h"
 #include "attendance/Opvolgingcodesjobs.h"
 #include "attendance/Registratiefichejobs.h"
+#include "department/Discimusraadplegingjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
@@ -42,6 +43,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
+    Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
     Rlzendingjobs::RegisterRlzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
