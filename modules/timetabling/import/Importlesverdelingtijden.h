@@ -502,6 +502,18 @@ public:
     TPersoneelGroep* FindPersoneelGroep(int aPGID);
     TPersoneelGroep* FindPersoneelGroep(const TIDList& PSList);
 
+    // Matching (Importlesverdelingkoppelen.cpp): pairs every import line
+    // with a lesson hour that already is an agenda point, gives the lines
+    // left over a new hour, and logs what saving will change. Nothing is
+    // written to the database; each runs once per run.
+    void LinkBestaande();
+    void LinkNieuwe();
+    void OverzichtWrite(TDataSet& CDSAgendaPunten);
+    // The log's description of a distribution hour and of an hour of
+    // agenda lesson data.
+    static QString Omschrijving(const TDetail& detail, const TLesuur& uur);
+    static QString Omschrijving(const TLesData& data, const TLesuur& uur);
+
     void Log(const QString& text);
     void LogLijn(const QString& nr, const QString& text);
 
