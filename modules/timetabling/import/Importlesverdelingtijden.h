@@ -14,6 +14,7 @@
 #include "timetablingimport_export.h"
 #include "rtl/Datetime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -513,6 +514,20 @@ public:
     // agenda lesson data.
     static QString Omschrijving(const TDetail& detail, const TLesuur& uur);
     static QString Omschrijving(const TLesData& data, const TLesuur& uur);
+
+    // Saving (Importlesverdelingschrijven.cpp): stores the matched run as
+    // weekly recurring agenda points from vanafDatum to TotDatum (31 August
+    // ending the school year), ends the points of lessons that are gone on
+    // the day before vanafDatum, and moves or orphans the points derived
+    // from them. Points and lesson data are stored on every post; the items
+    // and derived points of one point are applied together. Failures of one
+    // point are logged and the walk goes on.
+    void WriteTijden(TQumoClientDataSet& CDSagendaPunten, TQumoClientDataSet& CDSItems,
+                     TQumoClientDataSet& CDSPuntenAanPunt, TQumoClientDataSet& CDSLesdata, const QDate& vanafDatum,
+                     const QDate& TotDatum);
+    // The first date on or after vanafdatum on the ISO weekday lesdag
+    // (Monday 1 to Sunday 7).
+    static QDate GeefStartDatumAgendaPunt(const QDate& vanafdatum, int lesdag);
 
     void Log(const QString& text);
     void LogLijn(const QString& nr, const QString& text);
