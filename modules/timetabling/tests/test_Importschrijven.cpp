@@ -13,6 +13,8 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -313,6 +315,34 @@ TEST_F(ImportSchrijven, AnAWeekLessonGetsTheOtherWeeksAsExceptionsAndNewLessonDa
     EXPECT_EQ(a.at(2), b.at(2));
     EXPECT_EQ(a.at(2), elkeWeek.at(2));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDALESDATA WHERE ALD_LOKAAL_FK = 70")).toInt(), 1);
+    // As RFC 5545 values (python-dateutil reads them, the trailing ";"
+    // dropped) the A-week point falls exactly on the A-week Fridays.
+    const QString python = QStandardPaths::findExecutable(S("python3"));
+    if (!python.isEmpty()) {
+        const QString recurring = Value(S("SELECT APU_RECURRING FROM AGENDAPUNT WHERE APU_ID = 31")).toString();
+        QProcess proces;
+        proces.start(python, {S("-c"), S(R"(import sys
+from dateutil.rrule import rrulestr
+dtstart, rrule, exdates = sys.stdin.read().split('\n')[:3]
+regels = 'DTSTART:' + dtstart + '\nRRULE:' + rrule.rstrip(';')
+if exdates:
+    regels += '\nEXDATE:' + exdates.replace(';', ',')
+for d in rrulestr(regels, forceset=True):
+    print(d.strftime('%Y%m%d'))
+)")});
+        proces.write((S("20261106T100000\n") + recurring + S("\n") + a.at(1) + S("\n")).toUtf8());
+        proces.closeWriteChannel();
+        ASSERT_TRUE(proces.waitForFinished(60000));
+        ASSERT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+        QStringList weekA;
+        for (QDate vrijdag(2026, 11, 6); vrijdag <= QDate(2027, 8, 31); vrijdag = vrijdag.addDays(7))
+            if (maandag0.daysTo(vrijdag) / 7 % 2 == 0)
+                weekA << vrijdag.toString(S("yyyyMMdd"));
+        EXPECT_EQ(QString::fromUtf8(proces.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                  weekA);
+        EXPECT_EQ(weekA.size(), 21);
+    }
+
     // Point 1 keeps its room and stays as it was.
     EXPECT_TRUE(Value(S("SELECT APU_GELDIGTOT FROM AGENDAPUNT WHERE APU_ID = 1")).toString().startsWith(S("2027-08-31")));
 }
