@@ -6,6 +6,7 @@
 #include "Moduletest.h"
 #include "Modaldialogs.h"
 #include "Regtimetabling.h"
+#include "Testpaths.h"
 #include "import/Frmimportlesverdelingtijden.h"
 #include "simulation/Frmlesverdeling.h"
 
@@ -60,12 +61,13 @@ protected:
         return form;
     }
 
-    // The demo's EDT export copied under the name.
+    // The demo school's EDT export (its import examples) copied under the
+    // name.
     QString Export(const QString& naam)
     {
         const QString doel = FMap.filePath(naam);
         QFile::remove(doel);
-        EXPECT_TRUE(QFile::copy(Testpaths::Path(Testpaths::DataDir, "/weekrooster/edt_weekrooster.csv"), doel));
+        EXPECT_TRUE(QFile::copy(Testpaths::Path(Testpaths::DemoImportDir, "/weekrooster_edt.csv"), doel));
         return doel;
     }
 
@@ -210,4 +212,20 @@ TEST_F(ImportWeekroosterSchermTest, SavingStoresTheTimetableAsRecurringPoints)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT WHERE APU_RECURRING = 'FREQ=WEEKLY;UNTIL=20270831;'")).toInt(),
               3 + nieuw);
     EXPECT_FALSE(Inhoud(form->LogBestand()).contains(S("Fout bij")));
+}
+
+TEST_F(ImportWeekroosterSchermTest, TheGpUntisExportOfTheDemoSchoolReadsToTheEnd)
+{
+    auto* form = OpenScherm();
+    ASSERT_NE(form, nullptr);
+    Widget<QRadioButton>(form, "RBGPUntis")->setChecked(true);
+    const QString bestand = FMap.filePath(S("weekrooster.xml"));
+    ASSERT_TRUE(QFile::copy(Testpaths::Path(Testpaths::DemoImportDir, "/weekrooster_gpuntis.xml"), bestand));
+    Lees(form, bestand, QDate::currentDate());
+    EXPECT_EQ(FDialogs.Last().Text, S(cEinde));
+    const QString log = Inhoud(form->LogBestand());
+    EXPECT_TRUE(log.contains(S("\nGP-Untis import voor instelling: SMZ, lesverdeling: ")));
+    EXPECT_TRUE(log.contains(S("\nInlezen GP-Untis export bestand\n")));
+    EXPECT_FALSE(log.contains(S("Fout tijdens import:")));
+    EXPECT_TRUE(Widget<QPushButton>(form, "BBewaren")->isEnabled());
 }
