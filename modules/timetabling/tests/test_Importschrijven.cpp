@@ -346,3 +346,40 @@ for d in rrulestr(regels, forceset=True):
     // Point 1 keeps its room and stays as it was.
     EXPECT_TRUE(Value(S("SELECT APU_GELDIGTOT FROM AGENDAPUNT WHERE APU_ID = 1")).toString().startsWith(S("2027-08-31")));
 }
+
+TEST_F(ImportSchrijven, ANewStaffGroupIsStoredWithItsMembersAndItsLessonData)
+{
+    Laad(FVanaf.addDays(7));
+    // Katrien Van Acker and Sofie Martens together: no such group yet.
+    TIDList leden;
+    leden.Add(3);
+    leden.Add(1);
+    TPersoneelGroep* groep = FRun.FindPersoneelGroep(leden);
+    ASSERT_EQ(groep->FID, -1);
+    TRoosterLijn* lijn = FRun.rooster.Add(groep, nullptr, true, S("NED"), {S("1A")}, TWeektype::weekAB, 2,
+                                          Tijd(13, 0), Tijd(13, 50));
+    lijn->FNr = S("1");
+    lijn->FLLGroep.setklas(FRun.klas.FindID(6));
+    const int groepen = Value(S("SELECT COUNT(*) FROM PERSONEELGROEP")).toInt();
+    Schrijf();
+    EXPECT_TRUE(FLog.filter(S("Fout")).isEmpty()) << FLog.join(S("\n")).toStdString();
+
+    ASSERT_EQ(Value(S("SELECT COUNT(*) FROM PERSONEELGROEP")).toInt(), groepen + 1);
+    const int pgrID = Value(S("SELECT MAX(PGR_ID) FROM PERSONEELGROEP")).toInt();
+    EXPECT_EQ(groep->FID, pgrID);
+    EXPECT_EQ(Value(S("SELECT PGR_OMSCHRIJVING FROM PERSONEELGROEP WHERE PGR_ID = %1").arg(pgrID)).toString(),
+              groep->FOmschrijving);
+    EXPECT_EQ(Rows(S("SELECT PGD_PERSONEEL_FK FROM PERSONEELGROEPDETAIL WHERE PGD_PERSONEELGROEP_FK = %1 "
+                     "ORDER BY PGD_PERSONEEL_FK")
+                       .arg(pgrID)),
+              (QStringList{S("1"), S("3")}));
+    const QStringList punt = Rows(S("SELECT APU_ID, APU_BRON_FK, APU_TITEL, ALD_PERSONEELTYPE, ALD_PERSONEEL_FK, "
+                                    "ALD_PERSONEEL, ALD_VAK FROM AGENDAPUNT JOIN AGENDALESDATA ON "
+                                    "ALD_ID = APU_AGENDALESDATA_FK WHERE APU_ID > 30"));
+    ASSERT_EQ(punt.size(), 1);
+    const QStringList velden = punt.at(0).split(QLatin1Char('|'));
+    EXPECT_EQ(velden.mid(1), (QStringList{QString(), S("Nederlands"), S("1"), QString::number(pgrID),
+                                          groep->FOmschrijving, S("Nederlands")}));
+    // Both members' agendas and the class's.
+    EXPECT_EQ(Items(velden.at(0).toLongLong()), (QStringList{S("2|-1"), S("3|-1"), S("6|-1")}));
+}
