@@ -8,6 +8,7 @@
 #include "simulation/Frmlesverdelingscholen.h"
 #include "simulation/Frmselectlesverdeling.h"
 #include "simulation/Frmuurverdelingdetails.h"
+#include "import/Frmimportlesverdelingtijden.h"
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 #include "structure/Frmleseenheid.h"
@@ -28,23 +29,36 @@ namespace {
 constexpr auto cSchoolstructuur = "Schoolstructuur";
 constexpr auto cPersoneel = "Personeel";
 
-constexpr std::array<TRegistratie, 16> cRegistraties{{
+constexpr std::array<TRegistratie, 28> cRegistraties{{
     {"TLesuurForm", "Keuzelijsten|Lesuren", cSchoolstructuur, false},
     {"TLesEenheidForm", "Organisatie en studieaanbod|Leseenheden", cSchoolstructuur, false},
     {"TLesEenheidInGroepForm", "Hulpschermen|Leseenheden in groep aanmaken", cSchoolstructuur, false},
     {"TExportEDTForm", "Hulpschermen|Export gegevens naar EDT", cSchoolstructuur, false},
     {"TImportEDTForm", "Hulpschermen|Import gegevens vanuit EDT", cSchoolstructuur, false},
     {"TLesVerdelingForm", "Lesverdelingen|Lesverdelingen", cPersoneel, false},
+    {"TDiffLesverdelingForm", "Lesverdelingen|Verschil tussen lesverdelingen", cPersoneel, false},
     {"TLesGroepForm", "Lesverdelingen|Lesgroepen", cPersoneel, false},
+    {"TLeerlingInLeseenheidForm", "Hulpschermen|Inschrijvingen en loopbanen|Leerlingen over leseenheden verdelen",
+     "Leerlingen", false},
+    {"TKlasPartitiesForm", "Organisatie en studieaanbod|Klaspartities", cSchoolstructuur, false},
+    {"TBeheerAgendaForm", "Beheer agenda", "E&xtra", false},
     {"TLesEenheidPerKlasForm", "", "", false},
     {"TLesActiviteitPerKlasForm", "", "", false},
     {"TBrowseLesVerdelingInstellingenForm", "", "", false},
     {"TLesVerdelingScholenForm", "", "", false},
     {"TLesverdelingSimulatieForm", "", "", false},
     {"TUurverdelingSimulatieForm", "", "", false},
+    {"TLesverdelingOverzichtForm", "", "", false},
+    {"Tlesverdelingvervangingform", "", "", false},
     {"TSelectLesVerdelingForm", "", "", false},
+    {"TUurroosterForm", "", "", false},
+    {"TImportLesverdelingTijdenForm", "", "", false},
+    {"TKlasPartitieDetailsForm", "", "", false},
     {"TLesVerdelingGroepForm", "", "", true},
     {"TOverzettenGroepenDialoog", "", "", true},
+    {"TAgendaTriggersSchedulerDialog", "", "", true, 440},
+    {"TAgendaActionsSchedulerDialog", "", "", true, 441},
+    {"TAgendaNazichtJobDialog", "", "", true, 486},
 }};
 
 int InitCounter = 0;
@@ -80,6 +94,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesEenheidInGroepForm>(),
         FormClass<TLesGroepForm>(),
         FormClass<TUurverdelingSimulatieForm>(),
+        FormClass<TImportLesverdelingTijdenForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
@@ -107,7 +122,7 @@ void Register(TFormManager& manager)
         if (!formClass.IsValid())
             continue;
         if (row.Dialog)
-            manager.RegisterDialog(formClass, module);
+            manager.RegisterDialog(formClass, module).Number = row.Nummer;
         else
             manager.RegisterModuleForm(formClass, module, QString::fromUtf8(row.MenuPath),
                                        QString::fromUtf8(row.TopMenu));

@@ -29,6 +29,8 @@ struct TRegistratie
     const char* TopMenu;
     // A dialog the screens open: no menu place.
     bool Dialog;
+    // A dialog's server job number; 0 for none.
+    int Nummer = 0;
 };
 
 // In the order of registration: the screens, then the dialogs.

@@ -14,6 +14,7 @@
 #include "timetablingimport_export.h"
 #include "rtl/Datetime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -501,6 +502,32 @@ public:
     bool ConvertLeerlingGroep(TRoosterLijn& lijn);
     TPersoneelGroep* FindPersoneelGroep(int aPGID);
     TPersoneelGroep* FindPersoneelGroep(const TIDList& PSList);
+
+    // Matching (Importlesverdelingkoppelen.cpp): pairs every import line
+    // with a lesson hour that already is an agenda point, gives the lines
+    // left over a new hour, and logs what saving will change. Nothing is
+    // written to the database; each runs once per run.
+    void LinkBestaande();
+    void LinkNieuwe();
+    void OverzichtWrite(TDataSet& CDSAgendaPunten);
+    // The log's description of a distribution hour and of an hour of
+    // agenda lesson data.
+    static QString Omschrijving(const TDetail& detail, const TLesuur& uur);
+    static QString Omschrijving(const TLesData& data, const TLesuur& uur);
+
+    // Saving (Importlesverdelingschrijven.cpp): stores the matched run as
+    // weekly recurring agenda points from vanafDatum to TotDatum (31 August
+    // ending the school year), ends the points of lessons that are gone on
+    // the day before vanafDatum, and moves or orphans the points derived
+    // from them. Points and lesson data are stored on every post; the items
+    // and derived points of one point are applied together. Failures of one
+    // point are logged and the walk goes on.
+    void WriteTijden(TQumoClientDataSet& CDSagendaPunten, TQumoClientDataSet& CDSItems,
+                     TQumoClientDataSet& CDSPuntenAanPunt, TQumoClientDataSet& CDSLesdata, const QDate& vanafDatum,
+                     const QDate& TotDatum);
+    // The first date on or after vanafdatum on the ISO weekday lesdag
+    // (Monday 1 to Sunday 7).
+    static QDate GeefStartDatumAgendaPunt(const QDate& vanafdatum, int lesdag);
 
     void Log(const QString& text);
     void LogLijn(const QString& nr, const QString& text);

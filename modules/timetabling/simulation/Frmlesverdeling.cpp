@@ -181,7 +181,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S(cLinkUurverdeling), S(cLinkUurverdeling), S("TUurverdelingSimulatieForm"));
     AddFormLink(S(cLinkLeerkrachtverdeling), S(cLinkLeerkrachtverdeling), S("TLesverdelingSimulatieForm"));
     AddFormLink(S(cLinkVervangingen), S(cLinkVervangingen), S("TLesVerdelingVervangingenForm"));
-    AddFormLink(S(cLinkImport), S(cLinkImport), S("TImportWeekRoosterInAgendaForm"));
+    AddFormLink(S(cLinkImport), S(cLinkImport), S("TImportLesverdelingTijdenForm"));
     for (const char* name : {cLinkUurverdeling, cLinkLeerkrachtverdeling, cLinkVervangingen})
         FindFormLink(S(name))->Snapshot = true;
 

@@ -368,12 +368,13 @@ TEST_F(LesverdelingenTest, TheLinksOpenTheirScreensOnlyWhenRegisteredAndTheImpor
 {
     TLesVerdelingForm* form = OpenOverzicht();
     ASSERT_NE(form, nullptr);
-    // The screens of substitutions and imports are not registered yet:
+    // The screen of substitutions is not registered yet:
     // their links stay hidden.
     QStringList namen;
     for (const TQumoFormLink* link : form->OfferedFormLinks())
         namen << link->Name;
-    EXPECT_EQ(namen, (QStringList{S("Deelnemende scholen"), S("Uurverdeling"), S("Leerkrachtverdeling")}));
+    EXPECT_EQ(namen, (QStringList{S("Deelnemende scholen"), S("Uurverdeling"), S("Leerkrachtverdeling"),
+                                  S("Import weekrooster in agenda")}));
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 2));
     EXPECT_FALSE(form->FindFormLink(S("Import weekrooster in agenda"))->Available);
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 1));

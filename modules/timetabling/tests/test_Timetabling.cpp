@@ -60,6 +60,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         const char* Pad;
         const char* Menu;
         bool Dialoog;
+        int Nummer = 0;
     };
     const TRij verwacht[] = {
         {"TLesuurForm", "Keuzelijsten|Lesuren", "Schoolstructuur", false},
@@ -68,16 +69,29 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         {"TExportEDTForm", "Hulpschermen|Export gegevens naar EDT", "Schoolstructuur", false},
         {"TImportEDTForm", "Hulpschermen|Import gegevens vanuit EDT", "Schoolstructuur", false},
         {"TLesVerdelingForm", "Lesverdelingen|Lesverdelingen", "Personeel", false},
+        {"TDiffLesverdelingForm", "Lesverdelingen|Verschil tussen lesverdelingen", "Personeel", false},
         {"TLesGroepForm", "Lesverdelingen|Lesgroepen", "Personeel", false},
+        {"TLeerlingInLeseenheidForm", "Hulpschermen|Inschrijvingen en loopbanen|Leerlingen over leseenheden verdelen",
+         "Leerlingen", false},
+        {"TKlasPartitiesForm", "Organisatie en studieaanbod|Klaspartities", "Schoolstructuur", false},
+        {"TBeheerAgendaForm", "Beheer agenda", "E&xtra", false},
         {"TLesEenheidPerKlasForm", "", "", false},
         {"TLesActiviteitPerKlasForm", "", "", false},
         {"TBrowseLesVerdelingInstellingenForm", "", "", false},
         {"TLesVerdelingScholenForm", "", "", false},
         {"TLesverdelingSimulatieForm", "", "", false},
         {"TUurverdelingSimulatieForm", "", "", false},
+        {"TLesverdelingOverzichtForm", "", "", false},
+        {"Tlesverdelingvervangingform", "", "", false},
         {"TSelectLesVerdelingForm", "", "", false},
+        {"TUurroosterForm", "", "", false},
+        {"TImportLesverdelingTijdenForm", "", "", false},
+        {"TKlasPartitieDetailsForm", "", "", false},
         {"TLesVerdelingGroepForm", "", "", true},
         {"TOverzettenGroepenDialoog", "", "", true},
+        {"TAgendaTriggersSchedulerDialog", "", "", true, 440},
+        {"TAgendaActionsSchedulerDialog", "", "", true, 441},
+        {"TAgendaNazichtJobDialog", "", "", true, 486},
     };
     const auto rijen = Regtimetabling::Registraties();
     ASSERT_EQ(rijen.size(), std::size(verwacht));
@@ -87,6 +101,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_STREQ(rijen[i].MenuPath, verwacht[i].Pad);
         EXPECT_STREQ(rijen[i].TopMenu, verwacht[i].Menu);
         EXPECT_EQ(rijen[i].Dialog, verwacht[i].Dialoog);
+        EXPECT_EQ(rijen[i].Nummer, verwacht[i].Nummer);
     }
 
     LoadModule(Regtimetabling::ModuleName);
@@ -105,6 +120,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->MenuPath, S(rij.MenuPath)) << rij.ClassName;
         EXPECT_EQ(def->TopMenu, S(rij.TopMenu)) << rij.ClassName;
         EXPECT_EQ(def->Kind == TQumoFormKind::fkDialog, rij.Dialog) << rij.ClassName;
+        EXPECT_EQ(def->Number, rij.Nummer) << rij.ClassName;
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
                                           S("TLesVerdelingForm"), S("TLesGroepForm"), S("TLesEenheidPerKlasForm"),
@@ -112,7 +128,8 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
                                           S("TLesverdelingSimulatieForm"),
                                           S("TUurverdelingSimulatieForm"),
-                                          S("TSelectLesVerdelingForm"), S("TLesVerdelingGroepForm"),
+                                          S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
+                                          S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
