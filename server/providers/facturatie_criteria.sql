@@ -39,3 +39,25 @@ ORDER BY CID_CRITERIA_FK, CID_ID
 SELECT AG_ID, AG_CODE, AG_OMSCHRIJVING
 FROM ADMGROEP
 ORDER BY AG_CODE, AG_ID
+
+-- The ids of the documents of a book in a range of months and numbers.
+-- provider: DSPSelIDS
+-- params: CD_DETAILBOOK_FK integer default -1, JAARVAN integer default 0, MAANDVAN integer default 0, JAARTOT integer default 0, MAANDTOT integer default 0, VANDOC integer default 0, TOTDOC integer default 0
+-- rights: *
+SELECT CD_ID
+FROM COMMDOC
+WHERE CD_DETAILBOOK_FK = :CD_DETAILBOOK_FK
+  AND CD_YEAR * 12 + CD_MONTH BETWEEN :JAARVAN * 12 + :MAANDVAN AND :JAARTOT * 12 + :MAANDTOT
+  AND CD_DOCUMENT BETWEEN :VANDOC AND :TOTDOC
+ORDER BY CD_DOCUMENT, CD_ID
+
+-- The print rows job 200 prepared, one per document, in the order of their
+-- numbers.
+-- provider: DSPSelectFact
+-- params: JOBID integer default -1
+-- rights: *
+SELECT TN_JOBID, TN_ID, TN_COMMDOCUMENT_FK, TN_MAILRECIPIENT1, TN_MAILRECIPIENT2, TN_MAILRECIPIENT3, TN_EMAIL,
+       TN_ACCOUNTDESCRIPTION, TN_DATE, TN_DOCUMENT, TN_NAME, TN_FIRSTNAME, TN_TITLE, TN_ADDITIONALNAME
+FROM FACTAFDRUK
+WHERE TN_JOBID = :JOBID
+ORDER BY TN_DOCUMENT, TN_ID

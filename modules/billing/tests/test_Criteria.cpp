@@ -365,4 +365,46 @@ TEST_F(CriteriaTest, AStoredRowOutsideTheOfferedFieldsIsRefused)
     }
 }
 
+// Job 200 over a range of a book: the documents of the months and numbers,
+// of them those whose pupil meets the criterion.
+TEST_F(CriteriaTest, APrintWithACriterionKeepsTheDocumentsOfTheMatchingIdentifications)
+{
+    Exec(S("UPDATE LEERLING SET LL_VADERNATIONALITEIT_FK = 1 WHERE LL_ID = 1"));
+    Exec(S("UPDATE LEERLING SET LL_VADERNATIONALITEIT_FK = 2 WHERE LL_ID = 2"));
+    TEmbeddedSession& session = *FServer.Session();
+    const auto run = [&](int jobID, int criterium) {
+        QVariantList data(19);
+        data[0] = S("5");
+        data[1] = 2;
+        data[2] = 2025;
+        data[3] = 1;
+        data[4] = 2025;
+        data[5] = 12;
+        data[6] = 1;
+        data[7] = 2147483647;
+        data[8] = -1;
+        data[9] = 1;
+        data[10] = 0;
+        data[16] = criterium;
+        data[18] = 1;
+        session.ExecuteJob(200, jobID, data);
+        return Rows(S("SELECT TN_COMMDOCUMENT_FK, TN_NAME FROM FACTAFDRUK WHERE TN_JOBID = %1 ORDER BY TN_DOCUMENT")
+                        .arg(jobID));
+    };
+    EXPECT_EQ(run(9001, -1), (QStringList{S("1|Peeters"), S("2|Janssens")}));
+    EXPECT_EQ(run(9002, 1), QStringList{S("1|Peeters")});
+    TQumoClientDataSet ids(S("DSPSelIDS"), FServer.Connection());
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, int>>{
+             {"CD_DETAILBOOK_FK", 2}, {"JAARVAN", 2025}, {"MAANDVAN", 11}, {"JAARTOT", 2025}, {"MAANDTOT", 11},
+             {"VANDOC", 1}, {"TOTDOC", 2147483647}})
+        ids.ParamByName(S(name))->SetValue(value);
+    ids.Open();
+    EXPECT_EQ(ids.RecordCount(), 2);
+    TQumoClientDataSet fact(S("DSPSelectFact"), FServer.Connection());
+    fact.ParamByName(S("JOBID"))->SetValue(9002);
+    fact.Open();
+    ASSERT_EQ(fact.RecordCount(), 1);
+    EXPECT_EQ(fact.FieldByName(S("TN_FIRSTNAME"))->AsString(), S("Lotte"));
+}
+
 } // namespace
