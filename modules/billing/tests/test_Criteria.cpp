@@ -143,7 +143,7 @@ TEST_F(CriteriaTest, WithoutMainGroupsEveryCriterionShowsOnMainGroupZero)
     ASSERT_NE(overzicht, nullptr);
     EXPECT_EQ(overzicht->GetMasterBrowserForm(), nullptr);
     EXPECT_EQ(overzicht->CDSCriterias->ParamByName(S("MG_ID"))->Value().toInt(), 0);
-    EXPECT_EQ(overzicht->CDSCriterias->RecordCount(), 3);
+    EXPECT_EQ(overzicht->CDSCriterias->RecordCount(), 4);
     auto* fiche = dynamic_cast<TfCriteriaForm*>(
         Mgrdock::NewQumoForm(overzicht, TfCriteriaForm::StaticClassName(), overzicht->MainDataSource()));
     ASSERT_NE(fiche, nullptr);
