@@ -4,6 +4,8 @@
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
+#include "criteria/Frmfcriteriadetail.h"
+#include "criteria/Frmocriteria.h"
 #include "documents/Frmfdetaillijnen.h"
 #include "documents/Frmfdocument.h"
 #include "documents/Frmodocumenten.h"
@@ -220,6 +222,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToTempDetailSCForm>(),
         FormClass<TfTempDetailSCForm>(),
         FormClass<TfVastgRechtForm>(),
+        FormClass<ToCriteriaForm>(),
+        FormClass<TfCriteriaForm>(),
+        FormClass<TfCriteriaDetailForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

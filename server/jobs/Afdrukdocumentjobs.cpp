@@ -3,8 +3,10 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Criteriafilter.h"
 #include "rtl/Literal.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
@@ -36,6 +38,37 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode)
          {S("CD_ID"), document}});
 }
 
+int Waarde(const QVariantList& data, int index, int none)
+{
+    return data.at(index).isNull() ? none : Builtinjobs::JobInt(data, index, JobAfdrukDocumenten);
+}
+
+// The documents of a range: the book (1), from year and month (2, 3) to
+// year and month (4, 5), numbers from and to (6, 7), the account period (8,
+// -1 for every one), and of them those whose identification meets the
+// criterion (16, -1 for none); in the order of their numbers.
+QList<qint64> Selectie(TEmbeddedSession& session, const QVariantList& data)
+{
+    const int van = Waarde(data, 2, 0) * 12 + Waarde(data, 3, 0);
+    const int tot = Waarde(data, 4, 0) * 12 + Waarde(data, 5, 0);
+    const int rekening = Waarde(data, 8, -1);
+    QSqlQuery q = session.Exec(S("SELECT CD_ID, CD_TYPEIDEN, CD_IDEN_FK FROM COMMDOC WHERE CD_DETAILBOOK_FK = :DB_ID "
+                                 "AND CD_YEAR * 12 + CD_MONTH BETWEEN :VAN AND :TOT AND CD_DOCUMENT BETWEEN :VANDOC "
+                                 "AND :TOTDOC AND (:AC_ID <= 0 OR CD_ACCOUNT_FK = :AC_ID) ORDER BY CD_DOCUMENT, CD_ID"),
+                               {{S("DB_ID"), Waarde(data, 1, -1)},
+                                {S("VAN"), van},
+                                {S("TOT"), tot},
+                                {S("VANDOC"), Waarde(data, 6, 0)},
+                                {S("TOTDOC"), Waarde(data, 7, 0)},
+                                {S("AC_ID"), rekening}});
+    QList<qint64> ids;
+    const int criterium = Waarde(data, 16, -1);
+    while (q.next())
+        if (Criteriafilter::Voldoet(session, criterium, q.value(1).toString(), q.value(2).toLongLong()))
+            ids << q.value(0).toLongLong();
+    return ids;
+}
+
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
@@ -44,8 +77,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     session.RequireRight(S("TfDDocSCvForm"), urRead);
     const int mode = Builtinjobs::JobInt(data, 18, JobAfdrukDocumenten);
     if (mode == Afdrukdocumentjobs::ModeDocument || mode == Afdrukdocumentjobs::ModeDetail) {
-        const qint64 document = Builtinjobs::JobInt(data, 10, JobAfdrukDocumenten);
-        SchrijfRij(session, jobID, document, mode);
+        const qint64 document = data.at(10).isNull() ? 0 : Builtinjobs::JobInt(data, 10, JobAfdrukDocumenten);
+        if (document != 0)
+            SchrijfRij(session, jobID, document, mode);
+        else
+            for (const qint64 id : Selectie(session, data))
+                SchrijfRij(session, jobID, id, mode);
     } else if (mode == Afdrukdocumentjobs::ModePom) {
         for (const QString& part : data.at(17).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             bool ok = false;

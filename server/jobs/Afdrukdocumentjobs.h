@@ -3,7 +3,10 @@
 // (FACTAFDRUK, by job id), which the document prints and the mail screens
 // read.
 //
-// Job data of 19 values; those read here: 10 the document id, 17 the ids
+// Job data of 19 values; those read here: 10 the document id (0 for a
+// range: the book 1, from year and month 2 and 3, to year and month 4 and
+// 5, the numbers 6 to 7, the account period 8 (-1 every one) and the
+// criterion 16 (-1 none) its documents' identifications must meet), 17 the ids
 // of the POM run (";"-separated), 18 the mode: 1 a document, 2 a document
 // with its detail list, 4 the POM registration of the documents of value
 // 17 (their rows are marked TN_POM "+"). Modes 1 and 2 write one row per

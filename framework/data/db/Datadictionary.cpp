@@ -123,7 +123,7 @@ void SetFieldContentsType(const QString& table, const QString& field, int conten
     const QString key = FieldKey(field);
     if (key.isEmpty())
         return;
-    if (contents < fcInteger || contents > fcDecimal)
+    if (contents < fcInteger || contents > fcYesNo)
         Dictionary().Contents.remove(key);
     else
         Dictionary().Contents.insert(key, contents);

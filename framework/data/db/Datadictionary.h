@@ -44,7 +44,8 @@ enum TFieldContents
     fcInteger = 0,
     fcText = 1,
     fcDate = 2,
-    fcDecimal = 3
+    fcDecimal = 3,
+    fcYesNo = 4
 };
 QUMODATA_EXPORT void SetFieldParamType(const QString& table, const QString& field, const QString& paramType);
 // Empty when the field has no code table.
