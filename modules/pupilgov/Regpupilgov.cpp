@@ -2,6 +2,7 @@
 
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
+#include "register/Frmircapaciteiten.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 
 #include "comn/Cliconf.h"
@@ -136,6 +137,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TProbAfwZendingForm>());
     add(FormClass<TTellingGONZendingForm>());
     add(FormClass<TStudiebewijzenZendingForm>());
+    add(FormClass<TIRInstellingenForm>());
+    add(FormClass<TIRCapaciteitenForm>());
     return classes;
 }
 

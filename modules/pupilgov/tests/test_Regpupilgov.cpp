@@ -116,7 +116,9 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     EXPECT_EQ(klassen, (QStringList{S("TInstellingenDepartementForm"), S("TOnderwijsAanHuisZendingForm"),
                                     S("TKleuterAanwezighedenZendingForm"), S("TTellingStagesZendingForm"),
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
-                                    S("TTellingZiekenhuisZendingForm"), S("TProbAfwZendingForm"),
+                                    S("TTellingZiekenhuisZendingForm"),
+                                    S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
+                                    S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {
         EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
