@@ -5,6 +5,8 @@
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -130,8 +133,17 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSInstellingen->SetReadOnly(true);
     FCDSCapaciteiten = CreateClientDataSet(S(cCapaciteitenProvider), S("CDSCapaciteiten"));
     FCDSCapaciteiten->SetIDField(S("IRC_ID"));
+    FCDSCapaciteiten->AddCalcField(S("IRC_Omschrijving"), TFieldType::ftString, 150);
+    FCDSCapaciteiten->OnCalcFields = [this](TDataSet& ds) {
+        ds.FieldByName(S("IRC_Omschrijving"))->SetAsString(OmschrijvingVan(ds));
+    };
+    AddReportDef(S("Capaciteiten"), S("capaciteiten.arf"), true);
     FCDSVeranderingen = CreateClientDataSet(S(cVeranderingenProvider), S("CDSVeranderingen"));
     FCDSVeranderingen->SetIDField(S("IRV_ID"));
+    FCDSVeranderingen->AddCalcField(S("Verklaring"), TFieldType::ftString, 30);
+    FCDSVeranderingen->OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName(S("Verklaring"))->SetAsString(Irtypes::Verklaring(Waarde(ds, "IRV_VORIGEZITTENDINDICATOR")));
+    };
     FCDSPeriodes = CreateClientDataSet(S(cPeriodesProvider), S("CDSPeriodes"));
     FCDSPeriodes->SetReadOnly(true);
     FCDSUitzonderingen = CreateClientDataSet(S(cPeriodesProvider), S("CDSUitzonderingen"));
@@ -507,8 +519,14 @@ QString TIRCapaciteitenForm::OmschrijvingVanRij() const
 {
     if (!FCDSCapaciteiten->Active() || FCDSCapaciteiten->IsEmpty())
         return QString();
-    const int type = Type();
-    const QVariant niveau = Waarde(*FCDSCapaciteiten, "IRC_NIVEAU_FK");
+    return OmschrijvingVan(*FCDSCapaciteiten);
+}
+
+QString TIRCapaciteitenForm::OmschrijvingVan(const TDataSet& rij) const
+{
+    const TField* typeVeld = rij.FindField(S("IRC_NIVEAUTYPE"));
+    const int type = typeVeld == nullptr || typeVeld->IsNull() ? -1 : MaskType(typeVeld->AsInteger());
+    const QVariant niveau = Waarde(rij, "IRC_NIVEAU_FK");
     const auto opzoeken = [&niveau](TDataSet* ds, const char* sleutel, const char* code,
                                     const char* naam) -> std::pair<QString, QString> {
         if (ds == nullptr || !ds->Active() || niveau.isNull())
@@ -1208,4 +1226,24 @@ void TIRCapaciteitenForm::VolzetOpheffen()
         VoegVeranderingToe(dialoog.GetTijdstip(), vorige, QVariant(), zittend, MarkerOpheffen);
     });
     ToonCapaciteit();
+}
+
+// --- printing
+
+void TIRCapaciteitenForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("SJ_ID=%1").arg(FSJ_ID) << S("IS_ID=%1").arg(FIS_ID);
+}
+
+QString TIRCapaciteitenForm::GetReportFileName(const QString& reportName)
+{
+    // The layout shipped with the module while the report folder has none.
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
 }

@@ -87,6 +87,8 @@ public:
 
 protected:
     void InitDataModule() override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     bool ConfirmDelete(TDataSet& dataSet) override;
 
@@ -121,6 +123,7 @@ private:
                             const QVariant& vorigeZittend, const QVariant& vorigeZittendInd);
     QString NodeTekstVanRij() const;
     QString OmschrijvingVanRij() const;
+    QString OmschrijvingVan(const TDataSet& rij) const;
     QString Pad() const;
     int Flags() const;
     int Type() const;

@@ -5,6 +5,7 @@
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "register/Dlgircapaciteit.h"
@@ -377,6 +378,26 @@ TEST_F(IRCapaciteitenTest, ANewCapacityWithNoPlacesIsStoredWithZero)
                                      "IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 7"));
     EXPECT_EQ(rijen, (QStringList{S("0|0|0|5|7|9711")}));
     EXPECT_EQ(nieuw->text(0), S("Adm groep (006246) Eerste leerjaar A"));
+    delete form;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IRCapaciteitenTest, TheCapacitiesPrintWithTheirDescriptions)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->AllowsPrint());
+    const QString pdf = FConfig.path() + S("/capaciteiten.pdf");
+    form->ReportExport(S("Capaciteiten"), S("PDF"), pdf, false);
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Capaciteiten inschrijvingsregister"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Instelling (SMZ) Sint-Michiels"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Adm groep (006246) Eerste leerjaar A"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Vestigingsplaats (20) Parkwijk"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("120"))) << text.toStdString();
     delete form;
 }
 
