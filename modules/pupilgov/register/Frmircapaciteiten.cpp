@@ -148,6 +148,11 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSPeriodes->SetReadOnly(true);
     FCDSUitzonderingen = CreateClientDataSet(S(cPeriodesProvider), S("CDSUitzonderingen"));
     FCDSUitzonderingen->SetReadOnly(true);
+    FCDSUitzonderingen->AddCalcField(S("IRP_TypeOmschrijving"), TFieldType::ftString, 250);
+    FCDSUitzonderingen->OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName(S("IRP_TypeOmschrijving"))
+            ->SetAsString(StringVoorrangsgroep(MaskType(ds.FieldByName(S("IRP_TYPE"))->AsInteger())));
+    };
     FCDSSites = CreateClientDataSet(S("DSPSelectVPPerIS"), S("CDSSites"));
     FCDSKlassen = CreateClientDataSet(S("DSPSelectKlas"), S("CDSKlassen"));
     FCDSAG = CreateClientDataSet(S("DSPIRBeschikbareAG"), S("CDSAG"));
@@ -211,6 +216,11 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FTree->header()->setStretchLastSection(false);
     FTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     FTree->header()->setMinimumSectionSize(40);
+    // The description takes what the number columns leave.
+    for (int kolom = 1; kolom < 7; ++kolom) {
+        FTree->header()->setSectionResizeMode(kolom, QHeaderView::Interactive);
+        FTree->setColumnWidth(kolom, 62);
+    }
     connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { RunUserAction([this] { NodeGekozen(); }); });
     FTree->OnMove = [this](qint64 id, qint64 doel, bool naast) {
         RunUserAction([this, id, doel, naast] { MoveCapaciteit(id, doel, naast); });
@@ -364,12 +374,14 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     knoppen->addStretch(1);
     rl->addLayout(knoppen);
     rl->addWidget(FPCDetails, 1);
+    rl->addStretch(0);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(links);
     splitter->addWidget(rechts);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({680, 420});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(splitter, 1);
@@ -485,7 +497,8 @@ void TIRCapaciteitenForm::OpenAlles()
     if (FCDSVeranderingen->Active())
         FCDSVeranderingen->HideFields({"IRV_ID", "IRV_CAPACITEIT_FK", "IRV_VERANDERDDOOR", "IRV_VERANDERDOP"});
     if (FCDSUitzonderingen->Active())
-        FCDSUitzonderingen->ShowOnlyFields({{"IRP_TYPE", "Type omschrijving"}, {"IRP_VAN", "Vanaf"}, {"IRP_TOT", "Tot"}});
+        FCDSUitzonderingen->ShowOnlyFields(
+            {{"IRP_TypeOmschrijving", "Type omschrijving"}, {"IRP_VAN", "Vanaf"}, {"IRP_TOT", "Tot"}});
     if (FCDSCapaciteiten->Active())
         FCDSCapaciteiten->SetDisplayLabels({{"IRC_AANTAL", "Aantal"}, {"IRC_AANTALINDICATOR", "Aantal indicator-LL"}});
     BouwBoom();
