@@ -385,6 +385,33 @@ TEST_F(IRCapaciteitenTest, ANewCapacityWithNoPlacesIsStoredWithZero)
 
 namespace {
 
+TEST_F(IRCapaciteitenTest, SuccessiveNewCapacitiesBecomeSiblingsAndCancelRemovesTheNode)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(5);
+    Trigger(form, "ANieuw");
+    EXPECT_FALSE(form->TVCapaciteiten()->isEnabled());
+    Trigger(form, "AAnnuleren");
+    EXPECT_TRUE(form->TVCapaciteiten()->isEnabled());
+    EXPECT_EQ(form->NodeVan(5)->childCount(), 2);
+
+    form->SelecteerCapaciteit(5);
+    Trigger(form, "ANieuw");
+    form->CBTypeNiveau()->setCurrentIndex(form->CBTypeNiveau()->findData(1));
+    emit form->CBTypeNiveau()->activated(form->CBTypeNiveau()->currentIndex());
+    form->findChild<TQumoLookupEdit*>(S("LENiveau"))->SetLookupID(102);
+    Trigger(form, "ABewaren");
+    // The new capacity is selected; the next one goes beside it.
+    Trigger(form, "ANieuw");
+    EXPECT_EQ(form->TVCapaciteiten()->currentItem()->parent(), form->NodeVan(5));
+    Trigger(form, "AAnnuleren");
+    EXPECT_EQ(form->NodeVan(5)->childCount(), 3);
+    EXPECT_EQ(Rows(S("SELECT IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 7")),
+              (QStringList{S("5|1|102")}));
+    delete form;
+}
+
 TEST_F(IRCapaciteitenTest, TheCapacitiesPrintWithTheirDescriptions)
 {
     auto* form = Open(2);
