@@ -16,6 +16,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -168,6 +169,12 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSKGOV = code("KGOV");
     FCDSCheck1GSO = CreateClientDataSet(S(cCheck1GSOProvider), S("CDSCheck1GSO"));
     FCDSCheck1GSO->SetReadOnly(true);
+
+    // The other screens hear of the changes the server accepted.
+    for (TQumoClientDataSet* ds : {FCDSCapaciteiten, FCDSVeranderingen})
+        ds->AddAppliedNotification([this](TQumoClientDataSet& gewijzigd) {
+            Notifyevents::SendNotifyEvent(EventGegevensGewijzigd, ClassName(), gewijzigd.ProvName());
+        });
 
     FDSCapaciteiten = CreateDataSource(FCDSCapaciteiten);
     SetMainDataSource(FDSCapaciteiten);
@@ -1239,6 +1246,25 @@ void TIRCapaciteitenForm::VolzetOpheffen()
         VoegVeranderingToe(dialoog.GetTijdstip(), vorige, QVariant(), zittend, MarkerOpheffen);
     });
     ToonCapaciteit();
+}
+
+// --- changes made by other screens
+
+void TIRCapaciteitenForm::NotifyEvent(TQumoNotifyEvent& event)
+{
+    TQumoDBForm::NotifyEvent(event);
+    if (event.Type != EventGegevensGewijzigd || event.Sender.compare(ClassName(), Qt::CaseInsensitive) == 0)
+        return;
+    const auto is = [&event](const char* provider) { return event.Key.compare(S(provider), Qt::CaseInsensitive) == 0; };
+    if (!is(cCapaciteitenProvider) && !is(cVeranderingenProvider) && !is(cPeriodesProvider))
+        return;
+    if (FCDSCapaciteiten->State() == dsEdit || FCDSCapaciteiten->State() == dsInsert)
+        return;
+    const qint64 id = HuidigID();
+    OpenAlles();
+    SelecteerCapaciteit(id);
+    ToonCapaciteit();
+    event.Handled = true;
 }
 
 // --- printing

@@ -89,6 +89,7 @@ protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    void NotifyEvent(TQumoNotifyEvent& event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     bool ConfirmDelete(TDataSet& dataSet) override;
 

@@ -36,6 +36,11 @@ inline constexpr int FlagVerklaard = 4; // bit 2: declared full
 inline constexpr int MarkerVolzet = -2;
 inline constexpr int MarkerOpheffen = -1;
 
+// The notification the register's screens send when the server accepted a
+// change of their rows: the sender is the screen's class, the key the
+// provider's name.
+inline constexpr int EventGegevensGewijzigd = 1;
+
 // The stored type is read with its high bit masked.
 inline int MaskType(int stored) { return stored & 127; }
 

@@ -14,6 +14,7 @@
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Notifyevents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -384,6 +385,24 @@ TEST_F(IRCapaciteitenTest, ANewCapacityWithNoPlacesIsStoredWithZero)
 } // namespace
 
 namespace {
+
+TEST_F(IRCapaciteitenTest, ChangesOfAnotherScreenReopenTheData)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->EersteInschrijving(), QDate(2026, 3, 16));
+    Exec(S("INSERT INTO IRVOORRANGSPERIODE (IRP_ID, IRP_INSTELLING_FK, IRP_SCHOOLJAAR_FK, IRP_TYPE, IRP_VAN, IRP_TOT) "
+           "VALUES (90, 2, 2, 2, '2026-02-02', '2026-02-13')"));
+    Exec(S("UPDATE IRCAPACITEIT SET IRC_AANTAL = 130 WHERE IRC_ID = 6"));
+    // Its own class is ignored.
+    Notifyevents::SendNotifyEvent(Irtypes::EventGegevensGewijzigd, S("TIRCapaciteitenForm"), S("DSPIRCapaciteiten"));
+    EXPECT_EQ(form->NodeVan(6)->text(1), S("120"));
+    Notifyevents::SendNotifyEvent(Irtypes::EventGegevensGewijzigd, S("TIRVoorrangsperiodesForm"),
+                                  S("DSPIRvoorrangsperiodes"));
+    EXPECT_EQ(form->EersteInschrijving(), QDate(2026, 2, 2));
+    EXPECT_EQ(form->NodeVan(6)->text(1), S("130"));
+    delete form;
+}
 
 TEST_F(IRCapaciteitenTest, SuccessiveNewCapacitiesBecomeSiblingsAndCancelRemovesTheNode)
 {
