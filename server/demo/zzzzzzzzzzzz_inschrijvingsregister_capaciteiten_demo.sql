@@ -1,9 +1,8 @@
 -- The capacity trees of the registration register in 2026-2027. De
 -- Zonnebloem (primary): the whole school over the sixth year at the
--- Schoolstraat, with the fourth year under it, and the main structure
--- beside it; its sixth year was raised once in February. Sint-Michiels
--- (secondary): the school groups the first year A, which keeps a register,
--- and the site Parkwijk, used for full declarations.
+-- Schoolstraat, raised once in February. Sint-Michiels (secondary): the
+-- school groups the site Parkwijk, used for full declarations, and the
+-- site Kerkplein, which groups the first year A with its register.
 INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGVAN, AG_HOOFDSTRUCTUUR_FKP)
 SELECT 9711, '006246', 'Eerste leerjaar A', 'S', '2018-09-01',
        (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311');
@@ -17,15 +16,12 @@ UPDATE IRCAPACITEIT SET IRC_AANTALINGESCHREVEN = 2 WHERE IRC_ID = 1;
 INSERT INTO IRCAPACITEIT (IRC_ID, IRC_INSTELLING_FK, IRC_SCHOOLJAAR_FK, IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE,
                           IRC_NIVEAU_FK, IRC_AANTAL, IRC_AANTALINDICATOR, IRC_AANTALZITTEND, IRC_VLAGGEN, IRC_FLAGS)
 VALUES
-    (3, 1, 2, 2, 3, 7724, 24, 0, 0, 1, 1),
     (5, 2, 2, NULL, 0, 2, 0, 0, 0, 0, 0),
-    (6, 2, 2, 5, 7, 9711, 120, 30, 10, 1, 1),
-    (7, 2, 2, 5, 1, 103, 60, 0, 5, 2, 2);
-INSERT INTO IRCAPACITEIT (IRC_ID, IRC_INSTELLING_FK, IRC_SCHOOLJAAR_FK, IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE,
-                          IRC_NIVEAU_FK, IRC_AANTAL, IRC_AANTALINDICATOR, IRC_AANTALZITTEND, IRC_VLAGGEN, IRC_FLAGS)
-SELECT 4, 1, 2, NULL, 2, MIN(P_ID), 200, 0, 0, 0, 0 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211';
+    (6, 2, 2, 8, 7, 9711, 120, 30, 10, 1, 1),
+    (7, 2, 2, 5, 1, 103, 60, 0, 5, 2, 2),
+    (8, 2, 2, 5, 1, 102, 0, 0, 0, 0, 0);
 UPDATE IRCAPACITEIT SET IRC_AANTALINGESCHREVEN = 20 WHERE IRC_ID = 7;
-UPDATE GENERATORS SET GEN_WAARDE = 7 WHERE GEN_NAAM = 'GEN_IRCAPACITEIT';
+UPDATE GENERATORS SET GEN_WAARDE = 8 WHERE GEN_NAAM = 'GEN_IRCAPACITEIT';
 
 INSERT INTO IRCAPACITEITSVERANDERING (IRV_ID, IRV_CAPACITEIT_FK, IRV_DATUM, IRV_VORIGE, IRV_VORIGEINDICATOR,
                                       IRV_VORIGEZITTEND, IRV_VORIGEZITTENDINDICATOR) VALUES

@@ -99,23 +99,27 @@ protected:
 
 TEST_F(IRCapaciteitenTest, TheTreeIsBuiltBreadthFirstWithEmptyZeroColumns)
 {
-    auto* form = Open(1);
+    auto* form = Open(2);
     ASSERT_NE(form, nullptr);
-    const QString hoof = Value(S("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '211' "
-                                 "ORDER BY P_ID"))
-                             .toString();
+    // Children in dataset order under their parent, grandchildren below.
     EXPECT_EQ(Boom(*form->TVCapaciteiten()),
-              (QStringList{S("Instelling (BAZ) De Zonnebloem;180;;;;;"),
-                           S("  Vestigingsplaats (30) Schoolstraat;26;6;20;4;1;3"),
-                           S("    (4) Vierde leerjaar;24;;;;;"),
-                           S("Hoofdstructuur (211) ") + hoof + S(";200;;;;;")}));
+              (QStringList{S("Instelling (SMZ) Sint-Michiels;;;;;;"), S("  Vestigingsplaats (20) Parkwijk;60;;;5;;"),
+                           S("  Vestigingsplaats (10) Kerkplein;;;;;;"),
+                           S("    Adm groep (006246) Eerste leerjaar A;120;30;90;10;;")}));
     // The columns are the parts of the node text; the first node is selected.
-    QTreeWidgetItem* site = form->NodeVan(2);
-    ASSERT_NE(site, nullptr);
-    EXPECT_EQ(site->text(0), S("Vestigingsplaats (30) Schoolstraat"));
-    EXPECT_EQ(site->text(3), S("20"));
-    EXPECT_EQ(form->TVCapaciteiten()->currentItem(), form->NodeVan(1));
+    QTreeWidgetItem* groep = form->NodeVan(6);
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->text(0), S("Adm groep (006246) Eerste leerjaar A"));
+    EXPECT_EQ(groep->text(3), S("90"));
+    EXPECT_EQ(form->TVCapaciteiten()->currentItem(), form->NodeVan(5));
     EXPECT_EQ(form->TVCapaciteiten()->headerItem()->text(6), S("# zit n ind"));
+    EXPECT_EQ(form->EersteInschrijving(), QDate(2026, 3, 16));
+    delete form;
+
+    form = Open(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Boom(*form->TVCapaciteiten()), (QStringList{S("Instelling (BAZ) De Zonnebloem;180;;;;;"),
+                                                          S("  Vestigingsplaats (30) Schoolstraat;26;6;20;4;1;3")}));
     EXPECT_EQ(form->EersteInschrijving(), QDate(2026, 1, 12));
     delete form;
 }
@@ -213,7 +217,7 @@ TEST_F(IRCapaciteitenTest, EditRightsFollowTheKindAndTheFirstRegistrationDate)
 {
     Exec(S("UPDATE IRCAPACITEIT SET IRC_FLAGS = 6 WHERE IRC_ID = 7"));
     Exec(S("INSERT INTO IRCAPACITEIT (IRC_ID, IRC_INSTELLING_FK, IRC_SCHOOLJAAR_FK, IRC_BOVENLIGGEND_FK, "
-           "IRC_NIVEAUTYPE, IRC_NIVEAU_FK, IRC_AANTAL, IRC_FLAGS) VALUES (8, 2, 2, 5, 1, 102, 40, 2)"));
+           "IRC_NIVEAUTYPE, IRC_NIVEAU_FK, IRC_AANTAL, IRC_FLAGS) VALUES (9, 2, 2, 5, 1, 102, 40, 2)"));
     const struct
     {
         int Capaciteit;
@@ -221,7 +225,7 @@ TEST_F(IRCapaciteitenTest, EditRightsFollowTheKindAndTheFirstRegistrationDate)
         bool Bewerkbaar;
     } cases[] = {
         {7, QDate(2026, 3, 1), false}, // declared full
-        {8, QDate(2026, 3, 1), true},  // for full declaration, not declared
+        {9, QDate(2026, 3, 1), true},  // for full declaration, not declared
         {6, QDate(2026, 3, 1), true},  // register, before the first registration date
         {6, QDate(2026, 3, 16), false}, // register, from that date on
         {5, QDate(2026, 4, 1), true},  // grouping
@@ -349,7 +353,8 @@ TEST_F(IRCapaciteitenTest, MovingPostsTheNewParentAtOnce)
     EXPECT_EQ(form->NodeVan(7)->parent(), form->NodeVan(6));
     // With Ctrl: beside the target.
     form->MoveCapaciteit(7, 6, true);
-    EXPECT_EQ(Capaciteit(7).section(QLatin1Char('|'), 4), S("5"));
+    EXPECT_EQ(Capaciteit(7).section(QLatin1Char('|'), 4), S("8"));
+    EXPECT_EQ(form->NodeVan(7)->parent(), form->NodeVan(8));
     form->MoveCapaciteit(7, 5, true);
     EXPECT_EQ(Capaciteit(7).section(QLatin1Char('|'), 4), S("0"));
     EXPECT_EQ(form->NodeVan(7)->parent(), nullptr);
@@ -376,7 +381,7 @@ TEST_F(IRCapaciteitenTest, ANewCapacityWithNoPlacesIsStoredWithZero)
     Trigger(form, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     const QStringList rijen = Rows(S("SELECT IRC_AANTAL, IRC_AANTALINDICATOR, IRC_FLAGS, IRC_BOVENLIGGEND_FK, "
-                                     "IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 7"));
+                                     "IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8"));
     EXPECT_EQ(rijen, (QStringList{S("0|0|0|5|7|9711")}));
     EXPECT_EQ(nieuw->text(0), S("Adm groep (006246) Eerste leerjaar A"));
     delete form;
@@ -426,7 +431,7 @@ TEST_F(IRCapaciteitenTest, SuccessiveNewCapacitiesBecomeSiblingsAndCancelRemoves
     EXPECT_EQ(form->TVCapaciteiten()->currentItem()->parent(), form->NodeVan(5));
     Trigger(form, "AAnnuleren");
     EXPECT_EQ(form->NodeVan(5)->childCount(), 3);
-    EXPECT_EQ(Rows(S("SELECT IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 7")),
+    EXPECT_EQ(Rows(S("SELECT IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8")),
               (QStringList{S("5|1|102")}));
     delete form;
 }
