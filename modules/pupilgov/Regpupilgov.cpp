@@ -2,6 +2,7 @@
 
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
+#include "register/Frmircapaciteiten.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
@@ -141,6 +142,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TStudiebewijzenZendingForm>());
     add(FormClass<TBrowseDiscimusRaadplegingenForm>());
     add(FormClass<TDiscimusJobWizardForm>());
+    add(FormClass<TIRInstellingenForm>());
+    add(FormClass<TIRCapaciteitenForm>());
     return classes;
 }
 
