@@ -1,0 +1,22 @@
+-- The participant page of the adult-education enrolment wizard (job 347):
+-- the job's participant row, which the page inserts for a new person or
+-- the job prepares from the stored participant, with the texts of its
+-- look-ups. Job rows are their own session's only.
+
+-- provider: DSPIWCursist
+-- params: J_JOBID integer default -1 alias jobid
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: POSTNRGEBGEMEENTE varchar(10) readonly, GEBGEMEENTE varchar(80) readonly, POSTNRGEMEENTE varchar(10) readonly, GEMEENTE varchar(80) readonly, NATIONALITEIT varchar(80) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER5, J_INTEGER6,
+       J_INTEGER7, J_INTEGER8, J_INTEGER9, J_INTEGER10, J_INTEGER12, J_INTEGER13, J_INTEGER14, J_INTEGER15,
+       J_INTEGER16, J_INTEGER17, J_TEXT1, J_TEXT2, J_TEXT3, J_TEXT4, J_TEXT5, J_TEXT6, J_TEXT7, J_TEXT8, J_TEXT9,
+       J_SHORTTEXT1, J_SHORTTEXT2, J_SHORTTEXT3, J_SHORTTEXT4, J_SHORTTEXT5, J_LONGTEXT1, J_LONGTEXT3,
+       J_EXTRALONGTEXT1, J_DATE1, J_DATE2,
+       GB.GM_POSTNUMMER AS POSTNRGEBGEMEENTE, GB.GM_DEELGEMEENTE AS GEBGEMEENTE,
+       AD.GM_POSTNUMMER AS POSTNRGEMEENTE, AD.GM_DEELGEMEENTE AS GEMEENTE, NA_OMSCHRIJVING AS NATIONALITEIT
+FROM JOBDATA
+LEFT JOIN GEMEENTE GB ON GB.GM_ID = J_INTEGER5
+LEFT JOIN GEMEENTE AD ON AD.GM_ID = J_INTEGER10
+LEFT JOIN NATIONALITEIT ON NA_ID = J_INTEGER6
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 347 AND J_TYPERECORD = 0
+ORDER BY J_ID
