@@ -8,6 +8,7 @@
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
+#include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "Moduletest.h"
 #include <QSqlQuery>
 #include "db/Db.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
         FScherm = std::make_unique<TQumoForm>();
         FScherm->SetConnection(FServer.Connection());
         FPagina = std::make_unique<TVWOInsCursistFrame>();
@@ -165,6 +167,7 @@ TEST_F(FravwocursistTest, AFoundParticipantPreparesJob347AndShowsHisRow)
     FPagina->BSearch->click();
     ASSERT_EQ(FPagina->CursistID(), cRaes);
     EXPECT_TRUE(FPagina->CursistIdentified());
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
     ASSERT_EQ(FVoorbereid.size(), 1);
     QStringList waarden;
     for (const QVariant& v : FVoorbereid[0].toList())
@@ -329,8 +332,9 @@ TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
     FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
     FPagina->cmbToestemmingPub->setCurrentIndex(1);
     EXPECT_TRUE(FPagina->NextOK());
+    FDialogs.Clear();
     Typ(FPagina->EBanknummer, S("BE71096123456768"));
-    EXPECT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Checksum voor IBAN BE71096123456768 verkeerd")});
     EXPECT_FALSE(FPagina->NextOK());
     FDialogs.Clear();
     // Checked with python-stdnum: a valid IBAN, written in groups.

@@ -33,12 +33,15 @@ void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
         return;
     QSqlQuery q = session.Exec(
         S("SELECT LL_ID, LL_VOORNAAM, LL_NAAM, LL_VOORNAAM2, LL_RIJKSREGISTERNR, LL_GSM, LL_NOODTELEFOON, "
-          "LL_BANKREKENING, LL_BANKREKENINGBIC, LL_GESLACHT, LL_GEBOORTEDATUMONGEKEND, LL_HUISNUMMER, "
-          "LL_STRAAT, LL_EMAIL, LL_GEBOORTEDATUM, LL_VERBLIJFGELDIGTOT, LL_GEBOORTEGEMEENTE_FK, "
+          "LL_BANKREKENING, LL_BANKREKENINGBIC, LL_GESLACHT, LL_GEBOORTEDATUMONGEKEND, LA_STRAATNR, "
+          "LA_STRAATBUS, LA_STRAAT, LA_TELEFOON, LL_EMAIL, LL_GEBOORTEDATUM, LL_VERBLIJFGELDIGTOT, LL_GEBOORTEGEMEENTE_FK, "
           "LL_NATIONALITEIT_FK, LL_MOEDERTAAL_FKP, LL_NOODTELEFOONBIJ_FKP, LL_FLAGS, "
-          "(SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LL_POSTNUMMER "
-          " AND UPPER(GM_DEELGEMEENTE) = UPPER(LL_GEMEENTE)) AS ADRESGEMEENTE "
-          "FROM LEERLING WHERE LL_ID = :LL"),
+          "COALESCE(LA_GEMEENTE_FK, (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER "
+          " AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))) AS ADRESGEMEENTE "
+          "FROM LEERLING "
+          // The first address of the participant is his own.
+          "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = LL_ID) "
+          "WHERE LL_ID = :LL"),
         {{S("LL"), leerlingID}});
     if (!q.next())
         return;
@@ -58,9 +61,11 @@ void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
                           {S("J_TEXT9"), v("LL_NOODTELEFOON")},
                           {S("J_SHORTTEXT1"), v("LL_GESLACHT")},
                           {S("J_SHORTTEXT2"), ongekend},
-                          {S("J_SHORTTEXT4"), v("LL_HUISNUMMER").toString().left(10)},
+                          {S("J_SHORTTEXT4"), v("LA_STRAATNR").toString().left(10)},
+                          {S("J_SHORTTEXT5"), v("LA_STRAATBUS").toString().left(10)},
+                          {S("J_TEXT6"), v("LA_TELEFOON")},
                           {S("J_LONGTEXT1"), v("LL_EMAIL")},
-                          {S("J_LONGTEXT3"), v("LL_STRAAT")},
+                          {S("J_LONGTEXT3"), v("LA_STRAAT")},
                           {S("J_DATE1"), v("LL_GEBOORTEDATUM")},
                           {S("J_DATE2"), v("LL_VERBLIJFGELDIGTOT")},
                           {S("J_INTEGER5"), v("LL_GEBOORTEGEMEENTE_FK")},
