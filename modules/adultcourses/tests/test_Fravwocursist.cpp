@@ -18,7 +18,16 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
+#include "Dlgselectdeelgemeente.h"
+#include "devices/Eidcard.h"
+
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -342,6 +351,172 @@ TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
     EXPECT_EQ(FPagina->EBanknummer->text(), S("BE71 0961 2345 6769"));
     EXPECT_TRUE(FPagina->NextOK());
     EXPECT_EQ(FDialogs.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The identity card from the framework's file source.
+class FravwocursistKaartTest : public FravwocursistTest
+{
+protected:
+    // Two sub-municipalities of one name, and one of a name of its own.
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_FUSIEGEMEENTE) VALUES "
+               "(977001, '9990', 'Kaartdorp', 'KAARTSTAD'), (977002, '9991', 'Kaartdorp', 'KAARTBERG'), "
+               "(977003, '9992', 'Eenhoek', 'EENSTAD')"));
+    }
+
+    void SetUp() override
+    {
+        FravwocursistTest::SetUp();
+        ASSERT_TRUE(FDir.isValid());
+    }
+
+    void TearDown() override
+    {
+        Eidcard::SetReader(nullptr);
+        FravwocursistTest::TearDown();
+    }
+
+    void Kaart(const char* nummer, const char* type, const char* geboorteplaats, const char* nationaliteit = "Belg",
+               bool foto = false)
+    {
+        QJsonObject id{{S("Surname"), S("Vandamme")},
+                       {S("FirstNames"), S("Lotte Marie")},
+                       {S("BirthDate"), S("1990-05-04")},
+                       {S("BirthPlace"), S(geboorteplaats)},
+                       {S("Gender"), S("V")},
+                       {S("NationalNumber"), S(nummer)},
+                       {S("Nationality"), S(nationaliteit)},
+                       {S("DocumentType"), S(type)},
+                       {S("CardNumber"), S("592123456789")},
+                       {S("ChipNumber"), S("0a1b2c3d")}};
+        QJsonObject kaart{{S("id"), id},
+                          {S("address"), QJsonObject{{S("StreetAndNumber"), S("Kerkstraat 12")},
+                                                     {S("Zip"), S("9992")},
+                                                     {S("Municipality"), S("Eenstad")}}}};
+        if (foto) {
+            QImage beeld(4, 4, QImage::Format_RGB32);
+            beeld.fill(Qt::red);
+            beeld.save(FDir.filePath(S("foto.jpg")), "JPG");
+            kaart.insert(S("picture"), S("foto.jpg"));
+        }
+        const QString naam = FDir.filePath(S("kaart.json"));
+        QFile file(naam);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(kaart).toJson());
+        file.close();
+        Eidcard::SetReader(std::make_shared<TEIDFileReader>(naam));
+    }
+
+    int KaartRijen()
+    {
+        QSqlQuery q = FServer.Session()->Exec(
+            S("SELECT COUNT(*), MAX(J_TEXT3) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 6")
+                .arg(FJobID));
+        q.next();
+        FKaartNummer = q.value(1).toString();
+        return q.value(0).toInt();
+    }
+
+    QTemporaryDir FDir;
+    QString FKaartNummer;
+};
+
+// Checked with python-stdnum (stdnum.be.nn): both numbers are valid.
+constexpr const char* cLotte = "90050410254";
+constexpr const char* cLotteAnder = "90050410452";
+
+TEST_F(FravwocursistKaartTest, TheCardsDocumentTypeGivesTheResidenceDocument)
+{
+    struct Geval
+    {
+        const char* Type;
+        int Code;
+    };
+    const Geval gevallen[] = {{"Belgian citizen card", 0},   {"Foreigner card type A", 11},
+                              {"Foreigner card type E", 15}, {"Foreigner card type E+", 16},
+                              {"Foreigner card type F+", 18}, {"Passport", -1}};
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(TVWOInsCursistFrame::VerblijfsdocumentCode(S(g.Type)), g.Code) << g.Type;
+
+    Kaart(cLotte, "Foreigner card type E+", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), 16);
+    EXPECT_TRUE(FPagina->VerblijfsdocumentUitKaart());
+    EXPECT_TRUE(FPagina->KaartGelezen());
+    // The identity and the address are on the page.
+    EXPECT_EQ(FPagina->ENaam->text(), S("Vandamme"));
+    EXPECT_EQ(FPagina->EVoornaam->text(), S("Lotte"));
+    EXPECT_EQ(FPagina->EAndereVoornamen->text(), S("Marie"));
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S(cLotte));
+    EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Vrouw"));
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FPagina->EStraat->text(), S("Kerkstraat"));
+    EXPECT_EQ(FPagina->ENr->text(), S("12"));
+    EXPECT_EQ(FPagina->SCAdresGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+
+    // A type not in the table clears the residence document.
+    Kaart(cLotte, "Passport", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), -1);
+    EXPECT_FALSE(FPagina->VerblijfsdocumentUitKaart());
+}
+
+TEST_F(FravwocursistKaartTest, ASecondReadingReplacesTheJobsCardRow)
+{
+    Kaart(cLotte, "Belgian citizen card", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(KaartRijen(), 1);
+    EXPECT_EQ(FKaartNummer, S(cLotte));
+    Kaart(cLotteAnder, "Belgian citizen card", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(KaartRijen(), 1);
+    EXPECT_EQ(FKaartNummer, S(cLotteAnder));
+    // A Belgian card still marks the document as taken from the card.
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), 0);
+    EXPECT_TRUE(FPagina->VerblijfsdocumentUitKaart());
+}
+
+TEST_F(FravwocursistKaartTest, ABirthPlaceOfSeveralSubMunicipalitiesAsksAndCancelLeavesItEmpty)
+{
+    Kaart(cLotte, "Belgian citizen card", "Kaartdorp");
+    QString titel;
+    const bool keuze = Modaldialogs::WithModal<TSelectDeelgemeenteForm>(
+        [&] { FPagina->SBCardReader->click(); },
+        [&](TSelectDeelgemeenteForm& dialog) {
+            titel = dialog.Titel();
+            EXPECT_EQ(dialog.DS()->DataSet()->RecordCount(), 2);
+            dialog.findChild<QPushButton*>(S("BAnnuleer"))->click();
+        });
+    EXPECT_TRUE(keuze);
+    EXPECT_EQ(FDialogs.Texts(),
+              (QStringList{S("Er zijn meerdere mogelijkheden voor de geboortegemeente.\r\nGelieve een keuze te maken a.u.b..\r\n"),
+                           S("De geboortegemeente op de idcard, komt\r\nniet overeen met een gemeente in de databank.\r\n")}));
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), -1);
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), -1);
+}
+
+TEST_F(FravwocursistKaartTest, AForeignNationalityIsWarnedAndThePictureIsAPrivateFile)
+{
+    Kaart(cLotte, "Foreigner card type B", "Eenhoek", "Nederlander", true);
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Opgelet, deze persoon heeft geen Belgische nationaliteit,\r\n"
+                                              "gelieve dit na te kijken!\r\nNationaliteit op id-kaart: Nederlander.")});
+    const QString foto = FPagina->FotoBestand();
+    ASSERT_FALSE(foto.isEmpty());
+    EXPECT_TRUE(foto.endsWith(S(".jpg")));
+    QFileInfo info(foto);
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // The next participant removes it.
+    FPagina->ResetData();
+    EXPECT_FALSE(QFileInfo::exists(foto));
+    EXPECT_TRUE(FPagina->FotoBestand().isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Admtypescodes.h"
+#include "devices/Eidcard.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -96,8 +97,8 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     SBCardReader = new QToolButton(this);
     SBCardReader->setObjectName(S("SBCardReader"));
     SBCardReader->setText(S("ID kaart"));
-    SBCardReader->setEnabled(false);
-    SBCardReader->setToolTip(S("Er is geen kaartlezer beschikbaar op dit werkstation"));
+    // Without a card reader the card dialog tells the user so.
+    SBCardReader->setToolTip(S("Identiteitskaart lezen"));
     ASearch = new QAction(S("&Zoeken met deze gegevens"), this);
     ASearch->setObjectName(S("ASearch"));
     BSearch = new QPushButton(ASearch->text(), this);
@@ -222,6 +223,8 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     // Reactions
     QObject::connect(ASearch, &QAction::triggered, this, [this] { ZoekenUitvoeren(); });
     QObject::connect(BSearch, &QPushButton::clicked, ASearch, &QAction::trigger);
+    QObject::connect(SBCardReader, &QToolButton::clicked, this,
+                     [this] { TQumoDlg::RunUserAction([this] { LeesKaart(); }); });
     QObject::connect(ACompare, &QAction::triggered, this, [this] { VergelijkUniekPersoon(); });
     QObject::connect(bCompare, &QPushButton::clicked, ACompare, &QAction::trigger);
     QObject::connect(ERijksregisterNr, &QLineEdit::editingFinished, this, [this] {
@@ -249,7 +252,10 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     UpdateSearchAction();
 }
 
-TVWOInsCursistFrame::~TVWOInsCursistFrame() = default;
+TVWOInsCursistFrame::~TVWOInsCursistFrame()
+{
+    VerwijderFoto();
+}
 
 QString TVWOInsCursistFrame::Titel() { return S("Cursist inschrijven stap 1  -  Identificatie cursist"); }
 
@@ -321,6 +327,9 @@ void TVWOInsCursistFrame::InitFrame()
         SCAdresGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
         SCGebPostcode->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
         SCGebGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+        FLeerlingEID = FData.CreateClientDataSet(S("DSPIWLeerlingEID"), S("CDSLeerlingEID"));
+        FGeboortegemeenten = FData.CreateClientDataSet(S("DSPselectGeboortegemeente"), S("CDSSelectGeboortegemeente"));
+        FDeelgemeenten = FData.CreateClientDataSet(S("DSPselectDeelgemeente"), S("CDSSelectDeelgemeente"));
         FNationaliteiten = FData.CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
         try {
             FNationaliteiten->Open();
@@ -354,6 +363,7 @@ void TVWOInsCursistFrame::ResetData()
     cmbToestemmingPub->setCurrentIndex(DefaultBeeldmateriaal == 0 ? 0 : DefaultBeeldmateriaal == 1 ? 1 : -1);
     CentrumToontVerblijf = false;
     FCursistChanged = false;
+    ResetKaart();
     if (CursistID() <= 0) {
         for (TQumoLookupEdit* g : {SCGebPostcode, SCGebGemeente, SCAdresPostCode, SCAdresGemeente})
             g->SetLookupID(0);
@@ -399,7 +409,7 @@ void TVWOInsCursistFrame::PrepareCursist()
     // the residence document came from an identity card.
     TVWOInschrijvingFrame::PrepareJob(
         cJobInschrijfwizard, FJobID,
-        TQumoForm::CreateJobData({0, 0, CursistID(), 0.0, -1, -1, -1, -1, 0}));
+        TQumoForm::CreateJobData({0, 0, CursistID(), 0.0, -1, -1, -1, -1, FVerblijfsdocumentUitKaart ? 1 : 0}));
     if (Cursist) {
         Cursist->Close();
         Cursist->Open();
@@ -609,6 +619,11 @@ void TVWOInsCursistFrame::SaveData()
     zet("J_DATE2", verblijf.isValid() ? QVariant(verblijf) : QVariant());
     zet("J_INTEGER10", id(GemeenteID(SCAdresGemeente)));
     zet("J_SHORTTEXT1", GeslachtCode());
+    {
+        const bool voor = changed;
+        zet("J_EXTRALONGTEXT1", FFotoBestand);
+        changed = voor;
+    }
 
     // Each box writes its bit both ways; the other bits stay as loaded.
     TField* vlagField = Cursist->FieldByName(S("J_INTEGER9"));

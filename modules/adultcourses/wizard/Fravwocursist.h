@@ -49,6 +49,7 @@ public:
     static constexpr int BitTrajectbegeleiding = 31;
 
     explicit TVWOInsCursistFrame(QWidget* parent = nullptr);
+    // Owns: the private temporary file of the card's picture.
     ~TVWOInsCursistFrame() override;
 
     static QString Titel();
@@ -134,6 +135,22 @@ public:
 
     TQumoClientDataSet* CDSSelectGemeente() const { return FGemeenten; }
 
+    // --- the identity card
+    // Reads a card through the framework's card dialog into the page.
+    void LeesKaart();
+    // The residence-document code of a card's document type; -1 for none.
+    static int VerblijfsdocumentCode(const QString& documentType);
+    // The residence document the last card gave (-1 none) and whether one
+    // was taken from a card.
+    int KaartVerblijfsdocument() const { return FKaartVerblijfsdocument; }
+    bool VerblijfsdocumentUitKaart() const { return FVerblijfsdocumentUitKaart; }
+    bool KaartGelezen() const { return FKaartGelezen; }
+    bool PersonaliaUitKaart() const { return FPersonaliaUitKaart; }
+    bool AdresUitKaart() const { return FAdresUitKaart; }
+    // The private temporary file of the card's picture; empty when none.
+    const QString& FotoBestand() const { return FFotoBestand; }
+    TQumoClientDataSet* CDSLeerlingEID() const { return FLeerlingEID; }
+
 private:
     TSearchCursistResult ZoekCursist();
     void PrepareCursist();
@@ -150,6 +167,13 @@ private:
     void VergelijkUniekPersoon();
     void Koppel(TQumoLookupEdit* een, TQumoLookupEdit* ander, bool& bezig);
     QString GeslachtCode() const;
+    void KaartRij(const class TEIDCardDialog& kaart);
+    void KopieerIdentiteit(const class TEIDID& eid);
+    void KopieerAdres(const class TEIDAddress& adres);
+    void BewaarFoto(const class TEIDCardDialog& kaart);
+    void VerwijderFoto();
+    void ResetKaart();
+    qint64 KiesDeelgemeente(TQumoClientDataSet* rijen, const QString& titel);
     bool AdresVolledig() const;
 
     bool FCursistIdentified = false;
@@ -163,5 +187,16 @@ private:
     std::shared_ptr<TCustomQumoConnection> FConnection;
     TQumoClientDataSet* FGemeenten = nullptr;
     TQumoClientDataSet* FNationaliteiten = nullptr;
+    TQumoClientDataSet* FLeerlingEID = nullptr;
+    TQumoClientDataSet* FGeboortegemeenten = nullptr;
+    TQumoClientDataSet* FDeelgemeenten = nullptr;
+    bool FKaartGelezen = false;
+    bool FPersonaliaUitKaart = false;
+    bool FAdresUitKaart = false;
+    bool FVerblijfsdocumentUitKaart = false;
+    int FKaartVerblijfsdocument = -1;
+    bool FNietBelg = false;
+    QString FNietBelgTekst;
+    QString FFotoBestand;
     TScreenData FData{this};
 };
