@@ -364,9 +364,9 @@ protected:
     // Two sub-municipalities of one name, and one of a name of its own.
     void PrepareServer() override
     {
-        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_FUSIEGEMEENTE) VALUES "
-               "(977001, '9990', 'Kaartdorp', 'KAARTSTAD'), (977002, '9991', 'Kaartdorp', 'KAARTBERG'), "
-               "(977003, '9992', 'Eenhoek', 'EENSTAD')"));
+        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_FUSIEGEMEENTE, GM_LAND_FK) VALUES "
+               "(977001, '9990', 'Kaartdorp', 'KAARTSTAD', 1), (977002, '9991', 'Kaartdorp', 'KAARTBERG', 1), "
+               "(977003, '9992', 'Eenhoek', 'EENSTAD', 1)"));
     }
 
     void SetUp() override
@@ -517,6 +517,86 @@ TEST_F(FravwocursistKaartTest, AForeignNationalityIsWarnedAndThePictureIsAPrivat
     FPagina->ResetData();
     EXPECT_FALSE(QFileInfo::exists(foto));
     EXPECT_TRUE(FPagina->FotoBestand().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The unique-person register, answered by a job-415 handler of the test.
+class FravwocursistUniekPersoonTest : public FravwocursistKaartTest
+{
+protected:
+    void SetUp() override
+    {
+        FravwocursistKaartTest::SetUp();
+        TServerJobHandler uniek;
+        uniek.RightsKey = S("*");
+        uniek.Execute = [this](TEmbeddedSession& session, int jobID, const QVariant& data) -> TJobResult {
+            for (const QVariant& v : data.toList())
+                FRegisterData << v.toString();
+            session.InsertJobRow(415, jobID, 0, {{S("J_MEMO"), FAntwoord}});
+            return TJobResult{};
+        };
+        uniek.Clean = [this](TEmbeddedSession&, int, const QVariant&) { ++FGekuist; };
+        FServer.Server().RegisterJobHandler(415, uniek);
+        FPagina->ISIDLiveCall = 7701;
+        FPagina->DatabaseName = S("demo");
+    }
+
+    QString FAntwoord;
+    QStringList FRegisterData;
+    int FGekuist = 0;
+};
+
+TEST_F(FravwocursistUniekPersoonTest, TheAnswerAddsAMissingForeignBirthPlaceAndMatchesABelgianPostCode)
+{
+    FAntwoord = S("Naam=VAN DEN BROECK@Voornaam=SARA LIEN@AdresStraat=OUDE KERKSTRAAT@AdresHuisnummer=12@"
+                  "AdresBusnummer=3@Verblijfsstatusaantonen=+@NationaliteitNIS=00129@GeboortelandNIS=00129@"
+                  "GeboortegemeenteOmschrijving=Zandvoort@GeboorteGemeenteNis=@GeboortelandOmschrijving=Nederland@"
+                  "AdresLandNIS=00150@AdresPostcode=9992@AdresGemeenteOmschrijving=Een naam die niet past@"
+                  "AdresGemeenteNIS=@AdresLandOmschrijving=Belgie");
+    Typ(FPagina->ERijksregisterNr, S(cLotte));
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+    FPagina->BSearch->click();
+    ASSERT_TRUE(FPagina->CursistIdentified());
+    EXPECT_EQ(FRegisterData, (QStringList{S("demo"), S(cLotte), S("7701"), S("true")}));
+    // Cleaned before and after.
+    EXPECT_EQ(FGekuist, 2);
+    EXPECT_EQ(FPagina->ENaam->text(), S("Van Den Broeck"));
+    EXPECT_EQ(FPagina->EVoornaam->text(), S("Sara Lien"));
+    EXPECT_EQ(FPagina->EStraat->text(), S("Oude Kerkstraat"));
+    EXPECT_EQ(FPagina->ENr->text(), S("12"));
+    EXPECT_EQ(FPagina->EBus->text(), S("3"));
+    // Zandvoort was added to the Netherlands (job 245) and chosen.
+    QSqlQuery q = FServer.Session()->Exec(
+        S("SELECT GM_ID, GM_LAND_FK FROM GEMEENTE WHERE GM_DEELGEMEENTE = 'Zandvoort'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), q.value(0).toLongLong());
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), q.value(0).toLongLong());
+    // The Belgian address by its post code alone.
+    EXPECT_EQ(FPagina->SCAdresGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er werd geen cursist met deze gegevens gevonden in de databank.\r\n"
+                                              "Wenst U de cursist als nieuwe cursist in te voegen ?")});
+    // Check 5: the centre has to show the legal residence (a message only).
+    FDialogs.Clear();
+    FPagina->CBGeslacht->setCurrentIndex(1);
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->CheckData();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Het resultaat van de raadpleeg uniek persoon heeft aangegeven dat\r\n"
+                                              "het wettig verblijf aan te tonen is door het centrum.")});
+}
+
+TEST_F(FravwocursistUniekPersoonTest, TheEmbeddedServerSaysTheRegisterIsNotAvailable)
+{
+    Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+    Typ(FPagina->ERijksregisterNr, S(cLotte));
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+    FPagina->BSearch->click();
+    ASSERT_EQ(FDialogs.Count(), 2);
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("De raadpleging uniek persoon van Davinci is niet beschikbaar op de ingebouwde server"));
 }
 
 } // namespace

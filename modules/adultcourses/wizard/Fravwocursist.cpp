@@ -330,6 +330,8 @@ void TVWOInsCursistFrame::InitFrame()
         FLeerlingEID = FData.CreateClientDataSet(S("DSPIWLeerlingEID"), S("CDSLeerlingEID"));
         FGeboortegemeenten = FData.CreateClientDataSet(S("DSPselectGeboortegemeente"), S("CDSSelectGeboortegemeente"));
         FDeelgemeenten = FData.CreateClientDataSet(S("DSPselectDeelgemeente"), S("CDSSelectDeelgemeente"));
+        FSelectUP = FData.CreateClientDataSet(S("DSPIWVWOSelectUP"), S("CDSSelectUP"));
+        FLanden = FData.CreateClientDataSet(S("DSPSelectLand"), S("CDSDiplomaLand"));
         FNationaliteiten = FData.CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
         try {
             FNationaliteiten->Open();
@@ -522,9 +524,11 @@ TSearchCursistResult TVWOInsCursistFrame::ZoekCursist()
     if (dialog.DoSearch()) {
         TSearchCursistResult result = TSearchCursistResult::scCancelled;
         if (dialog.ShowModal() == QDialog::Accepted) {
-            if (dialog.LeerlingID() <= 0)
+            if (dialog.LeerlingID() <= 0) {
                 result = TSearchCursistResult::scNew;
-            else {
+                if (rr.size() == 11 && !FPersonaliaUitKaart)
+                    RaadpleegUniekPersoon(rr);
+            } else {
                 if (dialog.LeerlingID() != CursistID()) {
                     SetCursistID(dialog.LeerlingID());
                     FCursistIdentified = true;
@@ -537,8 +541,16 @@ TSearchCursistResult TVWOInsCursistFrame::ZoekCursist()
     }
     if (Qumodlg::MessageDlg(S("Er werd geen cursist met deze gegevens gevonden in de databank.\r\n"
                               "Wenst U de cursist als nieuwe cursist in te voegen ?"),
-                            mtWarning, {mbYes, mbNo}) == mrYes)
+                            mtWarning, {mbYes, mbNo}) == mrYes) {
+        if (FNietBelg)
+            Qumodlg::MessageDlg(S("Geen Belgische nationaliteit.\r\nGelieve de nationaliteit manueel aan te passen.\r\n"
+                                  "Nationaliteit op id-kaart = %1")
+                                    .arg(FNietBelgTekst),
+                                mtWarning, {mbOK});
+        if (rr.size() == 11 && !FPersonaliaUitKaart)
+            RaadpleegUniekPersoon(rr);
         return TSearchCursistResult::scNew;
+    }
     return TSearchCursistResult::scCancelled;
 }
 

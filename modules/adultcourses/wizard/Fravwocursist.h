@@ -22,6 +22,8 @@
 #include "Fravwoinschrijving.h"
 #include "widgets/Screendata.h"
 
+#include <QHash>
+
 #include <memory>
 
 class QAction;
@@ -151,6 +153,17 @@ public:
     const QString& FotoBestand() const { return FFotoBestand; }
     TQumoClientDataSet* CDSLeerlingEID() const { return FLeerlingEID; }
 
+    // --- the unique-person register
+    // The institution the consultation is for and the database name sent
+    // with it (the server never chooses a database by it).
+    int ISIDLiveCall = 0;
+    QString DatabaseName;
+    // Consults the register for the national number (job 415) and applies
+    // its answer.
+    void RaadpleegUniekPersoon(const QString& nummer);
+    // Applies an answer: the items name=value split at "@".
+    void ApplyUniekPersoon(const QString& antwoord);
+
 private:
     TSearchCursistResult ZoekCursist();
     void PrepareCursist();
@@ -174,6 +187,7 @@ private:
     void VerwijderFoto();
     void ResetKaart();
     qint64 KiesDeelgemeente(TQumoClientDataSet* rijen, const QString& titel);
+    qint64 BepaalGemeente(const QHash<QString, QString>& items, bool geboorte);
     bool AdresVolledig() const;
 
     bool FCursistIdentified = false;
@@ -190,6 +204,8 @@ private:
     TQumoClientDataSet* FLeerlingEID = nullptr;
     TQumoClientDataSet* FGeboortegemeenten = nullptr;
     TQumoClientDataSet* FDeelgemeenten = nullptr;
+    TQumoClientDataSet* FSelectUP = nullptr;
+    TQumoClientDataSet* FLanden = nullptr;
     bool FKaartGelezen = false;
     bool FPersonaliaUitKaart = false;
     bool FAdresUitKaart = false;

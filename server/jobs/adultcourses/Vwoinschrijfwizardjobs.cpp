@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
 #include <QRegularExpression>
@@ -94,6 +95,17 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
     };
     wizard.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
     server.RegisterJobHandler(JobInschrijfwizard, wizard);
+
+    // Davinci's unique-person register has no public contract: nothing here
+    // reaches it. The database name in the job data is never used to choose
+    // a database; cleaning removes the job's rows.
+    TServerJobHandler uniekPersoon;
+    uniekPersoon.RightsKey = S("*");
+    uniekPersoon.Execute = [](TEmbeddedSession&, int, const QVariant&) -> TJobResult {
+        Qumoutils::RaiseServerError(S("De raadpleging uniek persoon van Davinci is niet beschikbaar op de ingebouwde server"));
+    };
+    uniekPersoon.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    server.RegisterJobHandler(JobRaadpleegUniekPersoon, uniekPersoon);
 }
 
 } // namespace Vwoinschrijfwizardjobs
