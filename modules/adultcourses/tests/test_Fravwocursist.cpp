@@ -186,6 +186,12 @@ TEST_F(FravwocursistTest, AFoundParticipantPreparesJob347AndShowsHisRow)
     EXPECT_EQ(Rijen(), 1);
     EXPECT_EQ(FCursist->RecordCount(), 1);
     EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER1"))->AsInteger(), cRaes);
+    // His adult-education data, with their texts.
+    EXPECT_EQ(FCursist->FieldByName(S("WERKSITUATIE"))->AsString(), S("Werkend"));
+    EXPECT_EQ(FCursist->FieldByName(S("DIPLOMASOSTATUS"))->AsString(), S("Diploma secundair behaald"));
+    EXPECT_EQ(FCursist->FieldByName(S("DIPLOMALAND"))->AsString(), S("België"));
+    EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER13"))->AsInteger(), 97721);
+    EXPECT_EQ(FPagina->ENummerplaat->text(), S("1ABC123"));
     EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("84091313541"));
     EXPECT_EQ(FPagina->EEmail->text(), S("stijn.raes@cursist.zonnedal.be"));
     EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Man"));

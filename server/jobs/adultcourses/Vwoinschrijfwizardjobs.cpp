@@ -38,8 +38,11 @@ void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
           "LA_STRAATBUS, LA_STRAAT, LA_TELEFOON, LL_EMAIL, LL_GEBOORTEDATUM, LL_VERBLIJFGELDIGTOT, LL_GEBOORTEGEMEENTE_FK, "
           "LL_NATIONALITEIT_FK, LL_MOEDERTAAL_FKP, LL_NOODTELEFOONBIJ_FKP, LL_FLAGS, "
           "COALESCE(LA_GEMEENTE_FK, (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER "
-          " AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))) AS ADRESGEMEENTE "
+          " AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))) AS ADRESGEMEENTE, "
+          "CLL_WERKSITUATIE_FK, CLL_ARBEIDSSTATUUT_FK, CLL_DIPLOMASOSTATUS_FK, CLL_HOOGSTEDIPLOMA_FK, "
+          "CLL_DIPLOMALAND_FK, CLL_VERBLIJFSDOCUMENT_FK, CLL_NUMMERPLAAT "
           "FROM LEERLING "
+          "LEFT JOIN LEERLINGCVO ON CLL_LEERLING_FK = LL_ID "
           // The first address of the participant is his own.
           "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = LL_ID) "
           "WHERE LL_ID = :LL"),
@@ -73,6 +76,13 @@ void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
                           {S("J_INTEGER6"), v("LL_NATIONALITEIT_FK")},
                           {S("J_INTEGER9"), v("LL_FLAGS")},
                           {S("J_INTEGER10"), v("ADRESGEMEENTE")},
+                          {S("J_INTEGER7"), v("CLL_HOOGSTEDIPLOMA_FK")},
+                          {S("J_INTEGER8"), v("CLL_DIPLOMALAND_FK")},
+                          {S("J_INTEGER12"), v("CLL_WERKSITUATIE_FK")},
+                          {S("J_INTEGER13"), v("CLL_VERBLIJFSDOCUMENT_FK")},
+                          {S("J_INTEGER16"), v("CLL_ARBEIDSSTATUUT_FK")},
+                          {S("J_INTEGER17"), v("CLL_DIPLOMASOSTATUS_FK")},
+                          {S("J_SHORTTEXT3"), v("CLL_NUMMERPLAAT")},
                           {S("J_INTEGER14"), v("LL_MOEDERTAAL_FKP")},
                           {S("J_INTEGER15"), v("LL_NOODTELEFOONBIJ_FKP")}});
 }
