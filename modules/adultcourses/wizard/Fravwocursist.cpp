@@ -252,6 +252,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     UpdateSearchAction();
 }
 
+// Owns: the private temporary file of the card's picture.
 TVWOInsCursistFrame::~TVWOInsCursistFrame()
 {
     VerwijderFoto();
