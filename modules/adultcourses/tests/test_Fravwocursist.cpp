@@ -199,6 +199,27 @@ TEST_F(FravwocursistTest, AFoundParticipantPreparesJob347AndShowsHisRow)
     EXPECT_FALSE(FPagina->BSearch->isEnabled());
 }
 
+TEST_F(FravwocursistTest, AStoredRefusalIsShownAndKeptWhileAnUntickedBoxClearsItsBit)
+{
+    // Segers refused her number and is in the mailings.
+    Exec(S("UPDATE LEERLING SET LL_FLAGS = %1 WHERE LL_ID = 97419").arg((1 << 16) | (1 << 12)));
+    Typ(FPagina->ENaam, S("Segers"));
+    Typ(FPagina->EVoornaam, S("Greet"));
+    FPagina->EGeboortedatum->SetDate(QDate(1972, 12, 1));
+    Modaldialogs::OnModal<TVWOSearchCursistForm>([](TVWOSearchCursistForm& dialog) {
+        dialog.findChild<QRadioButton*>(S("RBBestaand"))->click();
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    FPagina->BSearch->click();
+    ASSERT_EQ(FPagina->CursistID(), 97419);
+    EXPECT_TRUE(FPagina->CBRRgeweigerd->isChecked());
+    EXPECT_TRUE(FPagina->CBmailling->isChecked());
+    FPagina->CBmailling->setChecked(false);
+    FPagina->SaveData();
+    EXPECT_TRUE(FPagina->CursistChanged());
+    EXPECT_EQ(Kolom("J_INTEGER9").toLongLong() & ((1 << 16) | (1 << 12)), 1 << 16);
+}
+
 TEST_F(FravwocursistTest, NobodyFoundAndYesMakesANewPersonNoCancels)
 {
     Typ(FPagina->ENaam, S("Vandamme"));
